@@ -25,6 +25,16 @@
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+
+#include <algorithm>
 #include <vector>
 
 bool ModifierAssouplissementMatiere(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, uint32_t ARessource,
@@ -182,4 +192,88 @@ bool RetirerDesPartiesLesElevesHorsGroupeGEP(uint32_t AGroupe) {
         }
     }
     return reussi;
+}
+
+namespace {
+
+// The subject has a link with the modality for one of the class's study codes or, with
+// ANationale, a national link with the modality between the subject's national subject of the
+// class's establishment and one of the study codes of the class's national division.
+bool MatiereLieeAuxMEFDeLaClasse(TBaseXiBrv* ABase, uint32_t AMatiere, uint32_t AClasse,
+                                 TypeModaliteDElection AModalite, bool ANationale) {
+    TypeClasse classe;
+    if (!ABase->XiClasse()->TryLireArticle(AClasse, classe)) return false;
+    TXiRelationMatiereMEF* liens = ABase->XiRelationMatiereMEF();
+    const std::vector<uint32_t> liensMatiere = liens->NumerosRelationsMatiereDeLaMatiere(AMatiere);
+    for (uint32_t lienClasse : ABase->XiRelationClasseMEF()->LiensDeClasseMEF(AClasse)) {
+        const uint32_t mef = ABase->XiRelationClasseMEF()->GetArticleExistant(lienClasse)->Contenu().NumeroMEF;
+        for (uint32_t l : liensMatiere) {
+            const TypeRelationMatiereMEF& r = liens->GetArticleExistant(l)->Contenu();
+            if (r.NumeroMEF == mef && r.ModaliteDElection == AModalite) return true;
+        }
+    }
+    if (!ANationale || classe.NumeroDivisionGEP == 0) return false;
+    const uint32_t matiereGEP =
+        ABase->XiRelationMatiereMatiereGEP()->MatiereGEPDEtablissement(AMatiere, classe.NumeroEtablissementBase);
+    if (matiereGEP == 0) return false;
+    for (uint32_t mefGEP : ABase->XiRelationDivisionMEFGEP()->MEFsDeDivision(classe.NumeroDivisionGEP))
+        if (ABase->XiRelationMatiereMEFGEP()->RelationPourMatiereMEFEtModalite(matiereGEP, mefGEP, AModalite) != 0)
+            return true;
+    return false;
+}
+
+// The course's classes (those of its parts included) and its subjects (its own and its links',
+// the empty subject left out), each once.
+void ClassesEtMatieresDuCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeCours& ARecord,
+                              std::vector<uint32_t>& AClasses, std::vector<uint32_t>& AMatieres) {
+    auto ajouter = [](std::vector<uint32_t>& AListe, uint32_t ANumero) {
+        if (ANumero != 0 && std::find(AListe.begin(), AListe.end(), ANumero) == AListe.end())
+            AListe.push_back(ANumero);
+    };
+    const uint32_t vide = ABase->XiMatiere()->NumeroMatiereVide();
+    if (ARecord.NumeroMatiere != vide) ajouter(AMatieres, ARecord.NumeroMatiere);
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    for (uint32_t n : liens->NumerosRelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource& l = liens->GetArticleExistant(n)->Contenu();
+        if (l.NumeroMatiere != vide) ajouter(AMatieres, l.NumeroMatiere);
+        if (l.GenreRessource == Classe) ajouter(AClasses, l.NumeroRessource);
+        if (l.GenreRessource == PartieDivision) {
+            TypePartieDeClasse partie;
+            if (ABase->XiPartieDeClasse()->TryLireArticle(l.NumeroRessource, partie))
+                ajouter(AClasses, partie.NumeroClasse);
+        }
+    }
+}
+
+bool CoursAMatiereNonCouverte(TBaseXiBrv* ABase, uint32_t ACours, bool AToutesModalites, bool ANationale) {
+    TypeCours cours;
+    if (!ABase->XiCours()->TryLireArticle(ACours, cours) || cours.StatutCours != EnseignementNormal) return false;
+    if (cours.Parente == CoursPere || cours.ModeRepartition == TypeModeRepartition::Personnalise) {
+        for (uint32_t fils : ABase->XiCours()->NumerosCoursFils(ACours))
+            if (fils != ACours && CoursAMatiereNonCouverte(ABase, fils, AToutesModalites, ANationale)) return true;
+        return false;
+    }
+    std::vector<uint32_t> classes, matieres;
+    ClassesEtMatieresDuCours(ABase, ACours, cours, classes, matieres);
+    if (classes.empty()) return false;
+    std::vector<TypeModaliteDElection> modalites;
+    if (AToutesModalites)
+        modalites = {SansModalite, Sans, Obligatoire, Facultative, Normale, Extra};
+    else
+        modalites = {cours.ModaliteDElection};
+    for (uint32_t matiere : matieres) {
+        bool couverte = false;
+        for (TypeModaliteDElection m : modalites)
+            for (uint32_t classe : classes)
+                couverte = couverte || MatiereLieeAuxMEFDeLaClasse(ABase, matiere, classe, m, ANationale);
+        if (!couverte) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CoursAUneMatiereSansRelationMEF(uint32_t ACours, bool AToutesModalites, bool ANationale) {
+    TBaseXiBrv* base = BaseCouranteClient();
+    return base && CoursAMatiereNonCouverte(base, ACours, AToutesModalites, ANationale);
 }

@@ -51,3 +51,13 @@ bool CreerRelationsProfMatiereDepuisServicesGEP(uint32_t AProfesseur);
 // is not in that national group leaves the part over the school year. True when every removal
 // succeeded (and for a group with no national group).
 bool RetirerDesPartiesLesElevesHorsGroupeGEP(uint32_t AGroupe);
+
+// Whether a course has a subject that no study code of its classes covers: the course's subjects
+// (its own and its links', the empty subject aside) are tried against its classes (those of its
+// parts included) with every modality when AToutesModalites, else the course's own; a subject is
+// covered by a subject-study-code link of that modality for a study code of one class, or with
+// ANationale by a national link between the subject's national subject of the class's
+// establishment and a study code of the class's national division. A father course, or one with
+// a customised distribution, answers through its children; a course that does not exist, that
+// is not normal teaching or that has no class answers False.
+bool CoursAUneMatiereSansRelationMEF(uint32_t ACours, bool AToutesModalites, bool ANationale);

@@ -1,10 +1,12 @@
 #include "engine/client/ServicesClient.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/meetings/UtilitaireExtraction.h"
 #include "declarations/family/ServicesFamille.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/references/ServicesReferences.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
@@ -55,6 +57,11 @@ void DomaineSemainesClientSurPremiereSemaine() {
 void DomaineSemainesClientSurSemaine(uint32_t ASemaine) {
     G_DomaineSemainesClient = CDomaineVide;
     G_DomaineSemainesClient.AjouterSemaine(ASemaine);
+}
+
+void DomaineSemainesClientSurSemaineCourante() {
+    if (TBaseXiBrv* base = BaseCouranteClient())
+        DomaineSemainesClientSurSemaine(uint32_t(std::max(base->ParametresAnnee()->SemaineCourante(), 0)));
 }
 
 TBaseXiBrv* BaseCouranteClient() {
@@ -150,6 +157,11 @@ bool SupprimerPartitions(std::span<const uint32_t> APartitions, bool AGestionPar
 
 bool MettreAJourCouleurDeClasse(uint32_t AClasse) {
     return AppelerService(&IServicePartition::MettreAJourCouleurDeClasse, AClasse);
+}
+
+bool MarquerTousElevesGEPANePasTraiter() {
+    AppelerService(&IServiceEleveGEP::MarquerTousANePasTraiter);
+    return true;
 }
 
 uint32_t CreerClasse(const String& ANom) {

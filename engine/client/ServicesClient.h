@@ -35,6 +35,8 @@ extern TypeDomaine G_DomaineSemainesClient;
 // Narrows it to week 1 alone, or to one given week (the current week of the year).
 void DomaineSemainesClientSurPremiereSemaine();
 void DomaineSemainesClientSurSemaine(uint32_t ASemaine);
+// Narrows it to the current week of the current base's year (nothing without a base).
+void DomaineSemainesClientSurSemaineCourante();
 
 // What the import layer lends: a class found by name or created by name; a teacher found by
 // name and first name (without a first name and no exact match, the single teacher of that name)
@@ -64,6 +66,9 @@ uint32_t CreerPartition(const String& ANom, uint32_t AClasse, TypeGenreGeneratio
                         bool AGAEV);
 bool SupprimerPartitions(std::span<const uint32_t> APartitions, bool AGestionParEleve);
 bool MettreAJourCouleurDeClasse(uint32_t AClasse);
+// Every national pupil marked as not to be processed; True even when the call failed (the
+// synchronisation that asks for it goes on either way).
+bool MarquerTousElevesGEPANePasTraiter();
 uint32_t CreerClasse(const String& ANom);
 bool ModifierCalendrierPreferentielClasse(uint32_t AClasse, uint32_t ACalendrier);
 uint32_t CreerSalle(const String& ANom);

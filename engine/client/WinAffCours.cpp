@@ -3,11 +3,16 @@
 #include "engine/client/AppelsServices.h"
 #include "engine/client/ServicesClient.h"
 #include "engine/constraints/JeuContraintesCours.h"
+#include "engine/occupation/PonderationsEtCoursImpairs.h"
+#include "engine/occupation/WinDispo.h"
 #include "engine/occupation/WinEffectif.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Site.h"
@@ -35,7 +40,95 @@ std::vector<uint32_t> RessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, Type
     return ressources;
 }
 
+constexpr const char16_t* CMarqueDifference = u" *";
+
+// One of the course's teacher links names a value (alternation, weighting) that is set (neither
+// 0 nor AParDefaut) and differs from the course's own.
+template <class F>
+bool LienProfesseurDifferent(TBaseXiBrv* ABase, uint32_t ACours, uint32_t APropre, uint32_t AParDefaut, F AValeur) {
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    for (uint32_t lien : liens->NumerosRelationsDuCoursParGenre(ACours, Professeur)) {
+        const uint32_t v = AValeur(liens->GetArticleExistant(lien)->Contenu());
+        if (v != 0 && v != AParDefaut && v != APropre) return true;
+    }
+    return false;
+}
+
+// A father course one of whose children has another value than APropre.
+template <class F>
+bool FilsDifferent(TBaseXiBrv* ABase, const TypeCours& ACours, uint32_t ANumero, uint32_t APropre, F AValeur) {
+    if (ACours.Parente != CoursPere) return false;
+    for (uint32_t fils : ABase->XiCours()->NumerosCoursFils(ANumero))
+        if (AValeur(ABase->XiCours()->GetArticleExistant(fils)->Contenu()) != APropre) return true;
+    return false;
+}
+
+uint32_t AlternanceVide(TBaseXiBrv* ABase) {
+    return ABase->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+}
+
+bool AlternanceDeLienDifferente(TBaseXiBrv* ABase, uint32_t ANumero, const TypeCours& ACours) {
+    return LienProfesseurDifferent(ABase, ANumero, ACours.NumeroAlternance, AlternanceVide(ABase),
+                                   [](const TypeRelationCoursRessource& l) { return l.NumeroAlternance; });
+}
+
 } // namespace
+
+String LibelleJourCoursCourant() {
+    TypeCours cours;
+    if (!LireCoursCourant(cours) || (cours.Etat != Impose && cours.Etat != Pose)) return {};
+    TBaseXiBrv* base = BaseCouranteClient();
+    const uint32_t placesParJour = base->ParametresGrille()->PlacesParJour();
+    if (placesParJour == 0) return {};
+    return NomJour(base, cours.Place / placesParJour, true);
+}
+
+String LibelleSemainesCoursCourant(bool AMarquer) {
+    TypeCours cours;
+    if (!LireCoursCourant(cours)) return {};
+    String libelle = cours.StrDomaineCours();
+    if (AMarquer && AlternanceDeLienDifferente(BaseCouranteClient(), NumeroCourantTable<TXiCours>(), cours))
+        libelle += CMarqueDifference;
+    return libelle;
+}
+
+String LibelleAlternanceCoursCourant(TypeLibelleAlternance AGenre, bool AMarquer) {
+    TypeCours cours;
+    if (!LireCoursCourant(cours)) return {};
+    TBaseXiBrv* base = BaseCouranteClient();
+    const uint32_t vide = AlternanceVide(base);
+    TypeAlternance alternance;
+    if (cours.NumeroAlternance == 0 || cours.NumeroAlternance == vide ||
+        !base->XiAlternance()->TryLireArticle(cours.NumeroAlternance, alternance))
+        return LibelleSemainesCoursCourant(AMarquer);
+    String libelle = AGenre == LA_Fraction ? String() : alternance.Code;
+    if (AGenre != LA_Code) {
+        const String fraction =
+            IntToStr(alternance.Numerateur) + u"/" + IntToStr(base->ParametresAnnee()->NombreSemaines());
+        libelle += AGenre == LA_CodeEtFraction ? u" (" + fraction + u")" : fraction;
+    }
+    const uint32_t numero = NumeroCourantTable<TXiCours>();
+    if (AMarquer && (FilsDifferent(base, cours, numero, cours.NumeroAlternance,
+                                   [](const TypeCours& c) { return c.NumeroAlternance; }) ||
+                     AlternanceDeLienDifferente(base, numero, cours)))
+        libelle += CMarqueDifference;
+    return libelle;
+}
+
+String LibellePonderationCoursCourant(bool AMarquer) {
+    TypeCours cours;
+    if (!LireCoursCourant(cours)) return {};
+    TBaseXiBrv* base = BaseCouranteClient();
+    String libelle = TexteCoefficientPonderation(base, cours.NumeroPonderation);
+    const uint32_t numero = NumeroCourantTable<TXiCours>();
+    if (AMarquer && (FilsDifferent(base, cours, numero, cours.NumeroPonderation,
+                                   [](const TypeCours& c) { return c.NumeroPonderation; }) ||
+                     LienProfesseurDifferent(base, numero, cours.NumeroPonderation,
+                                             base->XiPonderation()->NumeroPonderationStandard(),
+                                             [](const TypeRelationCoursRessource& l) { return l.NumeroPonderation; })))
+        libelle += CMarqueDifference;
+    return libelle;
+}
 
 String LibelleHeureDebutCoursCourant() {
     TypeCours cours;

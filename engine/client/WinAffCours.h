@@ -22,6 +22,21 @@ inline constexpr const char16_t* WinAffCours_RS_FicCoursPersoAbrev = u"P";
 // Two spaces and the start time of the course's place within its day, for a placed (or
 // imposed) course; empty otherwise.
 String LibelleHeureDebutCoursCourant();
+// The long name of the day of a placed (or imposed) course's place; empty otherwise.
+String LibelleJourCoursCourant();
+// The course's weeks; with AMarquer, " *" after them when one of its teacher links names an
+// alternation that is neither the empty predefined one nor the course's own.
+String LibelleSemainesCoursCourant(bool AMarquer);
+// How an alternation is shown: "Q1 (26/52)", "Q1" or "26/52" (numerator over the year's weeks).
+enum TypeLibelleAlternance : uint8_t { LA_CodeEtFraction, LA_Code, LA_Fraction };
+// The weeks label for a course on the empty predefined alternation, else its alternation shown as
+// asked. With AMarquer, " *" when a child of a father course uses another alternation, or under
+// the rule of the weeks label.
+String LibelleAlternanceCoursCourant(TypeLibelleAlternance AGenre, bool AMarquer);
+// The course's weighting as a coefficient ("1.5", "3/2"); with AMarquer, " *" when a child of a
+// father course has another weighting, or one of its teacher links carries one (neither 0 nor
+// the standard one) other than the course's.
+String LibellePonderationCoursCourant(bool AMarquer);
 // The abbreviation of a father course's real distribution mode; empty for other courses.
 String LibelleRepartitionCoursCourant();
 // The label of the course's modality.

@@ -249,42 +249,70 @@ TypeDomaine TAnalyseurSuperposition::DomaineAnnuleEtudie(const TypeCours& ACours
 std::vector<TAnalyseurSuperposition::TypeLienCousin>
 TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine) const {
     // The resources sharing pupils or rooms with each of the course's, with the weeks of the
-    // course's links that reach them; each is walked once so that no link is counted twice.
-    std::map<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine> cousins;
+    // course's links that reach them; each is walked once so that no link is counted twice, in
+    // the order of (kind, number). A course meets few of them: a flat list, sorted at the end.
+    using TypeCousin = std::pair<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine>;
+    std::vector<TypeCousin> cousins;
+    auto cousin = [&](TypeGenreRessource AGenreCousin, uint32_t ANumeroCousin) -> TypeDomaine& {
+        for (TypeCousin& c : cousins)
+            if (c.first.first == AGenreCousin && c.first.second == ANumeroCousin) return c.second;
+        return cousins.emplace_back(std::pair{AGenreCousin, ANumeroCousin}, TypeDomaine{}).second;
+    };
     TXiRelationSalles* groupes = FBaseXi->XiRelationSalles();
-    auto ressource = [&](TBaseXiBrv*, void* AR) {
-        const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
-        const TypeDomaine d = r->Domaine * ADomaine;
-        if (d.EstVide()) return false;
-        if (r->Genre == Salle) {
-            uint32_t racine = groupes->GroupeRacineDeLaSalle(r->Numero);
-            if (racine == 0) racine = r->Numero;
-            cousins[{Salle, racine}].AjouterDomaine(d);
+    auto ressource = [&](TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ASemaines) {
+        const TypeDomaine d = ASemaines * ADomaine;
+        if (d.EstVide()) return;
+        if (AGenre == Salle) {
+            uint32_t racine = groupes->GroupeRacineDeLaSalle(ARessource);
+            if (racine == 0) racine = ARessource;
+            cousin(Salle, racine).AjouterDomaine(d);
             for (uint32_t s : groupes->NumerosSallesDuGroupe(racine, CToutesLesSallesDuGroupe))
-                cousins[{Salle, s}].AjouterDomaine(d);
-            return false;
+                cousin(Salle, s).AjouterDomaine(d);
+            return;
         }
         auto liee = [&](TBaseXiBrv*, void* AL) {
             const auto* l = static_cast<const TypeRessourceParcourue*>(AL);
-            cousins[{l->Genre, l->Numero}].AjouterDomaine(d);
+            cousin(l->Genre, l->Numero).AjouterDomaine(d);
             return false;
         };
-        ParcourirRessourceEtLieesNumero(FBaseXi, r->Genre, r->Numero, liee, nullptr, true, true, true, false);
-        return false;
+        ParcourirRessourceEtLieesNumero(FBaseXi, AGenre, ARessource, liee, nullptr, true, true, true, false);
     };
-    ParcourirRessourcesDuCours(FBaseXi, ANumero, ressource, nullptr, {false, false, true}, ADomaine);
-
-    std::vector<TypeLienCousin> liens;
+    // The course's links one by one (none merged, those of missing resources skipped), and below
+    // every link of each cousin, read in place through the index: only the links' fields are
+    // needed, so no link, resource or course is made current.
     TXiRelationCoursRessource* table = FBaseXi->XiRelationCoursRessource();
+    if (ADomaine.Semaines() != 0) {
+        TypeRelationCoursRessource duCours{};
+        duCours.NumeroCours = ANumero;
+        TParcoursIndex<TypeRelationCoursRessource> p = table->IndexCoursRessource->ParcoursDepuisCle(duCours, 1);
+        while (p.Suivant() && p.Article().NumeroCours == ANumero) {
+            const TypeRelationCoursRessource& l = p.Article();
+            TXiClientServeur_* ressources = FBaseXi->GetTableRessource(l.GenreRessource);
+            const TypeDomaine w = l.DomaineRelation * ADomaine;
+            if (l.NumeroRessource != 0 && ressources && ressources->Existe(l.NumeroRessource) && w.Semaines() != 0)
+                ressource(l.GenreRessource, l.NumeroRessource, w);
+        }
+    }
+
+    std::sort(cousins.begin(), cousins.end(),
+              [](const TypeCousin& A, const TypeCousin& B) { return A.first < B.first; });
+    const TXiCours* tableCours = FBaseXi->XiCours();
+    std::vector<TypeLienCousin> liens;
     for (const auto& [cle, semaines] : cousins) {
-        auto lien = [&](TBaseXiBrv*, void*) {
-            const TypeRelationCoursRessource& l = table->Courant().Contenu;
+        if (semaines.Semaines() == 0) continue;
+        TypeRelationCoursRessource debut{};
+        debut.GenreRessource = cle.first;
+        debut.NumeroRessource = cle.second;
+        TParcoursIndex<TypeRelationCoursRessource> p = table->IndexRessourceCours->ParcoursDepuisCle(debut, 2);
+        while (p.Suivant() && p.Article().GenreRessource == cle.first && p.Article().NumeroRessource == cle.second) {
+            const TypeRelationCoursRessource& l = p.Article();
+            const TArticle<TypeCours>* c = tableCours->GetArticle(l.NumeroCours, 0);
+            if (!c || !FStatutsCherches.Contains(c->Contenu().StatutCours) ||
+                (l.DomaineRelation * CMasqueDomaine).EstDisjoint(semaines))
+                continue;
             const TypeDomaine d = l.DomaineRelation * semaines;
             if (!d.EstVide()) liens.push_back({l.NumeroCours, l.GenreRessource, l.NumeroRessource, d});
-            return false;
-        };
-        ParcourirCoursDeRessourceParStatuts(FBaseXi, cle.first, cle.second, FStatutsCherches, lien, nullptr,
-                                            {false, false, true}, semaines);
+        }
     }
     return liens;
 }

@@ -4,6 +4,7 @@
 #include "engine/constraints/OutilsContraintes.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/meetings/ParcoursBaseXi.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
@@ -27,8 +28,20 @@ bool TContrainteRemplacementDansTrou::Applicable(const TypeDomaine& ADomaine) co
 void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
     const size_t places = ContexteCours()->InfoBase.PlacesParSemaine;
-    FPremierePlaceCousinSuivant.assign(places, TypeVecteurSemaine{});
-    FPlaceApresCousinPrecedent.assign(places, TypeVecteurSemaine{});
+    // A place's vector is emptied when it is first noted: only the marks start empty.
+    FPremierePlaceCousinSuivant.resize(places);
+    FPlaceApresCousinPrecedent.resize(places);
+    FNotes.assign(places, 0);
+}
+
+TContrainteRemplacementDansTrou::TypeVecteurSemaine& TContrainteRemplacementDansTrou::Noter(uint32_t APlace,
+                                                                                            uint8_t ANote) {
+    TypeVecteurSemaine& v = ANote == NoteSuivant ? FPremierePlaceCousinSuivant[APlace] : FPlaceApresCousinPrecedent[APlace];
+    if (!(FNotes[APlace] & ANote)) {
+        v.fill(0);
+        FNotes[APlace] |= ANote;
+    }
+    return v;
 }
 
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -38,53 +51,94 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     if (parJour == 0) return;
     const TypeCours& c = FBaseXiBrv->XiCours()->Courant().Contenu;
     const uint32_t P = FBaseXiBrv->XiCours()->PlaceEffective(c);
-    if (P >= FPremierePlaceCousinSuivant.size() || !contexte.JourEstAEvaluer(P / parJour)) return;
+    if (P >= FNotes.size() || !contexte.JourEstAEvaluer(P / parJour)) return;
     const uint32_t a = contexte.CoursAEvaluer.Duree;
     const uint32_t s = P / parJour * parJour, e = s + parJour - 1;
     const uint32_t p = P % parJour, q = p + c.Duree;
 
-    // The course started at x ends before the cousin starts.
-    if (P >= a && P - a >= s)
-        for (uint32_t x = s; x <= P - a; ++x) {
-            TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[x];
-            PourChaqueSemaine(ADomaine, [&](uint32_t w) {
-                uint32_t& valeur = v[w - 1];
-                valeur = valeur == 0 ? p : std::min(valeur, p);
-            });
-        }
-    // The course started at x comes after the cousin's end.
-    for (uint32_t x = P + c.Duree; x <= e && x < FPlaceApresCousinPrecedent.size(); ++x) {
-        TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[x];
-        PourChaqueSemaine(ADomaine, [&](uint32_t w) {
-            uint32_t& valeur = v[w - 1];
-            valeur = std::max(valeur, q);
-        });
+    // The course started at s .. P - a ends before the cousin starts: noted at P - a only, the
+    // places before it take it in Finaliser.
+    if (P >= a && P - a >= s) {
+        TypeVecteurSemaine& v = Noter(P - a, NoteSuivant);
+        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min(v[w - 1], p); });
+    }
+    // The course started at P + Duree .. e comes after the cousin's end: noted at P + Duree.
+    const uint32_t apres = P + c.Duree;
+    if (apres <= e && apres < FNotes.size()) {
+        TypeVecteurSemaine& v = Noter(apres, NoteApres);
+        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = std::max(v[w - 1], q); });
     }
 }
 
 void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    static constexpr TypeVecteurSemaine CAucun{};
     const TContexteContraintesCours& contexte = *ContexteCours();
     const TypeInfoGrilleCalcul& info = contexte.InfoBase;
     const uint32_t longueurMax = contexte.CoursAEvaluer.Duree + info.PlacesParSequence;
     const bool coutSeul = contexte.DiagnosticsInactifs().Contains(DiagRemplacementHorsTrou);
     const uint32_t jours = std::min<uint32_t>(info.JoursParSemaine, 7);
-    for (uint32_t j = 0; j < jours; ++j) {
+    const uint64_t domaine = ADomaine.Semaines() & MasqueBitsDomaine;
+    const uint32_t places = uint32_t(std::min<size_t>(info.PlacesParSemaine, FNotes.size()));
+    for (uint32_t j = 0; j < jours && domaine != 0; ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
-        for (uint32_t x = j * info.PlacesParJour; x < (j + 1) * info.PlacesParJour && x < info.PlacesParSemaine; ++x) {
-            TypeVecteurSemaine& suivant = FPremierePlaceCousinSuivant[x];
-            const TypeVecteurSemaine& apres = FPlaceApresCousinPrecedent[x];
-            TypeDomaine hors;
-            PourChaqueSemaine(ADomaine, [&](uint32_t w) {
-                uint32_t& s = suivant[w - 1];
-                // No course before or none after: outside any gap.
-                if (apres[w - 1] == 0 || s == 0) {
-                    hors.AjouterSemaine(w);
-                    return;
+        const uint32_t debut = j * info.PlacesParJour;
+        const uint32_t fin = std::min((j + 1) * info.PlacesParJour, places);
+        if (debut >= fin) continue;
+        // A place takes the latest end noted at or before it and the earliest start noted at
+        // or after it, within the day: carried from note to note, the places between two notes
+        // share their values.
+        const TypeVecteurSemaine* precedent = nullptr;
+        for (uint32_t x = debut; x < fin; ++x) {
+            if (!(FNotes[x] & NoteApres)) continue;
+            TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[x];
+            if (precedent)
+                for (uint32_t i = 0; i < 52; ++i) v[i] = std::max(v[i], (*precedent)[i]);
+            precedent = &v;
+        }
+        const TypeVecteurSemaine* suivant = nullptr;
+        for (uint32_t x = fin; x-- > debut;) {
+            if (!(FNotes[x] & NoteSuivant)) continue;
+            TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[x];
+            if (suivant)
+                for (uint32_t i = 0; i < 52; ++i)
+                    v[i] = v[i] == 0 ? (*suivant)[i] : (*suivant)[i] == 0 ? v[i] : std::min(v[i], (*suivant)[i]);
+            suivant = &v;
+        }
+
+        const TypeVecteurSemaine* avantX = &CAucun;
+        const TypeVecteurSemaine* apresX = &CAucun;
+        uint32_t noteSuivante = debut; // the first place at or after x noted with a next start
+        auto chercherNoteSuivante = [&](uint32_t x) {
+            noteSuivante = x;
+            while (noteSuivante < fin && !(FNotes[noteSuivante] & NoteSuivant)) ++noteSuivante;
+            apresX = noteSuivante < fin ? &FPremierePlaceCousinSuivant[noteSuivante] : &CAucun;
+        };
+        chercherNoteSuivante(debut);
+        uint64_t horsBits = 0;
+        bool aJour = false;
+        for (uint32_t x = debut; x < fin; ++x) {
+            if (FNotes[x] & NoteApres) {
+                avantX = &FPlaceApresCousinPrecedent[x];
+                aJour = false;
+            }
+            if (x > noteSuivante) {
+                chercherNoteSuivante(x);
+                aJour = false;
+            }
+            if (!aJour) {
+                // No course before, none after, or a gap longer than the course and one
+                // sequence: outside any gap.
+                horsBits = 0;
+                for (uint32_t i = 0; i < 52; ++i) {
+                    const uint32_t fini = (*avantX)[i], commence = (*apresX)[i];
+                    const bool horsTrou = fini == 0 || commence == 0 || commence - fini > longueurMax;
+                    horsBits |= uint64_t(horsTrou) << (i + 1);
                 }
-                s -= apres[w - 1];
-                if (s > longueurMax) hors.AjouterSemaine(w);
-            });
-            if (hors.EstVide()) continue;
+                horsBits &= domaine;
+                aJour = true;
+            }
+            if (horsBits == 0) continue;
+            const TypeDomaine hors = TypeDomaine::DepuisBits(horsBits);
             if (coutSeul)
                 AValeursPlaces.IncrementerPlace(hors, x, -1, DiagAucun, DiagnoPourRessource);
             else
@@ -111,6 +165,16 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
         TypeDiagnostic Diagnostic;
         TypeGenreDisponibilite Genre;
     };
+    // Place by place when the grid records more than closed places and diagnostic bits: the
+    // diagnostics' ranges, a relaxed grid's counts, the trace's lines.
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    const bool parPlages = parJour > 0 && duree > 0 && !AValeursPlaces.Diagnostics() &&
+                           !AValeursPlaces.GrilleAssouplie() && !OptionsLibrairies.trace.actif;
+    struct TDerniere {
+        TypeDiagnostic Diagnostic = DiagAucun;
+        uint32_t Place = 0;
+        TypeDomaine Semaines;
+    } derniere;
     for (const TPriorite& priorite : {TPriorite{DiagRemplacementHorsPriorite1, GD_Priorite1},
                                       TPriorite{DiagRemplacementHorsPriorite2, GD_Priorite2}}) {
         if (inactifs.Contains(priorite.Diagnostic)) continue;
@@ -123,10 +187,36 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
         };
         ParcourirDisponibilitesDeGenre(FBaseXiBrv, GenreRessourceEnGenreArticleDispo(Professeur), r.Numero,
                                        priorite.Genre, ligne, nullptr, false, ADomaine);
-        for (uint32_t p = 0; p < places; ++p) {
-            const TypeDomaine& semaines = FSemainesParPlace[p];
-            if (semaines.EstVide() || !contexte.PlaceEstAEvaluer(p)) continue;
-            AValeursPlaces.InterdireSurPlace(semaines, p, duree, masque, priorite.Diagnostic, DiagnoPourRessource, {});
+        if (!parPlages) {
+            for (uint32_t p = 0; p < places; ++p) {
+                const TypeDomaine& semaines = FSemainesParPlace[p];
+                if (semaines.EstVide() || !contexte.PlaceEstAEvaluer(p)) continue;
+                AValeursPlaces.InterdireSurPlace(semaines, p, duree, masque, priorite.Diagnostic, DiagnoPourRessource,
+                                                 {});
+            }
+            continue;
+        }
+        // A run of places of one day with the same weeks closes the same start places, in the
+        // same weeks, as its places one by one.
+        for (uint32_t p = 0; p < places;) {
+            const TypeDomaine semaines = FSemainesParPlace[p];
+            if (semaines.EstVide() || !contexte.PlaceEstAEvaluer(p)) {
+                ++p;
+                continue;
+            }
+            const uint32_t finJour = std::min(places, (p / parJour + 1) * parJour);
+            uint32_t q = p + 1;
+            while (q < finJour && FSemainesParPlace[q] == semaines && contexte.PlaceEstAEvaluer(q)) ++q;
+            AValeursPlaces.Interdire(semaines, p, q - 1, duree, masque, {}, priorite.Diagnostic, DiagnoPourRessource,
+                                     true, {}, 0, 0);
+            derniere = {priorite.Diagnostic, q - 1, semaines};
+            p = q;
         }
     }
+    // The grid keeps the start places of its last interdiction as just closed, and later
+    // constraints read them: the last place is forbidden again alone, leaving them as the
+    // place-by-place walk does.
+    if (derniere.Diagnostic != DiagAucun)
+        AValeursPlaces.InterdireSurPlace(derniere.Semaines, derniere.Place, duree, masque, derniere.Diagnostic,
+                                         DiagnoPourRessource, {});
 }

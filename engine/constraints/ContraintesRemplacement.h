@@ -3,7 +3,7 @@
 // set eliminates their diagnostics).
 //
 // TContrainteRemplacementDansTrou (level 3) keeps the course inside a gap of the teacher's day:
-// per start place and week it notes where the teacher's next course starts after the course
+// per start place and week it finds where the teacher's next course starts after the course
 // would end, and where the latest course ending before it ends. A place with no course before or
 // none after it that day, or in a gap longer than the course plus one sequence, is forbidden
 // (DiagRemplacementHorsTrou), or costs 1 when that diagnostic is off.
@@ -34,13 +34,24 @@ public:
 private:
     using TypeVecteurSemaine = std::array<uint32_t, 52>; // week w at index w - 1
 
+    enum : uint8_t { NoteSuivant = 1, NoteApres = 2 };
+
+    // The place's vector of that kind, emptied when the place is first noted with it.
+    TypeVecteurSemaine& Noter(uint32_t APlace, uint8_t ANote);
+
     // Per place of the week, between Initialiser and Finaliser; kept sized between evaluations.
+    // A cousin is noted at one place of its day only, and Finaliser carries the notes over the
+    // day, so that a cousin costs its weeks and not the day's places times its weeks. A vector
+    // holds something only at a place marked with its kind in FNotes.
     // The place within the day where the teacher's next course starts after the course started
-    // at that place would end; 0 for none.
+    // at that place would end; 0 for none. Noted at the last start place that ends before each
+    // cousin (the earliest such start); a place takes the note at or after it in its day.
     std::vector<TypeVecteurSemaine> FPremierePlaceCousinSuivant;
     // The place within the day just after the latest course of the teacher ending at or before
-    // that place; 0 for none.
+    // that place; 0 for none. Noted at the place just after each cousin (the latest such end);
+    // a place takes the note at or before it in its day.
     std::vector<TypeVecteurSemaine> FPlaceApresCousinPrecedent;
+    std::vector<uint8_t> FNotes; // per place, NoteSuivant | NoteApres
 };
 
 class TContraintePrioriteRemplacementProf : public TContrainteCours {

@@ -1,5 +1,6 @@
 #include "engine/constraints/JeuContraintesCours.h"
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
@@ -352,15 +353,14 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
     if (FPourSubstitut) {
         FDomainePourCache = ADomaine;
-        FCacheJoursFeries.assign(size_t(places) + 1, TypeEntreeCacheJoursFeries{});
-        FCacheJoursFeries[places].Calcule = true; // a course without place falls on no holiday
+        FCacheJoursFeries.fill(TypeEntreeCacheJoursFeries{});
+        FPlacesParJourPourCache = std::max<uint32_t>(1, FBaseXiBrv->ParametresGrille()->PlacesParJour());
         FCacheActif = true;
     }
     const bool meilleurePlace = contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace);
     {
         TFinalement liberer{[&] {
             FCacheActif = false;
-            FCacheJoursFeries.clear();
             FEvaluationRessource = nullptr;
             FCoursIncompatiblesDejaTraites.Clear();
             FValeursPlacesPourParcours = nullptr;
@@ -665,12 +665,11 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             if (profiler) FProfilRechercheCousinsCours->Stopper();
             return false;
         };
-        TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementNormal, ADomaine, true, nullptr,
-                                            garder);
         // Substitutes meet the replacement courses as well as the normal ones.
-        if (FPourSubstitut)
-            TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementRemplacement, ADomaine, true,
-                                                nullptr, garder);
+        const TypeEnsembleStatut statuts = FPourSubstitut
+                                               ? TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement}
+                                               : TypeEnsembleStatut{EnseignementNormal};
+        TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, statuts, ADomaine, true, nullptr, garder);
     }
     if (profiler) FProfilRechercheCousinsRessource->Stopper();
     std::sort(FCousins.begin(), FCousins.end());
@@ -679,8 +678,14 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
 }
 
 TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {
-    if (APlace >= FCacheJoursFeries.size()) APlace = uint32_t(FCacheJoursFeries.size()) - 1;
-    TypeEntreeCacheJoursFeries& entree = FCacheJoursFeries[APlace];
+    // A course without place falls on no holiday.
+    if (APlace >= ContexteCours()->InfoBase.PlacesParSemaine) return TypeDomaine();
+    // The date of a course place in a week is the date of its day: every place of a day has
+    // the same holiday weeks.
+    const uint32_t jour = APlace / FPlacesParJourPourCache;
+    if (jour >= FCacheJoursFeries.size())
+        return FBaseXiBrv->RequetesPlaces()->SemainesFerieesDeLaPlace(APlace, FDomainePourCache);
+    TypeEntreeCacheJoursFeries& entree = FCacheJoursFeries[jour];
     if (!entree.Calcule) {
         entree.Domaine = FBaseXiBrv->RequetesPlaces()->SemainesFerieesDeLaPlace(APlace, FDomainePourCache);
         entree.Calcule = true;

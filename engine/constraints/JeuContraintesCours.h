@@ -28,6 +28,7 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/common/TableauIndices.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -203,7 +204,10 @@ private:
     bool FPourSubstitut;
     TXiCoursPermutable* FCoursPermutables = nullptr; // not owned
     TypeDomaine FDomainePourCache;
-    std::vector<TypeEntreeCacheJoursFeries> FCacheJoursFeries; // empty outside an evaluation
+    // The holiday weeks of a course place depend only on its day: one entry per day of the
+    // week, filled at the first cousin met on that day, emptied at each evaluation.
+    std::array<TypeEntreeCacheJoursFeries, 7> FCacheJoursFeries{};
+    uint32_t FPlacesParJourPourCache = 1; // the grid's, at least 1
     bool FCacheActif = false;
     std::unique_ptr<TProfilCalcul> FProfilGeneral;
     std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;

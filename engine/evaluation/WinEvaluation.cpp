@@ -110,15 +110,35 @@ bool MeilleurCandidat(const TypeCandidatPlace& X, const TypeCandidatPlace& Y, ui
     return X.Place % ppj < Y.Place % ppj;
 }
 
-uint32_t DistanceDansJournee(uint32_t APlace, uint32_t ADuree) {
+namespace {
+
+// What the distance in the day reads of the base, read once for a sweep over the places.
+struct TypeRepereJournee {
+    uint32_t PlacesParJour = 1;
+    bool AutourDemiPension = false;
+};
+
+TypeRepereJournee RepereJournee() {
     TBaseXiBrv* base = BaseXiMoteur();
-    const uint32_t ppj = base ? std::max<uint32_t>(base->ParametresGrille()->PlacesParJour(), 1) : 1;
+    if (!base) return {};
+    return {std::max<uint32_t>(base->ParametresGrille()->PlacesParJour(), 1),
+            base->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension};
+}
+
+uint32_t DistanceDansJournee(const TypeRepereJournee& ARepere, uint32_t APlace, uint32_t ADuree) {
+    const uint32_t ppj = ARepere.PlacesParJour;
     const uint32_t q = APlace % ppj, j = std::min<uint32_t>(APlace / ppj, 6);
-    if (!base || !base->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension) return q;
+    if (!ARepere.AutourDemiPension) return q;
     const uint32_t b = PlacesRepasParJour.Debut[j];
     if (q + ADuree <= b) return b - (q + ADuree);
     if (b <= q) return q - b;
     return b - q;
+}
+
+} // namespace
+
+uint32_t DistanceDansJournee(uint32_t APlace, uint32_t ADuree) {
+    return DistanceDansJournee(RepereJournee(), APlace, ADuree);
 }
 
 bool ContrainteEntreMatieres(TBaseXiBrv* ABase, uint32_t AMatiere1, uint32_t AMatiere2,
@@ -266,6 +286,7 @@ void EvaluerUrgenceCours(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEva
     const TypeGenrePeriode genreVide = cours.Periode == SemaineAB ? SemaineAB : SemaineA;
     const TypeCandidatPlace vide{places, genreVide, -CMaxInt, uint32_t(CMaxInt), true};
     TypeCandidatPlace meilleur = vide, second = vide;
+    const TypeRepereJournee journee = RepereJournee();
     auto balayer = [&](TypeGenrePeriode AGenre, const TypeDomaine& S) {
         if (S.EstVide()) return;
         for (uint32_t p = 0; p < places; ++p) {
@@ -277,7 +298,7 @@ void EvaluerUrgenceCours(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEva
             } else {
                 continue;
             }
-            c.Distance = DistanceDansJournee(p, cours.Duree);
+            c.Distance = DistanceDansJournee(journee, p, cours.Duree);
             RetenirCandidat(c, meilleur, second, info.PlacesParJour);
         }
     };
@@ -297,7 +318,7 @@ void EvaluerUrgenceCours(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEva
     if (ailleurs) {
         const TypeCandidatPlace courant{cours.Place, cours.Periode,
                                         grille.GetValeurMoyenneSurDomaine(courantes, cours.Place),
-                                        DistanceDansJournee(cours.Place, cours.Duree),
+                                        DistanceDansJournee(journee, cours.Place, cours.Duree),
                                         !grille.PossibleSansAssouplissement(courantes, cours.Place)};
         if (!MeilleurCandidat(meilleur, courant, info.PlacesParJour)) {
             second = meilleur;

@@ -93,7 +93,10 @@ bool PonderationIssueDeSTSWEB(TBaseXiBrv* ABase, uint32_t ANumero, bool AAccepte
 
 String TexteCoefficient(double ANumerateur, double ADenominateur) {
     String texte = FloatToStr(ANumerateur);
-    if (ADenominateur != 1) texte += u"/" + FloatToStr(ADenominateur);
+    if (ADenominateur != 1) {
+        texte += u'/';
+        texte += FloatToStr(ADenominateur);
+    }
     return texte;
 }
 

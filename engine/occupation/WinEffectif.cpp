@@ -59,41 +59,107 @@ TDateTime DateDeCalcul(TBaseXiBrv* ABase) {
     return std::clamp(Date(), annee->PremiereDate(), std::max(annee->PremiereDate(), annee->DerniereDate()));
 }
 
-// The pupils of every class and class part on the date, by resource number (classes first): one
-// walk over the memberships in resource order, a pupil counted once per resource.
-std::array<std::vector<int32_t>, 2> ElevesALaDateParClasseEtPartie(TBaseXiBrv* ABase, TDateTime ADate) {
-    std::array<std::vector<int32_t>, 2> comptes;
-    comptes[0].resize(size_t(ABase->XiClasse()->NombreArticles()) + 1, 0);
-    comptes[1].resize(size_t(ABase->XiPartieDeClasse()->NombreArticles()) + 1, 0);
-    TXiRelationRessourceEleve* membres = ABase->XiRelationRessourceEleve();
-    TypeRelationRessourceEleve cle{};
-    cle.GenreRessource = Classe;
-    auto parcours = membres->IndexRessourceFinEleve->ParcoursDepuisCle(cle, 2);
-    std::vector<uint32_t> eleves;
-    TypeGenreRessource genre = Classe;
-    uint32_t ressource = 0;
-    auto conclure = [&] {
-        if (ressource == 0 || eleves.empty()) return;
-        // Within a resource the index orders the rows by end date, then pupil: unsorted only
-        // when a pupil has memberships ending on different days.
-        if (!std::is_sorted(eleves.begin(), eleves.end())) std::sort(eleves.begin(), eleves.end());
-        std::vector<int32_t>& v = comptes[genre == Classe ? 0 : 1];
-        if (v.size() <= ressource) v.resize(size_t(ressource) + 1, 0);
-        v[ressource] = int32_t(std::unique(eleves.begin(), eleves.end()) - eleves.begin());
-        eleves.clear();
+// The working arrays of a recount, kept from one recount to the next so that recounting the
+// whole school allocates nothing but the new table; given back with the last table.
+struct TBrouillonEffectifs {
+    struct TypeRetenue {
+        uint32_t Ressource;
+        uint32_t Eleve;
     };
-    while (parcours.Suivant()) {
-        const TypeRelationRessourceEleve& l = parcours.Article();
-        if (l.GenreRessource != Classe && l.GenreRessource != PartieDivision) break;
-        if (l.GenreRessource != genre || l.NumeroRessource != ressource) {
-            conclure();
-            genre = l.GenreRessource;
-            ressource = l.NumeroRessource;
-        }
-        if (TXiRelationRessourceEleve::RencontreIntervalle(l, ADate, ADate)) eleves.push_back(l.NumeroEleve);
+    std::array<std::vector<int32_t>, 2> Comptes; // by resource number, classes first
+    std::array<std::vector<TypeRetenue>, 2> Retenues;
+    std::vector<uint32_t> Tampons, Debuts, Eleves, Numeros;
+    std::vector<int32_t> Sommes;
+    std::vector<TypeEffectif> Lignes;
+};
+TBrouillonEffectifs g_Brouillon;
+
+// Distinct pupils of one resource after another: a pupil is new to the resource when its stamp
+// is not the resource's (1-based, over both genres and every pass).
+struct TCompteurDistincts {
+    std::vector<uint32_t>& Tampons;
+    uint32_t Seau = 0;
+
+    void Ouvrir() { ++Seau; }
+    int32_t Nouveau(uint32_t AEleve) {
+        if (Tampons[AEleve] == Seau) return 0;
+        Tampons[AEleve] = Seau;
+        return 1;
     }
-    conclure();
-    return comptes;
+};
+
+// The rows of one genre holding on the date usually come resource by resource, as they were
+// made: each run of one resource is then counted where it stands. False (counts to be redone)
+// as soon as a resource comes back after another one.
+bool CompterParSequences(const std::vector<TBrouillonEffectifs::TypeRetenue>& ARetenues,
+                         std::vector<int32_t>& AComptes, TCompteurDistincts& ACompteur) {
+    std::vector<uint32_t>& vus = g_Brouillon.Debuts;
+    vus.assign(AComptes.size(), 0);
+    for (size_t i = 0; i < ARetenues.size();) {
+        const uint32_t r = ARetenues[i].Ressource;
+        if (vus[r]) return false;
+        vus[r] = 1;
+        ACompteur.Ouvrir();
+        int32_t n = 0;
+        for (; i < ARetenues.size() && ARetenues[i].Ressource == r; ++i)
+            n += ACompteur.Nouveau(ARetenues[i].Eleve);
+        AComptes[r] = n;
+    }
+    return true;
+}
+
+// Otherwise the pupils are bucketed per resource in a compact array (a counting pass), each
+// bucket counted in turn.
+void CompterParSeaux(size_t AGenre, TCompteurDistincts& ACompteur) {
+    TBrouillonEffectifs& b = g_Brouillon;
+    std::vector<int32_t>& comptes = b.Comptes[AGenre];
+    b.Debuts.assign(comptes.size() + 1, 0);
+    for (const auto& r : b.Retenues[AGenre]) ++b.Debuts[r.Ressource + 1];
+    for (size_t k = 1; k < b.Debuts.size(); ++k) b.Debuts[k] += b.Debuts[k - 1];
+    b.Eleves.resize(b.Retenues[AGenre].size());
+    for (const auto& r : b.Retenues[AGenre]) b.Eleves[b.Debuts[r.Ressource]++] = r.Eleve;
+    // Each start has moved to its bucket's end, that is to the next bucket's start.
+    uint32_t debut = 0;
+    for (size_t k = 0; k < comptes.size(); ++k) {
+        const uint32_t fin = b.Debuts[k];
+        ACompteur.Ouvrir();
+        int32_t n = 0;
+        for (uint32_t i = debut; i < fin; ++i) n += ACompteur.Nouveau(b.Eleves[i]);
+        comptes[k] = n;
+        debut = fin;
+    }
+}
+
+// The pupils of every class and class part on the date, by resource number, into
+// g_Brouillon.Comptes. The memberships are read once in storage order (article number order,
+// close to memory order: the index order costs about a cache miss per row); the distinct pupils
+// of the rows that hold on the date are then counted per resource with a stamp per pupil, so
+// that a pupil with two memberships of one resource on the date counts once.
+void ElevesALaDateParClasseEtPartie(TBaseXiBrv* ABase, TDateTime ADate) {
+    TBrouillonEffectifs& b = g_Brouillon;
+    b.Comptes[0].assign(size_t(ABase->XiClasse()->NombreLogique()) + 1, 0);
+    b.Comptes[1].assign(size_t(ABase->XiPartieDeClasse()->NombreLogique()) + 1, 0);
+    b.Retenues[0].clear();
+    b.Retenues[1].clear();
+    uint32_t eleveMax = 0;
+    const TXiRelationRessourceEleve* membres = ABase->XiRelationRessourceEleve();
+    TArticleXi_* const* slots = membres->Slots();
+    for (uint32_t i = 0, n = membres->NombreLogique(); i < n; ++i) {
+        if (!slots[i]) continue;
+        const TypeRelationRessourceEleve& l =
+            static_cast<const TArticle<TypeRelationRessourceEleve>*>(slots[i])->Contenu();
+        if ((l.GenreRessource != Classe && l.GenreRessource != PartieDivision) || l.NumeroRessource == 0 ||
+            !TXiRelationRessourceEleve::RencontreIntervalle(l, ADate, ADate))
+            continue;
+        const size_t g = l.GenreRessource == Classe ? 0 : 1;
+        b.Retenues[g].push_back({l.NumeroRessource, l.NumeroEleve});
+        if (b.Comptes[g].size() <= l.NumeroRessource) b.Comptes[g].resize(size_t(l.NumeroRessource) + 1, 0);
+        eleveMax = std::max(eleveMax, l.NumeroEleve);
+    }
+    b.Tampons.assign(size_t(eleveMax) + 1, 0);
+    TCompteurDistincts compteur{b.Tampons};
+    for (size_t g = 0; g < 2; ++g)
+        if (!CompterParSequences(b.Retenues[g], b.Comptes[g], compteur)) CompterParSeaux(g, compteur);
 }
 
 // The entered count of an existing class or part, read in place; 0 for none.
@@ -110,14 +176,15 @@ void RemplirTable(TBaseXiBrv* ABase, TXiEffectif& ATable) {
     TRequetesEleve* eleves = ABase->RequetesEleve();
     TXiClasse* classes = ABase->XiClasse();
     TXiPartieDeClasse* parties = ABase->XiPartieDeClasse();
-    std::vector<uint32_t> numeros;
-    std::vector<TypeEffectif> lignes;
+    TBrouillonEffectifs& b = g_Brouillon;
+    std::vector<uint32_t>& numeros = b.Numeros;
+    std::vector<TypeEffectif>& lignes = b.Lignes;
+    lignes.clear();
     // The computed counts by number, classes first; all 0 when the base is not managed per pupil.
-    std::array<std::vector<int32_t>, 2> comptes;
+    std::array<std::vector<int32_t>, 2>& comptes = b.Comptes;
     if (ABase->ParametresConfiguration()->Valeurs().GestionParEleves && eleves) {
-        comptes = ElevesALaDateParClasseEtPartie(ABase, DateDeCalcul(ABase));
+        ElevesALaDateParClasseEtPartie(ABase, DateDeCalcul(ABase));
         classes->TousLesNumeros(numeros);
-        lignes.reserve(numeros.size());
         for (uint32_t k : numeros)
             lignes.push_back({Classe, k, k < comptes[0].size() ? comptes[0][k] : 0});
         parties->TousLesNumeros(numeros);
@@ -126,15 +193,23 @@ void RemplirTable(TBaseXiBrv* ABase, TXiEffectif& ATable) {
             if (parties->PartitionEstGaev(p)) comptes[1][p] = -1;
             lignes.push_back({PartieDivision, p, comptes[1][p]});
         }
+    } else {
+        comptes[0].clear();
+        comptes[1].clear();
     }
     auto calcule = [&](size_t AGenre, uint32_t ANumero) {
         return ANumero < comptes[AGenre].size() ? comptes[AGenre][ANumero] : 0;
     };
     ABase->XiGroupe()->TousLesNumeros(numeros);
-    std::vector<int32_t> sommes(numeros.empty() ? 1 : size_t(numeros.back()) + 1, 0);
-    auto p = ABase->XiRelationGroupeComposante()->IndexGroupeComposante->GetEnumerator();
-    while (p.Suivant()) {
-        const TypeRelationGroupeComposante& r = p.Article();
+    std::vector<int32_t>& sommes = b.Sommes;
+    sommes.assign(numeros.empty() ? 1 : size_t(numeros.back()) + 1, 0);
+    // The links in storage order: a sum does not depend on the order, and -1 stays once met.
+    const TXiRelationGroupeComposante* liens = ABase->XiRelationGroupeComposante();
+    TArticleXi_* const* slots = liens->Slots();
+    for (uint32_t i = 0, nombre = liens->NombreLogique(); i < nombre; ++i) {
+        if (!slots[i]) continue;
+        const TypeRelationGroupeComposante& r =
+            static_cast<const TArticle<TypeRelationGroupeComposante>*>(slots[i])->Contenu();
         if (r.NumeroGroupe >= sommes.size() || sommes[r.NumeroGroupe] == -1) continue;
         // A member that no longer exists is not counted.
         int32_t n;
@@ -184,14 +259,28 @@ uint32_t TXiEffectif::Creer(const TypeEffectif& AEffectif) {
 }
 
 void TXiEffectif::CreerLignes(const std::vector<TypeEffectif>& ALignes) {
-    // One sort of the keys rather than an insertion each: the groups, made last, sort first.
+    // The keys placed by genre (a stable counting pass), then each genre's run sorted unless it
+    // already is: rows made genre after genre in number order cost no sort at all.
     const size_t debut = FArticles.size();
     FArticles.insert(FArticles.end(), ALignes.begin(), ALignes.end());
+    std::array<size_t, NombreGenresRessource + 1> bornes{};
+    for (const TypeCle& c : FIndex) ++bornes[size_t(c.Genre) + 1];
+    for (size_t i = debut; i < FArticles.size(); ++i) ++bornes[size_t(FArticles[i].GenreRessource) + 1];
+    for (size_t g = 1; g < bornes.size(); ++g) bornes[g] += bornes[g - 1];
+    std::vector<TypeCle> index(bornes.back());
+    std::array<size_t, NombreGenresRessource> places{};
+    std::copy(bornes.begin(), bornes.end() - 1, places.begin());
+    for (const TypeCle& c : FIndex) index[places[size_t(c.Genre)]++] = c;
     for (size_t i = debut; i < FArticles.size(); ++i)
-        FIndex.push_back({FArticles[i].GenreRessource, FArticles[i].NumeroRessource, uint32_t(i + 1)});
-    std::sort(FIndex.begin(), FIndex.end(), [](const TypeCle& a, const TypeCle& b) {
-        return Avant(a.Genre, a.Numero, b.Genre, b.Numero);
-    });
+        index[places[size_t(FArticles[i].GenreRessource)]++] = {FArticles[i].GenreRessource,
+                                                                FArticles[i].NumeroRessource, uint32_t(i + 1)};
+    auto parNumero = [](const TypeCle& a, const TypeCle& b) { return a.Numero < b.Numero; };
+    for (size_t g = 0; g + 1 < bornes.size(); ++g) {
+        const auto premier = index.begin() + std::ptrdiff_t(bornes[g]);
+        const auto dernier = index.begin() + std::ptrdiff_t(bornes[g + 1]);
+        if (!std::is_sorted(premier, dernier, parNumero)) std::sort(premier, dernier, parNumero);
+    }
+    FIndex = std::move(index);
 }
 
 uint32_t TXiEffectif::Chercher(TypeGenreRessource AGenre, uint32_t ANumero) const {
@@ -213,6 +302,7 @@ void CreerTableEffectifs() {
 void LibererTableEffectifs() {
     TBaseXiBrv* base = BaseXiMoteur();
     if (base) g_TablesEffectifs.erase(base->NumeroBase());
+    if (g_TablesEffectifs.empty()) g_Brouillon = {};
 }
 
 TXiEffectif* TableEffectifs() {

@@ -54,11 +54,18 @@ TRechercheCousins::TRechercheCousins(bool AAvecCousinsParGroupeSalles, const Typ
 bool TRechercheCousins::ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeStatutCours AStatut,
                                          const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
                                          TypeMethodeParcoursGenreDomaine AMethode) {
-    TRechercheCousins recherche(AAvecCousinsParGroupeSalles, ADomaine, AMethode);
-    return recherche.Parcourir(ABase, AGenre, AStatut, AParam);
+    return ParcourirCousins(ABase, AGenre, TypeEnsembleStatut{AStatut}, ADomaine, AAvecCousinsParGroupeSalles, AParam,
+                            AMethode);
 }
 
-bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeStatutCours AStatut,
+bool TRechercheCousins::ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
+                                         const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
+                                         TypeMethodeParcoursGenreDomaine AMethode) {
+    TRechercheCousins recherche(AAvecCousinsParGroupeSalles, ADomaine, AMethode);
+    return recherche.Parcourir(ABase, AGenre, AStatuts, AParam);
+}
+
+bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
                                   void* AParam) {
     TXiClientServeur_* table = AGenre <= Salle ? ABase->GetTableRessource(AGenre) : nullptr;
     const uint32_t ressource = table ? table->GestionCourant()->NumeroArticleCourant() : 0;
@@ -90,14 +97,18 @@ bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, 
     for (TypeGenreRessource genre : CGenresCousins) {
         TXiClientServeur_* tableGenre = ABase->GetTableRessource(genre);
         for (uint32_t cousin : cousins[genre]) {
+            // The cousin is current for each call: made current once for its links (a resource
+            // record is long to copy), again only when a call moved it; put back after them.
+            TSauvegardeCourant s(tableGenre);
+            tableGenre->GestionCourant()->Acceder(cousin);
             auto lien = [&](TBaseXiBrv*, void*) {
-                TSauvegardeCourant s(tableGenre);
-                tableGenre->GestionCourant()->Acceder(cousin);
+                if (tableGenre->GestionCourant()->NumeroArticleCourant() != cousin)
+                    tableGenre->GestionCourant()->Acceder(cousin);
                 const TypeDomaine d = FDomaineParcoursCousins * liens->Courant().Contenu.DomaineRelation;
                 return FMethodeFaire(genre, d + FDomaineAAjouter, AParam);
             };
-            if (ParcourirCoursDeRessource(ABase, genre, cousin, AStatut, lien, nullptr, chaqueLien,
-                                          FDomaineParcoursCousins))
+            if (ParcourirCoursDeRessourceParStatuts(ABase, genre, cousin, AStatuts, lien, nullptr, chaqueLien,
+                                                    FDomaineParcoursCousins))
                 return true;
         }
     }

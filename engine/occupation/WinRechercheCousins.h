@@ -5,10 +5,10 @@
 // cousins.
 //
 // For each cousin resource (teachers, classes, class parts, then rooms, each in increasing
-// number) the links to courses of one status that meet the weeks are walked through the link
-// index, the link, its course and its resource current, and the caller's method is called with
-// the link's genre and the weeks of the link within the walk's weeks. The search stops at the
-// first call that answers True.
+// number) the links to courses of the status (or statuses) asked that meet the weeks are walked
+// through the link index, the link, its course and its resource current, and the caller's
+// method is called with the link's genre and the weeks of the link within the walk's weeks.
+// The search stops at the first call that answers True.
 
 #include "data/valuetypes/EnumerationsCours.h"
 #include "data/valuetypes/GenreRessource.h"
@@ -45,11 +45,15 @@ public:
     static bool ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeStatutCours AStatut,
                                  const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
                                  TypeMethodeParcoursGenreDomaine AMethode);
+    // The links to courses of any of the statuses, in one walk of each cousin's links.
+    static bool ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
+                                 const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
+                                 TypeMethodeParcoursGenreDomaine AMethode);
 
 private:
     TRechercheCousins(bool AAvecCousinsParGroupeSalles, const TypeDomaine& ADomaine,
                       TypeMethodeParcoursGenreDomaine AMethode);
-    bool Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeStatutCours AStatut, void* AParam);
+    bool Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts, void* AParam);
 
     TypeDomaine FDomaineRessource;
     TypeDomaine FDomaineParcoursCousins; // the weeks to walk

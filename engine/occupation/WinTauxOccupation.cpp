@@ -265,8 +265,14 @@ void CalculerOccupationRessourceCourante(TypeGenreRessource AGenre) {
 bool MettreAJourRessourceSiNecessaire(TypeGenreRessource AGenre, uint32_t ANumero) {
     if (ANumero == 0) return false;
     if (!RetirerRessourceAMettreAJour(AGenre, ANumero, true)) return false;
-    MettreAJourRessource(AGenre, ANumero);
     TBaseXiBrv* base = BaseXiMoteur();
+    try {
+        MettreAJourRessource(AGenre, ANumero);
+    } catch (...) {
+        // The row was not counted again: the resource stays awaiting its recount.
+        MarquerRessourceAMettreAJour(base, AGenre, ANumero);
+        throw;
+    }
     if (base && base->EnTransaction() && !NoterRecompteDansTransactions(base, AGenre, ANumero))
         MarquerRessourceAMettreAJour(base, AGenre, ANumero);
     return true;

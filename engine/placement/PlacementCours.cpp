@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
+#include "data/xi/XiClientServeur.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/evaluation/WinCoursVolatils.h"
@@ -28,6 +29,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "storage/NotificationChgt.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <utility>
@@ -157,6 +159,35 @@ private:
     bool FAncien = false;
     bool FActif = false;
 };
+
+// The failed courses with a known reason (children aside) of the resource's courses of the
+// statuses whose failure a placement may lift, linked to it over some of the weeks, in the order
+// of the resource's links. Every course the resource teaches is looked at on each placement, so
+// the links and courses are read in place through the index: none is made current.
+void CollecterCoursEnEchec(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+                           const TypeDomaine& ADomaine, std::vector<uint32_t>& AEnEchec) {
+    if (ADomaine.Semaines() == 0) return;
+    constexpr TypeEnsembleStatut statuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
+                                         EnseignementAnnule, EnseignementPermanence};
+    const TXiCours* table = ABase->XiCours();
+    TypeRelationCoursRessource debut{};
+    debut.GenreRessource = AGenre;
+    debut.NumeroRessource = ARessource;
+    TParcoursIndex<TypeRelationCoursRessource> p =
+        ABase->XiRelationCoursRessource()->IndexRessourceCours->ParcoursDepuisCle(debut, 2);
+    while (p.Suivant() && p.Article().GenreRessource == AGenre && p.Article().NumeroRessource == ARessource) {
+        const TypeRelationCoursRessource& l = p.Article();
+        if ((l.DomaineRelation * CMasqueDomaine).EstDisjoint(ADomaine)) continue;
+        const TArticle<TypeCours>* a = table->GetArticle(l.NumeroCours, 0);
+        if (!a) continue;
+        const TypeCours& c = a->Contenu();
+        if (!statuts.Contains(c.StatutCours) || c.Parente == CoursFils || c.Etat != EnEchec ||
+            c.RaisonEchec == Indetermine)
+            continue;
+        if (std::find(AEnEchec.begin(), AEnEchec.end(), l.NumeroCours) == AEnEchec.end())
+            AEnEchec.push_back(l.NumeroCours);
+    }
+}
 
 String NomEtat(TypeEtatCours AEtat) {
     return GetEnumName(AEtat);
@@ -460,19 +491,29 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
         uint32_t Numero;
         bool DansSemaines;
     };
+    // The course's links read in place through the index (those of missing resources and those
+    // without weeks skipped), each resource once in the order of its first link.
     std::vector<TypeRessourcePose> ressources;
-    auto collecter = [&](TBaseXiBrv*, void* AParametre) {
-        const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
-        const bool dans = !(r->Domaine * domaine).EstVide();
-        for (TypeRessourcePose& vue : ressources)
-            if (vue.Genre == r->Genre && vue.Numero == r->Numero) {
-                vue.DansSemaines |= dans;
-                return false;
-            }
-        ressources.push_back({r->Genre, r->Numero, dans});
-        return false;
-    };
-    ParcourirRessourcesDuCours(ABase, ACours, collecter, nullptr, {}, CDomainePlein);
+    TypeRelationCoursRessource duCours{};
+    duCours.NumeroCours = ACours;
+    TParcoursIndex<TypeRelationCoursRessource> p =
+        ABase->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(duCours, 1);
+    while (p.Suivant() && p.Article().NumeroCours == ACours) {
+        const TypeRelationCoursRessource& l = p.Article();
+        const TypeDomaine semaines = l.DomaineRelation * CDomainePlein;
+        TXiClientServeur_* tableRessource = ABase->GetTableRessource(l.GenreRessource);
+        if (semaines.Semaines() == 0 || l.NumeroRessource == 0 || !tableRessource ||
+            !tableRessource->Existe(l.NumeroRessource))
+            continue;
+        const bool dans = !(semaines * domaine).EstVide();
+        auto vue = std::find_if(ressources.begin(), ressources.end(), [&](const TypeRessourcePose& r) {
+            return r.Genre == l.GenreRessource && r.Numero == l.NumeroRessource;
+        });
+        if (vue == ressources.end())
+            ressources.push_back({l.GenreRessource, l.NumeroRessource, dans});
+        else
+            vue->DansSemaines |= dans;
+    }
     for (const TypeRessourcePose& r : ressources) {
         if (replace)
             MajRessourcePourPose(ABase, r.Genre, r.Numero, ancienEtat, APoser, ancienneDuree, ancienDomaine,
@@ -514,18 +555,7 @@ void MajRessourcePourPose(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t
     // The failed courses of the resource may fit now: their reason is reset. Collected first, so
     // that the walk does not see the records it changes.
     std::vector<uint32_t> enEchec;
-    TXiCours* table = ABase->XiCours();
-    auto collecter = [&](TBaseXiBrv*, void*) {
-        const TypeCours& c = table->Courant().Contenu;
-        if (c.Parente != CoursFils && c.Etat == EnEchec && c.RaisonEchec != Indetermine) {
-            const uint32_t n = table->GestionCourant()->NumeroArticleCourant();
-            if (std::find(enEchec.begin(), enEchec.end(), n) == enEchec.end()) enEchec.push_back(n);
-        }
-        return false;
-    };
-    const TypeEnsembleStatut statuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
-                                     EnseignementAnnule, EnseignementPermanence};
-    ParcourirCoursDeRessourceParStatuts(ABase, AGenre, ARessource, statuts, collecter, nullptr, {}, ADomaine);
+    CollecterCoursEnEchec(ABase, AGenre, ARessource, ADomaine, enEchec);
     for (uint32_t n : enEchec) ServicesPlacement().ModifierRaisonEchec(ABase, n, Indetermine);
 }
 

@@ -10,11 +10,16 @@
 
 thread_local int32_t t_CompterAllocationsEssai = 0;
 thread_local uint64_t t_AllocationsEssai = 0;
+thread_local int32_t t_RefuserAllocationsEssai = 0;
 
 namespace {
 
 void* Allouer(size_t ATaille) noexcept {
     if (t_CompterAllocationsEssai > 0) ++t_AllocationsEssai;
+    if (t_RefuserAllocationsEssai > 0) {
+        --t_RefuserAllocationsEssai;
+        return nullptr;
+    }
     return std::malloc(ATaille ? ATaille : 1);
 }
 
@@ -74,6 +79,26 @@ TEST(CompteurAllocations, CountsOnlyWhileACounterLives) {
     }
     ::operator delete(avant);
     EXPECT_EQ(nombre, 3u);
+}
+
+TEST(CompteurAllocations, RefusesTheNextAllocationsWhileARefusalLives) {
+    bool leve = false;
+    void* refuse = &leve;
+    void* servi = nullptr;
+    {
+        TRefusAllocationsEssai refus(2);
+        try {
+            ::operator delete(::operator new(8));
+        } catch (const std::bad_alloc&) {
+            leve = true;
+        }
+        refuse = ::operator new(8, std::nothrow);
+        servi = ::operator new(8, std::nothrow);
+    }
+    EXPECT_TRUE(leve);
+    EXPECT_EQ(refuse, nullptr);
+    EXPECT_NE(servi, nullptr);
+    ::operator delete(servi);
 }
 
 } // namespace

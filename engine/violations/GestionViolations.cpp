@@ -49,6 +49,15 @@ TypeFrequencePlace FrequenceDeLaPeriode(TypeGenrePeriode APeriode) {
     return APeriode == SemaineA ? QZ1 : APeriode == SemaineB ? QZ2 : H;
 }
 
+bool EstDiagnosticDeMatieres(TypeDiagnostic D) {
+    return (D >= DiagSuccessionMatiere && D <= DiagMatieresIncompatiblesDeuxJours) ||
+           (D >= DiagMaximumHoraireMatiereJourneeAB && D <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
+           D == DiagOrdreHebdo || D == DiagEnchainementImposeJournee ||
+           D == DiagEnchainementImposeDemiJournee;
+}
+
+} // namespace
+
 const char16_t* MotDuGenreViolation(TypeGenreRessource AGenre) {
     switch (AGenre) {
     case Professeur:
@@ -64,15 +73,6 @@ const char16_t* MotDuGenreViolation(TypeGenreRessource AGenre) {
     }
     return u"???";
 }
-
-bool EstDiagnosticDeMatieres(TypeDiagnostic D) {
-    return (D >= DiagSuccessionMatiere && D <= DiagMatieresIncompatiblesDeuxJours) ||
-           (D >= DiagMaximumHoraireMatiereJourneeAB && D <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
-           D == DiagOrdreHebdo || D == DiagEnchainementImposeJournee ||
-           D == DiagEnchainementImposeDemiJournee;
-}
-
-} // namespace
 
 TGestionViolations::TGestionViolations(bool AEstPersistant) : TPersistable(AEstPersistant) {}
 

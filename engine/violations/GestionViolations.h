@@ -64,6 +64,10 @@ struct TypeParamParcoursViolations {
     TValeursPlacesAssouplies* ValeursPlaces = nullptr; // not owned
 };
 
+// The word for a resource genre in the violation texts: "Professeur", "Groupe", "Classe",
+// "Partie", "Salle"; "???" for any other value.
+const char16_t* MotDuGenreViolation(TypeGenreRessource AGenre);
+
 class TGestionViolations;
 // Called with the relation and its violation current; True stops the walk.
 using TypeProcParcoursViolations = std::function<bool(bool AEstEsclave, const TypeDomaine& ADomaine,

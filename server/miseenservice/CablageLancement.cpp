@@ -1,6 +1,6 @@
 // What the server application does of this layer at launch and at shutdown
 // (host/CablageServeur.h): the interlocutor registry, the commit mode, the meetings calculator
-// the meeting services ask, and the data-server module
+// the meeting services ask, the violation corrector, and the data-server module
 // with its network server (which takes the saved listening settings), the application-level
 // services (published base, server files, iCal settings, server information), the user base and
 // the server's own log-in, the pilot of the base in service, the start base put in service,
@@ -11,6 +11,7 @@
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/meetings/I_CalculateurRencontres.h"
 #include "engine/meetings/ImplTlx_CalculateurRencontres.h"
+#include "engine/violations/CorrecteurViolationsTlx.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/CablageServeur.h"
@@ -62,6 +63,9 @@ void CreerServeurDonnees() {
     }
     // The meeting services of every base find the calculator through the locator.
     if (!GetCalculateurRencontres()) RecenserCalculateurRencontres();
+    // The verification of a base switches violation management off through it before it
+    // repairs violation rows.
+    if (!GetCorrecteurViolation()) RecenserCorrecteurViolations();
     if (ExtensionDe<IServeur>()) return; // the network server exists already
     g_moduleServeurDonnees =
         std::make_unique<TModuleTlxServeurDonnees>(GetPersistanceParametresApplicatif().get(), InvocateursApplication());
@@ -83,6 +87,7 @@ void RetirerServeurDonnees() {
     g_moduleServeurDonnees.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(ICalculateurRencontres::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(ICorrecteurViolation::IID);
 }
 
 void LancerServeur() {

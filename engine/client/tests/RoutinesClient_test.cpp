@@ -7,6 +7,8 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/occupation/PonderationsEtCoursImpairs.h"
+#include "engine/occupation/WinDispo.h"
 #include "engine/tests/ServicesClientEssai.h"
 
 #include "data/settings/ParametresBrv_Libelle.h"
@@ -15,7 +17,10 @@
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
 #include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
@@ -24,6 +29,9 @@
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +121,174 @@ TEST_F(RoutinesClientTest, LHeureDeDebutNestDonneeQuePourUnCoursPlace) {
         CoursCourant(cours);
         EXPECT_EQ(LibelleHeureDebutCoursCourant(), etat == Impose || etat == Pose ? attendu : String());
     }
+}
+
+TEST_F(RoutinesClientTest, LeJourNestDonneQuePourUnCoursPlace) {
+    const uint32_t parJour = B->ParametresGrille()->PlacesParJour();
+    const uint32_t cours = UnCours(CoursSimple, 0, 2 * parJour + 3);
+    const String mercredi = NomJour(B, 2, true);
+    ASSERT_FALSE(mercredi.empty());
+    for (TypeEtatCours etat : {EnEchec, Impose, Pose, APoser}) {
+        SCOPED_TRACE(int(etat));
+        ModifierCours(cours, [&](TypeCours& r) { r.Etat = etat; });
+        CoursCourant(cours);
+        EXPECT_EQ(LibelleJourCoursCourant(), etat == Impose || etat == Pose ? mercredi : String());
+    }
+}
+
+// The weeks, alternation and weighting labels, and the mark of a teacher link or a child that
+// differs from the course: only a teacher link counts, and neither the empty alternation nor the
+// standard weighting on a link marks anything.
+TEST_F(RoutinesClientTest, SemainesAlternanceEtPonderation) {
+    auto alternance = [&](const char16_t* ACode, uint32_t ANumerateur) {
+        TypeAlternance a;
+        B->XiAlternance()->InitialiserArticle(&a);
+        a.Code = ACode;
+        a.Numerateur = ANumerateur;
+        return Inserer(B->XiAlternance(), a);
+    };
+    auto ponderation = [&](double ANumerateur, double ADenominateur) {
+        TypePonderation p{};
+        p.Numerateur = ANumerateur;
+        p.Denominateur = ADenominateur;
+        return Inserer(B->XiPonderation(), p);
+    };
+    const uint32_t vide = alternance(u"XV", 0), q1 = alternance(u"X1", 26), q2 = alternance(u"X2", 26);
+    B->XiAlternance()->SetNumeroAlternancePredefinie(OCA_Vide, vide);
+    uint32_t standard = B->XiPonderation()->NumeroPonderationStandard();
+    if (!standard) standard = ponderation(1, 1);
+    const uint32_t troisDemis = ponderation(3, 2), deux = ponderation(7, 1);
+    ASSERT_TRUE(vide && q1 && q2 && standard && troisDemis && deux);
+    B->XiPonderation()->SetNumeroPonderationStandard(standard);
+    ASSERT_EQ(TexteCoefficientPonderation(B, standard), u"1");
+    const String semaines = TypeDomaine(CDomainePlein).ToString();
+    const String annee = IntToStr(B->ParametresAnnee()->NombreSemaines());
+    const uint32_t prof = Prof(), classe = UneClasse();
+
+    struct Cas {
+        const char* Nom;
+        uint32_t Alternance, Ponderation;
+        TypeGenreRessource GenreLien;
+        uint32_t AlternanceLien, PonderationLien;
+        bool Pere;
+        uint32_t AlternanceFils, PonderationFils;
+        String Semaines, Alternance0, Alternance1, Alternance2, Ponderation_;
+    };
+    const Cas cas[] = {
+        {"empty alternation", vide, standard, Professeur, 0, 0, false, 0, 0, semaines, semaines, semaines, semaines,
+         u"1"},
+        {"alternation and weighting", q1, troisDemis, Professeur, q1, troisDemis, false, 0, 0, semaines,
+         u"X1 (26/" + annee + u")", u"X1", u"26/" + annee, u"3/2"},
+        {"teacher link differs", q1, troisDemis, Professeur, q2, deux, false, 0, 0, semaines + u" *",
+         u"X1 (26/" + annee + u") *", u"X1 *", u"26/" + annee + u" *", u"3/2 *"},
+        {"link on the empty and standard", q1, troisDemis, Professeur, vide, standard, false, 0, 0, semaines,
+         u"X1 (26/" + annee + u")", u"X1", u"26/" + annee, u"3/2"},
+        {"class link differs", q1, troisDemis, Classe, q2, deux, false, 0, 0, semaines, u"X1 (26/" + annee + u")",
+         u"X1", u"26/" + annee, u"3/2"},
+        {"child differs", q1, troisDemis, Professeur, 0, 0, true, q2, deux, semaines, u"X1 (26/" + annee + u") *",
+         u"X1 *", u"26/" + annee + u" *", u"3/2 *"},
+        {"child alike", q1, troisDemis, Professeur, 0, 0, true, q1, troisDemis, semaines,
+         u"X1 (26/" + annee + u")", u"X1", u"26/" + annee, u"3/2"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t cours = UnCours(c.Pere ? CoursPere : CoursSimple);
+        ModifierCours(cours, [&](TypeCours& r) {
+            r.NumeroAlternance = c.Alternance;
+            r.NumeroPonderation = c.Ponderation;
+        });
+        const uint32_t lien = Lien(cours, c.GenreLien, c.GenreLien == Professeur ? prof : classe);
+        TypeRelationCoursRessource l;
+        B->XiRelationCoursRessource()->LireArticle(lien, l);
+        l.NumeroAlternance = c.AlternanceLien;
+        l.NumeroPonderation = c.PonderationLien;
+        B->XiRelationCoursRessource()->ModifierArticleSansControle(lien, l);
+        if (c.Pere)
+            ModifierCours(UnCours(CoursFils, cours), [&](TypeCours& r) {
+                r.NumeroAlternance = c.AlternanceFils;
+                r.NumeroPonderation = c.PonderationFils;
+            });
+        CoursCourant(cours);
+        EXPECT_EQ(LibelleSemainesCoursCourant(true), c.Semaines);
+        EXPECT_EQ(LibelleSemainesCoursCourant(false), semaines);
+        EXPECT_EQ(LibelleAlternanceCoursCourant(LA_CodeEtFraction, true), c.Alternance0);
+        EXPECT_EQ(LibelleAlternanceCoursCourant(LA_Code, true), c.Alternance1);
+        EXPECT_EQ(LibelleAlternanceCoursCourant(LA_Fraction, true), c.Alternance2);
+        EXPECT_EQ(LibellePonderationCoursCourant(true), c.Ponderation_);
+    }
+}
+
+// A subject is covered when one of the course's classes has a study code linked to it with the
+// modality asked (every modality, or the course's own), or in the national form a study code of the
+// class's national division linked to the subject's national subject of the class's establishment.
+TEST_F(RoutinesClientTest, LesMatieresDUnCoursSansLienAuxCodesDEtude) {
+    constexpr uint32_t Mef = 3, MefGEP = 4, Division = 6;
+    const uint32_t classe = UneClasse(), matiere = UneMatiere();
+    TypeClasse k;
+    B->XiClasse()->LireArticle(classe, k);
+    k.NumeroDivisionGEP = Division;
+    B->XiClasse()->ModifierArticleSansControle(classe, k);
+    TypeRelationClasseMEF classeMef{};
+    classeMef.NumeroClasse = classe;
+    classeMef.NumeroMEF = Mef;
+    Inserer(B->XiRelationClasseMEF(), classeMef);
+    auto lienMef = [&](TypeModaliteDElection AModalite) {
+        TypeRelationMatiereMEF r;
+        B->XiRelationMatiereMEF()->InitialiserArticle(&r);
+        r.NumeroMatiere = matiere;
+        r.NumeroMEF = Mef;
+        r.ModaliteDElection = AModalite;
+        return Inserer(B->XiRelationMatiereMEF(), r);
+    };
+    auto lienNational = [&] {
+        TypeMatiereGEP m;
+        B->XiMatiereGEP()->InitialiserArticle(&m);
+        m.Code = u"N";
+        m.NumeroEtablissementBase = k.NumeroEtablissementBase;
+        const uint32_t matiereGEP = Inserer(B->XiMatiereGEP(), m);
+        TypeRelationMatiereMatiereGEP mm{};
+        mm.NumeroMatiere = matiere;
+        mm.NumeroMatiereGEP = matiereGEP;
+        Inserer(B->XiRelationMatiereMatiereGEP(), mm);
+        TypeRelationDivisionMEFGEP d{};
+        d.NumeroDivision = Division;
+        d.NumeroMEF = MefGEP;
+        Inserer(B->XiRelationDivisionMEFGEP(), d);
+        TypeRelationMatiereMEFGEP r{};
+        r.NumeroMatiereGEP = matiereGEP;
+        r.NumeroMEFGEP = MefGEP;
+        r.ModaliteDElection = Obligatoire;
+        Inserer(B->XiRelationMatiereMEFGEP(), r);
+    };
+    auto cours = [&](TypeParenteCours AParente, uint32_t APere = 0, bool AAvecClasse = true) {
+        const uint32_t c = UnCours(AParente, APere, 0, 1, matiere);
+        ModifierCours(c, [](TypeCours& r) { r.ModaliteDElection = Obligatoire; });
+        if (AAvecClasse) Lien(c, Classe, classe);
+        return c;
+    };
+    const uint32_t simple = cours(CoursSimple), sansClasse = cours(CoursSimple, 0, false);
+    const uint32_t pere = cours(CoursPere);
+    cours(CoursFils, pere);
+    const uint32_t conseil = cours(CoursSimple);
+    ModifierCours(conseil, [](TypeCours& r) { r.StatutCours = ConseilDeClasse; });
+
+    EXPECT_TRUE(CoursAUneMatiereSansRelationMEF(simple, false, true));
+    EXPECT_TRUE(CoursAUneMatiereSansRelationMEF(pere, false, false)); // through its child
+    EXPECT_FALSE(CoursAUneMatiereSansRelationMEF(sansClasse, false, false));
+    EXPECT_FALSE(CoursAUneMatiereSansRelationMEF(conseil, false, false));
+    EXPECT_FALSE(CoursAUneMatiereSansRelationMEF(9999, false, false));
+
+    lienMef(Facultative); // another modality: covers only when every modality is tried
+    EXPECT_TRUE(CoursAUneMatiereSansRelationMEF(simple, false, false));
+    EXPECT_FALSE(CoursAUneMatiereSansRelationMEF(simple, true, false));
+
+    lienNational(); // the course's modality, in the national form only
+    EXPECT_TRUE(CoursAUneMatiereSansRelationMEF(simple, false, false));
+    EXPECT_FALSE(CoursAUneMatiereSansRelationMEF(simple, false, true));
+
+    lienMef(Obligatoire);
+    EXPECT_FALSE(CoursAUneMatiereSansRelationMEF(simple, false, false));
+    EXPECT_FALSE(CoursAUneMatiereSansRelationMEF(pere, false, false));
 }
 
 TEST_F(RoutinesClientTest, LesLiensDesCoursGenantUneSession) {

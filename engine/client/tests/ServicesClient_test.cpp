@@ -18,6 +18,8 @@
 #include "tables/people/TableBrv_Grade.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "foundation/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,32 @@ protected:
     std::optional<TServicesClientEssai> Services;
 };
 
+TDateTime g_AujourdhuiClient = 0;
+TDateTime HorlogeClient() {
+    return g_AujourdhuiClient;
+}
+
+// The client week set narrowed to the week of today's date, brought within the school year.
+TEST_F(ServicesClientTest, LaSemaineCouranteDeLAnnee) {
+    const TDateTime lundi1 = B->ParametresAnnee()->DateDebutPremiereSemaine();
+    const TypeDomaine avant = G_DomaineSemainesClient;
+    DefinirHorloge(&HorlogeClient);
+    struct Cas {
+        TDateTime Aujourdhui;
+        uint32_t Semaine;
+    };
+    const Cas cas[] = {{double(lundi1) + 7 * 6 + 2, 7}, {double(lundi1) - 30, 1}};
+    for (const Cas& c : cas) {
+        g_AujourdhuiClient = c.Aujourdhui;
+        DomaineSemainesClientSurSemaineCourante();
+        TypeDomaine attendu = CDomaineVide;
+        attendu.AjouterSemaine(c.Semaine);
+        EXPECT_EQ(G_DomaineSemainesClient, attendu) << c.Semaine;
+    }
+    DefinirHorloge(nullptr);
+    G_DomaineSemainesClient = avant;
+}
+
 TEST_F(ServicesClientTest, UnTableauVideNAppelleRienEtReussit) {
     Services->Refuser<IServiceGroupe>(IServiceGroupe::kNumero_SupprimerTableau);
     EXPECT_TRUE(SupprimerGroupes({}));
@@ -180,6 +208,7 @@ TEST_F(ServicesClientTest, UneCreationRefuseeRendZeroSansRienChanger) {
 
 TEST_F(ServicesClientTest, SansServiceNiBaseLesAidesEchouentSansLever) {
     EXPECT_FALSE(MettreAJourCouleurDeClasse(1)); // the service is not registered
+    EXPECT_TRUE(MarquerTousElevesGEPANePasTraiter()); // True whatever the call gives
     FEnService.reset();
     bool cree = true;
     EXPECT_EQ(ChercherOuCreerGrade(u"Certifié", cree), 0u);

@@ -4,10 +4,16 @@
 
 #include "engine/constraints/ContraintesRemplacement.h"
 
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/MasqueCours.h"
+#include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/FamillesContraintesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -53,6 +59,22 @@ TEST_F(Remplacement, ASubstituteCourseStaysInAGapOfTheTeachersDay) {
         EvaluerSubstitut(CoursAPlacer(c.Duree, {{Professeur, p}}));
         EXPECT_EQ(InterditesAvec(DiagRemplacementHorsTrou), c.Attendu);
     }
+}
+
+TEST_F(Remplacement, TheGapsAreThoseOfTheWeekAndOfTheTeacherEvaluated) {
+    const uint32_t p = Prof(), autre = Prof();
+    CoursPose(2, 1, {{Professeur, p}});
+    CoursPose(3, 1, {{Professeur, p}}, Pose, SemainesEssai({5}));
+    CoursPose(5, 1, {{Professeur, p}});
+    // In week 1 the course of week 5 between the two others leaves their gap open.
+    EvaluerSubstitut(CoursAPlacer(1, {{Professeur, p}}));
+    EXPECT_EQ(InterditesAvec(DiagRemplacementHorsTrou, 0, 1), Sauf({3, 4}));
+    // The same set then evaluates another teacher: nothing of the first one's courses stays.
+    CoursPose(2, 1, {{Professeur, autre}}, Pose, SemainesEssai({5}));
+    CoursPose(5, 1, {{Professeur, autre}});
+    EvaluerSubstitut(CoursAPlacer(1, {{Professeur, autre}}));
+    EXPECT_EQ(InterditesAvec(DiagRemplacementHorsTrou, 0, 1), Sauf({}));
+    EXPECT_EQ(InterditesAvec(DiagRemplacementHorsTrou, 0, 5), Sauf({3, 4}));
 }
 
 TEST_F(Remplacement, TheOrdinarySetHasNoSubstituteConstraint) {
@@ -177,6 +199,51 @@ TEST_F(RemplacementModele, ASubstituteCourseIsForbiddenOutsideTheGapsAndThePrior
         interdites += int32_t(obtenu.size());
     }
     EXPECT_GT(interdites, 50);
+}
+
+// Without diagnostics the priorities close runs of places at once: the same start places, weeks
+// and diagnostic bits as place by place, and the same places left marked as just closed.
+TEST_F(RemplacementModele, PrioritiesCloseTheSamePlacesWithAndWithoutDiagnostics) {
+    for (uint32_t graine = 1; graine <= 12; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(graine);
+        ReglerGrilleAleatoire(alea);
+        const uint32_t places = Info.PlacesParSemaine;
+        const uint32_t p = Prof();
+        for (uint32_t i = 0, n = 2 + uint32_t(alea()) % 6; i < n; ++i) {
+            const uint32_t debut = uint32_t(alea()) % places;
+            const uint32_t fin = std::min(debut + uint32_t(alea()) % (2 * Info.PlacesParJour), places - 1);
+            TypeDomaine semaines = CDomainePlein;
+            if (alea() % 2) {
+                semaines = TypeDomaine();
+                for (uint32_t w = 1; w <= 52; ++w)
+                    if (alea() % 3 != 0) semaines.AjouterSemaine(w);
+            }
+            Dispo(GenreRessourceEnGenreArticleDispo(Professeur), p, i % 2 ? GD_Priorite2 : GD_Priorite1, debut, fin,
+                  semaines);
+        }
+        JeuAvec({{2, new TContraintePrioriteRemplacementProf(
+                         {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2}, DiagAucun, nullptr)}},
+                true);
+        const uint32_t e = CoursAEvaluer(1 + graine % 3, {{Professeur, p}}, 0, graine % 4 == 0 ? SemaineA : SemaineAB);
+        // With a collector, as the engine has one: its ranges are noted place by place.
+        G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+        Jeu->AppliquerContraintesCoursNumero(e, CSemainesModele, meEvaluerCoursPlacesPossibles, true, {}, *Grille);
+        const std::unique_ptr<TDiagnostics> collecteur = std::move(G_Diagnostics);
+        TValeursPlaces sans(Info);
+        Jeu->AppliquerContraintesCoursNumero(e, CSemainesModele, meEvaluerCoursPlacesPossibles, false, {}, sans);
+        uint32_t fermees = 0;
+        for (uint32_t s = 0; s < places; ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(sans.PlacesJusteImpossibles().GetDomaine(s), Grille->PlacesJusteImpossibles().GetDomaine(s));
+            for (uint32_t w = 1; w <= 52; ++w) {
+                ASSERT_EQ(sans.Possible(w, s), Grille->Possible(w, s)) << w;
+                ASSERT_EQ(sans.DiagnosticsParPlace(s)[w - 1], Grille->DiagnosticsParPlace(s)[w - 1]) << w;
+                fermees += !sans.Possible(w, s);
+            }
+        }
+        EXPECT_GT(fermees, 0u);
+    }
 }
 
 } // namespace

@@ -527,7 +527,9 @@ TEST_F(JeuCours, ForSubstitutesACousinTouchedInEveryEvaluatedWeekIsLeftOut) {
     const uint32_t annule = CoursPose(3, 1), ferie = CoursPose(12, 1); // Monday, Tuesday
     const uint32_t remplacement = CoursPose(25, 1);
     ModifierCours(remplacement, [](TypeCours& x) { x.StatutCours = EnseignementRemplacement; });
-    for (uint32_t n : {annule, ferie, remplacement}) Lien(n, Professeur, p);
+    // Another place of the holiday, and a Monday place at the holiday's slot of the day.
+    const uint32_t ferieAussi = CoursPose(17, 1), lundi = CoursPose(2, 1);
+    for (uint32_t n : {annule, ferie, remplacement, ferieAussi, lundi}) Lien(n, Professeur, p);
     TypeAnnulationCours a{};
     a.NumeroCours = annule;
     a.GenreCauseAnnulation = cacManuelle;
@@ -541,10 +543,10 @@ TEST_F(JeuCours, ForSubstitutesACousinTouchedInEveryEvaluatedWeekIsLeftOut) {
         TypeDomaine Semaines;
         std::vector<uint32_t> Cousins;
     } cas[] = {
-        {"ordinary courses meet normal teaching only", false, SemainesEssai({2}), {annule, ferie}},
-        {"cancelled and on a holiday in every week", true, SemainesEssai({2}), {remplacement}},
-        {"cancelled in every week", true, SemainesEssai({2, 3}), {ferie, remplacement}},
-        {"neither", true, SemainesEssai({3, 11}), {annule, ferie, remplacement}},
+        {"ordinary courses meet normal teaching only", false, SemainesEssai({2}), {annule, ferie, ferieAussi, lundi}},
+        {"cancelled and on a holiday in every week", true, SemainesEssai({2}), {remplacement, lundi}},
+        {"cancelled in every week", true, SemainesEssai({2, 3}), {ferie, remplacement, ferieAussi, lundi}},
+        {"neither", true, SemainesEssai({3, 11}), {annule, ferie, remplacement, ferieAussi, lundi}},
     };
     for (const TCas& x : cas) {
         SCOPED_TRACE(x.Nom);

@@ -129,21 +129,28 @@ TEST_F(Effectifs, RetainedHeadCountOfAClass) {
     EXPECT_EQ(TClasse::EffectifRetenu(9999), 0);
 }
 
-// A pupil whose two memberships of one class both hold on the date is one pupil of it; the
+// A pupil whose two memberships of one class or part (ending on different days: the key refuses
+// the same day) both hold on the date is one pupil of it, whether the two rows follow each other
+// (the part) or rows of other resources and a removed row come between them (the class); the
 // classes and parts around it keep their own pupils.
 TEST_F(Effectifs, APupilTwiceInAClassCountsOnce) {
     const uint32_t avant = UneClasse(), k = UneClasse(), apres = UneClasse();
     const uint32_t p = Partie(k);
     const uint32_t e = UnEleve();
     Membre(Classe, k, e, Debut(), Fin());
-    Membre(Classe, k, e, EncodeDate(2025, 9, 15), Fin());
+    Membre(Classe, k, UnEleve(), Debut(), Fin());
+    Membre(Classe, avant, e, Debut(), Fin());
     Membre(PartieDivision, p, e, Debut(), Fin());
+    ASSERT_TRUE(Membre(PartieDivision, p, e, EncodeDate(2025, 9, 15), EncodeDate(2026, 6, 30)));
+    const uint32_t retire = Membre(Classe, k, UnEleve(), Debut(), Fin());
+    ASSERT_TRUE(Membre(Classe, k, e, EncodeDate(2025, 9, 15), EncodeDate(2026, 6, 30)));
     Eleves(Classe, avant, 2, Debut(), Fin());
     Eleves(Classe, apres, 3, Debut(), Fin());
+    ASSERT_TRUE(B->XiRelationRessourceEleve()->Retirer(retire)); // its slot left empty
     CalculerEffectifs(false);
-    EXPECT_EQ(Compte(Classe, k), 1);
+    EXPECT_EQ(Compte(Classe, k), 2);
     EXPECT_EQ(Compte(PartieDivision, p), 1);
-    EXPECT_EQ(Compte(Classe, avant), 2);
+    EXPECT_EQ(Compte(Classe, avant), 3);
     EXPECT_EQ(Compte(Classe, apres), 3);
 }
 
@@ -270,6 +277,25 @@ TEST_F(Effectifs, TableLifeCycle) {
     EXPECT_EQ(Compte(Classe, k), 3);
     LibererTableEffectifs();
     EXPECT_EQ(Compte(Classe, k), 0);
+}
+
+// The key index finds every row whatever the order rows were made in: one by one, then in a
+// batch whose genres and numbers come unsorted.
+TEST(TableEffectifs, TheKeyIndexFindsRowsMadeInAnyOrder) {
+    TXiEffectif table;
+    EXPECT_EQ(table.Creer({Classe, 5, 1}), 1u);
+    EXPECT_EQ(table.Creer({Groupe, 2, 2}), 2u);
+    EXPECT_EQ(table.Creer({Classe, 5, 9}), 0u); // the key has its row
+    table.CreerLignes({{PartieDivision, 4, 3}, {Classe, 1, 4}, {PartieDivision, 2, 5}, {Groupe, 1, 6},
+                       {Classe, 9, 7}, {Salle, 3, 8}});
+    ASSERT_EQ(table.NombreArticles(), 8);
+    for (uint32_t n = 1; n <= 8; ++n) {
+        const TypeEffectif& e = table.Get(n);
+        EXPECT_EQ(table.Chercher(e.GenreRessource, e.NumeroRessource), n);
+        EXPECT_EQ(e.EffectifCalcule, int32_t(n));
+    }
+    EXPECT_EQ(table.Chercher(Classe, 4), 0u);
+    EXPECT_EQ(table.Chercher(Professeur, 1), 0u);
 }
 
 TEST_F(Effectifs, ClassPartFields) {

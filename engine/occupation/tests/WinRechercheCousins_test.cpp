@@ -91,7 +91,8 @@ protected:
     }
 
     // Each link of each cousin, genres in order, resources and then courses ascending.
-    std::vector<TAppel> AppelsModele(const TEnsembles& ACousins, TypeStatutCours AStatut, const TypeDomaine& ADomaine) {
+    std::vector<TAppel> AppelsModele(const TEnsembles& ACousins, TypeEnsembleStatut AStatuts,
+                                     const TypeDomaine& ADomaine) {
         std::vector<TAppel> appels;
         for (TypeGenreRessource genre : {Professeur, Classe, PartieDivision, Salle}) {
             if (!ACousins.contains(genre)) continue;
@@ -101,7 +102,7 @@ protected:
                     const TypeRelationCoursRessource& l = p.Article();
                     TypeCours c;
                     if (l.GenreRessource != genre || l.NumeroRessource != r || l.DomaineRelation.EstDisjoint(ADomaine) ||
-                        !B->XiCours()->TryLireArticle(l.NumeroCours, c) || c.StatutCours != AStatut)
+                        !B->XiCours()->TryLireArticle(l.NumeroCours, c) || !AStatuts.Contains(c.StatutCours))
                         continue;
                     liens.push_back({genre, r, l.NumeroCours, p.Numero(), (l.DomaineRelation * ADomaine).Semaines()});
                 }
@@ -114,7 +115,7 @@ protected:
     }
 
     // Runs the search for the resource, recording each call; stops at call AArret (0: never).
-    bool Chercher(TypeGenreRessource AGenre, uint32_t ANumero, TypeStatutCours AStatut, const TypeDomaine& ADomaine,
+    bool Chercher(TypeGenreRessource AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
                   bool AParGroupeSalles, std::vector<TAppel>& AAppels, size_t AArret = 0) {
         B->GetTableRessource(AGenre)->GestionCourant()->Acceder(ANumero);
         int32_t parametre = 0;
@@ -124,7 +125,7 @@ protected:
                                Courant(B->XiRelationCoursRessource()), ASemaines.Semaines()});
             return AAppels.size() == AArret;
         };
-        return TRechercheCousins::ParcourirCousins(B, AGenre, AStatut, ADomaine, AParGroupeSalles, &parametre, methode);
+        return TRechercheCousins::ParcourirCousins(B, AGenre, AStatuts, ADomaine, AParGroupeSalles, &parametre, methode);
     }
 };
 
@@ -137,7 +138,11 @@ TEST_F(Cousins, EveryLinkOfEveryCousinOfRandomSchoolsIsWalkedInOrder) {
         const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
         for (const auto& [genre, numero] : ecole.Ressources())
             for (bool parGroupe : {false, true}) {
-                const TypeStatutCours statut = alea() % 4 ? EnseignementNormal : ConseilDeClasse;
+                // One status, or two walked together.
+                const uint32_t tirage = alea() % 6;
+                const TypeEnsembleStatut statut = tirage == 0   ? TypeEnsembleStatut{ConseilDeClasse}
+                                                  : tirage == 1 ? TypeEnsembleStatut{EnseignementNormal, ConseilDeClasse}
+                                                                : TypeEnsembleStatut{EnseignementNormal};
                 TypeDomaine domaine;
                 domaine.AjouterIntervalle(1 + alea() % 30, 20 + alea() % 33);
                 SCOPED_TRACE(testing::Message() << "school " << graine << " genre " << int(genre) << " number "
@@ -168,7 +173,7 @@ TEST_F(Cousins, EdgeCasesOfRoomsAndGroups) {
     Lien(c1, Salle, seule);
     Lien(c2, Salle, autre);
     std::vector<TAppel> appels;
-    EXPECT_FALSE(Chercher(Salle, seule, EnseignementNormal, CDomainePlein, true, appels));
+    EXPECT_FALSE(Chercher(Salle, seule, {EnseignementNormal}, CDomainePlein, true, appels));
     ASSERT_EQ(appels.size(), 1u); // a room in no group walks its own links only
     EXPECT_EQ(appels[0].Cours, c1);
 
@@ -178,7 +183,7 @@ TEST_F(Cousins, EdgeCasesOfRoomsAndGroups) {
     Lien(c1, Groupe, g);
     const uint32_t lk = Lien(c2, Classe, k, Semaines(3, 4));
     appels.clear();
-    EXPECT_FALSE(Chercher(Groupe, g, EnseignementNormal, Semaines(1, 10), false, appels));
+    EXPECT_FALSE(Chercher(Groupe, g, {EnseignementNormal}, Semaines(1, 10), false, appels));
     EXPECT_EQ(appels, (std::vector<TAppel>{{Classe, k, c2, lk, Semaines(3, 4).Semaines()}}));
 
     // An exception from the method passes through, the cursors put back.

@@ -8,6 +8,7 @@
 #include "data/xi/SetupBaseXi.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/tests/TransactionOuverteEssai.h"
@@ -119,6 +120,30 @@ TEST_F(TableOccupation, ARecountInsideATransactionIsMarkedAgainOnlyByItsRollback
             EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(5));
         }
     }
+}
+
+// A recount that fails leaves the resource awaiting it: the next read counts it.
+TEST_F(TableOccupation, AFailedRecountKeepsTheResourceMarked) {
+    const uint32_t p = Prof();
+    const uint32_t c = CoursDe(Professeur, p, 3);
+    // An absence, so that the recount allocates (the teacher's half-days are collected).
+    TypeAbsenceRessource a{};
+    a.GenreRessource = Professeur;
+    a.NumeroRessource = p;
+    a.PlaceDebut = 140;
+    a.PlaceFin = 149;
+    Inserer(B->XiAbsenceRessource(), a);
+    ASSERT_EQ(OccupationDeRessource(Professeur, p), Places(3));
+    CoursDe(Professeur, p, 2);
+    MarquerRessourcesDuCours(B, c);
+    auto recompter = [&] {
+        TRefusAllocationsEssai refus;
+        MettreAJourRessourceSiNecessaire(Professeur, p);
+    };
+    EXPECT_THROW(recompter(), std::bad_alloc);
+    EXPECT_TRUE(RessourceAMettreAJour(Professeur, p));
+    EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(5));
+    EXPECT_FALSE(RessourceAMettreAJour(Professeur, p));
 }
 
 TEST_F(TableOccupation, MissingResourcesAndNumberZero) {

@@ -409,6 +409,58 @@ TEST_F(PlacementCours, PlacedCourseIsCancelledWhereItsResourcesAreAbsent) {
     }
 }
 
+// A placement gives the failed courses of its resources a new chance: their reason is reset,
+// once each, for the courses of those resources linked over the weeks placed on, and no other.
+TEST_F(PlacementCours, FailedCoursesOfItsResourcesOverItsWeeksLoseTheirReason) {
+    Trimestres();
+    const uint32_t prof = Prof(), autre = Prof();
+    struct Cas {
+        const char* Nom;
+        TypeEtatCours Etat;
+        TypeRaisonEchec Raison;
+        TypeStatutCours Statut;
+        TypeParenteCours Parente;
+        TypeDomaine Semaines;   // of its link to the teacher
+        uint32_t Liens;         // links to the teacher
+        uint32_t Professeur;
+        bool Remise;
+    };
+    const TypeDomaine t1 = Semaines(2, 5), t3 = Semaines(30, 40);
+    const Cas cas[] = {
+        {"failed, over the weeks", EnEchec, PasDePlace, EnseignementNormal, CoursSimple, t1, 1, prof, true},
+        {"linked twice", EnEchec, PasDePlace, EnseignementNormal, CoursSimple, t1, 2, prof, true},
+        {"council", EnEchec, DomaineCloture, ConseilDeClasse, CoursSimple, CDomainePlein, 1, prof, true},
+        {"other weeks", EnEchec, PasDePlace, EnseignementNormal, CoursSimple, t3, 1, prof, false},
+        {"no reason", EnEchec, Indetermine, EnseignementNormal, CoursSimple, t1, 1, prof, false},
+        {"a child", EnEchec, PasDePlace, EnseignementNormal, CoursFils, t1, 1, prof, false},
+        {"not failed", APoser, PasDePlace, EnseignementNormal, CoursSimple, t1, 1, prof, false},
+        {"other teacher", EnEchec, PasDePlace, EnseignementNormal, CoursSimple, t1, 1, autre, false},
+    };
+    const uint32_t pere = UnCours(CoursPere);
+    std::vector<uint32_t> attendus;
+    for (const Cas& k : cas) {
+        const uint32_t n = UnCours(k.Parente, k.Parente == CoursFils ? pere : 0, 0, 1, Matiere);
+        ModifierCours(n, [&](TypeCours& r) {
+            r.Etat = k.Etat;
+            r.RaisonEchec = k.Raison;
+            r.StatutCours = k.Statut;
+        });
+        for (uint32_t i = 0; i < k.Liens; ++i) Lien(n, Professeur, k.Professeur, k.Semaines);
+        if (k.Remise) attendus.push_back(n);
+    }
+    // Placed on weeks 2 and 3, which widen to the first term: the course's own weeks, no split.
+    const uint32_t c = Cours(1);
+    ModifierCours(c, [](TypeCours& r) { r.DomainePotentiel = Semaines(1, 14); });
+    Lien(c, Professeur, prof);
+    EXPECT_FALSE(Placer(c, 3, {}, Semaines(2, 3)).EstUnRefus());
+    EXPECT_EQ(Services.RaisonsRemises, attendus);
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].Nom);
+        const TypeRaisonEchec raison = Lire(pere + 1 + uint32_t(i)).RaisonEchec;
+        EXPECT_EQ(raison, cas[i].Remise ? Indetermine : cas[i].Raison);
+    }
+}
+
 TEST_F(PlacementCours, LunchOccupationIsRebuiltOnlyWhenLunchServicesAreDistributed) {
     const uint32_t classe = UneClasse();
     struct Cas {

@@ -1,4 +1,6 @@
 #include "engine/meetings/I_CalculateurRencontres.h"
+#include "engine/violations/CorrecteurViolation.h"
+#include "engine/violations/GestionViolationsBase.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/ApplicationQt.h"
@@ -66,10 +68,11 @@ TEST_F(ApplicationServeur, InitialiseRegistersTheInformationAndTheSettingsAndShu
     EXPECT_FALSE(ExtensionDe<IGestionDernieresBasesOuvertes>());
 }
 
-// The meeting services of a base reach the calculator through the locator: a started server has
-// it, and shutdown takes it out.
-TEST_F(ApplicationServeur, TheMeetingsCalculatorIsRegisteredAtStartUpAndRemovedAtShutdown) {
+// The meeting services of a base reach the calculator through the locator, and the verification
+// of a base the violation corrector: a started server has both, and shutdown takes them out.
+TEST_F(ApplicationServeur, TheMeetingsCalculatorAndTheViolationCorrectorAreRegisteredAtStartUpAndRemovedAtShutdown) {
     ASSERT_FALSE(GetCalculateurRencontres());
+    ASSERT_FALSE(GetCorrecteurViolation());
     auto app = CreerApplication<TApplicationServeurTlx>();
     app->Initialiser();
     ComPtr<ICalculateurRencontres> calculateur = GetCalculateurRencontres();
@@ -77,8 +80,15 @@ TEST_F(ApplicationServeur, TheMeetingsCalculatorIsRegisteredAtStartUpAndRemovedA
     // Asked about a meeting of no base, it answers without a calculation.
     EXPECT_TRUE(calculateur->ResponsableGeneRencontre(nullptr, 1, 1));
     calculateur = nullptr;
+    ComPtr<ICorrecteurViolation> correcteur = GetCorrecteurViolation();
+    ASSERT_TRUE(correcteur);
+    // Without a violation manager there is nothing to switch off.
+    ASSERT_FALSE(G_Violations);
+    correcteur->DesactiverGestionViolations();
+    correcteur = nullptr;
     app->TerminerApplication();
     EXPECT_FALSE(GetCalculateurRencontres());
+    EXPECT_FALSE(GetCorrecteurViolation());
 }
 
 TEST_F(ApplicationServeur, TheTemporaryFolderIsTheApplicationsOwn) {

@@ -431,6 +431,9 @@ protected:
     void ViolationMidi(uint32_t AProf) {
         const uint32_t x = CoursPlace(14, 1, {AProf}, SemainesEssai({1}));
         const uint32_t y = CoursPlace(15, 1, {AProf}, SemainesEssai({1}));
+        ViolationMidiDe(AProf, {x, y});
+    }
+    void ViolationMidiDe(uint32_t AProf, std::initializer_list<uint32_t> ACours) {
         TypeViolation v{};
         v.FIdentite.FGenreRessource = Professeur;
         v.FIdentite.FNumeroRessource = AProf;
@@ -443,7 +446,7 @@ protected:
         v.FDebutDP = 14;
         v.FDureeDP = 2;
         const uint32_t n = B->XiViolation()->CreerArticle(v);
-        for (uint32_t c : {x, y}) {
+        for (uint32_t c : ACours) {
             TypeRelationViolationCours r{};
             r.FNumeroViolation = n;
             r.FNumeroCours = r.FNumeroCoursPere = c;
@@ -502,6 +505,29 @@ TEST_F(MaintenanceViolationsMidi, RemovingACourseFromTheLunchButOutsideTheWindow
     const uint32_t c = CoursPlace(16, 2, {p}, SemainesEssai({1}));
     Deposer(c);
     EXPECT_FALSE(ViolationDuProfEssai(Etat(), p));
+}
+
+TEST_F(MaintenanceViolationsMidi, NestedLunchReevaluationsStopAtTheThirdLevel) {
+    // A chain on Tuesday's lunch window: the course placed meets V1 (teacher 1), whose course X1
+    // (teachers 1 and 2) re-evaluated meets V2, and so on. Each re-evaluated course leaves its
+    // violation; the fourth level is not reached, so V4 stays.
+    const uint32_t p1 = ProfLimite(10), p2 = ProfLimite(10), p3 = ProfLimite(10), p4 = ProfLimite(10);
+    G().Activer(true);
+    const TypeDomaine s1 = SemainesEssai({1});
+    const uint32_t x1 = CoursPlace(14, 1, {p1, p2}, s1), x2 = CoursPlace(14, 1, {p2, p3}, s1),
+                   x3 = CoursPlace(14, 1, {p3, p4}, s1), x4 = CoursPlace(15, 1, {p4}, s1);
+    ViolationMidiDe(p1, {x1});
+    ViolationMidiDe(p2, {x2});
+    ViolationMidiDe(p3, {x3});
+    ViolationMidiDe(p4, {x4});
+    const uint32_t a = CoursPlace(14, 1, {p1}, s1);
+    Grille().InvaliderSaufCours(0);
+    G().MajViolationsCoursNumero(a, CDomainePlein, Grille(), Places);
+    const TypeEtatTablesEssai e = Etat();
+    for (uint32_t p : {p1, p2, p3}) EXPECT_FALSE(ViolationDuProfEssai(e, p)) << p;
+    EXPECT_TRUE(ViolationDuProfEssai(e, p4));
+    EXPECT_TRUE(G().VerifierRecursiviteRepas());
+    EXPECT_EQ(G().EnCoursMajDJ(), 0);
 }
 
 TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {

@@ -514,14 +514,19 @@ void TValeursPlaces::IncrementerToutesPlaces(const TypeDomaine& ADomaine, const 
             if (!semaines) return;
         }
     }
-    // The one-week rule for a positive value, written so that the loop runs on whole rows: a
-    // week of 0 and the absorbing value stay as they are, the sum stops at the maximum.
+    // The one-week rule for a value of 0 or more, in a form that runs on whole rows: the
+    // absorbing value adds nothing, and a value above its week's limit saturates (all ones in
+    // the mask, shifted, is the maximum).
+    TypeValeurIntParSemaine limites;
+    for (size_t i = 0; i < ajouts.size(); ++i) limites[i] = CMax - 1 - ajouts[i];
     for (uint32_t p = 0; p < ANombrePlaces; ++p) {
         int32_t* const ligne = FValeurs[p].data();
         for (size_t i = 0; i < ajouts.size(); ++i) {
-            const int32_t v = ligne[i], a = ajouts[i];
-            const int32_t somme = v >= CMax - a ? CMax : int32_t(uint32_t(v) + uint32_t(a));
-            ligne[i] = v == CAbsorbante ? v : somme;
+            const int32_t v = ligne[i];
+            const uint32_t absorbe = 0u - uint32_t(v == CAbsorbante);
+            const uint32_t sature = 0u - uint32_t(v > limites[i]);
+            const uint32_t a = uint32_t(ajouts[i]) & ~absorbe;
+            ligne[i] = int32_t(((uint32_t(v) + a) & ~sature) | (sature >> 1));
         }
         MarquerEcrit(p, semaines);
     }

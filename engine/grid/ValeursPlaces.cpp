@@ -519,9 +519,11 @@ void TValeursPlaces::IncrementerToutesPlaces(const TypeDomaine& ADomaine, const 
     // the mask, shifted, is the maximum).
     TypeValeurIntParSemaine limites;
     for (size_t i = 0; i < ajouts.size(); ++i) limites[i] = CMax - 1 - ajouts[i];
+    // Only the span of the weeks that add something.
+    const size_t debut = size_t(std::countr_zero(semaines)) - 1, fin = size_t(64 - std::countl_zero(semaines)) - 1;
     for (uint32_t p = 0; p < ANombrePlaces; ++p) {
         int32_t* const ligne = FValeurs[p].data();
-        for (size_t i = 0; i < ajouts.size(); ++i) {
+        for (size_t i = debut; i < fin; ++i) {
             const int32_t v = ligne[i];
             const uint32_t absorbe = 0u - uint32_t(v == CAbsorbante);
             const uint32_t sature = 0u - uint32_t(v > limites[i]);

@@ -364,7 +364,9 @@ TEST_F(RequetesPlacement, ACourseEvaluatedAsASimpleCourseOfAnotherDuration) {
         EXPECT_EQ(contexte.CoursAEvaluerPlus.Parente, CoursSimple);
         EXPECT_EQ(contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique), x.PlaceUniqueAttendue);
         EXPECT_EQ(contexte.NumerosCousinsAIgnorer, nullptr) << "the caller's list is let go";
-        if (x.PlaceUniqueAttendue) EXPECT_EQ(contexte.CoursAEvaluer.PlaceUnique, x.PlaceUnique);
+        if (x.PlaceUniqueAttendue) {
+            EXPECT_EQ(contexte.CoursAEvaluer.PlaceUnique, x.PlaceUnique);
+        }
         // The teacher's course at 7 closes the start places whose span of x.Duree covers it.
         const TypeDomaine semaines = G_DomaineSemainesRepresentatives;
         if (!x.PlaceUniqueAttendue)

@@ -5,6 +5,7 @@
 #include "data/xi/Publisher.h"
 #include "data/xi/TransactionBase.h"
 #include "data/xi/XiClientServeur.h"
+#include "foundation/objects/GenerationExtensions.h"
 #include "foundation/rtl/Assert.h"
 
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiaux)
@@ -20,6 +21,8 @@ TBaseXi::TBaseXi(int32_t ANumeroBase)
 }
 
 TBaseXi::~TBaseXi() {
+    // Whoever kept this base as found through the list of bases must look again.
+    ChangerGenerationExtensions();
     FCompagnons.clear();
     FCompagnonsPossedes.clear();
     FGestionnairesArticlesInitiaux.clear();

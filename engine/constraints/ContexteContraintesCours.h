@@ -124,6 +124,11 @@ public:
     uint32_t NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const;
 
     TypeCoursAEvaluerPlus CoursAEvaluerPlus;
+    // While the constraints of one course are applied to its resources, a number no other
+    // application had; 0 otherwise. Nothing the course's constraints read changes under one
+    // number, so a constraint may keep what it computed from the course alone for the course's
+    // next resource.
+    uint64_t ApplicationDuCours = 0;
     TypeEnsembleCardinal NumerosMatieresAEvaluer;
     int32_t NbOccurrencesRessourceNecessaires = 0;
     // While level 4 runs for a room group above the evaluated room: that group; else 0. The

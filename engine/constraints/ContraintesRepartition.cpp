@@ -45,12 +45,15 @@ void TContrainteRepartitionSemaine::TraiterCoursCourant() {
     TXiCours* cours = FBaseXiBrv->XiCours();
     const uint32_t numero = cours->GestionCourant()->NumeroArticleCourant();
     const TypeCours c = cours->Courant().Contenu;
+    const bool retirerCours = CoursPlaceOuImpose(c);
+    TXiOccupationRessource* occupations = nullptr;
     auto ressource = [&](TBaseXiBrv*, void* AR) {
         const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
         if (r->Genre != Classe && r->Genre != PartieDivision) return false;
-        // The row brought up to date (the answer only tells whether it needed it).
+        // The row brought up to date (the answer only tells whether it needed it); the table
+        // exists from then on.
         AccederOccupation(r->Genre, r->Numero);
-        TXiOccupationRessource* occupations = TableOccupations();
+        if (!occupations) occupations = TableOccupations();
         if (!occupations || !occupations->Chercher(r->Genre, r->Numero)) return false;
         const std::array<uint32_t, 52>& placee = occupations->Courant().DureePlacee;
         // The load of each week without the course itself.
@@ -58,7 +61,7 @@ void TContrainteRepartitionSemaine::TraiterCoursCourant() {
         int32_t maximum = 0;
         PourChaqueSemaine(FDomaine, [&](uint32_t w) {
             int32_t l = int32_t(placee[w - 1]);
-            if (CoursPlaceOuImpose(c) && c.DomaineCours.Contient(w)) l = std::max(0, l - int32_t(c.Duree));
+            if (retirerCours && c.DomaineCours.Contient(w)) l = std::max(0, l - int32_t(c.Duree));
             charge[w - 1] = l;
             maximum = std::max(maximum, l);
         });
@@ -68,16 +71,20 @@ void TContrainteRepartitionSemaine::TraiterCoursCourant() {
     ParcourirRessourcesDuCours(FBaseXiBrv, numero, ressource, nullptr, {}, FDomaine);
 }
 
-void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-    TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
-    if (ADomaine.Semaines() == 0) return;
+void TContrainteRepartitionSemaine::CalculerEcarts(const TypeDomaine& ADomaine) {
     const TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t numero = contexte.CoursAEvaluer.Numero;
+    // The gaps depend on the course and the weeks alone: the course's other resources, under
+    // the same application, reuse them.
+    if (contexte.ApplicationDuCours != 0 && contexte.ApplicationDuCours == FApplicationCalculee &&
+        numero == FCoursCalcule && ADomaine == FDomaine)
+        return;
+    FApplicationCalculee = 0;
     FSommeDeltaDureesPlacees.fill(0);
     FDomaine = ADomaine;
 
     TXiCours* cours = FBaseXiBrv->XiCours();
     TSauvegardeCourant sc(cours);
-    const uint32_t numero = contexte.CoursAEvaluer.Numero;
     if (contexte.CoursAEvaluerPlus.Parente == CoursPere) {
         auto fils = [&](TBaseXiBrv*, void*) {
             TraiterCoursCourant();
@@ -87,25 +94,26 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, co
     } else if (cours->GestionCourant()->Acceder(numero)) {
         TraiterCoursCourant();
     }
+    FApplicationCalculee = contexte.ApplicationDuCours;
+    FCoursCalcule = numero;
+}
+
+void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+    if (ADomaine.Semaines() == 0) return;
+    CalculerEcarts(ADomaine);
 
     int32_t minimum = INT32_MAX;
     PourChaqueSemaine(ADomaine, [&](uint32_t w) { minimum = std::min(minimum, FSommeDeltaDureesPlacees[w - 1]); });
-    const TypeInfoGrilleCalcul& info = contexte.InfoBase;
+    const TypeInfoGrilleCalcul& info = ContexteCours()->InfoBase;
     if (info.PlacesParSequence == 0) return;
-    // The weeks of each bonus, so that a bonus is written once for all its weeks.
-    const int32_t bonusMax = int32_t(info.PlacesParJour) * 2 / int32_t(info.PlacesParSequence);
-    if (FSemainesParBonus.size() < size_t(bonusMax) + 1) FSemainesParBonus.resize(size_t(bonusMax) + 1);
-    std::fill(FSemainesParBonus.begin(), FSemainesParBonus.end(), TypeDomaine());
+    // Per week its bonus, added to every place of the week.
+    std::array<int32_t, 52> bonus{};
     PourChaqueSemaine(ADomaine, [&](uint32_t w) {
         const int32_t ecart = std::min(FSommeDeltaDureesPlacees[w - 1] - minimum, int32_t(info.PlacesParJour));
-        FSemainesParBonus[size_t(ecart * 2 / int32_t(info.PlacesParSequence))].AjouterSemaine(w);
+        bonus[w - 1] = ecart * 2 / int32_t(info.PlacesParSequence);
     });
-    for (int32_t bonus = 1; bonus <= bonusMax; ++bonus) {
-        const TypeDomaine& semaines = FSemainesParBonus[size_t(bonus)];
-        if (semaines.EstVide()) continue;
-        for (uint32_t p = 0; p < info.PlacesParSemaine; ++p)
-            AValeursPlaces.IncrementerPlace(semaines, p, bonus, DiagAucun, DiagnoPourRessource);
-    }
+    AValeursPlaces.IncrementerToutesPlaces(ADomaine, bonus, info.PlacesParSemaine);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 // the gap between the class's most loaded week and its own placed load (the course itself left
 // out); the gaps are summed over the classes, lowered by the smallest sum, capped at the places
 // of a day and turned into 2 points per sequence added to every place of the week.
+// The gaps depend on the course and the weeks alone: they serve every resource of the course
+// evaluated over the same weeks in one application of its constraints.
 //
 // TContrainteRegroupementCoursDePartie (level 2, best-place evaluations of a class part, not at
 // a single place) adds half of the Regroupement weight at the places held by the placed courses
@@ -38,13 +40,17 @@ public:
     const std::array<int32_t, 52>& SommeDeltaDureesPlacees() const { return FSommeDeltaDureesPlacees; }
 
 private:
+    // FSommeDeltaDureesPlacees for the course under evaluation and the weeks.
+    void CalculerEcarts(const TypeDomaine& ADomaine);
     // Adds the load gaps of the classes and parts of the current course.
     void TraiterCoursCourant();
 
     std::array<int32_t, 52> FSommeDeltaDureesPlacees{};
     TypeDomaine FDomaine;
-    // The weeks of each bonus, kept sized from one evaluation to the next.
-    std::vector<TypeDomaine> FSemainesParBonus;
+    // What the gaps were computed for: the context's application of the course (0 when they
+    // are not to be reused) and the course.
+    uint64_t FApplicationCalculee = 0;
+    uint32_t FCoursCalcule = 0;
 };
 
 class TContrainteRegroupementCoursDePartie : public TContrainteCours {

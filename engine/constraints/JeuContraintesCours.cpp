@@ -364,7 +364,10 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
             FEvaluationRessource = nullptr;
             FCoursIncompatiblesDejaTraites.Clear();
             FValeursPlacesPourParcours = nullptr;
+            contexte.ApplicationDuCours = 0;
         }};
+        static uint64_t derniereApplication = 0;
+        contexte.ApplicationDuCours = ++derniereApplication;
         AppliquerNiveau(0, AValeursPlaces, ADomaine);
         AppliquerNiveau(1, AValeursPlaces, ADomaine);
         if (meilleurePlace) {

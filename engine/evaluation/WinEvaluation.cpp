@@ -166,13 +166,21 @@ TypeComptesRessourcesCours CompterRessourcesCours(TBaseXiBrv* ABase, uint32_t AN
     if (cours.StatutCours != EnseignementNormal) return comptes;
     comptes.NumeroCoursPere = cours.NumeroCoursPere;
     comptes.NumeroMatiere = cours.NumeroMatiere;
+    // A course can only be constrained when some subject constraint names its subject second:
+    // otherwise no course of its classes counts, and only the links are.
+    bool matiereContrainte = false;
+    if (TXiContrainteMatiereClasse* contraintes = ABase->XiContrainteMatiereClasse()) {
+        TypeContrainteMatiereClasse cle{};
+        cle.NumeroMatiere2 = cours.NumeroMatiere;
+        matiereContrainte = contraintes->IndexMatiere2->ChercherPremier(cle, 1) != 0;
+    }
 
     // The courses already counted for one class or part, kept from one evaluation to the next.
     static TypeEnsembleCardinal coursComptes;
     auto parRessource = [&](TBaseXiBrv* b, void* p) {
         const auto& r = *static_cast<TypeRessourceParcourue*>(p);
         comptes.NombreLiensRessources += uint32_t(std::max(NombreRelationsRessource, 0));
-        if (r.Genre != Classe && r.Genre != PartieDivision) return false;
+        if (!matiereContrainte || (r.Genre != Classe && r.Genre != PartieDivision)) return false;
         coursComptes.Clear();
         auto parLiee = [&](TBaseXiBrv* b2, void* p2) {
             const auto& liee = *static_cast<TypeRessourceParcourue*>(p2);

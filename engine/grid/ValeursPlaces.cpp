@@ -13,6 +13,7 @@
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 std::unique_ptr<TValeursPlaces> G_ValeursPlaces;
@@ -481,6 +482,56 @@ bool TValeursPlaces::IncrementerPlace(uint32_t ASemaine, uint32_t APlace, int32_
 TypeDomaine TValeursPlaces::IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
                                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
     return EtapeIncrement(ADomaine, APlace, AValeur, ACauseDiagno, AGenreDiagno);
+}
+
+void TValeursPlaces::IncrementerToutesPlaces(const TypeDomaine& ADomaine, const TypeValeurIntParSemaine& AValeurs,
+                                             uint32_t ANombrePlaces) {
+    assert(ANombrePlaces <= NombrePlaces());
+    // Per week the value to add, 0 outside the weeks (which adds nothing).
+    TypeValeurIntParSemaine ajouts{};
+    uint64_t semaines = 0;
+    constexpr uint64_t CSemainesAnnee = ((uint64_t(1) << 53) - 1) & ~uint64_t(1); // weeks 1 to 52
+    PourChaqueSemaine(ADomaine.Semaines() & CSemainesAnnee, [&](uint32_t w) {
+        assert(AValeurs[w - 1] >= 0);
+        if (AValeurs[w - 1] <= 0) return;
+        ajouts[w - 1] = AValeurs[w - 1];
+        semaines |= BitsSemaine(w);
+    });
+    if (!semaines || ANombrePlaces == 0) return;
+    if (TracesEnCours()) {
+        // Each value's weeks as one step per place, so that the trace tells them as before.
+        for (;;) {
+            int32_t valeur = CMax;
+            for (uint64_t b = semaines; b; b &= b - 1) valeur = std::min(valeur, ajouts[size_t(std::countr_zero(b)) - 1]);
+            uint64_t memeValeur = 0;
+            for (uint64_t b = semaines; b; b &= b - 1) {
+                const int w = std::countr_zero(b);
+                if (ajouts[size_t(w) - 1] == valeur) memeValeur |= uint64_t(1) << w;
+            }
+            const TypeDomaine etape = TypeDomaine::DepuisBits(memeValeur);
+            for (uint32_t p = 0; p < ANombrePlaces; ++p) EtapeIncrement(etape, p, valeur, DiagAucun, DiagnoPourRessource);
+            semaines &= ~memeValeur;
+            if (!semaines) return;
+        }
+    }
+    // The one-week rule for a value of 0 or more, in a form that runs on whole rows: the
+    // absorbing value adds nothing, and a value above its week's limit saturates (all ones in
+    // the mask, shifted, is the maximum).
+    TypeValeurIntParSemaine limites;
+    for (size_t i = 0; i < ajouts.size(); ++i) limites[i] = CMax - 1 - ajouts[i];
+    // Only the span of the weeks that add something.
+    const size_t debut = size_t(std::countr_zero(semaines)) - 1, fin = size_t(64 - std::countl_zero(semaines)) - 1;
+    for (uint32_t p = 0; p < ANombrePlaces; ++p) {
+        int32_t* const ligne = FValeurs[p].data();
+        for (size_t i = debut; i < fin; ++i) {
+            const int32_t v = ligne[i];
+            const uint32_t absorbe = 0u - uint32_t(v == CAbsorbante);
+            const uint32_t sature = 0u - uint32_t(v > limites[i]);
+            const uint32_t a = uint32_t(ajouts[i]) & ~absorbe;
+            ligne[i] = int32_t(((uint32_t(v) + a) & ~sature) | (sature >> 1));
+        }
+        MarquerEcrit(p, semaines);
+    }
 }
 
 bool TValeursPlaces::Incrementer(uint32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,

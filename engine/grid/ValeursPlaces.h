@@ -261,6 +261,11 @@ public:
                           TypeGenreDiagnostic AGenreDiagno);
     TypeDomaine IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
                                  TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+    // Every place below ANombrePlaces gets AValeurs[w - 1] (0 or more) added in each week w of
+    // ADomaine, without diagnostic: the same as IncrementerPlace over the places of each value's
+    // weeks, values ascending (which the trace then shows step by step), in one pass per place.
+    void IncrementerToutesPlaces(const TypeDomaine& ADomaine, const TypeValeurIntParSemaine& AValeurs,
+                                 uint32_t ANombrePlaces);
     bool Incrementer(uint32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
                      int32_t AValeur, std::span<const TypeDomaine> AExclus, TypeDiagnostic ACauseDiagno,
                      TypeGenreDiagnostic AGenreDiagno);

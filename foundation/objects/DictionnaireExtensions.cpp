@@ -1,17 +1,29 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 
+#include "foundation/objects/GenerationExtensions.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "platform/Processus.h"
 
+#include <atomic>
 #include <vector>
 
 TLX_CLASS_IMPL(TDictionnaireExtensions)
 TLX_CLASS_IMPL(TSingletonDictionnaireExtensions)
 
 namespace {
+std::atomic<uint64_t> g_generationExtensions{1};
 } // namespace
 
+uint64_t GenerationExtensions() {
+    return g_generationExtensions.load(std::memory_order_acquire);
+}
+
+void ChangerGenerationExtensions() {
+    g_generationExtensions.fetch_add(1, std::memory_order_acq_rel);
+}
+
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, IInterface* AExtension) {
+    ChangerGenerationExtensions();
     if (!FExtensions.try_emplace(AGuid, AExtension).second) throw EListError(rtl_messages::SGenericDuplicateItem);
 }
 
@@ -28,6 +40,8 @@ ComPtr<IInterface> TDictionnaireExtensions::GetExtension(const TGUID& AGuid) con
 void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
     auto it = FExtensions.find(AGuid);
     if (it == FExtensions.end()) return;
+    // Before the object is let go, which may free it.
+    ChangerGenerationExtensions();
     ComPtr<IInterface> objet = std::move(it->second);
     FExtensions.erase(it);
     if (!objet) return;
@@ -45,6 +59,7 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
 }
 
 void TDictionnaireExtensions::ViderExtensions() {
+    ChangerGenerationExtensions();
     // Released after the map is emptied, so that an object released meanwhile finds it
     // in a consistent state.
     auto extensions = std::move(FExtensions);
@@ -78,6 +93,7 @@ TDictionnaireExtensions& TSingletonDictionnaireExtensions::Instance() {
 }
 
 void TSingletonDictionnaireExtensions::Finaliser() {
+    ChangerGenerationExtensions();
     delete std::exchange(g_dictionnaire, nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/constraints/ContraintesRepartition.h"
 
 #include "data/settings/ParametresBrv_Calculateur.h"
+#include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/tests/FamillesContraintesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 
@@ -63,6 +64,38 @@ TEST_F(Repartition, TheLessLoadedWeeksOfTheClassesGetTwoPointsPerSequenceOfGapCa
             EXPECT_EQ(Apport(10, p), 0);
         }
     }
+}
+
+TEST_F(Repartition, EachResourceOfTheCourseGetsTheBonusAndTheNextEvaluationReadsTheLoadsAgain) {
+    Decouper(4, 2);
+    const uint32_t k = UneClasse(), p = Prof();
+    CoursPose(0, 2, {{Classe, k}}, Pose, Semaines(1, 10));
+    const uint32_t e = CoursAPlacer(2, {{Classe, k}, {Professeur, p}});
+    // One set for both evaluations, as the calculation keeps it from course to course.
+    auto nouveauJeu = [&] {
+        return std::make_unique<TJeuDeContraintesCours>(std::make_unique<TContexteContraintesCours>(B, Info),
+                                                        TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false),
+                                                        false);
+    };
+    auto jeu = nouveauJeu();
+    jeu->AjouterContraintes(2, {new TContrainteRepartitionSemaine({DiagAucun}, DiagAucun, nullptr)});
+    auto evaluer = [&] {
+        Grille = std::make_unique<TValeursPlaces>(Info);
+        jeu->AppliquerContraintesCoursNumero(e, Semaines(1, 20), meEvaluerCoursMeilleurePlace, true, {}, *Grille);
+        Temoin = std::make_unique<TValeursPlaces>(Info);
+        nouveauJeu()->AppliquerContraintesCoursNumero(e, Semaines(1, 20), meEvaluerCoursMeilleurePlace, true, {},
+                                                      *Temoin);
+    };
+    // The class's gap of two places, once for the class and once for the teacher.
+    evaluer();
+    EXPECT_EQ(Apport(11, 30), 4);
+    EXPECT_EQ(Apport(1, 30), 0);
+    // Weeks 11-20 as loaded as weeks 1-10 now; the class recounted, as a placement has it.
+    CoursPose(4, 2, {{Classe, k}}, Pose, Semaines(11, 20));
+    MarquerRessourceAMettreAJour(B, Classe, k);
+    evaluer();
+    EXPECT_EQ(Apport(11, 30), 0);
+    EXPECT_EQ(Apport(1, 30), 0);
 }
 
 TEST_F(Repartition, OnlyABestPlaceEvaluationWeighsTheWeeks) {

@@ -331,6 +331,35 @@ TEST_F(ValeursPlaces, CoursesInTheWayAndSubjects) {
 
 // A random evaluation on a reused grid, then Initialiser: everything equals a grid that was only
 // initialised.
+TEST_F(ValeursPlaces, IncrementsOfEveryPlaceByWeekAreTheStepsOfEachValue) {
+    // Values at the ends of the range and between them; weeks of several values, a week of 0
+    // and a week of a value outside the weeks given.
+    const int32_t avant[] = {0, 5, Max - 1, Max, -2147483647, -2147483646, -7};
+    TypeValeurIntParSemaine ajouts{};
+    ajouts[2 - 1] = 1;
+    ajouts[3 - 1] = ajouts[9 - 1] = 3;
+    ajouts[40 - 1] = 2;
+    ajouts[41 - 1] = 4;
+    const TypeDomaine semaines = SemainesEssai({2, 3, 9, 40, 52});
+    TValeursPlaces reference(&G);
+    Initialiser(1);
+    reference.Initialiser(&Contexte, nullptr, CMasqueDomaine, true);
+    for (uint32_t p = 0; p < 24; ++p)
+        for (uint32_t w = 1; w <= 52; ++w) {
+            G.SetValeur(w, p, avant[(p + w) % 7]);
+            reference.SetValeur(w, p, avant[(p + w) % 7]);
+        }
+    G.IncrementerToutesPlaces(semaines, ajouts, 20);
+    for (const auto& [valeur, semainesValeur] :
+         {std::pair{1, SemainesEssai({2})}, std::pair{2, SemainesEssai({40})}, std::pair{3, SemainesEssai({3, 9})}})
+        for (uint32_t p = 0; p < 20; ++p)
+            reference.IncrementerPlace(semainesValeur, p, valeur, DiagAucun, DiagnoPourRessource);
+    for (uint32_t p = 0; p < 24; ++p) {
+        ASSERT_EQ(G.Valeurs(p), reference.Valeurs(p)) << p;
+        ASSERT_EQ(G.DiagnosticsParPlace(p), reference.DiagnosticsParPlace(p)) << p;
+    }
+}
+
 TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
     std::mt19937 alea(11);
     const std::vector<TypeDomaine> offsets{SemainesEssai({1, 2}), SemainesEssai({2, 40}), CMasqueDomaine};
@@ -350,7 +379,7 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
             const uint32_t n = 1 + alea() % (essai % 3 == 0 ? 52 : 2);
             for (uint32_t k = 0; k < n; ++k) w.AjouterSemaine(1 + alea() % 52);
             const uint32_t debut = alea() % 24, fin = std::min<uint32_t>(23, debut + alea() % 3);
-            switch (alea() % 7) {
+            switch (alea() % 8) {
             case 0: G.Interdire(w, debut, fin, duree, &masque, {}, DiagOccupe, DiagnoPourRessource, true,
                                 std::span(genants, 1 + alea() % 2), 1, 2); break;
             case 1: G.Incrementer(w, debut, fin, duree, nullptr, int32_t(alea() % 9) - 4, {}, DiagVoeuCours,
@@ -359,6 +388,12 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
             case 3: G.InitialiserValeurs(3, w); break;
             case 4: G.CopierValeursDe(source, w, debut); break;
             case 5: if (i == 0) G.Copier(source); break;
+            case 6: {
+                TypeValeurIntParSemaine ajouts{};
+                for (int32_t& a : ajouts) a = int32_t(alea() % 3);
+                G.IncrementerToutesPlaces(w, ajouts, 24);
+                break;
+            }
             default: G.InterdireBrut(w, debut, DiagVoeuCours, DiagnoPourCours, {}); break;
             }
         }
@@ -573,11 +608,21 @@ TEST(ValeursPlacesTrace, LinesOfInterdictionsAndIncrements) {
     autre.InterdirePlace(SemainesEssai({1, 2, 3}), 1, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
     autre.IncrementerPlace(SemainesEssai({4, 6}), 1, 5, DiagVoeuCours, DiagnoPourCours);
     G_ValeursPlaces->IncrementerPlace(9, 0, -2, DiagVoeuCours, DiagnoPourCours);
+    // Every place, the weeks of one value together, values ascending.
+    TypeValeurIntParSemaine ajouts{};
+    ajouts[7 - 1] = 3;
+    ajouts[8 - 1] = 1;
+    autre.IncrementerToutesPlaces(SemainesEssai({7, 8}), ajouts, 2);
+    const std::string aucun = ToUtf8(DiagnosticEnChaineCourte(DiagAucun));
     const std::vector<std::string> attendu{
         "         !interdiction G_ValeursPlaces place 2 sem 3 diag " + occupe + "  mats 7/8",
         "         !interdiction place 1 dom [1..3] diag " + occupe + "  mats 0/0",
         "          incrément place 1 dom [4,6] val 5 résultatMin 5 diag " + voeu,
         "          incrément G_ValeursPlaces place 0 sem 9 val -2 résultat -2 diag " + voeu,
+        "          incrément place 0 dom [8] val 1 résultatMin 1 diag " + aucun,
+        "          incrément place 1 dom [8] val 1 résultatMin 1 diag " + aucun,
+        "          incrément place 0 dom [7] val 3 résultatMin 3 diag " + aucun,
+        "          incrément place 1 dom [7] val 3 résultatMin 3 diag " + aucun,
     };
     EXPECT_EQ(g_lignes, attendu);
 

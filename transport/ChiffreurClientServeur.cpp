@@ -75,7 +75,7 @@ TChiffreurClientServeur::TChiffreurClientServeur(StringView ACle)
 void TChiffreurClientServeur::PreparerHachage() {
     if (!FHachage) {
         auto h = std::make_unique<THachage>();
-        h->Algorithme = EVP_MD_fetch(TSingletonCryptographieMS::GetContexte(), "MD5", nullptr);
+        h->Algorithme = TSingletonCryptographieMS::NouvelleEmpreinte("MD5");
         h->Contexte = EVP_MD_CTX_new();
         if (!h->Algorithme || !h->Contexte) {
             ERR_clear_error();

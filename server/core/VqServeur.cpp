@@ -160,8 +160,7 @@ void TVqServeur::TraiterChangementClientsConnectes(uint32_t AIdentProfilServeur,
     case GCCC_Suppression: {
         FEtapesLogin.erase(AIdentConnexion);
         // The connections that came through it left the table without a word of their own.
-        TypeClientIP client;
-        std::erase_if(FEtapesLogin, [&](const auto& AEtape) { return !GetClientConnecte(AEtape.first, client); });
+        std::erase_if(FEtapesLogin, [&](const auto& AEtape) { return !ClientConnecte(AEtape.first); });
         break;
     }
     default: break;
@@ -536,6 +535,10 @@ void TVqServeur::ModifierClientConnecte(int32_t AIdentConnexion, const TypeClien
     TypeClientIP actuel;
     if (CommunicationTcp() && CommunicationTcp()->TrouverClientConnecteDIdent(AIdentConnexion, numero, actuel))
         CommunicationTcp()->ModifierClientConnecteAvecNotifications(numero, AClient, false);
+}
+
+const TypeClientIP* TVqServeur::ClientConnecte(int32_t AIdentConnexion) {
+    return CommunicationTcp() ? CommunicationTcp()->ClientConnecteDIdent(AIdentConnexion) : nullptr;
 }
 
 bool TVqServeur::GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClient) {

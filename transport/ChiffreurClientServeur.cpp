@@ -109,6 +109,14 @@ TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin,
 TChiffreurClientServeur::TChiffreurClientServeur(const TypeCleAES128& ACle)
     : FChiffreur(std::make_unique<TChiffreurAES128>(ACle, CRYPT_MODE_CBC)) {}
 
+std::unique_ptr<TChiffreurClientServeur> TChiffreurClientServeur::Copie() const {
+    TypeCleAES128 cle;
+    FChiffreur->LireCle(cle);
+    auto copie = std::make_unique<TChiffreurClientServeur>(cle);
+    OPENSSL_cleanse(cle, sizeof cle);
+    return copie;
+}
+
 namespace {
 
 void CleDeTexte(const String& ATexte, TypeCleAES128& ACle) {

@@ -753,11 +753,17 @@ void TCommunicationTcpServeur::ViderGroupe() {
 
 namespace {
 
+// The connection's cipher of one direction; the other direction's (AAutre) lends its key when
+// both use the same key text, as after a log-in.
 template <class TTable>
-TChiffreurClientServeur& ChiffreurDeTable(TTable& ATable, int32_t AIdent, const TypeInfoFluxDonnees& AFlux) {
+TChiffreurClientServeur& ChiffreurDeTable(TTable& ATable, const TTable& AAutre, int32_t AIdent,
+                                          const TypeInfoFluxDonnees& AFlux) {
     auto& c = ATable[AIdent];
     if (!c.Chiffreur || !(c.Cle == AFlux.Cle)) {
-        c.Chiffreur = std::make_unique<TChiffreurClientServeur>(AFlux.Cle.Vue());
+        const auto autre = AAutre.find(AIdent);
+        c.Chiffreur = autre != AAutre.end() && autre->second.Chiffreur && autre->second.Cle == AFlux.Cle
+                          ? autre->second.Chiffreur->Copie()
+                          : std::make_unique<TChiffreurClientServeur>(AFlux.Cle.Vue());
         c.Cle = AFlux.Cle;
     }
     return *c.Chiffreur;
@@ -774,14 +780,14 @@ void OublierDeTable(TTable& ATable, int32_t AIdent) {
 } // namespace
 
 TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurEmission(int32_t AIdent, const TypeInfoFluxDonnees& AEmission) {
-    return ChiffreurDeTable(FChiffreurs, AIdent, AEmission);
+    return ChiffreurDeTable(FChiffreurs, FChiffreursReception, AIdent, AEmission);
 }
 
 TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurReception(const TypeContexteReception& AContexte,
                                                                       const TypeInfoFluxDonnees& AReception) {
     // Frames read outside a connection (none named) use the engine's own.
     if (AContexte.IdentConnexion == 0) return TCommunicationTcp::ChiffreurReception(AContexte, AReception);
-    return ChiffreurDeTable(FChiffreursReception, AContexte.IdentConnexion, AReception);
+    return ChiffreurDeTable(FChiffreursReception, FChiffreurs, AContexte.IdentConnexion, AReception);
 }
 
 void TCommunicationTcpServeur::OublierChiffreur(int32_t AIdent) {

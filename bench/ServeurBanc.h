@@ -28,6 +28,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
@@ -154,6 +156,23 @@ public:
             if (f >> ns) total += ns;
         }
         return total;
+    }
+    // The process's user and system times so far, in seconds (clock ticks: coarse, for long runs).
+    std::pair<double, double> TempsUtilisateurSysteme() const {
+        std::ifstream f("/proc/" + std::to_string(FPid) + "/stat");
+        std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const size_t fin = texte.rfind(')');
+        if (fin == std::string::npos) return {0, 0};
+        std::istringstream champs(texte.substr(fin + 2));
+        std::string champ;
+        double utilisateur = 0, systeme = 0;
+        // utime and stime are the 14th and 15th fields; the text after ")" starts at the 3rd.
+        for (int i = 3; i <= 15 && champs >> champ; ++i) {
+            if (i == 14) utilisateur = std::atof(champ.c_str());
+            if (i == 15) systeme = std::atof(champ.c_str());
+        }
+        const double tic = double(sysconf(_SC_CLK_TCK));
+        return {utilisateur / tic, systeme / tic};
     }
     pid_t Pid() const { return FPid; }
     int64_t MemoireResidente() const {

@@ -217,13 +217,17 @@ int Executer(int argc, char** argv) {
         const char* logins = std::getenv("TLX_BENCH_LOGINS");
         const int fois = logins ? std::atoi(logins) : 200;
         const int64_t avant = serveur->TempsCpu();
+        const auto partsAvant = serveur->TempsUtilisateurSysteme();
         const auto debutLogins = Horloge::now();
         for (int i = 0; i < fois; ++i) {
             TClientBanc client(portTcp, DemandeConsult);
         }
         essaitcp::Traiter(3);
         const double parLogin = double(serveur->TempsCpu() - avant) / fois / 1e9;
-        std::printf("log-in: %.0f us of wall time each\n", Secondes(debutLogins) / fois * 1e6);
+        const auto partsApres = serveur->TempsUtilisateurSysteme();
+        std::printf("log-in: %.0f us of wall time each; server user %.0f us, system %.0f us each\n",
+                    Secondes(debutLogins) / fois * 1e6, (partsApres.first - partsAvant.first) / fois * 1e6,
+                    (partsApres.second - partsAvant.second) / fois * 1e6);
         Ligne("server CPU per log-in (us)", parLogin * 1e6, "us", tls * 1e6, parLogin / tls, "<= 0.5");
         if (logins) return 0; // the log-ins alone (to profile them)
     }

@@ -173,9 +173,17 @@ TXiBlackListageCSEvenement::TXiBlackListageCSEvenement()
     : TXi(ClasseArticle<TEvenement>()), FNom(Index<TEvenement>(this, &ComparerNomsEvenements, nullptr, true)) {}
 
 uint32_t TXiBlackListageCSEvenement::Chercher(const String& ANom) {
+    // A row still holding the very name is the one the (unique) index would find.
+    for (const auto& [nom, numero] : FTrouves)
+        if (nom == ANom && Existe(numero) && Evenement(numero).NomEvenement == ANom) return numero;
     TEvenement cle{};
     cle.NomEvenement = ANom;
-    return FNom->Chercher(cle);
+    const uint32_t numero = FNom->Chercher(cle);
+    if (numero != 0) {
+        std::erase_if(FTrouves, [&](const auto& ATrouve) { return ATrouve.first == ANom; });
+        if (FTrouves.size() < 32) FTrouves.emplace_back(ANom, numero);
+    }
+    return numero;
 }
 
 bool EstAdresseValide(StringView ATexte) {

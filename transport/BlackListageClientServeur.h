@@ -24,6 +24,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 template <class T>
 class TIndexComparaison;
@@ -128,6 +130,11 @@ public:
     }
 
     TIndexComparaison<TypeBlackListageCSEvenement>* FNom;
+
+private:
+    // The names found so far and their rows, each checked against its row on use: every phase
+    // of a log-in looks its event up, and the index compares names through the locale.
+    std::vector<std::pair<String, uint32_t>> FTrouves;
 };
 
 // True when TIPAddress::Parse reads the text.

@@ -60,7 +60,7 @@ void TChiffreurAES128::TLibere::operator()(evp_cipher_st* AAlgorithme) const {
 
 void TChiffreurAES128::Initialiser(uint32_t AMode) {
     FMode = AMode;
-    FAlgorithme.reset(EVP_CIPHER_fetch(TSingletonCryptographieMS::GetContexte(), NomAlgorithme(AMode), nullptr));
+    FAlgorithme.reset(TSingletonCryptographieMS::NouveauChiffre(NomAlgorithme(AMode)));
     if (!FAlgorithme) EchecBibliotheque();
     FContexte.reset(EVP_CIPHER_CTX_new());
     if (!FContexte) EchecBibliotheque();

@@ -195,7 +195,7 @@ TChiffreurClientServeur::TChiffreurClientServeur(StringView ACle)
 void TChiffreurClientServeur::PreparerHachage() {
     if (!FHachage) {
         auto h = std::make_unique<THachage>();
-        h->Algorithme = EVP_MD_fetch(TSingletonCryptographieMS::GetContexte(), "MD5", nullptr);
+        h->Algorithme = TSingletonCryptographieMS::NouvelleEmpreinte("MD5");
         h->Contexte = EVP_MD_CTX_new();
         if (!h->Algorithme || !h->Contexte) {
             ERR_clear_error();
@@ -228,6 +228,14 @@ TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin,
 
 TChiffreurClientServeur::TChiffreurClientServeur(const TypeCleAES128& ACle)
     : FChiffreur(std::make_unique<TChiffreurAES128>(ACle, CRYPT_MODE_CBC)) {}
+
+std::unique_ptr<TChiffreurClientServeur> TChiffreurClientServeur::Copie() const {
+    TypeCleAES128 cle;
+    FChiffreur->LireCle(cle);
+    auto copie = std::make_unique<TChiffreurClientServeur>(cle);
+    OPENSSL_cleanse(cle, sizeof cle);
+    return copie;
+}
 
 namespace {
 

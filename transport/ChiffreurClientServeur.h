@@ -44,6 +44,9 @@ public:
     // On a key already derived from a key text (DeriverCle, TCacheClesClientServeur).
     explicit TChiffreurClientServeur(const TypeCleAES128& ACle);
     ~TChiffreurClientServeur() override;
+    // A cipher of the same key, in its own state (the two directions of a connection share
+    // their session key: it is derived once).
+    std::unique_ptr<TChiffreurClientServeur> Copie() const;
 
     // The keys of the two credential forms, as the constructors above derive them.
     static void DeriverCle(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu, TypeCleAES128& ACle);

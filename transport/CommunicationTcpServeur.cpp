@@ -148,6 +148,30 @@ void TCommunicationTcpServeur::BrancherSocket(TSocketTcp* ASocket) {
     ConnexionSocket(ASocket);
 }
 
+namespace {
+
+// The empty login and password, enciphered once: a new connection's four credentials are
+// copies of them, where enciphering each anew cost as much as the rest of the row.
+const TypeLoginChiffre& LoginVideConnexion() {
+    static const TypeLoginChiffre vide = [] {
+        TypeLoginChiffre l;
+        l.DeChaine(u"");
+        return l;
+    }();
+    return vide;
+}
+
+const TypeMotDePasseChiffre& MotDePasseVideConnexion() {
+    static const TypeMotDePasseChiffre vide = [] {
+        TypeMotDePasseChiffre m;
+        m.DeChaine(u"");
+        return m;
+    }();
+    return vide;
+}
+
+} // namespace
+
 TypeClientIP TCommunicationTcpServeur::NouveauClient(TSocketTcp* ASocket, const sockaddr_in& AAdresse) {
     TypeClientIP c;
     c.Adresse = AAdresse;
@@ -159,10 +183,8 @@ TypeClientIP TCommunicationTcpServeur::NouveauClient(TSocketTcp* ASocket, const 
     c.HeureConnexion = Now();
     c.Proto = TCP;
     c.Statut = NonAutorise;
-    c.Login.DeChaine(u"");
-    c.MotDePasse.DeChaine(u"");
-    c.LoginEtendu.DeChaine(u"");
-    c.MotDePasseEtendu.DeChaine(u"");
+    c.Login = c.LoginEtendu = LoginVideConnexion();
+    c.MotDePasse = c.MotDePasseEtendu = MotDePasseVideConnexion();
     if (ASocket) {
         c.TimerInactivite = new TMinuterie(120000, true);
         c.TimerInactivite->Tag = c.IdentConnexion;
@@ -443,6 +465,10 @@ bool TCommunicationTcpServeur::TrouverClientConnecteDIdent(int32_t aIdent, uint3
     return FTableClientConnecte && Lire(FTableClientConnecte.get(), FTableClientConnecte->ChercherIdent(aIdent), ANumero, AClient);
 }
 
+const TypeClientIP* TCommunicationTcpServeur::ClientConnecteDIdent(int32_t aIdent) {
+    return FTableClientConnecte ? Client(FTableClientConnecte->ChercherIdent(aIdent)) : nullptr;
+}
+
 bool TCommunicationTcpServeur::TrouverClientConnecteDAdresse(const sockaddr_in& AAdresse, uint32_t& ANumero,
                                                              TypeClientIP& AClient) {
     return FTableClientConnecte &&
@@ -469,12 +495,23 @@ bool TCommunicationTcpServeur::TrouverClientConnecteAuRelais(int32_t AIdentConne
            Lire(FTableClientConnecte.get(), FTableClientConnecte->ChercherRelais(AIdentConnexionServeur), ANumero, AClient);
 }
 
-bool TCommunicationTcpServeur::TrouverParentClientConnecte(int32_t aIdent, uint32_t& ANumero, TypeClientIP& AClient) {
-    if (!TrouverClientConnecteDIdent(aIdent, ANumero, AClient)) return false;
+const TypeClientIP* TCommunicationTcpServeur::ParentClientConnecte(int32_t aIdent, uint32_t& ANumero) {
+    if (!FTableClientConnecte) return nullptr;
+    ANumero = FTableClientConnecte->ChercherIdent(aIdent);
+    const TypeClientIP* client = Client(ANumero);
     // A chain that would loop is no chain.
-    for (uint32_t pas = FTableClientConnecte->NombreArticles(); !AClient.Direct(); --pas)
-        if (pas == 0 || !TrouverClientConnecteDIdent(AClient.IdentConnexionParent, ANumero, AClient)) return false;
-    return true;
+    for (uint32_t pas = FTableClientConnecte->NombreArticles(); client && !client->Direct(); --pas) {
+        if (pas == 0) return nullptr;
+        ANumero = FTableClientConnecte->ChercherIdent(client->IdentConnexionParent);
+        client = Client(ANumero);
+    }
+    return client;
+}
+
+bool TCommunicationTcpServeur::TrouverParentClientConnecte(int32_t aIdent, uint32_t& ANumero, TypeClientIP& AClient) {
+    const TypeClientIP* parent = ParentClientConnecte(aIdent, ANumero);
+    if (parent) AClient = *parent;
+    return parent != nullptr;
 }
 
 bool TCommunicationTcpServeur::TrouverClientConnecteDUtilisateur(uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur,
@@ -546,9 +583,7 @@ TypeInfosEchange TCommunicationTcpServeur::InfosEchangeEmises(const TypeInfosEch
 
 bool TCommunicationTcpServeur::OrdreReseauAutorise(int32_t AIdentConnexion, const String& ANomOrdre,
                                                    int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur) {
-    uint32_t numero;
-    TypeClientIP client;
-    if (!TrouverClientConnecteDIdent(AIdentConnexion, numero, client) || !SurTraitementOrdreReseauAutorise) return false;
+    if (!ClientConnecteDIdent(AIdentConnexion) || !SurTraitementOrdreReseauAutorise) return false;
     return SurTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur);
 }
 
@@ -566,9 +601,8 @@ bool TCommunicationTcpServeur::AutoriserLecture(const sockaddr_in& AAdresse, con
 }
 
 TypeGenreProcess TCommunicationTcpServeur::GetGenreProcess(int32_t AIdentConnexion) {
-    uint32_t numero;
-    TypeClientIP client;
-    return TrouverClientConnecteDIdent(AIdentConnexion, numero, client) ? client.GenreClient : GP_Inconnu;
+    const TypeClientIP* client = ClientConnecteDIdent(AIdentConnexion);
+    return client ? client->GenreClient : GP_Inconnu;
 }
 
 bool TCommunicationTcpServeur::GetInfosFlux(TSocketTcp* ASocket, TypeInfosFluxDonnees& AInfos) {
@@ -593,11 +627,15 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
     if (!FTableClientConnecte) return;
     if (AInfos.Genre == GE_Unique) {
         uint32_t numero;
-        TypeClientIP parent;
-        if (!TrouverParentClientConnecte(AInfos.IdentConnexion, numero, parent) || !parent.SocketClient) return;
-        const auto attente = FIndexEnAttente.find(parent.IdentConnexion);
-        EnvoyerA(parent.IdentConnexion, parent.SocketClient, parent.InfosFluxDonnees[SensEmission],
-                 attente == FIndexEnAttente.end() ? nullptr : &FEnAttente[attente->second], ATrame, ATaille);
+        const TypeClientIP* ligne = ParentClientConnecte(AInfos.IdentConnexion, numero);
+        if (!ligne || !ligne->SocketClient) return;
+        // Copied: sending may change the table.
+        const int32_t ident = ligne->IdentConnexion;
+        TSocketTcp* socket = ligne->SocketClient;
+        const TypeInfoFluxDonnees emission = ligne->InfosFluxDonnees[SensEmission];
+        const auto attente = FIndexEnAttente.find(ident);
+        EnvoyerA(ident, socket, emission, attente == FIndexEnAttente.end() ? nullptr : &FEnAttente[attente->second],
+                 ATrame, ATaille);
         RendreTampon(FChiffree);
         return;
     }
@@ -715,11 +753,17 @@ void TCommunicationTcpServeur::ViderGroupe() {
 
 namespace {
 
+// The connection's cipher of one direction; the other direction's (AAutre) lends its key when
+// both use the same key text, as after a log-in.
 template <class TTable>
-TChiffreurClientServeur& ChiffreurDeTable(TTable& ATable, int32_t AIdent, const TypeInfoFluxDonnees& AFlux) {
+TChiffreurClientServeur& ChiffreurDeTable(TTable& ATable, const TTable& AAutre, int32_t AIdent,
+                                          const TypeInfoFluxDonnees& AFlux) {
     auto& c = ATable[AIdent];
     if (!c.Chiffreur || !(c.Cle == AFlux.Cle)) {
-        c.Chiffreur = std::make_unique<TChiffreurClientServeur>(AFlux.Cle.Vue());
+        const auto autre = AAutre.find(AIdent);
+        c.Chiffreur = autre != AAutre.end() && autre->second.Chiffreur && autre->second.Cle == AFlux.Cle
+                          ? autre->second.Chiffreur->Copie()
+                          : std::make_unique<TChiffreurClientServeur>(AFlux.Cle.Vue());
         c.Cle = AFlux.Cle;
     }
     return *c.Chiffreur;
@@ -736,14 +780,14 @@ void OublierDeTable(TTable& ATable, int32_t AIdent) {
 } // namespace
 
 TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurEmission(int32_t AIdent, const TypeInfoFluxDonnees& AEmission) {
-    return ChiffreurDeTable(FChiffreurs, AIdent, AEmission);
+    return ChiffreurDeTable(FChiffreurs, FChiffreursReception, AIdent, AEmission);
 }
 
 TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurReception(const TypeContexteReception& AContexte,
                                                                       const TypeInfoFluxDonnees& AReception) {
     // Frames read outside a connection (none named) use the engine's own.
     if (AContexte.IdentConnexion == 0) return TCommunicationTcp::ChiffreurReception(AContexte, AReception);
-    return ChiffreurDeTable(FChiffreursReception, AContexte.IdentConnexion, AReception);
+    return ChiffreurDeTable(FChiffreursReception, FChiffreurs, AContexte.IdentConnexion, AReception);
 }
 
 void TCommunicationTcpServeur::OublierChiffreur(int32_t AIdent) {

@@ -172,6 +172,8 @@ public:
 
     // Finders: found or not, the row's number and the row; not found without a table.
     bool TrouverClientConnecteDIdent(int32_t aIdent, uint32_t& ANumero, TypeClientIP& AClient);
+    // The connection's row read in place, null when none: valid until the table next changes.
+    const TypeClientIP* ClientConnecteDIdent(int32_t aIdent);
     bool TrouverClientConnecteDAdresse(const sockaddr_in& AAdresse, uint32_t& ANumero, TypeClientIP& AClient);
     bool TrouverClientConnecteDeSocket(const TSocketTcp* ASocket, uint32_t& ANumero, TypeClientIP& AClient);
     bool TrouverClientConnecteDeGenreProcessEtProfilServeur(TypeGenreProcess aGenreProcess, uint32_t aIdentProfilServeur,
@@ -307,6 +309,8 @@ private:
     void SurMinuterieEcheances(TMinuterie*) { VerifierEcheances(); }
 
     const TypeClientIP* Client(uint32_t ANumero) const;
+    // The end of the chain of intermediaries of a connection (itself when direct), read in place.
+    const TypeClientIP* ParentClientConnecte(int32_t aIdent, uint32_t& ANumero);
     void BrancherSocket(TSocketTcp* ASocket);
     // A row for a new connection (socket or none), its queues and timer.
     TypeClientIP NouveauClient(TSocketTcp* ASocket, const sockaddr_in& AAdresse);

@@ -204,9 +204,7 @@ void TCommunicationTcpServeur::RepondreLogin(int32_t aIdentConnexion, uint16_t a
 
 void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, bool, const void* aParametre,
                                                       uint32_t aTaille) {
-    uint32_t numero;
-    TypeClientIP client;
-    if (TrouverClientConnecteDIdent(aIdentConnexion, numero, client))
+    if (ClientConnecteDIdent(aIdentConnexion))
         EnvoyerOrdreRecord(AuClient(aIdentConnexion), CM_REPONDRE_IDENTIFICATION, aParametre, aTaille);
 }
 
@@ -260,9 +258,10 @@ void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion,
                                                         const TypeReponseChallenge& aReponseChallenge,
                                                         String& aCleSession, bool aCleEnClair,
                                                         TChiffreurClientServeur* AChiffreur) {
-    uint32_t numero;
-    TypeClientIP client;
-    if (!TrouverClientConnecteDIdent(aIdentConnexion, numero, client)) return;
+    // Read in place: nothing below changes the table before the reply leaves.
+    const TypeClientIP* ligne = ClientConnecteDIdent(aIdentConnexion);
+    if (!ligne) return;
+    const TypeClientIP& client = *ligne;
     aCleSession = CleSessionAleatoire();
     TypeChaineCourte60 cle = aCleSession;
     const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof cle);

@@ -29,7 +29,36 @@ std::unique_ptr<TIPAddress> TIPAddress::Loopback() {
     return Parse(u"127.0.0.1");
 }
 
+namespace {
+
+// The canonical dotted form ("10.0.0.1": four decimal numbers up to 255, no leading zero, no
+// space), which inet_addr reads as its octets; false for any other text, left to inet_addr.
+// Every address the system writes has this form, and the blacklist reads one per frame.
+bool LireAdresseCanonique(StringView ATexte, uint32_t& AAdresse) {
+    uint32_t adresse = 0;
+    size_t i = 0;
+    for (int octet = 0; octet < 4; ++octet) {
+        if (octet > 0) {
+            if (i >= ATexte.size() || ATexte[i] != u'.') return false;
+            ++i;
+        }
+        const size_t debut = i;
+        uint32_t valeur = 0;
+        while (i < ATexte.size() && i - debut < 4 && ATexte[i] >= u'0' && ATexte[i] <= u'9')
+            valeur = valeur * 10 + uint32_t(ATexte[i++] - u'0');
+        const size_t chiffres = i - debut;
+        if (chiffres == 0 || chiffres > 3 || valeur > 255 || (chiffres > 1 && ATexte[debut] == u'0')) return false;
+        adresse |= valeur << (8 * octet);
+    }
+    if (i != ATexte.size()) return false;
+    AAdresse = adresse;
+    return true;
+}
+
+} // namespace
+
 std::unique_ptr<TIPAddress> TIPAddress::Parse(StringView ATexte) {
+    if (uint32_t adresse; LireAdresseCanonique(ATexte, adresse)) return std::make_unique<TIPAddress>(adresse);
     String sansEspaces;
     for (char16_t c : ATexte)
         if (c != u' ') sansEspaces += c;
@@ -43,13 +72,18 @@ std::unique_ptr<TIPAddress> TIPAddress::Parse(StringView ATexte) {
 }
 
 bool TIPAddress::Parse(StringView ATexte, uint8_t& AIp1, uint8_t& AIp2, uint8_t& AIp3, uint8_t& AIp4) {
-    const std::unique_ptr<TIPAddress> adresse = Parse(ATexte);
-    const uint32_t a = adresse ? adresse->FAddress : 0;
+    uint32_t a = 0;
+    bool valide = LireAdresseCanonique(ATexte, a);
+    if (!valide) {
+        const std::unique_ptr<TIPAddress> adresse = Parse(ATexte);
+        valide = adresse != nullptr;
+        a = valide ? adresse->FAddress : 0;
+    }
     AIp1 = uint8_t(a);
     AIp2 = uint8_t(a >> 8);
     AIp3 = uint8_t(a >> 16);
     AIp4 = uint8_t(a >> 24);
-    return adresse != nullptr;
+    return valide;
 }
 
 ComPtr<IResultat> TIPAddress::TryParse(StringView ATexte, String& AFormatee) {
@@ -65,11 +99,17 @@ ComPtr<IResultat> TIPAddress::TryParse(StringView ATexte) {
 }
 
 String TIPAddress::EnChaine(uint32_t AAdresse) {
-    in_addr a{};
-    a.s_addr = AAdresse;
-    char texte[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &a, texte, sizeof texte);
-    return FromAscii(texte);
+    // As inet_ntop writes it, without its formatting machinery (a call per frame received).
+    char16_t texte[15];
+    size_t n = 0;
+    for (int octet = 0; octet < 4; ++octet) {
+        if (octet > 0) texte[n++] = u'.';
+        const uint32_t v = (AAdresse >> (8 * octet)) & 0xFF;
+        if (v >= 100) texte[n++] = char16_t(u'0' + v / 100);
+        if (v >= 10) texte[n++] = char16_t(u'0' + v / 10 % 10);
+        texte[n++] = char16_t(u'0' + v % 10);
+    }
+    return String(texte, n);
 }
 
 bool TIPAddress::Equal(const TIPAddress* A, const TIPAddress* B) {

@@ -62,6 +62,9 @@ struct IServeur : virtual IInterface {
     // Stores the connection's record (without the exclusive-mode signal).
     virtual void ModifierClientConnecte(int32_t AIdentConnexion, const TypeClientIP& AClient) = 0;
     virtual bool GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClient) = 0;
+    // The connection's record read in place, null when none: valid until the table next changes
+    // (for a look at a few fields, where a copy of the record cost more than the look).
+    virtual const TypeClientIP* ClientConnecte(int32_t AIdentConnexion) = 0;
     virtual bool UtilisateurConnecte(uint32_t AIdentUtilisateur) = 0;
     // Records the base a connection asks for.
     virtual void GestionGenreBaseDemandee(int32_t AIdentConnexion, TypeGenreBaseDemandee AGenre,

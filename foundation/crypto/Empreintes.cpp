@@ -43,7 +43,7 @@ class THachage {
 public:
     explicit THachage(ALG_ID AAlgorithme)
         : FAlgorithme(
-              EVP_MD_fetch(TSingletonCryptographieMS::GetContexte(), NomAlgorithme(AAlgorithme), nullptr)),
+              TSingletonCryptographieMS::NouvelleEmpreinte(NomAlgorithme(AAlgorithme))),
           FContexte(EVP_MD_CTX_new()) {
         if (!FAlgorithme || !FContexte || EVP_DigestInit_ex(FContexte.get(), FAlgorithme.get(), nullptr) != 1)
             EchecOpenSsl();

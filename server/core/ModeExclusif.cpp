@@ -247,22 +247,22 @@ void TGestionEtatModeExclusifServeur::SurChangementActivationTcp(bool) {
 
 void TGestionEtatModeExclusifServeur::SurChangementClientsConnectes(TypeGenreChangementClientsConnectes AChangement,
                                                                     int32_t AIdentConnexion) {
-    TypeClientIP client;
     switch (AChangement) {
     case GCCC_Creation:
-        if (FServeur->GetClientConnecte(AIdentConnexion, client)) {
+        if (const TypeClientIP* client = FServeur->ClientConnecte(AIdentConnexion)) {
             if (const auto it = FEtats.find(AIdentConnexion); it != FEtats.end()) Compter(it->second, -1);
-            FEtats[AIdentConnexion] = {client.Statut, client.GenreClient, client.GenreBaseDemandee, false, false};
+            FEtats[AIdentConnexion] = {client->Statut, client->GenreClient, client->GenreBaseDemandee, false, false};
         }
         break;
     case GCCC_Modification: {
         const auto it = FEtats.find(AIdentConnexion);
-        if (it == FEtats.end() || !FServeur->GetClientConnecte(AIdentConnexion, client)) break;
-        const bool vientDeSeLoguer = !EstLogue(it->second.Statut) && EstLogue(client.Statut);
+        const TypeClientIP* client = it == FEtats.end() ? nullptr : FServeur->ClientConnecte(AIdentConnexion);
+        if (!client) break;
+        const bool vientDeSeLoguer = !EstLogue(it->second.Statut) && EstLogue(client->Statut);
         Compter(it->second, -1);
-        it->second.Statut = client.Statut;
-        it->second.GenreProcess = client.GenreClient;
-        it->second.GenreBaseDemandee = client.GenreBaseDemandee;
+        it->second.Statut = client->Statut;
+        it->second.GenreProcess = client->GenreClient;
+        it->second.GenreBaseDemandee = client->GenreBaseDemandee;
         Compter(it->second, 1);
         // A connection that logs in during exclusive mode is told so.
         if (FModeExclusif && vientDeSeLoguer)
@@ -289,9 +289,8 @@ void TGestionEtatModeExclusifServeur::SurChangementClientsConnectes(TypeGenreCha
 }
 
 void TGestionEtatModeExclusifServeur::OublierConnexionsDisparues() {
-    TypeClientIP client;
     for (auto it = FEtats.begin(); it != FEtats.end();) {
-        if (FServeur->GetClientConnecte(it->first, client)) {
+        if (FServeur->ClientConnecte(it->first)) {
             ++it;
             continue;
         }

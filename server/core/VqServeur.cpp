@@ -125,8 +125,9 @@ void TVqServeur::ChangementClientsPresents(TObject*) {
 void TVqServeur::ReceptionHostClient(const TypeInfosEchange& AInfos, const TypeEnvoiHostClient& AHote) {
     // A peer that works for others (a server, an HTTP server, a relay) is taken only from an
     // address listed for its kind, whether the role checks of the settings are on or not.
-    TypeClientIP client;
-    if (GetClientConnecte(AInfos.IdentConnexion, client) && client.Direct()) {
+    const TypeClientIP* ligne = ClientConnecte(AInfos.IdentConnexion);
+    if (ligne && ligne->Direct()) {
+        const TypeClientIP& client = *ligne;
         TypeParametreSecuriteClientServeur genre = ParametreSecuriteClientServeur_Erreur;
         switch (AHote.GenreProcess) {
         case GP_Serveur: genre = ParametreSecuriteClientServeur_AdresseServeur; break;
@@ -138,7 +139,7 @@ void TVqServeur::ReceptionHostClient(const TypeInfosEchange& AInfos, const TypeE
             !(FBlackList && FBlackList->EstUneIPListeePourGenre(TIPAddress::EnChaine(client.Adresse.sin_addr.s_addr),
                                                                 genre))) {
             EnregistrerEvenement(client, u"IdentificationMachine", true, u"Type de client non autorisé à cette adresse");
-            DeconnecterClient(client.IdentConnexion, MDA_AdresseIpInterditeACeTypeDeClient);
+            DeconnecterClient(AInfos.IdentConnexion, MDA_AdresseIpInterditeACeTypeDeClient); // the row may go
             return;
         }
     }
@@ -160,8 +161,7 @@ void TVqServeur::TraiterChangementClientsConnectes(uint32_t AIdentProfilServeur,
     case GCCC_Suppression: {
         FEtapesLogin.erase(AIdentConnexion);
         // The connections that came through it left the table without a word of their own.
-        TypeClientIP client;
-        std::erase_if(FEtapesLogin, [&](const auto& AEtape) { return !GetClientConnecte(AEtape.first, client); });
+        std::erase_if(FEtapesLogin, [&](const auto& AEtape) { return !ClientConnecte(AEtape.first); });
         break;
     }
     default: break;
@@ -536,6 +536,10 @@ void TVqServeur::ModifierClientConnecte(int32_t AIdentConnexion, const TypeClien
     TypeClientIP actuel;
     if (CommunicationTcp() && CommunicationTcp()->TrouverClientConnecteDIdent(AIdentConnexion, numero, actuel))
         CommunicationTcp()->ModifierClientConnecteAvecNotifications(numero, AClient, false);
+}
+
+const TypeClientIP* TVqServeur::ClientConnecte(int32_t AIdentConnexion) {
+    return CommunicationTcp() ? CommunicationTcp()->ClientConnecteDIdent(AIdentConnexion) : nullptr;
 }
 
 bool TVqServeur::GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClient) {

@@ -165,6 +165,7 @@ public:
     void DeconnecterClient(int32_t AIdentConnexion, TypeModeDeconnexionApplicatif ASignal) override;
     void ModifierClientConnecte(int32_t AIdentConnexion, const TypeClientIP& AClient) override;
     bool GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClient) override;
+    const TypeClientIP* ClientConnecte(int32_t AIdentConnexion) override;
     bool UtilisateurConnecte(uint32_t AIdentUtilisateur) override;
     TypeLimitesConnexions GetLimitesConnexions() override;
     void SetLimitesConnexions(const TypeLimitesConnexions& ALimites) override;

@@ -100,6 +100,28 @@ protected:
     TJournauxEssai* FJournaux = nullptr;
 };
 
+// Events are found by name without regard to case, again after a lookup, and not once their
+// row has gone; a row of the same name made after that is found.
+TEST(BlackListageEvenements, FoundByNameAgainAndNotOnceGone) {
+    TXiBlackListageCSEvenement table;
+    TypeBlackListageCSEvenement connexion{u"Connexion", false, true, 20, 0};
+    TypeBlackListageCSEvenement identification{u"Identification", true, true, 100, 0};
+    const uint32_t n1 = table.Inserer(&connexion);
+    const uint32_t n2 = table.Inserer(&identification);
+    for (int fois = 0; fois < 2; ++fois) {
+        EXPECT_EQ(table.Chercher(u"Connexion"), n1);
+        EXPECT_EQ(table.Chercher(u"CONNEXION"), n1);
+        EXPECT_EQ(table.Chercher(u"Identification"), n2);
+        EXPECT_EQ(table.Chercher(u"Authentification"), 0u);
+    }
+    table.Retirer(n1);
+    EXPECT_EQ(table.Chercher(u"Connexion"), 0u);
+    EXPECT_EQ(table.Chercher(u"CONNEXION"), 0u);
+    const uint32_t n3 = table.Inserer(&connexion);
+    EXPECT_EQ(table.Chercher(u"Connexion"), n3);
+    EXPECT_EQ(table.Chercher(u"Identification"), n2);
+}
+
 TEST_F(BlackListage, DefaultsAfterCreation) {
     const auto& b = FBlackListe;
     EXPECT_FALSE(b.FBLackListageUniquementParIP);

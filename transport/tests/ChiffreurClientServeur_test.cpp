@@ -129,6 +129,21 @@ TEST(ChiffreurClientServeur, WholeFramesWithAFreshVectorEachTime) {
     EXPECT_EQ(Dechiffrer(recepteur, bloc2), trame);
 }
 
+// A copy has the key of its original and a state of its own: what either enciphers, the
+// other deciphers, and a cipher of another key text does not.
+TEST(ChiffreurClientServeur, ACopyHasTheSameKey) {
+    TChiffreurClientServeur original(CleSession), autre(u"une autre clé");
+    const std::unique_ptr<TChiffreurClientServeur> copie = original.Copie();
+    const TBytes trame = {1, 2, 3, 4, 5};
+    const int32_t taille = TChiffreurClientServeur::TailleApresChiffrement(int32_t(trame.size()));
+    TBytes bloc(static_cast<size_t>(taille));
+    copie->Chiffrer(trame.data(), int32_t(trame.size()), bloc.data(), taille);
+    EXPECT_EQ(Dechiffrer(original, bloc), trame);
+    original.Chiffrer(trame.data(), int32_t(trame.size()), bloc.data(), taille);
+    EXPECT_EQ(Dechiffrer(*copie, bloc), trame);
+    EXPECT_NE(Dechiffrer(autre, bloc), trame);
+}
+
 TEST(ChiffreurClientServeur, RefusedBlocks) {
     TChiffreurClientServeur chiffreur(CleSession);
     const std::string texte = "Une trame de plus de trente-deux octets, pour en abîmer le milieu";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 
 namespace {
@@ -54,6 +55,37 @@ TEST(IPAddress, ParsingTexts) {
     EXPECT_EQ(TIPAddress::Broadcast()->GetAddressBytes(), 0xFFFFFFFFu);
     EXPECT_EQ(TIPAddress::Loopback()->ToString(), u"127.0.0.1");
     EXPECT_EQ(TIPAddress::Any()->ToString(), u"0.0.0.0");
+}
+
+// The dotted form read directly must agree with the system's reader on the texts near its
+// border (leading zeros read as octal, short forms, hexadecimal, stray dots, large numbers),
+// and the written form with the system's writer.
+TEST(IPAddress, ReadAndWrittenAsTheSystemDoes) {
+    const char* textes[] = {"1.2.3.4",   "0.0.0.0",     "255.255.255.255", "01.2.3.4",    "010.0.0.1", "1.2.3",
+                            "1.2",       "16909060",    "0x7f.0.0.1",      "1.2.3.4.",    ".1.2.3.4",  "1..2.3",
+                            "1.2.3.256", "1.2.3.0255",  "1234.1.1.1",      "1.2.3.00",    "9.99.199.249", "1.2.3.-4",
+                            "1.2.3.4x",  "1.2.3.4 ",    "4294967296",      "127.0.0.1"};
+    for (const char* texte : textes) {
+        SCOPED_TRACE(texte);
+        const in_addr_t attendue = inet_addr(texte);
+        const auto adresse = TIPAddress::Parse(FromAscii(texte));
+        if (attendue == INADDR_NONE && std::string(texte) != "255.255.255.255") {
+            EXPECT_EQ(adresse, nullptr);
+            continue;
+        }
+        ASSERT_NE(adresse, nullptr);
+        EXPECT_EQ(adresse->GetAddressBytes(), uint32_t(attendue));
+        uint8_t o[4] = {};
+        EXPECT_TRUE(TIPAddress::Parse(FromAscii(texte), o[0], o[1], o[2], o[3]));
+        EXPECT_EQ(uint32_t(o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24), uint32_t(attendue));
+    }
+    for (uint32_t a : {0u, 0xFFFFFFFFu, 0x0100007Fu, 0x0A0B0C0Du, 0x64096300u, 0xC7630A09u, 0x00FF0064u}) {
+        char attendu[INET_ADDRSTRLEN] = {};
+        in_addr adresse{};
+        adresse.s_addr = a;
+        inet_ntop(AF_INET, &adresse, attendu, sizeof attendu);
+        EXPECT_EQ(TIPAddress::EnChaine(a), FromAscii(attendu));
+    }
 }
 
 TEST(IPAddress, NetworkOrderAndOctets) {

@@ -158,6 +158,7 @@ public:
     void DeconnecterClient(int32_t, TypeModeDeconnexionApplicatif) override {}
     void ModifierClientConnecte(int32_t, const TypeClientIP&) override {}
     bool GetClientConnecte(int32_t, TypeClientIP&) override { return false; }
+    const TypeClientIP* ClientConnecte(int32_t) override { return nullptr; }
     bool UtilisateurConnecte(uint32_t) override { return false; }
 };
 

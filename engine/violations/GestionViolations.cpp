@@ -519,6 +519,59 @@ bool TGestionViolations::ViolationSemblableMemesJours(const TypeIdentiteViolatio
     return trouvee;
 }
 
+void TGestionViolations::ListerViolationsSemblables(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                    TypeDiagnostic ADiagnostic, uint32_t ASaufCours,
+                                                    std::vector<TypeViolationSemblable>& AResultat) {
+    if (!FTableViolation || FTableViolation->NombreArticles() == 0) return;
+    TypeViolation cle{};
+    cle.FIdentite.FDiagnostic = ADiagnostic;
+    if (FTableViolation->IndexDiagnostic->Chercher(cle, 1) == 0) return;
+
+    TBaseXiBrv* base = Base();
+    // The course left out, read once: a father stands for its children and their accomplices.
+    bool pere = false;
+    if (ASaufCours != 0) {
+        TArticle<TypeCours>* cours = nullptr;
+        pere = base->XiCours()->TryGetArticle(ASaufCours, cours) && cours->Contenu().Parente == CoursPere;
+    }
+    // DomaineVioleSansCours of a row read in place.
+    const auto sansCours = [&](uint32_t ANumeroViolation, const TypeViolation& AViolation) {
+        TypeDomaine resultat = AViolation.FDomaineViole;
+        if (ASaufCours == 0) return resultat;
+        TypeRelationViolationCours cleLien{};
+        cleLien.FNumeroViolation = ANumeroViolation;
+        auto liens = FTableRelationViolationCours->IndexViolationCoursComplice->ParcoursDepuisCle(cleLien, 1);
+        while (liens.Suivant()) {
+            const TypeRelationViolationCours& lien = liens.Article();
+            if (lien.FNumeroViolation != ANumeroViolation) break;
+            const bool concerne =
+                pere ? lien.FNumeroCoursPere == ASaufCours ||
+                           lien.FContribution.FNumeroPereDeCompliceEsclave == ASaufCours
+                     : lien.FNumeroCours == ASaufCours || lien.FContribution.FNumeroCompliceEsclave == ASaufCours;
+            if (concerne) resultat = resultat * lien.FDomaineVioleSiCoursAbsent;
+        }
+        return resultat;
+    };
+    const auto lister = [&](TypeGenreRessource AGenreLie, uint32_t ANumeroLie) {
+        cle.FIdentite.FGenreRessource = AGenreLie;
+        cle.FIdentite.FNumeroRessource = ANumeroLie;
+        auto lignes = FTableViolation->IndexRessourceDiagnostic->ParcoursDepuisCle(cle, 3);
+        while (lignes.Suivant()) {
+            const TypeViolation& v = lignes.Article();
+            if (v.FIdentite.FGenreRessource != AGenreLie || v.FIdentite.FNumeroRessource != ANumeroLie ||
+                v.FIdentite.FDiagnostic != ADiagnostic)
+                break;
+            const TypeDomaine semaines = sansCours(lignes.Numero(), v);
+            if (!semaines.EstVide()) AResultat.push_back({v.FIdentite, semaines});
+        }
+    };
+    if (AGenre == Professeur) {
+        if (base->XiProfesseur()->Existe(ANumero)) lister(Professeur, ANumero);
+        return;
+    }
+    for (const auto& [genre, numero] : FamilleDeLaRessource(base, AGenre, ANumero)) lister(genre, numero);
+}
+
 TypeDiagnostics TGestionViolations::DiagnosticsViolesPourRessource(TypeGenreRessource AGenre,
                                                                    uint32_t ANumero,
                                                                    const TypeDomaine& ADomaine,

@@ -201,6 +201,8 @@ void TValeursPlacesAssouplies::OublierReponsesGestion() {
 TBaseXiBrv* TValeursPlacesAssouplies::BaseEvaluation() {
     if (!FBaseConnue) {
         FBaseEvaluation = BaseXiMoteur();
+        FMaxDiagnostics =
+            FBaseEvaluation ? FBaseEvaluation->ParametresCalculateur()->Valeurs().MaxContraintesParRessource : 0;
         FBaseConnue = true;
     }
     return FBaseEvaluation;
@@ -361,7 +363,7 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
                                      : gestion.NombreDeViolationsSemblables(id, d, cours);
     if (nombre >= limite) return CDomaineVide;
 
-    const uint32_t maxDiagnostics = base ? base->ParametresCalculateur()->Valeurs().MaxContraintesParRessource : 0;
+    const uint32_t maxDiagnostics = FMaxDiagnostics;
     bool ok = true;
     if (maxDiagnostics > 0) {
         TypeDiagnostics s = gestion.DiagnosticsViolesPourRessource(id.FGenreRessource, id.FNumeroRessource, d, cours);

@@ -169,6 +169,8 @@ private:
     // False when the manager does not list them.
     bool ViolationsSemblables(const TypeIdentiteViolation& AIdentite, uint32_t ASaufCours,
                               std::span<const TypeViolationSemblable>& AListe);
+    // The engine's base and its maximum of diagnostics a resource may break at once, read
+    // once an evaluation.
     TBaseXiBrv* BaseEvaluation();
     // The relaxed weeks written: diagnostic, increment, suspect sets, relaxed collector.
     void NoterAssouplissement(const TypeDomaine& ASemaines, uint32_t APlace, int32_t AIncrement,
@@ -196,6 +198,7 @@ private:
     std::vector<TypeViolationSemblable> FSemblables;
     bool FGestionSansListes = false;
     TBaseXiBrv* FBaseEvaluation = nullptr; // not owned
+    uint32_t FMaxDiagnostics = 0;          // the calculator's, of FBaseEvaluation
     bool FBaseConnue = false;
 };
 

@@ -32,16 +32,23 @@ void PourChaqueSemaineViolee(const TypeDomaine& ADomaine, F AFaire) {
     }
 }
 
-// The resource and the resources tied to it, as the violations count them.
-std::vector<std::pair<TypeGenreRessource, uint32_t>>
-FamilleDeLaRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
-    std::vector<std::pair<TypeGenreRessource, uint32_t>> famille;
+// The resource and the resources tied to it, as the violations count them, into AFamille
+// (emptied first).
+void FamilleDeLaRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                          std::vector<std::pair<TypeGenreRessource, uint32_t>>& AFamille) {
+    AFamille.clear();
     auto noter = [&](TBaseXiBrv*, void* AR) {
         const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
-        famille.emplace_back(r->Genre, r->Numero);
+        AFamille.emplace_back(r->Genre, r->Numero);
         return false;
     };
     ParcourirRessourceEtLieesNumero(ABase, AGenre, ANumero, noter, nullptr, true, true, false, false);
+}
+
+std::vector<std::pair<TypeGenreRessource, uint32_t>>
+FamilleDeLaRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> famille;
+    FamilleDeLaRessource(ABase, AGenre, ANumero, famille);
     return famille;
 }
 
@@ -569,7 +576,9 @@ void TGestionViolations::ListerViolationsSemblables(TypeGenreRessource AGenre, u
         if (base->XiProfesseur()->Existe(ANumero)) lister(Professeur, ANumero);
         return;
     }
-    for (const auto& [genre, numero] : FamilleDeLaRessource(base, AGenre, ANumero)) lister(genre, numero);
+    // Kept allocated from one listing to the next.
+    FamilleDeLaRessource(base, AGenre, ANumero, FFamilleListee);
+    for (const auto& [genre, numero] : FFamilleListee) lister(genre, numero);
 }
 
 TypeDiagnostics TGestionViolations::DiagnosticsViolesPourRessource(TypeGenreRessource AGenre,

@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TAssouplissement;
@@ -160,6 +161,7 @@ protected:
     TBaseXiBrv* Base() const;
 
     TypeParamParcoursViolations FParamParcours;
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> FFamilleListee; // ListerViolationsSemblables's
     TXiViolation* FTableViolation = nullptr;                           // not owned
     TXiRelationViolationCours* FTableRelationViolationCours = nullptr; // not owned
 };

@@ -187,6 +187,48 @@ void TValeursPlacesAssouplies::ViderViolations() {
     FPlacesAvecViolations.clear();
     FListeParcours = nullptr;
     FIndiceParcours = 0;
+    OublierReponsesGestion();
+}
+
+void TValeursPlacesAssouplies::OublierReponsesGestion() {
+    FSemblablesRessources.clear();
+    FSemblables.clear();
+    FGestionSansListes = false;
+    FBaseEvaluation = nullptr;
+    FBaseConnue = false;
+}
+
+TBaseXiBrv* TValeursPlacesAssouplies::BaseEvaluation() {
+    if (!FBaseConnue) {
+        FBaseEvaluation = BaseXiMoteur();
+        FMaxDiagnostics =
+            FBaseEvaluation ? FBaseEvaluation->ParametresCalculateur()->Valeurs().MaxContraintesParRessource : 0;
+        FBaseConnue = true;
+    }
+    return FBaseEvaluation;
+}
+
+bool TValeursPlacesAssouplies::ViolationsSemblables(const TypeIdentiteViolation& AIdentite, uint32_t ASaufCours,
+                                                    std::span<const TypeViolationSemblable>& AListe) {
+    if (FGestionSansListes) return false;
+    const auto liste = [&](const TypeSemblablesRessource& AR) {
+        AListe = std::span<const TypeViolationSemblable>(FSemblables).subspan(AR.Debut, AR.Fin - AR.Debut);
+        return true;
+    };
+    for (const TypeSemblablesRessource& r : FSemblablesRessources)
+        if (r.Numero == AIdentite.FNumeroRessource && r.Genre == AIdentite.FGenreRessource &&
+            r.Diagnostic == AIdentite.FDiagnostic && r.SaufCours == ASaufCours)
+            return liste(r);
+    const uint32_t debut = uint32_t(FSemblables.size());
+    if (!G_ViolationsPourAssouplissement->ListerViolationsSemblables(
+            AIdentite.FGenreRessource, AIdentite.FNumeroRessource, AIdentite.FDiagnostic, ASaufCours, FSemblables)) {
+        FSemblables.resize(debut);
+        FGestionSansListes = true;
+        return false;
+    }
+    FSemblablesRessources.push_back({AIdentite.FGenreRessource, AIdentite.FNumeroRessource, AIdentite.FDiagnostic,
+                                     ASaufCours, debut, uint32_t(FSemblables.size())});
+    return liste(FSemblablesRessources.back());
 }
 
 void TValeursPlacesAssouplies::Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
@@ -289,7 +331,7 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
     if (!a || !GestionViolationsActive()) return CDomaineVide;
     IViolationsPourAssouplissement& gestion = *G_ViolationsPourAssouplissement;
     const TypeIdentiteViolation& id = AViolation.Identite();
-    TBaseXiBrv* base = BaseXiMoteur();
+    TBaseXiBrv* base = BaseEvaluation();
     const TypeDomaine d = AViolation.Domaine() * ADomaine;
 
     TypeDomaine forcees;
@@ -315,9 +357,13 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
 
     const uint32_t cours = CoursSousEvaluation();
     const int32_t limite = std::max<int32_t>(a->NbViolationsAutoriseesParRessource(), nombreForcees);
-    if (gestion.NombreDeViolationsSemblables(id, d, cours) >= limite) return CDomaineVide;
+    std::span<const TypeViolationSemblable> semblables;
+    const bool avecListe = ViolationsSemblables(id, cours, semblables);
+    const int32_t nombre = avecListe ? NombreDeViolationsSemblables(semblables, id, d, cours)
+                                     : gestion.NombreDeViolationsSemblables(id, d, cours);
+    if (nombre >= limite) return CDomaineVide;
 
-    const uint32_t maxDiagnostics = base ? base->ParametresCalculateur()->Valeurs().MaxContraintesParRessource : 0;
+    const uint32_t maxDiagnostics = FMaxDiagnostics;
     bool ok = true;
     if (maxDiagnostics > 0) {
         TypeDiagnostics s = gestion.DiagnosticsViolesPourRessource(id.FGenreRessource, id.FNumeroRessource, d, cours);
@@ -328,7 +374,8 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
                     s.Include(autre->Identite().FDiagnostic);
         ok = uint32_t(s.Count()) <= maxDiagnostics;
     }
-    ok = ok && !gestion.ViolationSemblableMemesJours(id, d, cours);
+    ok = ok && !(avecListe ? ViolationSemblableMemesJours(semblables, id, d, cours)
+                           : gestion.ViolationSemblableMemesJours(id, d, cours));
 
     TypeDomaine p = ok && a->ConditionEnPlus(id) ? ADomaine : CDomaineVide;
     if (!ADelta.FRespecte) {

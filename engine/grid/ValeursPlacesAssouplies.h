@@ -25,14 +25,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TAssouplissement;
+class TBaseXiBrv;
 class TJeuDAssouplissements;
 class TValeursPlacesAssouplies;
 class TViolable;
 class TViolationPotentielle;
 struct TypeDeltaSeuilViolation;
+struct TypeIdentiteViolation;
+struct TypeViolationSemblable;
 
 // The 36 diagnostics a relaxation may govern.
 bool EstDiagnosticViolable(TypeDiagnostic ADiagnostic);
@@ -158,6 +162,16 @@ public:
 
 private:
     void ViderViolations();
+    // The manager's answers and the base, kept for one evaluation (until the next Initialiser or
+    // Copier): the recorded violations do not change while a grid is evaluated.
+    void OublierReponsesGestion();
+    // The manager's list for the identity's resource and diagnostic with the course left out;
+    // False when the manager does not list them.
+    bool ViolationsSemblables(const TypeIdentiteViolation& AIdentite, uint32_t ASaufCours,
+                              std::span<const TypeViolationSemblable>& AListe);
+    // The engine's base and its maximum of diagnostics a resource may break at once, read
+    // once an evaluation.
+    TBaseXiBrv* BaseEvaluation();
     // The relaxed weeks written: diagnostic, increment, suspect sets, relaxed collector.
     void NoterAssouplissement(const TypeDomaine& ASemaines, uint32_t APlace, int32_t AIncrement,
                               TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
@@ -171,6 +185,21 @@ private:
     std::vector<std::unique_ptr<TListeViolations>> FViolations;
     // The places whose list may be non-nil, so that dropping them walks only those.
     std::vector<uint32_t> FPlacesAvecViolations;
+
+    // The lists asked of the manager in this evaluation: a list is FSemblables[Debut, Fin).
+    struct TypeSemblablesRessource {
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        TypeDiagnostic Diagnostic;
+        uint32_t SaufCours;
+        uint32_t Debut, Fin;
+    };
+    std::vector<TypeSemblablesRessource> FSemblablesRessources;
+    std::vector<TypeViolationSemblable> FSemblables;
+    bool FGestionSansListes = false;
+    TBaseXiBrv* FBaseEvaluation = nullptr; // not owned
+    uint32_t FMaxDiagnostics = 0;          // the calculator's, of FBaseEvaluation
+    bool FBaseConnue = false;
 };
 
 // The relaxed intermediate grids; made on first need.

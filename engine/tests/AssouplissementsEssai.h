@@ -108,6 +108,14 @@ public:
                                                    uint32_t) override {
         return DiagnosticsVioles;
     }
+    // With Lister, Semblables is the list of every resource and diagnostic.
+    bool ListerViolationsSemblables(TypeGenreRessource, uint32_t, TypeDiagnostic, uint32_t,
+                                    std::vector<TypeViolationSemblable>& AResultat) override {
+        if (!Lister) return false;
+        ++Listes;
+        AResultat.insert(AResultat.end(), Semblables.begin(), Semblables.end());
+        return true;
+    }
 
     bool Active = false;
     bool Retenir = false;
@@ -119,6 +127,9 @@ public:
     bool SemblableMemesJours = false;
     TypeDiagnostics DiagnosticsVioles;
     uint32_t CoursLaisse = 0;
+    bool Lister = false;
+    std::vector<TypeViolationSemblable> Semblables;
+    int32_t Listes = 0;
 };
 
 // One true test relaxation per diagnostic (every resource kind, every week), kind i for the

@@ -32,16 +32,23 @@ void PourChaqueSemaineViolee(const TypeDomaine& ADomaine, F AFaire) {
     }
 }
 
-// The resource and the resources tied to it, as the violations count them.
-std::vector<std::pair<TypeGenreRessource, uint32_t>>
-FamilleDeLaRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
-    std::vector<std::pair<TypeGenreRessource, uint32_t>> famille;
+// The resource and the resources tied to it, as the violations count them, into AFamille
+// (emptied first).
+void FamilleDeLaRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                          std::vector<std::pair<TypeGenreRessource, uint32_t>>& AFamille) {
+    AFamille.clear();
     auto noter = [&](TBaseXiBrv*, void* AR) {
         const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
-        famille.emplace_back(r->Genre, r->Numero);
+        AFamille.emplace_back(r->Genre, r->Numero);
         return false;
     };
     ParcourirRessourceEtLieesNumero(ABase, AGenre, ANumero, noter, nullptr, true, true, false, false);
+}
+
+std::vector<std::pair<TypeGenreRessource, uint32_t>>
+FamilleDeLaRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> famille;
+    FamilleDeLaRessource(ABase, AGenre, ANumero, famille);
     return famille;
 }
 
@@ -517,6 +524,61 @@ bool TGestionViolations::ViolationSemblableMemesJours(const TypeIdentiteViolatio
                                    return trouvee;
                                });
     return trouvee;
+}
+
+void TGestionViolations::ListerViolationsSemblables(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                    TypeDiagnostic ADiagnostic, uint32_t ASaufCours,
+                                                    std::vector<TypeViolationSemblable>& AResultat) {
+    if (!FTableViolation || FTableViolation->NombreArticles() == 0) return;
+    TypeViolation cle{};
+    cle.FIdentite.FDiagnostic = ADiagnostic;
+    if (FTableViolation->IndexDiagnostic->Chercher(cle, 1) == 0) return;
+
+    TBaseXiBrv* base = Base();
+    // The course left out, read once: a father stands for its children and their accomplices.
+    bool pere = false;
+    if (ASaufCours != 0) {
+        TArticle<TypeCours>* cours = nullptr;
+        pere = base->XiCours()->TryGetArticle(ASaufCours, cours) && cours->Contenu().Parente == CoursPere;
+    }
+    // DomaineVioleSansCours of a row read in place.
+    const auto sansCours = [&](uint32_t ANumeroViolation, const TypeViolation& AViolation) {
+        TypeDomaine resultat = AViolation.FDomaineViole;
+        if (ASaufCours == 0) return resultat;
+        TypeRelationViolationCours cleLien{};
+        cleLien.FNumeroViolation = ANumeroViolation;
+        auto liens = FTableRelationViolationCours->IndexViolationCoursComplice->ParcoursDepuisCle(cleLien, 1);
+        while (liens.Suivant()) {
+            const TypeRelationViolationCours& lien = liens.Article();
+            if (lien.FNumeroViolation != ANumeroViolation) break;
+            const bool concerne =
+                pere ? lien.FNumeroCoursPere == ASaufCours ||
+                           lien.FContribution.FNumeroPereDeCompliceEsclave == ASaufCours
+                     : lien.FNumeroCours == ASaufCours || lien.FContribution.FNumeroCompliceEsclave == ASaufCours;
+            if (concerne) resultat = resultat * lien.FDomaineVioleSiCoursAbsent;
+        }
+        return resultat;
+    };
+    const auto lister = [&](TypeGenreRessource AGenreLie, uint32_t ANumeroLie) {
+        cle.FIdentite.FGenreRessource = AGenreLie;
+        cle.FIdentite.FNumeroRessource = ANumeroLie;
+        auto lignes = FTableViolation->IndexRessourceDiagnostic->ParcoursDepuisCle(cle, 3);
+        while (lignes.Suivant()) {
+            const TypeViolation& v = lignes.Article();
+            if (v.FIdentite.FGenreRessource != AGenreLie || v.FIdentite.FNumeroRessource != ANumeroLie ||
+                v.FIdentite.FDiagnostic != ADiagnostic)
+                break;
+            const TypeDomaine semaines = sansCours(lignes.Numero(), v);
+            if (!semaines.EstVide()) AResultat.push_back({v.FIdentite, semaines});
+        }
+    };
+    if (AGenre == Professeur) {
+        if (base->XiProfesseur()->Existe(ANumero)) lister(Professeur, ANumero);
+        return;
+    }
+    // Kept allocated from one listing to the next.
+    FamilleDeLaRessource(base, AGenre, ANumero, FFamilleListee);
+    for (const auto& [genre, numero] : FFamilleListee) lister(genre, numero);
 }
 
 TypeDiagnostics TGestionViolations::DiagnosticsViolesPourRessource(TypeGenreRessource AGenre,

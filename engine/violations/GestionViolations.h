@@ -27,6 +27,7 @@
 #include "data/settings/TypesGrille.h"
 #include "engine/foundations/Persistable.h"
 #include "engine/violations/ViolationPotentielle.h"
+#include "engine/violations/ViolationsPourAssouplissement.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/collections/EnsembleDe.h"
 #include "foundation/rtl/Set.h"
@@ -34,6 +35,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TAssouplissement;
 class TBaseXiBrv;
@@ -130,6 +133,10 @@ public:
                                       uint32_t ASaufCours);
     TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                    const TypeDomaine& ADomaine, uint32_t ASaufCours);
+    // What the two questions above read, for every identity of a resource and diagnostic, in
+    // one walk that moves no cursor and copies no row (see IViolationsPourAssouplissement).
+    void ListerViolationsSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiagnostic,
+                                    uint32_t ASaufCours, std::vector<TypeViolationSemblable>& AResultat);
     TypeCauseViolationForcee LaViolationCouranteEstForcee(TAssouplissement* AAssouplissement,
                                                           const TypeDomaine& ADomaine);
     int32_t NombreDeViolations(TAssouplissement* AAssouplissement, bool ANbForcees);
@@ -154,6 +161,7 @@ protected:
     TBaseXiBrv* Base() const;
 
     TypeParamParcoursViolations FParamParcours;
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> FFamilleListee; // ListerViolationsSemblables's
     TXiViolation* FTableViolation = nullptr;                           // not owned
     TXiRelationViolationCours* FTableRelationViolationCours = nullptr; // not owned
 };

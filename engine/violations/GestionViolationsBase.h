@@ -139,6 +139,11 @@ public:
                                                    const TypeDomaine& ADomaine, uint32_t ASaufCours) override {
         return TGestionViolations::DiagnosticsViolesPourRessource(AGenre, ANumero, ADomaine, ASaufCours);
     }
+    bool ListerViolationsSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiagnostic,
+                                    uint32_t ASaufCours, std::vector<TypeViolationSemblable>& AResultat) override {
+        TGestionViolations::ListerViolationsSemblables(AGenre, ANumero, ADiagnostic, ASaufCours, AResultat);
+        return true;
+    }
 
     TJeuDeContraintesCours* Contraintes() const { return FContraintes; }
     TXiViolationForcee* TableViolationForcee() const { return FTableViolationForcee; }

@@ -13,6 +13,15 @@
 #include "tables/timetable/Type_IdentiteViolation.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
+
+// A recorded violation under the diagnostic asked about, of a resource of the family asked
+// about: its identity, and its weeks once the course left out is taken away.
+struct TypeViolationSemblable {
+    TypeIdentiteViolation Identite;
+    TypeDomaine Semaines;
+};
 
 // A violation beyond what its relaxation tolerates, with the normal-threshold delta of each of
 // its forced weeks (week w at [w - 1]).
@@ -42,7 +51,28 @@ public:
                                               uint32_t ASaufCours) = 0;
     virtual TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                            const TypeDomaine& ADomaine, uint32_t ASaufCours) = 0;
+
+    // What NombreDeViolationsSemblables and ViolationSemblableMemesJours read, for every
+    // identity of the resource (AGenre, ANumero) under ADiagnostic and every week set, in one
+    // walk: the recorded violations of the resource's family under ADiagnostic whose weeks
+    // without ASaufCours are not empty, appended to AResultat (answer the questions with the
+    // functions below). False when the manager does not list them (nothing appended): ask the
+    // questions themselves.
+    virtual bool ListerViolationsSemblables(TypeGenreRessource /*AGenre*/, uint32_t /*ANumero*/,
+                                            TypeDiagnostic /*ADiagnostic*/, uint32_t /*ASaufCours*/,
+                                            std::vector<TypeViolationSemblable>& /*AResultat*/) {
+        return false;
+    }
 };
+
+// The two questions answered from a list made for AIdentite's resource and diagnostic and the
+// same ASaufCours.
+int32_t NombreDeViolationsSemblables(std::span<const TypeViolationSemblable> AListe,
+                                     const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+                                     uint32_t ASaufCours);
+bool ViolationSemblableMemesJours(std::span<const TypeViolationSemblable> AListe,
+                                  const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+                                  uint32_t ASaufCours);
 
 // Not owned; set by whoever creates the manager and cleared when it goes.
 extern IViolationsPourAssouplissement* G_ViolationsPourAssouplissement;

@@ -190,6 +190,45 @@ TEST_F(ValeursAssouplies, WhatStopsARelaxation) {
     }
 }
 
+TEST_F(ValeursAssouplies, AListingManagerIsAskedOnceAnEvaluationAndItsListCountsByWeekSet) {
+    Gestion.Active = true;
+    Gestion.Lister = true;
+    Activer(aspMaxHoraireProf, 2);
+    Preparer(Pic);
+    ASSERT_TRUE(Interdire(SemainesEssai({9}), 1, DiagPicOccupation).EstVide());
+    TypeIdentiteViolation autre = G->PremiereViolationALaPlace(1)->Identite();
+    autre.FPremierJour = autre.FDernierJour = TypeJourViole(autre.FDernierJour + 1);
+    TypeIdentiteViolation memesJours = autre;
+    memesJours.FPremierJour = 0;
+    struct Cas {
+        const char* Nom;
+        std::vector<TypeViolationSemblable> Semblables;
+        TypeDomaine Interdites; // of weeks 5 to 7 at place 2
+    } const cas[] = {
+        {"none", {}, CDomaineVide},
+        {"two in week 5 reach the limit there only", {{autre, SemainesEssai({5})}, {autre, SemainesEssai({5, 6})}},
+         SemainesEssai({5})},
+        {"one in weeks 5 and 6, one in 7: each week holds one", {{autre, SemainesEssai({5, 6})}, {autre, SemainesEssai({7})}},
+         CDomaineVide},
+        {"one on the same days", {{memesJours, SemainesEssai({6})}}, SemainesEssai({6})},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        // Each evaluation asks again: the recorded violations change between evaluations.
+        Gestion.Semblables = c.Semblables;
+        Gestion.Listes = 0;
+        G->Initialiser(&Contexte, nullptr, CDomainePlein, false);
+        Preparer(Pic);
+        TypeDomaine interdites;
+        for (uint32_t w : {5u, 6u, 7u})
+            if (Interdire(SemainesEssai({w}), 2, DiagPicOccupation).Contient(w)) interdites.AjouterSemaine(w);
+        EXPECT_EQ(interdites, c.Interdites);
+        // The week-set form answers over its weeks together: 2 in weeks 5 and 7 for the third.
+        EXPECT_EQ(Interdire(SemainesEssai({5, 7}), 3, DiagPicOccupation).EstVide(), c.Semblables.size() < 2);
+        EXPECT_EQ(Gestion.Listes, 1);
+    }
+}
+
 TEST_F(ValeursAssouplies, ForcedWeeksWithinTheirRecordedOverrun) {
     Gestion.Active = true;
     Gestion.AvecForcees = true;

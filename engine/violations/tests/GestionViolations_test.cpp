@@ -10,6 +10,7 @@
 #include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolations.h"
+#include "engine/violations/ViolationsPourAssouplissement.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
@@ -92,6 +93,23 @@ protected:
         return trouvee;
     }
     size_t NombreRelations() const { return B->XiRelationViolationCours()->NombreArticles(); }
+    // The list the relaxed grid reads answers both questions as the manager does, over each
+    // week set, and its walk leaves the violation cursor where it was.
+    void ExpectListeRepondCommeQuestions(const TypeIdentiteViolation& AId, uint32_t ASaufCours,
+                                         std::initializer_list<TypeDomaine> ADomaines) {
+        const uint32_t courante = B->XiViolation()->GestionCourant()->NumeroArticleCourant();
+        std::vector<TypeViolationSemblable> liste;
+        Gestion->ListerViolationsSemblables(AId.FGenreRessource, AId.FNumeroRessource, AId.FDiagnostic,
+                                            ASaufCours, liste);
+        EXPECT_EQ(B->XiViolation()->GestionCourant()->NumeroArticleCourant(), courante);
+        for (const TypeDomaine& d : ADomaines) {
+            SCOPED_TRACE(d.Semaines());
+            EXPECT_EQ(NombreDeViolationsSemblables(liste, AId, d, ASaufCours),
+                      Gestion->NombreDeViolationsSemblables(AId, d, ASaufCours));
+            EXPECT_EQ(ViolationSemblableMemesJours(liste, AId, d, ASaufCours),
+                      Gestion->ViolationSemblableMemesJours(AId, d, ASaufCours));
+        }
+    }
 
     TypeDomaine Representatives;
     std::vector<uint32_t> S;
@@ -213,6 +231,8 @@ TEST_F(EnregistrementViolations, QuestionsSeeTheResourceFamilyUnderTheAskedDiagn
         id.FDiagnostic = c.Diagnostic;
         EXPECT_EQ(Gestion->NombreDeViolationsSemblables(id, CDomainePlein, 0), c.Semblables);
         EXPECT_EQ(Gestion->ViolationSemblableMemesJours(id, Semaines({0}), 0), c.Semblables > 0);
+        ExpectListeRepondCommeQuestions(id, 0, {CDomainePlein, Semaines({0}), Semaines({1})});
+        ExpectListeRepondCommeQuestions(id, a, {CDomainePlein, Semaines({0})});
     }
     EXPECT_EQ(Gestion->DiagnosticsViolesPourRessource(Classe, k, CDomainePlein, 0), TypeDiagnostics{autre});
     EXPECT_TRUE(Gestion->DiagnosticsViolesPourRessource(Classe, UneClasse(), CDomainePlein, 0).Empty());
@@ -258,6 +278,28 @@ TEST_F(EnregistrementViolations, QuestionsOfTheRelaxedGrid) {
         nullptr);
     EXPECT_EQ(vus, 1);
     EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), a);
+}
+
+TEST_F(EnregistrementViolations, OneListAnswersBothQuestionsForEveryIdentityAndWeekSet) {
+    // Two identities of the teacher on the same days (the day and its morning), a and b
+    // accomplices of the first, c of the second: over weeks {0, 1} both count though each week
+    // holds one; left out, a course takes its weeks or its identity away.
+    const uint32_t a = CoursPose(Semaines({0, 1})), b = CoursPose(Semaines({0})), c = CoursPose(Semaines({2}));
+    TViolationPotentielle jour = Potentielle(Semaines({0, 1}));
+    TViolationPotentielle matin = Potentielle(Semaines({2}), pvMatin);
+    ASSERT_TRUE(Poser(a, jour));
+    ASSERT_TRUE(Poser(b, jour));
+    ASSERT_TRUE(Poser(c, matin));
+    ASSERT_EQ(Violations().size(), 2u);
+    TypeIdentiteViolation autresJours = jour.Identite();
+    autresJours.FPremierJour = autresJours.FDernierJour = TypeJourViole(jour.Identite().FDernierJour + 1);
+    EXPECT_EQ(Gestion->NombreDeViolationsSemblables(autresJours, Semaines({0, 2}), 0), 2);
+    EXPECT_FALSE(Gestion->ViolationSemblableMemesJours(autresJours, CDomainePlein, 0));
+    for (const TypeIdentiteViolation& question : {jour.Identite(), matin.Identite(), autresJours})
+        for (uint32_t sauf : {0u, a, b, c})
+            ExpectListeRepondCommeQuestions(question, sauf,
+                                            {CDomainePlein, Semaines({0}), Semaines({1}), Semaines({2}),
+                                             Semaines({0, 1}), Semaines({1, 2})});
 }
 
 // Beyond its relaxation: the threshold (a teacher allowed 1 hour a day, 2 places recorded), the

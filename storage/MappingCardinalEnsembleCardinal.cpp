@@ -49,12 +49,43 @@ void TypeMappingCardinalEnsembleCardinal::DelKey(uint32_t ACle) {
     ReindexerValeurs();
 }
 
-void TypeMappingCardinalEnsembleCardinal::SetValue(uint32_t ACle, const TypeEnsembleCardinal& AValeur) {
-    const size_t p = PositionCle(ACle);
+template <class V>
+void TypeMappingCardinalEnsembleCardinal::Ecrire(uint32_t ACle, V&& AValeur) {
+    // Keys written in ascending order are appended: no search.
+    const size_t p = FAssocs.empty() || FAssocs.back().first < ACle ? FAssocs.size() : PositionCle(ACle);
     if (p < FAssocs.size() && FAssocs[p].first == ACle)
-        FAssocs[p].second = AValeur;
+        FAssocs[p].second = std::forward<V>(AValeur);
     else
-        FAssocs.insert(FAssocs.begin() + std::ptrdiff_t(p), {ACle, AValeur});
+        FAssocs.emplace(FAssocs.begin() + std::ptrdiff_t(p), ACle, std::forward<V>(AValeur));
+    ReindexerValeurs();
+}
+
+void TypeMappingCardinalEnsembleCardinal::SetValue(uint32_t ACle, const TypeEnsembleCardinal& AValeur) {
+    Ecrire(ACle, AValeur);
+}
+
+void TypeMappingCardinalEnsembleCardinal::SetValue(uint32_t ACle, TypeEnsembleCardinal&& AValeur) {
+    Ecrire(ACle, std::move(AValeur));
+}
+
+void TypeMappingCardinalEnsembleCardinal::DelKeys(std::span<const uint32_t> ACles,
+                                                  std::vector<TypeEnsembleCardinal>* ARetires) {
+    // From the first key removed, the associations kept slide down over the removed ones.
+    size_t lu = ACles.empty() ? FAssocs.size() : PositionCle(ACles.front());
+    size_t ecrit = lu, k = 0;
+    bool retire = false;
+    for (; lu < FAssocs.size(); ++lu) {
+        while (k < ACles.size() && ACles[k] < FAssocs[lu].first) ++k;
+        if (k < ACles.size() && ACles[k] == FAssocs[lu].first) {
+            if (ARetires) ARetires->push_back(std::move(FAssocs[lu].second));
+            retire = true;
+            continue;
+        }
+        if (ecrit != lu) FAssocs[ecrit] = std::move(FAssocs[lu]);
+        ++ecrit;
+    }
+    if (!retire) return;
+    FAssocs.erase(FAssocs.begin() + std::ptrdiff_t(ecrit), FAssocs.end());
     ReindexerValeurs();
 }
 

@@ -22,14 +22,15 @@ int TypeMappingCardinalEnsembleCardinal::ComparerValeurs(const TypeEnsembleCardi
 }
 
 size_t TypeMappingCardinalEnsembleCardinal::PositionCle(uint32_t ACle) const {
+    // Keys are mostly written and looked for past the last one.
+    if (FAssocs.empty() || FAssocs.back().first < ACle) return FAssocs.size();
     return size_t(std::lower_bound(FAssocs.begin(), FAssocs.end(), ACle,
                                    [](const TypeAssoc& A, uint32_t C) { return A.first < C; }) -
                   FAssocs.begin());
 }
 
 void TypeMappingCardinalEnsembleCardinal::ReindexerValeurs() {
-    FIndexParValeur.clear();
-    if (!FAvecLookupInverse) return;
+    if (!FAvecLookupInverse) return; // the value order is then always empty
     FIndexParValeur.resize(FAssocs.size());
     for (size_t i = 0; i < FAssocs.size(); ++i) FIndexParValeur[i] = int32_t(i);
     std::stable_sort(FIndexParValeur.begin(), FIndexParValeur.end(), [this](int32_t A, int32_t B) {
@@ -52,7 +53,7 @@ void TypeMappingCardinalEnsembleCardinal::DelKey(uint32_t ACle) {
 template <class V>
 void TypeMappingCardinalEnsembleCardinal::Ecrire(uint32_t ACle, V&& AValeur) {
     // Keys written in ascending order are appended: no search.
-    const size_t p = FAssocs.empty() || FAssocs.back().first < ACle ? FAssocs.size() : PositionCle(ACle);
+    const size_t p = PositionCle(ACle);
     if (p < FAssocs.size() && FAssocs[p].first == ACle)
         FAssocs[p].second = std::forward<V>(AValeur);
     else

@@ -205,33 +205,6 @@ private:
     std::array<std::vector<TTableauPartage<uint32_t>>, Classes> FBlocs;
 } g_reserveBlocs;
 
-// Adds A to the ascending distinct values; past a few, they are gathered and sorted at the end
-// (Finir).
-class TPartiesDistinctes {
-public:
-    explicit TPartiesDistinctes(std::vector<uint32_t>& AValeurs) : FValeurs(AValeurs) { FValeurs.clear(); }
-    void Ajouter(uint32_t A) {
-        if (FEnVrac) {
-            FValeurs.push_back(A);
-            return;
-        }
-        const auto position = std::lower_bound(FValeurs.begin(), FValeurs.end(), A);
-        if (position != FValeurs.end() && *position == A) return;
-        FValeurs.insert(position, A);
-        FEnVrac = FValeurs.size() > 64;
-    }
-    const std::vector<uint32_t>& Finir() {
-        if (FEnVrac) {
-            std::sort(FValeurs.begin(), FValeurs.end());
-            FValeurs.erase(std::unique(FValeurs.begin(), FValeurs.end()), FValeurs.end());
-        }
-        return FValeurs;
-    }
-
-private:
-    std::vector<uint32_t>& FValeurs;
-    bool FEnVrac = false;
-};
 
 // Records read in place in the order of an index whose first key field is a number: the
 // articles of one value of that field one after the other. Values asked in ascending order
@@ -285,6 +258,39 @@ void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
     for (T* i = ADebut + (ADebut != AFin); i < AFin; ++i)
         for (T* j = i; j > ADebut && AAvant(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
 }
+
+// Gathers distinct parts, given in any order with many repeats, and hands them ascending: a
+// small open-addressed table drops the repeats; past its room, they are sorted out at the end.
+class TPartiesDistinctes {
+public:
+    explicit TPartiesDistinctes(std::vector<uint32_t>& AValeurs) : FValeurs(AValeurs) {
+        FValeurs.clear();
+        FCles.fill(0);
+    }
+    void Ajouter(uint32_t A) {
+        if (FValeurs.size() < Max) {
+            size_t c = A & (Cases - 1);
+            while (FCles[c] != 0 && FCles[c] != A + 1) c = (c + 1) & (Cases - 1);
+            if (FCles[c] != 0) return;
+            FCles[c] = A + 1;
+        }
+        FValeurs.push_back(A);
+    }
+    const std::vector<uint32_t>& Finir() {
+        if (FValeurs.size() <= Max)
+            TrierPeu(FValeurs.data(), FValeurs.data() + FValeurs.size(), std::less<>());
+        else {
+            std::sort(FValeurs.begin(), FValeurs.end());
+            FValeurs.erase(std::unique(FValeurs.begin(), FValeurs.end()), FValeurs.end());
+        }
+        return FValeurs;
+    }
+
+private:
+    static constexpr size_t Max = 64, Cases = 4 * Max;
+    std::vector<uint32_t>& FValeurs;
+    std::array<uint32_t, Cases> FCles; // part + 1, 0 for a free slot
+};
 
 // The bits in reverse order: bit 0 becomes bit 63.
 inline uint64_t BitsInverses(uint64_t A) {

@@ -157,7 +157,7 @@ struct TTamponsCliques {
     std::vector<uint64_t> Cliques;
     std::vector<unsigned __int128> Ordre;
     TCliquesCalculees Calcul;
-    std::vector<uint32_t> Numeros, AutresParties, DeLaPartie, ARetirer, Parties;
+    std::vector<uint32_t> Numeros, AutresParties, DeLaPartie, ARetirer, Nouveaux, Parties;
     std::vector<uint8_t> Etats;
     std::vector<TypeEnsembleCardinal> Retires;
 } g_tampons;
@@ -521,20 +521,21 @@ bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
         if (repris) etat[k] = i >= 0 && s.StockageListesParties.ValueOfIndex(i).IsEqual(ACliques.Clique(k)) ? Inchange : Repris;
         if (i >= 0 && !(repris && etat[k] == Inchange))
             for (uint32_t partie : ElementsEnsemble(s.StockageListesParties.ValueOfIndex(i))) autres.Ajouter(partie);
-        if (!repris) {
-            aRetirer.push_back(clique);
-            s.StockageNumeroClasse.DelKey(clique);
-        }
+        if (!repris) aRetirer.push_back(clique);
     }
     s.StockageListesParties.DelKeys(aRetirer, &g_tampons.Retires);
+    s.StockageNumeroClasse.DelKeys(aRetirer);
     g_reserveBlocs.Rendre(g_tampons.Retires);
     const std::vector<uint32_t>& autresParties = autres.Finir();
 
     // An old number is already the class's.
+    std::vector<uint32_t>& nouveaux = g_tampons.Nouveaux; // ascending, as the numbers
+    nouveaux.clear();
     for (size_t k = 0; k < ACliques.Nombre(); ++k) {
         if (etat[k] != Inchange) EcrireEnsemble(s.StockageListesParties, numeros[k], ACliques.Clique(k));
-        if (etat[k] == Nouveau) s.StockageNumeroClasse.SetValue(numeros[k], ANumeroClasse);
+        if (etat[k] == Nouveau) nouveaux.push_back(numeros[k]);
     }
+    s.StockageNumeroClasse.SetValues(nouveaux, ANumeroClasse);
     if (numeros.empty())
         s.CliquesDeClasse.DelKey(ANumeroClasse);
     else
@@ -627,7 +628,7 @@ void SupprimerCliquesDeClasse(uint32_t ANumeroClasse) {
     std::vector<TypeEnsembleCardinal>& retires = g_tampons.Retires;
     const std::span<const uint32_t> cliques = ElementsEnsemble(s.CliquesDeClasse.ValueOfIndex(i));
     s.StockageListesParties.DelKeys(cliques, &retires);
-    for (uint32_t clique : cliques) s.StockageNumeroClasse.DelKey(clique);
+    s.StockageNumeroClasse.DelKeys(cliques);
     TPartiesDistinctes parties(g_tampons.Parties);
     for (const TypeEnsembleCardinal& e : retires)
         for (uint32_t partie : ElementsEnsemble(e)) parties.Ajouter(partie);

@@ -171,9 +171,9 @@ public:
         TTableauPartage<uint32_t> bloc = std::move(AEnsemble.FItems);
         AEnsemble.FCount = 0;
         const uint32_t longueur = uint32_t(bloc.Length());
-        if (longueur < LongueurMin || bloc.EstPartage()) return;
-        auto& classe = FBlocs[std::min<size_t>(std::bit_width(longueur) - 1, Classes - 1)];
-        if (classe.size() < MaxParClasse) classe.push_back(std::move(bloc));
+        const size_t classe = std::bit_width(longueur) - 1;
+        if (longueur < LongueurMin || classe >= Classes || bloc.EstPartage()) return;
+        if (FBlocs[classe].size() < MaxParClasse) FBlocs[classe].push_back(std::move(bloc));
     }
     void Rendre(std::vector<TypeEnsembleCardinal>& AEnsembles) {
         for (TypeEnsembleCardinal& e : AEnsembles) Rendre(std::move(e));
@@ -204,7 +204,6 @@ private:
     static constexpr size_t Classes = 13, MaxParClasse = 256;
     std::array<std::vector<TTableauPartage<uint32_t>>, Classes> FBlocs;
 } g_reserveBlocs;
-
 
 // Records read in place in the order of an index whose first key field is a number: the
 // articles of one value of that field one after the other. Values asked in ascending order
@@ -520,7 +519,8 @@ bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
         const bool repris = position != numeros.end() && *position == clique;
         if (repris) etat[k] = i >= 0 && s.StockageListesParties.ValueOfIndex(i).IsEqual(ACliques.Clique(k)) ? Inchange : Repris;
         if (i >= 0 && !(repris && etat[k] == Inchange))
-            for (uint32_t partie : ElementsEnsemble(s.StockageListesParties.ValueOfIndex(i))) autres.Ajouter(partie);
+            for (uint32_t partie : ElementsEnsemble(s.StockageListesParties.ValueOfIndex(i)))
+                autres.Ajouter(partie);
         if (!repris) aRetirer.push_back(clique);
     }
     s.StockageListesParties.DelKeys(aRetirer, &g_tampons.Retires);

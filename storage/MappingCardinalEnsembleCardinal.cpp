@@ -22,14 +22,15 @@ int TypeMappingCardinalEnsembleCardinal::ComparerValeurs(const TypeEnsembleCardi
 }
 
 size_t TypeMappingCardinalEnsembleCardinal::PositionCle(uint32_t ACle) const {
+    // Keys are mostly written and looked for past the last one.
+    if (FAssocs.empty() || FAssocs.back().first < ACle) return FAssocs.size();
     return size_t(std::lower_bound(FAssocs.begin(), FAssocs.end(), ACle,
                                    [](const TypeAssoc& A, uint32_t C) { return A.first < C; }) -
                   FAssocs.begin());
 }
 
 void TypeMappingCardinalEnsembleCardinal::ReindexerValeurs() {
-    FIndexParValeur.clear();
-    if (!FAvecLookupInverse) return;
+    if (!FAvecLookupInverse) return; // the value order is then always empty
     FIndexParValeur.resize(FAssocs.size());
     for (size_t i = 0; i < FAssocs.size(); ++i) FIndexParValeur[i] = int32_t(i);
     std::stable_sort(FIndexParValeur.begin(), FIndexParValeur.end(), [this](int32_t A, int32_t B) {
@@ -49,12 +50,43 @@ void TypeMappingCardinalEnsembleCardinal::DelKey(uint32_t ACle) {
     ReindexerValeurs();
 }
 
-void TypeMappingCardinalEnsembleCardinal::SetValue(uint32_t ACle, const TypeEnsembleCardinal& AValeur) {
+template <class V>
+void TypeMappingCardinalEnsembleCardinal::Ecrire(uint32_t ACle, V&& AValeur) {
+    // Keys written in ascending order are appended: no search.
     const size_t p = PositionCle(ACle);
     if (p < FAssocs.size() && FAssocs[p].first == ACle)
-        FAssocs[p].second = AValeur;
+        FAssocs[p].second = std::forward<V>(AValeur);
     else
-        FAssocs.insert(FAssocs.begin() + std::ptrdiff_t(p), {ACle, AValeur});
+        FAssocs.emplace(FAssocs.begin() + std::ptrdiff_t(p), ACle, std::forward<V>(AValeur));
+    ReindexerValeurs();
+}
+
+void TypeMappingCardinalEnsembleCardinal::SetValue(uint32_t ACle, const TypeEnsembleCardinal& AValeur) {
+    Ecrire(ACle, AValeur);
+}
+
+void TypeMappingCardinalEnsembleCardinal::SetValue(uint32_t ACle, TypeEnsembleCardinal&& AValeur) {
+    Ecrire(ACle, std::move(AValeur));
+}
+
+void TypeMappingCardinalEnsembleCardinal::DelKeys(std::span<const uint32_t> ACles,
+                                                  std::vector<TypeEnsembleCardinal>* ARetires) {
+    // From the first key removed, the associations kept slide down over the removed ones.
+    size_t lu = ACles.empty() ? FAssocs.size() : PositionCle(ACles.front());
+    size_t ecrit = lu, k = 0;
+    bool retire = false;
+    for (; lu < FAssocs.size(); ++lu) {
+        while (k < ACles.size() && ACles[k] < FAssocs[lu].first) ++k;
+        if (k < ACles.size() && ACles[k] == FAssocs[lu].first) {
+            if (ARetires) ARetires->push_back(std::move(FAssocs[lu].second));
+            retire = true;
+            continue;
+        }
+        if (ecrit != lu) FAssocs[ecrit] = std::move(FAssocs[lu]);
+        ++ecrit;
+    }
+    if (!retire) return;
+    FAssocs.erase(FAssocs.begin() + std::ptrdiff_t(ecrit), FAssocs.end());
     ReindexerValeurs();
 }
 

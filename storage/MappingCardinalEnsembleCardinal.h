@@ -12,6 +12,7 @@
 #include "foundation/collections/EnsembleDe.h"
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct TypeMappingCardinalEnsembleCardinal {
     void DelKey(uint32_t ACle);
     // Replaces the key's set, or adds the association.
     void SetValue(uint32_t ACle, const TypeEnsembleCardinal& AValeur);
+    void SetValue(uint32_t ACle, TypeEnsembleCardinal&& AValeur);
+    // Removes the keys (ascending; absent ones are passed over) in one pass. The removed sets
+    // are appended to ARetires when given, in key order.
+    void DelKeys(std::span<const uint32_t> ACles, std::vector<TypeEnsembleCardinal>* ARetires = nullptr);
     // Empty when the key is absent.
     TypeEnsembleCardinal GetValue(uint32_t ACle) const;
     bool TryGetValue(uint32_t ACle, TypeEnsembleCardinal& AValeur) const;
@@ -59,6 +64,8 @@ private:
     // The position where the key is or would go.
     size_t PositionCle(uint32_t ACle) const;
     void ReindexerValeurs();
+    template <class V>
+    void Ecrire(uint32_t ACle, V&& AValeur);
 
     std::vector<TypeAssoc> FAssocs;       // by key
     std::vector<int32_t> FIndexParValeur; // positions in FAssocs, by value then key

@@ -17,6 +17,7 @@
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 template <class V, class TOrdre>
@@ -101,6 +102,10 @@ struct _TEMPLATE_MAPPING {
     V GetValue(uint32_t ACle) const;
     bool TryGetValue(uint32_t ACle, V& AValeur) const;
     void DelKey(uint32_t ACle);
+    // As SetValue(key, AValeur) and DelKey(key) for each key in turn (ascending, each once):
+    // keys past the last one are appended and keys removed in one pass over the key order.
+    void SetValues(std::span<const uint32_t> ACles, const V& AValeur);
+    void DelKeys(std::span<const uint32_t> ACles);
     bool HasKey(uint32_t ACle) const { return IndexOf(ACle) >= 0; }
     // The key's position in key order, or -1.
     int32_t IndexOf(uint32_t ACle) const;

@@ -144,3 +144,59 @@ void _TEMPLATE_MAPPING<V, TOrdre>::DelKey(uint32_t ACle) {
     if (int32_t(Trous.size()) < trous) Trous.resize(size_t(trous + 9));
     Trous[size_t(trous - 1)] = slot;
 }
+
+template <class V, class TOrdre>
+void _TEMPLATE_MAPPING<V, TOrdre>::SetValues(std::span<const uint32_t> ACles, const V& AValeur) {
+    const bool apres = ACles.empty() || NbAssocsIndexees == 0 ||
+                       Assocs[size_t(IndexParCle[size_t(NbAssocsIndexees - 1)])].Cle < ACles.front();
+    if (AvecLookupInverse || !apres) {
+        for (uint32_t cle : ACles) SetValue(cle, AValeur);
+        return;
+    }
+    // The slots and the growth of the arrays are those of the single writes.
+    for (uint32_t cle : ACles) {
+        const int32_t trous = NbAssocs - NbAssocsIndexees;
+        int32_t slot;
+        if (trous > 0) {
+            slot = Trous[size_t(trous - 1)];
+        } else {
+            if (int32_t(Assocs.size()) <= NbAssocs) Assocs.resize(Assocs.size() + mapping_detail::Croissance);
+            slot = NbAssocs++;
+        }
+        Assocs[size_t(slot)] = {cle, AValeur};
+        if (int32_t(IndexParCle.size()) <= NbAssocsIndexees)
+            IndexParCle.resize(IndexParCle.size() + mapping_detail::Croissance);
+        IndexParCle[size_t(NbAssocsIndexees++)] = slot;
+    }
+}
+
+template <class V, class TOrdre>
+void _TEMPLATE_MAPPING<V, TOrdre>::DelKeys(std::span<const uint32_t> ACles) {
+    if (AvecLookupInverse) {
+        for (uint32_t cle : ACles) DelKey(cle);
+        return;
+    }
+    if (ACles.empty()) return;
+    // From the first key removed, the kept positions slide down over the removed ones; each
+    // freed slot goes on the holes as DelKey puts it.
+    const int32_t trousAvant = NbAssocs - NbAssocsIndexees;
+    int32_t lu = PositionCle(ACles.front()), ecrit = lu, retires = 0;
+    size_t k = 0;
+    for (; lu < NbAssocsIndexees && k < ACles.size(); ++lu) {
+        const int32_t slot = IndexParCle[size_t(lu)];
+        const uint32_t cle = Assocs[size_t(slot)].Cle;
+        while (k < ACles.size() && ACles[k] < cle) ++k;
+        if (k < ACles.size() && ACles[k] == cle) {
+            Assocs[size_t(slot)].Valeur = TOrdre::Defaut();
+            const int32_t trous = trousAvant + ++retires;
+            if (int32_t(Trous.size()) < trous) Trous.resize(size_t(trous + 9));
+            Trous[size_t(trous - 1)] = slot;
+            ++k;
+            continue;
+        }
+        IndexParCle[size_t(ecrit++)] = slot;
+    }
+    if (retires == 0) return;
+    std::move(IndexParCle.begin() + lu, IndexParCle.begin() + NbAssocsIndexees, IndexParCle.begin() + ecrit);
+    NbAssocsIndexees -= retires;
+}

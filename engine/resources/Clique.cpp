@@ -147,12 +147,63 @@ struct TCliquesCalculees {
     }
 };
 
+// A set's elements read in place.
+std::span<const uint32_t> ElementsEnsemble(const TypeEnsembleCardinal& AEnsemble) {
+    return {AEnsemble.FItems.data(), size_t(AEnsemble.FCount)};
+}
+
 // Working storage kept from one computation to the next (main thread only).
 struct TTamponsCliques {
     std::vector<uint64_t> Cliques;
     std::vector<unsigned __int128> Ordre;
     TCliquesCalculees Calcul;
+    std::vector<uint32_t> Numeros, AutresParties, DeLaPartie, ARetirer, Nouveaux, Parties;
+    std::vector<uint8_t> Etats;
+    std::vector<TypeEnsembleCardinal> Retires;
 } g_tampons;
+
+// The blocks of the sets the store let go, kept for the sets it is given next: written and
+// removed together, a class's cliques then cost no allocation. Class b holds unshared blocks
+// of at least 2^b elements; a set takes a block of the class of its count rounded up.
+class TReserveBlocsCliques {
+public:
+    void Rendre(TypeEnsembleCardinal&& AEnsemble) {
+        TTableauPartage<uint32_t> bloc = std::move(AEnsemble.FItems);
+        AEnsemble.FCount = 0;
+        const uint32_t longueur = uint32_t(bloc.Length());
+        const size_t classe = std::bit_width(longueur) - 1;
+        if (longueur < LongueurMin || classe >= Classes || bloc.EstPartage()) return;
+        if (FBlocs[classe].size() < MaxParClasse) FBlocs[classe].push_back(std::move(bloc));
+    }
+    void Rendre(std::vector<TypeEnsembleCardinal>& AEnsembles) {
+        for (TypeEnsembleCardinal& e : AEnsembles) Rendre(std::move(e));
+        AEnsembles.clear();
+    }
+    // The set of the values, ascending and each once.
+    TypeEnsembleCardinal Ensemble(std::span<const uint32_t> AValeurs) {
+        TypeEnsembleCardinal e;
+        if (AValeurs.empty()) return e;
+        const size_t classe = std::bit_width(std::max<size_t>(AValeurs.size(), LongueurMin) - 1);
+        if (classe < Classes && !FBlocs[classe].empty()) {
+            e.FItems = std::move(FBlocs[classe].back());
+            FBlocs[classe].pop_back();
+        } else {
+            e.FItems = TTableauPartage<uint32_t>(classe < Classes ? int32_t(size_t(1) << classe)
+                                                                  : int32_t(AValeurs.size()));
+        }
+        uint32_t* d = e.FItems.Modifier();
+        std::copy(AValeurs.begin(), AValeurs.end(), d);
+        std::fill(d + AValeurs.size(), d + e.FItems.Length(), 0u);
+        e.FCount = int32_t(AValeurs.size());
+        return e;
+    }
+
+private:
+    static constexpr uint32_t LongueurMin = 8;
+    // Blocks up to 2^12 elements are kept, at most MaxParClasse of each class.
+    static constexpr size_t Classes = 13, MaxParClasse = 256;
+    std::array<std::vector<TTableauPartage<uint32_t>>, Classes> FBlocs;
+} g_reserveBlocs;
 
 // Records read in place in the order of an index whose first key field is a number: the
 // articles of one value of that field one after the other. Values asked in ascending order
@@ -206,6 +257,39 @@ void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
     for (T* i = ADebut + (ADebut != AFin); i < AFin; ++i)
         for (T* j = i; j > ADebut && AAvant(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
 }
+
+// Gathers distinct parts, given in any order with many repeats, and hands them ascending: a
+// small open-addressed table drops the repeats; past its room, they are sorted out at the end.
+class TPartiesDistinctes {
+public:
+    explicit TPartiesDistinctes(std::vector<uint32_t>& AValeurs) : FValeurs(AValeurs) {
+        FValeurs.clear();
+        FCles.fill(0);
+    }
+    void Ajouter(uint32_t A) {
+        if (FValeurs.size() < Max) {
+            size_t c = A & (Cases - 1);
+            while (FCles[c] != 0 && FCles[c] != A + 1) c = (c + 1) & (Cases - 1);
+            if (FCles[c] != 0) return;
+            FCles[c] = A + 1;
+        }
+        FValeurs.push_back(A);
+    }
+    const std::vector<uint32_t>& Finir() {
+        if (FValeurs.size() <= Max)
+            TrierPeu(FValeurs.data(), FValeurs.data() + FValeurs.size(), std::less<>());
+        else {
+            std::sort(FValeurs.begin(), FValeurs.end());
+            FValeurs.erase(std::unique(FValeurs.begin(), FValeurs.end()), FValeurs.end());
+        }
+        return FValeurs;
+    }
+
+private:
+    static constexpr size_t Max = 64, Cases = 4 * Max;
+    std::vector<uint32_t>& FValeurs;
+    std::array<uint32_t, Cases> FCles; // part + 1, 0 for a free slot
+};
 
 // The bits in reverse order: bit 0 becomes bit 63.
 inline uint64_t BitsInverses(uint64_t A) {
@@ -385,17 +469,14 @@ void CliquesParNiveaux(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
 void EcrireEnsemble(TypeMappingCardinalEnsembleCardinal& AMapping, uint32_t ACle, std::span<const uint32_t> AValeurs) {
     const int32_t i = AMapping.IndexOf(ACle);
     if (i >= 0 && AMapping.ValueOfIndex(i).IsEqual(AValeurs)) return;
-    TypeEnsembleCardinal e;
-    e.Assign(AValeurs);
-    AMapping.SetValue(ACle, e);
+    AMapping.SetValue(ACle, g_reserveBlocs.Ensemble(AValeurs));
 }
 
 // The numbers that ANombre new cliques take once the old ones are freed: the lowest not in use,
 // ascending.
-std::vector<uint32_t> NumerosLibres(size_t ANombre, const TypeEnsembleCardinal& AAnciennes) {
+void NumerosLibres(size_t ANombre, const TypeEnsembleCardinal& AAnciennes, std::vector<uint32_t>& numeros) {
     const TypeMappingCardinalEnsembleCardinal& pris = g_stockageCliques.StockageListesParties; // ascending
-    std::vector<uint32_t> numeros;
-    numeros.reserve(ANombre);
+    numeros.clear();
     int32_t i = 0, a = 0;
     for (uint32_t candidat = 0; numeros.size() < ANombre; ++candidat) {
         while (i < pris.Count() && pris.KeyOfIndex(i) < candidat) ++i;
@@ -404,7 +485,6 @@ std::vector<uint32_t> NumerosLibres(size_t ANombre, const TypeEnsembleCardinal& 
         const bool libere = a < AAnciennes.FCount && AAnciennes.GetVal(a) == candidat;
         if (!enUsage || libere) numeros.push_back(candidat);
     }
-    return numeros;
 }
 
 // The class's cliques replaced by the new ones: the store and the numbers that removing the old
@@ -420,14 +500,18 @@ bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
     bool stable = true;
     TypeEnsembleCardinal anciennes; // shares the store's storage; ascending
     s.CliquesDeClasse.TryGetValue(ANumeroClasse, anciennes);
-    const std::vector<uint32_t> numeros = NumerosLibres(ACliques.Nombre(), anciennes);
+    std::vector<uint32_t>& numeros = g_tampons.Numeros;
+    NumerosLibres(ACliques.Nombre(), anciennes, numeros);
 
     // Each new clique's number: fresh, an old one's, or an old one's with the same parts (then
     // its parts are among the new cliques' parts). The parts of the other old cliques are
     // gathered.
     enum : uint8_t { Nouveau, Repris, Inchange };
-    std::vector<uint8_t> etat(ACliques.Nombre(), Nouveau);
-    std::vector<uint32_t> autresParties;
+    std::vector<uint8_t>& etat = g_tampons.Etats;
+    etat.assign(ACliques.Nombre(), Nouveau);
+    TPartiesDistinctes autres(g_tampons.AutresParties);
+    std::vector<uint32_t>& aRetirer = g_tampons.ARetirer; // ascending, as the old ones
+    aRetirer.clear();
     for (uint32_t clique : anciennes) {
         const int32_t i = s.StockageListesParties.IndexOf(clique);
         const auto position = std::lower_bound(numeros.begin(), numeros.end(), clique);
@@ -435,20 +519,23 @@ bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
         const bool repris = position != numeros.end() && *position == clique;
         if (repris) etat[k] = i >= 0 && s.StockageListesParties.ValueOfIndex(i).IsEqual(ACliques.Clique(k)) ? Inchange : Repris;
         if (i >= 0 && !(repris && etat[k] == Inchange))
-            for (uint32_t partie : s.StockageListesParties.ValueOfIndex(i)) autresParties.push_back(partie);
-        if (!repris) {
-            s.StockageListesParties.DelKey(clique);
-            s.StockageNumeroClasse.DelKey(clique);
-        }
+            for (uint32_t partie : ElementsEnsemble(s.StockageListesParties.ValueOfIndex(i)))
+                autres.Ajouter(partie);
+        if (!repris) aRetirer.push_back(clique);
     }
-    std::sort(autresParties.begin(), autresParties.end());
-    autresParties.erase(std::unique(autresParties.begin(), autresParties.end()), autresParties.end());
+    s.StockageListesParties.DelKeys(aRetirer, &g_tampons.Retires);
+    s.StockageNumeroClasse.DelKeys(aRetirer);
+    g_reserveBlocs.Rendre(g_tampons.Retires);
+    const std::vector<uint32_t>& autresParties = autres.Finir();
 
     // An old number is already the class's.
+    std::vector<uint32_t>& nouveaux = g_tampons.Nouveaux; // ascending, as the numbers
+    nouveaux.clear();
     for (size_t k = 0; k < ACliques.Nombre(); ++k) {
         if (etat[k] != Inchange) EcrireEnsemble(s.StockageListesParties, numeros[k], ACliques.Clique(k));
-        if (etat[k] == Nouveau) s.StockageNumeroClasse.SetValue(numeros[k], ANumeroClasse);
+        if (etat[k] == Nouveau) nouveaux.push_back(numeros[k]);
     }
+    s.StockageNumeroClasse.SetValues(nouveaux, ANumeroClasse);
     if (numeros.empty())
         s.CliquesDeClasse.DelKey(ANumeroClasse);
     else
@@ -457,7 +544,7 @@ bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
     // Each part of the old or the new cliques, ascending: an old part holds its new cliques only
     // (its key goes when there are none); another part adds them to those it has.
     const auto& parPartie = ACliques.ParPartie;
-    std::vector<uint32_t> deLaPartie;
+    std::vector<uint32_t>& deLaPartie = g_tampons.DeLaPartie;
     size_t i = 0, a = 0;
     while (i < parPartie.size() || a < autresParties.size()) {
         const uint32_t partie = i == parPartie.size()           ? autresParties[a]
@@ -474,12 +561,14 @@ bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
             s.CliquesDePartie.DelKey(partie);
         } else if (ancienne) {
             EcrireEnsemble(s.CliquesDePartie, partie, deLaPartie);
+        } else if (!s.CliquesDePartie.HasKey(partie)) {
+            s.CliquesDePartie.SetValue(partie, g_reserveBlocs.Ensemble(deLaPartie));
         } else {
             TypeEnsembleCardinal e;
             s.CliquesDePartie.TryGetValue(partie, e);
             e.Add(std::span<const uint32_t>(deLaPartie));
             stable = stable && size_t(e.FCount) == deLaPartie.size();
-            s.CliquesDePartie.SetValue(partie, e);
+            s.CliquesDePartie.SetValue(partie, std::move(e));
         }
     }
     return stable;
@@ -532,20 +621,22 @@ void SupprimerClique(uint32_t ANumeroClique) {
 
 void SupprimerCliquesDeClasse(uint32_t ANumeroClasse) {
     ++g_generationStockage;
-    std::vector<uint32_t> cliques;
-    g_stockageCliques.CliquesDeClasse.GetItems(ANumeroClasse, cliques);
-    std::vector<uint32_t> parties;
-    for (uint32_t clique : cliques) {
-        const int32_t i = g_stockageCliques.StockageListesParties.IndexOf(clique);
-        if (i >= 0)
-            for (uint32_t partie : g_stockageCliques.StockageListesParties.ValueOfIndex(i)) parties.push_back(partie);
-        g_stockageCliques.StockageListesParties.DelKey(clique);
-        g_stockageCliques.StockageNumeroClasse.DelKey(clique);
-    }
-    std::sort(parties.begin(), parties.end());
-    parties.erase(std::unique(parties.begin(), parties.end()), parties.end());
-    for (uint32_t partie : parties) g_stockageCliques.CliquesDePartie.DelKey(partie);
-    g_stockageCliques.CliquesDeClasse.DelKey(ANumeroClasse);
+    Type_StockageCliques& s = g_stockageCliques;
+    const int32_t i = s.CliquesDeClasse.IndexOf(ANumeroClasse);
+    if (i < 0) return;
+    // The class's cliques, ascending: their sets come out in one pass, and give their parts.
+    std::vector<TypeEnsembleCardinal>& retires = g_tampons.Retires;
+    const std::span<const uint32_t> cliques = ElementsEnsemble(s.CliquesDeClasse.ValueOfIndex(i));
+    s.StockageListesParties.DelKeys(cliques, &retires);
+    s.StockageNumeroClasse.DelKeys(cliques);
+    TPartiesDistinctes parties(g_tampons.Parties);
+    for (const TypeEnsembleCardinal& e : retires)
+        for (uint32_t partie : ElementsEnsemble(e)) parties.Ajouter(partie);
+    g_reserveBlocs.Rendre(retires);
+    s.CliquesDePartie.DelKeys(parties.Finir(), &retires);
+    const uint32_t classe[] = {ANumeroClasse};
+    s.CliquesDeClasse.DelKeys(classe, &retires);
+    g_reserveBlocs.Rendre(retires);
 }
 
 bool TClique::Existe(uint32_t ANumero) { return g_stockageCliques.StockageListesParties.HasKey(ANumero); }

@@ -86,6 +86,49 @@ TEST(Mapping, RandomChangesMatchAStandardMap) {
     }
 }
 
+// Writing or removing several keys at once leaves exactly what the single calls leave in turn:
+// the same slots, holes, key order and value order, whether the keys go past the last one or not.
+TEST(Mapping, SeveralKeysAtOnceAsOneByOne) {
+    std::mt19937 aleatoire(11);
+    for (int essai = 0; essai < 200; ++essai) {
+        TypeMappingCardinalCardinal un;
+        un.Init(essai % 4 == 0);
+        for (int pas = 0; pas < 40; ++pas) {
+            const uint32_t cle = aleatoire() % 48;
+            if (aleatoire() % 3 == 0)
+                un.DelKey(cle);
+            else
+                un.SetValue(cle, aleatoire() % 5);
+        }
+        TypeMappingCardinalCardinal bloc = un;
+        // Some present and some absent keys, ascending; then keys past the last one, or from
+        // anywhere every fourth time.
+        std::vector<uint32_t> aRetirer, aEcrire;
+        for (uint32_t cle = 0; cle < 50; ++cle)
+            if (aleatoire() % 3 == 0) aRetirer.push_back(cle);
+        const uint32_t depuis = essai % 4 == 1 ? 0 : 50;
+        for (uint32_t cle = depuis; cle < depuis + 30; ++cle)
+            if (aleatoire() % 2 == 0) aEcrire.push_back(cle);
+        for (uint32_t cle : aRetirer) un.DelKey(cle);
+        bloc.DelKeys(aRetirer);
+        for (uint32_t cle : aEcrire) un.SetValue(cle, 9);
+        bloc.SetValues(aEcrire, 9);
+
+        SCOPED_TRACE(essai);
+        ASSERT_EQ(bloc.NbAssocs, un.NbAssocs);
+        ASSERT_EQ(bloc.NbAssocsIndexees, un.NbAssocsIndexees);
+        for (int32_t i = 0; i < un.NbAssocs; ++i) {
+            EXPECT_EQ(bloc.Assocs[size_t(i)].Cle, un.Assocs[size_t(i)].Cle);
+            EXPECT_EQ(bloc.Assocs[size_t(i)].Valeur, un.Assocs[size_t(i)].Valeur);
+        }
+        const size_t trous = size_t(un.NbAssocs - un.NbAssocsIndexees);
+        EXPECT_EQ(std::vector<int32_t>(bloc.Trous.begin(), bloc.Trous.begin() + std::ptrdiff_t(trous)),
+                  std::vector<int32_t>(un.Trous.begin(), un.Trous.begin() + std::ptrdiff_t(trous)));
+        EXPECT_EQ(Tous(bloc.Keys()), Tous(un.Keys()));
+        EXPECT_EQ(Tous(bloc.Keys(true)), Tous(un.Keys(true)));
+    }
+}
+
 TEST(Mapping, WeekSetsAndListsOfNumbers) {
     TypeMappingCardinalDomaine d;
     d.Init(true);

@@ -229,6 +229,32 @@ TEST_F(Cliques, NumbersAreFreedAndReusedLowestFirst) {
     EXPECT_EQ(TClique::ListeCliquesDePartie(9999).FCount, 0);
 }
 
+// The storage of removed cliques serves the next ones written: a clique's parts or a class's
+// cliques held outside the store keep their elements.
+TEST_F(Cliques, SetsHeldOutsideKeepTheirElementsWhenTheStorageServesAgain) {
+    const uint32_t classe = UneClasse(), autre = UneClasse();
+    const uint32_t a = Partie(classe), b = Partie(classe), c = Partie(classe);
+    const uint32_t x = Partie(autre), y = Partie(autre), z = Partie(autre);
+    Lier(a, b);
+    Lier(b, c);
+    Lier(x, y);
+    Lier(y, z);
+    Lier(x, z);
+    const TypeEnsembleCardinal deClasse = TClique::ListeCliquesDeClasse(classe);
+    const TypeClique premiere = TClique::Get(0);
+    const TypeEnsembleCardinal deB = TClique::ListeCliquesDePartie(b);
+    for (int fois = 0; fois < 2; ++fois) {
+        SupprimerCliquesDeClasse(classe);
+        SupprimerCliquesDeClasse(autre);
+        TClique::CalculerCliques(autre);
+    }
+    EXPECT_EQ(deClasse.GetItems(), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(premiere.ListeParties.GetItems(), (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(deB.GetItems(), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(TClique::Get(0).ListeParties.GetItems(), (std::vector<uint32_t>{x, y, z}));
+    EXPECT_FALSE(TClique::Existe(1));
+}
+
 // Computing a class leaves the store that removing its cliques and then adding each new one in
 // turn leaves: the numbers, the four mappings, the holes and the parts of other classes.
 TEST_F(Cliques, ComputedAgainAsRemovedThenAddedInTurn) {

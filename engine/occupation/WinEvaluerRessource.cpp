@@ -74,8 +74,7 @@ struct TPlaceEnTest {
     TPlaceEnTest& operator=(const TPlaceEnTest&) = delete;
 };
 
-// The values of the start places of one day of one resource, for one content of the day's
-// records: within one scoring of a resource (Appliquer), every week whose day holds the same
+// One content of the day records of one resource: within one scoring of a resource (Appliquer), every week whose day holds the same
 // courses, unavailabilities, wishes and twin-week courses, and in which the course occupies the
 // same offsets of its span, gets the same values, so they are measured once and written to all
 // those weeks in one step. Weeks of a school fall into a few such patterns (fortnights, periods).
@@ -88,8 +87,6 @@ struct TypeValeursJour {
     uint32_t Semaine = 0;              // the first week with the content, where its places are measured
     uint32_t Jumelle = 0;              // that week's twin as the scoring reads it (itself for none)
     uint64_t Semaines = 0;             // bit w for each week with the content
-    std::array<uint64_t, 4> Connues{}; // the start places of the day whose value is known
-    std::array<int32_t, 256> Valeurs{};
 
     // The same content: the records the scoring reads, the twin week's courses, the offsets.
     bool MemeJournee(const TypeValeursJour& A) const {
@@ -103,14 +100,9 @@ struct TypeValeursJour {
     static bool Egaux(const TypeEnsemblePlacesJour& A, const TypeEnsemblePlacesJour& B) {
         return std::memcmp(A.Data(), B.Data(), sizeof(TypeEnsemblePlacesJour)) == 0;
     }
-    bool Connue(uint32_t APlace) const { return Connues[APlace / 64] >> (APlace % 64) & 1; }
-    void Retenir(uint32_t APlace, int32_t AValeur) {
-        Valeurs[APlace] = AValeur;
-        Connues[APlace / 64] |= uint64_t(1) << (APlace % 64);
-    }
 };
 
-// The kept day values of the scoring in progress: a few patterns per day of the week, engine-wide
+// The day contents of the scoring in progress: a few patterns per day of the week, engine-wide
 // so that no scoring allocates (main thread only, one scoring at a time).
 constexpr uint32_t CMotifsParJour = 32;
 struct TypeMemoireValeursJour {
@@ -136,7 +128,6 @@ struct TypeMemoireValeursJour {
             e->Semaine = ACle.Semaine;
             e->Jumelle = ACle.Jumelle;
             e->Semaines = 0;
-            e->Connues.fill(0);
         }
         e->Semaines |= uint64_t(1) << ACle.Semaine;
         return e;
@@ -171,18 +162,45 @@ void TypeStatistiquesSurJournee::AjouterPlageLibre(uint32_t ANombrePlaces, bool 
     if (n < s) ++TrousDemiH;
 }
 
-TypeStatistiquesSurJournee::operator TypeOptions() const {
-    // The fields share their names with the criteria: the criteria are named from the top.
+namespace {
+
+// The criteria a day measure gives (TrouProf and TrouClasse are both Trous); the scoring of a
+// place reads these few rather than a whole table of criteria.
+struct TypeCriteresJour {
+    int32_t Regroupement = 0, Trous = 0, JourneeLibre = 0, VoeuRessource = 0, CoursImpair = 0, TrouQuinzaine = 0;
+};
+
+TypeCriteresJour CriteresJour(const TypeStatistiquesSurJournee& AStats) {
     const int32_t s = PlacesParSequence();
-    TypeOptions c{};
-    c[::Regroupement] = Regroupement * 4 / (s * s) + JourneeLibre * 100;
-    c[::TrouProf] = c[::TrouClasse] = DureeTrous * 2 / s;
-    c[::JourneeLibre] = JourneeLibre * 5;
-    c[::VoeuRessource] = VoeuRessource;
-    c[::CoursImpair] = CoursImpair;
-    c[::TrouQuinzaine] = TrouQuinzaine * 2 / s;
+    TypeCriteresJour c;
+    c.Regroupement = AStats.Regroupement * 4 / (s * s) + AStats.JourneeLibre * 100;
+    c.Trous = AStats.DureeTrous * 2 / s;
+    c.JourneeLibre = AStats.JourneeLibre * 5;
+    c.VoeuRessource = AStats.VoeuRessource;
+    c.CoursImpair = AStats.CoursImpair;
+    c.TrouQuinzaine = AStats.TrouQuinzaine * 2 / s;
     return c;
 }
+
+} // namespace
+
+TypeStatistiquesSurJournee::operator TypeOptions() const {
+    const TypeCriteresJour k = CriteresJour(*this);
+    TypeOptions c{};
+    c[::Regroupement] = k.Regroupement;
+    c[::TrouProf] = c[::TrouClasse] = k.Trous;
+    c[::JourneeLibre] = k.JourneeLibre;
+    c[::VoeuRessource] = k.VoeuRessource;
+    c[::CoursImpair] = k.CoursImpair;
+    c[::TrouQuinzaine] = k.TrouQuinzaine;
+    return c;
+}
+
+struct TEvaluationRessource::TypeJourPrepare {
+    TypeMotsJour O, Indisponible, I, Q, V;
+    TypeMesureJour Mesure;
+    TypeCriteresJour D; // the criteria without the course
+};
 
 // Building ---------------------------------------------------------------------------------
 
@@ -431,25 +449,31 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     if (g.PlacesParJour == 0) return 0;
     const uint32_t jour = APlace / g.PlacesParJour;
     const uint32_t debut = APlace % g.PlacesParJour;
-    // The records are read in place: this runs for every start place the scoring measures.
-    const TypeOccupationParJour& R = JourLu(ASemaine, jour);
-    TypeMotsJour O = TypeMotsJour::De(R.PlacesOccupees);
-    const TypeMotsJour Indisponible = TypeMotsJour::De(R.Indisponible);
-    const TypeMotsJour I =
-        FAvecIndispoSouples ? Indisponible | TypeMotsJour::De(R.IndispoSouple) : Indisponible;
-    const TypeMotsJour Q = ASemaineQuinzaine == ASemaine
-                               ? TypeMotsJour{}
-                               : TypeMotsJour::De(JourLu(ASemaineQuinzaine, jour).PlacesOccupees);
-    const TypeMotsJour V = TypeMotsJour::De(R.Voeu);
-    const TypeMesureJour mesure = MesureJour(jour);
+    TypeJourPrepare j;
+    PreparerJour(j, ANumeroCours, ASemaine, jour, ASemaineQuinzaine);
+    const TypeMotsJour cours = AMasque ? TypeMotsJour::De(AMasque->MasqueHebdomadaire(ASemaine, debut)) : TypeMotsJour{};
+    return Noter(j, debut, cours, tracer, APlace, ASemaine);
+}
 
-    if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
+void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCours, uint32_t ASemaine,
+                                        uint32_t AJour, uint32_t ASemaineQuinzaine) {
+    // The records are read in place: this runs for every day content the scoring measures.
+    const TypeOccupationParJour& R = JourLu(ASemaine, AJour);
+    J.O = TypeMotsJour::De(R.PlacesOccupees);
+    J.Indisponible = TypeMotsJour::De(R.Indisponible);
+    J.I = FAvecIndispoSouples ? J.Indisponible | TypeMotsJour::De(R.IndispoSouple) : J.Indisponible;
+    J.Q = ASemaineQuinzaine == ASemaine ? TypeMotsJour{}
+                                        : TypeMotsJour::De(JourLu(ASemaineQuinzaine, AJour).PlacesOccupees);
+    J.V = TypeMotsJour::De(R.Voeu);
+    J.Mesure = MesureJour(AJour);
+
+    if (AJour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
         FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante) {
         const bool autreRessourceOuCours = FJourCourant == CAucun ||
                                            ANumeroCours != FNumeroCoursCourantCalcul ||
                                            FNumeroRessource != FNumeroRessourceCourante;
         FStatsDepart.Init();
-        mesure.Mesurer(O, Q, I, V, FStatsDepart);
+        J.Mesure.Mesurer(J.O, J.Q, J.I, J.V, FStatsDepart);
         FNombresDepart = TypeOptions(FStatsDepart);
         ++FNombreCalculsDepart;
         // The rate depends on the resource and the weeks only: measured again when the
@@ -462,56 +486,64 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
             const TArticle<TypeCours>* cours = base ? base->XiCours()->GetArticle(ANumeroCours, 0) : nullptr;
             FDureeCoursCourant = cours ? cours->Contenu().Duree : 0;
         }
-        FJourCourant = jour;
+        FJourCourant = AJour;
         FNumeroCoursCourantCalcul = ANumeroCours;
         FNumeroRessourceCourante = FNumeroRessource;
         FSemaineCourante = ASemaine;
     }
+    J.D = CriteresJour(FStatsDepart);
+}
 
-    if (AMasque) O = O | TypeMotsJour::De(AMasque->MasqueHebdomadaire(ASemaine, debut));
+int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, const TypeMotsJour& ACours,
+                                    bool tracer, uint32_t APlace, uint32_t ASemaine) const {
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    const TypeMotsJour O = J.O | ACours;
     TypeStatistiquesSurJournee E;
-    mesure.Mesurer(O, Q, I, V, E);
-    TypeOptions C = TypeOptions(E);
-    const TypeOptions& D = FNombresDepart;
+    J.Mesure.Mesurer(O, J.Q, J.I, J.V, E);
+    const TypeCriteresJour C = CriteresJour(E);
+    const TypeCriteresJour& D = J.D;
 
     // A course that leaves half a sequence free next to it, or starts off the sequences.
     const int32_t S = int32_t(g.PlacesParSequence);
-    const int32_t gd = int32_t(debut), d = int32_t(FDureeCoursCourant), N = int32_t(g.PlacesParJour);
+    const int32_t gd = int32_t(ADebut), d = int32_t(FDureeCoursCourant), N = int32_t(g.PlacesParJour);
     const int32_t decalage =
-        FReglages.HeuresPleinesApresMidi && debut >= g.DebutDemiPension ? int32_t(g.FinDemiPension) : 0;
-    C[DemiHeureStupide] = 0;
+        FReglages.HeuresPleinesApresMidi && ADebut >= g.DebutDemiPension ? int32_t(g.FinDemiPension) : 0;
+    int32_t demiHeure = 0;
     if (S > 1 && d % 2 == 0 && (gd + decalage) % 2 != 0) {
-        C[DemiHeureStupide] = 1;
+        demiHeure = 1;
     } else if (S > 1 && d % 2 != 0) {
         // Places of the day beyond the sets' 256 are never recorded: free.
-        auto libre = [&](int32_t p) { return !O.Contient(p) && !Indisponible.Contient(p); };
+        auto libre = [&](int32_t p) { return !O.Contient(p) && !J.Indisponible.Contient(p); };
         const bool avant = gd > 0 && libre(gd - 1);
         const bool apres = gd + d < N && libre(gd + d);
         if ((avant && !apres && (gd + decalage) % 2 != 0) ||
             (!avant && apres && (gd + d + decalage) % 2 != 0))
-            C[DemiHeureStupide] = 1;
+            demiHeure = 1;
     }
 
     const TypeOptions& W = FReglages.Poids;
-    int32_t A = Produit(W[Regroupement], C[Regroupement] - D[Regroupement]) / 100;
+    int32_t A = Produit(W[Regroupement], C.Regroupement - D.Regroupement) / 100;
     if (tracer)
         TracerFormatCalcul(u"            regroupement %d * (%d - %d) div 100 = %d",
-                           {W[Regroupement], C[Regroupement], D[Regroupement], A});
+                           {W[Regroupement], C.Regroupement, D.Regroupement, A});
     auto terme = [&](const char16_t* ANom, int32_t APoids, int32_t AAvec, int32_t ASans) {
         Ajouter(A, Produit(APoids, AAvec - ASans));
         if (tracer)
             TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
                                {String(ANom), APoids, AAvec, ASans, A});
     };
-    for (TypeGenreOption k : {DemiHeureStupide, JourneeLibre, VoeuRessource}) {
-        Ajouter(A, Produit(W[k], C[k] - D[k]));
+    auto critere = [&](TypeGenreOption k, int32_t AAvec, int32_t ASans) {
+        Ajouter(A, Produit(W[k], AAvec - ASans));
         if (tracer)
             TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
-                               {GenreOptionEnChaine(k), W[k], C[k], D[k], A});
-    }
+                               {GenreOptionEnChaine(k), W[k], AAvec, ASans, A});
+    };
+    critere(DemiHeureStupide, demiHeure, 0);
+    critere(JourneeLibre, C.JourneeLibre, D.JourneeLibre);
+    critere(VoeuRessource, C.VoeuRessource, D.VoeuRessource);
     const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
     auto trous = [&](TypeGenreOption ACritere, const char16_t* ANom) {
-        terme(ANom, W[ACritere], C[ACritere], D[ACritere]);
+        terme(ANom, W[ACritere], C.Trous, D.Trous);
         if (top) terme(u"TrouDemiH", Produit(3, W[ACritere]), E.TrousDemiH, FStatsDepart.TrousDemiH);
     };
     switch (FGenreRessource) {
@@ -521,12 +553,12 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     case Classe:
     case PartieDivision:
         trous(TrouClasse, u"TrouClasse");
-        terme(u"CoursImpair", W[CoursImpair], C[CoursImpair], D[CoursImpair]);
+        terme(u"CoursImpair", W[CoursImpair], C.CoursImpair, D.CoursImpair);
         break;
     default:
         break;
     }
-    terme(u"TrouQuinzaine", W[TrouQuinzaine], C[TrouQuinzaine], D[TrouQuinzaine]);
+    terme(u"TrouQuinzaine", W[TrouQuinzaine], C.TrouQuinzaine, D.TrouQuinzaine);
 
     A = std::clamp(A, BorneInfEvaluationRessource,
                    std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource));
@@ -626,18 +658,24 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
         }
     }
 
-    // Each content's places measured in its first week and written to its weeks where possible.
+    // Each content's places measured in its first week and written to its weeks where possible:
+    // the day is read once per content, and the course's places at a start place are its
+    // offsets word shifted there.
+    TypeJourPrepare prepare;
     for (uint32_t jour = 0; jour < jours; ++jour) {
         const uint32_t fin = std::min(APlaces, (jour + 1) * parJour);
         for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
             TypeValeursJour& e = memoire.Motifs[jour][k];
+            bool pret = false;
             for (uint32_t P = jour * parJour; P < fin; ++P) {
                 const uint64_t possibles = e.Semaines & ~AValeursPlaces.DomaineImpossible(P).Bits();
                 if (!possibles) continue;
                 const uint32_t debut = P - jour * parJour;
-                if (!e.Connue(debut))
-                    e.Retenir(debut, EvaluerPlace(ACours, e.Semaine, AMasque, P, e.Jumelle));
-                ecrire(possibles, P, e.Valeurs[debut]);
+                if (!pret) {
+                    PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
+                    pret = true;
+                }
+                ecrire(possibles, P, Noter(prepare, debut, TypeMotsJour::Decales(e.Decalages, debut), false, P, e.Semaine));
             }
         }
     }

@@ -91,6 +91,15 @@ struct TypeMotsJour {
         return n;
     }
     bool Contient(int32_t P) const { return P >= 0 && P < 256 && (M[size_t(P >> 6)] >> (P & 63) & 1); }
+    // The places ADecalage + i of the bits i of AMot; those above 255 left out.
+    static TypeMotsJour Decales(uint64_t AMot, uint32_t ADecalage) {
+        TypeMotsJour m;
+        const uint32_t i = ADecalage >> 6, b = ADecalage & 63;
+        if (i >= 4) return m;
+        m.M[i] = AMot << b;
+        if (b && i + 1 < 4) m.M[i + 1] = AMot >> (64 - b);
+        return m;
+    }
     // The first place of [P, ALimite) in the set (Premier) or out of it (PremierLibre); ALimite
     // when there is none. ALimite is at most 256.
     int32_t Premier(int32_t P, int32_t ALimite) const { return Chercher(P, ALimite, 0); }
@@ -203,6 +212,17 @@ private:
     };
     void LireReglages();
     TypeMesureJour MesureJour(uint32_t AJour) const;
+    // One day of one week read for scoring its start places: its sets as words, its measure
+    // without the course and the criteria of that measure.
+    struct TypeJourPrepare;
+    // Reads the day and takes the measure without the course, unless it is kept for the same
+    // (resource, course, day, week).
+    void PreparerJour(TypeJourPrepare& AJourPrepare, uint32_t ANumeroCours, uint32_t ASemaine, uint32_t AJour,
+                      uint32_t ASemaineQuinzaine);
+    // The value of the start place ADebut of the prepared day, ACours the places the course
+    // takes from it; APlace and ASemaine name it in the trace.
+    int32_t Noter(const TypeJourPrepare& AJourPrepare, uint32_t ADebut, const TypeMotsJour& ACours, bool ATracer,
+                  uint32_t APlace, uint32_t ASemaine) const;
     // Appliquer over whole grids, the trace off: the weeks grouped by day content (see the .cpp).
     void AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours, const TMasqueCours* AMasque,
                             uint64_t ASemaines, uint32_t APlaces, const TypeDomaine& ADomaine);

@@ -82,13 +82,20 @@ struct TypeMotsJour {
     TypeMotsJour Sauf(const TypeMotsJour& B) const {
         return {{M[0] & ~B.M[0], M[1] & ~B.M[1], M[2] & ~B.M[2], M[3] & ~B.M[3]}};
     }
-    // Words that are 0 are skipped: a day rarely fills more than the first, and without a
-    // population-count instruction each count is a call.
+    // Words that are 0 are skipped: a day rarely fills more than the first.
     int32_t Compter() const {
         int32_t n = 0;
         for (uint64_t m : M)
-            if (m) n += std::popcount(m);
+            if (m) n += CompterMot(m);
         return n;
+    }
+    // The bits of a word, counted in place: without a population-count instruction in the
+    // target, std::popcount is a call into the runtime library.
+    static int32_t CompterMot(uint64_t m) {
+        m -= (m >> 1) & 0x5555555555555555ull;
+        m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+        m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return int32_t((m * 0x0101010101010101ull) >> 56);
     }
     bool Contient(int32_t P) const { return P >= 0 && P < 256 && (M[size_t(P >> 6)] >> (P & 63) & 1); }
     // The places ADecalage + i of the bits i of AMot; those above 255 left out.

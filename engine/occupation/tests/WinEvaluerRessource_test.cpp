@@ -23,6 +23,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuRessource.h"
 
+#include <array>
+#include <bit>
+#include <initializer_list>
 #include <random>
 
 namespace {
@@ -158,6 +161,18 @@ TEST_F(EvaluationRessource, DayMeasuresWishesAndTheTwinWeek) {
                      Marquees("..X.X....."), 0, s);
     // Taken in the twin week and free here: 0 and 5. Stretches of 2 and 5.
     EXPECT_EQ(s, (TypeStats{4 + 25, 0, 0, 0, 1, 0, 0, 2}));
+}
+
+// The day words' own bit count and shift, at the words' edges.
+TEST(MotsJour, CountAndShiftAtTheEdgesOfTheWords) {
+    for (uint64_t m : std::initializer_list<uint64_t>{0, ~uint64_t(0), uint64_t(1) << 63, 1, 0x5555555555555555ull,
+                                                      0xF0F0F0F0F0F0F0F1ull, 0x8000000100000001ull})
+        EXPECT_EQ(TypeMotsJour::CompterMot(m), std::popcount(m)) << m;
+    // Bits i of the word at places ADecalage + i, those beyond 255 dropped.
+    EXPECT_EQ(TypeMotsJour::Decales(0b101, 0).M, (std::array<uint64_t, 4>{0b101, 0, 0, 0}));
+    EXPECT_EQ(TypeMotsJour::Decales(0b11, 63).M, (std::array<uint64_t, 4>{uint64_t(1) << 63, 1, 0, 0}));
+    EXPECT_EQ(TypeMotsJour::Decales(~uint64_t(0), 128).M, (std::array<uint64_t, 4>{0, 0, ~uint64_t(0), 0}));
+    EXPECT_EQ(TypeMotsJour::Decales(0b111, 254).M, (std::array<uint64_t, 4>{0, 0, 0, uint64_t(3) << 62}));
 }
 
 TEST_F(EvaluationRessource, LunchWindowWithoutLunchManagementHasNoServiceToSpare) {

@@ -172,13 +172,19 @@ struct TypeCriteresJour {
 
 TypeCriteresJour CriteresJour(const TypeStatistiquesSurJournee& AStats) {
     const int32_t s = PlacesParSequence();
+    // Divisions by a power of two of counts that are not negative are shifts: this runs for
+    // every place scored.
+    const int32_t k = (s & (s - 1)) == 0 ? std::countr_zero(uint32_t(s)) : -1;
+    auto diviser = [&](int32_t x, int32_t d, int32_t ADecalage) {
+        return k >= 0 && x >= 0 ? x >> ADecalage : x / d;
+    };
     TypeCriteresJour c;
-    c.Regroupement = AStats.Regroupement * 4 / (s * s) + AStats.JourneeLibre * 100;
-    c.Trous = AStats.DureeTrous * 2 / s;
+    c.Regroupement = diviser(AStats.Regroupement * 4, s * s, 2 * k) + AStats.JourneeLibre * 100;
+    c.Trous = diviser(AStats.DureeTrous * 2, s, k);
     c.JourneeLibre = AStats.JourneeLibre * 5;
     c.VoeuRessource = AStats.VoeuRessource;
     c.CoursImpair = AStats.CoursImpair;
-    c.TrouQuinzaine = AStats.TrouQuinzaine * 2 / s;
+    c.TrouQuinzaine = diviser(AStats.TrouQuinzaine * 2, s, k);
     return c;
 }
 
@@ -317,19 +323,16 @@ TypeMesureJour TEvaluationRessource::MesureJour(uint32_t AJour) const {
 
 void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const TypeMotsJour& I,
                              const TypeMotsJour& V, TypeStatistiquesSurJournee& AStats) const {
-    const TypeMotsJour L = I.Sauf(O); // unavailable and free
-    const TypeMotsJour T = O | I;     // taken
     const int32_t Lw = L2 - L1;
-    // AjouterPlageLibre with the places per sequence read once for the day.
+    // AjouterPlageLibre with the places per sequence read once for the day; a length is tested
+    // against a power of two by a mask (a division per stretch weighs on every place scored).
     const int32_t S = PlacesParSequence();
+    const int32_t masqueS = (S & (S - 1)) == 0 ? S - 1 : -1;
     auto ajouter = [&](int32_t n, bool impairs) {
         AStats.Regroupement += n * n;
-        if (impairs && n % S != 0) ++AStats.CoursImpair;
+        if (impairs && (masqueS >= 0 ? n & masqueS : n % S) != 0) ++AStats.CoursImpair;
         if (n < S) ++AStats.TrousDemiH;
     };
-
-    AStats.VoeuRessource = (O & V).Compter();
-    AStats.TrouQuinzaine = Q.Sauf(T).Compter();
 
     // A free stretch [s, e) before the first course (the whole day, unavailable places aside,
     // when it has none: a free day groups best, and its criterion comes on top).
@@ -371,11 +374,22 @@ void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const
         if (k > 0) ajouter(k, false);
     };
 
+    // A day of one word whose twin-week courses and wishes stay in that word (as a day's records
+    // do) is counted on that word alone.
+    if (N <= 64 && (Q.M[1] | Q.M[2] | Q.M[3] | V.M[1] | V.M[2] | V.M[3]) == 0) {
+        const uint64_t ov = O.M[0] & V.M[0], qt = Q.M[0] & ~(O.M[0] | I.M[0]);
+        AStats.VoeuRessource = ov ? TypeMotsJour::CompterMot(ov) : 0;
+        AStats.TrouQuinzaine = qt ? TypeMotsJour::CompterMot(qt) : 0;
+    } else {
+        AStats.VoeuRessource = (O & V).Compter();
+        AStats.TrouQuinzaine = Q.Sauf(O | I).Compter();
+    }
+
     if (N <= 64) {
         // A day of one word: each free stretch is the lowest run of the free bits, then cleared.
         const uint64_t jour = N == 64 ? ~uint64_t(0) : (uint64_t(1) << N) - 1;
-        const uint64_t o = O.M[0] & jour, l = L.M[0] & jour;
-        uint64_t libres = ~T.M[0] & jour;
+        const uint64_t o = O.M[0] & jour, l = I.M[0] & ~O.M[0] & jour;
+        uint64_t libres = ~(O.M[0] | I.M[0]) & jour;
         if (!o) {
             for (; libres; libres &= libres + (libres & (0 - libres))) {
                 const int32_t s = std::countr_zero(libres);
@@ -398,6 +412,8 @@ void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const
         return;
     }
 
+    const TypeMotsJour L = I.Sauf(O); // unavailable and free
+    const TypeMotsJour T = O | I;     // taken
     const int32_t premier = O.Premier(0, N);
     for (int32_t p = 0;;) {
         const int32_t s = T.PremierLibre(p, premier);

@@ -537,22 +537,19 @@ int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, c
             demiHeure = 1;
     }
 
-    const TypeOptions& W = FReglages.Poids;
-    int32_t A = Produit(W[Regroupement], C.Regroupement - D.Regroupement) / 100;
-    if (tracer)
-        TracerFormatCalcul(u"            regroupement %d * (%d - %d) div 100 = %d",
-                           {W[Regroupement], C.Regroupement, D.Regroupement, A});
-    auto terme = [&](const char16_t* ANom, int32_t APoids, int32_t AAvec, int32_t ASans) {
-        Ajouter(A, Produit(APoids, AAvec - ASans));
-        if (tracer)
-            TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
-                               {String(ANom), APoids, AAvec, ASans, A});
+    // The terms after the grouping one, in order: the criterion (its name in the trace, unless
+    // ANom names the term), the weight, the criterion with and without the course.
+    struct TypeTerme {
+        TypeGenreOption Critere;
+        const char16_t* Nom;
+        int32_t Poids, Avec, Sans;
     };
-    auto critere = [&](TypeGenreOption k, int32_t AAvec, int32_t ASans) {
-        Ajouter(A, Produit(W[k], AAvec - ASans));
-        if (tracer)
-            TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
-                               {GenreOptionEnChaine(k), W[k], AAvec, ASans, A});
+    const TypeOptions& W = FReglages.Poids;
+    std::array<TypeTerme, 7> termes;
+    size_t n = 0;
+    auto critere = [&](TypeGenreOption k, int32_t AAvec, int32_t ASans) { termes[n++] = {k, nullptr, W[k], AAvec, ASans}; };
+    auto terme = [&](const char16_t* ANom, int32_t APoids, int32_t AAvec, int32_t ASans) {
+        termes[n++] = {Regroupement, ANom, APoids, AAvec, ASans};
     };
     critere(DemiHeureStupide, demiHeure, 0);
     critere(JourneeLibre, C.JourneeLibre, D.JourneeLibre);
@@ -575,6 +572,33 @@ int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, c
         break;
     }
     terme(u"TrouQuinzaine", W[TrouQuinzaine], C.TrouQuinzaine, D.TrouQuinzaine);
+
+    // With every product below 2^27 in size, no product and no partial sum of at most eight
+    // saturates: the plain sum is the saturated one, without a test per term.
+    constexpr int64_t CPetit = int64_t(1) << 27;
+    const int64_t regroupement = int64_t(W[Regroupement]) * (int64_t(C.Regroupement) - D.Regroupement);
+    uint64_t grand = uint64_t(regroupement + CPetit) >> 28;
+    int64_t somme = regroupement / 100;
+    for (size_t k = 0; k < n; ++k) {
+        const int64_t p = int64_t(termes[k].Poids) * (int64_t(termes[k].Avec) - termes[k].Sans);
+        grand |= uint64_t(p + CPetit) >> 28;
+        somme += p;
+    }
+    int32_t A = int32_t(somme);
+    if (grand || tracer) {
+        A = Produit(W[Regroupement], C.Regroupement - D.Regroupement) / 100;
+        if (tracer)
+            TracerFormatCalcul(u"            regroupement %d * (%d - %d) div 100 = %d",
+                               {W[Regroupement], C.Regroupement, D.Regroupement, A});
+        for (size_t k = 0; k < n; ++k) {
+            const TypeTerme& t = termes[k];
+            Ajouter(A, Produit(t.Poids, t.Avec - t.Sans));
+            if (tracer)
+                TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
+                                   {t.Nom ? String(t.Nom) : GenreOptionEnChaine(t.Critere), t.Poids, t.Avec,
+                                    t.Sans, A});
+        }
+    }
 
     A = std::clamp(A, BorneInfEvaluationRessource,
                    std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource));

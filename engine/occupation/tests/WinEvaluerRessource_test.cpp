@@ -416,6 +416,17 @@ TEST_F(EvaluationRessource, ValuesAreClampedIntoTheBoundsOfTheEvaluation) {
     }
 }
 
+// Terms that fit 32 bits each but not their sum: the sum saturates, it does not wrap.
+TEST_F(EvaluationRessource, SumOfLargeTermsSaturates) {
+    Poids({{JourneeLibre, 300000000}, {VoeuRessource, -700000000}});
+    const uint32_t cours = UnCours();
+    const TMasqueCours masque = Masque(1);
+    TEvaluationRessource e = Evaluation(Groupe, UnGroupe());
+    e.AjouterVoeu(12, 12, CDomainePlein);
+    // The free day ends (-5 x 3e8), the wished place is taken (+1 x -7e8).
+    EXPECT_EQ(e.EvaluerPlace(cours, 3, &masque, 12, 3), -2147483646);
+}
+
 TEST_F(EvaluationRessource, TraceLines) {
     Poids({{Regroupement, 100}, {TrouProf, -1}});
     const uint32_t prof = Prof(), cours = UnCours();

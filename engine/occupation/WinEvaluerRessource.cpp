@@ -74,37 +74,40 @@ struct TPlaceEnTest {
     TPlaceEnTest& operator=(const TPlaceEnTest&) = delete;
 };
 
-// One content of the day records of one resource: within one scoring of a resource (Appliquer), every week whose day holds the same
-// courses, unavailabilities, wishes and twin-week courses, and in which the course occupies the
-// same offsets of its span, gets the same values, so they are measured once and written to all
-// those weeks in one step. Weeks of a school fall into a few such patterns (fortnights, periods).
+// One content of the day records of one resource: within one scoring of a resource
+// (Appliquer), every week whose day holds the same courses, unavailabilities, wishes and
+// twin-week courses, and in which the course occupies the same offsets of its span, gets the
+// same values, so they are measured once and written to all those weeks in one step. Weeks of
+// a school fall into a few such patterns (fortnights, periods); the picture's groups of weeks
+// with equal records tell them apart without reading the records.
 struct TypeValeursJour {
     uint32_t Jour = 0;
     uint64_t Decalages = 0; // the offsets of the course's span it occupies in the week
-    const TypeOccupationParJour* Jour1 = nullptr;      // the records of the first week...
-    const TypeEnsemblePlacesJour* Quinzaine = nullptr; // ...and its twin week's courses
-    uint64_t Empreinte = 0;            // a hash of the content, so that few contents are compared in full
-    uint32_t Semaine = 0;              // the first week with the content, where its places are measured
-    uint32_t Jumelle = 0;              // that week's twin as the scoring reads it (itself for none)
-    uint64_t Semaines = 0;             // bit w for each week with the content
+    uint32_t Groupe = 0;        // the group of weeks of the day's records (equal records)...
+    uint32_t GroupeJumelle = 0; // ...and that of its twin week's courses (0: none)
+    uint32_t Semaine = 0;       // the first week with the content, where its places are measured
+    uint32_t Jumelle = 0;       // that week's twin as the scoring reads it (itself for none)
+    uint64_t Semaines = 0;      // bit w for each week with the content
 
     // The same content: the records the scoring reads, the twin week's courses, the offsets.
     bool MemeJournee(const TypeValeursJour& A) const {
-        return Empreinte == A.Empreinte && Decalages == A.Decalages &&
-               Egaux(Jour1->PlacesOccupees, A.Jour1->PlacesOccupees) &&
-               Egaux(Jour1->Indisponible, A.Jour1->Indisponible) &&
-               Egaux(Jour1->IndispoSouple, A.Jour1->IndispoSouple) && Egaux(Jour1->Voeu, A.Jour1->Voeu) &&
-               Egaux(*Quinzaine, *A.Quinzaine);
-    }
-    // The sets' bytes at once (their own comparison goes byte by byte).
-    static bool Egaux(const TypeEnsemblePlacesJour& A, const TypeEnsemblePlacesJour& B) {
-        return std::memcmp(A.Data(), B.Data(), sizeof(TypeEnsemblePlacesJour)) == 0;
+        return Groupe == A.Groupe && GroupeJumelle == A.GroupeJumelle && Decalages == A.Decalages;
     }
 };
 
+// The sets of two day records the scoring reads, compared as bytes (the sets' own comparison
+// goes byte by byte).
+bool MemeEnsemble(const TypeEnsemblePlacesJour& A, const TypeEnsemblePlacesJour& B) {
+    return std::memcmp(A.Data(), B.Data(), sizeof(TypeEnsemblePlacesJour)) == 0;
+}
+bool MemesEnsembles(const TypeOccupationParJour& A, const TypeOccupationParJour& B) {
+    return MemeEnsemble(A.PlacesOccupees, B.PlacesOccupees) && MemeEnsemble(A.Indisponible, B.Indisponible) &&
+           MemeEnsemble(A.IndispoSouple, B.IndispoSouple) && MemeEnsemble(A.Voeu, B.Voeu);
+}
+
 // The day contents of the scoring in progress: a few patterns per day of the week, engine-wide
 // so that no scoring allocates (main thread only, one scoring at a time).
-constexpr uint32_t CMotifsParJour = 32;
+constexpr uint32_t CMotifsParJour = 52;
 struct TypeMemoireValeursJour {
     std::array<std::array<TypeValeursJour, CMotifsParJour>, 7> Motifs;
     std::array<uint32_t, 7> Nombre{};
@@ -122,9 +125,8 @@ struct TypeMemoireValeursJour {
             e = &Motifs[j][Nombre[j]++];
             e->Jour = j;
             e->Decalages = ACle.Decalages;
-            e->Jour1 = ACle.Jour1;
-            e->Quinzaine = ACle.Quinzaine;
-            e->Empreinte = ACle.Empreinte;
+            e->Groupe = ACle.Groupe;
+            e->GroupeJumelle = ACle.GroupeJumelle;
             e->Semaine = ACle.Semaine;
             e->Jumelle = ACle.Jumelle;
             e->Semaines = 0;
@@ -139,17 +141,6 @@ TypeMemoireValeursJour G_MemoireValeursJour;
 constexpr uint64_t CSemaines1A52 = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
 
 const TypeOccupationParJour CJourVide{};
-const TypeEnsemblePlacesJour CPlacesVides{};
-
-// A hash of the first AMots words of the set (the places of a day beyond them are never set).
-void Melanger(uint64_t& AEmpreinte, const TypeEnsemblePlacesJour& AEnsemble, size_t AMots) {
-    const uint8_t* o = AEnsemble.Data();
-    for (size_t i = 0; i < AMots; ++i) {
-        uint64_t mot;
-        std::memcpy(&mot, o + 8 * i, 8);
-        AEmpreinte = (AEmpreinte ^ mot) * 0x100000001B3ull + (AEmpreinte >> 29);
-    }
-}
 
 } // namespace
 
@@ -652,7 +643,6 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                                               uint32_t APlaces, const TypeDomaine& ADomaine) {
     const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
     const uint32_t jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
-    const size_t mots = std::min<size_t>((parJour + 63) / 64, 4);
     TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     memoire.Vider();
     auto ecrire = [&](uint64_t ASemainesPlace, uint32_t APlace, int32_t AValeur) {
@@ -671,6 +661,30 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                 ecrire(bit, P, EvaluerPlace(ACours, ASemaine, AMasque, P, AJumelle));
     };
 
+    // The picture's groups of weeks with equal records, those whose records are equal joined:
+    // weeks written apart may hold the same records (one course over a period, another at the
+    // same place over the next one). Only the sets the scoring reads are compared.
+    // A twin week counts by its courses alone, and no twin as a twin without courses.
+    std::array<std::array<uint8_t, 52>, 7> classe, classeJumelle;
+    for (uint32_t jour = 0; jour < jours; ++jour) {
+        const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
+        std::array<const TypeOccupationParJour*, 52> representants;
+        std::array<const TypeEnsemblePlacesJour*, 53> occupees;
+        uint32_t n = 0, m = 1;
+        occupees[0] = &CJourVide.PlacesOccupees;
+        for (uint32_t k = 0; k < groupes.Nombre; ++k) {
+            const TypeOccupationParJour& r = JourLu(uint32_t(std::countr_zero(groupes.Semaines[k])), jour);
+            uint32_t c = 0;
+            while (c < n && !MemesEnsembles(r, *representants[c])) ++c;
+            if (c == n) representants[n++] = &r;
+            classe[jour][k] = uint8_t(c);
+            c = 0;
+            while (c < m && !MemeEnsemble(r.PlacesOccupees, *occupees[c])) ++c;
+            if (c == m) occupees[m++] = &r.PlacesOccupees;
+            classeJumelle[jour][k] = uint8_t(c);
+        }
+    }
+
     // The day contents of each week, the weeks gathered under them.
     TypeValeursJour cle;
     for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
@@ -684,16 +698,11 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
         cle.Semaine = w;
         cle.Jumelle = q;
         for (uint32_t jour = 0; jour < jours; ++jour) {
-            const TypeOccupationParJour& R = JourLu(w, jour);
+            // Weeks of one joined group hold equal records that day: no record is read.
+            const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
             cle.Jour = jour;
-            cle.Jour1 = &R;
-            cle.Quinzaine = q == w ? &CPlacesVides : &JourLu(q, jour).PlacesOccupees;
-            cle.Empreinte = cle.Decalages * 0x9E3779B97F4A7C15ull;
-            Melanger(cle.Empreinte, R.PlacesOccupees, mots);
-            Melanger(cle.Empreinte, R.Indisponible, mots);
-            Melanger(cle.Empreinte, R.IndispoSouple, mots);
-            Melanger(cle.Empreinte, R.Voeu, mots);
-            Melanger(cle.Empreinte, *cle.Quinzaine, mots);
+            cle.Groupe = classe[jour][groupes.Groupe[w]];
+            cle.GroupeJumelle = q == w || q < 1 || q > 52 ? 0 : classeJumelle[jour][groupes.Groupe[q]];
             if (!memoire.Trouver(cle)) mesurerSeul(w, q, jour);
         }
     }

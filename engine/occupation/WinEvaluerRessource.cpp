@@ -83,15 +83,16 @@ struct TPlaceEnTest {
 struct TypeValeursJour {
     uint32_t Jour = 0;
     uint64_t Decalages = 0; // the offsets of the course's span it occupies in the week
-    uint32_t Groupe = 0;        // the group of weeks of the day's records (equal records)...
-    uint32_t GroupeJumelle = 0; // ...and that of its twin week's courses (0: none)
+    // The group of weeks of the day's records (equal records) in the low half, and that of its
+    // twin week's courses (0: none) in the high half: one word compared.
+    uint64_t Groupes = 0;
     uint32_t Semaine = 0;       // the first week with the content, where its places are measured
     uint32_t Jumelle = 0;       // that week's twin as the scoring reads it (itself for none)
     uint64_t Semaines = 0;      // bit w for each week with the content
 
     // The same content: the records the scoring reads, the twin week's courses, the offsets.
     bool MemeJournee(const TypeValeursJour& A) const {
-        return Groupe == A.Groupe && GroupeJumelle == A.GroupeJumelle && Decalages == A.Decalages;
+        return Groupes == A.Groupes && Decalages == A.Decalages;
     }
 };
 
@@ -125,8 +126,7 @@ struct TypeMemoireValeursJour {
             e = &Motifs[j][Nombre[j]++];
             e->Jour = j;
             e->Decalages = ACle.Decalages;
-            e->Groupe = ACle.Groupe;
-            e->GroupeJumelle = ACle.GroupeJumelle;
+            e->Groupes = ACle.Groupes;
             e->Semaine = ACle.Semaine;
             e->Jumelle = ACle.Jumelle;
             e->Semaines = 0;
@@ -701,8 +701,8 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
             // Weeks of one joined group hold equal records that day: no record is read.
             const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
             cle.Jour = jour;
-            cle.Groupe = classe[jour][groupes.Groupe[w]];
-            cle.GroupeJumelle = q == w || q < 1 || q > 52 ? 0 : classeJumelle[jour][groupes.Groupe[q]];
+            const uint64_t jumelle = q == w || q < 1 || q > 52 ? 0 : classeJumelle[jour][groupes.Groupe[q]];
+            cle.Groupes = classe[jour][groupes.Groupe[w]] | jumelle << 32;
             if (!memoire.Trouver(cle)) mesurerSeul(w, q, jour);
         }
     }

@@ -197,6 +197,9 @@ struct TEvaluationRessource::TypeJourPrepare {
     TypeMotsJour O, Indisponible, I, Q, V;
     TypeMesureJour Mesure;
     TypeCriteresJour D; // the criteria without the course
+    // The weights of the terms after the grouping one, 0 for the terms the resource's genre
+    // leaves out: half sequence, free day, wish, gaps, short gaps, odd courses, twin week.
+    std::array<int32_t, 7> Poids{};
 };
 
 // Building ---------------------------------------------------------------------------------
@@ -499,6 +502,18 @@ void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCour
         FSemaineCourante = ASemaine;
     }
     J.D = CriteresJour(FStatsDepart);
+    const TypeOptions& W = FReglages.Poids;
+    const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
+    const bool classe = FGenreRessource == Classe || FGenreRessource == PartieDivision;
+    const TypeGenreOption trous = classe ? TrouClasse : TrouProf;
+    const bool avecTrous = classe || FGenreRessource == Professeur;
+    J.Poids = {W[DemiHeureStupide],
+               W[JourneeLibre],
+               W[VoeuRessource],
+               avecTrous ? W[trous] : 0,
+               avecTrous && top ? Produit(3, W[trous]) : 0,
+               classe ? W[CoursImpair] : 0,
+               W[TrouQuinzaine]};
 }
 
 int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, const TypeMotsJour& ACours,
@@ -528,67 +543,50 @@ int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, c
             demiHeure = 1;
     }
 
-    // The terms after the grouping one, in order: the criterion (its name in the trace, unless
-    // ANom names the term), the weight, the criterion with and without the course.
-    struct TypeTerme {
-        TypeGenreOption Critere;
-        const char16_t* Nom;
-        int32_t Poids, Avec, Sans;
-    };
-    const TypeOptions& W = FReglages.Poids;
-    std::array<TypeTerme, 7> termes;
-    size_t n = 0;
-    auto critere = [&](TypeGenreOption k, int32_t AAvec, int32_t ASans) { termes[n++] = {k, nullptr, W[k], AAvec, ASans}; };
-    auto terme = [&](const char16_t* ANom, int32_t APoids, int32_t AAvec, int32_t ASans) {
-        termes[n++] = {Regroupement, ANom, APoids, AAvec, ASans};
-    };
-    critere(DemiHeureStupide, demiHeure, 0);
-    critere(JourneeLibre, C.JourneeLibre, D.JourneeLibre);
-    critere(VoeuRessource, C.VoeuRessource, D.VoeuRessource);
-    const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
-    auto trous = [&](TypeGenreOption ACritere, const char16_t* ANom) {
-        terme(ANom, W[ACritere], C.Trous, D.Trous);
-        if (top) terme(u"TrouDemiH", Produit(3, W[ACritere]), E.TrousDemiH, FStatsDepart.TrousDemiH);
-    };
-    switch (FGenreRessource) {
-    case Professeur:
-        trous(TrouProf, u"TrouProf");
-        break;
-    case Classe:
-    case PartieDivision:
-        trous(TrouClasse, u"TrouClasse");
-        terme(u"CoursImpair", W[CoursImpair], C.CoursImpair, D.CoursImpair);
-        break;
-    default:
-        break;
-    }
-    terme(u"TrouQuinzaine", W[TrouQuinzaine], C.TrouQuinzaine, D.TrouQuinzaine);
-
     // With every product below 2^27 in size, no product and no partial sum of at most eight
     // saturates: the plain sum is the saturated one, without a test per term.
+    const TypeOptions& W = FReglages.Poids;
+    const std::array<int32_t, 7> avec = {demiHeure, C.JourneeLibre, C.VoeuRessource, C.Trous, E.TrousDemiH,
+                                         C.CoursImpair, C.TrouQuinzaine};
+    const std::array<int32_t, 7> sans = {0, D.JourneeLibre, D.VoeuRessource, D.Trous, FStatsDepart.TrousDemiH,
+                                         D.CoursImpair, D.TrouQuinzaine};
     constexpr int64_t CPetit = int64_t(1) << 27;
     const int64_t regroupement = int64_t(W[Regroupement]) * (int64_t(C.Regroupement) - D.Regroupement);
     uint64_t grand = uint64_t(regroupement + CPetit) >> 28;
     int64_t somme = regroupement / 100;
-    for (size_t k = 0; k < n; ++k) {
-        const int64_t p = int64_t(termes[k].Poids) * (int64_t(termes[k].Avec) - termes[k].Sans);
+    for (size_t k = 0; k < 7; ++k) {
+        const int64_t p = int64_t(J.Poids[k]) * (int64_t(avec[k]) - sans[k]);
         grand |= uint64_t(p + CPetit) >> 28;
         somme += p;
     }
     int32_t A = int32_t(somme);
     if (grand || tracer) {
+        // The saturating sum, term by term in the order of the criteria, each line traced.
         A = Produit(W[Regroupement], C.Regroupement - D.Regroupement) / 100;
         if (tracer)
             TracerFormatCalcul(u"            regroupement %d * (%d - %d) div 100 = %d",
                                {W[Regroupement], C.Regroupement, D.Regroupement, A});
-        for (size_t k = 0; k < n; ++k) {
-            const TypeTerme& t = termes[k];
-            Ajouter(A, Produit(t.Poids, t.Avec - t.Sans));
+        auto terme = [&](const String& ANom, size_t k) {
+            Ajouter(A, Produit(J.Poids[k], avec[k] - sans[k]));
             if (tracer)
-                TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
-                                   {t.Nom ? String(t.Nom) : GenreOptionEnChaine(t.Critere), t.Poids, t.Avec,
-                                    t.Sans, A});
+                TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d", {ANom, J.Poids[k], avec[k], sans[k], A});
+        };
+        terme(GenreOptionEnChaine(DemiHeureStupide), 0);
+        terme(GenreOptionEnChaine(JourneeLibre), 1);
+        terme(GenreOptionEnChaine(VoeuRessource), 2);
+        const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
+        switch (FGenreRessource) {
+        case Professeur:
+        case Classe:
+        case PartieDivision:
+            terme(FGenreRessource == Professeur ? u"TrouProf" : u"TrouClasse", 3);
+            if (top) terme(u"TrouDemiH", 4);
+            if (FGenreRessource != Professeur) terme(u"CoursImpair", 5);
+            break;
+        default:
+            break;
         }
+        terme(u"TrouQuinzaine", 6);
     }
 
     A = std::clamp(A, BorneInfEvaluationRessource,

@@ -161,11 +161,19 @@ struct TypeCriteresJour {
     int32_t Regroupement = 0, Trous = 0, JourneeLibre = 0, VoeuRessource = 0, CoursImpair = 0, TrouQuinzaine = 0;
 };
 
-TypeCriteresJour CriteresJour(const TypeStatistiquesSurJournee& AStats) {
-    const int32_t s = PlacesParSequence();
-    // Divisions by a power of two of counts that are not negative are shifts: this runs for
-    // every place scored.
-    const int32_t k = (s & (s - 1)) == 0 ? std::countr_zero(uint32_t(s)) : -1;
+// The places per sequence, and its power of two (-1 for none): divisions by a power of two of
+// counts that are not negative are shifts, and the criteria are read for every place scored.
+struct TypeSequence {
+    int32_t S = 1, K = 0;
+    static TypeSequence Lire() {
+        const int32_t s = PlacesParSequence();
+        return {s, (s & (s - 1)) == 0 ? std::countr_zero(uint32_t(s)) : -1};
+    }
+};
+
+inline TypeCriteresJour CriteresJour(const TypeStatistiquesSurJournee& AStats,
+                                     TypeSequence ASequence = TypeSequence::Lire()) {
+    const int32_t s = ASequence.S, k = ASequence.K;
     auto diviser = [&](int32_t x, int32_t d, int32_t ADecalage) {
         return k >= 0 && x >= 0 ? x >> ADecalage : x / d;
     };
@@ -197,6 +205,7 @@ struct TEvaluationRessource::TypeJourPrepare {
     TypeMotsJour O, Indisponible, I, Q, V;
     TypeMesureJour Mesure;
     TypeCriteresJour D; // the criteria without the course
+    TypeSequence Sequence;
     // The weights of the terms after the grouping one, 0 for the terms the resource's genre
     // leaves out: half sequence, free day, wish, gaps, short gaps, odd courses, twin week.
     std::array<int32_t, 7> Poids{};
@@ -501,7 +510,8 @@ void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCour
         FNumeroRessourceCourante = FNumeroRessource;
         FSemaineCourante = ASemaine;
     }
-    J.D = CriteresJour(FStatsDepart);
+    J.Sequence = TypeSequence::Lire();
+    J.D = CriteresJour(FStatsDepart, J.Sequence);
     const TypeOptions& W = FReglages.Poids;
     const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
     const bool classe = FGenreRessource == Classe || FGenreRessource == PartieDivision;
@@ -522,7 +532,7 @@ int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, c
     const TypeMotsJour O = J.O | ACours;
     TypeStatistiquesSurJournee E;
     J.Mesure.Mesurer(O, J.Q, J.I, J.V, E);
-    const TypeCriteresJour C = CriteresJour(E);
+    const TypeCriteresJour C = CriteresJour(E, J.Sequence);
     const TypeCriteresJour& D = J.D;
 
     // A course that leaves half a sequence free next to it, or starts off the sequences.

@@ -471,7 +471,7 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     TypeJourPrepare j;
     PreparerJour(j, ANumeroCours, ASemaine, jour, ASemaineQuinzaine);
     const TypeMotsJour cours = AMasque ? TypeMotsJour::De(AMasque->MasqueHebdomadaire(ASemaine, debut)) : TypeMotsJour{};
-    return Noter(j, debut, cours, tracer, APlace, ASemaine);
+    return Noter(j, debut, &cours, 0, tracer, APlace, ASemaine);
 }
 
 void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCours, uint32_t ASemaine,
@@ -526,10 +526,17 @@ void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCour
                W[TrouQuinzaine]};
 }
 
-int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, const TypeMotsJour& ACours,
-                                    bool tracer, uint32_t APlace, uint32_t ASemaine) const {
+int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, const TypeMotsJour* ACours,
+                                    uint64_t ADecalages, bool tracer, uint32_t APlace, uint32_t ASemaine) const {
     const TypeGrilleOccupation& g = G_GrilleOccupation;
-    const TypeMotsJour O = J.O | ACours;
+    // The offsets word is shifted here, word by word: a set built by the caller and read back
+    // whole would wait on its stores.
+    TypeMotsJour O = J.O;
+    if (ACours) {
+        O = O | *ACours;
+    } else {
+        O.AjouterDecales(ADecalages, ADebut);
+    }
     TypeStatistiquesSurJournee E;
     J.Mesure.Mesurer(O, J.Q, J.I, J.V, E);
     const TypeCriteresJour C = CriteresJour(E, J.Sequence);
@@ -556,21 +563,29 @@ int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, c
     // With every product below 2^27 in size, no product and no partial sum of at most eight
     // saturates: the plain sum is the saturated one, without a test per term.
     const TypeOptions& W = FReglages.Poids;
-    const std::array<int32_t, 7> avec = {demiHeure, C.JourneeLibre, C.VoeuRessource, C.Trous, E.TrousDemiH,
-                                         C.CoursImpair, C.TrouQuinzaine};
-    const std::array<int32_t, 7> sans = {0, D.JourneeLibre, D.VoeuRessource, D.Trous, FStatsDepart.TrousDemiH,
-                                         D.CoursImpair, D.TrouQuinzaine};
     constexpr int64_t CPetit = int64_t(1) << 27;
     const int64_t regroupement = int64_t(W[Regroupement]) * (int64_t(C.Regroupement) - D.Regroupement);
     uint64_t grand = uint64_t(regroupement + CPetit) >> 28;
     int64_t somme = regroupement / 100;
-    for (size_t k = 0; k < 7; ++k) {
-        const int64_t p = int64_t(J.Poids[k]) * (int64_t(avec[k]) - sans[k]);
+    // Term by term in registers (a table of the terms read back whole would wait on its stores).
+    auto plus = [&](size_t k, int32_t AAvec, int32_t ASans) {
+        const int64_t p = int64_t(J.Poids[k]) * (int64_t(AAvec) - ASans);
         grand |= uint64_t(p + CPetit) >> 28;
         somme += p;
-    }
+    };
+    plus(0, demiHeure, 0);
+    plus(1, C.JourneeLibre, D.JourneeLibre);
+    plus(2, C.VoeuRessource, D.VoeuRessource);
+    plus(3, C.Trous, D.Trous);
+    plus(4, E.TrousDemiH, FStatsDepart.TrousDemiH);
+    plus(5, C.CoursImpair, D.CoursImpair);
+    plus(6, C.TrouQuinzaine, D.TrouQuinzaine);
     int32_t A = int32_t(somme);
     if (grand || tracer) {
+        const std::array<int32_t, 7> avec = {demiHeure, C.JourneeLibre, C.VoeuRessource, C.Trous, E.TrousDemiH,
+                                             C.CoursImpair, C.TrouQuinzaine};
+        const std::array<int32_t, 7> sans = {0, D.JourneeLibre, D.VoeuRessource, D.Trous, FStatsDepart.TrousDemiH,
+                                             D.CoursImpair, D.TrouQuinzaine};
         // The saturating sum, term by term in the order of the criteria, each line traced.
         A = Produit(W[Regroupement], C.Regroupement - D.Regroupement) / 100;
         if (tracer)
@@ -732,7 +747,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                     PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
                     pret = true;
                 }
-                ecrire(possibles, P, Noter(prepare, debut, TypeMotsJour::Decales(e.Decalages, debut), false, P, e.Semaine));
+                ecrire(possibles, P, Noter(prepare, debut, nullptr, e.Decalages, false, P, e.Semaine));
             }
         }
     }

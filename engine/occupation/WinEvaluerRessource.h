@@ -98,14 +98,12 @@ struct TypeMotsJour {
         return int32_t((m * 0x0101010101010101ull) >> 56);
     }
     bool Contient(int32_t P) const { return P >= 0 && P < 256 && (M[size_t(P >> 6)] >> (P & 63) & 1); }
-    // The places ADecalage + i of the bits i of AMot; those above 255 left out.
-    static TypeMotsJour Decales(uint64_t AMot, uint32_t ADecalage) {
-        TypeMotsJour m;
+    // Adds the places ADecalage + i of the bits i of AMot; those above 255 left out.
+    void AjouterDecales(uint64_t AMot, uint32_t ADecalage) {
         const uint32_t i = ADecalage >> 6, b = ADecalage & 63;
-        if (i >= 4) return m;
-        m.M[i] = AMot << b;
-        if (b && i + 1 < 4) m.M[i + 1] = AMot >> (64 - b);
-        return m;
+        if (i >= 4) return;
+        M[i] |= AMot << b;
+        if (b && i + 1 < 4) M[i + 1] |= AMot >> (64 - b);
     }
     // The first place of [P, ALimite) in the set (Premier) or out of it (PremierLibre); ALimite
     // when there is none. ALimite is at most 256.
@@ -226,10 +224,11 @@ private:
     // (resource, course, day, week).
     void PreparerJour(TypeJourPrepare& AJourPrepare, uint32_t ANumeroCours, uint32_t ASemaine, uint32_t AJour,
                       uint32_t ASemaineQuinzaine);
-    // The value of the start place ADebut of the prepared day, ACours the places the course
-    // takes from it; APlace and ASemaine name it in the trace.
-    int32_t Noter(const TypeJourPrepare& AJourPrepare, uint32_t ADebut, const TypeMotsJour& ACours, bool ATracer,
-                  uint32_t APlace, uint32_t ASemaine) const;
+    // The value of the start place ADebut of the prepared day, the course taking the places of
+    // ACours from it, or without them the places ADebut + i of the bits i of ADecalages;
+    // APlace and ASemaine name it in the trace.
+    int32_t Noter(const TypeJourPrepare& AJourPrepare, uint32_t ADebut, const TypeMotsJour* ACours,
+                  uint64_t ADecalages, bool ATracer, uint32_t APlace, uint32_t ASemaine) const;
     // Appliquer over whole grids, the trace off: the weeks grouped by day content (see the .cpp).
     void AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours, const TMasqueCours* AMasque,
                             uint64_t ASemaines, uint32_t APlaces, const TypeDomaine& ADomaine);

@@ -168,11 +168,16 @@ TEST(MotsJour, CountAndShiftAtTheEdgesOfTheWords) {
     for (uint64_t m : std::initializer_list<uint64_t>{0, ~uint64_t(0), uint64_t(1) << 63, 1, 0x5555555555555555ull,
                                                       0xF0F0F0F0F0F0F0F1ull, 0x8000000100000001ull})
         EXPECT_EQ(TypeMotsJour::CompterMot(m), std::popcount(m)) << m;
-    // Bits i of the word at places ADecalage + i, those beyond 255 dropped.
-    EXPECT_EQ(TypeMotsJour::Decales(0b101, 0).M, (std::array<uint64_t, 4>{0b101, 0, 0, 0}));
-    EXPECT_EQ(TypeMotsJour::Decales(0b11, 63).M, (std::array<uint64_t, 4>{uint64_t(1) << 63, 1, 0, 0}));
-    EXPECT_EQ(TypeMotsJour::Decales(~uint64_t(0), 128).M, (std::array<uint64_t, 4>{0, 0, ~uint64_t(0), 0}));
-    EXPECT_EQ(TypeMotsJour::Decales(0b111, 254).M, (std::array<uint64_t, 4>{0, 0, 0, uint64_t(3) << 62}));
+    // Bits i of the word added at places ADecalage + i, those beyond 255 dropped.
+    auto decales = [](uint64_t AMot, uint32_t ADecalage) {
+        TypeMotsJour m{{1, 0, 0, 0}};
+        m.AjouterDecales(AMot, ADecalage);
+        return m.M;
+    };
+    EXPECT_EQ(decales(0b100, 0), (std::array<uint64_t, 4>{0b101, 0, 0, 0}));
+    EXPECT_EQ(decales(0b11, 63), (std::array<uint64_t, 4>{(uint64_t(1) << 63) | 1, 1, 0, 0}));
+    EXPECT_EQ(decales(~uint64_t(0), 128), (std::array<uint64_t, 4>{1, 0, ~uint64_t(0), 0}));
+    EXPECT_EQ(decales(0b111, 254), (std::array<uint64_t, 4>{1, 0, 0, uint64_t(3) << 62}));
 }
 
 TEST_F(EvaluationRessource, LunchWindowWithoutLunchManagementHasNoServiceToSpare) {

@@ -159,8 +159,16 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinC
     r.Genants = FTablePlacesOuCousinGenant->NouveauGenants(InfoBase.PlacesParJour);
     r.NumeroCousin = ANumeroCours;
     const TypeRelationCoursRessource lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
-    {
-        TXiCours* cours = FBase->XiCours();
+    TXiCours* cours = FBase->XiCours();
+    // The cousin already current and not a father split over its children (the usual case):
+    // its overlaps are read by numbers, no cursor moves.
+    const TArticle<TypeCours>* courant = ANumeroCours != 0 && cours->GestionCourant()->NumeroArticleCourant() == ANumeroCours
+                                             ? cours->GetArticle(ANumeroCours, 0)
+                                             : nullptr;
+    if (courant && (courant->Contenu().Parente != CoursPere ||
+                    courant->Contenu().Homogeneite.Contains(hHomogeneOccupation))) {
+        AjouterPlacesCousin(FBase, r);
+    } else {
         TSauvegardeCourant sc(cours), sl(FBase->XiRelationCoursRessource());
         if (ANumeroCours != 0 && cours->GestionCourant()->Acceder(ANumeroCours)) {
             const TypeCours& c = cours->Courant().Contenu;

@@ -161,6 +161,8 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, cons
     const TypeInfoGrilleCalcul& grille = contexte ? contexte->InfoBase : info;
     FNombreJours = grille.JoursParSemaine;
     if (FPlacesOuCousinGenantParJour.size() < FNombreJours) FPlacesOuCousinGenantParJour.resize(FNombreJours);
+    // Every table is empty after this unless tables beyond the days were written before.
+    const bool toutesVides = FJoursVides || FPlacesOuCousinGenantParJour.size() == FNombreJours;
     for (uint32_t j = 0; j < FNombreJours; ++j) {
         std::unique_ptr<TTableauDomaine>& jour = FPlacesOuCousinGenantParJour[j];
         if (!jour || jour->Count() != grille.PlacesParJour)
@@ -168,7 +170,7 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, cons
         else if (!FJoursVides)
             jour->Vider();
     }
-    FJoursVides = false;
+    FJoursVides = toutesVides;
 }
 
 void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax,
@@ -254,7 +256,9 @@ void TContrainteIndirecteCours::AjouterPlacesGenantesCousinCourant() {
 }
 
 void TContrainteIndirecteCours::LibererPlacesOuCousinGenantParJour() {
-    // The tables are kept for the next evaluation; what they held is gone.
+    // The tables are kept for the next evaluation; what they held is gone. None was handed out
+    // since they were last emptied: nothing to empty (most cousins write none).
+    if (FJoursVides) return;
     for (uint32_t j = 0; j < FPlacesOuCousinGenantParJour.size(); ++j)
         if (FPlacesOuCousinGenantParJour[j]) FPlacesOuCousinGenantParJour[j]->Vider();
     FJoursVides = true;

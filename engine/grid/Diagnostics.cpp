@@ -42,7 +42,8 @@ constexpr TypeDiagnostics CDiagnosticsContraintesPlage = ContraintesPlage();
 // --- TDiagnostic ---
 
 TDiagnostic::TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
-    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FEcrites((size_t(ANombrePlaces) + 63) / 64, 0) {}
+    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FEcrites((size_t(ANombrePlaces) + 63) / 64, 0),
+      FMatieresEcrites(FEcrites.size(), 0) {}
 
 const TypeCaseDiagnostic& TDiagnostic::CaseLue(uint32_t APlace) const {
     static const TypeCaseDiagnostic vide{};
@@ -51,9 +52,12 @@ const TypeCaseDiagnostic& TDiagnostic::CaseLue(uint32_t APlace) const {
 
 void TDiagnostic::Initialiser() {
     for (uint32_t p : FPlacesEcrites) {
-        FTable[p] = TypeCaseDiagnostic{};
-        FEcrites[p >> 6] = 0;
+        TypeCaseDiagnostic& c = FTable[p];
+        c.Diagnostics = {};
+        if (FMatieresEcrites[p >> 6] >> (p & 63) & 1) c.Matieres = {};
     }
+    std::fill(FEcrites.begin(), FEcrites.end(), 0);
+    std::fill(FMatieresEcrites.begin(), FMatieresEcrites.end(), 0);
     FPlacesEcrites.clear();
 }
 
@@ -63,11 +67,13 @@ void TDiagnostic::Vider() {
     FTable.clear();
     FEcrites.clear();
     FPlacesEcrites.clear();
+    FMatieresEcrites.clear();
 }
 
 void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2) {
     if (AMat1 == 0) return;
     Marquer(APlace);
+    FMatieresEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
     TypeMatieresDuDiagnostic& m = Case(APlace).Matieres[ADiagnostic];
     if (m.Mat1 == 0) {
         m.Mat1 = AMat1;

@@ -113,9 +113,12 @@ private:
     TypeDomaine FDomaineFiltre;
     uint32_t FNombre;
     std::vector<TypeCaseDiagnostic> FTable;
-    // The places written since the last Initialiser: one bit each, and their list.
+    // The places written since the last Initialiser: one bit each, and their list; and the
+    // places whose subjects were written (most interdictions name none, and a case's subjects
+    // are two thirds of it).
     std::vector<uint64_t> FEcrites;
     std::vector<uint32_t> FPlacesEcrites;
+    std::vector<uint64_t> FMatieresEcrites;
 };
 
 struct TypeElementTableDiagno {

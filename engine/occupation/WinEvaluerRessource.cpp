@@ -74,45 +74,41 @@ struct TPlaceEnTest {
     TPlaceEnTest& operator=(const TPlaceEnTest&) = delete;
 };
 
-// The values of the start places of one day of one resource, for one content of the day's
-// records: within one scoring of a resource (Appliquer), every week whose day holds the same
-// courses, unavailabilities, wishes and twin-week courses, and in which the course occupies the
-// same offsets of its span, gets the same values, so they are measured once and written to all
-// those weeks in one step. Weeks of a school fall into a few such patterns (fortnights, periods).
+// One content of the day records of one resource: within one scoring of a resource
+// (Appliquer), every week whose day holds the same courses, unavailabilities, wishes and
+// twin-week courses, and in which the course occupies the same offsets of its span, gets the
+// same values, so they are measured once and written to all those weeks in one step. Weeks of
+// a school fall into a few such patterns (fortnights, periods); the picture's groups of weeks
+// with equal records tell them apart without reading the records.
 struct TypeValeursJour {
     uint32_t Jour = 0;
     uint64_t Decalages = 0; // the offsets of the course's span it occupies in the week
-    const TypeOccupationParJour* Jour1 = nullptr;      // the records of the first week...
-    const TypeEnsemblePlacesJour* Quinzaine = nullptr; // ...and its twin week's courses
-    uint64_t Empreinte = 0;            // a hash of the content, so that few contents are compared in full
-    uint32_t Semaine = 0;              // the first week with the content, where its places are measured
-    uint32_t Jumelle = 0;              // that week's twin as the scoring reads it (itself for none)
-    uint64_t Semaines = 0;             // bit w for each week with the content
-    std::array<uint64_t, 4> Connues{}; // the start places of the day whose value is known
-    std::array<int32_t, 256> Valeurs{};
+    // The group of weeks of the day's records (equal records) in the low half, and that of its
+    // twin week's courses (0: none) in the high half: one word compared.
+    uint64_t Groupes = 0;
+    uint32_t Semaine = 0;       // the first week with the content, where its places are measured
+    uint32_t Jumelle = 0;       // that week's twin as the scoring reads it (itself for none)
+    uint64_t Semaines = 0;      // bit w for each week with the content
 
     // The same content: the records the scoring reads, the twin week's courses, the offsets.
     bool MemeJournee(const TypeValeursJour& A) const {
-        return Empreinte == A.Empreinte && Decalages == A.Decalages &&
-               Egaux(Jour1->PlacesOccupees, A.Jour1->PlacesOccupees) &&
-               Egaux(Jour1->Indisponible, A.Jour1->Indisponible) &&
-               Egaux(Jour1->IndispoSouple, A.Jour1->IndispoSouple) && Egaux(Jour1->Voeu, A.Jour1->Voeu) &&
-               Egaux(*Quinzaine, *A.Quinzaine);
-    }
-    // The sets' bytes at once (their own comparison goes byte by byte).
-    static bool Egaux(const TypeEnsemblePlacesJour& A, const TypeEnsemblePlacesJour& B) {
-        return std::memcmp(A.Data(), B.Data(), sizeof(TypeEnsemblePlacesJour)) == 0;
-    }
-    bool Connue(uint32_t APlace) const { return Connues[APlace / 64] >> (APlace % 64) & 1; }
-    void Retenir(uint32_t APlace, int32_t AValeur) {
-        Valeurs[APlace] = AValeur;
-        Connues[APlace / 64] |= uint64_t(1) << (APlace % 64);
+        return Groupes == A.Groupes && Decalages == A.Decalages;
     }
 };
 
-// The kept day values of the scoring in progress: a few patterns per day of the week, engine-wide
+// The sets of two day records the scoring reads, compared as bytes (the sets' own comparison
+// goes byte by byte).
+bool MemeEnsemble(const TypeEnsemblePlacesJour& A, const TypeEnsemblePlacesJour& B) {
+    return std::memcmp(A.Data(), B.Data(), sizeof(TypeEnsemblePlacesJour)) == 0;
+}
+bool MemesEnsembles(const TypeOccupationParJour& A, const TypeOccupationParJour& B) {
+    return MemeEnsemble(A.PlacesOccupees, B.PlacesOccupees) && MemeEnsemble(A.Indisponible, B.Indisponible) &&
+           MemeEnsemble(A.IndispoSouple, B.IndispoSouple) && MemeEnsemble(A.Voeu, B.Voeu);
+}
+
+// The day contents of the scoring in progress: a few patterns per day of the week, engine-wide
 // so that no scoring allocates (main thread only, one scoring at a time).
-constexpr uint32_t CMotifsParJour = 32;
+constexpr uint32_t CMotifsParJour = 52;
 struct TypeMemoireValeursJour {
     std::array<std::array<TypeValeursJour, CMotifsParJour>, 7> Motifs;
     std::array<uint32_t, 7> Nombre{};
@@ -130,13 +126,10 @@ struct TypeMemoireValeursJour {
             e = &Motifs[j][Nombre[j]++];
             e->Jour = j;
             e->Decalages = ACle.Decalages;
-            e->Jour1 = ACle.Jour1;
-            e->Quinzaine = ACle.Quinzaine;
-            e->Empreinte = ACle.Empreinte;
+            e->Groupes = ACle.Groupes;
             e->Semaine = ACle.Semaine;
             e->Jumelle = ACle.Jumelle;
             e->Semaines = 0;
-            e->Connues.fill(0);
         }
         e->Semaines |= uint64_t(1) << ACle.Semaine;
         return e;
@@ -148,17 +141,6 @@ TypeMemoireValeursJour G_MemoireValeursJour;
 constexpr uint64_t CSemaines1A52 = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
 
 const TypeOccupationParJour CJourVide{};
-const TypeEnsemblePlacesJour CPlacesVides{};
-
-// A hash of the first AMots words of the set (the places of a day beyond them are never set).
-void Melanger(uint64_t& AEmpreinte, const TypeEnsemblePlacesJour& AEnsemble, size_t AMots) {
-    const uint8_t* o = AEnsemble.Data();
-    for (size_t i = 0; i < AMots; ++i) {
-        uint64_t mot;
-        std::memcpy(&mot, o + 8 * i, 8);
-        AEmpreinte = (AEmpreinte ^ mot) * 0x100000001B3ull + (AEmpreinte >> 29);
-    }
-}
 
 } // namespace
 
@@ -171,18 +153,63 @@ void TypeStatistiquesSurJournee::AjouterPlageLibre(uint32_t ANombrePlaces, bool 
     if (n < s) ++TrousDemiH;
 }
 
-TypeStatistiquesSurJournee::operator TypeOptions() const {
-    // The fields share their names with the criteria: the criteria are named from the top.
-    const int32_t s = PlacesParSequence();
-    TypeOptions c{};
-    c[::Regroupement] = Regroupement * 4 / (s * s) + JourneeLibre * 100;
-    c[::TrouProf] = c[::TrouClasse] = DureeTrous * 2 / s;
-    c[::JourneeLibre] = JourneeLibre * 5;
-    c[::VoeuRessource] = VoeuRessource;
-    c[::CoursImpair] = CoursImpair;
-    c[::TrouQuinzaine] = TrouQuinzaine * 2 / s;
+namespace {
+
+// The criteria a day measure gives (TrouProf and TrouClasse are both Trous); the scoring of a
+// place reads these few rather than a whole table of criteria.
+struct TypeCriteresJour {
+    int32_t Regroupement = 0, Trous = 0, JourneeLibre = 0, VoeuRessource = 0, CoursImpair = 0, TrouQuinzaine = 0;
+};
+
+// The places per sequence, and its power of two (-1 for none): divisions by a power of two of
+// counts that are not negative are shifts, and the criteria are read for every place scored.
+struct TypeSequence {
+    int32_t S = 1, K = 0;
+    static TypeSequence Lire() {
+        const int32_t s = PlacesParSequence();
+        return {s, (s & (s - 1)) == 0 ? std::countr_zero(uint32_t(s)) : -1};
+    }
+};
+
+inline TypeCriteresJour CriteresJour(const TypeStatistiquesSurJournee& AStats,
+                                     TypeSequence ASequence = TypeSequence::Lire()) {
+    const int32_t s = ASequence.S, k = ASequence.K;
+    auto diviser = [&](int32_t x, int32_t d, int32_t ADecalage) {
+        return k >= 0 && x >= 0 ? x >> ADecalage : x / d;
+    };
+    TypeCriteresJour c;
+    c.Regroupement = diviser(AStats.Regroupement * 4, s * s, 2 * k) + AStats.JourneeLibre * 100;
+    c.Trous = diviser(AStats.DureeTrous * 2, s, k);
+    c.JourneeLibre = AStats.JourneeLibre * 5;
+    c.VoeuRessource = AStats.VoeuRessource;
+    c.CoursImpair = AStats.CoursImpair;
+    c.TrouQuinzaine = diviser(AStats.TrouQuinzaine * 2, s, k);
     return c;
 }
+
+} // namespace
+
+TypeStatistiquesSurJournee::operator TypeOptions() const {
+    const TypeCriteresJour k = CriteresJour(*this);
+    TypeOptions c{};
+    c[::Regroupement] = k.Regroupement;
+    c[::TrouProf] = c[::TrouClasse] = k.Trous;
+    c[::JourneeLibre] = k.JourneeLibre;
+    c[::VoeuRessource] = k.VoeuRessource;
+    c[::CoursImpair] = k.CoursImpair;
+    c[::TrouQuinzaine] = k.TrouQuinzaine;
+    return c;
+}
+
+struct TEvaluationRessource::TypeJourPrepare {
+    TypeMotsJour O, Indisponible, I, Q, V;
+    TypeMesureJour Mesure;
+    TypeCriteresJour D; // the criteria without the course
+    TypeSequence Sequence;
+    // The weights of the terms after the grouping one, 0 for the terms the resource's genre
+    // leaves out: half sequence, free day, wish, gaps, short gaps, odd courses, twin week.
+    std::array<int32_t, 7> Poids{};
+};
 
 // Building ---------------------------------------------------------------------------------
 
@@ -299,19 +326,16 @@ TypeMesureJour TEvaluationRessource::MesureJour(uint32_t AJour) const {
 
 void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const TypeMotsJour& I,
                              const TypeMotsJour& V, TypeStatistiquesSurJournee& AStats) const {
-    const TypeMotsJour L = I.Sauf(O); // unavailable and free
-    const TypeMotsJour T = O | I;     // taken
     const int32_t Lw = L2 - L1;
-    // AjouterPlageLibre with the places per sequence read once for the day.
+    // AjouterPlageLibre with the places per sequence read once for the day; a length is tested
+    // against a power of two by a mask (a division per stretch weighs on every place scored).
     const int32_t S = PlacesParSequence();
+    const int32_t masqueS = (S & (S - 1)) == 0 ? S - 1 : -1;
     auto ajouter = [&](int32_t n, bool impairs) {
         AStats.Regroupement += n * n;
-        if (impairs && n % S != 0) ++AStats.CoursImpair;
+        if (impairs && (masqueS >= 0 ? n & masqueS : n % S) != 0) ++AStats.CoursImpair;
         if (n < S) ++AStats.TrousDemiH;
     };
-
-    AStats.VoeuRessource = (O & V).Compter();
-    AStats.TrouQuinzaine = Q.Sauf(T).Compter();
 
     // A free stretch [s, e) before the first course (the whole day, unavailable places aside,
     // when it has none: a free day groups best, and its criterion comes on top).
@@ -353,11 +377,22 @@ void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const
         if (k > 0) ajouter(k, false);
     };
 
+    // A day of one word whose twin-week courses and wishes stay in that word (as a day's records
+    // do) is counted on that word alone.
+    if (N <= 64 && (Q.M[1] | Q.M[2] | Q.M[3] | V.M[1] | V.M[2] | V.M[3]) == 0) {
+        const uint64_t ov = O.M[0] & V.M[0], qt = Q.M[0] & ~(O.M[0] | I.M[0]);
+        AStats.VoeuRessource = ov ? TypeMotsJour::CompterMot(ov) : 0;
+        AStats.TrouQuinzaine = qt ? TypeMotsJour::CompterMot(qt) : 0;
+    } else {
+        AStats.VoeuRessource = (O & V).Compter();
+        AStats.TrouQuinzaine = Q.Sauf(O | I).Compter();
+    }
+
     if (N <= 64) {
         // A day of one word: each free stretch is the lowest run of the free bits, then cleared.
         const uint64_t jour = N == 64 ? ~uint64_t(0) : (uint64_t(1) << N) - 1;
-        const uint64_t o = O.M[0] & jour, l = L.M[0] & jour;
-        uint64_t libres = ~T.M[0] & jour;
+        const uint64_t o = O.M[0] & jour, l = I.M[0] & ~O.M[0] & jour;
+        uint64_t libres = ~(O.M[0] | I.M[0]) & jour;
         if (!o) {
             for (; libres; libres &= libres + (libres & (0 - libres))) {
                 const int32_t s = std::countr_zero(libres);
@@ -380,6 +415,8 @@ void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const
         return;
     }
 
+    const TypeMotsJour L = I.Sauf(O); // unavailable and free
+    const TypeMotsJour T = O | I;     // taken
     const int32_t premier = O.Premier(0, N);
     for (int32_t p = 0;;) {
         const int32_t s = T.PremierLibre(p, premier);
@@ -431,25 +468,31 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     if (g.PlacesParJour == 0) return 0;
     const uint32_t jour = APlace / g.PlacesParJour;
     const uint32_t debut = APlace % g.PlacesParJour;
-    // The records are read in place: this runs for every start place the scoring measures.
-    const TypeOccupationParJour& R = JourLu(ASemaine, jour);
-    TypeMotsJour O = TypeMotsJour::De(R.PlacesOccupees);
-    const TypeMotsJour Indisponible = TypeMotsJour::De(R.Indisponible);
-    const TypeMotsJour I =
-        FAvecIndispoSouples ? Indisponible | TypeMotsJour::De(R.IndispoSouple) : Indisponible;
-    const TypeMotsJour Q = ASemaineQuinzaine == ASemaine
-                               ? TypeMotsJour{}
-                               : TypeMotsJour::De(JourLu(ASemaineQuinzaine, jour).PlacesOccupees);
-    const TypeMotsJour V = TypeMotsJour::De(R.Voeu);
-    const TypeMesureJour mesure = MesureJour(jour);
+    TypeJourPrepare j;
+    PreparerJour(j, ANumeroCours, ASemaine, jour, ASemaineQuinzaine);
+    const TypeMotsJour cours = AMasque ? TypeMotsJour::De(AMasque->MasqueHebdomadaire(ASemaine, debut)) : TypeMotsJour{};
+    return Noter(j, debut, &cours, 0, tracer, APlace, ASemaine);
+}
 
-    if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
+void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCours, uint32_t ASemaine,
+                                        uint32_t AJour, uint32_t ASemaineQuinzaine) {
+    // The records are read in place: this runs for every day content the scoring measures.
+    const TypeOccupationParJour& R = JourLu(ASemaine, AJour);
+    J.O = TypeMotsJour::De(R.PlacesOccupees);
+    J.Indisponible = TypeMotsJour::De(R.Indisponible);
+    J.I = FAvecIndispoSouples ? J.Indisponible | TypeMotsJour::De(R.IndispoSouple) : J.Indisponible;
+    J.Q = ASemaineQuinzaine == ASemaine ? TypeMotsJour{}
+                                        : TypeMotsJour::De(JourLu(ASemaineQuinzaine, AJour).PlacesOccupees);
+    J.V = TypeMotsJour::De(R.Voeu);
+    J.Mesure = MesureJour(AJour);
+
+    if (AJour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
         FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante) {
         const bool autreRessourceOuCours = FJourCourant == CAucun ||
                                            ANumeroCours != FNumeroCoursCourantCalcul ||
                                            FNumeroRessource != FNumeroRessourceCourante;
         FStatsDepart.Init();
-        mesure.Mesurer(O, Q, I, V, FStatsDepart);
+        J.Mesure.Mesurer(J.O, J.Q, J.I, J.V, FStatsDepart);
         FNombresDepart = TypeOptions(FStatsDepart);
         ++FNombreCalculsDepart;
         // The rate depends on the resource and the weeks only: measured again when the
@@ -462,71 +505,114 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
             const TArticle<TypeCours>* cours = base ? base->XiCours()->GetArticle(ANumeroCours, 0) : nullptr;
             FDureeCoursCourant = cours ? cours->Contenu().Duree : 0;
         }
-        FJourCourant = jour;
+        FJourCourant = AJour;
         FNumeroCoursCourantCalcul = ANumeroCours;
         FNumeroRessourceCourante = FNumeroRessource;
         FSemaineCourante = ASemaine;
     }
+    J.Sequence = TypeSequence::Lire();
+    J.D = CriteresJour(FStatsDepart, J.Sequence);
+    const TypeOptions& W = FReglages.Poids;
+    const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
+    const bool classe = FGenreRessource == Classe || FGenreRessource == PartieDivision;
+    const TypeGenreOption trous = classe ? TrouClasse : TrouProf;
+    const bool avecTrous = classe || FGenreRessource == Professeur;
+    J.Poids = {W[DemiHeureStupide],
+               W[JourneeLibre],
+               W[VoeuRessource],
+               avecTrous ? W[trous] : 0,
+               avecTrous && top ? Produit(3, W[trous]) : 0,
+               classe ? W[CoursImpair] : 0,
+               W[TrouQuinzaine]};
+}
 
-    if (AMasque) O = O | TypeMotsJour::De(AMasque->MasqueHebdomadaire(ASemaine, debut));
+int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, const TypeMotsJour* ACours,
+                                    uint64_t ADecalages, bool tracer, uint32_t APlace, uint32_t ASemaine) const {
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    // The offsets word is shifted here, word by word: a set built by the caller and read back
+    // whole would wait on its stores.
+    TypeMotsJour O = J.O;
+    if (ACours) {
+        O = O | *ACours;
+    } else {
+        O.AjouterDecales(ADecalages, ADebut);
+    }
     TypeStatistiquesSurJournee E;
-    mesure.Mesurer(O, Q, I, V, E);
-    TypeOptions C = TypeOptions(E);
-    const TypeOptions& D = FNombresDepart;
+    J.Mesure.Mesurer(O, J.Q, J.I, J.V, E);
+    const TypeCriteresJour C = CriteresJour(E, J.Sequence);
+    const TypeCriteresJour& D = J.D;
 
     // A course that leaves half a sequence free next to it, or starts off the sequences.
     const int32_t S = int32_t(g.PlacesParSequence);
-    const int32_t gd = int32_t(debut), d = int32_t(FDureeCoursCourant), N = int32_t(g.PlacesParJour);
+    const int32_t gd = int32_t(ADebut), d = int32_t(FDureeCoursCourant), N = int32_t(g.PlacesParJour);
     const int32_t decalage =
-        FReglages.HeuresPleinesApresMidi && debut >= g.DebutDemiPension ? int32_t(g.FinDemiPension) : 0;
-    C[DemiHeureStupide] = 0;
+        FReglages.HeuresPleinesApresMidi && ADebut >= g.DebutDemiPension ? int32_t(g.FinDemiPension) : 0;
+    int32_t demiHeure = 0;
     if (S > 1 && d % 2 == 0 && (gd + decalage) % 2 != 0) {
-        C[DemiHeureStupide] = 1;
+        demiHeure = 1;
     } else if (S > 1 && d % 2 != 0) {
         // Places of the day beyond the sets' 256 are never recorded: free.
-        auto libre = [&](int32_t p) { return !O.Contient(p) && !Indisponible.Contient(p); };
+        auto libre = [&](int32_t p) { return !O.Contient(p) && !J.Indisponible.Contient(p); };
         const bool avant = gd > 0 && libre(gd - 1);
         const bool apres = gd + d < N && libre(gd + d);
         if ((avant && !apres && (gd + decalage) % 2 != 0) ||
             (!avant && apres && (gd + d + decalage) % 2 != 0))
-            C[DemiHeureStupide] = 1;
+            demiHeure = 1;
     }
 
+    // With every product below 2^27 in size, no product and no partial sum of at most eight
+    // saturates: the plain sum is the saturated one, without a test per term.
     const TypeOptions& W = FReglages.Poids;
-    int32_t A = Produit(W[Regroupement], C[Regroupement] - D[Regroupement]) / 100;
-    if (tracer)
-        TracerFormatCalcul(u"            regroupement %d * (%d - %d) div 100 = %d",
-                           {W[Regroupement], C[Regroupement], D[Regroupement], A});
-    auto terme = [&](const char16_t* ANom, int32_t APoids, int32_t AAvec, int32_t ASans) {
-        Ajouter(A, Produit(APoids, AAvec - ASans));
-        if (tracer)
-            TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
-                               {String(ANom), APoids, AAvec, ASans, A});
+    constexpr int64_t CPetit = int64_t(1) << 27;
+    const int64_t regroupement = int64_t(W[Regroupement]) * (int64_t(C.Regroupement) - D.Regroupement);
+    uint64_t grand = uint64_t(regroupement + CPetit) >> 28;
+    int64_t somme = regroupement / 100;
+    // Term by term in registers (a table of the terms read back whole would wait on its stores).
+    auto plus = [&](size_t k, int32_t AAvec, int32_t ASans) {
+        const int64_t p = int64_t(J.Poids[k]) * (int64_t(AAvec) - ASans);
+        grand |= uint64_t(p + CPetit) >> 28;
+        somme += p;
     };
-    for (TypeGenreOption k : {DemiHeureStupide, JourneeLibre, VoeuRessource}) {
-        Ajouter(A, Produit(W[k], C[k] - D[k]));
+    plus(0, demiHeure, 0);
+    plus(1, C.JourneeLibre, D.JourneeLibre);
+    plus(2, C.VoeuRessource, D.VoeuRessource);
+    plus(3, C.Trous, D.Trous);
+    plus(4, E.TrousDemiH, FStatsDepart.TrousDemiH);
+    plus(5, C.CoursImpair, D.CoursImpair);
+    plus(6, C.TrouQuinzaine, D.TrouQuinzaine);
+    int32_t A = int32_t(somme);
+    if (grand || tracer) {
+        const std::array<int32_t, 7> avec = {demiHeure, C.JourneeLibre, C.VoeuRessource, C.Trous, E.TrousDemiH,
+                                             C.CoursImpair, C.TrouQuinzaine};
+        const std::array<int32_t, 7> sans = {0, D.JourneeLibre, D.VoeuRessource, D.Trous, FStatsDepart.TrousDemiH,
+                                             D.CoursImpair, D.TrouQuinzaine};
+        // The saturating sum, term by term in the order of the criteria, each line traced.
+        A = Produit(W[Regroupement], C.Regroupement - D.Regroupement) / 100;
         if (tracer)
-            TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
-                               {GenreOptionEnChaine(k), W[k], C[k], D[k], A});
+            TracerFormatCalcul(u"            regroupement %d * (%d - %d) div 100 = %d",
+                               {W[Regroupement], C.Regroupement, D.Regroupement, A});
+        auto terme = [&](const String& ANom, size_t k) {
+            Ajouter(A, Produit(J.Poids[k], avec[k] - sans[k]));
+            if (tracer)
+                TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d", {ANom, J.Poids[k], avec[k], sans[k], A});
+        };
+        terme(GenreOptionEnChaine(DemiHeureStupide), 0);
+        terme(GenreOptionEnChaine(JourneeLibre), 1);
+        terme(GenreOptionEnChaine(VoeuRessource), 2);
+        const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
+        switch (FGenreRessource) {
+        case Professeur:
+        case Classe:
+        case PartieDivision:
+            terme(FGenreRessource == Professeur ? u"TrouProf" : u"TrouClasse", 3);
+            if (top) terme(u"TrouDemiH", 4);
+            if (FGenreRessource != Professeur) terme(u"CoursImpair", 5);
+            break;
+        default:
+            break;
+        }
+        terme(u"TrouQuinzaine", 6);
     }
-    const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
-    auto trous = [&](TypeGenreOption ACritere, const char16_t* ANom) {
-        terme(ANom, W[ACritere], C[ACritere], D[ACritere]);
-        if (top) terme(u"TrouDemiH", Produit(3, W[ACritere]), E.TrousDemiH, FStatsDepart.TrousDemiH);
-    };
-    switch (FGenreRessource) {
-    case Professeur:
-        trous(TrouProf, u"TrouProf");
-        break;
-    case Classe:
-    case PartieDivision:
-        trous(TrouClasse, u"TrouClasse");
-        terme(u"CoursImpair", W[CoursImpair], C[CoursImpair], D[CoursImpair]);
-        break;
-    default:
-        break;
-    }
-    terme(u"TrouQuinzaine", W[TrouQuinzaine], C[TrouQuinzaine], D[TrouQuinzaine]);
 
     A = std::clamp(A, BorneInfEvaluationRessource,
                    std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource));
@@ -580,7 +666,6 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                                               uint32_t APlaces, const TypeDomaine& ADomaine) {
     const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
     const uint32_t jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
-    const size_t mots = std::min<size_t>((parJour + 63) / 64, 4);
     TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     memoire.Vider();
     auto ecrire = [&](uint64_t ASemainesPlace, uint32_t APlace, int32_t AValeur) {
@@ -599,6 +684,30 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                 ecrire(bit, P, EvaluerPlace(ACours, ASemaine, AMasque, P, AJumelle));
     };
 
+    // The picture's groups of weeks with equal records, those whose records are equal joined:
+    // weeks written apart may hold the same records (one course over a period, another at the
+    // same place over the next one). Only the sets the scoring reads are compared.
+    // A twin week counts by its courses alone, and no twin as a twin without courses.
+    std::array<std::array<uint8_t, 52>, 7> classe, classeJumelle;
+    for (uint32_t jour = 0; jour < jours; ++jour) {
+        const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
+        std::array<const TypeOccupationParJour*, 52> representants;
+        std::array<const TypeEnsemblePlacesJour*, 53> occupees;
+        uint32_t n = 0, m = 1;
+        occupees[0] = &CJourVide.PlacesOccupees;
+        for (uint32_t k = 0; k < groupes.Nombre; ++k) {
+            const TypeOccupationParJour& r = JourLu(uint32_t(std::countr_zero(groupes.Semaines[k])), jour);
+            uint32_t c = 0;
+            while (c < n && !MemesEnsembles(r, *representants[c])) ++c;
+            if (c == n) representants[n++] = &r;
+            classe[jour][k] = uint8_t(c);
+            c = 0;
+            while (c < m && !MemeEnsemble(r.PlacesOccupees, *occupees[c])) ++c;
+            if (c == m) occupees[m++] = &r.PlacesOccupees;
+            classeJumelle[jour][k] = uint8_t(c);
+        }
+    }
+
     // The day contents of each week, the weeks gathered under them.
     TypeValeursJour cle;
     for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
@@ -612,32 +721,33 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
         cle.Semaine = w;
         cle.Jumelle = q;
         for (uint32_t jour = 0; jour < jours; ++jour) {
-            const TypeOccupationParJour& R = JourLu(w, jour);
+            // Weeks of one joined group hold equal records that day: no record is read.
+            const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
             cle.Jour = jour;
-            cle.Jour1 = &R;
-            cle.Quinzaine = q == w ? &CPlacesVides : &JourLu(q, jour).PlacesOccupees;
-            cle.Empreinte = cle.Decalages * 0x9E3779B97F4A7C15ull;
-            Melanger(cle.Empreinte, R.PlacesOccupees, mots);
-            Melanger(cle.Empreinte, R.Indisponible, mots);
-            Melanger(cle.Empreinte, R.IndispoSouple, mots);
-            Melanger(cle.Empreinte, R.Voeu, mots);
-            Melanger(cle.Empreinte, *cle.Quinzaine, mots);
+            const uint64_t jumelle = q == w || q < 1 || q > 52 ? 0 : classeJumelle[jour][groupes.Groupe[q]];
+            cle.Groupes = classe[jour][groupes.Groupe[w]] | jumelle << 32;
             if (!memoire.Trouver(cle)) mesurerSeul(w, q, jour);
         }
     }
 
-    // Each content's places measured in its first week and written to its weeks where possible.
+    // Each content's places measured in its first week and written to its weeks where possible:
+    // the day is read once per content, and the course's places at a start place are its
+    // offsets word shifted there.
+    TypeJourPrepare prepare;
     for (uint32_t jour = 0; jour < jours; ++jour) {
         const uint32_t fin = std::min(APlaces, (jour + 1) * parJour);
         for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
             TypeValeursJour& e = memoire.Motifs[jour][k];
+            bool pret = false;
             for (uint32_t P = jour * parJour; P < fin; ++P) {
                 const uint64_t possibles = e.Semaines & ~AValeursPlaces.DomaineImpossible(P).Bits();
                 if (!possibles) continue;
                 const uint32_t debut = P - jour * parJour;
-                if (!e.Connue(debut))
-                    e.Retenir(debut, EvaluerPlace(ACours, e.Semaine, AMasque, P, e.Jumelle));
-                ecrire(possibles, P, e.Valeurs[debut]);
+                if (!pret) {
+                    PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
+                    pret = true;
+                }
+                ecrire(possibles, P, Noter(prepare, debut, nullptr, e.Decalages, false, P, e.Semaine));
             }
         }
     }

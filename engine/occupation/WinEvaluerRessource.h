@@ -82,15 +82,29 @@ struct TypeMotsJour {
     TypeMotsJour Sauf(const TypeMotsJour& B) const {
         return {{M[0] & ~B.M[0], M[1] & ~B.M[1], M[2] & ~B.M[2], M[3] & ~B.M[3]}};
     }
-    // Words that are 0 are skipped: a day rarely fills more than the first, and without a
-    // population-count instruction each count is a call.
+    // Words that are 0 are skipped: a day rarely fills more than the first.
     int32_t Compter() const {
         int32_t n = 0;
         for (uint64_t m : M)
-            if (m) n += std::popcount(m);
+            if (m) n += CompterMot(m);
         return n;
     }
+    // The bits of a word, counted in place: without a population-count instruction in the
+    // target, std::popcount is a call into the runtime library.
+    static int32_t CompterMot(uint64_t m) {
+        m -= (m >> 1) & 0x5555555555555555ull;
+        m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+        m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return int32_t((m * 0x0101010101010101ull) >> 56);
+    }
     bool Contient(int32_t P) const { return P >= 0 && P < 256 && (M[size_t(P >> 6)] >> (P & 63) & 1); }
+    // Adds the places ADecalage + i of the bits i of AMot; those above 255 left out.
+    void AjouterDecales(uint64_t AMot, uint32_t ADecalage) {
+        const uint32_t i = ADecalage >> 6, b = ADecalage & 63;
+        if (i >= 4) return;
+        M[i] |= AMot << b;
+        if (b && i + 1 < 4) M[i + 1] |= AMot >> (64 - b);
+    }
     // The first place of [P, ALimite) in the set (Premier) or out of it (PremierLibre); ALimite
     // when there is none. ALimite is at most 256.
     int32_t Premier(int32_t P, int32_t ALimite) const { return Chercher(P, ALimite, 0); }
@@ -203,6 +217,18 @@ private:
     };
     void LireReglages();
     TypeMesureJour MesureJour(uint32_t AJour) const;
+    // One day of one week read for scoring its start places: its sets as words, its measure
+    // without the course and the criteria of that measure.
+    struct TypeJourPrepare;
+    // Reads the day and takes the measure without the course, unless it is kept for the same
+    // (resource, course, day, week).
+    void PreparerJour(TypeJourPrepare& AJourPrepare, uint32_t ANumeroCours, uint32_t ASemaine, uint32_t AJour,
+                      uint32_t ASemaineQuinzaine);
+    // The value of the start place ADebut of the prepared day, the course taking the places of
+    // ACours from it, or without them the places ADebut + i of the bits i of ADecalages;
+    // APlace and ASemaine name it in the trace.
+    int32_t Noter(const TypeJourPrepare& AJourPrepare, uint32_t ADebut, const TypeMotsJour* ACours,
+                  uint64_t ADecalages, bool ATracer, uint32_t APlace, uint32_t ASemaine) const;
     // Appliquer over whole grids, the trace off: the weeks grouped by day content (see the .cpp).
     void AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours, const TMasqueCours* AMasque,
                             uint64_t ASemaines, uint32_t APlaces, const TypeDomaine& ADomaine);

@@ -134,7 +134,28 @@ void TOccupationRessource::ViderTable() {
     // Only the weeks written hold anything.
     for (uint64_t bits = FSemainesEcrites; bits; bits &= bits - 1)
         FTableOccupation[size_t(std::countr_zero(bits)) - 1].fill(TypeOccupationParJour{});
+    if (FSemainesEcrites)
+        for (TypeGroupesSemainesJour& g : FGroupesJour) g.Vider();
     FSemainesEcrites = 0;
+}
+
+void TypeGroupesSemainesJour::Vider() {
+    Nombre = 1;
+    Semaines[0] = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
+    Groupe.fill(0);
+}
+
+void TypeGroupesSemainesJour::Separer(uint64_t ASemaines) {
+    ASemaines &= ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
+    for (uint32_t g = 0, n = Nombre; g < n; ++g) {
+        const uint64_t dedans = Semaines[g] & ASemaines;
+        if (!dedans || dedans == Semaines[g]) continue;
+        // Groups are disjoint and never empty: there are never more than the 52 weeks.
+        Semaines[g] &= ~dedans;
+        Semaines[Nombre] = dedans;
+        for (uint64_t b = dedans; b; b &= b - 1) Groupe[size_t(std::countr_zero(b))] = uint8_t(Nombre);
+        ++Nombre;
+    }
 }
 
 void TOccupationRessource::Construire(TBaseXiBrv& ABase) {
@@ -265,6 +286,7 @@ void TOccupationRessource::Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, ui
         const uint32_t fin = std::min(j == dernier ? APlaceFin % places : places - 1, CDernierePlaceJour);
         if (debut > fin) continue;
         const TypeEnsemblePlacesJour plage = PlagePlacesJour(debut, fin);
+        FGroupesJour[j].Separer(semaines.Semaines());
         PourChaqueSemaine(semaines, [&](uint32_t w) {
             TypeOccupationParJour& r = FTableOccupation[w - 1][j];
             FSemainesEcrites |= uint64_t(1) << w;
@@ -303,6 +325,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
     const bool avecDemiPension = g.DemiPensionActive && g.JoursConcernesDemiPension[jour] && g.FinDemiPension > 0;
     const TypeEnsemblePlacesJour demiPension = PlagePlacesJourOuverte(g.DebutDemiPension, g.FinDemiPension);
 
+    FGroupesJour[jour].Separer(semaines.Semaines());
     PourChaqueSemaine(semaines, [&](uint32_t w) {
         TypeOccupationParJour& r = FTableOccupation[w - 1][jour];
         FSemainesEcrites |= uint64_t(1) << w;

@@ -85,6 +85,21 @@ using TypeOccupationHebdomadaireParZone = std::array<TypeJoursSemaine, 3>;
 // Element (w - 1) x 3 + zone for week w.
 using TypeOccupationAnnuelleParZone = std::array<TypeJoursSemaine, 156>;
 
+// The weeks 1 to 52 of one day of a picture in groups whose day records are equal: each record
+// change splits the groups by the weeks it touches, so that weeks written alike stay together.
+// A group may hold fewer weeks than could share it, never weeks whose records differ.
+struct TypeGroupesSemainesJour {
+    std::array<uint64_t, 52> Semaines{}; // bit w for each week w of each group
+    std::array<uint8_t, 53> Groupe{};    // the group of week w (element 0 unused)
+    uint32_t Nombre = 0;
+
+    TypeGroupesSemainesJour() { Vider(); }
+    // One group of every week.
+    void Vider();
+    // The weeks of ASemaines (bits 1 to 52) apart from the others of their groups.
+    void Separer(uint64_t ASemaines);
+};
+
 class TOccupationRessource {
 public:
     // Builds the whole picture of the resource from the current base over the weeks: its
@@ -122,6 +137,8 @@ public:
 
     // A copy of the day record; an empty record outside weeks 1 to 52 and days 0 to 6.
     TypeOccupationParJour GetOccupationJour(uint32_t ASemaine, uint32_t AJour) const;
+    // The weeks of day AJour (0 to 6) grouped by equal records.
+    const TypeGroupesSemainesJour& GroupesSemaines(uint32_t AJour) const { return FGroupesJour[AJour]; }
     TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(uint32_t ASemaine) const;
     // A day counts when it is occupied in any week of the domain.
     TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(const TypeDomaine& ADomaine) const;
@@ -146,6 +163,7 @@ protected:
     TypeTableauOccupationParSemaine FTableOccupation{};
     // Bit w for each week w whose records were written; the others are empty.
     uint64_t FSemainesEcrites = 0;
+    std::array<TypeGroupesSemainesJour, 7> FGroupesJour;
     TypePlacesZone FPlacesZones{};
     bool FAvecIndispoSouples = false;
 

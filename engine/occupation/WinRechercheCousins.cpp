@@ -95,15 +95,15 @@ bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, 
     // Each link of a resource of several occurrences is a call of its own.
     const TypeOptionsSemainesParcours chaqueLien{false, false, true};
     for (TypeGenreRessource genre : CGenresCousins) {
+        if (cousins[genre].Count() == 0) continue;
         TXiClientServeur_* tableGenre = ABase->GetTableRessource(genre);
+        // The cousin is made current once for all its links (a resource record is long to copy),
+        // again only when a call moved it, and the genre's current put back after its cousins.
+        TGestionCourant_* gestion = tableGenre->GestionCourant();
+        const TSauvegardeCourant s(tableGenre);
         for (uint32_t cousin : cousins[genre]) {
-            // The cousin is current for each call: made current once for its links (a resource
-            // record is long to copy), again only when a call moved it; put back after them.
-            TSauvegardeCourant s(tableGenre);
-            tableGenre->GestionCourant()->Acceder(cousin);
             auto lien = [&](TBaseXiBrv*, void*) {
-                if (tableGenre->GestionCourant()->NumeroArticleCourant() != cousin)
-                    tableGenre->GestionCourant()->Acceder(cousin);
+                if (gestion->NumeroArticleCourant() != cousin) gestion->Acceder(cousin);
                 const TypeDomaine d = FDomaineParcoursCousins * liens->Courant().Contenu.DomaineRelation;
                 return FMethodeFaire(genre, d + FDomaineAAjouter, AParam);
             };

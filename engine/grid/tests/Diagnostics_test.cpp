@@ -68,6 +68,12 @@ TEST(DiagnosticStore, ReadsBeforeAnyWriteAnswerNothing) {
         EXPECT_TRUE(d.GetDiagnostics(CMasqueDomaine, p).Empty()) << p;
         EXPECT_EQ(d.GetMatieres(p)[DiagOccupe], TypeMatieresDuDiagnostic{}) << p;
     }
+    // Subjects written at a place listed after another place of the same word go too.
+    d.Ajouter(SemainesEssai({2}), 3, DiagOccupe, 0, 0);
+    d.SetMatieres(DiagOccupe, 5, 8, 9);
+    d.Initialiser();
+    EXPECT_EQ(d.GetMatieres(5)[DiagOccupe], TypeMatieresDuDiagnostic{});
+    EXPECT_TRUE(d.GetDiagnostics(CMasqueDomaine, 3).Empty());
 }
 
 TEST_F(DiagnosticsGrille, SubjectPairs) {

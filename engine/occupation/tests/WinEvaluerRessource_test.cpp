@@ -23,6 +23,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuRessource.h"
 
+#include <array>
+#include <bit>
+#include <initializer_list>
 #include <random>
 
 namespace {
@@ -158,6 +161,23 @@ TEST_F(EvaluationRessource, DayMeasuresWishesAndTheTwinWeek) {
                      Marquees("..X.X....."), 0, s);
     // Taken in the twin week and free here: 0 and 5. Stretches of 2 and 5.
     EXPECT_EQ(s, (TypeStats{4 + 25, 0, 0, 0, 1, 0, 0, 2}));
+}
+
+// The day words' own bit count and shift, at the words' edges.
+TEST(MotsJour, CountAndShiftAtTheEdgesOfTheWords) {
+    for (uint64_t m : std::initializer_list<uint64_t>{0, ~uint64_t(0), uint64_t(1) << 63, 1, 0x5555555555555555ull,
+                                                      0xF0F0F0F0F0F0F0F1ull, 0x8000000100000001ull})
+        EXPECT_EQ(TypeMotsJour::CompterMot(m), std::popcount(m)) << m;
+    // Bits i of the word added at places ADecalage + i, those beyond 255 dropped.
+    auto decales = [](uint64_t AMot, uint32_t ADecalage) {
+        TypeMotsJour m{{1, 0, 0, 0}};
+        m.AjouterDecales(AMot, ADecalage);
+        return m.M;
+    };
+    EXPECT_EQ(decales(0b100, 0), (std::array<uint64_t, 4>{0b101, 0, 0, 0}));
+    EXPECT_EQ(decales(0b11, 63), (std::array<uint64_t, 4>{(uint64_t(1) << 63) | 1, 1, 0, 0}));
+    EXPECT_EQ(decales(~uint64_t(0), 128), (std::array<uint64_t, 4>{1, 0, ~uint64_t(0), 0}));
+    EXPECT_EQ(decales(0b111, 254), (std::array<uint64_t, 4>{1, 0, 0, uint64_t(3) << 62}));
 }
 
 TEST_F(EvaluationRessource, LunchWindowWithoutLunchManagementHasNoServiceToSpare) {
@@ -399,6 +419,17 @@ TEST_F(EvaluationRessource, ValuesAreClampedIntoTheBoundsOfTheEvaluation) {
         TEvaluationRessource e = Evaluation(Groupe, UnGroupe());
         EXPECT_EQ(e.EvaluerPlace(cours, 1, &masque, 3, 1), attendu) << liens;
     }
+}
+
+// Terms that fit 32 bits each but not their sum: the sum saturates, it does not wrap.
+TEST_F(EvaluationRessource, SumOfLargeTermsSaturates) {
+    Poids({{JourneeLibre, 300000000}, {VoeuRessource, -700000000}});
+    const uint32_t cours = UnCours();
+    const TMasqueCours masque = Masque(1);
+    TEvaluationRessource e = Evaluation(Groupe, UnGroupe());
+    e.AjouterVoeu(12, 12, CDomainePlein);
+    // The free day ends (-5 x 3e8), the wished place is taken (+1 x -7e8).
+    EXPECT_EQ(e.EvaluerPlace(cours, 3, &masque, 12, 3), -2147483646);
 }
 
 TEST_F(EvaluationRessource, TraceLines) {

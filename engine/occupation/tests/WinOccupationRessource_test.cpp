@@ -9,6 +9,7 @@
 #include "engine/tests/SemainesEssai.h"
 #include "queries/schema/BaseXiBrv.h"
 
+#include <bit>
 #include <random>
 
 namespace {
@@ -180,6 +181,45 @@ TEST_F(OccupationRessource, MarksSpreadOverTheDaysAndStayInsideThePicture) {
     EXPECT_TRUE(o.GetOccupationJour(2, 3).PlacesOccupees.Empty());
     EXPECT_EQ(o.GetOccupationJour(0, 0), TypeOccupationParJour{});
     EXPECT_EQ(o.GetOccupationJour(2, 7), TypeOccupationParJour{});
+}
+
+// Weeks grouped together on a day hold equal records that day, whatever the marks and
+// courses written over which weeks; the groups split the 52 weeks; emptying joins them again.
+TEST_F(OccupationRessource, WeeksGroupedOnADayHoldEqualRecords) {
+    std::mt19937 alea(5);
+    for (int essai = 0; essai < 20; ++essai) {
+        TOccupationRessource o = Vide();
+        for (int k = 0; k < 30; ++k) {
+            TypeDomaine semaines;
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (alea() % 3 == 0) semaines.AjouterSemaine(w);
+            const uint32_t debut = alea() % 50, fin = debut + alea() % 12;
+            switch (alea() % 4) {
+            case 0: o.AjouterOccupation(debut, fin, 1, semaines, false); break;
+            case 1: o.AjouterVoeu(debut, fin, semaines); break;
+            case 2: o.AjouterIndisponibilite(debut, fin, semaines); break;
+            default: o.AjouterIndisponibiliteSouple(debut, fin, semaines); break;
+            }
+        }
+        for (uint32_t j = 0; j < 7; ++j) {
+            const TypeGroupesSemainesJour& g = o.GroupesSemaines(j);
+            uint64_t toutes = 0;
+            for (uint32_t k = 0; k < g.Nombre; ++k) {
+                ASSERT_NE(g.Semaines[k], 0u);
+                EXPECT_EQ(toutes & g.Semaines[k], 0u);
+                toutes |= g.Semaines[k];
+                const uint32_t premiere = uint32_t(std::countr_zero(g.Semaines[k]));
+                for (uint64_t b = g.Semaines[k]; b; b &= b - 1) {
+                    const uint32_t w = uint32_t(std::countr_zero(b));
+                    EXPECT_EQ(g.Groupe[w], k);
+                    EXPECT_EQ(o.GetOccupationJour(w, j), o.GetOccupationJour(premiere, j)) << "day " << j << " week " << w;
+                }
+            }
+            EXPECT_EQ(toutes, ((uint64_t(1) << 53) - 1) & ~uint64_t(1));
+        }
+        o.Initialiser(Professeur, 0);
+        for (uint32_t j = 0; j < 7; ++j) EXPECT_EQ(o.GroupesSemaines(j).Nombre, 1u);
+    }
 }
 
 TEST_F(OccupationRessource, ZonesOfTheDayFollowTheLunchBreak) {

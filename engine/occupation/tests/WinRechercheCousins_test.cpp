@@ -196,4 +196,24 @@ TEST_F(Cousins, EdgeCasesOfRoomsAndGroups) {
     EXPECT_EQ(Courant(B->XiClasse()), k);
 }
 
+// A method that moves the resource's table elsewhere still finds the cousin current at its
+// next link, and the table is put back after the search.
+TEST_F(Cousins, MethodMovingTheResourceTableFindsTheCousinCurrentAgain) {
+    const uint32_t p = Prof(), autre = Prof();
+    for (int i = 0; i < 3; ++i) Lien(UnCours(), Professeur, p);
+    Lien(UnCours(), Professeur, autre);
+    TXiCourant* professeurs = B->XiProfesseur();
+    professeurs->GestionCourant()->Acceder(p);
+    std::vector<uint32_t> vus;
+    auto deplacer = [&](TypeGenreRessource, const TypeDomaine&, void*) {
+        vus.push_back(Courant(professeurs));
+        professeurs->GestionCourant()->Acceder(autre);
+        return false;
+    };
+    EXPECT_FALSE(TRechercheCousins::ParcourirCousins(B, Professeur, EnseignementNormal, CDomainePlein, false,
+                                                     nullptr, deplacer));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{p, p, p}));
+    EXPECT_EQ(Courant(professeurs), p);
+}
+
 } // namespace

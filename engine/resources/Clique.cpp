@@ -12,23 +12,13 @@
 #include <map>
 #include <set>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-Type_StockageCliques g_stockageCliques;
 // Counts the writes to the store.
 uint64_t g_generationStockage = 1;
-
-// The first number that is not a clique; the store's keys are ascending.
-uint32_t PremierNumeroCliqueLibre() {
-    uint32_t numero = 0;
-    for (uint32_t cle : g_stockageCliques.StockageListesParties.Keys()) {
-        if (cle != numero) break;
-        ++numero;
-    }
-    return numero;
-}
 
 using TypePartiesClique = std::vector<uint32_t>; // ascending
 
@@ -90,10 +80,10 @@ std::vector<TypePartiesClique> CliquesDeLaClasse(TBaseXiBrv* ABase, uint32_t ANu
     return std::move(resultat.Ensembles);
 }
 
-// A class's cliques as computed. Found over bit masks, they are first kept as masks over the
-// parts involved (bit i for the i-th part by ascending number), and written out below when the
-// store needs them: the parts of each, ascending, one clique after the other, and each part's
-// cliques (indexes into the cliques) by part, then index.
+// A class's cliques as computed: found over bit masks, as masks over the parts involved (bit i
+// for the i-th part by ascending number), written out straight into the store; found by levels,
+// as the parts of each, ascending, one clique after the other, and each part's cliques (indexes
+// into the cliques) by part, then index.
 struct TCliquesCalculees {
     bool ParMasques = false;
     std::vector<uint32_t> Univers; // ascending
@@ -102,7 +92,7 @@ struct TCliquesCalculees {
     std::vector<uint32_t> Fins; // the end of each clique in Parties
     std::vector<std::pair<uint32_t, uint32_t>> ParPartie;
 
-    size_t Nombre() const { return Fins.size(); }
+    size_t Nombre() const { return ParMasques ? Masques.size() : Fins.size(); }
     std::span<const uint32_t> Clique(size_t K) const {
         const uint32_t debut = K == 0 ? 0 : Fins[K - 1];
         return {Parties.data() + debut, Fins[K] - debut};
@@ -124,42 +114,14 @@ struct TCliquesCalculees {
                (ParMasques ? Univers == AAutre.Univers && Masques == AAutre.Masques
                            : Parties == AAutre.Parties && Fins == AAutre.Fins);
     }
-    // The parts and each part's cliques from the masks; each part's cliques are placed from the
-    // count of cliques of each part.
-    void Developper() {
-        if (!ParMasques || !Fins.empty() || Masques.empty()) return;
-        std::vector<uint32_t> debutParPartie(Univers.size() + 1, 0);
-        for (uint64_t m : Masques)
-            for (uint64_t r = m; r; r &= r - 1) ++debutParPartie[size_t(std::countr_zero(r)) + 1];
-        for (size_t r = 0; r < Univers.size(); ++r) debutParPartie[r + 1] += debutParPartie[r];
-        Parties.resize(debutParPartie.back());
-        ParPartie.resize(Parties.size());
-        Fins.resize(Masques.size());
-        size_t fin = 0;
-        for (size_t k = 0; k < Masques.size(); ++k) {
-            for (uint64_t r = Masques[k]; r; r &= r - 1) {
-                const size_t rang = size_t(std::countr_zero(r));
-                Parties[fin++] = Univers[rang];
-                ParPartie[debutParPartie[rang]++] = {Univers[rang], uint32_t(k)};
-            }
-            Fins[k] = uint32_t(fin);
-        }
-    }
 };
-
-// A set's elements read in place.
-std::span<const uint32_t> ElementsEnsemble(const TypeEnsembleCardinal& AEnsemble) {
-    return {AEnsemble.FItems.data(), size_t(AEnsemble.FCount)};
-}
 
 // Working storage kept from one computation to the next (main thread only).
 struct TTamponsCliques {
     std::vector<uint64_t> Cliques;
     std::vector<unsigned __int128> Ordre;
     TCliquesCalculees Calcul;
-    std::vector<uint32_t> Numeros, AutresParties, DeLaPartie, ARetirer, Nouveaux, Parties;
-    std::vector<uint8_t> Etats;
-    std::vector<TypeEnsembleCardinal> Retires;
+    std::vector<uint32_t> Numeros;
 } g_tampons;
 
 // The blocks of the sets the store let go, kept for the sets it is given next: written and
@@ -174,10 +136,6 @@ public:
         const size_t classe = std::bit_width(longueur) - 1;
         if (longueur < LongueurMin || classe >= Classes || bloc.EstPartage()) return;
         if (FBlocs[classe].size() < MaxParClasse) FBlocs[classe].push_back(std::move(bloc));
-    }
-    void Rendre(std::vector<TypeEnsembleCardinal>& AEnsembles) {
-        for (TypeEnsembleCardinal& e : AEnsembles) Rendre(std::move(e));
-        AEnsembles.clear();
     }
     // The set of the values, ascending and each once.
     TypeEnsembleCardinal Ensemble(std::span<const uint32_t> AValeurs) {
@@ -257,39 +215,6 @@ void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
     for (T* i = ADebut + (ADebut != AFin); i < AFin; ++i)
         for (T* j = i; j > ADebut && AAvant(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
 }
-
-// Gathers distinct parts, given in any order with many repeats, and hands them ascending: a
-// small open-addressed table drops the repeats; past its room, they are sorted out at the end.
-class TPartiesDistinctes {
-public:
-    explicit TPartiesDistinctes(std::vector<uint32_t>& AValeurs) : FValeurs(AValeurs) {
-        FValeurs.clear();
-        FCles.fill(0);
-    }
-    void Ajouter(uint32_t A) {
-        if (FValeurs.size() < Max) {
-            size_t c = A & (Cases - 1);
-            while (FCles[c] != 0 && FCles[c] != A + 1) c = (c + 1) & (Cases - 1);
-            if (FCles[c] != 0) return;
-            FCles[c] = A + 1;
-        }
-        FValeurs.push_back(A);
-    }
-    const std::vector<uint32_t>& Finir() {
-        if (FValeurs.size() <= Max)
-            TrierPeu(FValeurs.data(), FValeurs.data() + FValeurs.size(), std::less<>());
-        else {
-            std::sort(FValeurs.begin(), FValeurs.end());
-            FValeurs.erase(std::unique(FValeurs.begin(), FValeurs.end()), FValeurs.end());
-        }
-        return FValeurs;
-    }
-
-private:
-    static constexpr size_t Max = 64, Cases = 4 * Max;
-    std::vector<uint32_t>& FValeurs;
-    std::array<uint32_t, Cases> FCles; // part + 1, 0 for a free slot
-};
 
 // The bits in reverse order: bit 0 becomes bit 63.
 inline uint64_t BitsInverses(uint64_t A) {
@@ -465,113 +390,237 @@ void CliquesParNiveaux(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     std::sort(AResultat.ParPartie.begin(), AResultat.ParPartie.end());
 }
 
-// Writes the set unless the key already holds it (no new storage then).
-void EcrireEnsemble(TypeMappingCardinalEnsembleCardinal& AMapping, uint32_t ACle, std::span<const uint32_t> AValeurs) {
-    const int32_t i = AMapping.IndexOf(ACle);
-    if (i >= 0 && AMapping.ValueOfIndex(i).IsEqual(AValeurs)) return;
-    AMapping.SetValue(ACle, g_reserveBlocs.Ensemble(AValeurs));
-}
+// The store, laid out for writing a class's cliques at once. Each number says whether it is a
+// clique, of which class and where among the class's cliques; each class keeps its cliques'
+// parts one after the other in one array; each part keeps its cliques in a short list. Classes
+// and parts have a slot each, found by number, that is kept once made so that writing a class
+// again reuses the room of the last writing. A class or a part can be present with no clique
+// (after single removals), which is not the same as absent: an absent one is computed again.
+struct TNumeroClique {
+    bool Pris = false;
+    uint32_t Classe = 0;
+    uint32_t Rang = 0; // its place among the class's cliques
+};
 
-// The numbers that ANombre new cliques take once the old ones are freed: the lowest not in use,
-// ascending.
-void NumerosLibres(size_t ANombre, const TypeEnsembleCardinal& AAnciennes, std::vector<uint32_t>& numeros) {
-    const TypeMappingCardinalEnsembleCardinal& pris = g_stockageCliques.StockageListesParties; // ascending
-    numeros.clear();
-    int32_t i = 0, a = 0;
-    for (uint32_t candidat = 0; numeros.size() < ANombre; ++candidat) {
-        while (i < pris.Count() && pris.KeyOfIndex(i) < candidat) ++i;
-        while (a < AAnciennes.FCount && AAnciennes.GetVal(a) < candidat) ++a;
-        const bool enUsage = i < pris.Count() && pris.KeyOfIndex(i) == candidat;
-        const bool libere = a < AAnciennes.FCount && AAnciennes.GetVal(a) == candidat;
-        if (!enUsage || libere) numeros.push_back(candidat);
+struct TCliquesDeLaClasse {
+    bool Presente = false;
+    TypeEnsembleCardinal Numeros; // ascending
+    std::vector<uint32_t> Parties; // each clique's parts ascending, in the order of the numbers
+    std::vector<uint32_t> Fins;    // the end of each clique in Parties
+    // The slots of the parts of its cliques, each once, when CasesAJour: clearing them then
+    // needs no search.
+    std::vector<uint32_t> CasesParties;
+    bool CasesAJour = true;
+
+    std::span<const uint32_t> Clique(size_t K) const {
+        const uint32_t debut = K == 0 ? 0 : Fins[K - 1];
+        return {Parties.data() + debut, Fins[K] - debut};
     }
+};
+
+struct TCliquesDeLaPartie {
+    bool Presente = false;
+    std::vector<uint32_t> Cliques; // ascending
+};
+
+// Slots found by number, never given back but when the store is emptied.
+template <class T>
+class TCasesParNumero {
+public:
+    T* Trouver(uint32_t ANumero) {
+        const auto it = FIndices.find(ANumero);
+        return it == FIndices.end() ? nullptr : &FCases[it->second];
+    }
+    const T* Trouver(uint32_t ANumero) const { return const_cast<TCasesParNumero*>(this)->Trouver(ANumero); }
+    // The slot's index, the slot made when there is none.
+    uint32_t Indice(uint32_t ANumero) {
+        const auto [it, nouveau] = FIndices.try_emplace(ANumero, uint32_t(FCases.size()));
+        if (nouveau) FCases.emplace_back();
+        return it->second;
+    }
+    T& Case(uint32_t ANumero) { return FCases[Indice(ANumero)]; }
+    T& CaseDIndice(uint32_t AIndice) { return FCases[AIndice]; }
+    void Vider() {
+        FIndices.clear();
+        FCases.clear();
+    }
+    // AVoir(number, slot) for each slot in ascending number.
+    template <class F>
+    void Parcourir(F AVoir) const {
+        std::vector<std::pair<uint32_t, uint32_t>> ordre(FIndices.begin(), FIndices.end());
+        std::sort(ordre.begin(), ordre.end());
+        for (auto [numero, indice] : ordre) AVoir(numero, FCases[indice]);
+    }
+
+private:
+    std::unordered_map<uint32_t, uint32_t> FIndices;
+    std::vector<T> FCases;
+};
+
+struct TStockageCliques {
+    std::vector<TNumeroClique> Numeros; // by clique number
+    uint32_t PremierLibre = 0;          // no number below it is free
+    TCasesParNumero<TCliquesDeLaClasse> Classes;
+    TCasesParNumero<TCliquesDeLaPartie> Parties;
+
+    const TCliquesDeLaClasse* ClasseDe(uint32_t ANumeroClique) const {
+        if (ANumeroClique >= Numeros.size() || !Numeros[ANumeroClique].Pris) return nullptr;
+        return Classes.Trouver(Numeros[ANumeroClique].Classe);
+    }
+    // Takes the lowest free number.
+    uint32_t Prendre(uint32_t AClasse, uint32_t ARang) {
+        while (PremierLibre < Numeros.size() && Numeros[PremierLibre].Pris) ++PremierLibre;
+        if (PremierLibre == Numeros.size()) Numeros.emplace_back();
+        Numeros[PremierLibre] = {true, AClasse, ARang};
+        return PremierLibre++;
+    }
+    void Liberer(uint32_t ANumero) {
+        Numeros[ANumero].Pris = false;
+        PremierLibre = std::min(PremierLibre, ANumero);
+    }
+    void Vider() {
+        Numeros.clear();
+        PremierLibre = 0;
+        Classes.Vider();
+        Parties.Vider();
+    }
+} g_stockage;
+
+// The clique's number put in the part's list, ascending.
+void AjouterAPartie(TCliquesDeLaPartie& APartie, uint32_t AClique) {
+    std::vector<uint32_t>& l = APartie.Cliques;
+    APartie.Presente = true;
+    if (l.empty() || l.back() < AClique)
+        l.push_back(AClique);
+    else if (const auto it = std::lower_bound(l.begin(), l.end(), AClique); *it != AClique)
+        l.insert(it, AClique);
 }
 
-// The class's cliques replaced by the new ones: the store and the numbers that removing the old
-// ones (SupprimerCliquesDeClasse) and then adding each new one in turn (AjouterClique) give. A key
-// that stays is written in place and a set that stays equal is not written again, so computing
-// unchanged cliques again leaves the mappings as they are.
+void ViderPartie(TCliquesDeLaPartie& APartie) {
+    APartie.Presente = false;
+    APartie.Cliques.clear();
+}
+
+// The class's set of numbers written from a list, in the room of the old one when no one else
+// holds it.
+void EcrireNumeros(TypeEnsembleCardinal& AEnsemble, std::span<const uint32_t> ANumeros) {
+    if (AEnsemble.IsEqual(ANumeros)) return;
+    g_reserveBlocs.Rendre(std::move(AEnsemble));
+    AEnsemble = g_reserveBlocs.Ensemble(ANumeros);
+}
+
+// The class's cliques taken out of the store: their numbers are freed and their parts lose
+// every clique (those of other classes too).
+void ViderClasse(TCliquesDeLaClasse& AClasse) {
+    for (uint32_t numero : AClasse.Numeros) g_stockage.Liberer(numero);
+    if (AClasse.CasesAJour) {
+        for (uint32_t indice : AClasse.CasesParties) ViderPartie(g_stockage.Parties.CaseDIndice(indice));
+    } else {
+        for (uint32_t partie : AClasse.Parties)
+            if (TCliquesDeLaPartie* p = g_stockage.Parties.Trouver(partie)) ViderPartie(*p);
+    }
+    AClasse.Presente = false;
+    AClasse.Parties.clear();
+    AClasse.Fins.clear();
+    AClasse.CasesParties.clear();
+    AClasse.CasesAJour = true;
+}
+
+// The part's list, ascending up to AAncien, ascending again with the numbers appended after it.
+void RemettreEnOrdre(std::vector<uint32_t>& AListe, size_t AAncien) {
+    if (AAncien == 0 || AAncien == AListe.size() || AListe[AAncien - 1] < AListe[AAncien]) return;
+    std::inplace_merge(AListe.begin(), AListe.begin() + ptrdiff_t(AAncien), AListe.end());
+    AListe.erase(std::unique(AListe.begin(), AListe.end()), AListe.end());
+}
+
+// The class's new cliques, found as masks, written out in one pass over their bits: their
+// parts one clique after the other, and each part's list. The lists of the parts are reached
+// through their slots, each found once. True when no part held other cliques.
+bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACliques,
+                      std::span<const uint32_t> ANumeros) {
+    constexpr size_t Max = 64;
+    uint64_t toutes = 0;
+    size_t total = 0;
+    for (uint64_t m : ACliques.Masques) {
+        toutes |= m;
+        total += size_t(std::popcount(m));
+    }
+    std::array<uint32_t, Max> indices;
+    for (uint64_t r = toutes; r; r &= r - 1) {
+        const size_t rang = size_t(std::countr_zero(r));
+        indices[rang] = g_stockage.Parties.Indice(ACliques.Univers[rang]);
+        AClasse.CasesParties.push_back(indices[rang]);
+    }
+    // Taken once every slot is made: making one can move the others.
+    std::array<std::vector<uint32_t>*, Max> listes;
+    std::array<uint32_t, Max> anciens;
+    bool stable = true;
+    for (uint64_t r = toutes; r; r &= r - 1) {
+        const size_t rang = size_t(std::countr_zero(r));
+        TCliquesDeLaPartie& p = g_stockage.Parties.CaseDIndice(indices[rang]);
+        stable = stable && (!p.Presente || p.Cliques.empty());
+        p.Presente = true;
+        listes[rang] = &p.Cliques;
+        anciens[rang] = uint32_t(p.Cliques.size());
+    }
+    AClasse.Parties.resize(total);
+    AClasse.Fins.resize(ACliques.Masques.size());
+    size_t fin = 0;
+    for (size_t k = 0; k < ACliques.Masques.size(); ++k) {
+        for (uint64_t r = ACliques.Masques[k]; r; r &= r - 1) {
+            const size_t rang = size_t(std::countr_zero(r));
+            AClasse.Parties[fin++] = ACliques.Univers[rang];
+            listes[rang]->push_back(ANumeros[k]);
+        }
+        AClasse.Fins[k] = uint32_t(fin);
+    }
+    if (!stable)
+        for (uint64_t r = toutes; r; r &= r - 1) {
+            const size_t rang = size_t(std::countr_zero(r));
+            RemettreEnOrdre(*listes[rang], anciens[rang]);
+        }
+    return stable;
+}
+
+// The same from the cliques' part lists and the parts' cliques (by part, then clique).
+bool EcrireParListes(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACliques, std::span<const uint32_t> ANumeros) {
+    AClasse.Parties.assign(ACliques.Parties.begin(), ACliques.Parties.end());
+    AClasse.Fins.assign(ACliques.Fins.begin(), ACliques.Fins.end());
+    bool stable = true;
+    const auto& parPartie = ACliques.ParPartie;
+    for (size_t i = 0; i < parPartie.size();) {
+        const uint32_t partie = parPartie[i].first;
+        const uint32_t indice = g_stockage.Parties.Indice(partie);
+        AClasse.CasesParties.push_back(indice);
+        TCliquesDeLaPartie& p = g_stockage.Parties.CaseDIndice(indice);
+        stable = stable && (!p.Presente || p.Cliques.empty());
+        p.Presente = true;
+        const size_t ancien = p.Cliques.size();
+        for (; i < parPartie.size() && parPartie[i].first == partie; ++i) p.Cliques.push_back(ANumeros[parPartie[i].second]);
+        RemettreEnOrdre(p.Cliques, ancien);
+    }
+    return stable;
+}
+
+// The class's cliques replaced by the new ones, as removing the old ones
+// (SupprimerCliquesDeClasse) and then adding each new one in turn (AjouterClique) leave them.
 // True when each part of the new cliques then holds exactly the class's cliques that have it
 // (not so for a part of another class that also has cliques of its own class): replacing the
 // class's cliques by the same ones again then changes nothing.
 bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& ACliques) {
-    Type_StockageCliques& s = g_stockageCliques;
     ++g_generationStockage;
-    bool stable = true;
-    TypeEnsembleCardinal anciennes; // shares the store's storage; ascending
-    s.CliquesDeClasse.TryGetValue(ANumeroClasse, anciennes);
-    std::vector<uint32_t>& numeros = g_tampons.Numeros;
-    NumerosLibres(ACliques.Nombre(), anciennes, numeros);
-
-    // Each new clique's number: fresh, an old one's, or an old one's with the same parts (then
-    // its parts are among the new cliques' parts). The parts of the other old cliques are
-    // gathered.
-    enum : uint8_t { Nouveau, Repris, Inchange };
-    std::vector<uint8_t>& etat = g_tampons.Etats;
-    etat.assign(ACliques.Nombre(), Nouveau);
-    TPartiesDistinctes autres(g_tampons.AutresParties);
-    std::vector<uint32_t>& aRetirer = g_tampons.ARetirer; // ascending, as the old ones
-    aRetirer.clear();
-    for (uint32_t clique : anciennes) {
-        const int32_t i = s.StockageListesParties.IndexOf(clique);
-        const auto position = std::lower_bound(numeros.begin(), numeros.end(), clique);
-        const size_t k = size_t(position - numeros.begin());
-        const bool repris = position != numeros.end() && *position == clique;
-        if (repris) etat[k] = i >= 0 && s.StockageListesParties.ValueOfIndex(i).IsEqual(ACliques.Clique(k)) ? Inchange : Repris;
-        if (i >= 0 && !(repris && etat[k] == Inchange))
-            for (uint32_t partie : ElementsEnsemble(s.StockageListesParties.ValueOfIndex(i)))
-                autres.Ajouter(partie);
-        if (!repris) aRetirer.push_back(clique);
+    TCliquesDeLaClasse& classe = g_stockage.Classes.Case(ANumeroClasse);
+    ViderClasse(classe);
+    if (ACliques.Nombre() == 0) {
+        g_reserveBlocs.Rendre(std::move(classe.Numeros));
+        return true;
     }
-    s.StockageListesParties.DelKeys(aRetirer, &g_tampons.Retires);
-    s.StockageNumeroClasse.DelKeys(aRetirer);
-    g_reserveBlocs.Rendre(g_tampons.Retires);
-    const std::vector<uint32_t>& autresParties = autres.Finir();
-
-    // An old number is already the class's.
-    std::vector<uint32_t>& nouveaux = g_tampons.Nouveaux; // ascending, as the numbers
-    nouveaux.clear();
-    for (size_t k = 0; k < ACliques.Nombre(); ++k) {
-        if (etat[k] != Inchange) EcrireEnsemble(s.StockageListesParties, numeros[k], ACliques.Clique(k));
-        if (etat[k] == Nouveau) nouveaux.push_back(numeros[k]);
-    }
-    s.StockageNumeroClasse.SetValues(nouveaux, ANumeroClasse);
-    if (numeros.empty())
-        s.CliquesDeClasse.DelKey(ANumeroClasse);
-    else
-        EcrireEnsemble(s.CliquesDeClasse, ANumeroClasse, numeros);
-
-    // Each part of the old or the new cliques, ascending: an old part holds its new cliques only
-    // (its key goes when there are none); another part adds them to those it has.
-    const auto& parPartie = ACliques.ParPartie;
-    std::vector<uint32_t>& deLaPartie = g_tampons.DeLaPartie;
-    size_t i = 0, a = 0;
-    while (i < parPartie.size() || a < autresParties.size()) {
-        const uint32_t partie = i == parPartie.size()           ? autresParties[a]
-                                : a == autresParties.size()     ? parPartie[i].first
-                                                                : std::min(parPartie[i].first, autresParties[a]);
-        bool ancienne = a < autresParties.size() && autresParties[a] == partie;
-        if (ancienne) ++a;
-        deLaPartie.clear();
-        for (; i < parPartie.size() && parPartie[i].first == partie; ++i) {
-            deLaPartie.push_back(numeros[parPartie[i].second]);
-            ancienne = ancienne || etat[parPartie[i].second] == Inchange;
-        }
-        if (ancienne && deLaPartie.empty()) {
-            s.CliquesDePartie.DelKey(partie);
-        } else if (ancienne) {
-            EcrireEnsemble(s.CliquesDePartie, partie, deLaPartie);
-        } else if (!s.CliquesDePartie.HasKey(partie)) {
-            s.CliquesDePartie.SetValue(partie, g_reserveBlocs.Ensemble(deLaPartie));
-        } else {
-            TypeEnsembleCardinal e;
-            s.CliquesDePartie.TryGetValue(partie, e);
-            e.Add(std::span<const uint32_t>(deLaPartie));
-            stable = stable && size_t(e.FCount) == deLaPartie.size();
-            s.CliquesDePartie.SetValue(partie, std::move(e));
-        }
-    }
-    return stable;
+    std::vector<uint32_t>& numeros = g_tampons.Numeros; // ascending
+    numeros.clear();
+    for (size_t k = 0; k < ACliques.Nombre(); ++k) numeros.push_back(g_stockage.Prendre(ANumeroClasse, uint32_t(k)));
+    classe.Presente = true;
+    EcrireNumeros(classe.Numeros, numeros);
+    return ACliques.ParMasques ? EcrireParMasques(classe, ACliques, numeros) : EcrireParListes(classe, ACliques, numeros);
 }
 
 // The last replacement, when stable: the same cliques for the same class, with no write to the
@@ -586,71 +635,111 @@ struct TDerniereEcriture {
     }
 } g_derniereEcriture;
 
+TypeEnsembleCardinal EnsembleDe(std::span<const uint32_t> AValeurs) {
+    TypeEnsembleCardinal e;
+    if (AValeurs.empty()) return e;
+    e.FItems = TTableauPartage<uint32_t>(AValeurs);
+    e.FCount = int32_t(AValeurs.size());
+    return e;
+}
+
 } // namespace
 
-const Type_StockageCliques& StockageCliques() { return g_stockageCliques; }
+Type_StockageCliques StockageCliques() {
+    Type_StockageCliques r;
+    for (size_t n = 0; n < g_stockage.Numeros.size(); ++n) {
+        const TCliquesDeLaClasse* classe = g_stockage.ClasseDe(uint32_t(n));
+        if (classe == nullptr) continue;
+        const TNumeroClique& numero = g_stockage.Numeros[n];
+        r.StockageListesParties.SetValue(uint32_t(n), EnsembleDe(classe->Clique(numero.Rang)));
+        r.StockageNumeroClasse.SetValue(uint32_t(n), numero.Classe);
+    }
+    g_stockage.Classes.Parcourir([&](uint32_t ANumero, const TCliquesDeLaClasse& AClasse) {
+        if (AClasse.Presente) r.CliquesDeClasse.SetValue(ANumero, AClasse.Numeros);
+    });
+    g_stockage.Parties.Parcourir([&](uint32_t ANumero, const TCliquesDeLaPartie& APartie) {
+        if (APartie.Presente) r.CliquesDePartie.SetValue(ANumero, EnsembleDe(APartie.Cliques));
+    });
+    return r;
+}
 
 void InitialiserStockage() {
     ++g_generationStockage;
-    g_stockageCliques.StockageListesParties.Init(false);
-    g_stockageCliques.StockageNumeroClasse.Init(false);
-    g_stockageCliques.CliquesDeClasse.Init(false);
-    g_stockageCliques.CliquesDePartie.Init(false);
+    g_stockage.Vider();
 }
 
 uint32_t AjouterClique(uint32_t ANumeroClasse, const TypeEnsembleCardinal& AParties) {
     ++g_generationStockage;
-    const uint32_t numero = PremierNumeroCliqueLibre();
-    g_stockageCliques.StockageListesParties.SetValue(numero, AParties);
-    g_stockageCliques.StockageNumeroClasse.SetValue(numero, ANumeroClasse);
-    g_stockageCliques.CliquesDeClasse.AddTo(ANumeroClasse, numero);
-    for (uint32_t partie : AParties.GetItems()) g_stockageCliques.CliquesDePartie.AddTo(partie, numero);
+    TCliquesDeLaClasse& classe = g_stockage.Classes.Case(ANumeroClasse);
+    if (!classe.Presente) {
+        classe.Presente = true;
+        g_reserveBlocs.Rendre(std::move(classe.Numeros));
+    }
+    classe.CasesAJour = false;
+    // Its place among the class's cliques, by number.
+    const uint32_t numero = g_stockage.Prendre(ANumeroClasse, 0);
+    const std::span<const uint32_t> numeros(classe.Numeros.FItems.data(), size_t(classe.Numeros.FCount));
+    const size_t k = size_t(std::lower_bound(numeros.begin(), numeros.end(), numero) - numeros.begin());
+    const std::span<const uint32_t> parties(AParties.FItems.data(), size_t(AParties.FCount));
+    const uint32_t debut = k == 0 ? 0 : classe.Fins[k - 1];
+    classe.Parties.insert(classe.Parties.begin() + debut, parties.begin(), parties.end());
+    classe.Fins.insert(classe.Fins.begin() + ptrdiff_t(k), debut);
+    for (size_t j = k; j < classe.Fins.size(); ++j) classe.Fins[j] += uint32_t(parties.size());
+    classe.Numeros.Add(numero);
+    for (size_t j = k; j < size_t(classe.Numeros.FCount); ++j) g_stockage.Numeros[classe.Numeros.GetVal(int32_t(j))].Rang = uint32_t(j);
+    for (uint32_t partie : parties) AjouterAPartie(g_stockage.Parties.Case(partie), numero);
     return numero;
 }
 
 void SupprimerClique(uint32_t ANumeroClique) {
     ++g_generationStockage;
-    TypeEnsembleCardinal parties;
-    if (!g_stockageCliques.StockageListesParties.TryGetValue(ANumeroClique, parties)) return;
-    const uint32_t classe = g_stockageCliques.StockageNumeroClasse.GetValue(ANumeroClique);
-    g_stockageCliques.StockageListesParties.DelKey(ANumeroClique);
-    g_stockageCliques.StockageNumeroClasse.DelKey(ANumeroClique);
-    g_stockageCliques.CliquesDeClasse.RemoveOf(classe, ANumeroClique);
-    for (uint32_t partie : parties.GetItems()) g_stockageCliques.CliquesDePartie.RemoveOf(partie, ANumeroClique);
+    if (g_stockage.ClasseDe(ANumeroClique) == nullptr) return;
+    const TNumeroClique numero = g_stockage.Numeros[ANumeroClique];
+    TCliquesDeLaClasse& classe = *g_stockage.Classes.Trouver(numero.Classe);
+    const size_t k = numero.Rang;
+    const std::span<const uint32_t> parties = classe.Clique(k);
+    for (uint32_t partie : parties)
+        if (TCliquesDeLaPartie* p = g_stockage.Parties.Trouver(partie)) {
+            const auto it = std::lower_bound(p->Cliques.begin(), p->Cliques.end(), ANumeroClique);
+            if (it != p->Cliques.end() && *it == ANumeroClique) p->Cliques.erase(it);
+        }
+    const uint32_t debut = k == 0 ? 0 : classe.Fins[k - 1], longueur = classe.Fins[k] - debut;
+    classe.Parties.erase(classe.Parties.begin() + debut, classe.Parties.begin() + debut + longueur);
+    classe.Fins.erase(classe.Fins.begin() + ptrdiff_t(k));
+    for (size_t j = k; j < classe.Fins.size(); ++j) classe.Fins[j] -= longueur;
+    classe.Numeros.Remove(ANumeroClique);
+    classe.CasesAJour = false;
+    for (size_t j = k; j < size_t(classe.Numeros.FCount); ++j) g_stockage.Numeros[classe.Numeros.GetVal(int32_t(j))].Rang = uint32_t(j);
+    g_stockage.Liberer(ANumeroClique);
 }
 
 void SupprimerCliquesDeClasse(uint32_t ANumeroClasse) {
     ++g_generationStockage;
-    Type_StockageCliques& s = g_stockageCliques;
-    const int32_t i = s.CliquesDeClasse.IndexOf(ANumeroClasse);
-    if (i < 0) return;
-    // The class's cliques, ascending: their sets come out in one pass, and give their parts.
-    std::vector<TypeEnsembleCardinal>& retires = g_tampons.Retires;
-    const std::span<const uint32_t> cliques = ElementsEnsemble(s.CliquesDeClasse.ValueOfIndex(i));
-    s.StockageListesParties.DelKeys(cliques, &retires);
-    s.StockageNumeroClasse.DelKeys(cliques);
-    TPartiesDistinctes parties(g_tampons.Parties);
-    for (const TypeEnsembleCardinal& e : retires)
-        for (uint32_t partie : ElementsEnsemble(e)) parties.Ajouter(partie);
-    g_reserveBlocs.Rendre(retires);
-    s.CliquesDePartie.DelKeys(parties.Finir(), &retires);
-    const uint32_t classe[] = {ANumeroClasse};
-    s.CliquesDeClasse.DelKeys(classe, &retires);
-    g_reserveBlocs.Rendre(retires);
+    TCliquesDeLaClasse* classe = g_stockage.Classes.Trouver(ANumeroClasse);
+    if (classe == nullptr || !classe->Presente) return;
+    ViderClasse(*classe);
+    g_reserveBlocs.Rendre(std::move(classe->Numeros));
 }
 
-bool TClique::Existe(uint32_t ANumero) { return g_stockageCliques.StockageListesParties.HasKey(ANumero); }
+bool TClique::Existe(uint32_t ANumero) { return g_stockage.ClasseDe(ANumero) != nullptr; }
 
 TypeClique TClique::Get(uint32_t ANumeroClique) {
     TypeClique clique;
-    if (g_stockageCliques.StockageListesParties.TryGetValue(ANumeroClique, clique.ListeParties))
-        clique.NumeroClasse = g_stockageCliques.StockageNumeroClasse.GetValue(ANumeroClique);
+    if (const TCliquesDeLaClasse* classe = g_stockage.ClasseDe(ANumeroClique)) {
+        const TNumeroClique& numero = g_stockage.Numeros[ANumeroClique];
+        clique.NumeroClasse = numero.Classe;
+        clique.ListeParties = EnsembleDe(classe->Clique(numero.Rang));
+    }
     return clique;
 }
 
 TypeEnsembleCardinal TClique::ListeCliquesDeClasse(uint32_t ANumeroClasse) {
-    if (!g_stockageCliques.CliquesDeClasse.HasKey(ANumeroClasse)) CalculerCliques(ANumeroClasse);
-    return g_stockageCliques.CliquesDeClasse.GetValue(ANumeroClasse);
+    const TCliquesDeLaClasse* classe = g_stockage.Classes.Trouver(ANumeroClasse);
+    if (classe == nullptr || !classe->Presente) {
+        CalculerCliques(ANumeroClasse);
+        classe = g_stockage.Classes.Trouver(ANumeroClasse);
+    }
+    return classe != nullptr && classe->Presente ? classe->Numeros : TypeEnsembleCardinal();
 }
 
 TypeEnsembleCardinal TClique::ListeCliquesDePartie(uint32_t ANumeroPartie) {
@@ -658,8 +747,12 @@ TypeEnsembleCardinal TClique::ListeCliquesDePartie(uint32_t ANumeroPartie) {
     TypePartieDeClasse partie;
     if (base == nullptr || ANumeroPartie == 0 || !base->XiPartieDeClasse()->TryLireArticle(ANumeroPartie, partie))
         return {};
-    if (!g_stockageCliques.CliquesDePartie.HasKey(ANumeroPartie)) CalculerCliques(partie.NumeroClasse);
-    return g_stockageCliques.CliquesDePartie.GetValue(ANumeroPartie);
+    const TCliquesDeLaPartie* cliques = g_stockage.Parties.Trouver(ANumeroPartie);
+    if (cliques == nullptr || !cliques->Presente) {
+        CalculerCliques(partie.NumeroClasse);
+        cliques = g_stockage.Parties.Trouver(ANumeroPartie);
+    }
+    return cliques != nullptr && cliques->Presente ? EnsembleDe(cliques->Cliques) : TypeEnsembleCardinal();
 }
 
 void TClique::CalculerCliques(uint32_t ANumeroClasse) {
@@ -672,7 +765,6 @@ void TClique::CalculerCliques(uint32_t ANumeroClasse) {
         CliquesParNiveaux(base, ANumeroClasse, cliques);
     }
     if (g_derniereEcriture.Inchangee(ANumeroClasse, cliques)) return;
-    cliques.Developper();
     const bool stable = RemplacerCliquesDeClasse(ANumeroClasse, cliques);
     g_derniereEcriture.Generation = stable ? g_generationStockage : 0;
     g_derniereEcriture.Classe = ANumeroClasse;

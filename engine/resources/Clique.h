@@ -5,10 +5,12 @@
 // process-wide store until CalculerToutesLesCliques drops them (nothing watches the links).
 // Main thread only; the parts and links are read from the current base (BaseXiMoteur).
 //
-// The store, four mappings keyed by number:
+// The store answers four associations keyed by number:
 //     StockageListesParties  clique -> its parts       StockageNumeroClasse  clique -> class
 //     CliquesDeClasse        class  -> its cliques     CliquesDePartie       part   -> cliques
-// A new clique takes the smallest number that is not in use, so freed numbers come back.
+// It keeps them in its own layout, each class's cliques together (see Clique.cpp);
+// StockageCliques() copies them out as four mappings. A new clique takes the smallest number
+// that is not in use, so freed numbers come back.
 
 #include "foundation/collections/EnsembleDe.h"
 #include "storage/MappingCardinalEnsembleCardinal.h"
@@ -23,6 +25,7 @@ struct TypeClique {
     void Copy(const TypeClique& ASource) { *this = ASource; }
 };
 
+// The store's associations, copied out.
 struct Type_StockageCliques {
     TypeMappingCardinalEnsembleCardinal StockageListesParties;
     TypeMappingCardinalCardinal StockageNumeroClasse;
@@ -52,4 +55,4 @@ uint32_t AjouterClique(uint32_t ANumeroClasse, const TypeEnsembleCardinal& APart
 void SupprimerClique(uint32_t ANumeroClique);
 void SupprimerCliquesDeClasse(uint32_t ANumeroClasse);
 void InitialiserStockage();
-const Type_StockageCliques& StockageCliques();
+Type_StockageCliques StockageCliques();

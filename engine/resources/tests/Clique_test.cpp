@@ -315,4 +315,113 @@ TEST_F(Cliques, ComputedAgainAsRemovedThenAddedInTurn) {
     }
 }
 
+// The store as four plain mappings, each operation written the obvious way: numbers taken lowest
+// first, a single removal leaving its class and parts present, a class's removal dropping every
+// part of its cliques.
+struct TStockageModele {
+    Type_StockageCliques S;
+
+    uint32_t Ajouter(uint32_t AClasse, const TypeEnsembleCardinal& AParties) {
+        uint32_t n = 0;
+        while (S.StockageListesParties.HasKey(n)) ++n;
+        S.StockageListesParties.SetValue(n, AParties);
+        S.StockageNumeroClasse.SetValue(n, AClasse);
+        S.CliquesDeClasse.AddTo(AClasse, n);
+        for (uint32_t p : AParties.GetItems()) S.CliquesDePartie.AddTo(p, n);
+        return n;
+    }
+    void Supprimer(uint32_t AClique) {
+        if (!S.StockageListesParties.HasKey(AClique)) return;
+        const TypeEnsembleCardinal parties = S.StockageListesParties.GetValue(AClique);
+        S.CliquesDeClasse.RemoveOf(S.StockageNumeroClasse.GetValue(AClique), AClique);
+        for (uint32_t p : parties.GetItems()) S.CliquesDePartie.RemoveOf(p, AClique);
+        S.StockageListesParties.DelKey(AClique);
+        S.StockageNumeroClasse.DelKey(AClique);
+    }
+    void SupprimerClasse(uint32_t AClasse) {
+        if (!S.CliquesDeClasse.HasKey(AClasse)) return;
+        for (uint32_t c : S.CliquesDeClasse.GetValue(AClasse).GetItems()) {
+            for (uint32_t p : S.StockageListesParties.GetValue(c).GetItems()) S.CliquesDePartie.DelKey(p);
+            S.StockageListesParties.DelKey(c);
+            S.StockageNumeroClasse.DelKey(c);
+        }
+        S.CliquesDeClasse.DelKey(AClasse);
+    }
+};
+
+// Random additions (numbers reused below the class's others), single removals, removals of a
+// class and computations, on parts shared between classes: the store answers as the model does.
+TEST_F(Cliques, RandomOperationsAnswerAsPlainMappings) {
+    std::mt19937 aleatoire(5);
+    const uint32_t classes[] = {UneClasse(), UneClasse(), UneClasse()};
+    std::vector<uint32_t> p;
+    for (int i = 0; i < 8; ++i) p.push_back(Partie(classes[size_t(i % 3)]));
+    for (int i = 0; i < 8; ++i)
+        for (int j = i + 1; j < 8; ++j)
+            if (aleatoire() % 2) Lier(p[size_t(i)], p[size_t(j)]);
+    TStockageModele modele;
+    for (int pas = 0; pas < 400; ++pas) {
+        SCOPED_TRACE(pas);
+        const uint32_t classe = classes[aleatoire() % 3];
+        switch (aleatoire() % 6) {
+        case 0:
+        case 1: {
+            TypeEnsembleCardinal parties;
+            for (uint32_t partie : p)
+                if (aleatoire() % 3 == 0) parties.Add(partie);
+            EXPECT_EQ(AjouterClique(classe, parties), modele.Ajouter(classe, parties));
+            break;
+        }
+        case 2:
+        case 3: {
+            const uint32_t c = aleatoire() % 12;
+            SupprimerClique(c);
+            modele.Supprimer(c);
+            break;
+        }
+        case 4:
+            SupprimerCliquesDeClasse(classe);
+            modele.SupprimerClasse(classe);
+            break;
+        case 5: {
+            TClique::CalculerCliques(classe);
+            const Type_StockageCliques calcule = StockageCliques();
+            modele.SupprimerClasse(classe);
+            std::vector<uint32_t> numeros;
+            calcule.CliquesDeClasse.GetItems(classe, numeros);
+            for (uint32_t n : numeros)
+                EXPECT_EQ(modele.Ajouter(classe, calcule.StockageListesParties.GetValue(n)), n);
+            break;
+        }
+        }
+        const Type_StockageCliques s = StockageCliques();
+        ASSERT_EQ(ContenuMappingCliques(s.StockageListesParties), ContenuMappingCliques(modele.S.StockageListesParties));
+        ASSERT_EQ(ContenuMappingCliques(s.StockageNumeroClasse), ContenuMappingCliques(modele.S.StockageNumeroClasse));
+        ASSERT_EQ(ContenuMappingCliques(s.CliquesDeClasse), ContenuMappingCliques(modele.S.CliquesDeClasse));
+        ASSERT_EQ(ContenuMappingCliques(s.CliquesDePartie), ContenuMappingCliques(modele.S.CliquesDePartie));
+        for (uint32_t c = 0; c < 12; ++c) {
+            const TypeClique clique = TClique::Get(c);
+            EXPECT_EQ(TClique::Existe(c), modele.S.StockageListesParties.HasKey(c));
+            EXPECT_EQ(clique.ListeParties.GetItems(), modele.S.StockageListesParties.GetValue(c).GetItems());
+            EXPECT_EQ(clique.NumeroClasse, modele.S.StockageNumeroClasse.GetValue(c));
+        }
+    }
+}
+
+// A class whose cliques were all removed one by one keeps its empty list and is not computed
+// again; removed as a whole, it is.
+TEST_F(Cliques, EmptiedOneByOneStaysEmptyRemovedWholeIsComputedAgain) {
+    const uint32_t classe = UneClasse();
+    const uint32_t a = Partie(classe), b = Partie(classe);
+    Lier(a, b);
+    EXPECT_EQ(TClique::ListeCliquesDeClasse(classe).GetItems(), (std::vector<uint32_t>{0}));
+    SupprimerClique(0);
+    EXPECT_EQ(TClique::ListeCliquesDeClasse(classe).FCount, 0);
+    EXPECT_EQ(TClique::ListeCliquesDePartie(a).FCount, 0);
+    EXPECT_FALSE(TClique::Existe(0));
+    SupprimerCliquesDeClasse(classe);
+    EXPECT_EQ(TClique::ListeCliquesDeClasse(classe).GetItems(), (std::vector<uint32_t>{0}));
+    EXPECT_EQ(TClique::Get(0).ListeParties.GetItems(), (std::vector<uint32_t>{a, b}));
+}
+
 } // namespace

@@ -190,11 +190,19 @@ public:
             FNumeros = FIndex->ListeTriee().Donnees();
             FNombre = FIndex->ListeTriee().Count();
         }
-        for (; FPosition < FNombre; ++FPosition) {
-            const T& record = Record(FPosition);
-            if (record.*FChamp != AValeur) break;
-            AVoir(FNumeros[FPosition], record);
+        // The walk on locals: the visitor's writes could otherwise be taken to reach the fields
+        // and the table's slots, read again on every article.
+        const uint32_t* const numeros = FNumeros;
+        TArticleXi_* const* const slots = FTable->Slots();
+        const int32_t decalage = FTable->InfosArticle().PositionRecord, nombre = FNombre;
+        const uint32_t T::*const champ = FChamp;
+        int32_t position = FPosition;
+        for (; position < nombre; ++position) {
+            const T& record = *static_cast<const T*>(slots[numeros[position] - 1]->Record(decalage));
+            if (record.*champ != AValeur) break;
+            AVoir(numeros[position], record);
         }
+        FPosition = position;
     }
 
 private:

@@ -411,6 +411,7 @@ struct TNumeroClique {
 };
 
 struct TCliquesDeLaClasse {
+    uint32_t Numero = 0;
     bool Presente = false;
     TypeEnsembleCardinal Numeros; // ascending
     std::vector<uint32_t> Parties; // each clique's parts ascending, in the order of the numbers
@@ -426,9 +427,16 @@ struct TCliquesDeLaClasse {
     }
 };
 
+// A part that only the cliques of one class hold (the common case once a class is written)
+// follows that class: its list is not written but read from the class's cliques when asked
+// (Derivee). Any change to that class's cliques that holds the part writes its list out first,
+// and removing the class's cliques empties the part.
 struct TCliquesDeLaPartie {
+    uint32_t Numero = 0;
     bool Presente = false;
-    std::vector<uint32_t> Cliques; // ascending
+    bool Derivee = false;
+    uint32_t Classe = 0;           // the class it follows when Derivee
+    std::vector<uint32_t> Cliques; // ascending; empty when Derivee
 };
 
 // Slots found by number, never given back but when the store is emptied.
@@ -443,7 +451,7 @@ public:
     // The slot's index, the slot made when there is none.
     uint32_t Indice(uint32_t ANumero) {
         const auto [it, nouveau] = FIndices.try_emplace(ANumero, uint32_t(FCases.size()));
-        if (nouveau) FCases.emplace_back();
+        if (nouveau) FCases.emplace_back().Numero = ANumero;
         return it->second;
     }
     T& Case(uint32_t ANumero) { return FCases[Indice(ANumero)]; }
@@ -506,7 +514,43 @@ void AjouterAPartie(TCliquesDeLaPartie& APartie, uint32_t AClique) {
 
 void ViderPartie(TCliquesDeLaPartie& APartie) {
     APartie.Presente = false;
+    APartie.Derivee = false;
     APartie.Cliques.clear();
+}
+
+// The part's cliques, ascending: its list, or the cliques of the class it follows that hold it.
+std::span<const uint32_t> CliquesDeLaPartie(const TCliquesDeLaPartie& APartie, std::vector<uint32_t>& ATampon) {
+    if (!APartie.Derivee) return APartie.Cliques;
+    ATampon.clear();
+    const TCliquesDeLaClasse& classe = *g_stockage.Classes.Trouver(APartie.Classe);
+    for (size_t k = 0; k < classe.Fins.size(); ++k) {
+        const std::span<const uint32_t> parties = classe.Clique(k);
+        if (std::binary_search(parties.begin(), parties.end(), APartie.Numero))
+            ATampon.push_back(classe.Numeros.GetVal(int32_t(k)));
+    }
+    return ATampon;
+}
+
+// The part's list written out, before the cliques of the class it follows change.
+void Materialiser(TCliquesDeLaPartie& APartie) {
+    if (!APartie.Derivee) return;
+    std::vector<uint32_t> cliques;
+    CliquesDeLaPartie(APartie, cliques);
+    APartie.Derivee = false;
+    APartie.Cliques = std::move(cliques);
+}
+
+// The part, about to get the class's new cliques: it follows the class when it holds no
+// clique, or has its list written out. False in the second case.
+bool SuivreClasse(TCliquesDeLaPartie& APartie, uint32_t AClasse) {
+    if (!APartie.Presente || (!APartie.Derivee && APartie.Cliques.empty())) {
+        APartie.Presente = true;
+        APartie.Derivee = true;
+        APartie.Classe = AClasse;
+        return true;
+    }
+    Materialiser(APartie);
+    return false;
 }
 
 // The class's set of numbers written from a list, in the room of the old one when no one else
@@ -566,9 +610,9 @@ bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACli
     for (uint64_t r = toutes; r; r &= r - 1) {
         const size_t rang = size_t(std::countr_zero(r));
         TCliquesDeLaPartie& p = g_stockage.Parties.CaseDIndice(indices[rang]);
-        stable = stable && (!p.Presente || p.Cliques.empty());
-        p.Presente = true;
-        listes[rang] = &p.Cliques;
+        const bool suit = SuivreClasse(p, AClasse.Numero);
+        stable = stable && suit;
+        listes[rang] = suit ? nullptr : &p.Cliques;
         anciens[rang] = uint32_t(p.Cliques.size());
     }
     AClasse.Parties.resize(total);
@@ -578,14 +622,14 @@ bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACli
         for (uint64_t r = ACliques.Masques[k]; r; r &= r - 1) {
             const size_t rang = size_t(std::countr_zero(r));
             AClasse.Parties[fin++] = ACliques.Univers[rang];
-            listes[rang]->push_back(ANumeros[k]);
+            if (!stable && listes[rang] != nullptr) listes[rang]->push_back(ANumeros[k]);
         }
         AClasse.Fins[k] = uint32_t(fin);
     }
     if (!stable)
         for (uint64_t r = toutes; r; r &= r - 1) {
             const size_t rang = size_t(std::countr_zero(r));
-            RemettreEnOrdre(*listes[rang], anciens[rang]);
+            if (listes[rang] != nullptr) RemettreEnOrdre(*listes[rang], anciens[rang]);
         }
     return stable;
 }
@@ -601,10 +645,11 @@ bool EcrireParListes(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACliq
         const uint32_t indice = g_stockage.Parties.Indice(partie);
         AClasse.CasesParties.push_back(indice);
         TCliquesDeLaPartie& p = g_stockage.Parties.CaseDIndice(indice);
-        stable = stable && (!p.Presente || p.Cliques.empty());
-        p.Presente = true;
+        const bool suit = SuivreClasse(p, AClasse.Numero);
+        stable = stable && suit;
         const size_t ancien = p.Cliques.size();
-        for (; i < parPartie.size() && parPartie[i].first == partie; ++i) p.Cliques.push_back(ANumeros[parPartie[i].second]);
+        for (; i < parPartie.size() && parPartie[i].first == partie; ++i)
+            if (!suit) p.Cliques.push_back(ANumeros[parPartie[i].second]);
         RemettreEnOrdre(p.Cliques, ancien);
     }
     return stable;
@@ -666,7 +711,7 @@ Type_StockageCliques StockageCliques() {
         if (AClasse.Presente) r.CliquesDeClasse.SetValue(ANumero, AClasse.Numeros);
     });
     g_stockage.Parties.Parcourir([&](uint32_t ANumero, const TCliquesDeLaPartie& APartie) {
-        if (APartie.Presente) r.CliquesDePartie.SetValue(ANumero, EnsembleDe(APartie.Cliques));
+        if (APartie.Presente) r.CliquesDePartie.SetValue(ANumero, EnsembleDe(CliquesDeLaPartie(APartie, g_tampons.Numeros)));
     });
     return r;
 }
@@ -678,6 +723,9 @@ void InitialiserStockage() {
 
 uint32_t AjouterClique(uint32_t ANumeroClasse, const TypeEnsembleCardinal& AParties) {
     ++g_generationStockage;
+    const std::span<const uint32_t> parties(AParties.FItems.data(), size_t(AParties.FCount));
+    for (uint32_t partie : parties)
+        if (TCliquesDeLaPartie* p = g_stockage.Parties.Trouver(partie)) Materialiser(*p);
     TCliquesDeLaClasse& classe = g_stockage.Classes.Case(ANumeroClasse);
     if (!classe.Presente) {
         classe.Presente = true;
@@ -688,7 +736,6 @@ uint32_t AjouterClique(uint32_t ANumeroClasse, const TypeEnsembleCardinal& APart
     const uint32_t numero = g_stockage.Prendre(ANumeroClasse, 0);
     const std::span<const uint32_t> numeros(classe.Numeros.FItems.data(), size_t(classe.Numeros.FCount));
     const size_t k = size_t(std::lower_bound(numeros.begin(), numeros.end(), numero) - numeros.begin());
-    const std::span<const uint32_t> parties(AParties.FItems.data(), size_t(AParties.FCount));
     const uint32_t debut = k == 0 ? 0 : classe.Fins[k - 1];
     classe.Parties.insert(classe.Parties.begin() + debut, parties.begin(), parties.end());
     classe.Fins.insert(classe.Fins.begin() + ptrdiff_t(k), debut);
@@ -706,6 +753,7 @@ void SupprimerClique(uint32_t ANumeroClique) {
     TCliquesDeLaClasse& classe = *g_stockage.Classes.Trouver(numero.Classe);
     const size_t k = numero.Rang;
     const std::span<const uint32_t> parties = classe.Clique(k);
+    // A part that follows the class loses the clique with the class's arrays below.
     for (uint32_t partie : parties)
         if (TCliquesDeLaPartie* p = g_stockage.Parties.Trouver(partie)) {
             const auto it = std::lower_bound(p->Cliques.begin(), p->Cliques.end(), ANumeroClique);
@@ -760,7 +808,8 @@ TypeEnsembleCardinal TClique::ListeCliquesDePartie(uint32_t ANumeroPartie) {
         CalculerCliques(partie.NumeroClasse);
         cliques = g_stockage.Parties.Trouver(ANumeroPartie);
     }
-    return cliques != nullptr && cliques->Presente ? EnsembleDe(cliques->Cliques) : TypeEnsembleCardinal();
+    return cliques != nullptr && cliques->Presente ? EnsembleDe(CliquesDeLaPartie(*cliques, g_tampons.Numeros))
+                                                   : TypeEnsembleCardinal();
 }
 
 void TClique::CalculerCliques(uint32_t ANumeroClasse) {

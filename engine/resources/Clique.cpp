@@ -586,8 +586,9 @@ void RemettreEnOrdre(std::vector<uint32_t>& AListe, size_t AAncien) {
 }
 
 // The class's new cliques, found as masks, written out in one pass over their bits: their
-// parts one clique after the other, and each part's list. The lists of the parts are reached
-// through their slots, each found once. True when no part held other cliques.
+// parts one clique after the other; each part follows the class, or when it held other cliques
+// gets them in its list. The parts are reached through their slots, each found once. True when
+// no part held other cliques.
 bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACliques,
                       std::span<const uint32_t> ANumeros) {
     constexpr size_t Max = 64;

@@ -139,21 +139,23 @@ TEST_F(Cliques, RandomLinksAgainstEverySubset) {
 
 // The cliques are numbered in the order the levels find them: sets grown from the class's parts
 // in their list order by linked parts in ascending number, the sets that no longer grow kept
-// level after level. Some draws record a link one way only.
+// level after level. Some draws record a link one way only; the last ones involve over 51 parts,
+// sparsely linked.
 TEST_F(Cliques, NumberedInTheOrderOfTheLevels) {
     std::mt19937 aleatoire(23);
-    for (int essai = 0; essai < 30; ++essai) {
+    for (int essai = 0; essai < 34; ++essai) {
         SCOPED_TRACE(essai);
         TClique::CalculerToutesLesCliques();
         const uint32_t classe = UneClasse(), autre = UneClasse();
-        const int n = 5 + int(aleatoire() % 10);
+        const bool grand = essai >= 30;
+        const int n = grand ? 52 + essai % 8 : 5 + int(aleatoire() % 10);
         std::vector<uint32_t> p; // ascending numbers
         for (int i = 0; i < n; ++i) p.push_back(Partie(i == 0 || aleatoire() % 5 ? classe : autre));
         const bool unSens = essai % 5 == 4;
         std::vector<std::vector<bool>> lie(size_t(n), std::vector<bool>(size_t(n), false));
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
-                if (aleatoire() % 4 < 3) {
+                if (grand ? aleatoire() % 8 == 0 : aleatoire() % 4 < 3) {
                     LierParties(p[size_t(i)], p[size_t(j)]);
                     lie[size_t(i)][size_t(j)] = true;
                     if (unSens && aleatoire() % 3 == 0) continue;

@@ -429,11 +429,12 @@ void TCommunicationIp::EnvoyerOrdreRecord(const TypeInfosEchange& AInfosEchange,
 }
 
 void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const TBytes* APieces,
-                                     size_t ANombre, const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion) {
+                                     size_t ANombre, const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion,
+                                     const uint8_t* ASuite, uint32_t ATailleSuite) {
     if (auto* t = TraceReseauActive(9))
         t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).EnvoyerOrdre (Ordre : %s)",
                              {IdTrace(), NomProtocole(), AInfos.IdentConnexion, StrOrdreReseau(AOrdreID)}, 9);
-    uint64_t longueur = ATaille;
+    uint64_t longueur = uint64_t(ATaille) + ATailleSuite;
     for (size_t i = 0; i < ANombre; ++i) longueur += APieces[i].size();
     if (longueur > TailleMaxTrame) throw EOutOfMemory(Format(u"Message trop grand (%d octets)", int64_t(longueur)));
 
@@ -462,6 +463,7 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
         std::memcpy(p, APieces[i].data(), APieces[i].size());
         p += APieces[i].size();
     }
+    if (ASuite && ATailleSuite > 0) std::memcpy(p, ASuite, ATailleSuite);
     CompresserZlibA(paquet.data(), paquet.size(), PrendreMarqueDejaCompresse() ? 0 : NiveauCompressionTrames, FTrame,
                     TailleEnteteTrame);
     if (paquet.capacity() > kTailleGardeePaquet) TBytes().swap(paquet); // a rare large message
@@ -488,7 +490,13 @@ void TCommunicationIp::AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATai
     const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille));
     const size_t debut = ASortie.size();
     ASortie.resize(debut + TailleEnteteTrame + size_t(bloc));
-    uint8_t* trame = ASortie.data() + debut;
+    EcrireTrameChiffree(ATrame, ATaille, AChiffreur, ASortie.data() + debut);
+}
+
+void TCommunicationIp::EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
+                                           uint8_t* ACible) {
+    const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille));
+    uint8_t* trame = ACible;
     trame[0] = 1;
     trame[1] = 2;
     Ecrire32(trame + 2, uint32_t(bloc));
@@ -524,14 +532,12 @@ void TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange
     if (auto* t = TraceReseauActive(9))
         t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).RepondreOrdreReseau (OrdreReseau : %s)",
                              {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
-    TBytes entete(TailleEnteteReponseOrdre);
+    uint8_t entete[TailleEnteteReponseOrdre] = {};
     std::memcpy(&entete[0], &ANomOrdre, sizeof ANomOrdre);
     std::memcpy(&entete[258], &aTailleBuffer, 4);
-    const auto* octets = static_cast<const uint8_t*>(aBuffer);
-    std::vector<TBytes> pieces;
-    pieces.emplace_back(octets, octets + aTailleBuffer);
-    pieces.push_back(std::move(entete));
-    EnvoyerOrdre(aInfosEchange, CM_REPONDRE_OrdreReseau, pieces);
+    // The reply's bytes go into the packet from where they lie: a transfer's piece is a MiB.
+    EnvoyerPaquet(aInfosEchange, CM_REPONDRE_OrdreReseau, nullptr, 0, entete, sizeof entete, 0,
+                  static_cast<const uint8_t*>(aBuffer), aTailleBuffer);
 }
 
 void TCommunicationIp::SignalerArretImminent(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,

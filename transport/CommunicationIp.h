@@ -217,6 +217,9 @@ public:
     // The same with the recipient's cipher, appended to ASortie.
     static void AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                      TBytes& ASortie);
+    // The same written at ACible, which has room for TailleEnteteTrame and the enciphered block.
+    static void EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
+                                    uint8_t* ACible);
 
     // Receiving. Takes one frame off the queue: true when a packet came out (identifier 0
     // and no payload for an enciphered frame that cannot be read here), false when the queue
@@ -308,8 +311,10 @@ protected:
     bool FActif = false;
 
 private:
+    // The packet's body: ARecord, then the pieces from the last to the first, then ASuite.
     void EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const TBytes* APieces, size_t ANombre,
-                       const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion);
+                       const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion, const uint8_t* ASuite = nullptr,
+                       uint32_t ATailleSuite = 0);
     // The packet of an inflated body, whose parameters become the payload; raises on a length
     // beyond the bytes.
     static void LirePaquet(TPaquetInflate&& APaquet, TypePaquetRecu& ARecu);

@@ -713,6 +713,15 @@ void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, con
         if (ATrame) EnvoyerTrameSurSocket(ASocket, ATrame, ATaille);
         return;
     }
+    if (!precedentes && ATrame) {
+        // One frame alone: enciphered in place over what the buffer held, which is only
+        // zero-filled where it grows (a transfer's piece is a MiB).
+        const size_t taille = TailleEnteteTrame + size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille)));
+        if (FChiffree.size() < taille) FChiffree.resize(taille);
+        EcrireTrameChiffree(ATrame, ATaille, ChiffreurEmission(AIdent, AEmission), FChiffree.data());
+        EnvoyerTrameSurSocket(ASocket, FChiffree.data(), uint32_t(taille));
+        return;
+    }
     FChiffree.clear();
     if (precedentes) {
         AjouterEnAttente(*APrecedentes, FTramesGroupe);

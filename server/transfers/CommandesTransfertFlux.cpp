@@ -3,6 +3,9 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "transport/CompressionZlib.h"
 
+#include <algorithm>
+#include <cstring>
+
 TLX_CLASS_IMPL(TCommandeDemanderInfosFlux)
 TLX_CLASS_IMPL(TCommandeDemanderFlux)
 TLX_CLASS_IMPL(TCommandeEnvoyerInfosFlux)
@@ -30,6 +33,13 @@ std::unique_ptr<TInfosFlux> LireInfosFlux(IFormatter* AFormateur, TypeClasseForm
     if (!infos) throw EReadError(rtl_messages::SReadError);
     objet.release();
     return std::unique_ptr<TInfosFlux>(infos);
+}
+
+// The buffer of the last piece read on this thread, lent to the next: a piece of the same size
+// is read into it without the MiB being allocated and zero-filled again.
+TBytes& MorceauLibreTransfertFlux() {
+    thread_local TBytes morceau;
+    return morceau;
 }
 
 // The connection the order came on.
@@ -99,8 +109,18 @@ void TCommandeDemanderFlux::Traiter(ComPtr<IResultat>& AResultat) {
     ComPtr<IGestionnaireTransfertFluxServeur> gestionnaire = GestionnaireTransfertFlux();
     // Bounded before anything is allocated.
     VerifierTailleMorceauFlux(FTaille);
-    FDonnees.assign(size_t(FTaille), 0);
-    gestionnaire->LireFlux(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition), FDonnees.data(), FTaille);
+    if (FDonnees.empty()) FDonnees.swap(MorceauLibreTransfertFlux());
+    FDonnees.resize(size_t(FTaille));
+    const int32_t lus = gestionnaire->LireFlux(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition),
+                                               FDonnees.data(), FTaille);
+    // Past the stream's end the piece reads as zeros, never as the bytes of an earlier piece.
+    const size_t pleins = size_t(std::clamp(lus, 0, FTaille));
+    std::memset(FDonnees.data() + pleins, 0, FDonnees.size() - pleins);
+}
+
+TCommandeDemanderFlux::~TCommandeDemanderFlux() {
+    TBytes& libre = MorceauLibreTransfertFlux();
+    if (libre.capacity() == 0 && FDonnees.capacity() <= size_t(TailleMaxMorceauFlux)) libre.swap(FDonnees);
 }
 
 void TCommandeDemanderFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {

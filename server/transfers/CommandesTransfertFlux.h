@@ -66,6 +66,7 @@ class TCommandeDemanderFlux : public TCommandeReseau {
 public:
     explicit TCommandeDemanderFlux(bool AvecComptageReferences = false) : TCommandeReseau(AvecComptageReferences) {}
     TCommandeDemanderFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, int32_t APosition, int32_t ATaille);
+    ~TCommandeDemanderFlux() override;
 
     void Traiter(ComPtr<IResultat>& AResultat) override;
     void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

@@ -470,6 +470,9 @@ TEST_F(ServeurTcp, EncipheredConnection) {
     c->EnvoyerChiffre(Trame(CM_ECHO, TBytes(grand.begin(), grand.begin() + 90000)));
     ASSERT_TRUE(c->Attendre(avant + 1));
     EXPECT_EQ(c->Recus.back().Parametre.size(), 90000u);
+    // Small frames after it leave with their own length, nothing of the larger one after them.
+    EXPECT_TRUE(Servi(*c, 11));
+    EXPECT_TRUE(Servi(*c, 12));
 }
 
 TEST_F(ServeurTcp, PeersToContact) {

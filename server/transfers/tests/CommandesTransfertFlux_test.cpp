@@ -62,7 +62,9 @@ TEST_F(CommandesTransfert, TheBytesOfAnOpeningAndOfAPieceAndTheirReplies) {
     EXPECT_EQ(client.Pair.Reponse, Chaine("TCOMMANDEDEMANDERINFOSFLUX") + kReponseSansResultat + Entier32(1) +
                                        Entier64(5) + Chaine("TINFOSFLUXESSAI") + Hex("00") + Chaine("é produit"));
 
-    // A piece that runs past the end: as many bytes as asked, zeros after the stream.
+    // A piece that runs past the end: as many bytes as asked, zeros after the stream, even
+    // where the piece read before it had bytes.
+    EXPECT_EQ(client.Morceau(ident, 0, 5), Hex("0A 0B 0C 0D 0E"));
     EXPECT_EQ(client.Morceau(ident, 3, 4), Hex("0D 0E 00 00"));
     EXPECT_EQ(client.Pair.Requete,
               Chaine("TCOMMANDEDEMANDERFLUX") + Hex("01") + Entier32(1) + Entier32(3) + Entier32(4));

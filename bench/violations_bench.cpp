@@ -42,11 +42,10 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/placement/PlacementCours.h"
+#include "engine/tests/ModeCommitLocalEssai.h"
 #include "engine/tests/ServiceViolationEssai.h"
 #include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/violations/GestionViolationsBase.h"
-#include "foundation/objects/DictionnaireExtensions.h"
-#include "host/ModeCommit.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
@@ -126,21 +125,13 @@ class TMoteurViolationsBanc {
 public:
     explicit TMoteurViolationsBanc(TEcoleViolationsBanc& AEcole)
         : Base(AEcole.B), FService(Base, NumeroBaseViolations), FTransactions(Base), FViolations(Base) {
-        if (!::GetModeCommit()) {
-            FModeCommit = ComPtr<TModeCommitApplication>(new TModeCommitApplication);
-            TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
-                                                               static_cast<IModeCommit*>(FModeCommit.get()));
-        }
         CreerCompteursVerrouillagesEssai(Base);
         FCaches = TBrvCachesCalcul::Creer(Base);
         FCaches->CreerObjetsCalcul();
         CalculerParametresEvaluation(*Base);
         FCaches->InvaliderCaches(false);
     }
-    ~TMoteurViolationsBanc() {
-        FCaches->LibererObjetsCalcul();
-        if (FModeCommit) TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
-    }
+    ~TMoteurViolationsBanc() { FCaches->LibererObjetsCalcul(); }
     TMoteurViolationsBanc(const TMoteurViolationsBanc&) = delete;
     TMoteurViolationsBanc& operator=(const TMoteurViolationsBanc&) = delete;
 
@@ -162,7 +153,7 @@ private:
     TTransactionBanc FTransactions;
     TServicesPlacementEssai FServicesPlacement;
     TServiceViolationEssai FViolations;
-    ComPtr<TModeCommitApplication> FModeCommit;
+    TModeCommitLocalEssai FModeCommit;
     TBrvCachesCalcul* FCaches = nullptr;
 };
 

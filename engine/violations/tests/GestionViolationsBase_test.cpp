@@ -11,15 +11,14 @@
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/placement/PlacementCours.h"
+#include "engine/tests/ModeCommitLocalEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/tests/ServiceViolationEssai.h"
 #include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
-#include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ApplicationCommuneVeltrane.h"
-#include "host/ModeCommit.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
@@ -64,11 +63,7 @@ protected:
         ModeleContraintesEssai::SetUp();
         Representatives = G_DomaineSemainesRepresentatives;
         G_DomaineSemainesRepresentatives = CDomainePlein;
-        if (!::GetModeCommit()) {
-            ModeCommit = ComPtr<TModeCommitApplication>(new TModeCommitApplication);
-            TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
-                                                               static_cast<IModeCommit*>(ModeCommit.get()));
-        }
+        ModeCommit.emplace();
         // Five days of ten places, lunch over places 4 to 7 every day.
         TypeReglageModele r;
         r.DemiPension.FActivation = true;
@@ -96,7 +91,7 @@ protected:
         LibererGestionViolations();
         LibererJeuDAssouplissementsEtGrille();
         Service.reset();
-        if (ModeCommit) TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+        ModeCommit.reset();
         G_DomaineSemainesRepresentatives = Representatives;
         ModeleContraintesEssai::TearDown();
     }
@@ -215,7 +210,7 @@ protected:
     }
 
     TypeDomaine Representatives;
-    ComPtr<TModeCommitApplication> ModeCommit;
+    std::optional<TModeCommitLocalEssai> ModeCommit;
     std::optional<TServiceViolationEssai> Service;
     uint32_t Places = 0;
 };

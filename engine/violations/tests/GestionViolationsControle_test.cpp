@@ -11,6 +11,7 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/ContraintesEssai.h"
+#include "engine/tests/ModeCommitLocalEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/tests/ServiceViolationEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
@@ -19,8 +20,6 @@
 #include "engine/violations/GestionViolationsBase.h"
 #include "engine/violations/ViolationPotentielle.h"
 #include "engine/violations/ViolationsForcees.h"
-#include "foundation/objects/DictionnaireExtensions.h"
-#include "host/ModeCommit.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
@@ -267,11 +266,7 @@ protected:
         ControleViolations::SetUp();
         Representatives = G_DomaineSemainesRepresentatives;
         G_DomaineSemainesRepresentatives = CDomainePlein;
-        if (!::GetModeCommit()) {
-            ModeCommit = ComPtr<TModeCommitApplication>(new TModeCommitApplication);
-            TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
-                                                               static_cast<IModeCommit*>(ModeCommit.get()));
-        }
+        ModeCommit.emplace();
         TypeTableauAssouplissements tous = B->ParametresCalculateur()->Valeurs().Assouplissements;
         tous[aspMaxHoraireProf] = TypeAssouplissement{true, 20, 6, 0};
         B->ParametresCalculateur()->ChargerAssouplissements(tous);
@@ -293,7 +288,7 @@ protected:
         LibererGestionViolations();
         G_JeuDeContraintesCours.reset();
         Service.reset();
-        if (ModeCommit) TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+        ModeCommit.reset();
         G_DomaineSemainesRepresentatives = Representatives;
         ControleViolations::TearDown();
     }
@@ -307,7 +302,7 @@ protected:
     }
 
     TypeDomaine Representatives;
-    ComPtr<TModeCommitApplication> ModeCommit;
+    std::optional<TModeCommitLocalEssai> ModeCommit;
     std::optional<TServiceViolationEssai> Service;
     uint32_t A = 0, Bis = 0;
 };

@@ -917,6 +917,9 @@ TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachSte
         EXPECT_TRUE(G().VerifierRecursiviteRepas());
         EXPECT_EQ(G().EnCoursMajDJ(), 0);
         VerifierEgalReconstruction(etape);
+        // The consistency check evaluates every placed course again: it finds nothing to report.
+        EXPECT_TRUE(G().VerifierCoherenceXis(false, false)) << etape;
+        Grille().InvaliderSaufCours(0);
         if (HasFailure()) break;
     }
     // The sequences do meet violations.

@@ -141,6 +141,8 @@ private:
     int32_t PositionValeur(const V& AValeur, uint32_t ACle) const;
     // The slot's position in the value order (it is there).
     int32_t PositionSlotParValeur(int32_t ASlot) const;
+    // A free slot for a new association: the last hole, else a new one at the end.
+    int32_t PrendreSlot();
     static void Inserer(std::vector<int32_t>& AIndex, int32_t ANombre, int32_t APosition, int32_t ASlot);
 };
 

@@ -114,18 +114,19 @@ void _TEMPLATE_MAPPING<V, TOrdre>::SetValue(uint32_t ACle, const V& AValeur) {
         ++NbAssocsIndexees;
         return;
     }
-    const int32_t trous = NbAssocs - NbAssocsIndexees;
-    int32_t slot;
-    if (trous > 0) {
-        slot = Trous[size_t(trous - 1)];
-    } else {
-        if (int32_t(Assocs.size()) <= NbAssocs) Assocs.resize(Assocs.size() + mapping_detail::Croissance);
-        slot = NbAssocs++;
-    }
+    const int32_t slot = PrendreSlot();
     Assocs[size_t(slot)] = {ACle, AValeur};
     Inserer(IndexParCle, NbAssocsIndexees, position, slot);
     if (AvecLookupInverse) Inserer(IndexParValeur, NbAssocsIndexees, PositionValeur(AValeur, ACle), slot);
     ++NbAssocsIndexees;
+}
+
+template <class V, class TOrdre>
+int32_t _TEMPLATE_MAPPING<V, TOrdre>::PrendreSlot() {
+    const int32_t trous = NbAssocs - NbAssocsIndexees;
+    if (trous > 0) return Trous[size_t(trous - 1)];
+    if (int32_t(Assocs.size()) <= NbAssocs) Assocs.resize(Assocs.size() + mapping_detail::Croissance);
+    return NbAssocs++;
 }
 
 template <class V, class TOrdre>
@@ -155,14 +156,7 @@ void _TEMPLATE_MAPPING<V, TOrdre>::SetValues(std::span<const uint32_t> ACles, co
     }
     // The slots and the growth of the arrays are those of the single writes.
     for (uint32_t cle : ACles) {
-        const int32_t trous = NbAssocs - NbAssocsIndexees;
-        int32_t slot;
-        if (trous > 0) {
-            slot = Trous[size_t(trous - 1)];
-        } else {
-            if (int32_t(Assocs.size()) <= NbAssocs) Assocs.resize(Assocs.size() + mapping_detail::Croissance);
-            slot = NbAssocs++;
-        }
+        const int32_t slot = PrendreSlot();
         Assocs[size_t(slot)] = {cle, AValeur};
         if (int32_t(IndexParCle.size()) <= NbAssocsIndexees)
             IndexParCle.resize(IndexParCle.size() + mapping_detail::Croissance);

@@ -56,6 +56,13 @@ TypeFrequencePlace FrequenceDeLaPeriode(TypeGenrePeriode APeriode) {
     return APeriode == SemaineA ? QZ1 : APeriode == SemaineB ? QZ2 : H;
 }
 
+// Whether a relation names the course (as master or accomplice); a father stands for its
+// children and their accomplices.
+bool NommeCours(const TypeRelationViolationCours& ALien, uint32_t ACours, bool APere) {
+    return APere ? ALien.FNumeroCoursPere == ACours || ALien.FContribution.FNumeroPereDeCompliceEsclave == ACours
+                 : ALien.FNumeroCours == ACours || ALien.FContribution.FNumeroCompliceEsclave == ACours;
+}
+
 bool EstDiagnosticDeMatieres(TypeDiagnostic D) {
     return (D >= DiagSuccessionMatiere && D <= DiagMatieresIncompatiblesDeuxJours) ||
            (D >= DiagMaximumHoraireMatiereJourneeAB && D <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
@@ -412,11 +419,7 @@ TypeDomaine TGestionViolations::DomaineVioleSansCours(uint32_t ASaufCours) {
     for (uint32_t r : FTableRelationViolationCours->NumerosRelationsDeViolation(numero)) {
         TypeRelationViolationCours lien;
         if (!FTableRelationViolationCours->TryLireArticle(r, lien)) continue;
-        const bool concerne =
-            pere ? lien.FNumeroCoursPere == ASaufCours ||
-                       lien.FContribution.FNumeroPereDeCompliceEsclave == ASaufCours
-                 : lien.FNumeroCours == ASaufCours || lien.FContribution.FNumeroCompliceEsclave == ASaufCours;
-        if (concerne) resultat = resultat * lien.FDomaineVioleSiCoursAbsent;
+        if (NommeCours(lien, ASaufCours, pere)) resultat = resultat * lien.FDomaineVioleSiCoursAbsent;
     }
     return resultat;
 }
@@ -437,31 +440,24 @@ void TGestionViolations::DetruireViolationSansRelations(uint32_t ANumeroViolatio
 
 namespace {
 
-// Each recorded violation of the family of (AGenre, ANumero) under ADiagnostic (any when
-// ATous), made current in turn; AVisiter answers True to stop. ABase gives the base when the
-// walk needs it.
-//
-// The relaxed grid asks this at every relaxed place and week of an evaluation, mostly of
-// resources that have no violation: the index answers those before any resource table is
-// walked, and a teacher, which has no tied resources, is never walked.
+// Each recorded violation of the family of (AGenre, ANumero), made current in turn; AVisiter
+// answers True to stop. ABase gives the base when the walk needs it. The index answers a
+// resource without rows before any resource table is walked, and a teacher, which has no tied
+// resources, is never walked.
 template <class B, class F>
 void ParcourirViolationsFamille(B ABase, TXiViolation* ATable, TypeGenreRessource AGenre, uint32_t ANumero,
-                                TypeDiagnostic ADiagnostic, bool ATous, F AVisiter) {
+                                F AVisiter) {
     if (ATable->NombreArticles() == 0) return;
-    // Over (genre, number) or (genre, number, diagnostic): the rows of one resource in the
-    // index's order.
+    // Over (genre, number): the rows of one resource in the index's order.
     TypeViolation cle{};
-    cle.FIdentite.FDiagnostic = ADiagnostic;
-    const int32_t champs = ATous ? 2 : 3;
     const auto aDesViolations = [&](TypeGenreRessource AGenreLie, uint32_t ANumeroLie) {
         cle.FIdentite.FGenreRessource = AGenreLie;
         cle.FIdentite.FNumeroRessource = ANumeroLie;
-        return ATable->IndexRessourceDiagnostic->Chercher(cle, champs) != 0;
+        return ATable->IndexRessourceDiagnostic->Chercher(cle, 2) != 0;
     };
     // The rows of the resource aDesViolations found some of.
     const auto parcourirLignes = [&] {
-        const std::vector<uint32_t> numeros =
-            ATable->IndexRessourceDiagnostic->NumerosCorrespondants(cle, champs);
+        const std::vector<uint32_t> numeros = ATable->IndexRessourceDiagnostic->NumerosCorrespondants(cle, 2);
         TSauvegardeCourant garde(ATable);
         for (uint32_t n : numeros) {
             ATable->GestionCourant()->Acceder(n);
@@ -474,56 +470,35 @@ void ParcourirViolationsFamille(B ABase, TXiViolation* ATable, TypeGenreRessourc
             parcourirLignes();
         return;
     }
-    // The walk is worth one more search: no row of the diagnostic, nothing to walk.
-    if (!ATous && ATable->IndexDiagnostic->Chercher(cle, 1) == 0) return;
     for (const auto& [genre, numero] : FamilleDeLaRessource(ABase(), AGenre, ANumero))
         if (aDesViolations(genre, numero) && parcourirLignes()) return;
 }
 
 } // namespace
 
-int32_t TGestionViolations::NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite,
-                                                         const TypeDomaine& ADomaine, uint32_t ASaufCours) {
-    if (!FTableViolation) return 0;
+// Both questions read the listing of the family's rows under the identity's diagnostic.
+const std::vector<TypeViolationSemblable>& TGestionViolations::Semblables(const TypeIdentiteViolation& AIdentite,
+                                                                          const TypeDomaine& ADomaine,
+                                                                          uint32_t ASaufCours) {
     FParamParcours.Identite = AIdentite;
     FParamParcours.Domaine = ADomaine;
     FParamParcours.SaufCours = ASaufCours;
-    int32_t nombre = 0;
-    ParcourirViolationsFamille([this] { return Base(); }, FTableViolation, AIdentite.FGenreRessource,
-                               AIdentite.FNumeroRessource, AIdentite.FDiagnostic, false,
-                               [&] {
-                                   const TypeViolation& v = FTableViolation->Courant().Contenu;
-                                   if (ASaufCours != 0 &&
-                                       ComparerIdentitesViolations(&v.FIdentite, &AIdentite) == 0)
-                                       return false;
-                                   if (!v.FDomaineViole.EstDisjoint(ADomaine) &&
-                                       !DomaineVioleSansCours(ASaufCours).EstDisjoint(ADomaine))
-                                       ++nombre;
-                                   return false;
-                               });
-    return nombre;
+    FSemblables.clear();
+    ListerViolationsSemblables(AIdentite.FGenreRessource, AIdentite.FNumeroRessource, AIdentite.FDiagnostic,
+                               ASaufCours, FSemblables);
+    return FSemblables;
+}
+
+int32_t TGestionViolations::NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite,
+                                                         const TypeDomaine& ADomaine, uint32_t ASaufCours) {
+    return ::NombreDeViolationsSemblables(Semblables(AIdentite, ADomaine, ASaufCours), AIdentite, ADomaine,
+                                          ASaufCours);
 }
 
 bool TGestionViolations::ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite,
                                                       const TypeDomaine& ADomaine, uint32_t ASaufCours) {
-    if (!FTableViolation) return false;
-    FParamParcours.Identite = AIdentite;
-    FParamParcours.Domaine = ADomaine;
-    FParamParcours.SaufCours = ASaufCours;
-    bool trouvee = false;
-    ParcourirViolationsFamille([this] { return Base(); }, FTableViolation, AIdentite.FGenreRessource,
-                               AIdentite.FNumeroRessource, AIdentite.FDiagnostic, false,
-                               [&] {
-                                   const TypeViolation& v = FTableViolation->Courant().Contenu;
-                                   if (ASaufCours != 0 &&
-                                       ComparerIdentitesViolations(&v.FIdentite, &AIdentite) == 0)
-                                       return false;
-                                   trouvee = !DomaineVioleSansCours(ASaufCours).EstDisjoint(ADomaine) &&
-                                             v.FIdentite.FPremierJour <= AIdentite.FDernierJour &&
-                                             AIdentite.FPremierJour <= v.FIdentite.FDernierJour;
-                                   return trouvee;
-                               });
-    return trouvee;
+    return ::ViolationSemblableMemesJours(Semblables(AIdentite, ADomaine, ASaufCours), AIdentite, ADomaine,
+                                          ASaufCours);
 }
 
 void TGestionViolations::ListerViolationsSemblables(TypeGenreRessource AGenre, uint32_t ANumero,
@@ -551,11 +526,7 @@ void TGestionViolations::ListerViolationsSemblables(TypeGenreRessource AGenre, u
         while (liens.Suivant()) {
             const TypeRelationViolationCours& lien = liens.Article();
             if (lien.FNumeroViolation != ANumeroViolation) break;
-            const bool concerne =
-                pere ? lien.FNumeroCoursPere == ASaufCours ||
-                           lien.FContribution.FNumeroPereDeCompliceEsclave == ASaufCours
-                     : lien.FNumeroCours == ASaufCours || lien.FContribution.FNumeroCompliceEsclave == ASaufCours;
-            if (concerne) resultat = resultat * lien.FDomaineVioleSiCoursAbsent;
+            if (NommeCours(lien, ASaufCours, pere)) resultat = resultat * lien.FDomaineVioleSiCoursAbsent;
         }
         return resultat;
     };
@@ -588,7 +559,7 @@ TypeDiagnostics TGestionViolations::DiagnosticsViolesPourRessource(TypeGenreRess
     TypeDiagnostics resultat;
     if (!FTableViolation) return resultat;
     ParcourirViolationsFamille(
-        [this] { return Base(); }, FTableViolation, AGenre, ANumero, TypeDiagnostic{}, true,
+        [this] { return Base(); }, FTableViolation, AGenre, ANumero,
         [&] {
             const TypeDiagnostic d = FTableViolation->Courant().Contenu.FIdentite.FDiagnostic;
             if (!resultat.Contains(d) && !DomaineVioleSansCours(ASaufCours).EstDisjoint(ADomaine))

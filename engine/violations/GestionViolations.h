@@ -159,9 +159,13 @@ public:
 
 protected:
     TBaseXiBrv* Base() const;
+    // The listing of the identity's family and diagnostic, with the questions' parameters noted.
+    const std::vector<TypeViolationSemblable>& Semblables(const TypeIdentiteViolation& AIdentite,
+                                                          const TypeDomaine& ADomaine, uint32_t ASaufCours);
 
     TypeParamParcoursViolations FParamParcours;
     std::vector<std::pair<TypeGenreRessource, uint32_t>> FFamilleListee; // ListerViolationsSemblables's
+    std::vector<TypeViolationSemblable> FSemblables;                     // Semblables's
     TXiViolation* FTableViolation = nullptr;                           // not owned
     TXiRelationViolationCours* FTableRelationViolationCours = nullptr; // not owned
 };

@@ -237,6 +237,7 @@ void TEvaluationRessource::Recommencer(uint32_t ANombrePlaces, const TypeDomaine
     FJourCourant = CAucun;
     FSemaineCourante = CAucun;
     FMaxDureeLibre = 0;
+    FCoursLu = false;
     FTop = 0;
     FNombreCalculsDepart = 0;
     FDureeCoursCourant = 0;
@@ -245,6 +246,7 @@ void TEvaluationRessource::Recommencer(uint32_t ANombrePlaces, const TypeDomaine
 
 void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
     FJourCourant = CAucun;
+    FCoursLu = false;
     FSemaineCourante = CAucun;
     if (TBaseXiBrv* base = BaseXiMoteur()) ChargerGrilleOccupation(*base->ParametresGrille());
     const TypeGrilleOccupation& g = G_GrilleOccupation;
@@ -488,23 +490,11 @@ void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCour
 
     if (AJour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
         FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante) {
-        const bool autreRessourceOuCours = FJourCourant == CAucun ||
-                                           ANumeroCours != FNumeroCoursCourantCalcul ||
-                                           FNumeroRessource != FNumeroRessourceCourante;
         FStatsDepart.Init();
         J.Mesure.Mesurer(J.O, J.Q, J.I, J.V, FStatsDepart);
         FNombresDepart = TypeOptions(FStatsDepart);
         ++FNombreCalculsDepart;
-        // The rate depends on the resource and the weeks only: measured again when the
-        // resource or the course changes, not for each day.
-        if (autreRessourceOuCours) {
-            if (!OptionsVeltrane.dev.SansTestTop)
-                FTop = uint32_t(TauxOccupationRessource(FGenreRessource, FNumeroRessource,
-                                                        OptionTauxAvecCoursPlaces, FDomaineEvaluation));
-            TBaseXiBrv* base = BaseXiMoteur();
-            const TArticle<TypeCours>* cours = base ? base->XiCours()->GetArticle(ANumeroCours, 0) : nullptr;
-            FDureeCoursCourant = cours ? cours->Contenu().Duree : 0;
-        }
+        LireCours(ANumeroCours);
         FJourCourant = AJour;
         FNumeroCoursCourantCalcul = ANumeroCours;
         FNumeroRessourceCourante = FNumeroRessource;
@@ -526,8 +516,32 @@ void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCour
                W[TrouQuinzaine]};
 }
 
+void TEvaluationRessource::LireCours(uint32_t ANumeroCours) {
+    if (FCoursLu && ANumeroCours == FNumeroCoursLu && FNumeroRessource == FNumeroRessourceLue) return;
+    // The rate depends on the resource and the weeks only: measured again when the resource or
+    // the course changes, not for each day.
+    if (!OptionsVeltrane.dev.SansTestTop)
+        FTop = uint32_t(
+            TauxOccupationRessource(FGenreRessource, FNumeroRessource, OptionTauxAvecCoursPlaces, FDomaineEvaluation));
+    TBaseXiBrv* base = BaseXiMoteur();
+    const TArticle<TypeCours>* cours = base ? base->XiCours()->GetArticle(ANumeroCours, 0) : nullptr;
+    FDureeCoursCourant = cours ? cours->Contenu().Duree : 0;
+    FCoursLu = true;
+    FNumeroCoursLu = ANumeroCours;
+    FNumeroRessourceLue = FNumeroRessource;
+}
+
 int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, const TypeMotsJour* ACours,
                                     uint64_t ADecalages, bool tracer, uint32_t APlace, uint32_t ASemaine) const {
+    int32_t A = NoterSansBornes(J, ADebut, ACours, ADecalages, tracer);
+    A = std::clamp(A, BorneInfEvaluationRessource,
+                   std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource));
+    if (tracer) TracerFormatCalcul(u"          total place %u semaine %u = %d", {APlace, ASemaine, A});
+    return A;
+}
+
+int32_t TEvaluationRessource::NoterSansBornes(const TypeJourPrepare& J, uint32_t ADebut, const TypeMotsJour* ACours,
+                                              uint64_t ADecalages, bool tracer) const {
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     // The offsets word is shifted here, word by word: a set built by the caller and read back
     // whole would wait on its stores.
@@ -613,10 +627,6 @@ int32_t TEvaluationRessource::Noter(const TypeJourPrepare& J, uint32_t ADebut, c
         }
         terme(u"TrouQuinzaine", 6);
     }
-
-    A = std::clamp(A, BorneInfEvaluationRessource,
-                   std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource));
-    if (tracer) TracerFormatCalcul(u"          total place %u semaine %u = %d", {APlace, ASemaine, A});
     return A;
 }
 
@@ -732,22 +742,39 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
 
     // Each content's places measured in its first week and written to its weeks where possible:
     // the day is read once per content, and the course's places at a start place are its
-    // offsets word shifted there.
+    // offsets word shifted there. A score the resource kept for the same content and course
+    // shape is taken as it is.
+    LireCours(ACours);
+    TypeNotesRessource* notes = NotesRessource();
+    const int32_t borneInf = BorneInfEvaluationRessource,
+                  borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
     TypeJourPrepare prepare;
     for (uint32_t jour = 0; jour < jours; ++jour) {
         const uint32_t fin = std::min(APlaces, (jour + 1) * parJour);
         for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
             TypeValeursJour& e = memoire.Motifs[jour][k];
+            int32_t* gardees = nullptr;
+            TypeNotesJour* n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
             bool pret = false;
             for (uint32_t P = jour * parJour; P < fin; ++P) {
                 const uint64_t possibles = e.Semaines & ~AValeursPlaces.DomaineImpossible(P).Bits();
                 if (!possibles) continue;
                 const uint32_t debut = P - jour * parJour;
-                if (!pret) {
-                    PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
-                    pret = true;
+                int32_t v;
+                if (n && (n->Notees >> debut & 1)) {
+                    v = gardees[debut];
+                } else {
+                    if (!pret) {
+                        PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
+                        pret = true;
+                    }
+                    v = NoterSansBornes(prepare, debut, nullptr, e.Decalages, false);
+                    if (n) {
+                        gardees[debut] = v;
+                        n->Notees |= uint64_t(1) << debut;
+                    }
                 }
-                ecrire(possibles, P, Noter(prepare, debut, nullptr, e.Decalages, false, P, e.Semaine));
+                ecrire(possibles, P, std::clamp(v, borneInf, borneSup));
             }
         }
     }
@@ -759,6 +786,78 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
             const uint32_t j = SemaineJumelle(w);
             ecrire(uint64_t(1) << w, P, EvaluerPlace(ACours, w, AMasque, P, ADomaine.Contient(j) ? j : w));
         }
+}
+
+// Scores kept per resource -----------------------------------------------------------------
+//
+// A resource meets the scorer again and again: each of its courses is evaluated, and each
+// evaluation builds its picture anew, most days holding the records they held the time before.
+// The score of a start place reads the day's sets (occupied, hard unavailable, unavailable with
+// the soft ones when they count, the twin week's courses, wished), the course's shape (its
+// offsets in the week and its length) and settings the resource holds for the scoring (the
+// weights, the day measures' windows, the grid, whether the half-sequence gaps count). Each
+// resource keeps, per day of the week, the day contents it met with a course shape and the
+// scores of the start places measured on them. An entry serves only a day content and shape
+// equal to its own under the same settings: a picture built again over courses placed, moved,
+// taken off or put back (a rollback) meets either no entry or one measured on the very same
+// day, and no notice of what changed in the base is needed. Scores are kept before the clamp
+// into the bounds of the urgency evaluation, which change from one evaluation to the next.
+
+TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource() {
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    if (g.PlacesParJour == 0 || g.PlacesParJour > 64) return nullptr;
+    TypeCleReglagesNotes cle;
+    cle.Reglages = FReglages;
+    cle.Top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
+    cle.PlacesParJour = g.PlacesParJour;
+    cle.PlacesParSequence = g.PlacesParSequence;
+    cle.DebutDemiPension = g.DebutDemiPension;
+    cle.FinDemiPension = g.FinDemiPension;
+    for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
+    std::unique_ptr<TypeNotesRessource>& r =
+        FNotes.Ressources[uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource)];
+    if (!r) {
+        r = std::make_unique<TypeNotesRessource>();
+        r->Cle = cle;
+    } else if (r->Cle != cle) {
+        r->Cle = cle;
+        for (std::vector<TypeNotesJour>& j : r->Jours) j.clear();
+        for (std::vector<int32_t>& v : r->Valeurs) v.clear();
+        r->Prochaine = {};
+    }
+    return r.get();
+}
+
+TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour,
+                                                                        uint32_t ASemaine, uint32_t AJumelle,
+                                                                        uint64_t ADecalages, int32_t*& AValeurs) {
+    const TypeOccupationParJour& r = JourLu(ASemaine, AJour);
+    const TypeMotsJour o = TypeMotsJour::De(r.PlacesOccupees), d = TypeMotsJour::De(r.Indisponible),
+                       s = TypeMotsJour::De(r.IndispoSouple), v = TypeMotsJour::De(r.Voeu),
+                       q = AJumelle == ASemaine ? TypeMotsJour{} : TypeMotsJour::De(JourLu(AJumelle, AJour).PlacesOccupees);
+    // Records of a day of at most 64 places fill the first word only; any other is not kept.
+    const TypeMotsJour tout = o | d | s | v | q;
+    if (tout.M[1] | tout.M[2] | tout.M[3]) return nullptr;
+    const std::array<uint64_t, 5> contenu = {o.M[0], d.M[0], FAvecIndispoSouples ? d.M[0] | s.M[0] : d.M[0], q.M[0],
+                                             v.M[0]};
+    std::vector<TypeNotesJour>& jour = ANotes.Jours[AJour];
+    size_t k = 0;
+    while (k < jour.size() && !(jour[k].Contenu == contenu && jour[k].Decalages == ADecalages &&
+                                jour[k].Duree == FDureeCoursCourant))
+        ++k;
+    if (k == jour.size()) {
+        const TypeNotesJour nouvelle{contenu, ADecalages, FDureeCoursCourant, 0};
+        if (jour.size() < CNotesParJour) {
+            jour.push_back(nouvelle);
+            ANotes.Valeurs[AJour].resize(jour.size() * ANotes.Cle.PlacesParJour);
+        } else {
+            k = ANotes.Prochaine[AJour];
+            ANotes.Prochaine[AJour] = uint8_t((k + 1) % CNotesParJour);
+            jour[k] = nouvelle;
+        }
+    }
+    AValeurs = ANotes.Valeurs[AJour].data() + k * ANotes.Cle.PlacesParJour;
+    return &jour[k];
 }
 
 const TypeOccupationParJour& TEvaluationRessource::JourLu(uint32_t ASemaine, uint32_t AJour) const {

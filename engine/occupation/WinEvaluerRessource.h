@@ -17,7 +17,9 @@
 // whose day holds the same courses, unavailabilities, wishes and twin-week courses, the course
 // occupying the same offsets of its span, take the values of the first (unless the trace is on,
 // which writes the lines of every place), and each place is written once per day content, to
-// the content's weeks where it is possible.
+// the content's weeks where it is possible. The scores of a day content's start places are kept
+// per resource over scorings and reused where the same resource meets the same day content with
+// the same course shape and settings (see the .cpp).
 // The settings the scoring reads (criteria weights, lunch
 // rules, the teacher's service) are read when a resource starts (construction, Initialiser).
 // Day measures read the day's sets as bit words and find its stretches of free, taken and
@@ -32,6 +34,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 class TContexteContraintesCours;
 class TMasqueCours;
@@ -149,6 +154,8 @@ struct TypeMesureJour {
     // which must be zero on entry.
     void Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const TypeMotsJour& I, const TypeMotsJour& V,
                  TypeStatistiquesSurJournee& AStats) const;
+
+    friend bool operator==(const TypeMesureJour&, const TypeMesureJour&) = default;
 };
 
 class TEvaluationRessource : public TOccupationRessource {
@@ -214,6 +221,49 @@ private:
         uint32_t DureePremierServiceDP = 0; // S0 of the lunch rule; 0 without lunch management
         bool HeuresPleinesApresMidi = false;
         TypeOptions Poids{}; // the weights adjusted for the resource's genre
+
+        friend bool operator==(const TypeReglages&, const TypeReglages&) = default;
+    };
+    // Everything a start place's score reads besides the day's sets and the course's shape; a
+    // resource's kept scores hold for one value of it (see the .cpp).
+    struct TypeCleReglagesNotes {
+        TypeReglages Reglages;
+        bool Top = false; // the half-sequence gaps count
+        uint32_t PlacesParJour = 0, PlacesParSequence = 0, DebutDemiPension = 0, FinDemiPension = 0;
+        std::array<TypeMesureJour, 7> Mesures{};
+
+        friend bool operator==(const TypeCleReglagesNotes&, const TypeCleReglagesNotes&) = default;
+    };
+    // One day content of a resource with one course shape: the day's sets as words (occupied,
+    // hard unavailable, unavailable, the twin week's courses, wished) for days of at most 64
+    // places, the course's offsets and length, and which start places have a kept score.
+    struct TypeNotesJour {
+        std::array<uint64_t, 5> Contenu{};
+        uint64_t Decalages = 0;
+        uint32_t Duree = 0;
+        uint64_t Notees = 0; // bit d: the score of start place d of the day is kept
+    };
+    static constexpr uint32_t CNotesParJour = 32;
+    // The scores kept for one resource: per day of the week, the day contents met (at most
+    // CNotesParJour, then the oldest replaced), with PlacesParJour scores each in Valeurs before
+    // the bounds' clamp. They grow with what the resource meets, not with the base.
+    struct TypeNotesRessource {
+        TypeCleReglagesNotes Cle;
+        std::array<std::vector<TypeNotesJour>, 7> Jours;
+        std::array<std::vector<int32_t>, 7> Valeurs;
+        std::array<uint8_t, 7> Prochaine{};
+    };
+    // The kept scores by genre and number of resource; a copy of the scorer starts without any.
+    struct TypeMemoireNotes {
+        std::unordered_map<uint64_t, std::unique_ptr<TypeNotesRessource>> Ressources;
+        TypeMemoireNotes() = default;
+        TypeMemoireNotes(const TypeMemoireNotes&) {}
+        TypeMemoireNotes(TypeMemoireNotes&&) = default;
+        TypeMemoireNotes& operator=(const TypeMemoireNotes& A) {
+            if (this != &A) Ressources.clear();
+            return *this;
+        }
+        TypeMemoireNotes& operator=(TypeMemoireNotes&&) = default;
     };
     void LireReglages();
     TypeMesureJour MesureJour(uint32_t AJour) const;
@@ -224,11 +274,25 @@ private:
     // (resource, course, day, week).
     void PreparerJour(TypeJourPrepare& AJourPrepare, uint32_t ANumeroCours, uint32_t ASemaine, uint32_t AJour,
                       uint32_t ASemaineQuinzaine);
+    // The occupation rate and the length of the course, read again when the course or the
+    // resource changed or the resource was started again.
+    void LireCours(uint32_t ANumeroCours);
     // The value of the start place ADebut of the prepared day, the course taking the places of
     // ACours from it, or without them the places ADebut + i of the bits i of ADecalages;
     // APlace and ASemaine name it in the trace.
     int32_t Noter(const TypeJourPrepare& AJourPrepare, uint32_t ADebut, const TypeMotsJour* ACours,
                   uint64_t ADecalages, bool ATracer, uint32_t APlace, uint32_t ASemaine) const;
+    // Noter before the clamp into the bounds of the urgency evaluation.
+    int32_t NoterSansBornes(const TypeJourPrepare& AJourPrepare, uint32_t ADebut, const TypeMotsJour* ACours,
+                            uint64_t ADecalages, bool ATracer) const;
+    // The kept scores of the current resource, emptied when its settings changed; nil when days
+    // are longer than 64 places.
+    TypeNotesRessource* NotesRessource();
+    // The entry of the day content of AJour in ASemaine (twin week AJumelle, itself for none)
+    // with the course's shape, taken over from the oldest when there is none, and its scores in
+    // AValeurs; nil when the records run past the first word.
+    TypeNotesJour* TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour, uint32_t ASemaine, uint32_t AJumelle,
+                                uint64_t ADecalages, int32_t*& AValeurs);
     // Appliquer over whole grids, the trace off: the weeks grouped by day content (see the .cpp).
     void AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours, const TMasqueCours* AMasque,
                             uint64_t ASemaines, uint32_t APlaces, const TypeDomaine& ADomaine);
@@ -240,4 +304,10 @@ private:
     uint32_t FNombreCalculsDepart = 0;
     // The course of the kept key and its length.
     uint32_t FDureeCoursCourant = 0;
+    // The course and resource whose rate and length were read (LireCours); false once the
+    // resource is started again.
+    bool FCoursLu = false;
+    uint32_t FNumeroCoursLu = 0;
+    uint32_t FNumeroRessourceLue = 0;
+    TypeMemoireNotes FNotes;
 };

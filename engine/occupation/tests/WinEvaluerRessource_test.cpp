@@ -25,6 +25,7 @@
 
 #include <array>
 #include <bit>
+#include <map>
 #include <initializer_list>
 #include <random>
 
@@ -905,6 +906,89 @@ TEST_F(EvaluationRessourceAleatoire, AppliquerGivesEachWeekItsOwnPlaceValues) {
                 }
             }
         }
+    }
+    LibererTableOccupations();
+}
+
+// One scorer kept over evaluations keeps the scores of the day contents it met: after courses
+// moved, after they were put back as a rollback leaves them, after the weights and the bounds
+// changed, every (week, place) must still get what its own measure on the new picture gives.
+TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
+    CreerTableOccupations();
+    QuinzainesImpairesPaires();
+    CalculerParametresEvaluation();
+    B->ParametresGrille()->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
+    B->ParametresGrille()->ChargerDecoupage(5, 2);
+    const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, 10);
+    const TypeDomaine semaines = SemainesEssai({1, 2, 3, 4, 5, 6});
+    std::mt19937 alea(7);
+    TypeTailleEcoleAleatoire taille;
+    taille.EtatsVaries = true;
+    taille.DisponibilitesParRessource = 2;
+    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+    for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
+        Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+    const uint32_t duree = 2;
+    const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
+    const TMasqueCours masque(std::vector<TypeDomaine>{CDomainePlein, SemainesEssai({1, 2, 5})});
+    TContexteContraintesCours contexte(B, info);
+    contexte.CoursAEvaluer.Numero = cours;
+    contexte.CoursAEvaluer.Duree = duree;
+    TValeursPlaces grille(info);
+
+    TEvaluationRessource e(info.PlacesParSemaine, CDomainePlein, Professeur, 0);
+    // The values of every resource's grid, each checked against the place's own measure.
+    auto noter = [&] {
+        std::vector<int32_t> valeurs;
+        for (auto [genre, numero] : ecole.Ressources()) {
+            e.Initialiser(genre, numero);
+            e.AjouterIndisponibilitesRessource();
+            e.AjouterOccupationDesCoursCousins();
+            TEvaluationRessource seule = e;
+            grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+            e.Appliquer(grille, contexte, &masque, nullptr, semaines, duree, false);
+            for (uint32_t w = 1; w <= 6; ++w) {
+                const uint32_t q = semaines.Contient(SemaineJumelle(w)) ? SemaineJumelle(w) : w;
+                for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+                    const int32_t attendu = grille.Possible(w, P) ? seule.EvaluerPlace(cours, w, &masque, P, q) : 0;
+                    EXPECT_EQ(grille.GetValeur(w, P), attendu) << numero << " week " << w << " place " << P;
+                    if (grille.GetValeur(w, P) != attendu) return valeurs;
+                    valeurs.push_back(attendu);
+                }
+            }
+        }
+        return valeurs;
+    };
+    const std::vector<int32_t> avant = noter();
+
+    std::map<uint32_t, uint32_t> places;
+    for (uint32_t c : ecole.Cours) {
+        TypeCours x;
+        B->XiCours()->LireArticle(c, x);
+        if (x.Place >= info.PlacesParSemaine) continue;
+        places[c] = x.Place;
+        ModifierCours(c, [&](TypeCours& m) { m.Place = (m.Place + 1 + alea() % 12) % info.PlacesParSemaine; });
+    }
+    ASSERT_FALSE(places.empty());
+    {
+        SCOPED_TRACE("courses moved");
+        EXPECT_NE(noter(), avant);
+    }
+    for (auto [c, place] : places) ModifierCours(c, [&](TypeCours& m) { m.Place = place; });
+    {
+        SCOPED_TRACE("courses put back");
+        EXPECT_EQ(noter(), avant);
+    }
+    Calculateur()->SetOptionCalcul(Regroupement, 37);
+    Calculateur()->SetOptionCalcul(TrouProf, -41);
+    {
+        SCOPED_TRACE("weights changed");
+        noter();
+    }
+    FixerBornesEvaluationRessource(4000000);
+    {
+        SCOPED_TRACE("bounds narrowed");
+        noter();
     }
     LibererTableOccupations();
 }

@@ -749,17 +749,22 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     const int32_t borneInf = BorneInfEvaluationRessource,
                   borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
     TypeJourPrepare prepare;
+    // The impossible weeks of each place of the day, read once for all the day's contents
+    // (writing values forbids nothing).
+    std::array<uint64_t, 256> impossibles;
     for (uint32_t jour = 0; jour < jours; ++jour) {
-        const uint32_t fin = std::min(APlaces, (jour + 1) * parJour);
+        const uint32_t premiere = jour * parJour, fin = std::min(APlaces, premiere + parJour);
+        for (uint32_t P = premiere; P < fin; ++P)
+            impossibles[P - premiere] = AValeursPlaces.DomaineImpossible(P).Bits();
         for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
             TypeValeursJour& e = memoire.Motifs[jour][k];
             int32_t* gardees = nullptr;
             TypeNotesJour* n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
             bool pret = false;
-            for (uint32_t P = jour * parJour; P < fin; ++P) {
-                const uint64_t possibles = e.Semaines & ~AValeursPlaces.DomaineImpossible(P).Bits();
+            for (uint32_t P = premiere; P < fin; ++P) {
+                const uint32_t debut = P - premiere;
+                const uint64_t possibles = e.Semaines & ~impossibles[debut];
                 if (!possibles) continue;
-                const uint32_t debut = P - jour * parJour;
                 int32_t v;
                 if (n && (n->Notees >> debut & 1)) {
                     v = gardees[debut];

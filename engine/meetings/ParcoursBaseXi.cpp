@@ -514,6 +514,33 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
                           cours);
 }
 
+bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                      TypeVisiteLienEnPlace AVisite) {
+    const TypeOptionsSemainesParcours chaqueLien{false, false, true};
+    if (ArretSurDomaineVide(chaqueLien, ADomaine)) return false;
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    TXiCours* cours = ABase->XiCours();
+    TypeRelationCoursRessource cle{};
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ANumero;
+    auto memeCle = [&](const TypeRelationCoursRessource& L) {
+        return L.GenreRessource == AGenre && L.NumeroRessource == ANumero;
+    };
+    auto fusion = [](const TypeRelationCoursRessource&) { return false; };
+    return ParcourirLiens(liens->IndexRessourceCours, cle, 2, memeCle, fusion,
+                          [&](const TypeRelationCoursRessource&, uint32_t, uint32_t ALien, const TypeDomaine& W,
+                              int32_t AFusionnes) {
+                              const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(ALien, 0);
+                              const TArticle<TypeCours>* c = l ? cours->GetArticle(l->Contenu().NumeroCours, 0) : nullptr;
+                              if (!c || !AStatuts.Contains(c->Contenu().StatutCours)) return false;
+                              NombreRelationsFusionnees = AFusionnes;
+                              if (!AppelSelonSemaines(chaqueLien, W, ADomaine)) return false;
+                              return AVisite(ALien, l->Contenu(), c->Contenu());
+                          },
+                          cours);
+}
+
 bool ParcourirCoursDeRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                TypeStatutCours AStatut, TypeProcedureParcoursBaseXiObject AProc, void* AParametre,
                                TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine) {

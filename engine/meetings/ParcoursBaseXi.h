@@ -23,6 +23,8 @@
 #include <type_traits>
 
 class TBaseXiBrv;
+struct TypeCours;
+struct TypeRelationCoursRessource;
 
 // A plain walk procedure.
 using TypeProcedureParcoursBaseXi = bool (*)(TBaseXiBrv* ABaseXi, void* AParametre);
@@ -110,6 +112,36 @@ bool ParcourirGroupesDeLaComposante(TBaseXiBrv* ABase, TypeGenreRessource AGenre
                                     TypeProcedureParcoursBaseXiObject AProc, void* AParametre);
 bool ParcourirGroupesDeLaComposanteCourante(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
                                             TypeProcedureParcoursBaseXiObject AProc, void* AParametre);
+
+// A link of a resource and its course read where they are: (object, link number, link, course)
+// answering whether to stop.
+struct TypeVisiteLienEnPlace {
+    bool (*Fonction)(void* AObjet, uint32_t ALien, const TypeRelationCoursRessource& ARelation,
+                     const TypeCours& ACours) = nullptr;
+    void* Objet = nullptr;
+
+    TypeVisiteLienEnPlace() = default;
+    // Any callable taking (uint32_t, const TypeRelationCoursRessource&, const TypeCours&) and
+    // answering bool; it must outlive the walk.
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TypeVisiteLienEnPlace>)
+    TypeVisiteLienEnPlace(F& AObjet)
+        : Fonction([](void* o, uint32_t n, const TypeRelationCoursRessource& l, const TypeCours& c) -> bool {
+              return (*static_cast<F*>(o))(n, l, c);
+          }),
+          Objet(&AObjet) {}
+
+    bool operator()(uint32_t ALien, const TypeRelationCoursRessource& ARelation, const TypeCours& ACours) const {
+        return Fonction(Objet, ALien, ARelation, ACours);
+    }
+};
+
+// The links of a resource to courses of any of the statuses whose weeks meet ADomaine, each link
+// apart (ParcourirCoursDeRessourceParStatuts without fusion), handed to AVisite as they are
+// stored: no link, course or resource is made current, for walks that only read them.
+bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                      TypeVisiteLienEnPlace AVisite);
 
 // Courses of a resource; the procedure receives AParametre.
 bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,

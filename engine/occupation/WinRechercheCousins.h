@@ -11,6 +11,7 @@
 // The search stops at the first call that answers True.
 
 #include "data/valuetypes/EnumerationsCours.h"
+#include "engine/meetings/ParcoursBaseXi.h"
 #include "data/valuetypes/GenreRessource.h"
 #include "foundation/calendar/Domaine.h"
 
@@ -49,6 +50,13 @@ public:
     static bool ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
                                  const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
                                  TypeMethodeParcoursGenreDomaine AMethode);
+
+    // The same links for a caller that only reads them: each is handed with its course where
+    // they are stored (ParcourirLiensDeRessourceEnPlace), nothing made current, and the walk's
+    // weeks are the caller's to cut. True when AVisite answered True.
+    static bool ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
+                                      const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles,
+                                      TypeVisiteLienEnPlace AVisite);
 
 private:
     TRechercheCousins(bool AAvecCousinsParGroupeSalles, const TypeDomaine& ADomaine,

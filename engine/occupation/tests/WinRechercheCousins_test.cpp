@@ -1,11 +1,14 @@
 // The cousin search over random small schools, against a scan of every row with the relation
 // rules (a class and its parts, a part, its class and its linked parts, a room and the rooms of
-// its topmost room group, never groups of pupils); stopping at the first True; cursors put back.
+// its topmost room group, never groups of pupils); stopping at the first True; cursors put back;
+// the walk in place hands the same links and moves nothing.
 
 #include "engine/occupation/WinRechercheCousins.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/EcoleEssai.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <map>
@@ -127,6 +130,19 @@ protected:
         };
         return TRechercheCousins::ParcourirCousins(B, AGenre, AStatuts, ADomaine, AParGroupeSalles, &parametre, methode);
     }
+    // The same through the walk in place, which makes nothing current.
+    bool ChercherEnPlace(TypeGenreRessource AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts,
+                         const TypeDomaine& ADomaine, bool AParGroupeSalles, std::vector<TAppel>& AAppels,
+                         size_t AArret = 0) {
+        B->GetTableRessource(AGenre)->GestionCourant()->Acceder(ANumero);
+        auto visite = [&](uint32_t ALien, const TypeRelationCoursRessource& ARelation, const TypeCours& ACours) {
+            EXPECT_EQ(ACours.StatutCours, B->XiCours()->GetArticle(ARelation.NumeroCours, 2)->Contenu().StatutCours);
+            AAppels.push_back({ARelation.GenreRessource, ARelation.NumeroRessource, ARelation.NumeroCours, ALien,
+                               (ARelation.DomaineRelation * ADomaine).Semaines()});
+            return AAppels.size() == AArret;
+        };
+        return TRechercheCousins::ParcourirLiensCousins(B, AGenre, AStatuts, ADomaine, AParGroupeSalles, visite);
+    }
 };
 
 TEST_F(Cousins, EveryLinkOfEveryCousinOfRandomSchoolsIsWalkedInOrder) {
@@ -156,6 +172,13 @@ TEST_F(Cousins, EveryLinkOfEveryCousinOfRandomSchoolsIsWalkedInOrder) {
                 EXPECT_EQ(appels, attendus);
                 EXPECT_EQ(Courant(B->GetTableRessource(genre)), numero);
                 EXPECT_EQ(Courant(B->XiCours()), coursAvant);
+                // In place: the same links, nothing moved.
+                const uint32_t lienAvant = Courant(B->XiRelationCoursRessource());
+                std::vector<TAppel> enPlace;
+                EXPECT_FALSE(ChercherEnPlace(genre, numero, statut, domaine, parGroupe, enPlace));
+                EXPECT_EQ(enPlace, attendus);
+                EXPECT_EQ(Courant(B->XiCours()), coursAvant);
+                EXPECT_EQ(Courant(B->XiRelationCoursRessource()), lienAvant);
 
                 // Stopping at some call answers True at once.
                 if (attendus.empty()) continue;
@@ -163,6 +186,9 @@ TEST_F(Cousins, EveryLinkOfEveryCousinOfRandomSchoolsIsWalkedInOrder) {
                 appels.clear();
                 EXPECT_TRUE(Chercher(genre, numero, statut, domaine, parGroupe, appels, arret));
                 EXPECT_EQ(appels.size(), arret);
+                enPlace.clear();
+                EXPECT_TRUE(ChercherEnPlace(genre, numero, statut, domaine, parGroupe, enPlace, arret));
+                EXPECT_EQ(enPlace.size(), arret);
             }
     }
 }

@@ -758,7 +758,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
             impossibles[P - premiere] = AValeursPlaces.DomaineImpossible(P).Bits();
         for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
             TypeValeursJour& e = memoire.Motifs[jour][k];
-            int32_t* gardees = nullptr;
+            int16_t* gardees = nullptr;
             TypeNotesJour* n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
             bool pret = false;
             for (uint32_t P = premiere; P < fin; ++P) {
@@ -774,8 +774,8 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                         pret = true;
                     }
                     v = NoterSansBornes(prepare, debut, nullptr, e.Decalages, false);
-                    if (n) {
-                        gardees[debut] = v;
+                    if (n && v == int16_t(v)) {
+                        gardees[debut] = int16_t(v);
                         n->Notees |= uint64_t(1) << debut;
                     }
                 }
@@ -827,7 +827,7 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     } else if (r->Cle != cle) {
         r->Cle = cle;
         for (std::vector<TypeNotesJour>& j : r->Jours) j.clear();
-        for (std::vector<int32_t>& v : r->Valeurs) v.clear();
+        for (std::vector<int16_t>& v : r->Valeurs) v.clear();
         r->Prochaine = {};
     }
     return r.get();
@@ -835,7 +835,7 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
 
 TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour,
                                                                         uint32_t ASemaine, uint32_t AJumelle,
-                                                                        uint64_t ADecalages, int32_t*& AValeurs) {
+                                                                        uint64_t ADecalages, int16_t*& AValeurs) {
     const TypeOccupationParJour& r = JourLu(ASemaine, AJour);
     const TypeMotsJour o = TypeMotsJour::De(r.PlacesOccupees), d = TypeMotsJour::De(r.Indisponible),
                        s = TypeMotsJour::De(r.IndispoSouple), v = TypeMotsJour::De(r.Voeu),

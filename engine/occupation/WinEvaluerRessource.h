@@ -246,11 +246,12 @@ private:
     static constexpr uint32_t CNotesParJour = 32;
     // The scores kept for one resource: per day of the week, the day contents met (at most
     // CNotesParJour, then the oldest replaced), with PlacesParJour scores each in Valeurs before
-    // the bounds' clamp. They grow with what the resource meets, not with the base.
+    // the bounds' clamp, on 16 bits: a score beyond them is measured each time. They grow with
+    // what the resource meets, not with the base.
     struct TypeNotesRessource {
         TypeCleReglagesNotes Cle;
         std::array<std::vector<TypeNotesJour>, 7> Jours;
-        std::array<std::vector<int32_t>, 7> Valeurs;
+        std::array<std::vector<int16_t>, 7> Valeurs;
         std::array<uint8_t, 7> Prochaine{};
     };
     // The kept scores by genre and number of resource; a copy of the scorer starts without any.
@@ -292,7 +293,7 @@ private:
     // with the course's shape, taken over from the oldest when there is none, and its scores in
     // AValeurs; nil when the records run past the first word.
     TypeNotesJour* TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour, uint32_t ASemaine, uint32_t AJumelle,
-                                uint64_t ADecalages, int32_t*& AValeurs);
+                                uint64_t ADecalages, int16_t*& AValeurs);
     // Appliquer over whole grids, the trace off: the weeks grouped by day content (see the .cpp).
     void AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours, const TMasqueCours* AMasque,
                             uint64_t ASemaines, uint32_t APlaces, const TypeDomaine& ADomaine);

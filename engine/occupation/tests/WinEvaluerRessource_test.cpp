@@ -911,8 +911,9 @@ TEST_F(EvaluationRessourceAleatoire, AppliquerGivesEachWeekItsOwnPlaceValues) {
 }
 
 // One scorer kept over evaluations keeps the scores of the day contents it met: after courses
-// moved, after they were put back as a rollback leaves them, after the weights and the bounds
-// changed, every (week, place) must still get what its own measure on the new picture gives.
+// moved, after they were put back as a rollback leaves them, after the weights changed (scores
+// too large to be kept among them) and the bounds narrowed, every (week, place) must still get
+// what its own measure on the new picture gives.
 TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
     CreerTableOccupations();
     QuinzainesImpairesPaires();
@@ -979,7 +980,8 @@ TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
         SCOPED_TRACE("courses put back");
         EXPECT_EQ(noter(), avant);
     }
-    Calculateur()->SetOptionCalcul(Regroupement, 37);
+    // Scores beyond the 16 bits a kept score takes.
+    Calculateur()->SetOptionCalcul(Regroupement, 90000);
     Calculateur()->SetOptionCalcul(TrouProf, -41);
     {
         SCOPED_TRACE("weights changed");

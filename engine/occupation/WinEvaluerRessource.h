@@ -189,8 +189,9 @@ public:
 
     bool SansOptionCoursImpairs() const;
     // The scorer as built for no resource (number 0, teacher) over other weeks and places,
-    // in place; only whether odd courses are common in the base is kept once read: a set that
-    // scores course after course walks the base's courses for it once.
+    // in place; only whether odd courses are common in the base is kept once read (a set that
+    // scores course after course walks the base's courses for it once), and the kept scores of
+    // the resources, which hold for their own day contents only.
     void Recommencer(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation);
     const TypeStatistiquesSurJournee& StatsDepart() const { return FStatsDepart; }
     const TypeOptions& NombresDepart() const { return FNombresDepart; }

@@ -277,8 +277,8 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
         };
         ParcourirRessourceEtLieesNumero(FBaseXi, AGenre, ARessource, liee, nullptr, true, true, true, false);
     };
-    // The course's links one by one (none merged, those of missing resources skipped), and below
-    // every link of each cousin, read in place through the index: only the links' fields are
+    // The course's links one by one (none merged, those of missing resources skipped), read in
+    // place through the index, and below every link of each cousin: only the links' fields are
     // needed, so no link, resource or course is made current.
     TXiRelationCoursRessource* table = FBaseXi->XiRelationCoursRessource();
     if (ADomaine.Semaines() != 0) {
@@ -300,18 +300,16 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
     std::vector<TypeLienCousin> liens;
     for (const auto& [cle, semaines] : cousins) {
         if (semaines.Semaines() == 0) continue;
-        TypeRelationCoursRessource debut{};
-        debut.GenreRessource = cle.first;
-        debut.NumeroRessource = cle.second;
-        TParcoursIndex<TypeRelationCoursRessource> p = table->IndexRessourceCours->ParcoursDepuisCle(debut, 2);
-        while (p.Suivant() && p.Article().GenreRessource == cle.first && p.Article().NumeroRessource == cle.second) {
-            const TypeRelationCoursRessource& l = p.Article();
-            const TArticle<TypeCours>* c = tableCours->GetArticle(l.NumeroCours, 0);
+        // The cousin's links from the table's compact (course, weeks) array, in the order of
+        // the resource index: no search in the index and no link record read.
+        for (const TypeCoursEtSemainesRelation& l : table->CoursEtSemainesDeLaRessource(cle.first, cle.second)) {
+            const TypeDomaine relation = TypeDomaine::DepuisBits(l.Semaines);
+            const TArticle<TypeCours>* c = tableCours->GetArticle(l.Cours, 0);
             if (!c || !FStatutsCherches.Contains(c->Contenu().StatutCours) ||
-                (l.DomaineRelation * CMasqueDomaine).EstDisjoint(semaines))
+                (relation * CMasqueDomaine).EstDisjoint(semaines))
                 continue;
-            const TypeDomaine d = l.DomaineRelation * semaines;
-            if (!d.EstVide()) liens.push_back({l.NumeroCours, l.GenreRessource, l.NumeroRessource, d});
+            const TypeDomaine d = relation * semaines;
+            if (!d.EstVide()) liens.push_back({l.Cours, cle.first, cle.second, d});
         }
     }
     return liens;

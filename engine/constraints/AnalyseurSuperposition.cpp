@@ -360,10 +360,13 @@ bool TAnalyseurSuperposition::EstSubstitutionCouvrante(uint32_t ANormal, uint32_
 
 TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienCousin& ALien) {
     const uint32_t numero = ALien.Cours;
-    TypeCours o;
-    // The studied course is counted by the occurrences it takes, never by its own links.
-    if (numero == FCoursEtudie || numero == FCousinAIgnorer || !Lire(FBaseXi, numero, o) || o.Parente == CoursPere)
-        return {};
+    // The studied course is counted by the occurrences it takes, never by its own links. Every
+    // link of every cousin comes here: the course is read in place (nothing below writes).
+    if (numero == 0 || numero == FCoursEtudie || numero == FCousinAIgnorer) return {};
+    const TArticle<TypeCours>* article = FBaseXi->XiCours()->GetArticle(numero, 0);
+    if (!article) return {};
+    const TypeCours& o = article->Contenu();
+    if (o.Parente == CoursPere) return {};
     const TypeDomaine& d = ALien.Domaine;
     const bool etudieNormal = FStatutEtudie == EnseignementNormal;
     if (EstSubstitut(o.StatutCours) && etudieNormal && EstSubstitutionCouvrante(FCoursEtudie, numero, d)) return {};

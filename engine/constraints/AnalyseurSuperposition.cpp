@@ -18,7 +18,9 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,34 @@ TypeCausesAnnulationCours CausesSaufPourFairePlace() {
     c.Exclude(cacPourFairePlace);
     return c;
 }
+
+// A list lent for the length of a call and given back for the next one, so that its storage is
+// made once rather than grown on every analysis (the engine runs on one thread); a call made
+// while the list is lent (an analysis within an analysis) gets one of its own.
+template <class T>
+class TListePretee {
+public:
+    TListePretee() : FRang(Profondeur()++) {
+        auto& listes = Listes();
+        if (listes.size() <= FRang) listes.push_back(std::make_unique<std::vector<T>>());
+        listes[FRang]->clear();
+    }
+    ~TListePretee() { --Profondeur(); }
+    TListePretee(const TListePretee&) = delete;
+    TListePretee& operator=(const TListePretee&) = delete;
+    std::vector<T>& Liste() { return *Listes()[FRang]; }
+
+private:
+    static std::vector<std::unique_ptr<std::vector<T>>>& Listes() {
+        static std::vector<std::unique_ptr<std::vector<T>>> listes;
+        return listes;
+    }
+    static size_t& Profondeur() {
+        static size_t profondeur = 0;
+        return profondeur;
+    }
+    size_t FRang;
+};
 
 } // namespace
 
@@ -246,8 +276,8 @@ TypeDomaine TAnalyseurSuperposition::DomaineAnnuleEtudie(const TypeCours& ACours
     return {};
 }
 
-std::vector<TAnalyseurSuperposition::TypeLienCousin>
-TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine) const {
+void TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine,
+                                           std::vector<TypeLienCousin>& ALiens) const {
     // The resources sharing pupils or rooms with each of the course's, with the weeks of the
     // course's links that reach them; each is walked once so that no link is counted twice, in
     // the order of (kind, number). A course meets few of them: a flat list, sorted at the end.
@@ -297,7 +327,7 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
     std::sort(cousins.begin(), cousins.end(),
               [](const TypeCousin& A, const TypeCousin& B) { return A.first < B.first; });
     const TXiCours* tableCours = FBaseXi->XiCours();
-    std::vector<TypeLienCousin> liens;
+    ALiens.clear();
     for (const auto& [cle, semaines] : cousins) {
         if (semaines.Semaines() == 0) continue;
         // The cousin's links from the table's compact (course, weeks) array, in the order of
@@ -309,10 +339,9 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
                 (relation * CMasqueDomaine).EstDisjoint(semaines))
                 continue;
             const TypeDomaine d = relation * semaines;
-            if (!d.EstVide()) liens.push_back({l.Cours, cle.first, cle.second, d});
+            if (!d.EstVide()) ALiens.push_back({l.Cours, cle.first, cle.second, d});
         }
     }
-    return liens;
 }
 
 TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCoursEtudie(uint32_t ANumero, const TypeCours& ACours,
@@ -340,7 +369,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCoursEtudie(uint32_t
     FDomaineAnnule = DomaineAnnuleEtudie(ACours);
 
     TypeObstaclesSuperposition resultat;
-    for (const TypeLienCousin& lien : LiensCousins(ANumero, AEmplacement.Domaine)) {
+    TListePretee<TypeLienCousin> liens;
+    LiensCousins(ANumero, AEmplacement.Domaine, liens.Liste());
+    for (const TypeLienCousin& lien : liens.Liste()) {
         resultat += AnalyserLien(lien);
         if (Arret(resultat)) return resultat;
     }

@@ -8,7 +8,9 @@
 // course-weight tables); the course and substitute services are the engine tests' stand-ins over
 // the tables (engine/tests/ServicesPlacementEssai.h).
 //
-// Rows, one pass each (the time is that of the placements alone):
+// Rows (the time is that of the placements alone). A school too small to give PlacementsMin
+// placements in one pass is made and placed again, from the same seed, until it has: the medians
+// run over every placement of every pass.
 // - Placement/<courses>: median_us, the median cost of one placement (evaluation and writing;
 //   median_evaluation_us and median_pose_us apart); places, refus (PoserCours refused: with the
 //   stand-in services, a course of one fortnight whose split into its fortnight's weeks is refused
@@ -16,13 +18,17 @@
 //   octets_par_cours, what the caches and per-base tables hold at the end of the pass, per course
 //   of the school (glibc's count of bytes in use, before the caches were built and after the pass),
 //   split into octets_caches_par_cours (what the caches made before the first placement) and
-//   octets_passe_par_cours (what the pass added);
+//   octets_passe_par_cours (what the pass added), all three of the first pass; empreinte, a digest
+//   of what each evaluation answered and whether the placement was refused (equal from one build
+//   to the next as long as the engine's results are);
 // - Modele/<courses>: the same courses in the same order placed by a greedy model on plain bitsets
 //   per resource and week at their first start place free for all their resources and all their
 //   potential weeks;
 // - Ratios: flat, the median at 10,000 over the median at 100 (goal 1.5x); modele_<n>, the engine's
 //   median over the model's at n courses (reported; goal 200x, the engine values every place);
-//   octets_par_cours at 1,000 and 10,000 (goal 2 KiB) and their growth (goal 1.2x).
+//   octets_par_cours at 1,000 and 10,000 (goal 2 KiB) and their growth (goal 1.2x). With
+//   --benchmark_repetitions each figure is the median of its row's repetitions, so that one
+//   repetition slowed by the machine's load does not decide a ratio.
 //
 //     build-release/bench/tlx_bench_placement
 
@@ -56,6 +62,7 @@ namespace {
 
 constexpr uint32_t Jours = 6, PlacesParJour = 16, PlacesSemaine = Jours * PlacesParJour;
 constexpr int32_t NumeroBase = 5, CoursParRessource = 25;
+constexpr size_t PlacementsMin = 400;
 
 class TEcolePlacement : public TEcoleEchelleBanc {
 public:
@@ -96,73 +103,120 @@ double Microsecondes(THorloge::duration ADuree) {
     return std::chrono::duration<double, std::micro>(ADuree).count();
 }
 
-struct TypeMesure {
-    double MedianeUs = 0;
-    double OctetsParCours = 0;
+// The figures of each repetition of a row.
+struct TypeMesures {
+    std::vector<double> MedianesUs;
+    std::vector<double> OctetsParCours;
 };
-std::map<int64_t, TypeMesure> g_Moteur, g_Modele;
+std::map<int64_t, TypeMesures> g_Moteur, g_Modele;
+
+// FNV-1a over 64-bit words.
+struct TEmpreinte {
+    uint64_t Valeur = 1469598103934665603ull;
+    void Ajouter(uint64_t AMot) {
+        for (int i = 0; i < 8; ++i, AMot >>= 8) Valeur = (Valeur ^ (AMot & 0xFF)) * 1099511628211ull;
+    }
+    // Exact in a counter (a double).
+    double EnCompteur() const { return double(uint32_t(Valeur ^ (Valeur >> 32))); }
+};
+
+// One pass of the engine over a fresh school of the size: the durations of its placements
+// appended; the other figures are those of this pass.
+struct TypePasseMoteur {
+    std::vector<double> Durees, Evaluations, Poses;
+    THorloge::duration Total{};
+    size_t APlacer = 0, Cours = 0;
+    uint32_t Places = 0, SansPlace = 0, Refus = 0;
+    size_t Avant = 0, AvantPasse = 0, Apres = 0;
+    TEmpreinte Empreinte;
+};
+
+void PasserMoteur(int32_t ATaille, TypePasseMoteur& APasse) {
+    TEcolePlacement ecole(ATaille);
+    TBaseXiBrv* base = ecole.B;
+    TBaseEnServiceEssai service(base, NumeroBase);
+    TTransactionBanc transactions(base);
+    TServicesPlacementEssai services;
+    CreerCompteursVerrouillagesEssai(base);
+    APasse.Avant = OctetsEnUsage();
+    TBrvCachesCalcul* caches = TBrvCachesCalcul::Creer(base);
+    caches->CreerObjetsCalcul();
+    CalculerParametresEvaluation(*base);
+    caches->InvaliderCaches(false);
+    APasse.AvantPasse = OctetsEnUsage();
+    APasse.APlacer = ecole.APlacer.size();
+    APasse.Cours = ecole.Ecole.Cours.size();
+    APasse.Durees.reserve(APasse.Durees.size() + ecole.APlacer.size());
+    for (uint32_t c : ecole.APlacer) {
+        const auto debut = THorloge::now();
+        const TypeDomaine semaines = base->XiCours()->GetArticle(c, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
+        TypeEvaluationUrgence e;
+        EvaluerUrgenceCoursParDefaut(c, semaines, e);
+        const auto evalue = THorloge::now();
+        bool refuse = false;
+        if (e.MeilleurePlace < PlacesSemaine) {
+            ComPtr<ITransactionBase> t;
+            base->DebuterTransaction(false, t);
+            TypeResultatPlacement r;
+            PoserCours(base, c, Pose, r, PlacesSemaine, cPoseSansDeplacerVerrouilles, CDomaineVide, 0, semaines,
+                       e.MeilleureSemaine, e.MeilleurePlace, false);
+            t->Valider();
+            refuse = r.EstUnRefus();
+            (refuse ? APasse.Refus : APasse.Places) += 1;
+        } else {
+            ++APasse.SansPlace;
+        }
+        const auto fin = THorloge::now();
+        APasse.Total += fin - debut;
+        APasse.Durees.push_back(Microsecondes(fin - debut));
+        APasse.Evaluations.push_back(Microsecondes(evalue - debut));
+        if (e.MeilleurePlace < PlacesSemaine) APasse.Poses.push_back(Microsecondes(fin - evalue));
+        for (uint64_t mot : {uint64_t(c), uint64_t(e.MeilleurePlace), uint64_t(e.MeilleureSemaine),
+                             e.DomaineRetenu.Bits(), uint64_t(uint32_t(e.NombrePlacesPossibles)),
+                             uint64_t(uint32_t(e.NonUrgence)), uint64_t(e.PlaceAmeliorable), uint64_t(refuse)})
+            APasse.Empreinte.Ajouter(mot);
+    }
+    APasse.Apres = OctetsEnUsage();
+    caches->LibererObjetsCalcul();
+}
 
 void BM_Placement(benchmark::State& AEtat) {
     const int32_t taille = int32_t(AEtat.range(0));
     for (auto _ : AEtat) {
-        TEcolePlacement ecole(taille);
-        TBaseXiBrv* base = ecole.B;
-        TBaseEnServiceEssai service(base, NumeroBase);
-        TTransactionBanc transactions(base);
-        TServicesPlacementEssai services;
-        CreerCompteursVerrouillagesEssai(base);
-        const size_t avant = OctetsEnUsage();
-        TBrvCachesCalcul* caches = TBrvCachesCalcul::Creer(base);
-        caches->CreerObjetsCalcul();
-        CalculerParametresEvaluation(*base);
-        caches->InvaliderCaches(false);
-        const size_t avantPasse = OctetsEnUsage();
-
-        std::vector<double> durees, evaluations, poses;
-        durees.reserve(ecole.APlacer.size());
-        uint32_t places = 0, sansPlace = 0, refus = 0;
-        THorloge::duration total{};
-        for (uint32_t c : ecole.APlacer) {
-            const auto debut = THorloge::now();
-            const TypeDomaine semaines = base->XiCours()->GetArticle(c, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
-            TypeEvaluationUrgence e;
-            EvaluerUrgenceCoursParDefaut(c, semaines, e);
-            const auto evalue = THorloge::now();
-            if (e.MeilleurePlace < PlacesSemaine) {
-                ComPtr<ITransactionBase> t;
-                base->DebuterTransaction(false, t);
-                TypeResultatPlacement r;
-                PoserCours(base, c, Pose, r, PlacesSemaine, cPoseSansDeplacerVerrouilles, CDomaineVide, 0,
-                           semaines, e.MeilleureSemaine, e.MeilleurePlace, false);
-                t->Valider();
-                (r.EstUnRefus() ? refus : places) += 1;
-            } else {
-                ++sansPlace;
-            }
-            const auto fin = THorloge::now();
-            total += fin - debut;
-            durees.push_back(Microsecondes(fin - debut));
-            evaluations.push_back(Microsecondes(evalue - debut));
-            if (e.MeilleurePlace < PlacesSemaine) poses.push_back(Microsecondes(fin - evalue));
+        // The first pass gives the bytes and the counts; every pass gives durations.
+        TypePasseMoteur premiere, suivantes;
+        PasserMoteur(taille, premiere);
+        std::vector<double> durees = premiere.Durees, evaluations = premiere.Evaluations, poses = premiere.Poses;
+        THorloge::duration total = premiere.Total;
+        while (premiere.APlacer > 0 && durees.size() < PlacementsMin) {
+            suivantes = TypePasseMoteur();
+            PasserMoteur(taille, suivantes);
+            durees.insert(durees.end(), suivantes.Durees.begin(), suivantes.Durees.end());
+            evaluations.insert(evaluations.end(), suivantes.Evaluations.begin(), suivantes.Evaluations.end());
+            poses.insert(poses.end(), suivantes.Poses.begin(), suivantes.Poses.end());
+            total += suivantes.Total;
         }
-        const size_t apres = OctetsEnUsage();
         AEtat.SetIterationTime(std::chrono::duration<double>(total).count());
 
-        TypeMesure& m = g_Moteur[taille];
-        m.MedianeUs = Mediane(durees);
-        m.OctetsParCours = double(apres > avant ? apres - avant : 0) / double(ecole.Ecole.Cours.size());
-        AEtat.counters["median_us"] = m.MedianeUs;
-        AEtat.counters["octets_par_cours"] = m.OctetsParCours;
-        const double cours = double(ecole.Ecole.Cours.size());
-        AEtat.counters["octets_caches_par_cours"] = double(avantPasse > avant ? avantPasse - avant : 0) / cours;
-        AEtat.counters["octets_passe_par_cours"] = (double(apres) - double(avantPasse)) / cours;
-        AEtat.counters["a_placer"] = double(ecole.APlacer.size());
-        AEtat.counters["places"] = double(places);
-        AEtat.counters["sans_place"] = double(sansPlace);
-        AEtat.counters["refus"] = double(refus);
+        const double cours = double(premiere.Cours);
+        const double mediane = Mediane(durees);
+        const double octets =
+            double(premiere.Apres > premiere.Avant ? premiere.Apres - premiere.Avant : 0) / cours;
+        g_Moteur[taille].MedianesUs.push_back(mediane);
+        g_Moteur[taille].OctetsParCours.push_back(octets);
+        AEtat.counters["median_us"] = mediane;
+        AEtat.counters["octets_par_cours"] = octets;
+        AEtat.counters["octets_caches_par_cours"] =
+            double(premiere.AvantPasse > premiere.Avant ? premiere.AvantPasse - premiere.Avant : 0) / cours;
+        AEtat.counters["octets_passe_par_cours"] = (double(premiere.Apres) - double(premiere.AvantPasse)) / cours;
+        AEtat.counters["a_placer"] = double(premiere.APlacer);
+        AEtat.counters["places"] = double(premiere.Places);
+        AEtat.counters["sans_place"] = double(premiere.SansPlace);
+        AEtat.counters["refus"] = double(premiere.Refus);
+        AEtat.counters["passes"] = double(durees.size() / std::max<size_t>(premiere.APlacer, 1));
         AEtat.counters["median_evaluation_us"] = Mediane(evaluations);
         AEtat.counters["median_pose_us"] = Mediane(poses);
-        caches->LibererObjetsCalcul();
+        AEtat.counters["empreinte"] = premiere.Empreinte.EnCompteur();
     }
 }
 
@@ -198,8 +252,6 @@ void BM_Modele(benchmark::State& AEtat) {
                 cours.push_back({x.Duree, (x.DomainePotentiel * CMasqueDomaine).Bits(), ressourcesDuCours[c]});
             }
         }
-        // Per resource and week, the taken places of the week (96 bits).
-        std::vector<std::array<std::array<uint64_t, 2>, 53>> occupe(nombreRessources);
         auto masque = [](uint32_t APlace, uint32_t ADuree) {
             std::array<uint64_t, 2> m{};
             for (uint32_t p = APlace; p < APlace + ADuree; ++p) m[p / 64] |= uint64_t(1) << (p % 64);
@@ -208,6 +260,12 @@ void BM_Modele(benchmark::State& AEtat) {
         std::vector<double> durees;
         uint32_t places = 0;
         THorloge::duration total{};
+        // Per resource and week, the taken places of the week (96 bits).
+        std::vector<std::array<std::array<uint64_t, 2>, 53>> occupe(nombreRessources);
+        // As many passes as the engine's row makes, each on emptied rows.
+        for (size_t passe = 0; passe == 0 || (!cours.empty() && durees.size() < PlacementsMin); ++passe) {
+        std::fill(occupe.begin(), occupe.end(), std::array<std::array<uint64_t, 2>, 53>{});
+        places = 0;
         for (const TypeCoursModele& c : cours) {
             const auto debut = THorloge::now();
             for (uint32_t jour = 0, trouve = 0; jour < Jours && !trouve; ++jour)
@@ -234,9 +292,11 @@ void BM_Modele(benchmark::State& AEtat) {
             total += d;
             durees.push_back(Microsecondes(d));
         }
+        }
         AEtat.SetIterationTime(std::chrono::duration<double>(total).count());
-        g_Modele[taille].MedianeUs = Mediane(durees);
-        AEtat.counters["median_us"] = g_Modele[taille].MedianeUs;
+        const double mediane = Mediane(durees);
+        g_Modele[taille].MedianesUs.push_back(mediane);
+        AEtat.counters["median_us"] = mediane;
         AEtat.counters["places"] = double(places);
     }
 }
@@ -245,12 +305,14 @@ void BM_Modele(benchmark::State& AEtat) {
 void BM_Ratios(benchmark::State& AEtat) {
     for (auto _ : AEtat) benchmark::DoNotOptimize(g_Moteur.size());
     auto ratio = [](double A, double B) { return B > 0 ? A / B : 0.0; };
-    AEtat.counters["plat_10000_sur_100"] = ratio(g_Moteur[10000].MedianeUs, g_Moteur[100].MedianeUs);
+    auto moteur = [](int64_t n) { return Mediane(g_Moteur[n].MedianesUs); };
+    auto octets = [](int64_t n) { return Mediane(g_Moteur[n].OctetsParCours); };
+    AEtat.counters["plat_10000_sur_100"] = ratio(moteur(10000), moteur(100));
     for (int64_t n : {100, 1000, 10000})
-        AEtat.counters["modele_" + std::to_string(n)] = ratio(g_Moteur[n].MedianeUs, g_Modele[n].MedianeUs);
-    AEtat.counters["octets_par_cours_1000"] = g_Moteur[1000].OctetsParCours;
-    AEtat.counters["octets_par_cours_10000"] = g_Moteur[10000].OctetsParCours;
-    AEtat.counters["croissance_octets"] = ratio(g_Moteur[10000].OctetsParCours, g_Moteur[1000].OctetsParCours);
+        AEtat.counters["modele_" + std::to_string(n)] = ratio(moteur(n), Mediane(g_Modele[n].MedianesUs));
+    AEtat.counters["octets_par_cours_1000"] = octets(1000);
+    AEtat.counters["octets_par_cours_10000"] = octets(10000);
+    AEtat.counters["croissance_octets"] = ratio(octets(10000), octets(1000));
 }
 
 BENCHMARK(BM_Placement)->ArgName("cours")->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()

@@ -18,7 +18,9 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,34 @@ TypeCausesAnnulationCours CausesSaufPourFairePlace() {
     c.Exclude(cacPourFairePlace);
     return c;
 }
+
+// A list lent for the length of a call and given back for the next one, so that its storage is
+// made once rather than grown on every analysis (the engine runs on one thread); a call made
+// while the list is lent (an analysis within an analysis) gets one of its own.
+template <class T>
+class TListePretee {
+public:
+    TListePretee() : FRang(Profondeur()++) {
+        auto& listes = Listes();
+        if (listes.size() <= FRang) listes.push_back(std::make_unique<std::vector<T>>());
+        listes[FRang]->clear();
+    }
+    ~TListePretee() { --Profondeur(); }
+    TListePretee(const TListePretee&) = delete;
+    TListePretee& operator=(const TListePretee&) = delete;
+    std::vector<T>& Liste() { return *Listes()[FRang]; }
+
+private:
+    static std::vector<std::unique_ptr<std::vector<T>>>& Listes() {
+        static std::vector<std::unique_ptr<std::vector<T>>> listes;
+        return listes;
+    }
+    static size_t& Profondeur() {
+        static size_t profondeur = 0;
+        return profondeur;
+    }
+    size_t FRang;
+};
 
 } // namespace
 
@@ -246,8 +276,8 @@ TypeDomaine TAnalyseurSuperposition::DomaineAnnuleEtudie(const TypeCours& ACours
     return {};
 }
 
-std::vector<TAnalyseurSuperposition::TypeLienCousin>
-TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine) const {
+void TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine,
+                                           std::vector<TypeLienCousin>& ALiens) const {
     // The resources sharing pupils or rooms with each of the course's, with the weeks of the
     // course's links that reach them; each is walked once so that no link is counted twice, in
     // the order of (kind, number). A course meets few of them: a flat list, sorted at the end.
@@ -277,8 +307,8 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
         };
         ParcourirRessourceEtLieesNumero(FBaseXi, AGenre, ARessource, liee, nullptr, true, true, true, false);
     };
-    // The course's links one by one (none merged, those of missing resources skipped), and below
-    // every link of each cousin, read in place through the index: only the links' fields are
+    // The course's links one by one (none merged, those of missing resources skipped), read in
+    // place through the index, and below every link of each cousin: only the links' fields are
     // needed, so no link, resource or course is made current.
     TXiRelationCoursRessource* table = FBaseXi->XiRelationCoursRessource();
     if (ADomaine.Semaines() != 0) {
@@ -297,24 +327,21 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
     std::sort(cousins.begin(), cousins.end(),
               [](const TypeCousin& A, const TypeCousin& B) { return A.first < B.first; });
     const TXiCours* tableCours = FBaseXi->XiCours();
-    std::vector<TypeLienCousin> liens;
+    ALiens.clear();
     for (const auto& [cle, semaines] : cousins) {
         if (semaines.Semaines() == 0) continue;
-        TypeRelationCoursRessource debut{};
-        debut.GenreRessource = cle.first;
-        debut.NumeroRessource = cle.second;
-        TParcoursIndex<TypeRelationCoursRessource> p = table->IndexRessourceCours->ParcoursDepuisCle(debut, 2);
-        while (p.Suivant() && p.Article().GenreRessource == cle.first && p.Article().NumeroRessource == cle.second) {
-            const TypeRelationCoursRessource& l = p.Article();
-            const TArticle<TypeCours>* c = tableCours->GetArticle(l.NumeroCours, 0);
+        // The cousin's links from the table's compact (course, weeks) array, in the order of
+        // the resource index: no search in the index and no link record read.
+        for (const TypeCoursEtSemainesRelation& l : table->CoursEtSemainesDeLaRessource(cle.first, cle.second)) {
+            const TypeDomaine relation = TypeDomaine::DepuisBits(l.Semaines);
+            const TArticle<TypeCours>* c = tableCours->GetArticle(l.Cours, 0);
             if (!c || !FStatutsCherches.Contains(c->Contenu().StatutCours) ||
-                (l.DomaineRelation * CMasqueDomaine).EstDisjoint(semaines))
+                (relation * CMasqueDomaine).EstDisjoint(semaines))
                 continue;
-            const TypeDomaine d = l.DomaineRelation * semaines;
-            if (!d.EstVide()) liens.push_back({l.NumeroCours, l.GenreRessource, l.NumeroRessource, d});
+            const TypeDomaine d = relation * semaines;
+            if (!d.EstVide()) ALiens.push_back({l.Cours, cle.first, cle.second, d});
         }
     }
-    return liens;
 }
 
 TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCoursEtudie(uint32_t ANumero, const TypeCours& ACours,
@@ -342,7 +369,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCoursEtudie(uint32_t
     FDomaineAnnule = DomaineAnnuleEtudie(ACours);
 
     TypeObstaclesSuperposition resultat;
-    for (const TypeLienCousin& lien : LiensCousins(ANumero, AEmplacement.Domaine)) {
+    TListePretee<TypeLienCousin> liens;
+    LiensCousins(ANumero, AEmplacement.Domaine, liens.Liste());
+    for (const TypeLienCousin& lien : liens.Liste()) {
         resultat += AnalyserLien(lien);
         if (Arret(resultat)) return resultat;
     }
@@ -362,10 +391,13 @@ bool TAnalyseurSuperposition::EstSubstitutionCouvrante(uint32_t ANormal, uint32_
 
 TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienCousin& ALien) {
     const uint32_t numero = ALien.Cours;
-    TypeCours o;
-    // The studied course is counted by the occurrences it takes, never by its own links.
-    if (numero == FCoursEtudie || numero == FCousinAIgnorer || !Lire(FBaseXi, numero, o) || o.Parente == CoursPere)
-        return {};
+    // The studied course is counted by the occurrences it takes, never by its own links. Every
+    // link of every cousin comes here: the course is read in place (nothing below writes).
+    if (numero == 0 || numero == FCoursEtudie || numero == FCousinAIgnorer) return {};
+    const TArticle<TypeCours>* article = FBaseXi->XiCours()->GetArticle(numero, 0);
+    if (!article) return {};
+    const TypeCours& o = article->Contenu();
+    if (o.Parente == CoursPere) return {};
     const TypeDomaine& d = ALien.Domaine;
     const bool etudieNormal = FStatutEtudie == EnseignementNormal;
     if (EstSubstitut(o.StatutCours) && etudieNormal && EstSubstitutionCouvrante(FCoursEtudie, numero, d)) return {};

@@ -149,8 +149,9 @@ private:
     TypeObstaclesSuperposition ClasserGenantSimple(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW);
     void CompterOccurrencesSalles(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW, uint32_t ASalle,
                                   uint32_t APlace);
-    // The links of the other courses sharing a resource with the studied one, within the weeks.
-    std::vector<TypeLienCousin> LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine) const;
+    // The links of the other courses sharing a resource with the studied one, within the weeks
+    // (the list emptied first).
+    void LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine, std::vector<TypeLienCousin>& ALiens) const;
     TypeObstaclesSuperposition AnalyserGroupe(uint32_t ASalle);
     TInfoGroupe& InfoGroupe(uint32_t ASalle);
     bool EstSubstitutionCouvrante(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& AD) const;

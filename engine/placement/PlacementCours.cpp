@@ -163,29 +163,24 @@ private:
 // The failed courses with a known reason (children aside) of the resource's courses of the
 // statuses whose failure a placement may lift, linked to it over some of the weeks, in the order
 // of the resource's links. Every course the resource teaches is looked at on each placement, so
-// the links and courses are read in place through the index: none is made current.
+// the links come from the table's compact (course, weeks) array of the resource and the courses
+// are read in place: no index search, no link record read, nothing made current.
 void CollecterCoursEnEchec(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
                            const TypeDomaine& ADomaine, std::vector<uint32_t>& AEnEchec) {
     if (ADomaine.Semaines() == 0) return;
     constexpr TypeEnsembleStatut statuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
                                          EnseignementAnnule, EnseignementPermanence};
     const TXiCours* table = ABase->XiCours();
-    TypeRelationCoursRessource debut{};
-    debut.GenreRessource = AGenre;
-    debut.NumeroRessource = ARessource;
-    TParcoursIndex<TypeRelationCoursRessource> p =
-        ABase->XiRelationCoursRessource()->IndexRessourceCours->ParcoursDepuisCle(debut, 2);
-    while (p.Suivant() && p.Article().GenreRessource == AGenre && p.Article().NumeroRessource == ARessource) {
-        const TypeRelationCoursRessource& l = p.Article();
-        if ((l.DomaineRelation * CMasqueDomaine).EstDisjoint(ADomaine)) continue;
-        const TArticle<TypeCours>* a = table->GetArticle(l.NumeroCours, 0);
+    for (const TypeCoursEtSemainesRelation& l :
+         ABase->XiRelationCoursRessource()->CoursEtSemainesDeLaRessource(AGenre, ARessource)) {
+        if ((TypeDomaine::DepuisBits(l.Semaines) * CMasqueDomaine).EstDisjoint(ADomaine)) continue;
+        const TArticle<TypeCours>* a = table->GetArticle(l.Cours, 0);
         if (!a) continue;
         const TypeCours& c = a->Contenu();
         if (!statuts.Contains(c.StatutCours) || c.Parente == CoursFils || c.Etat != EnEchec ||
             c.RaisonEchec == Indetermine)
             continue;
-        if (std::find(AEnEchec.begin(), AEnEchec.end(), l.NumeroCours) == AEnEchec.end())
-            AEnEchec.push_back(l.NumeroCours);
+        if (std::find(AEnEchec.begin(), AEnEchec.end(), l.Cours) == AEnEchec.end()) AEnEchec.push_back(l.Cours);
     }
 }
 

@@ -99,6 +99,31 @@ TEST_F(AnalyseSuperposition, SimpleGenantsAreFoundAndClassified) {
     }
 }
 
+// The links of a resource are read from what the link table keeps per resource: links added,
+// moved to other weeks or removed after a first analysis count in the next one.
+TEST_F(AnalyseSuperposition, LinksChangedBetweenAnalysesCount) {
+    const TObstacles genants{rasGenantsSimples, rasGenantsSimplesDontNormaux};
+    const uint32_t prof = Prof(), etudie = NonPlace();
+    Lien(etudie, Professeur, prof);
+    const uint32_t premier = Place(10);
+    const uint32_t lienPremier = Lien(premier, Professeur, prof, Semaines(1, 10));
+    EXPECT_EQ(Chercher(etudie, 10, 1), genants);
+    EXPECT_EQ(Genants(), std::vector<uint32_t>{premier});
+
+    const uint32_t second = Place(10);
+    Lien(second, Professeur, prof);
+    TypeRelationCoursRessource l;
+    B->XiRelationCoursRessource()->LireArticle(lienPremier, l);
+    l.DomaineRelation = Semaines(20, 30);
+    B->XiRelationCoursRessource()->Modifier(lienPremier, &l);
+    EXPECT_EQ(Chercher(etudie, 10, 1, {}, Semaines(1, 10)), genants);
+    EXPECT_EQ(Genants(), std::vector<uint32_t>{second});
+
+    B->XiRelationCoursRessource()->Supprimer(lienPremier);
+    EXPECT_EQ(Chercher(etudie, 10, 1, {}, Semaines(20, 30)), genants);
+    EXPECT_EQ(Genants(), std::vector<uint32_t>{second});
+}
+
 TEST_F(AnalyseSuperposition, ClosedPeriodAndOutOfGrid) {
     const uint32_t cal = Calendrier(1);
     const uint32_t vide = B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);

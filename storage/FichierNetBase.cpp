@@ -583,6 +583,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     const int64_t tailleProposee = std::exchange(FTailleImageProposee, 0);
     // Whatever this save writes, an image prepared ahead is used now or dropped.
     const std::unique_ptr<TImagePreparee> preparee = std::move(FImagePreparee);
+    FImageMiseEnPlace = false;
     if (proposee && ImageLueIntacte() && FPropre && FFichierReseau == FPropre.get() && HandleDisque() >= 0) {
         FJournalEcrit = false;
         if (preparee && preparee->Octets == proposee && preparee->Taille == tailleProposee && preparee->Attendre()) {
@@ -596,6 +597,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
             RemplacerSurDisque(static_cast<const uint8_t*>(proposee), size_t(tailleProposee), FFichierReseau);
         }
         FImageLueIntacte = false;
+        FImageMiseEnPlace = true;
         return;
     }
     FImageLueIntacte = false;

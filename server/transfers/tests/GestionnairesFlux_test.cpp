@@ -320,6 +320,76 @@ TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
               u"/srv/sauvegardes");
 }
 
+// The digests of a skeleton, and those of the skeleton built from the base file as it is now
+// (blocks of 64 bytes, as the fixture's holder cuts them).
+TBytes EmpreintesSquelette(const TSqueletteNetFichier* ASquelette) {
+    TBytes octets;
+    if (ASquelette) TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*ASquelette, octets);
+    return octets;
+}
+
+TBytes EmpreintesDuFichier(const String& ANom) {
+    const TBytes fichier = OctetsFichier(ANom);
+    auto* flux = new TMemoryStream;
+    flux->WriteBuffer(fichier.data(), int32_t(fichier.size()));
+    TNetFormatterBrv22 formateur(TEncoding::UTF8(), true, flux, true);
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+    return EmpreintesSquelette(ConstruireSquelette(&formateur, decoupeur.get()).get());
+}
+
+// The skeleton that the minimal streams are cut from follows the file through every kind of
+// upload: one put in place as sent (its skeleton built from the sent bytes during the read), one
+// written anew, one that fails.
+TEST_F(GestionnairesFlux, LeSqueletteSuitLeFichierApresChaqueEnvoi) {
+    const TBytes tel = AutreBase(u"+99");
+    Envoyer(3, FluxEnvoi(tel));
+    ASSERT_EQ(OctetsFichier(Nom), tel);
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), EmpreintesDuFichier(Nom));
+
+    TParametresTachesAuto* taches = ParametresTachesAutoDe(Bases.Base());
+    ASSERT_TRUE(taches);
+    TypeParametresSauvegarde sauvegarde = taches->Valeurs().SauvegardeVarenta;
+    sauvegarde.RepertoireSauvegarde = u"/srv/sauvegardes";
+    taches->SetSauvegardeVarenta(sauvegarde);
+    Bases.Enregistrer();
+    Bases.Squelette->ActualiserSquelette();
+    const TBytes reecrite = AutreBase(u"+97");
+    Envoyer(3, FluxEnvoi(reecrite));
+    ASSERT_NE(OctetsFichier(Nom), reecrite);
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), EmpreintesDuFichier(Nom));
+
+    const TBytes avant = EmpreintesSquelette(Bases.Squelette->Squelette());
+    TBytes coupee = AutreBase(u"+98");
+    coupee.resize(coupee.size() / 2);
+    Envoyer(3, FluxEnvoi(coupee));
+    EXPECT_EQ(Prefixe(), u"+97");
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), avant);
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), EmpreintesDuFichier(Nom));
+}
+
+// A skeleton prepared from bytes is adopted only for those bytes, and only once; one that does
+// not walk is never adopted, and the skeleton held stays.
+TEST_F(GestionnairesFlux, UnSquelettePrepareNeSertQuePourSesOctets) {
+    const TBytes fichier = OctetsFichier(Nom);
+    const TBytes attendu = EmpreintesSquelette(Bases.Squelette->Squelette());
+    const TBytes copie = fichier;
+    Bases.Squelette->PreparerSqueletteImage(fichier.data(), int64_t(fichier.size()));
+    EXPECT_FALSE(Bases.Squelette->AdopterSqueletteImage(copie.data(), int64_t(copie.size())));
+    EXPECT_FALSE(Bases.Squelette->AdopterSqueletteImage(fichier.data(), int64_t(fichier.size())));
+    Bases.Squelette->PreparerSqueletteImage(fichier.data(), int64_t(fichier.size()));
+    EXPECT_TRUE(Bases.Squelette->AdopterSqueletteImage(fichier.data(), int64_t(fichier.size())));
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), attendu);
+
+    const TBytes rompue(fichier.begin(), fichier.begin() + int64_t(fichier.size() / 3));
+    Bases.Squelette->PreparerSqueletteImage(rompue.data(), int64_t(rompue.size()));
+    EXPECT_FALSE(Bases.Squelette->AdopterSqueletteImage(rompue.data(), int64_t(rompue.size())));
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), attendu);
+    // A preparation dropped, or never adopted, is waited for before its bytes go.
+    Bases.Squelette->PreparerSqueletteImage(fichier.data(), int64_t(fichier.size()));
+    Bases.Squelette->AbandonnerSqueletteImage();
+    EXPECT_FALSE(Bases.Squelette->AdopterSqueletteImage(fichier.data(), int64_t(fichier.size())));
+}
+
 TEST_F(GestionnairesFlux, ParametresUtilisateurNommesEtAllerRetour) {
     TInfosFluxParametresUtilisateur infos;
     infos.EstProfesseur = true;

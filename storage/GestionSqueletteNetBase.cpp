@@ -35,11 +35,12 @@ std::unique_ptr<TNetFormatter> FormateurSquelette(TNetBase* ANetBase) {
 } // namespace
 
 // The skeleton of an image, built on a thread of its own by a formatter that reads the image's
-// bytes alone: the formatter, its stream and the skeleton are the thread's until it is joined;
-// the slicer cuts and digests without keeping anything.
+// bytes alone: the formatter, its stream, the slicer and the skeleton are the thread's until it
+// is joined (reference counts are not atomic: the slicer is a copy of the holder's own).
 struct TGestionSqueletteNetBase::TSqueletteImage {
     const void* Octets = nullptr;
     int64_t Taille = 0;
+    ComPtr<IDecoupeurDonneesBrutes> Decoupeur;
     std::unique_ptr<TPointerStream> Flux;
     std::unique_ptr<TNetFormatter> Formateur;
     std::unique_ptr<TSqueletteNetFichier> Squelette; // set by the thread when it succeeds
@@ -60,8 +61,12 @@ void TGestionSqueletteNetBase::PreparerSqueletteImage(const void* AOctets, int64
     FSqueletteImage.reset();
     IListeNetFormatterClass* classes = FNetBase ? FNetBase->ListeNetFormatterClass() : nullptr;
     TClasseNetFormatter classe = classes ? classes->GetClasseCourante() : nullptr;
-    if (!AOctets || ATaille <= 0 || !classe) return;
+    // Only the standard slicer is known to be copied with its whole state, its block size.
+    auto* standard = dynamic_cast<TDecoupeurDonneesBrutesStandard*>(FDecoupeurDonneesBrutes.get());
+    if (!AOctets || ATaille <= 0 || !classe || (FDecoupeurDonneesBrutes && !standard)) return;
     auto image = std::make_unique<TSqueletteImage>();
+    if (standard)
+        image->Decoupeur = ComPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(standard->TailleBloc()));
     image->Octets = AOctets;
     image->Taille = ATaille;
     image->Flux = std::make_unique<TPointerStream>(AOctets, ATaille);
@@ -71,7 +76,7 @@ void TGestionSqueletteNetBase::PreparerSqueletteImage(const void* AOctets, int64
     auto* formateur = dynamic_cast<TNetDatabaseFormatter*>(image->Formateur.get());
     if (!formateur) return;
     TSqueletteImage* p = image.get();
-    IDecoupeurDonneesBrutes* decoupeur = FDecoupeurDonneesBrutes.get();
+    IDecoupeurDonneesBrutes* decoupeur = image->Decoupeur.get();
     try {
         p->Fil = std::thread([p, formateur, decoupeur] {
             try {

@@ -38,7 +38,8 @@ namespace {
 // that that close is not the last; nothing (-1) for a small file or when no duplicate is had.
 int GarderRemplacePourFermetureDifferee(int AFichier) {
     struct stat etat;
-    if (AFichier < 0 || ::fstat(AFichier, &etat) != 0 || etat.st_size < TFichierNetBase::TailleFermetureRemplaceDifferee)
+    if (AFichier < 0 || ::fstat(AFichier, &etat) != 0 ||
+        etat.st_size < TFichierNetBase::TailleFermetureRemplaceDifferee)
         return -1;
     return ::fcntl(AFichier, F_DUPFD_CLOEXEC, 0);
 }

@@ -66,7 +66,8 @@ void TGestionSqueletteNetBase::PreparerSqueletteImage(const void* AOctets, int64
     if (!AOctets || ATaille <= 0 || !classe || (FDecoupeurDonneesBrutes && !standard)) return;
     auto image = std::make_unique<TSqueletteImage>();
     if (standard)
-        image->Decoupeur = ComPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(standard->TailleBloc()));
+        image->Decoupeur =
+            ComPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(standard->TailleBloc()));
     image->Octets = AOctets;
     image->Taille = ATaille;
     image->Flux = std::make_unique<TPointerStream>(AOctets, ATaille);

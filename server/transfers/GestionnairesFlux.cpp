@@ -341,7 +341,8 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
         fichier->ProposerImage(image.Adresse, image.Taille);
     ComPtr<IResultat> resultat;
     base->Enregistrer(nullptr, resultat);
-    if (squelette && fichier && fichier->ImageMiseEnPlace() && squelette->AdopterSqueletteImage(image.Adresse, image.Taille))
+    if (squelette && fichier && fichier->ImageMiseEnPlace() &&
+        squelette->AdopterSqueletteImage(image.Adresse, image.Taille))
         return;
     if (IGestionSqueletteNetBase* gestion = GestionSqueletteDe(base)) gestion->ActualiserSquelette();
 }

@@ -341,10 +341,25 @@ TBytes EmpreintesDuFichier(const String& ANom) {
 // upload: one put in place as sent (its skeleton built from the sent bytes during the read), one
 // written anew, one that fails.
 TEST_F(GestionnairesFlux, LeSqueletteSuitLeFichierApresChaqueEnvoi) {
+    // A client's copy from before: after the upload its minimal stream still rebuilds the file.
+    const TBytes ancienne = OctetsFichier(Nom);
+    auto* fluxAncien = new TMemoryStream;
+    fluxAncien->WriteBuffer(ancienne.data(), int32_t(ancienne.size()));
+    TNetFormatterBrv22 formateurAncien(TEncoding::UTF8(), true, fluxAncien, true);
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+    const auto squeletteAncien = ConstruireSquelette(&formateurAncien, decoupeur.get());
+    TBytes empreintesAnciennes;
+    TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*squeletteAncien, empreintesAnciennes);
+
     const TBytes tel = AutreBase(u"+99");
     Envoyer(3, FluxEnvoi(tel));
     ASSERT_EQ(OctetsFichier(Nom), tel);
     EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), EmpreintesDuFichier(Nom));
+    const TTelechargement t = Telecharger(2, empreintesAnciennes);
+    ASSERT_TRUE(t.FluxMinimal);
+    TBytes reconstitue;
+    TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(t.Octets, fluxAncien, reconstitue, *squeletteAncien);
+    EXPECT_EQ(reconstitue, tel);
 
     TParametresTachesAuto* taches = ParametresTachesAutoDe(Bases.Base());
     ASSERT_TRUE(taches);

@@ -277,6 +277,31 @@ TEST_F(GestionnairesFlux, LesEnvoisRefusesNeChangentRien) {
     }
 }
 
+// A sent base that cannot be read leaves the rows in service as they were, those committed to
+// the file's journal since its last save included, and the file as it was.
+TEST_F(GestionnairesFlux, UnEnvoiIllisibleLaisseLesLignesEnService) {
+    const size_t image = OctetsFichier(Nom).size();
+    for (const char16_t* texte : {u"journal 1", u"journal 2"}) {
+        ComPtr<ITransactionBase> t;
+        Bases.Base()->DebuterTransaction(false, t);
+        TypeInformationBase ligne;
+        Bases.Base()->Informations->RemplirArticleDefaut(ligne);
+        ligne.ComplementInfo = texte;
+        Bases.Base()->Informations->CreerArticle(ligne);
+        t->Valider();
+    }
+    const std::vector<String> avant = TextesInformations(*Bases.Base()->Informations);
+    ASSERT_EQ(avant.size(), 2u);
+    const TBytes fichier = OctetsFichier(Nom);
+    ASSERT_GT(fichier.size(), image);
+    TBytes coupee = AutreBase(u"+98");
+    coupee.resize(coupee.size() * 2 / 3);
+    Envoyer(3, FluxEnvoi(coupee));
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), avant);
+    EXPECT_EQ(Prefixe(), u"+31");
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+}
+
 // A base that its read leaves as it came is put in place as it was sent; one that the server
 // changes (its own backup settings kept) is written anew, with them.
 TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {

@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -32,6 +33,25 @@ TLX_CLASS_IMPL(TFichierNetBaseBrv)
 using namespace fichier_netbase_messages;
 
 namespace {
+
+// A duplicate of the replaced file's descriptor, taken before the file object closes its own so
+// that that close is not the last; nothing (-1) for a small file or when no duplicate is had.
+int GarderRemplacePourFermetureDifferee(int AFichier) {
+    struct stat etat;
+    if (AFichier < 0 || ::fstat(AFichier, &etat) != 0 ||
+        etat.st_size < TFichierNetBase::TailleFermetureRemplaceDifferee)
+        return -1;
+    return ::fcntl(AFichier, F_DUPFD_CLOEXEC, 0);
+}
+
+void FermerRemplaceEnArrierePlan(int AFichier) {
+    if (AFichier < 0) return;
+    try {
+        std::thread([AFichier] { ::close(AFichier); }).detach();
+    } catch (const std::system_error&) {
+        ::close(AFichier); // no thread to be had: closed here
+    }
+}
 
 String ErreurSysteme(int AErreur) {
     return FromUtf8(std::strerror(AErreur));
@@ -583,6 +603,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     const int64_t tailleProposee = std::exchange(FTailleImageProposee, 0);
     // Whatever this save writes, an image prepared ahead is used now or dropped.
     const std::unique_ptr<TImagePreparee> preparee = std::move(FImagePreparee);
+    FImageMiseEnPlace = false;
     if (proposee && ImageLueIntacte() && FPropre && FFichierReseau == FPropre.get() && HandleDisque() >= 0) {
         FJournalEcrit = false;
         if (preparee && preparee->Octets == proposee && preparee->Taille == tailleProposee && preparee->Attendre()) {
@@ -596,6 +617,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
             RemplacerSurDisque(static_cast<const uint8_t*>(proposee), size_t(tailleProposee), FFichierReseau);
         }
         FImageLueIntacte = false;
+        FImageMiseEnPlace = true;
         return;
     }
     FImageLueIntacte = false;
@@ -676,7 +698,11 @@ void TFichierNetBase::RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille,
 }
 
 void TFichierNetBase::RouvrirApresRemplacement(size_t ATaille) {
+    // The replaced file holds its lock ranges on its own (unlinked) node only: the duplicate that
+    // outlives the close below keeps nobody from the new file.
+    const int remplace = GarderRemplacePourFermetureDifferee(HandleDisque());
     FermerFichier();
+    FermerRemplaceEnArrierePlan(remplace);
     try {
         FPropre = std::make_unique<TFichierReseau>(FNom, false, false, false, FClassePhysique, FMode);
     } catch (const Exception& e) {

@@ -75,6 +75,12 @@ public:
     // and that writing run at once. Any other save, and withdrawing the proposal, drop it. The
     // caller keeps the bytes readable until then (the proposal's own rule).
     void PreparerImage(const void* AOctets, int64_t ATaille);
+    // From this size on, a base file replaced on disk is let go on a thread of its own: its last
+    // descriptor gives its pages back to the system as it closes, about a tenth of a
+    // millisecond per MiB, which the save that replaced it need not wait for.
+    static inline int64_t TailleFermetureRemplaceDifferee = int64_t(16) << 20;
+    // The last full save put the proposed image in place as it stands: the file is its bytes.
+    bool ImageMiseEnPlace() const { return FImageMiseEnPlace; }
 
     // IFichierNetBase.
     void SetNom(const String& ANom) override { FNom = ANom; }
@@ -173,6 +179,7 @@ private:
     int64_t FTailleSynchronisee = -1;
     int64_t FTailleEcrite = -1;
     bool FImageLueIntacte = false;
+    bool FImageMiseEnPlace = false;
     uint64_t FModificationsALaLecture = 0;
     const void* FImageProposee = nullptr;
     int64_t FTailleImageProposee = 0;

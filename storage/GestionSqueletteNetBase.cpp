@@ -4,9 +4,14 @@
 #include "data/persistence/FichierReseau.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/text/ChainesRessources.h"
+#include "storage/NetDatabaseFormatter.h"
 #include "storage/UtilitairesSqueletteNetFichier.h"
+
+#include <system_error>
+#include <thread>
 
 TLX_CLASS_IMPL(TGestionSqueletteNetBase)
 TLX_CLASS_IMPL(TModeCommitApplicationServeurTlx)
@@ -29,12 +34,79 @@ std::unique_ptr<TNetFormatter> FormateurSquelette(TNetBase* ANetBase) {
 
 } // namespace
 
+// The skeleton of an image, built on a thread of its own by a formatter that reads the image's
+// bytes alone: the formatter, its stream, the slicer and the skeleton are the thread's until it
+// is joined (reference counts are not atomic: the slicer is a copy of the holder's own).
+struct TGestionSqueletteNetBase::TSqueletteImage {
+    const void* Octets = nullptr;
+    int64_t Taille = 0;
+    ComPtr<IDecoupeurDonneesBrutes> Decoupeur;
+    std::unique_ptr<TPointerStream> Flux;
+    std::unique_ptr<TNetFormatter> Formateur;
+    std::unique_ptr<TSqueletteNetFichier> Squelette; // set by the thread when it succeeds
+    std::thread Fil;
+
+    ~TSqueletteImage() { Attendre(); }
+    void Attendre() {
+        if (Fil.joinable()) Fil.join();
+    }
+};
+
 TGestionSqueletteNetBase::TGestionSqueletteNetBase(TNetBase* ANetBase, IDecoupeurDonneesBrutes* ADecoupeur)
     : TObjetInterfacable(true), FNetBase(ANetBase), FDecoupeurDonneesBrutes(ADecoupeur) {}
 
 TGestionSqueletteNetBase::~TGestionSqueletteNetBase() = default;
 
+void TGestionSqueletteNetBase::PreparerSqueletteImage(const void* AOctets, int64_t ATaille) {
+    FSqueletteImage.reset();
+    IListeNetFormatterClass* classes = FNetBase ? FNetBase->ListeNetFormatterClass() : nullptr;
+    TClasseNetFormatter classe = classes ? classes->GetClasseCourante() : nullptr;
+    // Only the standard slicer is known to be copied with its whole state, its block size.
+    auto* standard = dynamic_cast<TDecoupeurDonneesBrutesStandard*>(FDecoupeurDonneesBrutes.get());
+    if (!AOctets || ATaille <= 0 || !classe || (FDecoupeurDonneesBrutes && !standard)) return;
+    auto image = std::make_unique<TSqueletteImage>();
+    if (standard)
+        image->Decoupeur =
+            ComPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(standard->TailleBloc()));
+    image->Octets = AOctets;
+    image->Taille = ATaille;
+    image->Flux = std::make_unique<TPointerStream>(AOctets, ATaille);
+    // Made here rather than on the thread: the class's construction may reach the registries.
+    TBinaryFormatter source(classe->GetEncodageParDefaut(), true, image->Flux.get(), false);
+    image->Formateur = TNetFormatter::CreerSurFormatter(classe, &source);
+    auto* formateur = dynamic_cast<TNetDatabaseFormatter*>(image->Formateur.get());
+    if (!formateur) return;
+    TSqueletteImage* p = image.get();
+    IDecoupeurDonneesBrutes* decoupeur = image->Decoupeur.get();
+    try {
+        p->Fil = std::thread([p, formateur, decoupeur] {
+            try {
+                p->Squelette = ConstruireSquelette(formateur, decoupeur);
+            } catch (...) {
+                // An image that does not walk is not adopted; its file's own walk decides.
+            }
+        });
+    } catch (const std::system_error&) {
+        return; // no thread: the skeleton is built from the file as before
+    }
+    FSqueletteImage = std::move(image);
+}
+
+bool TGestionSqueletteNetBase::AdopterSqueletteImage(const void* AOctets, int64_t ATaille) {
+    const std::unique_ptr<TSqueletteImage> image = std::move(FSqueletteImage);
+    if (!image || !AOctets || image->Octets != AOctets || image->Taille != ATaille) return false;
+    image->Attendre();
+    if (!image->Squelette) return false;
+    FSquelette = std::move(image->Squelette);
+    return true;
+}
+
+void TGestionSqueletteNetBase::AbandonnerSqueletteImage() {
+    FSqueletteImage.reset();
+}
+
 void TGestionSqueletteNetBase::ActualiserSquelette() {
+    FSqueletteImage.reset();
     FSquelette.reset();
     std::unique_ptr<TNetFormatter> formateur = FormateurSquelette(FNetBase);
     if (auto* monoFichier = dynamic_cast<TNetDatabaseFormatter*>(formateur.get()))

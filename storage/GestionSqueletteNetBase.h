@@ -40,13 +40,29 @@ public:
     void FabriquerFluxBase(const TBytes& AEmpreintes, const std::vector<String>& AExclus, TBytes& AFlux,
                            bool& AComplet) override;
 
+    // Starts building, on a thread of its own, the skeleton of an image of the current layout
+    // that the base is about to be read from, so that when the image becomes the base file as
+    // it stands the skeleton is not built from the file again (AdopterSqueletteImage). The
+    // thread reads nothing but the bytes, which the caller keeps readable until the adoption or
+    // the withdrawal (AbandonnerSqueletteImage); a preparation already running is dropped.
+    void PreparerSqueletteImage(const void* AOctets, int64_t ATaille);
+    // Once the base file is those very bytes: the skeleton prepared from them replaces the
+    // current one (true); false, nothing changed, when none was prepared from them or its
+    // building failed. The preparation is used up either way.
+    bool AdopterSqueletteImage(const void* AOctets, int64_t ATaille);
+    // Waits for a preparation and drops it.
+    void AbandonnerSqueletteImage();
+
     // Nil until built, or when the base file has no skeleton.
     const TSqueletteNetFichier* Squelette() const { return FSquelette.get(); }
 
 private:
+    struct TSqueletteImage;
+
     TNetBase* FNetBase;
     ComPtr<IDecoupeurDonneesBrutes> FDecoupeurDonneesBrutes;
     std::unique_ptr<TSqueletteNetFichier> FSquelette;
+    std::unique_ptr<TSqueletteImage> FSqueletteImage; // its thread is joined when it goes
 };
 
 // The full stream of a base for a client; an exception leaves in the output what was written

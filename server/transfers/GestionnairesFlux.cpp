@@ -18,6 +18,7 @@
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "storage/FichierNetBase.h"
 #include "storage/FluxNetBase.h"
+#include "storage/GestionSqueletteNetBase.h"
 #include "storage/LecteurZipBorne.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "transport/ClientsIP.h"
@@ -307,13 +308,20 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
     const int64_t debut = AFlux->Position();
     TOctetsPretes image;
     auto* fichier = base ? dynamic_cast<TFichierNetBase*>(base->Fichier()) : nullptr;
+    // Its skeleton is built from it meanwhile too, for the case where it becomes the file.
+    auto* squelette = base ? dynamic_cast<TGestionSqueletteNetBase*>(GestionSqueletteDe(base)) : nullptr;
     struct TRetrait {
         TFichierNetBase* Fichier;
+        TGestionSqueletteNetBase* Squelette;
         ~TRetrait() {
             if (Fichier) Fichier->ProposerImage(nullptr, 0);
+            if (Squelette) Squelette->AbandonnerSqueletteImage();
         }
-    } retrait{fichier};
-    if (fichier && PreterContenuTaille(AFlux, image)) fichier->PreparerImage(image.Adresse, image.Taille);
+    } retrait{fichier, squelette};
+    if (fichier && PreterContenuTaille(AFlux, image)) {
+        fichier->PreparerImage(image.Adresse, image.Taille);
+        if (squelette) squelette->PreparerSqueletteImage(image.Adresse, image.Taille);
+    }
     AFlux->SetPosition(debut);
     TGestionExploitationFluxNetBase::ExploiterFlux(AIdentClient, AInfos, AFlux);
     bool inchangee = true;
@@ -333,7 +341,10 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
         fichier->ProposerImage(image.Adresse, image.Taille);
     ComPtr<IResultat> resultat;
     base->Enregistrer(nullptr, resultat);
-    if (IGestionSqueletteNetBase* squelette = GestionSqueletteDe(base)) squelette->ActualiserSquelette();
+    if (squelette && fichier && fichier->ImageMiseEnPlace() &&
+        squelette->AdopterSqueletteImage(image.Adresse, image.Taille))
+        return;
+    if (IGestionSqueletteNetBase* gestion = GestionSqueletteDe(base)) gestion->ActualiserSquelette();
 }
 
 // External files ----------------------------------------------------------------------------

@@ -5,11 +5,14 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/Rapport.h"
 #include "foundation/rtl/Format.h"
+#include "storage/FichierNetBase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 TLX_CLASS_IMPL(TXiArticlesEssai)
 TLX_CLASS_IMPL(TNetXiArticlesEssai)
@@ -286,4 +289,45 @@ TEST_F(FichierNetBase, LesTemporairesAbandonnesDeLaBaseSontSupprimesALOuverture)
     for (const auto& f : fichiers) EXPECT_EQ(std::filesystem::exists(dossier + f.Nom), !f.Supprime) << f.Nom;
     EXPECT_TRUE(std::filesystem::is_symlink(dossier + ".base.tlx.LIEN00"));
     EXPECT_EQ(couple.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta", u"Gamma"}));
+}
+
+namespace {
+
+size_t DescripteursOuverts() {
+    return size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+} // namespace
+
+// A file replaced by a save is let go on a thread of its own (every size here): each replaced
+// file's descriptor is closed, none of the new one's, and the base goes on writing its journal
+// to the file in place.
+TEST_F(FichierNetBase, UnFichierRemplaceEstLacheAPartEtLaBaseContinue) {
+    const int64_t seuil = TFichierNetBase::TailleFermetureRemplaceDifferee;
+    TFichierNetBase::TailleFermetureRemplaceDifferee = 0;
+    struct TRetablir {
+        int64_t Seuil;
+        ~TRetablir() { TFichierNetBase::TailleFermetureRemplaceDifferee = Seuil; }
+    } retablir{seuil};
+    {
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        couple.AjouterValide(u"A", 1);
+        const size_t avant = DescripteursOuverts();
+        for (int i = 0; i < 3; ++i) {
+            ComPtr<IResultat> resultat;
+            couple.Net->Ecrire(nullptr, nullptr, resultat);
+            EXPECT_EQ(resultat, nullptr);
+        }
+        size_t apres = DescripteursOuverts();
+        for (int i = 0; i < 200 && apres > avant; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            apres = DescripteursOuverts();
+        }
+        EXPECT_EQ(apres, avant);
+        couple.AjouterValide(u"B", 2);
+    }
+    TCoupleEssai relue(&Perso);
+    EXPECT_EQ(relue.Lire(Nom), nullptr);
+    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"B"}));
 }

@@ -277,6 +277,31 @@ TEST_F(GestionnairesFlux, LesEnvoisRefusesNeChangentRien) {
     }
 }
 
+// A sent base that cannot be read leaves the rows in service as they were, those committed to
+// the file's journal since its last save included, and the file as it was.
+TEST_F(GestionnairesFlux, UnEnvoiIllisibleLaisseLesLignesEnService) {
+    const size_t image = OctetsFichier(Nom).size();
+    for (const char16_t* texte : {u"journal 1", u"journal 2"}) {
+        ComPtr<ITransactionBase> t;
+        Bases.Base()->DebuterTransaction(false, t);
+        TypeInformationBase ligne;
+        Bases.Base()->Informations->RemplirArticleDefaut(ligne);
+        ligne.ComplementInfo = texte;
+        Bases.Base()->Informations->CreerArticle(ligne);
+        t->Valider();
+    }
+    const std::vector<String> avant = TextesInformations(*Bases.Base()->Informations);
+    ASSERT_EQ(avant.size(), 2u);
+    const TBytes fichier = OctetsFichier(Nom);
+    ASSERT_GT(fichier.size(), image);
+    TBytes coupee = AutreBase(u"+98");
+    coupee.resize(coupee.size() * 2 / 3);
+    Envoyer(3, FluxEnvoi(coupee));
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), avant);
+    EXPECT_EQ(Prefixe(), u"+31");
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+}
+
 // A base that its read leaves as it came is put in place as it was sent; one that the server
 // changes (its own backup settings kept) is written anew, with them.
 TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
@@ -318,6 +343,91 @@ TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
     ASSERT_TRUE(ParametresTachesAutoDe(relue.BaseXi.get()));
     EXPECT_EQ(ParametresTachesAutoDe(relue.BaseXi.get())->Valeurs().SauvegardeVarenta.RepertoireSauvegarde,
               u"/srv/sauvegardes");
+}
+
+// The digests of a skeleton, and those of the skeleton built from the base file as it is now
+// (blocks of 64 bytes, as the fixture's holder cuts them).
+TBytes EmpreintesSquelette(const TSqueletteNetFichier* ASquelette) {
+    TBytes octets;
+    if (ASquelette) TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*ASquelette, octets);
+    return octets;
+}
+
+TBytes EmpreintesDuFichier(const String& ANom) {
+    const TBytes fichier = OctetsFichier(ANom);
+    auto* flux = new TMemoryStream;
+    flux->WriteBuffer(fichier.data(), int32_t(fichier.size()));
+    TNetFormatterBrv22 formateur(TEncoding::UTF8(), true, flux, true);
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+    return EmpreintesSquelette(ConstruireSquelette(&formateur, decoupeur.get()).get());
+}
+
+// The skeleton that the minimal streams are cut from follows the file through every kind of
+// upload: one put in place as sent (its skeleton built from the sent bytes during the read), one
+// written anew, one that fails.
+TEST_F(GestionnairesFlux, LeSqueletteSuitLeFichierApresChaqueEnvoi) {
+    // A client's copy from before: after the upload its minimal stream still rebuilds the file.
+    const TBytes ancienne = OctetsFichier(Nom);
+    auto* fluxAncien = new TMemoryStream;
+    fluxAncien->WriteBuffer(ancienne.data(), int32_t(ancienne.size()));
+    TNetFormatterBrv22 formateurAncien(TEncoding::UTF8(), true, fluxAncien, true);
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+    const auto squeletteAncien = ConstruireSquelette(&formateurAncien, decoupeur.get());
+    TBytes empreintesAnciennes;
+    TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*squeletteAncien, empreintesAnciennes);
+
+    const TBytes tel = AutreBase(u"+99");
+    Envoyer(3, FluxEnvoi(tel));
+    ASSERT_EQ(OctetsFichier(Nom), tel);
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), EmpreintesDuFichier(Nom));
+    const TTelechargement t = Telecharger(2, empreintesAnciennes);
+    ASSERT_TRUE(t.FluxMinimal);
+    TBytes reconstitue;
+    TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(t.Octets, fluxAncien, reconstitue, *squeletteAncien);
+    EXPECT_EQ(reconstitue, tel);
+
+    TParametresTachesAuto* taches = ParametresTachesAutoDe(Bases.Base());
+    ASSERT_TRUE(taches);
+    TypeParametresSauvegarde sauvegarde = taches->Valeurs().SauvegardeVarenta;
+    sauvegarde.RepertoireSauvegarde = u"/srv/sauvegardes";
+    taches->SetSauvegardeVarenta(sauvegarde);
+    Bases.Enregistrer();
+    Bases.Squelette->ActualiserSquelette();
+    const TBytes reecrite = AutreBase(u"+97");
+    Envoyer(3, FluxEnvoi(reecrite));
+    ASSERT_NE(OctetsFichier(Nom), reecrite);
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), EmpreintesDuFichier(Nom));
+
+    const TBytes avant = EmpreintesSquelette(Bases.Squelette->Squelette());
+    TBytes coupee = AutreBase(u"+98");
+    coupee.resize(coupee.size() / 2);
+    Envoyer(3, FluxEnvoi(coupee));
+    EXPECT_EQ(Prefixe(), u"+97");
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), avant);
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), EmpreintesDuFichier(Nom));
+}
+
+// A skeleton prepared from bytes is adopted only for those bytes, and only once; one that does
+// not walk is never adopted, and the skeleton held stays.
+TEST_F(GestionnairesFlux, UnSquelettePrepareNeSertQuePourSesOctets) {
+    const TBytes fichier = OctetsFichier(Nom);
+    const TBytes attendu = EmpreintesSquelette(Bases.Squelette->Squelette());
+    const TBytes copie = fichier;
+    Bases.Squelette->PreparerSqueletteImage(fichier.data(), int64_t(fichier.size()));
+    EXPECT_FALSE(Bases.Squelette->AdopterSqueletteImage(copie.data(), int64_t(copie.size())));
+    EXPECT_FALSE(Bases.Squelette->AdopterSqueletteImage(fichier.data(), int64_t(fichier.size())));
+    Bases.Squelette->PreparerSqueletteImage(fichier.data(), int64_t(fichier.size()));
+    EXPECT_TRUE(Bases.Squelette->AdopterSqueletteImage(fichier.data(), int64_t(fichier.size())));
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), attendu);
+
+    const TBytes rompue(fichier.begin(), fichier.begin() + int64_t(fichier.size() / 3));
+    Bases.Squelette->PreparerSqueletteImage(rompue.data(), int64_t(rompue.size()));
+    EXPECT_FALSE(Bases.Squelette->AdopterSqueletteImage(rompue.data(), int64_t(rompue.size())));
+    EXPECT_EQ(EmpreintesSquelette(Bases.Squelette->Squelette()), attendu);
+    // A preparation dropped, or never adopted, is waited for before its bytes go.
+    Bases.Squelette->PreparerSqueletteImage(fichier.data(), int64_t(fichier.size()));
+    Bases.Squelette->AbandonnerSqueletteImage();
+    EXPECT_FALSE(Bases.Squelette->AdopterSqueletteImage(fichier.data(), int64_t(fichier.size())));
 }
 
 TEST_F(GestionnairesFlux, ParametresUtilisateurNommesEtAllerRetour) {

@@ -88,6 +88,7 @@ struct TCliquesCalculees {
     bool ParMasques = false;
     std::vector<uint32_t> Univers; // ascending
     std::vector<uint64_t> Masques;
+    size_t NombreParties = 0; // of the masks, together
     std::vector<uint32_t> Parties;
     std::vector<uint32_t> Fins; // the end of each clique in Parties
     std::vector<std::pair<uint32_t, uint32_t>> ParPartie;
@@ -105,6 +106,7 @@ struct TCliquesCalculees {
         ParMasques = false;
         Univers.clear();
         Masques.clear();
+        NombreParties = 0;
         Parties.clear();
         Fins.clear();
         ParPartie.clear();
@@ -118,8 +120,8 @@ struct TCliquesCalculees {
 
 // Working storage kept from one computation to the next (main thread only).
 struct TTamponsCliques {
-    std::vector<uint64_t> Cliques;
-    std::vector<unsigned __int128> Ordre;
+    std::vector<uint64_t> Cliques; // as found, with their sizes
+    std::vector<uint8_t> Tailles;
     TCliquesCalculees Calcul;
     std::vector<uint32_t> Numeros;
 } g_tampons;
@@ -224,46 +226,75 @@ void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
         for (T* j = i; j > ADebut && AAvant(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
 }
 
-// The bits in reverse order: bit 0 becomes bit 63.
-inline uint64_t BitsInverses(uint64_t A) {
-    A = (A >> 1 & 0x5555555555555555u) | (A & 0x5555555555555555u) << 1;
-    A = (A >> 2 & 0x3333333333333333u) | (A & 0x3333333333333333u) << 2;
-    A = (A >> 4 & 0x0F0F0F0F0F0F0F0Fu) | (A & 0x0F0F0F0F0F0F0F0Fu) << 4;
-    return __builtin_bswap64(A);
+// Bron-Kerbosch with a pivot over the bit masks of the first AN parts, on a stack of its own (no
+// call per step, nothing allocated once the outputs have room): each maximal set of pairwise
+// linked parts holding a part of AMasqueClasse is appended to ACliques, its size to ATailles.
+// The pivot is the lowest part left to add or to exclude.
+void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse, std::vector<uint64_t>& ACliques,
+                     std::vector<uint8_t>& ATailles) {
+    if (AN == 0) return;
+    struct TEtape {
+        uint64_t R, P, X, Candidats;
+    };
+    std::array<TEtape, 65> pile; // at depth d, sets of d parts
+    const uint64_t tous = AN == 64 ? ~uint64_t(0) : (uint64_t(1) << AN) - 1;
+    pile[0] = {0, tous, 0, tous & ~AVoisins[0]};
+    size_t d = 0;
+    for (;;) {
+        TEtape& e = pile[d];
+        if (e.Candidats == 0) {
+            if (d == 0) return;
+            --d;
+            continue;
+        }
+        const size_t v = size_t(std::countr_zero(e.Candidats));
+        const uint64_t bit = uint64_t(1) << v;
+        e.Candidats &= e.Candidats - 1;
+        const uint64_t R = e.R | bit, P = e.P & AVoisins[v], X = e.X & AVoisins[v];
+        e.P &= ~bit;
+        e.X |= bit;
+        if (P == 0) {
+            // Maximal when nothing excluded could still join it.
+            if (X == 0 && (R & AMasqueClasse) != 0) {
+                ACliques.push_back(R);
+                ATailles.push_back(uint8_t(d + 1));
+            }
+            continue;
+        }
+        pile[++d] = {R, P, X, P & ~AVoisins[std::countr_zero(P | X)]};
+    }
 }
 
-// Bron-Kerbosch with a pivot over the bit masks of the parts: each maximal set of pairwise
-// linked parts holding a part of AMasqueClasse is appended to ACliques.
-void ExplorerCliques(const uint64_t* AVoisins, uint64_t AMasqueClasse, std::vector<uint64_t>& ACliques, uint64_t R,
-                     uint64_t P, uint64_t X) {
-    if (P == 0 && X == 0) {
-        if (R & AMasqueClasse) ACliques.push_back(R);
-        return;
+// The order of two sets of one size at the levels, bits numbered by ascending part and the
+// class's list ascending: first the set whose first class part comes first (its lowest class
+// bit), then the one that holds the lowest part where they differ.
+struct TAvantMemeTaille {
+    uint64_t MasqueClasse;
+
+    bool operator()(uint64_t A, uint64_t B) const {
+        const uint64_t a = A & MasqueClasse, b = B & MasqueClasse;
+        const uint64_t premiereA = a & (0 - a), premiereB = b & (0 - b);
+        if (premiereA != premiereB) return premiereA < premiereB;
+        const uint64_t difference = A ^ B;
+        return (A & difference & (0 - difference)) != 0;
     }
-    const uint64_t pivot = AVoisins[std::countr_zero(P | X)];
-    for (uint64_t candidats = P & ~pivot; candidats; candidats &= candidats - 1) {
-        const int v = std::countr_zero(candidats);
-        const uint64_t bit = uint64_t(1) << v;
-        ExplorerCliques(AVoisins, AMasqueClasse, ACliques, R | bit, P & AVoisins[v], X & AVoisins[v]);
-        P &= ~bit;
-        X |= bit;
-    }
-}
+};
 
 // The same cliques through Bron-Kerbosch over bit masks of the class's parts and the parts
 // linked to them, in the order the levels give: by size, then by the class part of the set
 // first in the class's list, then by the other parts ascending. False, with nothing done, when
-// more than 64 parts are involved or a link is not recorded both ways (the levels' rule then
-// differs from plain cliques).
+// more than 64 parts are involved, a link is not recorded both ways (the levels' rule then
+// differs from plain cliques) or the class's list is not in ascending number (the index lists
+// it so; the first class part of a set would otherwise need a search).
 bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalculees& AResultat) {
     constexpr size_t Max = 64;
     // The parts involved, each with its bit: the class's in their list's order, then the others
     // as their links are met; a small open-addressed table finds the bit of a part (by its low
     // bits: the parts of a class are mostly numbered close together).
     std::array<uint32_t, Max> univers;
-    size_t n = 0, nombreClasse = 0;
+    size_t n = 0;
     constexpr size_t Cases = 4 * Max;
-    std::array<uint32_t, Cases> cles;   // part + 1, 0 for a free slot
+    std::array<uint32_t, Cases> cles; // part + 1, 0 for a free slot
     std::array<uint8_t, Cases> bits;
     cles.fill(0);
     auto place = [&](uint32_t APartie) {
@@ -271,122 +302,123 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
         while (cles[c] != 0 && cles[c] != APartie + 1) c = (c + 1) & (Cases - 1);
         return c;
     };
-    bool trop = false, deuxFois = false;
+    bool refus = false;
     TLecteurIndexParties<TypePartieDeClasse> parties(ABase->XiPartieDeClasse(), ABase->XiPartieDeClasse()->IndexClasse,
                                                      &TypePartieDeClasse::NumeroClasse);
     parties.Parcourir(ANumeroClasse, [&](uint32_t APartie, const TypePartieDeClasse&) {
-        if (n == Max) {
-            trop = true;
+        if (n == Max || (n > 0 && univers[n - 1] >= APartie)) {
+            refus = true;
             return;
         }
         const size_t c = place(APartie);
-        if (cles[c] != 0) deuxFois = true;
         cles[c] = APartie + 1;
         bits[c] = uint8_t(n);
         univers[n++] = APartie;
     });
-    if (trop || deuxFois) return false;
-    nombreClasse = n;
+    if (refus) return false;
+    const size_t nombreClasse = n;
 
     // Each part's links read in place, the parts in ascending number so that the links are met
-    // in the index's order: first the class's parts, then the others.
-    std::array<uint64_t, Max> voisins{};
+    // in the index's order: first the class's parts, then the others. Each link is also noted
+    // the other way round, to find the links recorded one way only.
+    std::array<uint64_t, Max> voisins{}, inverses{};
     TLecteurIndexParties<TypeRelationPartiesDeClasse> liens(ABase->XiRelationPartiesDeClasse(),
                                                             ABase->XiRelationPartiesDeClasse()->IndexPartie1Partie2,
                                                             &TypeRelationPartiesDeClasse::NumeroPartie1);
-    std::array<uint8_t, Max> ordreLecture;
-    auto lire = [&](size_t ADebut, size_t AFin) {
-        for (size_t i = ADebut; i < AFin; ++i) ordreLecture[i] = uint8_t(i);
-        TrierPeu(ordreLecture.data() + ADebut, ordreLecture.data() + AFin,
-                 [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
-        for (size_t k = ADebut; k < AFin && !trop; ++k) {
-            const size_t i = ordreLecture[k];
-            liens.Parcourir(univers[i], [&](uint32_t, const TypeRelationPartiesDeClasse& ALien) {
-                const uint32_t q = ALien.NumeroPartie2;
-                const size_t c = place(q);
-                size_t bit;
-                if (cles[c] != 0) {
-                    bit = bits[c];
-                } else {
-                    // A part of another class counts when linked from the class; its own links
-                    // only among the parts already there.
-                    if (i >= nombreClasse) return;
-                    if (n == Max) {
-                        trop = true;
-                        return;
-                    }
-                    cles[c] = q + 1;
-                    bits[c] = uint8_t(n);
-                    univers[n] = q;
-                    bit = n++;
+    auto lire = [&](size_t i) {
+        uint64_t deI = 0;
+        const uint64_t bitI = uint64_t(1) << i;
+        liens.Parcourir(univers[i], [&](uint32_t, const TypeRelationPartiesDeClasse& ALien) {
+            const uint32_t q = ALien.NumeroPartie2;
+            const size_t c = place(q);
+            size_t bit;
+            if (cles[c] != 0) {
+                bit = bits[c];
+            } else {
+                // A part of another class counts when linked from the class; its own links
+                // only among the parts already there.
+                if (i >= nombreClasse) return;
+                if (n == Max) {
+                    refus = true;
+                    return;
                 }
-                if (bit != i) voisins[i] |= uint64_t(1) << bit;
-            });
-        }
+                cles[c] = q + 1;
+                bits[c] = uint8_t(n);
+                univers[n] = q;
+                bit = n++;
+            }
+            if (bit != i) {
+                deI |= uint64_t(1) << bit;
+                inverses[bit] |= bitI;
+            }
+        });
+        voisins[i] = deI;
     };
-    lire(0, nombreClasse);
-    lire(nombreClasse, n);
-    if (trop) return false;
-    // (part, bit) by part: the ranks of the parts.
-    std::array<std::pair<uint32_t, uint32_t>, Max> indices;
-    for (size_t i = 0; i < n; ++i) indices[i] = {univers[i], uint32_t(i)};
-    TrierPeu(indices.data(), indices.data() + n, std::less<>());
+    for (size_t i = 0; i < nombreClasse && !refus; ++i) lire(i);
+    // The other parts by ascending number.
+    std::array<uint8_t, Max> autres;
+    const size_t nombreAutres = n - nombreClasse;
+    for (size_t k = 0; k < nombreAutres; ++k) autres[k] = uint8_t(nombreClasse + k);
+    TrierPeu(autres.data(), autres.data() + nombreAutres, [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
+    for (size_t k = 0; k < nombreAutres && !refus; ++k) lire(autres[k]);
+    if (refus) return false;
     for (size_t i = 0; i < n; ++i)
-        for (uint64_t m = voisins[i]; m; m &= m - 1)
-            if (!(voisins[size_t(std::countr_zero(m))] >> i & 1)) return false;
+        if (voisins[i] != inverses[i]) return false;
 
-    // The bits renumbered by rank, the parts by ascending number: a set's parts in ascending
-    // order are then its bits, and two sets of one size compare by their lowest differing bit.
-    std::array<uint32_t, Max> rang;
+    // The bits renumbered by rank, the parts by ascending number (the class's and the others',
+    // both ascending, merged): a set's parts in ascending order are then its bits.
+    std::array<uint8_t, Max> rang;
+    AResultat.Univers.resize(n);
+    uint32_t* const parRang = AResultat.Univers.data();
     bool memeOrdre = true;
-    for (size_t r = 0; r < n; ++r) {
-        rang[indices[r].second] = uint32_t(r);
-        memeOrdre = memeOrdre && indices[r].second == r;
+    for (size_t r = 0, a = 0, b = 0; r < n; ++r) {
+        const size_t i = b == nombreAutres || (a < nombreClasse && univers[a] < univers[autres[b]]) ? a++ : autres[b++];
+        rang[i] = uint8_t(r);
+        parRang[r] = univers[i];
+        memeOrdre = memeOrdre && i == r;
     }
     std::array<uint64_t, Max> voisinsParRang;
+    uint64_t masqueClasse = 0;
     if (memeOrdre) {
         voisinsParRang = voisins;
+        masqueClasse = nombreClasse == Max ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1;
     } else {
-        voisinsParRang.fill(0);
-        for (size_t i = 0; i < n; ++i)
-            for (uint64_t m = voisins[i]; m; m &= m - 1)
-                voisinsParRang[rang[i]] |= uint64_t(1) << rang[size_t(std::countr_zero(m))];
-    }
-    // Each class part's place in the class's list, by rank; the others after.
-    std::array<uint8_t, Max> placeDansListe;
-    uint64_t masqueClasse = 0;
-    bool listeCroissante = true;
-    for (size_t i = 0; i < n; ++i) {
-        placeDansListe[rang[i]] = uint8_t(i);
-        if (i < nombreClasse) masqueClasse |= uint64_t(1) << rang[i];
-        listeCroissante = listeCroissante && (i == 0 || i >= nombreClasse || univers[i - 1] < univers[i]);
+        for (size_t i = 0; i < n; ++i) {
+            uint64_t m = 0;
+            for (uint64_t r = voisins[i]; r; r &= r - 1) m |= uint64_t(1) << rang[size_t(std::countr_zero(r))];
+            voisinsParRang[rang[i]] = m;
+            if (i < nombreClasse) masqueClasse |= uint64_t(1) << rang[i];
+        }
     }
     std::vector<uint64_t>& cliques = g_tampons.Cliques;
+    std::vector<uint8_t>& tailles = g_tampons.Tailles;
     cliques.clear();
-    ExplorerCliques(voisinsParRang.data(), masqueClasse, cliques, 0, n == Max ? ~uint64_t(0) : (uint64_t(1) << n) - 1,
-                    0);
+    tailles.clear();
+    ExplorerCliques(voisinsParRang.data(), n, masqueClasse, cliques, tailles);
 
-    // By size, then by the class part first in the class's list, then by the other parts: of two
-    // sets of one size and first part, the one holding the lowest part where they differ first.
-    // One key orders them: size and first part above, the bits reversed and inverted below.
-    std::vector<unsigned __int128>& ordre = g_tampons.Ordre;
-    ordre.clear();
-    for (uint64_t m : cliques) {
-        // The class's list in ascending number: its first part in the set is its lowest bit.
-        uint32_t premiere = placeDansListe[size_t(std::countr_zero(m & masqueClasse))];
-        if (!listeCroissante)
-            for (uint64_t r = m & masqueClasse; r; r &= r - 1)
-                premiere = std::min<uint32_t>(premiere, placeDansListe[size_t(std::countr_zero(r))]);
-        uint32_t taille = 0;
-        for (uint64_t r = m; r; r &= r - 1) ++taille;
-        ordre.push_back((unsigned __int128)(taille << 8 | premiere) << 64 | ~BitsInverses(m));
+    // By size (placed by their counts), then each size in the levels' order.
+    std::array<uint32_t, Max + 2> fins{};
+    size_t tailleMax = 0, total = 0;
+    for (uint8_t t : tailles) {
+        ++fins[t + 1];
+        tailleMax = std::max<size_t>(tailleMax, t);
+        total += t;
     }
-    std::sort(ordre.begin(), ordre.end());
+    for (size_t t = 1; t <= tailleMax + 1; ++t) fins[t] += fins[t - 1];
+    AResultat.Masques.resize(cliques.size());
+    uint64_t* const masques = AResultat.Masques.data();
+    for (size_t k = 0; k < cliques.size(); ++k) masques[fins[tailles[k]]++] = cliques[k];
+    const TAvantMemeTaille avant{masqueClasse};
+    for (size_t t = 1; t <= tailleMax; ++t) {
+        uint64_t* const debut = masques + fins[t - 1];
+        uint64_t* const fin = masques + fins[t];
+        if (fin - debut <= 16)
+            TrierPeu(debut, fin, avant);
+        else
+            std::sort(debut, fin, avant);
+    }
     AResultat.ParMasques = true;
-    AResultat.Univers.resize(n);
-    for (size_t r = 0; r < n; ++r) AResultat.Univers[r] = indices[r].first;
-    AResultat.Masques.resize(ordre.size());
-    for (size_t k = 0; k < ordre.size(); ++k) AResultat.Masques[k] = BitsInverses(~uint64_t(ordre[k]));
+    AResultat.NombreParties = total;
     return true;
 }
 
@@ -592,16 +624,14 @@ void RemettreEnOrdre(std::vector<uint32_t>& AListe, size_t AAncien) {
 bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACliques,
                       std::span<const uint32_t> ANumeros) {
     constexpr size_t Max = 64;
+    const std::span<const uint64_t> masques = ACliques.Masques;
+    const uint32_t* const univers = ACliques.Univers.data();
     uint64_t toutes = 0;
-    size_t total = 0;
-    for (uint64_t m : ACliques.Masques) {
-        toutes |= m;
-        total += size_t(std::popcount(m));
-    }
+    for (uint64_t m : masques) toutes |= m;
     std::array<uint32_t, Max> indices;
     for (uint64_t r = toutes; r; r &= r - 1) {
         const size_t rang = size_t(std::countr_zero(r));
-        indices[rang] = g_stockage.Parties.Indice(ACliques.Univers[rang]);
+        indices[rang] = g_stockage.Parties.Indice(univers[rang]);
         AClasse.CasesParties.push_back(indices[rang]);
     }
     // Taken once every slot is made: making one can move the others.
@@ -616,23 +646,31 @@ bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACli
         listes[rang] = suit ? nullptr : &p.Cliques;
         anciens[rang] = uint32_t(p.Cliques.size());
     }
-    AClasse.Parties.resize(total);
-    AClasse.Fins.resize(ACliques.Masques.size());
-    size_t fin = 0;
-    for (size_t k = 0; k < ACliques.Masques.size(); ++k) {
-        for (uint64_t r = ACliques.Masques[k]; r; r &= r - 1) {
-            const size_t rang = size_t(std::countr_zero(r));
-            AClasse.Parties[fin++] = ACliques.Univers[rang];
-            if (!stable && listes[rang] != nullptr) listes[rang]->push_back(ANumeros[k]);
+    AClasse.Parties.resize(ACliques.NombreParties);
+    AClasse.Fins.resize(masques.size());
+    uint32_t* const parties = AClasse.Parties.data();
+    uint32_t* const fins = AClasse.Fins.data();
+    uint32_t fin = 0;
+    if (stable) {
+        for (size_t k = 0; k < masques.size(); ++k) {
+            for (uint64_t r = masques[k]; r; r &= r - 1) parties[fin++] = univers[std::countr_zero(r)];
+            fins[k] = fin;
         }
-        AClasse.Fins[k] = uint32_t(fin);
+        return true;
     }
-    if (!stable)
-        for (uint64_t r = toutes; r; r &= r - 1) {
+    for (size_t k = 0; k < masques.size(); ++k) {
+        for (uint64_t r = masques[k]; r; r &= r - 1) {
             const size_t rang = size_t(std::countr_zero(r));
-            if (listes[rang] != nullptr) RemettreEnOrdre(*listes[rang], anciens[rang]);
+            parties[fin++] = univers[rang];
+            if (listes[rang] != nullptr) listes[rang]->push_back(ANumeros[k]);
         }
-    return stable;
+        fins[k] = fin;
+    }
+    for (uint64_t r = toutes; r; r &= r - 1) {
+        const size_t rang = size_t(std::countr_zero(r));
+        if (listes[rang] != nullptr) RemettreEnOrdre(*listes[rang], anciens[rang]);
+    }
+    return false;
 }
 
 // The same from the cliques' part lists and the parts' cliques (by part, then clique).

@@ -80,15 +80,15 @@ std::vector<TypePartiesClique> CliquesDeLaClasse(TBaseXiBrv* ABase, uint32_t ANu
     return std::move(resultat.Ensembles);
 }
 
-// A class's cliques as computed: found over bit masks, as masks over the parts involved (bit i
-// for the i-th part by ascending number), written out straight into the store; found by levels,
-// as the parts of each, ascending, one clique after the other, and each part's cliques (indexes
-// into the cliques) by part, then index.
+// A class's cliques as computed: found over bit masks, as masks over the parts involved (the
+// highest bit for the lowest part) and the end of each when their parts are written one after
+// the other, written out straight into the store; found by levels, as the parts of each,
+// ascending, one clique after the other, and each part's cliques (indexes into the cliques) by
+// part, then index.
 struct TCliquesCalculees {
     bool ParMasques = false;
-    std::vector<uint32_t> Univers; // ascending
+    std::vector<uint32_t> Univers; // the part of each bit: descending
     std::vector<uint64_t> Masques;
-    size_t NombreParties = 0; // of the masks, together
     std::vector<uint32_t> Parties;
     std::vector<uint32_t> Fins; // the end of each clique in Parties
     std::vector<std::pair<uint32_t, uint32_t>> ParPartie;
@@ -106,7 +106,6 @@ struct TCliquesCalculees {
         ParMasques = false;
         Univers.clear();
         Masques.clear();
-        NombreParties = 0;
         Parties.clear();
         Fins.clear();
         ParPartie.clear();
@@ -165,59 +164,49 @@ private:
     std::array<std::vector<TTableauPartage<uint32_t>>, Classes> FBlocs;
 } g_reserveBlocs;
 
-// Records read in place in the order of an index whose first key field is a number: the
-// articles of one value of that field one after the other. Values asked in ascending order
-// read on from where the last one stopped, a search being made only past a long gap.
-template <class T>
-class TLecteurIndexParties {
-public:
-    TLecteurIndexParties(TXiClientServeur<T>* ATable, TIndexComparaison<T>* AIndex, uint32_t T::*AChamp)
-        : FTable(ATable), FIndex(AIndex), FChamp(AChamp) {}
-
-    // AVoir(number, record) for each article whose field holds AValeur, in index order.
-    template <class F>
-    void Parcourir(uint32_t AValeur, F AVoir) {
-        constexpr int32_t EcartMax = 16;
-        int32_t saut = 0;
-        while (FPosition >= 0 && FPosition < FNombre && Valeur(FPosition) < AValeur && saut < EcartMax)
-            ++FPosition, ++saut;
-        if (FPosition < 0 || (FPosition < FNombre && Valeur(FPosition) < AValeur) ||
-            (FPosition > 0 && Valeur(FPosition - 1) >= AValeur)) {
-            T cle{};
-            cle.*FChamp = AValeur;
-            bool trouve;
-            // The search sorts the index's pending articles in: the list is then its order, and
-            // stays so while nothing is written.
-            FPosition = FIndex->ChercherRang(&cle, 1, trouve) - 1;
-            FNumeros = FIndex->ListeTriee().Donnees();
-            FNombre = FIndex->ListeTriee().Count();
+// The records of an index whose first key field is a number, read in place for each value of
+// an ascending list: one search for the first value, then one walk on through the index, a
+// search again only past a long run of values not asked. AVoir(k, number, record) for each
+// article whose field holds AValeurs[k], in index order.
+template <class T, class F>
+void ParcourirIndexParValeurs(TXiClientServeur<T>* ATable, TIndexComparaison<T>* AIndex, uint32_t T::*AChamp,
+                              std::span<const uint32_t> AValeurs, F AVoir) {
+    if (AValeurs.empty()) return;
+    constexpr int32_t EcartMax = 16;
+    // The first rank not below the value; the search sorts the index's pending articles in:
+    // the list is then its order, and stays so while nothing is written.
+    auto chercher = [&](uint32_t AValeur) {
+        T cle{};
+        cle.*AChamp = AValeur;
+        bool trouve;
+        return AIndex->ChercherRang(&cle, 1, trouve) - 1;
+    };
+    int32_t position = chercher(AValeurs[0]);
+    // The walk on locals: the visitor's writes could otherwise be taken to reach the table's
+    // slots and the list, read again on every article.
+    const uint32_t* const numeros = AIndex->ListeTriee().Donnees();
+    const int32_t nombre = AIndex->ListeTriee().Count();
+    TArticleXi_* const* const slots = ATable->Slots();
+    const int32_t decalage = ATable->InfosArticle().PositionRecord;
+    size_t k = 0;
+    int32_t saut = 0;
+    while (position < nombre) {
+        const T& record = *static_cast<const T*>(slots[numeros[position] - 1]->Record(decalage));
+        const uint32_t valeur = record.*AChamp;
+        if (valeur == AValeurs[k]) {
+            AVoir(k, numeros[position], record);
+            ++position;
+        } else if (valeur > AValeurs[k]) {
+            if (++k == AValeurs.size()) return;
+            saut = 0;
+        } else if (++saut > EcartMax) {
+            position = chercher(AValeurs[k]);
+            saut = 0;
+        } else {
+            ++position;
         }
-        // The walk on locals: the visitor's writes could otherwise be taken to reach the fields
-        // and the table's slots, read again on every article.
-        const uint32_t* const numeros = FNumeros;
-        TArticleXi_* const* const slots = FTable->Slots();
-        const int32_t decalage = FTable->InfosArticle().PositionRecord, nombre = FNombre;
-        const uint32_t T::*const champ = FChamp;
-        int32_t position = FPosition;
-        for (; position < nombre; ++position) {
-            const T& record = *static_cast<const T*>(slots[numeros[position] - 1]->Record(decalage));
-            if (record.*champ != AValeur) break;
-            AVoir(numeros[position], record);
-        }
-        FPosition = position;
     }
-
-private:
-    const T& Record(int32_t APosition) const { return *static_cast<const T*>(FTable->RecordDe(FNumeros[APosition])); }
-    uint32_t Valeur(int32_t APosition) const { return Record(APosition).*FChamp; }
-
-    TXiClientServeur<T>* FTable;
-    TIndexComparaison<T>* FIndex;
-    uint32_t T::*FChamp;
-    const uint32_t* FNumeros = nullptr;
-    int32_t FNombre = 0;
-    int32_t FPosition = -1;
-};
+}
 
 // Sorts a few elements in place; quick on elements nearly in order.
 template <class T, class FAvant>
@@ -265,20 +254,27 @@ void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse
     }
 }
 
-// The order of two sets of one size at the levels, bits numbered by ascending part and the
-// class's list ascending: first the set whose first class part comes first (its lowest class
-// bit), then the one that holds the lowest part where they differ.
-struct TAvantMemeTaille {
-    uint64_t MasqueClasse;
+// The highest bit of a mask that is not 0.
+inline uint64_t BitHaut(uint64_t A) { return uint64_t(63 - std::countl_zero(A)); }
 
-    bool operator()(uint64_t A, uint64_t B) const {
-        const uint64_t a = A & MasqueClasse, b = B & MasqueClasse;
-        const uint64_t premiereA = a & (0 - a), premiereB = b & (0 - b);
-        if (premiereA != premiereB) return premiereA < premiereB;
-        const uint64_t difference = A ^ B;
-        return (A & difference & (0 - difference)) != 0;
+// The sets of one size in the order of the levels, their bits numbered by descending part: first
+// the set whose first class part comes first in the class's list (the list is ascending: its
+// highest class bit), then the one that holds the lowest part where they differ (the highest
+// bit): descending by (highest class bit, mask). With at most 58 parts both make one number.
+void TrierMemeTaille(uint64_t* ADebut, uint64_t* AFin, size_t AN, uint64_t AMasqueClasse) {
+    if (AFin - ADebut < 2) return;
+    constexpr size_t MaxCle = 58;
+    if (AN <= MaxCle) {
+        for (uint64_t* m = ADebut; m < AFin; ++m) *m |= BitHaut(*m & AMasqueClasse) << MaxCle;
+        std::sort(ADebut, AFin, std::greater<>());
+        for (uint64_t* m = ADebut; m < AFin; ++m) *m &= (uint64_t(1) << MaxCle) - 1;
+        return;
     }
-};
+    std::sort(ADebut, AFin, [AMasqueClasse](uint64_t A, uint64_t B) {
+        const uint64_t a = BitHaut(A & AMasqueClasse), b = BitHaut(B & AMasqueClasse);
+        return a != b ? a > b : A > B;
+    });
+}
 
 // The same cliques through Bron-Kerbosch over bit masks of the class's parts and the parts
 // linked to them, in the order the levels give: by size, then by the class part of the set
@@ -288,137 +284,137 @@ struct TAvantMemeTaille {
 // it so; the first class part of a set would otherwise need a search).
 bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalculees& AResultat) {
     constexpr size_t Max = 64;
-    // The parts involved, each with its bit: the class's in their list's order, then the others
-    // as their links are met; a small open-addressed table finds the bit of a part (by its low
-    // bits: the parts of a class are mostly numbered close together).
+    // The parts involved in reading order: the class's in their list's order, then the others
+    // as their links are met. Part j of that order is bit 63 - j while reading; a small
+    // open-addressed table finds the place of a part (by its low bits: the parts of a class are
+    // mostly numbered close together).
     std::array<uint32_t, Max> univers;
     size_t n = 0;
     constexpr size_t Cases = 4 * Max;
     std::array<uint32_t, Cases> cles; // part + 1, 0 for a free slot
-    std::array<uint8_t, Cases> bits;
+    std::array<uint8_t, Cases> places;
     cles.fill(0);
-    auto place = [&](uint32_t APartie) {
+    auto caseDe = [&](uint32_t APartie) {
         size_t c = APartie & (Cases - 1);
         while (cles[c] != 0 && cles[c] != APartie + 1) c = (c + 1) & (Cases - 1);
         return c;
     };
     bool refus = false;
-    TLecteurIndexParties<TypePartieDeClasse> parties(ABase->XiPartieDeClasse(), ABase->XiPartieDeClasse()->IndexClasse,
-                                                     &TypePartieDeClasse::NumeroClasse);
-    parties.Parcourir(ANumeroClasse, [&](uint32_t APartie, const TypePartieDeClasse&) {
-        if (n == Max || (n > 0 && univers[n - 1] >= APartie)) {
-            refus = true;
-            return;
-        }
-        const size_t c = place(APartie);
-        cles[c] = APartie + 1;
-        bits[c] = uint8_t(n);
-        univers[n++] = APartie;
-    });
+    TXiPartieDeClasse* tableParties = ABase->XiPartieDeClasse();
+    ParcourirIndexParValeurs(tableParties, tableParties->IndexClasse, &TypePartieDeClasse::NumeroClasse,
+                             std::span(&ANumeroClasse, 1), [&](size_t, uint32_t p, const TypePartieDeClasse&) {
+                                 if (n == Max || (n > 0 && univers[n - 1] >= p)) {
+                                     refus = true;
+                                     return;
+                                 }
+                                 const size_t c = caseDe(p);
+                                 cles[c] = p + 1;
+                                 places[c] = uint8_t(n);
+                                 univers[n++] = p;
+                             });
     if (refus) return false;
     const size_t nombreClasse = n;
 
-    // Each part's links read in place, the parts in ascending number so that the links are met
-    // in the index's order: first the class's parts, then the others. Each link is also noted
-    // the other way round, to find the links recorded one way only.
+    // The links of the listed parts (ascending, with their places) read in one walk: a part of
+    // another class counts when linked from the class, its own links only among the parts
+    // already there. Each link is also noted the other way round, to find the links recorded
+    // one way only.
     std::array<uint64_t, Max> voisins{}, inverses{};
-    TLecteurIndexParties<TypeRelationPartiesDeClasse> liens(ABase->XiRelationPartiesDeClasse(),
-                                                            ABase->XiRelationPartiesDeClasse()->IndexPartie1Partie2,
-                                                            &TypeRelationPartiesDeClasse::NumeroPartie1);
-    auto lire = [&](size_t i) {
-        uint64_t deI = 0;
-        const uint64_t bitI = uint64_t(1) << i;
-        liens.Parcourir(univers[i], [&](uint32_t, const TypeRelationPartiesDeClasse& ALien) {
-            const uint32_t q = ALien.NumeroPartie2;
-            const size_t c = place(q);
-            size_t bit;
-            if (cles[c] != 0) {
-                bit = bits[c];
-            } else {
-                // A part of another class counts when linked from the class; its own links
-                // only among the parts already there.
-                if (i >= nombreClasse) return;
-                if (n == Max) {
-                    refus = true;
-                    return;
+    TXiRelationPartiesDeClasse* tableLiens = ABase->XiRelationPartiesDeClasse();
+    auto lire = [&](std::span<const uint32_t> AParties, const uint8_t* APlaces, bool ADeLaClasse) {
+        ParcourirIndexParValeurs(
+            tableLiens, tableLiens->IndexPartie1Partie2, &TypeRelationPartiesDeClasse::NumeroPartie1, AParties,
+            [&](size_t AK, uint32_t, const TypeRelationPartiesDeClasse& ALien) {
+                const size_t i = APlaces[AK];
+                const uint32_t q = ALien.NumeroPartie2;
+                const size_t c = caseDe(q);
+                size_t j;
+                if (cles[c] != 0) {
+                    j = places[c];
+                } else {
+                    if (!ADeLaClasse) return;
+                    if (n == Max) {
+                        refus = true;
+                        return;
+                    }
+                    cles[c] = q + 1;
+                    places[c] = uint8_t(n);
+                    univers[n] = q;
+                    j = n++;
                 }
-                cles[c] = q + 1;
-                bits[c] = uint8_t(n);
-                univers[n] = q;
-                bit = n++;
-            }
-            if (bit != i) {
-                deI |= uint64_t(1) << bit;
-                inverses[bit] |= bitI;
-            }
-        });
-        voisins[i] = deI;
+                if (j != i) {
+                    voisins[i] |= uint64_t(1) << (63 - j);
+                    inverses[j] |= uint64_t(1) << (63 - i);
+                }
+            });
     };
-    for (size_t i = 0; i < nombreClasse && !refus; ++i) lire(i);
-    // The other parts by ascending number.
-    std::array<uint8_t, Max> autres;
-    const size_t nombreAutres = n - nombreClasse;
-    for (size_t k = 0; k < nombreAutres; ++k) autres[k] = uint8_t(nombreClasse + k);
-    TrierPeu(autres.data(), autres.data() + nombreAutres, [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
-    for (size_t k = 0; k < nombreAutres && !refus; ++k) lire(autres[k]);
+    std::array<uint8_t, Max> ordre; // places, the class's then the others', each by ascending part
+    for (size_t i = 0; i < Max; ++i) ordre[i] = uint8_t(i);
+    lire(std::span(univers.data(), nombreClasse), ordre.data(), true);
     if (refus) return false;
+    const size_t nombreAutres = n - nombreClasse;
+    uint8_t* const autres = ordre.data() + nombreClasse;
+    TrierPeu(autres, autres + nombreAutres, [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
+    std::array<uint32_t, Max> partiesAutres;
+    for (size_t k = 0; k < nombreAutres; ++k) partiesAutres[k] = univers[autres[k]];
+    lire(std::span(partiesAutres.data(), nombreAutres), autres, false);
     for (size_t i = 0; i < n; ++i)
         if (voisins[i] != inverses[i]) return false;
 
-    // The bits renumbered by rank, the parts by ascending number (the class's and the others',
-    // both ascending, merged): a set's parts in ascending order are then its bits.
-    std::array<uint8_t, Max> rang;
+    // Bits renumbered by descending part (the class's and the others' lists merged): a set's
+    // parts in ascending order are then its bits from the highest.
     AResultat.Univers.resize(n);
-    uint32_t* const parRang = AResultat.Univers.data();
+    uint32_t* const parBit = AResultat.Univers.data();
+    std::array<uint8_t, Max> bitDe;
     bool memeOrdre = true;
     for (size_t r = 0, a = 0, b = 0; r < n; ++r) {
         const size_t i = b == nombreAutres || (a < nombreClasse && univers[a] < univers[autres[b]]) ? a++ : autres[b++];
-        rang[i] = uint8_t(r);
-        parRang[r] = univers[i];
+        bitDe[i] = uint8_t(n - 1 - r);
+        parBit[n - 1 - r] = univers[i];
         memeOrdre = memeOrdre && i == r;
     }
-    std::array<uint64_t, Max> voisinsParRang;
+    std::array<uint64_t, Max> voisinsParBit;
     uint64_t masqueClasse = 0;
-    if (memeOrdre) {
-        voisinsParRang = voisins;
-        masqueClasse = nombreClasse == Max ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1;
+    if (n == 0) {
+    } else if (memeOrdre) {
+        // Read in ascending order: bit 63 - j is bit n - 1 - j.
+        for (size_t i = 0; i < n; ++i) voisinsParBit[n - 1 - i] = voisins[i] >> (Max - n);
+        masqueClasse = (nombreClasse == Max ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1) << (n - nombreClasse);
     } else {
         for (size_t i = 0; i < n; ++i) {
             uint64_t m = 0;
-            for (uint64_t r = voisins[i]; r; r &= r - 1) m |= uint64_t(1) << rang[size_t(std::countr_zero(r))];
-            voisinsParRang[rang[i]] = m;
-            if (i < nombreClasse) masqueClasse |= uint64_t(1) << rang[i];
+            for (uint64_t r = voisins[i]; r; r &= r - 1) m |= uint64_t(1) << bitDe[63 - std::countr_zero(r)];
+            voisinsParBit[bitDe[i]] = m;
+            if (i < nombreClasse) masqueClasse |= uint64_t(1) << bitDe[i];
         }
     }
     std::vector<uint64_t>& cliques = g_tampons.Cliques;
     std::vector<uint8_t>& tailles = g_tampons.Tailles;
     cliques.clear();
     tailles.clear();
-    ExplorerCliques(voisinsParRang.data(), n, masqueClasse, cliques, tailles);
+    ExplorerCliques(voisinsParBit.data(), n, masqueClasse, cliques, tailles);
 
-    // By size (placed by their counts), then each size in the levels' order.
-    std::array<uint32_t, Max + 2> fins{};
-    size_t tailleMax = 0, total = 0;
+    // By size (placed by their counts), then each size in the levels' order; the end of each
+    // set's parts when written one after the other.
+    std::array<uint32_t, Max + 2> debuts{};
+    size_t tailleMax = 0;
     for (uint8_t t : tailles) {
-        ++fins[t + 1];
+        ++debuts[t + 1];
         tailleMax = std::max<size_t>(tailleMax, t);
-        total += t;
     }
-    for (size_t t = 1; t <= tailleMax + 1; ++t) fins[t] += fins[t - 1];
-    AResultat.Masques.resize(cliques.size());
+    for (size_t t = 1; t <= tailleMax + 1; ++t) debuts[t] += debuts[t - 1];
+    const size_t nombre = cliques.size();
+    AResultat.Masques.resize(nombre);
+    AResultat.Fins.resize(nombre);
     uint64_t* const masques = AResultat.Masques.data();
-    for (size_t k = 0; k < cliques.size(); ++k) masques[fins[tailles[k]]++] = cliques[k];
-    const TAvantMemeTaille avant{masqueClasse};
-    for (size_t t = 1; t <= tailleMax; ++t) {
-        uint64_t* const debut = masques + fins[t - 1];
-        uint64_t* const fin = masques + fins[t];
-        if (fin - debut <= 16)
-            TrierPeu(debut, fin, avant);
-        else
-            std::sort(debut, fin, avant);
+    for (size_t k = 0; k < nombre; ++k) masques[debuts[tailles[k]]++] = cliques[k];
+    uint32_t* const fins = AResultat.Fins.data();
+    uint32_t fin = 0;
+    for (size_t t = 1, k = 0; t <= tailleMax; ++t) {
+        TrierMemeTaille(masques + debuts[t - 1], masques + debuts[t], n, masqueClasse);
+        for (; k < debuts[t]; ++k) fins[k] = fin += uint32_t(t);
     }
     AResultat.ParMasques = true;
-    AResultat.NombreParties = total;
     return true;
 }
 
@@ -630,45 +626,45 @@ bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACli
     for (uint64_t m : masques) toutes |= m;
     std::array<uint32_t, Max> indices;
     for (uint64_t r = toutes; r; r &= r - 1) {
-        const size_t rang = size_t(std::countr_zero(r));
-        indices[rang] = g_stockage.Parties.Indice(univers[rang]);
-        AClasse.CasesParties.push_back(indices[rang]);
+        const size_t bit = size_t(std::countr_zero(r));
+        indices[bit] = g_stockage.Parties.Indice(univers[bit]);
+        AClasse.CasesParties.push_back(indices[bit]);
     }
     // Taken once every slot is made: making one can move the others.
     std::array<std::vector<uint32_t>*, Max> listes;
     std::array<uint32_t, Max> anciens;
     bool stable = true;
     for (uint64_t r = toutes; r; r &= r - 1) {
-        const size_t rang = size_t(std::countr_zero(r));
-        TCliquesDeLaPartie& p = g_stockage.Parties.CaseDIndice(indices[rang]);
+        const size_t bit = size_t(std::countr_zero(r));
+        TCliquesDeLaPartie& p = g_stockage.Parties.CaseDIndice(indices[bit]);
         const bool suit = SuivreClasse(p, AClasse.Numero);
         stable = stable && suit;
-        listes[rang] = suit ? nullptr : &p.Cliques;
-        anciens[rang] = uint32_t(p.Cliques.size());
+        listes[bit] = suit ? nullptr : &p.Cliques;
+        anciens[bit] = uint32_t(p.Cliques.size());
     }
-    AClasse.Parties.resize(ACliques.NombreParties);
-    AClasse.Fins.resize(masques.size());
+    AClasse.Fins.assign(ACliques.Fins.begin(), ACliques.Fins.end());
+    AClasse.Parties.resize(AClasse.Fins.empty() ? 0 : AClasse.Fins.back());
     uint32_t* const parties = AClasse.Parties.data();
-    uint32_t* const fins = AClasse.Fins.data();
-    uint32_t fin = 0;
+    const uint32_t* const fins = AClasse.Fins.data();
+    // Each set's parts written from its end: its lowest bit is its last part.
     if (stable) {
         for (size_t k = 0; k < masques.size(); ++k) {
-            for (uint64_t r = masques[k]; r; r &= r - 1) parties[fin++] = univers[std::countr_zero(r)];
-            fins[k] = fin;
+            uint32_t* p = parties + fins[k];
+            for (uint64_t r = masques[k]; r; r &= r - 1) *--p = univers[std::countr_zero(r)];
         }
         return true;
     }
     for (size_t k = 0; k < masques.size(); ++k) {
+        uint32_t* p = parties + fins[k];
         for (uint64_t r = masques[k]; r; r &= r - 1) {
-            const size_t rang = size_t(std::countr_zero(r));
-            parties[fin++] = univers[rang];
-            if (listes[rang] != nullptr) listes[rang]->push_back(ANumeros[k]);
+            const size_t bit = size_t(std::countr_zero(r));
+            *--p = univers[bit];
+            if (listes[bit] != nullptr) listes[bit]->push_back(ANumeros[k]);
         }
-        fins[k] = fin;
     }
     for (uint64_t r = toutes; r; r &= r - 1) {
-        const size_t rang = size_t(std::countr_zero(r));
-        if (listes[rang] != nullptr) RemettreEnOrdre(*listes[rang], anciens[rang]);
+        const size_t bit = size_t(std::countr_zero(r));
+        if (listes[bit] != nullptr) RemettreEnOrdre(*listes[bit], anciens[bit]);
     }
     return false;
 }

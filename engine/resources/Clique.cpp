@@ -215,42 +215,49 @@ void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
         for (T* j = i; j > ADebut && AAvant(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
 }
 
-// Bron-Kerbosch with a pivot over the bit masks of the first AN parts, on a stack of its own (no
-// call per step, nothing allocated once the outputs have room): each maximal set of pairwise
-// linked parts holding a part of AMasqueClasse is appended to ACliques, its size to ATailles.
-// The pivot is the lowest part left to add or to exclude.
+// Bron-Kerbosch with a pivot over the bit masks of the first AN parts, without recursion: the
+// step under way in locals, the steps above it on a stack of their own, nothing allocated once
+// the outputs have room. Each maximal set of pairwise linked parts holding a part of
+// AMasqueClasse is appended to ACliques, its size to ATailles. The pivot is the lowest part left
+// to add or to exclude.
 void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse, std::vector<uint64_t>& ACliques,
                      std::vector<uint8_t>& ATailles) {
     if (AN == 0) return;
     struct TEtape {
         uint64_t R, P, X, Candidats;
     };
-    std::array<TEtape, 65> pile; // at depth d, sets of d parts
-    const uint64_t tous = AN == 64 ? ~uint64_t(0) : (uint64_t(1) << AN) - 1;
-    pile[0] = {0, tous, 0, tous & ~AVoisins[0]};
-    size_t d = 0;
+    std::array<TEtape, 64> pile;
+    uint64_t R = 0, P = AN == 64 ? ~uint64_t(0) : (uint64_t(1) << AN) - 1, X = 0;
+    uint64_t candidats = P & ~AVoisins[0];
+    size_t d = 0; // the size of R
     for (;;) {
-        TEtape& e = pile[d];
-        if (e.Candidats == 0) {
-            if (d == 0) return;
-            --d;
-            continue;
-        }
-        const size_t v = size_t(std::countr_zero(e.Candidats));
-        const uint64_t bit = uint64_t(1) << v;
-        e.Candidats &= e.Candidats - 1;
-        const uint64_t R = e.R | bit, P = e.P & AVoisins[v], X = e.X & AVoisins[v];
-        e.P &= ~bit;
-        e.X |= bit;
-        if (P == 0) {
-            // Maximal when nothing excluded could still join it.
-            if (X == 0 && (R & AMasqueClasse) != 0) {
-                ACliques.push_back(R);
-                ATailles.push_back(uint8_t(d + 1));
+        while (candidats != 0) {
+            const size_t v = size_t(std::countr_zero(candidats));
+            const uint64_t bit = uint64_t(1) << v;
+            candidats &= candidats - 1;
+            const uint64_t P2 = P & AVoisins[v], X2 = X & AVoisins[v];
+            if (P2 == 0) {
+                // Maximal when nothing excluded could still join it.
+                if (X2 == 0 && ((R | bit) & AMasqueClasse) != 0) {
+                    ACliques.push_back(R | bit);
+                    ATailles.push_back(uint8_t(d + 1));
+                }
+                P &= ~bit;
+                X |= bit;
+                continue;
             }
-            continue;
+            pile[d++] = {R, P & ~bit, X | bit, candidats};
+            R |= bit;
+            P = P2;
+            X = X2;
+            candidats = P2 & ~AVoisins[std::countr_zero(P2 | X2)];
         }
-        pile[++d] = {R, P, X, P & ~AVoisins[std::countr_zero(P | X)]};
+        if (d == 0) return;
+        const TEtape& e = pile[--d];
+        R = e.R;
+        P = e.P;
+        X = e.X;
+        candidats = e.Candidats;
     }
 }
 
@@ -322,10 +329,18 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     std::array<uint64_t, Max> voisins{}, inverses{};
     TXiRelationPartiesDeClasse* tableLiens = ABase->XiRelationPartiesDeClasse();
     auto lire = [&](std::span<const uint32_t> AParties, const uint8_t* APlaces, bool ADeLaClasse) {
+        // The part's links gathered in a local, written when the next part's are met.
+        size_t i = 0, k = 0;
+        uint64_t deI = 0;
         ParcourirIndexParValeurs(
             tableLiens, tableLiens->IndexPartie1Partie2, &TypeRelationPartiesDeClasse::NumeroPartie1, AParties,
             [&](size_t AK, uint32_t, const TypeRelationPartiesDeClasse& ALien) {
-                const size_t i = APlaces[AK];
+                if (AK != k) {
+                    voisins[i] |= deI;
+                    deI = 0;
+                    k = AK;
+                }
+                i = APlaces[AK];
                 const uint32_t q = ALien.NumeroPartie2;
                 const size_t c = caseDe(q);
                 size_t j;
@@ -343,10 +358,11 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
                     j = n++;
                 }
                 if (j != i) {
-                    voisins[i] |= uint64_t(1) << (63 - j);
+                    deI |= uint64_t(1) << (63 - j);
                     inverses[j] |= uint64_t(1) << (63 - i);
                 }
             });
+        voisins[i] |= deI;
     };
     std::array<uint8_t, Max> ordre; // places, the class's then the others', each by ascending part
     for (size_t i = 0; i < Max; ++i) ordre[i] = uint8_t(i);

@@ -264,23 +264,46 @@ void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse
 // The highest bit of a mask that is not 0.
 inline uint64_t BitHaut(uint64_t A) { return uint64_t(63 - std::countl_zero(A)); }
 
-// The sets of one size in the order of the levels, their bits numbered by descending part: first
-// the set whose first class part comes first in the class's list (the list is ascending: its
-// highest class bit), then the one that holds the lowest part where they differ (the highest
-// bit): descending by (highest class bit, mask). With at most 58 parts both make one number.
-void TrierMemeTaille(uint64_t* ADebut, uint64_t* AFin, size_t AN, uint64_t AMasqueClasse) {
-    if (AFin - ADebut < 2) return;
-    constexpr size_t MaxCle = 58;
+// The bits of a mask counted (no count instruction is assumed of the processor).
+inline uint64_t NombreDeBits(uint64_t A) {
+    A -= A >> 1 & 0x5555555555555555u;
+    A = (A & 0x3333333333333333u) + (A >> 2 & 0x3333333333333333u);
+    A = (A + (A >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return A * 0x0101010101010101u >> 56;
+}
+
+// The sets put in the order of the levels, their bits numbered by descending part, with the end
+// of each set's parts when written one after the other: by size; then first the set whose first
+// class part comes first in the class's list (the list is ascending: its highest class bit);
+// then the one that holds the lowest part where they differ (its highest differing bit). With
+// at most 51 parts the three make one number, lower first, sorted at once.
+void OrdonnerCliques(std::span<const uint64_t> ACliques, std::span<const uint8_t> ATailles, size_t AN,
+                     uint64_t AMasqueClasse, uint64_t* AMasques, uint32_t* AFins) {
+    const size_t nombre = ACliques.size();
+    constexpr size_t MaxCle = 51;
+    constexpr uint64_t Bas = (uint64_t(1) << MaxCle) - 1;
+    uint32_t fin = 0;
     if (AN <= MaxCle) {
-        for (uint64_t* m = ADebut; m < AFin; ++m) *m |= BitHaut(*m & AMasqueClasse) << MaxCle;
-        std::sort(ADebut, AFin, std::greater<>());
-        for (uint64_t* m = ADebut; m < AFin; ++m) *m &= (uint64_t(1) << MaxCle) - 1;
+        for (size_t k = 0; k < nombre; ++k) {
+            const uint64_t m = ACliques[k];
+            AMasques[k] = uint64_t(ATailles[k]) << 57 | (63 - BitHaut(m & AMasqueClasse)) << MaxCle | (~m & Bas);
+        }
+        std::sort(AMasques, AMasques + nombre);
+        for (size_t k = 0; k < nombre; ++k) {
+            const uint64_t cle = AMasques[k];
+            AFins[k] = fin += uint32_t(cle >> 57);
+            AMasques[k] = ~cle & Bas;
+        }
         return;
     }
-    std::sort(ADebut, AFin, [AMasqueClasse](uint64_t A, uint64_t B) {
+    std::copy(ACliques.begin(), ACliques.end(), AMasques);
+    std::sort(AMasques, AMasques + nombre, [AMasqueClasse](uint64_t A, uint64_t B) {
+        const uint64_t tailleA = NombreDeBits(A), tailleB = NombreDeBits(B);
+        if (tailleA != tailleB) return tailleA < tailleB;
         const uint64_t a = BitHaut(A & AMasqueClasse), b = BitHaut(B & AMasqueClasse);
         return a != b ? a > b : A > B;
     });
+    for (size_t k = 0; k < nombre; ++k) AFins[k] = fin += uint32_t(NombreDeBits(AMasques[k]));
 }
 
 // The same cliques through Bron-Kerbosch over bit masks of the class's parts and the parts
@@ -293,13 +316,13 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     constexpr size_t Max = 64;
     // The parts involved in reading order: the class's in their list's order, then the others
     // as their links are met. Part j of that order is bit 63 - j while reading; a small
-    // open-addressed table finds the place of a part (by its low bits: the parts of a class are
+    // open-addressed table finds that bit of a part (by its low bits: the parts of a class are
     // mostly numbered close together).
     std::array<uint32_t, Max> univers;
     size_t n = 0;
     constexpr size_t Cases = 4 * Max;
     std::array<uint32_t, Cases> cles; // part + 1, 0 for a free slot
-    std::array<uint8_t, Cases> places;
+    std::array<uint8_t, Cases> decalages; // 63 - place
     cles.fill(0);
     auto caseDe = [&](uint32_t APartie) {
         size_t c = APartie & (Cases - 1);
@@ -316,7 +339,7 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
                                  }
                                  const size_t c = caseDe(p);
                                  cles[c] = p + 1;
-                                 places[c] = uint8_t(n);
+                                 decalages[c] = uint8_t(63 - n);
                                  univers[n++] = p;
                              });
     if (refus) return false;
@@ -329,23 +352,25 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     std::array<uint64_t, Max> voisins{}, inverses{};
     TXiRelationPartiesDeClasse* tableLiens = ABase->XiRelationPartiesDeClasse();
     auto lire = [&](std::span<const uint32_t> AParties, const uint8_t* APlaces, bool ADeLaClasse) {
-        // The part's links gathered in a local, written when the next part's are met.
-        size_t i = 0, k = 0;
-        uint64_t deI = 0;
+        // The part's links gathered in a local, written when the next part's are met; its
+        // link to itself, if any, taken off at the end.
+        size_t i = 0, k = ~size_t(0);
+        uint64_t deI = 0, bitI = 0;
         ParcourirIndexParValeurs(
             tableLiens, tableLiens->IndexPartie1Partie2, &TypeRelationPartiesDeClasse::NumeroPartie1, AParties,
             [&](size_t AK, uint32_t, const TypeRelationPartiesDeClasse& ALien) {
                 if (AK != k) {
                     voisins[i] |= deI;
-                    deI = 0;
                     k = AK;
+                    i = APlaces[AK];
+                    deI = 0;
+                    bitI = uint64_t(1) << (63 - i);
                 }
-                i = APlaces[AK];
                 const uint32_t q = ALien.NumeroPartie2;
                 const size_t c = caseDe(q);
-                size_t j;
+                size_t bitJ;
                 if (cles[c] != 0) {
-                    j = places[c];
+                    bitJ = decalages[c];
                 } else {
                     if (!ADeLaClasse) return;
                     if (n == Max) {
@@ -353,14 +378,12 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
                         return;
                     }
                     cles[c] = q + 1;
-                    places[c] = uint8_t(n);
+                    decalages[c] = uint8_t(63 - n);
                     univers[n] = q;
-                    j = n++;
+                    bitJ = 63 - n++;
                 }
-                if (j != i) {
-                    deI |= uint64_t(1) << (63 - j);
-                    inverses[j] |= uint64_t(1) << (63 - i);
-                }
+                deI |= uint64_t(1) << bitJ;
+                inverses[63 - bitJ] |= bitI;
             });
         voisins[i] |= deI;
     };
@@ -374,8 +397,10 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     std::array<uint32_t, Max> partiesAutres;
     for (size_t k = 0; k < nombreAutres; ++k) partiesAutres[k] = univers[autres[k]];
     lire(std::span(partiesAutres.data(), nombreAutres), autres, false);
-    for (size_t i = 0; i < n; ++i)
-        if (voisins[i] != inverses[i]) return false;
+    for (size_t i = 0; i < n; ++i) {
+        voisins[i] &= ~(uint64_t(1) << (63 - i));
+        if (voisins[i] != (inverses[i] & ~(uint64_t(1) << (63 - i)))) return false;
+    }
 
     // Bits renumbered by descending part (the class's and the others' lists merged): a set's
     // parts in ascending order are then its bits from the highest.
@@ -410,26 +435,9 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     tailles.clear();
     ExplorerCliques(voisinsParBit.data(), n, masqueClasse, cliques, tailles);
 
-    // By size (placed by their counts), then each size in the levels' order; the end of each
-    // set's parts when written one after the other.
-    std::array<uint32_t, Max + 2> debuts{};
-    size_t tailleMax = 0;
-    for (uint8_t t : tailles) {
-        ++debuts[t + 1];
-        tailleMax = std::max<size_t>(tailleMax, t);
-    }
-    for (size_t t = 1; t <= tailleMax + 1; ++t) debuts[t] += debuts[t - 1];
-    const size_t nombre = cliques.size();
-    AResultat.Masques.resize(nombre);
-    AResultat.Fins.resize(nombre);
-    uint64_t* const masques = AResultat.Masques.data();
-    for (size_t k = 0; k < nombre; ++k) masques[debuts[tailles[k]]++] = cliques[k];
-    uint32_t* const fins = AResultat.Fins.data();
-    uint32_t fin = 0;
-    for (size_t t = 1, k = 0; t <= tailleMax; ++t) {
-        TrierMemeTaille(masques + debuts[t - 1], masques + debuts[t], n, masqueClasse);
-        for (; k < debuts[t]; ++k) fins[k] = fin += uint32_t(t);
-    }
+    AResultat.Masques.resize(cliques.size());
+    AResultat.Fins.resize(cliques.size());
+    OrdonnerCliques(cliques, tailles, n, masqueClasse, AResultat.Masques.data(), AResultat.Fins.data());
     AResultat.ParMasques = true;
     return true;
 }

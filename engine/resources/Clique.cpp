@@ -472,6 +472,10 @@ struct TCliquesDeLaClasse {
     // needs no search.
     std::vector<uint32_t> CasesParties;
     bool CasesAJour = true;
+    // The parts of the last cliques written from masks (by bit) and the slots of those in a
+    // clique, kept through removals: the same parts written again need no search.
+    std::vector<uint32_t> UniversEcrit, CasesUnivers;
+    uint64_t ToutesEcrites = 0;
 
     std::span<const uint32_t> Clique(size_t K) const {
         const uint32_t debut = K == 0 ? 0 : Fins[K - 1];
@@ -537,10 +541,20 @@ struct TStockageCliques {
     }
     // Takes the lowest free number.
     uint32_t Prendre(uint32_t AClasse, uint32_t ARang) {
-        while (PremierLibre < Numeros.size() && Numeros[PremierLibre].Pris) ++PremierLibre;
-        if (PremierLibre == Numeros.size()) Numeros.emplace_back();
-        Numeros[PremierLibre] = {true, AClasse, ARang};
-        return PremierLibre++;
+        uint32_t n;
+        PrendreSuite(AClasse, ARang, {&n, 1});
+        return n;
+    }
+    // Takes the lowest free numbers, ascending, for the ranks from ARang on.
+    void PrendreSuite(uint32_t AClasse, uint32_t ARang, std::span<uint32_t> ANumeros) {
+        uint32_t libre = PremierLibre;
+        for (uint32_t& numero : ANumeros) {
+            while (libre < Numeros.size() && Numeros[libre].Pris) ++libre;
+            if (libre == Numeros.size()) Numeros.emplace_back();
+            Numeros[libre] = {true, AClasse, ARang++};
+            numero = libre++;
+        }
+        PremierLibre = libre;
     }
     void Liberer(uint32_t ANumero) {
         Numeros[ANumero].Pris = false;
@@ -648,12 +662,17 @@ bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACli
     const uint32_t* const univers = ACliques.Univers.data();
     uint64_t toutes = 0;
     for (uint64_t m : masques) toutes |= m;
-    std::array<uint32_t, Max> indices;
-    for (uint64_t r = toutes; r; r &= r - 1) {
-        const size_t bit = size_t(std::countr_zero(r));
-        indices[bit] = g_stockage.Parties.Indice(univers[bit]);
-        AClasse.CasesParties.push_back(indices[bit]);
+    if (toutes != AClasse.ToutesEcrites || AClasse.UniversEcrit != ACliques.Univers) {
+        AClasse.UniversEcrit = ACliques.Univers;
+        AClasse.ToutesEcrites = toutes;
+        AClasse.CasesUnivers.resize(ACliques.Univers.size());
+        for (uint64_t r = toutes; r; r &= r - 1) {
+            const size_t bit = size_t(std::countr_zero(r));
+            AClasse.CasesUnivers[bit] = g_stockage.Parties.Indice(univers[bit]);
+        }
     }
+    const uint32_t* const indices = AClasse.CasesUnivers.data();
+    for (uint64_t r = toutes; r; r &= r - 1) AClasse.CasesParties.push_back(indices[std::countr_zero(r)]);
     // Taken once every slot is made: making one can move the others.
     std::array<std::vector<uint32_t>*, Max> listes;
     std::array<uint32_t, Max> anciens;
@@ -728,8 +747,8 @@ bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
         return true;
     }
     std::vector<uint32_t>& numeros = g_tampons.Numeros; // ascending
-    numeros.clear();
-    for (size_t k = 0; k < ACliques.Nombre(); ++k) numeros.push_back(g_stockage.Prendre(ANumeroClasse, uint32_t(k)));
+    numeros.resize(ACliques.Nombre());
+    g_stockage.PrendreSuite(ANumeroClasse, 0, numeros);
     classe.Presente = true;
     EcrireNumeros(classe.Numeros, numeros);
     return ACliques.ParMasques ? EcrireParMasques(classe, ACliques, numeros) : EcrireParListes(classe, ACliques, numeros);

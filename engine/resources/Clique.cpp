@@ -166,11 +166,11 @@ private:
 
 // The records of an index whose first key field is a number, read in place for each value of
 // an ascending list: one search for the first value, then one walk on through the index, a
-// search again only past a long run of values not asked. AVoir(k, number, record) for each
-// article whose field holds AValeurs[k], in index order.
-template <class T, class F>
+// search again only past a long run of values not asked. AValeur(k) as the walk comes to
+// AValeurs[k], then AVoir(number, record) for each article whose field holds it, in index order.
+template <class T, class FValeur, class F>
 void ParcourirIndexParValeurs(TXiClientServeur<T>* ATable, TIndexComparaison<T>* AIndex, uint32_t T::*AChamp,
-                              std::span<const uint32_t> AValeurs, F AVoir) {
+                              std::span<const uint32_t> AValeurs, FValeur AValeur, F AVoir) {
     if (AValeurs.empty()) return;
     constexpr int32_t EcartMax = 16;
     // The first rank not below the value; the search sorts the index's pending articles in:
@@ -189,18 +189,22 @@ void ParcourirIndexParValeurs(TXiClientServeur<T>* ATable, TIndexComparaison<T>*
     TArticleXi_* const* const slots = ATable->Slots();
     const int32_t decalage = ATable->InfosArticle().PositionRecord;
     size_t k = 0;
+    uint32_t attendue = AValeurs[0];
     int32_t saut = 0;
+    AValeur(size_t(0));
     while (position < nombre) {
         const T& record = *static_cast<const T*>(slots[numeros[position] - 1]->Record(decalage));
         const uint32_t valeur = record.*AChamp;
-        if (valeur == AValeurs[k]) {
-            AVoir(k, numeros[position], record);
+        if (valeur == attendue) {
+            AVoir(numeros[position], record);
             ++position;
-        } else if (valeur > AValeurs[k]) {
+        } else if (valeur > attendue) {
             if (++k == AValeurs.size()) return;
+            attendue = AValeurs[k];
             saut = 0;
+            AValeur(k);
         } else if (++saut > EcartMax) {
-            position = chercher(AValeurs[k]);
+            position = chercher(attendue);
             saut = 0;
         } else {
             ++position;
@@ -332,7 +336,8 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     bool refus = false;
     TXiPartieDeClasse* tableParties = ABase->XiPartieDeClasse();
     ParcourirIndexParValeurs(tableParties, tableParties->IndexClasse, &TypePartieDeClasse::NumeroClasse,
-                             std::span(&ANumeroClasse, 1), [&](size_t, uint32_t p, const TypePartieDeClasse&) {
+                             std::span(&ANumeroClasse, 1), [](size_t) {},
+                             [&](uint32_t p, const TypePartieDeClasse&) {
                                  if (n == Max || (n > 0 && univers[n - 1] >= p)) {
                                      refus = true;
                                      return;
@@ -349,27 +354,29 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     // another class counts when linked from the class, its own links only among the parts
     // already there. Each link is also noted the other way round, to find the links recorded
     // one way only.
-    std::array<uint64_t, Max> voisins{}, inverses{};
+    std::array<uint64_t, Max> voisins{};
+    std::array<uint64_t, Max> inverses{}; // by 63 - place
     TXiRelationPartiesDeClasse* tableLiens = ABase->XiRelationPartiesDeClasse();
     auto lire = [&](std::span<const uint32_t> AParties, const uint8_t* APlaces, bool ADeLaClasse) {
         // The part's links gathered in a local, written when the next part's are met; its
         // link to itself, if any, taken off at the end.
-        size_t i = 0, k = ~size_t(0);
+        size_t i = 0;
         uint64_t deI = 0, bitI = 0;
         ParcourirIndexParValeurs(
             tableLiens, tableLiens->IndexPartie1Partie2, &TypeRelationPartiesDeClasse::NumeroPartie1, AParties,
-            [&](size_t AK, uint32_t, const TypeRelationPartiesDeClasse& ALien) {
-                if (AK != k) {
-                    voisins[i] |= deI;
-                    k = AK;
-                    i = APlaces[AK];
-                    deI = 0;
-                    bitI = uint64_t(1) << (63 - i);
-                }
+            [&](size_t AK) {
+                voisins[i] |= deI;
+                i = APlaces[AK];
+                deI = 0;
+                bitI = uint64_t(1) << (63 - i);
+            },
+            [&](uint32_t, const TypeRelationPartiesDeClasse& ALien) {
                 const uint32_t q = ALien.NumeroPartie2;
-                const size_t c = caseDe(q);
+                size_t c = q & (Cases - 1);
                 size_t bitJ;
-                if (cles[c] != 0) {
+                if (cles[c] == q + 1) [[likely]] {
+                    bitJ = decalages[c];
+                } else if (c = caseDe(q); cles[c] != 0) {
                     bitJ = decalages[c];
                 } else {
                     if (!ADeLaClasse) return;
@@ -383,7 +390,7 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
                     bitJ = 63 - n++;
                 }
                 deI |= uint64_t(1) << bitJ;
-                inverses[63 - bitJ] |= bitI;
+                inverses[bitJ] |= bitI;
             });
         voisins[i] |= deI;
     };
@@ -399,7 +406,7 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     lire(std::span(partiesAutres.data(), nombreAutres), autres, false);
     for (size_t i = 0; i < n; ++i) {
         voisins[i] &= ~(uint64_t(1) << (63 - i));
-        if (voisins[i] != (inverses[i] & ~(uint64_t(1) << (63 - i)))) return false;
+        if (voisins[i] != (inverses[63 - i] & ~(uint64_t(1) << (63 - i)))) return false;
     }
 
     // Bits renumbered by descending part (the class's and the others' lists merged): a set's

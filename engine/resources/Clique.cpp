@@ -220,20 +220,20 @@ void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
 }
 
 // Bron-Kerbosch with a pivot over the bit masks of the first AN parts, without recursion: the
-// step under way in locals, the steps above it on a stack of their own, nothing allocated once
-// the outputs have room. Each maximal set of pairwise linked parts holding a part of
-// AMasqueClasse is appended to ACliques, its size to ATailles. The pivot is the lowest part left
-// to add or to exclude.
+// step under way in locals, the steps above it that still have candidates on a stack of their
+// own, nothing allocated once the outputs have room. Each maximal set of pairwise linked parts
+// holding a part of AMasqueClasse is appended to ACliques, its size to ATailles. The pivot is
+// the lowest part left to add or to exclude.
 void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse, std::vector<uint64_t>& ACliques,
                      std::vector<uint8_t>& ATailles) {
     if (AN == 0) return;
     struct TEtape {
-        uint64_t R, P, X, Candidats;
+        uint64_t R, P, X, Candidats, Taille;
     };
-    std::array<TEtape, 64> pile;
+    std::array<TEtape, 64> pile; // each one part more than the one below
     uint64_t R = 0, P = AN == 64 ? ~uint64_t(0) : (uint64_t(1) << AN) - 1, X = 0;
-    uint64_t candidats = P & ~AVoisins[0];
-    size_t d = 0; // the size of R
+    uint64_t candidats = P & ~AVoisins[0], taille = 0; // taille: the parts in R
+    size_t d = 0;
     for (;;) {
         while (candidats != 0) {
             const size_t v = size_t(std::countr_zero(candidats));
@@ -244,16 +244,17 @@ void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse
                 // Maximal when nothing excluded could still join it.
                 if (X2 == 0 && ((R | bit) & AMasqueClasse) != 0) {
                     ACliques.push_back(R | bit);
-                    ATailles.push_back(uint8_t(d + 1));
+                    ATailles.push_back(uint8_t(taille + 1));
                 }
                 P &= ~bit;
                 X |= bit;
                 continue;
             }
-            pile[d++] = {R, P & ~bit, X | bit, candidats};
+            if (candidats != 0) pile[d++] = {R, P & ~bit, X | bit, candidats, taille};
             R |= bit;
             P = P2;
             X = X2;
+            ++taille;
             candidats = P2 & ~AVoisins[std::countr_zero(P2 | X2)];
         }
         if (d == 0) return;
@@ -262,6 +263,7 @@ void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse
         P = e.P;
         X = e.X;
         candidats = e.Candidats;
+        taille = e.Taille;
     }
 }
 
@@ -563,9 +565,14 @@ struct TStockageCliques {
         }
         PremierLibre = libre;
     }
-    void Liberer(uint32_t ANumero) {
-        Numeros[ANumero].Pris = false;
-        PremierLibre = std::min(PremierLibre, ANumero);
+    void Liberer(uint32_t ANumero) { LibererTous({&ANumero, 1}); }
+    void LibererTous(std::span<const uint32_t> ANumeros) {
+        uint32_t premier = PremierLibre;
+        for (uint32_t numero : ANumeros) {
+            Numeros[numero].Pris = false;
+            premier = std::min(premier, numero);
+        }
+        PremierLibre = premier;
     }
     void Vider() {
         Numeros.clear();
@@ -637,7 +644,7 @@ void EcrireNumeros(TypeEnsembleCardinal& AEnsemble, std::span<const uint32_t> AN
 // The class's cliques taken out of the store: their numbers are freed and their parts lose
 // every clique (those of other classes too).
 void ViderClasse(TCliquesDeLaClasse& AClasse) {
-    for (uint32_t numero : AClasse.Numeros) g_stockage.Liberer(numero);
+    g_stockage.LibererTous({AClasse.Numeros.FItems.data(), size_t(AClasse.Numeros.FCount)});
     if (AClasse.CasesAJour) {
         for (uint32_t indice : AClasse.CasesParties) ViderPartie(g_stockage.Parties.CaseDIndice(indice));
     } else {
@@ -679,7 +686,10 @@ bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACli
         }
     }
     const uint32_t* const indices = AClasse.CasesUnivers.data();
-    for (uint64_t r = toutes; r; r &= r - 1) AClasse.CasesParties.push_back(indices[std::countr_zero(r)]);
+    const size_t dejaLa = AClasse.CasesParties.size();
+    AClasse.CasesParties.resize(dejaLa + size_t(NombreDeBits(toutes)));
+    uint32_t* cases = AClasse.CasesParties.data() + dejaLa;
+    for (uint64_t r = toutes; r; r &= r - 1) *cases++ = indices[std::countr_zero(r)];
     // Taken once every slot is made: making one can move the others.
     std::array<std::vector<uint32_t>*, Max> listes;
     std::array<uint32_t, Max> anciens;

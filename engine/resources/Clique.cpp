@@ -425,8 +425,7 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     }
     std::array<uint64_t, Max> voisinsParBit;
     uint64_t masqueClasse = 0;
-    if (n == 0) {
-    } else if (memeOrdre) {
+    if (memeOrdre && n != 0) {
         // Read in ascending order: bit 63 - j is bit n - 1 - j.
         for (size_t i = 0; i < n; ++i) voisinsParBit[n - 1 - i] = voisins[i] >> (Max - n);
         masqueClasse = (nombreClasse == Max ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1) << (n - nombreClasse);

@@ -268,10 +268,10 @@ void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse
 }
 
 // The highest bit of a mask that is not 0.
-inline uint64_t BitHaut(uint64_t A) { return uint64_t(63 - std::countl_zero(A)); }
+inline uint64_t BitHautDuMasque(uint64_t A) { return uint64_t(63 - std::countl_zero(A)); }
 
 // The bits of a mask counted (no count instruction is assumed of the processor).
-inline uint64_t NombreDeBits(uint64_t A) {
+inline uint64_t NombreDePartiesDuMasque(uint64_t A) {
     A -= A >> 1 & 0x5555555555555555u;
     A = (A & 0x3333333333333333u) + (A >> 2 & 0x3333333333333333u);
     A = (A + (A >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
@@ -292,7 +292,7 @@ void OrdonnerCliques(std::span<const uint64_t> ACliques, std::span<const uint8_t
     if (AN <= MaxCle) {
         for (size_t k = 0; k < nombre; ++k) {
             const uint64_t m = ACliques[k];
-            AMasques[k] = uint64_t(ATailles[k]) << 57 | (63 - BitHaut(m & AMasqueClasse)) << MaxCle | (~m & Bas);
+            AMasques[k] = uint64_t(ATailles[k]) << 57 | (63 - BitHautDuMasque(m & AMasqueClasse)) << MaxCle | (~m & Bas);
         }
         std::sort(AMasques, AMasques + nombre);
         for (size_t k = 0; k < nombre; ++k) {
@@ -304,12 +304,12 @@ void OrdonnerCliques(std::span<const uint64_t> ACliques, std::span<const uint8_t
     }
     std::copy(ACliques.begin(), ACliques.end(), AMasques);
     std::sort(AMasques, AMasques + nombre, [AMasqueClasse](uint64_t A, uint64_t B) {
-        const uint64_t tailleA = NombreDeBits(A), tailleB = NombreDeBits(B);
+        const uint64_t tailleA = NombreDePartiesDuMasque(A), tailleB = NombreDePartiesDuMasque(B);
         if (tailleA != tailleB) return tailleA < tailleB;
-        const uint64_t a = BitHaut(A & AMasqueClasse), b = BitHaut(B & AMasqueClasse);
+        const uint64_t a = BitHautDuMasque(A & AMasqueClasse), b = BitHautDuMasque(B & AMasqueClasse);
         return a != b ? a > b : A > B;
     });
-    for (size_t k = 0; k < nombre; ++k) AFins[k] = fin += uint32_t(NombreDeBits(AMasques[k]));
+    for (size_t k = 0; k < nombre; ++k) AFins[k] = fin += uint32_t(NombreDePartiesDuMasque(AMasques[k]));
 }
 
 // The same cliques through Bron-Kerbosch over bit masks of the class's parts and the parts
@@ -686,7 +686,7 @@ bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACli
     }
     const uint32_t* const indices = AClasse.CasesUnivers.data();
     const size_t dejaLa = AClasse.CasesParties.size();
-    AClasse.CasesParties.resize(dejaLa + size_t(NombreDeBits(toutes)));
+    AClasse.CasesParties.resize(dejaLa + size_t(NombreDePartiesDuMasque(toutes)));
     uint32_t* cases = AClasse.CasesParties.data() + dejaLa;
     for (uint64_t r = toutes; r; r &= r - 1) *cases++ = indices[std::countr_zero(r)];
     // Taken once every slot is made: making one can move the others.

@@ -80,13 +80,14 @@ std::vector<TypePartiesClique> CliquesDeLaClasse(TBaseXiBrv* ABase, uint32_t ANu
     return std::move(resultat.Ensembles);
 }
 
-// A class's cliques as computed: found over bit masks, as masks over the parts involved (bit i
-// for the i-th part by ascending number), written out straight into the store; found by levels,
-// as the parts of each, ascending, one clique after the other, and each part's cliques (indexes
-// into the cliques) by part, then index.
+// A class's cliques as computed: found over bit masks, as masks over the parts involved (the
+// highest bit for the lowest part) and the end of each when their parts are written one after
+// the other, written out straight into the store; found by levels, as the parts of each,
+// ascending, one clique after the other, and each part's cliques (indexes into the cliques) by
+// part, then index.
 struct TCliquesCalculees {
     bool ParMasques = false;
-    std::vector<uint32_t> Univers; // ascending
+    std::vector<uint32_t> Univers; // the part of each bit: descending
     std::vector<uint64_t> Masques;
     std::vector<uint32_t> Parties;
     std::vector<uint32_t> Fins; // the end of each clique in Parties
@@ -118,8 +119,8 @@ struct TCliquesCalculees {
 
 // Working storage kept from one computation to the next (main thread only).
 struct TTamponsCliques {
-    std::vector<uint64_t> Cliques;
-    std::vector<unsigned __int128> Ordre;
+    std::vector<uint64_t> Cliques; // as found, with their sizes
+    std::vector<uint8_t> Tailles;
     TCliquesCalculees Calcul;
     std::vector<uint32_t> Numeros;
 } g_tampons;
@@ -163,59 +164,53 @@ private:
     std::array<std::vector<TTableauPartage<uint32_t>>, Classes> FBlocs;
 } g_reserveBlocs;
 
-// Records read in place in the order of an index whose first key field is a number: the
-// articles of one value of that field one after the other. Values asked in ascending order
-// read on from where the last one stopped, a search being made only past a long gap.
-template <class T>
-class TLecteurIndexParties {
-public:
-    TLecteurIndexParties(TXiClientServeur<T>* ATable, TIndexComparaison<T>* AIndex, uint32_t T::*AChamp)
-        : FTable(ATable), FIndex(AIndex), FChamp(AChamp) {}
-
-    // AVoir(number, record) for each article whose field holds AValeur, in index order.
-    template <class F>
-    void Parcourir(uint32_t AValeur, F AVoir) {
-        constexpr int32_t EcartMax = 16;
-        int32_t saut = 0;
-        while (FPosition >= 0 && FPosition < FNombre && Valeur(FPosition) < AValeur && saut < EcartMax)
-            ++FPosition, ++saut;
-        if (FPosition < 0 || (FPosition < FNombre && Valeur(FPosition) < AValeur) ||
-            (FPosition > 0 && Valeur(FPosition - 1) >= AValeur)) {
-            T cle{};
-            cle.*FChamp = AValeur;
-            bool trouve;
-            // The search sorts the index's pending articles in: the list is then its order, and
-            // stays so while nothing is written.
-            FPosition = FIndex->ChercherRang(&cle, 1, trouve) - 1;
-            FNumeros = FIndex->ListeTriee().Donnees();
-            FNombre = FIndex->ListeTriee().Count();
-        }
-        // The walk on locals: the visitor's writes could otherwise be taken to reach the fields
-        // and the table's slots, read again on every article.
-        const uint32_t* const numeros = FNumeros;
-        TArticleXi_* const* const slots = FTable->Slots();
-        const int32_t decalage = FTable->InfosArticle().PositionRecord, nombre = FNombre;
-        const uint32_t T::*const champ = FChamp;
-        int32_t position = FPosition;
-        for (; position < nombre; ++position) {
-            const T& record = *static_cast<const T*>(slots[numeros[position] - 1]->Record(decalage));
-            if (record.*champ != AValeur) break;
+// The records of an index whose first key field is a number, read in place for each value of
+// an ascending list: one search for the first value, then one walk on through the index, a
+// search again only past a long run of values not asked. AValeur(k) as the walk comes to
+// AValeurs[k], then AVoir(number, record) for each article whose field holds it, in index order.
+template <class T, class FValeur, class F>
+void ParcourirIndexParValeurs(TXiClientServeur<T>* ATable, TIndexComparaison<T>* AIndex, uint32_t T::*AChamp,
+                              std::span<const uint32_t> AValeurs, FValeur AValeur, F AVoir) {
+    if (AValeurs.empty()) return;
+    constexpr int32_t EcartMax = 16;
+    // The first rank not below the value; the search sorts the index's pending articles in:
+    // the list is then its order, and stays so while nothing is written.
+    auto chercher = [&](uint32_t AValeur) {
+        T cle{};
+        cle.*AChamp = AValeur;
+        bool trouve;
+        return AIndex->ChercherRang(&cle, 1, trouve) - 1;
+    };
+    int32_t position = chercher(AValeurs[0]);
+    // The walk on locals: the visitor's writes could otherwise be taken to reach the table's
+    // slots and the list, read again on every article.
+    const uint32_t* const numeros = AIndex->ListeTriee().Donnees();
+    const int32_t nombre = AIndex->ListeTriee().Count();
+    TArticleXi_* const* const slots = ATable->Slots();
+    const int32_t decalage = ATable->InfosArticle().PositionRecord;
+    size_t k = 0;
+    uint32_t attendue = AValeurs[0];
+    int32_t saut = 0;
+    AValeur(size_t(0));
+    while (position < nombre) {
+        const T& record = *static_cast<const T*>(slots[numeros[position] - 1]->Record(decalage));
+        const uint32_t valeur = record.*AChamp;
+        if (valeur == attendue) {
             AVoir(numeros[position], record);
+            ++position;
+        } else if (valeur > attendue) {
+            if (++k == AValeurs.size()) return;
+            attendue = AValeurs[k];
+            saut = 0;
+            AValeur(k);
+        } else if (++saut > EcartMax) {
+            position = chercher(attendue);
+            saut = 0;
+        } else {
+            ++position;
         }
-        FPosition = position;
     }
-
-private:
-    const T& Record(int32_t APosition) const { return *static_cast<const T*>(FTable->RecordDe(FNumeros[APosition])); }
-    uint32_t Valeur(int32_t APosition) const { return Record(APosition).*FChamp; }
-
-    TXiClientServeur<T>* FTable;
-    TIndexComparaison<T>* FIndex;
-    uint32_t T::*FChamp;
-    const uint32_t* FNumeros = nullptr;
-    int32_t FNombre = 0;
-    int32_t FPosition = -1;
-};
+}
 
 // Sorts a few elements in place; quick on elements nearly in order.
 template <class T, class FAvant>
@@ -224,169 +219,234 @@ void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
         for (T* j = i; j > ADebut && AAvant(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
 }
 
-// The bits in reverse order: bit 0 becomes bit 63.
-inline uint64_t BitsInverses(uint64_t A) {
-    A = (A >> 1 & 0x5555555555555555u) | (A & 0x5555555555555555u) << 1;
-    A = (A >> 2 & 0x3333333333333333u) | (A & 0x3333333333333333u) << 2;
-    A = (A >> 4 & 0x0F0F0F0F0F0F0F0Fu) | (A & 0x0F0F0F0F0F0F0F0Fu) << 4;
-    return __builtin_bswap64(A);
+// Bron-Kerbosch with a pivot over the bit masks of the first AN parts, without recursion: the
+// step under way in locals, the steps above it that still have candidates on a stack of their
+// own, nothing allocated once the outputs have room. Each maximal set of pairwise linked parts
+// holding a part of AMasqueClasse is appended to ACliques, its size to ATailles. The pivot is
+// the lowest part left to add or to exclude.
+void ExplorerCliques(const uint64_t* AVoisins, size_t AN, uint64_t AMasqueClasse, std::vector<uint64_t>& ACliques,
+                     std::vector<uint8_t>& ATailles) {
+    if (AN == 0) return;
+    struct TEtape {
+        uint64_t R, P, X, Candidats, Taille;
+    };
+    std::array<TEtape, 64> pile; // each one part more than the one below
+    uint64_t R = 0, P = AN == 64 ? ~uint64_t(0) : (uint64_t(1) << AN) - 1, X = 0;
+    uint64_t candidats = P & ~AVoisins[0], taille = 0; // taille: the parts in R
+    size_t d = 0;
+    for (;;) {
+        while (candidats != 0) {
+            const size_t v = size_t(std::countr_zero(candidats));
+            const uint64_t bit = uint64_t(1) << v;
+            candidats &= candidats - 1;
+            const uint64_t P2 = P & AVoisins[v], X2 = X & AVoisins[v];
+            if (P2 == 0) {
+                // Maximal when nothing excluded could still join it.
+                if (X2 == 0 && ((R | bit) & AMasqueClasse) != 0) {
+                    ACliques.push_back(R | bit);
+                    ATailles.push_back(uint8_t(taille + 1));
+                }
+                P &= ~bit;
+                X |= bit;
+                continue;
+            }
+            if (candidats != 0) pile[d++] = {R, P & ~bit, X | bit, candidats, taille};
+            R |= bit;
+            P = P2;
+            X = X2;
+            ++taille;
+            candidats = P2 & ~AVoisins[std::countr_zero(P2 | X2)];
+        }
+        if (d == 0) return;
+        const TEtape& e = pile[--d];
+        R = e.R;
+        P = e.P;
+        X = e.X;
+        candidats = e.Candidats;
+        taille = e.Taille;
+    }
 }
 
-// Bron-Kerbosch with a pivot over the bit masks of the parts: each maximal set of pairwise
-// linked parts holding a part of AMasqueClasse is appended to ACliques.
-void ExplorerCliques(const uint64_t* AVoisins, uint64_t AMasqueClasse, std::vector<uint64_t>& ACliques, uint64_t R,
-                     uint64_t P, uint64_t X) {
-    if (P == 0 && X == 0) {
-        if (R & AMasqueClasse) ACliques.push_back(R);
+// The highest bit of a mask that is not 0.
+inline uint64_t BitHautDuMasque(uint64_t A) { return uint64_t(63 - std::countl_zero(A)); }
+
+// The bits of a mask counted (no count instruction is assumed of the processor).
+inline uint64_t NombreDePartiesDuMasque(uint64_t A) {
+    A -= A >> 1 & 0x5555555555555555u;
+    A = (A & 0x3333333333333333u) + (A >> 2 & 0x3333333333333333u);
+    A = (A + (A >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return A * 0x0101010101010101u >> 56;
+}
+
+// The sets put in the order of the levels, their bits numbered by descending part, with the end
+// of each set's parts when written one after the other: by size; then first the set whose first
+// class part comes first in the class's list (the list is ascending: its highest class bit);
+// then the one that holds the lowest part where they differ (its highest differing bit). With
+// at most 51 parts the three make one number, lower first, sorted at once.
+void OrdonnerCliques(std::span<const uint64_t> ACliques, std::span<const uint8_t> ATailles, size_t AN,
+                     uint64_t AMasqueClasse, uint64_t* AMasques, uint32_t* AFins) {
+    const size_t nombre = ACliques.size();
+    constexpr size_t MaxCle = 51;
+    constexpr uint64_t Bas = (uint64_t(1) << MaxCle) - 1;
+    uint32_t fin = 0;
+    if (AN <= MaxCle) {
+        for (size_t k = 0; k < nombre; ++k) {
+            const uint64_t m = ACliques[k];
+            AMasques[k] = uint64_t(ATailles[k]) << 57 | (63 - BitHautDuMasque(m & AMasqueClasse)) << MaxCle | (~m & Bas);
+        }
+        std::sort(AMasques, AMasques + nombre);
+        for (size_t k = 0; k < nombre; ++k) {
+            const uint64_t cle = AMasques[k];
+            AFins[k] = fin += uint32_t(cle >> 57);
+            AMasques[k] = ~cle & Bas;
+        }
         return;
     }
-    const uint64_t pivot = AVoisins[std::countr_zero(P | X)];
-    for (uint64_t candidats = P & ~pivot; candidats; candidats &= candidats - 1) {
-        const int v = std::countr_zero(candidats);
-        const uint64_t bit = uint64_t(1) << v;
-        ExplorerCliques(AVoisins, AMasqueClasse, ACliques, R | bit, P & AVoisins[v], X & AVoisins[v]);
-        P &= ~bit;
-        X |= bit;
-    }
+    std::copy(ACliques.begin(), ACliques.end(), AMasques);
+    std::sort(AMasques, AMasques + nombre, [AMasqueClasse](uint64_t A, uint64_t B) {
+        const uint64_t tailleA = NombreDePartiesDuMasque(A), tailleB = NombreDePartiesDuMasque(B);
+        if (tailleA != tailleB) return tailleA < tailleB;
+        const uint64_t a = BitHautDuMasque(A & AMasqueClasse), b = BitHautDuMasque(B & AMasqueClasse);
+        return a != b ? a > b : A > B;
+    });
+    for (size_t k = 0; k < nombre; ++k) AFins[k] = fin += uint32_t(NombreDePartiesDuMasque(AMasques[k]));
 }
 
 // The same cliques through Bron-Kerbosch over bit masks of the class's parts and the parts
 // linked to them, in the order the levels give: by size, then by the class part of the set
 // first in the class's list, then by the other parts ascending. False, with nothing done, when
-// more than 64 parts are involved or a link is not recorded both ways (the levels' rule then
-// differs from plain cliques).
+// more than 64 parts are involved, a link is not recorded both ways (the levels' rule then
+// differs from plain cliques) or the class's list is not in ascending number (the index lists
+// it so; the first class part of a set would otherwise need a search).
 bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalculees& AResultat) {
     constexpr size_t Max = 64;
-    // The parts involved, each with its bit: the class's in their list's order, then the others
-    // as their links are met; a small open-addressed table finds the bit of a part (by its low
-    // bits: the parts of a class are mostly numbered close together).
+    // The parts involved in reading order: the class's in their list's order, then the others
+    // as their links are met. Part j of that order is bit 63 - j while reading; a small
+    // open-addressed table finds that bit of a part (by its low bits: the parts of a class are
+    // mostly numbered close together).
     std::array<uint32_t, Max> univers;
-    size_t n = 0, nombreClasse = 0;
+    size_t n = 0;
     constexpr size_t Cases = 4 * Max;
-    std::array<uint32_t, Cases> cles;   // part + 1, 0 for a free slot
-    std::array<uint8_t, Cases> bits;
+    std::array<uint32_t, Cases> cles; // part + 1, 0 for a free slot
+    std::array<uint8_t, Cases> decalages; // 63 - place
     cles.fill(0);
-    auto place = [&](uint32_t APartie) {
+    auto caseDe = [&](uint32_t APartie) {
         size_t c = APartie & (Cases - 1);
         while (cles[c] != 0 && cles[c] != APartie + 1) c = (c + 1) & (Cases - 1);
         return c;
     };
-    bool trop = false, deuxFois = false;
-    TLecteurIndexParties<TypePartieDeClasse> parties(ABase->XiPartieDeClasse(), ABase->XiPartieDeClasse()->IndexClasse,
-                                                     &TypePartieDeClasse::NumeroClasse);
-    parties.Parcourir(ANumeroClasse, [&](uint32_t APartie, const TypePartieDeClasse&) {
-        if (n == Max) {
-            trop = true;
-            return;
-        }
-        const size_t c = place(APartie);
-        if (cles[c] != 0) deuxFois = true;
-        cles[c] = APartie + 1;
-        bits[c] = uint8_t(n);
-        univers[n++] = APartie;
-    });
-    if (trop || deuxFois) return false;
-    nombreClasse = n;
+    bool refus = false;
+    TXiPartieDeClasse* tableParties = ABase->XiPartieDeClasse();
+    ParcourirIndexParValeurs(tableParties, tableParties->IndexClasse, &TypePartieDeClasse::NumeroClasse,
+                             std::span(&ANumeroClasse, 1), [](size_t) {},
+                             [&](uint32_t p, const TypePartieDeClasse&) {
+                                 if (n == Max || (n > 0 && univers[n - 1] >= p)) {
+                                     refus = true;
+                                     return;
+                                 }
+                                 const size_t c = caseDe(p);
+                                 cles[c] = p + 1;
+                                 decalages[c] = uint8_t(63 - n);
+                                 univers[n++] = p;
+                             });
+    if (refus) return false;
+    const size_t nombreClasse = n;
 
-    // Each part's links read in place, the parts in ascending number so that the links are met
-    // in the index's order: first the class's parts, then the others.
+    // The links of the listed parts (ascending, with their places) read in one walk: a part of
+    // another class counts when linked from the class, its own links only among the parts
+    // already there. Each link is also noted the other way round, to find the links recorded
+    // one way only.
     std::array<uint64_t, Max> voisins{};
-    TLecteurIndexParties<TypeRelationPartiesDeClasse> liens(ABase->XiRelationPartiesDeClasse(),
-                                                            ABase->XiRelationPartiesDeClasse()->IndexPartie1Partie2,
-                                                            &TypeRelationPartiesDeClasse::NumeroPartie1);
-    std::array<uint8_t, Max> ordreLecture;
-    auto lire = [&](size_t ADebut, size_t AFin) {
-        for (size_t i = ADebut; i < AFin; ++i) ordreLecture[i] = uint8_t(i);
-        TrierPeu(ordreLecture.data() + ADebut, ordreLecture.data() + AFin,
-                 [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
-        for (size_t k = ADebut; k < AFin && !trop; ++k) {
-            const size_t i = ordreLecture[k];
-            liens.Parcourir(univers[i], [&](uint32_t, const TypeRelationPartiesDeClasse& ALien) {
+    std::array<uint64_t, Max> inverses{}; // by 63 - place
+    TXiRelationPartiesDeClasse* tableLiens = ABase->XiRelationPartiesDeClasse();
+    auto lire = [&](std::span<const uint32_t> AParties, const uint8_t* APlaces, bool ADeLaClasse) {
+        // The part's links gathered in a local, written when the next part's are met; its
+        // link to itself, if any, taken off at the end.
+        size_t i = 0;
+        uint64_t deI = 0, bitI = 0;
+        ParcourirIndexParValeurs(
+            tableLiens, tableLiens->IndexPartie1Partie2, &TypeRelationPartiesDeClasse::NumeroPartie1, AParties,
+            [&](size_t AK) {
+                voisins[i] |= deI;
+                i = APlaces[AK];
+                deI = 0;
+                bitI = uint64_t(1) << (63 - i);
+            },
+            [&](uint32_t, const TypeRelationPartiesDeClasse& ALien) {
                 const uint32_t q = ALien.NumeroPartie2;
-                const size_t c = place(q);
-                size_t bit;
-                if (cles[c] != 0) {
-                    bit = bits[c];
+                size_t c = q & (Cases - 1);
+                size_t bitJ;
+                if (cles[c] == q + 1) [[likely]] {
+                    bitJ = decalages[c];
+                } else if (c = caseDe(q); cles[c] != 0) {
+                    bitJ = decalages[c];
                 } else {
-                    // A part of another class counts when linked from the class; its own links
-                    // only among the parts already there.
-                    if (i >= nombreClasse) return;
+                    if (!ADeLaClasse) return;
                     if (n == Max) {
-                        trop = true;
+                        refus = true;
                         return;
                     }
                     cles[c] = q + 1;
-                    bits[c] = uint8_t(n);
+                    decalages[c] = uint8_t(63 - n);
                     univers[n] = q;
-                    bit = n++;
+                    bitJ = 63 - n++;
                 }
-                if (bit != i) voisins[i] |= uint64_t(1) << bit;
+                deI |= uint64_t(1) << bitJ;
+                inverses[bitJ] |= bitI;
             });
-        }
+        voisins[i] |= deI;
     };
-    lire(0, nombreClasse);
-    lire(nombreClasse, n);
-    if (trop) return false;
-    // (part, bit) by part: the ranks of the parts.
-    std::array<std::pair<uint32_t, uint32_t>, Max> indices;
-    for (size_t i = 0; i < n; ++i) indices[i] = {univers[i], uint32_t(i)};
-    TrierPeu(indices.data(), indices.data() + n, std::less<>());
-    for (size_t i = 0; i < n; ++i)
-        for (uint64_t m = voisins[i]; m; m &= m - 1)
-            if (!(voisins[size_t(std::countr_zero(m))] >> i & 1)) return false;
-
-    // The bits renumbered by rank, the parts by ascending number: a set's parts in ascending
-    // order are then its bits, and two sets of one size compare by their lowest differing bit.
-    std::array<uint32_t, Max> rang;
-    bool memeOrdre = true;
-    for (size_t r = 0; r < n; ++r) {
-        rang[indices[r].second] = uint32_t(r);
-        memeOrdre = memeOrdre && indices[r].second == r;
-    }
-    std::array<uint64_t, Max> voisinsParRang;
-    if (memeOrdre) {
-        voisinsParRang = voisins;
-    } else {
-        voisinsParRang.fill(0);
-        for (size_t i = 0; i < n; ++i)
-            for (uint64_t m = voisins[i]; m; m &= m - 1)
-                voisinsParRang[rang[i]] |= uint64_t(1) << rang[size_t(std::countr_zero(m))];
-    }
-    // Each class part's place in the class's list, by rank; the others after.
-    std::array<uint8_t, Max> placeDansListe;
-    uint64_t masqueClasse = 0;
-    bool listeCroissante = true;
+    std::array<uint8_t, Max> ordre; // places, the class's then the others', each by ascending part
+    for (size_t i = 0; i < Max; ++i) ordre[i] = uint8_t(i);
+    lire(std::span(univers.data(), nombreClasse), ordre.data(), true);
+    if (refus) return false;
+    const size_t nombreAutres = n - nombreClasse;
+    uint8_t* const autres = ordre.data() + nombreClasse;
+    TrierPeu(autres, autres + nombreAutres, [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
+    std::array<uint32_t, Max> partiesAutres;
+    for (size_t k = 0; k < nombreAutres; ++k) partiesAutres[k] = univers[autres[k]];
+    lire(std::span(partiesAutres.data(), nombreAutres), autres, false);
     for (size_t i = 0; i < n; ++i) {
-        placeDansListe[rang[i]] = uint8_t(i);
-        if (i < nombreClasse) masqueClasse |= uint64_t(1) << rang[i];
-        listeCroissante = listeCroissante && (i == 0 || i >= nombreClasse || univers[i - 1] < univers[i]);
+        voisins[i] &= ~(uint64_t(1) << (63 - i));
+        if (voisins[i] != (inverses[63 - i] & ~(uint64_t(1) << (63 - i)))) return false;
+    }
+
+    // Bits renumbered by descending part (the class's and the others' lists merged): a set's
+    // parts in ascending order are then its bits from the highest.
+    AResultat.Univers.resize(n);
+    uint32_t* const parBit = AResultat.Univers.data();
+    std::array<uint8_t, Max> bitDe;
+    bool memeOrdre = true;
+    for (size_t r = 0, a = 0, b = 0; r < n; ++r) {
+        const size_t i = b == nombreAutres || (a < nombreClasse && univers[a] < univers[autres[b]]) ? a++ : autres[b++];
+        bitDe[i] = uint8_t(n - 1 - r);
+        parBit[n - 1 - r] = univers[i];
+        memeOrdre = memeOrdre && i == r;
+    }
+    std::array<uint64_t, Max> voisinsParBit;
+    uint64_t masqueClasse = 0;
+    if (memeOrdre && n != 0) {
+        // Read in ascending order: bit 63 - j is bit n - 1 - j.
+        for (size_t i = 0; i < n; ++i) voisinsParBit[n - 1 - i] = voisins[i] >> (Max - n);
+        masqueClasse = (nombreClasse == Max ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1) << (n - nombreClasse);
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            uint64_t m = 0;
+            for (uint64_t r = voisins[i]; r; r &= r - 1) m |= uint64_t(1) << bitDe[63 - std::countr_zero(r)];
+            voisinsParBit[bitDe[i]] = m;
+            if (i < nombreClasse) masqueClasse |= uint64_t(1) << bitDe[i];
+        }
     }
     std::vector<uint64_t>& cliques = g_tampons.Cliques;
+    std::vector<uint8_t>& tailles = g_tampons.Tailles;
     cliques.clear();
-    ExplorerCliques(voisinsParRang.data(), masqueClasse, cliques, 0, n == Max ? ~uint64_t(0) : (uint64_t(1) << n) - 1,
-                    0);
+    tailles.clear();
+    ExplorerCliques(voisinsParBit.data(), n, masqueClasse, cliques, tailles);
 
-    // By size, then by the class part first in the class's list, then by the other parts: of two
-    // sets of one size and first part, the one holding the lowest part where they differ first.
-    // One key orders them: size and first part above, the bits reversed and inverted below.
-    std::vector<unsigned __int128>& ordre = g_tampons.Ordre;
-    ordre.clear();
-    for (uint64_t m : cliques) {
-        // The class's list in ascending number: its first part in the set is its lowest bit.
-        uint32_t premiere = placeDansListe[size_t(std::countr_zero(m & masqueClasse))];
-        if (!listeCroissante)
-            for (uint64_t r = m & masqueClasse; r; r &= r - 1)
-                premiere = std::min<uint32_t>(premiere, placeDansListe[size_t(std::countr_zero(r))]);
-        uint32_t taille = 0;
-        for (uint64_t r = m; r; r &= r - 1) ++taille;
-        ordre.push_back((unsigned __int128)(taille << 8 | premiere) << 64 | ~BitsInverses(m));
-    }
-    std::sort(ordre.begin(), ordre.end());
+    AResultat.Masques.resize(cliques.size());
+    AResultat.Fins.resize(cliques.size());
+    OrdonnerCliques(cliques, tailles, n, masqueClasse, AResultat.Masques.data(), AResultat.Fins.data());
     AResultat.ParMasques = true;
-    AResultat.Univers.resize(n);
-    for (size_t r = 0; r < n; ++r) AResultat.Univers[r] = indices[r].first;
-    AResultat.Masques.resize(ordre.size());
-    for (size_t k = 0; k < ordre.size(); ++k) AResultat.Masques[k] = BitsInverses(~uint64_t(ordre[k]));
     return true;
 }
 
@@ -420,6 +480,10 @@ struct TCliquesDeLaClasse {
     // needs no search.
     std::vector<uint32_t> CasesParties;
     bool CasesAJour = true;
+    // The parts of the last cliques written from masks (by bit) and the slots of those in a
+    // clique, kept through removals: the same parts written again need no search.
+    std::vector<uint32_t> UniversEcrit, CasesUnivers;
+    uint64_t ToutesEcrites = 0;
 
     std::span<const uint32_t> Clique(size_t K) const {
         const uint32_t debut = K == 0 ? 0 : Fins[K - 1];
@@ -485,14 +549,29 @@ struct TStockageCliques {
     }
     // Takes the lowest free number.
     uint32_t Prendre(uint32_t AClasse, uint32_t ARang) {
-        while (PremierLibre < Numeros.size() && Numeros[PremierLibre].Pris) ++PremierLibre;
-        if (PremierLibre == Numeros.size()) Numeros.emplace_back();
-        Numeros[PremierLibre] = {true, AClasse, ARang};
-        return PremierLibre++;
+        uint32_t n;
+        PrendreSuite(AClasse, ARang, {&n, 1});
+        return n;
     }
-    void Liberer(uint32_t ANumero) {
-        Numeros[ANumero].Pris = false;
-        PremierLibre = std::min(PremierLibre, ANumero);
+    // Takes the lowest free numbers, ascending, for the ranks from ARang on.
+    void PrendreSuite(uint32_t AClasse, uint32_t ARang, std::span<uint32_t> ANumeros) {
+        uint32_t libre = PremierLibre;
+        for (uint32_t& numero : ANumeros) {
+            while (libre < Numeros.size() && Numeros[libre].Pris) ++libre;
+            if (libre == Numeros.size()) Numeros.emplace_back();
+            Numeros[libre] = {true, AClasse, ARang++};
+            numero = libre++;
+        }
+        PremierLibre = libre;
+    }
+    void Liberer(uint32_t ANumero) { LibererTous({&ANumero, 1}); }
+    void LibererTous(std::span<const uint32_t> ANumeros) {
+        uint32_t premier = PremierLibre;
+        for (uint32_t numero : ANumeros) {
+            Numeros[numero].Pris = false;
+            premier = std::min(premier, numero);
+        }
+        PremierLibre = premier;
     }
     void Vider() {
         Numeros.clear();
@@ -564,7 +643,7 @@ void EcrireNumeros(TypeEnsembleCardinal& AEnsemble, std::span<const uint32_t> AN
 // The class's cliques taken out of the store: their numbers are freed and their parts lose
 // every clique (those of other classes too).
 void ViderClasse(TCliquesDeLaClasse& AClasse) {
-    for (uint32_t numero : AClasse.Numeros) g_stockage.Liberer(numero);
+    g_stockage.LibererTous({AClasse.Numeros.FItems.data(), size_t(AClasse.Numeros.FCount)});
     if (AClasse.CasesAJour) {
         for (uint32_t indice : AClasse.CasesParties) ViderPartie(g_stockage.Parties.CaseDIndice(indice));
     } else {
@@ -592,47 +671,61 @@ void RemettreEnOrdre(std::vector<uint32_t>& AListe, size_t AAncien) {
 bool EcrireParMasques(TCliquesDeLaClasse& AClasse, const TCliquesCalculees& ACliques,
                       std::span<const uint32_t> ANumeros) {
     constexpr size_t Max = 64;
+    const std::span<const uint64_t> masques = ACliques.Masques;
+    const uint32_t* const univers = ACliques.Univers.data();
     uint64_t toutes = 0;
-    size_t total = 0;
-    for (uint64_t m : ACliques.Masques) {
-        toutes |= m;
-        total += size_t(std::popcount(m));
+    for (uint64_t m : masques) toutes |= m;
+    if (toutes != AClasse.ToutesEcrites || AClasse.UniversEcrit != ACliques.Univers) {
+        AClasse.UniversEcrit = ACliques.Univers;
+        AClasse.ToutesEcrites = toutes;
+        AClasse.CasesUnivers.resize(ACliques.Univers.size());
+        for (uint64_t r = toutes; r; r &= r - 1) {
+            const size_t bit = size_t(std::countr_zero(r));
+            AClasse.CasesUnivers[bit] = g_stockage.Parties.Indice(univers[bit]);
+        }
     }
-    std::array<uint32_t, Max> indices;
-    for (uint64_t r = toutes; r; r &= r - 1) {
-        const size_t rang = size_t(std::countr_zero(r));
-        indices[rang] = g_stockage.Parties.Indice(ACliques.Univers[rang]);
-        AClasse.CasesParties.push_back(indices[rang]);
-    }
+    const uint32_t* const indices = AClasse.CasesUnivers.data();
+    const size_t dejaLa = AClasse.CasesParties.size();
+    AClasse.CasesParties.resize(dejaLa + size_t(NombreDePartiesDuMasque(toutes)));
+    uint32_t* cases = AClasse.CasesParties.data() + dejaLa;
+    for (uint64_t r = toutes; r; r &= r - 1) *cases++ = indices[std::countr_zero(r)];
     // Taken once every slot is made: making one can move the others.
     std::array<std::vector<uint32_t>*, Max> listes;
     std::array<uint32_t, Max> anciens;
     bool stable = true;
     for (uint64_t r = toutes; r; r &= r - 1) {
-        const size_t rang = size_t(std::countr_zero(r));
-        TCliquesDeLaPartie& p = g_stockage.Parties.CaseDIndice(indices[rang]);
+        const size_t bit = size_t(std::countr_zero(r));
+        TCliquesDeLaPartie& p = g_stockage.Parties.CaseDIndice(indices[bit]);
         const bool suit = SuivreClasse(p, AClasse.Numero);
         stable = stable && suit;
-        listes[rang] = suit ? nullptr : &p.Cliques;
-        anciens[rang] = uint32_t(p.Cliques.size());
+        listes[bit] = suit ? nullptr : &p.Cliques;
+        anciens[bit] = uint32_t(p.Cliques.size());
     }
-    AClasse.Parties.resize(total);
-    AClasse.Fins.resize(ACliques.Masques.size());
-    size_t fin = 0;
-    for (size_t k = 0; k < ACliques.Masques.size(); ++k) {
-        for (uint64_t r = ACliques.Masques[k]; r; r &= r - 1) {
-            const size_t rang = size_t(std::countr_zero(r));
-            AClasse.Parties[fin++] = ACliques.Univers[rang];
-            if (!stable && listes[rang] != nullptr) listes[rang]->push_back(ANumeros[k]);
+    AClasse.Fins.assign(ACliques.Fins.begin(), ACliques.Fins.end());
+    AClasse.Parties.resize(AClasse.Fins.empty() ? 0 : AClasse.Fins.back());
+    uint32_t* const parties = AClasse.Parties.data();
+    const uint32_t* const fins = AClasse.Fins.data();
+    // Each set's parts written from its end: its lowest bit is its last part.
+    if (stable) {
+        for (size_t k = 0; k < masques.size(); ++k) {
+            uint32_t* p = parties + fins[k];
+            for (uint64_t r = masques[k]; r; r &= r - 1) *--p = univers[std::countr_zero(r)];
         }
-        AClasse.Fins[k] = uint32_t(fin);
+        return true;
     }
-    if (!stable)
-        for (uint64_t r = toutes; r; r &= r - 1) {
-            const size_t rang = size_t(std::countr_zero(r));
-            if (listes[rang] != nullptr) RemettreEnOrdre(*listes[rang], anciens[rang]);
+    for (size_t k = 0; k < masques.size(); ++k) {
+        uint32_t* p = parties + fins[k];
+        for (uint64_t r = masques[k]; r; r &= r - 1) {
+            const size_t bit = size_t(std::countr_zero(r));
+            *--p = univers[bit];
+            if (listes[bit] != nullptr) listes[bit]->push_back(ANumeros[k]);
         }
-    return stable;
+    }
+    for (uint64_t r = toutes; r; r &= r - 1) {
+        const size_t bit = size_t(std::countr_zero(r));
+        if (listes[bit] != nullptr) RemettreEnOrdre(*listes[bit], anciens[bit]);
+    }
+    return false;
 }
 
 // The same from the cliques' part lists and the parts' cliques (by part, then clique).
@@ -670,8 +763,8 @@ bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
         return true;
     }
     std::vector<uint32_t>& numeros = g_tampons.Numeros; // ascending
-    numeros.clear();
-    for (size_t k = 0; k < ACliques.Nombre(); ++k) numeros.push_back(g_stockage.Prendre(ANumeroClasse, uint32_t(k)));
+    numeros.resize(ACliques.Nombre());
+    g_stockage.PrendreSuite(ANumeroClasse, 0, numeros);
     classe.Presente = true;
     EcrireNumeros(classe.Numeros, numeros);
     return ACliques.ParMasques ? EcrireParMasques(classe, ACliques, numeros) : EcrireParListes(classe, ACliques, numeros);

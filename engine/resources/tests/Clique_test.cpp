@@ -140,17 +140,18 @@ TEST_F(Cliques, RandomLinksAgainstEverySubset) {
 // The cliques are numbered in the order the levels find them: sets grown from the class's parts
 // in their list order by linked parts in ascending number, the sets that no longer grow kept
 // level after level. Some draws record a link one way only; the last ones involve over 51 parts,
-// sparsely linked.
+// sparsely linked, and two classes of exactly 64 and 65 parts.
 TEST_F(Cliques, NumberedInTheOrderOfTheLevels) {
     std::mt19937 aleatoire(23);
-    for (int essai = 0; essai < 34; ++essai) {
+    for (int essai = 0; essai < 37; ++essai) {
         SCOPED_TRACE(essai);
         TClique::CalculerToutesLesCliques();
         const uint32_t classe = UneClasse(), autre = UneClasse();
         const bool grand = essai >= 30;
-        const int n = grand ? 52 + essai % 8 : 5 + int(aleatoire() % 10);
+        const bool seule = essai >= 35;
+        const int n = seule ? 29 + essai : grand ? 52 + essai % 8 : 5 + int(aleatoire() % 10);
         std::vector<uint32_t> p; // ascending numbers
-        for (int i = 0; i < n; ++i) p.push_back(Partie(i == 0 || aleatoire() % 5 ? classe : autre));
+        for (int i = 0; i < n; ++i) p.push_back(Partie(i == 0 || seule || aleatoire() % 5 ? classe : autre));
         const bool unSens = essai % 5 == 4;
         std::vector<std::vector<bool>> lie(size_t(n), std::vector<bool>(size_t(n), false));
         for (int i = 0; i < n; ++i)

@@ -10,31 +10,22 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
-#include <tuple>
-
-namespace {
-
-auto CleGenant(const TypePlacesOuCousinGenant& A) {
-    return std::make_tuple(A.NumeroCousin, uint8_t(A.GenreRessource), A.NumeroRessource);
-}
-
-} // namespace
 
 bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
-    const auto cle = std::make_tuple(ANumeroCousin, uint8_t(AGenre), ANumeroRessource);
-    auto it = std::lower_bound(FOrdre.begin(), FOrdre.end(), cle,
-                               [&](uint32_t N, const auto& C) { return CleGenant(FArticles[N - 1]) < C; });
-    FCourant = it != FOrdre.end() && CleGenant(FArticles[*it - 1]) == cle ? *it : 0;
+    const TypeCle cle = Cle(ANumeroCousin, AGenre, ANumeroRessource);
+    const auto it = std::lower_bound(FCles.begin(), FCles.end(), cle);
+    FCourant = it != FCles.end() && *it == cle ? FOrdre[size_t(it - FCles.begin())] : 0;
     return FCourant != 0;
 }
 
 uint32_t TXiPlacesOuCousinGenant::Ajouter(TypePlacesOuCousinGenant&& ARecord) {
-    const auto cle = CleGenant(ARecord);
+    const TypeCle cle = Cle(ARecord.NumeroCousin, ARecord.GenreRessource, ARecord.NumeroRessource);
     FArticles.push_back(std::move(ARecord));
     const uint32_t numero = uint32_t(FArticles.size());
-    auto it = std::upper_bound(FOrdre.begin(), FOrdre.end(), cle,
-                               [&](const auto& C, uint32_t N) { return C < CleGenant(FArticles[N - 1]); });
-    FOrdre.insert(it, numero);
+    // After the equal keys: a search finds the first record of a key.
+    const auto it = std::upper_bound(FCles.begin(), FCles.end(), cle);
+    FOrdre.insert(FOrdre.begin() + (it - FCles.begin()), numero);
+    FCles.insert(it, cle);
     FCourant = numero;
     return numero;
 }
@@ -44,6 +35,7 @@ void TXiPlacesOuCousinGenant::Vider() {
         if (r.Genants) FGenantsLibres.push_back(std::move(r.Genants));
     FArticles.clear();
     FOrdre.clear();
+    FCles.clear();
     FCourant = 0;
 }
 
@@ -191,8 +183,10 @@ bool TContexteContraintesCours::AjouterPlacesCousin(TBaseXiBrv* ABase, TypePlace
     TXiCours* cours = ABase->XiCours();
     const uint32_t cousin = cours->GestionCourant()->NumeroArticleCourant();
     const uint32_t evalue = CoursAEvaluer.Numero;
-    TypeCours e;
-    if (!cours->TryLireArticle(evalue, e)) return false;
+    // Read in place: nothing below writes the course table.
+    const TArticle<TypeCours>* a = cours->GetArticle(evalue, 0);
+    if (!a) return false;
+    const TypeCours& e = a->Contenu();
     if (e.Parente != CoursPere || e.Homogeneite.Contains(hHomogeneOccupation) ||
         OptionsEvaluation.Contains(oeAvecRessourceARemplacer)) {
         AjouterRecouvrement(evalue, cousin, ARecord);
@@ -214,9 +208,12 @@ bool TContexteContraintesCours::AjouterPlacesCousin(TBaseXiBrv* ABase, TypePlace
 void TContexteContraintesCours::AjouterRecouvrement(uint32_t AEvalue, uint32_t ACousin,
                                                     TypePlacesOuCousinGenant& ARecord) {
     TXiCours* cours = FBase->XiCours();
-    TypeCours e, c;
-    if (!cours->TryLireArticle(AEvalue, e) || !cours->TryLireArticle(ACousin, c) || InfoBase.PlacesParJour == 0)
-        return;
+    // Both records read in place (no copy): only the gênant table is written here.
+    const TArticle<TypeCours>* ae = cours->GetArticle(AEvalue, 0);
+    const TArticle<TypeCours>* ac = cours->GetArticle(ACousin, 0);
+    if (!ae || !ac || InfoBase.PlacesParJour == 0) return;
+    const TypeCours& e = ae->Contenu();
+    const TypeCours& c = ac->Contenu();
     if (OptionsEvaluation.Contains(oeAvecRessourceARemplacer) &&
         FBase->XiRelationCoursRessource()->ChercherRelation(ACousin, RessourceAEvaluer.Genre,
                                                             RessourceAEvaluer.Numero) == 0)

@@ -17,6 +17,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -81,8 +82,19 @@ public:
     std::unique_ptr<TTableauDomaine> NouveauGenants(uint32_t ANombre);
 
 private:
+    // A record's key packed for comparing: cousin and genre in one word, then the resource.
+    struct TypeCle {
+        uint64_t CousinGenre;
+        uint32_t Ressource;
+        friend auto operator<=>(const TypeCle&, const TypeCle&) = default;
+    };
+    static TypeCle Cle(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+        return {uint64_t(ANumeroCousin) << 8 | uint8_t(AGenre), ANumeroRessource};
+    }
+
     std::vector<TypePlacesOuCousinGenant> FArticles;
     std::vector<uint32_t> FOrdre; // article numbers by key
+    std::vector<TypeCle> FCles;   // the keys of FOrdre, in its order: searched without reaching the records
     uint32_t FCourant = 0;
     std::vector<std::unique_ptr<TTableauDomaine>> FGenantsLibres;
 };

@@ -661,18 +661,32 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     TXiClientServeur_* table = FBaseXiBrv->GetTableRessource(AGenre);
     TSauvegardeCourant st(table);
     if (table->GestionCourant()->Acceder(ANumero)) {
-        TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
-        auto garder = [&](TypeGenreRessource, const TypeDomaine&, void*) {
-            if (profiler) FProfilRechercheCousinsCours->Lancer();
-            if (RetenirCousin()) FCousins.push_back(liens->GestionCourant()->NumeroArticleCourant());
-            if (profiler) FProfilRechercheCousinsCours->Stopper();
-            return false;
-        };
-        // Substitutes meet the replacement courses as well as the normal ones.
-        const TypeEnsembleStatut statuts = FPourSubstitut
-                                               ? TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement}
-                                               : TypeEnsembleStatut{EnseignementNormal};
-        TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, statuts, ADomaine, true, nullptr, garder);
+        if (!FPourSubstitut) {
+            // The normal set keeps the links of normal courses by the course alone: the links
+            // and their courses are read where they are, none made current.
+            auto garder = [&](uint32_t ALien, const TypeRelationCoursRessource& ALienLu, const TypeCours& ACours) {
+                if (profiler) FProfilRechercheCousinsCours->Lancer();
+                if (ACours.StatutCours == EnseignementNormal && RetenirCandidat(ALienLu.NumeroCours, ACours))
+                    FCousins.push_back(ALien);
+                if (profiler) FProfilRechercheCousinsCours->Stopper();
+                return false;
+            };
+            TRechercheCousins::ParcourirLiensCousins(FBaseXiBrv, AGenre, TypeEnsembleStatut{EnseignementNormal},
+                                                     ADomaine, true, garder);
+        } else {
+            TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
+            auto garder = [&](TypeGenreRessource, const TypeDomaine&, void*) {
+                if (profiler) FProfilRechercheCousinsCours->Lancer();
+                if (RetenirCousin()) FCousins.push_back(liens->GestionCourant()->NumeroArticleCourant());
+                if (profiler) FProfilRechercheCousinsCours->Stopper();
+                return false;
+            };
+            // Substitutes meet the replacement courses as well as the normal ones, and their
+            // queries read the current course.
+            TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre,
+                                                TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement},
+                                                ADomaine, true, nullptr, garder);
+        }
     }
     if (profiler) FProfilRechercheCousinsRessource->Stopper();
     std::sort(FCousins.begin(), FCousins.end());
@@ -717,10 +731,13 @@ bool TJeuDeContraintesCours::RetenirCousin() {
             return false;
     }
     // The queries above do not leave the current course moved: the record is read in place.
-    const TypeCours& candidat = cours->Courant().Contenu;
-    if (EstPereHeterogene(candidat)) return false;
-    if (EstFilsDePereTotalementHomogene(candidat)) return false;
-    return !EstCousinAIgnorer(numero, candidat, FDomainePourParcours);
+    return RetenirCandidat(numero, cours->Courant().Contenu);
+}
+
+bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
+    if (EstPereHeterogene(ACours)) return false;
+    if (EstFilsDePereTotalementHomogene(ACours)) return false;
+    return !EstCousinAIgnorer(ANumeroCours, ACours, FDomainePourParcours);
 }
 
 bool TJeuDeContraintesCours::EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours,

@@ -514,6 +514,36 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
                           cours);
 }
 
+bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeEnsembleStatut AStatuts, TypeOptionsSemainesParcours AOptions,
+                                      const TypeDomaine& ADomaine, TypeVisiteLienEnPlace AVisite) {
+    if (ArretSurDomaineVide(AOptions, ADomaine)) return false;
+    const int32_t occurrences = NombreOccurrences(ABase, AGenre, ANumero);
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    TXiCours* cours = ABase->XiCours();
+    TypeRelationCoursRessource cle{};
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ANumero;
+    auto memeCle = [&](const TypeRelationCoursRessource& L) {
+        return L.GenreRessource == AGenre && L.NumeroRessource == ANumero;
+    };
+    auto fusion = [&](const TypeRelationCoursRessource&) { return !AOptions.SansFusion && occurrences >= 2; };
+    return ParcourirLiens(liens->IndexRessourceCours, cle, 2, memeCle, fusion,
+                          [&](const TypeRelationCoursRessource& L, uint32_t, uint32_t ADernier,
+                              const TypeDomaine& W, int32_t AFusionnes) {
+                              // The tests of the walk above, in its order, without its copies.
+                              const TArticle<TypeCours>* c = cours->GetArticle(L.NumeroCours, 0);
+                              const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(ADernier, 0);
+                              if (!l || !c) return false;
+                              if (!AStatuts.Contains(c->Contenu().StatutCours)) return false;
+                              NombreRelationsFusionnees = AFusionnes;
+                              if (!AppelSelonSemaines(AOptions, W, ADomaine)) return false;
+                              return ADernier != 0 && L.NumeroCours != 0 &&
+                                     AVisite(ADernier, l->Contenu(), c->Contenu());
+                          },
+                          cours);
+}
+
 bool ParcourirCoursDeRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                TypeStatutCours AStatut, TypeProcedureParcoursBaseXiObject AProc, void* AParametre,
                                TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine) {

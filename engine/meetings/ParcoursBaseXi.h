@@ -51,6 +51,30 @@ private:
 };
 
 // What the resource walks pass as the procedure's parameter.
+struct TypeCours;
+struct TypeRelationCoursRessource;
+
+// A visitor of links read in place: (link number, link, its course) answering whether to stop.
+struct TypeVisiteLienEnPlace {
+    bool (*Fonction)(void* AObjet, uint32_t ALien, const TypeRelationCoursRessource& ARelation,
+                     const TypeCours& ACours) = nullptr;
+    void* Objet = nullptr;
+
+    // Any callable taking (uint32_t, const TypeRelationCoursRessource&, const TypeCours&) and
+    // answering bool; it must outlive the walk.
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TypeVisiteLienEnPlace>)
+    TypeVisiteLienEnPlace(F& AObjet)
+        : Fonction([](void* o, uint32_t n, const TypeRelationCoursRessource& l, const TypeCours& c) -> bool {
+              return (*static_cast<F*>(o))(n, l, c);
+          }),
+          Objet(&AObjet) {}
+
+    bool operator()(uint32_t ALien, const TypeRelationCoursRessource& ARelation, const TypeCours& ACours) const {
+        return Fonction(Objet, ALien, ARelation, ACours);
+    }
+};
+
 struct TypeRessourceParcourue {
     void* Parametre;             // the caller's parameter
     TypeGenreRessource Genre;
@@ -116,6 +140,13 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
                                          TypeEnsembleStatut AStatuts, TypeProcedureParcoursBaseXiObject AProc,
                                          void* AParametre, TypeOptionsSemainesParcours AOptions,
                                          const TypeDomaine& ADomaine);
+// The same walk read in place: AVisite gets each link the procedure would be called for (the
+// last of merged links, the one made current there) with its record and its course, and
+// NombreRelationsFusionnees set as there; no article is made current. For callers that need no
+// current article: a link and a course made current are copied whole.
+bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeEnsembleStatut AStatuts, TypeOptionsSemainesParcours AOptions,
+                                      const TypeDomaine& ADomaine, TypeVisiteLienEnPlace AVisite);
 bool ParcourirCoursDeRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                TypeStatutCours AStatut, TypeProcedureParcoursBaseXiObject AProc, void* AParametre,
                                TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine);

@@ -43,6 +43,33 @@ private:
     }
 };
 
+// The cousin resources of the current article of the genre's table, by genre; False when none
+// is current.
+bool RessourcesCousines(TBaseXiBrv* ABase, TypeGenreRessource AGenre, bool AAvecCousinsParGroupeSalles,
+                        TypeEnsemblesParGenre& cousins) {
+    TXiClientServeur_* table = AGenre <= Salle ? ABase->GetTableRessource(AGenre) : nullptr;
+    const uint32_t ressource = table ? table->GestionCourant()->NumeroArticleCourant() : 0;
+    if (ressource == 0) return false;
+    if (AGenre == Salle && AAvecCousinsParGroupeSalles) {
+        TXiRelationSalles* groupes = ABase->XiRelationSalles();
+        uint32_t racine = groupes->GroupeRacineDeLaSalle(ressource);
+        if (racine == 0) racine = ressource;
+        cousins[Salle].Add(racine);
+        // Read whole before any walk starts: one list serves every search.
+        static std::vector<uint32_t> salles;
+        groupes->NumerosSallesDuGroupe(racine, CToutesLesSallesDuGroupe, salles);
+        for (uint32_t salle : salles) cousins[Salle].Add(salle);
+    } else {
+        auto ajouter = [&](TBaseXiBrv*, void* ALiee) {
+            const auto* r = static_cast<const TypeRessourceParcourue*>(ALiee);
+            cousins[r->Genre].Add(r->Numero);
+            return false;
+        };
+        ParcourirRessourceEtLiees(ABase, AGenre, ajouter, nullptr, true, AGenre != Salle, false, false);
+    }
+    return true;
+}
+
 } // namespace
 
 TRechercheCousins::TRechercheCousins(bool AAvecCousinsParGroupeSalles, const TypeDomaine& ADomaine,
@@ -65,31 +92,26 @@ bool TRechercheCousins::ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource A
     return recherche.Parcourir(ABase, AGenre, AStatuts, AParam);
 }
 
-bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
-                                  void* AParam) {
-    TXiClientServeur_* table = AGenre <= Salle ? ABase->GetTableRessource(AGenre) : nullptr;
-    const uint32_t ressource = table ? table->GestionCourant()->NumeroArticleCourant() : 0;
-    if (ressource == 0) return false;
-
+bool TRechercheCousins::ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
+                                              TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                              bool AAvecCousinsParGroupeSalles, TypeVisiteLienEnPlace AVisite) {
     const TRessourcesDeRecherche ressources;
     TypeEnsemblesParGenre& cousins = ressources.Ensembles;
-    if (AGenre == Salle && FAvecCousinsParGroupeSalles) {
-        TXiRelationSalles* groupes = ABase->XiRelationSalles();
-        uint32_t racine = groupes->GroupeRacineDeLaSalle(ressource);
-        if (racine == 0) racine = ressource;
-        cousins[Salle].Add(racine);
-        // Read whole before any walk starts: one list serves every search.
-        static std::vector<uint32_t> salles;
-        groupes->NumerosSallesDuGroupe(racine, CToutesLesSallesDuGroupe, salles);
-        for (uint32_t salle : salles) cousins[Salle].Add(salle);
-    } else {
-        auto ajouter = [&](TBaseXiBrv*, void* ALiee) {
-            const auto* r = static_cast<const TypeRessourceParcourue*>(ALiee);
-            cousins[r->Genre].Add(r->Numero);
-            return false;
-        };
-        ParcourirRessourceEtLiees(ABase, AGenre, ajouter, nullptr, true, AGenre != Salle, false, false);
-    }
+    if (!RessourcesCousines(ABase, AGenre, AAvecCousinsParGroupeSalles, cousins)) return false;
+    // Each link of a resource of several occurrences is a visit of its own.
+    const TypeOptionsSemainesParcours chaqueLien{false, false, true};
+    for (TypeGenreRessource genre : CGenresCousins)
+        for (uint32_t cousin : cousins[genre])
+            if (ParcourirLiensDeRessourceEnPlace(ABase, genre, cousin, AStatuts, chaqueLien, ADomaine, AVisite))
+                return true;
+    return false;
+}
+
+bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
+                                  void* AParam) {
+    const TRessourcesDeRecherche ressources;
+    TypeEnsemblesParGenre& cousins = ressources.Ensembles;
+    if (!RessourcesCousines(ABase, AGenre, FAvecCousinsParGroupeSalles, cousins)) return false;
 
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     // Each link of a resource of several occurrences is a call of its own.

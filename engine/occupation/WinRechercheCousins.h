@@ -12,6 +12,7 @@
 
 #include "data/valuetypes/EnumerationsCours.h"
 #include "data/valuetypes/GenreRessource.h"
+#include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/calendar/Domaine.h"
 
 #include <type_traits>
@@ -49,6 +50,13 @@ public:
     static bool ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
                                  const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
                                  TypeMethodeParcoursGenreDomaine AMethode);
+
+    // The same links of the same cousins in the same order, read in place: AVisite gets each
+    // link, its record and its course; no article is made current (the search's resource must
+    // be current, as above). For callers that need only the links.
+    static bool ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
+                                      const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles,
+                                      TypeVisiteLienEnPlace AVisite);
 
 private:
     TRechercheCousins(bool AAvecCousinsParGroupeSalles, const TypeDomaine& ADomaine,

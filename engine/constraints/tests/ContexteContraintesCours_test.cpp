@@ -113,12 +113,21 @@ TEST_F(ContexteCours, ChildrenOfAnotherFatherShareOneRecordAndCoursesWithoutFath
     ModifierCours(autre, [](TypeCours& c) { c.Etat = Pose; });
     const uint32_t g1 = Cousin(0, 1, SemaineAB, Semaines(1, 1), CoursFils, autre);
     const uint32_t g2 = Cousin(1, 1, SemaineAB, Semaines(2, 2), CoursFils, autre);
+    // Neither a child of the father without the teacher nor another father's child with him
+    // belongs to the record (both would show at place 2).
+    const uint32_t sansProf = UnCours(CoursFils, autre, 2, 1);
+    ModifierCours(sansProf, [](TypeCours& c) { c.DomaineCours = Semaines(3, 3); });
+    Lien(sansProf, Professeur, Prof());
+    const uint32_t autrePere = UnCours(CoursPere, 0, 20, 3);
+    ModifierCours(autrePere, [](TypeCours& c) { c.Etat = Pose; });
+    Cousin(2, 1, SemaineAB, Semaines(4, 4), CoursFils, autrePere);
     const uint32_t e = UnCours(CoursSimple, 0, 0, 1);
     Evaluer(e);
     C->OuvrirPlacesOuCousinGenant();
     const std::vector<uint64_t> g = Genants(g1);
     EXPECT_EQ(g[0], Semaines(1, 1).Semaines());
     EXPECT_EQ(g[1], Semaines(2, 2).Semaines());
+    EXPECT_EQ(g[2], 0u);
     EXPECT_EQ(Genants(g2), g); // the same record, computed on the father
 
     // Under evaluation, a child of a third father: cousins without father keep their own keys.

@@ -602,6 +602,42 @@ bool ParcourirRessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedur
     return RessourcesDuCours(ABase, ACours, false, Professeur, AProc, AParametre, AOptions, ADomaine);
 }
 
+bool ParcourirRessourcesDuCoursEnPlace(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
+                                       void* AParametre, TypeOptionsSemainesParcours AOptions,
+                                       const TypeDomaine& ADomaine) {
+    // RessourcesDuCours's walk, its tests in its order, the links and resources read by number.
+    if (ArretSurDomaineVide(AOptions, ADomaine)) return false;
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    TypeRelationCoursRessource cle{};
+    cle.NumeroCours = ACours;
+    TParcoursIndex<TypeRelationCoursRessource> p = liens->IndexCoursRessource->ParcoursDepuisCle(cle, 1);
+    bool encore = p.Suivant();
+    while (encore && p.Article().NumeroCours == ACours) {
+        const TypeGenreRessource genre = p.Article().GenreRessource;
+        const uint32_t ressource = p.Article().NumeroRessource;
+        TypeDomaine w = p.Article().DomaineRelation * ADomaine;
+        encore = p.Suivant();
+        TXiClientServeur_* table = ABase->GetTableRessource(genre);
+        if (ressource == 0 || !table || !table->Existe(ressource)) continue;
+        const int32_t occurrences = NombreOccurrences(ABase, genre, ressource);
+        int32_t nombre = DomaineAvecSemaine(w) ? 1 : 0;
+        if (!AOptions.SansFusion && occurrences >= 2) {
+            while (encore && p.Article().NumeroCours == ACours && p.Article().GenreRessource == genre &&
+                   p.Article().NumeroRessource == ressource) {
+                const TypeDomaine d = p.Article().DomaineRelation * ADomaine;
+                w.AjouterDomaine(d);
+                if (DomaineAvecSemaine(d)) ++nombre;
+                encore = p.Suivant();
+            }
+        }
+        NombreRelationsRessource = nombre;
+        if (!AOptions.SansFiltre && !DomaineAvecSemaine(w) && !AOptions.AvecDomainesVides) continue;
+        TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w};
+        if (AProc(ABase, &r)) return true;
+    }
+    return false;
+}
+
 bool ParcourirRessourcesDuCoursParGenre(TBaseXiBrv* ABase, uint32_t ACours, TypeGenreRessource AGenre,
                                         TypeProcedureParcoursBaseXiObject AProc, void* AParametre,
                                         TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine) {

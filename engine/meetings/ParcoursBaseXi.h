@@ -160,6 +160,12 @@ bool ParcourirCoursFilsAvecRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenr
 // Resources of a course; the procedure receives a TypeRessourceParcourue.
 bool ParcourirRessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
                                 void* AParametre, TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine);
+// The same resources with the same TypeRessourceParcourue (links merged alike, the same weeks,
+// NombreRelationsRessource set alike), read in place: neither a resource nor a link is made
+// current, nor any current article put back. For procedures that read only what they are given.
+bool ParcourirRessourcesDuCoursEnPlace(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
+                                       void* AParametre, TypeOptionsSemainesParcours AOptions,
+                                       const TypeDomaine& ADomaine);
 bool ParcourirRessourcesDuCoursParGenre(TBaseXiBrv* ABase, uint32_t ACours, TypeGenreRessource AGenre,
                                         TypeProcedureParcoursBaseXiObject AProc, void* AParametre,
                                         TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine);

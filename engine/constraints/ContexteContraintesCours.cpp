@@ -139,70 +139,73 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
     if (!FTablePlacesOuCousinGenant) return false;
     const uint32_t cousin = FBase->XiCours()->GestionCourant()->NumeroArticleCourant();
     const TypeRelationCoursRessource& lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
-    const uint32_t cle = NumeroCousinCle(FBase->XiCours()->Courant().Contenu, cousin);
-    return FTablePlacesOuCousinGenant->Chercher(cle, lien.GenreRessource, lien.NumeroRessource);
+    return AccederPlacesGenantes(cousin, FBase->XiCours()->Courant().Contenu, lien.GenreRessource,
+                                 lien.NumeroRessource);
+}
+
+bool TContexteContraintesCours::AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin,
+                                                      TypeGenreRessource AGenre, uint32_t ARessource) {
+    if (!FTablePlacesOuCousinGenant) return false;
+    return FTablePlacesOuCousinGenant->Chercher(NumeroCousinCle(ACousin, ANumeroCousin), AGenre, ARessource);
 }
 
 void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
     uint32_t ANumeroCours, bool) {
     if (!FTablePlacesOuCousinGenant) return;
+    const TypeRelationCoursRessource& lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
+    RechercherPlacesGenantes(ANumeroCours, lien.GenreRessource, lien.NumeroRessource);
+}
+
+void TContexteContraintesCours::RechercherPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre,
+                                                         uint32_t ARessource) {
+    if (!FTablePlacesOuCousinGenant) return;
     FTablePlacesOuCousinGenant->OublierCourant();
     TypePlacesOuCousinGenant r;
     r.Genants = FTablePlacesOuCousinGenant->NouveauGenants(InfoBase.PlacesParJour);
     r.NumeroCousin = ANumeroCours;
-    const TypeRelationCoursRessource lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
     TXiCours* cours = FBase->XiCours();
-    // The cousin already current and not a father split over its children (the usual case):
-    // its overlaps are read by numbers, no cursor moves.
-    const TArticle<TypeCours>* courant = ANumeroCours != 0 && cours->GestionCourant()->NumeroArticleCourant() == ANumeroCours
-                                             ? cours->GetArticle(ANumeroCours, 0)
-                                             : nullptr;
-    if (courant && (courant->Contenu().Parente != CoursPere ||
-                    courant->Contenu().Homogeneite.Contains(hHomogeneOccupation))) {
-        AjouterPlacesCousin(FBase, r);
-    } else {
-        TSauvegardeCourant sc(cours), sl(FBase->XiRelationCoursRessource());
-        if (ANumeroCours != 0 && cours->GestionCourant()->Acceder(ANumeroCours)) {
-            const TypeCours& c = cours->Courant().Contenu;
-            if (c.Parente != CoursPere || c.Homogeneite.Contains(hHomogeneOccupation)) {
-                AjouterPlacesCousin(FBase, r);
-            } else {
-                auto fils = [&](TBaseXiBrv* B, void*) { return AjouterPlacesCousin(B, r); };
-                ParcourirCoursFilsAvecRessource(FBase, lien.GenreRessource, lien.NumeroRessource, fils, nullptr,
-                                                CDomainePlein);
-            }
+    // A cousin that is not a father split over its children (the usual case): its overlaps are
+    // read by numbers, no cursor moves.
+    const TArticle<TypeCours>* a = ANumeroCours != 0 ? cours->GetArticle(ANumeroCours, 0) : nullptr;
+    if (a && (a->Contenu().Parente != CoursPere || a->Contenu().Homogeneite.Contains(hHomogeneOccupation))) {
+        AjouterPlacesCousin(ANumeroCours, AGenre, ARessource, r);
+    } else if (a) {
+        // The walk of the father's children starts from the father made current.
+        TSauvegardeCourant sc(cours);
+        if (cours->GestionCourant()->Acceder(ANumeroCours)) {
+            auto fils = [&](TBaseXiBrv*, void*) {
+                AjouterPlacesCousin(cours->GestionCourant()->NumeroArticleCourant(), AGenre, ARessource, r);
+                return false;
+            };
+            ParcourirCoursFilsAvecRessource(FBase, AGenre, ARessource, fils, nullptr, CDomainePlein);
         }
     }
-    r.GenreRessource = lien.GenreRessource;
-    r.NumeroRessource = lien.NumeroRessource;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
     FTablePlacesOuCousinGenant->Ajouter(std::move(r));
 }
 
-// The cousin is the current course; answers False so that a walk goes on.
-bool TContexteContraintesCours::AjouterPlacesCousin(TBaseXiBrv* ABase, TypePlacesOuCousinGenant& ARecord) {
-    TXiCours* cours = ABase->XiCours();
-    const uint32_t cousin = cours->GestionCourant()->NumeroArticleCourant();
+void TContexteContraintesCours::AjouterPlacesCousin(uint32_t ACousin, TypeGenreRessource AGenre,
+                                                    uint32_t ARessource, TypePlacesOuCousinGenant& ARecord) {
+    TXiCours* cours = FBase->XiCours();
     const uint32_t evalue = CoursAEvaluer.Numero;
     // Read in place: nothing below writes the course table.
     const TArticle<TypeCours>* a = cours->GetArticle(evalue, 0);
-    if (!a) return false;
+    if (!a) return;
     const TypeCours& e = a->Contenu();
     if (e.Parente != CoursPere || e.Homogeneite.Contains(hHomogeneOccupation) ||
         OptionsEvaluation.Contains(oeAvecRessourceARemplacer)) {
-        AjouterRecouvrement(evalue, cousin, ARecord);
-        return false;
+        AjouterRecouvrement(evalue, ACousin, ARecord);
+        return;
     }
-    const TypeRelationCoursRessource& lien = ABase->XiRelationCoursRessource()->Courant().Contenu;
-    const TypeGenreRessource genre = lien.GenreRessource;
-    const uint32_t ressource = lien.NumeroRessource;
+    // A father under evaluation meets the cousin through its children with the resource.
     TSauvegardeCourant s(cours);
     cours->GestionCourant()->Acceder(evalue);
     auto fils = [&](TBaseXiBrv*, void*) {
-        AjouterRecouvrement(cours->GestionCourant()->NumeroArticleCourant(), cousin, ARecord);
+        AjouterRecouvrement(cours->GestionCourant()->NumeroArticleCourant(), ACousin, ARecord);
         return false;
     };
-    ParcourirCoursFilsAvecRessource(ABase, genre, ressource, fils, nullptr, CDomainePlein);
-    return false;
+    ParcourirCoursFilsAvecRessource(FBase, AGenre, ARessource, fils, nullptr, CDomainePlein);
 }
 
 void TContexteContraintesCours::AjouterRecouvrement(uint32_t AEvalue, uint32_t ACousin,

@@ -129,6 +129,11 @@ public:
                                                                              bool AModePartiesFantomes);
     // The record of the current cousin course and current link made current; False when none.
     bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+    // The same two for a cousin and a link's resource given, read in place (no cursor moves,
+    // none needs to be current).
+    bool AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
+                               uint32_t ARessource);
+    void RechercherPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
     // Of the current record; nil when none.
     const TTableauDomaine* Genants() const;
     // The key of the current cousin course: itself when it is no child, or a child of the
@@ -153,7 +158,10 @@ public:
     std::array<TypeInfoDJ, CNombreInfosJourSemaine> InfosDJ{};
 
 private:
-    bool AjouterPlacesCousin(TBaseXiBrv* ABase, TypePlacesOuCousinGenant& ARecord);
+    // The overlaps of the cousin course with the course under evaluation (for a father under
+    // evaluation, with each of its children that has the resource).
+    void AjouterPlacesCousin(uint32_t ACousin, TypeGenreRessource AGenre, uint32_t ARessource,
+                             TypePlacesOuCousinGenant& ARecord);
     void AjouterRecouvrement(uint32_t AEvalue, uint32_t ACousin, TypePlacesOuCousinGenant& ARecord);
 
     TBaseXiBrv* FBase;

@@ -787,24 +787,24 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         }
         return;
     }
-    TSauvegardeCourant sc(cours), sl(liens);
+    // The links, their courses and the gênant records read in place: no cursor moves.
     for (uint32_t lien : ACousins) {
-        if (!liens->GestionCourant()->Acceder(lien)) continue;
-        const uint32_t numero = liens->Courant().Contenu.NumeroCours;
-        if (!cours->GestionCourant()->Acceder(numero)) continue;
-        const TypeCours& c = cours->Courant().Contenu;
+        const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(lien, 0);
+        const uint32_t numero = l ? l->Contenu().NumeroCours : 0;
+        const TArticle<TypeCours>* a = numero != 0 ? cours->GetArticle(numero, 0) : nullptr;
+        if (!a) continue;
+        const TypeCours& c = a->Contenu();
         if (FNotationRessource) {
             const uint32_t place = contexte.PlaceVraieCousin(c);
             if (place < places && c.Duree > 0)
                 FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
                                                         contexte.DomaineVraiCousin(c) * ADomaine, false);
         }
-        if (genants && !contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants()) {
-            if (c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere)
-                contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(numero, false);
-            else
-                contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
-                    c.NumeroCoursPere, FEnModePartiesFantomes);
-        }
+        const TypeGenreRessource genre = l->Contenu().GenreRessource;
+        const uint32_t ressource = l->Contenu().NumeroRessource;
+        // A child of another father is met through its father's record.
+        const uint32_t cle = c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere ? numero : c.NumeroCoursPere;
+        if (!contexte.AccederPlacesGenantes(numero, c, genre, ressource))
+            contexte.RechercherPlacesGenantes(cle, genre, ressource);
     }
 }

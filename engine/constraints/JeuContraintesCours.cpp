@@ -595,22 +595,22 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
         remplacer && !sansRessourceARemplacer ? contexte.RessourceARemplacer : contexte.RessourceAEvaluer;
     const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
     TXiCours* cours = FBaseXiBrv->XiCours();
-    TSauvegardeCourant sc(cours);
-    if (!cours->GestionCourant()->Acceder(numeroCours)) return;
+    // The records are read in place; the course is made current only for the walk of a
+    // father's children, which starts from it.
+    if (!cours->GetArticle(numeroCours, 0)) return;
 
     int32_t occurrences = 1;
     if (r.Genre == Professeur) {
-        TypeProfesseur p;
-        if (FBaseXiBrv->XiProfesseur()->TryLireArticle(r.Numero, p)) occurrences = p.NombreDOccurences;
+        if (const TArticle<TypeProfesseur>* p = FBaseXiBrv->XiProfesseur()->GetArticle(r.Numero, 0))
+            occurrences = p->Contenu().NombreDOccurences;
     } else if (r.Genre == Salle) {
-        TypeSalle s;
-        if (FBaseXiBrv->XiSalle()->TryLireArticle(r.Numero, s)) occurrences = s.NombreDOccurences;
+        if (const TArticle<TypeSalle>* a = FBaseXiBrv->XiSalle()->GetArticle(r.Numero, 0))
+            occurrences = a->Contenu().NombreDOccurences;
     }
     auto etape = [&](uint32_t ACours) {
-        if (remplacer) {
-            TypeCours c;
-            if (cours->TryLireArticle(ACours, c)) contexte.NumerosMatieresAEvaluer.Add(c.NumeroMatiere);
-        }
+        if (remplacer)
+            if (const TArticle<TypeCours>* c = cours->GetArticle(ACours, 0))
+                contexte.NumerosMatieresAEvaluer.Add(c->Contenu().NumeroMatiere);
         if (occurrences > 1) {
             const int32_t n = FBaseXiBrv->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(
                                   r.Genre, r.Numero, ACours, ADomaine, false) +
@@ -623,12 +623,15 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
         etape(B->XiCours()->GestionCourant()->NumeroArticleCourant());
         return false;
     };
-    if (contexte.CoursAEvaluerPlus.Parente == CoursPere && sansRessourceARemplacer)
+    if (contexte.CoursAEvaluerPlus.Parente == CoursPere && sansRessourceARemplacer) {
         ParcourirCoursLies(FBaseXiBrv, numeroCours, courant, nullptr);
-    else if (contexte.CoursAEvaluerPlus.Parente == CoursPere)
+    } else if (contexte.CoursAEvaluerPlus.Parente == CoursPere) {
+        TSauvegardeCourant sc(cours);
+        cours->GestionCourant()->Acceder(numeroCours);
         ParcourirCoursFilsAvecRessource(FBaseXiBrv, r.Genre, r.Numero, courant, nullptr, ADomaine);
-    else
+    } else {
         etape(numeroCours);
+    }
 
     if (!remplacer) {
         FMatieres.clear();

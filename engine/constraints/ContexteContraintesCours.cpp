@@ -10,31 +10,22 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
-#include <tuple>
-
-namespace {
-
-auto CleGenant(const TypePlacesOuCousinGenant& A) {
-    return std::make_tuple(A.NumeroCousin, uint8_t(A.GenreRessource), A.NumeroRessource);
-}
-
-} // namespace
 
 bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
-    const auto cle = std::make_tuple(ANumeroCousin, uint8_t(AGenre), ANumeroRessource);
-    auto it = std::lower_bound(FOrdre.begin(), FOrdre.end(), cle,
-                               [&](uint32_t N, const auto& C) { return CleGenant(FArticles[N - 1]) < C; });
-    FCourant = it != FOrdre.end() && CleGenant(FArticles[*it - 1]) == cle ? *it : 0;
+    const TypeCle cle = Cle(ANumeroCousin, AGenre, ANumeroRessource);
+    const auto it = std::lower_bound(FCles.begin(), FCles.end(), cle);
+    FCourant = it != FCles.end() && *it == cle ? FOrdre[size_t(it - FCles.begin())] : 0;
     return FCourant != 0;
 }
 
 uint32_t TXiPlacesOuCousinGenant::Ajouter(TypePlacesOuCousinGenant&& ARecord) {
-    const auto cle = CleGenant(ARecord);
+    const TypeCle cle = Cle(ARecord.NumeroCousin, ARecord.GenreRessource, ARecord.NumeroRessource);
     FArticles.push_back(std::move(ARecord));
     const uint32_t numero = uint32_t(FArticles.size());
-    auto it = std::upper_bound(FOrdre.begin(), FOrdre.end(), cle,
-                               [&](const auto& C, uint32_t N) { return C < CleGenant(FArticles[N - 1]); });
-    FOrdre.insert(it, numero);
+    // After the equal keys: a search finds the first record of a key.
+    const auto it = std::upper_bound(FCles.begin(), FCles.end(), cle);
+    FOrdre.insert(FOrdre.begin() + (it - FCles.begin()), numero);
+    FCles.insert(it, cle);
     FCourant = numero;
     return numero;
 }
@@ -44,6 +35,7 @@ void TXiPlacesOuCousinGenant::Vider() {
         if (r.Genants) FGenantsLibres.push_back(std::move(r.Genants));
     FArticles.clear();
     FOrdre.clear();
+    FCles.clear();
     FCourant = 0;
 }
 
@@ -147,76 +139,84 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
     if (!FTablePlacesOuCousinGenant) return false;
     const uint32_t cousin = FBase->XiCours()->GestionCourant()->NumeroArticleCourant();
     const TypeRelationCoursRessource& lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
-    const uint32_t cle = NumeroCousinCle(FBase->XiCours()->Courant().Contenu, cousin);
-    return FTablePlacesOuCousinGenant->Chercher(cle, lien.GenreRessource, lien.NumeroRessource);
+    return AccederPlacesGenantes(cousin, FBase->XiCours()->Courant().Contenu, lien.GenreRessource,
+                                 lien.NumeroRessource);
+}
+
+bool TContexteContraintesCours::AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin,
+                                                      TypeGenreRessource AGenre, uint32_t ARessource) {
+    if (!FTablePlacesOuCousinGenant) return false;
+    return FTablePlacesOuCousinGenant->Chercher(NumeroCousinCle(ACousin, ANumeroCousin), AGenre, ARessource);
 }
 
 void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
     uint32_t ANumeroCours, bool) {
     if (!FTablePlacesOuCousinGenant) return;
+    const TypeRelationCoursRessource& lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
+    RechercherPlacesGenantes(ANumeroCours, lien.GenreRessource, lien.NumeroRessource);
+}
+
+void TContexteContraintesCours::RechercherPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre,
+                                                         uint32_t ARessource) {
+    if (!FTablePlacesOuCousinGenant) return;
     FTablePlacesOuCousinGenant->OublierCourant();
     TypePlacesOuCousinGenant r;
     r.Genants = FTablePlacesOuCousinGenant->NouveauGenants(InfoBase.PlacesParJour);
     r.NumeroCousin = ANumeroCours;
-    const TypeRelationCoursRessource lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
     TXiCours* cours = FBase->XiCours();
-    // The cousin already current and not a father split over its children (the usual case):
-    // its overlaps are read by numbers, no cursor moves.
-    const TArticle<TypeCours>* courant = ANumeroCours != 0 && cours->GestionCourant()->NumeroArticleCourant() == ANumeroCours
-                                             ? cours->GetArticle(ANumeroCours, 0)
-                                             : nullptr;
-    if (courant && (courant->Contenu().Parente != CoursPere ||
-                    courant->Contenu().Homogeneite.Contains(hHomogeneOccupation))) {
-        AjouterPlacesCousin(FBase, r);
-    } else {
-        TSauvegardeCourant sc(cours), sl(FBase->XiRelationCoursRessource());
-        if (ANumeroCours != 0 && cours->GestionCourant()->Acceder(ANumeroCours)) {
-            const TypeCours& c = cours->Courant().Contenu;
-            if (c.Parente != CoursPere || c.Homogeneite.Contains(hHomogeneOccupation)) {
-                AjouterPlacesCousin(FBase, r);
-            } else {
-                auto fils = [&](TBaseXiBrv* B, void*) { return AjouterPlacesCousin(B, r); };
-                ParcourirCoursFilsAvecRessource(FBase, lien.GenreRessource, lien.NumeroRessource, fils, nullptr,
-                                                CDomainePlein);
-            }
+    // A cousin that is not a father split over its children (the usual case): its overlaps are
+    // read by numbers, no cursor moves.
+    const TArticle<TypeCours>* a = ANumeroCours != 0 ? cours->GetArticle(ANumeroCours, 0) : nullptr;
+    if (a && (a->Contenu().Parente != CoursPere || a->Contenu().Homogeneite.Contains(hHomogeneOccupation))) {
+        AjouterPlacesCousin(ANumeroCours, AGenre, ARessource, r);
+    } else if (a) {
+        // The walk of the father's children starts from the father made current.
+        TSauvegardeCourant sc(cours);
+        if (cours->GestionCourant()->Acceder(ANumeroCours)) {
+            auto fils = [&](TBaseXiBrv*, void*) {
+                AjouterPlacesCousin(cours->GestionCourant()->NumeroArticleCourant(), AGenre, ARessource, r);
+                return false;
+            };
+            ParcourirCoursFilsAvecRessource(FBase, AGenre, ARessource, fils, nullptr, CDomainePlein);
         }
     }
-    r.GenreRessource = lien.GenreRessource;
-    r.NumeroRessource = lien.NumeroRessource;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
     FTablePlacesOuCousinGenant->Ajouter(std::move(r));
 }
 
-// The cousin is the current course; answers False so that a walk goes on.
-bool TContexteContraintesCours::AjouterPlacesCousin(TBaseXiBrv* ABase, TypePlacesOuCousinGenant& ARecord) {
-    TXiCours* cours = ABase->XiCours();
-    const uint32_t cousin = cours->GestionCourant()->NumeroArticleCourant();
+void TContexteContraintesCours::AjouterPlacesCousin(uint32_t ACousin, TypeGenreRessource AGenre,
+                                                    uint32_t ARessource, TypePlacesOuCousinGenant& ARecord) {
+    TXiCours* cours = FBase->XiCours();
     const uint32_t evalue = CoursAEvaluer.Numero;
-    TypeCours e;
-    if (!cours->TryLireArticle(evalue, e)) return false;
+    // Read in place: nothing below writes the course table.
+    const TArticle<TypeCours>* a = cours->GetArticle(evalue, 0);
+    if (!a) return;
+    const TypeCours& e = a->Contenu();
     if (e.Parente != CoursPere || e.Homogeneite.Contains(hHomogeneOccupation) ||
         OptionsEvaluation.Contains(oeAvecRessourceARemplacer)) {
-        AjouterRecouvrement(evalue, cousin, ARecord);
-        return false;
+        AjouterRecouvrement(evalue, ACousin, ARecord);
+        return;
     }
-    const TypeRelationCoursRessource& lien = ABase->XiRelationCoursRessource()->Courant().Contenu;
-    const TypeGenreRessource genre = lien.GenreRessource;
-    const uint32_t ressource = lien.NumeroRessource;
+    // A father under evaluation meets the cousin through its children with the resource.
     TSauvegardeCourant s(cours);
     cours->GestionCourant()->Acceder(evalue);
     auto fils = [&](TBaseXiBrv*, void*) {
-        AjouterRecouvrement(cours->GestionCourant()->NumeroArticleCourant(), cousin, ARecord);
+        AjouterRecouvrement(cours->GestionCourant()->NumeroArticleCourant(), ACousin, ARecord);
         return false;
     };
-    ParcourirCoursFilsAvecRessource(ABase, genre, ressource, fils, nullptr, CDomainePlein);
-    return false;
+    ParcourirCoursFilsAvecRessource(FBase, AGenre, ARessource, fils, nullptr, CDomainePlein);
 }
 
 void TContexteContraintesCours::AjouterRecouvrement(uint32_t AEvalue, uint32_t ACousin,
                                                     TypePlacesOuCousinGenant& ARecord) {
     TXiCours* cours = FBase->XiCours();
-    TypeCours e, c;
-    if (!cours->TryLireArticle(AEvalue, e) || !cours->TryLireArticle(ACousin, c) || InfoBase.PlacesParJour == 0)
-        return;
+    // Both records read in place (no copy): only the gênant table is written here.
+    const TArticle<TypeCours>* ae = cours->GetArticle(AEvalue, 0);
+    const TArticle<TypeCours>* ac = cours->GetArticle(ACousin, 0);
+    if (!ae || !ac || InfoBase.PlacesParJour == 0) return;
+    const TypeCours& e = ae->Contenu();
+    const TypeCours& c = ac->Contenu();
     if (OptionsEvaluation.Contains(oeAvecRessourceARemplacer) &&
         FBase->XiRelationCoursRessource()->ChercherRelation(ACousin, RessourceAEvaluer.Genre,
                                                             RessourceAEvaluer.Numero) == 0)

@@ -17,6 +17,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -81,8 +82,19 @@ public:
     std::unique_ptr<TTableauDomaine> NouveauGenants(uint32_t ANombre);
 
 private:
+    // A record's key packed for comparing: cousin and genre in one word, then the resource.
+    struct TypeCle {
+        uint64_t CousinGenre;
+        uint32_t Ressource;
+        friend auto operator<=>(const TypeCle&, const TypeCle&) = default;
+    };
+    static TypeCle Cle(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+        return {uint64_t(ANumeroCousin) << 8 | uint8_t(AGenre), ANumeroRessource};
+    }
+
     std::vector<TypePlacesOuCousinGenant> FArticles;
     std::vector<uint32_t> FOrdre; // article numbers by key
+    std::vector<TypeCle> FCles;   // the keys of FOrdre, in its order: searched without reaching the records
     uint32_t FCourant = 0;
     std::vector<std::unique_ptr<TTableauDomaine>> FGenantsLibres;
 };
@@ -117,6 +129,11 @@ public:
                                                                              bool AModePartiesFantomes);
     // The record of the current cousin course and current link made current; False when none.
     bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+    // The same two for a cousin and a link's resource given, read in place (no cursor moves,
+    // none needs to be current).
+    bool AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
+                               uint32_t ARessource);
+    void RechercherPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
     // Of the current record; nil when none.
     const TTableauDomaine* Genants() const;
     // The key of the current cousin course: itself when it is no child, or a child of the
@@ -141,7 +158,10 @@ public:
     std::array<TypeInfoDJ, CNombreInfosJourSemaine> InfosDJ{};
 
 private:
-    bool AjouterPlacesCousin(TBaseXiBrv* ABase, TypePlacesOuCousinGenant& ARecord);
+    // The overlaps of the cousin course with the course under evaluation (for a father under
+    // evaluation, with each of its children that has the resource).
+    void AjouterPlacesCousin(uint32_t ACousin, TypeGenreRessource AGenre, uint32_t ARessource,
+                             TypePlacesOuCousinGenant& ARecord);
     void AjouterRecouvrement(uint32_t AEvalue, uint32_t ACousin, TypePlacesOuCousinGenant& ARecord);
 
     TBaseXiBrv* FBase;

@@ -595,22 +595,22 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
         remplacer && !sansRessourceARemplacer ? contexte.RessourceARemplacer : contexte.RessourceAEvaluer;
     const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
     TXiCours* cours = FBaseXiBrv->XiCours();
-    TSauvegardeCourant sc(cours);
-    if (!cours->GestionCourant()->Acceder(numeroCours)) return;
+    // The records are read in place; the course is made current only for the walk of a
+    // father's children, which starts from it.
+    if (!cours->GetArticle(numeroCours, 0)) return;
 
     int32_t occurrences = 1;
     if (r.Genre == Professeur) {
-        TypeProfesseur p;
-        if (FBaseXiBrv->XiProfesseur()->TryLireArticle(r.Numero, p)) occurrences = p.NombreDOccurences;
+        if (const TArticle<TypeProfesseur>* p = FBaseXiBrv->XiProfesseur()->GetArticle(r.Numero, 0))
+            occurrences = p->Contenu().NombreDOccurences;
     } else if (r.Genre == Salle) {
-        TypeSalle s;
-        if (FBaseXiBrv->XiSalle()->TryLireArticle(r.Numero, s)) occurrences = s.NombreDOccurences;
+        if (const TArticle<TypeSalle>* a = FBaseXiBrv->XiSalle()->GetArticle(r.Numero, 0))
+            occurrences = a->Contenu().NombreDOccurences;
     }
     auto etape = [&](uint32_t ACours) {
-        if (remplacer) {
-            TypeCours c;
-            if (cours->TryLireArticle(ACours, c)) contexte.NumerosMatieresAEvaluer.Add(c.NumeroMatiere);
-        }
+        if (remplacer)
+            if (const TArticle<TypeCours>* c = cours->GetArticle(ACours, 0))
+                contexte.NumerosMatieresAEvaluer.Add(c->Contenu().NumeroMatiere);
         if (occurrences > 1) {
             const int32_t n = FBaseXiBrv->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(
                                   r.Genre, r.Numero, ACours, ADomaine, false) +
@@ -623,12 +623,15 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
         etape(B->XiCours()->GestionCourant()->NumeroArticleCourant());
         return false;
     };
-    if (contexte.CoursAEvaluerPlus.Parente == CoursPere && sansRessourceARemplacer)
+    if (contexte.CoursAEvaluerPlus.Parente == CoursPere && sansRessourceARemplacer) {
         ParcourirCoursLies(FBaseXiBrv, numeroCours, courant, nullptr);
-    else if (contexte.CoursAEvaluerPlus.Parente == CoursPere)
+    } else if (contexte.CoursAEvaluerPlus.Parente == CoursPere) {
+        TSauvegardeCourant sc(cours);
+        cours->GestionCourant()->Acceder(numeroCours);
         ParcourirCoursFilsAvecRessource(FBaseXiBrv, r.Genre, r.Numero, courant, nullptr, ADomaine);
-    else
+    } else {
         etape(numeroCours);
+    }
 
     if (!remplacer) {
         FMatieres.clear();
@@ -662,8 +665,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     TSauvegardeCourant st(table);
     if (table->GestionCourant()->Acceder(ANumero)) {
         if (!FPourSubstitut) {
-            // Normal courses only, whose rules read the course alone: each link and its course
-            // are read where they are stored, none made current.
+            // The normal set keeps the links of normal courses by the course alone: the links
+            // and their courses are read where they are, none made current.
             auto garder = [&](uint32_t ALien, const TypeRelationCoursRessource& ALienLu, const TypeCours& ACours) {
                 if (profiler) FProfilRechercheCousinsCours->Lancer();
                 if (ACours.StatutCours == EnseignementNormal && RetenirCandidat(ALienLu.NumeroCours, ACours))
@@ -681,7 +684,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 if (profiler) FProfilRechercheCousinsCours->Stopper();
                 return false;
             };
-            // Substitutes meet the replacement courses as well as the normal ones.
+            // Substitutes meet the replacement courses as well as the normal ones, and their
+            // queries read the current course.
             TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre,
                                                 TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement},
                                                 ADomaine, true, nullptr, garder);
@@ -786,24 +790,24 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         }
         return;
     }
-    TSauvegardeCourant sc(cours), sl(liens);
+    // The links, their courses and the gênant records read in place: no cursor moves.
     for (uint32_t lien : ACousins) {
-        if (!liens->GestionCourant()->Acceder(lien)) continue;
-        const uint32_t numero = liens->Courant().Contenu.NumeroCours;
-        if (!cours->GestionCourant()->Acceder(numero)) continue;
-        const TypeCours& c = cours->Courant().Contenu;
+        const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(lien, 0);
+        const uint32_t numero = l ? l->Contenu().NumeroCours : 0;
+        const TArticle<TypeCours>* a = numero != 0 ? cours->GetArticle(numero, 0) : nullptr;
+        if (!a) continue;
+        const TypeCours& c = a->Contenu();
         if (FNotationRessource) {
             const uint32_t place = contexte.PlaceVraieCousin(c);
             if (place < places && c.Duree > 0)
                 FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
                                                         contexte.DomaineVraiCousin(c) * ADomaine, false);
         }
-        if (genants && !contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants()) {
-            if (c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere)
-                contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(numero, false);
-            else
-                contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
-                    c.NumeroCoursPere, FEnModePartiesFantomes);
-        }
+        const TypeGenreRessource genre = l->Contenu().GenreRessource;
+        const uint32_t ressource = l->Contenu().NumeroRessource;
+        // A child of another father is met through its father's record.
+        const uint32_t cle = c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere ? numero : c.NumeroCoursPere;
+        if (!contexte.AccederPlacesGenantes(numero, c, genre, ressource))
+            contexte.RechercherPlacesGenantes(cle, genre, ressource);
     }
 }

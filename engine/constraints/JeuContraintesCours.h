@@ -183,7 +183,7 @@ private:
     void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine);
     void PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine);
     bool RetenirCousin();
-    // The rules of a cousin course that read only its record.
+    // The tests of RetenirCousin past the substitutes' own, on a course read in place.
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
     bool EstPereHeterogene(const TypeCours& ACours) const;
     bool EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& ADomaine) const;

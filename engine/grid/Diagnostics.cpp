@@ -5,6 +5,7 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace {
@@ -51,11 +52,24 @@ const TypeCaseDiagnostic& TDiagnostic::CaseLue(uint32_t APlace) const {
 }
 
 void TDiagnostic::Initialiser() {
+    // The diagnostics written, as a short list when they are few (the usual case).
+    std::array<uint8_t, 8> ecrits;
+    size_t nombre = 0;
+    for (size_t i = 0; i < FDiagnosticsEcrits.size() && nombre <= ecrits.size(); ++i)
+        for (uint64_t mot = FDiagnosticsEcrits[i]; mot && nombre <= ecrits.size(); mot &= mot - 1) {
+            if (nombre < ecrits.size()) ecrits[nombre] = uint8_t(i * 64 + size_t(std::countr_zero(mot)));
+            ++nombre;
+        }
+    const bool peu = nombre <= ecrits.size();
     for (uint32_t p : FPlacesEcrites) {
         TypeCaseDiagnostic& c = FTable[p];
-        c.Diagnostics = {};
+        if (peu)
+            for (size_t k = 0; k < nombre; ++k) c.Diagnostics[ecrits[k]].Vider();
+        else
+            c.Diagnostics = {};
         if (FMatieresEcrites[p >> 6] >> (p & 63) & 1) c.Matieres = {};
     }
+    FDiagnosticsEcrits = {};
     std::fill(FEcrites.begin(), FEcrites.end(), 0);
     std::fill(FMatieresEcrites.begin(), FMatieresEcrites.end(), 0);
     FPlacesEcrites.clear();
@@ -68,6 +82,7 @@ void TDiagnostic::Vider() {
     FEcrites.clear();
     FPlacesEcrites.clear();
     FMatieresEcrites.clear();
+    FDiagnosticsEcrits = {};
 }
 
 void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2) {

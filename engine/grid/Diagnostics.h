@@ -57,8 +57,8 @@ public:
     TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre);
     void Assign(const TDiagnostic& ASrc) { *this = ASrc; }
 
-    // Every case emptied: the places written since the last time, so that an evaluation that
-    // touched few places costs little to clear.
+    // Every case emptied: the places written since the last time, and there the diagnostics
+    // written, so that an evaluation that touched few places and kinds costs little to clear.
     void Initialiser();
     // No filter, no place.
     void Vider();
@@ -70,6 +70,7 @@ public:
         if (ACauseDiagno == DiagAucun || d.EstVide()) return;
         assert(APlace < FNombre);
         Marquer(APlace);
+        FDiagnosticsEcrits[size_t(ACauseDiagno) >> 6] |= uint64_t(1) << (size_t(ACauseDiagno) & 63);
         Case(APlace).Diagnostics[ACauseDiagno].AjouterDomaine(d);
         if (AMat1 != 0) SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
     }
@@ -119,6 +120,9 @@ private:
     std::vector<uint64_t> FEcrites;
     std::vector<uint32_t> FPlacesEcrites;
     std::vector<uint64_t> FMatieresEcrites;
+    // The diagnostics written at some place since the last Initialiser (bit d: diagnostic d):
+    // an evaluation writes few kinds, and only their week sets are emptied at the places.
+    std::array<uint64_t, (NombreDiagnostics + 63) / 64> FDiagnosticsEcrits{};
 };
 
 struct TypeElementTableDiagno {

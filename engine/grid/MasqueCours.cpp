@@ -89,7 +89,10 @@ bool TMasqueCours::RemplirMasqueCoursCourant(TBaseXiBrv* ABaseXi, void*) {
     auto ressource = [this](TBaseXiBrv* B, void* P) {
         return RemplirMasquePourRessourceCouranteSurParcoursRessource(B, P);
     };
-    ParcourirRessourcesDuCours(ABaseXi, cours->GestionCourant()->NumeroArticleCourant(), ressource, nullptr, {}, d);
+    // The resources are read by number (the step reads only what it is given and the current
+    // course): none of them, nor their links, is made current.
+    ParcourirRessourcesDuCoursEnPlace(ABaseXi, cours->GestionCourant()->NumeroArticleCourant(), ressource, nullptr, {},
+                                      d);
     return false;
 }
 

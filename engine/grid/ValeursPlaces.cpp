@@ -25,15 +25,6 @@ constexpr int32_t CMax = TValeursHebdoParPlace::CValeurMax;
 constexpr int32_t CAbsorbante = TValeursHebdoParPlace::CValeurAbsorbante;
 constexpr int32_t CMin = TValeursHebdoParPlace::CValeurMin;
 
-// The one-week increment rule; AValeur is not 0.
-inline void IncrementerSature(int32_t& V, int32_t AValeur) {
-    if (V == CAbsorbante) return;
-    if (AValeur > 0)
-        V = V >= CMax - AValeur ? CMax : V + AValeur;
-    else
-        V = V <= CAbsorbante - AValeur ? CMin : V + AValeur;
-}
-
 // TMethodesMathematique::IncrementerSansDebordement for 32 bits, inline: the average runs on
 // every read of a place and the out-of-line call would dominate it.
 inline void AjouterSature(int32_t& R, int32_t I) {
@@ -123,17 +114,11 @@ void TValeursHebdoParPlace::Vider() {
 }
 
 void TValeursHebdoParPlace::IncrementerValeur(uint32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-    if (AValeur == 0) return;
-    IncrementerSature(FValeurs[APlace][ASemaine - 1], AValeur);
-    MarquerEcrit(APlace, BitsSemaine(ASemaine));
+    IncrementerLigne(APlace, BitsSemaine(ASemaine), AValeur);
 }
 
 void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
-    const uint64_t semaines = ADomaine.Semaines();
-    if (AValeur == 0 || !semaines) return;
-    TypeValeurIntParSemaine& ligne = FValeurs[APlace];
-    PourChaqueSemaine(semaines, [&](uint32_t w) { IncrementerSature(ligne[w - 1], AValeur); });
-    MarquerEcrit(APlace, semaines);
+    IncrementerLigne(APlace, ADomaine.Semaines(), AValeur);
 }
 
 int32_t TValeursHebdoParPlace::MoyenneSaturee(uint64_t ASemaines, uint32_t APlace) const {
@@ -474,13 +459,24 @@ TypeDomaine TValeursPlaces::EtapeIncrement(const TypeDomaine& ADomaine, uint32_t
     return TypeDomaine::DepuisBits(semaines);
 }
 
+// A write without diagnostic and without trace (the scorer's, one per place and evaluation) is
+// the value step alone: the row written in place, no step taken through the diagnostic paths.
 bool TValeursPlaces::IncrementerPlace(uint32_t ASemaine, uint32_t APlace, int32_t AValeur,
                                       TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    if (ACauseDiagno == DiagAucun && !TracesEnCours()) {
+        IncrementerLigne(APlace, BitsSemaine(ASemaine), AValeur);
+        return false;
+    }
     return EtapeIncrement(ASemaine, APlace, AValeur, ACauseDiagno, AGenreDiagno);
 }
 
 TypeDomaine TValeursPlaces::IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
                                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    if (ACauseDiagno == DiagAucun && !TracesEnCours()) {
+        const uint64_t semaines = ADomaine.Semaines();
+        IncrementerLigne(APlace, semaines, AValeur);
+        return TypeDomaine::DepuisBits(semaines);
+    }
     return EtapeIncrement(ADomaine, APlace, AValeur, ACauseDiagno, AGenreDiagno);
 }
 

@@ -135,6 +135,31 @@ protected:
                 AFaire(uint32_t(i * 64 + uint32_t(std::countr_zero(mot))));
     }
     void OublierEcritures();
+    // The one-week increment rule (see IncrementerValeur) over the weeks (bits 1 to 52) of the
+    // place's row, and the place marked; nothing for a value of 0 or no week. Inline: the
+    // scorer writes every possible place of every evaluation through it.
+    void IncrementerLigne(uint32_t APlace, uint64_t ASemaines, int32_t AValeur) {
+        if (AValeur == 0 || !ASemaines) return;
+        int32_t* const ligne = FValeurs[APlace].data();
+        // The candidate sum is taken unsigned (it is kept only when it does not overflow).
+        const uint32_t ajout = uint32_t(AValeur);
+        if (AValeur > 0) {
+            const int32_t limite = CValeurMax - AValeur; // from here on the sum saturates
+            for (uint64_t b = ASemaines; b; b &= b - 1) {
+                int32_t& v = ligne[size_t(std::countr_zero(b)) - 1];
+                const int32_t x = v;
+                if (x != CValeurAbsorbante) v = x >= limite ? CValeurMax : int32_t(uint32_t(x) + ajout);
+            }
+        } else {
+            const int32_t limite = CValeurAbsorbante - AValeur; // down to here the sum saturates
+            for (uint64_t b = ASemaines; b; b &= b - 1) {
+                int32_t& v = ligne[size_t(std::countr_zero(b)) - 1];
+                const int32_t x = v;
+                if (x != CValeurAbsorbante) v = x <= limite ? CValeurMin : int32_t(uint32_t(x) + ajout);
+            }
+        }
+        MarquerEcrit(APlace, ASemaines);
+    }
     // ANbPlaces rows of 52 zeros, nothing written.
     void Redimensionner(uint32_t ANbPlaces);
     // The average by the saturating walk, for week sets that hold a value beyond +-2^25.

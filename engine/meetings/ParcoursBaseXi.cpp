@@ -191,8 +191,9 @@ int32_t AnticiperLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, in
 
 // The walk of the links of one resource (or of one course) through the index, with merging of
 // consecutive links of the same course and resource. AMemeCle tells whether a link still
-// belongs to the walk; AMemeFusion whether two links merge. With ACours, the links and their
-// courses are asked for from memory a batch ahead of the walk.
+// belongs to the walk; AMemeFusion() whether such links merge. AVisite gets the course, the
+// first and last link numbers, the union of their weeks and their count. With ACours, the links
+// and their courses are asked for from memory a batch ahead of the walk.
 template <class FCle, class FFusion, class FVisite>
 bool ParcourirLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, const TypeRelationCoursRessource& ACle,
                     int32_t AChamps, FCle AMemeCle, FFusion AMemeFusion, FVisite AVisite,
@@ -203,20 +204,22 @@ bool ParcourirLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, const
     while (encore && AMemeCle(p.Article())) {
         if (p.Rang() >= anticipe) anticipe = AnticiperLiens(AIndex, anticipe, AMemeCle, ACours);
         const uint32_t premier = p.Numero();
-        const TypeRelationCoursRessource lien = p.Article();
+        // The fields the merging and the visit read, not the record (its group name is a string).
+        const TypeRelationCoursRessource& premierLien = p.Article();
+        const uint32_t cours = premierLien.NumeroCours, ressource = premierLien.NumeroRessource;
+        const TypeGenreRessource genre = premierLien.GenreRessource;
         uint32_t dernier = premier;
-        TypeDomaine union_ = lien.DomaineRelation * CMasqueDomaine;
+        TypeDomaine union_ = premierLien.DomaineRelation * CMasqueDomaine;
         int32_t fusionnes = 1;
         encore = p.Suivant();
-        while (encore && AMemeFusion(lien) && AMemeCle(p.Article()) && p.Article().NumeroCours == lien.NumeroCours &&
-               p.Article().GenreRessource == lien.GenreRessource &&
-               p.Article().NumeroRessource == lien.NumeroRessource) {
+        while (encore && AMemeFusion() && AMemeCle(p.Article()) && p.Article().NumeroCours == cours &&
+               p.Article().GenreRessource == genre && p.Article().NumeroRessource == ressource) {
             union_.AjouterDomaine(p.Article().DomaineRelation);
             dernier = p.Numero();
             ++fusionnes;
             encore = p.Suivant();
         }
-        if (AVisite(lien, premier, dernier, union_, fusionnes)) return true;
+        if (AVisite(cours, premier, dernier, union_, fusionnes)) return true;
     }
     return false;
 }
@@ -497,28 +500,27 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
     auto memeCle = [&](const TypeRelationCoursRessource& L) {
         return L.GenreRessource == AGenre && L.NumeroRessource == ANumero;
     };
-    auto fusion = [&](const TypeRelationCoursRessource&) { return !AOptions.SansFusion && occurrences >= 2; };
+    auto fusion = [&] { return !AOptions.SansFusion && occurrences >= 2; };
     return ParcourirLiens(liens->IndexRessourceCours, cle, 2, memeCle, fusion,
-                          [&](const TypeRelationCoursRessource& L, uint32_t, uint32_t ADernier,
-                              const TypeDomaine& W, int32_t AFusionnes) {
+                          [&](uint32_t ACours, uint32_t, uint32_t ADernier, const TypeDomaine& W,
+                              int32_t AFusionnes) {
                               // The link and the course are read in place first: only those handed
                               // to the procedure are made current (a course record is long to copy).
-                              const TArticle<TypeCours>* c = cours->GetArticle(L.NumeroCours, 0);
+                              const TArticle<TypeCours>* c = cours->GetArticle(ACours, 0);
                               if (!liens->GetArticle(ADernier, 0) || !c) return false;
                               if (!AStatuts.Contains(c->Contenu().StatutCours)) return false;
                               NombreRelationsFusionnees = AFusionnes;
                               if (!AppelSelonSemaines(AOptions, W, ADomaine)) return false;
-                              return Acceder(liens, ADernier) && Acceder(cours, L.NumeroCours) &&
-                                     AProc(ABase, AParametre);
+                              return Acceder(liens, ADernier) && Acceder(cours, ACours) && AProc(ABase, AParametre);
                           },
                           cours);
 }
 
 bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
-                                      TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
-                                      TypeVisiteLienEnPlace AVisite) {
-    const TypeOptionsSemainesParcours chaqueLien{false, false, true};
-    if (ArretSurDomaineVide(chaqueLien, ADomaine)) return false;
+                                      TypeEnsembleStatut AStatuts, TypeOptionsSemainesParcours AOptions,
+                                      const TypeDomaine& ADomaine, TypeVisiteLienEnPlace AVisite) {
+    if (ArretSurDomaineVide(AOptions, ADomaine)) return false;
+    const int32_t occurrences = NombreOccurrences(ABase, AGenre, ANumero);
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     TXiCours* cours = ABase->XiCours();
     TypeRelationCoursRessource cle{};
@@ -527,16 +529,18 @@ bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGen
     auto memeCle = [&](const TypeRelationCoursRessource& L) {
         return L.GenreRessource == AGenre && L.NumeroRessource == ANumero;
     };
-    auto fusion = [](const TypeRelationCoursRessource&) { return false; };
+    auto fusion = [&] { return !AOptions.SansFusion && occurrences >= 2; };
     return ParcourirLiens(liens->IndexRessourceCours, cle, 2, memeCle, fusion,
-                          [&](const TypeRelationCoursRessource&, uint32_t, uint32_t ALien, const TypeDomaine& W,
+                          [&](uint32_t ACours, uint32_t, uint32_t ADernier, const TypeDomaine& W,
                               int32_t AFusionnes) {
-                              const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(ALien, 0);
-                              const TArticle<TypeCours>* c = l ? cours->GetArticle(l->Contenu().NumeroCours, 0) : nullptr;
-                              if (!c || !AStatuts.Contains(c->Contenu().StatutCours)) return false;
+                              // The tests of the walk above, in its order, without its copies.
+                              const TArticle<TypeCours>* c = cours->GetArticle(ACours, 0);
+                              const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(ADernier, 0);
+                              if (!l || !c) return false;
+                              if (!AStatuts.Contains(c->Contenu().StatutCours)) return false;
                               NombreRelationsFusionnees = AFusionnes;
-                              if (!AppelSelonSemaines(chaqueLien, W, ADomaine)) return false;
-                              return AVisite(ALien, l->Contenu(), c->Contenu());
+                              if (!AppelSelonSemaines(AOptions, W, ADomaine)) return false;
+                              return ADernier != 0 && ACours != 0 && AVisite(ADernier, l->Contenu(), c->Contenu());
                           },
                           cours);
 }
@@ -596,6 +600,42 @@ bool ParcourirCoursFilsAvecRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenr
 bool ParcourirRessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
                                 void* AParametre, TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine) {
     return RessourcesDuCours(ABase, ACours, false, Professeur, AProc, AParametre, AOptions, ADomaine);
+}
+
+bool ParcourirRessourcesDuCoursEnPlace(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
+                                       void* AParametre, TypeOptionsSemainesParcours AOptions,
+                                       const TypeDomaine& ADomaine) {
+    // RessourcesDuCours's walk, its tests in its order, the links and resources read by number.
+    if (ArretSurDomaineVide(AOptions, ADomaine)) return false;
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    TypeRelationCoursRessource cle{};
+    cle.NumeroCours = ACours;
+    TParcoursIndex<TypeRelationCoursRessource> p = liens->IndexCoursRessource->ParcoursDepuisCle(cle, 1);
+    bool encore = p.Suivant();
+    while (encore && p.Article().NumeroCours == ACours) {
+        const TypeGenreRessource genre = p.Article().GenreRessource;
+        const uint32_t ressource = p.Article().NumeroRessource;
+        TypeDomaine w = p.Article().DomaineRelation * ADomaine;
+        encore = p.Suivant();
+        TXiClientServeur_* table = ABase->GetTableRessource(genre);
+        if (ressource == 0 || !table || !table->Existe(ressource)) continue;
+        const int32_t occurrences = NombreOccurrences(ABase, genre, ressource);
+        int32_t nombre = DomaineAvecSemaine(w) ? 1 : 0;
+        if (!AOptions.SansFusion && occurrences >= 2) {
+            while (encore && p.Article().NumeroCours == ACours && p.Article().GenreRessource == genre &&
+                   p.Article().NumeroRessource == ressource) {
+                const TypeDomaine d = p.Article().DomaineRelation * ADomaine;
+                w.AjouterDomaine(d);
+                if (DomaineAvecSemaine(d)) ++nombre;
+                encore = p.Suivant();
+            }
+        }
+        NombreRelationsRessource = nombre;
+        if (!AOptions.SansFiltre && !DomaineAvecSemaine(w) && !AOptions.AvecDomainesVides) continue;
+        TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w};
+        if (AProc(ABase, &r)) return true;
+    }
+    return false;
 }
 
 bool ParcourirRessourcesDuCoursParGenre(TBaseXiBrv* ABase, uint32_t ACours, TypeGenreRessource AGenre,

@@ -23,8 +23,6 @@
 #include <type_traits>
 
 class TBaseXiBrv;
-struct TypeCours;
-struct TypeRelationCoursRessource;
 
 // A plain walk procedure.
 using TypeProcedureParcoursBaseXi = bool (*)(TBaseXiBrv* ABaseXi, void* AParametre);
@@ -53,6 +51,30 @@ private:
 };
 
 // What the resource walks pass as the procedure's parameter.
+struct TypeCours;
+struct TypeRelationCoursRessource;
+
+// A visitor of links read in place: (link number, link, its course) answering whether to stop.
+struct TypeVisiteLienEnPlace {
+    bool (*Fonction)(void* AObjet, uint32_t ALien, const TypeRelationCoursRessource& ARelation,
+                     const TypeCours& ACours) = nullptr;
+    void* Objet = nullptr;
+
+    // Any callable taking (uint32_t, const TypeRelationCoursRessource&, const TypeCours&) and
+    // answering bool; it must outlive the walk.
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TypeVisiteLienEnPlace>)
+    TypeVisiteLienEnPlace(F& AObjet)
+        : Fonction([](void* o, uint32_t n, const TypeRelationCoursRessource& l, const TypeCours& c) -> bool {
+              return (*static_cast<F*>(o))(n, l, c);
+          }),
+          Objet(&AObjet) {}
+
+    bool operator()(uint32_t ALien, const TypeRelationCoursRessource& ARelation, const TypeCours& ACours) const {
+        return Fonction(Objet, ALien, ARelation, ACours);
+    }
+};
+
 struct TypeRessourceParcourue {
     void* Parametre;             // the caller's parameter
     TypeGenreRessource Genre;
@@ -113,41 +135,18 @@ bool ParcourirGroupesDeLaComposante(TBaseXiBrv* ABase, TypeGenreRessource AGenre
 bool ParcourirGroupesDeLaComposanteCourante(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
                                             TypeProcedureParcoursBaseXiObject AProc, void* AParametre);
 
-// A link of a resource and its course read where they are: (object, link number, link, course)
-// answering whether to stop.
-struct TypeVisiteLienEnPlace {
-    bool (*Fonction)(void* AObjet, uint32_t ALien, const TypeRelationCoursRessource& ARelation,
-                     const TypeCours& ACours) = nullptr;
-    void* Objet = nullptr;
-
-    TypeVisiteLienEnPlace() = default;
-    // Any callable taking (uint32_t, const TypeRelationCoursRessource&, const TypeCours&) and
-    // answering bool; it must outlive the walk.
-    template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, TypeVisiteLienEnPlace>)
-    TypeVisiteLienEnPlace(F& AObjet)
-        : Fonction([](void* o, uint32_t n, const TypeRelationCoursRessource& l, const TypeCours& c) -> bool {
-              return (*static_cast<F*>(o))(n, l, c);
-          }),
-          Objet(&AObjet) {}
-
-    bool operator()(uint32_t ALien, const TypeRelationCoursRessource& ARelation, const TypeCours& ACours) const {
-        return Fonction(Objet, ALien, ARelation, ACours);
-    }
-};
-
-// The links of a resource to courses of any of the statuses whose weeks meet ADomaine, each link
-// apart (ParcourirCoursDeRessourceParStatuts without fusion), handed to AVisite as they are
-// stored: no link, course or resource is made current, for walks that only read them.
-bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
-                                      TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
-                                      TypeVisiteLienEnPlace AVisite);
-
 // Courses of a resource; the procedure receives AParametre.
 bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                          TypeEnsembleStatut AStatuts, TypeProcedureParcoursBaseXiObject AProc,
                                          void* AParametre, TypeOptionsSemainesParcours AOptions,
                                          const TypeDomaine& ADomaine);
+// The same walk read in place: AVisite gets each link the procedure would be called for (the
+// last of merged links, the one made current there) with its record and its course, and
+// NombreRelationsFusionnees set as there; no article is made current. For callers that need no
+// current article: a link and a course made current are copied whole.
+bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeEnsembleStatut AStatuts, TypeOptionsSemainesParcours AOptions,
+                                      const TypeDomaine& ADomaine, TypeVisiteLienEnPlace AVisite);
 bool ParcourirCoursDeRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                TypeStatutCours AStatut, TypeProcedureParcoursBaseXiObject AProc, void* AParametre,
                                TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine);
@@ -161,6 +160,12 @@ bool ParcourirCoursFilsAvecRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenr
 // Resources of a course; the procedure receives a TypeRessourceParcourue.
 bool ParcourirRessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
                                 void* AParametre, TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine);
+// The same resources with the same TypeRessourceParcourue (links merged alike, the same weeks,
+// NombreRelationsRessource set alike), read in place: neither a resource nor a link is made
+// current, nor any current article put back. For procedures that read only what they are given.
+bool ParcourirRessourcesDuCoursEnPlace(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
+                                       void* AParametre, TypeOptionsSemainesParcours AOptions,
+                                       const TypeDomaine& ADomaine);
 bool ParcourirRessourcesDuCoursParGenre(TBaseXiBrv* ABase, uint32_t ACours, TypeGenreRessource AGenre,
                                         TypeProcedureParcoursBaseXiObject AProc, void* AParametre,
                                         TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine);

@@ -43,10 +43,10 @@ private:
     }
 };
 
-// The cousin resources of the current article of the genre's table into ACousins; false when
-// there is no current article.
-bool CollecterCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, bool AAvecCousinsParGroupeSalles,
-                      TypeEnsemblesParGenre& ACousins) {
+// The cousin resources of the current article of the genre's table, by genre; False when none
+// is current.
+bool RessourcesCousines(TBaseXiBrv* ABase, TypeGenreRessource AGenre, bool AAvecCousinsParGroupeSalles,
+                        TypeEnsemblesParGenre& cousins) {
     TXiClientServeur_* table = AGenre <= Salle ? ABase->GetTableRessource(AGenre) : nullptr;
     const uint32_t ressource = table ? table->GestionCourant()->NumeroArticleCourant() : 0;
     if (ressource == 0) return false;
@@ -54,15 +54,15 @@ bool CollecterCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, bool AAvecCo
         TXiRelationSalles* groupes = ABase->XiRelationSalles();
         uint32_t racine = groupes->GroupeRacineDeLaSalle(ressource);
         if (racine == 0) racine = ressource;
-        ACousins[Salle].Add(racine);
+        cousins[Salle].Add(racine);
         // Read whole before any walk starts: one list serves every search.
         static std::vector<uint32_t> salles;
         groupes->NumerosSallesDuGroupe(racine, CToutesLesSallesDuGroupe, salles);
-        for (uint32_t salle : salles) ACousins[Salle].Add(salle);
+        for (uint32_t salle : salles) cousins[Salle].Add(salle);
     } else {
         auto ajouter = [&](TBaseXiBrv*, void* ALiee) {
             const auto* r = static_cast<const TypeRessourceParcourue*>(ALiee);
-            ACousins[r->Genre].Add(r->Numero);
+            cousins[r->Genre].Add(r->Numero);
             return false;
         };
         ParcourirRessourceEtLiees(ABase, AGenre, ajouter, nullptr, true, AGenre != Salle, false, false);
@@ -92,11 +92,26 @@ bool TRechercheCousins::ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource A
     return recherche.Parcourir(ABase, AGenre, AStatuts, AParam);
 }
 
+bool TRechercheCousins::ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
+                                              TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                              bool AAvecCousinsParGroupeSalles, TypeVisiteLienEnPlace AVisite) {
+    const TRessourcesDeRecherche ressources;
+    TypeEnsemblesParGenre& cousins = ressources.Ensembles;
+    if (!RessourcesCousines(ABase, AGenre, AAvecCousinsParGroupeSalles, cousins)) return false;
+    // Each link of a resource of several occurrences is a visit of its own.
+    const TypeOptionsSemainesParcours chaqueLien{false, false, true};
+    for (TypeGenreRessource genre : CGenresCousins)
+        for (uint32_t cousin : cousins[genre])
+            if (ParcourirLiensDeRessourceEnPlace(ABase, genre, cousin, AStatuts, chaqueLien, ADomaine, AVisite))
+                return true;
+    return false;
+}
+
 bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
                                   void* AParam) {
     const TRessourcesDeRecherche ressources;
     TypeEnsemblesParGenre& cousins = ressources.Ensembles;
-    if (!CollecterCousins(ABase, AGenre, FAvecCousinsParGroupeSalles, cousins)) return false;
+    if (!RessourcesCousines(ABase, AGenre, FAvecCousinsParGroupeSalles, cousins)) return false;
 
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     // Each link of a resource of several occurrences is a call of its own.
@@ -119,17 +134,5 @@ bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, 
                 return true;
         }
     }
-    return false;
-}
-
-bool TRechercheCousins::ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
-                                              TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
-                                              bool AAvecCousinsParGroupeSalles, TypeVisiteLienEnPlace AVisite) {
-    const TRessourcesDeRecherche ressources;
-    TypeEnsemblesParGenre& cousins = ressources.Ensembles;
-    if (!CollecterCousins(ABase, AGenre, AAvecCousinsParGroupeSalles, cousins)) return false;
-    for (TypeGenreRessource genre : CGenresCousins)
-        for (uint32_t cousin : cousins[genre])
-            if (ParcourirLiensDeRessourceEnPlace(ABase, genre, cousin, AStatuts, ADomaine, AVisite)) return true;
     return false;
 }

@@ -11,8 +11,8 @@
 // The search stops at the first call that answers True.
 
 #include "data/valuetypes/EnumerationsCours.h"
-#include "engine/meetings/ParcoursBaseXi.h"
 #include "data/valuetypes/GenreRessource.h"
+#include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/calendar/Domaine.h"
 
 #include <type_traits>
@@ -51,9 +51,9 @@ public:
                                  const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
                                  TypeMethodeParcoursGenreDomaine AMethode);
 
-    // The same links for a caller that only reads them: each is handed with its course where
-    // they are stored (ParcourirLiensDeRessourceEnPlace), nothing made current, and the walk's
-    // weeks are the caller's to cut. True when AVisite answered True.
+    // The same links of the same cousins in the same order, read in place: AVisite gets each
+    // link, its record and its course; no article is made current (the search's resource must
+    // be current, as above). For callers that need only the links.
     static bool ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
                                       const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles,
                                       TypeVisiteLienEnPlace AVisite);

@@ -4,6 +4,9 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/tests/EcoleEssai.h"
+#include "tables/common/TableauDomaine.h"
+
+#include <memory>
 
 namespace {
 
@@ -110,12 +113,21 @@ TEST_F(ContexteCours, ChildrenOfAnotherFatherShareOneRecordAndCoursesWithoutFath
     ModifierCours(autre, [](TypeCours& c) { c.Etat = Pose; });
     const uint32_t g1 = Cousin(0, 1, SemaineAB, Semaines(1, 1), CoursFils, autre);
     const uint32_t g2 = Cousin(1, 1, SemaineAB, Semaines(2, 2), CoursFils, autre);
+    // Neither a child of the father without the teacher nor another father's child with him
+    // belongs to the record (both would show at place 2).
+    const uint32_t sansProf = UnCours(CoursFils, autre, 2, 1);
+    ModifierCours(sansProf, [](TypeCours& c) { c.DomaineCours = Semaines(3, 3); });
+    Lien(sansProf, Professeur, Prof());
+    const uint32_t autrePere = UnCours(CoursPere, 0, 20, 3);
+    ModifierCours(autrePere, [](TypeCours& c) { c.Etat = Pose; });
+    Cousin(2, 1, SemaineAB, Semaines(4, 4), CoursFils, autrePere);
     const uint32_t e = UnCours(CoursSimple, 0, 0, 1);
     Evaluer(e);
     C->OuvrirPlacesOuCousinGenant();
     const std::vector<uint64_t> g = Genants(g1);
     EXPECT_EQ(g[0], Semaines(1, 1).Semaines());
     EXPECT_EQ(g[1], Semaines(2, 2).Semaines());
+    EXPECT_EQ(g[2], 0u);
     EXPECT_EQ(Genants(g2), g); // the same record, computed on the father
 
     // Under evaluation, a child of a third father: cousins without father keep their own keys.
@@ -145,6 +157,52 @@ TEST_F(ContexteCours, ACopySharesTheTableAndTheHalfDayCounters) {
     copie.ViderInfosDP();
     EXPECT_TRUE(copie.InfosDJ[0].DJEmpietees.empty());
     EXPECT_EQ(copie.InfosDP[IndiceInfoJour(6, 52)].ServicesLibres, 0u);
+}
+
+// Records found by their whole key: keys that differ in one part only (large cousin and resource
+// numbers included, added out of order) never answer one another's record, and of two records
+// under one key the first added is the one found.
+TEST(TableGenantsCousins, ARecordIsFoundByItsWholeKeyOnly) {
+    struct Cle {
+        uint32_t Cousin;
+        TypeGenreRessource Genre;
+        uint32_t Ressource;
+    } const cles[] = {{7, Salle, 3},
+                      {7, Professeur, 3},
+                      {7, Salle, 2},
+                      {0xFFFFFFFFu, Professeur, 1},
+                      {0x01000000u, Salle, 0xFFFFFFFFu},
+                      {6, Salle, 0xFFFFFFFFu},
+                      {0, Professeur, 0},
+                      {0x01000000u, Classe, 0},
+                      {7, Salle, 3}}; // the first key again
+    TXiPlacesOuCousinGenant table;
+    auto ajouter = [&](const Cle& c, uint32_t AMarque) {
+        TypePlacesOuCousinGenant r;
+        r.NumeroCousin = c.Cousin;
+        r.GenreRessource = c.Genre;
+        r.NumeroRessource = c.Ressource;
+        r.Genants = std::make_unique<TTableauDomaine>(AMarque); // tells the records apart
+        return table.Ajouter(std::move(r));
+    };
+    for (uint32_t i = 0; i < std::size(cles); ++i) EXPECT_EQ(ajouter(cles[i], i + 1), i + 1);
+    for (uint32_t i = 0; i + 1 < std::size(cles); ++i) {
+        const Cle& c = cles[i];
+        SCOPED_TRACE(testing::Message() << "key " << i);
+        ASSERT_TRUE(table.Chercher(c.Cousin, c.Genre, c.Ressource));
+        EXPECT_EQ(table.Courant()->Genants->Count(), i + 1);
+    }
+    for (const Cle& c : {Cle{7, Classe, 3}, Cle{0xFFFFFFFFu, Professeur, 0}, Cle{0x01000000u, Salle, 0},
+                         Cle{1, Professeur, 0}, Cle{0, Salle, 0}}) {
+        EXPECT_FALSE(table.Chercher(c.Cousin, c.Genre, c.Ressource));
+        EXPECT_EQ(table.Courant(), nullptr);
+    }
+    // Emptied, nothing is found; numbers start again from 1.
+    table.Vider();
+    EXPECT_FALSE(table.Chercher(7, Salle, 3));
+    EXPECT_EQ(ajouter(cles[2], 4), 1u);
+    EXPECT_TRUE(table.Chercher(7, Salle, 2));
+    EXPECT_FALSE(table.Chercher(7, Salle, 3));
 }
 
 } // namespace

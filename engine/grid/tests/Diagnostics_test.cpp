@@ -27,6 +27,33 @@ protected:
     TDiagnostics D{nullptr, 10, SemainesEssai({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
 };
 
+// Initialiser empties every kind written, whether few kinds were (emptied one by one) or many,
+// the last kinds of the enumeration included, and so does a copy's Initialiser.
+TEST(DiagnosticStore, InitialiserEmptiesEveryKindWritten) {
+    const TypeDiagnostic dernier = TypeDiagnostic(NombreDiagnostics - 1);
+    for (size_t kinds : {size_t(1), size_t(8), size_t(9), NombreDiagnostics - 1}) {
+        SCOPED_TRACE(testing::Message() << kinds << " kinds");
+        TDiagnostic d(12, CMasqueDomaine);
+        for (size_t k = 0; k < kinds; ++k) {
+            // Counted down from the last kind: the word above the first 64 kinds is written first.
+            const TypeDiagnostic diag = TypeDiagnostic(size_t(dernier) - k);
+            d.Ajouter(SemainesEssai({2, 52}), uint32_t(k % 12), diag, 0, 0);
+            d.Ajouter(SemainesEssai({5}), 11, diag, 0, 0);
+        }
+        std::unique_ptr<TDiagnostic> copie;
+        TDiagnostic::Duplicate(&d, copie);
+        EXPECT_EQ(copie->GetDiagnostics(CMasqueDomaine, 11).Contains(dernier), true);
+        for (TDiagnostic* x : {&d, copie.get()}) {
+            x->Initialiser();
+            for (uint32_t p = 0; p < 12; ++p) EXPECT_TRUE(x->GetDiagnostics(CMasqueDomaine, p).Empty()) << p;
+        }
+        // A second evaluation's kind alone: the first one's are gone for good.
+        d.Ajouter(SemainesEssai({3}), 4, DiagOccupe, 0, 0);
+        d.Initialiser();
+        for (uint32_t p = 0; p < 12; ++p) EXPECT_TRUE(d.GetDiagnostics(CMasqueDomaine, p).Empty()) << p;
+    }
+}
+
 TEST_F(DiagnosticsGrille, RecordingKeepsToTheFilterAndIgnoresNoCause) {
     D.Ajouter(11, 0, DiagVoeuCours, DiagnoPourCours);            // outside the filter
     D.Ajouter(3, 0, DiagAucun, DiagnoPourCours);                 // no cause

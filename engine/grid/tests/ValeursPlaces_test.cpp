@@ -75,6 +75,14 @@ TEST(ValeursHebdoParPlace, SaturatingIncrements) {
         EXPECT_EQ(v.GetValeur(2, 0), c.Apres);
         EXPECT_EQ(v.GetValeur(9, 0), c.Apres);
         EXPECT_EQ(v.GetValeur(3, 0), 11);
+        // Many weeks, the year's first and last among them, are written four at a time: the same
+        // rule, the weeks around them untouched.
+        const TypeDomaine beaucoup = SemainesEssai({1, 4, 5, 8, 9, 12, 30, 49, 52});
+        for (uint32_t w = 1; w <= 52; ++w) v.SetValeur(w, 1, int32_t(w));
+        v.SetValeurSurDomaine(beaucoup, 1, c.Avant);
+        v.IncrementerValeur(beaucoup, 1, c.Increment);
+        for (uint32_t w = 1; w <= 52; ++w)
+            EXPECT_EQ(v.GetValeur(w, 1), beaucoup.Contient(w) ? c.Apres : int32_t(w)) << "week " << w;
     }
 }
 

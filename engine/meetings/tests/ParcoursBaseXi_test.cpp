@@ -5,6 +5,8 @@
 #include "engine/tests/EcoleEssai.h"
 #include "foundation/collections/EnsembleDe.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <map>
@@ -97,6 +99,18 @@ TEST_F(Parcours, CourseAndResourceWalksMatchAScanOfTheLinks) {
         EXPECT_EQ(vus, attendu);
         EXPECT_EQ(CoursCourant(), cours[3]);
         EXPECT_EQ(LienCourant(), liens[5].Numero);
+        // Read in place: the same visits, the link handed the one made current above, nothing moved.
+        vus.clear();
+        auto lire = [&](uint32_t ALien, const TypeRelationCoursRessource& L, const TypeCours& C) {
+            EXPECT_EQ(&L, &B->XiRelationCoursRessource()->GetArticle(ALien, 1)->Contenu());
+            EXPECT_EQ(&C, &B->XiCours()->GetArticle(L.NumeroCours, 1)->Contenu());
+            vus.push_back({L.NumeroCours, NombreRelationsFusionnees});
+            return false;
+        };
+        EXPECT_FALSE(ParcourirLiensDeRessourceEnPlace(B, Professeur, p, statuts, options, d, lire));
+        EXPECT_EQ(vus, attendu);
+        EXPECT_EQ(CoursCourant(), cours[3]);
+        EXPECT_EQ(LienCourant(), liens[5].Numero);
     }
 
     for (uint32_t k : cours) {
@@ -126,6 +140,23 @@ TEST_F(Parcours, CourseAndResourceWalksMatchAScanOfTheLinks) {
         };
         EXPECT_FALSE(ParcourirRessourcesDuCours(B, k, noter, nullptr, {}, d));
         EXPECT_EQ(vus, attendu) << "course " << k;
+
+        // Read in place under any options: what the walk gives, with its link counts, nothing moved.
+        const TypeOptionsSemainesParcours options{alea() % 4 == 0, alea() % 3 == 0, alea() % 2 == 0};
+        std::vector<std::tuple<uint32_t, uint64_t, int32_t, int32_t>> reference, enPlace;
+        auto noterTout = [&](std::vector<std::tuple<uint32_t, uint64_t, int32_t, int32_t>>& AVus) {
+            return [&AVus](TBaseXiBrv*, void* AR) {
+                auto* r = static_cast<TypeRessourceParcourue*>(AR);
+                AVus.emplace_back(r->Numero, r->Domaine.Semaines(), r->NombreOccurrences, NombreRelationsRessource);
+                return false;
+            };
+        };
+        auto a = noterTout(reference), b = noterTout(enPlace);
+        EXPECT_FALSE(ParcourirRessourcesDuCours(B, k, a, nullptr, options, d));
+        EXPECT_FALSE(ParcourirRessourcesDuCoursEnPlace(B, k, b, nullptr, options, d));
+        EXPECT_EQ(enPlace, reference) << "course " << k;
+        EXPECT_EQ(CoursCourant(), cours[3]);
+        EXPECT_EQ(LienCourant(), liens[5].Numero);
     }
 }
 
@@ -141,10 +172,14 @@ TEST_F(Parcours, AProcedureAnsweringTrueStopsTheWalkAtOnce) {
     auto stop = [&](TBaseXiBrv*, void*) { return ++appels > 0; };
     EXPECT_TRUE(ParcourirCoursDeRessource(B, Professeur, p, EnseignementNormal, stop, nullptr, {}, CDomainePlein));
     EXPECT_TRUE(ParcourirRessourcesDuCours(B, c1, stop, nullptr, {}, CDomainePlein));
+    EXPECT_TRUE(ParcourirRessourcesDuCoursEnPlace(B, c1, stop, nullptr, {}, CDomainePlein));
+    auto arreter = [&](uint32_t, const TypeRelationCoursRessource&, const TypeCours&) { return ++appels > 0; };
+    EXPECT_TRUE(ParcourirLiensDeRessourceEnPlace(B, Professeur, p, TypeEnsembleStatut{EnseignementNormal}, {},
+                                                 CDomainePlein, arreter));
     EXPECT_TRUE(ParcourirPartiesDeLaClasse(B, k, stop, nullptr));
     EXPECT_TRUE(ParcourirRessourceEtLieesNumero(B, Classe, k, stop, nullptr, true, false, false, false));
     EXPECT_TRUE(ParcourirCoursDuStatut(B, stop, EnseignementNormal, nullptr, CDomainePlein));
-    EXPECT_EQ(appels, 5);
+    EXPECT_EQ(appels, 7);
 }
 
 TEST_F(Parcours, AnEmptyWeekSetVisitsNothingUnlessUnfilteredOrWithEmptyLinks) {

@@ -1,5 +1,6 @@
 // Week domains per number, and week values with saturating sums.
 
+#include "foundation/math/MethodesMathematique.h"
 #include "tables/common/ArrayOfTypeValeur.h"
 #include "tables/common/TableauDomaine.h"
 
@@ -93,6 +94,33 @@ TEST(ArrayOfTypeValeur, SaturatingAdditionsAndRemovals) {
     v.SetValeurBitsHebdomadaire(7, bits);
     EXPECT_FALSE(v.Enlever(bits, 7));
     EXPECT_TRUE(v.Enlever(bits, 7)); // already empty
+}
+
+// Additions over a week set (a value, or another array's values) follow the library's
+// saturating rule in each week, ends and infinities included, and leave the other weeks.
+TEST(ArrayOfTypeValeur, WeekSetAdditionsFollowTheLibrarySaturatingRule) {
+    const int32_t ends[] = {0, 1, -1, 5, 2147483647, -2147483647, 2147483646, -2147483646, INT32_MIN,
+                            1073741824, -1073741824};
+    const TypeDomaine semaines = SemainesTableauDomaine({3, 40});
+    for (int32_t cellule : ends)
+        for (int32_t ajout : ends) {
+            SCOPED_TRACE(testing::Message() << cellule << " + " << ajout);
+            int32_t attendu = cellule;
+            TMethodesMathematique::IncrementerSansDebordement(attendu, ajout);
+            TFixedArrayOfTypeValeur v, w, ajouts;
+            for (uint32_t s : {3u, 7u, 40u}) {
+                v.SetValeurEntiereHebdomadaire(s, cellule);
+                w.SetValeurEntiereHebdomadaire(s, cellule);
+                ajouts.SetValeurEntiereHebdomadaire(s, ajout);
+            }
+            v.Ajouter(ajout, semaines);
+            w.Ajouter(ajouts, semaines);
+            for (const TFixedArrayOfTypeValeur* a : {&v, &w}) {
+                EXPECT_EQ(a->GetValeurEntiereHebdomadaire(3), attendu);
+                EXPECT_EQ(a->GetValeurEntiereHebdomadaire(40), attendu);
+                EXPECT_EQ(a->GetValeurEntiereHebdomadaire(7), cellule);
+            }
+        }
 }
 
 TEST(ArrayOfTypeValeur, CopiesOnlyTheWeeksOfTheDomainHoldingTheValue) {

@@ -260,6 +260,8 @@ public:
     int64_t Recevoir(void* ATampon, int64_t ATaille) override {
         FLuDansEvenement = true;
         if (!Connecte() || ATaille <= 0) return 0;
+        // Read again after being held back: the events come again.
+        if (!FLecture->isEnabled() && !FFermetureEnCours) FLecture->setEnabled(true);
         for (;;) {
             const ssize_t n = ::recv(FFd, ATampon, size_t(ATaille), MSG_DONTWAIT);
             if (n > 0) {
@@ -346,6 +348,7 @@ public:
 
     void DemanderLecture() override {
         if (FFerme) return;
+        FLectureDemandee = true;
         if (!FFermetureEnCours && !FPerdue) FLecture->setEnabled(true);
         auto vivant = FVivant;
         QTimer::singleShot(0, [this, vivant] {
@@ -369,6 +372,7 @@ private:
     void LectureSysteme() {
         const auto vivant = FVivant;
         FLuDansEvenement = false;
+        FLectureDemandee = false;
         FDansEvenement = true;
         if (SurLecture) SurLecture(this);
         if (!*vivant) return;
@@ -381,7 +385,7 @@ private:
             ssize_t n;
             do n = ::recv(FFd, &octet, 1, MSG_PEEK | MSG_DONTWAIT);
             while (n < 0 && errno == EINTR);
-            if (n > 0) FLecture->setEnabled(false);
+            if (n > 0 && !FLectureDemandee) FLecture->setEnabled(false);
             else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Perdre();
         }
         if (FPerdue && !FPerteSignalee) {
@@ -460,6 +464,7 @@ private:
     bool FDernierPlein = false;
     bool FDansEvenement = false;
     bool FLuDansEvenement = false;
+    bool FLectureDemandee = false; // DemanderLecture during the read event
 };
 
 class TServeurSocketTcpQt : public TServeurSocketTcp {

@@ -270,6 +270,10 @@ public:
     // The memory that the server's receptions share; null: none (not owned).
     TBudgetReception* BudgetReception = nullptr;
 
+    // The payload whose handler runs, which the handler, or a reply's reader, may take (null
+    // outside a handler).
+    TBytes* ParametreCourant() const { return FParametreCourant; }
+
 protected:
     // Whether a decoded packet may be dispatched as it stands: the place where a connection
     // checks the sender that a packet names (and may set it). The engine accepts every packet.
@@ -300,8 +304,6 @@ protected:
     virtual void TrameRetiree(const TypeContexteReception&) {}
     // The context of the packet whose handler runs (null outside a handler).
     const TypeContexteReception* ContexteCourant() const { return FContexteCourant; }
-    // The payload whose handler runs, which the handler may take (null outside a handler).
-    TBytes* ParametreCourant() const { return FParametreCourant; }
     // SignalerMauvaisFormat for the packet whose handler runs.
     void SignalerMauvaisFormatCourant(const String& ARaison);
     // The trace's "%x" of this object.

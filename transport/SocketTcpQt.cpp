@@ -385,8 +385,11 @@ private:
             ssize_t n;
             do n = ::recv(FFd, &octet, 1, MSG_PEEK | MSG_DONTWAIT);
             while (n < 0 && errno == EINTR);
-            if (n > 0 && !FLectureDemandee) FLecture->setEnabled(false);
-            else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Perdre();
+            if (n > 0) {
+                if (!FLectureDemandee) FLecture->setEnabled(false);
+            } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                Perdre();
+            }
         }
         if (FPerdue && !FPerteSignalee) {
             // Here the loop delivers the event: the loss is reported at once.

@@ -317,6 +317,9 @@ private:
     void EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const TBytes* APieces, size_t ANombre,
                        const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion, const uint8_t* ASuite = nullptr,
                        uint32_t ATailleSuite = 0);
+    // The packet's parts joined, then compressed into FTrame after its header.
+    void JoindreEtCompresser(const uint8_t* AEntete, const TBytes* APieces, size_t ANombre, const uint8_t* ARecord,
+                             uint32_t ATaille, const uint8_t* ASuite, uint32_t ATailleSuite, uint64_t ALongueur);
     // The packet of an inflated body, whose parameters become the payload; raises on a length
     // beyond the bytes.
     static void LirePaquet(TPaquetInflate&& APaquet, TypePaquetRecu& ARecu);

@@ -34,6 +34,8 @@ public:
 
 private:
     void Appliquer();
+    // The Qt timer's timeout: the event, unless a Relancer since asks to wait the rest.
+    void Echeance();
 
     struct TPrive;
     std::unique_ptr<TPrive> FPrive;

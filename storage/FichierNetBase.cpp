@@ -3,6 +3,7 @@
 #include "data/persistence/CommandeModification.h"
 #include "data/persistence/CompresseurZip.h"
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FluxEmprunteur.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "data/xi/ParametresBase.h"
@@ -246,7 +247,32 @@ void TFichierNetBase::ViderFichier(const String& ANom, ComPtr<IResultat>& AResul
     }
 }
 
+bool TFichierNetBase::PreterDansFormatter(TBinaryFormatterWithSize* AFormateur) {
+    TStream* cible = AFormateur->GetStream();
+    auto* emprunteur = dynamic_cast<IFluxEmprunteur*>(cible);
+    const int fd = FFichierReseau && FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    if (!emprunteur || fd < 0) return false;
+    // Only a file whole as synced: bytes past that size are those of an append that failed,
+    // which the next append cuts off in place.
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || etat.st_size <= 0 || etat.st_size > INT32_MAX ||
+        etat.st_size != FTailleEcrite || FTailleEcrite != FTailleSynchronisee)
+        return false;
+    const int32_t n = int32_t(etat.st_size);
+    AFormateur->WriteRaw(&n, 4);
+    if (emprunteur->EmprunterFichier(fd, 0, n)) return true;
+    // Not taken: the bytes are copied after the size already written.
+    TStream* source = FFichierReseau->Stream();
+    source->SetPosition(0);
+    if (cible->CopyFrom(*source, n) != n) throw EWriteError(rtl_messages::SWriteError);
+    return true;
+}
+
 void TFichierNetBase::EcrireDansFormatter(TBinaryFormatterWithSize* AFormateur) {
+    // The base's own file on disk is lent rather than copied to a stream that can take it: a
+    // commit only appends past the run lent, and a save renames a new file over the base's
+    // name, so the run never changes under its borrower.
+    if (PreterDansFormatter(AFormateur)) return;
     const bool ouvert = FFichierReseau != nullptr;
     if (!ouvert) {
         ComPtr<IResultat> resultat;

@@ -145,6 +145,9 @@ private:
     static void SurDestructionNetDonnee(void* ADonnees, TCustomNetDonnee* ANetDonnee);
     // The descriptor of the file this object opened; -1 when none is open on disk.
     int HandleDisque() const;
+    // The size, then the file lent by reference, when the formatter's stream can take it and
+    // the file is the own one on disk, whole as synced; false, nothing written, otherwise.
+    bool PreterDansFormatter(TBinaryFormatterWithSize* AFormateur);
     // Reads the sections and the journal with the formatter; see LireTout.
     void LireSections(TNetFormatter* AFormateur, std::vector<String>& ANomsTables, IProgression* AProgression,
                       ComPtr<IResultat>& AResultat);

@@ -446,14 +446,43 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
     std::memcpy(entete + 6, &emises, sizeof(TypeInfosEchange));
     Ecrire32(entete + 11, uint32_t(longueur));
 
+    if (PrendreMarqueDejaCompresse()) {
+        // Stored blocks, written from where the parts lie: a transfer's piece is a MiB.
+        std::vector<TPieceZlib> parties;
+        parties.reserve(ANombre + 3);
+        parties.push_back({entete, sizeof entete});
+        if (ARecord && ATaille > 0) parties.push_back({ARecord, ATaille});
+        for (size_t i = ANombre; i-- > 0;)
+            if (!APieces[i].empty()) parties.push_back({APieces[i].data(), APieces[i].size()});
+        if (ASuite && ATailleSuite > 0) parties.push_back({ASuite, ATailleSuite});
+        CompresserZlibStocke(parties.data(), parties.size(), FTrame, TailleEnteteTrame);
+    } else {
+        JoindreEtCompresser(entete, APieces, ANombre, ARecord, ATaille, ASuite, ATailleSuite, longueur);
+    }
+    const uint32_t compresse = uint32_t(FTrame.size() - TailleEnteteTrame);
+    FTrame[0] = 1;
+    FTrame[1] = 1;
+    Ecrire32(FTrame.data() + 2, compresse);
+    struct TRendre {
+        TBytes& FTampon;
+        ~TRendre() { RendreTampon(FTampon); }
+    } rendre{FTrame};
+    EnvoyerTrame(AInfos, FTrame.data(), TailleEnteteTrame + compresse);
+}
+
+void TCommunicationIp::JoindreEtCompresser(const uint8_t* AEntete, const TBytes* APieces, size_t ANombre,
+                                           const uint8_t* ARecord, uint32_t ATaille, const uint8_t* ASuite,
+                                           uint32_t ATailleSuite, uint64_t ALongueur) {
+    const uint64_t longueur = ALongueur;
+    const uint8_t* entete = AEntete;
     // One zlib stream over the header and the pieces, joined first: the compressor takes one
     // block.
     if (!FCompresseur) FCompresseur = std::make_unique<TCompresseur>();
     TBytes& paquet = FCompresseur->Paquet;
     paquet.resize(TailleEntetePaquet + size_t(longueur));
     uint8_t* p = paquet.data();
-    std::memcpy(p, entete, sizeof entete);
-    p += sizeof entete;
+    std::memcpy(p, entete, TailleEntetePaquet);
+    p += TailleEntetePaquet;
     if (ARecord && ATaille > 0) {
         std::memcpy(p, ARecord, ATaille);
         p += ATaille;
@@ -464,18 +493,8 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
         p += APieces[i].size();
     }
     if (ASuite && ATailleSuite > 0) std::memcpy(p, ASuite, ATailleSuite);
-    CompresserZlibA(paquet.data(), paquet.size(), PrendreMarqueDejaCompresse() ? 0 : NiveauCompressionTrames, FTrame,
-                    TailleEnteteTrame);
+    CompresserZlibA(paquet.data(), paquet.size(), NiveauCompressionTrames, FTrame, TailleEnteteTrame);
     if (paquet.capacity() > kTailleGardeePaquet) TBytes().swap(paquet); // a rare large message
-    const uint32_t compresse = uint32_t(FTrame.size() - TailleEnteteTrame);
-    FTrame[0] = 1;
-    FTrame[1] = 1;
-    Ecrire32(FTrame.data() + 2, compresse);
-    struct TRendre {
-        TBytes& FTampon;
-        ~TRendre() { RendreTampon(FTampon); }
-    } rendre{FTrame};
-    EnvoyerTrame(AInfos, FTrame.data(), TailleEnteteTrame + compresse);
 }
 
 void TCommunicationIp::ChiffrerTrame(const uint8_t* ATrame, uint32_t ATaille, const TypeInfoFluxDonnees& AEmission,

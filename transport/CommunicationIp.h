@@ -270,6 +270,10 @@ public:
     // The memory that the server's receptions share; null: none (not owned).
     TBudgetReception* BudgetReception = nullptr;
 
+    // The payload whose handler runs, which the handler, or a reply's reader, may take (null
+    // outside a handler).
+    TBytes* ParametreCourant() const { return FParametreCourant; }
+
 protected:
     // Whether a decoded packet may be dispatched as it stands: the place where a connection
     // checks the sender that a packet names (and may set it). The engine accepts every packet.
@@ -300,8 +304,6 @@ protected:
     virtual void TrameRetiree(const TypeContexteReception&) {}
     // The context of the packet whose handler runs (null outside a handler).
     const TypeContexteReception* ContexteCourant() const { return FContexteCourant; }
-    // The payload whose handler runs, which the handler may take (null outside a handler).
-    TBytes* ParametreCourant() const { return FParametreCourant; }
     // SignalerMauvaisFormat for the packet whose handler runs.
     void SignalerMauvaisFormatCourant(const String& ARaison);
     // The trace's "%x" of this object.
@@ -315,6 +317,9 @@ private:
     void EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const TBytes* APieces, size_t ANombre,
                        const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion, const uint8_t* ASuite = nullptr,
                        uint32_t ATailleSuite = 0);
+    // The packet's parts joined, then compressed into FTrame after its header.
+    void JoindreEtCompresser(const uint8_t* AEntete, const TBytes* APieces, size_t ANombre, const uint8_t* ARecord,
+                             uint32_t ATaille, const uint8_t* ASuite, uint32_t ATailleSuite, uint64_t ALongueur);
     // The packet of an inflated body, whose parameters become the payload; raises on a length
     // beyond the bytes.
     static void LirePaquet(TPaquetInflate&& APaquet, TypePaquetRecu& ARecu);

@@ -2,6 +2,8 @@
 
 #include "foundation/rtl/Exceptions.h"
 
+#include <algorithm>
+#include <cstring>
 #include <libdeflate.h>
 #include <memory>
 
@@ -51,6 +53,51 @@ void CompresserZlibA(const uint8_t* AOctets, size_t ATaille, int ANiveau, TBytes
     const size_t n = libdeflate_zlib_compress(c, AOctets, ATaille, ASortie.data() + ADebut, ASortie.size() - ADebut);
     if (n == 0) throw EOutOfMemory(u"Mémoire insuffisante"); // the bound always fits
     ASortie.resize(ADebut + n);
+}
+
+void CompresserZlibStocke(std::initializer_list<TPieceZlib> APieces, TBytes& ASortie, size_t ADebut) {
+    CompresserZlibStocke(APieces.begin(), APieces.size(), ASortie, ADebut);
+}
+
+void CompresserZlibStocke(const TPieceZlib* APieces, size_t ANombre, TBytes& ASortie, size_t ADebut) {
+    constexpr size_t kBlocStocke = 65535;
+    size_t total = 0;
+    for (size_t i = 0; i < ANombre; ++i) total += APieces[i].Taille;
+    const size_t blocs = total == 0 ? 1 : (total + kBlocStocke - 1) / kBlocStocke;
+    ASortie.resize(ADebut + 2 + 5 * blocs + total + 4);
+    uint8_t* p = ASortie.data() + ADebut;
+    // The header libdeflate writes for its fastest levels: deflate, 32 KiB window, level hint 0.
+    *p++ = 0x78;
+    *p++ = 0x01;
+    uint32_t adler = 1;
+    size_t piece = 0, dansPiece = 0, reste = total;
+    do {
+        const size_t n = std::min(reste, kBlocStocke);
+        reste -= n;
+        *p++ = reste == 0 ? 1 : 0; // BFINAL, stored block
+        p[0] = uint8_t(n);
+        p[1] = uint8_t(n >> 8);
+        p[2] = uint8_t(~n);
+        p[3] = uint8_t(~n >> 8);
+        p += 4;
+        for (size_t fait = 0; fait < n;) {
+            while (dansPiece == APieces[piece].Taille) {
+                ++piece;
+                dansPiece = 0;
+            }
+            const size_t m = std::min(n - fait, APieces[piece].Taille - dansPiece);
+            const uint8_t* source = APieces[piece].Octets + dansPiece;
+            std::memcpy(p, source, m);
+            adler = libdeflate_adler32(adler, source, m);
+            p += m;
+            fait += m;
+            dansPiece += m;
+        }
+    } while (reste > 0);
+    p[0] = uint8_t(adler >> 24);
+    p[1] = uint8_t(adler >> 16);
+    p[2] = uint8_t(adler >> 8);
+    p[3] = uint8_t(adler);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 inline constexpr int NiveauCompressionTrames = 1;
 
@@ -23,6 +24,16 @@ bool OctetsIncompressibles(const uint8_t* AOctets, size_t ATaille);
 // One complete zlib stream of the bytes at ANiveau (0: stored), written into ASortie from
 // ADebut on; ASortie ends with the stream. Stored blocks when OctetsIncompressibles.
 void CompresserZlibA(const uint8_t* AOctets, size_t ATaille, int ANiveau, TBytes& ASortie, size_t ADebut = 0);
+
+// The same stream as CompresserZlibA at level 0 (stored blocks, byte for byte) over the pieces
+// taken one after the other, written from where they lie: a transfer's piece of a MiB is not
+// joined to its headers first.
+struct TPieceZlib {
+    const uint8_t* Octets;
+    size_t Taille;
+};
+void CompresserZlibStocke(std::initializer_list<TPieceZlib> APieces, TBytes& ASortie, size_t ADebut = 0);
+void CompresserZlibStocke(const TPieceZlib* APieces, size_t ANombre, TBytes& ASortie, size_t ADebut = 0);
 
 // The next packet this thread sends carries bytes that are already deflated (a piece of a
 // compressed download, read for the reply being built): it is stored whatever a sample says.

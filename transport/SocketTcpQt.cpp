@@ -1,8 +1,14 @@
-// The transport's sockets over Qt Network: QTcpServer listens, QTcpSocket carries a
+// The transport's sockets over Qt Network: QTcpServer listens, QTcpSocket carries an outgoing
 // connection. Envoyer hands the bytes to the system at once when nothing waits in Qt; what the
 // system does not take waits in Qt, up to TailleTamponEmission bytes, so that what waits for a
 // slow reader stays in the connection's own queue, where the communication bounds it. A read
 // takes what Qt holds, then what the system holds, straight into the caller's bytes.
+//
+// An accepted connection goes straight over its descriptor (TSocketTcpNatif), with a notifier
+// per direction of the main thread's loop: a log-in is a few small frames, and Qt's socket
+// costs a dozen system calls of set-up and size queries around them. Its reads and writes do
+// not block (MSG_DONTWAIT), so the descriptor needs no set-up; TCP_NODELAY comes from the
+// listening socket, which passes it on to the connections it accepts.
 
 #include "transport/SocketTcp.h"
 
@@ -11,14 +17,19 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/tcp.h>
 #include <memory>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -182,6 +193,283 @@ private:
     bool FConnecteUneFois = false;
 };
 
+// The bytes a connection still had to send when it was closed gracefully and destroyed: sent
+// as the system takes them, then the descriptor closed (at most DelaiFermetureMs later).
+class TFermetureDifferee : public QObject {
+public:
+    TFermetureDifferee(int ADescripteur, std::vector<uint8_t> AOctets) : FFd(ADescripteur), FOctets(std::move(AOctets)) {
+        FNotificateur = new QSocketNotifier(FFd, QSocketNotifier::Write, this);
+        QObject::connect(FNotificateur, &QSocketNotifier::activated, this, [this] { Envoyer(); });
+        QTimer::singleShot(DelaiFermetureMs, this, [this] { Finir(); });
+    }
+    ~TFermetureDifferee() override { ::close(FFd); }
+
+private:
+    void Envoyer() {
+        while (FEnvoyes < FOctets.size()) {
+            const ssize_t n =
+                ::send(FFd, FOctets.data() + FEnvoyes, FOctets.size() - FEnvoyes, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            if (n <= 0) break;
+            FEnvoyes += size_t(n);
+        }
+        Finir();
+    }
+    void Finir() {
+        FNotificateur->setEnabled(false);
+        deleteLater();
+    }
+
+    int FFd;
+    std::vector<uint8_t> FOctets;
+    size_t FEnvoyes = 0;
+    QSocketNotifier* FNotificateur;
+};
+
+class TSocketTcpNatif : public TSocketTcp {
+public:
+    explicit TSocketTcpNatif(int ADescripteur) : FFd(ADescripteur) {
+        FLecture = std::make_unique<QSocketNotifier>(FFd, QSocketNotifier::Read);
+        QObject::connect(FLecture.get(), &QSocketNotifier::activated, [this] { LectureSysteme(); });
+    }
+
+    ~TSocketTcpNatif() override {
+        *FVivant = false;
+        FLecture.reset();
+        FEcriture.reset();
+        if (FFd < 0) return;
+        if (FFermetureEnCours && FDebutSortie < FSortie.size()) {
+            // The graceful close goes on without this object.
+            FSortie.erase(FSortie.begin(), FSortie.begin() + std::ptrdiff_t(FDebutSortie));
+            new TFermetureDifferee(FFd, std::move(FSortie));
+        } else {
+            ::close(FFd);
+        }
+    }
+
+    // Exact only after a read that filled what it was given: a connection of small frames
+    // reads without a size query, a large frame still in one pass of the loop.
+    int64_t OctetsEnAttente() override {
+        if (!Connecte()) return 0;
+        if (!FDernierPlein) return LectureSansTaille;
+        int n = 0;
+        return ::ioctl(FFd, FIONREAD, &n) == 0 && n > 0 ? n : LectureSansTaille;
+    }
+
+    int64_t Recevoir(void* ATampon, int64_t ATaille) override {
+        FLuDansEvenement = true;
+        if (!Connecte() || ATaille <= 0) return 0;
+        // Read again after being held back: the events come again.
+        if (!FLecture->isEnabled() && !FFermetureEnCours) FLecture->setEnabled(true);
+        for (;;) {
+            const ssize_t n = ::recv(FFd, ATampon, size_t(ATaille), MSG_DONTWAIT);
+            if (n > 0) {
+                FDernierPlein = n == ATaille;
+                return n;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            FDernierPlein = false;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+            // The peer closed, or the connection failed: a loss, reported from the loop.
+            Perdre();
+            return 0;
+        }
+    }
+
+    int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
+        if (!Connecte() || FFermetureEnCours || ATaille <= 0) return 0;
+        const auto* octets = static_cast<const uint8_t*>(ATampon);
+        int64_t pris = 0;
+        if (FDebutSortie == FSortie.size()) {
+            for (;;) {
+                const ssize_t n = ::send(FFd, octets, size_t(ATaille), MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (n < 0 && errno == EINTR) continue;
+                if (n > 0) pris = n;
+                if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+                    Perdre();
+                    return 0;
+                }
+                break;
+            }
+            if (pris == ATaille) return pris;
+        }
+        // The rest waits here, up to TailleTamponEmission, until the system has room.
+        const int64_t place = TailleTamponEmission - OctetsEnAttenteEmission();
+        if (place <= 0) return pris;
+        const int64_t n = std::min(place, ATaille - pris);
+        if (FDebutSortie == FSortie.size()) {
+            FSortie.clear();
+            FDebutSortie = 0;
+        }
+        FSortie.insert(FSortie.end(), octets + pris, octets + pris + n);
+        SurveillerEcriture(true);
+        return pris + n;
+    }
+
+    bool Connecte() const override { return FFd >= 0 && !FFerme && !FPerdue; }
+    sockaddr_in AdresseDistante() const override {
+        if (!FAdresseLue && FFd >= 0) {
+            socklen_t n = sizeof FAdresse;
+            sockaddr_in a{};
+            if (::getpeername(FFd, reinterpret_cast<sockaddr*>(&a), &n) == 0 && a.sin_family == AF_INET) FAdresse = a;
+            FAdresse.sin_family = AF_INET;
+            FAdresseLue = true;
+        }
+        return FAdresse;
+    }
+    int64_t OctetsEnAttenteEmission() const override { return int64_t(FSortie.size() - FDebutSortie); }
+
+    void Fermer() override {
+        if (FFerme) return;
+        FFerme = true;
+        FLecture->setEnabled(false);
+        SurveillerEcriture(false);
+        ::close(FFd);
+        FFd = -1;
+        FSortie.clear();
+        FDebutSortie = 0;
+        SignalerPerte();
+    }
+
+    void FermerApresEnvoi() override {
+        if (FFerme || FFermetureEnCours) return;
+        FFermetureEnCours = true;
+        if (!Connecte() || OctetsEnAttenteEmission() == 0) {
+            Fermer();
+            return;
+        }
+        FLecture->setEnabled(false);
+        auto vivant = FVivant;
+        QTimer::singleShot(DelaiFermetureMs, [this, vivant] {
+            if (*vivant && !FFerme) Fermer();
+        });
+    }
+
+    void DemanderLecture() override {
+        if (FFerme) return;
+        FLectureDemandee = true;
+        if (!FFermetureEnCours && !FPerdue) FLecture->setEnabled(true);
+        auto vivant = FVivant;
+        QTimer::singleShot(0, [this, vivant] {
+            if (*vivant && !FFerme && SurLecture) SurLecture(this);
+        });
+    }
+
+    void Connecter(const String&, uint16_t) override {
+        // An accepted connection does not connect again.
+        int32_t code = int32_t(QAbstractSocket::OperationError) + 1;
+        auto vivant = FVivant;
+        QTimer::singleShot(0, [this, vivant, code]() mutable {
+            if (*vivant && SurErreur) SurErreur(this, ES_Connexion, code);
+        });
+    }
+
+private:
+    // What a read without a size query asks for: a log-in's frames are a few hundred bytes.
+    static constexpr int64_t LectureSansTaille = 16 * 1024;
+
+    void LectureSysteme() {
+        const auto vivant = FVivant;
+        FLuDansEvenement = false;
+        FLectureDemandee = false;
+        FDansEvenement = true;
+        if (SurLecture) SurLecture(this);
+        if (!*vivant) return;
+        FDansEvenement = false;
+        if (FFerme) return;
+        if (!FPerdue && !FLuDansEvenement) {
+            // The bytes were left with the system (the connection's reading is held back):
+            // no more events until asked for, unless the peer closed meanwhile.
+            char octet;
+            ssize_t n;
+            do n = ::recv(FFd, &octet, 1, MSG_PEEK | MSG_DONTWAIT);
+            while (n < 0 && errno == EINTR);
+            if (n > 0) {
+                if (!FLectureDemandee) FLecture->setEnabled(false);
+            } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                Perdre();
+            }
+        }
+        if (FPerdue && !FPerteSignalee) {
+            // Here the loop delivers the event: the loss is reported at once.
+            FPerteSignalee = true;
+            FLecture->setEnabled(false);
+            SurveillerEcriture(false);
+            if (SurDeconnexion) SurDeconnexion(this);
+        }
+    }
+
+    void EcritureSysteme() {
+        const auto vivant = FVivant;
+        while (FDebutSortie < FSortie.size()) {
+            const ssize_t n = ::send(FFd, FSortie.data() + FDebutSortie, FSortie.size() - FDebutSortie,
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            if (n <= 0) {
+                Perdre();
+                return;
+            }
+            FDebutSortie += size_t(n);
+        }
+        if (FDebutSortie == FSortie.size()) {
+            FSortie.clear();
+            FDebutSortie = 0;
+            SurveillerEcriture(false);
+            if (FFermetureEnCours) {
+                Fermer();
+                return;
+            }
+        }
+        if (SurEcriture && !FFermetureEnCours) SurEcriture(this);
+        (void)vivant;
+    }
+
+    void SurveillerEcriture(bool AActive) {
+        if (AActive && !FEcriture) {
+            FEcriture = std::make_unique<QSocketNotifier>(FFd, QSocketNotifier::Write);
+            QObject::connect(FEcriture.get(), &QSocketNotifier::activated, [this] { EcritureSysteme(); });
+        }
+        if (FEcriture) FEcriture->setEnabled(AActive);
+    }
+
+    // The peer closed or the connection failed: nothing more is read or sent; the loss is
+    // reported from the loop, never inside the caller's operation.
+    void Perdre() {
+        if (FPerdue || FFerme) return;
+        FPerdue = true;
+        FLecture->setEnabled(false);
+        SurveillerEcriture(false);
+        if (!FDansEvenement) SignalerPerte();
+    }
+
+    void SignalerPerte() {
+        if (FPerteSignalee) return;
+        FPerteSignalee = true;
+        auto vivant = FVivant;
+        QTimer::singleShot(0, [this, vivant] {
+            if (*vivant && SurDeconnexion) SurDeconnexion(this);
+        });
+    }
+
+    int FFd;
+    std::unique_ptr<QSocketNotifier> FLecture, FEcriture;
+    std::vector<uint8_t> FSortie; // taken, not yet sent: from FDebutSortie on
+    size_t FDebutSortie = 0;
+    mutable sockaddr_in FAdresse{};
+    mutable bool FAdresseLue = false;
+    std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+    bool FFerme = false;
+    bool FFermetureEnCours = false;
+    bool FPerdue = false;
+    bool FPerteSignalee = false;
+    bool FDernierPlein = false;
+    bool FDansEvenement = false;
+    bool FLuDansEvenement = false;
+    bool FLectureDemandee = false; // DemanderLecture during the read event
+};
+
 class TServeurSocketTcpQt : public TServeurSocketTcp {
     class TServeur : public QTcpServer {
     public:
@@ -189,7 +477,7 @@ class TServeurSocketTcpQt : public TServeurSocketTcp {
 
     protected:
         void incomingConnection(qintptr ADescripteur) override {
-            auto socket = std::make_unique<TSocketTcpQt>(ADescripteur);
+            auto socket = std::make_unique<TSocketTcpNatif>(int(ADescripteur));
             if (FProprietaire->SurAcceptation) FProprietaire->SurAcceptation(socket.release());
         }
 
@@ -203,7 +491,12 @@ public:
         // Many clients may connect at once (a school's start of day): the system keeps up to
         // 1024 of them waiting to be accepted.
         FServeur.setListenBacklogSize(1024);
-        return FServeur.listen(QHostAddress(ntohl(AAdresse)), APort);
+        if (!FServeur.listen(QHostAddress(ntohl(AAdresse)), APort)) return false;
+        // Small frames go out at once (no wait for the peer's delayed acknowledgement): set once
+        // here, the accepted connections inherit it.
+        const int un = 1;
+        ::setsockopt(int(FServeur.socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
+        return true;
     }
     uint16_t Port() const override { return FServeur.isListening() ? FServeur.serverPort() : 0; }
     void Fermer() override { FServeur.close(); }

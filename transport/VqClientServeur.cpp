@@ -401,6 +401,7 @@ void TVqClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInf
         ~TFinEnvoi() {
             FPointAcces->RetirerOrdreEnAttente(FOrdre);
             FPointAcces->FReponse.clear();
+            FPointAcces->FTailleReponse = 0;
             FPointAcces->FReponseRecue = false;
             FPointAcces->ApresEnvoiSynchrone();
             FPointAcces->FOccupe = false;
@@ -408,18 +409,19 @@ void TVqClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInf
     } fin{this, AOrdre};
     if (AvecOrdresEnAttente()) FOrdresEnAttente.push_back(std::make_unique<TInfosOrdreEnAttente>(MEO_Synchrone, AOrdre));
     FReponse.clear();
+    FTailleReponse = 0;
     FReponseRecue = false;
     FAttenduDe = AInfos;
     AvantEnvoiSynchrone();
     TBytes octets = EcrireOrdre(AOrdre, &TFSModeRequete::ClassInfo, contexte.get());
     // What cannot leave is never answered: no waiting for it.
     if (EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets)) Attendre();
-    if (!FReponseRecue || FReponse.empty()) throw Exception(LoadResString(RS_PerteConnexion));
+    if (!FReponseRecue || FTailleReponse == 0) throw Exception(LoadResString(RS_PerteConnexion));
     LireReponse(AOrdre, contexte.get(), AResultat);
 }
 
 void TVqClientServeur::LireReponse(TOrdreReseau* AOrdre, IInterface* AContexte, ComPtr<IResultat>& AResultat) {
-    TPointerStream flux(FReponse.data(), int64_t(FReponse.size()));
+    TPointerStream flux(FReponse.data() + FDebutReponse, int64_t(FTailleReponse));
     TBinaryFormatter formateur(nullptr, true, &flux, false);
     formateur.SetContexte(Supports<IContexteSerialisation>(AContexte).get());
     String nom;
@@ -472,7 +474,21 @@ void TVqClientServeur::Attendre() {
 void TVqClientServeur::ReponseRecue(const TypeInfosEchange& AInfos, const uint8_t* AOctets, uint32_t ATaille) {
     if (!FOccupe || FReponseRecue) return;
     if (FAttenduDe.Genre == GE_Unique && AInfos.IdentConnexion != FAttenduDe.IdentConnexion) return;
-    FReponse.assign(AOctets, AOctets + ATaille);
+    // Bytes that lie in the payload whose handler runs take it over: a transfer's piece is a
+    // MiB, and the payload is dropped once its handler returns.
+    TBytes* courant = nullptr;
+    for (TCommunicationIp* c : {static_cast<TCommunicationIp*>(FTcp.get()), static_cast<TCommunicationIp*>(FUdp.get())})
+        if (TBytes* p = c ? c->ParametreCourant() : nullptr;
+            p && ATaille > 0 && AOctets >= p->data() && size_t(AOctets - p->data()) + ATaille <= p->size())
+            courant = p;
+    if (courant) {
+        FDebutReponse = size_t(AOctets - courant->data());
+        FReponse = std::move(*courant);
+    } else {
+        FDebutReponse = 0;
+        FReponse.assign(AOctets, AOctets + ATaille);
+    }
+    FTailleReponse = ATaille;
     FReponseRecue = true;
     FAttenteTerminee = true;
 }

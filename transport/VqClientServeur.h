@@ -272,7 +272,11 @@ private:
     // The reply waited for: from which connection, and whether it came.
     TypeInfosEchange FAttenduDe{};
     bool FReponseRecue = false;
+    // The reply's bytes: FTailleReponse of them from FDebutReponse in FReponse (the payload
+    // they came in, taken whole rather than copied).
     TBytes FReponse;
+    size_t FDebutReponse = 0;
+    size_t FTailleReponse = 0;
     std::vector<std::unique_ptr<TInfosOrdreEnAttente>> FOrdresEnAttente;
     TypeGenreProcess FGenreApplication = GP_Client;
     TypeNomApplication FNomApplication;

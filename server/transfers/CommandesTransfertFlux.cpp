@@ -144,6 +144,9 @@ void TCommandeDemanderFlux::SerialiserReponse(IFormatter* AFormateur, TypeClasse
 
 void TCommandeDemanderFlux::DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     TCommandeReseau::DeserialiserReponse(AFormateur, AFormat);
+    // The receiving side too reads a piece into the buffer of the thread's last one: a
+    // download's MiB is not taken from the system and faulted in again for every piece.
+    if (FDonnees.capacity() == 0) FDonnees.swap(MorceauLibreTransfertFlux());
     LireOctetsOrdre(AFormateur, FDonnees);
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -57,6 +58,20 @@ void FermerFichierTransfert(int AFichier, int64_t ATaille) {
     close(AFichier);
 }
 
+// ACount bytes of a file lent to a stream, from ASource; past the file's end, zeros (the lender
+// keeps the run as it was, but a stream never hands out bytes it does not have).
+void LireFichierEmprunte(int AFichier, uint8_t* ACible, int32_t ACount, int64_t ASource) {
+    size_t lus = 0;
+    while (lus < size_t(ACount)) {
+        const ssize_t r = pread(AFichier, ACible + lus, size_t(ACount) - lus, off_t(ASource + int64_t(lus)));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) throw EReadError(Format(u"Lecture du fichier prêté au transfert (%s)", SysErrorMessage(errno)));
+        if (r == 0) break;
+        lus += size_t(r);
+    }
+    std::memset(ACible + lus, 0, size_t(ACount) - lus);
+}
+
 } // namespace
 
 void TBudgetTransferts::Reserver(int64_t ADelta) {
@@ -73,12 +88,14 @@ TFluxTransfert::TFluxTransfert(TBudgetTransferts* ABudget, int64_t ASeuilMemoire
     : FBudget(ABudget), FSeuilMemoire(std::max<int64_t>(ASeuilMemoire, 0)), FDossier(ADossier) {}
 
 TFluxTransfert::~TFluxTransfert() {
-    if (FFichier >= 0) FermerFichierTransfert(FFichier, FTaille);
+    if (FFichier >= 0) FermerFichierTransfert(FFichier, FinPropre());
+    FermerEmprunt();
     if (FBudget) FBudget->Liberer(FDetenu);
 }
 
 void TFluxTransfert::Vider() {
-    if (FFichier >= 0) FermerFichierTransfert(FFichier, FTaille);
+    if (FFichier >= 0) FermerFichierTransfert(FFichier, FinPropre());
+    FermerEmprunt();
     FFichier = -1;
     std::vector<uint8_t>().swap(FMemoire);
     std::vector<uint8_t>().swap(FFenetre);
@@ -87,7 +104,7 @@ void TFluxTransfert::Vider() {
 }
 
 const void* TFluxTransfert::PreterOctets(int64_t APosition, int64_t ATaille, std::shared_ptr<void>& AGarde) {
-    if (APosition < 0 || ATaille < 0 || ATaille > FTaille - APosition) return nullptr;
+    if (APosition < 0 || ATaille < 0 || ATaille > FinPropre() - APosition) return nullptr;
     if (FFichier < 0) return FMemoire.data() + APosition;
     // The file is as long as the stream (writes extend it, SetSize truncates it), its holes
     // zeros; mapped whole, read-only.
@@ -111,6 +128,17 @@ int32_t TFluxTransfert::Read(void* ABuffer, int32_t ACount) {
     if (FPosition < 0 || ACount <= 0 || FPosition >= FTaille) return 0;
     const int32_t n = int32_t(std::min<int64_t>(ACount, FTaille - FPosition));
     auto* cible = static_cast<uint8_t*>(ABuffer);
+    const int64_t finPropre = FinPropre();
+    const int32_t propres = FPosition < finPropre ? int32_t(std::min<int64_t>(n, finPropre - FPosition)) : 0;
+    if (propres > 0) LirePropres(cible, propres);
+    if (propres < n) LireEmprunt(cible + propres, n - propres, FPosition + propres);
+    FPosition += n;
+    return n;
+}
+
+void TFluxTransfert::LirePropres(uint8_t* ACible, int32_t ACount) {
+    const int32_t n = ACount;
+    uint8_t* cible = ACible;
     if (FFichier < 0) {
         std::memcpy(cible, FMemoire.data() + FPosition, size_t(n));
     } else if (FPosition >= FDebutFenetre && FPosition + n <= FDebutFenetre + int64_t(FFenetre.size())) {
@@ -121,7 +149,7 @@ int32_t TFluxTransfert::Read(void* ABuffer, int32_t ACount) {
         uint8_t* tampon = cible;
         size_t voulu = size_t(n);
         if (!direct) {
-            voulu = size_t(std::min<int64_t>(int64_t(kFenetreFichierTransfert), FTaille - FPosition));
+            voulu = size_t(std::min<int64_t>(int64_t(kFenetreFichierTransfert), FinPropre() - FPosition));
             FFenetre.resize(voulu);
             tampon = FFenetre.data();
         }
@@ -143,8 +171,71 @@ int32_t TFluxTransfert::Read(void* ABuffer, int32_t ACount) {
             std::memcpy(cible, FFenetre.data(), size_t(n));
         }
     }
-    FPosition += n;
-    return n;
+}
+
+void TFluxTransfert::LireEmprunt(uint8_t* ACible, int32_t ACount, int64_t APosition) {
+    LireFichierEmprunte(FFichierEmprunte, ACible, ACount, FPositionEmprunt + (APosition - FDebutEmprunt));
+}
+
+bool TFluxTransfert::EmprunterFichier(int AFichier, int64_t APosition, int64_t ATaille) {
+    if (FFichierEmprunte >= 0 || AFichier < 0 || APosition < 0 || ATaille <= 0 || FPosition != FTaille ||
+        FTaille > INT64_MAX - ATaille)
+        return false;
+    // A read-only descriptor of its own: closing it touches neither the lender's descriptor nor
+    // the locks held through it.
+    const std::string chemin = "/proc/self/fd/" + std::to_string(AFichier);
+    int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fd = fcntl(AFichier, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return false;
+    try {
+        Reserver(std::max(std::min(FEcrits, FTaille) + ATaille, Memoire()));
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    FFichierEmprunte = fd;
+    FDebutEmprunt = FTaille;
+    FPositionEmprunt = APosition;
+    FEcrits += ATaille;
+    FTaille += ATaille;
+    FPosition = FTaille;
+    Recompter();
+    return true;
+}
+
+void TFluxTransfert::FermerEmprunt() {
+    if (FFichierEmprunte >= 0) close(FFichierEmprunte);
+    FFichierEmprunte = -1;
+}
+
+void TFluxTransfert::CopierEmprunt() {
+    if (FFichierEmprunte < 0) return;
+    const int fd = FFichierEmprunte;
+    const int64_t debut = FDebutEmprunt, taille = FTaille - FDebutEmprunt, source = FPositionEmprunt;
+    const int64_t position = FPosition;
+    struct TFermeture {
+        int Fichier;
+        ~TFermeture() { close(Fichier); }
+    } fermeture{fd};
+    // The stream as it was before the run, the run then written in as its own bytes; what the
+    // budget counted for the run stays reserved meanwhile (Write recounts).
+    FFichierEmprunte = -1;
+    FTaille = debut;
+    FEcrits -= taille;
+    FPosition = debut;
+    std::vector<uint8_t> tampon(size_t(std::min<int64_t>(taille, 1 << 20)));
+    for (int64_t fait = 0; fait < taille;) {
+        const int32_t n = int32_t(std::min<int64_t>(int64_t(tampon.size()), taille - fait));
+        try {
+            LireFichierEmprunte(fd, tampon.data(), n, source + fait);
+        } catch (...) {
+            Recompter();
+            throw;
+        }
+        WriteBuffer(tampon.data(), n);
+        fait += n;
+    }
+    FPosition = position;
 }
 
 void TFluxTransfert::Reserver(int64_t ADetenu) {
@@ -197,6 +288,7 @@ void TFluxTransfert::Basculer() {
 
 int32_t TFluxTransfert::Write(const void* ABuffer, int32_t ACount) {
     if (FPosition < 0 || ACount <= 0 || FPosition > INT64_MAX - ACount) return 0;
+    CopierEmprunt();
     const int64_t fin = FPosition + ACount;
     const bool fichier = FFichier >= 0 || fin > FSeuilMemoire;
     // Doubling, within the threshold: inflating or receiving in small pieces copies each byte
@@ -227,6 +319,7 @@ int32_t TFluxTransfert::Write(const void* ABuffer, int32_t ACount) {
 
 void TFluxTransfert::SetSize(int64_t ASize) {
     if (ASize < 0) return;
+    CopierEmprunt();
     const bool fichier = FFichier >= 0 || ASize > FSeuilMemoire;
     const int64_t capacite = fichier ? 0 : std::max(Memoire(), ASize);
     Reserver(std::max(std::min(FEcrits, ASize), capacite));

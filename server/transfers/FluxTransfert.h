@@ -12,6 +12,7 @@
 // the budget past its cap is refused (EExceptionLimiteTransfertFlux) and changes nothing;
 // LimiteAtteinte then tells the owner, for writers that swallow errors.
 
+#include "data/persistence/FluxEmprunteur.h"
 #include "data/persistence/FournisseurFluxLecture.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/String.h"
@@ -40,8 +41,11 @@ private:
 };
 
 // Its bytes can be lent in place (IFluxPretable): from memory, or the temporary file mapped
-// read-only, so that a base received whole is read without a copy of it.
-class TFluxTransfert : public TStream, public IFluxPretable {
+// read-only, so that a base received whole is read without a copy of it. It takes a run of a
+// file by reference at its end (IFluxEmprunteur): a base sent whole is read from the base's
+// own file, piece by piece, instead of being copied at the opening. What the stream holds
+// counts that run too; a write or a change of size first copies the run into the stream.
+class TFluxTransfert : public TStream, public IFluxPretable, public IFluxEmprunteur {
     TLX_CLASS(TFluxTransfert, TStream)
 public:
     // ABudget (not owned, may be null: no cap) must outlive the stream. ADossier: where the
@@ -59,8 +63,14 @@ public:
     void SetSize(int64_t ASize) override;
     // Lets every byte go: memory, file and what the budget counted.
     void Vider();
-    // Bytes within the size only; what was never written reads as zeros there too.
+    // Bytes within the size only; what was never written reads as zeros there too. Not the
+    // run of a file taken by reference (null).
     const void* PreterOctets(int64_t APosition, int64_t ATaille, std::shared_ptr<void>& AGarde) override;
+    // Opens the file again for reading (a descriptor of its own, closed with the stream or
+    // when the run is copied in); refuses while a run is held. Raises, nothing changed, when
+    // the budget is spent.
+    bool EmprunterFichier(int AFichier, int64_t APosition, int64_t ATaille) override;
+    bool Emprunte() const { return FFichierEmprunte >= 0; }
 
     // What the stream counts in its budget.
     int64_t Detenu() const { return FDetenu; }
@@ -78,11 +88,18 @@ private:
     // Moves the bytes held in memory to the temporary file.
     void Basculer();
     void EcrireFichier(const void* ABuffer, int32_t ACount, int64_t APosition);
+    // The stream's own bytes (before the run taken by reference), from FPosition.
+    void LirePropres(uint8_t* ACible, int32_t ACount);
+    void LireEmprunt(uint8_t* ACible, int32_t ACount, int64_t APosition);
+    int64_t FinPropre() const { return FFichierEmprunte >= 0 ? FDebutEmprunt : FTaille; }
+    // The run taken by reference becomes the stream's own bytes.
+    void CopierEmprunt();
+    void FermerEmprunt();
 
     TBudgetTransferts* FBudget;
     int64_t FSeuilMemoire;
     String FDossier;
-    std::vector<uint8_t> FMemoire; // the bytes while in memory: FMemoire.size() == FTaille
+    std::vector<uint8_t> FMemoire; // the bytes while in memory: FMemoire.size() == FinPropre()
     int FFichier = -1;
     int64_t FTaille = 0;
     int64_t FPosition = 0;
@@ -93,4 +110,9 @@ private:
     // make a system call per field.
     std::vector<uint8_t> FFenetre;
     int64_t FDebutFenetre = 0;
+    // The run of a file taken by reference: the stream's bytes from FDebutEmprunt to its end,
+    // those of FFichierEmprunte from FPositionEmprunt on.
+    int FFichierEmprunte = -1;
+    int64_t FDebutEmprunt = 0;
+    int64_t FPositionEmprunt = 0;
 };

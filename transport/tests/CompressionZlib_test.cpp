@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -99,6 +100,32 @@ TEST(CompressionZlib, InflatingKeepsTheBoundAndRefusesDamage) {
                 EXPECT_EQ(e.Message(), u"Erreur de décompression zlib (-3)");
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Stored blocks written from the parts where they lie are byte for byte the level-0 stream of
+// the parts joined: at the empty stream, at a block's edge and across parts of any size.
+TEST(CompressionZlib, StoredStreamOfPartsIsTheLevelZeroStreamOfTheirJoin) {
+    const TBytes octets = OctetsAuHasard(200000);
+    const std::vector<std::vector<size_t>> decoupes = {
+        {}, {0}, {1}, {65535}, {65536}, {0, 65535, 0, 1}, {14, 262, 1048}, {100000, 100000}, {7, 65528, 65535, 3}};
+    for (const auto& tailles : decoupes) {
+        SCOPED_TRACE(::testing::PrintToString(tailles));
+        std::vector<TPieceZlib> parties;
+        size_t total = 0;
+        for (size_t t : tailles) {
+            parties.push_back({octets.data() + total, t});
+            total += t;
+        }
+        TBytes attendu, obtenu(3, 0xEE);
+        CompresserZlibA(octets.data(), total, 0, attendu, 3);
+        CompresserZlibStocke(parties.data(), parties.size(), obtenu, 3);
+        EXPECT_EQ(TBytes(obtenu.begin() + 3, obtenu.end()), TBytes(attendu.begin() + 3, attendu.end()));
+        EXPECT_EQ(TBytes(obtenu.begin(), obtenu.begin() + 3), TBytes(3, 0xEE)); // what came before is kept
     }
 }
 

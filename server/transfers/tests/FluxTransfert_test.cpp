@@ -2,8 +2,13 @@
 #include "foundation/rtl/Format.h"
 #include "server/transfers/TransfertFlux.h"
 
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -135,4 +140,96 @@ TEST(FluxTransfert, ItsBytesAreLentInPlaceFromMemoryOrItsFile) {
         EXPECT_EQ(flux.PreterOctets(-1, 2, autre), nullptr);
         EXPECT_EQ(autre, nullptr);
     }
+}
+
+namespace {
+
+// A file of the test's own, its descriptor and path; gone at the end.
+struct TFichierPreteEssai {
+    explicit TFichierPreteEssai(const TBytes& AOctets) {
+        Chemin = (std::filesystem::temp_directory_path() / ("tlx-emprunt-" + std::to_string(getpid()))).string();
+        EcrireTout(Chemin, AOctets);
+        Fd = open(Chemin.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    ~TFichierPreteEssai() {
+        if (Fd >= 0) close(Fd);
+        unlink(Chemin.c_str());
+    }
+    static void EcrireTout(const std::string& AChemin, const TBytes& AOctets) {
+        std::ofstream(AChemin, std::ios::binary).write(reinterpret_cast<const char*>(AOctets.data()),
+                                                      std::streamsize(AOctets.size()));
+    }
+    std::string Chemin;
+    int Fd = -1;
+};
+
+} // namespace
+
+// A run of a file taken by reference after the stream's own bytes (in memory or in its file):
+// read across the boundary, counted in the budget, kept through the lender's descriptor being
+// closed and a new file renamed over its name; a write copies it in first.
+TEST(FluxTransfert, ARunOfAFileIsReadFromItsOwnDescriptor) {
+    const TBytes fichier = MotifFluxEssai(300 * 1024, 9);
+    constexpr int64_t kDebutRun = 100, kTailleRun = 200 * 1024;
+    const TBytes run(fichier.begin() + kDebutRun, fichier.begin() + kDebutRun + kTailleRun);
+    for (const size_t propres : {size_t(5), size_t(kSeuilFluxEssai) + 100}) {
+        SCOPED_TRACE(propres);
+        TFichierPreteEssai source(fichier);
+        ASSERT_GE(source.Fd, 0);
+        TBudgetTransferts budget(int64_t(1) << 30);
+        const TBytes debut = MotifFluxEssai(propres, 4);
+        TBytes attendu = debut;
+        attendu.insert(attendu.end(), run.begin(), run.end());
+        {
+            TFluxTransfert flux(&budget, kSeuilFluxEssai);
+            flux.WriteBuffer(debut.data(), int32_t(debut.size()));
+            ASSERT_TRUE(flux.EmprunterFichier(source.Fd, kDebutRun, kTailleRun));
+            EXPECT_FALSE(flux.EmprunterFichier(source.Fd, 0, 10)); // one run at most
+            EXPECT_EQ(flux.Size(), int64_t(attendu.size()));
+            EXPECT_EQ(flux.Position(), flux.Size());
+            EXPECT_EQ(budget.Total(), int64_t(attendu.size()));
+
+            // What a save does to the base file: a new file renamed over its name.
+            const std::string nouveau = source.Chemin + ".nouveau";
+            TFichierPreteEssai::EcrireTout(nouveau, MotifFluxEssai(fichier.size(), 77));
+            ASSERT_EQ(rename(nouveau.c_str(), source.Chemin.c_str()), 0);
+            close(source.Fd);
+            source.Fd = -1;
+            EXPECT_EQ(LireToutFluxEssai(flux), attendu);
+            TBytes entier(attendu.size());
+            flux.SetPosition(0);
+            ASSERT_EQ(flux.Read(entier.data(), int32_t(entier.size())), int32_t(entier.size()));
+            EXPECT_EQ(entier, attendu);
+            std::shared_ptr<void> garde;
+            EXPECT_EQ(flux.PreterOctets(int64_t(propres) - 1, 2, garde), nullptr);
+
+            flux.SetPosition(int64_t(propres) + 10);
+            flux.WriteBuffer("XY", 2);
+            EXPECT_FALSE(flux.Emprunte());
+            attendu[propres + 10] = 'X';
+            attendu[propres + 11] = 'Y';
+            EXPECT_EQ(LireToutFluxEssai(flux), attendu);
+            EXPECT_EQ(budget.Total(), std::max<int64_t>(int64_t(attendu.size()), flux.Memoire()));
+        }
+        EXPECT_EQ(budget.Total(), 0);
+    }
+}
+
+// Only at the stream's end, and within the budget: a refusal changes nothing.
+TEST(FluxTransfert, ARunIsTakenOnlyAtTheEndAndWithinTheBudget) {
+    TFichierPreteEssai source(MotifFluxEssai(4096, 1));
+    ASSERT_GE(source.Fd, 0);
+    TBudgetTransferts budget(70 * 1024);
+    TFluxTransfert flux(&budget, kSeuilFluxEssai);
+    flux.WriteBuffer("abc", 3);
+    flux.SetPosition(1);
+    EXPECT_FALSE(flux.EmprunterFichier(source.Fd, 0, 4096));
+    flux.SetPosition(3);
+    const int64_t avant = budget.Total();
+    EXPECT_THROW(flux.EmprunterFichier(source.Fd, 0, 70 * 1024), EExceptionLimiteTransfertFlux);
+    EXPECT_TRUE(flux.LimiteAtteinte());
+    EXPECT_FALSE(flux.Emprunte());
+    EXPECT_EQ(flux.Size(), 3);
+    EXPECT_EQ(budget.Total(), avant);
+    EXPECT_FALSE(flux.EmprunterFichier(-1, 0, 10));
 }

@@ -12,6 +12,7 @@
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/DocumentXML.h"
 #include "server/taches/ParametresTaches.h"
+#include "server/transfers/FluxTransfert.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "server/transfers/tests/BasePublieeEssai.h"
 #include "storage/FluxNetBase.h"
@@ -163,6 +164,38 @@ TEST_F(GestionnairesFlux, LaBaseEntiereEnMorceaux) {
     TMemoryStream fichier;
     lecture.ReadStream(&fichier);
     EXPECT_EQ(net_essai::Contenu(fichier), OctetsFichier(Nom));
+}
+
+// The base file is lent to a raw download rather than copied: what a commit appends and a
+// save that renames a new file over the base do after the opening are not in its pieces.
+TEST_F(GestionnairesFlux, UnTelechargementDonneLesOctetsDeSonOuverture) {
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    {
+        TBudgetTransferts budget(int64_t(1) << 30);
+        TFluxTransfert flux(&budget, 1 << 20);
+        EcrireFluxNetBase(Bases.Net(), {}, &flux);
+        EXPECT_TRUE(flux.Emprunte());
+    }
+    auto demande = std::make_unique<TInfosProductionFluxNetBase>();
+    demande->SansCompression = true;
+    TInfosFlux* produit = nullptr;
+    int64_t taille = 0;
+    const uint32_t id = Transferts->DemanderInfosFlux(1, std::move(demande), produit, taille);
+    const TBytes ouverture = OctetsFichier(Nom);
+    ComPtr<ITransactionBase> t;
+    Bases.Base()->DebuterTransaction(false, t);
+    Bases.Base()->Contact->SetIndicatifTelephonique(u"+35");
+    t->Valider();
+    EXPECT_GT(OctetsFichier(Nom).size(), ouverture.size());
+    Bases.Enregistrer();
+    ASSERT_NE(OctetsFichier(Nom), ouverture);
+    TBytes octets(static_cast<size_t>(taille));
+    for (int64_t position = 0; position < taille; position += 1000)
+        Transferts->LireFlux(1, id, uint32_t(position), octets.data() + position,
+                             int32_t(std::min<int64_t>(1000, taille - position)));
+    Transferts->TerminerTransfert(1, id, true);
+    EXPECT_EQ(octets, net_essai::Contenu(attendu));
 }
 
 TEST_F(GestionnairesFlux, UneCopieAncienneRecoitLesSeulsBlocsChanges) {

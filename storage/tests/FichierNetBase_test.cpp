@@ -324,7 +324,9 @@ TEST_F(FichierNetBase, UnFichierRemplaceEstLacheAPartEtLaBaseContinue) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             apres = DescripteursOuverts();
         }
-        EXPECT_EQ(apres, avant);
+        // A file let go by an earlier test may still be closing when "avant" is counted, so
+        // fewer descriptors is fine; one more is a leak.
+        EXPECT_LE(apres, avant);
         couple.AjouterValide(u"B", 2);
     }
     TCoupleEssai relue(&Perso);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <vector>
 
 namespace {
 constexpr size_t TailleEntete = sizeof(uint32_t);
@@ -10,14 +12,71 @@ constexpr size_t TailleEntete = sizeof(uint32_t);
 bool UnitesLatin1(StringView ATexte) {
     return std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x100; });
 }
+
+// The blocks of the texts. A row's text is short, and the general allocator adds a size word to
+// each block and rounds it to 16 bytes (a 33-byte block takes 48). Blocks up to TailleMax bytes
+// are cut at their exact size from slabs kept for the process's life, each size with its list
+// of given-back blocks, which the next block of that size takes. Texts are made on any thread:
+// one lock.
+class TPoolTextes {
+public:
+    static constexpr size_t TailleMax = 256;
+
+    void* Allouer(size_t ATaille) {
+        std::lock_guard verrou(FVerrou);
+        if (void* libre = FLibres[ATaille]) {
+            std::memcpy(&FLibres[ATaille], libre, sizeof(void*));
+            return libre;
+        }
+        if (FReste < ATaille) {
+            FCourant = static_cast<unsigned char*>(::operator new(TailleTranche));
+            FReste = TailleTranche;
+            FTranches.push_back(FCourant);
+        }
+        void* bloc = FCourant;
+        FCourant += ATaille;
+        FReste -= ATaille;
+        return bloc;
+    }
+    void Rendre(void* ABloc, size_t ATaille) {
+        std::lock_guard verrou(FVerrou);
+        std::memcpy(ABloc, &FLibres[ATaille], sizeof(void*));
+        FLibres[ATaille] = ABloc;
+    }
+
+private:
+    static constexpr size_t TailleTranche = 64 * 1024;
+
+    std::mutex FVerrou;
+    void* FLibres[TailleMax + 1] = {};
+    std::vector<void*> FTranches; // kept reachable: a leak check sees no lost slab
+    unsigned char* FCourant = nullptr;
+    size_t FReste = 0;
+};
+
+// Never destroyed: texts of static records go back to it at exit.
+TPoolTextes& PoolTextes() {
+    static TPoolTextes* pool = new TPoolTextes;
+    return *pool;
+}
+
+// A block holds at least the link of the list of given-back blocks.
+size_t TailleBloc(size_t AUnites, bool ALarge) {
+    return std::max(TailleEntete + AUnites * (ALarge ? 2 : 1), sizeof(void*));
+}
+
+unsigned char* AllouerBloc(size_t ATaille) {
+    return static_cast<unsigned char*>(ATaille <= TPoolTextes::TailleMax ? PoolTextes().Allouer(ATaille)
+                                                                           : ::operator new(ATaille));
+}
 } // namespace
 
 TTexteCompact::TTexteCompact(const TTexteCompact& ASource) {
     if (!ASource.FBloc) return;
     const uint32_t entete = ASource.Entete();
-    const size_t taille = TailleEntete + (entete >> 1) * ((entete & 1) ? 2 : 1);
-    FBloc = static_cast<unsigned char*>(::operator new(taille));
-    std::memcpy(FBloc, ASource.FBloc, taille);
+    const size_t unites = entete >> 1;
+    FBloc = AllouerBloc(TailleBloc(unites, entete & 1));
+    std::memcpy(FBloc, ASource.FBloc, TailleEntete + unites * ((entete & 1) ? 2 : 1));
 }
 
 TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
@@ -37,7 +96,7 @@ void TTexteCompact::Affecter(StringView ATexte) {
     if (ATexte.size() > UINT32_MAX >> 1) throw std::bad_alloc();
     const bool large = !UnitesLatin1(ATexte);
     const uint32_t entete = uint32_t(ATexte.size()) << 1 | (large ? 1 : 0);
-    auto* bloc = static_cast<unsigned char*>(::operator new(TailleEntete + ATexte.size() * (large ? 2 : 1)));
+    unsigned char* bloc = AllouerBloc(TailleBloc(ATexte.size(), large));
     std::memcpy(bloc, &entete, sizeof entete);
     if (large)
         std::memcpy(bloc + TailleEntete, ATexte.data(), ATexte.size() * 2);
@@ -48,7 +107,13 @@ void TTexteCompact::Affecter(StringView ATexte) {
 }
 
 void TTexteCompact::Liberer() noexcept {
-    ::operator delete(FBloc);
+    if (!FBloc) return;
+    const uint32_t entete = Entete();
+    const size_t taille = TailleBloc(entete >> 1, entete & 1);
+    if (taille <= TPoolTextes::TailleMax)
+        PoolTextes().Rendre(FBloc, taille);
+    else
+        ::operator delete(FBloc);
     FBloc = nullptr;
 }
 

@@ -7,7 +7,9 @@
 //
 // Tables keep a row per article: a String field costs 32 bytes even when empty, and its text
 // another block of at least twice its length. The record types of large tables hold their texts
-// in this form; readers and writers convert to and from String at the field.
+// in this form; readers and writers convert to and from String at the field. Blocks of up to 256
+// bytes are cut at their exact size from slabs of a pool shared by all threads, which keeps them
+// for reuse by texts of the same size.
 //
 // Its type information has a kind of its own (tkTexteCompact, after the run-time library's
 // kinds, tested before the switches over those): the formatters, the field comparers and

@@ -45,7 +45,8 @@ TEST(TexteCompact, KeepsEveryTextOfEitherFormUnchanged) {
         TTexteCompact deplace = std::move(copie);
         EXPECT_TRUE(copie.empty());
         EXPECT_EQ(String(deplace), texte);
-        deplace = deplace; // self-assignment keeps the text
+        const TTexteCompact& meme = deplace;
+        deplace = meme; // self-assignment keeps the text
         EXPECT_EQ(deplace.Texte(), texte);
     }
     // The empty text holds no block and equals the empty String.

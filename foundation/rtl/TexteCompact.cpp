@@ -80,8 +80,26 @@ TTexteCompact::TTexteCompact(const TTexteCompact& ASource) {
 }
 
 TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
-    if (this != &ASource) *this = TTexteCompact(ASource);
+    if (this == &ASource) return *this;
+    if (!ASource.FBloc) {
+        Liberer();
+        return *this;
+    }
+    const uint32_t entete = ASource.Entete();
+    const size_t unites = entete >> 1;
+    Preparer(TailleBloc(unites, entete & 1));
+    std::memcpy(FBloc, ASource.FBloc, TailleEntete + unites * ((entete & 1) ? 2 : 1));
     return *this;
+}
+
+void TTexteCompact::Preparer(size_t ATaille) {
+    if (FBloc) {
+        const uint32_t entete = Entete();
+        if (TailleBloc(entete >> 1, entete & 1) == ATaille) return;
+    }
+    unsigned char* bloc = AllouerBloc(ATaille);
+    Liberer();
+    FBloc = bloc;
 }
 
 uint32_t TTexteCompact::Entete() const {
@@ -91,19 +109,20 @@ uint32_t TTexteCompact::Entete() const {
 }
 
 void TTexteCompact::Affecter(StringView ATexte) {
-    Liberer();
-    if (ATexte.empty()) return;
+    if (ATexte.empty()) {
+        Liberer();
+        return;
+    }
     if (ATexte.size() > UINT32_MAX >> 1) throw std::bad_alloc();
     const bool large = !UnitesLatin1(ATexte);
     const uint32_t entete = uint32_t(ATexte.size()) << 1 | (large ? 1 : 0);
-    unsigned char* bloc = AllouerBloc(TailleBloc(ATexte.size(), large));
-    std::memcpy(bloc, &entete, sizeof entete);
+    Preparer(TailleBloc(ATexte.size(), large));
+    std::memcpy(FBloc, &entete, sizeof entete);
     if (large)
-        std::memcpy(bloc + TailleEntete, ATexte.data(), ATexte.size() * 2);
+        std::memcpy(FBloc + TailleEntete, ATexte.data(), ATexte.size() * 2);
     else
-        std::transform(ATexte.begin(), ATexte.end(), bloc + TailleEntete,
+        std::transform(ATexte.begin(), ATexte.end(), FBloc + TailleEntete,
                        [](char16_t c) { return static_cast<unsigned char>(c); });
-    FBloc = bloc;
 }
 
 void TTexteCompact::Liberer() noexcept {

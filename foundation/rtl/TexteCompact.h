@@ -64,6 +64,9 @@ public:
 private:
     uint32_t Entete() const;
     void Affecter(StringView ATexte);
+    // A block of ATaille bytes: the one held when it has that size (a record buffer reused
+    // row after row keeps its blocks), else a new one.
+    void Preparer(size_t ATaille);
     void Liberer() noexcept;
 
     unsigned char* FBloc = nullptr;

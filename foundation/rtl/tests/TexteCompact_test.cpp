@@ -59,6 +59,21 @@ TEST(TexteCompact, KeepsEveryTextOfEitherFormUnchanged) {
     EXPECT_EQ(vide.Texte(), u"");
 }
 
+TEST(TexteCompact, AssignmentsOverAHeldTextTakeEachNewValue) {
+    // Blocks of equal size are reused in place: a narrow and a wide text of the same block size,
+    // a shorter and a longer one, then copies over held texts.
+    TTexteCompact texte = u"abcd";
+    for (const String& suivant : {String(u"\u0100z"), String(u"wxyz"), String(u"ab"), String(u"Import du 1"),
+                                  String(u"\u00E9\u00E8"), String()}) {
+        texte = suivant;
+        EXPECT_EQ(texte.Texte(), suivant);
+        TTexteCompact autre = u"1234";
+        autre = texte;
+        EXPECT_EQ(autre.Texte(), suivant);
+        EXPECT_EQ(texte.Texte(), suivant);
+    }
+}
+
 TEST(TexteCompact, TextsDifferingOnlyInTheirWideUnitsAreDifferent) {
     // U+00E9 and U+01E9 have the same low byte: the forms must not be confused.
     EXPECT_FALSE(TTexteCompact(u"\u00E9") == TTexteCompact(u"\u01E9"));

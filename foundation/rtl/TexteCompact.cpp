@@ -7,9 +7,9 @@
 #include <vector>
 
 namespace {
-constexpr size_t TailleEntete = sizeof(uint32_t);
+constexpr size_t TailleEnteteTexteCompact = sizeof(uint32_t);
 
-bool UnitesLatin1(StringView ATexte) {
+bool UnitesLatin1TexteCompact(StringView ATexte) {
     return std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x100; });
 }
 
@@ -29,9 +29,10 @@ public:
             return libre;
         }
         if (FReste < ATaille) {
+            FTranches.push_back(nullptr); // may raise before the slab is taken
             FCourant = static_cast<unsigned char*>(::operator new(TailleTranche));
+            FTranches.back() = FCourant;
             FReste = TailleTranche;
-            FTranches.push_back(FCourant);
         }
         void* bloc = FCourant;
         FCourant += ATaille;
@@ -55,18 +56,18 @@ private:
 };
 
 // Never destroyed: texts of static records go back to it at exit.
-TPoolTextes& PoolTextes() {
+TPoolTextes& PoolTextesCompacts() {
     static TPoolTextes* pool = new TPoolTextes;
     return *pool;
 }
 
 // A block holds at least the link of the list of given-back blocks.
-size_t TailleBloc(size_t AUnites, bool ALarge) {
-    return std::max(TailleEntete + AUnites * (ALarge ? 2 : 1), sizeof(void*));
+size_t TailleBlocTexteCompact(size_t AUnites, bool ALarge) {
+    return std::max(TailleEnteteTexteCompact + AUnites * (ALarge ? 2 : 1), sizeof(void*));
 }
 
-unsigned char* AllouerBloc(size_t ATaille) {
-    return static_cast<unsigned char*>(ATaille <= TPoolTextes::TailleMax ? PoolTextes().Allouer(ATaille)
+unsigned char* AllouerBlocTexteCompact(size_t ATaille) {
+    return static_cast<unsigned char*>(ATaille <= TPoolTextes::TailleMax ? PoolTextesCompacts().Allouer(ATaille)
                                                                            : ::operator new(ATaille));
 }
 } // namespace
@@ -75,8 +76,8 @@ TTexteCompact::TTexteCompact(const TTexteCompact& ASource) {
     if (!ASource.FBloc) return;
     const uint32_t entete = ASource.Entete();
     const size_t unites = entete >> 1;
-    FBloc = AllouerBloc(TailleBloc(unites, entete & 1));
-    std::memcpy(FBloc, ASource.FBloc, TailleEntete + unites * ((entete & 1) ? 2 : 1));
+    FBloc = AllouerBlocTexteCompact(TailleBlocTexteCompact(unites, entete & 1));
+    std::memcpy(FBloc, ASource.FBloc, TailleEnteteTexteCompact + unites * ((entete & 1) ? 2 : 1));
 }
 
 TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
@@ -87,17 +88,17 @@ TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
     }
     const uint32_t entete = ASource.Entete();
     const size_t unites = entete >> 1;
-    Preparer(TailleBloc(unites, entete & 1));
-    std::memcpy(FBloc, ASource.FBloc, TailleEntete + unites * ((entete & 1) ? 2 : 1));
+    Preparer(TailleBlocTexteCompact(unites, entete & 1));
+    std::memcpy(FBloc, ASource.FBloc, TailleEnteteTexteCompact + unites * ((entete & 1) ? 2 : 1));
     return *this;
 }
 
 void TTexteCompact::Preparer(size_t ATaille) {
     if (FBloc) {
         const uint32_t entete = Entete();
-        if (TailleBloc(entete >> 1, entete & 1) == ATaille) return;
+        if (TailleBlocTexteCompact(entete >> 1, entete & 1) == ATaille) return;
     }
-    unsigned char* bloc = AllouerBloc(ATaille);
+    unsigned char* bloc = AllouerBlocTexteCompact(ATaille);
     Liberer();
     FBloc = bloc;
 }
@@ -114,23 +115,23 @@ void TTexteCompact::Affecter(StringView ATexte) {
         return;
     }
     if (ATexte.size() > UINT32_MAX >> 1) throw std::bad_alloc();
-    const bool large = !UnitesLatin1(ATexte);
+    const bool large = !UnitesLatin1TexteCompact(ATexte);
     const uint32_t entete = uint32_t(ATexte.size()) << 1 | (large ? 1 : 0);
-    Preparer(TailleBloc(ATexte.size(), large));
+    Preparer(TailleBlocTexteCompact(ATexte.size(), large));
     std::memcpy(FBloc, &entete, sizeof entete);
     if (large)
-        std::memcpy(FBloc + TailleEntete, ATexte.data(), ATexte.size() * 2);
+        std::memcpy(FBloc + TailleEnteteTexteCompact, ATexte.data(), ATexte.size() * 2);
     else
-        std::transform(ATexte.begin(), ATexte.end(), FBloc + TailleEntete,
+        std::transform(ATexte.begin(), ATexte.end(), FBloc + TailleEnteteTexteCompact,
                        [](char16_t c) { return static_cast<unsigned char>(c); });
 }
 
 void TTexteCompact::Liberer() noexcept {
     if (!FBloc) return;
     const uint32_t entete = Entete();
-    const size_t taille = TailleBloc(entete >> 1, entete & 1);
+    const size_t taille = TailleBlocTexteCompact(entete >> 1, entete & 1);
     if (taille <= TPoolTextes::TailleMax)
-        PoolTextes().Rendre(FBloc, taille);
+        PoolTextesCompacts().Rendre(FBloc, taille);
     else
         ::operator delete(FBloc);
     FBloc = nullptr;
@@ -143,7 +144,7 @@ void TTexteCompact::CopierDans(String& AResultat) const {
     }
     const uint32_t entete = Entete();
     const size_t n = entete >> 1;
-    const unsigned char* unites = FBloc + TailleEntete;
+    const unsigned char* unites = FBloc + TailleEnteteTexteCompact;
     if (entete & 1) {
         AResultat.resize(n);
         std::memcpy(AResultat.data(), unites, n * 2);
@@ -164,13 +165,13 @@ bool TTexteCompact::operator==(const TTexteCompact& AAutre) const {
     // The form follows from the units: equal texts have equal blocks.
     const uint32_t entete = Entete();
     return entete == AAutre.Entete() &&
-           std::memcmp(FBloc + TailleEntete, AAutre.FBloc + TailleEntete, (entete >> 1) * ((entete & 1) ? 2 : 1)) == 0;
+           std::memcmp(FBloc + TailleEnteteTexteCompact, AAutre.FBloc + TailleEnteteTexteCompact, (entete >> 1) * ((entete & 1) ? 2 : 1)) == 0;
 }
 
 bool TTexteCompact::operator==(StringView ATexte) const {
     if (ATexte.size() != size()) return false;
     if (!FBloc) return true;
-    const unsigned char* unites = FBloc + TailleEntete;
+    const unsigned char* unites = FBloc + TailleEnteteTexteCompact;
     if (Entete() & 1) return std::memcmp(unites, ATexte.data(), ATexte.size() * 2) == 0;
     return std::equal(ATexte.begin(), ATexte.end(), unites, [](char16_t c, unsigned char u) { return c == u; });
 }

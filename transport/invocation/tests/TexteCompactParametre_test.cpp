@@ -27,7 +27,7 @@ TLX_RECORD(TypeFicheLongueEssai, Numero, Nom, Rang, Vide)
 
 namespace {
 
-TBytes DescripteurParametre(ISerialisateurParametre* ASerialisateur) {
+TBytes DescripteurParametreTexteCompact(ISerialisateurParametre* ASerialisateur) {
     TMemoryStream flux;
     TBinaryFormatter f(nullptr, true, &flux, false);
     f.WriteObject(dynamic_cast<TObject*>(ASerialisateur), &TFSComplet::ClassInfo);
@@ -36,7 +36,7 @@ TBytes DescripteurParametre(ISerialisateurParametre* ASerialisateur) {
 
 // The value written by the serialiser as a record field list (the declaration layer gives the
 // container its C++ type; here the value is the caller's).
-TBytes ValeurParametre(ISerialisateurParametre* ASerialisateur, const void* AValeur) {
+TBytes ValeurParametreTexteCompact(ISerialisateurParametre* ASerialisateur, const void* AValeur) {
     TMemoryStream flux;
     TBinaryFormatter f(nullptr, true, &flux, false);
     dynamic_cast<TSerialisateurParametre&>(*ASerialisateur).EcrireValeur(AValeur, &f, false);
@@ -47,12 +47,12 @@ TEST(TexteCompactParametre, TravelsAsItsStringTwin) {
     ComPtr<ISerialisateurParametre> compact = CreerSerialisateurDeType(TypeInfo<TypeFicheCompacteEssai>());
     ComPtr<ISerialisateurParametre> longue = CreerSerialisateurDeType(TypeInfo<TypeFicheLongueEssai>());
     EXPECT_EQ(compact->TailleMemoire(), longue->TailleMemoire());
-    EXPECT_EQ(DescripteurParametre(compact.get()), DescripteurParametre(longue.get()));
+    EXPECT_EQ(DescripteurParametreTexteCompact(compact.get()), DescripteurParametreTexteCompact(longue.get()));
 
     const TypeFicheLongueEssai fiche{-2, u"Zoé \u20AC", 7, u""};
-    const TBytes octets = ValeurParametre(longue.get(), &fiche);
+    const TBytes octets = ValeurParametreTexteCompact(longue.get(), &fiche);
     const TypeFicheCompacteEssai compacte{-2, fiche.Nom, 7, {}};
-    EXPECT_EQ(ValeurParametre(compact.get(), &compacte), octets);
+    EXPECT_EQ(ValeurParametreTexteCompact(compact.get(), &compacte), octets);
 
     // Read back over a value that held other texts; copied; emptied.
     TypeFicheCompacteEssai lue{0, u"ancien", 0, u"ancien"};

@@ -3,6 +3,7 @@
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/Formatter.h"
 #include "foundation/text/ChaineCourte.h"
 
@@ -27,6 +28,7 @@ bool EstBooleen(const TTypeInfo* AType) {
 
 // Raises for a kind the serialiser cannot write, anywhere in the type.
 void VerifierType(const TTypeInfo* AType, const TTypeInfo* ARacine) {
+    if (AType->Kind == tkTexteCompact) return;
     switch (AType->Kind) {
     case tkInteger:
     case tkChar:
@@ -58,6 +60,7 @@ void VerifierType(const TTypeInfo* AType, const TTypeInfo* ARacine) {
 
 // The fewest bytes a value of the type takes in the stream.
 int64_t TailleMinimale(const TTypeInfo* AType) {
+    if (AType->Kind == tkTexteCompact) return 4;
     switch (AType->Kind) {
     case tkFloat:
         return AType->FloatType == ftExtended ? 10 : int64_t(AType->Size);
@@ -85,6 +88,10 @@ const TypeInfosChaineCourte* ChaineCourteDe(const TTypeInfo* AType) {
 
 void EcrireValeur(const void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* AFormateur) {
     const auto* octets = static_cast<const uint8_t*>(AValeur);
+    if (AType->Kind == tkTexteCompact) {
+        AFormateur->WriteString(static_cast<const TTexteCompact*>(AValeur)->Texte());
+        return;
+    }
     switch (AType->Kind) {
     case tkRecord:
         if (ChaineCourteDe(AType)) break; // its raw bytes: length, then every character
@@ -150,6 +157,12 @@ void LireChaineCourte(void* AValeur, const TTypeInfo* AType, const TypeInfosChai
 
 void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* AFormateur, String& AErreur) {
     auto* octets = static_cast<uint8_t*>(AValeur);
+    if (AType->Kind == tkTexteCompact) {
+        String texte;
+        AFormateur->ReadString(texte);
+        *static_cast<TTexteCompact*>(AValeur) = texte;
+        return;
+    }
     switch (AType->Kind) {
     case tkRecord:
         if (const TypeInfosChaineCourte* chaine = ChaineCourteDe(AType)) {

@@ -2,6 +2,7 @@
 
 #include "data/xi/IndexComparaison.h"
 #include "foundation/product/OptionsLibrairies.h"
+#include "foundation/rtl/TexteCompact.h"
 
 #include <cstring>
 
@@ -21,6 +22,8 @@ bool ContenusIdentiques(const TTypeInfo* AType, size_t ATaille, const void* A, c
     if (!AType) return std::memcmp(A, B, ATaille) == 0;
     const auto* a = static_cast<const char*>(A);
     const auto* b = static_cast<const char*>(B);
+    if (AType->Kind == tkTexteCompact)
+        return *reinterpret_cast<const TTexteCompact*>(a) == *reinterpret_cast<const TTexteCompact*>(b);
     switch (AType->Kind) {
     case tkUString:
         return *reinterpret_cast<const String*>(a) == *reinterpret_cast<const String*>(b);

@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/text/Comparaisons.h"
 #include "platform/Locale.h"
 
@@ -103,6 +104,12 @@ int32_t TBaseComparer::ComparerString(const void* A, const void* B) {
 int32_t TBaseComparer::ComparerTexte(const void* A, const void* B) {
     int32_t r;
     ComparerChaines(*static_cast<const String*>(A), *static_cast<const String*>(B), r);
+    return r;
+}
+
+int32_t TBaseComparer::ComparerTexteCompact(const void* A, const void* B) {
+    int32_t r;
+    ComparerChaines(static_cast<const TTexteCompact*>(A)->Texte(), static_cast<const TTexteCompact*>(B)->Texte(), r);
     return r;
 }
 

@@ -43,6 +43,8 @@ public:
     // Strings over their full lengths in the user's locale, case-sensitive or ignoring case.
     static int32_t ComparerString(const void* A, const void* B);
     static int32_t ComparerTexte(const void* A, const void* B);
+    // ComparerTexte over compact texts (TexteCompact.h).
+    static int32_t ComparerTexteCompact(const void* A, const void* B);
     // Object (or class) references by address, unsigned.
     static int32_t ComparerTObject(const void* A, const void* B);
     // The 16 bytes in memory order, unsigned; the first difference decides.

@@ -1,6 +1,7 @@
 #include "foundation/serialisation/BaseSerialiseur.h"
 
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/Formatter.h"
 
 #include <algorithm>
@@ -85,6 +86,15 @@ int32_t TBaseSerialiseur::SerialiserTDateTime(TypeModeSerialisation AMode, void*
 int32_t TBaseSerialiseur::SerialiserString(TypeModeSerialisation AMode, void* AContenu, F* AFormatter) {
     if (AMode == mDeserialise) static_cast<String*>(AContenu)->clear();
     return SerialiserRef<String>(AMode, AContenu, AFormatter, &F::WriteString, &F::ReadString);
+}
+
+int32_t TBaseSerialiseur::SerialiserTexteCompact(TypeModeSerialisation AMode, void* AContenu, F* AFormatter) {
+    auto* texte = static_cast<TTexteCompact*>(AContenu);
+    if (AMode == mSerialise) return AFormatter->WriteString(texte->Texte());
+    String lu;
+    const int32_t resultat = AFormatter->ReadString(lu);
+    *texte = lu;
+    return resultat;
 }
 
 int32_t TBaseSerialiseur::SerialiserShortString(TypeModeSerialisation AMode, void* AContenu, F* AFormatter) {

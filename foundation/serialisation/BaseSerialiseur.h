@@ -59,6 +59,9 @@ public:
     // Reading first empties the target.
     static int32_t SerialiserString(TypeModeSerialisation AMode, void* AContenu,
                                     IFormatterTypesSimples* AFormatter);
+    // A compact text (TexteCompact.h) travels as a string.
+    static int32_t SerialiserTexteCompact(TypeModeSerialisation AMode, void* AContenu,
+                                          IFormatterTypesSimples* AFormatter);
     // A short string of 255 characters at most (a length byte, then the bytes of the ANSI code
     // page) travels as a string; a longer text read is cut to 255 characters.
     static int32_t SerialiserShortString(TypeModeSerialisation AMode, void* AContenu,

@@ -3,6 +3,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/rtl/TexteCompact.h"
 
 #include <algorithm>
 #include <bit>
@@ -344,6 +345,7 @@ int32_t TBinaryFormatter::LireTableau(void* AValeur, const TTypeInfo* ATypeInfo)
 int64_t TBinaryFormatter::TailleMinimale(const TTypeInfo* ATypeInfo) {
     const int64_t bloc = TailleEnteteBloc(); // in front of every fixed-size value
     int64_t taille = 0;
+    if (ATypeInfo->Kind == tkTexteCompact) return 4; // a string's count
     switch (ATypeInfo->Kind) {
     case tkInteger:
         taille = bloc + OctetsOrdinal(ATypeInfo->OrdType);

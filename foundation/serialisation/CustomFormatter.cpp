@@ -4,6 +4,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/FormatSerialisation.h"
 
 TLX_CLASS_IMPL(TCustomFormatter)
@@ -193,6 +194,7 @@ void DeserialiserContenu(TypeClasseFormatSerialisation AFormat, TObject* AObjet,
 // Typed values --------------------------------------------------------------------------------
 
 int32_t TCustomFormatter::Write(const void* AValeur, const TTypeInfo* ATypeInfo) {
+    if (ATypeInfo->Kind == tkTexteCompact) return WriteString(static_cast<const TTexteCompact*>(AValeur)->Texte());
     switch (ATypeInfo->Kind) {
     case tkInteger:
         switch (ATypeInfo->OrdType) {
@@ -236,6 +238,12 @@ int32_t TCustomFormatter::Write(const void* AValeur, const TTypeInfo* ATypeInfo)
 }
 
 int32_t TCustomFormatter::Read(void* AValeur, const TTypeInfo* ATypeInfo) {
+    if (ATypeInfo->Kind == tkTexteCompact) {
+        String texte;
+        const int32_t r = ReadString(texte);
+        *static_cast<TTexteCompact*>(AValeur) = texte;
+        return r;
+    }
     switch (ATypeInfo->Kind) {
     case tkInteger:
         switch (ATypeInfo->OrdType) {

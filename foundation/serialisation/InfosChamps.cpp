@@ -3,6 +3,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/DebugStream.h"
 
 #include <cstring>
@@ -69,6 +70,7 @@ String TexteEnsemble(const void* AAdresse, const TTypeInfo* AType) {
 
 String TexteGenerique(const void* AAdresse, const TTypeInfo* AType) {
     if (!AType) return u"(unknown)";
+    if (AType->Kind == tkTexteCompact) return static_cast<const TTexteCompact*>(AAdresse)->Texte();
     switch (AType->Kind) {
     case tkInteger:
     case tkEnumeration:
@@ -110,6 +112,8 @@ String TexteGenerique(const void* AAdresse, const TTypeInfo* AType) {
 // element by element (padding bytes do not count).
 bool MemeContenu(const void* A, const void* B, const TTypeInfo* AType, int32_t ASize) {
     if (!AType) return ASize <= 0 || std::memcmp(A, B, size_t(ASize)) == 0;
+    if (AType->Kind == tkTexteCompact)
+        return *static_cast<const TTexteCompact*>(A) == *static_cast<const TTexteCompact*>(B);
     switch (AType->Kind) {
     case tkUString:
         return *static_cast<const String*>(A) == *static_cast<const String*>(B);

@@ -3,6 +3,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Guid.h"
+#include "foundation/rtl/TexteCompact.h"
 
 #include <mutex>
 #include <optional>
@@ -50,6 +51,7 @@ using C = TBaseComparer;
 using S = TBaseSerialiseur;
 constexpr int32_t kTailleChaine = int32_t(sizeof(String));
 constexpr int32_t kTailleChaineCourte = 256;
+constexpr int32_t kTailleTexteCompact = int32_t(sizeof(TTexteCompact));
 
 const TDefaut<TComparateur_> kComparateursParDefaut[] = {
     {tkInteger, 1, &C::ComparerByte},
@@ -62,6 +64,7 @@ const TDefaut<TComparateur_> kComparateursParDefaut[] = {
     {tkString, 0, &C::ComparerShortTexte},
     {tkClass, sizeof(void*), &C::ComparerTObject},
     {tkUString, kTailleChaine, &C::ComparerTexte},
+    {tkTexteCompact, kTailleTexteCompact, &C::ComparerTexteCompact},
 };
 
 const TDefaut<TSerialiseur_> kSerialiseursParDefaut[] = {
@@ -70,6 +73,7 @@ const TDefaut<TSerialiseur_> kSerialiseursParDefaut[] = {
     {tkFloat, 8, &S::SerialiserReal},
     {tkString, kTailleChaineCourte, &S::SerialiserShortString},
     {tkUString, kTailleChaine, &S::SerialiserString},
+    {tkTexteCompact, kTailleTexteCompact, &S::SerialiserTexteCompact},
 };
 
 // The handlers fixed when a registry is created, before any lookup.

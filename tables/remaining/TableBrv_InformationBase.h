@@ -13,7 +13,7 @@ struct TypeInformationBase {
     TDateTime Date;
     TypeInfoBaseOperation Operation;
     TypeInfoBaseResultatOperation ResultatOperation;
-    String ComplementInfo;
+    TTexteCompact ComplementInfo;
     TypeInfoBaseApplication ApplicationInfo;
     TypeInfoBaseVersion BaseInfo; // filled by the writer of the entry
 };

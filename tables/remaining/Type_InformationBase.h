@@ -4,6 +4,7 @@
 
 #include "foundation/product/TypesProduit.h"
 #include "foundation/product/Version.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/rtl/TypeInfo.h"
 
 #include <cstdint>
@@ -129,8 +130,9 @@ TLX_ENUM(TypeInfoBaseOperation, IBO_NonDefini, IBO_Creation, IBO_CreationDepuisA
          IBO_ImportEmploiDuTemps, IBO_CalculCours, IBO_CalculConseil, IBO_CalculRencontre,
          IBO_OptimisationEmploiDuTemps, IBO_OptimisationPermanence)
 
+// The texts of the log's rows are compact: a base keeps one row per operation for years.
 struct TypeInfoBaseVersion {
-    String NomApplication;
+    TTexteCompact NomApplication;
     uint32_t NoVersion;
     uint32_t NoSousVersion;
     uint32_t NoRelease;
@@ -146,10 +148,10 @@ TLX_RECORD(TypeInfoBaseVersion, NomApplication, NoVersion, NoSousVersion, NoRele
 
 struct TypeInfoBaseApplication {
     TypeInfoBaseVersion Version;
-    String IDNomProduit;
+    TTexteCompact IDNomProduit;
     TypeInfoBaseTypeApplication TypeAppli;
     TypeInfoBasePaysDistribution PaysDistribution;
-    String TitreApplication; // the title with its version
+    TTexteCompact TitreApplication; // the title with its version
     bool operator==(const TypeInfoBaseApplication&) const = default;
 };
 TLX_RECORD(TypeInfoBaseApplication, Version, IDNomProduit, TypeAppli, PaysDistribution, TitreApplication)

@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/text/ChainesRessources.h"
 #include "foundation/text/Comparaisons.h"
 #include "foundation/objects/DeclarationService.h"
@@ -325,6 +326,7 @@ namespace {
 bool ResultatDansRegistre(const TDescriptionType& AType, int32_t ATailleMemoire) {
     if (AType.Genre == gtpInterface) return false;
     if (AType.Genre != gtpValeur) return true;
+    if (AType.Info->Kind == tkTexteCompact) return false;
     switch (AType.Info->Kind) {
     case tkRecord:
     case tkSet:

@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/CustomFormatter.h"
 #include "foundation/objects/DeclarationService.h"
 
@@ -503,8 +504,31 @@ void TSerialisateurParametreTableauTailleFixe::TracerElements(IFormatter* AForma
 
 namespace {
 
+// A compact text field (TexteCompact.h) travels as a string, and its serialiser writes itself
+// as the string one (no class of its own): a record's descriptor and values keep their bytes
+// whichever form its texts have in memory.
+class TSerialisateurParametreTexteCompact : public TSerialisateurParametreString {
+public:
+    TSerialisateurParametreTexteCompact() {
+        SetTypeValeur(TOperationsValeur::De<TTexteCompact>(), sizeof(TTexteCompact));
+    }
+    void CopierMemoire(const void* ASource, void* ADestination, bool) override {
+        *static_cast<TTexteCompact*>(ADestination) = *static_cast<const TTexteCompact*>(ASource);
+    }
+    void ReinitialiserMemoire(void* AValeur, bool) override { static_cast<TTexteCompact*>(AValeur)->clear(); }
+    void EcrireValeur(const void* AValeur, IFormatter* AFormateur, bool) override {
+        AFormateur->WriteString(static_cast<const TTexteCompact*>(AValeur)->Texte());
+    }
+    void LireValeur(void* AValeur, IFormatter* AFormateur, bool) override {
+        String texte;
+        AFormateur->ReadString(texte);
+        *static_cast<TTexteCompact*>(AValeur) = texte;
+    }
+};
+
 // A value's alignment in the product's 32-bit records.
 int32_t Alignement32(const TTypeInfo* AType, int32_t ATaille) {
+    if (AType->Kind == tkTexteCompact) return 4;
     switch (AType->Kind) {
     case tkUString:
     case tkDynArray:
@@ -555,6 +579,7 @@ ComPtr<ISerialisateurParametre> CreerSerialisateurDeType(const TTypeInfo* AType)
         const bool booleen = AType->Kind == tkEnumeration && StringView(AType->Name) == u"Boolean";
         return ComPtr<ISerialisateurParametre>(new TSerialisateurParametreRaw(ATaille, AType->Size, booleen));
     };
+    if (AType->Kind == tkTexteCompact) return ComPtr<ISerialisateurParametre>(new TSerialisateurParametreTexteCompact());
     switch (AType->Kind) {
     case tkInteger:
     case tkChar:

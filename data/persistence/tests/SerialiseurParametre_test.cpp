@@ -2,6 +2,7 @@
 #include "data/persistence/tests/NetEssai.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Set.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/text/ChaineCourte.h"
 
@@ -35,6 +36,23 @@ struct TypeToutEssai {
 };
 TLX_RECORD(TypeToutEssai, Ident, Actif, Lettre, Couleur, Couleurs, Grand, Etendu, Guid, Sous, Paire, Nom,
            Liste)
+
+// A stored row whose texts are compact, and its twin with Strings: the same bytes.
+struct TypeCompactStockeEssai {
+    uint32_t Ident;
+    TTexteCompact Nom;
+    TypeSousEssai Sous;
+    TTexteCompact Vide;
+};
+TLX_RECORD(TypeCompactStockeEssai, Ident, Nom, Sous, Vide)
+
+struct TypeLongStockeEssai {
+    uint32_t Ident;
+    String Nom;
+    TypeSousEssai Sous;
+    String Vide;
+};
+TLX_RECORD(TypeLongStockeEssai, Ident, Nom, Sous, Vide)
 
 // The short strings of older stored layouts, among other fields.
 struct TypeCourtEssai {
@@ -111,6 +129,44 @@ TEST(SerialiseurParametre, WritesEveryFieldKindInDeclarationOrderAndReadsItBack)
 
     serialiseur->ReinitialiserMemoire(relu->Valeur());
     EXPECT_EQ(*static_cast<TypeToutEssai*>(relu->Valeur()), TypeToutEssai{});
+}
+
+TEST(SerialiseurParametre, CompactTextsWriteAndReadAsStrings) {
+    auto compact = CreerSerialiseurParametre<TypeCompactStockeEssai>();
+    auto conteneur = compact->CreerConteneur(u"Compact");
+    auto& valeur = *static_cast<TypeCompactStockeEssai*>(conteneur->Valeur());
+    valeur.Ident = 9;
+    valeur.Nom = u"Zoé \u20AC";
+    valeur.Sous = {-3, TDateTime(2.5)};
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    compact->ConteneurVersFormateur(conteneur.get(), &f, true);
+    const TBytes attendu = Octets()
+                               .U32(9)
+                               .Chaine("Zo\xC3\xA9 \xE2\x82\xAC")
+                               .U8(0xFD)
+                               .U8(0xFF)
+                               .U32(0)
+                               .U32(0x40040000)
+                               .I32(0); // the empty text: its count
+    EXPECT_EQ(Contenu(flux), attendu);
+
+    // The String twin reads those bytes, and the compact form reads the twin's.
+    auto longue = CreerSerialiseurParametre<TypeLongStockeEssai>();
+    auto twin = longue->CreerConteneur(u"Long");
+    flux.SetPosition(0);
+    longue->FormateurVersConteneur(twin.get(), &f, true);
+    const auto& lu = *static_cast<TypeLongStockeEssai*>(twin->Valeur());
+    EXPECT_EQ(lu.Nom, u"Zoé \u20AC");
+    EXPECT_EQ(flux.Position(), flux.Size());
+    auto relu = compact->CreerConteneur(u"Relu");
+    static_cast<TypeCompactStockeEssai*>(relu->Valeur())->Vide = u"ancien";
+    flux.SetPosition(0);
+    compact->FormateurVersConteneur(relu.get(), &f, true);
+    const auto& r = *static_cast<TypeCompactStockeEssai*>(relu->Valeur());
+    EXPECT_EQ(r.Nom.Texte(), u"Zoé \u20AC");
+    EXPECT_TRUE(r.Vide.empty());
+    EXPECT_EQ(r.Sous, valeur.Sous);
 }
 
 TEST(SerialiseurParametre, UntrustedBytesAreCheckedBeforeUse) {

@@ -283,8 +283,9 @@ TEST_F(ServeurDonnees, UneBaseCompresseeEnPlusieursMorceauxArriveEntiere) {
     std::mt19937 aleas(3);
     for (uint32_t i = 1; i <= 3000; ++i) {
         ligne.Ident = i;
-        ligne.ComplementInfo.assign(300, u'a');
-        for (char16_t& c : ligne.ComplementInfo) c = char16_t(u'a' + aleas() % 26);
+        String complement(300, u'a');
+        for (char16_t& c : complement) c = char16_t(u'a' + aleas() % 26);
+        ligne.ComplementInfo = complement;
         journal.CreerArticleSansControle(ligne);
     }
     journal.SetCompteurIdent(3000);

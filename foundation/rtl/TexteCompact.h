@@ -1,0 +1,77 @@
+#pragma once
+// A text field of a record held in one pointer: null when empty, otherwise one block with the
+// length and the code units, one byte each when every unit is below 0x100 (Latin-1), two
+// otherwise.
+//
+//     block: | length << 1 | wide (uint32) | units (length bytes, or 2 x length) |
+//
+// Tables keep a row per article: a String field costs 32 bytes even when empty, and its text
+// another block of at least twice its length. The record types of large tables hold their texts
+// in this form; readers and writers convert to and from String at the field. Blocks of up to 256
+// bytes are cut at their exact size from slabs of a pool shared by all threads, which keeps them
+// for reuse by texts of the same size.
+//
+// Its type information has a kind of its own (tkTexteCompact, after the run-time library's
+// kinds, tested before the switches over those): the formatters, the field comparers and
+// serialisers and the parameter serialisers treat it as a String, so a record writes the same
+// bytes whichever form its texts have.
+
+#include "foundation/rtl/TypeInfo.h"
+
+#include <cstdint>
+#include <utility>
+
+class TTexteCompact {
+public:
+    TTexteCompact() noexcept = default;
+    TTexteCompact(StringView ATexte) { Affecter(ATexte); }
+    TTexteCompact(const String& ATexte) : TTexteCompact(StringView(ATexte)) {}
+    TTexteCompact(const char16_t* ATexte) : TTexteCompact(StringView(ATexte)) {}
+    TTexteCompact(const TTexteCompact& ASource);
+    TTexteCompact(TTexteCompact&& ASource) noexcept : FBloc(std::exchange(ASource.FBloc, nullptr)) {}
+    ~TTexteCompact() { Liberer(); }
+
+    TTexteCompact& operator=(const TTexteCompact& ASource);
+    TTexteCompact& operator=(TTexteCompact&& ASource) noexcept {
+        if (this != &ASource) {
+            Liberer();
+            FBloc = std::exchange(ASource.FBloc, nullptr);
+        }
+        return *this;
+    }
+    TTexteCompact& operator=(StringView ATexte) {
+        Affecter(ATexte);
+        return *this;
+    }
+    TTexteCompact& operator=(const String& ATexte) { return *this = StringView(ATexte); }
+    TTexteCompact& operator=(const char16_t* ATexte) { return *this = StringView(ATexte); }
+
+    String Texte() const;
+    operator String() const { return Texte(); }
+    // The text into AResultat (its buffer reused).
+    void CopierDans(String& AResultat) const;
+
+    bool empty() const { return FBloc == nullptr; }
+    // In UTF-16 code units, as String counts.
+    size_t size() const { return FBloc ? Entete() >> 1 : 0; }
+    void clear() { Liberer(); }
+
+    bool operator==(const TTexteCompact& AAutre) const;
+    bool operator==(StringView ATexte) const;
+    bool operator==(const String& ATexte) const { return *this == StringView(ATexte); }
+    bool operator==(const char16_t* ATexte) const { return *this == StringView(ATexte); }
+
+private:
+    uint32_t Entete() const;
+    void Affecter(StringView ATexte);
+    // A block of ATaille bytes: the one held when it has that size (a record buffer reused
+    // row after row keeps its blocks), else a new one.
+    void Preparer(size_t ATaille);
+    void Liberer() noexcept;
+
+    unsigned char* FBloc = nullptr;
+};
+static_assert(sizeof(TTexteCompact) == sizeof(void*));
+
+inline constexpr TTypeKind tkTexteCompact = TTypeKind(tkProcedure + 1);
+TLX_TYPEINFO(TTexteCompact, TTypeInfo{tkTexteCompact, u"string", sizeof(TTexteCompact)})

@@ -1,0 +1,132 @@
+#include "foundation/rtl/TexteCompact.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/InfosChamps.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+
+#include <gtest/gtest.h>
+
+// A record and its twin with String fields: the compact one must write the same bytes.
+struct TypeTexteCompactEssai {
+    uint32_t Ident;
+    TTexteCompact Nom;
+    TTexteCompact Vide;
+};
+TLX_RECORD(TypeTexteCompactEssai, Ident, Nom, Vide)
+
+struct TypeTexteLongEssai {
+    uint32_t Ident;
+    String Nom;
+    String Vide;
+};
+TLX_RECORD(TypeTexteLongEssai, Ident, Nom, Vide)
+
+namespace {
+
+// Texts of each form: Latin-1 units (one byte kept), wider units (two), the boundaries between
+// them, a surrogate pair and an embedded zero unit.
+const String kTextesCompacts[] = {
+    u"a",   u"Import du 12 : classes 6A", u"Zoé \u00FF", u"\u0100", u"x\u20ACy", u"\U0001F600", String(u"a\0b", 3),
+    u"\u00FF\u0100"};
+
+TEST(TexteCompact, KeepsEveryTextOfEitherFormUnchanged) {
+    for (const String& texte : kTextesCompacts) {
+        SCOPED_TRACE(ToUtf8(texte));
+        const TTexteCompact compact = texte;
+        EXPECT_EQ(compact.Texte(), texte);
+        EXPECT_EQ(compact.size(), texte.size());
+        EXPECT_FALSE(compact.empty());
+        EXPECT_TRUE(compact == texte);
+        EXPECT_FALSE(compact == texte + u"z");
+        EXPECT_FALSE(compact == texte.substr(0, texte.size() - 1));
+
+        TTexteCompact copie = compact;
+        EXPECT_TRUE(copie == compact);
+        TTexteCompact deplace = std::move(copie);
+        EXPECT_TRUE(copie.empty());
+        EXPECT_EQ(String(deplace), texte);
+        const TTexteCompact& meme = deplace;
+        deplace = meme; // self-assignment keeps the text
+        EXPECT_EQ(deplace.Texte(), texte);
+    }
+    // The empty text holds no block and equals the empty String.
+    TTexteCompact vide = u"";
+    EXPECT_TRUE(vide.empty());
+    EXPECT_TRUE(vide == String());
+    EXPECT_TRUE(vide == TTexteCompact());
+    vide = u"plein";
+    vide.clear();
+    EXPECT_EQ(vide.Texte(), u"");
+}
+
+TEST(TexteCompact, AssignmentsOverAHeldTextTakeEachNewValue) {
+    // Blocks of equal size are reused in place: a narrow and a wide text of the same block size,
+    // a shorter and a longer one, then copies over held texts.
+    TTexteCompact texte = u"abcd";
+    for (const String& suivant : {String(u"\u0100z"), String(u"wxyz"), String(u"ab"), String(u"Import du 1"),
+                                  String(u"\u00E9\u00E8"), String()}) {
+        texte = suivant;
+        EXPECT_EQ(texte.Texte(), suivant);
+        TTexteCompact autre = u"1234";
+        autre = texte;
+        EXPECT_EQ(autre.Texte(), suivant);
+        EXPECT_EQ(texte.Texte(), suivant);
+    }
+}
+
+TEST(TexteCompact, TextsDifferingOnlyInTheirWideUnitsAreDifferent) {
+    // U+00E9 and U+01E9 have the same low byte: the forms must not be confused.
+    EXPECT_FALSE(TTexteCompact(u"\u00E9") == TTexteCompact(u"\u01E9"));
+    EXPECT_FALSE(TTexteCompact(u"\u00E9") == String(u"\u01E9"));
+    EXPECT_FALSE(TTexteCompact(u"\u01E9") == String(u"\u00E9"));
+    EXPECT_FALSE(TTexteCompact(u"ab") == TTexteCompact(u"a"));
+    EXPECT_FALSE(TTexteCompact() == TTexteCompact(u"a"));
+}
+
+TEST(TexteCompact, RecordWritesTheBytesOfItsStringTwinAndReadsThemBack) {
+    const TypeTexteLongEssai longue{7, u"Zoé \u20AC", u""};
+    const TypeTexteCompactEssai compacte{7, longue.Nom, longue.Vide};
+    auto ecrire = [](const void* ARecord, const TTypeInfo* AType) {
+        TMemoryStream flux;
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        for (size_t i = 0; i < AType->NbChamps; ++i)
+            f.Write(static_cast<const char*>(ARecord) + AType->Champs[i].Offset, AType->Champs[i].Type);
+        flux.SetPosition(0);
+        TBytes octets(size_t(flux.Size()));
+        flux.Read(octets.data(), int32_t(octets.size()));
+        return octets;
+    };
+    const TBytes attendu = ecrire(&longue, TypeInfo<TypeTexteLongEssai>());
+    EXPECT_EQ(ecrire(&compacte, TypeInfo<TypeTexteCompactEssai>()), attendu);
+
+    TPointerStream lecture(attendu.data(), int64_t(attendu.size()));
+    TBinaryFormatter l(TEncoding::UTF8(), true, &lecture, false);
+    TypeTexteCompactEssai relu{0, u"ancien", u"ancien"};
+    for (const TChampInfo& champ : std::span(TypeInfo<TypeTexteCompactEssai>()->Champs, 3))
+        l.Read(reinterpret_cast<char*>(&relu) + champ.Offset, champ.Type);
+    EXPECT_EQ(relu.Ident, 7u);
+    EXPECT_EQ(relu.Nom.Texte(), longue.Nom);
+    EXPECT_TRUE(relu.Vide.empty());
+}
+
+TEST(TexteCompact, FieldInformationComparesShowsAndDiffsItAsAString) {
+    TInfosChamps infos(TypeInfo<TypeTexteCompactEssai>());
+    const TInfoChamp* nom = infos.GetInfoChamp(u"Nom");
+    ASSERT_NE(nom, nullptr);
+    ASSERT_NE(nom->Comparateur(), nullptr);
+    const TTexteCompact a = u"abc", b = u"abd";
+    EXPECT_LT(nom->Comparateur()(&a, &b), 0);
+    EXPECT_GT(nom->Comparateur()(&b, &a), 0);
+    EXPECT_EQ(nom->Comparateur()(&a, &a), 0);
+
+    const TypeTexteCompactEssai r{1, u"Zoé", u""};
+    EXPECT_EQ(nom->StrContenuChamp(&r), u"Zoé");
+    TypeTexteCompactEssai s = r;
+    EXPECT_TRUE(infos.CompareContenus(&r, &s).empty());
+    s.Nom = u"Zoe";
+    const TInfoChampDynArray differents = infos.CompareContenus(&r, &s);
+    ASSERT_EQ(differents.size(), 1u);
+    EXPECT_EQ(differents[0], nom);
+}
+
+} // namespace

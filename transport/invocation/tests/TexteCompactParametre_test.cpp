@@ -1,0 +1,73 @@
+// A record whose texts are compact travels as its twin with String fields: same descriptor,
+// same memory size in the 32-bit layout, same value bytes.
+
+#include "foundation/rtl/TexteCompact.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FormatSerialisation.h"
+#include "foundation/serialisation/tests/Octets.h"
+#include "transport/invocation/SerialisateursParametres.h"
+
+#include <gtest/gtest.h>
+
+struct TypeFicheCompacteEssai {
+    int32_t Numero;
+    TTexteCompact Nom;
+    uint8_t Rang;
+    TTexteCompact Vide;
+};
+TLX_RECORD(TypeFicheCompacteEssai, Numero, Nom, Rang, Vide)
+
+struct TypeFicheLongueEssai {
+    int32_t Numero;
+    String Nom;
+    uint8_t Rang;
+    String Vide;
+};
+TLX_RECORD(TypeFicheLongueEssai, Numero, Nom, Rang, Vide)
+
+namespace {
+
+TBytes DescripteurParametreTexteCompact(ISerialisateurParametre* ASerialisateur) {
+    TMemoryStream flux;
+    TBinaryFormatter f(nullptr, true, &flux, false);
+    f.WriteObject(dynamic_cast<TObject*>(ASerialisateur), &TFSComplet::ClassInfo);
+    return Contenu(flux);
+}
+
+// The value written by the serialiser as a record field list (the declaration layer gives the
+// container its C++ type; here the value is the caller's).
+TBytes ValeurParametreTexteCompact(ISerialisateurParametre* ASerialisateur, const void* AValeur) {
+    TMemoryStream flux;
+    TBinaryFormatter f(nullptr, true, &flux, false);
+    dynamic_cast<TSerialisateurParametre&>(*ASerialisateur).EcrireValeur(AValeur, &f, false);
+    return Contenu(flux);
+}
+
+TEST(TexteCompactParametre, TravelsAsItsStringTwin) {
+    ComPtr<ISerialisateurParametre> compact = CreerSerialisateurDeType(TypeInfo<TypeFicheCompacteEssai>());
+    ComPtr<ISerialisateurParametre> longue = CreerSerialisateurDeType(TypeInfo<TypeFicheLongueEssai>());
+    EXPECT_EQ(compact->TailleMemoire(), longue->TailleMemoire());
+    EXPECT_EQ(DescripteurParametreTexteCompact(compact.get()), DescripteurParametreTexteCompact(longue.get()));
+
+    const TypeFicheLongueEssai fiche{-2, u"Zoé \u20AC", 7, u""};
+    const TBytes octets = ValeurParametreTexteCompact(longue.get(), &fiche);
+    const TypeFicheCompacteEssai compacte{-2, fiche.Nom, 7, {}};
+    EXPECT_EQ(ValeurParametreTexteCompact(compact.get(), &compacte), octets);
+
+    // Read back over a value that held other texts; copied; emptied.
+    TypeFicheCompacteEssai lue{0, u"ancien", 0, u"ancien"};
+    TPointerStream lecture(octets.data(), int64_t(octets.size()));
+    TBinaryFormatter f(nullptr, true, &lecture, false);
+    dynamic_cast<TSerialisateurParametre&>(*compact).LireValeur(&lue, &f, false);
+    EXPECT_EQ(lue.Numero, -2);
+    EXPECT_EQ(lue.Nom.Texte(), fiche.Nom);
+    EXPECT_EQ(lue.Rang, 7);
+    EXPECT_TRUE(lue.Vide.empty());
+    TypeFicheCompacteEssai copie{};
+    compact->CopierMemoire(&lue, &copie, true);
+    EXPECT_EQ(copie.Nom.Texte(), fiche.Nom);
+    compact->ReinitialiserMemoire(&lue, true);
+    EXPECT_TRUE(lue.Nom.empty());
+}
+
+} // namespace

@@ -14,11 +14,13 @@
 
 #include "foundation/rtl/String.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
 #include <QSocketNotifier>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -194,10 +196,13 @@ private:
 };
 
 // The bytes a connection still had to send when it was closed gracefully and destroyed: sent
-// as the system takes them, then the descriptor closed (at most DelaiFermetureMs later).
+// as the system takes them, then the descriptor closed (at most DelaiFermetureMs later). Owned
+// by the application object of its thread when there is one, so that a loop that ends first
+// (the server stopping) still closes the descriptor and frees the bytes.
 class TFermetureDifferee : public QObject {
 public:
-    TFermetureDifferee(int ADescripteur, std::vector<uint8_t> AOctets) : FFd(ADescripteur), FOctets(std::move(AOctets)) {
+    TFermetureDifferee(int ADescripteur, std::vector<uint8_t> AOctets)
+        : QObject(ParentDuFil()), FFd(ADescripteur), FOctets(std::move(AOctets)) {
         FNotificateur = new QSocketNotifier(FFd, QSocketNotifier::Write, this);
         QObject::connect(FNotificateur, &QSocketNotifier::activated, this, [this] { Envoyer(); });
         QTimer::singleShot(DelaiFermetureMs, this, [this] { Finir(); });
@@ -205,6 +210,11 @@ public:
     ~TFermetureDifferee() override { ::close(FFd); }
 
 private:
+    static QObject* ParentDuFil() {
+        QCoreApplication* application = QCoreApplication::instance();
+        return application && application->thread() == QThread::currentThread() ? application : nullptr;
+    }
+
     void Envoyer() {
         while (FEnvoyes < FOctets.size()) {
             const ssize_t n =

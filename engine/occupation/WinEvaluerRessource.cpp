@@ -48,18 +48,7 @@ inline int32_t Produit(int32_t A, int32_t B) {
     return (A < 0) != (B < 0) ? int32_t(-CInfini) : int32_t(CInfini);
 }
 
-inline void Ajouter(int32_t& R, int32_t I) {
-    if (R == CInfini || R == -CInfini) return;
-    if (I == CInfini || I == -CInfini) {
-        R = I;
-        return;
-    }
-    const int64_t r = R, i = I;
-    if (r >= 0)
-        R = i >= 0 && r > CInfini - i ? int32_t(CInfini) : int32_t(r + i);
-    else
-        R = i < 0 && r + i <= -CInfini ? int32_t(-CInfini + 1) : int32_t(r + i);
-}
+inline void Ajouter(int32_t& R, int32_t I) { TMethodesMathematique::AjouterSansDebordement(R, I); }
 
 // The place, off the trace's stack on every way out.
 struct TPlaceEnTest {

@@ -26,6 +26,21 @@ public:
     // Answers True when R is, or was pushed to, the negative end.
     static bool IncrementerSansDebordement(int32_t& R, int32_t I);
     static bool IncrementerSansDebordement(int16_t& R, int16_t I);
+    // The 32-bit increment inline, without its answer, for inner loops where the call would
+    // cost more than the sum.
+    static void AjouterSansDebordement(int32_t& R, int32_t I) {
+        constexpr int64_t infini = 2147483647;
+        if (R == infini || R == -infini) return;
+        if (I == infini || I == -infini) {
+            R = I;
+            return;
+        }
+        const int64_t r = R, i = I;
+        if (r >= 0)
+            R = i >= 0 && r > infini - i ? int32_t(infini) : int32_t(r + i);
+        else
+            R = i < 0 && r + i <= -infini ? int32_t(-infini + 1) : int32_t(r + i);
+    }
     // As the 16-bit increment, except that an infinite I is stored in R even when R is infinite.
     static bool DebordeSurAjout(int16_t& R, int16_t I);
     static int32_t ProduitSansDebordement(int32_t A, int32_t B);

@@ -27,22 +27,6 @@ bool EnleverEntierValeur(T& ACellule, T AValeur) {
     return true;
 }
 
-// TMethodesMathematique::IncrementerSansDebordement for 32 bits, inline: the course masks add
-// to every week of their links through it, and the call would cost more than the sum.
-inline void IncrementerSansDebordement32(int32_t& R, int32_t I) {
-    constexpr int64_t CInfini = 2147483647;
-    if (R == CInfini || R == -CInfini) return;
-    if (I == CInfini || I == -CInfini) {
-        R = I;
-        return;
-    }
-    const int64_t r = R, i = I;
-    if (r >= 0)
-        R = i >= 0 && r > CInfini - i ? int32_t(CInfini) : int32_t(r + i);
-    else
-        R = i < 0 && r + i <= -CInfini ? int32_t(-CInfini + 1) : int32_t(r + i);
-}
-
 } // namespace
 
 void TFixedArrayOfTypeValeur::SetValeurMot1Hebdomadaire(uint32_t ASemaine, int16_t AValeur) {
@@ -130,12 +114,12 @@ void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, uint32_t ASemaine) {
 
 void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, const TypeDomaine& ADomaine) {
     PourChaqueSemaineValeur(ADomaine,
-                            [&](uint32_t s) { IncrementerSansDebordement32(FValeurs.at(s - 1).Val, AValeur); });
+                            [&](uint32_t s) { TMethodesMathematique::AjouterSansDebordement(FValeurs.at(s - 1).Val, AValeur); });
 }
 
 void TFixedArrayOfTypeValeur::Ajouter(const TFixedArrayOfTypeValeur& AValeurs, const TypeDomaine& ADomaine) {
     PourChaqueSemaineValeur(ADomaine, [&](uint32_t s) {
-        IncrementerSansDebordement32(FValeurs.at(s - 1).Val, AValeurs.FValeurs[s - 1].Val);
+        TMethodesMathematique::AjouterSansDebordement(FValeurs.at(s - 1).Val, AValeurs.FValeurs[s - 1].Val);
     });
 }
 

@@ -31,6 +31,9 @@ TEST(MethodesMathematique, IncrementerSansDebordement32) {
         int32_t r = c.r;
         EXPECT_EQ(M::IncrementerSansDebordement(r, c.i), c.negatif);
         EXPECT_EQ(r, c.attendu);
+        int32_t enLigne = c.r;
+        M::AjouterSansDebordement(enLigne, c.i);
+        EXPECT_EQ(enLigne, c.attendu);
     }
 }
 

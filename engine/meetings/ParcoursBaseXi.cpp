@@ -485,15 +485,12 @@ bool ParcourirGroupesDeLaComposanteCourante(TBaseXiBrv* ABase, TypeGenreRessourc
     return ParcourirGroupesDeLaComposante(ABase, AGenre, NumeroRessourceCourante(ABase, AGenre), AProc, AParametre);
 }
 
-bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
-                                         TypeEnsembleStatut AStatuts, TypeProcedureParcoursBaseXiObject AProc,
-                                         void* AParametre, TypeOptionsSemainesParcours AOptions,
-                                         const TypeDomaine& ADomaine) {
-    if (ArretSurDomaineVide(AOptions, ADomaine)) return false;
+// The links of one resource to its courses, merged as the options and its occurrences say,
+// their courses asked for from memory ahead of the walk.
+template <class FVisite>
+bool ParcourirLiensFusionnesDeRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                        TypeOptionsSemainesParcours AOptions, FVisite AVisite) {
     const int32_t occurrences = NombreOccurrences(ABase, AGenre, ANumero);
-    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
-    TXiCours* cours = ABase->XiCours();
-    TSauvegardeCourant sl(liens), sc(cours);
     TypeRelationCoursRessource cle{};
     cle.GenreRessource = AGenre;
     cle.NumeroRessource = ANumero;
@@ -501,7 +498,19 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
         return L.GenreRessource == AGenre && L.NumeroRessource == ANumero;
     };
     auto fusion = [&] { return !AOptions.SansFusion && occurrences >= 2; };
-    return ParcourirLiens(liens->IndexRessourceCours, cle, 2, memeCle, fusion,
+    return ParcourirLiens(ABase->XiRelationCoursRessource()->IndexRessourceCours, cle, 2, memeCle, fusion, AVisite,
+                          ABase->XiCours());
+}
+
+bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                         TypeEnsembleStatut AStatuts, TypeProcedureParcoursBaseXiObject AProc,
+                                         void* AParametre, TypeOptionsSemainesParcours AOptions,
+                                         const TypeDomaine& ADomaine) {
+    if (ArretSurDomaineVide(AOptions, ADomaine)) return false;
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    TXiCours* cours = ABase->XiCours();
+    TSauvegardeCourant sl(liens), sc(cours);
+    return ParcourirLiensFusionnesDeRessource(ABase, AGenre, ANumero, AOptions,
                           [&](uint32_t ACours, uint32_t, uint32_t ADernier, const TypeDomaine& W,
                               int32_t AFusionnes) {
                               // The link and the course are read in place first: only those handed
@@ -512,25 +521,16 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
                               NombreRelationsFusionnees = AFusionnes;
                               if (!AppelSelonSemaines(AOptions, W, ADomaine)) return false;
                               return Acceder(liens, ADernier) && Acceder(cours, ACours) && AProc(ABase, AParametre);
-                          },
-                          cours);
+                          });
 }
 
 bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                       TypeEnsembleStatut AStatuts, TypeOptionsSemainesParcours AOptions,
                                       const TypeDomaine& ADomaine, TypeVisiteLienEnPlace AVisite) {
     if (ArretSurDomaineVide(AOptions, ADomaine)) return false;
-    const int32_t occurrences = NombreOccurrences(ABase, AGenre, ANumero);
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     TXiCours* cours = ABase->XiCours();
-    TypeRelationCoursRessource cle{};
-    cle.GenreRessource = AGenre;
-    cle.NumeroRessource = ANumero;
-    auto memeCle = [&](const TypeRelationCoursRessource& L) {
-        return L.GenreRessource == AGenre && L.NumeroRessource == ANumero;
-    };
-    auto fusion = [&] { return !AOptions.SansFusion && occurrences >= 2; };
-    return ParcourirLiens(liens->IndexRessourceCours, cle, 2, memeCle, fusion,
+    return ParcourirLiensFusionnesDeRessource(ABase, AGenre, ANumero, AOptions,
                           [&](uint32_t ACours, uint32_t, uint32_t ADernier, const TypeDomaine& W,
                               int32_t AFusionnes) {
                               // The tests of the walk above, in its order, without its copies.
@@ -541,8 +541,7 @@ bool ParcourirLiensDeRessourceEnPlace(TBaseXiBrv* ABase, TypeGenreRessource AGen
                               NombreRelationsFusionnees = AFusionnes;
                               if (!AppelSelonSemaines(AOptions, W, ADomaine)) return false;
                               return ADernier != 0 && ACours != 0 && AVisite(ADernier, l->Contenu(), c->Contenu());
-                          },
-                          cours);
+                          });
 }
 
 bool ParcourirCoursDeRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,

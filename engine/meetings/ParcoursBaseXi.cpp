@@ -232,6 +232,24 @@ bool ArretSurDomaineVide(const TypeOptionsSemainesParcours& AOptions, const Type
     return !AOptions.SansFiltre && !AOptions.AvecDomainesVides && !DomaineAvecSemaine(ADomaine);
 }
 
+// A course's link to a resource with the links that follow it for the same course and resource
+// (when AFusion): their weeks in ADomaine joined into AW, ADernier left on the last one joined;
+// answers how many of them (the first included) have weeks there.
+int32_t FusionnerLiensRessourceDuCours(TParcoursIndex<TypeRelationCoursRessource>& p, bool& AEncore, uint32_t ACours,
+                                       TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine,
+                                       bool AFusion, TypeDomaine& AW, uint32_t& ADernier) {
+    int32_t nombre = DomaineAvecSemaine(AW) ? 1 : 0;
+    if (!AFusion) return nombre;
+    while (AEncore && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre &&
+           p.Article().NumeroRessource == ARessource) {
+        const TypeDomaine d = p.Article().DomaineRelation * ADomaine;
+        AW.AjouterDomaine(d);
+        if (DomaineAvecSemaine(d)) ++nombre;
+        ADernier = p.Numero();
+        AEncore = p.Suivant();
+    }
+    return nombre;
+}
 bool RessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, bool AParGenre, TypeGenreRessource AGenre,
                        TypeProcedureParcoursBaseXiObject AProc, void* AParametre, TypeOptionsSemainesParcours AOptions,
                        const TypeDomaine& ADomaine) {
@@ -255,18 +273,9 @@ bool RessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, bool AParGenre, TypeG
         encore = p.Suivant();
         if (!Acceder(ABase->GetTableRessource(genre), ressource)) continue;
         const int32_t occurrences = NombreOccurrencesRessourceCourante(ABase, genre);
-        int32_t nombre = DomaineAvecSemaine(w) ? 1 : 0;
-        if (!AOptions.SansFusion && occurrences >= 2) {
-            while (encore && p.Article().NumeroCours == ACours && p.Article().GenreRessource == genre &&
-                   p.Article().NumeroRessource == ressource) {
-                const TypeDomaine d = p.Article().DomaineRelation * ADomaine;
-                w.AjouterDomaine(d);
-                if (DomaineAvecSemaine(d)) ++nombre;
-                dernier = p.Numero();
-                encore = p.Suivant();
-            }
-        }
-        NombreRelationsRessource = nombre;
+        NombreRelationsRessource = FusionnerLiensRessourceDuCours(p, encore, ACours, genre, ressource, ADomaine,
+                                                                  !AOptions.SansFusion && occurrences >= 2, w,
+                                                                  dernier);
         if (!AOptions.SansFiltre && !DomaineAvecSemaine(w) && !AOptions.AvecDomainesVides) continue;
         Acceder(liens, dernier);
         TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w};
@@ -619,17 +628,10 @@ bool ParcourirRessourcesDuCoursEnPlace(TBaseXiBrv* ABase, uint32_t ACours, TypeP
         TXiClientServeur_* table = ABase->GetTableRessource(genre);
         if (ressource == 0 || !table || !table->Existe(ressource)) continue;
         const int32_t occurrences = NombreOccurrences(ABase, genre, ressource);
-        int32_t nombre = DomaineAvecSemaine(w) ? 1 : 0;
-        if (!AOptions.SansFusion && occurrences >= 2) {
-            while (encore && p.Article().NumeroCours == ACours && p.Article().GenreRessource == genre &&
-                   p.Article().NumeroRessource == ressource) {
-                const TypeDomaine d = p.Article().DomaineRelation * ADomaine;
-                w.AjouterDomaine(d);
-                if (DomaineAvecSemaine(d)) ++nombre;
-                encore = p.Suivant();
-            }
-        }
-        NombreRelationsRessource = nombre;
+        uint32_t dernier = 0;
+        NombreRelationsRessource = FusionnerLiensRessourceDuCours(p, encore, ACours, genre, ressource, ADomaine,
+                                                                  !AOptions.SansFusion && occurrences >= 2, w,
+                                                                  dernier);
         if (!AOptions.SansFiltre && !DomaineAvecSemaine(w) && !AOptions.AvecDomainesVides) continue;
         TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w};
         if (AProc(ABase, &r)) return true;

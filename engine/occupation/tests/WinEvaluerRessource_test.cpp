@@ -696,6 +696,17 @@ TEST_F(EvaluationRessource, RecommencerLeavesTheScorerANewOneWouldBe) {
 class EvaluationRessourceAleatoire : public EvaluationRessource {
 public:
     TLX_ECOLE_ALEATOIRE_HELPERS
+
+    // The occupations and settings of the whole-grid tests: fortnights, hour-long sequences, a
+    // grid of 5 days of 10 places.
+    TypeInfoGrilleCalcul PreparerGrilleEntiere() {
+        CreerTableOccupations();
+        QuinzainesImpairesPaires();
+        CalculerParametresEvaluation();
+        B->ParametresGrille()->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
+        B->ParametresGrille()->ChargerDecoupage(5, 2);
+        return InfoGrilleEssai(5, 10);
+    }
 };
 
 // Dense random days (courses, unavailable places, wishes, the twin week), every places-per-
@@ -862,12 +873,7 @@ TEST_F(EvaluationRessourceAleatoire, PlaceValuesAgainstAModel) {
 // weeks with the same day: every (week, place) must still get what the place's own measure
 // gives, whatever the week's courses, twin week and offsets of the course.
 TEST_F(EvaluationRessourceAleatoire, AppliquerGivesEachWeekItsOwnPlaceValues) {
-    CreerTableOccupations();
-    QuinzainesImpairesPaires();
-    CalculerParametresEvaluation();
-    B->ParametresGrille()->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
-    B->ParametresGrille()->ChargerDecoupage(5, 2);
-    const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, 10);
+    const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
     const TypeDomaine semaines = SemainesEssai({1, 2, 3, 4, 5, 6});
     for (uint32_t graine = 1; graine <= 6; ++graine) {
         SCOPED_TRACE(graine);
@@ -915,12 +921,7 @@ TEST_F(EvaluationRessourceAleatoire, AppliquerGivesEachWeekItsOwnPlaceValues) {
 // too large to be kept among them) and the bounds narrowed, every (week, place) must still get
 // what its own measure on the new picture gives.
 TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
-    CreerTableOccupations();
-    QuinzainesImpairesPaires();
-    CalculerParametresEvaluation();
-    B->ParametresGrille()->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
-    B->ParametresGrille()->ChargerDecoupage(5, 2);
-    const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, 10);
+    const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
     const TypeDomaine semaines = SemainesEssai({1, 2, 3, 4, 5, 6});
     std::mt19937 alea(7);
     TypeTailleEcoleAleatoire taille;

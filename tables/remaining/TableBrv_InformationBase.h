@@ -8,17 +8,21 @@
 #include "tables/pattern/TablePattern.h"
 #include "tables/remaining/Type_InformationBase.h"
 
+// The log holds a row per operation for the base's life: in memory the two one-byte fields sit
+// beside the ident instead of after the date, which saves a padded word per row. The written
+// order (and so the bytes in files and messages) is TLX_RECORD's, not this one.
 struct TypeInformationBase {
     uint32_t Ident;
-    TDateTime Date;
     TypeInfoBaseOperation Operation;
     TypeInfoBaseResultatOperation ResultatOperation;
+    TDateTime Date;
     TTexteCompact ComplementInfo;
     TypeInfoBaseApplication ApplicationInfo;
     TypeInfoBaseVersion BaseInfo; // filled by the writer of the entry
 };
 TLX_RECORD(TypeInformationBase, Ident, Date, Operation, ResultatOperation, ComplementInfo, ApplicationInfo,
            BaseInfo)
+static_assert(sizeof(TypeInformationBase) == 96);
 
 class TXiInformationBase_Base : public TXiClientServeur<TypeInformationBase> {
     TLX_CLASS(TXiInformationBase_Base, TXiClientServeur<TypeInformationBase>)

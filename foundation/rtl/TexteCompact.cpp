@@ -7,7 +7,38 @@
 #include <vector>
 
 namespace {
-constexpr size_t TailleEnteteTexteCompact = sizeof(uint32_t);
+// The header: one byte for texts of up to 63 units (nearly every text of a row), else four.
+//
+//     short: | units << 2 | 0 | wide |                 (1 byte)
+//     long:  | units << 2 | 1 | wide | (little-endian)  (4 bytes)
+constexpr size_t MaxUnitesEnteteCourt = 63;
+constexpr size_t MaxUnitesTexteCompact = UINT32_MAX >> 2;
+
+size_t TailleEnteteTexteCompact(size_t AUnites) {
+    return AUnites <= MaxUnitesEnteteCourt ? 1 : 4;
+}
+
+struct TEnteteTexteCompact {
+    size_t Unites;
+    bool Large;
+    size_t Taille; // of the header, in bytes
+};
+
+TEnteteTexteCompact LireEnteteTexteCompact(const unsigned char* ABloc) {
+    if (!(ABloc[0] & 2)) return {size_t(ABloc[0] >> 2), bool(ABloc[0] & 1), 1};
+    const uint32_t mot = uint32_t(ABloc[0]) | uint32_t(ABloc[1]) << 8 | uint32_t(ABloc[2]) << 16 |
+                         uint32_t(ABloc[3]) << 24;
+    return {size_t(mot >> 2), bool(mot & 1), 4};
+}
+
+void EcrireEnteteTexteCompact(unsigned char* ABloc, size_t AUnites, bool ALarge) {
+    if (AUnites <= MaxUnitesEnteteCourt) {
+        ABloc[0] = static_cast<unsigned char>(AUnites << 2 | (ALarge ? 1 : 0));
+        return;
+    }
+    const uint32_t mot = uint32_t(AUnites) << 2 | 2 | (ALarge ? 1 : 0);
+    for (int i = 0; i < 4; ++i) ABloc[i] = static_cast<unsigned char>(mot >> (8 * i));
+}
 
 bool UnitesLatin1TexteCompact(StringView ATexte) {
     return std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x100; });
@@ -63,7 +94,16 @@ TPoolTextes& PoolTextesCompacts() {
 
 // A block holds at least the link of the list of given-back blocks.
 size_t TailleBlocTexteCompact(size_t AUnites, bool ALarge) {
-    return std::max(TailleEnteteTexteCompact + AUnites * (ALarge ? 2 : 1), sizeof(void*));
+    return std::max(TailleEnteteTexteCompact(AUnites) + AUnites * (ALarge ? 2 : 1), sizeof(void*));
+}
+
+size_t TailleBlocTexteCompact(const TEnteteTexteCompact& AEntete) {
+    return TailleBlocTexteCompact(AEntete.Unites, AEntete.Large);
+}
+
+// The header and the units: what a copy takes of a block.
+size_t OctetsUtilesTexteCompact(const TEnteteTexteCompact& AEntete) {
+    return AEntete.Taille + AEntete.Unites * (AEntete.Large ? 2 : 1);
 }
 
 unsigned char* AllouerBlocTexteCompact(size_t ATaille) {
@@ -74,10 +114,9 @@ unsigned char* AllouerBlocTexteCompact(size_t ATaille) {
 
 TTexteCompact::TTexteCompact(const TTexteCompact& ASource) {
     if (!ASource.FBloc) return;
-    const uint32_t entete = ASource.Entete();
-    const size_t unites = entete >> 1;
-    FBloc = AllouerBlocTexteCompact(TailleBlocTexteCompact(unites, entete & 1));
-    std::memcpy(FBloc, ASource.FBloc, TailleEnteteTexteCompact + unites * ((entete & 1) ? 2 : 1));
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(ASource.FBloc);
+    FBloc = AllouerBlocTexteCompact(TailleBlocTexteCompact(entete));
+    std::memcpy(FBloc, ASource.FBloc, OctetsUtilesTexteCompact(entete));
 }
 
 TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
@@ -86,27 +125,22 @@ TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
         Liberer();
         return *this;
     }
-    const uint32_t entete = ASource.Entete();
-    const size_t unites = entete >> 1;
-    Preparer(TailleBlocTexteCompact(unites, entete & 1));
-    std::memcpy(FBloc, ASource.FBloc, TailleEnteteTexteCompact + unites * ((entete & 1) ? 2 : 1));
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(ASource.FBloc);
+    Preparer(TailleBlocTexteCompact(entete));
+    std::memcpy(FBloc, ASource.FBloc, OctetsUtilesTexteCompact(entete));
     return *this;
 }
 
 void TTexteCompact::Preparer(size_t ATaille) {
-    if (FBloc) {
-        const uint32_t entete = Entete();
-        if (TailleBlocTexteCompact(entete >> 1, entete & 1) == ATaille) return;
-    }
+    if (FBloc && TailleBlocTexteCompact(LireEnteteTexteCompact(FBloc)) == ATaille) return;
     unsigned char* bloc = AllouerBlocTexteCompact(ATaille);
     Liberer();
     FBloc = bloc;
 }
 
 uint32_t TTexteCompact::Entete() const {
-    uint32_t entete;
-    std::memcpy(&entete, FBloc, sizeof entete);
-    return entete;
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
+    return uint32_t(entete.Unites << 1 | (entete.Large ? 1 : 0));
 }
 
 void TTexteCompact::Affecter(StringView ATexte) {
@@ -114,22 +148,20 @@ void TTexteCompact::Affecter(StringView ATexte) {
         Liberer();
         return;
     }
-    if (ATexte.size() > UINT32_MAX >> 1) throw std::bad_alloc();
+    if (ATexte.size() > MaxUnitesTexteCompact) throw std::bad_alloc();
     const bool large = !UnitesLatin1TexteCompact(ATexte);
-    const uint32_t entete = uint32_t(ATexte.size()) << 1 | (large ? 1 : 0);
     Preparer(TailleBlocTexteCompact(ATexte.size(), large));
-    std::memcpy(FBloc, &entete, sizeof entete);
+    EcrireEnteteTexteCompact(FBloc, ATexte.size(), large);
+    unsigned char* unites = FBloc + TailleEnteteTexteCompact(ATexte.size());
     if (large)
-        std::memcpy(FBloc + TailleEnteteTexteCompact, ATexte.data(), ATexte.size() * 2);
+        std::memcpy(unites, ATexte.data(), ATexte.size() * 2);
     else
-        std::transform(ATexte.begin(), ATexte.end(), FBloc + TailleEnteteTexteCompact,
-                       [](char16_t c) { return static_cast<unsigned char>(c); });
+        std::transform(ATexte.begin(), ATexte.end(), unites, [](char16_t c) { return static_cast<unsigned char>(c); });
 }
 
 void TTexteCompact::Liberer() noexcept {
     if (!FBloc) return;
-    const uint32_t entete = Entete();
-    const size_t taille = TailleBlocTexteCompact(entete >> 1, entete & 1);
+    const size_t taille = TailleBlocTexteCompact(LireEnteteTexteCompact(FBloc));
     if (taille <= TPoolTextes::TailleMax)
         PoolTextesCompacts().Rendre(FBloc, taille);
     else
@@ -142,10 +174,10 @@ void TTexteCompact::CopierDans(String& AResultat) const {
         AResultat.clear();
         return;
     }
-    const uint32_t entete = Entete();
-    const size_t n = entete >> 1;
-    const unsigned char* unites = FBloc + TailleEnteteTexteCompact;
-    if (entete & 1) {
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
+    const size_t n = entete.Unites;
+    const unsigned char* unites = FBloc + entete.Taille;
+    if (entete.Large) {
         AResultat.resize(n);
         std::memcpy(AResultat.data(), unites, n * 2);
     } else {
@@ -162,16 +194,18 @@ String TTexteCompact::Texte() const {
 bool TTexteCompact::operator==(const TTexteCompact& AAutre) const {
     if (FBloc == AAutre.FBloc) return true;
     if (!FBloc || !AAutre.FBloc) return false;
-    // The form follows from the units: equal texts have equal blocks.
-    const uint32_t entete = Entete();
-    return entete == AAutre.Entete() &&
-           std::memcmp(FBloc + TailleEnteteTexteCompact, AAutre.FBloc + TailleEnteteTexteCompact, (entete >> 1) * ((entete & 1) ? 2 : 1)) == 0;
+    // The form follows from the units: equal texts have equal blocks, headers included.
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
+    const size_t octets = OctetsUtilesTexteCompact(entete);
+    return octets == OctetsUtilesTexteCompact(LireEnteteTexteCompact(AAutre.FBloc)) &&
+           std::memcmp(FBloc, AAutre.FBloc, octets) == 0;
 }
 
 bool TTexteCompact::operator==(StringView ATexte) const {
     if (ATexte.size() != size()) return false;
     if (!FBloc) return true;
-    const unsigned char* unites = FBloc + TailleEnteteTexteCompact;
-    if (Entete() & 1) return std::memcmp(unites, ATexte.data(), ATexte.size() * 2) == 0;
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
+    const unsigned char* unites = FBloc + entete.Taille;
+    if (entete.Large) return std::memcmp(unites, ATexte.data(), ATexte.size() * 2) == 0;
     return std::equal(ATexte.begin(), ATexte.end(), unites, [](char16_t c, unsigned char u) { return c == u; });
 }

@@ -1,9 +1,9 @@
 #pragma once
 // A text field of a record held in one pointer: null when empty, otherwise one block with the
 // length and the code units, one byte each when every unit is below 0x100 (Latin-1), two
-// otherwise.
+// otherwise. The header takes one byte up to 63 units, four beyond (TexteCompact.cpp).
 //
-//     block: | length << 1 | wide (uint32) | units (length bytes, or 2 x length) |
+//     block: | header: length, wide (1 or 4 bytes) | units (length bytes, or 2 x length) |
 //
 // Tables keep a row per article: a String field costs 32 bytes even when empty, and its text
 // another block of at least twice its length. The record types of large tables hold their texts
@@ -62,6 +62,7 @@ public:
     bool operator==(const char16_t* ATexte) const { return *this == StringView(ATexte); }
 
 private:
+    // length << 1 | wide, read from the block's header.
     uint32_t Entete() const;
     void Affecter(StringView ATexte);
     // A block of ATaille bytes: the one held when it has that size (a record buffer reused

@@ -24,10 +24,12 @@ TLX_RECORD(TypeTexteLongEssai, Ident, Nom, Vide)
 namespace {
 
 // Texts of each form: Latin-1 units (one byte kept), wider units (two), the boundaries between
-// them, a surrogate pair and an embedded zero unit.
+// them, a surrogate pair and an embedded zero unit; lengths on each side of the longest text with
+// a one-byte header (63 units), narrow and wide, and one past 255 units.
 const String kTextesCompacts[] = {
     u"a",   u"Import du 12 : classes 6A", u"Zoé \u00FF", u"\u0100", u"x\u20ACy", u"\U0001F600", String(u"a\0b", 3),
-    u"\u00FF\u0100"};
+    u"\u00FF\u0100", String(63, u'c'), String(64, u'c'), String(62, u'c') + u"\u0100", String(64, u'\u0100'),
+    String(300, u'\u00E9')};
 
 TEST(TexteCompact, KeepsEveryTextOfEitherFormUnchanged) {
     for (const String& texte : kTextesCompacts) {
@@ -62,9 +64,11 @@ TEST(TexteCompact, KeepsEveryTextOfEitherFormUnchanged) {
 TEST(TexteCompact, AssignmentsOverAHeldTextTakeEachNewValue) {
     // Blocks of equal size are reused in place: a narrow and a wide text of the same block size,
     // a shorter and a longer one, then copies over held texts.
+    // Across the two header forms: 62 Latin-1 units and 31 wide ones take blocks of one size.
     TTexteCompact texte = u"abcd";
     for (const String& suivant : {String(u"\u0100z"), String(u"wxyz"), String(u"ab"), String(u"Import du 1"),
-                                  String(u"\u00E9\u00E8"), String()}) {
+                                  String(u"\u00E9\u00E8"), String(62, u'n'), String(31, u'\u0101'),
+                                  String(64, u'n'), String(63, u'n'), String(70, u'\u0101'), String()}) {
         texte = suivant;
         EXPECT_EQ(texte.Texte(), suivant);
         TTexteCompact autre = u"1234";

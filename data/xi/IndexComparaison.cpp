@@ -15,6 +15,10 @@ namespace {
 // Batches of pending numbers at least this long are merged with the sorted list in one
 // pass instead of being inserted one by one.
 constexpr size_t SeuilFusion = 32;
+// A cleared pending set keeps its block outside a level; past this many elements it gives the
+// block back: a table read from a file puts every row of a non-unique index here first, and the
+// block would otherwise double the index's memory for the table's life.
+constexpr int32_t CapaciteGardeeEnAttente = 4096;
 
 // The size of a plain integer key, 0 for a real or no plain key.
 int32_t TailleCleEntiere(TypeCleDirecte AGenre) {
@@ -381,6 +385,7 @@ void TIndexComparaison_::TrierEnAttenteNonVide() {
     if (nb > 1)
         TMergeSort<uint32_t>::Sort(numeros, [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B); });
     FEnAttente.Clear();
+    if (FEnAttente.Capacity() > CapaciteGardeeEnAttente) FEnAttente.Grow(0);
     if (numeros.size() >= SeuilFusion) {
         FusionnerEnAttente(numeros);
     } else {

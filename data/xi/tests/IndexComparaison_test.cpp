@@ -95,6 +95,33 @@ TEST(IndexComparaison, LargeBatchesOfPendingNumbersAreMergedInOrder) {
     }
 }
 
+TEST(IndexComparaison, ATableWorthOfPendingNumbersGivesItsBlockBackOnceSortedIn) {
+    TXiEssai t;
+    TIndexEssai* index = IndexSur(&t, &ComparerCle, false);
+    constexpr int32_t nombre = 5000;
+    for (int32_t i = 0; i < nombre; ++i) t.Ins(Essai(u"x", (i * 7919) % 101));
+    // Sorted in within an open level (a change opens it), then rolled back: the journal holds
+    // the pending block meanwhile.
+    t.OuvrirTransaction();
+    t.Ins(Essai(u"y", 50));
+    EXPECT_EQ(index->NombreDansIndex(), nombre + 1);
+    t.AnnulerTransaction();
+    EXPECT_EQ(index->EnAttente().Count(), nombre);
+    EXPECT_EQ(index->ListeTriee().Count(), 0);
+    // Outside a level the emptied set keeps no block, and takes numbers again.
+    EXPECT_EQ(index->NombreDansIndex(), nombre);
+    EXPECT_EQ(index->EnAttente().Capacity(), 0);
+    t.Ins(Essai(u"x", -1));
+    EXPECT_EQ(index->EnAttente().Count(), 1);
+    const Numeros ordre = Ordre(index);
+    ASSERT_EQ(ordre.size(), size_t(nombre) + 1);
+    EXPECT_EQ(ordre.front(), uint32_t(nombre) + 1);
+    for (size_t i = 1; i < ordre.size(); ++i) {
+        const TypeEssai &a = t.Lire(ordre[i - 1]), &b = t.Lire(ordre[i]);
+        ASSERT_TRUE(a.Cle < b.Cle || (a.Cle == b.Cle && ordre[i - 1] < ordre[i]));
+    }
+}
+
 TEST(IndexComparaison, FilteredIndexHoldsOnlyTheRecordsItsFieldSelects) {
     TXiEssai t;
     TIndexEssai* actifs = IndexFiltreActif(&t, &ComparerNom, true, false);

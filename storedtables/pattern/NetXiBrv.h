@@ -78,32 +78,33 @@ private:
     TBaseXi* FBaseXiBrv;
 };
 
-// The typed layer of a stored layout over its parent P: one-line members per record type.
-template <class TypeX, class TypeNetX, class P>
-class TNetXiStockeType : public P {
-public:
-    using TypeArticle = TypeX;
-    using TypeStocke = TypeNetX;
-    using P::P;
-
-    static void CreerSerialisateurArticle(TClasseNetTable, const TypeOptionsArticles&,
-                                          std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {
-        ASerialiseur = CreerSerialiseurParametre<TypeNetX>();
-    }
-    void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>& AResultat, int32_t AGenre) override {
-        AResultat = nullptr;
-        StockeVersArticle(*static_cast<const TypeNetX*>(AStocke), *static_cast<TypeX*>(AMemoire), uint8_t(AGenre),
-                          AResultat);
-    }
-    virtual void StockeVersArticle(const TypeNetX& AStocke, TypeX& AArticle, uint8_t AAction,
+// The typed layer of a stored layout over its parent P: one-line members per record type. The
+// current and the older layouts each derive from P directly, their few shared lines written
+// twice: a class level between them and P would give each of the 750 table classes one more
+// construction vtable (about a kilobyte, relocated by the loader at each start).
+#define TLX_NET_XI_STOCKE_TYPE_(TypeX, TypeNetX)                                                              \
+public:                                                                                                       \
+    using TypeArticle = TypeX;                                                                                \
+    using TypeStocke = TypeNetX;                                                                              \
+    using P::P;                                                                                               \
+                                                                                                              \
+    static void CreerSerialisateurArticle(TClasseNetTable, const TypeOptionsArticles&,                        \
+                                          std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {             \
+        ASerialiseur = CreerSerialiseurParametre<TypeNetX>();                                                 \
+    }                                                                                                         \
+    void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>& AResultat,                 \
+                           int32_t AGenre) override {                                                         \
+        AResultat = nullptr;                                                                                  \
+        StockeVersArticle(*static_cast<const TypeNetX*>(AStocke), *static_cast<TypeX*>(AMemoire),             \
+                          uint8_t(AGenre), AResultat);                                                        \
+    }                                                                                                         \
+    virtual void StockeVersArticle(const TypeNetX& AStocke, TypeX& AArticle, uint8_t AAction,                \
                                    ComPtr<IResultat>& AErreur) = 0;
-};
 
 // Current layouts.
 template <class TypeX, class TypeNetX, class P>
-class TNetXiStockeCourant : public TNetXiStockeType<TypeX, TypeNetX, P> {
-public:
-    using TNetXiStockeType<TypeX, TypeNetX, P>::TNetXiStockeType;
+class TNetXiStockeCourant : public P {
+    TLX_NET_XI_STOCKE_TYPE_(TypeX, TypeNetX)
 
     void MemoireVersStocke(const void* AMemoire, void* AStocke, ComPtr<IResultat>& AResultat, uint32_t ANumero,
                            int32_t AGenre) override {
@@ -120,14 +121,14 @@ public:
 
 // Older layouts: read only.
 template <class TypeX, class TypeNetXAncien, class P>
-class TNetXiStockeAncien : public TNetXiStockeType<TypeX, TypeNetXAncien, P> {
-public:
-    using TNetXiStockeType<TypeX, TypeNetXAncien, P>::TNetXiStockeType;
+class TNetXiStockeAncien : public P {
+    TLX_NET_XI_STOCKE_TYPE_(TypeX, TypeNetXAncien)
 
     void MemoireVersStocke(const void*, void*, ComPtr<IResultat>&, uint32_t, int32_t) override {
         LayoutStockeAncienNonEcrit();
     }
 };
+#undef TLX_NET_XI_STOCKE_TYPE_
 
 template <class TypeX, class TypeNetX>
 using TNetXiBrvType = TNetXiStockeCourant<TypeX, TypeNetX, TNetXiBrv>;

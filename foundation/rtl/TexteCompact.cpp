@@ -97,13 +97,17 @@ size_t TailleBlocTexteCompact(size_t AUnites, bool ALarge) {
     return std::max(TailleEnteteTexteCompact(AUnites) + AUnites * (ALarge ? 2 : 1), sizeof(void*));
 }
 
-size_t TailleBlocTexteCompact(const TEnteteTexteCompact& AEntete) {
-    return TailleBlocTexteCompact(AEntete.Unites, AEntete.Large);
+// The header and the units of a block: what a copy takes of it. Read from the first byte for the
+// short form, on the path of every copy of a row's text.
+size_t OctetsUtilesTexteCompact(const unsigned char* ABloc) {
+    if (!(ABloc[0] & 2)) [[likely]]
+        return 1 + (size_t(ABloc[0] >> 2) << (ABloc[0] & 1));
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(ABloc);
+    return entete.Taille + (entete.Unites << (entete.Large ? 1 : 0));
 }
 
-// The header and the units: what a copy takes of a block.
-size_t OctetsUtilesTexteCompact(const TEnteteTexteCompact& AEntete) {
-    return AEntete.Taille + AEntete.Unites * (AEntete.Large ? 2 : 1);
+size_t TailleBlocTexteCompact(const unsigned char* ABloc) {
+    return std::max(OctetsUtilesTexteCompact(ABloc), sizeof(void*));
 }
 
 unsigned char* AllouerBlocTexteCompact(size_t ATaille) {
@@ -114,9 +118,9 @@ unsigned char* AllouerBlocTexteCompact(size_t ATaille) {
 
 TTexteCompact::TTexteCompact(const TTexteCompact& ASource) {
     if (!ASource.FBloc) return;
-    const TEnteteTexteCompact entete = LireEnteteTexteCompact(ASource.FBloc);
-    FBloc = AllouerBlocTexteCompact(TailleBlocTexteCompact(entete));
-    std::memcpy(FBloc, ASource.FBloc, OctetsUtilesTexteCompact(entete));
+    const size_t octets = OctetsUtilesTexteCompact(ASource.FBloc);
+    FBloc = AllouerBlocTexteCompact(std::max(octets, sizeof(void*)));
+    std::memcpy(FBloc, ASource.FBloc, octets);
 }
 
 TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
@@ -125,14 +129,14 @@ TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
         Liberer();
         return *this;
     }
-    const TEnteteTexteCompact entete = LireEnteteTexteCompact(ASource.FBloc);
-    Preparer(TailleBlocTexteCompact(entete));
-    std::memcpy(FBloc, ASource.FBloc, OctetsUtilesTexteCompact(entete));
+    const size_t octets = OctetsUtilesTexteCompact(ASource.FBloc);
+    Preparer(std::max(octets, sizeof(void*)));
+    std::memcpy(FBloc, ASource.FBloc, octets);
     return *this;
 }
 
 void TTexteCompact::Preparer(size_t ATaille) {
-    if (FBloc && TailleBlocTexteCompact(LireEnteteTexteCompact(FBloc)) == ATaille) return;
+    if (FBloc && TailleBlocTexteCompact(FBloc) == ATaille) return;
     unsigned char* bloc = AllouerBlocTexteCompact(ATaille);
     Liberer();
     FBloc = bloc;
@@ -161,7 +165,7 @@ void TTexteCompact::Affecter(StringView ATexte) {
 
 void TTexteCompact::Liberer() noexcept {
     if (!FBloc) return;
-    const size_t taille = TailleBlocTexteCompact(LireEnteteTexteCompact(FBloc));
+    const size_t taille = TailleBlocTexteCompact(FBloc);
     if (taille <= TPoolTextes::TailleMax)
         PoolTextesCompacts().Rendre(FBloc, taille);
     else
@@ -195,10 +199,8 @@ bool TTexteCompact::operator==(const TTexteCompact& AAutre) const {
     if (FBloc == AAutre.FBloc) return true;
     if (!FBloc || !AAutre.FBloc) return false;
     // The form follows from the units: equal texts have equal blocks, headers included.
-    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
-    const size_t octets = OctetsUtilesTexteCompact(entete);
-    return octets == OctetsUtilesTexteCompact(LireEnteteTexteCompact(AAutre.FBloc)) &&
-           std::memcmp(FBloc, AAutre.FBloc, octets) == 0;
+    const size_t octets = OctetsUtilesTexteCompact(FBloc);
+    return octets == OctetsUtilesTexteCompact(AAutre.FBloc) && std::memcmp(FBloc, AAutre.FBloc, octets) == 0;
 }
 
 bool TTexteCompact::operator==(StringView ATexte) const {

@@ -779,35 +779,61 @@ void TCommunicationTcpServeur::FermerGroupe() {
 }
 
 void TCommunicationTcpServeur::ViderGroupe() {
-    ResoudreDiffusions();
-    if (FEnAttente.empty()) {
+    // Only deferred frames and no connection that took some already (the usual group of an
+    // order): the recipients are read from the rows straight into the sends below, without
+    // the lists per connection.
+    const bool direct = FEnAttente.empty() && FDiffereesPrises.empty() && !FDiffusionsDifferees.empty();
+    if (!direct) ResoudreDiffusions();
+    if (FEnAttente.empty() && FDiffusionsDifferees.empty()) {
         FTramesGroupe.clear();
         return;
     }
     // Taken out first: a send may close a connection, which empties the group again.
     std::vector<TEnAttente> enAttente = std::move(FEnAttente);
+    const std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
     const std::vector<TBytes> trames = std::move(FTramesGroupe);
     FEnAttente.clear();
+    FDiffusionsDifferees.clear();
     FTramesGroupe.clear();
     FIndexEnAttente.clear();
     // The connections still there (the same one on the same socket), each with its cipher,
-    // found here: the table and the ciphers are the loop thread's.
+    // found here: the table and the ciphers are the loop thread's. Their frames' indices lie in
+    // one list, [Debut, Fin) each.
     struct TEnvoi {
-        TEnAttente* Attente;
+        int32_t Ident;
+        TSocketTcp* Socket;
         TChiffreurClientServeur* Chiffreur; // null: its frames leave in clear
         bool Direct;                        // nothing waits in its queue: handed to the system at once
-        TBytes Reste;                       // what the system did not take, for the queue
+        size_t Debut, Fin;
+        TBytes Reste; // what the system did not take, for the queue
         std::exception_ptr Erreur;
     };
     std::vector<TEnvoi> envois;
-    envois.reserve(enAttente.size());
+    std::vector<uint32_t> indices;
+    auto ajouter = [&](const TypeClientIP& ALigne, const TypeInfoFluxDonnees& AEmission, size_t ADebut) {
+        TBufferDynamique* queue = ALigne.BuffersCommunication[0];
+        envois.push_back({ALigne.IdentConnexion, ALigne.SocketClient,
+                          AEmission.Format == 2 ? &ChiffreurEmission(ALigne.IdentConnexion, AEmission) : nullptr,
+                          queue && queue->EstVide(), ADebut, indices.size(), {}, nullptr});
+    };
+    if (direct && FTableClientConnecte) {
+        envois.reserve(FTableClientConnecte->NombreArticles());
+        for (uint32_t n : *FTableClientConnecte) {
+            const TypeClientIP& c = FTableClientConnecte->Client(n);
+            const size_t debut = indices.size();
+            for (const TDiffusionDifferee& d : differees)
+                if (Destinataire(c, d.Infos)) indices.push_back(d.Trame);
+            if (indices.size() > debut) ajouter(c, c.InfosFluxDonnees[SensEmission], debut);
+        }
+    }
+    envois.reserve(envois.size() + enAttente.size());
     for (TEnAttente& e : enAttente) {
         if (e.Trames.empty() || !FTableClientConnecte) continue;
         const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
         if (!ligne || ligne->IdentConnexion != e.Ident) continue;
-        TBufferDynamique* queue = ligne->BuffersCommunication[0];
-        envois.push_back({&e, e.Emission.Format == 2 ? &ChiffreurEmission(e.Ident, e.Emission) : nullptr,
-                          queue && queue->EstVide(), {}, nullptr});
+        const size_t debut = indices.size();
+        indices.insert(indices.end(), e.Trames.begin(), e.Trames.end());
+        ajouter(*ligne, e.Emission, debut);
     }
     // Each connection's frames enciphered with its own cipher and handed to its socket, many
     // connections at once; a socket that takes everything needs nothing more of the loop's
@@ -817,15 +843,15 @@ void TCommunicationTcpServeur::ViderGroupe() {
         thread_local TBytes tampon;
         try {
             tampon.clear();
-            for (uint32_t i : envoi.Attente->Trames) {
-                const TBytes& trame = trames[i];
+            for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
+                const TBytes& trame = trames[indices[i]];
                 if (envoi.Chiffreur)
                     AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), *envoi.Chiffreur, tampon);
                 else
                     tampon.insert(tampon.end(), trame.begin(), trame.end());
             }
             const int64_t pris =
-                envoi.Direct ? envoi.Attente->Socket->EnvoyerDirect(tampon.data(), int64_t(tampon.size())) : 0;
+                envoi.Direct ? envoi.Socket->EnvoyerDirect(tampon.data(), int64_t(tampon.size())) : 0;
             if (size_t(pris) < tampon.size()) envoi.Reste.assign(tampon.begin() + pris, tampon.end());
         } catch (...) {
             envoi.Erreur = std::current_exception();
@@ -841,7 +867,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
             continue;
         }
         // The rest queued, the connection's bounds and output followed as for every frame.
-        EnvoyerTrameSurSocket(envoi.Attente->Socket, envoi.Reste.data(), uint32_t(envoi.Reste.size()));
+        EnvoyerTrameSurSocket(envoi.Socket, envoi.Reste.data(), uint32_t(envoi.Reste.size()));
     }
     if (erreur) std::rethrow_exception(erreur);
 }

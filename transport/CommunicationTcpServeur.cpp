@@ -17,6 +17,7 @@
 #include "transport/TravailleursEnvoi.h"
 #include "users/TablesUtilisateurs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <openssl/crypto.h>
 
@@ -779,10 +780,11 @@ void TCommunicationTcpServeur::FermerGroupe() {
 }
 
 void TCommunicationTcpServeur::ViderGroupe() {
-    // Only deferred frames and no connection that took some already (the usual group of an
-    // order): the recipients are read from the rows straight into the sends below, without
+    // Only deferred frames wait (the usual group of an order, whose author took its own with
+    // its reply): the recipients are read from the rows straight into the sends below, without
     // the lists per connection.
-    const bool direct = FEnAttente.empty() && FDiffereesPrises.empty() && !FDiffusionsDifferees.empty();
+    const bool direct = !FDiffusionsDifferees.empty() &&
+                        std::all_of(FEnAttente.begin(), FEnAttente.end(), [](const TEnAttente& e) { return e.Trames.empty(); });
     if (!direct) ResoudreDiffusions();
     if (FEnAttente.empty() && FDiffusionsDifferees.empty()) {
         FTramesGroupe.clear();
@@ -791,9 +793,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
     // Taken out first: a send may close a connection, which empties the group again.
     std::vector<TEnAttente> enAttente = std::move(FEnAttente);
     const std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
+    const std::unordered_map<int32_t, size_t> prises = std::move(FDiffereesPrises);
     const std::vector<TBytes> trames = std::move(FTramesGroupe);
     FEnAttente.clear();
     FDiffusionsDifferees.clear();
+    FDiffereesPrises.clear();
     FTramesGroupe.clear();
     FIndexEnAttente.clear();
     // The connections still there (the same one on the same socket), each with its cipher,
@@ -821,8 +825,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
         for (uint32_t n : *FTableClientConnecte) {
             const TypeClientIP& c = FTableClientConnecte->Client(n);
             const size_t debut = indices.size();
-            for (const TDiffusionDifferee& d : differees)
-                if (Destinataire(c, d.Infos)) indices.push_back(d.Trame);
+            size_t premiere = 0; // the first deferred frame it has not taken yet
+            if (!prises.empty())
+                if (const auto p = prises.find(c.IdentConnexion); p != prises.end()) premiere = p->second;
+            for (size_t i = premiere; i < differees.size(); ++i)
+                if (Destinataire(c, differees[i].Infos)) indices.push_back(differees[i].Trame);
             if (indices.size() > debut) ajouter(c, c.InfosFluxDonnees[SensEmission], debut);
         }
     }

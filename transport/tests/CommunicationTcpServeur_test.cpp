@@ -1163,6 +1163,32 @@ TEST_F(EnvoiSurSocket, AGroupSendsEachBroadcastToTheRowsAsTheyWereWhenItWasSent)
               (std::vector<uint8_t>{4}));
 }
 
+// A connection that took the group's frames with its reply gets only the later ones when the
+// group closes, once each.
+TEST_F(EnvoiSurSocket, AfterItsReplyTheAuthorGetsOnlyTheGroupsLaterFrames) {
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &FAutre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.Statut = AutoriseConsult;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    const TypeInfoFluxDonnees clair;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+    FServeur->OuvrirGroupe();
+    envoyer({0, GE_TousLogues}, 1);
+    envoyer({99, GE_Unique}, 2);
+    envoyer({0, GE_TousLogues}, 3);
+    FServeur->FermerGroupe();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(FSocket.Pieces.size(), 2u);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{1, 3}));
+    EXPECT_EQ(FAutre.Pieces.size(), 1u);
+}
+
 // A group for many connections is enciphered on several threads: each connection still gets
 // its frames in order, in one write, under its own key, and no vector serves twice.
 TEST_F(EnvoiSurSocket, AGroupForManyConnectionsEnciphersEachUnderItsOwnKeyWithFreshVectors) {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <openssl/crypto.h>
 
 TLX_CLASS_IMPL(TCommunicationTcpServeur)

@@ -16,8 +16,10 @@
 #include "transport/tests/ClientEssai.h"
 
 #include <arpa/inet.h>
+#include <cstring>
 #include <random>
 #include <set>
+#include <string>
 
 using namespace essaitcp;
 

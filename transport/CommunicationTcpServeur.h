@@ -119,9 +119,11 @@ public:
     void AvantTraiterOrdreReseau(const sockaddr_in&, const TypeInfosEchange&, uint32_t) override {}
     void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override;
     // A group of frames, opened while an order runs and closed once its reply has left: frames
-    // for several connections wait in the group, each connection's in its own list; a frame for
-    // one connection leaves at once, after what waits for it, in one write. Closing a group
-    // (nested ones too) sends what waits, one write per connection. So the author of a change
+    // for several connections wait in the group, their recipients chosen when the group is sent
+    // (from the rows as they were when each frame came: a row about to change takes its frames
+    // first); a frame for one connection leaves at once, after what waits for it, in one write.
+    // Closing a group (nested ones too) sends what waits, one write per connection, enciphered
+    // and written by several threads when the recipients are many. So the author of a change
     // gets its reply before the loop over the other recipients, and each recipient gets the
     // frames of one change (request start, the change, request end) in one write. Closing a
     // socket sends what waits first.

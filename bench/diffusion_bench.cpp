@@ -6,17 +6,21 @@
 //    against the same call with the author alone;
 //  - the time from the call until the change (its notification order) has reached the last of
 //    those clients, against one thread doing, per recipient, AES-128-CBC and MD5 of the bytes
-//    each client receives for a change (the server's writes divided by the recipients) and one
-//    write to a loopback connection.
+//    each client receives for a change (what the clients received during the changes, divided by
+//    the changes and the recipients) and one write to a loopback connection.
 //
 // The other clients live in TLX_BENCH_PROCESSUS processes (4 by default): this executable run
 // with "--clients N --port P". Each logs its clients in, opens the published base for each, says
 // "pret" and then answers "attendre K" with the latest arrival time (steady clock, which every
-// process shares) of the K-th notification over its clients and how many got it. Files go to a
+// process shares) of the K-th notification over its clients and how many got it, and "octets"
+// with the bytes its connections have received so far (the kernel's count of each TCP socket:
+// the server writes with send, which the process's write counters do not see). Files go to a
 // folder of $TMPDIR (else /tmp), removed at the end.
 
 #include "bench/ServeurBanc.h"
 
+#include <dirent.h>
+#include <linux/tcp.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -56,6 +60,22 @@ std::string LigneEntree() {
     return ligne;
 }
 
+// The bytes received so far over every TCP socket of this process.
+unsigned long long OctetsRecusTcp() {
+    unsigned long long total = 0;
+    DIR* dossier = opendir("/proc/self/fd");
+    if (!dossier) return 0;
+    while (const dirent* e = readdir(dossier)) {
+        tcp_info info{};
+        socklen_t taille = sizeof info;
+        if (getsockopt(std::atoi(e->d_name), IPPROTO_TCP, TCP_INFO, &info, &taille) == 0 &&
+            taille >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+            total += info.tcpi_bytes_received;
+    }
+    closedir(dossier);
+    return total;
+}
+
 int ExecuterClients(int ANombre, uint16_t APort) {
     std::vector<std::unique_ptr<TClientDiffusion>> clients;
     for (int i = 0; i < ANombre; ++i) clients.push_back(std::make_unique<TClientDiffusion>(APort));
@@ -65,6 +85,11 @@ int ExecuterClients(int ANombre, uint16_t APort) {
         pollfd p{STDIN_FILENO, POLLIN, 0};
         if (poll(&p, 1, 0) > 0) {
             const std::string commande = LigneEntree();
+            if (commande == "octets") {
+                std::printf("%llu\n", OctetsRecusTcp());
+                std::fflush(stdout);
+                continue;
+            }
             if (commande.rfind("attendre ", 0) != 0) return 0;
             const size_t k = size_t(std::atoi(commande.c_str() + 9));
             const auto fin = Horloge::now() + std::chrono::seconds(10);
@@ -125,13 +150,12 @@ private:
     int FEcriture = -1, FLecture = -1;
 };
 
-int64_t OctetsEcrits(pid_t APid) {
-    std::ifstream f("/proc/" + std::to_string(APid) + "/io");
-    std::string cle;
-    int64_t valeur = 0;
-    while (f >> cle >> valeur)
-        if (cle == "wchar:") return valeur;
-    return 0;
+// The bytes the clients of every process have received so far.
+int64_t OctetsRecus(const std::vector<TProcessusClients*>& AProcessus) {
+    for (TProcessusClients* p : AProcessus) p->Ecrire("octets");
+    int64_t total = 0;
+    for (TProcessusClients* p : AProcessus) total += std::atoll(p->Lire().c_str());
+    return total;
 }
 
 // One thread: per recipient, a vector from the DRBG, AES-128-CBC (the key schedule made once per
@@ -257,10 +281,10 @@ int Executer(int argc, char** argv) {
     std::fflush(stdout);
     serveur.AttendreRepos();
 
-    const int64_t ecritsAvant = OctetsEcrits(serveur.Pid());
+    const int64_t recusAvant = OctetsRecus(tous);
     std::vector<double> changements;
     const double avecClients = appels(&changements, tous);
-    const int64_t ecrits = OctetsEcrits(serveur.Pid()) - ecritsAvant;
+    const int64_t ecrits = OctetsRecus(tous) - recusAvant;
     const size_t parDestinataire = size_t(std::max<int64_t>(1, ecrits / fois / std::max(1, nombre)));
     for (auto& e : enfants) e->Ecrire("fin");
     enfants.clear();

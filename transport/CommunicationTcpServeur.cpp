@@ -14,9 +14,12 @@
 #include "transport/IPAddress.h"
 #include "transport/SocketTcp.h"
 #include "transport/TraceSimple.h"
+#include "transport/TravailleursEnvoi.h"
 #include "users/TablesUtilisateurs.h"
 
+#include <algorithm>
 #include <cstring>
+#include <exception>
 #include <openssl/crypto.h>
 
 TLX_CLASS_IMPL(TCommunicationTcpServeur)
@@ -34,6 +37,9 @@ constexpr uint64_t FranchiseBudgetReception = 64 * 1024;
 constexpr uint64_t NbFichiersOuvertsSouhaites = 65536;
 // The deadlines are looked at this often while one exists.
 constexpr uint32_t IntervalleEcheances = 250;
+// From this many recipients of a group on, their frames are enciphered and written by several
+// threads: below it, waking the threads costs more than it saves.
+constexpr size_t SeuilEnvoisParalleles = 32;
 
 const char16_t* const CategorieSecurite = u"Sécurité";
 
@@ -303,6 +309,7 @@ void TCommunicationTcpServeur::ClientNumeroDeconnecte(uint32_t ANumeroClientConn
         t->Tracer(u"TCommunicationTcpServeur.ClientNumeroDeconnecte() --->", 2);
         t->FormatterEtTracer(u"Suppression du client #%d --->", {client.IdentConnexion}, 2);
     }
+    ResoudreDiffusions(); // the recipients are chosen from the rows before one goes
     for (uint32_t enfant : FTableClientConnecte->Enfants(client.IdentConnexion)) ClientNumeroDeconnecte(enfant, false);
     LibererClient(client);
     FTableClientConnecte->Retirer(ANumeroClientConnecte);
@@ -356,6 +363,7 @@ void TCommunicationTcpServeur::DetruireSocket(TSocketTcp* ASocket) {
 
 void TCommunicationTcpServeur::ViderTable(bool ANotifier, bool AApresEnvoi) {
     if (!FTableClientConnecte) return;
+    ResoudreDiffusions();
     std::vector<uint32_t> numeros;
     FTableClientConnecte->TousLesNumeros(numeros);
     for (uint32_t n : numeros) {
@@ -629,6 +637,7 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
         uint32_t numero;
         const TypeClientIP* ligne = ParentClientConnecte(AInfos.IdentConnexion, numero);
         if (!ligne || !ligne->SocketClient) return;
+        if (!FDiffusionsDifferees.empty()) PrendreDifferees(*ligne);
         // Copied: sending may change the table.
         const int32_t ident = ligne->IdentConnexion;
         TSocketTcp* socket = ligne->SocketClient;
@@ -640,57 +649,91 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
         return;
     }
     if (AInfos.Genre == GE_Diffusion || AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee) return;
-    const bool groupe = FNiveauGroupe > 0;
-    const uint32_t indice = uint32_t(FTramesGroupe.size());
-    if (groupe) FTramesGroupe.emplace_back(ATrame, ATrame + ATaille);
+    if (FNiveauGroupe > 0) {
+        FDiffusionsDifferees.push_back({AInfos, uint32_t(FTramesGroupe.size())});
+        FTramesGroupe.emplace_back(ATrame, ATrame + ATaille);
+        return;
+    }
     struct TDestinataire {
         int32_t Ident;
         TSocketTcp* Socket;
         TypeInfoFluxDonnees Emission;
     };
     std::vector<TDestinataire> destinataires;
-    std::vector<TEnAttente> changees; // waited under an emission that changed since
-    if (!groupe) destinataires.reserve(FTableClientConnecte->NombreArticles());
+    destinataires.reserve(FTableClientConnecte->NombreArticles());
     for (uint32_t n : *FTableClientConnecte) {
         const TypeClientIP& c = FTableClientConnecte->Client(n);
-        if (!c.Direct() || !c.SocketClient || c.IdentConnexion == AInfos.IdentConnexion) continue;
-        bool pris = true;
-        switch (AInfos.Genre) {
-        case GE_TousLogues:
-        case GE_TousLoguesSauf: pris = c.Logue(); break;
-        case GE_TousLoguesAvecBasePublieeDemandee: pris = c.Logue() && c.GenreBaseDemandee == GBD_BasePubliee; break;
-        default: break;
-        }
-        if (!pris) continue;
-        const TypeInfoFluxDonnees& emission = c.InfosFluxDonnees[SensEmission];
-        if (!groupe) {
-            destinataires.push_back({c.IdentConnexion, c.SocketClient, emission});
-            continue;
-        }
-        auto [it, nouveau] = FIndexEnAttente.try_emplace(c.IdentConnexion, FEnAttente.size());
-        if (nouveau) {
-            FEnAttente.push_back({c.IdentConnexion, c.SocketClient, emission, {}});
-        } else {
-            TEnAttente& e = FEnAttente[it->second];
-            if (e.Socket != c.SocketClient || e.Emission.Format != emission.Format || !(e.Emission.Cle == emission.Cle)) {
-                changees.push_back(std::move(e));
-                e = TEnAttente{c.IdentConnexion, c.SocketClient, emission, {}};
-            }
-        }
-        FEnAttente[it->second].Trames.push_back(indice);
+        if (Destinataire(c, AInfos)) destinataires.push_back({c.IdentConnexion, c.SocketClient, c.InfosFluxDonnees[SensEmission]});
     }
     // After the walk over the rows: a send may close a connection. The rows stay until the
     // loop reports the sockets' losses.
-    if (!changees.empty()) {
-        std::vector<TBytes> trames = FTramesGroupe; // the group may be emptied meanwhile
-        for (TEnAttente& e : changees) {
-            FChiffree.clear();
-            AjouterEnAttente(e, trames);
-            EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
-        }
-    }
     for (const TDestinataire& d : destinataires) EnvoyerA(d.Ident, d.Socket, d.Emission, nullptr, ATrame, ATaille);
     RendreTampon(FChiffree);
+}
+
+bool TCommunicationTcpServeur::Destinataire(const TypeClientIP& AClient, const TypeInfosEchange& AInfos) {
+    if (!AClient.Direct() || !AClient.SocketClient || AClient.IdentConnexion == AInfos.IdentConnexion) return false;
+    switch (AInfos.Genre) {
+    case GE_TousLogues:
+    case GE_TousLoguesSauf: return AClient.Logue();
+    case GE_TousLoguesAvecBasePublieeDemandee: return AClient.Logue() && AClient.GenreBaseDemandee == GBD_BasePubliee;
+    default: return true;
+    }
+}
+
+void TCommunicationTcpServeur::Placer(const TypeClientIP& AClient, uint32_t AIndice, std::vector<TEnAttente>& AChangees) {
+    const TypeInfoFluxDonnees& emission = AClient.InfosFluxDonnees[SensEmission];
+    auto [it, nouveau] = FIndexEnAttente.try_emplace(AClient.IdentConnexion, FEnAttente.size());
+    if (nouveau) {
+        FEnAttente.push_back({AClient.IdentConnexion, AClient.SocketClient, emission, {}});
+    } else {
+        TEnAttente& e = FEnAttente[it->second];
+        if (e.Socket != AClient.SocketClient || e.Emission.Format != emission.Format || !(e.Emission.Cle == emission.Cle)) {
+            if (!e.Trames.empty()) AChangees.push_back(std::move(e));
+            e = TEnAttente{AClient.IdentConnexion, AClient.SocketClient, emission, {}};
+        }
+    }
+    FEnAttente[it->second].Trames.push_back(AIndice);
+}
+
+void TCommunicationTcpServeur::EnvoyerChangees(std::vector<TEnAttente>& AChangees) {
+    if (AChangees.empty()) return;
+    const std::vector<TBytes> trames = FTramesGroupe; // the group may be emptied meanwhile
+    for (TEnAttente& e : AChangees) {
+        FChiffree.clear();
+        AjouterEnAttente(e, trames);
+        EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
+    }
+    AChangees.clear();
+}
+
+void TCommunicationTcpServeur::PrendreDifferees(const TypeClientIP& AClient) {
+    size_t& prises = FDiffereesPrises[AClient.IdentConnexion];
+    std::vector<TEnAttente> changees;
+    for (size_t i = prises; i < FDiffusionsDifferees.size(); ++i)
+        if (Destinataire(AClient, FDiffusionsDifferees[i].Infos)) Placer(AClient, FDiffusionsDifferees[i].Trame, changees);
+    prises = FDiffusionsDifferees.size();
+    EnvoyerChangees(changees);
+}
+
+void TCommunicationTcpServeur::ResoudreDiffusions() {
+    if (FDiffusionsDifferees.empty()) return;
+    // Taken out first: sending what waited under another emission may close a connection.
+    const std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
+    const std::unordered_map<int32_t, size_t> prises = std::move(FDiffereesPrises);
+    FDiffusionsDifferees.clear();
+    FDiffereesPrises.clear();
+    std::vector<TEnAttente> changees;
+    if (FTableClientConnecte)
+        for (uint32_t n : *FTableClientConnecte) {
+            const TypeClientIP& c = FTableClientConnecte->Client(n);
+            size_t debut = 0;
+            if (!prises.empty())
+                if (const auto p = prises.find(c.IdentConnexion); p != prises.end()) debut = p->second;
+            for (size_t i = debut; i < differees.size(); ++i)
+                if (Destinataire(c, differees[i].Infos)) Placer(c, differees[i].Trame, changees);
+        }
+    EnvoyerChangees(changees);
 }
 
 void TCommunicationTcpServeur::AjouterPourConnexion(int32_t AIdent, const TypeInfoFluxDonnees& AEmission,
@@ -738,26 +781,103 @@ void TCommunicationTcpServeur::FermerGroupe() {
 }
 
 void TCommunicationTcpServeur::ViderGroupe() {
-    if (FEnAttente.empty()) {
+    // Only deferred frames wait (the usual group of an order, whose author took its own with
+    // its reply): the recipients are read from the rows straight into the sends below, without
+    // the lists per connection.
+    const bool direct = !FDiffusionsDifferees.empty() &&
+                        std::all_of(FEnAttente.begin(), FEnAttente.end(), [](const TEnAttente& e) { return e.Trames.empty(); });
+    if (!direct) ResoudreDiffusions();
+    if (FEnAttente.empty() && FDiffusionsDifferees.empty()) {
         FTramesGroupe.clear();
         return;
     }
     // Taken out first: a send may close a connection, which empties the group again.
     std::vector<TEnAttente> enAttente = std::move(FEnAttente);
-    std::vector<TBytes> trames = std::move(FTramesGroupe);
+    const std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
+    const std::unordered_map<int32_t, size_t> prises = std::move(FDiffereesPrises);
+    const std::vector<TBytes> trames = std::move(FTramesGroupe);
     FEnAttente.clear();
+    FDiffusionsDifferees.clear();
+    FDiffereesPrises.clear();
     FTramesGroupe.clear();
     FIndexEnAttente.clear();
+    // The connections still there (the same one on the same socket), each with its cipher,
+    // found here: the table and the ciphers are the loop thread's. Their frames' indices lie in
+    // one list, [Debut, Fin) each.
+    struct TEnvoi {
+        int32_t Ident;
+        TSocketTcp* Socket;
+        TChiffreurClientServeur* Chiffreur; // null: its frames leave in clear
+        bool Direct;                        // nothing waits in its queue: handed to the system at once
+        size_t Debut, Fin;
+        TBytes Reste; // what the system did not take, for the queue
+        std::exception_ptr Erreur;
+    };
+    std::vector<TEnvoi> envois;
+    std::vector<uint32_t> indices;
+    auto ajouter = [&](const TypeClientIP& ALigne, const TypeInfoFluxDonnees& AEmission, size_t ADebut) {
+        TBufferDynamique* queue = ALigne.BuffersCommunication[0];
+        envois.push_back({ALigne.IdentConnexion, ALigne.SocketClient,
+                          AEmission.Format == 2 ? &ChiffreurEmission(ALigne.IdentConnexion, AEmission) : nullptr,
+                          queue && queue->EstVide(), ADebut, indices.size(), {}, nullptr});
+    };
+    if (direct && FTableClientConnecte) {
+        envois.reserve(FTableClientConnecte->NombreArticles());
+        for (uint32_t n : *FTableClientConnecte) {
+            const TypeClientIP& c = FTableClientConnecte->Client(n);
+            const size_t debut = indices.size();
+            size_t premiere = 0; // the first deferred frame it has not taken yet
+            if (!prises.empty())
+                if (const auto p = prises.find(c.IdentConnexion); p != prises.end()) premiere = p->second;
+            for (size_t i = premiere; i < differees.size(); ++i)
+                if (Destinataire(c, differees[i].Infos)) indices.push_back(differees[i].Trame);
+            if (indices.size() > debut) ajouter(c, c.InfosFluxDonnees[SensEmission], debut);
+        }
+    }
+    envois.reserve(envois.size() + enAttente.size());
     for (TEnAttente& e : enAttente) {
         if (e.Trames.empty() || !FTableClientConnecte) continue;
-        // The same connection on the same socket, still there.
         const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
         if (!ligne || ligne->IdentConnexion != e.Ident) continue;
-        FChiffree.clear();
-        AjouterEnAttente(e, trames);
-        EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
+        const size_t debut = indices.size();
+        indices.insert(indices.end(), e.Trames.begin(), e.Trames.end());
+        ajouter(*ligne, e.Emission, debut);
     }
-    RendreTampon(FChiffree);
+    // Each connection's frames enciphered with its own cipher and handed to its socket, many
+    // connections at once; a socket that takes everything needs nothing more of the loop's
+    // thread than its bookkeeping below.
+    const auto preparer = [&](size_t AIndice) {
+        TEnvoi& envoi = envois[AIndice];
+        thread_local TBytes tampon;
+        try {
+            tampon.clear();
+            for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
+                const TBytes& trame = trames[indices[i]];
+                if (envoi.Chiffreur)
+                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), *envoi.Chiffreur, tampon);
+                else
+                    tampon.insert(tampon.end(), trame.begin(), trame.end());
+            }
+            const int64_t pris =
+                envoi.Direct ? envoi.Socket->EnvoyerDirect(tampon.data(), int64_t(tampon.size())) : 0;
+            if (size_t(pris) < tampon.size()) envoi.Reste.assign(tampon.begin() + pris, tampon.end());
+        } catch (...) {
+            envoi.Erreur = std::current_exception();
+        }
+        RendreTampon(tampon);
+    };
+    if (!FTravailleurs) FTravailleurs = std::make_unique<TTravailleursEnvoi>(TTravailleursEnvoi::NombreParDefaut());
+    FTravailleurs->Executer(envois.size(), preparer, SeuilEnvoisParalleles);
+    std::exception_ptr erreur;
+    for (TEnvoi& envoi : envois) {
+        if (envoi.Erreur) {
+            if (!erreur) erreur = envoi.Erreur;
+            continue;
+        }
+        // The rest queued, the connection's bounds and output followed as for every frame.
+        EnvoyerTrameSurSocket(envoi.Socket, envoi.Reste.data(), uint32_t(envoi.Reste.size()));
+    }
+    if (erreur) std::rethrow_exception(erreur);
 }
 
 namespace {
@@ -831,6 +951,7 @@ bool TCommunicationTcpServeur::LectureRetenue(int32_t AIdentConnexion) const {
 }
 
 void TCommunicationTcpServeur::SetTableClientConnecte(std::unique_ptr<TXiClientConnecte> ATable) {
+    ResoudreDiffusions();
     OublierTout();
     FTableClientConnecte = std::move(ATable);
     if (!FTableClientConnecte) return;
@@ -842,6 +963,7 @@ void TCommunicationTcpServeur::SetTableClientConnecte(std::unique_ptr<TXiClientC
 }
 
 uint32_t TCommunicationTcpServeur::InsererClient(TypeClientIP& AClient, bool AContacte) {
+    ResoudreDiffusions();
     const uint32_t numero = FTableClientConnecte->Inserer(&AClient);
     if (numero != 0) {
         FSuivis[AClient.IdentConnexion].Contacte = AContacte;
@@ -850,7 +972,22 @@ uint32_t TCommunicationTcpServeur::InsererClient(TypeClientIP& AClient, bool ACo
     return numero;
 }
 
+namespace {
+
+// Whether two states of a row choose the same frames and encipher them the same way.
+bool MemesEnvoisDiffusion(const TypeClientIP& A, const TypeClientIP& B) {
+    const TypeInfoFluxDonnees& a = A.InfosFluxDonnees[SensEmission];
+    const TypeInfoFluxDonnees& b = B.InfosFluxDonnees[SensEmission];
+    return A.IdentConnexion == B.IdentConnexion && A.IdentConnexionParent == B.IdentConnexionParent &&
+           A.SocketClient == B.SocketClient && A.Statut == B.Statut && A.GenreBaseDemandee == B.GenreBaseDemandee &&
+           a.Format == b.Format && a.Cle == b.Cle;
+}
+
+} // namespace
+
 void TCommunicationTcpServeur::StockerClient(uint32_t ANumero, const TypeClientIP& AClient) {
+    if (!FDiffusionsDifferees.empty() && !MemesEnvoisDiffusion(FTableClientConnecte->Client(ANumero), AClient))
+        ResoudreDiffusions();
     FTableClientConnecte->Remplacer(ANumero, &AClient);
     Suivre(AClient);
 }

@@ -40,6 +40,7 @@
 #include <set>
 #include <unordered_map>
 
+class TTravailleursEnvoi;
 class TXiProfilServeur;
 
 using TSurChangementClientsConnectes =
@@ -118,9 +119,11 @@ public:
     void AvantTraiterOrdreReseau(const sockaddr_in&, const TypeInfosEchange&, uint32_t) override {}
     void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override;
     // A group of frames, opened while an order runs and closed once its reply has left: frames
-    // for several connections wait in the group, each connection's in its own list; a frame for
-    // one connection leaves at once, after what waits for it, in one write. Closing a group
-    // (nested ones too) sends what waits, one write per connection. So the author of a change
+    // for several connections wait in the group, their recipients chosen when the group is sent
+    // (from the rows as they were when each frame came: a row about to change takes its frames
+    // first); a frame for one connection leaves at once, after what waits for it, in one write.
+    // Closing a group (nested ones too) sends what waits, one write per connection, enciphered
+    // and written by several threads when the recipients are many. So the author of a change
     // gets its reply before the loop over the other recipients, and each recipient gets the
     // frames of one change (request start, the change, request end) in one write. Closing a
     // socket sends what waits first.
@@ -353,14 +356,39 @@ private:
                               uint32_t ATaille);
     // Sends everything that waits, one write per connection.
     void ViderGroupe();
+    // Whether a frame of that addressing goes to the row (a direct connection with its socket).
+    static bool Destinataire(const TypeClientIP& AClient, const TypeInfosEchange& AInfos);
+    // Adds a frame of the group to what waits for the row; what waited for it under another
+    // emission (socket, format, key) goes to AChangees.
+    void Placer(const TypeClientIP& AClient, uint32_t AIndice, std::vector<TEnAttente>& AChangees);
+    // Sends what waited under an emission that changed since.
+    void EnvoyerChangees(std::vector<TEnAttente>& AChangees);
+    // The deferred frames that go to one connection, added to what waits for it.
+    void PrendreDifferees(const TypeClientIP& AClient);
+    // Chooses the recipients of every deferred frame from the rows as they are, before a row
+    // changes and before the group is sent.
+    void ResoudreDiffusions();
     // The connection's ciphers, kept while its keys stay: building one from the key text per
     // frame cost more than enciphering a small frame.
     TChiffreurClientServeur& ChiffreurEmission(int32_t AIdent, const TypeInfoFluxDonnees& AEmission);
     void OublierChiffreur(int32_t AIdent);
+    // The threads that encipher and write a group's frames for many connections at once.
+    std::unique_ptr<TTravailleursEnvoi> FTravailleurs;
     int32_t FNiveauGroupe = 0;
     std::vector<TBytes> FTramesGroupe;
     std::vector<TEnAttente> FEnAttente;
     std::unordered_map<int32_t, size_t> FIndexEnAttente; // connection -> its list in FEnAttente
+    // A frame for several connections sent while the group is open: its recipients are chosen
+    // only when the group is sent, or before a row changes (the choice would differ), so that
+    // the author's reply waits for no walk over every connection.
+    struct TDiffusionDifferee {
+        TypeInfosEchange Infos;
+        uint32_t Trame = 0; // index in FTramesGroupe
+    };
+    std::vector<TDiffusionDifferee> FDiffusionsDifferees;
+    // Connections that took their deferred frames already (a frame of their own came), with how
+    // many of FDiffusionsDifferees they took.
+    std::unordered_map<int32_t, size_t> FDiffereesPrises;
     struct TChiffreurConnexion {
         TypeChaineCourte60 Cle;
         std::unique_ptr<TChiffreurClientServeur> Chiffreur;

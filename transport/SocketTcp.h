@@ -60,6 +60,11 @@ public:
     // Hands what the socket took to the system now rather than at the loop's next pass, so
     // that a frame leaves before the sender goes on to the next recipient.
     virtual void Pousser() {}
+    // Offers bytes to the system at once, from any thread, while the loop's thread waits for
+    // that thread: the number the system took, 0 when none or when something already waits in
+    // the socket. Nothing is kept and no error is reported: the rest goes through Envoyer, on
+    // the loop's thread, which reports the error again.
+    virtual int64_t EnvoyerDirect(const void*, int64_t) { return 0; }
 
     TEvenement SurLecture;
     TEvenement SurEcriture;

@@ -317,6 +317,15 @@ public:
         return pris + n;
     }
 
+    int64_t EnvoyerDirect(const void* ATampon, int64_t ATaille) override {
+        if (!Connecte() || FFermetureEnCours || ATaille <= 0 || FDebutSortie != FSortie.size()) return 0;
+        for (;;) {
+            const ssize_t n = ::send(FFd, ATampon, size_t(ATaille), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR) continue;
+            return n > 0 ? n : 0;
+        }
+    }
+
     bool Connecte() const override { return FFd >= 0 && !FFerme && !FPerdue; }
     sockaddr_in AdresseDistante() const override {
         if (!FAdresseLue && FFd >= 0) {

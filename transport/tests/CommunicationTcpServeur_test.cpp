@@ -16,7 +16,10 @@
 #include "transport/tests/ClientEssai.h"
 
 #include <arpa/inet.h>
+#include <cstring>
 #include <random>
+#include <set>
+#include <string>
 
 using namespace essaitcp;
 
@@ -1118,4 +1121,150 @@ TEST_F(EnvoiSurSocket, AGroupHoldsBroadcastsUntilTheReplyAndWritesOncePerRecipie
     EXPECT_EQ(Valeurs(Paquets(*FServeur, autre.Envoye, chiffre)), (std::vector<uint8_t>{6}));
     FServeur->FermerGroupe();
     EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+}
+
+// The recipients of a frame sent while a group is open are those of the moment it was sent,
+// although they are chosen only later: a connection that logs in afterwards does not get it,
+// one whose key changes gets what waited under its former key first; a connection that took
+// its frames with a frame of its own gets only the later ones when the group closes.
+TEST_F(EnvoiSurSocket, AGroupSendsEachBroadcastToTheRowsAsTheyWereWhenItWasSent) {
+    const String cleSuivante = u"ZYXWVUTSRQ0123456789abcdefghijABCDEFGHIJ0123456789abcdefghij";
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &FAutre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.InfosFluxDonnees[SensEmission].Format = 2;
+    c.InfosFluxDonnees[SensEmission].Cle = kCle;
+    c.Statut = NonAutorise;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    TypeInfoFluxDonnees clair, chiffre, chiffreSuivant;
+    chiffre.Format = chiffreSuivant.Format = 2;
+    chiffre.Cle = kCle;
+    chiffreSuivant.Cle = cleSuivante;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+
+    FServeur->OuvrirGroupe();
+    envoyer({0, GE_TousLogues}, 1);
+    Modifier(98, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    envoyer({0, GE_TousLogues}, 2);
+    envoyer({99, GE_Unique}, 3);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3}));
+    Modifier(98, [&](TypeClientIP& l) { l.InfosFluxDonnees[SensEmission].Cle = cleSuivante; });
+    envoyer({0, GE_TousLogues}, 4);
+    FServeur->FermerGroupe();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(FSocket.Pieces.size(), 2u);
+    ASSERT_EQ(FAutre.Pieces.size(), 2u);
+    const auto milieu = FAutre.Envoye.begin() + FAutre.Pieces[0];
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, TBytes(FAutre.Envoye.begin(), milieu), chiffre)), (std::vector<uint8_t>{2}));
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, TBytes(milieu, FAutre.Envoye.end()), chiffreSuivant)),
+              (std::vector<uint8_t>{4}));
+}
+
+// A connection that took the group's frames with its reply gets only the later ones when the
+// group closes, once each.
+TEST_F(EnvoiSurSocket, AfterItsReplyTheAuthorGetsOnlyTheGroupsLaterFrames) {
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &FAutre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.Statut = AutoriseConsult;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    const TypeInfoFluxDonnees clair;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+    FServeur->OuvrirGroupe();
+    envoyer({0, GE_TousLogues}, 1);
+    envoyer({99, GE_Unique}, 2);
+    envoyer({0, GE_TousLogues}, 3);
+    FServeur->FermerGroupe();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(FSocket.Pieces.size(), 2u);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{1, 3}));
+    EXPECT_EQ(FAutre.Pieces.size(), 1u);
+}
+
+// A group for many connections is enciphered on several threads: each connection still gets
+// its frames in order, in one write, under its own key, and no vector serves twice.
+TEST_F(EnvoiSurSocket, AGroupForManyConnectionsEnciphersEachUnderItsOwnKeyWithFreshVectors) {
+    constexpr int kNombre = 48;
+    std::vector<std::unique_ptr<TSocketFaux>> sockets;
+    auto cle = [](int AIndice) { return String(u"cle de la connexion ") + FromAscii(std::to_string(AIndice)); };
+    for (int i = 0; i < kNombre; ++i) {
+        sockets.push_back(std::make_unique<TSocketFaux>());
+        TypeClientIP c;
+        c.IdentConnexion = c.IdentConnexionParent = 200 + i;
+        c.SocketClient = sockets.back().get();
+        c.BuffersCommunication[0] = new TBufferDynamique;
+        c.BuffersCommunication[1] = new TBufferDynamique;
+        c.InfosFluxDonnees[SensEmission].Format = 2;
+        c.InfosFluxDonnees[SensEmission].Cle = cle(i);
+        c.Statut = AutoriseConsult;
+        FServeur->TableClientConnecte()->Inserer(&c);
+    }
+    FServeur->OuvrirGroupe();
+    for (uint8_t v : {7, 8, 9}) FServeur->EnvoyerOrdreRecord({0, GE_TousLogues}, CM_ECHO, &v, 1);
+    FServeur->FermerGroupe();
+
+    std::set<std::string> vecteurs;
+    for (int i = 0; i < kNombre; ++i) {
+        const TSocketFaux& s = *sockets[size_t(i)];
+        TypeInfoFluxDonnees chiffre;
+        chiffre.Format = 2;
+        chiffre.Cle = cle(i);
+        EXPECT_EQ(s.Pieces.size(), 1u) << i;
+        EXPECT_EQ(Valeurs(Paquets(*FServeur, s.Envoye, chiffre)), (std::vector<uint8_t>{7, 8, 9})) << i;
+        // Each frame: its 6-byte header, then the block, whose first 16 bytes are its vector.
+        for (size_t p = 0; p + 6 <= s.Envoye.size();) {
+            int32_t taille;
+            std::memcpy(&taille, &s.Envoye[p + 2], 4);
+            vecteurs.insert(std::string(s.Envoye.begin() + std::ptrdiff_t(p + 6), s.Envoye.begin() + std::ptrdiff_t(p + 22)));
+            p += 6 + size_t(taille);
+        }
+    }
+    EXPECT_EQ(vecteurs.size(), size_t(kNombre) * 3);
+    for (int i = 0; i < kNombre; ++i) {
+        uint32_t n = 0;
+        TypeClientIP c;
+        ASSERT_TRUE(FServeur->TrouverClientConnecteDIdent(200 + i, n, c));
+        FServeur->ClientNumeroDeconnecte(n, false);
+    }
+}
+
+// The same over real connections, whose sockets take the bytes from the threads at once: each
+// client reads its frames deciphered with its own key, in order.
+TEST_F(ServeurTcp, AGroupForManyConnectionsReachesEachOverItsSocket) {
+    constexpr int kNombre = 40;
+    std::vector<std::unique_ptr<TClientEssai>> clients;
+    for (int i = 0; i < kNombre; ++i) {
+        const std::string locale = "127.0.0." + std::to_string(2 + i);
+        const int32_t avant = FServeur->ProchainIdentConnexion();
+        auto c = std::make_unique<TClientEssai>(FPort, locale.c_str());
+        ASSERT_TRUE(Attendre([&] { return FServeur->ProchainIdentConnexion() > avant && c->Connecte(); }));
+        c->Cle = String(u"cle ") + FromAscii(locale);
+        const String cle = c->Cle;
+        Modifier(avant, [&](TypeClientIP& l) {
+            l.Statut = AutoriseConsult;
+            l.InfosFluxDonnees[SensEmission].Format = 2;
+            l.InfosFluxDonnees[SensEmission].Cle = cle;
+        });
+        clients.push_back(std::move(c));
+    }
+    FServeur->OuvrirGroupe();
+    for (uint8_t v : {1, 2}) FServeur->EnvoyerOrdreRecord({0, GE_TousLogues}, CM_ECHO, &v, 1);
+    FServeur->FermerGroupe();
+    for (auto& c : clients) {
+        ASSERT_TRUE(c->Attendre(2));
+        ASSERT_EQ(c->Recus.size(), 2u);
+        EXPECT_EQ(c->Recus[0].Format, 2);
+        EXPECT_EQ(c->Recus[0].Parametre, TBytes{1});
+        EXPECT_EQ(c->Recus[1].Parametre, TBytes{2});
+    }
 }

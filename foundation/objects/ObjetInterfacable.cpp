@@ -1,5 +1,8 @@
 #include "foundation/objects/ObjetInterfacable.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 
 TLX_CLASS_IMPL(TClasseNonInstanciable)
 TLX_CLASS_IMPL(TClasseFinalisable)
@@ -149,7 +152,37 @@ TObject* ObjetDe(IInterface* AInterface) {
     return nullptr;
 }
 
-IInterface* InterfaceDe(TObject* AObjet) { return dynamic_cast<IInterface*>(AObjet); }
+namespace {
+
+// The cross cast from TObject to IInterface walks the whole class hierarchy, interfaces
+// included: a few thousand instructions for an order, and every object written, read or
+// invoked goes through it several times. Its answer depends only on the virtual table the
+// object's TObject part points to (the class, which part of it, and, while a constructor
+// or destructor runs, that stage), so it is kept per virtual table: the distance from the
+// TObject part to its IInterface, or none.
+constexpr ptrdiff_t kSansInterface = PTRDIFF_MIN;
+
+struct TDecalagesInterface {
+    std::unordered_map<const void*, ptrdiff_t> ParTable;
+};
+
+} // namespace
+
+IInterface* InterfaceDe(TObject* AObjet) {
+    if (!AObjet) return nullptr;
+    thread_local TDecalagesInterface decalages;
+    // The Itanium C++ ABI puts the virtual table's address first in a polymorphic object.
+    const void* table = *reinterpret_cast<const void* const*>(AObjet);
+    auto [it, nouveau] = decalages.ParTable.try_emplace(table, kSansInterface);
+    if (nouveau) {
+        IInterface* interface = dynamic_cast<IInterface*>(AObjet);
+        if (interface)
+            it->second = reinterpret_cast<const char*>(interface) - reinterpret_cast<const char*>(AObjet);
+        return interface;
+    }
+    if (it->second == kSansInterface) return nullptr;
+    return reinterpret_cast<IInterface*>(reinterpret_cast<char*>(AObjet) + it->second);
+}
 
 // TObjetInterfacableExtensible -------------------------------------------------------------
 

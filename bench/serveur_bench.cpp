@@ -11,8 +11,9 @@
 //  - a base download in raw pieces and an upload (pieces, close and exploitation), against
 //    AES-128-CBC and MD5 on the same bytes on one core; a compressed download, inflated, is
 //    compared with the raw one;
-//  - the commit round trip of a row created through the base's service, against a write and
-//    fdatasync of the same number of bytes in the same folder.
+//  - the commit round trip of a row created through the base's service (TLX_BENCH_COMMITS of
+//    them, 200 by default), against a write and fdatasync of the same number of bytes in the
+//    same folder; with the server's and the client's CPU per commit.
 //
 // Clients are made of the project's client-side classes, in this process; the server runs in
 // its own: the executable built beside, or the one TLX_BENCH_SERVEUR names (an older build, to

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 TLX_CLASS_IMPL(TClasseNonInstanciable)
@@ -171,8 +172,10 @@ struct TDecalagesInterface {
 IInterface* InterfaceDe(TObject* AObjet) {
     if (!AObjet) return nullptr;
     thread_local TDecalagesInterface decalages;
-    // The Itanium C++ ABI puts the virtual table's address first in a polymorphic object.
-    const void* table = *reinterpret_cast<const void* const*>(AObjet);
+    // The Itanium C++ ABI puts the virtual table's address first in a polymorphic object;
+    // copied as bytes, the object's storage being read through no other type.
+    const void* table = nullptr;
+    std::memcpy(&table, static_cast<const void*>(AObjet), sizeof table);
     auto [it, nouveau] = decalages.ParTable.try_emplace(table, kSansInterface);
     if (nouveau) {
         IInterface* interface = dynamic_cast<IInterface*>(AObjet);

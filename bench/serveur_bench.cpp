@@ -11,8 +11,9 @@
 //  - a base download in raw pieces and an upload (pieces, close and exploitation), against
 //    AES-128-CBC and MD5 on the same bytes on one core; a compressed download, inflated, is
 //    compared with the raw one;
-//  - the commit round trip of a row created through the base's service, against a write and
-//    fdatasync of the same number of bytes in the same folder.
+//  - the commit round trip of a row created through the base's service (TLX_BENCH_COMMITS of
+//    them, 200 by default), against a write and fdatasync of the same number of bytes in the
+//    same folder; with the server's and the client's CPU per commit.
 //
 // Clients are made of the project's client-side classes, in this process; the server runs in
 // its own: the executable built beside, or the one TLX_BENCH_SERVEUR names (an older build, to
@@ -294,14 +295,21 @@ int Executer(int argc, char** argv) {
         ComPtr<IServiceInformationBase> journal = client.Service<IServiceInformationBase>(liste);
         uint32_t cree = 0;
         journal->Creer(IBO_ImportSCO, cree);
-        const int fois = 200;
+        // TLX_BENCH_COMMITS: how many (200 by default; more for the user and system split).
+        const char* commitsTexte = std::getenv("TLX_BENCH_COMMITS");
+        const int fois = std::max(1, commitsTexte ? std::atoi(commitsTexte) : 200);
         const auto tailleAvant = fs::file_size(base);
         std::vector<double> durees;
+        const int64_t cpuServeurAvant = serveur->TempsCpu(), cpuClientAvant = TempsCpuProcessus();
+        const auto partsAvant = serveur->TempsUtilisateurSysteme();
         for (int i = 0; i < fois; ++i) {
             const auto t0 = Horloge::now();
             journal->Creer(IBO_ImportSCO, cree);
             durees.push_back(Secondes(t0));
         }
+        const double cpuServeur = double(serveur->TempsCpu() - cpuServeurAvant) / fois / 1e3;
+        const double cpuClient = double(TempsCpuProcessus() - cpuClientAvant) / fois / 1e3;
+        const auto partsApres = serveur->TempsUtilisateurSysteme();
         const size_t section = size_t((fs::file_size(base) - tailleAvant) / fois);
         const int fd = open((dossier / "brut.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
         const std::vector<char> octets(std::max<size_t>(section, 1), 'x');
@@ -313,7 +321,10 @@ int Executer(int argc, char** argv) {
         }
         close(fd);
         const double m = Mediane(durees), ref = Mediane(references);
-        std::printf("commit section: %zu bytes\n", section);
+        std::printf("commit section: %zu bytes; server CPU %.0f us (user %.0f us, system %.0f us), client CPU %.0f us "
+                    "each\n",
+                    section, cpuServeur, (partsApres.first - partsAvant.first) / fois * 1e6,
+                    (partsApres.second - partsAvant.second) / fois * 1e6, cpuClient);
         Ligne("commit round trip, on disk (ms)", m * 1e3, "ms", ref * 1e3, m / ref, "<= 1.5");
     }
     client.Proxies.clear();

@@ -191,7 +191,9 @@ bool TChiffreurAES128::TryDechiffrer(const void* ASource, void* ASortie, uint32_
     ATaille = 0;
     try {
         const bool ok = Traiter(sDechiffrement, ASource, ATailleBuffer, ASortie, ATaille, true);
-        ERR_clear_error();
+        // Only a failure leaves errors behind; clearing the queue costs a look-up of this
+        // thread's error state, for every frame received.
+        if (!ok) ERR_clear_error();
         return ok;
     } catch (const Exception&) {
         return false;

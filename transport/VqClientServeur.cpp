@@ -426,7 +426,8 @@ void TVqClientServeur::LireReponse(TOrdreReseau* AOrdre, IInterface* AContexte, 
     formateur.SetContexte(Supports<IContexteSerialisation>(AContexte).get());
     String nom;
     formateur.ReadString(nom);
-    if (AnsiSameText(nom, AOrdre->ClassName())) {
+    // The name comes in the registry's capitals: a class name, compared by ASCII first.
+    if (SameText(nom, AOrdre->ClassName()) || AnsiSameText(nom, AOrdre->ClassName())) {
         DeserialiserContenu(&TFSModeReponse::ClassInfo, AOrdre, &formateur);
         AResultat = AOrdre->GetResultatTraiter();
         return;

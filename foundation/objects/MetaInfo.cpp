@@ -23,8 +23,25 @@ TMetaInfoClasse::TMetaInfoClasse(String ANom, TClass AClasse, ComPtr<IMetaInfoCl
 
 // Registry ----------------------------------------------------------------------------------
 
+namespace {
+
+// The key of a name: its capitals. Names are class and interface names, ASCII almost always,
+// and every order received looks its class up by name: those are put in capitals here
+// (the same as the locale's case mapping gives them, but for Turkic locales, where the
+// registry's keys are better not to depend on the locale); the others by the locale.
+String CleNomMetaInfo(const String& ANom) {
+    String cle(ANom);
+    for (char16_t& c : cle) {
+        if (c >= 0x80) return AnsiUpperCase(ANom);
+        if (c >= u'a' && c <= u'z') c = char16_t(c - (u'a' - u'A'));
+    }
+    return cle;
+}
+
+} // namespace
+
 TListeMetaInfo::TListe& TListeMetaInfo::Liste(const String& ANom) {
-    return FAssocStringInterface[AnsiUpperCase(ANom)];
+    return FAssocStringInterface[CleNomMetaInfo(ANom)];
 }
 
 ComPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& ANom,
@@ -41,7 +58,7 @@ ComPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
     if (!AClasse) return nullptr;
     // Every object written or read asks for its class's entry: found once by name, then by class.
     if (auto it = FParClasse.find(AClasse); it != FParClasse.end()) return it->second;
-    String nom = AnsiUpperCase(AClasse->Name);
+    String nom = CleNomMetaInfo(AClasse->Name);
     TListe& liste = Liste(nom);
     for (const ComPtr<IMetaInfo>& entree : liste)
         if (auto classe = Supports<IMetaInfoClasse>(entree); classe && classe->GetClasse() == AClasse) {
@@ -57,7 +74,7 @@ ComPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
 
 ComPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const String& ANom) {
     // A look-up adds nothing: the names looked up come from streams, anyone's to fill.
-    const auto it = FAssocStringInterface.find(AnsiUpperCase(ANom));
+    const auto it = FAssocStringInterface.find(CleNomMetaInfo(ANom));
     return it != FAssocStringInterface.end() && it->second.size() == 1 ? it->second.front() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "transport/tests/Octets.h"
 
 #include <gtest/gtest.h>
+#include <openssl/err.h>
 
 namespace {
 
@@ -95,6 +96,8 @@ TEST(ChiffreurAES128, RefusedBytes) {
     TBytes sortie(abime.size());
     uint32_t taille = 99;
     EXPECT_FALSE(c.TryDechiffrer(abime.data(), sortie.data(), taille, uint32_t(abime.size())));
+    // A refusal leaves nothing in this thread's error queue for a later call to take as its own.
+    EXPECT_EQ(ERR_peek_error(), 0u);
     try {
         c.Dechiffrer(abime);
         FAIL();

@@ -1,6 +1,9 @@
 #include "foundation/objects/MetaInfo.h"
 
+#include "platform/Locale.h"
+
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,10 +21,14 @@ class TFeuilleTest : public TMilieuTest {
 class TÉlèveTest : public TObject {
     TLX_CLASS(TÉlèveTest, TObject)
 };
+class TInviteTest : public TObject {
+    TLX_CLASS(TInviteTest, TObject)
+};
 TLX_CLASS_IMPL(TRacineTest)
 TLX_CLASS_IMPL(TMilieuTest)
 TLX_CLASS_IMPL(TFeuilleTest)
 TLX_CLASS_IMPL(TÉlèveTest)
+TLX_CLASS_IMPL(TInviteTest)
 
 String Nom(IMetaInfo* AMetaInfo) {
     String nom;
@@ -118,6 +125,21 @@ TEST(MetaInfo, AClassEntryBringsItsAncestorsUpToTheRoot) {
 TEST(MetaInfo, ClassNamesAreUpperCasedWithTheLocale) {
     auto entree = TSingletonMetaInfo::GetMetaInfoClasse(ClassOf<TÉlèveTest>());
     EXPECT_EQ(Nom(entree.get()), u"TÉLÈVETEST");
+}
+
+// Under a Turkic locale the locale's capital of "i" is "İ": an ASCII name keeps the same key
+// and the same written name whatever the locale, so that a class entered then is still found by
+// the name a peer sends.
+TEST(MetaInfo, AsciiNamesDoNotDependOnTheLocale) {
+    const std::string avant = platform::GetLocale();
+    platform::SetLocale("tr_TR");
+    auto entree = TSingletonMetaInfo::GetMetaInfoClasse(ClassOf<TInviteTest>());
+    const bool trouvee = MemeObjet(TSingletonMetaInfo::GetMetaInfoParNom(u"TInviteTest").get(), entree.get());
+    const String nom = Nom(entree.get());
+    platform::SetLocale(avant.c_str());
+    EXPECT_TRUE(trouvee);
+    EXPECT_EQ(nom, u"TINVITETEST");
+    EXPECT_TRUE(MemeObjet(TSingletonMetaInfo::GetMetaInfoParNom(u"tinvitetest").get(), entree.get()));
 }
 
 TEST(MetaInfo, AGuidIsMadeOnceForAClassEntryAndThenFindsIt) {

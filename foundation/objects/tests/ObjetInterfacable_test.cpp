@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,6 +200,48 @@ TEST_F(ObjetInterfacable, ConteneurRacineFollowsTheChain) {
     EXPECT_TRUE(MemeObjet(racine.get(), b.get()));
     ConteneurRacine(nullptr, racine);
     EXPECT_FALSE(racine);
+}
+
+// The cross cast to IInterface, kept per virtual table, answers as dynamic_cast does: for
+// classes whose IInterface lies at different places, for an object without one, and while a
+// constructor runs (the virtual base then lies where the complete object puts it, not where
+// it lies in a complete object of the class being built).
+struct ISondeCroisement : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{7A1C0D3E-2222-3333-4444-555555555555}");
+};
+std::vector<std::pair<IInterface*, IInterface*>> g_vusALaConstruction; // (InterfaceDe, dynamic_cast)
+
+class TSondeCroisement : public TObjetInterfacable, public virtual ISondeCroisement {
+public:
+    TSondeCroisement() : TObjetInterfacable(false) {
+        TObject* objet = this;
+        g_vusALaConstruction.emplace_back(InterfaceDe(objet), dynamic_cast<IInterface*>(objet));
+    }
+};
+class TSondeCroisementEtendue : public TSondeCroisement, public virtual IAutre {
+    char FRembourrage[40] = {};
+};
+class TSansInterface : public TObject {};
+
+TEST(InterfaceDe, AnswersAsTheCrossCastForEveryLayoutAndStage) {
+    g_vusALaConstruction.clear();
+    std::vector<std::unique_ptr<TObject>> objets;
+    for (int tour = 0; tour < 2; ++tour) { // the second round is answered from what was kept
+        objets.emplace_back(new TSondeCroisement);
+        objets.emplace_back(new TSondeCroisementEtendue);
+        objets.emplace_back(new TSansInterface);
+        objets.emplace_back(new TTest(false));
+    }
+    for (const auto& objet : objets) {
+        EXPECT_EQ(InterfaceDe(objet.get()), dynamic_cast<IInterface*>(objet.get()));
+        EXPECT_EQ(InterfaceDe(objet.get()) == nullptr, dynamic_cast<TSansInterface*>(objet.get()) != nullptr);
+    }
+    ASSERT_EQ(g_vusALaConstruction.size(), 4u);
+    for (const auto& [vu, attendu] : g_vusALaConstruction) {
+        EXPECT_NE(attendu, nullptr);
+        EXPECT_EQ(vu, attendu);
+    }
+    EXPECT_EQ(InterfaceDe(nullptr), nullptr);
 }
 
 std::vector<int> g_ordre;

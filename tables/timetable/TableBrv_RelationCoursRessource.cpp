@@ -17,6 +17,9 @@
 // change touches one of the resource's links; a transaction level keeps the resources it
 // touched, so that its rollback drops their arrays too (the rollback restores the records
 // without telling the hooks which ones).
+//
+// Beside them, the index rank where each resource's links start: any change of the table moves
+// ranks, so every change and every rollback makes the kept ranks stale at once (a generation).
 class TCoursParRessourceRelations : public THookXi {
     TLX_CLASS(TCoursParRessourceRelations, THookXi)
 public:
@@ -54,6 +57,7 @@ public:
         return nullptr;
     }
     void AnnulerNiveau(THookXi*) override {
+        ++FGeneration;
         const size_t debut = FDebutsNiveaux.back();
         FDebutsNiveaux.pop_back();
         for (size_t i = debut; i < FTouchees.size(); ++i) Oublier(FTouchees[i]);
@@ -66,9 +70,16 @@ public:
     }
 
     std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
+    struct TypeRangGarde {
+        uint64_t Generation;
+        int32_t Rang;
+    };
+    std::unordered_map<TypeCle, TypeRangGarde> FRangs;
+    uint64_t FGeneration = 0;
 
 private:
     void Oublier(TypeCle ACle) {
+        ++FGeneration;
         if (ACle == CleToutes)
             FTableaux.clear();
         else
@@ -313,6 +324,24 @@ TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource 
         tableau.push_back({r.NumeroCours, r.DomaineRelation.Bits()});
     }
     return tableaux.emplace(cle, std::move(tableau)).first->second;
+}
+
+int32_t TXiRelationCoursRessource_Base::RangDesLiensDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
+    auto& rangs = FCoursParRessource->FRangs;
+    const TCoursParRessourceRelations::TypeCle cle = TCoursParRessourceRelations::Cle(AGenre, ARessource);
+    const auto garde = rangs.find(cle);
+    if (garde != rangs.end() && garde->second.Generation == FCoursParRessource->FGeneration) return garde->second.Rang;
+    TypeRCR r{};
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    bool trouve = false;
+    const int32_t rang = IndexRessourceCours->ChercherRang(r, 2, trouve);
+    // As for the arrays: a resource without links leaves nothing behind.
+    if (garde != rangs.end())
+        garde->second = {FCoursParRessource->FGeneration, rang};
+    else if (trouve)
+        rangs.emplace(cle, TCoursParRessourceRelations::TypeRangGarde{FCoursParRessource->FGeneration, rang});
+    return rang;
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDeLaRessource(uint32_t ARessource,

@@ -175,6 +175,10 @@ public:
     // table through its changes and transactions: valid until the table next changes.
     std::span<const TypeCoursEtSemainesRelation> CoursEtSemainesDeLaRessource(TypeGenreRessource AGenre,
                                                                             uint32_t ARessource);
+    // The rank in IndexRessourceCours where the resource's links start (its search on genre and
+    // resource), kept per resource until the table next changes: a walk of the links of a
+    // resource starts there without searching the index again.
+    int32_t RangDesLiensDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource);
 
 protected:
     // The numbers of the links of the resource, in index order, as they stand in the index:

@@ -336,10 +336,11 @@ int32_t TXiRelationCoursRessource_Base::RangDesLiensDeLaRessource(TypeGenreResso
     r.NumeroRessource = ARessource;
     bool trouve = false;
     const int32_t rang = IndexRessourceCours->ChercherRang(r, 2, trouve);
-    // As for the arrays: a resource without links leaves nothing behind.
+    // Kept for a resource without links too (the walks ask for groups and parts that have none):
+    // one entry per resource asked for, as the walks ask for resources of the base.
     if (garde != rangs.end())
         garde->second = {FCoursParRessource->FGeneration, rang};
-    else if (trouve)
+    else
         rangs.emplace(cle, TCoursParRessourceRelations::TypeRangGarde{FCoursParRessource->FGeneration, rang});
     return rang;
 }

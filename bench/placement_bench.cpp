@@ -135,7 +135,8 @@ struct TypePasseMoteur {
 // Not inlined, so that a profiler can count the placements alone (valgrind --toggle-collect).
 [[gnu::noinline]] void PlacerUnCours(TBaseXiBrv* ABase, uint32_t ACours, TypePasseMoteur& APasse) {
     const auto debut = THorloge::now();
-    const TypeDomaine semaines = ABase->XiCours()->GetArticle(ACours, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
+    const TypeDomaine semaines =
+        ABase->XiCours()->GetArticle(ACours, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
     TypeEvaluationUrgence e;
     EvaluerUrgenceCoursParDefaut(ACours, semaines, e);
     const auto evalue = THorloge::now();
@@ -144,8 +145,8 @@ struct TypePasseMoteur {
         ComPtr<ITransactionBase> t;
         ABase->DebuterTransaction(false, t);
         TypeResultatPlacement r;
-        PoserCours(ABase, ACours, Pose, r, PlacesSemaine, cPoseSansDeplacerVerrouilles, CDomaineVide, 0, semaines,
-                   e.MeilleureSemaine, e.MeilleurePlace, false);
+        PoserCours(ABase, ACours, Pose, r, PlacesSemaine, cPoseSansDeplacerVerrouilles, CDomaineVide, 0,
+                   semaines, e.MeilleureSemaine, e.MeilleurePlace, false);
         t->Valider();
         refuse = r.EstUnRefus();
         (refuse ? APasse.Refus : APasse.Places) += 1;

@@ -227,7 +227,9 @@ public:
     const std::vector<THookXi*>& Hooks() const { return FHooks; }
 
     // A level is open or a begin is pending (a base transaction's begin not taken yet included).
-    bool EnTransaction() const { return FTransactionCourante || FNbDebutsEnAttente > 0 || DebutsBaseNonPris() > 0; }
+    bool EnTransaction() const {
+        return FTransactionCourante || FNbDebutsEnAttente > 0 || DebutsBaseNonPris() > 0;
+    }
     TInfosTransaction* TransactionCourante() const { return FTransactionCourante; }
     uint32_t NbDebutsEnAttente() const { return FNbDebutsEnAttente + DebutsBaseNonPris(); }
     // The base transactions the table follows, and its rank among the base's tables (set once, when
@@ -235,7 +237,9 @@ public:
     void RattacherTransactionsBase(TypeTransactionsBaseXi* ATransactions, uint32_t ARang);
     uint32_t RangBase() const { return FRangBase; }
     // Begins of open base transactions the table has not taken: it takes them at its next change.
-    uint32_t DebutsBaseNonPris() const { return FTransactionsBase ? FTransactionsBase->Profondeur - FDebutsBase : 0; }
+    uint32_t DebutsBaseNonPris() const {
+        return FTransactionsBase ? FTransactionsBase->Profondeur - FDebutsBase : 0;
+    }
 
     const TypeInfosArticleXi& InfosArticle() const { return FInfosArticle; }
     TClasseArticleXi GetClasseArticle() const { return FClasseArticle; }

@@ -202,7 +202,8 @@ public:
     }
     bool Suivant() {
         const bool encore = ParcoursIndexSuivant(FParcours);
-        FArticle = static_cast<TArticle<TypeRelationCoursRessource>*>(FParcours.FTable->GetArticle(FParcours.FNumero, 2));
+        FArticle = static_cast<TArticle<TypeRelationCoursRessource>*>(
+            FParcours.FTable->GetArticle(FParcours.FNumero, 2));
         return encore;
     }
     const TypeRelationCoursRessource& Article() const { return FArticle->Contenu(); }
@@ -221,9 +222,10 @@ private:
 // and their courses are asked for from memory a batch ahead of the walk. ARang, when not 0, is
 // where the index's search for the key would start the walk.
 template <class FCle, class FFusion, class FVisite>
-bool ParcourirLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, const TypeRelationCoursRessource& ACle,
-                    int32_t AChamps, FCle AMemeCle, FFusion AMemeFusion, FVisite AVisite,
-                    const TXiCours* ACours = nullptr, int32_t ARang = 0) {
+bool ParcourirLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex,
+                    const TypeRelationCoursRessource& ACle, int32_t AChamps, FCle AMemeCle,
+                    FFusion AMemeFusion, FVisite AVisite, const TXiCours* ACours = nullptr,
+                    int32_t ARang = 0) {
     bool trouve = false;
     TParcoursLiensDepuisRang p(AIndex, ARang != 0 ? ARang : AIndex->ChercherRang(ACle, AChamps, trouve));
     int32_t anticipe = ACours && p.Rang() >= 1 ? AnticiperLiens(AIndex, p.Rang(), AMemeCle, ACours) : INT32_MAX;

@@ -70,12 +70,8 @@ public:
     }
 
     std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
-    struct TypeRangGarde {
-        uint64_t Generation;
-        int32_t Rang;
-    };
-    std::unordered_map<TypeCle, TypeRangGarde> FRangs;
-    uint64_t FGeneration = 0;
+    std::unordered_map<TypeCle, TypeRangsLiensRessource> FRangs;
+    uint64_t FGeneration = 1;
 
 private:
     void Oublier(TypeCle ACle) {
@@ -299,14 +295,11 @@ bool TXiRelationCoursRessource_Base::RelationsDeMemeNomGroupe(uint32_t ACours, T
 
 std::span<const uint32_t> TXiRelationCoursRessource_Base::LiensDeLaRessource(TypeGenreRessource AGenre,
                                                                             uint32_t ARessource) {
-    TypeRCR cle{};
-    cle.GenreRessource = AGenre;
-    cle.NumeroRessource = ARessource;
-    int32_t premier;
-    const int32_t nombre = IndexRessourceCours->CompterEgaux(cle, 2, premier);
-    // CompterEgaux has sorted the pending numbers in: the list is the index's order.
-    if (nombre == 0) return {};
-    return {IndexRessourceCours->ListeTriee().Donnees() + (premier - 1), size_t(nombre)};
+    const TypeRangsLiensRessource& rangs = RangsDeLaRessource(AGenre, ARessource);
+    // The ranks were counted after the pending numbers were sorted in, and nothing changed since:
+    // the list is the index's order.
+    if (rangs.Nombre == 0) return {};
+    return {IndexRessourceCours->ListeTriee().Donnees() + (rangs.Rang - 1), size_t(rangs.Nombre)};
 }
 
 std::span<const TypeCoursEtSemainesRelation>
@@ -326,23 +319,26 @@ TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource 
     return tableaux.emplace(cle, std::move(tableau)).first->second;
 }
 
-int32_t TXiRelationCoursRessource_Base::RangDesLiensDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
+const TypeRangsLiensRessource& TXiRelationCoursRessource_Base::RangsDeLaRessource(TypeGenreRessource AGenre,
+                                                                                  uint32_t ARessource) {
     auto& rangs = FCoursParRessource->FRangs;
-    const TCoursParRessourceRelations::TypeCle cle = TCoursParRessourceRelations::Cle(AGenre, ARessource);
-    const auto garde = rangs.find(cle);
-    if (garde != rangs.end() && garde->second.Generation == FCoursParRessource->FGeneration) return garde->second.Rang;
-    TypeRCR r{};
-    r.GenreRessource = AGenre;
-    r.NumeroRessource = ARessource;
-    bool trouve = false;
-    const int32_t rang = IndexRessourceCours->ChercherRang(r, 2, trouve);
+    const uint64_t generation = FCoursParRessource->FGeneration;
     // Kept for a resource without links too (the walks ask for groups and parts that have none):
     // one entry per resource asked for, as the walks ask for resources of the base.
-    if (garde != rangs.end())
-        garde->second = {FCoursParRessource->FGeneration, rang};
-    else
-        rangs.emplace(cle, TCoursParRessourceRelations::TypeRangGarde{FCoursParRessource->FGeneration, rang});
-    return rang;
+    auto [garde, nouveau] = rangs.try_emplace(TCoursParRessourceRelations::Cle(AGenre, ARessource));
+    if (!nouveau && garde->second.Generation == generation) return garde->second;
+    TypeRCR cle{};
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ARessource;
+    int32_t premier = 0;
+    const int32_t nombre = IndexRessourceCours->CompterEgaux(cle, 2, premier);
+    garde->second = {generation, premier, nombre};
+    return garde->second;
+}
+
+int32_t TXiRelationCoursRessource_Base::RangDesLiensDeLaRessource(TypeGenreRessource AGenre,
+                                                                  uint32_t ARessource) {
+    return RangsDeLaRessource(AGenre, ARessource).Rang;
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDeLaRessource(uint32_t ARessource,

@@ -51,6 +51,14 @@ struct TypeCoursEtSemainesRelation {
 };
 class TCoursParRessourceRelations;
 
+// Where a resource's links lie in the resource-course index (IndexRessourceCours), as the link
+// table keeps it between its changes.
+struct TypeRangsLiensRessource {
+    uint64_t Generation = 0; // of the table's changes when counted
+    int32_t Rang = 0;        // the first of the resource's links, or where it would be
+    int32_t Nombre = 0;      // how many
+};
+
 class TXiRelationCoursRessource_Base : public TXiClientServeur<TypeRelationCoursRessource> {
     TLX_CLASS(TXiRelationCoursRessource_Base, TXiClientServeur<TypeRelationCoursRessource>)
 public:
@@ -196,6 +204,9 @@ protected:
     TXiSalle* FSalles;
 
 private:
+    // The resource's kept ranks, brought up to date.
+    const TypeRangsLiensRessource& RangsDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+
     TCoursParRessourceRelations* FCoursParRessource; // a hook of the table, which owns it
 };
 

@@ -103,7 +103,8 @@ TEST_F(SetupBaseXi, RollbackRestoresEveryTable) {
     TSetupBaseXi::DebuterTransactionTables(base.get(), t);
     // A table takes the begin at its first change; until then it reports it all the same.
     EXPECT_TRUE(t.Tables.empty());
-    for (int32_t i = 0; i < base->NombreTables(); ++i) EXPECT_TRUE(base->GetTableFromIndex(i)->EnTransaction());
+    for (int32_t i = 0; i < base->NombreTables(); ++i)
+        EXPECT_TRUE(base->GetTableFromIndex(i)->EnTransaction());
     ChangerToutesLesTables();
     EXPECT_EQ(t.Tables.size(), 4u);
     EXPECT_NE(Etat(*base), avant);

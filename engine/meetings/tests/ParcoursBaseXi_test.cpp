@@ -1,8 +1,8 @@
 // The walks over a school base: what they visit, in which order, with which weeks, and that they
 // stop at the first True and put the current articles back.
 
-#include "engine/meetings/ParcoursBaseXi.h"
 #include "data/xi/SetupBaseXi.h"
+#include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/tests/EcoleEssai.h"
 #include "foundation/collections/EnsembleDe.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -161,8 +161,8 @@ TEST_F(Parcours, CourseAndResourceWalksMatchAScanOfTheLinks) {
     }
 }
 
-// The links of a resource are walked from where the link table keeps their start: it must follow
-// insertions, removals, a link moved to another resource and a rollback.
+// The links of a resource are walked (and listed) from where the link table keeps their start: it
+// must follow insertions, removals, a link moved to another resource and a rollback.
 TEST_F(Parcours, ResourceWalksFollowLinkChangesAndRollbacks) {
     std::mt19937 alea(5911);
     std::vector<uint32_t> profs, cours;
@@ -185,9 +185,13 @@ TEST_F(Parcours, ResourceWalksFollowLinkChangesAndRollbacks) {
                 vus.push_back({L.NumeroCours, ALien});
                 return false;
             };
-            EXPECT_FALSE(ParcourirLiensDeRessourceEnPlace(B, Professeur, p, TypeEnsembleStatut{EnseignementNormal},
+            EXPECT_FALSE(ParcourirLiensDeRessourceEnPlace(B, Professeur, p,
+                                                          TypeEnsembleStatut{EnseignementNormal},
                                                           {true, false, true}, CDomainePlein, lire));
             EXPECT_EQ(vus, attendu) << AEtape << ", teacher " << p;
+            std::vector<uint32_t> numerosAttendus;
+            for (const auto& [k, n] : attendu) numerosAttendus.push_back(n);
+            EXPECT_EQ(liens->NumerosRelationsDeLaRessource(p, Professeur), numerosAttendus) << AEtape;
         }
     };
     verifier("start");

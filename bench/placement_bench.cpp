@@ -131,6 +131,39 @@ struct TypePasseMoteur {
     TEmpreinte Empreinte;
 };
 
+// One placement: evaluation, then the course put at its best place in a transaction of its own.
+// Not inlined, so that a profiler can count the placements alone (valgrind --toggle-collect).
+[[gnu::noinline]] void PlacerUnCours(TBaseXiBrv* ABase, uint32_t ACours, TypePasseMoteur& APasse) {
+    const auto debut = THorloge::now();
+    const TypeDomaine semaines =
+        ABase->XiCours()->GetArticle(ACours, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
+    TypeEvaluationUrgence e;
+    EvaluerUrgenceCoursParDefaut(ACours, semaines, e);
+    const auto evalue = THorloge::now();
+    bool refuse = false;
+    if (e.MeilleurePlace < PlacesSemaine) {
+        ComPtr<ITransactionBase> t;
+        ABase->DebuterTransaction(false, t);
+        TypeResultatPlacement r;
+        PoserCours(ABase, ACours, Pose, r, PlacesSemaine, cPoseSansDeplacerVerrouilles, CDomaineVide, 0,
+                   semaines, e.MeilleureSemaine, e.MeilleurePlace, false);
+        t->Valider();
+        refuse = r.EstUnRefus();
+        (refuse ? APasse.Refus : APasse.Places) += 1;
+    } else {
+        ++APasse.SansPlace;
+    }
+    const auto fin = THorloge::now();
+    APasse.Total += fin - debut;
+    APasse.Durees.push_back(Microsecondes(fin - debut));
+    APasse.Evaluations.push_back(Microsecondes(evalue - debut));
+    if (e.MeilleurePlace < PlacesSemaine) APasse.Poses.push_back(Microsecondes(fin - evalue));
+    for (uint64_t mot : {uint64_t(ACours), uint64_t(e.MeilleurePlace), uint64_t(e.MeilleureSemaine),
+                         e.DomaineRetenu.Bits(), uint64_t(uint32_t(e.NombrePlacesPossibles)),
+                         uint64_t(uint32_t(e.NonUrgence)), uint64_t(e.PlaceAmeliorable), uint64_t(refuse)})
+        APasse.Empreinte.Ajouter(mot);
+}
+
 void PasserMoteur(int32_t ATaille, TypePasseMoteur& APasse) {
     TEcolePlacement ecole(ATaille);
     TBaseXiBrv* base = ecole.B;
@@ -147,35 +180,7 @@ void PasserMoteur(int32_t ATaille, TypePasseMoteur& APasse) {
     APasse.APlacer = ecole.APlacer.size();
     APasse.Cours = ecole.Ecole.Cours.size();
     APasse.Durees.reserve(APasse.Durees.size() + ecole.APlacer.size());
-    for (uint32_t c : ecole.APlacer) {
-        const auto debut = THorloge::now();
-        const TypeDomaine semaines = base->XiCours()->GetArticle(c, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
-        TypeEvaluationUrgence e;
-        EvaluerUrgenceCoursParDefaut(c, semaines, e);
-        const auto evalue = THorloge::now();
-        bool refuse = false;
-        if (e.MeilleurePlace < PlacesSemaine) {
-            ComPtr<ITransactionBase> t;
-            base->DebuterTransaction(false, t);
-            TypeResultatPlacement r;
-            PoserCours(base, c, Pose, r, PlacesSemaine, cPoseSansDeplacerVerrouilles, CDomaineVide, 0, semaines,
-                       e.MeilleureSemaine, e.MeilleurePlace, false);
-            t->Valider();
-            refuse = r.EstUnRefus();
-            (refuse ? APasse.Refus : APasse.Places) += 1;
-        } else {
-            ++APasse.SansPlace;
-        }
-        const auto fin = THorloge::now();
-        APasse.Total += fin - debut;
-        APasse.Durees.push_back(Microsecondes(fin - debut));
-        APasse.Evaluations.push_back(Microsecondes(evalue - debut));
-        if (e.MeilleurePlace < PlacesSemaine) APasse.Poses.push_back(Microsecondes(fin - evalue));
-        for (uint64_t mot : {uint64_t(c), uint64_t(e.MeilleurePlace), uint64_t(e.MeilleureSemaine),
-                             e.DomaineRetenu.Bits(), uint64_t(uint32_t(e.NombrePlacesPossibles)),
-                             uint64_t(uint32_t(e.NonUrgence)), uint64_t(e.PlaceAmeliorable), uint64_t(refuse)})
-            APasse.Empreinte.Ajouter(mot);
-    }
+    for (uint32_t c : ecole.APlacer) PlacerUnCours(base, c, APasse);
     APasse.Apres = OctetsEnUsage();
     caches->LibererObjetsCalcul();
 }

@@ -3,6 +3,7 @@
 #include "data/xi/ObjetTransactionnel.h"
 #include "data/xi/ParametresBase.h"
 #include "data/xi/Publisher.h"
+#include "data/xi/SetupBaseXi.h"
 #include "data/xi/TransactionBase.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/objects/GenerationExtensions.h"
@@ -14,6 +15,7 @@ TLX_CLASS_IMPL(TBaseXi)
 
 TBaseXi::TBaseXi(int32_t ANumeroBase)
     : FSingletons(std::make_unique<TCollectionSingletonsTransactionnels>()), FNumeroBase(ANumeroBase),
+      FTransactionsTables(std::make_unique<TypeTransactionsBaseXi>()),
       FAssocGenre(std::make_unique<TAssocParGenreValeurEtTable>()),
       FPublisher(std::make_unique<TPublisherBaseXi>(this)) {
     if (ClasseGestionnaireInvocateursMultiplesCS)
@@ -23,6 +25,7 @@ TBaseXi::TBaseXi(int32_t ANumeroBase)
 TBaseXi::~TBaseXi() {
     // Whoever kept this base as found through the list of bases must look again.
     ChangerGenerationExtensions();
+    TSetupBaseXi::OublierBase(this);
     FCompagnons.clear();
     FCompagnonsPossedes.clear();
     FGestionnairesArticlesInitiaux.clear();
@@ -60,6 +63,7 @@ void TBaseXi::AjouterParametres(TParametresBase* AParametres) {
 }
 
 void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
+    ATable->RattacherTransactionsBase(FTransactionsTables.get(), uint32_t(FTables.size()));
     FTables.emplace_back(ATable);
     FTablesParClasse[ATable->ClassType()] = ATable;
 }

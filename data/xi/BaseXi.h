@@ -26,6 +26,7 @@ class TCollectionSingletonsTransactionnels;
 class TParametresBase;
 class TPublisherBaseXi;
 class TXiClientServeur_;
+struct TypeTransactionsBaseXi;
 struct IBaseTrans;
 struct ITransactionBase;
 
@@ -200,6 +201,8 @@ private:
     ComPtr<IBaseTrans> FGestionnaireTransactions;
     std::vector<std::unique_ptr<TParametresBase>> FParametres;
     std::vector<std::unique_ptr<TXiClientServeur_>> FTables;
+    // The base transactions open over the tables (SetupBaseXi.h).
+    std::unique_ptr<TypeTransactionsBaseXi> FTransactionsTables;
     std::vector<std::unique_ptr<TRequetesXi>> FRequetes;
     std::unique_ptr<TAssocParGenreValeurEtTable> FAssocGenre;
     std::unique_ptr<TPublisherBaseXi> FPublisher;

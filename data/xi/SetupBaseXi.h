@@ -1,9 +1,16 @@
 #pragma once
 // The file layer's access to a base of tables: its transaction manager, its list of service
 // proxies, and base transactions over every table. A base transaction opens one level on every
-// table, in the base's table order, and on the transactional singletons; it ends them all
-// together, by commit or rollback, in the same order. Each table stays its own unit of
-// rollback: only these operations tie the tables together.
+// table and on the transactional singletons; it ends them all together, by commit or rollback,
+// in the base's table order. Each table stays its own unit of rollback: only these operations
+// tie the tables together.
+//
+// A begin on a table only counts until its first change, so a table takes the begin of a base
+// transaction at its first change in it (TXi::PrendreDebutsBase) and is listed in the record
+// then: a begin costs nothing per table and a commit ends the changed tables alone. A rollback
+// still ends every table of the base (the untouched ones drop their current-article windows as
+// they always did). Records are ended innermost first as a rule; ending an outer one first makes
+// every table take every begin, after which it ends them as counts, as before.
 //
 //     TypeTransactionBaseXi t;
 //     TSetupBaseXi::DebuterTransactionTables(base, t);
@@ -19,11 +26,23 @@ class TXi;
 // A table's transaction handle: the table a begin was made on.
 using TypeTransactionXi = TXi*;
 
+// One base transaction while it is open; it stays where it is until ended (the base lists it).
 struct TypeTransactionBaseXi {
+    TypeTransactionBaseXi() = default;
+    // Dropped while open: abandoned, so that its base no longer lists it.
+    ~TypeTransactionBaseXi();
+    TypeTransactionBaseXi(const TypeTransactionBaseXi&) = delete;
+    TypeTransactionBaseXi& operator=(const TypeTransactionBaseXi&) = delete;
+
+    // The tables that took its begin, in the order of their first change.
     std::vector<TypeTransactionXi> Tables;
     TCollectionSingletonsTransactionnels* Singletons = nullptr;
+    // Nil once ended, abandoned, or its base destroyed.
+    TBaseXi* Base = nullptr;
+    // The base's tables when it began: those a rollback ends.
+    size_t NombreTables = 0;
 
-    bool EstVide() const { return Tables.empty() && !Singletons; }
+    bool EstVide() const { return Tables.empty() && !Singletons && !Base; }
 };
 
 class TSetupBaseXi : public TClasseNonInstanciable {
@@ -38,6 +57,14 @@ public:
     // Each ends every table's begin, in order, then the singletons', and empties the record.
     static void ValiderTransactionTables(TypeTransactionBaseXi& ATransaction);
     static void AnnulerTransactionTables(TypeTransactionBaseXi& ATransaction);
-    // Empties the record without ending anything (once the transaction has been ended).
+    // Empties the record without ending anything (once the transaction has been ended); the
+    // begins the tables took stay theirs.
     static void AbandonnerTransactionTables(TypeTransactionBaseXi& ATransaction);
+    // The base's destruction: its open records forget it.
+    static void OublierBase(TBaseXi* ABase);
+
+private:
+    // Takes the record off its base's open transactions; the tables listed in it no longer
+    // count its begin as taken.
+    static void Retirer(TypeTransactionBaseXi& ATransaction);
 };

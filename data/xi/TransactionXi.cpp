@@ -1,5 +1,7 @@
 #include "data/xi/TransactionXi.h"
 
+#include "data/xi/SetupBaseXi.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -24,6 +26,22 @@ void LibererSauvegardes(const std::vector<THookXi*>& AHooks, std::vector<THookXi
     }
 }
 } // namespace
+
+void TXi::RattacherTransactionsBase(TypeTransactionsBaseXi* ATransactions, uint32_t ARang) {
+    FTransactionsBase = ATransactions;
+    FDebutsBase = ATransactions ? ATransactions->Profondeur : 0;
+    FRangBase = ARang;
+}
+
+void TXi::PrendreDebutsBase() {
+    // Begins only count until a change: taken now, they are what a begin on every table at each
+    // base transaction's start would have left.
+    TypeTransactionsBaseXi& base = *FTransactionsBase;
+    for (; FDebutsBase < base.Profondeur; ++FDebutsBase) {
+        base.Ouvertes[FDebutsBase]->Tables.push_back(this);
+        ++FNbDebutsEnAttente;
+    }
+}
 
 void TXi::OuvrirNiveau() {
     --FNbDebutsEnAttente;

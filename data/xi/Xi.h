@@ -28,7 +28,17 @@
 
 class TXi;
 class TIndexCreation_;
+class TSetupBaseXi;
 struct TInfosTransaction;
+struct TypeTransactionBaseXi;
+
+// The base transactions open over the tables of one base (SetupBaseXi.h), outermost first. A
+// table of the base takes their begins at its first change in them, and is then listed in each,
+// so that a base transaction begins and commits over the tables it changed, not over every one.
+struct TypeTransactionsBaseXi {
+    uint32_t Profondeur = 0; // Ouvertes.size()
+    std::vector<TypeTransactionBaseXi*> Ouvertes;
+};
 
 // The slot list: slot i-1 holds the article numbered i, or nil.
 class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*> {
@@ -216,10 +226,20 @@ public:
     void HooksRefusantInsertion(const void* ARecord, std::vector<THookXi*>& AHooks);
     const std::vector<THookXi*>& Hooks() const { return FHooks; }
 
-    // A level is open or a begin is pending.
-    bool EnTransaction() const { return FTransactionCourante || FNbDebutsEnAttente > 0; }
+    // A level is open or a begin is pending (a base transaction's begin not taken yet included).
+    bool EnTransaction() const {
+        return FTransactionCourante || FNbDebutsEnAttente > 0 || DebutsBaseNonPris() > 0;
+    }
     TInfosTransaction* TransactionCourante() const { return FTransactionCourante; }
-    uint32_t NbDebutsEnAttente() const { return FNbDebutsEnAttente; }
+    uint32_t NbDebutsEnAttente() const { return FNbDebutsEnAttente + DebutsBaseNonPris(); }
+    // The base transactions the table follows, and its rank among the base's tables (set once, when
+    // the base adds it: transactions open then are not its own).
+    void RattacherTransactionsBase(TypeTransactionsBaseXi* ATransactions, uint32_t ARang);
+    uint32_t RangBase() const { return FRangBase; }
+    // Begins of open base transactions the table has not taken: it takes them at its next change.
+    uint32_t DebutsBaseNonPris() const {
+        return FTransactionsBase ? FTransactionsBase->Profondeur - FDebutsBase : 0;
+    }
 
     const TypeInfosArticleXi& InfosArticle() const { return FInfosArticle; }
     TClasseArticleXi GetClasseArticle() const { return FClasseArticle; }
@@ -240,11 +260,15 @@ public:
     void SetDernierResultat(int32_t AValeur) { FDernierResultat = AValeur; }
 
 protected:
-    // Turns a pending begin into a real level (TransactionXi.cpp).
+    // Turns a pending begin into a real level (TransactionXi.cpp), after taking the begins of the
+    // base transactions opened since the table last changed.
     void OuvrirNiveauSiDemande() {
+        if (FTransactionsBase && FDebutsBase != FTransactionsBase->Profondeur) PrendreDebutsBase();
         if (FNbDebutsEnAttente > 0) OuvrirNiveau();
     }
     void OuvrirNiveau();
+    // Takes the begins of the open base transactions not taken yet, listing the table in each.
+    void PrendreDebutsBase();
 
 private:
     TArticleXi_* Slot(uint32_t ANumero) const { return FArticles.GetVal(int32_t(ANumero) - 1); }
@@ -263,7 +287,12 @@ private:
     // that backs up many articles does not grow its list from nothing each time.
     void RecyclerBackups(std::vector<TSauvegardeXi*>& ABackups);
 
+    // The transaction fields, together: a base transaction's end reads them on each table it ends.
     TInfosTransaction* FTransactionCourante = nullptr;
+    TypeTransactionsBaseXi* FTransactionsBase = nullptr;
+    uint32_t FNbDebutsEnAttente = 0;
+    uint32_t FDebutsBase = 0; // begins of the base's open transactions taken (the outermost first)
+    uint32_t FRangBase = 0;
     std::unique_ptr<TAllocateurBackups> FAllocBackups;
     std::unique_ptr<TAllocateurArticlesXi> FAllocArticles;
     std::unique_ptr<TAllocateurBufferTmp> FAllocTampons;
@@ -277,9 +306,9 @@ private:
     std::unique_ptr<TIndexCreation_> FIndexNaturel;
     std::vector<TSauvegardeXi*> FBackupsRecycles; // empty, its capacity kept
     THookXi* FHookRefusant = nullptr;
-    uint32_t FNbDebutsEnAttente = 0;
     int32_t FDernierResultat = 0;
     bool FDeplacerInsertion = false; // the next insertion moves from its record (InsererDeplace)
 
     friend struct TypeEnumerateurNumerosXi;
+    friend class TSetupBaseXi;
 };

@@ -17,6 +17,9 @@
 // change touches one of the resource's links; a transaction level keeps the resources it
 // touched, so that its rollback drops their arrays too (the rollback restores the records
 // without telling the hooks which ones).
+//
+// Beside them, the index rank where each resource's links start: any change of the table moves
+// ranks, so every change and every rollback makes the kept ranks stale at once (a generation).
 class TCoursParRessourceRelations : public THookXi {
     TLX_CLASS(TCoursParRessourceRelations, THookXi)
 public:
@@ -54,6 +57,7 @@ public:
         return nullptr;
     }
     void AnnulerNiveau(THookXi*) override {
+        ++FGeneration;
         const size_t debut = FDebutsNiveaux.back();
         FDebutsNiveaux.pop_back();
         for (size_t i = debut; i < FTouchees.size(); ++i) Oublier(FTouchees[i]);
@@ -66,9 +70,12 @@ public:
     }
 
     std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
+    std::unordered_map<TypeCle, TypeRangsLiensRessource> FRangs;
+    uint64_t FGeneration = 1;
 
 private:
     void Oublier(TypeCle ACle) {
+        ++FGeneration;
         if (ACle == CleToutes)
             FTableaux.clear();
         else
@@ -288,14 +295,11 @@ bool TXiRelationCoursRessource_Base::RelationsDeMemeNomGroupe(uint32_t ACours, T
 
 std::span<const uint32_t> TXiRelationCoursRessource_Base::LiensDeLaRessource(TypeGenreRessource AGenre,
                                                                             uint32_t ARessource) {
-    TypeRCR cle{};
-    cle.GenreRessource = AGenre;
-    cle.NumeroRessource = ARessource;
-    int32_t premier;
-    const int32_t nombre = IndexRessourceCours->CompterEgaux(cle, 2, premier);
-    // CompterEgaux has sorted the pending numbers in: the list is the index's order.
-    if (nombre == 0) return {};
-    return {IndexRessourceCours->ListeTriee().Donnees() + (premier - 1), size_t(nombre)};
+    const TypeRangsLiensRessource& rangs = RangsDeLaRessource(AGenre, ARessource);
+    // The ranks were counted after the pending numbers were sorted in, and nothing changed since:
+    // the list is the index's order.
+    if (rangs.Nombre == 0) return {};
+    return {IndexRessourceCours->ListeTriee().Donnees() + (rangs.Rang - 1), size_t(rangs.Nombre)};
 }
 
 std::span<const TypeCoursEtSemainesRelation>
@@ -313,6 +317,28 @@ TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource 
         tableau.push_back({r.NumeroCours, r.DomaineRelation.Bits()});
     }
     return tableaux.emplace(cle, std::move(tableau)).first->second;
+}
+
+const TypeRangsLiensRessource& TXiRelationCoursRessource_Base::RangsDeLaRessource(TypeGenreRessource AGenre,
+                                                                                  uint32_t ARessource) {
+    auto& rangs = FCoursParRessource->FRangs;
+    const uint64_t generation = FCoursParRessource->FGeneration;
+    // Kept for a resource without links too (the walks ask for groups and parts that have none):
+    // one entry per resource asked for, as the walks ask for resources of the base.
+    auto [garde, nouveau] = rangs.try_emplace(TCoursParRessourceRelations::Cle(AGenre, ARessource));
+    if (!nouveau && garde->second.Generation == generation) return garde->second;
+    TypeRCR cle{};
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ARessource;
+    int32_t premier = 0;
+    const int32_t nombre = IndexRessourceCours->CompterEgaux(cle, 2, premier);
+    garde->second = {generation, premier, nombre};
+    return garde->second;
+}
+
+int32_t TXiRelationCoursRessource_Base::RangDesLiensDeLaRessource(TypeGenreRessource AGenre,
+                                                                  uint32_t ARessource) {
+    return RangsDeLaRessource(AGenre, ARessource).Rang;
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDeLaRessource(uint32_t ARessource,

@@ -51,6 +51,14 @@ struct TypeCoursEtSemainesRelation {
 };
 class TCoursParRessourceRelations;
 
+// Where a resource's links lie in the resource-course index (IndexRessourceCours), as the link
+// table keeps it between its changes.
+struct TypeRangsLiensRessource {
+    uint64_t Generation = 0; // of the table's changes when counted
+    int32_t Rang = 0;        // the first of the resource's links, or where it would be
+    int32_t Nombre = 0;      // how many
+};
+
 class TXiRelationCoursRessource_Base : public TXiClientServeur<TypeRelationCoursRessource> {
     TLX_CLASS(TXiRelationCoursRessource_Base, TXiClientServeur<TypeRelationCoursRessource>)
 public:
@@ -175,6 +183,10 @@ public:
     // table through its changes and transactions: valid until the table next changes.
     std::span<const TypeCoursEtSemainesRelation> CoursEtSemainesDeLaRessource(TypeGenreRessource AGenre,
                                                                             uint32_t ARessource);
+    // The rank in IndexRessourceCours where the resource's links start (its search on genre and
+    // resource), kept per resource until the table next changes: a walk of the links of a
+    // resource starts there without searching the index again.
+    int32_t RangDesLiensDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource);
 
 protected:
     // The numbers of the links of the resource, in index order, as they stand in the index:
@@ -192,6 +204,9 @@ protected:
     TXiSalle* FSalles;
 
 private:
+    // The resource's kept ranks, brought up to date.
+    const TypeRangsLiensRessource& RangsDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+
     TCoursParRessourceRelations* FCoursParRessource; // a hook of the table, which owns it
 };
 

@@ -101,8 +101,12 @@ TEST_F(SetupBaseXi, RollbackRestoresEveryTable) {
     const auto avant = Etat(*base);
     TypeTransactionBaseXi t;
     TSetupBaseXi::DebuterTransactionTables(base.get(), t);
-    EXPECT_EQ(t.Tables.size(), 4u);
+    // A table takes the begin at its first change; until then it reports it all the same.
+    EXPECT_TRUE(t.Tables.empty());
+    for (int32_t i = 0; i < base->NombreTables(); ++i)
+        EXPECT_TRUE(base->GetTableFromIndex(i)->EnTransaction());
     ChangerToutesLesTables();
+    EXPECT_EQ(t.Tables.size(), 4u);
     EXPECT_NE(Etat(*base), avant);
     TSetupBaseXi::AnnulerTransactionTables(t);
     EXPECT_TRUE(t.EstVide());
@@ -155,6 +159,67 @@ TEST_F(SetupBaseXi, OuterRollbackUndoesACommittedInnerTransaction) {
     TSetupBaseXi::ValiderTransactionTables(interne);
     TSetupBaseXi::AnnulerTransactionTables(externe);
     EXPECT_EQ(Etat(*base), avant);
+}
+
+TEST_F(SetupBaseXi, NestedRecordsListTheTablesChangedInThem) {
+    const auto avant = Etat(*base);
+    TypeTransactionBaseXi externe, interne;
+    TSetupBaseXi::DebuterTransactionTables(base.get(), externe);
+    Renommer(c6A, u"6A bis");
+    TSetupBaseXi::DebuterTransactionTables(base.get(), interne);
+    base->Eleves->Supprimer(e1);
+    Renommer(c6A, u"6A ter");
+    // The students' first change takes both begins; the classes' own level stays the outer one's.
+    EXPECT_EQ(externe.Tables, (std::vector<TXi*>{base->Classes, base->Eleves}));
+    EXPECT_EQ(interne.Tables, (std::vector<TXi*>{base->Eleves, base->Classes}));
+    EXPECT_EQ(base->Adresses->NbDebutsEnAttente(), 2u);
+    EXPECT_EQ(base->Adresses->TransactionCourante(), nullptr);
+    TSetupBaseXi::ValiderTransactionTables(interne);
+    EXPECT_TRUE(base->Eleves->EnTransaction());
+    EXPECT_EQ(base->Adresses->NbDebutsEnAttente(), 1u);
+    TSetupBaseXi::AnnulerTransactionTables(externe);
+    EXPECT_EQ(Etat(*base), avant);
+    for (int32_t i = 0; i < base->NombreTables(); ++i)
+        EXPECT_FALSE(base->GetTableFromIndex(i)->EnTransaction());
+}
+
+TEST_F(SetupBaseXi, AnOuterRecordEndedFirstEndsEveryTableOnce) {
+    // The outer commit consumes the inner begin of every table; the inner rollback then undoes
+    // each table's level, as begins ended on every table at once always did.
+    const auto avant = Etat(*base);
+    TypeTransactionBaseXi externe, interne;
+    TSetupBaseXi::DebuterTransactionTables(base.get(), externe);
+    Renommer(c6A, u"6A bis");
+    TSetupBaseXi::DebuterTransactionTables(base.get(), interne);
+    base->Eleves->Supprimer(e1);
+    TSetupBaseXi::ValiderTransactionTables(externe);
+    EXPECT_TRUE(base->Classes->EnTransaction());
+    TSetupBaseXi::AnnulerTransactionTables(interne);
+    EXPECT_EQ(Etat(*base), avant);
+    for (int32_t i = 0; i < base->NombreTables(); ++i)
+        EXPECT_FALSE(base->GetTableFromIndex(i)->EnTransaction());
+}
+
+TEST_F(SetupBaseXi, ARecordDroppedOpenLeavesTheNextTransactionsWhole) {
+    {
+        TypeTransactionBaseXi perdue;
+        TSetupBaseXi::DebuterTransactionTables(base.get(), perdue);
+    }
+    TypeTransactionBaseXi t;
+    TSetupBaseXi::DebuterTransactionTables(base.get(), t);
+    Renommer(c6A, u"6A bis");
+    EXPECT_EQ(t.Tables, std::vector<TXi*>{base->Classes});
+    TSetupBaseXi::AnnulerTransactionTables(t);
+    EXPECT_FALSE(base->Classes->EnTransaction());
+    EXPECT_EQ(base->Classes->GetArticleExistant(c6A)->Contenu().Nom, u"6A");
+    // A record outliving its base forgets it.
+    TypeTransactionBaseXi survivante;
+    {
+        auto autre = TBaseXi::Creer<TBaseEssai>();
+        TSetupBaseXi::DebuterTransactionTables(autre.get(), survivante);
+    }
+    TSetupBaseXi::AbandonnerTransactionTables(survivante);
+    EXPECT_TRUE(survivante.EstVide());
 }
 
 TEST_F(SetupBaseXi, BeginAndEndWithoutChangesOpenNoLevel) {

@@ -1,6 +1,7 @@
 // The walks over a school base: what they visit, in which order, with which weeks, and that they
 // stop at the first True and put the current articles back.
 
+#include "data/xi/SetupBaseXi.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/tests/EcoleEssai.h"
 #include "foundation/collections/EnsembleDe.h"
@@ -157,6 +158,77 @@ TEST_F(Parcours, CourseAndResourceWalksMatchAScanOfTheLinks) {
         EXPECT_EQ(enPlace, reference) << "course " << k;
         EXPECT_EQ(CoursCourant(), cours[3]);
         EXPECT_EQ(LienCourant(), liens[5].Numero);
+    }
+}
+
+// The links of a resource are walked (and listed) from where the link table keeps their start: it
+// must follow insertions, removals, a link moved to another resource and a rollback.
+TEST_F(Parcours, ResourceWalksFollowLinkChangesAndRollbacks) {
+    std::mt19937 alea(5911);
+    std::vector<uint32_t> profs, cours;
+    for (int i = 0; i < 5; ++i) profs.push_back(Prof());
+    for (int i = 0; i < 12; ++i) cours.push_back(UnCours());
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
+    std::vector<uint32_t> numeros;
+    for (int i = 0; i < 30; ++i)
+        numeros.push_back(Lien(cours[alea() % cours.size()], Professeur, profs[alea() % profs.size()]));
+    auto verifier = [&](const std::string& AEtape) {
+        for (uint32_t p : profs) {
+            // A scan: the teacher's links in course order, then in number order.
+            std::vector<std::pair<uint32_t, uint32_t>> attendu, vus;
+            for (uint32_t n = 1; n <= liens->NombreLogique(); ++n)
+                if (const auto* a = liens->GetArticle(n, 0);
+                    a && a->Contenu().GenreRessource == Professeur && a->Contenu().NumeroRessource == p)
+                    attendu.push_back({a->Contenu().NumeroCours, n});
+            std::sort(attendu.begin(), attendu.end());
+            auto lire = [&](uint32_t ALien, const TypeRelationCoursRessource& L, const TypeCours&) {
+                vus.push_back({L.NumeroCours, ALien});
+                return false;
+            };
+            EXPECT_FALSE(ParcourirLiensDeRessourceEnPlace(B, Professeur, p,
+                                                          TypeEnsembleStatut{EnseignementNormal},
+                                                          {true, false, true}, CDomainePlein, lire));
+            EXPECT_EQ(vus, attendu) << AEtape << ", teacher " << p;
+            std::vector<uint32_t> numerosAttendus;
+            for (const auto& [k, n] : attendu) numerosAttendus.push_back(n);
+            EXPECT_EQ(liens->NumerosRelationsDeLaRessource(p, Professeur), numerosAttendus) << AEtape;
+        }
+    };
+    verifier("start");
+    for (int etape = 0; etape < 40; ++etape) {
+        TypeTransactionBaseXi transaction;
+        const bool annuler = etape % 4 == 3;
+        if (annuler) {
+            TSetupBaseXi::DebuterTransactionTables(B, transaction);
+            verifier("before a rolled-back step"); // ranks kept inside the transaction
+        }
+        switch (alea() % 3) {
+        case 0:
+            numeros.push_back(Lien(cours[alea() % cours.size()], Professeur, profs[alea() % profs.size()]));
+            break;
+        case 1:
+            if (numeros.size() > 5) {
+                const size_t i = alea() % numeros.size();
+                liens->Supprimer(numeros[i]);
+                numeros.erase(numeros.begin() + std::ptrdiff_t(i));
+            }
+            break;
+        default: {
+            TypeRelationCoursRessource r;
+            const uint32_t n = numeros[alea() % numeros.size()];
+            liens->LireArticle(n, r);
+            r.NumeroRessource = profs[alea() % profs.size()];
+            liens->ModifierArticleSansControle(n, r);
+        }
+        }
+        verifier("step " + std::to_string(etape));
+        if (annuler) {
+            TSetupBaseXi::AnnulerTransactionTables(transaction);
+            numeros.clear();
+            for (uint32_t n = 1; n <= liens->NombreLogique(); ++n)
+                if (liens->Existe(n)) numeros.push_back(n);
+            verifier("rollback " + std::to_string(etape));
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 TLX_CLASS_IMPL(TViolable)
 TLX_CLASS_IMPL(TContrainteCours)
@@ -150,7 +151,9 @@ TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const {
 }
 
 String TContrainteIndirecteCours::StrPourTrace() const {
-    const uint32_t cousin = FBaseXiBrv ? FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant() : 0;
+    const uint32_t cousin = FCousinCourant.Cours                ? FCousinCourant.NumeroCours
+                            : FBaseXiBrv ? FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant()
+                                         : 0;
     return TContrainteIndirecte::StrPourTrace() + u" pour cousin " + IntToStr(int64_t(cousin));
 }
 
@@ -180,7 +183,18 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
     TContexteContraintesCours* contexte = ContexteCours();
     TXiCours* cours = base->XiCours();
     TXiRelationCoursRessource* liens = base->XiRelationCoursRessource();
-    TSauvegardeCourant sc(cours), sl(liens);
+    // A constraint that reads its cousins in place moves no current article.
+    const bool enPlace = CousinLuEnPlace();
+    std::optional<TSauvegardeCourant> sc, sl;
+    if (!enPlace) {
+        sc.emplace(cours);
+        sl.emplace(liens);
+    }
+    // Forgotten on every way out: no record is read outside the walk.
+    struct TOubliCousin {
+        TypeCousinEnPlace& Cousin;
+        ~TOubliCousin() { Cousin = {}; }
+    } oubli{FCousinCourant};
 
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
     AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);
@@ -196,9 +210,16 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(a->Contenu()) : a->Contenu().DomaineCours;
         const TypeDomaine semaines = ADomaine * vrai * l->Contenu().DomaineRelation;
         if (semaines.EstVide()) continue;
-        if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
-        if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
-        if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+        const TypeRelationCoursRessource& lien = l->Contenu();
+        if (enPlace) {
+            if (contexte) contexte->AccederPlacesGenantes(lien.NumeroCours, a->Contenu(), lien.GenreRessource,
+                                                          lien.NumeroRessource);
+        } else {
+            if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
+            if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
+            if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+        }
+        FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &a->Contenu()};
         FViolable->PreparerViolation(AValeursPlaces, semaines);
         AValeursPlaces.ActiverSurdiagnostic(false);
         Appliquer(AValeursPlaces, semaines);
@@ -247,7 +268,7 @@ void TContrainteIndirecteCours::AjouterPlacesGenantesCousinCourant() {
     const TContexteContraintesCours* contexte = ContexteCours();
     const TTableauDomaine* genants = contexte ? contexte->Genants() : nullptr;
     if (!genants || contexte->InfoBase.PlacesParJour == 0) return;
-    const TypeCours& cousin = FBaseXiBrv->XiCours()->Courant().Contenu;
+    const TypeCours& cousin = FCousinCourant.Cours ? *FCousinCourant.Cours : FBaseXiBrv->XiCours()->Courant().Contenu;
     const uint32_t jour = FBaseXiBrv->XiCours()->PlaceEffective(cousin) / contexte->InfoBase.PlacesParJour;
     TTableauDomaine* table = PlacesOuCousinGenantDuJour(jour);
     if (!table) return;

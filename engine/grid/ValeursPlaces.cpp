@@ -88,11 +88,13 @@ void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uin
     if (!semaines) return;
     TypeValeurIntParSemaine& ligne = FValeurs[APlace];
     PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = AVal; });
+    NoterValeurEcrite(AVal);
     MarquerEcrit(APlace, semaines);
 }
 
 void TValeursHebdoParPlace::SetValeur(uint32_t ASemaine, uint32_t APlace, int32_t AVal) {
     FValeurs[APlace][ASemaine - 1] = AVal;
+    NoterValeurEcrite(AVal);
     MarquerEcrit(APlace, BitsSemaine(ASemaine));
 }
 
@@ -105,6 +107,7 @@ void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomain
         for (TypeValeurIntParSemaine& ligne : FValeurs)
             PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = AValeur; });
     }
+    NoterValeurEcrite(AValeur);
     if (AValeur != 0) MarquerToutEcrit(semaines);
 }
 
@@ -171,6 +174,7 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     FValeurs.assign(ANbPlaces, TypeValeurIntParSemaine{});
     FPlacesEcrites.assign((size_t(ANbPlaces) + 63) / 64, 0);
     FSemainesEcrites = 0;
+    BorneValeursNulles();
 }
 
 void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource) {
@@ -180,6 +184,8 @@ void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource
 
 void TValeursHebdoParPlace::ViderValeursEcrites() {
     const uint64_t semaines = FSemainesEcrites;
+    // Every value not 0 is in a written week of a written place.
+    BorneValeursNulles();
     if (!semaines) return;
     if (std::popcount(semaines) > 8) {
         PourChaquePlaceEcrite([&](uint32_t p) { FValeurs[p].fill(0); });
@@ -252,6 +258,7 @@ void TValeursPlaces::ViderEcritures() {
         });
     }
     OublierEcritures();
+    BorneValeursNulles();
     // Only the just-notified places hold just-notified weeks.
     TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
     TypeDomaine* justeSuspectes = FPlacesJusteSuspectes.Donnees();
@@ -303,6 +310,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
         FPlacesSuspectes.SetDomaine(p, ASource.FPlacesSuspectes.GetDomaine(p));
     });
     CopierEcritures(ASource);
+    FBorneValeurs = ASource.FBorneValeurs;
     FGenantsParPlace->Copier(*ASource.FGenantsParPlace);
     FGenantsCollectifsParPlace->Copier(*ASource.FGenantsCollectifsParPlace);
     FGenantsEcrits = true;
@@ -515,6 +523,11 @@ void TValeursPlaces::IncrementerToutesPlaces(const TypeDomaine& ADomaine, const 
     // the mask, shifted, is the maximum).
     TypeValeurIntParSemaine limites;
     for (size_t i = 0; i < ajouts.size(); ++i) limites[i] = CMax - 1 - ajouts[i];
+    int32_t plusGrand = 0;
+    for (int32_t a : ajouts) plusGrand = std::max(plusGrand, a);
+    FBorneValeurs = FBorneValeurs < CBorneSommeSimple && uint32_t(plusGrand) < CBorneSommeSimple
+                        ? FBorneValeurs + uint32_t(plusGrand)
+                        : CBorneInconnue;
     // Only the span of the weeks that add something.
     const size_t debut = size_t(std::countr_zero(semaines)) - 1, fin = size_t(64 - std::countl_zero(semaines)) - 1;
     for (uint32_t p = 0; p < ANombrePlaces; ++p) {

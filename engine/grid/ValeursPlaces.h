@@ -30,6 +30,7 @@
 #include "foundation/calendar/Domaine.h"
 #include "tables/common/TableauDomaine.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -141,6 +142,16 @@ protected:
     void IncrementerLigne(uint32_t APlace, uint64_t ASemaines, int32_t AValeur) {
         if (AValeur == 0 || !ASemaines) return;
         int32_t* const ligne = FValeurs[APlace].data();
+        // While every value and the increment lie within +-2^30, no value is an end and no sum
+        // reaches one: the rule is the plain sum.
+        const uint32_t ampleur = Ampleur(AValeur);
+        if (FBorneValeurs < CBorneSommeSimple && ampleur < CBorneSommeSimple) {
+            for (uint64_t b = ASemaines; b; b &= b - 1) ligne[size_t(std::countr_zero(b)) - 1] += AValeur;
+            FBorneValeurs += ampleur;
+            MarquerEcrit(APlace, ASemaines);
+            return;
+        }
+        FBorneValeurs = CBorneInconnue;
         // The candidate sum is taken unsigned (it is kept only when it does not overflow).
         const uint32_t ajout = uint32_t(AValeur);
         if (AValeur > 0) {
@@ -173,6 +184,21 @@ protected:
     // Set by a descendant whose other members share the marks: Vider then keeps them for the
     // descendant's own clearing.
     bool FMarquesPartagees = false;
+
+    // The magnitude of a value, and a bound on the magnitude of every value of the rows
+    // (CBorneInconnue: none known), kept by every write: the increments take the plain sum
+    // while it stays below CBorneSommeSimple. A descendant writing FValeurs directly notes the
+    // values written (NoterValeurEcrite) or forgets the bound.
+    static constexpr uint32_t CBorneSommeSimple = uint32_t(1) << 30;
+    static constexpr uint32_t CBorneInconnue = ~uint32_t(0);
+    static uint32_t Ampleur(int32_t AValeur) {
+        return AValeur < 0 ? 0u - uint32_t(AValeur) : uint32_t(AValeur);
+    }
+    void NoterValeurEcrite(int32_t AValeur) { FBorneValeurs = std::max(FBorneValeurs, Ampleur(AValeur)); }
+    void OublierBorneValeurs() { FBorneValeurs = CBorneInconnue; }
+    // Every value is 0 again.
+    void BorneValeursNulles() { FBorneValeurs = 0; }
+    uint32_t FBorneValeurs = 0;
 
 private:
     uint64_t FSemainesEcrites = 0;       // bit w: week w written at some place

@@ -216,6 +216,7 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
     FMarquesPartagees = true;
     FListeJusteNotifiees.reserve(AInfosBase.PlacesParSemaine);
+    FDiagnosticsEnAttente.resize(AInfosBase.PlacesParSemaine);
 }
 
 TValeursPlaces::TValeursPlaces(const TValeursPlaces* AModele) : TValeursPlaces(AModele->InfoBase()) {}
@@ -229,9 +230,11 @@ void TValeursPlaces::ViderEcritures() {
     const uint64_t semaines = SemainesEcrites();
     TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
     TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
+    // A waiting diagnostic lies within the written weeks of a written place: it goes with them.
     auto viderEnsembles = [&](uint32_t p) {
         impossibles[p].Vider();
         suspectes[p].Vider();
+        FDiagnosticsEnAttente[p].Semaines = 0;
     };
     if (std::popcount(semaines) == 1) {
         const size_t w = size_t(std::countr_zero(semaines)) - 1;
@@ -305,6 +308,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
     ASource.PourChaquePlaceEcrite([&](uint32_t p) {
         if (p >= n) return;
         FValeurs[p] = ASource.FValeurs[p];
+        ASource.EcrireDiagnosticEnAttente(p);
         FDiagnosticsParPlace[p] = ASource.FDiagnosticsParPlace[p];
         FPlacesImpossibles.SetDomaine(p, ASource.FPlacesImpossibles.GetDomaine(p));
         FPlacesSuspectes.SetDomaine(p, ASource.FPlacesSuspectes.GetDomaine(p));
@@ -324,7 +328,9 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
         APlace, (FPlacesImpossibles.GetDomaine(APlace) - d) + (ASource.FPlacesImpossibles.GetDomaine(APlace) * d));
     FPlacesSuspectes.SetDomaine(
         APlace, (FPlacesSuspectes.GetDomaine(APlace) - d) + (ASource.FPlacesSuspectes.GetDomaine(APlace) * d));
+    ASource.EcrireDiagnosticEnAttente(APlace);
     const TypeDiagnosticsHebdo& source = ASource.FDiagnosticsParPlace[APlace];
+    FDiagnosticsEnAttente[APlace].Semaines = 0; // the row is replaced whole
     uint64_t semaines = 0;
     for (uint32_t w = 1; w <= 52; ++w)
         if (!source[w - 1].Empty()) semaines |= uint64_t(1) << w;
@@ -370,6 +376,7 @@ bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEval
 
 size_t TValeursPlaces::OctetsGrille() const {
     return OctetsValeurs() + FDiagnosticsParPlace.size() * sizeof(TypeDiagnosticsHebdo) +
+           FDiagnosticsEnAttente.size() * sizeof(TypeDiagnosticEnAttente) +
            4 * size_t(FPlacesImpossibles.Count()) * sizeof(TypeDomaine);
 }
 
@@ -587,6 +594,13 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 // ---------------------------------------------------------------------------------------------
 // Interdictions
 
+void TValeursPlaces::EcrireDiagnosticEnAttente(uint32_t APlace) const {
+    TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
+    if (!attente.Semaines) return;
+    AjouterDiagnostic(FDiagnosticsParPlace[APlace], attente.Semaines, attente.Diagnostic);
+    attente.Semaines = 0;
+}
+
 void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                    const TypeArgsEtendus& AArgs) {
     FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
@@ -594,7 +608,10 @@ void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace,
     FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
     FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
     NoterJusteNotifiee(APlace);
-    AjouterDiagnostic(FDiagnosticsParPlace[APlace], ADomaine.Semaines(), ACauseDiagno);
+    TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
+    if (attente.Semaines && attente.Diagnostic != ACauseDiagno) EcrireDiagnosticEnAttente(APlace);
+    attente.Diagnostic = ACauseDiagno;
+    attente.Semaines |= ADomaine.Semaines();
     MarquerEcrit(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
         FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ADomaine);
@@ -795,6 +812,7 @@ TypeDomaine TValeursPlaces::DomainePossible(const TypeDomainesFrequences& ADomai
 
 TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const {
     TypeDiagnostics resultat;
+    EcrireDiagnosticEnAttente(APlace);
     const TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[APlace];
     PourChaqueSemaine(ADomaine.Semaines(), [&](uint32_t w) { resultat += diags[w - 1]; });
     if (resultat.Contains(DiagDemiPensionPasDeService)) resultat.Exclude(DiagDemiPensionMaximaDepasses);

@@ -417,7 +417,10 @@ public:
     const TTableauDomaine& PlacesSuspectes() const { return FPlacesSuspectes; }
     const TTableauDomaine& PlacesJusteImpossibles() const { return FPlacesJusteImpossibles; }
     const TTableauDomaine& PlacesJusteSuspectes() const { return FPlacesJusteSuspectes; }
-    const TypeDiagnosticsHebdo& DiagnosticsParPlace(uint32_t APlace) const { return FDiagnosticsParPlace[APlace]; }
+    const TypeDiagnosticsHebdo& DiagnosticsParPlace(uint32_t APlace) const {
+        EcrireDiagnosticEnAttente(APlace);
+        return FDiagnosticsParPlace[APlace];
+    }
     const TGenantsParPlace& GenantsParPlace() const { return *FGenantsParPlace; }
     const TGenantsCollectifsParPlace& GenantsCollectifsParPlace() const { return *FGenantsCollectifsParPlace; }
     TDiagnostics* Diagnostics() const { return FDiagnostics; }
@@ -431,7 +434,19 @@ public:
 protected:
     TTableauDomaine FPlacesImpossibles;
     TTableauDomaine FPlacesSuspectes;
-    std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
+    // A descendant reading a place's row writes the place's waiting diagnostic first
+    // (EcrireDiagnosticEnAttente); one adding to it may write there directly.
+    mutable std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
+    // Per place, a cause noted over some weeks and not yet written into the row: the
+    // interdictions of a constraint note one cause at a place again and again, one byte per
+    // week of the row, so their weeks are gathered here and written once, when the row is read
+    // or another cause comes.
+    struct TypeDiagnosticEnAttente {
+        uint64_t Semaines = 0;
+        TypeDiagnostic Diagnostic = DiagAucun;
+    };
+    mutable std::vector<TypeDiagnosticEnAttente> FDiagnosticsEnAttente;
+    void EcrireDiagnosticEnAttente(uint32_t APlace) const;
     std::unique_ptr<TGenantsParPlace> FGenantsParPlace;
     std::unique_ptr<TGenantsCollectifsParPlace> FGenantsCollectifsParPlace;
     TDiagnostics* FDiagnostics = nullptr; // not owned

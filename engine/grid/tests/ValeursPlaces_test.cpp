@@ -474,6 +474,39 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
     }
 }
 
+// Causes noted at a place one after the other, the same again and again or changing, read back
+// week by week and over weeks as they were noted.
+TEST_F(ValeursPlaces, DiagnosticRowsHoldEveryCauseNotedInItsWeeks) {
+    std::mt19937 alea(23);
+    const TypeDiagnostic causes[] = {DiagOccupe, DiagOccupe, DiagVoeuCours, DiagOccupeVerrouilleDure};
+    for (int essai = 0; essai < 100; ++essai) {
+        Initialiser(1);
+        std::array<std::array<TypeDiagnostics, 52>, 3> modele{};
+        for (int i = 0; i < 1 + int(alea() % 8); ++i) {
+            const uint32_t p = alea() % 3;
+            const TypeDiagnostic d = causes[alea() % 4];
+            const TypeDomaine w = TypeDomaine::DepuisBits((uint64_t(alea()) << 32 | alea()) & MasqueBitsDomaine);
+            if (alea() % 2)
+                G.InterdirePlace(w, p, d, DiagnoPourRessource, false, {}, 0, 0);
+            else
+                G.Interdire(w, p, p, 1, nullptr, {}, d, DiagnoPourRessource, false, {}, 0, 0);
+            for (uint32_t k = 1; k <= 52; ++k)
+                if (w.Contient(k)) modele[p][k - 1].Include(d);
+            // A read of another place between the notes changes nothing.
+            if (alea() % 3 == 0) (void)G.DiagnosticsALaPlace(alea() % 3, CMasqueDomaine);
+        }
+        for (uint32_t p = 0; p < 3; ++p) {
+            const TypeDomaine w = TypeDomaine::DepuisBits((uint64_t(alea()) << 32 | alea()) & MasqueBitsDomaine);
+            TypeDiagnostics union_;
+            for (uint32_t k = 1; k <= 52; ++k)
+                if (w.Contient(k)) union_ += modele[p][k - 1];
+            ASSERT_EQ(G.DiagnosticsALaPlace(p, w), union_) << essai << " " << p;
+            for (uint32_t k = 1; k <= 52; ++k)
+                ASSERT_EQ(G.DiagnosticsParPlace(p)[k - 1], modele[p][k - 1]) << essai << " " << p << " " << k;
+        }
+    }
+}
+
 TEST_F(ValeursPlaces, CopiesTakeTheContentButNotTheCollector) {
     TDiagnostics diagnostics(nullptr, 24, CMasqueDomaine);
     const uint32_t un[] = {41};

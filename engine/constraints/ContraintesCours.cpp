@@ -190,11 +190,13 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         sc.emplace(cours);
         sl.emplace(liens);
     }
-    // Forgotten on every way out: no record is read outside the walk.
-    struct TOubliCousin {
+    // Put back on every way out, as the current articles are: a walk started from inside
+    // another's Appliquer leaves that one its cousin.
+    struct TRemiseCousin {
         TypeCousinEnPlace& Cousin;
-        ~TOubliCousin() { Cousin = {}; }
-    } oubli{FCousinCourant};
+        const TypeCousinEnPlace Avant;
+        ~TRemiseCousin() { Cousin = Avant; }
+    } remise{FCousinCourant, FCousinCourant};
 
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
     AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);

@@ -312,6 +312,12 @@ public:
                           TypeGenreDiagnostic AGenreDiagno);
     TypeDomaine IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
                                  TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+    // IncrementerPlace without diagnostic over the weeks (bits 1 to 52 of ASemaines), for a caller
+    // that knows the calculation trace is off: the row step alone, inline (the scorer writes every
+    // possible place of every evaluation).
+    void IncrementerPlaceSansTrace(uint64_t ASemaines, uint32_t APlace, int32_t AValeur) {
+        IncrementerLigne(APlace, ASemaines & MasqueBitsDomaine, AValeur);
+    }
     // Every place below ANombrePlaces gets AValeurs[w - 1] (0 or more) added in each week w of
     // ADomaine, without diagnostic: the same as IncrementerPlace over the places of each value's
     // weeks, values ascending (which the trace then shows step by step), in one pass per place.

@@ -206,22 +206,23 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
     for (int32_t i = 0; i <= dernier; ++i) {
         // The weeks are read in the table first: a cousin outside them is not made current.
         const uint32_t numeroLien = ACousins[size_t(i)];
-        const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(numeroLien, 0);
-        const TArticle<TypeCours>* a = l ? cours->GetArticle(l->Contenu().NumeroCours, 0) : nullptr;
-        if (!a) continue;
-        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(a->Contenu()) : a->Contenu().DomaineCours;
-        const TypeDomaine semaines = ADomaine * vrai * l->Contenu().DomaineRelation;
+        if (!liens->Existe(numeroLien)) continue;
+        const TypeRelationCoursRessource& lien =
+            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(numeroLien));
+        if (!cours->Existe(lien.NumeroCours)) continue;
+        const TypeCours& cousin = *static_cast<const TypeCours*>(cours->RecordDe(lien.NumeroCours));
+        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
+        const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
         if (semaines.EstVide()) continue;
-        const TypeRelationCoursRessource& lien = l->Contenu();
         if (enPlace) {
-            if (contexte) contexte->AccederPlacesGenantes(lien.NumeroCours, a->Contenu(), lien.GenreRessource,
-                                                          lien.NumeroRessource);
+            if (contexte)
+                contexte->AccederPlacesGenantes(lien.NumeroCours, cousin, lien.GenreRessource, lien.NumeroRessource);
         } else {
             if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
             if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
             if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
         }
-        FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &a->Contenu()};
+        FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
         FViolable->PreparerViolation(AValeursPlaces, semaines);
         AValeursPlaces.ActiverSurdiagnostic(false);
         Appliquer(AValeursPlaces, semaines);

@@ -82,13 +82,13 @@ bool ParcourirLiensDuCousin(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     TXiCours* cours = ABase->XiCours();
     for (const TypeCoursEtSemainesRelation& e : liens->CoursEtSemainesDeLaRessource(AGenre, ACousin)) {
-        const TArticle<TypeCours>* c = cours->GetArticle(e.Cours, 0);
-        const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(e.Lien, 0);
-        if (!l || !c) continue;
-        if (!AStatuts.Contains(c->Contenu().StatutCours)) continue;
+        // The records read by number with the tables' inline test of existence.
+        if (!cours->Existe(e.Cours) || !liens->Existe(e.Lien)) continue;
+        const auto& c = *static_cast<const TypeCours*>(cours->RecordDe(e.Cours));
+        if (!AStatuts.Contains(c.StatutCours)) continue;
         NombreRelationsFusionnees = 1;
         if ((TypeDomaine::DepuisBits(e.Semaines) * CMasqueDomaine).EstDisjoint(ADomaine)) continue;
-        if (e.Lien != 0 && e.Cours != 0 && AVisite(e.Lien, l->Contenu(), c->Contenu())) return true;
+        if (AVisite(e.Lien, *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(e.Lien)), c)) return true;
     }
     return false;
 }

@@ -217,6 +217,7 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
     FMarquesPartagees = true;
     FListeJusteNotifiees.reserve(AInfosBase.PlacesParSemaine);
     FDiagnosticsEnAttente.resize(AInfosBase.PlacesParSemaine);
+    FLignesDiagnosticsEcrites.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
 }
 
 TValeursPlaces::TValeursPlaces(const TValeursPlaces* AModele) : TValeursPlaces(AModele->InfoBase()) {}
@@ -240,28 +241,32 @@ void TValeursPlaces::ViderEcritures() {
         const size_t w = size_t(std::countr_zero(semaines)) - 1;
         PourChaquePlaceEcrite([&](uint32_t p) {
             FValeurs[p][w] = 0;
-            std::memset(static_cast<void*>(&FDiagnosticsParPlace[p][w]), 0, sizeof(TypeDiagnostics));
+            if (LigneDiagnosticsAEteEcrite(p))
+                std::memset(static_cast<void*>(&FDiagnosticsParPlace[p][w]), 0, sizeof(TypeDiagnostics));
             viderEnsembles(p);
         });
     } else if (std::popcount(semaines) > 8) {
         PourChaquePlaceEcrite([&](uint32_t p) {
             FValeurs[p].fill(0);
-            std::memset(static_cast<void*>(FDiagnosticsParPlace[p].data()), 0, sizeof(TypeDiagnosticsHebdo));
+            if (LigneDiagnosticsAEteEcrite(p))
+                std::memset(static_cast<void*>(FDiagnosticsParPlace[p].data()), 0, sizeof(TypeDiagnosticsHebdo));
             viderEnsembles(p);
         });
     } else {
         PourChaquePlaceEcrite([&](uint32_t p) {
             TypeValeurIntParSemaine& valeurs = FValeurs[p];
             TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
+            const bool ligne = LigneDiagnosticsAEteEcrite(p);
             PourChaqueSemaine(semaines, [&](uint32_t w) {
                 valeurs[w - 1] = 0;
-                std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
+                if (ligne) std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
             });
             viderEnsembles(p);
         });
     }
     OublierEcritures();
     BorneValeursNulles();
+    std::fill(FLignesDiagnosticsEcrites.begin(), FLignesDiagnosticsEcrites.end(), 0);
     // Only the just-notified places hold just-notified weeks.
     TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
     TypeDomaine* justeSuspectes = FPlacesJusteSuspectes.Donnees();
@@ -309,7 +314,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
         if (p >= n) return;
         FValeurs[p] = ASource.FValeurs[p];
         ASource.EcrireDiagnosticEnAttente(p);
-        FDiagnosticsParPlace[p] = ASource.FDiagnosticsParPlace[p];
+        LigneDiagnosticsEcrite(p) = ASource.FDiagnosticsParPlace[p];
         FPlacesImpossibles.SetDomaine(p, ASource.FPlacesImpossibles.GetDomaine(p));
         FPlacesSuspectes.SetDomaine(p, ASource.FPlacesSuspectes.GetDomaine(p));
     });
@@ -334,7 +339,7 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
     uint64_t semaines = 0;
     for (uint32_t w = 1; w <= 52; ++w)
         if (!source[w - 1].Empty()) semaines |= uint64_t(1) << w;
-    FDiagnosticsParPlace[APlace] = source;
+    LigneDiagnosticsEcrite(APlace) = source;
     MarquerEcrit(APlace, semaines);
     FGenantsParPlace->CopierALaPlace(*ASource.FGenantsParPlace, int32_t(APlace));
     FGenantsCollectifsParPlace->CopierALaPlace(*ASource.FGenantsCollectifsParPlace, int32_t(APlace));
@@ -440,7 +445,7 @@ bool TValeursPlaces::EtapeIncrement(uint32_t ASemaine, uint32_t APlace, int32_t 
                                     TypeGenreDiagnostic AGenreDiagno) {
     IncrementerValeur(ASemaine, APlace, AValeur);
     if (ACauseDiagno != DiagAucun) {
-        FDiagnosticsParPlace[APlace][ASemaine - 1].Include(ACauseDiagno);
+        LigneDiagnosticsEcrite(APlace)[ASemaine - 1].Include(ACauseDiagno);
         MarquerEcrit(APlace, BitsSemaine(ASemaine));
     }
     if (TracesEnCours()) {
@@ -459,7 +464,7 @@ TypeDomaine TValeursPlaces::EtapeIncrement(const TypeDomaine& ADomaine, uint32_t
     const uint64_t semaines = ADomaine.Semaines();
     IncrementerValeur(ADomaine, APlace, AValeur);
     if (ACauseDiagno != DiagAucun && semaines) {
-        AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaines, ACauseDiagno);
+        AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), semaines, ACauseDiagno);
         MarquerEcrit(APlace, semaines);
     }
     if (TracesEnCours()) {
@@ -597,7 +602,7 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 void TValeursPlaces::EcrireDiagnosticEnAttente(uint32_t APlace) const {
     TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
     if (!attente.Semaines) return;
-    AjouterDiagnostic(FDiagnosticsParPlace[APlace], attente.Semaines, attente.Diagnostic);
+    AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), attente.Semaines, attente.Diagnostic);
     attente.Semaines = 0;
 }
 

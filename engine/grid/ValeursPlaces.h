@@ -453,6 +453,16 @@ protected:
     };
     mutable std::vector<TypeDiagnosticEnAttente> FDiagnosticsEnAttente;
     void EcrireDiagnosticEnAttente(uint32_t APlace) const;
+    // A place's diagnostic row for writing, the place noted as holding one (bit p): the clear
+    // of the written places empties only the rows written since the last.
+    TypeDiagnosticsHebdo& LigneDiagnosticsEcrite(uint32_t APlace) const {
+        FLignesDiagnosticsEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
+        return FDiagnosticsParPlace[APlace];
+    }
+    bool LigneDiagnosticsAEteEcrite(uint32_t APlace) const {
+        return FLignesDiagnosticsEcrites[APlace >> 6] >> (APlace & 63) & 1;
+    }
+    mutable std::vector<uint64_t> FLignesDiagnosticsEcrites;
     std::unique_ptr<TGenantsParPlace> FGenantsParPlace;
     std::unique_ptr<TGenantsCollectifsParPlace> FGenantsCollectifsParPlace;
     TDiagnostics* FDiagnostics = nullptr; // not owned

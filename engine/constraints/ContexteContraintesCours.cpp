@@ -13,8 +13,14 @@
 
 bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
     const TypeCle cle = Cle(ANumeroCousin, AGenre, ANumeroRessource);
+    TypeEntreeRapide& rapide = FRapides[SlotRapide(cle)];
+    if (rapide.Numero != 0 && rapide.Cle == cle) {
+        FCourant = rapide.Numero;
+        return true;
+    }
     const auto it = std::lower_bound(FCles.begin(), FCles.end(), cle);
     FCourant = it != FCles.end() && *it == cle ? FOrdre[size_t(it - FCles.begin())] : 0;
+    if (FCourant != 0) rapide = {cle, FCourant};
     return FCourant != 0;
 }
 
@@ -24,8 +30,10 @@ uint32_t TXiPlacesOuCousinGenant::Ajouter(TypePlacesOuCousinGenant&& ARecord) {
     const uint32_t numero = uint32_t(FArticles.size());
     // After the equal keys: a search finds the first record of a key.
     const auto it = std::upper_bound(FCles.begin(), FCles.end(), cle);
+    const bool premier = it == FCles.begin() || *(it - 1) != cle;
     FOrdre.insert(FOrdre.begin() + (it - FCles.begin()), numero);
     FCles.insert(it, cle);
+    if (premier) FRapides[SlotRapide(cle)] = {cle, numero};
     FCourant = numero;
     return numero;
 }
@@ -34,6 +42,11 @@ void TXiPlacesOuCousinGenant::Vider() {
     for (TypePlacesOuCousinGenant& r : FArticles)
         if (r.Genants) FGenantsLibres.push_back(std::move(r.Genants));
     FArticles.clear();
+    // The slots of the keys there were, emptied (fewer than the slots, usually).
+    if (FCles.size() < CEntreesRapides)
+        for (const TypeCle& c : FCles) FRapides[SlotRapide(c)].Numero = 0;
+    else
+        FRapides.fill({});
     FOrdre.clear();
     FCles.clear();
     FCourant = 0;

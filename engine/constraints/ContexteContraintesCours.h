@@ -96,6 +96,18 @@ private:
     std::vector<uint32_t> FOrdre; // article numbers by key
     std::vector<TypeCle> FCles;   // the keys of FOrdre, in its order: searched without reaching the records
     uint32_t FCourant = 0;
+    // The first record of a key found or added, by a hash of the key: each cousin's record is
+    // asked for again by every indirect constraint of the evaluation. A slot holds a key and
+    // its number (0: empty); the numbers stay until Vider.
+    struct TypeEntreeRapide {
+        TypeCle Cle{};
+        uint32_t Numero = 0;
+    };
+    static constexpr size_t CEntreesRapides = 256;
+    std::array<TypeEntreeRapide, CEntreesRapides> FRapides{};
+    static size_t SlotRapide(const TypeCle& ACle) {
+        return size_t((ACle.CousinGenre * 0x9E3779B97F4A7C15ull ^ ACle.Ressource) >> 32) % CEntreesRapides;
+    }
     std::vector<std::unique_ptr<TTableauDomaine>> FGenantsLibres;
 };
 

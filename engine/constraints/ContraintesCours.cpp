@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 TLX_CLASS_IMPL(TViolable)
 TLX_CLASS_IMPL(TContrainteCours)
@@ -150,7 +151,9 @@ TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const {
 }
 
 String TContrainteIndirecteCours::StrPourTrace() const {
-    const uint32_t cousin = FBaseXiBrv ? FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant() : 0;
+    const uint32_t cousin = FCousinCourant.Cours                ? FCousinCourant.NumeroCours
+                            : FBaseXiBrv ? FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant()
+                                         : 0;
     return TContrainteIndirecte::StrPourTrace() + u" pour cousin " + IntToStr(int64_t(cousin));
 }
 
@@ -180,7 +183,20 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
     TContexteContraintesCours* contexte = ContexteCours();
     TXiCours* cours = base->XiCours();
     TXiRelationCoursRessource* liens = base->XiRelationCoursRessource();
-    TSauvegardeCourant sc(cours), sl(liens);
+    // A constraint that reads its cousins in place moves no current article.
+    const bool enPlace = CousinLuEnPlace();
+    std::optional<TSauvegardeCourant> sc, sl;
+    if (!enPlace) {
+        sc.emplace(cours);
+        sl.emplace(liens);
+    }
+    // Put back on every way out, as the current articles are: a walk started from inside
+    // another's Appliquer leaves that one its cousin.
+    struct TRemiseCousin {
+        TypeCousinEnPlace& Cousin;
+        const TypeCousinEnPlace Avant;
+        ~TRemiseCousin() { Cousin = Avant; }
+    } remise{FCousinCourant, FCousinCourant};
 
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
     AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);
@@ -190,15 +206,23 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
     for (int32_t i = 0; i <= dernier; ++i) {
         // The weeks are read in the table first: a cousin outside them is not made current.
         const uint32_t numeroLien = ACousins[size_t(i)];
-        const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(numeroLien, 0);
-        const TArticle<TypeCours>* a = l ? cours->GetArticle(l->Contenu().NumeroCours, 0) : nullptr;
-        if (!a) continue;
-        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(a->Contenu()) : a->Contenu().DomaineCours;
-        const TypeDomaine semaines = ADomaine * vrai * l->Contenu().DomaineRelation;
+        if (!liens->Existe(numeroLien)) continue;
+        const TypeRelationCoursRessource& lien =
+            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(numeroLien));
+        if (!cours->Existe(lien.NumeroCours)) continue;
+        const TypeCours& cousin = *static_cast<const TypeCours*>(cours->RecordDe(lien.NumeroCours));
+        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
+        const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
         if (semaines.EstVide()) continue;
-        if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
-        if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
-        if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+        if (enPlace) {
+            if (contexte)
+                contexte->AccederPlacesGenantes(lien.NumeroCours, cousin, lien.GenreRessource, lien.NumeroRessource);
+        } else {
+            if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
+            if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
+            if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+        }
+        FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
         FViolable->PreparerViolation(AValeursPlaces, semaines);
         AValeursPlaces.ActiverSurdiagnostic(false);
         Appliquer(AValeursPlaces, semaines);
@@ -247,7 +271,7 @@ void TContrainteIndirecteCours::AjouterPlacesGenantesCousinCourant() {
     const TContexteContraintesCours* contexte = ContexteCours();
     const TTableauDomaine* genants = contexte ? contexte->Genants() : nullptr;
     if (!genants || contexte->InfoBase.PlacesParJour == 0) return;
-    const TypeCours& cousin = FBaseXiBrv->XiCours()->Courant().Contenu;
+    const TypeCours& cousin = FCousinCourant.Cours ? *FCousinCourant.Cours : FBaseXiBrv->XiCours()->Courant().Contenu;
     const uint32_t jour = FBaseXiBrv->XiCours()->PlaceEffective(cousin) / contexte->InfoBase.PlacesParJour;
     TTableauDomaine* table = PlacesOuCousinGenantDuJour(jour);
     if (!table) return;

@@ -20,6 +20,8 @@
 
 class TContexteContraintesCours;
 class TTableauDomaine;
+struct TypeCours;
+struct TypeRelationCoursRessource;
 class TValeursPlaces;
 
 // The violation being prepared, fields in their stored order.
@@ -128,8 +130,10 @@ public:
     String StrPourTrace() const override;
     // The inherited initialisation, then one empty table of the day's places per day.
     void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-    // Each cousin made current in turn, over the evaluated weeks within its true weeks and its
-    // link's; the current course and link are put back on every way out.
+    // Each cousin in turn, over the evaluated weeks within its true weeks and its link's:
+    // published by CousinCourant and, unless the constraint reads it there alone
+    // (CousinLuEnPlace), made current; the current course and link are put back on every way
+    // out.
     void AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax,
                              const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) override;
     // The day tables let go, the relaxed grid's current violable cleared, then the inherited
@@ -145,6 +149,21 @@ public:
     void LibererPlacesOuCousinGenantParJour();
 
     TViolable& Violable() const { return *FViolable; }
+
+    // The cousin of the Appliquer in progress: its link and its course with their records, read
+    // where they are stored (valid during that Appliquer).
+    struct TypeCousinEnPlace {
+        uint32_t NumeroLien = 0;
+        const TypeRelationCoursRessource* Lien = nullptr;
+        uint32_t NumeroCours = 0;
+        const TypeCours* Cours = nullptr;
+    };
+    const TypeCousinEnPlace& CousinCourant() const { return FCousinCourant; }
+    // Whether Appliquer reads the cousin through CousinCourant alone, never through the current
+    // articles of the link and course tables: the walk then makes neither current (making a
+    // course current copies its whole record).
+    virtual bool CousinLuEnPlace() const { return false; }
+
     // Per day, for each place of the day, the weeks in which some cousin is in the way of the
     // course starting there; a day without table is nil. Only between Initialiser and Finaliser.
     TTableauDomaine* PlacesOuCousinGenantDuJour(uint32_t AJour) const;
@@ -158,6 +177,7 @@ private:
     // only FNombreJours of them are in use.
     std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;
     uint32_t FNombreJours = 0;
+    TypeCousinEnPlace FCousinCourant;
     // Every kept table is empty (emptied when let go): the next Initialiser need not empty them.
     mutable bool FJoursVides = false;
 };

@@ -31,9 +31,10 @@ struct TypeCousinCourant {
     TypeDiagnostic Diagnostic;
 };
 
-bool LireCousinCourant(TBaseXiBrv* ABase, const TContexteContraintesCours& AContexte, const TypeDomaine& ADomaine,
+bool LireCousinCourant(TBaseXiBrv* ABase, const TContrainteIndirecteCours& AContrainte, const TypeDomaine& ADomaine,
                        TypeCousinCourant& ACousin) {
-    const TypeCours& c = ABase->XiCours()->Courant().Contenu;
+    const TContexteContraintesCours& AContexte = *AContrainte.ContexteCours();
+    const TypeCours& c = *AContrainte.CousinCourant().Cours;
     const uint32_t places = AContexte.InfoBase.PlacesParSemaine;
     ACousin.Cours = &c;
     ACousin.Place = AContexte.PlaceVraieCousin(c);
@@ -74,7 +75,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlac
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
     const TContexteContraintesCours& contexte = *ContexteCours();
     TypeCousinCourant cousin;
-    if (!LireCousinCourant(FBaseXiBrv, contexte, ADomaine, cousin)) return;
+    if (!LireCousinCourant(FBaseXiBrv, *this, ADomaine, cousin)) return;
     // Permutable courses would be moved along a range of their own; the engine keeps no table
     // of them, so every cousin is a plain one.
     if (!contexte.JourDeLaPlaceEstAEvaluer(cousin.Place)) return;
@@ -153,7 +154,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& AValeur
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
     const TContexteContraintesCours& contexte = *ContexteCours();
     TypeCousinCourant cousin;
-    if (!LireCousinCourant(FBaseXiBrv, contexte, ADomaine, cousin)) return;
+    if (!LireCousinCourant(FBaseXiBrv, *this, ADomaine, cousin)) return;
     if (!contexte.JourDeLaPlaceEstAEvaluer(cousin.Place) || cousin.Semaines.EstVide()) return;
     TValeursIntermediaires& libres = *PremieresValeursIntermediaires();
     const bool interdire = InterdictionDansAppliquer();

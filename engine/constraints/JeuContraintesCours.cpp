@@ -779,32 +779,33 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         // making them current.
         if (!FNotationRessource) return;
         for (uint32_t lien : ACousins) {
-            const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(lien, 0);
-            const TArticle<TypeCours>* a = l ? cours->GetArticle(l->Contenu().NumeroCours, 0) : nullptr;
-            if (!a) continue;
-            const TypeCours& c = a->Contenu();
+            if (!liens->Existe(lien)) continue;
+            const uint32_t numero = static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien))->NumeroCours;
+            if (!cours->Existe(numero)) continue;
+            const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
             const uint32_t place = contexte.PlaceVraieCousin(c);
             if (place < places && c.Duree > 0)
-                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, l->Contenu().NumeroCours,
+                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
                                                         contexte.DomaineVraiCousin(c) * ADomaine, false);
         }
         return;
     }
-    // The links, their courses and the gênant records read in place: no cursor moves.
+    // The links, their courses and the gênant records read in place (by number, with the tables'
+    // inline test of existence): no cursor moves.
     for (uint32_t lien : ACousins) {
-        const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(lien, 0);
-        const uint32_t numero = l ? l->Contenu().NumeroCours : 0;
-        const TArticle<TypeCours>* a = numero != 0 ? cours->GetArticle(numero, 0) : nullptr;
-        if (!a) continue;
-        const TypeCours& c = a->Contenu();
+        if (!liens->Existe(lien)) continue;
+        const TypeRelationCoursRessource& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien));
+        const uint32_t numero = l.NumeroCours;
+        if (!cours->Existe(numero)) continue;
+        const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
         if (FNotationRessource) {
             const uint32_t place = contexte.PlaceVraieCousin(c);
             if (place < places && c.Duree > 0)
                 FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
                                                         contexte.DomaineVraiCousin(c) * ADomaine, false);
         }
-        const TypeGenreRessource genre = l->Contenu().GenreRessource;
-        const uint32_t ressource = l->Contenu().NumeroRessource;
+        const TypeGenreRessource genre = l.GenreRessource;
+        const uint32_t ressource = l.NumeroRessource;
         // A child of another father is met through its father's record.
         const uint32_t cle = c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere ? numero : c.NumeroCoursPere;
         if (!contexte.AccederPlacesGenantes(numero, c, genre, ressource))

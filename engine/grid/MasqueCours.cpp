@@ -44,8 +44,11 @@ void TMasqueCours::Remplir(TBaseXiBrv* ABase, uint32_t ANumeroCours, bool ASurUn
                            const TypeDomaine& ADomaine) {
     TXiCours* cours = ABase->XiCours();
     TSauvegardeCourant sauve(cours);
-    if (ANumeroCours == 0 || !cours->GestionCourant()->Acceder(ANumeroCours)) return;
-    const TypeCours c = cours->Courant().Contenu;
+    // Read where it is stored: nothing below writes the course table, and only a father's
+    // children are made current (by their walk).
+    const TArticle<TypeCours>* a = ANumeroCours != 0 ? cours->GetArticle(ANumeroCours, 0) : nullptr;
+    if (!a) return;
+    const TypeCours& c = a->Contenu();
     FDuree = ASurUneSeulePlace ? 1 : std::min(c.Duree, CDureeMax);
     FTable.resize(FDuree);
     FPlacesDebut.Initialiser(int32_t(FDuree), ADomaine);
@@ -54,14 +57,17 @@ void TMasqueCours::Remplir(TBaseXiBrv* ABase, uint32_t ANumeroCours, bool ASurUn
     if (c.Parente == ::CoursPere) {
         FCoursPere = true;
         FCoursPereEnHebdo = c.Periode == SemaineAB;
-        auto fils = [this](TBaseXiBrv* B, void* P) { return RemplirMasqueCoursCourant(B, P); };
+        auto fils = [this, cours](TBaseXiBrv* B, void*) {
+            RemplirMasqueCours(B, cours->GestionCourant()->NumeroArticleCourant(), cours->Courant().Contenu);
+            return false;
+        };
         ParcourirCoursLies(ABase, ANumeroCours, fils, nullptr);
     } else {
         if (c.Parente == CoursFils) {
             TArticle<TypeCours>* pere = cours->GetArticle(c.NumeroCoursPere, 0);
             FCoursPereEnHebdo = pere && pere->Contenu().Periode == SemaineAB;
         }
-        RemplirMasqueCoursCourant(ABase, nullptr);
+        RemplirMasqueCours(ABase, ANumeroCours, c);
     }
 }
 
@@ -79,30 +85,27 @@ TMasqueCours::TMasqueCours(std::span<const TypeDomaine> ADomainesParPlace)
     }
 }
 
-bool TMasqueCours::RemplirMasqueCoursCourant(TBaseXiBrv* ABaseXi, void*) {
-    TXiCours* cours = ABaseXi->XiCours();
-    const TypeCours& c = cours->Courant().Contenu;
-    TypeDomaine d = c.DomainePotentiel * FDomaine;
+void TMasqueCours::RemplirMasqueCours(TBaseXiBrv* ABaseXi, uint32_t ANumero, const TypeCours& ACours) {
+    TypeDomaine d = ACours.DomainePotentiel * FDomaine;
     // In a weekly father, a child takes only the weeks of its own week kind.
-    if (FCoursPere && FCoursPereEnHebdo) d = d * DomaineDuGenrePeriode(c.Periode, ABaseXi);
-    if (d.EstVide()) return false;
-    auto ressource = [this](TBaseXiBrv* B, void* P) {
-        return RemplirMasquePourRessourceCouranteSurParcoursRessource(B, P);
+    if (FCoursPere && FCoursPereEnHebdo) d = d * DomaineDuGenrePeriode(ACours.Periode, ABaseXi);
+    if (d.EstVide()) return;
+    auto ressource = [&](TBaseXiBrv* B, void* P) {
+        RemplirMasquePourRessource(B, ANumero, ACours, *static_cast<const TypeRessourceParcourue*>(P));
+        return false;
     };
-    // The resources are read by number (the step reads only what it is given and the current
-    // course): none of them, nor their links, is made current.
-    ParcourirRessourcesDuCoursEnPlace(ABaseXi, cours->GestionCourant()->NumeroArticleCourant(), ressource, nullptr, {},
-                                      d);
-    return false;
+    // The resources are read by number (the step reads only what it is given): none of them,
+    // nor their links, is made current.
+    ParcourirRessourcesDuCoursEnPlace(ABaseXi, ANumero, ressource, nullptr, {}, d);
 }
 
-bool TMasqueCours::RemplirMasquePourRessourceCouranteSurParcoursRessource(TBaseXiBrv* ABaseXi, void* AParametre) {
-    const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
+void TMasqueCours::RemplirMasquePourRessource(TBaseXiBrv* ABaseXi, uint32_t ANumero, const TypeCours& ACours,
+                                              const TypeRessourceParcourue& ARessource) {
+    const TypeRessourceParcourue* r = &ARessource;
     const TypeDomaine d = r->Domaine * CMasqueDomaine;
-    if (d.EstVide()) return false;
-    TXiCours* cours = ABaseXi->XiCours();
-    const TypeCours& c = cours->Courant().Contenu;
-    const uint32_t numero = cours->GestionCourant()->NumeroArticleCourant();
+    if (d.EstVide()) return;
+    const TypeCours& c = ACours;
+    const uint32_t numero = ANumero;
     const uint32_t debut = FCoursPere && c.Parente == CoursFils ? c.Place : 0;
     const uint32_t fin = std::min(debut + c.Duree, FDuree);
     if (FNoRessourceApres == 0 ||
@@ -110,12 +113,11 @@ bool TMasqueCours::RemplirMasquePourRessourceCouranteSurParcoursRessource(TBaseX
         for (uint32_t i = debut; i < fin; ++i) FTable[i].NombreNecessairesALaPlace.Ajouter(1, d);
     if (FNoRessourceAvant != 0 &&
         !RessourcesSeRecouvrent(ABaseXi, FGenreRessourceAvant, FNoRessourceAvant, r->Genre, r->Numero))
-        return false;
+        return;
     int32_t poids = 0;
     if (r->Genre == Classe || r->Genre == PartieDivision)
         poids = int32_t(PoidsDuCours(ABaseXi, r->Genre, r->Numero, numero, FNoRessourceApres == 0));
     for (uint32_t i = debut; i < fin; ++i) Ajouter(d, i, numero, poids);
-    return false;
 }
 
 int32_t TMasqueCours::GetNombreNecessaires(const TypeDomaine& ADomaine, uint32_t APlace) const {

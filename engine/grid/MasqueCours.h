@@ -21,6 +21,8 @@
 
 class TBaseXiBrv;
 class TDiagnostics;
+struct TypeCours;
+struct TypeRessourceParcourue;
 
 // The engine's diagnostics of the course under evaluation, and those of its relaxed weeks;
 // made and replaced by their users.
@@ -87,9 +89,10 @@ public:
     bool CoursPereEnHebdo() const { return FCoursPereEnHebdo; }
 
 private:
-    // The walk callbacks: the current course, then each of its resources.
-    bool RemplirMasqueCoursCourant(TBaseXiBrv* ABaseXi, void* ABidon);
-    bool RemplirMasquePourRessourceCouranteSurParcoursRessource(TBaseXiBrv* ABaseXi, void* AParametre);
+    // A course (the one masked, or a child of it) with its record, then each of its resources.
+    void RemplirMasqueCours(TBaseXiBrv* ABaseXi, uint32_t ANumero, const TypeCours& ACours);
+    void RemplirMasquePourRessource(TBaseXiBrv* ABaseXi, uint32_t ANumero, const TypeCours& ACours,
+                                    const TypeRessourceParcourue& ARessource);
 
     void Remplir(TBaseXiBrv* ABase, uint32_t ANumeroCours, bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
 

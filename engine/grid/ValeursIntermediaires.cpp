@@ -60,6 +60,7 @@ void TValeursIntermediaires::IncrementerBits(uint32_t ASemaine, uint32_t ADebut,
     for (uint32_t p = ADebut; p <= AFin && p < NombrePlaces(); ++p) {
         int32_t& v = FValeurs[p][ASemaine - 1];
         v = int32_t(uint32_t(v) | bits);
+        OublierBorneValeurs(); // bits make any value
         MarquerEcrit(p, BitsSemaine(ASemaine));
     }
 }
@@ -117,6 +118,7 @@ TypeDomaine TValeursIntermediaires::DecrementerEtInterdireSurDomaine(const TypeD
 bool TValeursIntermediaires::EffacerBitsEtInterdire(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                                     TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
     int32_t& v = FValeurs[APlace][ASemaine - 1];
+    OublierBorneValeurs(); // bits make any value
     const uint32_t avant = uint32_t(v);
     const uint32_t apres = avant & ~uint32_t(AArgs.Integer);
     v = int32_t(apres);
@@ -141,6 +143,7 @@ TypeDomaine TValeursIntermediaires::EffacerBitsEtInterdireSurDomaine(const TypeD
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return CDomaineVide;
     TypeValeurIntParSemaine& ligne = FValeurs[APlace];
+    OublierBorneValeurs(); // bits make any value
     const uint32_t masque = ~uint32_t(AArgs.Integer);
     uint64_t epuisees = 0;
     PourChaqueSemaine(semaines, [&](uint32_t w) {

@@ -88,11 +88,13 @@ void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uin
     if (!semaines) return;
     TypeValeurIntParSemaine& ligne = FValeurs[APlace];
     PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = AVal; });
+    NoterValeurEcrite(AVal);
     MarquerEcrit(APlace, semaines);
 }
 
 void TValeursHebdoParPlace::SetValeur(uint32_t ASemaine, uint32_t APlace, int32_t AVal) {
     FValeurs[APlace][ASemaine - 1] = AVal;
+    NoterValeurEcrite(AVal);
     MarquerEcrit(APlace, BitsSemaine(ASemaine));
 }
 
@@ -105,6 +107,7 @@ void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomain
         for (TypeValeurIntParSemaine& ligne : FValeurs)
             PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = AValeur; });
     }
+    NoterValeurEcrite(AValeur);
     if (AValeur != 0) MarquerToutEcrit(semaines);
 }
 
@@ -171,6 +174,7 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     FValeurs.assign(ANbPlaces, TypeValeurIntParSemaine{});
     FPlacesEcrites.assign((size_t(ANbPlaces) + 63) / 64, 0);
     FSemainesEcrites = 0;
+    BorneValeursNulles();
 }
 
 void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource) {
@@ -180,6 +184,8 @@ void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource
 
 void TValeursHebdoParPlace::ViderValeursEcrites() {
     const uint64_t semaines = FSemainesEcrites;
+    // Every value not 0 is in a written week of a written place.
+    BorneValeursNulles();
     if (!semaines) return;
     if (std::popcount(semaines) > 8) {
         PourChaquePlaceEcrite([&](uint32_t p) { FValeurs[p].fill(0); });
@@ -210,6 +216,8 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
     FMarquesPartagees = true;
     FListeJusteNotifiees.reserve(AInfosBase.PlacesParSemaine);
+    FDiagnosticsEnAttente.resize(AInfosBase.PlacesParSemaine);
+    FLignesDiagnosticsEcrites.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
 }
 
 TValeursPlaces::TValeursPlaces(const TValeursPlaces* AModele) : TValeursPlaces(AModele->InfoBase()) {}
@@ -223,35 +231,42 @@ void TValeursPlaces::ViderEcritures() {
     const uint64_t semaines = SemainesEcrites();
     TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
     TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
+    // A waiting diagnostic lies within the written weeks of a written place: it goes with them.
     auto viderEnsembles = [&](uint32_t p) {
         impossibles[p].Vider();
         suspectes[p].Vider();
+        FDiagnosticsEnAttente[p].Semaines = 0;
     };
     if (std::popcount(semaines) == 1) {
         const size_t w = size_t(std::countr_zero(semaines)) - 1;
         PourChaquePlaceEcrite([&](uint32_t p) {
             FValeurs[p][w] = 0;
-            std::memset(static_cast<void*>(&FDiagnosticsParPlace[p][w]), 0, sizeof(TypeDiagnostics));
+            if (LigneDiagnosticsAEteEcrite(p))
+                std::memset(static_cast<void*>(&FDiagnosticsParPlace[p][w]), 0, sizeof(TypeDiagnostics));
             viderEnsembles(p);
         });
     } else if (std::popcount(semaines) > 8) {
         PourChaquePlaceEcrite([&](uint32_t p) {
             FValeurs[p].fill(0);
-            std::memset(static_cast<void*>(FDiagnosticsParPlace[p].data()), 0, sizeof(TypeDiagnosticsHebdo));
+            if (LigneDiagnosticsAEteEcrite(p))
+                std::memset(static_cast<void*>(FDiagnosticsParPlace[p].data()), 0, sizeof(TypeDiagnosticsHebdo));
             viderEnsembles(p);
         });
     } else {
         PourChaquePlaceEcrite([&](uint32_t p) {
             TypeValeurIntParSemaine& valeurs = FValeurs[p];
             TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
+            const bool ligne = LigneDiagnosticsAEteEcrite(p);
             PourChaqueSemaine(semaines, [&](uint32_t w) {
                 valeurs[w - 1] = 0;
-                std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
+                if (ligne) std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
             });
             viderEnsembles(p);
         });
     }
     OublierEcritures();
+    BorneValeursNulles();
+    std::fill(FLignesDiagnosticsEcrites.begin(), FLignesDiagnosticsEcrites.end(), 0);
     // Only the just-notified places hold just-notified weeks.
     TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
     TypeDomaine* justeSuspectes = FPlacesJusteSuspectes.Donnees();
@@ -298,11 +313,13 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
     ASource.PourChaquePlaceEcrite([&](uint32_t p) {
         if (p >= n) return;
         FValeurs[p] = ASource.FValeurs[p];
-        FDiagnosticsParPlace[p] = ASource.FDiagnosticsParPlace[p];
+        ASource.EcrireDiagnosticEnAttente(p);
+        LigneDiagnosticsEcrite(p) = ASource.FDiagnosticsParPlace[p];
         FPlacesImpossibles.SetDomaine(p, ASource.FPlacesImpossibles.GetDomaine(p));
         FPlacesSuspectes.SetDomaine(p, ASource.FPlacesSuspectes.GetDomaine(p));
     });
     CopierEcritures(ASource);
+    FBorneValeurs = ASource.FBorneValeurs;
     FGenantsParPlace->Copier(*ASource.FGenantsParPlace);
     FGenantsCollectifsParPlace->Copier(*ASource.FGenantsCollectifsParPlace);
     FGenantsEcrits = true;
@@ -316,11 +333,13 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
         APlace, (FPlacesImpossibles.GetDomaine(APlace) - d) + (ASource.FPlacesImpossibles.GetDomaine(APlace) * d));
     FPlacesSuspectes.SetDomaine(
         APlace, (FPlacesSuspectes.GetDomaine(APlace) - d) + (ASource.FPlacesSuspectes.GetDomaine(APlace) * d));
+    ASource.EcrireDiagnosticEnAttente(APlace);
     const TypeDiagnosticsHebdo& source = ASource.FDiagnosticsParPlace[APlace];
+    FDiagnosticsEnAttente[APlace].Semaines = 0; // the row is replaced whole
     uint64_t semaines = 0;
     for (uint32_t w = 1; w <= 52; ++w)
         if (!source[w - 1].Empty()) semaines |= uint64_t(1) << w;
-    FDiagnosticsParPlace[APlace] = source;
+    LigneDiagnosticsEcrite(APlace) = source;
     MarquerEcrit(APlace, semaines);
     FGenantsParPlace->CopierALaPlace(*ASource.FGenantsParPlace, int32_t(APlace));
     FGenantsCollectifsParPlace->CopierALaPlace(*ASource.FGenantsCollectifsParPlace, int32_t(APlace));
@@ -362,6 +381,7 @@ bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEval
 
 size_t TValeursPlaces::OctetsGrille() const {
     return OctetsValeurs() + FDiagnosticsParPlace.size() * sizeof(TypeDiagnosticsHebdo) +
+           FDiagnosticsEnAttente.size() * sizeof(TypeDiagnosticEnAttente) +
            4 * size_t(FPlacesImpossibles.Count()) * sizeof(TypeDomaine);
 }
 
@@ -425,7 +445,7 @@ bool TValeursPlaces::EtapeIncrement(uint32_t ASemaine, uint32_t APlace, int32_t 
                                     TypeGenreDiagnostic AGenreDiagno) {
     IncrementerValeur(ASemaine, APlace, AValeur);
     if (ACauseDiagno != DiagAucun) {
-        FDiagnosticsParPlace[APlace][ASemaine - 1].Include(ACauseDiagno);
+        LigneDiagnosticsEcrite(APlace)[ASemaine - 1].Include(ACauseDiagno);
         MarquerEcrit(APlace, BitsSemaine(ASemaine));
     }
     if (TracesEnCours()) {
@@ -444,7 +464,7 @@ TypeDomaine TValeursPlaces::EtapeIncrement(const TypeDomaine& ADomaine, uint32_t
     const uint64_t semaines = ADomaine.Semaines();
     IncrementerValeur(ADomaine, APlace, AValeur);
     if (ACauseDiagno != DiagAucun && semaines) {
-        AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaines, ACauseDiagno);
+        AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), semaines, ACauseDiagno);
         MarquerEcrit(APlace, semaines);
     }
     if (TracesEnCours()) {
@@ -515,6 +535,11 @@ void TValeursPlaces::IncrementerToutesPlaces(const TypeDomaine& ADomaine, const 
     // the mask, shifted, is the maximum).
     TypeValeurIntParSemaine limites;
     for (size_t i = 0; i < ajouts.size(); ++i) limites[i] = CMax - 1 - ajouts[i];
+    int32_t plusGrand = 0;
+    for (int32_t a : ajouts) plusGrand = std::max(plusGrand, a);
+    FBorneValeurs = FBorneValeurs < CBorneSommeSimple && uint32_t(plusGrand) < CBorneSommeSimple
+                        ? FBorneValeurs + uint32_t(plusGrand)
+                        : CBorneInconnue;
     // Only the span of the weeks that add something.
     const size_t debut = size_t(std::countr_zero(semaines)) - 1, fin = size_t(64 - std::countl_zero(semaines)) - 1;
     for (uint32_t p = 0; p < ANombrePlaces; ++p) {
@@ -574,6 +599,13 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 // ---------------------------------------------------------------------------------------------
 // Interdictions
 
+void TValeursPlaces::EcrireDiagnosticEnAttente(uint32_t APlace) const {
+    TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
+    if (!attente.Semaines) return;
+    AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), attente.Semaines, attente.Diagnostic);
+    attente.Semaines = 0;
+}
+
 void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                    const TypeArgsEtendus& AArgs) {
     FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
@@ -581,7 +613,10 @@ void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace,
     FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
     FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
     NoterJusteNotifiee(APlace);
-    AjouterDiagnostic(FDiagnosticsParPlace[APlace], ADomaine.Semaines(), ACauseDiagno);
+    TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
+    if (attente.Semaines && attente.Diagnostic != ACauseDiagno) EcrireDiagnosticEnAttente(APlace);
+    attente.Diagnostic = ACauseDiagno;
+    attente.Semaines |= ADomaine.Semaines();
     MarquerEcrit(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
         FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ADomaine);
@@ -782,6 +817,7 @@ TypeDomaine TValeursPlaces::DomainePossible(const TypeDomainesFrequences& ADomai
 
 TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const {
     TypeDiagnostics resultat;
+    EcrireDiagnosticEnAttente(APlace);
     const TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[APlace];
     PourChaqueSemaine(ADomaine.Semaines(), [&](uint32_t w) { resultat += diags[w - 1]; });
     if (resultat.Contains(DiagDemiPensionPasDeService)) resultat.Exclude(DiagDemiPensionMaximaDepasses);

@@ -30,6 +30,7 @@
 #include "foundation/calendar/Domaine.h"
 #include "tables/common/TableauDomaine.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -141,6 +142,16 @@ protected:
     void IncrementerLigne(uint32_t APlace, uint64_t ASemaines, int32_t AValeur) {
         if (AValeur == 0 || !ASemaines) return;
         int32_t* const ligne = FValeurs[APlace].data();
+        // While every value and the increment lie within +-2^30, no value is an end and no sum
+        // reaches one: the rule is the plain sum.
+        const uint32_t ampleur = Ampleur(AValeur);
+        if (FBorneValeurs < CBorneSommeSimple && ampleur < CBorneSommeSimple) {
+            for (uint64_t b = ASemaines; b; b &= b - 1) ligne[size_t(std::countr_zero(b)) - 1] += AValeur;
+            FBorneValeurs += ampleur;
+            MarquerEcrit(APlace, ASemaines);
+            return;
+        }
+        FBorneValeurs = CBorneInconnue;
         // The candidate sum is taken unsigned (it is kept only when it does not overflow).
         const uint32_t ajout = uint32_t(AValeur);
         if (AValeur > 0) {
@@ -173,6 +184,21 @@ protected:
     // Set by a descendant whose other members share the marks: Vider then keeps them for the
     // descendant's own clearing.
     bool FMarquesPartagees = false;
+
+    // The magnitude of a value, and a bound on the magnitude of every value of the rows
+    // (CBorneInconnue: none known), kept by every write: the increments take the plain sum
+    // while it stays below CBorneSommeSimple. A descendant writing FValeurs directly notes the
+    // values written (NoterValeurEcrite) or forgets the bound.
+    static constexpr uint32_t CBorneSommeSimple = uint32_t(1) << 30;
+    static constexpr uint32_t CBorneInconnue = ~uint32_t(0);
+    static uint32_t Ampleur(int32_t AValeur) {
+        return AValeur < 0 ? 0u - uint32_t(AValeur) : uint32_t(AValeur);
+    }
+    void NoterValeurEcrite(int32_t AValeur) { FBorneValeurs = std::max(FBorneValeurs, Ampleur(AValeur)); }
+    void OublierBorneValeurs() { FBorneValeurs = CBorneInconnue; }
+    // Every value is 0 again.
+    void BorneValeursNulles() { FBorneValeurs = 0; }
+    uint32_t FBorneValeurs = 0;
 
 private:
     uint64_t FSemainesEcrites = 0;       // bit w: week w written at some place
@@ -286,6 +312,12 @@ public:
                           TypeGenreDiagnostic AGenreDiagno);
     TypeDomaine IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
                                  TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+    // IncrementerPlace without diagnostic over the weeks (bits 1 to 52 of ASemaines), for a caller
+    // that knows the calculation trace is off: the row step alone, inline (the scorer writes every
+    // possible place of every evaluation).
+    void IncrementerPlaceSansTrace(uint64_t ASemaines, uint32_t APlace, int32_t AValeur) {
+        IncrementerLigne(APlace, ASemaines & MasqueBitsDomaine, AValeur);
+    }
     // Every place below ANombrePlaces gets AValeurs[w - 1] (0 or more) added in each week w of
     // ADomaine, without diagnostic: the same as IncrementerPlace over the places of each value's
     // weeks, values ascending (which the trace then shows step by step), in one pass per place.
@@ -391,7 +423,10 @@ public:
     const TTableauDomaine& PlacesSuspectes() const { return FPlacesSuspectes; }
     const TTableauDomaine& PlacesJusteImpossibles() const { return FPlacesJusteImpossibles; }
     const TTableauDomaine& PlacesJusteSuspectes() const { return FPlacesJusteSuspectes; }
-    const TypeDiagnosticsHebdo& DiagnosticsParPlace(uint32_t APlace) const { return FDiagnosticsParPlace[APlace]; }
+    const TypeDiagnosticsHebdo& DiagnosticsParPlace(uint32_t APlace) const {
+        EcrireDiagnosticEnAttente(APlace);
+        return FDiagnosticsParPlace[APlace];
+    }
     const TGenantsParPlace& GenantsParPlace() const { return *FGenantsParPlace; }
     const TGenantsCollectifsParPlace& GenantsCollectifsParPlace() const { return *FGenantsCollectifsParPlace; }
     TDiagnostics* Diagnostics() const { return FDiagnostics; }
@@ -405,7 +440,29 @@ public:
 protected:
     TTableauDomaine FPlacesImpossibles;
     TTableauDomaine FPlacesSuspectes;
-    std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
+    // A descendant reading a place's row writes the place's waiting diagnostic first
+    // (EcrireDiagnosticEnAttente); one adding to it may write there directly.
+    mutable std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
+    // Per place, a cause noted over some weeks and not yet written into the row: the
+    // interdictions of a constraint note one cause at a place again and again, one byte per
+    // week of the row, so their weeks are gathered here and written once, when the row is read
+    // or another cause comes.
+    struct TypeDiagnosticEnAttente {
+        uint64_t Semaines = 0;
+        TypeDiagnostic Diagnostic = DiagAucun;
+    };
+    mutable std::vector<TypeDiagnosticEnAttente> FDiagnosticsEnAttente;
+    void EcrireDiagnosticEnAttente(uint32_t APlace) const;
+    // A place's diagnostic row for writing, the place noted as holding one (bit p): the clear
+    // of the written places empties only the rows written since the last.
+    TypeDiagnosticsHebdo& LigneDiagnosticsEcrite(uint32_t APlace) const {
+        FLignesDiagnosticsEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
+        return FDiagnosticsParPlace[APlace];
+    }
+    bool LigneDiagnosticsAEteEcrite(uint32_t APlace) const {
+        return FLignesDiagnosticsEcrites[APlace >> 6] >> (APlace & 63) & 1;
+    }
+    mutable std::vector<uint64_t> FLignesDiagnosticsEcrites;
     std::unique_ptr<TGenantsParPlace> FGenantsParPlace;
     std::unique_ptr<TGenantsCollectifsParPlace> FGenantsCollectifsParPlace;
     TDiagnostics* FDiagnostics = nullptr; // not owned

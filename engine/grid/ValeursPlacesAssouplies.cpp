@@ -395,7 +395,7 @@ void TValeursPlacesAssouplies::NoterAssouplissement(const TypeDomaine& ASemaines
     const uint64_t semaines = ASemaines.Semaines();
     if (!semaines) return;
     if (uint32_t(ACauseDiagno) <= 71) {
-        TypeDiagnosticsHebdo& ligne = FDiagnosticsParPlace[APlace];
+        TypeDiagnosticsHebdo& ligne = LigneDiagnosticsEcrite(APlace);
         PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1].Include(ACauseDiagno); });
     }
     MarquerEcrit(APlace, semaines);

@@ -621,14 +621,14 @@ bool ParcourirCoursFilsAvecRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenr
            p.Article().NumeroCoursPere == pere) {
         const uint32_t fils = p.Numero();
         int32_t nombre = 0;
-        TypeRelationCoursRessource cleLien{};
-        cleLien.NumeroCours = fils;
-        cleLien.GenreRessource = AGenre;
-        cleLien.NumeroRessource = ANumero;
-        TParcoursIndex<TypeRelationCoursRessource> q = liens->IndexCoursRessource->ParcoursDepuisCle(cleLien, 3);
-        while (q.Suivant() && q.Article().NumeroCours == fils && q.Article().GenreRessource == AGenre &&
-               q.Article().NumeroRessource == ANumero)
-            if (!q.Article().DomaineRelation.EstDisjoint(ADomaine)) ++nombre;
+        // The child's links to the resource, from the link table's array of the resource (by
+        // course ascending), asked for again for each child: the procedure may change the table.
+        const std::span<const TypeCoursEtSemainesRelation> liensRessource =
+            liens->CoursEtSemainesDeLaRessource(AGenre, ANumero);
+        auto l = std::lower_bound(liensRessource.begin(), liensRessource.end(), fils,
+                                  [](const TypeCoursEtSemainesRelation& A, uint32_t B) { return A.Cours < B; });
+        for (; l != liensRessource.end() && l->Cours == fils; ++l)
+            if (!TypeDomaine::DepuisBits(l->Semaines).EstDisjoint(ADomaine)) ++nombre;
         if (nombre == 0 || !Acceder(cours, fils)) continue;
         NombreRelationsRessource = nombre;
         if (AProc(ABase, AParametre)) return true;

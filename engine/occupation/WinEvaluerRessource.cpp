@@ -667,8 +667,12 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     const uint32_t jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
     TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     memoire.Vider();
+    // Without the trace (which cannot come on during a scoring) the row step is taken inline.
+    const bool sansTrace = !(OptionsLibrairies.trace.actif && TracesCalculateur());
     auto ecrire = [&](uint64_t ASemainesPlace, uint32_t APlace, int32_t AValeur) {
-        if ((ASemainesPlace & (ASemainesPlace - 1)) == 0)
+        if (sansTrace)
+            AValeursPlaces.IncrementerPlaceSansTrace(ASemainesPlace, APlace, AValeur);
+        else if ((ASemainesPlace & (ASemainesPlace - 1)) == 0)
             AValeursPlaces.IncrementerPlace(uint32_t(std::countr_zero(ASemainesPlace)), APlace, AValeur,
                                             DiagAucun, DiagnoPourRessource);
         else

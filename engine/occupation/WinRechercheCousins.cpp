@@ -5,6 +5,7 @@
 #include "engine/occupation/WinRelationCoursRessource.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 
@@ -70,6 +71,28 @@ bool RessourcesCousines(TBaseXiBrv* ABase, TypeGenreRessource AGenre, bool AAvec
     return true;
 }
 
+// The links of one cousin resource read from the link table's array of the resource (course,
+// link and weeks, in the order of the resource-course index), kept by the table through its
+// changes: the links, order and tests of ParcourirLiensDeRessourceEnPlace with every link a
+// visit of its own, without a search of the index per cousin.
+bool ParcourirLiensDuCousin(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ACousin,
+                            TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                            TypeVisiteLienEnPlace AVisite) {
+    if (ADomaine.Semaines() == 0) return false;
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    TXiCours* cours = ABase->XiCours();
+    for (const TypeCoursEtSemainesRelation& e : liens->CoursEtSemainesDeLaRessource(AGenre, ACousin)) {
+        // The records read by number with the tables' inline test of existence.
+        if (!cours->Existe(e.Cours) || !liens->Existe(e.Lien)) continue;
+        const auto& c = *static_cast<const TypeCours*>(cours->RecordDe(e.Cours));
+        if (!AStatuts.Contains(c.StatutCours)) continue;
+        NombreRelationsFusionnees = 1;
+        if ((TypeDomaine::DepuisBits(e.Semaines) * CMasqueDomaine).EstDisjoint(ADomaine)) continue;
+        if (AVisite(e.Lien, *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(e.Lien)), c)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TRechercheCousins::TRechercheCousins(bool AAvecCousinsParGroupeSalles, const TypeDomaine& ADomaine,
@@ -99,11 +122,9 @@ bool TRechercheCousins::ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessou
     TypeEnsemblesParGenre& cousins = ressources.Ensembles;
     if (!RessourcesCousines(ABase, AGenre, AAvecCousinsParGroupeSalles, cousins)) return false;
     // Each link of a resource of several occurrences is a visit of its own.
-    const TypeOptionsSemainesParcours chaqueLien{false, false, true};
     for (TypeGenreRessource genre : CGenresCousins)
         for (uint32_t cousin : cousins[genre])
-            if (ParcourirLiensDeRessourceEnPlace(ABase, genre, cousin, AStatuts, chaqueLien, ADomaine, AVisite))
-                return true;
+            if (ParcourirLiensDuCousin(ABase, genre, cousin, AStatuts, ADomaine, AVisite)) return true;
     return false;
 }
 

@@ -51,9 +51,10 @@ public:
                                  const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
                                  TypeMethodeParcoursGenreDomaine AMethode);
 
-    // The same links of the same cousins in the same order, read in place: AVisite gets each
-    // link, its record and its course; no article is made current (the search's resource must
-    // be current, as above). For callers that need only the links.
+    // The same links of the same cousins in the same order, read in place from the link
+    // table's array of each cousin: AVisite gets each link, its record and its course; no
+    // article is made current (the search's resource must be current, as above). For callers
+    // that need only the links.
     static bool ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
                                       const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles,
                                       TypeVisiteLienEnPlace AVisite);

@@ -100,12 +100,13 @@ private:
     bool FNoter;
 };
 
-// What the cousin constraints note: the resource under evaluation, the current cousin course
-// and the weeks they are applied on.
-inline TypeNoteCousinEssai NoteCousinCourant(const TContexteContraintesCours& AContexte, TBaseXiBrv* ABase,
+// What the cousin constraints note: the resource under evaluation, the cousin course of the
+// walk and the weeks they are applied on.
+inline TypeNoteCousinEssai NoteCousinCourant(const TContrainteIndirecteCours& AContrainte,
                                              const TypeDomaine& ADomaine) {
-    return {AContexte.RessourceAEvaluer.Genre, AContexte.RessourceAEvaluer.Numero,
-            ABase->XiCours()->GestionCourant()->NumeroArticleCourant(), ADomaine.Semaines()};
+    const TContexteContraintesCours& contexte = *AContrainte.ContexteCours();
+    return {contexte.RessourceAEvaluer.Genre, contexte.RessourceAEvaluer.Numero,
+            AContrainte.CousinCourant().NumeroCours, ADomaine.Semaines()};
 }
 
 // Forbids the start places from which the course under evaluation, over the weeks its mask
@@ -119,17 +120,19 @@ public:
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
         const TContexteContraintesCours& contexte = *ContexteCours();
-        const TypeCours& cousin = FBaseXiBrv->XiCours()->Courant().Contenu;
+        const TypeCours& cousin = *CousinCourant().Cours;
         const uint32_t places = contexte.InfoBase.PlacesParSemaine;
         const uint32_t place = contexte.PlaceVraieCousin(cousin);
         if (place >= places || cousin.Duree == 0) return;
-        const uint32_t genant = FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant();
+        const uint32_t genant = CousinCourant().NumeroCours;
         const uint32_t fin = std::min(place + cousin.Duree - 1, places - 1);
         PlagerViolation(place, fin, pvJournee, 0xFFFFFFFF, 0);
         AValeursPlaces.Interdire(ADomaine, place, fin, contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque,
                                  {}, FDiagnostic, DiagnoPourRessource, false, std::span<const uint32_t>(&genant, 1),
                                  0, 0);
     }
+
+    bool CousinLuEnPlace() const override { return true; }
 
 private:
     TypeDiagnostic FDiagnostic;
@@ -146,8 +149,9 @@ public:
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
         ++NombreAppels;
-        if (FNoter) Notes.push_back(NoteCousinCourant(*ContexteCours(), FBaseXiBrv, ADomaine));
+        if (FNoter) Notes.push_back(NoteCousinCourant(*this, ADomaine));
     }
+    bool CousinLuEnPlace() const override { return true; }
     int32_t NombreInitialisations = 0;
     int32_t NombreAppels = 0;
     std::vector<TypeNoteCousinEssai> Notes;
@@ -171,8 +175,9 @@ public:
     }
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
-        if (FNoter) Notes.push_back(NoteCousinCourant(*ContexteCours(), FBaseXiBrv, ADomaine));
+        if (FNoter) Notes.push_back(NoteCousinCourant(*this, ADomaine));
     }
+    bool CousinLuEnPlace() const override { return true; }
     int32_t NombrePassages = 0;
     std::vector<TypeNoteCousinEssai> Passages; // Cousin 0: one per pass
     std::vector<int32_t> EnPlus;               // NbOccurrencesEnPlus of each pass

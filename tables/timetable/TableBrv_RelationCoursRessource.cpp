@@ -314,7 +314,7 @@ TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource 
     tableau.reserve(liens.size());
     for (uint32_t relation : liens) {
         const TypeRCR& r = *static_cast<const TypeRCR*>(RecordDe(relation));
-        tableau.push_back({r.NumeroCours, r.DomaineRelation.Bits()});
+        tableau.push_back({r.NumeroCours, relation, r.DomaineRelation.Bits()});
     }
     return tableaux.emplace(cle, std::move(tableau)).first->second;
 }

@@ -43,10 +43,11 @@ TLX_RECORD(TypeRelationCoursRessource, Ident, NumeroCours, NumeroRessource, Genr
 // The numbers of the fields that differ between two links (ChampsModifies).
 using TypeEnsembleChampsRelationCours = TSet<uint8_t, 0, 15>;
 
-// One link of a resource as the courses-of-a-resource lookups read it: its course and its
-// weeks, side by side in one array per resource.
+// One link of a resource as the courses-of-a-resource lookups read it: its course, the link
+// itself and its weeks, side by side in one array per resource.
 struct TypeCoursEtSemainesRelation {
     uint32_t Cours;
+    uint32_t Lien;
     uint64_t Semaines; // DomaineRelation's bits
 };
 class TCoursParRessourceRelations;

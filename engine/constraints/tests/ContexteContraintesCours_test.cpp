@@ -6,7 +6,10 @@
 #include "engine/tests/EcoleEssai.h"
 #include "tables/common/TableauDomaine.h"
 
+#include <map>
 #include <memory>
+#include <random>
+#include <tuple>
 
 namespace {
 
@@ -203,6 +206,33 @@ TEST(TableGenantsCousins, ARecordIsFoundByItsWholeKeyOnly) {
     EXPECT_EQ(ajouter(cles[2], 4), 1u);
     EXPECT_TRUE(table.Chercher(7, Salle, 2));
     EXPECT_FALSE(table.Chercher(7, Salle, 3));
+
+    // Many keys, repeated ones among them, searched again and again, then emptied and filled
+    // anew: the first record of each key, against a map.
+    std::mt19937 alea(5);
+    for (int tour = 0; tour < 3; ++tour) {
+        table.Vider();
+        std::map<std::tuple<uint32_t, int, uint32_t>, uint32_t> premiers;
+        const uint32_t nombre = tour == 1 ? 40 : 700;
+        for (uint32_t i = 1; i <= nombre; ++i) {
+            const Cle c{uint32_t(alea() % 300), alea() % 2 ? Salle : Classe, uint32_t(alea() % 4)};
+            EXPECT_EQ(ajouter(c, i), i);
+            premiers.try_emplace({c.Cousin, int(c.Genre), c.Ressource}, i);
+            if (i % 7 == 0) {
+                const Cle d{uint32_t(alea() % 300), alea() % 2 ? Salle : Classe, uint32_t(alea() % 4)};
+                const auto p = premiers.find({d.Cousin, int(d.Genre), d.Ressource});
+                ASSERT_EQ(table.Chercher(d.Cousin, d.Genre, d.Ressource), p != premiers.end());
+                if (p != premiers.end()) {
+                    ASSERT_EQ(table.Courant()->Genants->Count(), p->second);
+                }
+            }
+        }
+        for (int fois = 0; fois < 2; ++fois)
+            for (const auto& [cle, numero] : premiers) {
+                ASSERT_TRUE(table.Chercher(std::get<0>(cle), TypeGenreRessource(std::get<1>(cle)), std::get<2>(cle)));
+                ASSERT_EQ(table.Courant()->Genants->Count(), numero);
+            }
+    }
 }
 
 } // namespace

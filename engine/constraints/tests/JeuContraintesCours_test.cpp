@@ -22,6 +22,7 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -604,14 +605,20 @@ TEST_F(JeuCours, TheTraceFramesTheEvaluationAndSingleplaceEvaluationsAreNotProfi
 }
 
 // Notes the gênant places of each cousin into its day table and keeps the tables as they stand
-// before Finaliser lets them go.
+// before Finaliser lets them go; reads its cousins in place or as current articles, and notes
+// the cousin it is given and the course current while it runs.
 class TContrainteGenantsEssai : public TContrainteIndirecteCours {
 public:
-    TContrainteGenantsEssai() : TContrainteIndirecteCours({}, DiagAucun, nullptr) {}
+    explicit TContrainteGenantsEssai(bool AEnPlace = false)
+        : TContrainteIndirecteCours({}, DiagAucun, nullptr), FEnPlace(AEnPlace) {}
+    bool CousinLuEnPlace() const override { return FEnPlace; }
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
         Traces.push_back(StrPourTrace());
         AjouterPlacesGenantesCousinCourant();
+        const TypeCousinEnPlace& c = CousinCourant();
+        Cousins.push_back({c.NumeroCours, c.Cours->Place, c.Lien->NumeroCours,
+                           FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant()});
     }
     void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         Jours.clear();
@@ -625,6 +632,11 @@ public:
     }
     std::vector<std::vector<uint64_t>> Jours;
     std::vector<String> Traces;
+    // Per cousin: its course, the course's place, the link's course, the current course.
+    std::vector<std::array<uint32_t, 4>> Cousins;
+
+private:
+    bool FEnPlace;
 };
 
 TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
@@ -635,22 +647,31 @@ TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
                    jeudi = CoursPose(35, 2, SemainesEssai({2}));
     Lien(mardi, Professeur, p);
     Lien(jeudi, Professeur, p);
-    Creer({.NonSimultaneite = false, .Enregistreurs = false});
-    auto* genants = new TContrainteGenantsEssai;
-    Jeu->AjouterContraintes(3, {genants});
-    Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true); // diagnostics: the records are made
-    std::vector<std::vector<uint64_t>> attendu(Info.JoursParSemaine,
-                                               std::vector<uint64_t>(Info.PlacesParJour, 0));
-    attendu[1][2] = attendu[1][3] =
-        SemainesEssai({1, 2}).Semaines(); // a course of two places starting at 2 or 3
-    attendu[3][4] = attendu[3][5] = attendu[3][6] = SemainesEssai({2}).Semaines();
-    EXPECT_EQ(genants->Jours, attendu);
-    ASSERT_EQ(genants->Traces.size(), 2u);
-    EXPECT_TRUE(genants->Traces[0].ends_with(u" pour cousin " + IntToStr(int64_t(mardi))));
-    // Without diagnostics no record is made, and the tables stay empty.
-    Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);
-    EXPECT_EQ(genants->Jours, std::vector<std::vector<uint64_t>>(
-                                  Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
+    // A constraint reading its cousins in place sees what one reading them as current articles
+    // sees, and leaves the current course where it was.
+    for (const bool enPlace : {false, true}) {
+        SCOPED_TRACE(enPlace ? "in place" : "current");
+        Creer({.NonSimultaneite = false, .Enregistreurs = false});
+        auto* genants = new TContrainteGenantsEssai(enPlace);
+        Jeu->AjouterContraintes(3, {genants});
+        B->XiCours()->GestionCourant()->Acceder(e);
+        Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true); // diagnostics: the records are made
+        std::vector<std::vector<uint64_t>> attendu(Info.JoursParSemaine,
+                                                   std::vector<uint64_t>(Info.PlacesParJour, 0));
+        attendu[1][2] = attendu[1][3] =
+            SemainesEssai({1, 2}).Semaines(); // a course of two places starting at 2 or 3
+        attendu[3][4] = attendu[3][5] = attendu[3][6] = SemainesEssai({2}).Semaines();
+        EXPECT_EQ(genants->Jours, attendu);
+        ASSERT_EQ(genants->Traces.size(), 2u);
+        EXPECT_TRUE(genants->Traces[0].ends_with(u" pour cousin " + IntToStr(int64_t(mardi))));
+        EXPECT_EQ(genants->Cousins, (std::vector<std::array<uint32_t, 4>>{{mardi, 13, mardi, enPlace ? e : mardi},
+                                                                          {jeudi, 35, jeudi, enPlace ? e : jeudi}}));
+        EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), e);
+        // Without diagnostics no record is made, and the tables stay empty.
+        Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);
+        EXPECT_EQ(genants->Jours, std::vector<std::vector<uint64_t>>(
+                                      Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
+    }
 }
 
 TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible) {

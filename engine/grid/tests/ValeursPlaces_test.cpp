@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 namespace {
@@ -83,6 +84,58 @@ TEST(ValeursHebdoParPlace, SaturatingIncrements) {
         v.IncrementerValeur(beaucoup, 1, c.Increment);
         for (uint32_t w = 1; w <= 52; ++w)
             EXPECT_EQ(v.GetValeur(w, 1), beaucoup.Contient(w) ? c.Apres : int32_t(w)) << "week " << w;
+    }
+}
+
+// Increments take the plain sum while every value is known to be small: random writes about
+// the bound of that path and at the ends, and clearings, against the one-week rule.
+TEST(ValeursHebdoParPlace, IncrementsFollowTheRuleWhateverTheValuesWrittenBefore) {
+    auto regle = [](int32_t x, int32_t a) -> int32_t {
+        if (a == 0 || x == -2147483647) return x;
+        const int64_t somme = int64_t(x) + a;
+        if (a > 0) return somme >= Max ? Max : int32_t(somme);
+        return somme <= -2147483647 ? -2147483646 : int32_t(somme);
+    };
+    std::mt19937 alea(11);
+    const int32_t speciaux[] = {Max, -2147483647, -2147483646, INT32_MIN, 1 << 30, -(1 << 30), (1 << 30) - 1};
+    TValeursHebdoParPlace v(2);
+    std::array<std::array<int32_t, 52>, 2> modele{};
+    auto tirer = [&]() -> int32_t {
+        switch (alea() % 4) {
+        case 0: return speciaux[alea() % std::size(speciaux)];
+        case 1: return int32_t(alea() % (1u << 31)) - (1 << 30);
+        default: return int32_t(alea() % 2001) - 1000;
+        }
+    };
+    for (int etape = 0; etape < 20000; ++etape) {
+        const uint32_t p = alea() % 2, w = 1 + alea() % 52;
+        const uint64_t bits = (uint64_t(alea()) << 32 | alea()) & MasqueBitsDomaine;
+        const TypeDomaine d = TypeDomaine::DepuisBits(bits);
+        const int32_t x = tirer();
+        switch (alea() % 16) {
+        case 0: v.SetValeur(w, p, x), modele[p][w - 1] = x; break;
+        case 1:
+            v.SetValeurSurDomaine(d, p, x);
+            for (uint32_t k = 1; k <= 52; ++k)
+                if (d.Contient(k)) modele[p][k - 1] = x;
+            break;
+        case 2:
+            if (alea() % 8 == 0) {
+                v.Vider();
+                modele = {};
+            }
+            break;
+        case 3:
+        case 4:
+        case 5: v.IncrementerValeur(w, p, x), modele[p][w - 1] = regle(modele[p][w - 1], x); break;
+        default:
+            v.IncrementerValeur(d, p, x);
+            for (uint32_t k = 1; k <= 52; ++k)
+                if (d.Contient(k)) modele[p][k - 1] = regle(modele[p][k - 1], x);
+        }
+        for (uint32_t q = 0; q < 2; ++q)
+            for (uint32_t k = 1; k <= 52; ++k)
+                ASSERT_EQ(v.GetValeur(k, q), modele[q][k - 1]) << "step " << etape << " place " << q << " week " << k;
     }
 }
 
@@ -417,6 +470,39 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
             ASSERT_EQ(G.PlacesJusteSuspectes().GetDomaine(p), neuve.PlacesJusteSuspectes().GetDomaine(p));
             ASSERT_EQ(G.GenantsParPlace().Genants(int32_t(p)), nullptr);
             ASSERT_EQ(G.GenantsCollectifsParPlace().Genants(int32_t(p)), nullptr);
+        }
+    }
+}
+
+// Causes noted at a place one after the other, the same again and again or changing, read back
+// week by week and over weeks as they were noted.
+TEST_F(ValeursPlaces, DiagnosticRowsHoldEveryCauseNotedInItsWeeks) {
+    std::mt19937 alea(23);
+    const TypeDiagnostic causes[] = {DiagOccupe, DiagOccupe, DiagVoeuCours, DiagOccupeVerrouilleDure};
+    for (int essai = 0; essai < 100; ++essai) {
+        Initialiser(1);
+        std::array<std::array<TypeDiagnostics, 52>, 3> modele{};
+        for (int i = 0; i < 1 + int(alea() % 8); ++i) {
+            const uint32_t p = alea() % 3;
+            const TypeDiagnostic d = causes[alea() % 4];
+            const TypeDomaine w = TypeDomaine::DepuisBits((uint64_t(alea()) << 32 | alea()) & MasqueBitsDomaine);
+            if (alea() % 2)
+                G.InterdirePlace(w, p, d, DiagnoPourRessource, false, {}, 0, 0);
+            else
+                G.Interdire(w, p, p, 1, nullptr, {}, d, DiagnoPourRessource, false, {}, 0, 0);
+            for (uint32_t k = 1; k <= 52; ++k)
+                if (w.Contient(k)) modele[p][k - 1].Include(d);
+            // A read of another place between the notes changes nothing.
+            if (alea() % 3 == 0) (void)G.DiagnosticsALaPlace(alea() % 3, CMasqueDomaine);
+        }
+        for (uint32_t p = 0; p < 3; ++p) {
+            const TypeDomaine w = TypeDomaine::DepuisBits((uint64_t(alea()) << 32 | alea()) & MasqueBitsDomaine);
+            TypeDiagnostics union_;
+            for (uint32_t k = 1; k <= 52; ++k)
+                if (w.Contient(k)) union_ += modele[p][k - 1];
+            ASSERT_EQ(G.DiagnosticsALaPlace(p, w), union_) << essai << " " << p;
+            for (uint32_t k = 1; k <= 52; ++k)
+                ASSERT_EQ(G.DiagnosticsParPlace(p)[k - 1], modele[p][k - 1]) << essai << " " << p << " " << k;
         }
     }
 }

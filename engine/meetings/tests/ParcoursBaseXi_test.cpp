@@ -308,7 +308,7 @@ TEST_F(Parcours, ACourseFoundThroughItsSubjectAndItsTeacherLinkIsVisitedOnce) {
 TEST_F(Parcours, ChildCoursesWithAResourceCountTheirLinksAndPutTheCounterBack) {
     const uint32_t p = Prof(), pere = UnCours(CoursPere, 0, 0, 4);
     const uint32_t f1 = UnCours(CoursFils, pere), f2 = UnCours(CoursFils, pere), f3 = UnCours(CoursFils, pere);
-    Lien(f1, Professeur, p, Semaines(1, 5));
+    const uint32_t l1 = Lien(f1, Professeur, p, Semaines(1, 5));
     Lien(f1, Professeur, p, Semaines(8, 9));
     Lien(f1, Professeur, p, Semaines(30, 31));
     Lien(f2, Professeur, p, Semaines(40, 41));
@@ -324,6 +324,18 @@ TEST_F(Parcours, ChildCoursesWithAResourceCountTheirLinksAndPutTheCounterBack) {
     EXPECT_EQ(vus, (std::vector<std::pair<uint32_t, int32_t>>{{f1, 2}}));
     EXPECT_EQ(NombreRelationsRessource, 77);
     EXPECT_EQ(CoursCourant(), pere);
+
+    // Links changed between two walks, and by the procedure during one, are seen.
+    B->XiRelationCoursRessource()->Supprimer(l1);
+    Lien(f2, Professeur, p, Semaines(2, 3));
+    vus.clear();
+    auto lierF3 = [&](TBaseXiBrv*, void*) {
+        vus.push_back({CoursCourant(), NombreRelationsRessource});
+        if (CoursCourant() == f1) Lien(f3, Professeur, p, Semaines(4, 4));
+        return false;
+    };
+    EXPECT_FALSE(ParcourirCoursFilsAvecRessource(B, Professeur, p, lierF3, nullptr, Semaines(1, 10)));
+    EXPECT_EQ(vus, (std::vector<std::pair<uint32_t, int32_t>>{{f1, 1}, {f2, 1}, {f3, 1}}));
 }
 
 TEST_F(Parcours, RoomsOfAGroupByFilter) {

@@ -193,6 +193,59 @@ TEST_F(Cousins, EveryLinkOfEveryCousinOfRandomSchoolsIsWalkedInOrder) {
     }
 }
 
+// The walk in place reads each cousin's links from arrays the link table keeps: a link added,
+// moved to another resource, given other weeks or removed, a course given another status, a
+// room put in a group and parts linked between two walks are seen by the next one.
+TEST_F(Cousins, TheWalkInPlaceFollowsChangesBetweenTwoWalks) {
+    std::mt19937 alea(17);
+    TypeTailleEcoleAleatoire taille;
+    taille.Cours = 40;
+    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
+    const TypeDomaine domaine = Semaines(1, 40);
+    auto verifier = [&](const char* AEtape) {
+        SCOPED_TRACE(AEtape);
+        for (const auto& [genre, numero] : ecole.Ressources())
+            for (bool parGroupe : {false, true}) {
+                std::vector<TAppel> enPlace;
+                ChercherEnPlace(genre, numero, {EnseignementNormal}, domaine, parGroupe, enPlace);
+                ASSERT_EQ(enPlace, AppelsModele(CousinsModele(genre, numero, parGroupe), {EnseignementNormal}, domaine))
+                    << "genre " << int(genre) << " number " << numero << " by room group " << parGroupe;
+            }
+    };
+    auto lire = [&](uint32_t ALien) {
+        TypeRelationCoursRessource r;
+        liens->LireArticle(ALien, r);
+        return r;
+    };
+    verifier("first walk");
+    const uint32_t ajoute = Lien(ecole.Cours[3], Professeur, ecole.Professeurs[1]);
+    verifier("link added");
+    TypeRelationCoursRessource r = lire(ajoute);
+    r.NumeroRessource = ecole.Professeurs[0];
+    liens->ModifierArticleSansControle(ajoute, r);
+    verifier("link moved to another teacher");
+    r = lire(ajoute);
+    r.DomaineRelation = Semaines(41, 52);
+    liens->ModifierArticleSansControle(ajoute, r);
+    verifier("link moved out of the weeks");
+    const uint32_t classe = Lien(ecole.Cours[5], Classe, ecole.Classes[0]);
+    verifier("class link added");
+    liens->Supprimer(classe);
+    verifier("class link removed");
+    ModifierCours(ecole.Cours[7], [](TypeCours& c) { c.StatutCours = ConseilDeClasse; });
+    verifier("course of another status");
+    const uint32_t groupe = UneSalle(2), salle = UneSalle();
+    SalleDansGroupe(groupe, ecole.Salles[0]);
+    SalleDansGroupe(groupe, salle);
+    Lien(ecole.Cours[9], Salle, salle);
+    verifier("rooms grouped");
+    if (ecole.Parties.size() >= 2) {
+        LierParties(ecole.Parties[0], ecole.Parties[1]);
+        verifier("parts linked");
+    }
+}
+
 TEST_F(Cousins, EdgeCasesOfRoomsAndGroups) {
     const uint32_t seule = UneSalle(), autre = UneSalle();
     const uint32_t c1 = UnCours(), c2 = UnCours();

@@ -122,6 +122,10 @@ public:
     virtual void EcrireArticleStocke(IFormatter* AFormateur, TConteneurParametre* AConteneur);
     virtual void LireArticleSpecifique(IFormatter* AFormateur, void* AStocke);
     virtual void EcrireArticleSpecifique(IFormatter* AFormateur, const void* AStocke);
+    // The stored record is the table's record and the conversions copy it whole, both ways:
+    // the articles of a file are then read straight into their rows and written straight
+    // from them. False here.
+    virtual bool ConversionIdentique() const { return false; }
     // Journals a change made through the persistence handler (the transactional net table
     // builds the command).
     virtual void EnregistrerModification(int32_t AGenre, uint32_t ANumero) = 0;
@@ -170,6 +174,21 @@ protected:
     void LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat);
 
 private:
+    // The state of a block being read or written (FFluxBloc...), set for its scope.
+    class TPorteeBloc {
+    public:
+        TPorteeBloc(TNetXi& ATable, const TFluxEnPlace& AFlux);
+        ~TPorteeBloc();
+        TPorteeBloc(const TPorteeBloc&) = delete;
+        TPorteeBloc& operator=(const TPorteeBloc&) = delete;
+
+    private:
+        TNetXi& FTable;
+    };
+    // An article whose row is its stored record, after its canary (FBlocDansArticles).
+    void LireArticleDansRang(ComPtr<IResultat>& AResultat);
+    // EExceptionEcritureFichier when the canary cannot be written.
+    void EcrireCanari(IFormatter* AFormateur, uint32_t ACanari);
     void CopierArticle(uint32_t ANumero, void* ARecord) const;
     String TexteIndexRefusant() const;
     void Notifier();
@@ -185,6 +204,12 @@ private:
     // While LireDonnees reads the block: the table's default record, filled once for all its
     // articles (a table's defaults may ask services and format texts).
     const void* FDefautLecture = nullptr;
+    // While LireDonnees reads or EcrireDonnees writes the block: the formatter with its
+    // direct streams and the record serialiser (nil when the table has another), looked up
+    // once; whether the articles go straight into and out of their rows (ConversionIdentique).
+    const TFluxEnPlace* FFluxBloc = nullptr;
+    TSerialiseurParametreRecord* FSerialiseurBloc = nullptr;
+    bool FBlocDansArticles = false;
 };
 
 template <class T>

@@ -520,6 +520,68 @@ TEST(CatalogueBrv, TheExternalFilesSectionHasItsExactBytes) {
     EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"FICHIEREXTERNE"), attendu);
 }
 
+// The log's rows are read straight into their rows and written straight from them: every field
+// in order, ASCII and other texts alike; a base read back and saved again writes the same section.
+TEST(CatalogueBrv, TheBaseInformationLogSectionHasItsExactBytesAndSavesAgainAsRead) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("journal.tlx");
+    const String copie = dossier.Nom("journal-copie.tlx");
+    TBytes section;
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        TXiInformationBase& table = *a.BaseXi->Informations;
+        table.Vider();
+        TypeInformationBase ligne{};
+        ligne.Ident = 7;
+        ligne.Date = TDateTime(2.5);
+        ligne.Operation = IBO_ImportSCO;
+        ligne.ResultatOperation = IBR_Echec;
+        ligne.ComplementInfo = u"Import \u00e9l\u00e8ves";
+        ligne.ApplicationInfo.Version = {u"TLX", 22, 0, 1, 11};
+        ligne.ApplicationInfo.IDNomProduit = u"";
+        ligne.ApplicationInfo.TypeAppli = TypeInfoBaseTypeApplication(3);
+        ligne.ApplicationInfo.PaysDistribution = IBP_SUISSE;
+        ligne.ApplicationInfo.TitreApplication = u"Titre 22";
+        ligne.BaseInfo = {u"B", 1, 2, 3, 4};
+        table.CreerArticleSansControle(ligne);
+        table.SetCompteurIdent(9);
+        a.Enregistrer();
+        Octets contenu;
+        contenu.U32(9).I32(1).U32(0x69547241).U32(7).F64(2.5).U8(uint8_t(IBO_ImportSCO)).U8(uint8_t(IBR_Echec));
+        contenu.Chaine("Import \xC3\xA9l\xC3\xA8ves").Chaine("TLX").U32(22).U32(0).U32(1).U32(11).Chaine("");
+        contenu.U8(3).U8(uint8_t(IBP_SUISSE)).Chaine("Titre 22").Chaine("B").U32(1).U32(2).U32(3).U32(4);
+        const TBytes attendu = Octets()
+                                   .Chaine("DATA")
+                                   .Chaine("INFORMATIONBASE")
+                                   .Chaine("TNetInformationBase")
+                                   .I32(int32_t(contenu.B.size()))
+                                   .Bloc(contenu);
+        section = TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"INFORMATIONBASE");
+        EXPECT_EQ(section, attendu);
+    }
+    EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));
+    TCoupleBrvEssai b;
+    b.Lire(copie);
+    TXiInformationBase& lue = *b.BaseXi->Informations;
+    ASSERT_EQ(lue.NombreArticles(), 1u);
+    const TypeInformationBase& r = lue.GetArticleExistant(lue.NumeroDeIdent(7))->Contenu();
+    EXPECT_EQ(r.ComplementInfo, u"Import \u00e9l\u00e8ves");
+    EXPECT_EQ(r.ApplicationInfo.Version.NoRelease, 1u);
+    EXPECT_TRUE(r.ApplicationInfo.IDNomProduit.empty());
+    EXPECT_EQ(r.BaseInfo.NomApplication, u"B");
+    EXPECT_EQ(lue.CompteurIdent(), 9u);
+    // Saved again after a change and its undoing, so that the rows are written anew.
+    const uint32_t numero = lue.NumeroDeIdent(7);
+    TypeInformationBase change = r;
+    change.ComplementInfo = u"autre";
+    lue.ModifierArticle(numero, change);
+    change.ComplementInfo = u"Import \u00e9l\u00e8ves";
+    lue.ModifierArticle(numero, change);
+    b.Enregistrer();
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(copie)).Element(u"INFORMATIONBASE"), section);
+}
+
 // A report names its file by the external file's ident, whatever the file's number.
 TEST(CatalogueBrv, TheImportReportsSectionHasItsExactBytesAndReadsBack) {
     TDossierBrvEssai dossier;

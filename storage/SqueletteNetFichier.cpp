@@ -8,12 +8,14 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Formatter.h"
+#include "platform/Memoire.h"
 
 #include <algorithm>
 #include <cstring>
 #include <exception>
 #include <system_error>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 TLX_CLASS_IMPL(TDecoupeurDonneesBrutesStandard)
@@ -29,7 +31,9 @@ namespace {
 // up to this many threads (this one included): a base of a hundred megabytes is some three
 // thousand blocks, hashed at start-up before the server answers.
 constexpr int kFilsEmpreintesSquelette = 4;
-constexpr int64_t kOctetsParLotSquelette = int64_t(8) << 20;
+constexpr int64_t kOctetsParLotSquelette = int64_t(1) << 20;
+// From this size on a section of a file is hashed where the file is mapped, not copied.
+constexpr int64_t kTailleSectionProjetee = int64_t(4) << 20;
 // Fewer blocks than this in a run are hashed here alone.
 constexpr size_t kBlocsMinParFilSquelette = 8;
 
@@ -85,6 +89,22 @@ void HacherLotSquelette(const uint8_t* AOctets, int64_t ADebutLot, TypeInfosDonn
         if (e) std::rethrow_exception(e);
 }
 
+// The section's bytes where they can be hashed without a copy: a memory stream's buffer (its
+// exact classes only), or a large section of a file under a handle stream, mapped for the while;
+// nil when they must be read.
+const uint8_t* OctetsSectionEnPlace(TStream* AFlux, int64_t ADebut, int64_t ATaille, platform::TVueFichier& AVue) {
+    if (ADebut < 0) return nullptr;
+    if (typeid(*AFlux) == typeid(TMemoryStream) || typeid(*AFlux) == typeid(TPointerStream)) {
+        auto* memoire = static_cast<TCustomMemoryStream*>(AFlux);
+        if (ATaille > memoire->Size() - ADebut) return nullptr;
+        return static_cast<const uint8_t*>(memoire->Memory()) + ADebut;
+    }
+    auto* fichier = dynamic_cast<THandleStream*>(AFlux);
+    if (!fichier || ATaille < kTailleSectionProjetee || !AVue.Ouvrir(fichier->Handle())) return nullptr;
+    if (uint64_t(ADebut) > AVue.Taille() || uint64_t(ATaille) > AVue.Taille() - uint64_t(ADebut)) return nullptr;
+    return static_cast<const uint8_t*>(AVue.Adresse()) + ADebut;
+}
+
 } // namespace
 
 void TDecoupeurDonneesBrutesStandard::DecouperDonnees(TypeGenreElementSquelette, TStream* AFlux, int64_t ADebut,
@@ -99,6 +119,16 @@ void TDecoupeurDonneesBrutesStandard::DecouperDonnees(TypeGenreElementSquelette,
         bloc.Ordre = int32_t(i);
         bloc.Debut = i * FTailleBloc;
         bloc.Taille = std::min(FTailleBloc, ATaille - bloc.Debut);
+    }
+    platform::TVueFichier vue;
+    if (const uint8_t* octets = OctetsSectionEnPlace(AFlux, ADebut, ATaille, vue)) {
+        try {
+            HacherLotSquelette(octets, 0, ABlocs.data(), ABlocs.size());
+        } catch (...) {
+            ABlocs.clear();
+            throw;
+        }
+        return; // the stream was not moved
     }
     // Whole blocks per run: a block is never cut between two reads.
     const int64_t blocsParLot = std::max<int64_t>(1, kOctetsParLotSquelette / FTailleBloc);

@@ -3,6 +3,7 @@
 #include "data/persistence/ActionPostLectureArticle.h"
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FichierNetBase.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "data/persistence/ResultatBase.h"
@@ -202,11 +203,18 @@ void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat)
         FTable->NumerosParIdent(numeros);
     else
         FTable->TousLesNumeros(numeros); // a table without identifiers: in number order
+    // A table written by its record serialiser goes straight on: its file may put what is
+    // done on disk between runs of rows while the rest is made.
+    IEcritureImageProgressive* progressive = nullptr;
+    if (FSerialiseurBloc && flux.Ecriture)
+        if (auto* base = dynamic_cast<TNetBase*>(NetBase()))
+            progressive = dynamic_cast<IEcritureImageProgressive*>(base->Fichier());
     int32_t ecrits = 0;
     for (uint32_t numero : numeros) {
         ComPtr<IResultat> resultat;
         if (EcrireArticle(AFormateur, numero, resultat)) ++ecrits;
         AjouterResultatSous(AResultat, resultat.get(), titre);
+        if (progressive && ecrits % ArticlesParAvanceeImage == 0) progressive->ImageAvancee(flux.Ecriture);
     }
     if (ecrits != FNombreArticles) throw EExceptionEcritureFichier(NouvelleErreur(titre).get());
 }

@@ -84,6 +84,8 @@ public:
 public:
     static constexpr uint32_t CanariArticle = 0x69547241;  // "ArTi"
     static constexpr uint32_t CanariNonEcrit = 0x63456E41; // "AnEc"
+    // Rows written between two calls of the file's IEcritureImageProgressive (EcrireDonnees).
+    static inline int32_t ArticlesParAvanceeImage = 4096;
 
     // With a table, and unless the base's mode set holds SansPersistance, the net table
     // becomes the table's persistence handler (and stops being it when destroyed).

@@ -7,6 +7,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "data/persistence/NetXi.h"
 #include "data/persistence/SerialiseurParametre.h"
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/xi/TransactionBase.h"
@@ -18,6 +19,7 @@
 #include "host/CarteIdentiteBrv.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "storage/NetParametresBase.h"
+#include "storage/FichierNetBase.h"
 #include "storage/SqueletteNetFichier.h"
 #include "storage/parametres/NetParametresBrv.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
@@ -580,6 +582,67 @@ TEST(CatalogueBrv, TheBaseInformationLogSectionHasItsExactBytesAndSavesAgainAsRe
     lue.ModifierArticle(numero, change);
     b.Enregistrer();
     EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(copie)).Element(u"INFORMATIONBASE"), section);
+}
+
+// A save that puts its image on disk while making it, piece after piece (here after every row),
+// writes the sizes of its sections once they are known: the file is the one a save written whole
+// gives, and reads back.
+TEST(CatalogueBrv, ASaveWrittenWhileMadeGivesTheFileOfASaveWrittenWhole) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("progressive.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    RemplirBaseCatalogueEssai(*a.BaseXi);
+    TXiInformationBase& journal = *a.BaseXi->Informations;
+    TypeInformationBase ligne{};
+    for (uint32_t i = 1; i <= 40; ++i) {
+        ligne.Ident = journal.CompteurIdent() + 1;
+        ligne.ComplementInfo = u"ligne " + FromUtf8(std::to_string(i));
+        journal.CreerArticleSansControle(ligne);
+        journal.SetCompteurIdent(ligne.Ident);
+    }
+    struct TSeuils {
+        int64_t Morceau = TFichierNetBase::TailleMorceauImageProgressive;
+        int32_t Articles = TNetXi::ArticlesParAvanceeImage;
+        ~TSeuils() {
+            TFichierNetBase::TailleMorceauImageProgressive = Morceau;
+            TNetXi::ArticlesParAvanceeImage = Articles;
+        }
+    } seuils;
+    TFichierNetBase::TailleMorceauImageProgressive = 1;
+    TNetXi::ArticlesParAvanceeImage = 1;
+    a.Enregistrer();
+    const TBytes progressive = LireFichierCatalogueEssai(nom);
+    TFichierNetBase::TailleMorceauImageProgressive = INT64_MAX;
+    // A change and its undoing: the second save makes its image anew.
+    const uint32_t numero = journal.NumeroDeIdent(ligne.Ident);
+    ligne.ComplementInfo = u"autre";
+    journal.ModifierArticle(numero, ligne);
+    ligne.ComplementInfo = u"ligne 40";
+    journal.ModifierArticle(numero, ligne);
+    a.Enregistrer();
+    const TBytes entiere = LireFichierCatalogueEssai(nom);
+
+    const TSqueletteEssai s1(progressive), s2(entiere);
+    ASSERT_EQ(s1.Noms(), s2.Noms());
+    const TBytes grille = Octets().Chaine("GRL");
+    auto apresProprietes = [&](const TBytes& AParametres) {
+        return TBytes(std::search(AParametres.begin(), AParametres.end(), grille.begin(), grille.end()),
+                      AParametres.end());
+    };
+    for (const String& element : s1.Noms()) {
+        if (element != u"PARAMETRES") {
+            EXPECT_EQ(s1.Element(element), s2.Element(element)) << ToUtf8(element);
+        }
+    }
+    EXPECT_EQ(apresProprietes(s1.Element(u"PARAMETRES")), apresProprietes(s2.Element(u"PARAMETRES")));
+    EXPECT_EQ(progressive.size(), entiere.size());
+
+    const String copie = dossier.Nom("progressive-copie.tlx");
+    EcrireFichierCatalogueEssai(copie, progressive);
+    TCoupleBrvEssai b;
+    EXPECT_EQ(net_essai::Arbre(b.Lire(copie).get()), u"nil");
+    ComparerBasesCatalogueEssai(*a.BaseXi, *b.BaseXi);
 }
 
 // A report names its file by the external file's ident, whatever the file's number.

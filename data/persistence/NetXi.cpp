@@ -214,7 +214,8 @@ void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat)
         ComPtr<IResultat> resultat;
         if (EcrireArticle(AFormateur, numero, resultat)) ++ecrits;
         AjouterResultatSous(AResultat, resultat.get(), titre);
-        if (progressive && ecrits % ArticlesParAvanceeImage == 0) progressive->ImageAvancee(flux.Ecriture);
+        if (progressive && ArticlesParAvanceeImage > 0 && ecrits % ArticlesParAvanceeImage == 0)
+            progressive->ImageAvancee(flux.Ecriture);
     }
     if (ecrits != FNombreArticles) throw EExceptionEcritureFichier(NouvelleErreur(titre).get());
 }

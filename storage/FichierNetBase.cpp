@@ -16,6 +16,7 @@
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/serialisation/Erreur.h"
 #include "platform/FileSystem.h"
+#include "platform/ProgressiveReplacement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -657,6 +658,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         const int64_t taillePrecedente = misDeCote->Stream()->Size();
         if (taillePrecedente > 0) tampon->Reserver(taillePrecedente + taillePrecedente / 8);
     }
+    TMemoryStream* imageEnCours = tampon.get();
     auto memoire = std::make_unique<TFichierReseau>(std::move(tampon), FClassePhysique, true);
     FFichierReseau = memoire.get();
     struct TRestauration {
@@ -672,8 +674,31 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         AResultat = NouvelleErreur(SAucuneClasseEcriture);
         return;
     }
+    // The own file on disk: the image goes to its new file while it is made, when the formatter
+    // says where it writes sizes after their contents (the only bytes it goes back to).
+    std::unique_ptr<platform::ProgressiveReplacement> progressif;
+    std::vector<int64_t> positionsTailles;
+    struct TFinImageProgressive {
+        TFichierNetBase* Fichier;
+        ~TFinImageProgressive() {
+            Fichier->FRemplacementProgressif = nullptr;
+            Fichier->FImageProgressive = nullptr;
+        }
+    } finProgressif{this};
     {
         std::unique_ptr<TNetFormatter> formateur = TNetFormatter::CreerSurFichier(classe, this);
+        auto* formateurTailles = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
+        if (formateurTailles && misDeCote && misDeCote == FPropre.get() && HandleDisque() >= 0) {
+            progressif = std::make_unique<platform::ProgressiveReplacement>();
+            if (progressif->Open(ToUtf8(FNom), 0600, ConserverDroitsFichier())) {
+                FRemplacementProgressif = progressif.get();
+                FImageProgressive = imageEnCours;
+                FImageEcrite = 0;
+                FEchecImageProgressive = false;
+            } else {
+                progressif.reset(); // the image is written whole at the end
+            }
+        }
         formateur->SetContexte(FContexte.get());
         formateur->GetStream()->SetPosition(0);
         ComPtr<IResultat> resultat;
@@ -692,7 +717,10 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
             AjouterResultatSous(AResultat, resultat.get(), erreurDonnees);
             if (AProgression) AProgression->Avancer(1);
         }
+        if (formateurTailles) positionsTailles = formateurTailles->PositionsTailles();
     }
+    FRemplacementProgressif = nullptr;
+    FImageProgressive = nullptr;
     auto* image = static_cast<TMemoryStream*>(memoire->Stream());
     const auto* octets = static_cast<const uint8_t*>(image->Memory());
     const size_t taille = size_t(image->Size());
@@ -708,7 +736,40 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         return;
     }
     restauration.Fichier = nullptr; // from here the replacement sets the file in use
+    if (progressif && !FEchecImageProgressive) {
+        // The rest of the image, then the sizes written into what was already on its way.
+        bool ok = progressif->Write(octets + FImageEcrite, taille - size_t(FImageEcrite), FImageEcrite);
+        for (const int64_t position : positionsTailles)
+            if (ok && position < FImageEcrite && size_t(position) + 4 <= taille)
+                ok = progressif->Write(octets + position, 4, position);
+        if (ok && progressif->Commit()) {
+            RouvrirApresRemplacement(taille);
+            return;
+        }
+        const int erreur = errno;
+        progressif.reset();
+        FFichierReseau = misDeCote;
+        errno = erreur;
+        throw EExceptionEcritureFichierPhysique(
+            ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
+                .get());
+    }
+    progressif.reset(); // a piece that could not be written: the image is written whole
     RemplacerSurDisque(octets, taille, misDeCote);
+}
+
+void TFichierNetBase::ImageAvancee(TStream* AFlux) {
+    if (!FRemplacementProgressif || AFlux != FImageProgressive || FEchecImageProgressive) return;
+    auto* image = static_cast<TMemoryStream*>(FImageProgressive);
+    const int64_t taille = image->Size();
+    // Only a stream written straight on: bytes behind its position may still change.
+    if (taille - FImageEcrite < TailleMorceauImageProgressive || image->Position() != taille) return;
+    if (!FRemplacementProgressif->Write(static_cast<const uint8_t*>(image->Memory()) + FImageEcrite,
+                                        size_t(taille - FImageEcrite), FImageEcrite)) {
+        FEchecImageProgressive = true;
+        return;
+    }
+    FImageEcrite = taille;
 }
 
 void TFichierNetBase::RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel) {

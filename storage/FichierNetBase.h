@@ -11,7 +11,10 @@
 //     taken for a success and no half-written section stays in the middle of the journal;
 //   - a full save builds the image in memory, writes it to a new file beside the base, syncs
 //     it, renames it over the base and syncs the folder (platform::ReplaceFileContent), then
-//     reopens the base in the same mode: a crash leaves the old base or the new one, whole;
+//     reopens the base in the same mode: a crash leaves the old base or the new one, whole. The
+//     own file on disk has its image written to the new file while it is made, in pieces
+//     (platform::ProgressiveReplacement, ImageAvancee), the section sizes written again at the
+//     end; the sync and the rename come only after the last byte, as ever;
 //   - a journal whose end is torn (a crash during an append) loads every complete command;
 //     the torn bytes are copied beside the base ("<base>.<n>.tronque"), cut off the file and
 //     reported (result and event journal). A broken section followed by a complete one is no
@@ -26,14 +29,19 @@
 
 class THandleStream;
 class TStream;
+namespace platform {
+class ProgressiveReplacement;
+}
 
 class TFichierNetBase : public TObjetInterfacable,
                         public virtual IFichierNetBase,
                         public virtual IFichierNetBaseFormatter,
                         public virtual IFichierNetBaseSections,
-                        public virtual INetEnvoiPartiel {
+                        public virtual INetEnvoiPartiel,
+                        public virtual IEcritureImageProgressive {
     TLX_CLASS(TFichierNetBase, TObjetInterfacable)
-    TLX_INTERFACES(IFichierNetBase, IFichierNetBaseFormatter, IFichierNetBaseSections, INetEnvoiPartiel)
+    TLX_INTERFACES(IFichierNetBase, IFichierNetBaseFormatter, IFichierNetBaseSections, INetEnvoiPartiel,
+                   IEcritureImageProgressive)
 public:
     // Reference-counted: its net base holds it through IFichierNetBase. The formatter class of the
     // physical file: nil for TBinaryFormatter.
@@ -81,6 +89,13 @@ public:
     static inline int64_t TailleFermetureRemplaceDifferee = int64_t(16) << 20;
     // The last full save put the proposed image in place as it stands: the file is its bytes.
     bool ImageMiseEnPlace() const { return FImageMiseEnPlace; }
+    // A full save of the own file on disk writes its image to the new file as it is made, in
+    // pieces of at least this size (ImageAvancee); the sizes written after their contents are
+    // written again once known. The new file is synced and renamed as ever.
+    static inline int64_t TailleMorceauImageProgressive = int64_t(8) << 20;
+
+    // IEcritureImageProgressive: what the image holds beyond what was written, once it is a piece.
+    void ImageAvancee(TStream* AFlux) override;
 
     // IFichierNetBase.
     void SetNom(const String& ANom) override { FNom = ANom; }
@@ -188,6 +203,12 @@ private:
     int64_t FTailleImageProposee = 0;
     struct TImagePreparee;
     std::unique_ptr<TImagePreparee> FImagePreparee; // its thread is joined when it goes
+    // While a full save makes its image: the new file it is written to as it is made (nil when
+    // the save writes it whole at the end), the image, the bytes written, a write that failed.
+    platform::ProgressiveReplacement* FRemplacementProgressif = nullptr;
+    TStream* FImageProgressive = nullptr;
+    int64_t FImageEcrite = 0;
+    bool FEchecImageProgressive = false;
 };
 
 // The school base's file: ".tlx".

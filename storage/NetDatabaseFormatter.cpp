@@ -187,6 +187,7 @@ int64_t TNetDatabaseFormatter::DebuterTaille() {
     const int64_t position = GetStream()->Position();
     const int32_t zero = 0;
     EcrireOuEchouer(&zero, 4);
+    FPositionsTailles.push_back(position);
     return position;
 }
 

@@ -111,6 +111,10 @@ public:
     // SqueletteNetFichier.h). Not owned.
     void SetConstructeurSquelette(TConstructeurSquelette* AConstructeur) { FConstructeur = AConstructeur; }
 
+    // Where the sizes written after their contents lie (header parameters, DATA sections), in
+    // the order they were begun: the only bytes a write goes back to.
+    const std::vector<int64_t>& PositionsTailles() const { return FPositionsTailles; }
+
 private:
     IFichierNetBaseSections* Sections();
     TNetBase* NetBase();
@@ -126,6 +130,7 @@ private:
     TypeEnteteNetBase FEnteteBase{};
     int32_t FNombreNetDonneesLues = 0;
     TConstructeurSquelette* FConstructeur = nullptr;
+    std::vector<int64_t> FPositionsTailles;
 };
 
 // UTF-8, or the system's ANSI code page.

@@ -8,9 +8,15 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Formatter.h"
+#include "platform/Memoire.h"
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <typeinfo>
+#include <vector>
 
 TLX_CLASS_IMPL(TDecoupeurDonneesBrutesStandard)
 
@@ -19,28 +25,125 @@ using namespace squelette_messages;
 TDecoupeurDonneesBrutesStandard::TDecoupeurDonneesBrutesStandard(int64_t ATailleBloc)
     : TObjetInterfacable(true), FTailleBloc(std::max<int64_t>(ATailleBloc, 1)) {}
 
+namespace {
+
+// The blocks of a section are read a run at a time into one buffer, whose blocks are hashed on
+// up to this many threads (this one included): a base of a hundred megabytes is some three
+// thousand blocks, hashed at start-up before the server answers.
+constexpr int kFilsEmpreintesSquelette = 4;
+constexpr int64_t kOctetsParLotSquelette = int64_t(1) << 20;
+// From this size on a section of a file is hashed where the file is mapped, not copied.
+constexpr int64_t kTailleSectionProjetee = int64_t(4) << 20;
+// Fewer blocks than this in a run are hashed here alone.
+constexpr size_t kBlocsMinParFilSquelette = 8;
+
+void HacherBlocsSquelette(const uint8_t* AOctets, int64_t ADebutLot, TypeInfosDonneesBrute* ABlocs, size_t ANombre) {
+    for (size_t i = 0; i < ANombre; ++i) {
+        TypeInfosDonneesBrute& bloc = ABlocs[i];
+        TypeEmpreinteSha256 empreinte;
+        Sha256DeTampon(AOctets + (bloc.Debut - ADebutLot), size_t(bloc.Taille), empreinte);
+        bloc.Empreinte.assign(empreinte.begin(), empreinte.end());
+    }
+}
+
+// The blocks split into contiguous shares, the first share hashed here; a thread that cannot
+// be started leaves its share to this one. The first failure is raised once all are done.
+void HacherLotSquelette(const uint8_t* AOctets, int64_t ADebutLot, TypeInfosDonneesBrute* ABlocs, size_t ANombre) {
+    const size_t fils = std::clamp<size_t>(ANombre / kBlocsMinParFilSquelette, 1, kFilsEmpreintesSquelette);
+    if (fils == 1) {
+        HacherBlocsSquelette(AOctets, ADebutLot, ABlocs, ANombre);
+        return;
+    }
+    const size_t part = (ANombre + fils - 1) / fils;
+    std::vector<std::thread> threads;
+    std::vector<std::exception_ptr> echecs(fils);
+    size_t nonLances = 0; // the shares after the first that run here
+    for (size_t f = 1; f < fils; ++f) {
+        const size_t debut = f * part;
+        const size_t n = std::min(part, ANombre - std::min(ANombre, debut));
+        if (n == 0) break;
+        try {
+            threads.emplace_back([=, &echecs] {
+                try {
+                    HacherBlocsSquelette(AOctets, ADebutLot, ABlocs + debut, n);
+                } catch (...) {
+                    echecs[f] = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            nonLances = f;
+            break;
+        }
+    }
+    try {
+        HacherBlocsSquelette(AOctets, ADebutLot, ABlocs, std::min(part, ANombre));
+        if (nonLances) {
+            const size_t debut = nonLances * part;
+            HacherBlocsSquelette(AOctets, ADebutLot, ABlocs + debut, ANombre - debut);
+        }
+    } catch (...) {
+        echecs[0] = std::current_exception();
+    }
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& e : echecs)
+        if (e) std::rethrow_exception(e);
+}
+
+// The section's bytes where they can be hashed without a copy: a memory stream's buffer (its
+// exact classes only), or a large section of a file under a handle stream, mapped for the while;
+// nil when they must be read.
+const uint8_t* OctetsSectionEnPlace(TStream* AFlux, int64_t ADebut, int64_t ATaille, platform::TVueFichier& AVue) {
+    if (ADebut < 0) return nullptr;
+    if (typeid(*AFlux) == typeid(TMemoryStream) || typeid(*AFlux) == typeid(TPointerStream)) {
+        auto* memoire = static_cast<TCustomMemoryStream*>(AFlux);
+        if (ATaille > memoire->Size() - ADebut) return nullptr;
+        return static_cast<const uint8_t*>(memoire->Memory()) + ADebut;
+    }
+    auto* fichier = dynamic_cast<THandleStream*>(AFlux);
+    if (!fichier || ATaille < kTailleSectionProjetee || !AVue.Ouvrir(fichier->Handle())) return nullptr;
+    if (uint64_t(ADebut) > AVue.Taille() || uint64_t(ATaille) > AVue.Taille() - uint64_t(ADebut)) return nullptr;
+    return static_cast<const uint8_t*>(AVue.Adresse()) + ADebut;
+}
+
+} // namespace
+
 void TDecoupeurDonneesBrutesStandard::DecouperDonnees(TypeGenreElementSquelette, TStream* AFlux, int64_t ADebut,
                                                       int64_t ATaille, std::vector<TypeInfosDonneesBrute>& ABlocs) {
     ABlocs.clear();
     if (ATaille <= 0) return;
     const int64_t position = AFlux->Position();
-    TBytes tampon(size_t(std::min(FTailleBloc, ATaille)));
     const int64_t nombre = ATaille / FTailleBloc + (ATaille % FTailleBloc ? 1 : 0);
-    ABlocs.reserve(size_t(nombre));
+    ABlocs.resize(size_t(nombre));
+    for (int64_t i = 0; i < nombre; ++i) {
+        TypeInfosDonneesBrute& bloc = ABlocs[size_t(i)];
+        bloc.Ordre = int32_t(i);
+        bloc.Debut = i * FTailleBloc;
+        bloc.Taille = std::min(FTailleBloc, ATaille - bloc.Debut);
+    }
+    platform::TVueFichier vue;
+    if (const uint8_t* octets = OctetsSectionEnPlace(AFlux, ADebut, ATaille, vue)) {
+        try {
+            HacherLotSquelette(octets, 0, ABlocs.data(), ABlocs.size());
+        } catch (...) {
+            ABlocs.clear();
+            throw;
+        }
+        return; // the stream was not moved
+    }
+    // Whole blocks per run: a block is never cut between two reads.
+    const int64_t blocsParLot = std::max<int64_t>(1, kOctetsParLotSquelette / FTailleBloc);
+    TBytes tampon(size_t(std::min(blocsParLot * FTailleBloc, ATaille)));
     try {
         AFlux->SetPosition(ADebut);
-        for (int64_t i = 0; i < nombre; ++i) {
-            TypeInfosDonneesBrute bloc;
-            bloc.Ordre = int32_t(i);
-            bloc.Debut = i * FTailleBloc;
-            bloc.Taille = std::min(FTailleBloc, ATaille - bloc.Debut);
-            AFlux->ReadBuffer(tampon.data(), int32_t(bloc.Taille));
-            TypeEmpreinteSha256 empreinte;
-            Sha256DeTampon(tampon.data(), size_t(bloc.Taille), empreinte);
-            bloc.Empreinte.assign(empreinte.begin(), empreinte.end());
-            ABlocs.push_back(std::move(bloc));
+        for (int64_t premier = 0; premier < nombre; premier += blocsParLot) {
+            const int64_t n = std::min(blocsParLot, nombre - premier);
+            const int64_t debutLot = premier * FTailleBloc;
+            const int64_t tailleLot = std::min(n * FTailleBloc, ATaille - debutLot);
+            AFlux->ReadBuffer(tampon.data(), int32_t(tailleLot));
+            HacherLotSquelette(tampon.data(), debutLot, ABlocs.data() + premier, size_t(n));
         }
     } catch (...) {
+        ABlocs.clear();
         AFlux->SetPosition(position);
         throw;
     }

@@ -67,3 +67,11 @@ struct IFichierNetBase : virtual IInterface {
     virtual void EcrireTout(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat,
                             bool AFlag) = 0;
 };
+
+// A base file that puts the image of a full save on disk while the image is made: a block
+// tells it between runs of rows, with the stream the block writes to, which it takes up only
+// when that stream is the image being made.
+struct IEcritureImageProgressive : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{77C6D176-69A9-4566-9601-64DFE8A8BDF8}");
+    virtual void ImageAvancee(TStream* AFlux) = 0;
+};

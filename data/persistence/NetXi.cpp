@@ -3,6 +3,7 @@
 #include "data/persistence/ActionPostLectureArticle.h"
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FichierNetBase.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "data/persistence/ResultatBase.h"
@@ -106,6 +107,8 @@ void TNetXi::LireArticleStocke(IFormatter* AFormateur, TConteneurParametre* ACon
     if (OptionsArticles().LectureEcritureSpecifique) {
         Serialiseur()->ReinitialiserMemoire(AConteneur->Valeur());
         LireArticleSpecifique(AFormateur, AConteneur->Valeur());
+    } else if (FSerialiseurBloc) {
+        FSerialiseurBloc->Lire(AConteneur->Valeur(), *FFluxBloc);
     } else {
         Serialiseur()->FormateurVersConteneur(AConteneur, AFormateur, true);
     }
@@ -114,8 +117,27 @@ void TNetXi::LireArticleStocke(IFormatter* AFormateur, TConteneurParametre* ACon
 void TNetXi::EcrireArticleStocke(IFormatter* AFormateur, TConteneurParametre* AConteneur) {
     if (OptionsArticles().LectureEcritureSpecifique)
         EcrireArticleSpecifique(AFormateur, AConteneur->Valeur());
+    else if (FSerialiseurBloc)
+        FSerialiseurBloc->Ecrire(AConteneur->Valeur(), *FFluxBloc);
     else
         Serialiseur()->ConteneurVersFormateur(AConteneur, AFormateur, true);
+}
+
+TNetXi::TPorteeBloc::TPorteeBloc(TNetXi& ATable, const TFluxEnPlace& AFlux) : FTable(ATable) {
+    ATable.FFluxBloc = &AFlux;
+    ATable.FSerialiseurBloc = ATable.OptionsArticles().LectureEcritureSpecifique
+                                  ? nullptr
+                                  : dynamic_cast<TSerialiseurParametreRecord*>(ATable.Serialiseur());
+    // Only a serialiser of the row's very type reads into the row.
+    ATable.FBlocDansArticles = ATable.FSerialiseurBloc && ATable.FTable && ATable.ConversionIdentique() &&
+                               ATable.FTable->InfosArticle().TypeInfo == ATable.FSerialiseurBloc->GetTypeInfo();
+}
+
+TNetXi::TPorteeBloc::~TPorteeBloc() {
+    FTable.FFluxBloc = nullptr;
+    FTable.FSerialiseurBloc = nullptr;
+    FTable.FBlocDansArticles = false;
+    FTable.FDefautLecture = nullptr;
 }
 
 void TNetXi::PreparerArticleStocke(uint32_t ANumero, uint32_t& AIdent, TConteneurParametre* AConteneur) {
@@ -163,6 +185,8 @@ void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat)
     if (!AFormateur || !FTable) return;
     const String titre = Format(SErreurEcritureDonnees, NomDonnee());
     if (GetEnvoiPartiel()) {
+        const TFluxEnPlace flux(AFormateur);
+        const TPorteeBloc portee(*this, flux);
         for (uint32_t ident : FEnsembleEnvoi) {
             const uint32_t numero = FTable->NumeroDeIdent(ident);
             if (numero == 0) continue;
@@ -172,16 +196,26 @@ void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat)
         }
         return;
     }
+    const TFluxEnPlace flux(AFormateur);
+    const TPorteeBloc portee(*this, flux);
     std::vector<uint32_t> numeros;
     if (FTable->IndexIdent())
         FTable->NumerosParIdent(numeros);
     else
         FTable->TousLesNumeros(numeros); // a table without identifiers: in number order
+    // A table written by its record serialiser goes straight on: its file may put what is
+    // done on disk between runs of rows while the rest is made.
+    IEcritureImageProgressive* progressive = nullptr;
+    if (FSerialiseurBloc && flux.Ecriture)
+        if (auto* base = dynamic_cast<TNetBase*>(NetBase()))
+            progressive = dynamic_cast<IEcritureImageProgressive*>(base->Fichier());
     int32_t ecrits = 0;
     for (uint32_t numero : numeros) {
         ComPtr<IResultat> resultat;
         if (EcrireArticle(AFormateur, numero, resultat)) ++ecrits;
         AjouterResultatSous(AResultat, resultat.get(), titre);
+        if (progressive && ArticlesParAvanceeImage > 0 && ecrits % ArticlesParAvanceeImage == 0)
+            progressive->ImageAvancee(flux.Ecriture);
     }
     if (ecrits != FNombreArticles) throw EExceptionEcritureFichier(NouvelleErreur(titre).get());
 }
@@ -191,6 +225,16 @@ bool TNetXi::EcrireArticle(IFormatter* AFormateur, uint32_t ANumero, ComPtr<IRes
     if (!FTable->Existe(ANumero)) {
         AResultat = NouvelleErreur(SDemandeEcritureInexistant);
         return false;
+    }
+    if (FBlocDansArticles) {
+        // The row is its stored record: written as it stands, nothing to convert.
+        EcrireCanari(AFormateur, CanariArticle);
+        try {
+            FSerialiseurBloc->Ecrire(FTable->RecordDe(ANumero), *FFluxBloc);
+        } catch (const Exception& e) {
+            throw EExceptionEcritureFichier(NouvelleErreur(e.Message()).get());
+        }
+        return true;
     }
     TConteneurParametre* conteneur = Conteneur();
     Serialiseur()->ReinitialiserMemoire(conteneur->Valeur());
@@ -204,13 +248,7 @@ bool TNetXi::EcrireArticle(IFormatter* AFormateur, uint32_t ANumero, ComPtr<IRes
         AResultat = NouvelleErreur(SException + e.Message());
         converti = false;
     }
-    bool ecrit = false;
-    try {
-        ecrit = AFormateur->WriteCardinal(converti ? CanariArticle : CanariNonEcrit) == 4;
-    } catch (const Exception&) {
-    }
-    if (!ecrit)
-        throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureDonnees, NomDonnee())).get());
+    EcrireCanari(AFormateur, converti ? CanariArticle : CanariNonEcrit);
     if (converti) {
         try {
             EcrireArticleStocke(AFormateur, conteneur);
@@ -219,6 +257,17 @@ bool TNetXi::EcrireArticle(IFormatter* AFormateur, uint32_t ANumero, ComPtr<IRes
         }
     }
     return true;
+}
+
+void TNetXi::EcrireCanari(IFormatter* AFormateur, uint32_t ACanari) {
+    if (FFluxBloc && FFluxBloc->Ecriture && FFluxBloc->Ecriture->EcrireEnPlace(&ACanari, sizeof ACanari)) return;
+    bool ecrit = false;
+    try {
+        ecrit = AFormateur->WriteCardinal(ACanari) == 4;
+    } catch (const Exception&) {
+    }
+    if (!ecrit)
+        throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureDonnees, NomDonnee())).get());
 }
 
 // Reading ---------------------------------------------------------------------------------------
@@ -256,10 +305,8 @@ void TNetXi::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
         const int64_t possibles = reste / (OptionsArticles().AvecCanaris ? 4 : 1);
         FTable->PrevoirArticles(uint32_t(std::clamp<int64_t>(possibles, 0, FNombreArticles)));
     }
-    struct TGardeDefaut {
-        const void*& FDefaut;
-        ~TGardeDefaut() { FDefaut = nullptr; }
-    } garde{FDefautLecture};
+    const TFluxEnPlace flux(AFormateur);
+    const TPorteeBloc portee(*this, flux);
     FDefautLecture = defaut.Record();
     for (int32_t i = 0; i < FNombreArticles; ++i) {
         ComPtr<IResultat> resultat;
@@ -293,17 +340,21 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     const String& nom = NomDonnee();
     if (OptionsArticles().AvecCanaris) {
         uint32_t canari = 0;
-        bool lu = false;
-        try {
-            lu = AFormateur->ReadCardinal(canari) == 4;
-        } catch (const Exception&) {
-        }
+        bool lu = FFluxBloc && FFluxBloc->Lecture && FFluxBloc->Lecture->LireEnPlace(&canari, sizeof canari);
+        if (!lu) try {
+                lu = AFormateur->ReadCardinal(canari) == 4;
+            } catch (const Exception&) {
+            }
         if (!lu || (canari != CanariArticle && canari != CanariNonEcrit))
             throw EExceptionLectureFichier(NouvelleErreur(Format(SCanaryNonVerifie, nom)).get());
         if (canari == CanariNonEcrit) {
             AResultat = NouvelleErreur(Format(SArticleNonEcrit, nom));
             return;
         }
+    }
+    if (FBlocDansArticles) {
+        LireArticleDansRang(AResultat);
+        return;
     }
     TConteneurParametre* conteneur = Conteneur();
     try {
@@ -352,6 +403,49 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
 
         resultat = nullptr;
         ApresLectureArticle(conteneur->Valeur(), numero, resultat, record);
+        AjouterSousTitre(AResultat, resultat.get(), titre);
+        if (FActionsPostLecture)
+            for (auto& action : *FActionsPostLecture) {
+                resultat = nullptr;
+                action->DoExecuter(numero, resultat);
+                AjouterSousTitre(AResultat, resultat.get(), titre);
+            }
+    } catch (const EExceptionDeserialisationArticle& e) {
+        AjouterSousTitre(AResultat, NouvelleErreur(e.Message()).get(), titre);
+    }
+}
+
+void TNetXi::LireArticleDansRang(ComPtr<IResultat>& AResultat) {
+    // The stored record is the row: read into the buffer that becomes the row, with no default
+    // record first (every field is read) and no conversion after.
+    const String& nom = NomDonnee();
+    TTamponXi tampon(FTable);
+    void* record = tampon.Record();
+    try {
+        FSerialiseurBloc->Lire(record, *FFluxBloc);
+    } catch (const Exception& e) {
+        throw EExceptionLectureFichier(NouvelleErreur(e.Message()).get());
+    }
+    TTitreLectureNetXi titre{SErreurConvertion, nom, String()};
+    if (const String& erreur = FSerialiseurBloc->ErreurLectureCourante(); !erreur.empty())
+        AjouterSousTitre(AResultat, NouvelleErreur(erreur).get(), titre);
+    try {
+        if (FActionsPostLecture)
+            for (auto& action : *FActionsPostLecture) action->Init();
+        const uint32_t ident = FTable->GetIdentArticle(record);
+        if (ident == 0 && FTable->IndexIdent()) {
+            AjouterSousTitre(AResultat, NouvelleErreur(Format(SIdentNul, nom)).get(), titre);
+            return;
+        }
+        if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
+        const uint32_t numero = FTable->InsererDeplace(record);
+        if (numero == 0) {
+            const String texte = Format(SErreurCreation, nom, TexteIndexRefusant());
+            AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), texte);
+            return;
+        }
+        ComPtr<IResultat> resultat;
+        ApresLectureArticle(FTable->RecordDe(numero), numero, resultat, record);
         AjouterSousTitre(AResultat, resultat.get(), titre);
         if (FActionsPostLecture)
             for (auto& action : *FActionsPostLecture) {

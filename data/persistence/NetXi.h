@@ -84,6 +84,8 @@ public:
 public:
     static constexpr uint32_t CanariArticle = 0x69547241;  // "ArTi"
     static constexpr uint32_t CanariNonEcrit = 0x63456E41; // "AnEc"
+    // Rows written between two calls of the file's IEcritureImageProgressive (EcrireDonnees).
+    static inline int32_t ArticlesParAvanceeImage = 4096;
 
     // With a table, and unless the base's mode set holds SansPersistance, the net table
     // becomes the table's persistence handler (and stops being it when destroyed).
@@ -122,6 +124,10 @@ public:
     virtual void EcrireArticleStocke(IFormatter* AFormateur, TConteneurParametre* AConteneur);
     virtual void LireArticleSpecifique(IFormatter* AFormateur, void* AStocke);
     virtual void EcrireArticleSpecifique(IFormatter* AFormateur, const void* AStocke);
+    // The stored record is the table's record and the conversions copy it whole, both ways:
+    // the articles of a file are then read straight into their rows and written straight
+    // from them. False here.
+    virtual bool ConversionIdentique() const { return false; }
     // Journals a change made through the persistence handler (the transactional net table
     // builds the command).
     virtual void EnregistrerModification(int32_t AGenre, uint32_t ANumero) = 0;
@@ -170,6 +176,21 @@ protected:
     void LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat);
 
 private:
+    // The state of a block being read or written (FFluxBloc...), set for its scope.
+    class TPorteeBloc {
+    public:
+        TPorteeBloc(TNetXi& ATable, const TFluxEnPlace& AFlux);
+        ~TPorteeBloc();
+        TPorteeBloc(const TPorteeBloc&) = delete;
+        TPorteeBloc& operator=(const TPorteeBloc&) = delete;
+
+    private:
+        TNetXi& FTable;
+    };
+    // An article whose row is its stored record, after its canary (FBlocDansArticles).
+    void LireArticleDansRang(ComPtr<IResultat>& AResultat);
+    // EExceptionEcritureFichier when the canary cannot be written.
+    void EcrireCanari(IFormatter* AFormateur, uint32_t ACanari);
     void CopierArticle(uint32_t ANumero, void* ARecord) const;
     String TexteIndexRefusant() const;
     void Notifier();
@@ -185,6 +206,12 @@ private:
     // While LireDonnees reads the block: the table's default record, filled once for all its
     // articles (a table's defaults may ask services and format texts).
     const void* FDefautLecture = nullptr;
+    // While LireDonnees reads or EcrireDonnees writes the block: the formatter with its
+    // direct streams and the record serialiser (nil when the table has another), looked up
+    // once; whether the articles go straight into and out of their rows (ConversionIdentique).
+    const TFluxEnPlace* FFluxBloc = nullptr;
+    TSerialiseurParametreRecord* FSerialiseurBloc = nullptr;
+    bool FBlocDansArticles = false;
 };
 
 template <class T>

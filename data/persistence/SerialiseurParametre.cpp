@@ -4,11 +4,13 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Formatter.h"
 #include "foundation/text/ChaineCourte.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 TLX_CLASS_IMPL(TConteneurParametre)
 TLX_CLASS_IMPL(TSerialiseurParametre)
@@ -136,9 +138,7 @@ void VerifierReste(IFormatterTypesSimples* AFormateur, int64_t ACount) {
 
 // A short string read as its raw bytes. A length word above the capacity (a damaged file) is
 // cut to the capacity, so that nothing reads past the record, and reported.
-void LireChaineCourte(void* AValeur, const TTypeInfo* AType, const TypeInfosChaineCourte& AInfos,
-                      IFormatterTypesSimples* AFormateur, String& AErreur) {
-    AFormateur->ReadBuffer(AValeur, int32_t(AType->Size));
+void CorrigerChaineCourte(void* AValeur, const TypeInfosChaineCourte& AInfos, String& AErreur) {
     size_t longueur = *static_cast<uint8_t*>(AValeur);
     if (!AInfos.Ansi) {
         uint16_t mot = 0;
@@ -153,6 +153,12 @@ void LireChaineCourte(void* AValeur, const TTypeInfo* AType, const TypeInfosChai
         const uint16_t capacite = uint16_t(AInfos.Capacite);
         std::memcpy(AValeur, &capacite, sizeof capacite);
     }
+}
+
+void LireChaineCourte(void* AValeur, const TTypeInfo* AType, const TypeInfosChaineCourte& AInfos,
+                      IFormatterTypesSimples* AFormateur, String& AErreur) {
+    AFormateur->ReadBuffer(AValeur, int32_t(AType->Size));
+    CorrigerChaineCourte(AValeur, AInfos, AErreur);
 }
 
 void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* AFormateur, String& AErreur) {
@@ -213,7 +219,132 @@ void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* A
     AFormateur->ReadBuffer(AValeur, int32_t(AType->Size));
 }
 
+// The plan of a record: its leaf fields (nested records and static arrays opened) in stream
+// order, then steps over them. Fixed fields that follow each other in memory with no gap are one
+// run of bytes, in memory as in the stream.
+enum class TGenreEtapeRecord : uint8_t { Octets, Booleen, ChaineCourte, Texte, TexteCompact, Generique };
+
+struct TFeuilleRecord {
+    size_t Offset;
+    const TTypeInfo* Type;
+};
+
+struct TEtapeRecord {
+    TGenreEtapeRecord Genre;
+    size_t Offset;
+    size_t Taille;   // Octets, Booleen, ChaineCourte: the bytes
+    uint32_t Debut;  // the leaves the step stands for, walked one by one when it cannot
+    uint32_t Fin;    // be taken in place
+    const TypeInfosChaineCourte* Chaine;
+};
+
+void AplatirRecord(const TTypeInfo* AType, size_t AOffset, std::vector<TFeuilleRecord>& AFeuilles) {
+    if (AType->Kind == tkRecord && !ChaineCourteDe(AType)) {
+        for (size_t i = 0; i < AType->NbChamps; ++i)
+            AplatirRecord(AType->Champs[i].Type, AOffset + AType->Champs[i].Offset, AFeuilles);
+        return;
+    }
+    if (AType->Kind == tkArray && AType->ElType) {
+        for (size_t i = 0; i < AType->ElCount; ++i) AplatirRecord(AType->ElType, AOffset + i * AType->ElSize, AFeuilles);
+        return;
+    }
+    AFeuilles.push_back({AOffset, AType});
+}
+
+TGenreEtapeRecord GenreFeuille(const TTypeInfo* AType) {
+    if (AType->Kind == tkTexteCompact) return TGenreEtapeRecord::TexteCompact;
+    switch (AType->Kind) {
+    case tkUString:
+        return TGenreEtapeRecord::Texte;
+    case tkRecord:
+        return TGenreEtapeRecord::ChaineCourte; // the records left by AplatirRecord
+    case tkEnumeration:
+        return EstBooleen(AType) ? TGenreEtapeRecord::Booleen : TGenreEtapeRecord::Octets;
+    case tkFloat:
+        return AType->FloatType == ftExtended ? TGenreEtapeRecord::Generique : TGenreEtapeRecord::Octets;
+    case tkClass:
+    case tkDynArray:
+        return TGenreEtapeRecord::Generique;
+    default:
+        return TGenreEtapeRecord::Octets; // ordinals, reals, sets, arrays without element type
+    }
+}
+
+bool AsciiSeul(const uint8_t* AOctets, size_t ACount) {
+    uint8_t ou = 0;
+    for (size_t i = 0; i < ACount; ++i) ou |= AOctets[i];
+    return ou < 0x80;
+}
+
+bool AsciiSeul(StringView ATexte) {
+    char16_t ou = 0;
+    for (char16_t c : ATexte) ou |= c;
+    return ou < 0x80;
+}
+
+// An ASCII string (int32 count, bytes) straight from the buffer. False, the position as it
+// was, when it does not fit or holds other bytes: the formatter then reads it.
+bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte) {
+    const uint8_t* p = AFlux.LireEnPlace(4);
+    if (!p) return false;
+    int32_t n;
+    std::memcpy(&n, p, 4);
+    if (n <= 0) {
+        ATexte.clear();
+        return true;
+    }
+    const uint8_t* t = AFlux.LireEnPlace(size_t(n));
+    if (!t || !AsciiSeul(t, size_t(n))) {
+        AFlux.Seek(t ? -4 - int64_t(n) : -4, soCurrent);
+        return false;
+    }
+    ATexte.assign(t, t + n);
+    return true;
+}
+
+// The same, written; false (nothing written) when the stream must grow or the text is not ASCII.
+bool EcrireTexteEnPlace(TMemoryStream& AFlux, StringView ATexte) {
+    if (ATexte.size() > size_t(INT32_MAX) - 4 || !AsciiSeul(ATexte)) return false;
+    uint8_t* p = AFlux.EcrireEnPlace(4 + ATexte.size());
+    if (!p) return false;
+    const auto n = int32_t(ATexte.size());
+    std::memcpy(p, &n, 4);
+    std::copy(ATexte.begin(), ATexte.end(), p + 4);
+    return true;
+}
+
 } // namespace
+
+struct TSerialiseurParametreRecord::TPlan {
+    std::vector<TFeuilleRecord> Feuilles;
+    std::vector<TEtapeRecord> Etapes;
+
+    explicit TPlan(const TTypeInfo* AType) {
+        AplatirRecord(AType, 0, Feuilles);
+        for (uint32_t i = 0; i < Feuilles.size(); ++i) {
+            const TFeuilleRecord& f = Feuilles[i];
+            const TGenreEtapeRecord genre = GenreFeuille(f.Type);
+            if (genre == TGenreEtapeRecord::Octets && !Etapes.empty()) {
+                TEtapeRecord& e = Etapes.back();
+                if (e.Genre == TGenreEtapeRecord::Octets && e.Offset + e.Taille == f.Offset) {
+                    e.Taille += f.Type->Size;
+                    e.Fin = i + 1;
+                    continue;
+                }
+            }
+            Etapes.push_back({genre, f.Offset, f.Type->Size, i, i + 1,
+                              genre == TGenreEtapeRecord::ChaineCourte ? ChaineCourteDe(f.Type) : nullptr});
+        }
+    }
+};
+
+TFluxEnPlace::TFluxEnPlace(IFormatterTypesSimples* AFormateur) : Formateur(AFormateur) {
+    if (auto* binaire = dynamic_cast<TBinaryFormatter*>(AFormateur)) {
+        Lecture = binaire->FluxLectureEnPlace();
+        Ecriture = binaire->FluxEcritureEnPlace();
+        Ascii = binaire->TexteAsciiEnPlace();
+    }
+}
 
 // TConteneurParametre -------------------------------------------------------------------------
 
@@ -239,7 +370,10 @@ TSerialiseurParametreRecord::TSerialiseurParametreRecord(const TTypeInfo* ATypeI
                                                              const TOperationsValeur& AOperations)
     : FTypeInfo(ATypeInfo), FOperations(AOperations) {
     VerifierType(FTypeInfo, FTypeInfo);
+    FPlan = std::make_unique<const TPlan>(FTypeInfo);
 }
+
+TSerialiseurParametreRecord::~TSerialiseurParametreRecord() = default;
 
 std::unique_ptr<TConteneurParametre> TSerialiseurParametreRecord::CreerConteneur(const String& ANom) {
     return std::make_unique<TConteneurParametre>(ANom, FTypeInfo->Size, FOperations);
@@ -256,10 +390,86 @@ void TSerialiseurParametreRecord::FormateurVersConteneur(TConteneurParametre* AC
 }
 
 void TSerialiseurParametreRecord::Ecrire(const void* AValeur, IFormatterTypesSimples* AFormateur) const {
-    EcrireValeur(AValeur, FTypeInfo, AFormateur);
+    Ecrire(AValeur, TFluxEnPlace(AFormateur));
 }
 
 void TSerialiseurParametreRecord::Lire(void* AValeur, IFormatterTypesSimples* AFormateur) {
+    Lire(AValeur, TFluxEnPlace(AFormateur));
+}
+
+void TSerialiseurParametreRecord::Ecrire(const void* AValeur, const TFluxEnPlace& AFlux) const {
+    TMemoryStream* flux = AFlux.Ecriture;
+    if (!flux) {
+        EcrireValeur(AValeur, FTypeInfo, AFlux.Formateur);
+        return;
+    }
+    const auto* octets = static_cast<const uint8_t*>(AValeur);
+    for (const TEtapeRecord& e : FPlan->Etapes) {
+        const void* champ = octets + e.Offset;
+        switch (e.Genre) {
+        case TGenreEtapeRecord::Octets:
+        case TGenreEtapeRecord::Booleen:
+        case TGenreEtapeRecord::ChaineCourte:
+            if (flux->EcrireEnPlace(champ, e.Taille)) continue;
+            break;
+        case TGenreEtapeRecord::Texte:
+            if (AFlux.Ascii && EcrireTexteEnPlace(*flux, *static_cast<const String*>(champ))) continue;
+            break;
+        case TGenreEtapeRecord::TexteCompact:
+            static_cast<const TTexteCompact*>(champ)->CopierDans(FTexte);
+            if (AFlux.Ascii && EcrireTexteEnPlace(*flux, FTexte)) continue;
+            break;
+        case TGenreEtapeRecord::Generique:
+            break;
+        }
+        for (uint32_t i = e.Debut; i < e.Fin; ++i) {
+            const TFeuilleRecord& f = FPlan->Feuilles[i];
+            EcrireValeur(octets + f.Offset, f.Type, AFlux.Formateur);
+        }
+    }
+}
+
+void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux) {
     FErreurLecture.clear();
-    LireValeur(AValeur, FTypeInfo, AFormateur, FErreurLecture);
+    TCustomMemoryStream* flux = AFlux.Lecture;
+    if (!flux) {
+        LireValeur(AValeur, FTypeInfo, AFlux.Formateur, FErreurLecture);
+        return;
+    }
+    auto* octets = static_cast<uint8_t*>(AValeur);
+    for (const TEtapeRecord& e : FPlan->Etapes) {
+        void* champ = octets + e.Offset;
+        switch (e.Genre) {
+        case TGenreEtapeRecord::Octets:
+            if (flux->LireEnPlace(champ, e.Taille)) continue;
+            break;
+        case TGenreEtapeRecord::Booleen:
+            if (const uint8_t* p = flux->LireEnPlace(1)) {
+                *static_cast<bool*>(champ) = *p != 0;
+                continue;
+            }
+            break;
+        case TGenreEtapeRecord::ChaineCourte:
+            if (flux->LireEnPlace(champ, e.Taille)) {
+                CorrigerChaineCourte(champ, *e.Chaine, FErreurLecture);
+                continue;
+            }
+            break;
+        case TGenreEtapeRecord::Texte:
+            if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ))) continue;
+            break;
+        case TGenreEtapeRecord::TexteCompact:
+            if (AFlux.Ascii && LireTexteEnPlace(*flux, FTexte)) {
+                *static_cast<TTexteCompact*>(champ) = StringView(FTexte);
+                continue;
+            }
+            break;
+        case TGenreEtapeRecord::Generique:
+            break;
+        }
+        for (uint32_t i = e.Debut; i < e.Fin; ++i) {
+            const TFeuilleRecord& f = FPlan->Feuilles[i];
+            LireValeur(octets + f.Offset, f.Type, AFlux.Formateur, FErreurLecture);
+        }
+    }
 }

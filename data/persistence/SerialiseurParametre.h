@@ -34,6 +34,20 @@
 #include <memory>
 
 struct IFormatterTypesSimples;
+class TCustomMemoryStream;
+class TMemoryStream;
+
+// The formatter a serialiser reads many values from or writes many to, with the memory
+// streams that values go to and come from in place (TBinaryFormatter's direct streams, nil
+// for any other formatter): looked up once for a whole table rather than at every value.
+struct TFluxEnPlace {
+    explicit TFluxEnPlace(IFormatterTypesSimples* AFormateur);
+
+    IFormatterTypesSimples* Formateur;
+    TCustomMemoryStream* Lecture = nullptr;
+    TMemoryStream* Ecriture = nullptr;
+    bool Ascii = false; // characters below 128 are one byte of the same value
+};
 
 // One value of the serialiser's type, the buffer the serialiser writes from and reads into.
 class TConteneurParametre : public TObject {
@@ -80,6 +94,7 @@ class TSerialiseurParametreRecord : public TSerialiseurParametre {
     TLX_CLASS(TSerialiseurParametreRecord, TSerialiseurParametre)
 public:
     TSerialiseurParametreRecord(const TTypeInfo* ATypeInfo, const TOperationsValeur& AOperations);
+    ~TSerialiseurParametreRecord() override;
 
     std::unique_ptr<TConteneurParametre> CreerConteneur(const String& ANom) override;
     void ReinitialiserMemoire(void* ABuffer) override { FOperations.Reinitialiser(ABuffer); }
@@ -89,16 +104,28 @@ public:
                                 bool ASurPlace) override;
     int32_t GetTaille() override { return int32_t(FTypeInfo->Size); }
     String ErreurLecture() const override { return FErreurLecture; }
+    const String& ErreurLectureCourante() const { return FErreurLecture; }
 
     // The value at AValeur, written or read field by field.
     void Ecrire(const void* AValeur, IFormatterTypesSimples* AFormateur) const;
     void Lire(void* AValeur, IFormatterTypesSimples* AFormateur);
+    // The same bytes, through the direct streams when the formatter has them: runs of fixed
+    // fields adjacent in memory are one copy, ASCII texts are copied without the encoding.
+    // A value that does not fit what remains, or a text of other characters, takes the
+    // formatter's path, which behaves as the field-by-field walk does.
+    void Ecrire(const void* AValeur, const TFluxEnPlace& AFlux) const;
+    void Lire(void* AValeur, const TFluxEnPlace& AFlux);
     const TTypeInfo* GetTypeInfo() const { return FTypeInfo; }
 
 private:
+    // The fields of the type in stream order, grouped into steps once, when the serialiser is made.
+    struct TPlan;
+
     const TTypeInfo* FTypeInfo;
     TOperationsValeur FOperations;
     String FErreurLecture;
+    std::unique_ptr<const TPlan> FPlan;
+    mutable String FTexte; // a compact text in transit, its buffer kept between values
 };
 
 // The automatic serialiser of the record type T.

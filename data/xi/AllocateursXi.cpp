@@ -4,7 +4,24 @@ TLX_CLASS_IMPL(TAllocateurArticlesXi)
 TLX_CLASS_IMPL(TAllocateurBackups)
 TLX_CLASS_IMPL(TAllocateurBufferTmp)
 
-void AjusterCapaciteChaines(void* ARecord, const TTypeInfo* AType) {
+namespace {
+
+bool ContientChaines(const TTypeInfo* AType) {
+    switch (AType->Kind) {
+    case tkUString:
+        return true;
+    case tkRecord:
+        for (size_t i = 0; i < AType->NbChamps; ++i)
+            if (ContientChaines(AType->Champs[i].Type)) return true;
+        return false;
+    case tkArray:
+        return AType->ElType && AType->ElCount > 0 && ContientChaines(AType->ElType);
+    default:
+        return false;
+    }
+}
+
+void AjusterChaines(void* ARecord, const TTypeInfo* AType) {
     auto* octets = static_cast<char*>(ARecord);
     switch (AType->Kind) {
     case tkUString: {
@@ -14,16 +31,29 @@ void AjusterCapaciteChaines(void* ARecord, const TTypeInfo* AType) {
     }
     case tkRecord:
         for (size_t i = 0; i < AType->NbChamps; ++i)
-            AjusterCapaciteChaines(octets + AType->Champs[i].Offset, AType->Champs[i].Type);
+            AjusterChaines(octets + AType->Champs[i].Offset, AType->Champs[i].Type);
         return;
     case tkArray:
         if (AType->ElType)
-            for (size_t i = 0; i < AType->ElCount; ++i)
-                AjusterCapaciteChaines(octets + i * AType->ElSize, AType->ElType);
+            for (size_t i = 0; i < AType->ElCount; ++i) AjusterChaines(octets + i * AType->ElSize, AType->ElType);
         return;
     default:
         return;
     }
+}
+
+} // namespace
+
+void AjusterCapaciteChaines(void* ARecord, const TTypeInfo* AType) {
+    // Called for every row moved into a table: a type without String (its texts compact, or
+    // none) is known after its first row, and costs no walk of its fields after that.
+    thread_local const TTypeInfo* t_typeSansChaines = nullptr;
+    if (AType == t_typeSansChaines) return;
+    if (!ContientChaines(AType)) {
+        t_typeSansChaines = AType;
+        return;
+    }
+    AjusterChaines(ARecord, AType);
 }
 
 TAllocateurArticlesXi::TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)

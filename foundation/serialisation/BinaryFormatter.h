@@ -116,6 +116,19 @@ public:
     // all the reads of one formatter.
     static constexpr int64_t MemoireMaximaleElementsSansOctets = int64_t(16) << 20;
 
+    // For a reader or writer of many values that checks its own bounds: the memory streams
+    // that values are copied from and to in place (nil when they take the ordinary path), and
+    // whether the encoding writes the characters below 128 as one byte of the same value.
+    TCustomMemoryStream* FluxLectureEnPlace() {
+        if (!FDirectEvalue) EvaluerDirect();
+        return FLectureDirecte;
+    }
+    TMemoryStream* FluxEcritureEnPlace() {
+        if (!FDirectEvalue) EvaluerDirect();
+        return FEcritureDirecte;
+    }
+    bool TexteAsciiEnPlace() const { return EncodingCompatibleAscii(); }
+
 protected:
     // The memory stream whose buffer values are copied to and from directly: the stream when
     // its class is exactly TMemoryStream, or TPointerStream for reading (their Read and Write

@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "platform/ProgressiveReplacement.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -87,6 +88,39 @@ TEST_F(PrivateFiles, APreparedReplacementChangesTheFileOnlyWhenCommitted) {
     EXPECT_EQ(Entries(), 1u);
     EXPECT_FALSE(kept.Commit()); // nothing prepared any more
     EXPECT_EQ(Content(f), "new");
+}
+
+// Pieces written as they come, one of them again: the file changes only at the commit, with
+// the mode it had, and nothing is left beside it either way.
+TEST_F(PrivateFiles, AProgressiveReplacementTakesPiecesAtTheirOffsetsAndChangesTheFileOnlyWhenCommitted) {
+    const fs::path f = dir / "base.tlx";
+    { std::ofstream(f) << "old"; }
+    chmod(f.c_str(), 0640);
+    {
+        platform::ProgressiveReplacement dropped;
+        ASSERT_TRUE(dropped.Open(f.string(), 0600));
+        ASSERT_TRUE(dropped.Write("unwanted", 8, 0));
+        EXPECT_EQ(Entries(), 2u);
+    }
+    EXPECT_EQ(Content(f), "old");
+    EXPECT_EQ(Entries(), 1u);
+
+    platform::ProgressiveReplacement kept;
+    ASSERT_TRUE(kept.Open(f.string(), 0600));
+    ASSERT_TRUE(kept.Write("0000body", 8, 0));
+    ASSERT_TRUE(kept.Write("tail", 4, 8));
+    ASSERT_TRUE(kept.Write("size", 4, 0)); // a size known once the rest was written
+    EXPECT_EQ(Content(f), "old");
+    ASSERT_TRUE(kept.Commit());
+    EXPECT_EQ(Content(f), "sizebodytail");
+    EXPECT_EQ(Mode(f), 0640u);
+    EXPECT_EQ(Entries(), 1u);
+    EXPECT_FALSE(kept.Commit()); // nothing open any more
+    EXPECT_FALSE(kept.Write("x", 1, 0));
+
+    platform::ProgressiveReplacement absent;
+    EXPECT_FALSE(absent.Open((dir / "absent" / "base.tlx").string(), 0600));
+    EXPECT_EQ(errno, ENOENT);
 }
 
 TEST_F(PrivateFiles, ReadingRefusesLinksSpecialFilesAndOversizedFiles) {

@@ -64,6 +64,8 @@ public:
                            ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeInformationBase& AArticle, TypeNetInformationBase& AStocke, uint8_t AIndicateur,
                            uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+    // Both conversions copy the record whole.
+    bool ConversionIdentique() const override { return true; }
 };
 
 class TNetInformationBaseBrvAvant22 : public TNetInformationBaseBrvAvant22_Base {

@@ -7,6 +7,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "data/persistence/NetXi.h"
 #include "data/persistence/SerialiseurParametre.h"
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/xi/TransactionBase.h"
@@ -18,6 +19,7 @@
 #include "host/CarteIdentiteBrv.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "storage/NetParametresBase.h"
+#include "storage/FichierNetBase.h"
 #include "storage/SqueletteNetFichier.h"
 #include "storage/parametres/NetParametresBrv.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
@@ -518,6 +520,129 @@ TEST(CatalogueBrv, TheExternalFilesSectionHasItsExactBytes) {
     const TBytes attendu =
         Octets().Chaine("DATA").Chaine("FICHIEREXTERNE").Chaine("TNetFichierExterne").I32(int32_t(contenu.B.size())).Bloc(contenu);
     EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"FICHIEREXTERNE"), attendu);
+}
+
+// The log's rows are read straight into their rows and written straight from them: every field
+// in order, ASCII and other texts alike; a base read back and saved again writes the same section.
+TEST(CatalogueBrv, TheBaseInformationLogSectionHasItsExactBytesAndSavesAgainAsRead) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("journal.tlx");
+    const String copie = dossier.Nom("journal-copie.tlx");
+    TBytes section;
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        TXiInformationBase& table = *a.BaseXi->Informations;
+        table.Vider();
+        TypeInformationBase ligne{};
+        ligne.Ident = 7;
+        ligne.Date = TDateTime(2.5);
+        ligne.Operation = IBO_ImportSCO;
+        ligne.ResultatOperation = IBR_Echec;
+        ligne.ComplementInfo = u"Import \u00e9l\u00e8ves";
+        ligne.ApplicationInfo.Version = {u"TLX", 22, 0, 1, 11};
+        ligne.ApplicationInfo.IDNomProduit = u"";
+        ligne.ApplicationInfo.TypeAppli = TypeInfoBaseTypeApplication(3);
+        ligne.ApplicationInfo.PaysDistribution = IBP_SUISSE;
+        ligne.ApplicationInfo.TitreApplication = u"Titre 22";
+        ligne.BaseInfo = {u"B", 1, 2, 3, 4};
+        table.CreerArticleSansControle(ligne);
+        table.SetCompteurIdent(9);
+        a.Enregistrer();
+        Octets contenu;
+        contenu.U32(9).I32(1).U32(0x69547241).U32(7).F64(2.5).U8(uint8_t(IBO_ImportSCO)).U8(uint8_t(IBR_Echec));
+        contenu.Chaine("Import \xC3\xA9l\xC3\xA8ves").Chaine("TLX").U32(22).U32(0).U32(1).U32(11).Chaine("");
+        contenu.U8(3).U8(uint8_t(IBP_SUISSE)).Chaine("Titre 22").Chaine("B").U32(1).U32(2).U32(3).U32(4);
+        const TBytes attendu = Octets()
+                                   .Chaine("DATA")
+                                   .Chaine("INFORMATIONBASE")
+                                   .Chaine("TNetInformationBase")
+                                   .I32(int32_t(contenu.B.size()))
+                                   .Bloc(contenu);
+        section = TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"INFORMATIONBASE");
+        EXPECT_EQ(section, attendu);
+    }
+    EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));
+    TCoupleBrvEssai b;
+    b.Lire(copie);
+    TXiInformationBase& lue = *b.BaseXi->Informations;
+    ASSERT_EQ(lue.NombreArticles(), 1u);
+    const TypeInformationBase& r = lue.GetArticleExistant(lue.NumeroDeIdent(7))->Contenu();
+    EXPECT_EQ(r.ComplementInfo, u"Import \u00e9l\u00e8ves");
+    EXPECT_EQ(r.ApplicationInfo.Version.NoRelease, 1u);
+    EXPECT_TRUE(r.ApplicationInfo.IDNomProduit.empty());
+    EXPECT_EQ(r.BaseInfo.NomApplication, u"B");
+    EXPECT_EQ(lue.CompteurIdent(), 9u);
+    // Saved again after a change and its undoing, so that the rows are written anew.
+    const uint32_t numero = lue.NumeroDeIdent(7);
+    TypeInformationBase change = r;
+    change.ComplementInfo = u"autre";
+    lue.ModifierArticle(numero, change);
+    change.ComplementInfo = u"Import \u00e9l\u00e8ves";
+    lue.ModifierArticle(numero, change);
+    b.Enregistrer();
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(copie)).Element(u"INFORMATIONBASE"), section);
+}
+
+// A save that puts its image on disk while making it, piece after piece (here after every row),
+// writes the sizes of its sections once they are known: the file is the one a save written whole
+// gives, and reads back.
+TEST(CatalogueBrv, ASaveWrittenWhileMadeGivesTheFileOfASaveWrittenWhole) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("progressive.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    RemplirBaseCatalogueEssai(*a.BaseXi);
+    TXiInformationBase& journal = *a.BaseXi->Informations;
+    TypeInformationBase ligne{};
+    for (uint32_t i = 1; i <= 40; ++i) {
+        ligne.Ident = journal.CompteurIdent() + 1;
+        ligne.ComplementInfo = u"ligne " + FromUtf8(std::to_string(i));
+        journal.CreerArticleSansControle(ligne);
+        journal.SetCompteurIdent(ligne.Ident);
+    }
+    struct TSeuils {
+        int64_t Morceau = TFichierNetBase::TailleMorceauImageProgressive;
+        int32_t Articles = TNetXi::ArticlesParAvanceeImage;
+        ~TSeuils() {
+            TFichierNetBase::TailleMorceauImageProgressive = Morceau;
+            TNetXi::ArticlesParAvanceeImage = Articles;
+        }
+    } seuils;
+    TFichierNetBase::TailleMorceauImageProgressive = 1;
+    TNetXi::ArticlesParAvanceeImage = 1;
+    a.Enregistrer();
+    const TBytes progressive = LireFichierCatalogueEssai(nom);
+    TFichierNetBase::TailleMorceauImageProgressive = INT64_MAX;
+    // A change and its undoing: the second save makes its image anew.
+    const uint32_t numero = journal.NumeroDeIdent(ligne.Ident);
+    ligne.ComplementInfo = u"autre";
+    journal.ModifierArticle(numero, ligne);
+    ligne.ComplementInfo = u"ligne 40";
+    journal.ModifierArticle(numero, ligne);
+    a.Enregistrer();
+    const TBytes entiere = LireFichierCatalogueEssai(nom);
+
+    const TSqueletteEssai s1(progressive), s2(entiere);
+    ASSERT_EQ(s1.Noms(), s2.Noms());
+    const TBytes grille = Octets().Chaine("GRL");
+    auto apresProprietes = [&](const TBytes& AParametres) {
+        return TBytes(std::search(AParametres.begin(), AParametres.end(), grille.begin(), grille.end()),
+                      AParametres.end());
+    };
+    for (const String& element : s1.Noms()) {
+        if (element != u"PARAMETRES") {
+            EXPECT_EQ(s1.Element(element), s2.Element(element)) << ToUtf8(element);
+        }
+    }
+    EXPECT_EQ(apresProprietes(s1.Element(u"PARAMETRES")), apresProprietes(s2.Element(u"PARAMETRES")));
+    EXPECT_EQ(progressive.size(), entiere.size());
+
+    const String copie = dossier.Nom("progressive-copie.tlx");
+    EcrireFichierCatalogueEssai(copie, progressive);
+    TCoupleBrvEssai b;
+    EXPECT_EQ(net_essai::Arbre(b.Lire(copie).get()), u"nil");
+    ComparerBasesCatalogueEssai(*a.BaseXi, *b.BaseXi);
 }
 
 // A report names its file by the external file's ident, whatever the file's number.

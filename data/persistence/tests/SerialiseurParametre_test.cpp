@@ -197,6 +197,78 @@ TEST(SerialiseurParametre, UntrustedBytesAreCheckedBeforeUse) {
     EXPECT_TRUE(valeur.Liste.empty());
 }
 
+// A stream the formatter does not copy from in place (its class is not exactly a memory
+// stream's): values take the field-by-field path, the reference for the one in place.
+class TFluxLentEssai : public TPointerStream {
+public:
+    using TPointerStream::TPointerStream;
+};
+
+// Whatever the point where the bytes stop, a read from the buffer in place ends as the field-by-field
+// read does: the same fields read, the same position, the same error (a count read before
+// the bytes it counts is given back to the formatter).
+TEST(SerialiseurParametre, AReadInPlaceCutShortEndsAsTheFieldByFieldRead) {
+    auto serialiseur = CreerSerialiseurParametre<TypeToutEssai>();
+    auto conteneur = serialiseur->CreerConteneur(u"Tout");
+    *static_cast<TypeToutEssai*>(conteneur->Valeur()) = {
+        7, true, u'a', ceVert, {ceBleu}, -2, 1.0L, TGUID{}, {-3, TDateTime(2.5)}, {5, -6}, u"Zoe", {7, 8}};
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    serialiseur->ConteneurVersFormateur(conteneur.get(), &f, true);
+    const TBytes octets = Contenu(flux);
+    for (size_t taille = 0; taille <= octets.size(); ++taille) {
+        SCOPED_TRACE(taille);
+        for (bool strict : {true, false}) {
+            TPointerStream direct(octets.data(), int64_t(taille));
+            TFluxLentEssai lent(octets.data(), int64_t(taille));
+            TBinaryFormatter d(TEncoding::UTF8(), strict, &direct, false);
+            TBinaryFormatter l(TEncoding::UTF8(), strict, &lent, false);
+            auto valeurDirecte = serialiseur->CreerConteneur(u"D");
+            auto valeurLente = serialiseur->CreerConteneur(u"L");
+            bool echecDirect = false, echecLent = false;
+            try {
+                serialiseur->FormateurVersConteneur(valeurDirecte.get(), &d, true);
+            } catch (const EReadError&) {
+                echecDirect = true;
+            }
+            try {
+                serialiseur->FormateurVersConteneur(valeurLente.get(), &l, true);
+            } catch (const EReadError&) {
+                echecLent = true;
+            }
+            EXPECT_EQ(echecDirect, echecLent);
+            // Strict, any cut fails; not strict, the counts checked against what remains do.
+            if (strict || taille == octets.size()) {
+                EXPECT_EQ(echecDirect, taille < octets.size());
+            }
+            EXPECT_EQ(direct.Position(), lent.Position());
+            EXPECT_EQ(*static_cast<TypeToutEssai*>(valeurDirecte->Valeur()),
+                      *static_cast<TypeToutEssai*>(valeurLente->Valeur()));
+        }
+    }
+}
+
+// Written in place or value by value, a record gives the same bytes, ASCII texts or not.
+TEST(SerialiseurParametre, AWriteInPlaceGivesTheBytesOfTheFieldByFieldWrite) {
+    auto compact = CreerSerialiseurParametre<TypeCompactStockeEssai>();
+    auto conteneur = compact->CreerConteneur(u"Compact");
+    auto& valeur = *static_cast<TypeCompactStockeEssai*>(conteneur->Valeur());
+    for (const char16_t* texte : {u"", u"Zoe", u"Zo\u00e9 \u20AC"}) {
+        SCOPED_TRACE(ToUtf8(texte));
+        valeur = {9, texte, {-3, TDateTime(2.5)}, u"fin"};
+        TMemoryStream enPlace;
+        TBinaryFormatter f(TEncoding::UTF8(), true, &enPlace, false);
+        compact->ConteneurVersFormateur(conteneur.get(), &f, true);
+        // A stream of another class: the formatter writes value by value.
+        class TFluxEcritureLentEssai : public TMemoryStream {};
+        TFluxEcritureLentEssai lent;
+        TBinaryFormatter l(TEncoding::UTF8(), true, &lent, false);
+        compact->ConteneurVersFormateur(conteneur.get(), &l, true);
+        EXPECT_EQ(Contenu(enPlace), Contenu(lent));
+        EXPECT_EQ(Contenu(enPlace), Octets().U32(9).Chaine(ToUtf8(texte)).U8(0xFD).U8(0xFF).U32(0).U32(0x40040000).Chaine("fin").B);
+    }
+}
+
 // A short string is its length and all its characters, whatever the length; a length word
 // above the capacity is cut to it and reported, and the rest of the record is still read.
 TEST(SerialiseurParametre, ShortStringsAreTheirFixedBytes) {

@@ -1,0 +1,88 @@
+#include "platform/ProgressiveReplacement.h"
+
+#include "platform/FileSystem.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool ProgressiveReplacement::Open(const std::string& path, unsigned newMode, bool keepMode) {
+    Discard();
+    // The name RemoveStaleReplacements knows: "." + the file's name + "." + six characters.
+    const size_t slash = path.find_last_of('/');
+    std::string temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
+                            path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat target;
+    const bool exists = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+    if (::fchmod(fd, exists && keepMode ? target.st_mode & 07777 : newMode) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = error;
+        return false;
+    }
+    // Another owner is kept when the process may give it (root), as ReplaceFileContent does.
+    if (exists && (target.st_uid != ::geteuid() || target.st_gid != ::getegid()))
+        (void)!::fchown(fd, target.st_uid, target.st_gid);
+    path_ = path;
+    temporary_ = std::move(temporary);
+    fd_ = fd;
+    return true;
+}
+
+bool ProgressiveReplacement::Write(const void* data, size_t size, int64_t offset) {
+    if (fd_ < 0) {
+        errno = EBADF;
+        return false;
+    }
+    const char* bytes = static_cast<const char*>(data);
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd_, bytes + done, size - done, off_t(offset + int64_t(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    // Only a start: Commit's sync alone answers for the bytes being on disk.
+    if (size > 0) (void)::sync_file_range(fd_, off64_t(offset), off64_t(size), SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
+bool ProgressiveReplacement::Commit() {
+    if (fd_ < 0) {
+        errno = EBADF;
+        return false;
+    }
+    bool ok = ::fsync(fd_) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd_) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    fd_ = -1;
+    if (!ok || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        if (ok) error = errno;
+        Discard();
+        errno = error;
+        return false;
+    }
+    temporary_.clear();
+    const size_t slash = path_.find_last_of('/');
+    return SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash));
+}
+
+void ProgressiveReplacement::Discard() {
+    const int error = errno;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    errno = error;
+}
+
+} // namespace platform

@@ -119,21 +119,27 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
     std::vector<uint32_t> numeros;
     utilisateurs->TousLesNumeros(numeros);
     int32_t trouves = 0;
+    // One cipher tries every account's key: its contexts are built once, not per account.
+    std::unique_ptr<TChiffreurClientServeur> essai;
+    TBytes source;
+    TypeUtilisateur u;
     for (uint32_t n : numeros) {
-        TypeUtilisateur u;
         if (n == ANumeroExclu || !utilisateurs->LireUtilisateur(n, u) || !AFiltre(n, u)) continue;
         TypeMasqueCryptage masque;
         try {
-            TBytes source;
+            source.clear();
             TCacheClesClientServeur::AjouterSource(source, u.LoginUtilisateur);
-            const auto chiffreur = CacheClesLogin().Chiffreur(
-                (uint64_t(ACleInvite) << 32) | n, source, [&](TypeCleAES128& ACle) {
-                    if (ACleInvite)
-                        TChiffreurClientServeur::DeriverCle(invite, u.LoginUtilisateur, ACle);
-                    else
-                        TChiffreurClientServeur::DeriverCle(u.LoginUtilisateur, vide, ACle);
-                });
-            if (!chiffreur->TryDechiffrer(ABloc, ATaille, masque, sizeof masque)) continue;
+            if (!essai) {
+                const TypeCleAES128 aucune = {};
+                essai = std::make_unique<TChiffreurClientServeur>(aucune);
+            }
+            CacheClesLogin().Charger((uint64_t(ACleInvite) << 32) | n, source, [&](TypeCleAES128& ACle) {
+                if (ACleInvite)
+                    TChiffreurClientServeur::DeriverCle(invite, u.LoginUtilisateur, ACle);
+                else
+                    TChiffreurClientServeur::DeriverCle(u.LoginUtilisateur, vide, ACle);
+            }, *essai);
+            if (!essai->TryDechiffrer(ABloc, ATaille, masque, sizeof masque)) continue;
         } catch (const Exception&) {
             continue; // an account whose login cannot be read matches nothing
         }
@@ -175,7 +181,7 @@ bool EstLoginInvite(const TypeLoginChiffre& ALogin) {
 
 bool TVqServeur::EstAuthentifiee(int32_t AIdentConnexion) const {
     const auto it = FEtapesLogin.find(AIdentConnexion);
-    return it != FEtapesLogin.end() && it->second == ELI_Authentifiee;
+    return it != FEtapesLogin.end() && it->second.Etape == ELI_Authentifiee;
 }
 
 void TVqServeur::EnregistrerEvenement(const TypeClientIP& AClient, const String& ANom, bool AEchec,
@@ -264,7 +270,7 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
         std::memcpy(client.Masque, trouvee.Masque, sizeof client.Masque);
         client.IdentEtendu = trouvee.IdentEtendu;
         client.StrIdentiteClient = trouvee.Identite;
-        FEtapesLogin[client.IdentConnexion] = ELI_Identifiee;
+        FEtapesLogin[client.IdentConnexion] = TEtape{ELI_Identifiee, nullptr};
     } else {
         // The outputs of a failure are empty, whatever matched on the way.
         trouvee = TIdentificationTrouvee();
@@ -273,7 +279,8 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
     if (resultat != LoginOk && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification)
         ++client.NbEchecsConnexionConsecutifs;
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
-    // The challenge leaves under the key of the account's credentials, which its answer uses too.
+    // The challenge leaves under the key of the account's credentials, which its answer uses
+    // too: the identified connection keeps that cipher for it.
     std::unique_ptr<TChiffreurClientServeur> chiffreur;
     if (resultat == LoginOk) {
         try {
@@ -287,6 +294,9 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
     tcp->RepondreIdentification(client.IdentConnexion, trouvee.GenreUtilisateur, trouvee.IdentUtilisateur,
                                 trouvee.IdentEtendu, resultat, !client.Direct(), trouvee.Login, trouvee.MotDePasse,
                                 trouvee.LoginEtendu, trouvee.MotDePasseEtendu, chiffreur.get());
+    if (const auto etape = FEtapesLogin.find(client.IdentConnexion);
+        chiffreur && etape != FEtapesLogin.end() && etape->second.Etape == ELI_Identifiee)
+        etape->second.Chiffreur = std::move(chiffreur);
     return true;
 }
 
@@ -309,7 +319,10 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     }
     // The challenge answers only the identification that drew it, once.
     const auto etape = FEtapesLogin.find(client.IdentConnexion);
-    const bool identifiee = etape != FEtapesLogin.end() && etape->second == ELI_Identifiee;
+    const bool identifiee = etape != FEtapesLogin.end() && etape->second.Etape == ELI_Identifiee;
+    // The identification's cipher, taken: the challenge is answered once.
+    std::unique_ptr<TChiffreurClientServeur> chiffreur;
+    if (identifiee) chiffreur = std::move(etape->second.Chiffreur);
     if (!identifiee) ViderIdentifiants(client);
     // Too soon after the account's last failures, from wherever they came: the answer is not
     // examined, the identification is spent, nothing else changes.
@@ -328,9 +341,8 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
         return true;
     }
     uint8_t clair[TailleClaire] = {};
-    std::unique_ptr<TChiffreurClientServeur> chiffreur;
     try {
-        if (identifiee) chiffreur = ChiffreurIdentifiants(compte, client);
+        if (identifiee && !chiffreur) chiffreur = ChiffreurIdentifiants(compte, client);
         if (!chiffreur || !chiffreur->TryDechiffrer(bloc, taille, clair, TailleClaire))
             std::memset(clair, 0, sizeof clair);
     } catch (const Exception&) {
@@ -374,7 +386,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     }
     std::fill(cle.begin(), cle.end(), u'\0');
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
-    FEtapesLogin[client.IdentConnexion] = ELI_Authentifiee;
+    FEtapesLogin[client.IdentConnexion] = TEtape{ELI_Authentifiee, nullptr};
     return true;
 }
 

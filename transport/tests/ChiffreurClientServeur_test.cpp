@@ -144,6 +144,26 @@ TEST(ChiffreurClientServeur, ACopyHasTheSameKey) {
     EXPECT_NE(Dechiffrer(autre, bloc), trame);
 }
 
+// One cipher that takes key after key, deciphering and enciphering in turn, gives the bytes of
+// a cipher made for each key: the context kept from key to key holds nothing of the former.
+TEST(ChiffreurClientServeur, AChangedKeyServesBothWaysAsAFreshCipher) {
+    TypeCleAES128 cleA, cleB;
+    TChiffreurAES128(CleSession, CRYPT_MODE_CBC).LireCle(cleA);
+    TChiffreurAES128(StringView(u"une autre clé"), CRYPT_MODE_CBC).LireCle(cleB);
+    TChiffreurClientServeur pourA(cleA), pourB(cleB), essai(cleB);
+    const TBytes trame = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    const TBytes blocA = Chiffrer(pourA, trame), blocB = Chiffrer(pourB, trame);
+    EXPECT_EQ(Dechiffrer(essai, blocB), trame);
+    EXPECT_EQ(Dechiffrer(essai, blocA), Hex("DEADDEAD"));
+    essai.ChangerCle(cleA);
+    EXPECT_EQ(Dechiffrer(essai, blocB), Hex("DEADDEAD"));
+    EXPECT_EQ(Dechiffrer(essai, blocA), trame);
+    EXPECT_EQ(Chiffrer(essai, trame), blocA);
+    essai.ChangerCle(cleB);
+    EXPECT_EQ(Chiffrer(essai, trame), blocB);
+    EXPECT_EQ(Dechiffrer(essai, blocB), trame);
+}
+
 TEST(ChiffreurClientServeur, RefusedBlocks) {
     TChiffreurClientServeur chiffreur(CleSession);
     const std::string texte = "Une trame de plus de trente-deux octets, pour en abîmer le milieu";

@@ -634,6 +634,21 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
         TSocketTcp* socket = ligne->SocketClient;
         const TypeInfoFluxDonnees emission = ligne->InfosFluxDonnees[SensEmission];
         const auto attente = FIndexEnAttente.find(ident);
+        const bool grande = emission.Format == 2 && ATaille >= TailleMinTramePreparee;
+        if (FEnPreparation) {
+            if (grande) {
+                if (!FPreparation) FPreparation = std::make_unique<TPreparationTrames>();
+                FPreparation->Preparer(ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(), ATrame, ATaille);
+            }
+            return;
+        }
+        if (grande && FPreparation &&
+            (attente == FIndexEnAttente.end() || FEnAttente[attente->second].Trames.empty())) {
+            if (const TBytes* preparee = FPreparation->Prendre(ident, emission.Cle, ATrame, ATaille)) {
+                EnvoyerTrameSurSocket(socket, preparee->data(), uint32_t(preparee->size()));
+                return;
+            }
+        }
         EnvoyerA(ident, socket, emission, attente == FIndexEnAttente.end() ? nullptr : &FEnAttente[attente->second],
                  ATrame, ATaille);
         RendreTampon(FChiffree);
@@ -691,6 +706,23 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
     }
     for (const TDestinataire& d : destinataires) EnvoyerA(d.Ident, d.Socket, d.Emission, nullptr, ATrame, ATaille);
     RendreTampon(FChiffree);
+}
+
+void TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos,
+                                                          const TypeChaineCourte128& ANomOrdre, const void* ABuffer,
+                                                          uint32_t ATaille) {
+    if (AInfos.Genre != GE_Unique || FEnPreparation) return;
+    struct TFin {
+        bool& FDrapeau;
+        ~TFin() { FDrapeau = false; }
+    } fin{FEnPreparation};
+    FEnPreparation = true;
+    RepondreOrdreReseau(AInfos, ANomOrdre, ABuffer, ATaille);
+}
+
+bool TCommunicationTcpServeur::PreparationUtile(int32_t AIdentConnexion) {
+    const TypeClientIP* ligne = ClientConnecteDIdent(AIdentConnexion);
+    return ligne && ligne->Direct() && ligne->SocketClient && ligne->InfosFluxDonnees[SensEmission].Format == 2;
 }
 
 void TCommunicationTcpServeur::AjouterPourConnexion(int32_t AIdent, const TypeInfoFluxDonnees& AEmission,
@@ -800,6 +832,7 @@ TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurReception(const Type
 }
 
 void TCommunicationTcpServeur::OublierChiffreur(int32_t AIdent) {
+    if (FPreparation) FPreparation->Oublier(AIdent);
     OublierDeTable(FChiffreurs, AIdent);
     OublierDeTable(FChiffreursReception, AIdent);
 }

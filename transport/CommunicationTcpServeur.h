@@ -33,6 +33,7 @@
 #include "transport/ClientsIP.h"
 #include "transport/CommunicationTcp.h"
 #include "transport/LimitesConnexions.h"
+#include "transport/PreparationTrames.h"
 
 #include <deque>
 #include <map>
@@ -128,6 +129,15 @@ public:
     void FermerGroupe();
     // Sends what waits in the group now (before waiting for an answer), the group staying open.
     void EnvoyerGroupe() { ViderGroupe(); }
+    // Builds the reply the connection is expected to ask for next and enciphers it ahead on
+    // another thread (TPreparationTrames): when the reply really sent next has the same bytes,
+    // the prepared frame leaves. Only large frames to an enciphered connection are prepared.
+    void PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
+                                    const void* ABuffer, uint32_t ATaille);
+    // Whether replies to the connection may be prepared: it is direct and enciphered.
+    bool PreparationUtile(int32_t AIdentConnexion);
+    // The frames prepared ahead, null before the first.
+    const TPreparationTrames* Preparation() const { return FPreparation.get(); }
     bool TraiterEnvoiHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
                           const void* AParametre, uint32_t ATaille) override;
     bool TraiterDeconnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
@@ -358,6 +368,8 @@ private:
     TChiffreurClientServeur& ChiffreurEmission(int32_t AIdent, const TypeInfoFluxDonnees& AEmission);
     void OublierChiffreur(int32_t AIdent);
     int32_t FNiveauGroupe = 0;
+    std::unique_ptr<TPreparationTrames> FPreparation;
+    bool FEnPreparation = false; // the frame being built is prepared, not sent
     std::vector<TBytes> FTramesGroupe;
     std::vector<TEnAttente> FEnAttente;
     std::unordered_map<int32_t, size_t> FIndexEnAttente; // connection -> its list in FEnAttente

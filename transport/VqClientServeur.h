@@ -204,6 +204,10 @@ public:
     // Answers AOrdre to the connection AIdentConnexion: its reply form, or the exception order
     // when writing it fails.
     void EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion);
+    // After an anticipable order's reply left over TCP: its next order run and its reply
+    // prepared ahead for the connection (IOrdreAnticipable); nothing when it fails.
+    // AObjet owns AOrdre, released once the next order is made.
+    void PreparerOrdreSuivant(TOrdreReseau* AOrdre, std::unique_ptr<TObject>& AObjet, int32_t AIdentConnexion);
     // The class registered under that name in the meta-information registry; null when none.
     static TClass ClasseOrdreDeNom(const String& ANom);
     const std::vector<std::unique_ptr<TInfosOrdreEnAttente>>& OrdresEnAttente() const { return FOrdresEnAttente; }

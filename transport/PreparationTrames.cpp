@@ -68,12 +68,21 @@ void TPreparationTrames::Boucle() {
 void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle,
                                   std::unique_ptr<TChiffreurClientServeur> AChiffreur, const uint8_t* ATrame,
                                   uint32_t ATaille) {
+    if (ATaille < TailleMinTramePreparee) {
+        Oublier(AIdent);
+        return;
+    }
+    Preparer(AIdent, ACle, std::move(AChiffreur), TBytes(ATrame, ATrame + ATaille));
+}
+
+void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle,
+                                  std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
     Oublier(AIdent);
-    if (!AChiffreur || ATaille < TailleMinTramePreparee) return;
+    if (!AChiffreur || ATrame.size() < TailleMinTramePreparee) return;
     auto tache = std::make_shared<TTache>();
     tache->Ident = AIdent;
     tache->Cle = ACle;
-    tache->Clair.assign(ATrame, ATrame + ATaille);
+    tache->Clair = std::move(ATrame);
     tache->Chiffreur = std::move(AChiffreur);
     try {
         if (!FFil.joinable()) FFil = std::thread([this] { Boucle(); });
@@ -90,13 +99,22 @@ void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle
 
 const TBytes* TPreparationTrames::Prendre(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* ATrame,
                                           uint32_t ATaille) {
+    return PrendreSi(AIdent, ACle, ATrame, ATaille);
+}
+
+const TBytes* TPreparationTrames::Prendre(int32_t AIdent, const TypeChaineCourte60& ACle) {
+    return PrendreSi(AIdent, ACle, nullptr, 0);
+}
+
+const TBytes* TPreparationTrames::PrendreSi(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* AClair,
+                                            uint32_t ATaille) {
     FPrise.reset();
     const auto it = FPreparees.find(AIdent);
     if (it == FPreparees.end()) return nullptr;
     std::shared_ptr<TTache> tache = std::move(it->second);
     FPreparees.erase(it);
-    if (!(tache->Cle == ACle) || tache->Clair.size() != ATaille ||
-        std::memcmp(tache->Clair.data(), ATrame, ATaille) != 0) {
+    if (!(tache->Cle == ACle) ||
+        (AClair && (tache->Clair.size() != ATaille || std::memcmp(tache->Clair.data(), AClair, ATaille) != 0))) {
         ++FPerdues;
         tache->Prise.exchange(true); // not begun: the thread passes it by
         return nullptr; // begun: the thread holds the task until it is done

@@ -39,10 +39,15 @@ public:
     // for it), with AChiffreur, a cipher of the connection's emission key ACle.
     void Preparer(int32_t AIdent, const TypeChaineCourte60& ACle, std::unique_ptr<TChiffreurClientServeur> AChiffreur,
                   const uint8_t* ATrame, uint32_t ATaille);
+    // The same with the frame's bytes taken over.
+    void Preparer(int32_t AIdent, const TypeChaineCourte60& ACle, std::unique_ptr<TChiffreurClientServeur> AChiffreur,
+                  TBytes ATrame);
     // The whole enciphered frame (its 6-byte header and block) prepared for exactly these clear
     // bytes to that connection under that key, once it is ready; null when none is (what was
     // prepared for the connection is dropped then). Valid until the next call.
     const TBytes* Prendre(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* ATrame, uint32_t ATaille);
+    // The same without the clear bytes: the caller knows that the reply due is the one prepared.
+    const TBytes* Prendre(int32_t AIdent, const TypeChaineCourte60& ACle);
     // Drops what was prepared for the connection (its key changed or it went).
     void Oublier(int32_t AIdent);
     // Frames prepared and sent, prepared and dropped (for tests and measures).
@@ -52,6 +57,9 @@ public:
 private:
     struct TTache;
     void Executer(TTache& ATache);
+    // The task taken for the connection, ready, when its key is ACle and AClair (when given)
+    // its clear bytes.
+    const TBytes* PrendreSi(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* AClair, uint32_t ATaille);
     void Boucle();
 
     std::unordered_map<int32_t, std::shared_ptr<TTache>> FPreparees;

@@ -277,6 +277,7 @@ void TVqClientServeur::SurConnexion(TObject* Sender, int32_t AIdentConnexion, in
 }
 
 void TVqClientServeur::SurDeconnexion(TObject* Sender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur) {
+    FOrdresAnticipes.erase(AIdentConnexion);
     if (FTcp) FTcp->DeverrouillerMaJBase();
     FOrdresEnAttente.clear();
     // The reply can no longer come.
@@ -585,6 +586,8 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
     };
     std::unique_ptr<TObject> objet;
     TOrdreReseau* repondu = nullptr; // the order whose reply left
+    // What was to be built ahead once the last reply had left is late: this order came first.
+    if (AGenre == GenreCommunicationTcp && FTcp) FTcp->AnnulerApresEmission(AConnexion.IdentConnexion);
     {
         TGroupe groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
         // Before the order is read, its sender may be waiting.
@@ -620,7 +623,9 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
             }
             ApresExecutionOrdre(ordre);
             if (avecReponse) {
-                EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);
+                if ((resultat && resultat->EstErreur()) ||
+                    !EnvoyerReponseAnticipee(AGenre, ordre, AConnexion.IdentConnexion))
+                    EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);
                 repondu = ordre;
             }
         } catch (const Exception& e) {
@@ -636,30 +641,65 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
     return true;
 }
 
+namespace {
+
+// Orders run ahead kept at most (one per connection that downloads): past them, they start again.
+constexpr size_t NombreMaxOrdresAnticipes = 1024;
+
+} // namespace
+
+bool TVqClientServeur::EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
+    if (AGenre != GenreCommunicationTcp || FOrdresAnticipes.empty()) return false;
+    const auto it = FOrdresAnticipes.find(AIdentConnexion);
+    if (it == FOrdresAnticipes.end()) return false;
+    const std::shared_ptr<TOrdreReseau> anticipe = std::move(it->second);
+    FOrdresAnticipes.erase(it);
+    if (!TcpActif()) return false;
+    const auto* anticipable = dynamic_cast<IOrdreAnticipable*>(AOrdre);
+    if (!anticipable || !anticipable->MemeReponseQue(*anticipe)) {
+        FTcp->OublierReponsePreparee(AIdentConnexion);
+        return false;
+    }
+    return FTcp->EnvoyerReponsePreparee(AIdentConnexion);
+}
+
 void TVqClientServeur::PreparerOrdreSuivant(TOrdreReseau* AOrdre, std::unique_ptr<TObject>& AObjet,
                                             int32_t AIdentConnexion) {
     auto* anticipable = dynamic_cast<IOrdreAnticipable*>(AOrdre);
     if (!anticipable || !TcpActif() || !FTcp->PreparationUtile(AIdentConnexion)) return;
+    std::shared_ptr<TOrdreReseau> suivant;
     try {
-        std::unique_ptr<TOrdreReseau> suivant = anticipable->OrdreSuivant();
-        auto* suivantAnticipable = dynamic_cast<IOrdreAnticipable*>(suivant.get());
-        if (!suivantAnticipable) return;
-        suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
-        suivant->DonneesConnexion = AOrdre->DonneesConnexion;
-        // The order answered goes first: what it holds (a piece's buffer) serves the next one.
-        AObjet.reset();
-        ComPtr<IResultat> resultat;
-        suivant->ExecuterLocalement(resultat);
-        if ((!resultat || !resultat->EstErreur()) && suivantAnticipable->ReponseAnticipable()) {
-            const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
-            TMemoryStream flux;
-            EcrireOrdreDans(suivant.get(), &TFSModeReponse::ClassInfo, contexte.get(), flux);
-            FTcp->PreparerReponseOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion),
-                                             TypeChaineCourte128(suivant->ClassName()), flux.Memory(),
-                                             uint32_t(flux.Size()));
-        }
+        suivant = anticipable->OrdreSuivant();
     } catch (const Exception&) {
-        // nothing built ahead: the order, when it comes, is run as any other
+        return;
     }
-    OublierDejaCompresse();
+    if (!dynamic_cast<IOrdreAnticipable*>(suivant.get())) return;
+    suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
+    suivant->DonneesConnexion = AOrdre->DonneesConnexion;
+    // The order answered goes first: what it holds (a piece's buffer) serves the next one.
+    AObjet.reset();
+    // Once the reply has left whole: the client works on it meanwhile.
+    FTcp->ApresEmissionComplete(AIdentConnexion, [this, suivant, AIdentConnexion] {
+        if (!TcpActif()) return;
+        try {
+            ComPtr<IResultat> resultat;
+            suivant->ExecuterLocalement(resultat);
+            if ((!resultat || !resultat->EstErreur()) &&
+                dynamic_cast<IOrdreAnticipable*>(suivant.get())->ReponseAnticipable()) {
+                const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
+                TMemoryStream flux;
+                EcrireOrdreDans(suivant.get(), &TFSModeReponse::ClassInfo, contexte.get(), flux);
+                FOrdresAnticipes.erase(AIdentConnexion);
+                if (FTcp->PreparerReponseOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion),
+                                                     TypeChaineCourte128(suivant->ClassName()), flux.Memory(),
+                                                     uint32_t(flux.Size()))) {
+                    if (FOrdresAnticipes.size() >= NombreMaxOrdresAnticipes) FOrdresAnticipes.clear();
+                    FOrdresAnticipes[AIdentConnexion] = suivant;
+                }
+            }
+        } catch (const Exception&) {
+            // nothing built ahead: the order, when it comes, is run as any other
+        }
+        OublierDejaCompresse();
+    });
 }

@@ -127,6 +127,14 @@ std::unique_ptr<TOrdreReseau> TCommandeDemanderFlux::OrdreSuivant() const {
     return std::make_unique<TCommandeDemanderFlux>(Interlocuteur().get(), FIdentTransfert, FPosition + FTaille, FTaille);
 }
 
+bool TCommandeDemanderFlux::MemeReponseQue(const TOrdreReseau& AAnticipe) const {
+    const auto* a = dynamic_cast<const TCommandeDemanderFlux*>(&AAnticipe);
+    return a && a->ClassType() == ClassType() && a->DonneesConnexion == DonneesConnexion &&
+           a->FIdentTransfert == FIdentTransfert && a->FPosition == FPosition && a->FTaille == FTaille &&
+           a->FLus == FLus && a->FDonnees.size() == FDonnees.size() &&
+           std::memcmp(a->FDonnees.data(), FDonnees.data(), FDonnees.size()) == 0;
+}
+
 bool TCommandeDemanderFlux::ReponseAnticipable() {
     if (FLus <= 0) return false;
     if (FLus < FTaille) {

@@ -86,6 +86,8 @@ public:
     std::unique_ptr<TOrdreReseau> OrdreSuivant() const override;
     // Not past the stream's end; a last piece shorter than the others is the rest of the stream.
     bool ReponseAnticipable() override;
+    // The same piece of the same transfer, with the same bytes read.
+    bool MemeReponseQue(const TOrdreReseau& AAnticipe) const override;
 
 private:
     int32_t FIdentTransfert = 0;

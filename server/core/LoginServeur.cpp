@@ -19,6 +19,7 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <cstring>
+#include <openssl/crypto.h>
 #include <functional>
 #include <memory>
 
@@ -161,6 +162,39 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
     return trouves;
 }
 
+// The copy of a connection's row that a log-in step works on. A row holds strings and the
+// enciphered credentials: a fresh copy allocates each of them, where a copy into the row kept
+// from the last step reuses their room. A step met while another holds the kept row (none is
+// expected) gets a fresh one.
+class TLigneLogin {
+public:
+    TLigneLogin() : FLigne(Libre() ? Gardee() : FPropre) {
+        if (&FLigne != &FPropre) Libre() = false;
+    }
+    ~TLigneLogin() {
+        // Nothing of the session's keys nor of the challenge stays behind in the kept row.
+        for (TypeInfoFluxDonnees& sens : FLigne.InfosFluxDonnees.Sens) OPENSSL_cleanse(&sens.Cle, sizeof sens.Cle);
+        OPENSSL_cleanse(FLigne.Challenge, sizeof FLigne.Challenge);
+        OPENSSL_cleanse(FLigne.Masque, sizeof FLigne.Masque);
+        if (&FLigne != &FPropre) Libre() = true;
+    }
+    TLigneLogin(const TLigneLogin&) = delete;
+    TLigneLogin& operator=(const TLigneLogin&) = delete;
+    TypeClientIP& Ligne() { return FLigne; }
+
+private:
+    static TypeClientIP& Gardee() {
+        static TypeClientIP ligne;
+        return ligne;
+    }
+    static bool& Libre() {
+        static bool libre = true;
+        return libre;
+    }
+    TypeClientIP FPropre;
+    TypeClientIP& FLigne;
+};
+
 // Credentials that name nobody, yet from which the ciphers can be built.
 void ViderIdentifiants(TypeClientIP& AClient) {
     AClient.Login.DeChaine(u"");
@@ -195,7 +229,8 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
                                               const void* AParametre, uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TypeClientIP client;
+    TLigneLogin ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
         if (FBlackList)
             FBlackList->EnregistrerResultatEvenement(u"Identification", TIPAddress::EnChaine(AAdresse.sin_addr.s_addr),
@@ -304,7 +339,8 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
                                                 const void* AParametre, uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TypeClientIP client;
+    TLigneLogin ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
         if (tcp->TrouverClientConnecteDAdresse(AAdresse, numero, client) && client.Direct())
             EnregistrerEvenement(client, u"Authentification", true, u"cas bizarre ...");
@@ -411,7 +447,8 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
                                      const void* AParametre, uint32_t) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TypeClientIP client;
+    TLigneLogin ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     const auto* octets = static_cast<const uint8_t*>(AParametre);
     uint32_t profilDemande;
@@ -558,7 +595,8 @@ bool TVqServeur::TraiterAnnulationLogin(const sockaddr_in&, const TypeInfosEchan
                                         uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TypeClientIP client;
+    TLigneLogin ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (ATaille != 0 || !tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     FEtapesLogin.erase(client.IdentConnexion);
     ViderIdentifiants(client);

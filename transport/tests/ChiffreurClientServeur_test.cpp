@@ -77,6 +77,35 @@ TEST(ChiffreurClientServeur, ALargeBlockHasTheDigestAndCipherOfItsClearBytes) {
     EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
 }
 
+// A large block is deciphered run by run while its digest is computed beside: a damaged run
+// anywhere, the padding or another key still refuse it, and in every size around a run's end.
+TEST(ChiffreurClientServeur, LargeBlocksDecipheredByRunsAreCheckedWhole) {
+    TChiffreurClientServeur chiffreur(CleSession), autre(u"une autre clé de session");
+    for (const size_t taille : {size_t(256 * 1024), size_t(256 * 1024 + 15), size_t(1024 * 1024 + 16),
+                                size_t(3 * 64 * 1024 + 1)}) {
+        SCOPED_TRACE(taille);
+        TBytes clair(taille);
+        for (size_t i = 0; i < taille; ++i) clair[i] = uint8_t(i * 13 + i / 1021);
+        const TBytes bloc = Chiffrer(chiffreur, clair);
+        EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
+        TBytes vers;
+        EXPECT_TRUE(chiffreur.TryDechiffrerVers(bloc.data(), int32_t(bloc.size()), vers));
+        EXPECT_EQ(vers, clair);
+        TBytes surPlace = bloc;
+        EXPECT_EQ(chiffreur.TryDechiffrerSurPlace(surPlace.data(), int32_t(surPlace.size())), int32_t(taille));
+        EXPECT_TRUE(std::equal(clair.begin(), clair.end(), surPlace.begin() + TailleEnteteClientServeur));
+        EXPECT_EQ(Dechiffrer(autre, bloc), Hex("DEADDEAD"));
+        for (const size_t position : {size_t(TailleEnteteClientServeur + 5), size_t(TailleEnteteClientServeur + 70000),
+                                      bloc.size() - 20, bloc.size() - 1, size_t(20)}) {
+            TBytes abime = bloc;
+            abime[position] ^= 0x10;
+            EXPECT_EQ(Dechiffrer(chiffreur, abime), Hex("DEADDEAD")) << position;
+        }
+        // Refusals leave the cipher as it was.
+        EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
+    }
+}
+
 // Large blocks one after another, from two threads at once and in a child process after fork
 // (where the parent's helper thread is not): each is the same block, and deciphers.
 TEST(ChiffreurClientServeur, LargeBlocksFromSeveralThreadsAndAfterFork) {

@@ -207,23 +207,6 @@ bool TChiffreurAES128::TryDechiffrer(const void* ASource, void* ASortie, uint32_
     }
 }
 
-bool TChiffreurAES128::TryDechiffrerSuite(const void* ASource, void* ASortie, uint32_t n, uint32_t& ATaille,
-                                          bool AFinal) {
-    ATaille = 0;
-    if (!AFinal && n % 16 != 0) {
-        FSens = sAucun;
-        return false;
-    }
-    try {
-        const bool ok = Traiter(sDechiffrement, ASource, n, ASortie, ATaille, AFinal);
-        ERR_clear_error();
-        return ok;
-    } catch (const Exception&) {
-        FSens = sAucun;
-        return false;
-    }
-}
-
 TBytes TChiffreurAES128::Dechiffrer(const void* ASource, uint32_t ATailleBuffer) {
     TBytes sortie(ATailleBuffer);
     uint32_t taille = 0;

@@ -71,11 +71,6 @@ public:
     // Deciphers ATailleBuffer bytes into ASortie (room for ATailleBuffer bytes); ATaille gets
     // the clear length. False, raising nothing, when the bytes do not decipher.
     bool TryDechiffrer(const void* ASource, void* ASortie, uint32_t& ATaille, uint32_t ATailleBuffer);
-    // One run of a padded text deciphered in turn (ASortie may be ASource): AFinal false, n a
-    // multiple of 16 and the chaining goes on; AFinal true, the last run (at least the last
-    // block), whose padding is checked, and the chain ends. ATaille gets the clear bytes of the
-    // run. False, raising nothing, when the bytes do not decipher (the chain ends).
-    bool TryDechiffrerSuite(const void* ASource, void* ASortie, uint32_t n, uint32_t& ATaille, bool AFinal);
     TBytes Dechiffrer(const void* ASource, uint32_t ATailleBuffer);
     TBytes Dechiffrer(const TBytes& AOctets);
 

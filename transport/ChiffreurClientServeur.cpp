@@ -5,7 +5,6 @@
 #include "foundation/crypto/SingletonCryptographieMS.h"
 #include "foundation/text/Comparaisons.h"
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -318,8 +317,6 @@ bool TChiffreurClientServeur::DechiffrerCorps(const uint8_t* ABloc, int32_t ATai
     TypeVecteurInitialisation vecteur;
     std::memcpy(vecteur, ABloc, sizeof vecteur);
     FChiffreur->DefinirVecteurInitialisation(vecteur);
-    if (AAttendu >= uint32_t(TailleEmpreinteParallele))
-        return DechiffrerCorpsParallele(ABloc, ATailleADechiffrer, AAttendu, AClair);
     uint32_t taille = 0;
     if (!FChiffreur->TryDechiffrer(ABloc + TailleEnteteClientServeur, AClair, taille,
                                    uint32_t(ATailleADechiffrer - TailleEnteteClientServeur)) ||
@@ -327,67 +324,6 @@ bool TChiffreurClientServeur::DechiffrerCorps(const uint8_t* ABloc, int32_t ATai
         return false;
     uint8_t empreinte[16];
     Empreinte(AClair, taille, empreinte);
-    return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
-}
-
-bool TChiffreurClientServeur::DechiffrerCorpsParallele(const uint8_t* ABloc, int32_t ATailleADechiffrer,
-                                                       uint32_t AAttendu, uint8_t* AClair) {
-    // A large block: this thread deciphers it run by run while the helper digests the runs
-    // already clear, so that the digest (the longer of the two) does not wait for the whole.
-    constexpr uint32_t Run = 64 * 1024;
-    const uint8_t* chiffre = ABloc + TailleEnteteClientServeur;
-    const uint32_t corps = uint32_t(ATailleADechiffrer - TailleEnteteClientServeur);
-    if (corps < 16 || corps % 16 != 0) return false;
-    const uint32_t avantDernier = corps - 16; // the last block goes with the padding's check
-    std::atomic<uint32_t> clairs{0};          // clear bytes ready, before the last block
-    std::atomic<int32_t> fin{-1};             // the whole clear size once known; -2: refused
-    PreparerHachage();
-    bool hache = false;
-    auto digerer = [&] {
-        if (EVP_DigestInit_ex(FHachage->Contexte, FHachage->Algorithme, nullptr) != 1) throw EExceptionChiffrement();
-        uint32_t faits = 0;
-        for (;;) {
-            const int32_t total = fin.load(std::memory_order_acquire);
-            if (total == -2) return;
-            const uint32_t prets = total >= 0 ? uint32_t(total) : clairs.load(std::memory_order_acquire);
-            if (prets > faits) {
-                if (EVP_DigestUpdate(FHachage->Contexte, AClair + faits, prets - faits) != 1)
-                    throw EExceptionChiffrement();
-                faits = prets;
-            } else if (total >= 0) {
-                hache = true;
-                return;
-            } else {
-                std::this_thread::yield();
-            }
-        }
-    };
-    bool bon = true;
-    auto dechiffrer = [&] {
-        uint32_t fait = 0;
-        while (bon && fait < avantDernier) {
-            const uint32_t n = std::min(Run, avantDernier - fait);
-            uint32_t sortie = 0;
-            bon = FChiffreur->TryDechiffrerSuite(chiffre + fait, AClair + fait, n, sortie, false) && sortie == n;
-            fait += n;
-            if (bon) clairs.store(fait, std::memory_order_release);
-        }
-        uint32_t dernier = 0;
-        if (bon) bon = FChiffreur->TryDechiffrerSuite(chiffre + avantDernier, AClair + avantDernier, 16, dernier, true);
-        bon = bon && avantDernier + dernier == AAttendu;
-        fin.store(bon ? int32_t(AAttendu) : -2, std::memory_order_release);
-    };
-    CalculerAvecAide(digerer, dechiffrer);
-    if (!bon || !hache) {
-        ERR_clear_error();
-        return false;
-    }
-    uint8_t empreinte[16];
-    unsigned int taille = 0;
-    if (EVP_DigestFinal_ex(FHachage->Contexte, empreinte, &taille) != 1 || taille != 16) {
-        ERR_clear_error();
-        throw EExceptionChiffrement();
-    }
     return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
 }
 

@@ -77,9 +77,9 @@ TEST(ChiffreurClientServeur, ALargeBlockHasTheDigestAndCipherOfItsClearBytes) {
     EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
 }
 
-// A large block is deciphered run by run while its digest is computed beside: a damaged run
-// anywhere, the padding or another key still refuse it, and in every size around a run's end.
-TEST(ChiffreurClientServeur, LargeBlocksDecipheredByRunsAreCheckedWhole) {
+// Large blocks, through each way of deciphering: a damaged byte anywhere, the padding or
+// another key refuse them, and a refusal leaves the cipher as it was.
+TEST(ChiffreurClientServeur, LargeBlocksAreCheckedWhole) {
     TChiffreurClientServeur chiffreur(CleSession), autre(u"une autre clé de session");
     for (const size_t taille : {size_t(256 * 1024), size_t(256 * 1024 + 15), size_t(1024 * 1024 + 16),
                                 size_t(3 * 64 * 1024 + 1)}) {

@@ -78,7 +78,7 @@ void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle
 void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle,
                                   std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
     Oublier(AIdent);
-    if (!AChiffreur || ATrame.size() < TailleMinTramePreparee) return;
+    if (!AChiffreur || ATrame.size() < TailleMinTramePreparee || FPreparees.size() >= NombreMaxTramesPreparees) return;
     auto tache = std::make_shared<TTache>();
     tache->Ident = AIdent;
     tache->Cle = ACle;

@@ -27,6 +27,9 @@ class TChiffreurClientServeur;
 // Frames below this size are not prepared: enciphering them costs less than comparing and
 // handing them over.
 inline constexpr uint32_t TailleMinTramePreparee = 256 * 1024;
+// Connections with a frame prepared at once, at most: each holds its frame twice (clear and
+// enciphered), a few MiB, which no transfer budget counts.
+inline constexpr size_t NombreMaxTramesPreparees = 16;
 
 class TPreparationTrames {
 public:
@@ -36,7 +39,8 @@ public:
     TPreparationTrames& operator=(const TPreparationTrames&) = delete;
 
     // Enciphers a copy of the format-1 frame for the connection (replacing what was prepared
-    // for it), with AChiffreur, a cipher of the connection's emission key ACle.
+    // for it), with AChiffreur, a cipher of the connection's emission key ACle; nothing when
+    // NombreMaxTramesPreparees other connections have theirs.
     void Preparer(int32_t AIdent, const TypeChaineCourte60& ACle, std::unique_ptr<TChiffreurClientServeur> AChiffreur,
                   const uint8_t* ATrame, uint32_t ATaille);
     // The same with the frame's bytes taken over.

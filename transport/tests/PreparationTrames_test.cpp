@@ -94,6 +94,10 @@ TEST_F(PreparationTrames, AnyOtherFrameKeyOrConnectionDropsWhatWasPrepared) {
     const TBytes petite = TrameEssaiPreparation(TailleMinTramePreparee - 1, 3);
     Preparer(3, petite);
     EXPECT_EQ(Prendre(3, petite), nullptr);
+    // Past the number of connections with a frame prepared, the next one gets none.
+    for (int32_t c = 0; c <= int32_t(NombreMaxTramesPreparees); ++c) Preparer(100 + c, trame);
+    EXPECT_EQ(Prendre(100 + int32_t(NombreMaxTramesPreparees), trame), nullptr);
+    EXPECT_NE(Prendre(100, trame), nullptr);
 }
 
 TEST_F(PreparationTrames, ConnectionsApartAndAnObjectEndingWhileItsThreadWorks) {

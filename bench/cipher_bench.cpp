@@ -99,6 +99,6 @@ void EvpAes128CbcEtMd5_Dechiffrer(benchmark::State& AEtat) {
 BENCHMARK(ChiffreurClientServeur_Chiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);
 BENCHMARK(EvpAes128Cbc_Chiffrer)->Arg(1024)->Arg(65536);
 BENCHMARK(EvpAes128CbcEtMd5_Chiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);
-BENCHMARK(ChiffreurClientServeur_Dechiffrer)->Arg(1024)->Arg(65536);
+BENCHMARK(ChiffreurClientServeur_Dechiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);
 BENCHMARK(EvpAes128Cbc_Dechiffrer)->Arg(1024)->Arg(65536);
-BENCHMARK(EvpAes128CbcEtMd5_Dechiffrer)->Arg(1024)->Arg(65536);
+BENCHMARK(EvpAes128CbcEtMd5_Dechiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);

@@ -92,6 +92,12 @@ void TChiffreurAES128::LireCle(TypeCleAES128& ACle) const {
     std::memcpy(ACle, FCle, sizeof FCle);
 }
 
+void TChiffreurAES128::ChangerCle(const TypeCleAES128& ACle) {
+    std::memcpy(FCle, ACle, sizeof FCle);
+    FSens = sAucun;
+    FSensCle = sAucun;
+}
+
 void TChiffreurAES128::LireVecteurInitialisation(TypeVecteurInitialisation& AVecteur) const {
     std::memcpy(AVecteur, FVecteur, sizeof FVecteur);
 }
@@ -142,11 +148,14 @@ void TChiffreurAES128::Preparer(TypeSens ASens) {
     FSens = sAucun;
     // The key schedule stays in the context while the direction does: a new chain then only
     // sets the vector, where expanding the key again cost as much as enciphering a small frame.
+    // The algorithm is given once: given again, the library frees the context's state and makes
+    // a new one, where a new key or direction only needs the key schedule.
     const bool cle = FSensCle != ASens;
     FSensCle = sAucun;
-    if (EVP_CipherInit_ex2(FContexte.get(), cle ? FAlgorithme.get() : nullptr, cle ? FCle : nullptr, FVecteur,
-                           ASens == sChiffrement ? 1 : 0, nullptr) != 1)
+    if (EVP_CipherInit_ex2(FContexte.get(), FContexteInitialise ? nullptr : FAlgorithme.get(), cle ? FCle : nullptr,
+                           FVecteur, ASens == sChiffrement ? 1 : 0, nullptr) != 1)
         EchecBibliotheque();
+    FContexteInitialise = true;
     FSensCle = ASens;
     FSens = ASens;
 }

@@ -50,6 +50,9 @@ public:
     TChiffreurAES128& operator=(const TChiffreurAES128&) = delete;
 
     void LireCle(TypeCleAES128& ACle) const;
+    // Takes another key, keeping the library's context (and the algorithm fetched): trying one
+    // block under many keys builds no context per key. The chaining restarts.
+    void ChangerCle(const TypeCleAES128& ACle);
     uint32_t LireMode() const { return FMode; }
     void LireVecteurInitialisation(TypeVecteurInitialisation& AVecteur) const;
     // Also restarts the chaining.
@@ -97,6 +100,7 @@ private:
 
     TypeSens FSens = sAucun;
     TypeSens FSensCle = sAucun; // the direction the context's key schedule was made for
+    bool FContexteInitialise = false; // the context knows the algorithm: later keys only set the key
     std::unique_ptr<struct evp_cipher_st, TLibere> FAlgorithme;
     std::unique_ptr<struct evp_cipher_ctx_st, TLibere> FContexte;
 };

@@ -237,6 +237,10 @@ std::unique_ptr<TChiffreurClientServeur> TChiffreurClientServeur::Copie() const 
     return copie;
 }
 
+void TChiffreurClientServeur::ChangerCle(const TypeCleAES128& ACle) {
+    FChiffreur->ChangerCle(ACle);
+}
+
 namespace {
 
 void CleDeTexte(const String& ATexte, TypeCleAES128& ACle) {
@@ -384,22 +388,35 @@ void TCacheClesClientServeur::Effacer(TEntree& AEntree) {
 std::unique_ptr<TChiffreurClientServeur> TCacheClesClientServeur::Chiffreur(uint64_t AIdent, const TBytes& ASource,
                                                                             const TDerivation& ADeriver) {
     TypeCleAES128 cle;
+    Cle(AIdent, ASource, ADeriver, cle);
+    auto chiffreur = std::make_unique<TChiffreurClientServeur>(cle);
+    OPENSSL_cleanse(cle, sizeof cle);
+    return chiffreur;
+}
+
+void TCacheClesClientServeur::Charger(uint64_t AIdent, const TBytes& ASource, const TDerivation& ADeriver,
+                                      TChiffreurClientServeur& AChiffreur) {
+    TypeCleAES128 cle;
+    Cle(AIdent, ASource, ADeriver, cle);
+    AChiffreur.ChangerCle(cle);
+    OPENSSL_cleanse(cle, sizeof cle);
+}
+
+void TCacheClesClientServeur::Cle(uint64_t AIdent, const TBytes& ASource, const TDerivation& ADeriver,
+                                  TypeCleAES128& ACle) {
     const auto it = FEntrees.find(AIdent);
     if (it != FEntrees.end() && it->second.Source.size() == ASource.size() &&
         CRYPTO_memcmp(it->second.Source.data(), ASource.data(), ASource.size()) == 0) {
-        for (size_t i = 0; i < sizeof cle; ++i) cle[i] = uint8_t(it->second.CleMasquee[i] ^ FMasque[i]);
+        for (size_t i = 0; i < sizeof ACle; ++i) ACle[i] = uint8_t(it->second.CleMasquee[i] ^ FMasque[i]);
     } else {
-        ADeriver(cle);
+        ADeriver(ACle);
         ++FDerivations;
         if (it == FEntrees.end() && FEntrees.size() >= NombreMaxEntrees) Vider();
         TEntree& entree = FEntrees[AIdent];
         Effacer(entree);
         entree.Source = ASource;
-        for (size_t i = 0; i < sizeof cle; ++i) entree.CleMasquee[i] = uint8_t(cle[i] ^ FMasque[i]);
+        for (size_t i = 0; i < sizeof ACle; ++i) entree.CleMasquee[i] = uint8_t(ACle[i] ^ FMasque[i]);
     }
-    auto chiffreur = std::make_unique<TChiffreurClientServeur>(cle);
-    OPENSSL_cleanse(cle, sizeof cle);
-    return chiffreur;
 }
 
 void TCacheClesClientServeur::Oublier(uint64_t AIdent) {

@@ -47,6 +47,9 @@ public:
     // A cipher of the same key, in its own state (the two directions of a connection share
     // their session key: it is derived once).
     std::unique_ptr<TChiffreurClientServeur> Copie() const;
+    // Takes another key (derived already), keeping its library contexts: one cipher tries a
+    // block under many keys without building and freeing contexts for each.
+    void ChangerCle(const TypeCleAES128& ACle);
 
     // The keys of the two credential forms, as the constructors above derive them.
     static void DeriverCle(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu, TypeCleAES128& ACle);
@@ -118,6 +121,9 @@ public:
     // from the same source, else the key ADeriver gives, kept for the next time.
     std::unique_ptr<TChiffreurClientServeur> Chiffreur(uint64_t AIdent, const TBytes& ASource,
                                                        const TDerivation& ADeriver);
+    // The same key given to a cipher of the caller's (ChangerCle), which keeps its contexts.
+    void Charger(uint64_t AIdent, const TBytes& ASource, const TDerivation& ADeriver,
+                 TChiffreurClientServeur& AChiffreur);
     void Oublier(uint64_t AIdent);
     void Vider();
     size_t Nombre() const { return FEntrees.size(); }
@@ -134,6 +140,8 @@ private:
         TypeCleAES128 CleMasquee;
     };
     void Effacer(TEntree& AEntree);
+    // The entry's key in clear, derived when the entry is missing or made from other values.
+    void Cle(uint64_t AIdent, const TBytes& ASource, const TDerivation& ADeriver, TypeCleAES128& ACle);
 
     std::unordered_map<uint64_t, TEntree> FEntrees;
     TypeCleAES128 FMasque;

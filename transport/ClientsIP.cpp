@@ -84,39 +84,35 @@ TXiClientConnecte::TXiClientConnecte() : TXi(ClasseArticle<TypeClientIP>()) {
 }
 
 uint32_t TXiClientConnecte::ChercherIdent(int32_t AIdent) {
-    return FIndex[0]->Chercher(CleIdent(AIdent));
+    FCle.IdentConnexion = AIdent;
+    return FIndex[0]->Chercher(FCle);
 }
 
 uint32_t TXiClientConnecte::ChercherAdresse(const sockaddr_in& AAdresse) {
-    TypeClientIP cle;
-    cle.Adresse = AAdresse;
-    return FIndex[5]->Chercher(cle);
+    FCle.Adresse = AAdresse;
+    return FIndex[5]->Chercher(FCle);
 }
 
 uint32_t TXiClientConnecte::ChercherSocket(const TSocketTcp* ASocket) {
-    TypeClientIP cle;
-    cle.SocketClient = const_cast<TSocketTcp*>(ASocket);
-    return FIndex[2]->Chercher(cle, 1);
+    FCle.SocketClient = const_cast<TSocketTcp*>(ASocket);
+    return FIndex[2]->Chercher(FCle, 1);
 }
 
 uint32_t TXiClientConnecte::ChercherRelais(int32_t AIdentConnexionServeur) {
-    TypeClientIP cle;
-    cle.IdentConnexionServeur = AIdentConnexionServeur;
-    return FIndex[3]->Chercher(cle);
+    FCle.IdentConnexionServeur = AIdentConnexionServeur;
+    return FIndex[3]->Chercher(FCle);
 }
 
 uint32_t TXiClientConnecte::ChercherGenreProcessEtProfil(TypeGenreProcess AGenre, uint32_t AIdentProfilServeur) {
-    TypeClientIP cle;
-    cle.GenreClient = AGenre;
-    cle.IdentProfilServeur = AIdentProfilServeur;
-    return FIndex[6]->Chercher(cle);
+    FCle.GenreClient = AGenre;
+    FCle.IdentProfilServeur = AIdentProfilServeur;
+    return FIndex[6]->Chercher(FCle);
 }
 
 std::vector<uint32_t> TXiClientConnecte::Enfants(int32_t AIdent) {
-    TypeClientIP cle;
-    cle.IdentConnexionParent = AIdent;
+    FCle.IdentConnexionParent = AIdent;
     std::vector<uint32_t> numeros, r;
-    FIndex[4]->NumerosCorrespondants(cle, 1, numeros);
+    FIndex[4]->NumerosCorrespondants(FCle, 1, numeros);
     for (uint32_t n : numeros)
         if (Client(n).IdentConnexion != AIdent) r.push_back(n);
     return r;
@@ -124,11 +120,10 @@ std::vector<uint32_t> TXiClientConnecte::Enfants(int32_t AIdent) {
 
 std::vector<uint32_t> TXiClientConnecte::ClientsDUtilisateur(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
                                                              uint16_t AStatuts) {
-    TypeClientIP cle;
-    cle.GenreUtilisateur = AGenreUtilisateur;
-    cle.IdentUtilisateur = AIdentUtilisateur;
+    FCle.GenreUtilisateur = AGenreUtilisateur;
+    FCle.IdentUtilisateur = AIdentUtilisateur;
     std::vector<uint32_t> numeros, r;
-    FIndex[1]->NumerosCorrespondants(cle, 0, numeros);
+    FIndex[1]->NumerosCorrespondants(FCle, 0, numeros);
     for (uint32_t n : numeros) {
         const uint8_t statut = Client(n).Statut;
         if (statut < 16 && (AStatuts >> statut) & 1) r.push_back(n);

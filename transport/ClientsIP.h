@@ -100,6 +100,9 @@ public:
 
 private:
     TIndexComparaison<TypeClientIP>* FIndex[7];
+    // The key record of the searches: a row holds strings and byte arrays, which a key made
+    // per search would build and free each time. Each search sets the fields its index reads.
+    TypeClientIP FCle;
 };
 
 class TXiClientAContacter : public TXi {

@@ -470,6 +470,14 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
     EnvoyerTrame(AInfos, FTrame.data(), TailleEnteteTrame + compresse);
 }
 
+TBytes TCommunicationIp::PrendreTrame(const uint8_t* ATrame, uint32_t ATaille) {
+    if (FTrame.empty() || ATrame != FTrame.data() || ATaille > FTrame.size()) return {};
+    TBytes trame = std::move(FTrame);
+    FTrame.clear();
+    trame.resize(ATaille);
+    return trame;
+}
+
 void TCommunicationIp::JoindreEtCompresser(const uint8_t* AEntete, const TBytes* APieces, size_t ANombre,
                                            const uint8_t* ARecord, uint32_t ATaille, const uint8_t* ASuite,
                                            uint32_t ATailleSuite, uint64_t ALongueur) {

@@ -304,6 +304,9 @@ protected:
     virtual void TrameRetiree(const TypeContexteReception&) {}
     // The context of the packet whose handler runs (null outside a handler).
     const TypeContexteReception* ContexteCourant() const { return FContexteCourant; }
+    // The frame EnvoyerTrame was given, taken over whole (ATrame and ATaille as given) instead
+    // of copied; empty when ATrame is not the frame being built. The next frame is built anew.
+    TBytes PrendreTrame(const uint8_t* ATrame, uint32_t ATaille);
     // SignalerMauvaisFormat for the packet whose handler runs.
     void SignalerMauvaisFormatCourant(const String& ARaison);
     // The trace's "%x" of this object.

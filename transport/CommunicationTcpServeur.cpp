@@ -643,6 +643,29 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
         TSocketTcp* socket = ligne->SocketClient;
         const TypeInfoFluxDonnees emission = ligne->InfosFluxDonnees[SensEmission];
         const auto attente = FIndexEnAttente.find(ident);
+        const bool grande = emission.Format == 2 && ATaille >= TailleMinTramePreparee;
+        if (FEnPreparation) {
+            if (grande) {
+                if (!FPreparation) FPreparation = std::make_unique<TPreparationTrames>();
+                // The frame being built is taken over rather than copied (a transfer's piece is a MiB).
+                TBytes trame = PrendreTrame(ATrame, ATaille);
+                if (trame.empty())
+                    FPreparation->Preparer(ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(), ATrame,
+                                           ATaille);
+                else
+                    FPreparation->Preparer(ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(),
+                                           std::move(trame));
+                FPreparee = ident == AInfos.IdentConnexion;
+            }
+            return;
+        }
+        if (grande && FPreparation &&
+            (attente == FIndexEnAttente.end() || FEnAttente[attente->second].Trames.empty())) {
+            if (const TBytes* preparee = FPreparation->Prendre(ident, emission.Cle, ATrame, ATaille)) {
+                EnvoyerTrameSurSocket(socket, preparee->data(), uint32_t(preparee->size()));
+                return;
+            }
+        }
         EnvoyerA(ident, socket, emission, attente == FIndexEnAttente.end() ? nullptr : &FEnAttente[attente->second],
                  ATrame, ATaille);
         RendreTampon(FChiffree);
@@ -734,6 +757,53 @@ void TCommunicationTcpServeur::ResoudreDiffusions() {
                 if (Destinataire(c, differees[i].Infos)) Placer(c, differees[i].Trame, changees);
         }
     EnvoyerChangees(changees);
+}
+
+bool TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos,
+                                                          const TypeChaineCourte128& ANomOrdre, const void* ABuffer,
+                                                          uint32_t ATaille) {
+    if (AInfos.Genre != GE_Unique || FEnPreparation) return false;
+    if (FPreparation) FPreparation->Oublier(AInfos.IdentConnexion);
+    struct TFin {
+        bool& FDrapeau;
+        ~TFin() { FDrapeau = false; }
+    } fin{FEnPreparation};
+    FEnPreparation = true;
+    FPreparee = false;
+    RepondreOrdreReseau(AInfos, ANomOrdre, ABuffer, ATaille);
+    return FPreparee;
+}
+
+bool TCommunicationTcpServeur::EnvoyerReponsePreparee(int32_t AIdentConnexion) {
+    if (!FPreparation || !FTableClientConnecte) return false;
+    uint32_t numero;
+    const TypeClientIP* ligne = ParentClientConnecte(AIdentConnexion, numero);
+    if (!ligne || !ligne->SocketClient || ligne->IdentConnexion != AIdentConnexion) {
+        FPreparation->Oublier(AIdentConnexion);
+        return false;
+    }
+    // Broadcasts of the group so far go before the reply, as on the normal path.
+    if (!FDiffusionsDifferees.empty()) PrendreDifferees(*ligne);
+    TSocketTcp* socket = ligne->SocketClient;
+    const TypeInfoFluxDonnees emission = ligne->InfosFluxDonnees[SensEmission];
+    const auto attente = FIndexEnAttente.find(AIdentConnexion);
+    if (emission.Format != 2 || (attente != FIndexEnAttente.end() && !FEnAttente[attente->second].Trames.empty())) {
+        FPreparation->Oublier(AIdentConnexion);
+        return false;
+    }
+    const TBytes* preparee = FPreparation->Prendre(AIdentConnexion, emission.Cle);
+    if (!preparee) return false;
+    EnvoyerTrameSurSocket(socket, preparee->data(), uint32_t(preparee->size()));
+    return true;
+}
+
+void TCommunicationTcpServeur::OublierReponsePreparee(int32_t AIdentConnexion) {
+    if (FPreparation) FPreparation->Oublier(AIdentConnexion);
+}
+
+bool TCommunicationTcpServeur::PreparationUtile(int32_t AIdentConnexion) {
+    const TypeClientIP* ligne = ClientConnecteDIdent(AIdentConnexion);
+    return ligne && ligne->Direct() && ligne->SocketClient && ligne->InfosFluxDonnees[SensEmission].Format == 2;
 }
 
 void TCommunicationTcpServeur::AjouterPourConnexion(int32_t AIdent, const TypeInfoFluxDonnees& AEmission,
@@ -920,6 +990,8 @@ TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurReception(const Type
 }
 
 void TCommunicationTcpServeur::OublierChiffreur(int32_t AIdent) {
+    if (FPreparation) FPreparation->Oublier(AIdent);
+    FApresEmission.erase(AIdent);
     OublierDeTable(FChiffreurs, AIdent);
     OublierDeTable(FChiffreursReception, AIdent);
 }
@@ -1178,6 +1250,29 @@ void TCommunicationTcpServeur::ApresLecture(TSocketTcp*, int32_t AIdentConnexion
 
 void TCommunicationTcpServeur::ApresEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente,
                                              bool AProgres) {
+    SuivreEmission(ASocket, AIdentConnexion, AEnAttente, AProgres);
+    if (!AProgres || AEnAttente != 0 || FApresEmission.empty()) return;
+    const auto action = FApresEmission.find(AIdentConnexion);
+    if (action == FApresEmission.end()) return;
+    const std::function<void()> a = std::move(action->second);
+    FApresEmission.erase(action);
+    a();
+}
+
+void TCommunicationTcpServeur::ApresEmissionComplete(int32_t AIdentConnexion, std::function<void()> AAction) {
+    FApresEmission.erase(AIdentConnexion);
+    const TypeClientIP* ligne = ClientConnecteDIdent(AIdentConnexion);
+    if (!ligne || !ligne->SocketClient) return;
+    const TBufferDynamique* queue = ligne->BuffersCommunication[SensEmission];
+    if ((queue ? queue->Size() : 0) + ligne->SocketClient->OctetsEnAttenteEmission() == 0) {
+        AAction();
+        return;
+    }
+    FApresEmission[AIdentConnexion] = std::move(AAction);
+}
+
+void TCommunicationTcpServeur::SuivreEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente,
+                                              bool AProgres) {
     const auto it = FSuivis.find(AIdentConnexion);
     if (it == FSuivis.end()) return;
     TSuivi& suivi = it->second;

@@ -33,8 +33,10 @@
 #include "transport/ClientsIP.h"
 #include "transport/CommunicationTcp.h"
 #include "transport/LimitesConnexions.h"
+#include "transport/PreparationTrames.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -131,6 +133,32 @@ public:
     void FermerGroupe();
     // Sends what waits in the group now (before waiting for an answer), the group staying open.
     void EnvoyerGroupe() { ViderGroupe(); }
+    // Builds the reply the connection is expected to ask for next and enciphers it ahead on
+    // another thread (TPreparationTrames): when the reply really sent next has the same bytes,
+    // the prepared frame leaves. Only large frames to an enciphered connection are prepared.
+    // What was prepared for the connection before is dropped first; true when this reply was
+    // prepared.
+    bool PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
+                                    const void* ABuffer, uint32_t ATaille);
+    // Sends the frame prepared for the connection, under its emission key, as a reply already
+    // known to have the bytes prepared (the caller compared the orders); false, and nothing
+    // sent, when none is ready. What was prepared for the connection is used or dropped.
+    bool EnvoyerReponsePreparee(int32_t AIdentConnexion);
+    // Drops what was prepared for the connection.
+    void OublierReponsePreparee(int32_t AIdentConnexion);
+    // Whether replies to the connection may be prepared: it is direct and enciphered.
+    bool PreparationUtile(int32_t AIdentConnexion);
+    // Runs AAction once all the connection's output went to the system: at once when nothing
+    // waits, else from the loop's write event that empties it (so that work done ahead does not
+    // hold back a reply still leaving). Replaces an action that waited; dropped with the
+    // connection.
+    void ApresEmissionComplete(int32_t AIdentConnexion, std::function<void()> AAction);
+    // Drops the action that waits for the connection's output, if any.
+    void AnnulerApresEmission(int32_t AIdentConnexion) {
+        if (!FApresEmission.empty()) FApresEmission.erase(AIdentConnexion);
+    }
+    // The frames prepared ahead, null before the first.
+    const TPreparationTrames* Preparation() const { return FPreparation.get(); }
     bool TraiterEnvoiHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
                           const void* AParametre, uint32_t ATaille) override;
     bool TraiterDeconnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
@@ -375,6 +403,12 @@ private:
     // The threads that encipher and write a group's frames for many connections at once.
     std::unique_ptr<TTravailleursEnvoi> FTravailleurs;
     int32_t FNiveauGroupe = 0;
+    std::unique_ptr<TPreparationTrames> FPreparation;
+    std::unordered_map<int32_t, std::function<void()>> FApresEmission;
+    // What ApresEmission checks of the connection's bounds.
+    void SuivreEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente, bool AProgres);
+    bool FEnPreparation = false; // the frame being built is prepared, not sent
+    bool FPreparee = false;      // it was
     std::vector<TBytes> FTramesGroupe;
     std::vector<TEnAttente> FEnAttente;
     std::unordered_map<int32_t, size_t> FIndexEnAttente; // connection -> its list in FEnAttente

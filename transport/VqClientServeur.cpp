@@ -17,6 +17,7 @@
 #include "transport/EvenementsPointAcces.h"
 #include "transport/IPAddress.h"
 #include "transport/invocation/Interlocuteurs.h"
+#include "transport/orders/OrdreAnticipable.h"
 #include "transport/orders/OrdreDeclencherException.h"
 
 #include <QCoreApplication>
@@ -276,6 +277,7 @@ void TVqClientServeur::SurConnexion(TObject* Sender, int32_t AIdentConnexion, in
 }
 
 void TVqClientServeur::SurDeconnexion(TObject* Sender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur) {
+    FOrdresAnticipes.erase(AIdentConnexion);
     if (FTcp) FTcp->DeverrouillerMaJBase();
     FOrdresEnAttente.clear();
     // The reply can no longer come.
@@ -582,46 +584,123 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
                 // a connection failed meanwhile: its loss is reported by the loop
             }
         }
-    } groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
+    };
     std::unique_ptr<TObject> objet;
-    // Before the order is read, its sender may be waiting.
-    bool avecReponse = !AvecOrdresEnAttente();
-    try {
-        ComPtr<IInterlocuteur> interlocuteur = InterlocuteurDe(AIdentifiantInterlocuteur);
-        if (!interlocuteur)
-            throw EExceptionSerialisable(Format(LoadResString(RS_InterlocuteurInconnu), AIdentifiantInterlocuteur));
-        ComPtr<IInterface> contexte;
-        interlocuteur->GetContexte(contexte);
-        TPointerStream flux(AOrdre.data(), int64_t(AOrdre.size()));
-        TBinaryFormatter formateur(nullptr, true, &flux, false);
-        formateur.SetContexte(Supports<IContexteSerialisation>(contexte).get());
-        objet.reset(formateur.ReadObject(&TFSModeRequete::ClassInfo));
-        auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get());
-        if (!ordre)
-            throw EExceptionSerialisable(
-                Format(LoadResString(RS_PasUnOrdreRecu), objet ? objet->ClassName() : String(u"nil")));
-        avecReponse = ordre->AvecReponse();
-        ordre->SetInterlocuteur(interlocuteur.get());
-        ordre->DonneesConnexion = uint32_t(AConnexion.IdentConnexion);
-        if (ComPtr<IOrdreInformeEmetteur> informe = SupportsObjet<IOrdreInformeEmetteur>(ordre)) {
-            informe->SetCommuniquantReseau(this);
-            informe->SetAdresseEmetteur(AAdresse);
-        }
-        AvantExecutionOrdre(ordre);
-        ComPtr<IResultat> resultat;
+    TOrdreReseau* repondu = nullptr; // the order whose reply left
+    // What was to be built ahead once the last reply had left is late: this order came first.
+    if (AGenre == GenreCommunicationTcp && FTcp) FTcp->AnnulerApresEmission(AConnexion.IdentConnexion);
+    {
+        TGroupe groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
+        // Before the order is read, its sender may be waiting.
+        bool avecReponse = !AvecOrdresEnAttente();
         try {
-            ordre->ExecuterLocalement(resultat);
-        } catch (...) {
+            ComPtr<IInterlocuteur> interlocuteur = InterlocuteurDe(AIdentifiantInterlocuteur);
+            if (!interlocuteur)
+                throw EExceptionSerialisable(Format(LoadResString(RS_InterlocuteurInconnu), AIdentifiantInterlocuteur));
+            ComPtr<IInterface> contexte;
+            interlocuteur->GetContexte(contexte);
+            TPointerStream flux(AOrdre.data(), int64_t(AOrdre.size()));
+            TBinaryFormatter formateur(nullptr, true, &flux, false);
+            formateur.SetContexte(Supports<IContexteSerialisation>(contexte).get());
+            objet.reset(formateur.ReadObject(&TFSModeRequete::ClassInfo));
+            auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get());
+            if (!ordre)
+                throw EExceptionSerialisable(
+                    Format(LoadResString(RS_PasUnOrdreRecu), objet ? objet->ClassName() : String(u"nil")));
+            avecReponse = ordre->AvecReponse();
+            ordre->SetInterlocuteur(interlocuteur.get());
+            ordre->DonneesConnexion = uint32_t(AConnexion.IdentConnexion);
+            if (ComPtr<IOrdreInformeEmetteur> informe = SupportsObjet<IOrdreInformeEmetteur>(ordre)) {
+                informe->SetCommuniquantReseau(this);
+                informe->SetAdresseEmetteur(AAdresse);
+            }
+            AvantExecutionOrdre(ordre);
+            ComPtr<IResultat> resultat;
+            try {
+                ordre->ExecuterLocalement(resultat);
+            } catch (...) {
+                ApresExecutionOrdre(ordre);
+                throw;
+            }
             ApresExecutionOrdre(ordre);
-            throw;
+            if (avecReponse) {
+                if ((resultat && resultat->EstErreur()) ||
+                    !EnvoyerReponseAnticipee(AGenre, ordre, AConnexion.IdentConnexion))
+                    EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);
+                repondu = ordre;
+            }
+        } catch (const Exception& e) {
+            objet.reset();
+            repondu = nullptr;
+            if (avecReponse) RepondreException(AGenre, AConnexion.IdentConnexion, e);
+            // Only what must stop the server goes further.
+            if (SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&e))) e.Raise();
         }
-        ApresExecutionOrdre(ordre);
-        if (avecReponse) EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);
-    } catch (const Exception& e) {
-        objet.reset();
-        if (avecReponse) RepondreException(AGenre, AConnexion.IdentConnexion, e);
-        // Only what must stop the server goes further.
-        if (SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&e))) e.Raise();
     }
+    // Once the group left: the reply the client is expected to ask for next, built ahead.
+    if (repondu && AGenre == GenreCommunicationTcp) PreparerOrdreSuivant(repondu, objet, AConnexion.IdentConnexion);
     return true;
+}
+
+namespace {
+
+// Orders run ahead kept at most (one per connection that downloads): past them, they start again.
+constexpr size_t NombreMaxOrdresAnticipes = 1024;
+
+} // namespace
+
+bool TVqClientServeur::EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
+    if (AGenre != GenreCommunicationTcp || FOrdresAnticipes.empty()) return false;
+    const auto it = FOrdresAnticipes.find(AIdentConnexion);
+    if (it == FOrdresAnticipes.end()) return false;
+    const std::shared_ptr<TOrdreReseau> anticipe = std::move(it->second);
+    FOrdresAnticipes.erase(it);
+    if (!TcpActif()) return false;
+    const auto* anticipable = dynamic_cast<IOrdreAnticipable*>(AOrdre);
+    if (!anticipable || !anticipable->MemeReponseQue(*anticipe)) {
+        FTcp->OublierReponsePreparee(AIdentConnexion);
+        return false;
+    }
+    return FTcp->EnvoyerReponsePreparee(AIdentConnexion);
+}
+
+void TVqClientServeur::PreparerOrdreSuivant(TOrdreReseau* AOrdre, std::unique_ptr<TObject>& AObjet,
+                                            int32_t AIdentConnexion) {
+    auto* anticipable = dynamic_cast<IOrdreAnticipable*>(AOrdre);
+    if (!anticipable || !TcpActif() || !FTcp->PreparationUtile(AIdentConnexion)) return;
+    std::shared_ptr<TOrdreReseau> suivant;
+    try {
+        suivant = anticipable->OrdreSuivant();
+    } catch (const Exception&) {
+        return;
+    }
+    if (!dynamic_cast<IOrdreAnticipable*>(suivant.get())) return;
+    suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
+    suivant->DonneesConnexion = AOrdre->DonneesConnexion;
+    // The order answered goes first: what it holds (a piece's buffer) serves the next one.
+    AObjet.reset();
+    // Once the reply has left whole: the client works on it meanwhile.
+    FTcp->ApresEmissionComplete(AIdentConnexion, [this, suivant, AIdentConnexion] {
+        if (!TcpActif()) return;
+        try {
+            ComPtr<IResultat> resultat;
+            suivant->ExecuterLocalement(resultat);
+            if ((!resultat || !resultat->EstErreur()) &&
+                dynamic_cast<IOrdreAnticipable*>(suivant.get())->ReponseAnticipable()) {
+                const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
+                TMemoryStream flux;
+                EcrireOrdreDans(suivant.get(), &TFSModeReponse::ClassInfo, contexte.get(), flux);
+                FOrdresAnticipes.erase(AIdentConnexion);
+                if (FTcp->PreparerReponseOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion),
+                                                     TypeChaineCourte128(suivant->ClassName()), flux.Memory(),
+                                                     uint32_t(flux.Size()))) {
+                    if (FOrdresAnticipes.size() >= NombreMaxOrdresAnticipes) FOrdresAnticipes.clear();
+                    FOrdresAnticipes[AIdentConnexion] = suivant;
+                }
+            }
+        } catch (const Exception&) {
+            // nothing built ahead: the order, when it comes, is run as any other
+        }
+        OublierDejaCompresse();
+    });
 }

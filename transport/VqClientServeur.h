@@ -29,6 +29,7 @@
 #include "users/TypesUtilisateurs.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TCommunicationTcpServeur;
@@ -204,6 +205,13 @@ public:
     // Answers AOrdre to the connection AIdentConnexion: its reply form, or the exception order
     // when writing it fails.
     void EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion);
+    // After an anticipable order's reply left over TCP: its next order run and its reply
+    // prepared ahead for the connection (IOrdreAnticipable); nothing when it fails.
+    // AObjet owns AOrdre, released once the next order is made.
+    void PreparerOrdreSuivant(TOrdreReseau* AOrdre, std::unique_ptr<TObject>& AObjet, int32_t AIdentConnexion);
+    // The reply of an order run that was run ahead for its connection with the same reply: the
+    // frame prepared then leaves. False when the reply is to be sent as any other.
+    bool EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion);
     // The class registered under that name in the meta-information registry; null when none.
     static TClass ClasseOrdreDeNom(const String& ANom);
     const std::vector<std::unique_ptr<TInfosOrdreEnAttente>>& OrdresEnAttente() const { return FOrdresEnAttente; }
@@ -264,6 +272,8 @@ private:
 
     std::unique_ptr<TCommunicationUdpServeur> FUdp;
     std::unique_ptr<TCommunicationTcpServeur> FTcp;
+    // Per connection, the order run ahead whose reply waits prepared (PreparerOrdreSuivant).
+    std::unordered_map<int32_t, std::shared_ptr<TOrdreReseau>> FOrdresAnticipes;
     std::unique_ptr<TMinuterie> FTimerAttente;
     uint32_t FIdentProfilServeur = 0;
     TGestionnaireInvocateursMultiples FGestionnaire;

@@ -19,6 +19,7 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <cstring>
+#include <openssl/crypto.h>
 #include <functional>
 #include <memory>
 
@@ -119,21 +120,27 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
     std::vector<uint32_t> numeros;
     utilisateurs->TousLesNumeros(numeros);
     int32_t trouves = 0;
+    // One cipher tries every account's key: its contexts are built once, not per account.
+    std::unique_ptr<TChiffreurClientServeur> essai;
+    TBytes source;
+    TypeUtilisateur u;
     for (uint32_t n : numeros) {
-        TypeUtilisateur u;
         if (n == ANumeroExclu || !utilisateurs->LireUtilisateur(n, u) || !AFiltre(n, u)) continue;
         TypeMasqueCryptage masque;
         try {
-            TBytes source;
+            source.clear();
             TCacheClesClientServeur::AjouterSource(source, u.LoginUtilisateur);
-            const auto chiffreur = CacheClesLogin().Chiffreur(
-                (uint64_t(ACleInvite) << 32) | n, source, [&](TypeCleAES128& ACle) {
-                    if (ACleInvite)
-                        TChiffreurClientServeur::DeriverCle(invite, u.LoginUtilisateur, ACle);
-                    else
-                        TChiffreurClientServeur::DeriverCle(u.LoginUtilisateur, vide, ACle);
-                });
-            if (!chiffreur->TryDechiffrer(ABloc, ATaille, masque, sizeof masque)) continue;
+            if (!essai) {
+                const TypeCleAES128 aucune = {};
+                essai = std::make_unique<TChiffreurClientServeur>(aucune);
+            }
+            CacheClesLogin().Charger((uint64_t(ACleInvite) << 32) | n, source, [&](TypeCleAES128& ACle) {
+                if (ACleInvite)
+                    TChiffreurClientServeur::DeriverCle(invite, u.LoginUtilisateur, ACle);
+                else
+                    TChiffreurClientServeur::DeriverCle(u.LoginUtilisateur, vide, ACle);
+            }, *essai);
+            if (!essai->TryDechiffrer(ABloc, ATaille, masque, sizeof masque)) continue;
         } catch (const Exception&) {
             continue; // an account whose login cannot be read matches nothing
         }
@@ -155,6 +162,39 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
     return trouves;
 }
 
+// The copy of a connection's row that a log-in step works on. A row holds strings and the
+// enciphered credentials: a fresh copy allocates each of them, where a copy into the row kept
+// from the last step reuses their room. A step met while another holds the kept row (none is
+// expected) gets a fresh one.
+class TLigneLogin {
+public:
+    TLigneLogin() : FLigne(Libre() ? Gardee() : FPropre) {
+        if (&FLigne != &FPropre) Libre() = false;
+    }
+    ~TLigneLogin() {
+        // Nothing of the session's keys nor of the challenge stays behind in the kept row.
+        for (TypeInfoFluxDonnees& sens : FLigne.InfosFluxDonnees.Sens) OPENSSL_cleanse(&sens.Cle, sizeof sens.Cle);
+        OPENSSL_cleanse(FLigne.Challenge, sizeof FLigne.Challenge);
+        OPENSSL_cleanse(FLigne.Masque, sizeof FLigne.Masque);
+        if (&FLigne != &FPropre) Libre() = true;
+    }
+    TLigneLogin(const TLigneLogin&) = delete;
+    TLigneLogin& operator=(const TLigneLogin&) = delete;
+    TypeClientIP& Ligne() { return FLigne; }
+
+private:
+    static TypeClientIP& Gardee() {
+        static TypeClientIP ligne;
+        return ligne;
+    }
+    static bool& Libre() {
+        static bool libre = true;
+        return libre;
+    }
+    TypeClientIP FPropre;
+    TypeClientIP& FLigne;
+};
+
 // Credentials that name nobody, yet from which the ciphers can be built.
 void ViderIdentifiants(TypeClientIP& AClient) {
     AClient.Login.DeChaine(u"");
@@ -175,7 +215,7 @@ bool EstLoginInvite(const TypeLoginChiffre& ALogin) {
 
 bool TVqServeur::EstAuthentifiee(int32_t AIdentConnexion) const {
     const auto it = FEtapesLogin.find(AIdentConnexion);
-    return it != FEtapesLogin.end() && it->second == ELI_Authentifiee;
+    return it != FEtapesLogin.end() && it->second.Etape == ELI_Authentifiee;
 }
 
 void TVqServeur::EnregistrerEvenement(const TypeClientIP& AClient, const String& ANom, bool AEchec,
@@ -189,7 +229,8 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
                                               const void* AParametre, uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TypeClientIP client;
+    TLigneLogin ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
         if (FBlackList)
             FBlackList->EnregistrerResultatEvenement(u"Identification", TIPAddress::EnChaine(AAdresse.sin_addr.s_addr),
@@ -264,7 +305,7 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
         std::memcpy(client.Masque, trouvee.Masque, sizeof client.Masque);
         client.IdentEtendu = trouvee.IdentEtendu;
         client.StrIdentiteClient = trouvee.Identite;
-        FEtapesLogin[client.IdentConnexion] = ELI_Identifiee;
+        FEtapesLogin[client.IdentConnexion] = TEtape{ELI_Identifiee, nullptr};
     } else {
         // The outputs of a failure are empty, whatever matched on the way.
         trouvee = TIdentificationTrouvee();
@@ -273,7 +314,8 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
     if (resultat != LoginOk && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification)
         ++client.NbEchecsConnexionConsecutifs;
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
-    // The challenge leaves under the key of the account's credentials, which its answer uses too.
+    // The challenge leaves under the key of the account's credentials, which its answer uses
+    // too: the identified connection keeps that cipher for it.
     std::unique_ptr<TChiffreurClientServeur> chiffreur;
     if (resultat == LoginOk) {
         try {
@@ -287,6 +329,9 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
     tcp->RepondreIdentification(client.IdentConnexion, trouvee.GenreUtilisateur, trouvee.IdentUtilisateur,
                                 trouvee.IdentEtendu, resultat, !client.Direct(), trouvee.Login, trouvee.MotDePasse,
                                 trouvee.LoginEtendu, trouvee.MotDePasseEtendu, chiffreur.get());
+    if (const auto etape = FEtapesLogin.find(client.IdentConnexion);
+        chiffreur && etape != FEtapesLogin.end() && etape->second.Etape == ELI_Identifiee)
+        etape->second.Chiffreur = std::move(chiffreur);
     return true;
 }
 
@@ -294,7 +339,8 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
                                                 const void* AParametre, uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TypeClientIP client;
+    TLigneLogin ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
         if (tcp->TrouverClientConnecteDAdresse(AAdresse, numero, client) && client.Direct())
             EnregistrerEvenement(client, u"Authentification", true, u"cas bizarre ...");
@@ -309,7 +355,10 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     }
     // The challenge answers only the identification that drew it, once.
     const auto etape = FEtapesLogin.find(client.IdentConnexion);
-    const bool identifiee = etape != FEtapesLogin.end() && etape->second == ELI_Identifiee;
+    const bool identifiee = etape != FEtapesLogin.end() && etape->second.Etape == ELI_Identifiee;
+    // The identification's cipher, taken: the challenge is answered once.
+    std::unique_ptr<TChiffreurClientServeur> chiffreur;
+    if (identifiee) chiffreur = std::move(etape->second.Chiffreur);
     if (!identifiee) ViderIdentifiants(client);
     // Too soon after the account's last failures, from wherever they came: the answer is not
     // examined, the identification is spent, nothing else changes.
@@ -328,9 +377,8 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
         return true;
     }
     uint8_t clair[TailleClaire] = {};
-    std::unique_ptr<TChiffreurClientServeur> chiffreur;
     try {
-        if (identifiee) chiffreur = ChiffreurIdentifiants(compte, client);
+        if (identifiee && !chiffreur) chiffreur = ChiffreurIdentifiants(compte, client);
         if (!chiffreur || !chiffreur->TryDechiffrer(bloc, taille, clair, TailleClaire))
             std::memset(clair, 0, sizeof clair);
     } catch (const Exception&) {
@@ -374,7 +422,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     }
     std::fill(cle.begin(), cle.end(), u'\0');
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
-    FEtapesLogin[client.IdentConnexion] = ELI_Authentifiee;
+    FEtapesLogin[client.IdentConnexion] = TEtape{ELI_Authentifiee, nullptr};
     return true;
 }
 
@@ -399,7 +447,8 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
                                      const void* AParametre, uint32_t) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TypeClientIP client;
+    TLigneLogin ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     const auto* octets = static_cast<const uint8_t*>(AParametre);
     uint32_t profilDemande;
@@ -546,7 +595,8 @@ bool TVqServeur::TraiterAnnulationLogin(const sockaddr_in&, const TypeInfosEchan
                                         uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TypeClientIP client;
+    TLigneLogin ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (ATaille != 0 || !tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     FEtapesLogin.erase(client.IdentConnexion);
     ViderIdentifiants(client);

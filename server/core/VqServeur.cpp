@@ -9,6 +9,7 @@
 #include "server/core/AdmissionOrdres.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "transport/BlackListageClientServeur.h"
+#include "transport/ChiffreurClientServeur.h"
 #include "transport/CommandesChargementBase.h"
 #include "transport/CommunicationUdp.h"
 #include "transport/ContexteDesactivation.h"

@@ -22,6 +22,7 @@
 #include "transport/VqClientServeur.h"
 
 #include <map>
+#include <memory>
 
 class TClassBlackListageClientServeur;
 class TClassLimitationDemandeDePresence;
@@ -243,8 +244,14 @@ private:
     // Where each connection is in its log-in: identified (its challenge drawn), then
     // authenticated (the challenge answered). A new identification starts again; a connection
     // that goes is forgotten, whichever way it goes.
+    // An identified connection keeps the cipher of its account's credentials, which enciphered
+    // its challenge, for the answer: the key is not looked up and its contexts not built again.
     enum TEtapeLogin : uint8_t { ELI_Identifiee = 1, ELI_Authentifiee };
-    std::map<int32_t, TEtapeLogin> FEtapesLogin;
+    struct TEtape {
+        TEtapeLogin Etape = ELI_Identifiee;
+        std::unique_ptr<TChiffreurClientServeur> Chiffreur; // while identified only
+    };
+    std::map<int32_t, TEtape> FEtapesLogin;
 };
 
 class TVqServeurDonnees : public TVqServeur, public virtual IServeurDonnees {

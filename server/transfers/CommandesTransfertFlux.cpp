@@ -2,8 +2,10 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "transport/CompressionZlib.h"
+#include "transport/PreparationTrames.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 TLX_CLASS_IMPL(TCommandeDemanderInfosFlux)
@@ -116,6 +118,30 @@ void TCommandeDemanderFlux::Traiter(ComPtr<IResultat>& AResultat) {
     // Past the stream's end the piece reads as zeros, never as the bytes of an earlier piece.
     const size_t pleins = size_t(std::clamp(lus, 0, FTaille));
     std::memset(FDonnees.data() + pleins, 0, FDonnees.size() - pleins);
+    FLus = int32_t(pleins);
+}
+
+std::unique_ptr<TOrdreReseau> TCommandeDemanderFlux::OrdreSuivant() const {
+    if (FTaille < int32_t(TailleMinTramePreparee) || FLus != FTaille || int64_t(FPosition) + FTaille > INT32_MAX)
+        return nullptr;
+    return std::make_unique<TCommandeDemanderFlux>(Interlocuteur().get(), FIdentTransfert, FPosition + FTaille, FTaille);
+}
+
+bool TCommandeDemanderFlux::MemeReponseQue(const TOrdreReseau& AAnticipe) const {
+    const auto* a = dynamic_cast<const TCommandeDemanderFlux*>(&AAnticipe);
+    return a && a->ClassType() == ClassType() && a->DonneesConnexion == DonneesConnexion &&
+           a->FIdentTransfert == FIdentTransfert && a->FPosition == FPosition && a->FTaille == FTaille &&
+           a->FLus == FLus && a->FDonnees.size() == FDonnees.size() &&
+           std::memcmp(a->FDonnees.data(), FDonnees.data(), FDonnees.size()) == 0;
+}
+
+bool TCommandeDemanderFlux::ReponseAnticipable() {
+    if (FLus <= 0) return false;
+    if (FLus < FTaille) {
+        FTaille = FLus;
+        FDonnees.resize(size_t(FLus));
+    }
+    return true;
 }
 
 TCommandeDemanderFlux::~TCommandeDemanderFlux() {

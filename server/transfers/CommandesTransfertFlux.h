@@ -24,6 +24,7 @@
 // says (a received stream is then exploited).
 
 #include "server/transfers/TransfertFlux.h"
+#include "transport/orders/OrdreAnticipable.h"
 #include "transport/orders/OrdreReseau.h"
 
 #include <memory>
@@ -61,7 +62,9 @@ private:
 };
 
 // Asks for a piece of a download.
-class TCommandeDemanderFlux : public TCommandeReseau {
+// A client reads a stream piece after piece: the next piece is the one expected next, built
+// ahead on the server while the client works on this one.
+class TCommandeDemanderFlux : public TCommandeReseau, public IOrdreAnticipable {
     TLX_CLASS(TCommandeDemanderFlux, TCommandeReseau)
 public:
     explicit TCommandeDemanderFlux(bool AvecComptageReferences = false) : TCommandeReseau(AvecComptageReferences) {}
@@ -79,10 +82,18 @@ public:
     int32_t Taille() const { return FTaille; }
     const TBytes& Donnees() const { return FDonnees; }
 
+    // The piece that follows, of the same size, when this one is large enough to be worth it.
+    std::unique_ptr<TOrdreReseau> OrdreSuivant() const override;
+    // Not past the stream's end; a last piece shorter than the others is the rest of the stream.
+    bool ReponseAnticipable() override;
+    // The same piece of the same transfer, with the same bytes read.
+    bool MemeReponseQue(const TOrdreReseau& AAnticipe) const override;
+
 private:
     int32_t FIdentTransfert = 0;
     int32_t FPosition = 0;
     int32_t FTaille = 0;
+    int32_t FLus = 0; // the bytes of the stream in the piece read
     TBytes FDonnees;
 };
 

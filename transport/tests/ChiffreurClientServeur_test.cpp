@@ -77,6 +77,35 @@ TEST(ChiffreurClientServeur, ALargeBlockHasTheDigestAndCipherOfItsClearBytes) {
     EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
 }
 
+// Large blocks, through each way of deciphering: a damaged byte anywhere, the padding or
+// another key refuse them, and a refusal leaves the cipher as it was.
+TEST(ChiffreurClientServeur, LargeBlocksAreCheckedWhole) {
+    TChiffreurClientServeur chiffreur(CleSession), autre(u"une autre clé de session");
+    for (const size_t taille : {size_t(256 * 1024), size_t(256 * 1024 + 15), size_t(1024 * 1024 + 16),
+                                size_t(3 * 64 * 1024 + 1)}) {
+        SCOPED_TRACE(taille);
+        TBytes clair(taille);
+        for (size_t i = 0; i < taille; ++i) clair[i] = uint8_t(i * 13 + i / 1021);
+        const TBytes bloc = Chiffrer(chiffreur, clair);
+        EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
+        TBytes vers;
+        EXPECT_TRUE(chiffreur.TryDechiffrerVers(bloc.data(), int32_t(bloc.size()), vers));
+        EXPECT_EQ(vers, clair);
+        TBytes surPlace = bloc;
+        EXPECT_EQ(chiffreur.TryDechiffrerSurPlace(surPlace.data(), int32_t(surPlace.size())), int32_t(taille));
+        EXPECT_TRUE(std::equal(clair.begin(), clair.end(), surPlace.begin() + TailleEnteteClientServeur));
+        EXPECT_EQ(Dechiffrer(autre, bloc), Hex("DEADDEAD"));
+        for (const size_t position : {size_t(TailleEnteteClientServeur + 5), size_t(TailleEnteteClientServeur + 70000),
+                                      bloc.size() - 20, bloc.size() - 1, size_t(20)}) {
+            TBytes abime = bloc;
+            abime[position] ^= 0x10;
+            EXPECT_EQ(Dechiffrer(chiffreur, abime), Hex("DEADDEAD")) << position;
+        }
+        // Refusals leave the cipher as it was.
+        EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
+    }
+}
+
 // Large blocks one after another, from two threads at once and in a child process after fork
 // (where the parent's helper thread is not): each is the same block, and deciphers.
 TEST(ChiffreurClientServeur, LargeBlocksFromSeveralThreadsAndAfterFork) {
@@ -142,6 +171,26 @@ TEST(ChiffreurClientServeur, ACopyHasTheSameKey) {
     original.Chiffrer(trame.data(), int32_t(trame.size()), bloc.data(), taille);
     EXPECT_EQ(Dechiffrer(*copie, bloc), trame);
     EXPECT_NE(Dechiffrer(autre, bloc), trame);
+}
+
+// One cipher that takes key after key, deciphering and enciphering in turn, gives the bytes of
+// a cipher made for each key: the context kept from key to key holds nothing of the former.
+TEST(ChiffreurClientServeur, AChangedKeyServesBothWaysAsAFreshCipher) {
+    TypeCleAES128 cleA, cleB;
+    TChiffreurAES128(CleSession, CRYPT_MODE_CBC).LireCle(cleA);
+    TChiffreurAES128(StringView(u"une autre clé"), CRYPT_MODE_CBC).LireCle(cleB);
+    TChiffreurClientServeur pourA(cleA), pourB(cleB), essai(cleB);
+    const TBytes trame = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    const TBytes blocA = Chiffrer(pourA, trame), blocB = Chiffrer(pourB, trame);
+    EXPECT_EQ(Dechiffrer(essai, blocB), trame);
+    EXPECT_EQ(Dechiffrer(essai, blocA), Hex("DEADDEAD"));
+    essai.ChangerCle(cleA);
+    EXPECT_EQ(Dechiffrer(essai, blocB), Hex("DEADDEAD"));
+    EXPECT_EQ(Dechiffrer(essai, blocA), trame);
+    EXPECT_EQ(Chiffrer(essai, trame), blocA);
+    essai.ChangerCle(cleB);
+    EXPECT_EQ(Chiffrer(essai, trame), blocB);
+    EXPECT_EQ(Dechiffrer(essai, blocB), trame);
 }
 
 TEST(ChiffreurClientServeur, RefusedBlocks) {

@@ -114,6 +114,30 @@ TEST_F(LoginServeur, WrongPasswordIsRefusedAndTheConnectionStaysPlain) {
     VerifierEcritureRefusee(client);
 }
 
+// The server keeps keys derived from the accounts' credentials between log-ins: a password or
+// login changed in the user base is the one the very next log-in needs.
+TEST_F(LoginServeur, ChangedCredentialsAreTheOnesTheNextLogInNeeds) {
+    auto changer = [&](void (*AChangement)(TypeUtilisateur&)) {
+        TypeUtilisateur u;
+        ASSERT_TRUE(FGestion.Base().Utilisateurs()->LireUtilisateur(Modificateur, u));
+        AChangement(u);
+        FGestion.Base().Utilisateurs()->ModifierArticle(Modificateur, u);
+    };
+    ASSERT_EQ(NouveauClient().SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    changer([](TypeUtilisateur& u) { u.MotDePasse.DeChaine(u"nouveau"); });
+    TClientServeurEssai& ancien = NouveauClient();
+    ASSERT_EQ(ancien.Identifier(u"marie", u"mdp-marie"), LoginOk);
+    EXPECT_EQ(ancien.Authentifier(), MotDePasseIncorrect);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"marie", u"nouveau"), AutoriseModif);
+    // The same password set again is enciphered anew: still the one that logs in.
+    changer([](TypeUtilisateur& u) { u.MotDePasse.DeChaine(u"nouveau"); });
+    EXPECT_EQ(NouveauClient().SeConnecter(u"marie", u"nouveau"), AutoriseModif);
+    // A new login: the old one identifies nobody any more.
+    changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marion"); });
+    EXPECT_EQ(NouveauClient().Identifier(u"marie", u"nouveau"), LoginInconnu);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"marion", u"nouveau"), AutoriseModif);
+}
+
 TEST_F(LoginServeur, WrongPasswordsGatherPenaltyPointsUntilTheAddressIsBanned) {
     BlackList->SetLimiteBlackListage(EntiteIP, 300);
     BlackList->SetDelaiSortieBlackList(EntiteIP, 1.0);

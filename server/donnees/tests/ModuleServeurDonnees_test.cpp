@@ -23,6 +23,7 @@
 #include "storage/UtilitairesSqueletteNetFichier.h"
 #include "transport/CommunicationUdp.h"
 #include "transport/ContexteDesactivation.h"
+#include "transport/PreparationTrames.h"
 #include "transport/FluxZlib.h"
 
 #include <QNetworkDatagram>
@@ -297,6 +298,57 @@ TEST_F(ServeurDonnees, UneBaseCompresseeEnPlusieursMorceauxArriveEntiere) {
     EcrireFluxNetBase(Bases.Net(), {}, &attendu);
     ASSERT_GT(attendu.Size(), 1000000);
     EXPECT_EQ(Telecharger(client, {}, nullptr, 200 * 1024), net_essai::Contenu(attendu));
+}
+
+// Large pieces asked one after the other: each next one is built and enciphered ahead while the
+// client reads the current one. Pieces asked in another order, or asked again, come as they are.
+TEST_F(ServeurDonnees, LesMorceauxPrepares) {
+    Bases.Creer(Nom);
+    TXiInformationBase& journal = *Bases.Base()->Informations;
+    TypeInformationBase ligne;
+    journal.RemplirArticleDefaut(ligne);
+    std::mt19937 aleas(5);
+    for (uint32_t i = 1; i <= 4000; ++i) {
+        ligne.Ident = i;
+        String complement(300, u'a');
+        for (char16_t& c : complement) c = char16_t(u'a' + aleas() % 26);
+        ligne.ComplementInfo = complement;
+        journal.CreerArticleSansControle(ligne);
+    }
+    journal.SetCompteurIdent(4000);
+    Bases.Enregistrer();
+    Bases.Squelette->ActualiserSquelette();
+    Module->Serveur()->Activer();
+    TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    const int32_t morceau = int32_t(TailleMinTramePreparee);
+    EXPECT_EQ(Telecharger(client, {}, nullptr, morceau), net_essai::Contenu(attendu));
+    const TPreparationTrames* preparation = Module->Serveur()->CommunicationTcp()->Preparation();
+    ASSERT_NE(preparation, nullptr);
+    EXPECT_GE(preparation->Servies(), 1u);
+
+    ComPtr<IInterlocuteur> i;
+    CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &client.Point, GenreCommunicationTcp, client.Connexion, i);
+    TCommandeDemanderInfosFlux ouverture(i.get(), std::make_unique<TInfosProductionFluxNetBase>());
+    ASSERT_TRUE(client.EnvoyerOrdre(ouverture));
+    ASSERT_GT(ouverture.Taille(), 3 * int64_t(morceau));
+    TMemoryStream flux;
+    for (int64_t p = 0; p < ouverture.Taille(); p += morceau) {
+        TCommandeDemanderFlux m(i.get(), ouverture.IdentTransfert(), int32_t(p),
+                                int32_t(std::min<int64_t>(morceau, ouverture.Taille() - p)));
+        ASSERT_TRUE(client.EnvoyerOrdre(m));
+        flux.WriteBuffer(m.Donnees().data(), int32_t(m.Donnees().size()));
+    }
+    const TBytes tout = net_essai::Contenu(flux);
+    const uint64_t servies = preparation->Servies();
+    for (const int32_t rang : {2, 0, 0, 1, 1}) {
+        TCommandeDemanderFlux m(i.get(), ouverture.IdentTransfert(), rang * morceau, morceau);
+        ASSERT_TRUE(client.EnvoyerOrdre(m));
+        EXPECT_EQ(m.Donnees(), TBytes(tout.begin() + rang * morceau, tout.begin() + (rang + 1) * morceau)) << rang;
+    }
+    // At most the piece that followed the one asked before was served prepared.
+    EXPECT_LE(preparation->Servies(), servies + 1);
 }
 
 TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {

@@ -1,0 +1,77 @@
+#pragma once
+// Large frames enciphered ahead for one connection, on a thread of their own: the server
+// builds the frame it expects to send next (the next piece of a download, while the client
+// reads the current one) and hands it here; when the frame it then really sends to that
+// connection, under the same key, has exactly the same clear bytes, the frame enciphered ahead
+// leaves instead of being enciphered then. A prepared frame serves once; any other frame
+// drops it. Only the server's work is done ahead: what leaves is what would have left, with a
+// vector of its own.
+//
+// Main thread only, but for the enciphering, which runs on the kept thread (started on first
+// use, ended with the object) with a copy of the connection's cipher. A frame the thread has
+// not begun when it is needed is enciphered by the caller.
+
+#include "foundation/rtl/String.h"
+#include "foundation/text/ChaineCourte.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+class TChiffreurClientServeur;
+
+// Frames below this size are not prepared: enciphering them costs less than comparing and
+// handing them over.
+inline constexpr uint32_t TailleMinTramePreparee = 256 * 1024;
+// Connections with a frame prepared at once, at most: each holds its frame twice (clear and
+// enciphered), a few MiB, which no transfer budget counts.
+inline constexpr size_t NombreMaxTramesPreparees = 16;
+
+class TPreparationTrames {
+public:
+    TPreparationTrames();
+    ~TPreparationTrames();
+    TPreparationTrames(const TPreparationTrames&) = delete;
+    TPreparationTrames& operator=(const TPreparationTrames&) = delete;
+
+    // Enciphers a copy of the format-1 frame for the connection (replacing what was prepared
+    // for it), with AChiffreur, a cipher of the connection's emission key ACle; nothing when
+    // NombreMaxTramesPreparees other connections have theirs.
+    void Preparer(int32_t AIdent, const TypeChaineCourte60& ACle, std::unique_ptr<TChiffreurClientServeur> AChiffreur,
+                  const uint8_t* ATrame, uint32_t ATaille);
+    // The same with the frame's bytes taken over.
+    void Preparer(int32_t AIdent, const TypeChaineCourte60& ACle, std::unique_ptr<TChiffreurClientServeur> AChiffreur,
+                  TBytes ATrame);
+    // The whole enciphered frame (its 6-byte header and block) prepared for exactly these clear
+    // bytes to that connection under that key, once it is ready; null when none is (what was
+    // prepared for the connection is dropped then). Valid until the next call.
+    const TBytes* Prendre(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* ATrame, uint32_t ATaille);
+    // The same without the clear bytes: the caller knows that the reply due is the one prepared.
+    const TBytes* Prendre(int32_t AIdent, const TypeChaineCourte60& ACle);
+    // Drops what was prepared for the connection (its key changed or it went).
+    void Oublier(int32_t AIdent);
+    // Frames prepared and sent, prepared and dropped (for tests and measures).
+    uint64_t Servies() const { return FServies; }
+    uint64_t Perdues() const { return FPerdues; }
+
+private:
+    struct TTache;
+    void Executer(TTache& ATache);
+    // The task taken for the connection, ready, when its key is ACle and AClair (when given)
+    // its clear bytes.
+    const TBytes* PrendreSi(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* AClair, uint32_t ATaille);
+    void Boucle();
+
+    std::unordered_map<int32_t, std::shared_ptr<TTache>> FPreparees;
+    std::shared_ptr<TTache> FPrise; // the frame handed out last, kept until the next call
+    std::mutex FVerrou;
+    std::condition_variable FSignal;
+    std::deque<std::shared_ptr<TTache>> FFile;
+    bool FFin = false;
+    std::thread FFil;
+    uint64_t FServies = 0, FPerdues = 0;
+};

@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/ReplacementTemporary.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -102,22 +104,38 @@ bool ReplaceFileContent(const std::string& path, const void* data, size_t size, 
     return replacement.Prepare(path, data, size, newMode, keepMode) && replacement.Commit();
 }
 
+int OpenReplacementTemporary(const std::string& path, unsigned newMode, bool keepMode, std::string& temporary) {
+    const size_t slash = path.find_last_of('/');
+    temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
+                path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat target;
+    const bool exists = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+    if (::fchmod(fd, exists && keepMode ? target.st_mode & 07777 : newMode) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = error;
+        return -1;
+    }
+    if (exists && (target.st_uid != ::geteuid() || target.st_gid != ::getegid()))
+        (void)!::fchown(fd, target.st_uid, target.st_gid);
+    return fd;
+}
+
+std::string FolderOfPath(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool PreparedReplacement::Prepare(const std::string& path, const void* data, size_t size, unsigned newMode,
                                   bool keepMode) {
     Discard();
-    const size_t slash = path.find_last_of('/');
-    std::string temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
-                            path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = OpenReplacementTemporary(path, newMode, keepMode, temporary);
     if (fd < 0) return false;
-
-    struct stat target;
-    const bool exists = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
-    bool ok = ::fchmod(fd, exists && keepMode ? target.st_mode & 07777 : newMode) == 0;
-    // Another owner is kept when the process may give it (root); otherwise the file becomes
-    // the writer's, as any rewrite would make it.
-    if (ok && exists && (target.st_uid != ::geteuid() || target.st_gid != ::getegid()))
-        (void)!::fchown(fd, target.st_uid, target.st_gid);
+    bool ok = true;
     const char* bytes = static_cast<const char*>(data);
     for (size_t done = 0; ok && done < size;) {
         const ssize_t n = ::write(fd, bytes + done, size - done);
@@ -151,8 +169,7 @@ bool PreparedReplacement::Commit() {
         return false;
     }
     temporary_.clear();
-    const size_t slash = path_.find_last_of('/');
-    return SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash));
+    return SyncFolder(FolderOfPath(path_));
 }
 
 void PreparedReplacement::Discard() {
@@ -165,7 +182,7 @@ void PreparedReplacement::Discard() {
 
 int RemoveStaleReplacements(const std::string& path) {
     const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = FolderOfPath(path);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty()) return 0;
     const std::string prefix = "." + name + ".";

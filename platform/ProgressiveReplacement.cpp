@@ -1,6 +1,7 @@
 #include "platform/ProgressiveReplacement.h"
 
 #include "platform/FileSystem.h"
+#include "platform/ReplacementTemporary.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,24 +13,9 @@ namespace platform {
 
 bool ProgressiveReplacement::Open(const std::string& path, unsigned newMode, bool keepMode) {
     Discard();
-    // The name RemoveStaleReplacements knows: "." + the file's name + "." + six characters.
-    const size_t slash = path.find_last_of('/');
-    std::string temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
-                            path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = OpenReplacementTemporary(path, newMode, keepMode, temporary);
     if (fd < 0) return false;
-    struct stat target;
-    const bool exists = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
-    if (::fchmod(fd, exists && keepMode ? target.st_mode & 07777 : newMode) != 0) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        errno = error;
-        return false;
-    }
-    // Another owner is kept when the process may give it (root), as ReplaceFileContent does.
-    if (exists && (target.st_uid != ::geteuid() || target.st_gid != ::getegid()))
-        (void)!::fchown(fd, target.st_uid, target.st_gid);
     path_ = path;
     temporary_ = std::move(temporary);
     fd_ = fd;
@@ -72,8 +58,7 @@ bool ProgressiveReplacement::Commit() {
         return false;
     }
     temporary_.clear();
-    const size_t slash = path_.find_last_of('/');
-    return SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash));
+    return SyncFolder(FolderOfPath(path_));
 }
 
 void ProgressiveReplacement::Discard() {

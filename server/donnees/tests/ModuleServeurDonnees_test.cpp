@@ -152,6 +152,27 @@ protected:
         Module->Serveur()->Activer();
         ASSERT_TRUE(Module->Serveur()->TcpActif());
     }
+    // A base of ANombre log rows with 300 random letters each (so that it hardly compresses),
+    // saved, its skeleton made, and the server started on it.
+    void CreerBaseDeLignesAleatoires(uint32_t AGraine, uint32_t ANombre) {
+        Bases.Creer(Nom);
+        TXiInformationBase& journal = *Bases.Base()->Informations;
+        TypeInformationBase ligne;
+        journal.RemplirArticleDefaut(ligne);
+        std::mt19937 aleas(AGraine);
+        for (uint32_t i = 1; i <= ANombre; ++i) {
+            ligne.Ident = i;
+            String complement(300, u'a');
+            for (char16_t& c : complement) c = char16_t(u'a' + aleas() % 26);
+            ligne.ComplementInfo = complement;
+            journal.CreerArticleSansControle(ligne);
+        }
+        journal.SetCompteurIdent(ANombre);
+        Bases.Enregistrer();
+        Bases.Squelette->ActualiserSquelette();
+        Module->Serveur()->Activer();
+    }
+
     TClientServeurEssai& Client(const String& ALogin, const String& AMotDePasse, TypeStatutConnection AStatut) {
         Clients.push_back(
             std::make_unique<TClientServeurEssai>(Module->Serveur()->CommunicationTcp()->GetPortNum()));
@@ -277,22 +298,7 @@ TEST_F(ServeurDonnees, LesTachesSuiventLActiviteDuServeur) {
 // A compressed download in several pieces of deflated bytes (each sent in stored blocks, since
 // it does not compress again) arrives whole.
 TEST_F(ServeurDonnees, UneBaseCompresseeEnPlusieursMorceauxArriveEntiere) {
-    Bases.Creer(Nom);
-    TXiInformationBase& journal = *Bases.Base()->Informations;
-    TypeInformationBase ligne;
-    journal.RemplirArticleDefaut(ligne);
-    std::mt19937 aleas(3);
-    for (uint32_t i = 1; i <= 3000; ++i) {
-        ligne.Ident = i;
-        String complement(300, u'a');
-        for (char16_t& c : complement) c = char16_t(u'a' + aleas() % 26);
-        ligne.ComplementInfo = complement;
-        journal.CreerArticleSansControle(ligne);
-    }
-    journal.SetCompteurIdent(3000);
-    Bases.Enregistrer();
-    Bases.Squelette->ActualiserSquelette();
-    Module->Serveur()->Activer();
+    CreerBaseDeLignesAleatoires(3, 3000);
     TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);
     TMemoryStream attendu;
     EcrireFluxNetBase(Bases.Net(), {}, &attendu);
@@ -303,22 +309,7 @@ TEST_F(ServeurDonnees, UneBaseCompresseeEnPlusieursMorceauxArriveEntiere) {
 // Large pieces asked one after the other: each next one is built and enciphered ahead while the
 // client reads the current one. Pieces asked in another order, or asked again, come as they are.
 TEST_F(ServeurDonnees, LesMorceauxPrepares) {
-    Bases.Creer(Nom);
-    TXiInformationBase& journal = *Bases.Base()->Informations;
-    TypeInformationBase ligne;
-    journal.RemplirArticleDefaut(ligne);
-    std::mt19937 aleas(5);
-    for (uint32_t i = 1; i <= 4000; ++i) {
-        ligne.Ident = i;
-        String complement(300, u'a');
-        for (char16_t& c : complement) c = char16_t(u'a' + aleas() % 26);
-        ligne.ComplementInfo = complement;
-        journal.CreerArticleSansControle(ligne);
-    }
-    journal.SetCompteurIdent(4000);
-    Bases.Enregistrer();
-    Bases.Squelette->ActualiserSquelette();
-    Module->Serveur()->Activer();
+    CreerBaseDeLignesAleatoires(5, 4000);
     TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);
     TMemoryStream attendu;
     EcrireFluxNetBase(Bases.Net(), {}, &attendu);

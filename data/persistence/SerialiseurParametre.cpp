@@ -282,15 +282,17 @@ bool AsciiSeul(StringView ATexte) {
     return ou < 0x80;
 }
 
-// An ASCII string (int32 count, bytes) straight from the buffer. False, the position as it
-// was, when it does not fit or holds other bytes: the formatter then reads it.
-bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte) {
+// An ASCII string (int32 count, bytes) straight from the buffer: its bytes in AOctets and
+// ACount. False, the position as it was, when it does not fit or holds other bytes: the
+// formatter then reads it.
+bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets, size_t& ACount) {
     const uint8_t* p = AFlux.LireEnPlace(4);
     if (!p) return false;
     int32_t n;
     std::memcpy(&n, p, 4);
     if (n <= 0) {
-        ATexte.clear();
+        AOctets = nullptr;
+        ACount = 0;
         return true;
     }
     const uint8_t* t = AFlux.LireEnPlace(size_t(n));
@@ -298,7 +300,25 @@ bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte) {
         AFlux.Seek(t ? -4 - int64_t(n) : -4, soCurrent);
         return false;
     }
+    AOctets = t;
+    ACount = size_t(n);
+    return true;
+}
+
+bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte) {
+    const uint8_t* t;
+    size_t n;
+    if (!LireOctetsTexteEnPlace(AFlux, t, n)) return false;
     ATexte.assign(t, t + n);
+    return true;
+}
+
+// A compact text read the same way, its units taken from the bytes as they are.
+bool LireTexteCompactEnPlace(TCustomMemoryStream& AFlux, TTexteCompact& ATexte) {
+    const uint8_t* t;
+    size_t n;
+    if (!LireOctetsTexteEnPlace(AFlux, t, n)) return false;
+    ATexte.AffecterLatin1(t, n);
     return true;
 }
 
@@ -310,6 +330,20 @@ bool EcrireTexteEnPlace(TMemoryStream& AFlux, StringView ATexte) {
     const auto n = int32_t(ATexte.size());
     std::memcpy(p, &n, 4);
     std::copy(ATexte.begin(), ATexte.end(), p + 4);
+    return true;
+}
+
+// A narrow compact text written from its units; false (nothing written) as above, and for a
+// wide text, which goes through String.
+bool EcrireTexteCompactEnPlace(TMemoryStream& AFlux, const TTexteCompact& ATexte) {
+    const unsigned char* unites;
+    size_t n;
+    if (!ATexte.UnitesLatin1(unites, n) || n > size_t(INT32_MAX) - 4 || !AsciiSeul(unites, n)) return false;
+    uint8_t* p = AFlux.EcrireEnPlace(4 + n);
+    if (!p) return false;
+    const auto compte = int32_t(n);
+    std::memcpy(p, &compte, 4);
+    if (n) std::memcpy(p + 4, unites, n);
     return true;
 }
 
@@ -416,8 +450,7 @@ void TSerialiseurParametreRecord::Ecrire(const void* AValeur, const TFluxEnPlace
             if (AFlux.Ascii && EcrireTexteEnPlace(*flux, *static_cast<const String*>(champ))) continue;
             break;
         case TGenreEtapeRecord::TexteCompact:
-            static_cast<const TTexteCompact*>(champ)->CopierDans(FTexte);
-            if (AFlux.Ascii && EcrireTexteEnPlace(*flux, FTexte)) continue;
+            if (AFlux.Ascii && EcrireTexteCompactEnPlace(*flux, *static_cast<const TTexteCompact*>(champ))) continue;
             break;
         case TGenreEtapeRecord::Generique:
             break;
@@ -459,10 +492,7 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
             if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ))) continue;
             break;
         case TGenreEtapeRecord::TexteCompact:
-            if (AFlux.Ascii && LireTexteEnPlace(*flux, FTexte)) {
-                *static_cast<TTexteCompact*>(champ) = StringView(FTexte);
-                continue;
-            }
+            if (AFlux.Ascii && LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ))) continue;
             break;
         case TGenreEtapeRecord::Generique:
             break;

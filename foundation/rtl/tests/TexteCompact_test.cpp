@@ -101,7 +101,9 @@ TEST(TexteCompact, TextFromLatin1BytesIsTheBlockOfItsStringForm) {
             size_t n = 99;
             ASSERT_TRUE(compact.UnitesLatin1(unites, n));
             ASSERT_EQ(n, o.size());
-            if (n) EXPECT_EQ(std::memcmp(unites, o.data(), n), 0);
+            if (n) {
+                EXPECT_EQ(std::memcmp(unites, o.data(), n), 0);
+            }
         }
     }
     // A wide text has no byte form.

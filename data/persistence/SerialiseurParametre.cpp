@@ -270,10 +270,17 @@ TGenreEtapeRecord GenreFeuille(const TTypeInfo* AType) {
     }
 }
 
+// Eight bytes at a time: a row's texts are read and written by the million.
 bool AsciiSeul(const uint8_t* AOctets, size_t ACount) {
-    uint8_t ou = 0;
-    for (size_t i = 0; i < ACount; ++i) ou |= AOctets[i];
-    return ou < 0x80;
+    uint64_t ou = 0;
+    size_t i = 0;
+    for (; i + 8 <= ACount; i += 8) {
+        uint64_t mot;
+        std::memcpy(&mot, AOctets + i, 8);
+        ou |= mot;
+    }
+    for (; i < ACount; ++i) ou |= AOctets[i];
+    return (ou & 0x8080808080808080u) == 0;
 }
 
 bool AsciiSeul(StringView ATexte) {

@@ -255,7 +255,7 @@ TEST(SerialiseurParametre, AWriteInPlaceGivesTheBytesOfTheFieldByFieldWrite) {
     auto conteneur = compact->CreerConteneur(u"Compact");
     auto& valeur = *static_cast<TypeCompactStockeEssai*>(conteneur->Valeur());
     const String textes[] = {u"",          u"Zoe",         u"Zo\u00e9 \u20AC",     u"\u007F\u0001~",
-                             u"a\u0080",   u"\u00FF",      String(63, u'c'),      String(64, u'c'),
+                             u"a\u0080",   u"\u00FF",  u"abcdefg\u00E9xyz",      String(63, u'c'),      String(64, u'c'),
                              String(64, u'\u00E9'), String(200, u'z')};
     for (const String& texte : textes) {
         SCOPED_TRACE(ToUtf8(texte));

@@ -187,8 +187,7 @@ bool TTexteCompact::UnitesLatin1(const unsigned char*& AUnites, size_t& ACount) 
     return true;
 }
 
-void TTexteCompact::Liberer() noexcept {
-    if (!FBloc) return;
+void TTexteCompact::LibererBloc() noexcept {
     const size_t taille = TailleBlocTexteCompact(FBloc);
     if (taille <= TPoolTextes::TailleMax)
         PoolTextesCompacts().Rendre(FBloc, taille);

@@ -74,7 +74,11 @@ private:
     // A block of ATaille bytes: the one held when it has that size (a record buffer reused
     // row after row keeps its blocks), else a new one.
     void Preparer(size_t ATaille);
-    void Liberer() noexcept;
+    // Inline for the empty text (most texts of a row): no call.
+    void Liberer() noexcept {
+        if (FBloc) LibererBloc();
+    }
+    void LibererBloc() noexcept;
 
     unsigned char* FBloc = nullptr;
 };

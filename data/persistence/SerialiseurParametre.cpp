@@ -270,10 +270,17 @@ TGenreEtapeRecord GenreFeuille(const TTypeInfo* AType) {
     }
 }
 
+// Eight bytes at a time: a row's texts are read and written by the million.
 bool AsciiSeul(const uint8_t* AOctets, size_t ACount) {
-    uint8_t ou = 0;
-    for (size_t i = 0; i < ACount; ++i) ou |= AOctets[i];
-    return ou < 0x80;
+    uint64_t ou = 0;
+    size_t i = 0;
+    for (; i + 8 <= ACount; i += 8) {
+        uint64_t mot;
+        std::memcpy(&mot, AOctets + i, 8);
+        ou |= mot;
+    }
+    for (; i < ACount; ++i) ou |= AOctets[i];
+    return (ou & 0x8080808080808080u) == 0;
 }
 
 bool AsciiSeul(StringView ATexte) {
@@ -282,15 +289,17 @@ bool AsciiSeul(StringView ATexte) {
     return ou < 0x80;
 }
 
-// An ASCII string (int32 count, bytes) straight from the buffer. False, the position as it
-// was, when it does not fit or holds other bytes: the formatter then reads it.
-bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte) {
+// An ASCII string (int32 count, bytes) straight from the buffer: its bytes in AOctets and
+// ACount. False, the position as it was, when it does not fit or holds other bytes: the
+// formatter then reads it.
+bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets, size_t& ACount) {
     const uint8_t* p = AFlux.LireEnPlace(4);
     if (!p) return false;
     int32_t n;
     std::memcpy(&n, p, 4);
     if (n <= 0) {
-        ATexte.clear();
+        AOctets = nullptr;
+        ACount = 0;
         return true;
     }
     const uint8_t* t = AFlux.LireEnPlace(size_t(n));
@@ -298,7 +307,25 @@ bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte) {
         AFlux.Seek(t ? -4 - int64_t(n) : -4, soCurrent);
         return false;
     }
+    AOctets = t;
+    ACount = size_t(n);
+    return true;
+}
+
+bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte) {
+    const uint8_t* t;
+    size_t n;
+    if (!LireOctetsTexteEnPlace(AFlux, t, n)) return false;
     ATexte.assign(t, t + n);
+    return true;
+}
+
+// A compact text read the same way, its units taken from the bytes as they are.
+bool LireTexteCompactEnPlace(TCustomMemoryStream& AFlux, TTexteCompact& ATexte) {
+    const uint8_t* t;
+    size_t n;
+    if (!LireOctetsTexteEnPlace(AFlux, t, n)) return false;
+    ATexte.AffecterLatin1(t, n);
     return true;
 }
 
@@ -310,6 +337,20 @@ bool EcrireTexteEnPlace(TMemoryStream& AFlux, StringView ATexte) {
     const auto n = int32_t(ATexte.size());
     std::memcpy(p, &n, 4);
     std::copy(ATexte.begin(), ATexte.end(), p + 4);
+    return true;
+}
+
+// A narrow compact text written from its units; false (nothing written) as above, and for a
+// wide text, which goes through String.
+bool EcrireTexteCompactEnPlace(TMemoryStream& AFlux, const TTexteCompact& ATexte) {
+    const unsigned char* unites;
+    size_t n;
+    if (!ATexte.UnitesLatin1(unites, n) || n > size_t(INT32_MAX) - 4 || !AsciiSeul(unites, n)) return false;
+    uint8_t* p = AFlux.EcrireEnPlace(4 + n);
+    if (!p) return false;
+    const auto compte = int32_t(n);
+    std::memcpy(p, &compte, 4);
+    if (n) std::memcpy(p + 4, unites, n);
     return true;
 }
 
@@ -416,8 +457,7 @@ void TSerialiseurParametreRecord::Ecrire(const void* AValeur, const TFluxEnPlace
             if (AFlux.Ascii && EcrireTexteEnPlace(*flux, *static_cast<const String*>(champ))) continue;
             break;
         case TGenreEtapeRecord::TexteCompact:
-            static_cast<const TTexteCompact*>(champ)->CopierDans(FTexte);
-            if (AFlux.Ascii && EcrireTexteEnPlace(*flux, FTexte)) continue;
+            if (AFlux.Ascii && EcrireTexteCompactEnPlace(*flux, *static_cast<const TTexteCompact*>(champ))) continue;
             break;
         case TGenreEtapeRecord::Generique:
             break;
@@ -459,10 +499,7 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
             if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ))) continue;
             break;
         case TGenreEtapeRecord::TexteCompact:
-            if (AFlux.Ascii && LireTexteEnPlace(*flux, FTexte)) {
-                *static_cast<TTexteCompact*>(champ) = StringView(FTexte);
-                continue;
-            }
+            if (AFlux.Ascii && LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ))) continue;
             break;
         case TGenreEtapeRecord::Generique:
             break;

@@ -125,7 +125,6 @@ private:
     TOperationsValeur FOperations;
     String FErreurLecture;
     std::unique_ptr<const TPlan> FPlan;
-    mutable String FTexte; // a compact text in transit, its buffer kept between values
 };
 
 // The automatic serialiser of the record type T.

@@ -163,8 +163,31 @@ void TTexteCompact::Affecter(StringView ATexte) {
         std::transform(ATexte.begin(), ATexte.end(), unites, [](char16_t c) { return static_cast<unsigned char>(c); });
 }
 
-void TTexteCompact::Liberer() noexcept {
-    if (!FBloc) return;
+void TTexteCompact::AffecterLatin1(const unsigned char* AUnites, size_t ACount) {
+    if (ACount == 0) {
+        Liberer();
+        return;
+    }
+    if (ACount > MaxUnitesTexteCompact) throw std::bad_alloc();
+    Preparer(TailleBlocTexteCompact(ACount, false));
+    EcrireEnteteTexteCompact(FBloc, ACount, false);
+    std::memcpy(FBloc + TailleEnteteTexteCompact(ACount), AUnites, ACount);
+}
+
+bool TTexteCompact::UnitesLatin1(const unsigned char*& AUnites, size_t& ACount) const {
+    if (!FBloc) {
+        AUnites = nullptr;
+        ACount = 0;
+        return true;
+    }
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
+    if (entete.Large) return false;
+    AUnites = FBloc + entete.Taille;
+    ACount = entete.Unites;
+    return true;
+}
+
+void TTexteCompact::LibererBloc() noexcept {
     const size_t taille = TailleBlocTexteCompact(FBloc);
     if (taille <= TPoolTextes::TailleMax)
         PoolTextesCompacts().Rendre(FBloc, taille);

@@ -45,11 +45,17 @@ public:
     }
     TTexteCompact& operator=(const String& ATexte) { return *this = StringView(ATexte); }
     TTexteCompact& operator=(const char16_t* ATexte) { return *this = StringView(ATexte); }
+    // The text of ACount Latin-1 units, one byte each (ASCII is the same): what a text read
+    // from bytes becomes without passing through String. Same block as the UTF-16 form.
+    void AffecterLatin1(const unsigned char* AUnites, size_t ACount);
 
     String Texte() const;
     operator String() const { return Texte(); }
     // The text into AResultat (its buffer reused).
     void CopierDans(String& AResultat) const;
+    // When the text is narrow (every unit below 0x100, or empty): true, with its units, one
+    // byte each, in AUnites and ACount. False for a wide text, which String alone holds.
+    bool UnitesLatin1(const unsigned char*& AUnites, size_t& ACount) const;
 
     bool empty() const { return FBloc == nullptr; }
     // In UTF-16 code units, as String counts.
@@ -68,7 +74,11 @@ private:
     // A block of ATaille bytes: the one held when it has that size (a record buffer reused
     // row after row keeps its blocks), else a new one.
     void Preparer(size_t ATaille);
-    void Liberer() noexcept;
+    // Inline for the empty text (most texts of a row): no call.
+    void Liberer() noexcept {
+        if (FBloc) LibererBloc();
+    }
+    void LibererBloc() noexcept;
 
     unsigned char* FBloc = nullptr;
 };

@@ -248,12 +248,16 @@ TEST(SerialiseurParametre, AReadInPlaceCutShortEndsAsTheFieldByFieldRead) {
     }
 }
 
-// Written in place or value by value, a record gives the same bytes, ASCII texts or not.
+// Written in place or value by value, a record gives the same bytes, ASCII texts or not; read
+// back either way (over a row holding other texts), it gives the same record.
 TEST(SerialiseurParametre, AWriteInPlaceGivesTheBytesOfTheFieldByFieldWrite) {
     auto compact = CreerSerialiseurParametre<TypeCompactStockeEssai>();
     auto conteneur = compact->CreerConteneur(u"Compact");
     auto& valeur = *static_cast<TypeCompactStockeEssai*>(conteneur->Valeur());
-    for (const char16_t* texte : {u"", u"Zoe", u"Zo\u00e9 \u20AC"}) {
+    const String textes[] = {u"",          u"Zoe",         u"Zo\u00e9 \u20AC",     u"\u007F\u0001~",
+                             u"a\u0080",   u"\u00FF",  u"abcdefg\u00E9xyz",      String(63, u'c'),      String(64, u'c'),
+                             String(64, u'\u00E9'), String(200, u'z')};
+    for (const String& texte : textes) {
         SCOPED_TRACE(ToUtf8(texte));
         valeur = {9, texte, {-3, TDateTime(2.5)}, u"fin"};
         TMemoryStream enPlace;
@@ -264,8 +268,25 @@ TEST(SerialiseurParametre, AWriteInPlaceGivesTheBytesOfTheFieldByFieldWrite) {
         TFluxEcritureLentEssai lent;
         TBinaryFormatter l(TEncoding::UTF8(), true, &lent, false);
         compact->ConteneurVersFormateur(conteneur.get(), &l, true);
-        EXPECT_EQ(Contenu(enPlace), Contenu(lent));
-        EXPECT_EQ(Contenu(enPlace), Octets().U32(9).Chaine(ToUtf8(texte)).U8(0xFD).U8(0xFF).U32(0).U32(0x40040000).Chaine("fin").B);
+        const TBytes octets = Contenu(enPlace);
+        EXPECT_EQ(octets, Contenu(lent));
+        EXPECT_EQ(octets, Octets().U32(9).Chaine(ToUtf8(texte)).U8(0xFD).U8(0xFF).U32(0).U32(0x40040000).Chaine("fin").B);
+
+        for (bool direct : {true, false}) {
+            SCOPED_TRACE(direct);
+            TPointerStream flux(octets.data(), int64_t(octets.size()));
+            TFluxLentEssai fluxLent(octets.data(), int64_t(octets.size()));
+            TBinaryFormatter r(TEncoding::UTF8(), true, direct ? static_cast<TStream*>(&flux) : &fluxLent, false);
+            auto relu = compact->CreerConteneur(u"Relu");
+            auto& row = *static_cast<TypeCompactStockeEssai*>(relu->Valeur());
+            row = {1, String(texte.size(), u'q'), {}, u"\u0100\u0101\u0102"};
+            compact->FormateurVersConteneur(relu.get(), &r, true);
+            EXPECT_TRUE(row.Nom == valeur.Nom); // the same block, header included
+            EXPECT_TRUE(row.Vide == valeur.Vide);
+            EXPECT_EQ(row.Ident, 9u);
+            EXPECT_EQ(row.Sous, valeur.Sous);
+            EXPECT_EQ((direct ? flux.Position() : fluxLent.Position()), int64_t(octets.size()));
+        }
     }
 }
 

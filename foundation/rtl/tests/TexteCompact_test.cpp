@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 // A record and its twin with String fields: the compact one must write the same bytes.
 struct TypeTexteCompactEssai {
     uint32_t Ident;
@@ -76,6 +79,38 @@ TEST(TexteCompact, AssignmentsOverAHeldTextTakeEachNewValue) {
         EXPECT_EQ(autre.Texte(), suivant);
         EXPECT_EQ(texte.Texte(), suivant);
     }
+}
+
+TEST(TexteCompact, TextFromLatin1BytesIsTheBlockOfItsStringForm) {
+    // Lengths on each side of the header switch, bytes at the ASCII and Latin-1 ends, each one
+    // assigned over an empty text and over held texts (a block of the same size is reused).
+    const std::string octets[] = {"", "a", std::string("\x7F\x80\xFF\x00z", 5), std::string(63, 'c'),
+                                  std::string(64, '\xE9'), std::string(300, '\x80')};
+    for (const std::string& o : octets) {
+        SCOPED_TRACE(o.size());
+        const auto* u = reinterpret_cast<const unsigned char*>(o.data());
+        const String texte(u, u + o.size());
+        for (const String& avant : {String(), String(o.size(), u'q'), String(u"\u0100\u0101"), String(70, u'r')}) {
+            TTexteCompact compact = avant;
+            compact.AffecterLatin1(u, o.size());
+            EXPECT_TRUE(compact == TTexteCompact(texte)); // headers included
+            EXPECT_EQ(compact.Texte(), texte);
+            EXPECT_EQ(compact.empty(), o.empty());
+
+            const unsigned char* unites = nullptr;
+            size_t n = 99;
+            ASSERT_TRUE(compact.UnitesLatin1(unites, n));
+            ASSERT_EQ(n, o.size());
+            if (n) {
+                EXPECT_EQ(std::memcmp(unites, o.data(), n), 0);
+            }
+        }
+    }
+    // A wide text has no byte form.
+    const unsigned char* unites;
+    size_t n;
+    EXPECT_FALSE(TTexteCompact(u"a\u0100").UnitesLatin1(unites, n));
+    EXPECT_FALSE(TTexteCompact(String(64, u'\u20AC')).UnitesLatin1(unites, n));
 }
 
 TEST(TexteCompact, TextsDifferingOnlyInTheirWideUnitsAreDifferent) {

@@ -4,11 +4,15 @@
 // slow reader stays in the connection's own queue, where the communication bounds it. A read
 // takes what Qt holds, then what the system holds, straight into the caller's bytes.
 //
-// An accepted connection goes straight over its descriptor (TSocketTcpNatif), with a notifier
-// per direction of the main thread's loop: a log-in is a few small frames, and Qt's socket
-// costs a dozen system calls of set-up and size queries around them. Its reads and writes do
-// not block (MSG_DONTWAIT), so the descriptor needs no set-up; TCP_NODELAY comes from the
-// listening socket, which passes it on to the connections it accepts.
+// An accepted connection goes straight over its descriptor (TSocketTcpNatif): a log-in is a
+// few small frames, and Qt's socket costs a dozen system calls of set-up and size queries
+// around them. Its reads and writes do not block (MSG_DONTWAIT), so the descriptor needs no
+// set-up; TCP_NODELAY comes from the listening socket, which passes it on to the connections
+// it accepts. The accepted connections of a thread are watched by one epoll descriptor, itself
+// the one notifier of the thread's loop (TScrutateurEpoll): Qt's loop polls every notifier
+// and walks them all at each of its turns, which with a thousand connections costs each
+// request more than its own work; the epoll descriptor reports only the sockets that are
+// ready.
 
 #include "transport/SocketTcp.h"
 
@@ -28,6 +32,7 @@
 #include <cerrno>
 #include <netinet/tcp.h>
 #include <memory>
+#include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -237,17 +242,137 @@ private:
     QSocketNotifier* FNotificateur;
 };
 
+// The readiness of a thread's accepted connections: one epoll descriptor, level-triggered (the
+// events a QSocketNotifier would give), watched by one notifier of the thread's loop. A socket
+// registers once and then says which directions it waits for; a socket that waits for none is
+// taken out of the set, since the system reports a closed or failed socket even then. Each
+// registration is a slot whose number and generation travel with the event: a socket destroyed
+// or changed by an earlier event of the same batch is recognised and skipped. Made with the
+// first socket of the thread and destroyed with its last one.
+class TScrutateurEpoll {
+public:
+    using TRappel = void (*)(void* ASocket, bool ALecture, bool AEcriture);
+
+    static TScrutateurEpoll& DuFil() {
+        if (!FCourant) FCourant = new TScrutateurEpoll;
+        return *FCourant;
+    }
+
+    // A slot for a socket; false when the epoll descriptor could not be made.
+    uint32_t Inscrire(int ADescripteur, void* ASocket, TRappel ARappel) {
+        ++FInscrits;
+        uint32_t slot;
+        if (!FLibres.empty()) {
+            slot = FLibres.back();
+            FLibres.pop_back();
+        } else {
+            slot = uint32_t(FSlots.size());
+            FSlots.push_back({});
+        }
+        TSlot& s = FSlots[slot];
+        s.Descripteur = ADescripteur;
+        s.Socket = ASocket;
+        s.Rappel = ARappel;
+        s.Lecture = s.Ecriture = s.DansLeSet = false;
+        return slot;
+    }
+
+    // What the socket of the slot waits for from now on.
+    void Attendre(uint32_t ASlot, bool ALecture, bool AEcriture) {
+        TSlot& s = FSlots[ASlot];
+        if (s.Lecture == ALecture && s.Ecriture == AEcriture) return;
+        s.Lecture = ALecture;
+        s.Ecriture = AEcriture;
+        if (!ALecture && !AEcriture) {
+            if (s.DansLeSet) ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, s.Descripteur, nullptr);
+            s.DansLeSet = false;
+            return;
+        }
+        epoll_event e{};
+        e.events = (ALecture ? uint32_t(EPOLLIN) : 0u) | (AEcriture ? uint32_t(EPOLLOUT) : 0u);
+        e.data.u64 = uint64_t(ASlot) | uint64_t(s.Generation) << 32;
+        if (::epoll_ctl(FEpoll, s.DansLeSet ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, s.Descripteur, &e) == 0) s.DansLeSet = true;
+    }
+    bool AttendLecture(uint32_t ASlot) const { return FSlots[ASlot].Lecture; }
+
+    // Before the descriptor is closed. The last socket of the thread takes the object with it.
+    void Desinscrire(uint32_t ASlot) {
+        Attendre(ASlot, false, false);
+        TSlot& s = FSlots[ASlot];
+        ++s.Generation;
+        s.Socket = nullptr;
+        FLibres.push_back(ASlot);
+        if (--FInscrits == 0) {
+            FCourant = nullptr;
+            if (FProfondeur == 0) delete this;
+            else FOrphelin = true; // an event of the batch still runs: deleted when it returns
+        }
+    }
+
+private:
+    struct TSlot {
+        int Descripteur = -1;
+        uint32_t Generation = 0;
+        void* Socket = nullptr;
+        TRappel Rappel = nullptr;
+        bool Lecture = false, Ecriture = false, DansLeSet = false;
+    };
+
+    TScrutateurEpoll() : FEpoll(::epoll_create1(EPOLL_CLOEXEC)) {
+        if (FEpoll < 0) return; // no descriptor left: the sockets are never ready, their deadlines close them
+        FNotificateur = std::make_unique<QSocketNotifier>(FEpoll, QSocketNotifier::Read);
+        QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, [this] { Traiter(); });
+    }
+    ~TScrutateurEpoll() {
+        FNotificateur.reset();
+        if (FEpoll >= 0) ::close(FEpoll);
+    }
+
+    // The sockets ready now, at most a batch of them; the rest keep the descriptor readable and
+    // come at the loop's next turn. An event's handler may run the loop again (a wait for an
+    // answer): each call has its own batch.
+    void Traiter() {
+        epoll_event evenements[256];
+        int n;
+        do n = ::epoll_wait(FEpoll, evenements, 256, 0);
+        while (n < 0 && errno == EINTR);
+        ++FProfondeur;
+        for (int i = 0; i < n && !FOrphelin; ++i) {
+            const uint32_t slot = uint32_t(evenements[i].data.u64);
+            const uint32_t generation = uint32_t(evenements[i].data.u64 >> 32);
+            const uint32_t ev = evenements[i].events;
+            if (slot >= FSlots.size() || FSlots[slot].Generation != generation) continue;
+            const TSlot& s = FSlots[slot];
+            const bool lecture = s.Lecture && (ev & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
+            const bool ecriture = s.Ecriture && (ev & (EPOLLOUT | EPOLLHUP | EPOLLERR)) != 0;
+            if (lecture || ecriture) s.Rappel(s.Socket, lecture, ecriture);
+        }
+        if (--FProfondeur == 0 && FOrphelin) delete this;
+    }
+
+    static thread_local TScrutateurEpoll* FCourant;
+    int FEpoll;
+    std::unique_ptr<QSocketNotifier> FNotificateur;
+    std::vector<TSlot> FSlots;
+    std::vector<uint32_t> FLibres;
+    size_t FInscrits = 0;
+    int FProfondeur = 0;
+    bool FOrphelin = false;
+};
+
+thread_local TScrutateurEpoll* TScrutateurEpoll::FCourant = nullptr;
+
 class TSocketTcpNatif : public TSocketTcp {
 public:
-    explicit TSocketTcpNatif(int ADescripteur) : FFd(ADescripteur) {
-        FLecture = std::make_unique<QSocketNotifier>(FFd, QSocketNotifier::Read);
-        QObject::connect(FLecture.get(), &QSocketNotifier::activated, [this] { LectureSysteme(); });
+    explicit TSocketTcpNatif(int ADescripteur)
+        : FFd(ADescripteur), FScrutateur(&TScrutateurEpoll::DuFil()),
+          FSlot(FScrutateur->Inscrire(ADescripteur, this, &TSocketTcpNatif::Pret)) {
+        SurveillerLecture(true);
     }
 
     ~TSocketTcpNatif() override {
         *FVivant = false;
-        FLecture.reset();
-        FEcriture.reset();
+        FScrutateur->Desinscrire(FSlot);
         if (FFd < 0) return;
         if (FFermetureEnCours && FDebutSortie < FSortie.size()) {
             // The graceful close goes on without this object.
@@ -271,7 +396,7 @@ public:
         FLuDansEvenement = true;
         if (!Connecte() || ATaille <= 0) return 0;
         // Read again after being held back: the events come again.
-        if (!FLecture->isEnabled() && !FFermetureEnCours) FLecture->setEnabled(true);
+        if (!FAttendLecture && !FFermetureEnCours) SurveillerLecture(true);
         for (;;) {
             const ssize_t n = ::recv(FFd, ATampon, size_t(ATaille), MSG_DONTWAIT);
             if (n > 0) {
@@ -342,7 +467,7 @@ public:
     void Fermer() override {
         if (FFerme) return;
         FFerme = true;
-        FLecture->setEnabled(false);
+        SurveillerLecture(false);
         SurveillerEcriture(false);
         ::close(FFd);
         FFd = -1;
@@ -358,7 +483,7 @@ public:
             Fermer();
             return;
         }
-        FLecture->setEnabled(false);
+        SurveillerLecture(false);
         auto vivant = FVivant;
         QTimer::singleShot(DelaiFermetureMs, [this, vivant] {
             if (*vivant && !FFerme) Fermer();
@@ -368,7 +493,7 @@ public:
     void DemanderLecture() override {
         if (FFerme) return;
         FLectureDemandee = true;
-        if (!FFermetureEnCours && !FPerdue) FLecture->setEnabled(true);
+        if (!FFermetureEnCours && !FPerdue) SurveillerLecture(true);
         auto vivant = FVivant;
         QTimer::singleShot(0, [this, vivant] {
             if (*vivant && !FFerme && SurLecture) SurLecture(this);
@@ -405,7 +530,7 @@ private:
             do n = ::recv(FFd, &octet, 1, MSG_PEEK | MSG_DONTWAIT);
             while (n < 0 && errno == EINTR);
             if (n > 0) {
-                if (!FLectureDemandee) FLecture->setEnabled(false);
+                if (!FLectureDemandee) SurveillerLecture(false);
             } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
                 Perdre();
             }
@@ -413,7 +538,7 @@ private:
         if (FPerdue && !FPerteSignalee) {
             // Here the loop delivers the event: the loss is reported at once.
             FPerteSignalee = true;
-            FLecture->setEnabled(false);
+            SurveillerLecture(false);
             SurveillerEcriture(false);
             if (SurDeconnexion) SurDeconnexion(this);
         }
@@ -445,12 +570,21 @@ private:
         (void)vivant;
     }
 
+    void SurveillerLecture(bool AActive) {
+        FAttendLecture = AActive;
+        if (FFd >= 0) FScrutateur->Attendre(FSlot, FAttendLecture, FAttendEcriture);
+    }
     void SurveillerEcriture(bool AActive) {
-        if (AActive && !FEcriture) {
-            FEcriture = std::make_unique<QSocketNotifier>(FFd, QSocketNotifier::Write);
-            QObject::connect(FEcriture.get(), &QSocketNotifier::activated, [this] { EcritureSysteme(); });
-        }
-        if (FEcriture) FEcriture->setEnabled(AActive);
+        FAttendEcriture = AActive;
+        if (FFd >= 0) FScrutateur->Attendre(FSlot, FAttendLecture, FAttendEcriture);
+    }
+
+    // From the thread's epoll descriptor: the directions ready that the socket waits for.
+    static void Pret(void* ASocket, bool ALecture, bool AEcriture) {
+        auto* socket = static_cast<TSocketTcpNatif*>(ASocket);
+        const auto vivant = socket->FVivant;
+        if (ALecture) socket->LectureSysteme();
+        if (AEcriture && *vivant && socket->FAttendEcriture) socket->EcritureSysteme();
     }
 
     // The peer closed or the connection failed: nothing more is read or sent; the loss is
@@ -458,7 +592,7 @@ private:
     void Perdre() {
         if (FPerdue || FFerme) return;
         FPerdue = true;
-        FLecture->setEnabled(false);
+        SurveillerLecture(false);
         SurveillerEcriture(false);
         if (!FDansEvenement) SignalerPerte();
     }
@@ -473,7 +607,9 @@ private:
     }
 
     int FFd;
-    std::unique_ptr<QSocketNotifier> FLecture, FEcriture;
+    TScrutateurEpoll* FScrutateur;
+    uint32_t FSlot;
+    bool FAttendLecture = false, FAttendEcriture = false;
     std::vector<uint8_t> FSortie; // taken, not yet sent: from FDebutSortie on
     size_t FDebutSortie = 0;
     mutable sockaddr_in FAdresse{};

@@ -73,13 +73,31 @@ void TGestionCompteurVerrouillageServeur::OublierServeur() {
     FGestionnaireEvenementsCS = nullptr;
 }
 
+void TGestionCompteurVerrouillageServeur::Noter(uint32_t AConnexion) {
+    if (FJournal->Vivants == 0) return;
+    const auto it = FOriginesVerrous.find(AConnexion);
+    if (it == FOriginesVerrous.end())
+        FJournal->Notes.push_back({AConnexion, 0, false});
+    else
+        Noter(it);
+}
+
+void TGestionCompteurVerrouillageServeur::Noter(std::map<uint32_t, int32_t>::const_iterator APart) {
+    if (FJournal->Vivants != 0) FJournal->Notes.push_back({APart->first, APart->second, true});
+}
+
 void TGestionCompteurVerrouillageServeur::AjusterOrigine(int32_t ADelta, int32_t AIdConnexion) {
     auto it = FOriginesVerrous.find(uint32_t(AIdConnexion));
-    if (it != FOriginesVerrous.end()) it->second = AjouterBorne(it->second, ADelta);
+    if (it == FOriginesVerrous.end()) return;
+    const int32_t valeur = AjouterBorne(it->second, ADelta);
+    if (valeur == it->second) return;
+    Noter(it);
+    it->second = valeur;
 }
 
 void TGestionCompteurVerrouillageServeur::Reinitialiser() {
     TGestionCompteurVerrouillage::Reinitialiser();
+    for (auto it = FOriginesVerrous.cbegin(); it != FOriginesVerrous.cend(); ++it) Noter(it);
     FOriginesVerrous.clear();
 }
 
@@ -93,11 +111,13 @@ void TGestionCompteurVerrouillageServeur::SurChangementClientsConnectes(TypeGenr
     const uint32_t connexion = uint32_t(AIdentConnexion);
     switch (AChangement) {
     case GCCC_Creation:
+        Noter(connexion);
         FOriginesVerrous[connexion] = 0;
         break;
     case GCCC_Suppression:
         if (auto it = FOriginesVerrous.find(connexion); it != FOriginesVerrous.end()) {
             const int32_t part = it->second;
+            Noter(it);
             FOriginesVerrous.erase(it);
             // Connection 0: the share is settled here, not through AjusterOrigine.
             IncCompteur(-part, 0);
@@ -113,9 +133,11 @@ void TGestionCompteurVerrouillageServeur::SurChangementModeExclusif(bool AModeEx
     ComPtr<IConsultationEtatModeExclusif> etat;
     if (!TrouverConsultationEtatModeExclusif(etat) || !AModeExclusif || AGenreProcess != GP_Serveur) return;
     // The connections stay known with nothing held: the server works alone now.
-    for (auto& [connexion, part] : FOriginesVerrous) {
-        IncCompteur(-part, 0);
-        part = 0;
+    for (auto it = FOriginesVerrous.begin(); it != FOriginesVerrous.end(); ++it) {
+        if (it->second == 0) continue;
+        IncCompteur(-it->second, 0);
+        Noter(it);
+        it->second = 0;
     }
 }
 
@@ -131,12 +153,26 @@ void TInfosRollbackCompteurVerrouillageSimple::Rollback(bool) {
 
 TInfosRollbackCompteurVerrouillageServeur::TInfosRollbackCompteurVerrouillageServeur(
     TGestionCompteurVerrouillageServeur* ACompteurPere)
-    : TInfosRollbackCompteurVerrouillageSimple(ACompteurPere),
-      FOrigines(ACompteurPere->FOriginesVerrous.begin(), ACompteurPere->FOriginesVerrous.end()) {}
+    : TInfosRollbackCompteurVerrouillageSimple(ACompteurPere), FJournal(ACompteurPere->FJournal),
+      FDebut(FJournal->Notes.size()) {
+    ++FJournal->Vivants;
+}
+
+TInfosRollbackCompteurVerrouillageServeur::~TInfosRollbackCompteurVerrouillageServeur() {
+    // The last live record gone, no note is needed any more.
+    if (--FJournal->Vivants == 0) FJournal->Notes.clear();
+}
 
 void TInfosRollbackCompteurVerrouillageServeur::Rollback(bool AEtaitSimulation) {
     TInfosRollbackCompteurVerrouillageSimple::Rollback(AEtaitSimulation);
     auto& origines = static_cast<TGestionCompteurVerrouillageServeur*>(FCompteurPere)->FOriginesVerrous;
-    origines.clear();
-    origines.insert(FOrigines.begin(), FOrigines.end());
+    auto& notes = FJournal->Notes;
+    while (notes.size() > FDebut) {
+        const auto& note = notes.back();
+        if (note.Existait)
+            origines[note.Connexion] = note.Ancienne;
+        else
+            origines.erase(note.Connexion);
+        notes.pop_back();
+    }
 }

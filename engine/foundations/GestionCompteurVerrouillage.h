@@ -5,7 +5,10 @@
 // held back runs when the count falls back to 0. The server form also keeps each connection's
 // share of the holds and gives it back when the connection goes away or when the server takes
 // exclusive mode. Every change is undone with the transaction it was made in: the owner hands
-// the records of CreateInfosRollback to the transaction.
+// the records of CreateInfosRollback to the transaction. The server counter's record does not
+// copy the shares (one per connection): while records live, each change of a share is noted
+// with the value it replaces, and a rollback undoes the notes made since its record, newest
+// first. Records are rolled back innermost first, as transactions nest.
 //
 //   holds          IncCompteur(+n, c)  count += n, share of c += n when c is known
 //   releases       IncCompteur(-n, c)  count -= n (never below 0), share of c likewise
@@ -70,8 +73,27 @@ public:
     void SurChangementModeExclusif(bool AModeExclusif, uint8_t AGenreProcess, int32_t ADetenteur, uint8_t AGenreBase,
                                    bool AMaintenirVerrou, int32_t AIdentConnexion);
 
-    // Each known connection's share of the holds.
+    // Each known connection's share of the holds. Changed through the members above, which
+    // note each change for the live rollback records.
     std::map<uint32_t, int32_t> FOriginesVerrous;
+
+    // The changes of the shares since the oldest live record: the value each replaced (absent:
+    // the connection was not known). Shared with the records, which may outlive the counter.
+    struct TJournalParts {
+        struct TNote {
+            uint32_t Connexion;
+            int32_t Ancienne;
+            bool Existait;
+        };
+        std::vector<TNote> Notes;
+        size_t Vivants = 0; // live records; none: nothing is noted
+    };
+    std::shared_ptr<TJournalParts> FJournal = std::make_shared<TJournalParts>();
+
+private:
+    // Before the share of AConnexion changes (it may be absent from the map).
+    void Noter(uint32_t AConnexion);
+    void Noter(std::map<uint32_t, int32_t>::const_iterator APart);
     TGestionnaireInvocateursMultiples* FGestionnaireEvenementsCS;
     TGestionnaireInvocateursMultiples* FGestionnaireEvenements;
 };
@@ -87,12 +109,15 @@ public:
     int32_t FValeur;
 };
 
-// Puts back the connections' shares too, as they were, whoever came or went meanwhile.
+// Puts back the connections' shares too, as they were, whoever came or went meanwhile: the
+// changes noted since the record are undone.
 class TInfosRollbackCompteurVerrouillageServeur : public TInfosRollbackCompteurVerrouillageSimple {
     TLX_CLASS(TInfosRollbackCompteurVerrouillageServeur, TInfosRollbackCompteurVerrouillageSimple)
 public:
     explicit TInfosRollbackCompteurVerrouillageServeur(TGestionCompteurVerrouillageServeur* ACompteurPere);
+    ~TInfosRollbackCompteurVerrouillageServeur() override;
     void Rollback(bool AEtaitSimulation) override;
 
-    std::vector<std::pair<uint32_t, int32_t>> FOrigines;
+    std::shared_ptr<TGestionCompteurVerrouillageServeur::TJournalParts> FJournal;
+    size_t FDebut; // the first note made after the record
 };

@@ -189,6 +189,53 @@ TEST_F(CompteurVerrouillageServeur, RollbackRestaureCompteEtParts) {
     EXPECT_EQ(Parts(), (std::map<uint32_t, int32_t>{{7, 2}, {8, 1}}));
 }
 
+// Nested records, as nested transactions make them: each rollback puts back exactly the state
+// of its own record, through every kind of change of a share; a record may outlive its counter.
+TEST_F(CompteurVerrouillageServeur, RollbacksImbriques) {
+    EnregistrerEtatModeExclusif();
+    Connexion(GCCC_Creation, 7);
+    Connexion(GCCC_Creation, 8);
+    Compteur.IncCompteur(2, 7);
+    const std::map<uint32_t, int32_t> avantExterne = Parts();
+    auto externe = Compteur.CreateInfosRollback();
+
+    Compteur.IncCompteur(3, 8);
+    Connexion(GCCC_Creation, 9);
+    const std::map<uint32_t, int32_t> avantInterne = Parts();
+    const int32_t compteInterne = Compteur.FCompteur;
+    {
+        auto interne = Compteur.CreateInfosRollback();
+        Compteur.IncCompteur(-5, 7);  // a share falls to 0
+        Connexion(GCCC_Suppression, 8); // a share goes with its connection
+        Connexion(GCCC_Creation, 9);  // an entry comes again
+        Compteur.IncCompteur(4, 9);
+        ModeExclusif(true, GP_Serveur); // every share back to 0
+        Compteur.IncCompteur(1, 9);
+        interne->Rollback(false);
+        EXPECT_EQ(Parts(), avantInterne);
+        EXPECT_EQ(Compteur.FCompteur, compteInterne);
+    } // the inner record committed: its notes stay the outer one's
+
+    Compteur.Reinitialiser();
+    Connexion(GCCC_Creation, 10);
+    externe->Rollback(false);
+    EXPECT_EQ(Parts(), avantExterne);
+    EXPECT_EQ(Compteur.FCompteur, 2);
+
+    // A record that lives on: changes are noted again, and undone.
+    Compteur.IncCompteur(1, 7);
+    auto dernier = Compteur.CreateInfosRollback();
+    externe.reset();
+    Connexion(GCCC_Suppression, 7);
+    dernier->Rollback(true);
+    EXPECT_EQ(Parts(), (std::map<uint32_t, int32_t>{{7, 3}, {8, 0}}));
+
+    auto orphelin = std::make_unique<TGestionCompteurVerrouillageServeur>(&EvenementsCS, &Evenements);
+    auto infos = orphelin->CreateInfosRollback();
+    orphelin.reset();
+    infos.reset();
+}
+
 // A base without tables: the counters only need its companions.
 class TBaseSansTablesEssai : public TBaseXi {
     TLX_CLASS(TBaseSansTablesEssai, TBaseXi)

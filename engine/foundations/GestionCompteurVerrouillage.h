@@ -90,12 +90,13 @@ public:
     };
     std::shared_ptr<TJournalParts> FJournal = std::make_shared<TJournalParts>();
 
+    TGestionnaireInvocateursMultiples* FGestionnaireEvenementsCS;
+    TGestionnaireInvocateursMultiples* FGestionnaireEvenements;
+
 private:
     // Before the share of AConnexion changes (it may be absent from the map).
     void Noter(uint32_t AConnexion);
     void Noter(std::map<uint32_t, int32_t>::const_iterator APart);
-    TGestionnaireInvocateursMultiples* FGestionnaireEvenementsCS;
-    TGestionnaireInvocateursMultiples* FGestionnaireEvenements;
 };
 
 // Puts a counter back to its count when the record was made.

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <mutex>
 #include <pthread.h>
 #include <unistd.h>
+
+namespace {
+
+// How long a thread woken for a work waits before it joins the caller.
+constexpr std::chrono::microseconds DelaiAvantTravail{100};
+
+} // namespace
 
 // What the threads share with the caller, for one process's threads.
 struct TTravailleursEnvoi::TPartage {
@@ -16,8 +24,9 @@ struct TTravailleursEnvoi::TPartage {
     const std::function<void(size_t)>* Tache = nullptr;
     size_t Compte = 0;
     std::atomic<size_t> Suivant{0};
-    size_t Actifs = 0;       // threads still on the current work
+    size_t Actifs = 0;       // threads that joined the current work and are still on it
     uint64_t Generation = 0; // one per work
+    bool Ouverte = false;    // the current work still takes threads: the caller has not finished its part
     bool Arret = false;
 };
 
@@ -73,12 +82,15 @@ void TTravailleursEnvoi::Executer(size_t ACompte, const std::function<void(size_
         partage.Tache = &AFaire;
         partage.Compte = ACompte;
         partage.Suivant.store(0, std::memory_order_relaxed);
-        partage.Actifs = FThreads.size();
+        partage.Actifs = 0;
+        partage.Ouverte = true;
         ++partage.Generation;
     }
     partage.Reveil.notify_all();
     Travailler(partage);
+    // Only the threads that joined are waited for: one that comes later finds the work closed.
     std::unique_lock<std::mutex> verrou(partage.Verrou);
+    partage.Ouverte = false;
     partage.Fin.wait(verrou, [&] { return partage.Actifs == 0; });
     partage.Tache = nullptr;
 }
@@ -97,6 +109,16 @@ void TTravailleursEnvoi::Boucle(TPartage* APartage) {
             APartage->Reveil.wait(verrou, [&] { return APartage->Arret || APartage->Generation != vue; });
             if (APartage->Arret) return;
             vue = APartage->Generation;
+        }
+        // The caller starts alone: the processors first go to the peers that were just
+        // answered (the reply of the order that made the broadcast leaves before it), which
+        // would otherwise wait behind every thread of the broadcast.
+        std::this_thread::sleep_for(DelaiAvantTravail);
+        {
+            std::lock_guard<std::mutex> verrou(APartage->Verrou);
+            if (APartage->Arret) return;
+            if (!APartage->Ouverte || APartage->Generation != vue) continue;
+            ++APartage->Actifs;
         }
         Travailler(*APartage);
         {

@@ -4,7 +4,8 @@
 // connections at once (each connection has its own key, so enciphering is per connection;
 // spread over the processors, the last recipient gets the change sooner). The threads start
 // on the first work that is worth them and wait between works; the caller's thread works
-// too. A child process after fork starts threads of its own.
+// too, from the start, the threads joining it a little later; it waits only for those that
+// joined before its part was done. A child process after fork starts threads of its own.
 
 #include <cstddef>
 #include <functional>

@@ -18,6 +18,7 @@
 
 #include "foundation/rtl/String.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
@@ -253,12 +254,14 @@ class TScrutateurEpoll {
 public:
     using TRappel = void (*)(void* ASocket, bool ALecture, bool AEcriture);
 
+    // The thread's, for the loop it runs now: a loop made again (a new application object)
+    // gets a new one, the former staying with its sockets until they go.
     static TScrutateurEpoll& DuFil() {
         if (!FCourant) FCourant = new TScrutateurEpoll;
         return *FCourant;
     }
 
-    // A slot for a socket; false when the epoll descriptor could not be made.
+    // A slot for a socket, which then says what it waits for.
     uint32_t Inscrire(int ADescripteur, void* ASocket, TRappel ARappel) {
         ++FInscrits;
         uint32_t slot;
@@ -303,7 +306,7 @@ public:
         s.Socket = nullptr;
         FLibres.push_back(ASlot);
         if (--FInscrits == 0) {
-            FCourant = nullptr;
+            if (FCourant == this) FCourant = nullptr;
             if (FProfondeur == 0) delete this;
             else FOrphelin = true; // an event of the batch still runs: deleted when it returns
         }
@@ -322,6 +325,11 @@ private:
         if (FEpoll < 0) return; // no descriptor left: the sockets are never ready, their deadlines close them
         FNotificateur = std::make_unique<QSocketNotifier>(FEpoll, QSocketNotifier::Read);
         QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, [this] { Traiter(); });
+        // The loop goes (its application object destroyed): the next socket takes a new one.
+        if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance())
+            QObject::connect(boucle, &QObject::destroyed, FNotificateur.get(), [this] {
+                if (FCourant == this) FCourant = nullptr;
+            });
     }
     ~TScrutateurEpoll() {
         FNotificateur.reset();

@@ -1,5 +1,6 @@
 // Accepted connections share one readiness descriptor per thread: events of one batch reach
-// only the sockets still there, and the readiness starts again after the last socket went.
+// only the sockets still there, the readiness starts again after the last socket went, and a
+// loop made again watches the sockets accepted under it.
 
 #include "transport/SocketTcp.h"
 #include "transport/tests/ClientEssai.h"
@@ -96,6 +97,36 @@ TEST_F(SocketTcpAccepte, UnSocketDetruitDansLeLotNeRecoitPlusRien) {
 
     acceptes.Sockets.clear();
     for (int fd : {a, b, c}) ::close(fd);
+}
+
+// A socket of a former loop still open when the application object is made again: a socket
+// accepted under the new loop is read by it.
+TEST_F(SocketTcpAccepte, UneNouvelleBoucleLitSesSockets) {
+    TAcceptesEssai acceptes;
+    auto serveur = CreerServeurSocketTcp();
+    serveur->SurAcceptation = Methode<&TAcceptesEssai::Accepter>(&acceptes);
+    ASSERT_TRUE(serveur->Ecouter(htonl(INADDR_LOOPBACK), 0));
+    const int a = ConnecterClientBrut(serveur->Port());
+    ASSERT_TRUE(Attendre([&] { return acceptes.Sockets.size() == 1; }));
+    std::unique_ptr<TSocketTcp> ancien = std::move(acceptes.Sockets[0]);
+    acceptes.Sockets.clear();
+    serveur.reset();
+
+    FQt.reset();
+    FQt = std::make_unique<TApplicationQt>(argc, argv);
+    serveur = CreerServeurSocketTcp();
+    serveur->SurAcceptation = Methode<&TAcceptesEssai::Accepter>(&acceptes);
+    ASSERT_TRUE(serveur->Ecouter(htonl(INADDR_LOOPBACK), 0));
+    const int b = ConnecterClientBrut(serveur->Port());
+    ASSERT_TRUE(Attendre([&] { return acceptes.Sockets.size() == 1; }));
+    TLecteurSocketEssai lecteur;
+    acceptes.Sockets[0]->SurLecture = Methode<&TLecteurSocketEssai::Lire>(&lecteur);
+    ASSERT_EQ(::send(b, "neuf", 4, 0), 4);
+    EXPECT_TRUE(Attendre([&] { return lecteur.Recu == "neuf"; }, 5));
+
+    acceptes.Sockets.clear();
+    ancien.reset();
+    for (int fd : {a, b}) ::close(fd);
 }
 
 } // namespace

@@ -962,10 +962,6 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
     const std::array<uint64_t, 5> contenu = {mot(r.PlacesOccupees, 0), d,
                                              FAvecIndispoSouples ? d | mot(r.IndispoSouple, 0) : d, mot(q, 0),
                                              mot(r.Voeu, 0)};
-    // The entries are told apart by a digest of their key first: a day keeps up to 32 of them.
-    uint64_t empreinte = ADecalages * 0x9E3779B97F4A7C15ull ^ FDureeCoursCourant;
-    for (uint64_t m : contenu) empreinte = (empreinte ^ m) * 0xFF51AFD7ED558CCDull;
-    empreinte ^= empreinte >> 29;
     std::vector<TypeNotesJour>& jour = ANotes.Jours[AJour];
     size_t k = 0;
     auto memeContenu = [&](const TypeNotesJour& A) {
@@ -973,11 +969,11 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
             if (A.Contenu[i] != contenu[i]) return false;
         return true;
     };
-    while (k < jour.size() && !(jour[k].Empreinte == empreinte && memeContenu(jour[k]) &&
-                                jour[k].Decalages == ADecalages && jour[k].Duree == FDureeCoursCourant))
+    while (k < jour.size() &&
+           !(memeContenu(jour[k]) && jour[k].Decalages == ADecalages && jour[k].Duree == FDureeCoursCourant))
         ++k;
     if (k == jour.size()) {
-        const TypeNotesJour nouvelle{empreinte, contenu, ADecalages, FDureeCoursCourant, 0};
+        const TypeNotesJour nouvelle{contenu, ADecalages, FDureeCoursCourant, 0};
         if (jour.size() < CNotesParJour) {
             jour.push_back(nouvelle);
             ANotes.Valeurs[AJour].resize(jour.size() * ANotes.Cle.PlacesParJour);

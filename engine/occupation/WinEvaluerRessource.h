@@ -239,7 +239,6 @@ private:
     // hard unavailable, unavailable, the twin week's courses, wished) for days of at most 64
     // places, the course's offsets and length, and which start places have a kept score.
     struct TypeNotesJour {
-        uint64_t Empreinte = 0; // a digest of the rest, compared first
         std::array<uint64_t, 5> Contenu{};
         uint64_t Decalages = 0;
         uint32_t Duree = 0;

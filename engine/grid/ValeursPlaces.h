@@ -318,6 +318,23 @@ public:
     void IncrementerPlaceSansTrace(uint64_t ASemaines, uint32_t APlace, int32_t AValeur) {
         IncrementerLigne(APlace, ASemaines & MasqueBitsDomaine, AValeur);
     }
+    // Direct writing, for a writer that adds, the trace off and without diagnostic, at most one
+    // value to each (place, week) between DebuterEcritureDirecte and FinirEcritureDirecte: the
+    // rows (element p for place p), nil when some value may already be near an end. A value of
+    // magnitude below CAmpleurDirecte is then a plain sum, as IncrementerPlaceSansTrace would
+    // find it: the writer adds it to the row itself and marks the place (MarquerEcritureDirecte);
+    // a larger one goes through IncrementerPlaceSansTrace. Since no (place, week) takes two of
+    // the values, the bound of the values grows by the largest magnitude added directly, which
+    // the writer hands to FinirEcritureDirecte.
+    static constexpr uint32_t CAmpleurDirecte = uint32_t(1) << 30;
+    TypeValeurIntParSemaine* DebuterEcritureDirecte() {
+        return FBorneValeurs < CBorneSommeSimple ? FValeurs.data() : nullptr;
+    }
+    // The weeks (bits 1 to 52) of the place written directly.
+    void MarquerEcritureDirecte(uint32_t APlace, uint64_t ASemaines) { MarquerEcrit(APlace, ASemaines & MasqueBitsDomaine); }
+    void FinirEcritureDirecte(uint32_t AAmpleurMax) {
+        if (FBorneValeurs != CBorneInconnue) FBorneValeurs += AAmpleurMax;
+    }
     // Every place below ANombrePlaces gets AValeurs[w - 1] (0 or more) added in each week w of
     // ADomaine, without diagnostic: the same as IncrementerPlace over the places of each value's
     // weeks, values ascending (which the trace then shows step by step), in one pass per place.

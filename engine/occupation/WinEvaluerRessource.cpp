@@ -103,6 +103,16 @@ struct TypeMemoireValeursJour {
     std::array<uint32_t, 7> Nombre{};
 
     void Vider() { Nombre.fill(0); }
+    // A new entry for the day content ACle, which no entry holds, with the weeks ASemaines;
+    // false when the day's patterns are all taken.
+    bool Ajouter(const TypeValeursJour& ACle, uint64_t ASemaines) {
+        const uint32_t j = ACle.Jour;
+        if (Nombre[j] == CMotifsParJour) return false;
+        TypeValeursJour& e = Motifs[j][Nombre[j]++];
+        e = ACle;
+        e.Semaines = ASemaines;
+        return true;
+    }
     // The entry of the day content ACle, the week added to it; a new one when there is room; nil
     // when the day's patterns are all taken.
     TypeValeursJour* Trouver(const TypeValeursJour& ACle) {
@@ -691,7 +701,10 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     // weeks written apart may hold the same records (one course over a period, another at the
     // same place over the next one). Only the sets the scoring reads are compared.
     // A twin week counts by its courses alone, and no twin as a twin without courses.
+    // semainesClasse[jour][c]: the weeks of ASemaines whose records fall in class c that day.
     std::array<std::array<uint8_t, 52>, 7> classe, classeJumelle;
+    std::array<std::array<uint64_t, 52>, 7> semainesClasse;
+    std::array<uint32_t, 7> classes{};
     for (uint32_t jour = 0; jour < jours; ++jour) {
         const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
         std::array<const TypeOccupationParJour*, 52> representants;
@@ -702,33 +715,80 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
             const TypeOccupationParJour& r = JourLu(uint32_t(std::countr_zero(groupes.Semaines[k])), jour);
             uint32_t c = 0;
             while (c < n && !MemesEnsembles(r, *representants[c])) ++c;
-            if (c == n) representants[n++] = &r;
+            if (c == n) {
+                representants[n] = &r;
+                semainesClasse[jour][n++] = 0;
+            }
             classe[jour][k] = uint8_t(c);
+            semainesClasse[jour][c] |= groupes.Semaines[k] & ASemaines;
             c = 0;
             while (c < m && !MemeEnsemble(r.PlacesOccupees, *occupees[c])) ++c;
             if (c == m) occupees[m++] = &r.PlacesOccupees;
             classeJumelle[jour][k] = uint8_t(c);
         }
+        classes[jour] = n;
     }
 
-    // The day contents of each week, the weeks gathered under them.
-    TypeValeursJour cle;
+    // The course's offsets in each week, the weeks gathered by offsets, and the weeks whose twin
+    // is another week of the domain: only those read a twin's courses.
+    std::array<uint64_t, 53> decalages{};
+    std::array<uint32_t, 53> jumelles{};
+    std::array<uint64_t, 52> decalagesClasse, semainesDecalages;
+    uint32_t nombreDecalages = 0;
+    uint64_t avecJumelle = 0;
     for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
         const uint32_t j = SemaineJumelle(w);
         const uint32_t q = ADomaine.Contient(j) ? j : w;
-        cle.Decalages = 0;
+        jumelles[w] = q;
+        if (q != w && q >= 1 && q <= 52) avecJumelle |= uint64_t(1) << w;
+        uint64_t d = 0;
         if (AMasque)
             for (uint32_t i = 0; i < AMasque->Duree(); ++i)
-                if (AMasque->GetDomaine(i).Contient(w)) cle.Decalages |= uint64_t(1) << i;
-        cle.Semaine = w;
-        cle.Jumelle = q;
-        for (uint32_t jour = 0; jour < jours; ++jour) {
-            // Weeks of one joined group hold equal records that day: no record is read.
-            const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
-            cle.Jour = jour;
-            const uint64_t jumelle = q == w || q < 1 || q > 52 ? 0 : classeJumelle[jour][groupes.Groupe[q]];
-            cle.Groupes = classe[jour][groupes.Groupe[w]] | jumelle << 32;
+                if (AMasque->GetDomaine(i).Contient(w)) d |= uint64_t(1) << i;
+        decalages[w] = d;
+        uint32_t k = 0;
+        while (k < nombreDecalages && decalagesClasse[k] != d) ++k;
+        if (k == nombreDecalages) {
+            decalagesClasse[k] = d;
+            semainesDecalages[k] = 0;
+            ++nombreDecalages;
+        }
+        semainesDecalages[k] |= uint64_t(1) << w;
+    }
+
+    // The day contents: the weeks without a twin by record class and offsets at once (their
+    // twin part is none), then each week with a twin on its own, joining the content its twin's
+    // courses give it.
+    TypeValeursJour cle;
+    for (uint32_t jour = 0; jour < jours; ++jour) {
+        cle.Jour = jour;
+        for (uint32_t c = 0; c < classes[jour]; ++c) {
+            const uint64_t sansJumelle = semainesClasse[jour][c] & ~avecJumelle;
+            if (!sansJumelle) continue;
+            for (uint32_t k = 0; k < nombreDecalages; ++k) {
+                const uint64_t semaines = sansJumelle & semainesDecalages[k];
+                if (!semaines) continue;
+                const uint32_t w = uint32_t(std::countr_zero(semaines));
+                cle.Decalages = decalagesClasse[k];
+                cle.Groupes = c;
+                cle.Semaine = w;
+                cle.Jumelle = jumelles[w];
+                if (!memoire.Ajouter(cle, semaines))
+                    for (uint64_t b = semaines; b; b &= b - 1) {
+                        const uint32_t x = uint32_t(std::countr_zero(b));
+                        mesurerSeul(x, jumelles[x], jour);
+                    }
+            }
+        }
+        const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
+        for (uint64_t bits = ASemaines & avecJumelle; bits; bits &= bits - 1) {
+            const uint32_t w = uint32_t(std::countr_zero(bits));
+            const uint32_t q = jumelles[w];
+            cle.Decalages = decalages[w];
+            cle.Semaine = w;
+            cle.Jumelle = q;
+            cle.Groupes = classe[jour][groupes.Groupe[w]] | uint64_t(classeJumelle[jour][groupes.Groupe[q]]) << 32;
             if (!memoire.Trouver(cle)) mesurerSeul(w, q, jour);
         }
     }
@@ -742,40 +802,96 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     const int32_t borneInf = BorneInfEvaluationRessource,
                   borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
     TypeJourPrepare prepare;
-    // The impossible weeks of each place of the day, read once for all the day's contents
-    // (writing values forbids nothing).
-    std::array<uint64_t, 256> impossibles;
+    std::array<uint64_t, 256> impossibles, ecrites;
+    // Each (place, week) takes one value of the scoring: without the trace, the rows are written
+    // directly while no add can saturate.
+    TypeValeurIntParSemaine* const lignes = sansTrace ? AValeursPlaces.DebuterEcritureDirecte() : nullptr;
+    uint32_t ampleurMax = 0;
+    // Whether every kept score, clamped, is small enough to add directly: the clamp is monotonic,
+    // so the 16-bit ends tell.
+    auto ampleurBornee = [&](int32_t v) {
+        v = std::clamp(v, borneInf, borneSup);
+        return v < 0 ? 0u - uint32_t(v) : uint32_t(v);
+    };
+    const bool gardeesDirectes = std::max(ampleurBornee(INT16_MIN), ampleurBornee(INT16_MAX)) <
+                                 TValeursPlaces::CAmpleurDirecte;
     for (uint32_t jour = 0; jour < jours; ++jour) {
-        const uint32_t premiere = jour * parJour, fin = std::min(APlaces, premiere + parJour);
-        for (uint32_t P = premiere; P < fin; ++P)
-            impossibles[P - premiere] = AValeursPlaces.DomaineImpossible(P).Bits();
-        for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
-            TypeValeursJour& e = memoire.Motifs[jour][k];
+        const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
+        const uint32_t contenus = memoire.Nombre[jour];
+        if (!contenus) continue;
+        // Writing values forbids nothing: the impossible weeks of each place are read once.
+        for (uint32_t d = 0; d < places; ++d) {
+            impossibles[d] = AValeursPlaces.DomaineImpossible(premiere + d).Bits();
+            ecrites[d] = 0;
+        }
+        for (uint32_t k = 0; k < contenus; ++k) {
+            const TypeValeursJour& e = memoire.Motifs[jour][k];
             int16_t* gardees = nullptr;
             TypeNotesJour* n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
             bool pret = false;
-            for (uint32_t P = premiere; P < fin; ++P) {
-                const uint32_t debut = P - premiere;
-                const uint64_t possibles = e.Semaines & ~impossibles[debut];
+            // The score of start place ADebut before the clamp, kept or measured.
+            auto noter = [&](uint32_t ADebut) {
+                if (n && (n->Notees >> ADebut & 1)) return int32_t(gardees[ADebut]);
+                if (!pret) {
+                    PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
+                    pret = true;
+                }
+                const int32_t v = NoterSansBornes(prepare, ADebut, nullptr, e.Decalages, false);
+                if (n && v == int16_t(v)) {
+                    gardees[ADebut] = int16_t(v);
+                    n->Notees |= uint64_t(1) << ADebut;
+                }
+                return v;
+            };
+            if (!lignes) {
+                for (uint32_t d = 0; d < places; ++d)
+                    if (const uint64_t possibles = e.Semaines & ~impossibles[d])
+                        ecrire(possibles, premiere + d, std::clamp(noter(d), borneInf, borneSup));
+                continue;
+            }
+            // The kept scores written in one tight pass; the others, and values too large to
+            // add directly, after it.
+            const uint64_t notees = n && gardeesDirectes ? n->Notees : 0;
+            const uint64_t semaines = e.Semaines;
+            std::array<uint64_t, 4> autres{};
+            int32_t vMin = 0, vMax = 0;
+            for (uint32_t d = 0; d < places; ++d) {
+                const uint64_t possibles = semaines & ~impossibles[d];
                 if (!possibles) continue;
-                int32_t v;
-                if (n && (n->Notees >> debut & 1)) {
-                    v = gardees[debut];
-                } else {
-                    if (!pret) {
-                        PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
-                        pret = true;
-                    }
-                    v = NoterSansBornes(prepare, debut, nullptr, e.Decalages, false);
-                    if (n && v == int16_t(v)) {
-                        gardees[debut] = int16_t(v);
-                        n->Notees |= uint64_t(1) << debut;
+                if (d >= 64 || !(notees >> d & 1)) {
+                    autres[d >> 6] |= uint64_t(1) << (d & 63);
+                    continue;
+                }
+                const int32_t v = std::clamp(int32_t(gardees[d]), borneInf, borneSup);
+                if (v == 0) continue;
+                int32_t* const ligne = lignes[premiere + d].data();
+                for (uint64_t b = possibles; b; b &= b - 1) ligne[std::countr_zero(b) - 1] += v;
+                ecrites[d] |= possibles;
+                vMin = std::min(vMin, v);
+                vMax = std::max(vMax, v);
+            }
+            ampleurMax = std::max({ampleurMax, 0u - uint32_t(vMin), uint32_t(vMax)});
+            for (uint32_t i = 0; i < 4; ++i)
+                for (uint64_t b = autres[i]; b; b &= b - 1) {
+                    const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
+                    const uint64_t possibles = semaines & ~impossibles[d];
+                    const int32_t v = std::clamp(noter(d), borneInf, borneSup);
+                    const uint32_t ampleur = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
+                    if (ampleur >= TValeursPlaces::CAmpleurDirecte) {
+                        ecrire(possibles, premiere + d, v);
+                    } else if (v != 0) {
+                        int32_t* const ligne = lignes[premiere + d].data();
+                        for (uint64_t w = possibles; w; w &= w - 1) ligne[std::countr_zero(w) - 1] += v;
+                        ecrites[d] |= possibles;
+                        ampleurMax = std::max(ampleurMax, ampleur);
                     }
                 }
-                ecrire(possibles, P, std::clamp(v, borneInf, borneSup));
-            }
         }
+        if (lignes)
+            for (uint32_t d = 0; d < places; ++d)
+                if (ecrites[d]) AValeursPlaces.MarquerEcritureDirecte(premiere + d, ecrites[d]);
     }
+    if (lignes) AValeursPlaces.FinirEcritureDirecte(ampleurMax);
 
     // Places beyond the pictures' days: measured week by week.
     for (uint32_t P = jours * parJour; P < APlaces; ++P)
@@ -830,18 +946,31 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
                                                                         uint32_t ASemaine, uint32_t AJumelle,
                                                                         uint64_t ADecalages, int16_t*& AValeurs) {
     const TypeOccupationParJour& r = JourLu(ASemaine, AJour);
-    const TypeMotsJour o = TypeMotsJour::De(r.PlacesOccupees), d = TypeMotsJour::De(r.Indisponible),
-                       s = TypeMotsJour::De(r.IndispoSouple), v = TypeMotsJour::De(r.Voeu),
-                       q = AJumelle == ASemaine ? TypeMotsJour{} : TypeMotsJour::De(JourLu(AJumelle, AJour).PlacesOccupees);
+    const TypeEnsemblePlacesJour& q = JourLu(AJumelle == ASemaine ? 0 : AJumelle, AJour).PlacesOccupees;
+    // Word i of a set, read in place: only the first words are kept, the others tested for 0.
+    auto mot = [](const TypeEnsemblePlacesJour& A, size_t i) {
+        uint64_t m;
+        std::memcpy(&m, A.Data() + 8 * i, sizeof(m));
+        return m;
+    };
     // Records of a day of at most 64 places fill the first word only; any other is not kept.
-    const TypeMotsJour tout = o | d | s | v | q;
-    if (tout.M[1] | tout.M[2] | tout.M[3]) return nullptr;
-    const std::array<uint64_t, 5> contenu = {o.M[0], d.M[0], FAvecIndispoSouples ? d.M[0] | s.M[0] : d.M[0], q.M[0],
-                                             v.M[0]};
+    uint64_t hors = 0;
+    for (size_t i = 1; i < 4; ++i)
+        hors |= mot(r.PlacesOccupees, i) | mot(r.Indisponible, i) | mot(r.IndispoSouple, i) | mot(r.Voeu, i) | mot(q, i);
+    if (hors) return nullptr;
+    const uint64_t d = mot(r.Indisponible, 0);
+    const std::array<uint64_t, 5> contenu = {mot(r.PlacesOccupees, 0), d,
+                                             FAvecIndispoSouples ? d | mot(r.IndispoSouple, 0) : d, mot(q, 0),
+                                             mot(r.Voeu, 0)};
     std::vector<TypeNotesJour>& jour = ANotes.Jours[AJour];
     size_t k = 0;
-    while (k < jour.size() && !(jour[k].Contenu == contenu && jour[k].Decalages == ADecalages &&
-                                jour[k].Duree == FDureeCoursCourant))
+    auto memeContenu = [&](const TypeNotesJour& A) {
+        for (size_t i = 0; i < contenu.size(); ++i)
+            if (A.Contenu[i] != contenu[i]) return false;
+        return true;
+    };
+    while (k < jour.size() &&
+           !(memeContenu(jour[k]) && jour[k].Decalages == ADecalages && jour[k].Duree == FDureeCoursCourant))
         ++k;
     if (k == jour.size()) {
         const TypeNotesJour nouvelle{contenu, ADecalages, FDureeCoursCourant, 0};
@@ -860,5 +989,5 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
 
 const TypeOccupationParJour& TEvaluationRessource::JourLu(uint32_t ASemaine, uint32_t AJour) const {
     if (ASemaine < 1 || ASemaine > 52 || AJour > 6) return CJourVide;
-    return FTableOccupation[ASemaine - 1][AJour];
+    return Record(ASemaine, AJour);
 }

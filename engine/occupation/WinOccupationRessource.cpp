@@ -131,12 +131,14 @@ void TOccupationRessource::Recommencer(uint32_t ANombrePlaces, const TypeDomaine
 }
 
 void TOccupationRessource::ViderTable() {
-    // Only the weeks written hold anything.
-    for (uint64_t bits = FSemainesEcrites; bits; bits &= bits - 1)
-        FTableOccupation[size_t(std::countr_zero(bits)) - 1].fill(TypeOccupationParJour{});
-    if (FSemainesEcrites)
-        for (TypeGroupesSemainesJour& g : FGroupesJour) g.Vider();
-    FSemainesEcrites = 0;
+    // Only the days written hold anything. A day starts again as its one group with an empty
+    // record: the records of the other groups are read only once a split has copied them.
+    for (uint32_t bits = FJoursEcrits; bits; bits &= bits - 1) {
+        const uint32_t j = uint32_t(std::countr_zero(bits));
+        FRecordsGroupes[j][0] = TypeOccupationParJour{};
+        FGroupesJour[j].Vider();
+    }
+    FJoursEcrits = 0;
 }
 
 void TypeGroupesSemainesJour::Vider() {
@@ -145,17 +147,15 @@ void TypeGroupesSemainesJour::Vider() {
     Groupe.fill(0);
 }
 
-void TypeGroupesSemainesJour::Separer(uint64_t ASemaines) {
-    ASemaines &= ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
-    for (uint32_t g = 0, n = Nombre; g < n; ++g) {
-        const uint64_t dedans = Semaines[g] & ASemaines;
-        if (!dedans || dedans == Semaines[g]) continue;
-        // Groups are disjoint and never empty: there are never more than the 52 weeks.
-        Semaines[g] &= ~dedans;
-        Semaines[Nombre] = dedans;
-        for (uint64_t b = dedans; b; b &= b - 1) Groupe[size_t(std::countr_zero(b))] = uint8_t(Nombre);
-        ++Nombre;
-    }
+template <class F>
+void TOccupationRessource::PourChaqueGroupe(uint32_t AJour, uint64_t ASemaines, F AFaire) {
+    TypeGroupesSemainesJour& groupes = FGroupesJour[AJour];
+    std::array<TypeOccupationParJour, 52>& records = FRecordsGroupes[AJour];
+    // A new group starts with the record of the weeks it leaves.
+    groupes.Separer(ASemaines, [&](uint32_t AGroupe, uint32_t ANouveau) { records[ANouveau] = records[AGroupe]; });
+    FJoursEcrits |= uint32_t(1) << AJour;
+    for (uint32_t g = 0; g < groupes.Nombre; ++g)
+        if (groupes.Semaines[g] & ASemaines) AFaire(records[g]);
 }
 
 void TOccupationRessource::Construire(TBaseXiBrv& ABase) {
@@ -286,10 +286,7 @@ void TOccupationRessource::Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, ui
         const uint32_t fin = std::min(j == dernier ? APlaceFin % places : places - 1, CDernierePlaceJour);
         if (debut > fin) continue;
         const TypeEnsemblePlacesJour plage = PlagePlacesJour(debut, fin);
-        FGroupesJour[j].Separer(semaines.Semaines());
-        PourChaqueSemaine(semaines, [&](uint32_t w) {
-            TypeOccupationParJour& r = FTableOccupation[w - 1][j];
-            FSemainesEcrites |= uint64_t(1) << w;
+        PourChaqueGroupe(j, semaines.Semaines(), [&](TypeOccupationParJour& r) {
             switch (AGenre) {
             case TGenreMarque::Voeu: r.Voeu += plage; break;
             case TGenreMarque::Indisponible: r.Indisponible += plage; break;
@@ -325,10 +322,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
     const bool avecDemiPension = g.DemiPensionActive && g.JoursConcernesDemiPension[jour] && g.FinDemiPension > 0;
     const TypeEnsemblePlacesJour demiPension = PlagePlacesJourOuverte(g.DebutDemiPension, g.FinDemiPension);
 
-    FGroupesJour[jour].Separer(semaines.Semaines());
-    PourChaqueSemaine(semaines, [&](uint32_t w) {
-        TypeOccupationParJour& r = FTableOccupation[w - 1][jour];
-        FSemainesEcrites |= uint64_t(1) << w;
+    PourChaqueGroupe(jour, semaines.Semaines(), [&](TypeOccupationParJour& r) {
         if (matin) ++r.NBCours[ZMatin];
         if (midi) ++r.NBCours[ZDemiPension];
         if (soir) ++r.NBCours[ZApresMidi];
@@ -354,7 +348,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
 
 TypeOccupationParJour TOccupationRessource::GetOccupationJour(uint32_t ASemaine, uint32_t AJour) const {
     if (ASemaine < 1 || ASemaine > 52 || AJour > CDernierJour) return {};
-    return FTableOccupation[ASemaine - 1][AJour];
+    return Record(ASemaine, AJour);
 }
 
 TypeOccupationHebdomadaireParZone TOccupationRessource::OccupationHebdomadaireParZone(uint32_t ASemaine) const {
@@ -369,7 +363,7 @@ TOccupationRessource::OccupationHebdomadaireParZone(const TypeDomaine& ADomaine)
     PourChaqueSemaine(ADomaine, [&](uint32_t w) {
         for (uint8_t j = 0; j <= CDernierJour; ++j)
             for (TypeZoneJournee z : {ZMatin, ZDemiPension, ZApresMidi})
-                if (FTableOccupation[w - 1][j]._Occupe(z)) r[z].Include(j);
+                if (Record(w, j)._Occupe(z)) r[z].Include(j);
     });
     return r;
 }
@@ -379,7 +373,7 @@ TypeOccupationAnnuelleParZone TOccupationRessource::OccupationAnnuelleParZone(co
     PourChaqueSemaine(ADomaine, [&](uint32_t w) {
         for (uint8_t j = 0; j <= CDernierJour; ++j)
             for (TypeZoneJournee z : {ZMatin, ZDemiPension, ZApresMidi})
-                if (FTableOccupation[w - 1][j]._Occupe(z)) r[(w - 1) * 3 + z].Include(j);
+                if (Record(w, j)._Occupe(z)) r[(w - 1) * 3 + z].Include(j);
     });
     return r;
 }

@@ -6,9 +6,12 @@
 // the statistics read its day records and zone summaries. Nothing of it is stored or sent.
 //
 // A place of the week is day x PlacesParJour + place in the day; weeks are 1 to 52 and every
-// week set used here is first cut to them. The whole table (52 weeks x 7 days of records, each
-// four 256-bit sets of places of the day) lives inside the object: building a picture
-// allocates nothing beyond the object, and all per-place work is arithmetic on those sets.
+// week set used here is first cut to them. Each day's weeks fall into groups that received the
+// same writes (see TypeGroupesSemainesJour), so a day keeps one record per group, not per week:
+// a write touches the few groups of its weeks instead of each of its weeks. The whole table
+// (7 days of at most 52 records, each four 256-bit sets of places of the day) lives inside the
+// object: building a picture allocates nothing beyond the object, and all per-place work is
+// arithmetic on those sets.
 // Places of a day above 255 and days above 6 are outside the picture and never recorded.
 //
 // The grid it works on (places per day and per sequence, the lunch break and its days) is
@@ -22,6 +25,7 @@
 #include "foundation/calendar/Domaine.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -96,8 +100,25 @@ struct TypeGroupesSemainesJour {
     TypeGroupesSemainesJour() { Vider(); }
     // One group of every week.
     void Vider();
-    // The weeks of ASemaines (bits 1 to 52) apart from the others of their groups.
-    void Separer(uint64_t ASemaines);
+    // The weeks of ASemaines (bits 1 to 52) apart from the others of their groups; ASeparee(g, n)
+    // is called when group n is made of weeks taken from group g.
+    template <class F>
+    void Separer(uint64_t ASemaines, F ASeparee) {
+        ASemaines &= ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
+        for (uint32_t g = 0, n = Nombre; g < n; ++g) {
+            const uint64_t dedans = Semaines[g] & ASemaines;
+            if (!dedans || dedans == Semaines[g]) continue;
+            // Groups are disjoint and never empty: there are never more than the 52 weeks.
+            Semaines[g] &= ~dedans;
+            Semaines[Nombre] = dedans;
+            for (uint64_t b = dedans; b; b &= b - 1) Groupe[size_t(std::countr_zero(b))] = uint8_t(Nombre);
+            ASeparee(g, Nombre);
+            ++Nombre;
+        }
+    }
+    void Separer(uint64_t ASemaines) {
+        Separer(ASemaines, [](uint32_t, uint32_t) {});
+    }
 };
 
 class TOccupationRessource {
@@ -160,10 +181,16 @@ protected:
     TypeGenreRessource FGenreRessource = Professeur;
     TypeDomaine FDomaineEvaluation;
     uint32_t FNombrePlaces = 0;
-    TypeTableauOccupationParSemaine FTableOccupation{};
-    // Bit w for each week w whose records were written; the others are empty.
-    uint64_t FSemainesEcrites = 0;
+    // The record of each group of each day: element [j][g] for group g of day j.
+    std::array<std::array<TypeOccupationParJour, 52>, 7> FRecordsGroupes{};
+    // Bit j for each day j whose groups or records were written; the others are one empty group.
+    uint32_t FJoursEcrits = 0;
     std::array<TypeGroupesSemainesJour, 7> FGroupesJour;
+
+    // The record of week ASemaine (1 to 52) and day AJour (0 to 6) in place.
+    const TypeOccupationParJour& Record(uint32_t ASemaine, uint32_t AJour) const {
+        return FRecordsGroupes[AJour][FGroupesJour[AJour].Groupe[ASemaine]];
+    }
     TypePlacesZone FPlacesZones{};
     bool FAvecIndispoSouples = false;
 
@@ -176,6 +203,10 @@ private:
     void LireZones(TBaseXiBrv* ABase);
     void ViderTable();
     void Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
+    // Calls AFaire(record) for the record of each group of day AJour within ASemaines (bits 1 to
+    // 52, not empty), the groups split first so that they fall within it or outside it whole.
+    template <class F>
+    void PourChaqueGroupe(uint32_t AJour, uint64_t ASemaines, F AFaire);
     void Construire(TBaseXiBrv& ABase);
     void AjouterDisponibilites(TBaseXiBrv& ABase);
     void AjouterCours(TBaseXiBrv& ABase, const TypeCours& ACours, uint32_t ANumeroCours,

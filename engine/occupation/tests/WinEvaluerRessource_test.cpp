@@ -512,6 +512,51 @@ TEST_F(EvaluationRessource, AppliquerAddsEachPossiblePlaceOfEachWeek) {
     EXPECT_EQ(grille.GetValeur(1, 20), 0);
 }
 
+// The scores a whole-grid scoring adds keep the grid's saturating sums: scores of -9e8 added to
+// the rows (the adds that follow must still saturate), a score of -1.5e9 beside a value of -1e9,
+// and values already near the end before the scoring.
+TEST_F(EvaluationRessource, AppliquerKeepsTheSaturatingSumsOfTheGrid) {
+    CalculerParametresEvaluation();
+    const uint32_t cours = UnCours();
+    const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, 10);
+    TContexteContraintesCours contexte(B, info);
+    contexte.CoursAEvaluer.Numero = cours;
+    contexte.CoursAEvaluer.Duree = 1;
+    const TMasqueCours masque = Masque(1);
+    auto sature = [](int64_t x) {
+        return int32_t(std::clamp<int64_t>(x, TValeursPlaces::CValeurMin, TValeursPlaces::CValeurMax));
+    };
+    struct Cas {
+        int32_t Poids, Avant, Apres;
+    };
+    const Cas cas[] = {
+        {180000000, 0, -900000000},
+        {300000000, -1000000000, -1},
+        {180000000, -2000000000, -200000000},
+    };
+    constexpr uint64_t CSemaine1 = uint64_t(1) << 1;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Poids);
+        Poids({{JourneeLibre, c.Poids}});
+        TValeursPlaces grille(info);
+        grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+        grille.IncrementerPlaceSansTrace(CSemaine1, 3, c.Avant);
+        TEvaluationRessource e = Evaluation(Groupe, UnGroupe());
+        const uint32_t q = SemaineJumelle(1) == 2 ? 2 : 1;
+        const int32_t score = e.EvaluerPlace(cours, 1, &masque, 3, q);
+        ASSERT_EQ(score, -5 * c.Poids); // the free day ends
+        e.Appliquer(grille, contexte, &masque, nullptr, SemainesEssai({1, 2}), 1, false);
+        int32_t attendu = sature(int64_t(c.Avant) + score);
+        EXPECT_EQ(grille.GetValeur(1, 3), attendu);
+        EXPECT_EQ(grille.GetValeur(2, 3), score);
+        for (int i = 0; i < 2; ++i) {
+            grille.IncrementerPlaceSansTrace(CSemaine1, 3, c.Apres);
+            attendu = attendu == TValeursPlaces::CValeurAbsorbante ? attendu : sature(int64_t(attendu) + c.Apres);
+        }
+        EXPECT_EQ(grille.GetValeur(1, 3), attendu);
+    }
+}
+
 // Forty weeks with as many contents of the Monday, more than the scoring keeps per day: the
 // weeks beyond them are measured on their own, the Tuesday shared by all of them is measured
 // once, and every (week, place) still gets its own measure.

@@ -217,8 +217,12 @@ TEST_F(OccupationRessource, WeeksGroupedOnADayHoldEqualRecords) {
             }
             EXPECT_EQ(toutes, ((uint64_t(1) << 53) - 1) & ~uint64_t(1));
         }
+        // Started again, the picture holds nothing of what was written.
         o.Initialiser(Professeur, 0);
-        for (uint32_t j = 0; j < 7; ++j) EXPECT_EQ(o.GroupesSemaines(j).Nombre, 1u);
+        for (uint32_t j = 0; j < 7; ++j) {
+            EXPECT_EQ(o.GroupesSemaines(j).Nombre, 1u);
+            for (uint32_t w = 1; w <= 52; ++w) ASSERT_EQ(o.GetOccupationJour(w, j), TypeOccupationParJour{});
+        }
     }
 }
 

@@ -12,6 +12,11 @@
 #include <algorithm>
 
 bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+    // Most evaluations record none (no diagnostics): nothing to look for.
+    if (FCles.empty()) {
+        FCourant = 0;
+        return false;
+    }
     const TypeCle cle = Cle(ANumeroCousin, AGenre, ANumeroRessource);
     TypeEntreeRapide& rapide = FRapides[SlotRapide(cle)];
     if (rapide.Numero != 0 && rapide.Cle == cle) {

@@ -1,6 +1,7 @@
 #include "tables/common/ArrayOfTypeValeur.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -113,6 +114,14 @@ void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, uint32_t ASemaine) {
 }
 
 void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, const TypeDomaine& ADomaine) {
+    // Adding 0 leaves every value as it is, infinities included.
+    if (AValeur == 0) return;
+    // Weeks 1 to 52 only (the usual case): no bound to check per week.
+    if ((ADomaine.Semaines() & ~MasqueBitsDomaine) == 0) {
+        for (uint64_t bits = ADomaine.Semaines(); bits; bits &= bits - 1)
+            TMethodesMathematique::AjouterSansDebordement(FValeurs[size_t(std::countr_zero(bits)) - 1].Val, AValeur);
+        return;
+    }
     PourChaqueSemaineValeur(ADomaine,
                             [&](uint32_t s) { TMethodesMathematique::AjouterSansDebordement(FValeurs.at(s - 1).Val, AValeur); });
 }

@@ -780,6 +780,52 @@ TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
     }
 }
 
+TEST_F(JeuCours, TheGenantPlacesOfAFathersChildrenFollowTheChangesOfItsChildren) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Lien(e, Professeur, p);
+    // Placed fathers whose children meet p: a child is met through its father's record, which
+    // holds the overlaps of all the father's children with p.
+    const uint32_t pere = CoursPose(11, 6), autrePere = CoursPose(40, 2);
+    ModifierCours(pere, [](TypeCours& x) { x.Parente = CoursPere; });
+    ModifierCours(autrePere, [](TypeCours& x) { x.Parente = CoursPere; });
+    auto fils = [&](uint32_t APere, uint32_t APlace) {
+        const uint32_t f = UnCours(CoursFils, APere, APlace, 1);
+        ModifierCours(f, [](TypeCours& x) { x.Etat = Pose; });
+        Lien(f, Professeur, p);
+        return f;
+    };
+    const uint32_t fa = fils(pere, 0), fb = fils(pere, 5);
+    auto jours = [&](TJeuContraintesEssai& AJeu, TContrainteGenantsEssai& AGenants) {
+        AJeu->AppliquerContraintesCoursNumero(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true, {}, *Grille);
+        return AGenants.Jours;
+    };
+    auto* genants = new TContrainteGenantsEssai(true);
+    Creer({.NonSimultaneite = false, .Enregistreurs = false});
+    Jeu->AjouterContraintes(3, {genants});
+    auto aNeuf = [&] {
+        TJeuContraintesEssai neuf = CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = false, .Enregistreurs = false});
+        auto* g = new TContrainteGenantsEssai(true);
+        neuf->AjouterContraintes(3, {g});
+        return jours(neuf, *g);
+    };
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"a child added", [&] { fils(pere, 2); }},
+        {"a child given to another father",
+         [&] { ModifierCours(fa, [&](TypeCours& x) { x.NumeroCoursPere = autrePere; }); }},
+        {"a child no longer normal teaching",
+         [&] { ModifierCours(fb, [](TypeCours& x) { x.StatutCours = EnseignementRemplacement; }); }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const auto avant = jours(Jeu, *genants);
+        changer();
+        const auto attendu = aNeuf();
+        EXPECT_NE(attendu, avant);
+        EXPECT_EQ(jours(Jeu, *genants), attendu);
+    }
+}
+
 TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible) {
     const uint32_t p = Prof();
     const uint32_t e = UnCours();

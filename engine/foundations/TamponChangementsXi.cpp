@@ -3,17 +3,22 @@
 #include "data/xi/Xi.h"
 
 #include <algorithm>
+#include <atomic>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
-uint64_t G_HorlogeChangementsXi = 0;
+// Atomic so that tables changed on different threads never take the same stamp.
+std::atomic<uint64_t> G_HorlogeChangementsXi{0};
+
+uint64_t NouveauTampon() { return G_HorlogeChangementsXi.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 // Every change and every rolled-back level takes a new stamp; a committed level changes
 // nothing the changes did not already stamp.
 class THookTamponChangements final : public THookXi {
 public:
-    explicit THookTamponChangements(TXi* ATable) : THookXi(ATable), Tampon(++G_HorlogeChangementsXi) {}
+    explicit THookTamponChangements(TXi* ATable) : THookXi(ATable), Tampon(NouveauTampon()) {}
 
     void ApresInsertion(uint32_t) override { Marquer(); }
     void ApresRemplacement(uint32_t) override { Marquer(); }
@@ -26,7 +31,7 @@ public:
     uint64_t Tampon;
 
 private:
-    void Marquer() { Tampon = ++G_HorlogeChangementsXi; }
+    void Marquer() { Tampon = NouveauTampon(); }
 };
 
 } // namespace

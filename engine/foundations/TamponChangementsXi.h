@@ -14,7 +14,7 @@
 // The hook is added at the first request, and only while the table has no open transaction
 // level (a level records the hooks present when it opens and tells only those of its end):
 // until then the answer is 0, "not followed", and the caller reads the tables. The table owns
-// the hook. Main thread only.
+// the hook. Stamps are taken atomically; a table is followed and read on the main thread.
 
 #include <cstdint>
 #include <initializer_list>

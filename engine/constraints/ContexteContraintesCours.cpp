@@ -193,9 +193,12 @@ void TContexteContraintesCours::RechercherPlacesGenantes(uint32_t ANumeroCours, 
         // moves.
         TXiRelationCoursRessource* liens = FBase->XiRelationCoursRessource();
         for (uint32_t f : *fils) {
-            const std::span<const TypeCoursEtSemainesRelation> l = liens->CoursEtSemainesDeLaRessource(AGenre, ARessource);
-            auto e = std::lower_bound(l.begin(), l.end(), f,
-                                      [](const TypeCoursEtSemainesRelation& A, uint32_t B) { return A.Cours < B; });
+            const std::span<const TypeCoursEtSemainesRelation> l =
+                liens->CoursEtSemainesDeLaRessource(AGenre, ARessource);
+            auto e =
+                std::lower_bound(l.begin(), l.end(), f, [](const TypeCoursEtSemainesRelation& A, uint32_t B) {
+                    return A.Cours < B;
+                });
             bool avecSemaine = false;
             for (; e != l.end() && e->Cours == f && !avecSemaine; ++e)
                 avecSemaine = !TypeDomaine::DepuisBits(e->Semaines).EstDisjoint(CDomainePlein);

@@ -29,8 +29,8 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
-#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -673,7 +673,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
     if (!FPourSubstitut) {
         if (const TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
-            if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace)) FNumeroClassePourParcours = gardes->Classe;
+            if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace))
+                FNumeroClassePourParcours = gardes->Classe;
             // The tests of the walk of each cousin's links, on links kept in ascending order.
             if (ADomaine.Semaines() != 0) {
                 TXiCours* cours = FBaseXiBrv->XiCours();
@@ -683,7 +684,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(e.Cours));
                     if (c.StatutCours != EnseignementNormal) continue;
                     NombreRelationsFusionnees = 1;
-                    if ((TypeDomaine::DepuisBits(e.Semaines) * CMasqueDomaine).EstDisjoint(ADomaine)) continue;
+                    if ((TypeDomaine::DepuisBits(e.Semaines) * CMasqueDomaine).EstDisjoint(ADomaine))
+                        continue;
                     if (profiler) FProfilRechercheCousinsCours->Lancer();
                     if (RetenirCandidat(e.Cours, c)) FCousins.push_back(e.Lien);
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
@@ -729,8 +731,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     return FCousins;
 }
 
-const TJeuDeContraintesCours::TypeCousinsGardes* TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre,
-                                                                                       uint32_t ANumero) {
+const TJeuDeContraintesCours::TypeCousinsGardes*
+TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero) {
     if (size_t(AGenre) >= FCousinsGardes.size() || AGenre == Groupe) return nullptr;
     TBaseXiBrv* b = FBaseXiBrv;
     // What the cousins of a resource are read from: the links, the resources, the parts of

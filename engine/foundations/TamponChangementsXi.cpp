@@ -12,7 +12,9 @@ namespace {
 // Atomic so that tables changed on different threads never take the same stamp.
 std::atomic<uint64_t> G_HorlogeChangementsXi{0};
 
-uint64_t NouveauTampon() { return G_HorlogeChangementsXi.fetch_add(1, std::memory_order_relaxed) + 1; }
+uint64_t NouveauTampon() {
+    return G_HorlogeChangementsXi.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // Every change and every rolled-back level takes a new stamp; a committed level changes
 // nothing the changes did not already stamp.
@@ -41,7 +43,8 @@ uint64_t TamponChangementsTable(TXi* ATable) {
     const std::vector<THookXi*>& hooks = ATable->Hooks();
     // Added last, the hook is usually found first from the end.
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
-        if (typeid(**it) == typeid(THookTamponChangements)) return static_cast<THookTamponChangements*>(*it)->Tampon;
+        if (typeid(**it) == typeid(THookTamponChangements))
+            return static_cast<THookTamponChangements*>(*it)->Tampon;
     if (ATable->TransactionCourante()) return 0;
     auto* hook = new THookTamponChangements(ATable);
     ATable->AjouterHook(hook);

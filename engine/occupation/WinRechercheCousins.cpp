@@ -3,7 +3,6 @@
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/occupation/WinRelationCoursRessource.h"
-
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -143,11 +142,14 @@ bool TRechercheCousins::LiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenr
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     for (TypeGenreRessource genre : CGenresCousins)
         for (uint32_t cousin : cousins[genre]) {
-            const std::span<const TypeCoursEtSemainesRelation> l = liens->CoursEtSemainesDeLaRessource(genre, cousin);
+            const std::span<const TypeCoursEtSemainesRelation> l =
+                liens->CoursEtSemainesDeLaRessource(genre, cousin);
             ALiens.insert(ALiens.end(), l.begin(), l.end());
         }
     std::sort(ALiens.begin(), ALiens.end(),
-              [](const TypeCoursEtSemainesRelation& A, const TypeCoursEtSemainesRelation& B) { return A.Lien < B.Lien; });
+              [](const TypeCoursEtSemainesRelation& A, const TypeCoursEtSemainesRelation& B) {
+                  return A.Lien < B.Lien;
+              });
     ALiens.erase(std::unique(ALiens.begin(), ALiens.end(),
                              [](const TypeCoursEtSemainesRelation& A, const TypeCoursEtSemainesRelation& B) {
                                  return A.Lien == B.Lien;

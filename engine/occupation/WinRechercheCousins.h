@@ -69,7 +69,8 @@ public:
     // they are. False (the list empty) when the resource does not exist; the resource's current
     // article is put back.
     static bool LiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
-                             bool AAvecCousinsParGroupeSalles, std::vector<TypeCoursEtSemainesRelation>& ALiens);
+                             bool AAvecCousinsParGroupeSalles,
+                             std::vector<TypeCoursEtSemainesRelation>& ALiens);
 
 private:
     TRechercheCousins(bool AAvecCousinsParGroupeSalles, const TypeDomaine& ADomaine,

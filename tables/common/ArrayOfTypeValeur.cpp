@@ -119,7 +119,8 @@ void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, const TypeDomaine& ADomai
     // Weeks 1 to 52 only (the usual case): no bound to check per week.
     if ((ADomaine.Semaines() & ~MasqueBitsDomaine) == 0) {
         for (uint64_t bits = ADomaine.Semaines(); bits; bits &= bits - 1)
-            TMethodesMathematique::AjouterSansDebordement(FValeurs[size_t(std::countr_zero(bits)) - 1].Val, AValeur);
+            TMethodesMathematique::AjouterSansDebordement(FValeurs[size_t(std::countr_zero(bits)) - 1].Val,
+                                                          AValeur);
         return;
     }
     PourChaqueSemaineValeur(ADomaine,

@@ -327,7 +327,8 @@ protected:
                                               *Grille);
         TypeVu v{AJeu.Cousins->Notes, {}};
         std::sort(v.Notes.begin(), v.Notes.end());
-        for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) v.Impossibles.push_back(Grille->DomaineImpossible(s).Semaines());
+        for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s)
+            v.Impossibles.push_back(Grille->DomaineImpossible(s).Semaines());
         return v;
     }
     TypeVu VuAfresh(uint32_t ACours) {
@@ -350,7 +351,8 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
     Lien(c, Professeur, p);
     Lien(c, PartieDivision, q1);
     Lien(c, Salle, s1);
-    const uint32_t a = CoursPose(3, 1), b = CoursPose(10, 1), enAttente = CoursPose(20, 1, CDomainePlein, APoser);
+    const uint32_t a = CoursPose(3, 1), b = CoursPose(10, 1),
+                   enAttente = CoursPose(20, 1, CDomainePlein, APoser);
     const uint32_t lienA = Lien(a, Professeur, p);
     Lien(enAttente, Professeur, p);
     Lien(b, Salle, s2);
@@ -797,14 +799,16 @@ TEST_F(JeuCours, TheGenantPlacesOfAFathersChildrenFollowTheChangesOfItsChildren)
     };
     const uint32_t fa = fils(pere, 0), fb = fils(pere, 5);
     auto jours = [&](TJeuContraintesEssai& AJeu, TContrainteGenantsEssai& AGenants) {
-        AJeu->AppliquerContraintesCoursNumero(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true, {}, *Grille);
+        AJeu->AppliquerContraintesCoursNumero(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true, {},
+                                              *Grille);
         return AGenants.Jours;
     };
     auto* genants = new TContrainteGenantsEssai(true);
     Creer({.NonSimultaneite = false, .Enregistreurs = false});
     Jeu->AjouterContraintes(3, {genants});
     auto aNeuf = [&] {
-        TJeuContraintesEssai neuf = CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = false, .Enregistreurs = false});
+        TJeuContraintesEssai neuf =
+            CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = false, .Enregistreurs = false});
         auto* g = new TContrainteGenantsEssai(true);
         neuf->AjouterContraintes(3, {g});
         return jours(neuf, *g);

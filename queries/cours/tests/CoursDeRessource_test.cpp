@@ -215,7 +215,8 @@ TEST_F(CoursDeRessource, BusiestWeekAndGroups) {
     EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, groupe, c, Semaines({6, 7}), true), 1);
     EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, s1, c, CDomainePlein, false), 1);
     const uint32_t trois = UnCours();
-    for (const TypeDomaine& w : {Semaines({1, 2}), Semaines({4}), Semaines({2, 3})}) LienRessource(trois, Salle, s1, w);
+    for (const TypeDomaine& w : {Semaines({1, 2}), Semaines({4}), Semaines({2, 3})})
+        LienRessource(trois, Salle, s1, w);
     EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, s1, trois, CDomainePlein, false), 2);
     EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, s1, trois, Semaines({1, 3, 4}), false), 1);
 

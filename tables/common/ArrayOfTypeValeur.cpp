@@ -118,9 +118,17 @@ void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, const TypeDomaine& ADomai
     if (AValeur == 0) return;
     // Weeks 1 to 52 only (the usual case): no bound to check per week.
     if ((ADomaine.Semaines() & ~MasqueBitsDomaine) == 0) {
-        for (uint64_t bits = ADomaine.Semaines(); bits; bits &= bits - 1)
-            TMethodesMathematique::AjouterSansDebordement(FValeurs[size_t(std::countr_zero(bits)) - 1].Val,
-                                                          AValeur);
+        // Two values below 2^29 in magnitude add up far from the bounds and the infinities:
+        // a plain sum, the saturating one otherwise.
+        constexpr int32_t petit = int32_t(1) << 29;
+        const bool petitAjout = AValeur > -petit && AValeur < petit;
+        for (uint64_t bits = ADomaine.Semaines(); bits; bits &= bits - 1) {
+            int32_t& v = FValeurs[size_t(std::countr_zero(bits)) - 1].Val;
+            if (petitAjout && v > -petit && v < petit)
+                v += AValeur;
+            else
+                TMethodesMathematique::AjouterSansDebordement(v, AValeur);
+        }
         return;
     }
     PourChaqueSemaineValeur(ADomaine,

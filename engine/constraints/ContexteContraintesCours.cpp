@@ -1,6 +1,7 @@
 #include "engine/constraints/ContexteContraintesCours.h"
 
 #include "engine/complexcourses/WinRepartitionCoursComplexe.h"
+#include "engine/foundations/TamponChangementsXi.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 
@@ -12,6 +13,11 @@
 #include <algorithm>
 
 bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+    // Most evaluations record none (no diagnostics): nothing to look for.
+    if (FCles.empty()) {
+        FCourant = 0;
+        return false;
+    }
     const TypeCle cle = Cle(ANumeroCousin, AGenre, ANumeroRessource);
     TypeEntreeRapide& rapide = FRapides[SlotRapide(cle)];
     if (rapide.Numero != 0 && rapide.Cle == cle) {
@@ -182,6 +188,22 @@ void TContexteContraintesCours::RechercherPlacesGenantes(uint32_t ANumeroCours, 
     const TArticle<TypeCours>* a = ANumeroCours != 0 ? cours->GetArticle(ANumeroCours, 0) : nullptr;
     if (a && (a->Contenu().Parente != CoursPere || a->Contenu().Homogeneite.Contains(hHomogeneOccupation))) {
         AjouterPlacesCousin(ANumeroCours, AGenre, ARessource, r);
+    } else if (const std::vector<uint32_t>* fils = a ? FilsGardes(ANumeroCours) : nullptr) {
+        // The children with a link to the resource in some week, read by numbers: no cursor
+        // moves.
+        TXiRelationCoursRessource* liens = FBase->XiRelationCoursRessource();
+        for (uint32_t f : *fils) {
+            const std::span<const TypeCoursEtSemainesRelation> l =
+                liens->CoursEtSemainesDeLaRessource(AGenre, ARessource);
+            auto e =
+                std::lower_bound(l.begin(), l.end(), f, [](const TypeCoursEtSemainesRelation& A, uint32_t B) {
+                    return A.Cours < B;
+                });
+            bool avecSemaine = false;
+            for (; e != l.end() && e->Cours == f && !avecSemaine; ++e)
+                avecSemaine = !TypeDomaine::DepuisBits(e->Semaines).EstDisjoint(CDomainePlein);
+            if (avecSemaine && cours->Existe(f)) AjouterPlacesCousin(f, AGenre, ARessource, r);
+        }
     } else if (a) {
         // The walk of the father's children starts from the father made current.
         TSauvegardeCourant sc(cours);
@@ -196,6 +218,27 @@ void TContexteContraintesCours::RechercherPlacesGenantes(uint32_t ANumeroCours, 
     r.GenreRessource = AGenre;
     r.NumeroRessource = ARessource;
     FTablePlacesOuCousinGenant->Ajouter(std::move(r));
+}
+
+const std::vector<uint32_t>* TContexteContraintesCours::FilsGardes(uint32_t APere) {
+    TXiCours* cours = FBase->XiCours();
+    const uint64_t tampon = TamponChangementsTable(cours);
+    if (tampon == 0) return nullptr;
+    if (tampon != FTamponFilsGardes) {
+        FTamponFilsGardes = tampon;
+        ++FEpoqueFilsGardes;
+    }
+    TypeFilsGardes& gardes = FFilsGardes[APere];
+    if (gardes.Epoque != FEpoqueFilsGardes) {
+        // Read into the kept list: its storage stays.
+        TypeCours cle{};
+        cle.StatutCours = EnseignementNormal;
+        cle.Parente = CoursFils;
+        cle.NumeroCoursPere = APere;
+        cours->IndexStatutParente->NumerosCorrespondants(cle, 3, gardes.Fils);
+        gardes.Epoque = FEpoqueFilsGardes;
+    }
+    return &gardes.Fils;
 }
 
 void TContexteContraintesCours::AjouterPlacesCousin(uint32_t ACousin, TypeGenreRessource AGenre,

@@ -20,6 +20,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TBaseXiBrv;
@@ -175,6 +176,18 @@ private:
     void AjouterPlacesCousin(uint32_t ACousin, TypeGenreRessource AGenre, uint32_t ARessource,
                              TypePlacesOuCousinGenant& ARecord);
     void AjouterRecouvrement(uint32_t AEvalue, uint32_t ACousin, TypePlacesOuCousinGenant& ARecord);
+
+    // The normal children of a father in the order of the course table's status-parent index,
+    // kept while the course table has not changed (see TamponChangementsXi.h); null when the
+    // table cannot be followed. An entry is current when its epoch is the context's.
+    const std::vector<uint32_t>* FilsGardes(uint32_t APere);
+    struct TypeFilsGardes {
+        uint64_t Epoque = 0;
+        std::vector<uint32_t> Fils;
+    };
+    std::unordered_map<uint32_t, TypeFilsGardes> FFilsGardes;
+    uint64_t FTamponFilsGardes = 0;
+    uint64_t FEpoqueFilsGardes = 1;
 
     TBaseXiBrv* FBase;
     std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
+#include "engine/foundations/TamponChangementsXi.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/foundations/WinProfilCalcul.h"
 #include "engine/grid/Diagnostics.h"
@@ -29,6 +30,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -136,6 +138,14 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContrain
     FProfilRechercheCousinsRessource =
         std::make_unique<TProfilCalcul>(false, u"recherche cousins de ressource");
     FProfilMasqueCours = std::make_unique<TProfilCalcul>(false, u"création masque cours");
+    // The cousin lists can be kept only on tables followed from outside their transactions:
+    // the set is usually made outside any.
+    if (FBaseXiBrv) {
+        TBaseXiBrv* b = FBaseXiBrv;
+        TamponChangementsTables({b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiClasse(),
+                                 b->XiPartieDeClasse(), b->XiRelationPartiesDeClasse(), b->XiSalle(),
+                                 b->XiRelationSalles()});
+    }
 }
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() {
@@ -661,6 +671,30 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
 
     const bool profiler = Profiler();
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
+    if (!FPourSubstitut) {
+        if (const TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
+            if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace))
+                FNumeroClassePourParcours = gardes->Classe;
+            // The tests of the walk of each cousin's links, on links kept in ascending order.
+            if (ADomaine.Semaines() != 0) {
+                TXiCours* cours = FBaseXiBrv->XiCours();
+                TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
+                for (const TypeLienCousinGarde& e : gardes->Liens) {
+                    if (!cours->Existe(e.Cours) || !liens->Existe(e.Lien)) continue;
+                    const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(e.Cours));
+                    if (c.StatutCours != EnseignementNormal) continue;
+                    NombreRelationsFusionnees = 1;
+                    if ((TypeDomaine::DepuisBits(e.Semaines) * CMasqueDomaine).EstDisjoint(ADomaine))
+                        continue;
+                    if (profiler) FProfilRechercheCousinsCours->Lancer();
+                    if (RetenirCandidat(e.Cours, c)) FCousins.push_back(e.Lien);
+                    if (profiler) FProfilRechercheCousinsCours->Stopper();
+                }
+            }
+            if (profiler) FProfilRechercheCousinsRessource->Stopper();
+            return FCousins;
+        }
+    }
     TXiClientServeur_* table = FBaseXiBrv->GetTableRessource(AGenre);
     TSauvegardeCourant st(table);
     if (table->GestionCourant()->Acceder(ANumero)) {
@@ -695,6 +729,43 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     std::sort(FCousins.begin(), FCousins.end());
     FCousins.erase(std::unique(FCousins.begin(), FCousins.end()), FCousins.end());
     return FCousins;
+}
+
+const TJeuDeContraintesCours::TypeCousinsGardes*
+TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (size_t(AGenre) >= FCousinsGardes.size() || AGenre == Groupe) return nullptr;
+    TBaseXiBrv* b = FBaseXiBrv;
+    // What the cousins of a resource are read from: the links, the resources, the parts of
+    // classes and their relations, the room groups.
+    const uint64_t tampon = TamponChangementsTables(
+        {b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiClasse(), b->XiPartieDeClasse(),
+         b->XiRelationPartiesDeClasse(), b->XiSalle(), b->XiRelationSalles()});
+    if (tampon == 0) return nullptr;
+    if (tampon != FTamponCousinsGardes || b != FBaseCousinsGardes) {
+        FTamponCousinsGardes = tampon;
+        FBaseCousinsGardes = b;
+        ++FEpoqueCousinsGardes;
+    }
+    // A number beyond the table's is no resource: the walk answers for it.
+    TXiClientServeur_* table = b->GetTableRessource(AGenre);
+    if (!table || ANumero == 0 || ANumero > table->NombreLogique()) return nullptr;
+    std::vector<TypeCousinsGardes>& genre = FCousinsGardes[size_t(AGenre)];
+    if (genre.size() <= ANumero) genre.resize(size_t(ANumero) + 1);
+    TypeCousinsGardes& gardes = genre[ANumero];
+    if (gardes.Epoque == FEpoqueCousinsGardes) return &gardes;
+    // Made again in place: the lists keep their storage.
+    static std::vector<TypeCoursEtSemainesRelation> lus;
+    gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
+    gardes.Liens.clear();
+    for (const TypeCoursEtSemainesRelation& e : lus) gardes.Liens.push_back({e.Cours, e.Lien, e.Semaines});
+    gardes.Classe = 0;
+    TypePartieDeClasse partie;
+    if (AGenre == Classe)
+        gardes.Classe = ANumero;
+    else if (AGenre == PartieDivision && b->XiPartieDeClasse()->TryLireArticle(ANumero, partie))
+        gardes.Classe = partie.NumeroClasse;
+    gardes.Epoque = FEpoqueCousinsGardes;
+    return &gardes;
 }
 
 TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {

@@ -224,6 +224,29 @@ private:
     std::unique_ptr<TEvaluationRessource> FScoreur;
     TypeEnsembleCardinal FCoursIncompatiblesDejaTraites;
 
+    // The cousin links of each resource searched (any status, any weeks, ascending), with the
+    // class a class or part stands for, kept while the tables they are read from (links, parts,
+    // their relations, room groups, the resources) have not changed: a search then only tests
+    // each link's course. Indexed by genre, then resource number; an entry is current when its
+    // epoch is the set's.
+    struct TypeLienCousinGarde {
+        uint32_t Cours;
+        uint32_t Lien;
+        uint64_t Semaines;
+    };
+    struct TypeCousinsGardes {
+        uint64_t Epoque = 0;
+        bool Existe = false;
+        uint32_t Classe = 0;
+        std::vector<TypeLienCousinGarde> Liens;
+    };
+    // The entry of the resource, brought up to date; null when the tables cannot be followed.
+    const TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);
+    std::array<std::vector<TypeCousinsGardes>, 5> FCousinsGardes;
+    TBaseXiBrv* FBaseCousinsGardes = nullptr;
+    uint64_t FTamponCousinsGardes = 0;
+    uint64_t FEpoqueCousinsGardes = 1;
+
     // Reused from one evaluation to the next.
     TTableauIndices FCousinsAIgnorer;
     std::vector<uint32_t> FCousins;

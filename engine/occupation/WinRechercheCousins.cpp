@@ -3,12 +3,12 @@
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/occupation/WinRelationCoursRessource.h"
-
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -126,6 +126,36 @@ bool TRechercheCousins::ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessou
         for (uint32_t cousin : cousins[genre])
             if (ParcourirLiensDuCousin(ABase, genre, cousin, AStatuts, ADomaine, AVisite)) return true;
     return false;
+}
+
+bool TRechercheCousins::LiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+                                     bool AAvecCousinsParGroupeSalles,
+                                     std::vector<TypeCoursEtSemainesRelation>& ALiens) {
+    ALiens.clear();
+    TXiClientServeur_* table = AGenre <= Salle ? ABase->GetTableRessource(AGenre) : nullptr;
+    if (!table) return false;
+    const TSauvegardeCourant st(table);
+    if (!table->GestionCourant()->Acceder(ARessource)) return false;
+    const TRessourcesDeRecherche ressources;
+    TypeEnsemblesParGenre& cousins = ressources.Ensembles;
+    if (!RessourcesCousines(ABase, AGenre, AAvecCousinsParGroupeSalles, cousins)) return false;
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    for (TypeGenreRessource genre : CGenresCousins)
+        for (uint32_t cousin : cousins[genre]) {
+            const std::span<const TypeCoursEtSemainesRelation> l =
+                liens->CoursEtSemainesDeLaRessource(genre, cousin);
+            ALiens.insert(ALiens.end(), l.begin(), l.end());
+        }
+    std::sort(ALiens.begin(), ALiens.end(),
+              [](const TypeCoursEtSemainesRelation& A, const TypeCoursEtSemainesRelation& B) {
+                  return A.Lien < B.Lien;
+              });
+    ALiens.erase(std::unique(ALiens.begin(), ALiens.end(),
+                             [](const TypeCoursEtSemainesRelation& A, const TypeCoursEtSemainesRelation& B) {
+                                 return A.Lien == B.Lien;
+                             }),
+                 ALiens.end());
+    return true;
 }
 
 bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,

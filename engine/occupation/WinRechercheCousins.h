@@ -15,9 +15,12 @@
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/calendar/Domaine.h"
 
+#include <cstdint>
 #include <type_traits>
+#include <vector>
 
 class TBaseXiBrv;
+struct TypeCoursEtSemainesRelation;
 
 // A method of an object: (link genre, weeks, parameter) answering whether to stop.
 struct TypeMethodeParcoursGenreDomaine {
@@ -58,6 +61,16 @@ public:
     static bool ParcourirLiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
                                       const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles,
                                       TypeVisiteLienEnPlace AVisite);
+
+    // Every link of the cousins of the resource, whatever its course's status and weeks, in
+    // ascending link number, each once (course, link and the link's weeks as the link table's
+    // array of each cousin holds them): what ParcourirLiensCousins walks before its status and
+    // weeks tests, for a caller that keeps the list while the tables it is read from stay as
+    // they are. False (the list empty) when the resource does not exist; the resource's current
+    // article is put back.
+    static bool LiensCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+                             bool AAvecCousinsParGroupeSalles,
+                             std::vector<TypeCoursEtSemainesRelation>& ALiens);
 
 private:
     TRechercheCousins(bool AAvecCousinsParGroupeSalles, const TypeDomaine& ADomaine,

@@ -12,6 +12,7 @@
 #include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"

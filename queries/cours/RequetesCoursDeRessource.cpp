@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 TLX_CLASS_IMPL(TRequetesCoursDeRessource)
@@ -231,8 +232,7 @@ uint32_t TRequetesCoursDeRessource::ValeurDeLaRelation(TValeur AValeur, const TR
 }
 
 uint32_t TRequetesCoursDeRessource::ValeurDuCours(TValeur AValeur, uint32_t ACours) const {
-    TypeCours c;
-    FCours->LireArticle(ACours, c);
+    const TypeCours& c = FCours->GetArticleExistant(ACours)->Contenu();
     switch (AValeur) {
     case TValeur::Matiere:
         return c.NumeroMatiere;
@@ -257,8 +257,9 @@ bool TRequetesCoursDeRessource::ValeurCompte(TValeur AValeur, uint32_t AValeurLu
 void TRequetesCoursDeRessource::ValeursDuCours(TValeur AValeur, uint32_t ACours, TypeGenreRessource AGenre,
                                                uint32_t ARessource, bool AAvecPropre,
                                                const TypeDomaine& ADomaine, std::vector<uint32_t>& AListe) {
-    TypeCours c;
-    FCours->LireArticle(ACours, c);
+    // Read where it is stored (raises for a missing course, as reading a copy did): nothing
+    // below writes the course table.
+    const TypeCours& c = FCours->GetArticleExistant(ACours)->Contenu();
     if (c.Parente == CoursPere) {
         for (uint32_t fils : FCours->NumerosCoursFils(ACours))
             ValeursDuCours(AValeur, fils, AGenre, ARessource, false, ADomaine, AListe);
@@ -625,6 +626,12 @@ int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TypeGenreRessource A
                                                             bool AAvecLiees) {
     if (ADomaine.EstVide()) return 0;
     std::array<int32_t, 53> compteurs{};
+    // One link with weeks (the usual case) makes 1 without counting per week.
+    int32_t liens = 0;
+    uint64_t premier = 0;
+    auto compter = [&](uint64_t ASemaines) {
+        for (uint64_t b = ASemaines; b; b &= b - 1) ++compteurs[size_t(std::countr_zero(b))];
+    };
     // The course's links of the genre, read in the index: the evaluation of a course asks this
     // for each of its resources and makes no list for it.
     TRelation cle{};
@@ -633,14 +640,20 @@ int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TypeGenreRessource A
     TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 2);
     while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre) {
         const TRelation& l = p.Article();
-        const TypeDomaine w = l.DomaineRelation * ADomaine;
-        if (w.EstVide()) continue;
+        // Weeks 1 to 52 are counted.
+        const uint64_t w = (l.DomaineRelation * ADomaine).Semaines() & MasqueBitsDomaine;
+        if (w == 0) continue;
         if (l.NumeroRessource != ARessource &&
             !(AAvecLiees && FRessources->RessourcesSontLiees(AGenre, ARessource, l.NumeroRessource)))
             continue;
-        for (uint32_t s = 1; s <= 52; ++s)
-            if (w.Contient(s)) ++compteurs[s];
+        if (++liens == 1) {
+            premier = w;
+            continue;
+        }
+        if (liens == 2) compter(premier);
+        compter(w);
     }
+    if (liens <= 1) return liens;
     return *std::max_element(compteurs.begin() + 1, compteurs.end());
 }
 

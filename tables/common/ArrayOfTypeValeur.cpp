@@ -1,6 +1,7 @@
 #include "tables/common/ArrayOfTypeValeur.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -113,6 +114,23 @@ void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, uint32_t ASemaine) {
 }
 
 void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, const TypeDomaine& ADomaine) {
+    // Adding 0 leaves every value as it is, infinities included.
+    if (AValeur == 0) return;
+    // Weeks 1 to 52 only (the usual case): no bound to check per week.
+    if ((ADomaine.Semaines() & ~MasqueBitsDomaine) == 0) {
+        // Two values below 2^29 in magnitude add up far from the bounds and the infinities:
+        // a plain sum, the saturating one otherwise.
+        constexpr int32_t petit = int32_t(1) << 29;
+        const bool petitAjout = AValeur > -petit && AValeur < petit;
+        for (uint64_t bits = ADomaine.Semaines(); bits; bits &= bits - 1) {
+            int32_t& v = FValeurs[size_t(std::countr_zero(bits)) - 1].Val;
+            if (petitAjout && v > -petit && v < petit)
+                v += AValeur;
+            else
+                TMethodesMathematique::AjouterSansDebordement(v, AValeur);
+        }
+        return;
+    }
     PourChaqueSemaineValeur(ADomaine,
                             [&](uint32_t s) { TMethodesMathematique::AjouterSansDebordement(FValeurs.at(s - 1).Val, AValeur); });
 }

@@ -20,9 +20,11 @@
 #include "foundation/options/WinOptions.h"
 #include "tables/common/TableauDomaine.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -307,6 +309,112 @@ TEST_F(JeuCours, ARoomInANestedGroupRunsLevelFourOncePerGroupAbove) {
     // The room stays the resource under evaluation; the cousins are the room group's.
     EXPECT_EQ(Jeu.GroupeSalles->Passages[0].Numero, s);
     EXPECT_EQ(Jeu.GroupeSalles->Notes.size(), 2u);
+}
+
+// The cousins a set meets, kept from one evaluation to the next, against those of a set made
+// afresh, after each change of what the cousins are read from.
+class JeuCoursCousinsGardes : public JeuCours {
+protected:
+    // The cousins noted and the weeks each start place is impossible in.
+    struct TypeVu {
+        std::vector<TypeNoteCousinEssai> Notes;
+        std::vector<uint64_t> Impossibles;
+        friend bool operator==(const TypeVu&, const TypeVu&) = default;
+    };
+    TypeVu Vu(TJeuContraintesEssai& AJeu, uint32_t ACours) {
+        AJeu.Cousins->Notes.clear();
+        AJeu->AppliquerContraintesCoursNumero(ACours, CDomainePlein, meEvaluerCoursMeilleurePlace, false, {},
+                                              *Grille);
+        TypeVu v{AJeu.Cousins->Notes, {}};
+        std::sort(v.Notes.begin(), v.Notes.end());
+        for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s)
+            v.Impossibles.push_back(Grille->DomaineImpossible(s).Semaines());
+        return v;
+    }
+    TypeVu VuAfresh(uint32_t ACours) {
+        TJeuContraintesEssai neuf = CreerJeuContraintesEssai(B, Info, {});
+        return Vu(neuf, ACours);
+    }
+    static std::set<uint32_t> Cousins(const TypeVu& AVu) {
+        std::set<uint32_t> c;
+        for (const TypeNoteCousinEssai& n : AVu.Notes) c.insert(n.Cousin);
+        return c;
+    }
+};
+
+TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
+    const uint32_t p = Prof(), p2 = Prof(), k = UneClasse(), d = UnePartition(k);
+    const uint32_t q1 = Partie(k, d), q3 = Partie(k, d);
+    const uint32_t groupe = UneSalle(2), s1 = UneSalle(), s2 = UneSalle();
+    SalleDansGroupe(groupe, s1);
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    Lien(c, PartieDivision, q1);
+    Lien(c, Salle, s1);
+    const uint32_t a = CoursPose(3, 1), b = CoursPose(10, 1),
+                   enAttente = CoursPose(20, 1, CDomainePlein, APoser);
+    const uint32_t lienA = Lien(a, Professeur, p);
+    Lien(enAttente, Professeur, p);
+    Lien(b, Salle, s2);
+    const uint32_t dePartie = CoursPose(30, 1);
+    Lien(dePartie, PartieDivision, q3);
+    Creer();
+    ASSERT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{a}));
+
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
+    uint32_t lienAjoute = 0;
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"a link added", [&] { lienAjoute = Lien(CoursPose(5, 1), Professeur, p); }},
+        {"a course placed", [&] { ModifierCours(enAttente, [](TypeCours& x) { x.Etat = Pose; }); }},
+        {"a course moved", [&] { ModifierCours(a, [](TypeCours& x) { x.Place = 40; }); }},
+        {"a link moved to another resource",
+         [&] {
+             TypeRelationCoursRessource l;
+             liens->LireArticle(lienA, l);
+             l.NumeroRessource = p2;
+             liens->ModifierArticleSansControle(lienA, l);
+         }},
+        {"a link removed", [&] { liens->Retirer(lienAjoute); }},
+        {"a room put in the group", [&] { SalleDansGroupe(groupe, s2); }},
+        {"class parts linked", [&] { LierParties(q1, q3); }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const TypeVu avant = Vu(Jeu, c);
+        changer();
+        const TypeVu attendu = VuAfresh(c);
+        EXPECT_NE(attendu, avant); // the change matters
+        EXPECT_EQ(Vu(Jeu, c), attendu);
+    }
+    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie}));
+}
+
+TEST_F(JeuCoursCousinsGardes, ARolledBackChangeIsSeenAndAnOpenLevelIsNotFollowed) {
+    const uint32_t p = Prof(), p2 = Prof();
+    const uint32_t c = UnCours();
+    Lien(c, Professeur, p);
+    const uint32_t a = CoursPose(3, 1);
+    const uint32_t lienA = Lien(a, Professeur, p);
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
+    // Inside a level the link is moved away from p; the rollback brings it back.
+    auto deplacer = [&] {
+        liens->OuvrirTransaction();
+        TypeRelationCoursRessource l;
+        liens->LireArticle(lienA, l);
+        l.NumeroRessource = p2;
+        liens->ModifierArticleSansControle(lienA, l);
+    };
+    // The link table has a level open, with a change in it, when the set first reads it.
+    deplacer();
+    Creer();
+    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{}));
+    liens->AnnulerTransaction();
+    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{a}));
+    // Followed from now on: a level rolled back drops what was read inside it.
+    deplacer();
+    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{}));
+    liens->AnnulerTransaction();
+    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{a}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -671,6 +779,54 @@ TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
         Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);
         EXPECT_EQ(genants->Jours, std::vector<std::vector<uint64_t>>(
                                       Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
+    }
+}
+
+TEST_F(JeuCours, TheGenantPlacesOfAFathersChildrenFollowTheChangesOfItsChildren) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Lien(e, Professeur, p);
+    // Placed fathers whose children meet p: a child is met through its father's record, which
+    // holds the overlaps of all the father's children with p.
+    const uint32_t pere = CoursPose(11, 6), autrePere = CoursPose(40, 2);
+    ModifierCours(pere, [](TypeCours& x) { x.Parente = CoursPere; });
+    ModifierCours(autrePere, [](TypeCours& x) { x.Parente = CoursPere; });
+    auto fils = [&](uint32_t APere, uint32_t APlace) {
+        const uint32_t f = UnCours(CoursFils, APere, APlace, 1);
+        ModifierCours(f, [](TypeCours& x) { x.Etat = Pose; });
+        Lien(f, Professeur, p);
+        return f;
+    };
+    const uint32_t fa = fils(pere, 0), fb = fils(pere, 5);
+    auto jours = [&](TJeuContraintesEssai& AJeu, TContrainteGenantsEssai& AGenants) {
+        AJeu->AppliquerContraintesCoursNumero(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true, {},
+                                              *Grille);
+        return AGenants.Jours;
+    };
+    auto* genants = new TContrainteGenantsEssai(true);
+    Creer({.NonSimultaneite = false, .Enregistreurs = false});
+    Jeu->AjouterContraintes(3, {genants});
+    auto aNeuf = [&] {
+        TJeuContraintesEssai neuf =
+            CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = false, .Enregistreurs = false});
+        auto* g = new TContrainteGenantsEssai(true);
+        neuf->AjouterContraintes(3, {g});
+        return jours(neuf, *g);
+    };
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"a child added", [&] { fils(pere, 2); }},
+        {"a child given to another father",
+         [&] { ModifierCours(fa, [&](TypeCours& x) { x.NumeroCoursPere = autrePere; }); }},
+        {"a child no longer normal teaching",
+         [&] { ModifierCours(fb, [](TypeCours& x) { x.StatutCours = EnseignementRemplacement; }); }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const auto avant = jours(Jeu, *genants);
+        changer();
+        const auto attendu = aNeuf();
+        EXPECT_NE(attendu, avant);
+        EXPECT_EQ(jours(Jeu, *genants), attendu);
     }
 }
 

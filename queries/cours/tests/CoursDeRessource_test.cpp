@@ -211,6 +211,14 @@ TEST_F(CoursDeRessource, BusiestWeekAndGroups) {
     EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, groupe, c, CDomainePlein, true), 2);
     EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, groupe, c, CDomainePlein, false), 0);
     EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, s2, c, CDomaineVide, false), 0);
+    // Links in different weeks count one each week; a single link counts one.
+    EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, groupe, c, Semaines({6, 7}), true), 1);
+    EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, s1, c, CDomainePlein, false), 1);
+    const uint32_t trois = UnCours();
+    for (const TypeDomaine& w : {Semaines({1, 2}), Semaines({4}), Semaines({2, 3})})
+        LienRessource(trois, Salle, s1, w);
+    EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, s1, trois, CDomainePlein, false), 2);
+    EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, s1, trois, Semaines({1, 3, 4}), false), 1);
 
     // A class in course K1 through group g, in K2 alone: both bits, no single group.
     const uint32_t k = UneClasse(), g = UnGroupe(Classe, k);

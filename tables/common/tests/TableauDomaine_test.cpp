@@ -99,8 +99,9 @@ TEST(ArrayOfTypeValeur, SaturatingAdditionsAndRemovals) {
 // Additions over a week set (a value, or another array's values) follow the library's
 // saturating rule in each week, ends and infinities included, and leave the other weeks.
 TEST(ArrayOfTypeValeur, WeekSetAdditionsFollowTheLibrarySaturatingRule) {
-    const int32_t ends[] = {0, 1, -1, 5, 2147483647, -2147483647, 2147483646, -2147483646, INT32_MIN,
-                            1073741824, -1073741824};
+    const int32_t ends[] = {0,          1,           -1,         5,          2147483647, -2147483647,
+                            2147483646, -2147483646, INT32_MIN,  1073741824, -1073741824, 536870911,
+                            536870912,  -536870911,  -536870912, 1610612735, -1610612735};
     const TypeDomaine semaines = SemainesTableauDomaine({3, 40});
     for (int32_t cellule : ends)
         for (int32_t ajout : ends) {

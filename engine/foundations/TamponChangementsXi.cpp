@@ -1,0 +1,62 @@
+#include "engine/foundations/TamponChangementsXi.h"
+
+#include "data/xi/Xi.h"
+
+#include <algorithm>
+#include <atomic>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+// Atomic so that tables changed on different threads never take the same stamp.
+std::atomic<uint64_t> G_HorlogeChangementsXi{0};
+
+uint64_t NouveauTampon() {
+    return G_HorlogeChangementsXi.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// Every change and every rolled-back level takes a new stamp; a committed level changes
+// nothing the changes did not already stamp.
+class THookTamponChangements final : public THookXi {
+public:
+    explicit THookTamponChangements(TXi* ATable) : THookXi(ATable), Tampon(NouveauTampon()) {}
+
+    void ApresInsertion(uint32_t) override { Marquer(); }
+    void ApresRemplacement(uint32_t) override { Marquer(); }
+    void ApresRetrait(uint32_t) override { Marquer(); }
+    void ViderHook() override { Marquer(); }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override { Marquer(); }
+    void ValiderNiveau(THookXi*) override {}
+
+    uint64_t Tampon;
+
+private:
+    void Marquer() { Tampon = NouveauTampon(); }
+};
+
+} // namespace
+
+uint64_t TamponChangementsTable(TXi* ATable) {
+    if (!ATable) return 0;
+    const std::vector<THookXi*>& hooks = ATable->Hooks();
+    // Added last, the hook is usually found first from the end.
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
+        if (typeid(**it) == typeid(THookTamponChangements))
+            return static_cast<THookTamponChangements*>(*it)->Tampon;
+    if (ATable->TransactionCourante()) return 0;
+    auto* hook = new THookTamponChangements(ATable);
+    ATable->AjouterHook(hook);
+    return hook->Tampon;
+}
+
+uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables) {
+    uint64_t tampon = 0;
+    for (TXi* table : ATables) {
+        const uint64_t t = TamponChangementsTable(table);
+        if (t == 0) return 0;
+        tampon = std::max(tampon, t);
+    }
+    return tampon;
+}

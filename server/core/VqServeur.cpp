@@ -219,13 +219,15 @@ bool TVqServeur::FiltreModeExclusif(int32_t AIdentConnexion, const String& ANomO
 
 bool TVqServeur::OrdreAutorise(int32_t AIdentConnexion, const String& ANomOrdre, int32_t AAutorisationsSpeciales,
                                int32_t AIdentifiantInterlocuteur) {
-    TypeClientIP client;
-    if (!GetClientConnecte(AIdentConnexion, client)) return false;
+    // The row read in place (every order passes here): nothing below changes the table before
+    // the last read of it.
+    const TypeClientIP* client = ClientConnecte(AIdentConnexion);
+    if (!client) return false;
     const TClass classe = ClasseOrdreDeNom(ANomOrdre);
     // What only the server sends is never taken from a peer.
     if (classe && EstOrdreReserveAuServeur(classe)) return false;
     // Orders come only from logged-in connections, enciphered both ways.
-    if (!FluxChiffre(client) || !client.Logue()) return false;
+    if (!FluxChiffre(*client) || !client->Logue()) return false;
     const bool requete = classe && classe->InheritsFrom(&TRequeteReseau::ClassInfo);
     return FiltreModeExclusif(AIdentConnexion, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur, requete);
 }
@@ -244,12 +246,13 @@ bool TVqServeur::DeserialiserEtGererOrdreReseauTcp(const TypeInfosEchange& AConn
         GestionnaireInterlocuteurs ? GestionnaireInterlocuteurs : GetGestionnaireInterlocuteurs();
     ComPtr<IInterlocuteur> interlocuteur = gestionnaire ? gestionnaire->GetInterlocuteur(AIdentifiantInterlocuteur) : nullptr;
     if (!interlocuteur || Supports<IInterlocuteurHorsServeur>(interlocuteur)) return false;
-    TypeClientIP client;
-    if (!GetClientConnecte(AConnexion.IdentConnexion, client)) return true;
+    // The row read in place: the scope copies what it needs before the order runs.
+    const TypeClientIP* client = ClientConnecte(AConnexion.IdentConnexion);
+    if (!client) return true;
     try {
-        const TPorteeUtilisateurConnecte portee(client.IdentConnexion, client.IdentConnexionServeur,
-                                                client.IdentConnexionServeur, client.Statut, client.GenreUtilisateur,
-                                                CompteExecution(client), client.IdentEtendu);
+        const TPorteeUtilisateurConnecte portee(client->IdentConnexion, client->IdentConnexionServeur,
+                                                client->IdentConnexionServeur, client->Statut, client->GenreUtilisateur,
+                                                CompteExecution(*client), client->IdentEtendu);
         return TVqClientServeur::DeserialiserEtGererOrdreReseauTcp(AConnexion, AAdresse, AOrdreSpecial, AOrdre,
                                                                    AIdentifiantInterlocuteur, AAutorisationsSpeciales,
                                                                    ANomOrdre);
@@ -296,9 +299,10 @@ void TVqServeur::AvantExecutionOrdre(TOrdreReseau* AOrdre) {
     }
     if (!AOrdre->EstRequete()) return;
     if (auto* invocation = dynamic_cast<TOrdreInvocationService*>(AOrdre)) {
-        TypeClientIP client;
-        if (!GetClientConnecte(connexion, client)) throw EExceptionSerialisable(SDroitsInsuffisants);
-        VerifierInvocation(invocation, client);
+        // The row read in place: the checks only read the table.
+        const TypeClientIP* client = ClientConnecte(connexion);
+        if (!client) throw EExceptionSerialisable(SDroitsInsuffisants);
+        VerifierInvocation(invocation, *client);
     }
     DeclencherDebutRequete(connexion);
     SignalerDebutRequete(connexion);

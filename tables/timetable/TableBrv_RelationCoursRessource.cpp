@@ -71,6 +71,7 @@ public:
 
     std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
     std::unordered_map<TypeCle, TypeRangsLiensRessource> FRangs;
+    std::vector<TypeRangsLiensRessource> FRangsCours; // by course number
     uint64_t FGeneration = 1;
 
 private:
@@ -137,6 +138,44 @@ void TXiRelationCoursRessource_Base::DeclarerReferencements() {
 }
 
 // Links of a course ---------------------------------------------------------------------------------------
+
+TypeRangsLiensRessource TXiRelationCoursRessource_Base::RangsDuCours(uint32_t ACours) {
+    const uint64_t generation = FCoursParRessource->FGeneration;
+    std::vector<TypeRangsLiensRessource>& rangs = FCoursParRessource->FRangsCours;
+    // Kept for the numbers the course table gives (an entry per course asked for); a number
+    // past them is counted each time.
+    const bool garde = FCours && ACours <= FCours->NombreLogique();
+    if (garde) {
+        if (ACours >= rangs.size()) rangs.resize(size_t(FCours->NombreLogique()) + 1);
+        if (rangs[ACours].Generation == generation) return rangs[ACours];
+    }
+    int32_t premier = 0;
+    const int32_t nombre = IndexCoursRessource->CompterEgaux(CleCoursRessource(ACours), 1, premier);
+    const TypeRangsLiensRessource r{generation, premier, nombre};
+    if (garde) rangs[ACours] = r;
+    return r;
+}
+
+TParcoursIndex<TypeRCR> TXiRelationCoursRessource_Base::ParcoursLiensDuCours(const TypeRCR& ACle, int32_t N) {
+    const TypeRangsLiensRessource rangs = RangsDuCours(ACle.NumeroCours);
+    int32_t rang = rangs.Rang;
+    if (N >= 2 && rangs.Nombre > 0) {
+        // The first of the course's links not lower than the key on genre (and resource), in
+        // the index's order of those fields.
+        const uint32_t* liens = IndexCoursRessource->ListeTriee().Donnees();
+        for (const int32_t fin = rangs.Rang + rangs.Nombre; rang < fin; ++rang) {
+            const TypeRCR& r = *static_cast<const TypeRCR*>(RecordDe(liens[rang - 1]));
+            if (r.GenreRessource != ACle.GenreRessource) {
+                if (r.GenreRessource > ACle.GenreRessource) break;
+            } else if (N < 3 || r.NumeroRessource >= ACle.NumeroRessource) {
+                break;
+            }
+        }
+    }
+    TParcoursIndex<TypeRCR> p;
+    p.DepuisRang(IndexCoursRessource, rang);
+    return p;
+}
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCours(uint32_t ACours) {
     return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours), 1);

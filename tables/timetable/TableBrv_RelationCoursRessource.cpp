@@ -10,6 +10,7 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 // The compact arrays of CoursEtSemainesDeLaRessource, one per resource that has links. An
@@ -177,23 +178,50 @@ TParcoursIndex<TypeRCR> TXiRelationCoursRessource_Base::ParcoursLiensDuCours(con
     return p;
 }
 
+namespace {
+
+// The links of the course equal to the key on its first N fields (course, genre, resource), as
+// they lie in the course-resource index: valid until the table next changes.
+std::span<const uint32_t> LiensDuCoursEgaux(TXiRelationCoursRessource_Base& ATable, const TypeRCR& ACle,
+                                            int32_t N) {
+    const TParcoursIndex<TypeRCR> p = ATable.ParcoursLiensDuCours(ACle, N);
+    const TListeTrieeParNumeros& liste = ATable.IndexCoursRessource->ListeTriee();
+    const int32_t debut = p.Rang();
+    int32_t fin = debut;
+    for (; fin >= 1 && fin <= liste.Count(); ++fin) {
+        const TypeRCR& r = *static_cast<const TypeRCR*>(ATable.RecordDe(liste.GetVal(fin - 1)));
+        if (r.NumeroCours != ACle.NumeroCours || (N >= 2 && r.GenreRessource != ACle.GenreRessource) ||
+            (N >= 3 && r.NumeroRessource != ACle.NumeroRessource))
+            break;
+    }
+    if (fin == debut) return {};
+    return {liste.Donnees() + (debut - 1), size_t(fin - debut)};
+}
+
+std::vector<uint32_t> Numeros(std::span<const uint32_t> ALiens) {
+    return {ALiens.begin(), ALiens.end()};
+}
+
+} // namespace
+
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCours(uint32_t ACours) {
-    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours), 1);
+    return Numeros(LiensDuCoursEgaux(*this, CleCoursRessource(ACours), 1));
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursParGenre(uint32_t ACours,
                                                                                      TypeGenreRessource AGenre) {
-    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours, AGenre), 2);
+    return Numeros(LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre), 2));
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursEtDeLaRessource(
     uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
-    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours, AGenre, ARessource), 3);
+    return Numeros(LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre, ARessource), 3));
 }
 
 uint32_t TXiRelationCoursRessource_Base::ChercherRelation(uint32_t ACours, TypeGenreRessource AGenre,
                                                           uint32_t ARessource) {
-    return IndexCoursRessource->ChercherPremier(CleCoursRessource(ACours, AGenre, ARessource), 3);
+    const std::span<const uint32_t> liens = LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre, ARessource), 3);
+    return liens.empty() ? 0 : liens.front();
 }
 
 namespace {
@@ -305,7 +333,7 @@ TypeDomaine TXiRelationCoursRessource_Base::DomaineDeLaRessourceDansLeCours(Type
                                                                            uint32_t ARessource, uint32_t ACours,
                                                                            const TypeDomaine& ADomaine) {
     TypeDomaine domaine;
-    for (uint32_t relation : NumerosRelationsDuCoursEtDeLaRessource(ACours, AGenre, ARessource))
+    for (uint32_t relation : LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre, ARessource), 3))
         domaine = domaine + GetArticleExistant(relation)->Contenu().DomaineRelation * ADomaine;
     return domaine;
 }

@@ -1,6 +1,6 @@
-// The walk of a course's links from the rank kept per course gives what a search of the
-// course-resource index gives, for every key length, through changes of the link table and the
-// rollback of a change.
+// The walk of a course's links from the rank kept per course, and the link table's lookups by
+// course, give what a search of the course-resource index gives, for every key length, through
+// changes of the link table and the rollback of a change.
 
 #include "engine/tests/EcoleEssai.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -42,6 +42,16 @@ protected:
                         ASSERT_EQ(obtenu, attendu) << "course " << c << " genre " << int(g) << " resource " << r
                                                    << " fields " << n;
                         ASSERT_EQ(rangGarde, rangRecherche);
+                        // The table's lookups by course give what the index gives.
+                        const std::vector<uint32_t> egaux = liens->IndexCoursRessource->NumerosCorrespondants(cle, n);
+                        const std::vector<uint32_t> parTable =
+                            n == 1   ? liens->NumerosRelationsDuCours(c)
+                            : n == 2 ? liens->NumerosRelationsDuCoursParGenre(c, g)
+                                     : liens->NumerosRelationsDuCoursEtDeLaRessource(c, g, r);
+                        ASSERT_EQ(parTable, egaux) << "course " << c << " genre " << int(g) << " fields " << n;
+                        if (n == 3) {
+                            ASSERT_EQ(liens->ChercherRelation(c, g, r), egaux.empty() ? 0u : egaux.front());
+                        }
                     }
     }
 };

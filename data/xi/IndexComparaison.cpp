@@ -573,6 +573,14 @@ bool ParcoursIndexDepuisCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AI
     return trouve;
 }
 
+void ParcoursIndexDepuisRang(TypeParcoursIndex& AParcours, TIndexXi* AIndex, int32_t ARang) {
+    AParcours.FIndex = AIndex;
+    AParcours.FTable = AIndex->Table();
+    AParcours.FRang = ARang;
+    AParcours.FNumero = ARang >= 1 ? AIndex->NumeroDeRang(ARang) : 0;
+    AParcours.FEtat = 0;
+}
+
 bool ParcoursIndexSuivant(TypeParcoursIndex& AParcours) {
     switch (AParcours.FEtat) {
     case 0:

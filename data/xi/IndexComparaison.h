@@ -190,5 +190,7 @@ void ParcoursIndexDebut(TypeParcoursIndex& AParcours, TIndexXi* AIndex);
 // From the first key not lower than the key record; whether an equal key exists.
 bool ParcoursIndexDepuisCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* ACle,
                             int32_t N);
+// From a rank (1-based) found by the caller.
+void ParcoursIndexDepuisRang(TypeParcoursIndex& AParcours, TIndexXi* AIndex, int32_t ARang);
 bool ParcoursIndexSuivant(TypeParcoursIndex& AParcours);
 bool ParcoursIndexLireSuivant(TypeParcoursIndex& AParcours, void* ARecord);

@@ -86,6 +86,12 @@ public:
         FArticle = static_cast<TArticle<T>*>(FParcours.FTable->ArticleDefaut());
         return trouve;
     }
+    // From a rank of the index (1-based; past the end, an empty walk), as a search that
+    // landed there starts.
+    void DepuisRang(TIndexXi* AIndex, int32_t ARang) {
+        ParcoursIndexDepuisRang(FParcours, AIndex, ARang);
+        FArticle = static_cast<TArticle<T>*>(FParcours.FTable->ArticleDefaut());
+    }
     bool Suivant() {
         const bool encore = ParcoursIndexSuivant(FParcours);
         FArticle = static_cast<TArticle<T>*>(FParcours.FTable->GetArticle(FParcours.FNumero, 2));

@@ -13,6 +13,8 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfAHE.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <map>
@@ -70,6 +72,22 @@ struct TypeComptesOccupation {
     std::array<uint32_t, 52> DureePlacee{};
 };
 
+// DureePonderee of the link and course a walk makes current, read from them: a teacher link's own
+// weighting when it has one, else the course's; none, the null duration.
+TypeDuree DureePondereeDuLien(TBaseXiBrv* ABase, TypeGenreRessource AGenre, const TypeRelationCoursRessource& ALien,
+                              const TypeCours& ACours, TypeDuree ADuree) {
+    TXiPonderation* ponderations = ABase->XiPonderation();
+    uint32_t ponderation = ACours.NumeroPonderation;
+    if (AGenre == Professeur) {
+        if (ALien.NumeroCours == 0) return TypeDuree();
+        if (ALien.GenreRessource == Professeur && ALien.NumeroPonderation != 0 &&
+            ponderations->Existe(ALien.NumeroPonderation))
+            ponderation = ALien.NumeroPonderation;
+    }
+    const TArticle<TypePonderation>* a = ponderation != 0 ? ponderations->GetArticle(ponderation, 0) : nullptr;
+    return a ? DureeFoisReel(ADuree, a->Contenu().Numerateur / a->Contenu().Denominateur) : TypeDuree();
+}
+
 void CompterOccupation(TBaseXiBrv* ABase, TypeGenreRessource AGenre, const TypeDomaine& APeriode,
                        TypeComptesOccupation& AComptes) {
     TXiCours* cours = ABase->XiCours();
@@ -88,21 +106,22 @@ void CompterOccupation(TBaseXiBrv* ABase, TypeGenreRessource AGenre, const TypeD
             for (uint32_t w = 1; w <= 52; ++w)
                 if (c.DomaineCours.Contient(w)) AComptes.DureePlacee[w - 1] += c.Duree;
         };
-        auto duree = [&](TBaseXiBrv*, void*) {
-            const uint32_t n = cours->GestionCourant()->NumeroArticleCourant();
+        // The links read in place, nothing made current: every resource of a school is
+        // recounted at its first use in a calculation.
+        auto duree = [&](uint32_t, const TypeRelationCoursRessource& ALien, const TypeCours& c) {
+            const uint32_t n = ALien.NumeroCours;
             if (n == dernier) return false;
             dernier = n;
-            const TypeCours& c = cours->Courant().Contenu;
-            // Counted before the queries below, which may move the current course.
             if (ensemble) compterPlaces(c);
             if (c.Parente == CoursPere || c.StatutCours != EnseignementNormal) return false;
             const TypeDuree d = requetes->DureeDeLaRessourceDansLeCours(n, r->Genre, -1, APeriode, APeriode,
                                                                          requetesCours->DureeDuCours(n), r->Numero);
             AComptes.Occupation.Inc(d);
-            AComptes.Ponderee.Inc(DureePonderee(ABase, r->Genre, d));
+            AComptes.Ponderee.Inc(DureePondereeDuLien(ABase, r->Genre, ALien, c, d));
             return false;
         };
-        ParcourirCoursDeRessource(ABase, r->Genre, r->Numero, EnseignementNormal, duree, nullptr, {}, APeriode);
+        ParcourirLiensDeRessourceEnPlace(ABase, r->Genre, r->Numero, TypeEnsembleStatut{EnseignementNormal}, {},
+                                         APeriode, duree);
         if (!parSemaine || ensemble) return false;
         dernier = 0;
         auto places = [&](TBaseXiBrv*, void*) {

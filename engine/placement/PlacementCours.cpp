@@ -491,8 +491,7 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
     std::vector<TypeRessourcePose> ressources;
     TypeRelationCoursRessource duCours{};
     duCours.NumeroCours = ACours;
-    TParcoursIndex<TypeRelationCoursRessource> p =
-        ABase->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(duCours, 1);
+    TParcoursIndex<TypeRelationCoursRessource> p = ABase->XiRelationCoursRessource()->ParcoursLiensDuCours(duCours, 1);
     while (p.Suivant() && p.Article().NumeroCours == ACours) {
         const TypeRelationCoursRessource& l = p.Article();
         const TypeDomaine semaines = l.DomaineRelation * CDomainePlein;

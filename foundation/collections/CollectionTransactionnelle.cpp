@@ -35,6 +35,46 @@ inline void CopierElement(void* ADestination, const void* ASource, size_t ATaill
 int64_t Croissance(int32_t ACount) {
     return ACount < SeuilCroissanceLente ? int64_t(ACount) / 2 + 1 : int64_t(ACount) / 4;
 }
+
+// The journals of the collections whose outermost level closed on this thread, emptied with
+// their blocks kept: a transaction touches tens of collections (a table's slots and free
+// numbers, two lists per index), and each would otherwise build a journal, its level record
+// and its first blocks at the opening and free them all at the end.
+class TReserveJournauxCollections {
+public:
+    static constexpr int32_t NbMax = 128;
+
+    ~TReserveJournauxCollections() {
+        for (int32_t i = 0; i < FNb; ++i) delete FJournaux[i];
+        FNb = 0;
+        t_Fermee = true;
+    }
+    static std::unique_ptr<TJournalRollback> Prendre() {
+        if (!t_Fermee) {
+            TReserveJournauxCollections& r = t_Reserve;
+            if (r.FNb > 0) return std::unique_ptr<TJournalRollback>(r.FJournaux[--r.FNb]);
+        }
+        return std::make_unique<TJournalRollback>(int32_t(sizeof(TypeOpPosVal)));
+    }
+    // Empties the journal (closing its levels) and keeps it, or frees it when the reserve is
+    // full or gone (threads ending, the process exiting).
+    static void Rendre(std::unique_ptr<TJournalRollback> AJournal) noexcept {
+        AJournal->Vider();
+        if (t_Fermee) return;
+        TReserveJournauxCollections& r = t_Reserve;
+        if (r.FNb < NbMax) r.FJournaux[r.FNb++] = AJournal.release();
+    }
+
+private:
+    TJournalRollback* FJournaux[NbMax];
+    int32_t FNb = 0;
+    // Set once the thread's reserve is destroyed: collections destroyed later free their own.
+    static thread_local bool t_Fermee;
+    static thread_local TReserveJournauxCollections t_Reserve;
+};
+
+thread_local bool TReserveJournauxCollections::t_Fermee = false;
+thread_local TReserveJournauxCollections TReserveJournauxCollections::t_Reserve;
 } // namespace
 
 TCollection_Transactionnelle_Base::~TCollection_Transactionnelle_Base() {
@@ -43,14 +83,14 @@ TCollection_Transactionnelle_Base::~TCollection_Transactionnelle_Base() {
 }
 
 void TCollection_Transactionnelle_Base::InitTrans() {
-    if (!FJournal) FJournal = std::make_unique<TJournalRollback>(int32_t(sizeof(TypeOpPosVal)));
+    if (!FJournal) FJournal = TReserveJournauxCollections::Prendre();
     FJournal->InitNewTrans();
 }
 
 void TCollection_Transactionnelle_Base::Commit() {
     if (!FJournal) throw EInvalidOperation(u"Validation sans transaction ouverte");
     if (FJournal->NbTrans() == 1)
-        FJournal.reset();
+        TReserveJournauxCollections::Rendre(std::move(FJournal));
     else
         FJournal->ValiderNiveau();
 }
@@ -69,7 +109,10 @@ void TCollection_Transactionnelle_Base::Rollback() {
         FJournal = std::move(journal);
         throw;
     }
-    if (journal->NbTrans() == 1) return; // the journal goes with the outermost level
+    if (journal->NbTrans() == 1) { // the journal goes with the outermost level
+        TReserveJournauxCollections::Rendre(std::move(journal));
+        return;
+    }
     journal->FermerNiveau();
     FJournal = std::move(journal);
 }

@@ -3,7 +3,8 @@
 // written to an undo journal (TJournalRollback); the level is later committed (its records
 // merge into the enclosing level) or rolled back (the collection returns to the state it had
 // when the level opened). Levels nest to any depth. Outside any level there is no journal,
-// and a change costs one test of a null pointer.
+// and a change costs one test of a null pointer. The journal of an outermost level comes from
+// a reserve of the thread and goes back to it emptied, its blocks kept, when the level ends.
 //
 // The machinery (storage, journalling, levels, rollback) is untyped and compiled once, in
 // TCollection_Transactionnelle_Base; the template TCollection_Transactionnelle<T> only types
@@ -40,7 +41,7 @@ public:
 
     // Opens a level (creating the journal when there is none).
     void InitTrans();
-    // Close the innermost level; closing the outermost destroys the journal. Without an
+    // Close the innermost level; closing the outermost gives the journal back. Without an
     // open level they raise EInvalidOperation.
     void Commit();
     void Rollback();

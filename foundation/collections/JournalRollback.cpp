@@ -12,10 +12,36 @@ TJournalRollback::TJournalRollback(int32_t ATailleMaxAuxData)
 
 TJournalRollback::~TJournalRollback() {
     while (FTransactionCourante) FermerNiveau();
+    while (TTransaction* niveau = FNiveauxLibres) {
+        FNiveauxLibres = niveau->Next;
+        delete niveau;
+    }
+}
+
+void TJournalRollback::Vider() {
+    while (FTransactionCourante) FermerNiveau();
+    // Held backups belong to levels: none is left once they are closed. Should one remain in a
+    // record, its storage is freed all the same before the records are forgotten.
+    for (TypeOpRollback* op = FOp; op && FNbBackups > 0; op = op->Next)
+        if (op->Genre == opRestore && !EstBackupLibere(PosVal(op))) LibererBackup(op);
+    FOp = nullptr;
+    // Every record goes at once: the blocks are handed out again from their first element.
+    FNbElemsAlloues = 0;
+    if (FNbElementsProchaineAlloc > ElementsGardesMax)
+        Clear();
+    else
+        Recommencer();
 }
 
 void TJournalRollback::InitNewTrans() {
-    FTransactionCourante = new TTransaction{FTransactionCourante, FOp, nullptr};
+    TTransaction* niveau = FNiveauxLibres;
+    if (niveau) {
+        FNiveauxLibres = niveau->Next;
+        *niveau = TTransaction{FTransactionCourante, FOp, nullptr};
+    } else {
+        niveau = new TTransaction{FTransactionCourante, FOp, nullptr};
+    }
+    FTransactionCourante = niveau;
     ++FNbTrans;
 }
 
@@ -95,7 +121,8 @@ void TJournalRollback::FermerNiveau() {
     TTransaction* niveau = FTransactionCourante;
     if (niveau->FullBackup && !EstBackupLibere(PosVal(niveau->FullBackup))) LibererBackup(niveau->FullBackup);
     FTransactionCourante = niveau->Next;
-    delete niveau;
+    niveau->Next = FNiveauxLibres;
+    FNiveauxLibres = niveau;
     --FNbTrans;
 }
 

@@ -22,13 +22,17 @@
 //     no level --open--> level 1 --open--> level 2 ... (FNbTrans levels)
 //     commit of level n > 1: its records and its full backup go to level n-1
 //     rollback of level n: its records are undone, newest first, down to its PrevOp
-//     closing level 1 (either way): the collection destroys the journal.
+//     closing level 1 (either way): the collection gives the journal back (Vider), its
+//     blocks and level records kept for the next level 1 of some collection.
 //
 // A level that holds a full backup (opRestore, taken by a Clear) records nothing more: its
 // rollback restores the backup, which makes any later record of the level useless.
 //
 // Storage blocks handed over by SauverContenu come from malloc/realloc; the journal frees
 // them with free.
+//
+// Level records (TTransaction) closed are kept in a list of their own and handed out again by
+// the next opening, so that a journal used again allocates nothing while its blocks suffice.
 
 #include "foundation/memory/AllocateurParBloc.h"
 
@@ -72,6 +76,13 @@ public:
     explicit TJournalRollback(int32_t ATailleMaxAuxData);
     // Closes every level: storage still held by a backup is freed, then the blocks.
     ~TJournalRollback() override;
+
+    // Closes every level and drops every record (storage still held by a backup is freed): the
+    // journal is then as new, its blocks handed out again from the newest. A journal whose
+    // next block would hold more than ElementsGardesMax records frees its blocks instead, so
+    // that a large transaction does not leave them held.
+    void Vider();
+    static constexpr int32_t ElementsGardesMax = 64;
 
     // Opens a level nested in the current one.
     void InitNewTrans();
@@ -123,4 +134,5 @@ private:
     TypeOpRollback* FOp = nullptr;
     TTransaction* FTransactionCourante = nullptr;
     int32_t FNbTrans = 0;
+    TTransaction* FNiveauxLibres = nullptr; // closed level records, linked by Next
 };

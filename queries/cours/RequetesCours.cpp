@@ -187,7 +187,7 @@ uint32_t TRequetesCours::PremierSiteDuCours(uint32_t ACours, const TypeDomaine& 
     TypeRelationCoursRessource cle{};
     cle.NumeroCours = ACours;
     cle.GenreRessource = Salle;
-    TParcoursIndex<TypeRelationCoursRessource> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 2);
+    TParcoursIndex<TypeRelationCoursRessource> p = FRelations->ParcoursLiensDuCours(cle, 2);
     while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == Salle) {
         const TypeRelationCoursRessource& r = p.Article();
         if (!TXiRelationCoursRessource_Base::RencontreDomaine(r, domaine)) continue;

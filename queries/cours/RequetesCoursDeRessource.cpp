@@ -48,7 +48,7 @@ bool TRequetesCoursDeRessource::RelationDeLaRessourceDansLeCours(TypeGenreRessou
     cle.NumeroCours = ACours;
     cle.GenreRessource = AGenre;
     cle.NumeroRessource = ARessource;
-    TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 3);
+    TParcoursIndex<TRelation> p = FRelations->ParcoursLiensDuCours(cle, 3);
     while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre &&
            p.Article().NumeroRessource == ARessource) {
         const uint32_t n = p.Numero();
@@ -286,7 +286,7 @@ void TRequetesCoursDeRessource::ValeursDuCours(TValeur AValeur, uint32_t ACours,
         cle.GenreRessource = Professeur;
         cle.NumeroRessource = ARessource;
         const bool unProfesseur = AGenre == Professeur;
-        TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, unProfesseur ? 3 : 2);
+        TParcoursIndex<TRelation> p = FRelations->ParcoursLiensDuCours(cle, unProfesseur ? 3 : 2);
         while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == Professeur &&
                (!unProfesseur || p.Article().NumeroRessource == ARessource)) {
             const TRelation& l = p.Article();
@@ -637,7 +637,7 @@ int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TypeGenreRessource A
     TRelation cle{};
     cle.NumeroCours = ACours;
     cle.GenreRessource = AGenre;
-    TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 2);
+    TParcoursIndex<TRelation> p = FRelations->ParcoursLiensDuCours(cle, 2);
     while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre) {
         const TRelation& l = p.Article();
         // Weeks 1 to 52 are counted.

@@ -10,6 +10,7 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 // The compact arrays of CoursEtSemainesDeLaRessource, one per resource that has links. An
@@ -71,6 +72,7 @@ public:
 
     std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
     std::unordered_map<TypeCle, TypeRangsLiensRessource> FRangs;
+    std::vector<TypeRangsLiensRessource> FRangsCours; // by course number
     uint64_t FGeneration = 1;
 
 private:
@@ -138,23 +140,88 @@ void TXiRelationCoursRessource_Base::DeclarerReferencements() {
 
 // Links of a course ---------------------------------------------------------------------------------------
 
+TypeRangsLiensRessource TXiRelationCoursRessource_Base::RangsDuCours(uint32_t ACours) {
+    const uint64_t generation = FCoursParRessource->FGeneration;
+    std::vector<TypeRangsLiensRessource>& rangs = FCoursParRessource->FRangsCours;
+    // Kept for the numbers the course table gives (an entry per course asked for); a number
+    // past them is counted each time.
+    const bool garde = FCours && ACours <= FCours->NombreLogique();
+    if (garde) {
+        if (ACours >= rangs.size()) rangs.resize(size_t(FCours->NombreLogique()) + 1);
+        if (rangs[ACours].Generation == generation) return rangs[ACours];
+    }
+    int32_t premier = 0;
+    const int32_t nombre = IndexCoursRessource->CompterEgaux(CleCoursRessource(ACours), 1, premier);
+    const TypeRangsLiensRessource r{generation, premier, nombre};
+    if (garde) rangs[ACours] = r;
+    return r;
+}
+
+TParcoursIndex<TypeRCR> TXiRelationCoursRessource_Base::ParcoursLiensDuCours(const TypeRCR& ACle, int32_t N) {
+    const TypeRangsLiensRessource rangs = RangsDuCours(ACle.NumeroCours);
+    int32_t rang = rangs.Rang;
+    if (N >= 2 && rangs.Nombre > 0) {
+        // The first of the course's links not lower than the key on genre (and resource), in
+        // the index's order of those fields.
+        const uint32_t* liens = IndexCoursRessource->ListeTriee().Donnees();
+        for (const int32_t fin = rangs.Rang + rangs.Nombre; rang < fin; ++rang) {
+            const TypeRCR& r = *static_cast<const TypeRCR*>(RecordDe(liens[rang - 1]));
+            if (r.GenreRessource != ACle.GenreRessource) {
+                if (r.GenreRessource > ACle.GenreRessource) break;
+            } else if (N < 3 || r.NumeroRessource >= ACle.NumeroRessource) {
+                break;
+            }
+        }
+    }
+    TParcoursIndex<TypeRCR> p;
+    p.DepuisRang(IndexCoursRessource, rang);
+    return p;
+}
+
+namespace {
+
+// The links of the course equal to the key on its first N fields (course, genre, resource), as
+// they lie in the course-resource index: valid until the table next changes.
+std::span<const uint32_t> LiensDuCoursEgaux(TXiRelationCoursRessource_Base& ATable, const TypeRCR& ACle,
+                                            int32_t N) {
+    const TParcoursIndex<TypeRCR> p = ATable.ParcoursLiensDuCours(ACle, N);
+    const TListeTrieeParNumeros& liste = ATable.IndexCoursRessource->ListeTriee();
+    const int32_t debut = p.Rang();
+    int32_t fin = debut;
+    for (; fin >= 1 && fin <= liste.Count(); ++fin) {
+        const TypeRCR& r = *static_cast<const TypeRCR*>(ATable.RecordDe(liste.GetVal(fin - 1)));
+        if (r.NumeroCours != ACle.NumeroCours || (N >= 2 && r.GenreRessource != ACle.GenreRessource) ||
+            (N >= 3 && r.NumeroRessource != ACle.NumeroRessource))
+            break;
+    }
+    if (fin == debut) return {};
+    return {liste.Donnees() + (debut - 1), size_t(fin - debut)};
+}
+
+std::vector<uint32_t> Numeros(std::span<const uint32_t> ALiens) {
+    return {ALiens.begin(), ALiens.end()};
+}
+
+} // namespace
+
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCours(uint32_t ACours) {
-    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours), 1);
+    return Numeros(LiensDuCoursEgaux(*this, CleCoursRessource(ACours), 1));
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursParGenre(uint32_t ACours,
                                                                                      TypeGenreRessource AGenre) {
-    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours, AGenre), 2);
+    return Numeros(LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre), 2));
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursEtDeLaRessource(
     uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
-    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours, AGenre, ARessource), 3);
+    return Numeros(LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre, ARessource), 3));
 }
 
 uint32_t TXiRelationCoursRessource_Base::ChercherRelation(uint32_t ACours, TypeGenreRessource AGenre,
                                                           uint32_t ARessource) {
-    return IndexCoursRessource->ChercherPremier(CleCoursRessource(ACours, AGenre, ARessource), 3);
+    const std::span<const uint32_t> liens = LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre, ARessource), 3);
+    return liens.empty() ? 0 : liens.front();
 }
 
 namespace {
@@ -266,7 +333,7 @@ TypeDomaine TXiRelationCoursRessource_Base::DomaineDeLaRessourceDansLeCours(Type
                                                                            uint32_t ARessource, uint32_t ACours,
                                                                            const TypeDomaine& ADomaine) {
     TypeDomaine domaine;
-    for (uint32_t relation : NumerosRelationsDuCoursEtDeLaRessource(ACours, AGenre, ARessource))
+    for (uint32_t relation : LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre, ARessource), 3))
         domaine = domaine + GetArticleExistant(relation)->Contenu().DomaineRelation * ADomaine;
     return domaine;
 }

@@ -82,6 +82,13 @@ public:
         return !ARelation.DomaineRelation.EstDisjoint(ADomaine);
     }
 
+    // The walk of IndexCoursRessource that ParcoursDepuisCle(ACle, N) gives (N from 1 to 3:
+    // course, genre, resource), started from where the course's links lie, kept per course
+    // until the table next changes: the course's few links are compared in place instead of
+    // a search of the index at each walk.
+    TParcoursIndex<TypeRelationCoursRessource> ParcoursLiensDuCours(const TypeRelationCoursRessource& ACle,
+                                                                    int32_t N);
+
     // The links of a course.
     std::vector<uint32_t> NumerosRelationsDuCours(uint32_t ACours);
     std::vector<uint32_t> NumerosRelationsDuCoursParGenre(uint32_t ACours, TypeGenreRessource AGenre);
@@ -207,6 +214,8 @@ protected:
 private:
     // The resource's kept ranks, brought up to date.
     const TypeRangsLiensRessource& RangsDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+    // The course's kept ranks in IndexCoursRessource, brought up to date.
+    TypeRangsLiensRessource RangsDuCours(uint32_t ACours);
 
     TCoursParRessourceRelations* FCoursParRessource; // a hook of the table, which owns it
 };

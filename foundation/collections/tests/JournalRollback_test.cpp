@@ -1,5 +1,6 @@
 #include "foundation/collections/JournalRollback.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
@@ -83,6 +84,44 @@ TEST(JournalRollback, CommitEtRollbackDesBackups) {
     EXPECT_EQ(j.ExtraireOp(), nullptr);
     j.FermerNiveau();
     EXPECT_EQ(j.NbTrans(), 0);
+    EXPECT_EQ(j.NbElemsAlloues(), 0);
+}
+
+TEST(JournalRollback, ViderGardeLesBlocsEtLesNiveaux) {
+    TJournalRollback j(8);
+    auto records = [&] {
+        std::vector<const void*> vus;
+        for (const TypeOpRollback* op = j.Op(); op; op = op->Next) vus.push_back(op);
+        std::sort(vus.begin(), vus.end());
+        return vus;
+    };
+    j.InitNewTrans();
+    const TTransaction* niveau1 = j.TransactionCourante();
+    for (int32_t i = 0; i < 15; ++i) j.AjouterOp(opDel, i, uint64_t(i));
+    j.InitNewTrans();
+    j.SauverContenu(4, std::malloc(16)); // held by level 2: freed by Vider (sanitizers)
+    const std::vector<const void*> avant = records(); // 16 records: blocks of 3, 5 and 8, full
+    j.Vider();
+    EXPECT_EQ(j.NbTrans(), 0);
+    EXPECT_EQ(j.NbBackups(), 0);
+    EXPECT_EQ(j.NbElemsAlloues(), 0);
+    EXPECT_EQ(j.Op(), nullptr);
+
+    // The next level takes a kept level record, and its records the same blocks as before.
+    j.InitNewTrans();
+    EXPECT_EQ(j.TransactionCourante(), niveau1);
+    EXPECT_EQ(j.TransactionCourante()->Next, nullptr);
+    EXPECT_EQ(j.TransactionCourante()->PrevOp, nullptr);
+    EXPECT_EQ(j.TransactionCourante()->FullBackup, nullptr);
+    for (int32_t i = 0; i < 16; ++i) j.AjouterOp(opSet, i, 0);
+    EXPECT_EQ(records(), avant);
+    // A rollback of the level stops at its start: no record from before the emptying remains.
+    int32_t n = 0;
+    while (TypeOpRollback* op = j.ExtraireOp()) {
+        ASSERT_LT(n++, 16);
+        EXPECT_EQ(op->Genre, opSet);
+        j.Liberer(op);
+    }
     EXPECT_EQ(j.NbElemsAlloues(), 0);
 }
 

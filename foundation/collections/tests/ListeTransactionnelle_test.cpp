@@ -325,6 +325,42 @@ TEST(ListeTransactionnelle, CommitOuRollbackSansNiveau) {
     EXPECT_THROW(l.Rollback(), EInvalidOperation);
 }
 
+TEST(ListeTransactionnelle, JournalRendu) {
+    // The journal of a finished transaction serves the next one, of any collection, empty.
+    TListe_Transactionnelle a, b;
+    a.Assign({1, 2, 3});
+    a.InitTrans();
+    a.Append(4);
+    a.InitTrans();
+    a.Clear(); // a backup held by the inner level
+    a.Append(5);
+    const TJournalRollback* journal = a.Journal();
+    a.Commit();
+    a.Commit();
+    EXPECT_EQ(a.Journal(), nullptr);
+    EXPECT_EQ(a.Items(), (Valeurs{5}));
+
+    b.Assign({7, 8});
+    b.InitTrans();
+    ASSERT_EQ(b.Journal(), journal);
+    EXPECT_EQ(b.Journal()->NbTrans(), 1);
+    EXPECT_EQ(b.Journal()->NbBackups(), 0);
+    EXPECT_EQ(NbRecords(b), 0);
+    b.Delete(0);
+    b.Append(9);
+    EXPECT_EQ(NbRecords(b), 2);
+    b.Rollback();
+    EXPECT_EQ(b.Items(), (Valeurs{7, 8}));
+    EXPECT_EQ(b.Journal(), nullptr);
+
+    // Given back by the rollback too.
+    a.InitTrans();
+    EXPECT_EQ(a.Journal(), journal);
+    a.Append(6);
+    a.Rollback();
+    EXPECT_EQ(a.Items(), (Valeurs{5}));
+}
+
 TEST(ListeTransactionnelle, DestructionAvecNiveauxOuverts) {
     // The storage held by backups is freed with the journal (checked by the sanitizers).
     auto l = std::make_unique<TListe_Transactionnelle>();

@@ -203,6 +203,20 @@ void ViderIdentifiants(TypeClientIP& AClient) {
     AClient.MotDePasseEtendu.DeChaine(u"");
 }
 
+// The account of a login, read into AUtilisateur; 0 when none. The account the identification
+// found comes first: while its login keeps the very bytes the connection copied from it, it is
+// the one the login index finds (logins are unique), without deciphering logins on the way.
+uint32_t CompteDuLogin(TXiUtilisateur* AUtilisateurs, const TypeLoginChiffre& ALogin, uint32_t AIdentIdentifie,
+                       TypeUtilisateur& AUtilisateur) {
+    if (!AUtilisateurs) return 0;
+    const uint32_t identifie = AIdentIdentifie != 0 ? AUtilisateurs->NumeroDeIdent(AIdentIdentifie) : 0;
+    if (identifie != 0 && AUtilisateurs->LireUtilisateur(identifie, AUtilisateur) &&
+        AUtilisateur.LoginUtilisateur.FValeurChiffree == ALogin.FValeurChiffree)
+        return identifie;
+    const uint32_t compte = AUtilisateurs->ChercherParLogin(ALogin);
+    return compte != 0 && AUtilisateurs->LireUtilisateur(compte, AUtilisateur) ? compte : 0;
+}
+
 bool EstLoginInvite(const TypeLoginChiffre& ALogin) {
     try {
         return ALogin.MemeValeurQue(StringView(LoginInviteServeur));
@@ -501,9 +515,9 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
             TXiUtilisateur* utilisateurs = GetXiUtilisateur();
             TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
             TXiProfilServeur* profils = GetXiProfilServeur();
-            const uint32_t compte = utilisateurs ? utilisateurs->ChercherParLogin(login) : 0;
             TypeUtilisateur u;
-            if (compte == 0 || !utilisateurs->LireUtilisateur(compte, u)) {
+            const uint32_t compte = CompteDuLogin(utilisateurs, login, client.IdentUtilisateur, u);
+            if (compte == 0) {
                 refuser(LoginInconnu);
             } else {
                 TypeGroupeUtilisateurs groupe;

@@ -136,6 +136,20 @@ TEST_F(LoginServeur, ChangedCredentialsAreTheOnesTheNextLogInNeeds) {
     changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marion"); });
     EXPECT_EQ(NouveauClient().Identifier(u"marie", u"nouveau"), LoginInconnu);
     EXPECT_EQ(NouveauClient().SeConnecter(u"marion", u"nouveau"), AutoriseModif);
+    // Changed between the challenge and the log-in: the same login enciphered anew still names
+    // the account; another login no longer does.
+    auto identifie = [&]() -> TClientServeurEssai& {
+        TClientServeurEssai& c = NouveauClient();
+        EXPECT_EQ(c.Identifier(u"marion", u"nouveau"), LoginOk);
+        EXPECT_EQ(c.Authentifier(), 0);
+        return c;
+    };
+    TClientServeurEssai& meme = identifie();
+    changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marion"); });
+    EXPECT_EQ(meme.Login(DemandeModif).first, AutoriseModif);
+    TClientServeurEssai& autre = identifie();
+    changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marius"); });
+    EXPECT_EQ(autre.Login(DemandeModif), (std::pair{NonAutorise, uint8_t(LoginInconnu)}));
 }
 
 TEST_F(LoginServeur, WrongPasswordsGatherPenaltyPointsUntilTheAddressIsBanned) {

@@ -235,8 +235,8 @@ bool TVqServeur::EstAuthentifiee(int32_t AIdentConnexion) const {
 void TVqServeur::EnregistrerEvenement(const TypeClientIP& AClient, const String& ANom, bool AEchec,
                                       const String& ARaison, bool AAvecMachine) {
     if (FBlackList && AClient.Direct())
-        FBlackList->EnregistrerResultatEvenement(ANom, TIPAddress::EnChaine(AClient.Adresse.sin_addr.s_addr), ARaison,
-                                                 AEchec, AAvecMachine ? AClient.Host : String());
+        FBlackList->EnregistrerResultatEvenement(ANom, uint32_t(AClient.Adresse.sin_addr.s_addr), ARaison, AEchec,
+                                                 AAvecMachine ? AClient.Host : String());
 }
 
 bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t,

@@ -420,16 +420,23 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     TypeReponseChallenge reponse;
     ConstruireReponseChallenge(source, client.Masque, reponse);
     std::memset(clair, 0, sizeof clair);
-    if (client.PointsBlackListageConnexionARecuperer) {
-        EnregistrerEvenement(client, u"Authentification", false, u"Authetification");
-        client.PointsBlackListageConnexionARecuperer = false;
-    }
-    client.NbEchecsConnexionConsecutifs = 0;
+    const bool pointsRendus = client.PointsBlackListageConnexionARecuperer;
+    if (pointsRendus) EnregistrerEvenement(client, u"Authentification", false, u"Authetification");
     LimiteurAuthentifications.Reussir(compte);
-    tcp->ModifierClientConnecteAvecNotifications(numero, client);
-    // The reply leaves in plain framing; everything after it is enciphered.
+    // The reply leaves in plain framing; everything after it is enciphered. It reads only the
+    // account's fields of the row, which this step leaves as they are: the row takes the step's
+    // changes with the session key, in one change, once the reply has left.
+    TypeChallenge challenge;
+    std::memcpy(challenge, client.Challenge, sizeof challenge);
     tcp->RepondreAuthentification(client.IdentConnexion, LoginOk, reponse, cle, !client.Direct(), chiffreur.get());
-    if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
+    if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
+        OPENSSL_cleanse(challenge, sizeof challenge);
+        return true;
+    }
+    std::memcpy(client.Challenge, challenge, sizeof challenge);
+    OPENSSL_cleanse(challenge, sizeof challenge);
+    if (pointsRendus) client.PointsBlackListageConnexionARecuperer = false;
+    client.NbEchecsConnexionConsecutifs = 0;
     for (int32_t sens : {SensEmission, SensReception}) {
         client.InfosFluxDonnees[sens].Format = 2;
         client.InfosFluxDonnees[sens].Cle = cle;

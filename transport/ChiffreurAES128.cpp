@@ -205,7 +205,7 @@ bool TChiffreurAES128::TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32
             // PKCS#7: 1 to 16 bytes, each the count.
             const uint32_t reste = ATaille - entiers;
             const auto bourrage = uint8_t(16 - reste);
-            std::memcpy(bloc, ASource + entiers, reste);
+            if (reste != 0) std::memcpy(bloc, ASource + entiers, reste);
             std::memset(bloc + reste, bourrage, bourrage);
             if (entiers == 0)
                 for (int i = 0; i < 16; ++i) bloc[i] ^= ecart[i];

@@ -194,6 +194,11 @@ void DecomposerAdresse(StringView ATexte, TypeOctetsAdresse& AOctets) {
     TIPAddress::Parse(ATexte, AOctets[0], AOctets[1], AOctets[2], AOctets[3]);
 }
 
+void DecomposerAdresse(uint32_t AAdresseReseau, TypeOctetsAdresse& AOctets) {
+    // The first octet of the text is the first in memory (TIPAddress::EnChaine).
+    for (int i = 0; i < 4; ++i) AOctets[i] = uint8_t(AAdresseReseau >> (8 * i));
+}
+
 TClassBlackListageClientServeur::TClassBlackListageClientServeur()
     : FTableBlackListageCSEvenement(std::make_unique<TXiBlackListageCSEvenement>()),
       FTableBlackListageCSPrivilegeIP(std::make_unique<TXiBlackListageCSPrivilegeIP>()),
@@ -378,10 +383,22 @@ void TClassBlackListageClientServeur::DeclarerEvenement(const String& ANom, bool
 
 bool TClassBlackListageClientServeur::AutoriserEvenement(StringView AAdresse, const String& AIdentifiantMachine,
                                                          TDateTime& ADelai) {
-    ADelai = FDelaiSortieBlackList[AIdentifiantMachine.empty() ? EntiteIP : EntiteMachine];
     TypeOctetsAdresse adresse;
     DecomposerAdresse(AAdresse, adresse);
-    return EstAutorisee(adresse, AIdentifiantMachine);
+    return AutoriserEvenementOctets(adresse, AIdentifiantMachine, ADelai);
+}
+
+bool TClassBlackListageClientServeur::AutoriserEvenement(uint32_t AAdresseReseau, const String& AIdentifiantMachine,
+                                                         TDateTime& ADelai) {
+    TypeOctetsAdresse adresse;
+    DecomposerAdresse(AAdresseReseau, adresse);
+    return AutoriserEvenementOctets(adresse, AIdentifiantMachine, ADelai);
+}
+
+bool TClassBlackListageClientServeur::AutoriserEvenementOctets(const TypeOctetsAdresse& AAdresse,
+                                                               const String& AIdentifiantMachine, TDateTime& ADelai) {
+    ADelai = FDelaiSortieBlackList[AIdentifiantMachine.empty() ? EntiteIP : EntiteMachine];
+    return EstAutorisee(AAdresse, AIdentifiantMachine);
 }
 
 bool TClassBlackListageClientServeur::EstAutorisee(const TypeOctetsAdresse& AAdresse, String AIdentifiant) {
@@ -553,17 +570,32 @@ void TClassBlackListageClientServeur::RetirerPoints(const TypeOctetsAdresse& AAd
 void TClassBlackListageClientServeur::EnregistrerResultatEvenement(const String& ANom, StringView AAdresse,
                                                                    const String& ACommentaire, bool AEchec,
                                                                    const String& AIdentifiantMachine) {
+    TypeOctetsAdresse adresse;
+    DecomposerAdresse(AAdresse, adresse);
+    EnregistrerResultatEvenementOctets(ANom, adresse, ACommentaire, AEchec, AIdentifiantMachine);
+}
+
+void TClassBlackListageClientServeur::EnregistrerResultatEvenement(const String& ANom, uint32_t AAdresseReseau,
+                                                                   const String& ACommentaire, bool AEchec,
+                                                                   const String& AIdentifiantMachine) {
+    TypeOctetsAdresse adresse;
+    DecomposerAdresse(AAdresseReseau, adresse);
+    EnregistrerResultatEvenementOctets(ANom, adresse, ACommentaire, AEchec, AIdentifiantMachine);
+}
+
+void TClassBlackListageClientServeur::EnregistrerResultatEvenementOctets(const String& ANom,
+                                                                         const TypeOctetsAdresse& AAdresse,
+                                                                         const String& ACommentaire, bool AEchec,
+                                                                         const String& AIdentifiantMachine) {
     const uint32_t numero = FTableBlackListageCSEvenement->Chercher(ANom);
     if (numero == 0) return;
     const TEvenement evenement = FTableBlackListageCSEvenement->Evenement(numero);
-    TypeOctetsAdresse adresse;
-    DecomposerAdresse(AAdresse, adresse);
     const uint32_t montant = AEchec ? evenement.Malus : evenement.Bonus;
     auto appliquer = [&](TypeGenreEntiteABlacklister AGenre, const String& AIdentifiant) {
         if (AEchec)
-            AjouterPoints(adresse, ACommentaire, true, AGenre, montant, AIdentifiant);
+            AjouterPoints(AAdresse, ACommentaire, true, AGenre, montant, AIdentifiant);
         else
-            RetirerPoints(adresse, ACommentaire, true, AGenre, montant, AIdentifiant);
+            RetirerPoints(AAdresse, ACommentaire, true, AGenre, montant, AIdentifiant);
     };
     // Without an identifier there is no machine to count against (the address entry would
     // otherwise take the points twice, once under the machine's limit).

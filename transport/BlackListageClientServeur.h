@@ -141,6 +141,8 @@ private:
 bool EstAdresseValide(StringView ATexte);
 // The octets in writing order; all 0 when the text is no address.
 void DecomposerAdresse(StringView ATexte, TypeOctetsAdresse& AOctets);
+// The same from an IPv4 address as a socket holds it (network order, sin_addr.s_addr).
+void DecomposerAdresse(uint32_t AAdresseReseau, TypeOctetsAdresse& AOctets);
 
 class TClassBlackListageClientServeur : public TObject {
     TLX_CLASS(TClassBlackListageClientServeur, TObject)
@@ -206,6 +208,10 @@ public:
     bool AutoriserEvenement(StringView AAdresse, const String& AIdentifiantMachine, TDateTime& ADelai);
     void EnregistrerResultatEvenement(const String& ANom, StringView AAdresse, const String& ACommentaire,
                                       bool AEchec, const String& AIdentifiantMachine);
+    // The same for an IPv4 address as a socket holds it: a connection's checks need no text.
+    bool AutoriserEvenement(uint32_t AAdresseReseau, const String& AIdentifiantMachine, TDateTime& ADelai);
+    void EnregistrerResultatEvenement(const String& ANom, uint32_t AAdresseReseau, const String& ACommentaire,
+                                      bool AEchec, const String& AIdentifiantMachine);
 
     // Whether an address that has no entry must be refused because the table is full of bans
     // still in force: a ban is never forgotten to make room, so the newcomer waits instead.
@@ -226,6 +232,11 @@ private:
     bool VerifierRegle(const TypeOctetsAdresse& AAdresse, uint32_t AGenre);
     bool EstUneIPAutoriseePourGenre(StringView AAdresse, uint32_t AGenre);
     bool EstAutorisee(const TypeOctetsAdresse& AAdresse, String AIdentifiant);
+    bool AutoriserEvenementOctets(const TypeOctetsAdresse& AAdresse, const String& AIdentifiantMachine,
+                                  TDateTime& ADelai);
+    void EnregistrerResultatEvenementOctets(const String& ANom, const TypeOctetsAdresse& AAdresse,
+                                            const String& ACommentaire, bool AEchec,
+                                            const String& AIdentifiantMachine);
     bool EstBlacklistee(const TypeOctetsAdresse& AAdresse, TypeGenreEntiteABlacklister AGenre,
                         const String& AIdentifiant);
     void PurgerPlusAncienne(bool AForcer);

@@ -160,8 +160,91 @@ void TChiffreurAES128::Preparer(TypeSens ASens) {
     FSens = ASens;
 }
 
+void TChiffreurAES128::MettreAJour(uint8_t* ASortie, const uint8_t* ASource, uint32_t ATaille) {
+    int sortie = 0;
+    if (EVP_CipherUpdate(FContexte.get(), ASortie, &sortie, ASource, int(ATaille)) != 1 || uint32_t(sortie) != ATaille)
+        EchecBibliotheque();
+}
+
+bool TChiffreurAES128::TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32_t ATaille, uint8_t* ASortie,
+                                  uint32_t& ATailleSortie, bool AFinal) {
+    ATailleSortie = 0;
+    const bool chiffrer = ASens == sChiffrement;
+    // Whole blocks only, except for the last one of a padded encipherment; a padded text
+    // deciphers from one block at least.
+    if (chiffrer ? (!AFinal && ATaille % 16 != 0) : (ATaille % 16 != 0 || (AFinal && ATaille == 0))) {
+        FSens = sAucun;
+        return false;
+    }
+    if (FSensCle != ASens) {
+        FSens = sAucun;
+        FSensCle = sAucun;
+        if (EVP_CipherInit_ex2(FContexte.get(), FContexteInitialise ? nullptr : FAlgorithme.get(), FCle, FVecteur,
+                               chiffrer ? 1 : 0, nullptr) != 1)
+            EchecBibliotheque();
+        FContexteInitialise = true;
+        EVP_CIPHER_CTX_set_padding(FContexte.get(), 0);
+        std::memcpy(FEtat, FVecteur, sizeof FEtat);
+        FSensCle = ASens;
+    }
+    // A new chain starts from the vector: the context goes on from FEtat.
+    uint8_t ecart[16];
+    const bool nouvelle = FSens != ASens;
+    for (int i = 0; i < 16; ++i) ecart[i] = nouvelle ? uint8_t(FVecteur[i] ^ FEtat[i]) : uint8_t(0);
+    FSens = sAucun; // until the call has gone through
+    if (chiffrer) {
+        const uint32_t entiers = ATaille & ~15u;
+        uint8_t bloc[16];
+        if (entiers != 0) {
+            for (int i = 0; i < 16; ++i) bloc[i] = uint8_t(ASource[i] ^ ecart[i]);
+            MettreAJour(ASortie, bloc, 16);
+            if (entiers > 16) MettreAJour(ASortie + 16, ASource + 16, entiers - 16);
+        }
+        uint32_t fait = entiers;
+        if (AFinal) {
+            // PKCS#7: 1 to 16 bytes, each the count.
+            const uint32_t reste = ATaille - entiers;
+            const auto bourrage = uint8_t(16 - reste);
+            if (reste != 0) std::memcpy(bloc, ASource + entiers, reste);
+            std::memset(bloc + reste, bourrage, bourrage);
+            if (entiers == 0)
+                for (int i = 0; i < 16; ++i) bloc[i] ^= ecart[i];
+            MettreAJour(ASortie + entiers, bloc, 16);
+            fait += 16;
+        }
+        OPENSSL_cleanse(bloc, sizeof bloc);
+        if (fait != 0) std::memcpy(FEtat, ASortie + fait - 16, sizeof FEtat);
+        ATailleSortie = fait;
+    } else {
+        if (ATaille != 0) {
+            uint8_t dernier[16];
+            std::memcpy(dernier, ASource + ATaille - 16, sizeof dernier);
+            MettreAJour(ASortie, ASource, ATaille);
+            for (int i = 0; i < 16; ++i) ASortie[i] ^= ecart[i];
+            std::memcpy(FEtat, dernier, sizeof FEtat);
+        }
+        uint32_t taille = ATaille;
+        if (AFinal) {
+            // The padding is checked without a branch on its bytes.
+            const uint8_t bourrage = ASortie[ATaille - 1];
+            unsigned mauvais = unsigned(bourrage == 0) | unsigned(bourrage > 16);
+            for (uint32_t i = 0; i < 16 && i < ATaille; ++i)
+                mauvais |= unsigned(i < bourrage) & unsigned(ASortie[ATaille - 1 - i] != bourrage);
+            if (mauvais) return false;
+            taille -= bourrage;
+        }
+        ATailleSortie = taille;
+    }
+    // An empty unpadded call starts no chain: the next one still starts from the vector.
+    FSens = AFinal || (nouvelle && ATaille == 0) ? sAucun : ASens;
+    return true;
+}
+
 bool TChiffreurAES128::Traiter(TypeSens ASens, const void* ASource, uint32_t ATaille, void* ASortie,
                                uint32_t& ATailleSortie, bool AFinal) {
+    if (FMode == CRYPT_MODE_CBC)
+        return TraiterCbc(ASens, static_cast<const uint8_t*>(ASource), ATaille, static_cast<uint8_t*>(ASortie),
+                          ATailleSortie, AFinal);
     Preparer(ASens);
     EVP_CIPHER_CTX_set_padding(FContexte.get(), AFinal ? 1 : 0);
     int sortie = 0, fin = 0;

@@ -98,6 +98,15 @@ private:
         void operator()(struct evp_cipher_st* AAlgorithme) const;
     };
 
+    // CBC: the context is keyed once per direction and never told a vector again (each new
+    // vector cost the library more than enciphering a small frame): it chains on from FEtat,
+    // the last enciphered block it went through, and a new chain from FVecteur mends its
+    // first block by FVecteur xor FEtat. Padding is added and checked here.
+    bool TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32_t ATaille, uint8_t* ASortie,
+                    uint32_t& ATailleSortie, bool AFinal);
+    void MettreAJour(uint8_t* ASortie, const uint8_t* ASource, uint32_t ATaille);
+
+    uint8_t FEtat[16] = {};
     TypeSens FSens = sAucun;
     TypeSens FSensCle = sAucun; // the direction the context's key schedule was made for
     bool FContexteInitialise = false; // the context knows the algorithm: later keys only set the key

@@ -208,16 +208,17 @@ void TCommunicationTcpServeur::LibererClient(const TypeClientIP& AClient) {
 
 uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool AContacte) {
     const sockaddr_in adresse = ASocket->AdresseDistante();
-    const String texte = TexteAdresse(adresse);
+    const auto ip = uint32_t(adresse.sin_addr.s_addr);
     TClassBlackListageClientServeur* blacklist = BlackListageClientServeur();
     TDateTime delai = 0;
-    if ((blacklist && !blacklist->AutoriserEvenement(texte, String(), delai)) ||
+    if ((blacklist && !blacklist->AutoriserEvenement(ip, String(), delai)) ||
         (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(adresse))) {
         FermerSocket(ASocket, false);
         return 0;
     }
     // A blacklist full of bans in force takes no newcomer: it would have to forget a ban.
-    if (blacklist && !AContacte && blacklist->TableSatureeDeBans(texte)) {
+    if (blacklist && !AContacte && blacklist->TableSatureeDeBans(TexteAdresse(adresse))) {
+        const String texte = TexteAdresse(adresse);
         JournalSecurite().Signaler(CategorieSecurite, priorites_journal::Avertissement,
                                    u"Connexion refusée (liste noire pleine)", texte,
                                    Format(u"Connexion de l'adresse %s refusée : la liste noire ne tient que des "
@@ -228,6 +229,7 @@ uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool ACon
     }
     // Past the ceiling of connections that have not logged in, the next one is closed at once.
     if (!AContacte && FNbNonAuthentifiees >= PlafondNonAuthentifiees()) {
+        const String texte = TexteAdresse(adresse);
         JournalSecurite().Signaler(
             CategorieSecurite, priorites_journal::Avertissement, u"Connexion refusée (charge)", texte,
             Format(u"Connexion de l'adresse %s refusée : %d connexions non authentifiées, au plus %d.",
@@ -240,7 +242,7 @@ uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool ACon
     if (numero == 0) {
         LibererClient(client);
         if (blacklist)
-            blacklist->EnregistrerResultatEvenement(u"Connexion", texte,
+            blacklist->EnregistrerResultatEvenement(u"Connexion", ip,
                                                     AContacte ? u"Connexion (?)" : u"Connexion Client (?)", true,
                                                     String());
         FermerSocket(ASocket, false);
@@ -254,13 +256,13 @@ uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool ACon
     }
     ++FIdentConnexion;
     if (blacklist) {
-        if (!blacklist->AutoriserEvenement(texte, String(), delai)) {
+        if (!blacklist->AutoriserEvenement(ip, String(), delai)) {
             DeconnecterClientNumero(numero, MDA_AdresseIpInterdite);
             return 0;
         }
         // The penalty stays until the server core gives it back after a successful log-in.
-        blacklist->EnregistrerResultatEvenement(u"Connexion", texte, AContacte ? u"Connexion" : u"Connexion Client",
-                                                true, String());
+        blacklist->EnregistrerResultatEvenement(u"Connexion", ip, AContacte ? u"Connexion" : u"Connexion Client", true,
+                                                String());
         client.PointsBlackListageConnexionARecuperer = true;
         StockerClient(numero, client);
     }
@@ -600,7 +602,7 @@ bool TCommunicationTcpServeur::AutoriserLecture(const sockaddr_in& AAdresse, con
     TClassBlackListageClientServeur* blacklist = BlackListageClientServeur();
     if (!blacklist) return true;
     TDateTime delai = 0;
-    if (blacklist->AutoriserEvenement(TexteAdresse(AAdresse), AMachine, delai)) return true;
+    if (blacklist->AutoriserEvenement(uint32_t(AAdresse.sin_addr.s_addr), AMachine, delai)) return true;
     uint32_t numero;
     TypeClientIP client;
     if (TrouverClientConnecteDIdent(AIdentConnexion, numero, client))

@@ -3,7 +3,9 @@
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -111,18 +113,23 @@ size_t IndexAleatoire(TReserveAleatoire& AReserve, size_t ATaille) {
 
 String ChaineAleatoire(int32_t ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
                        bool AMelangerMinEtMaj) {
-    String alphabet(AlphabetMajuscules);
-    if (AAvecChiffres) alphabet += AlphabetChiffres;
-    if (AMelangerMinEtMaj) alphabet += AlphabetMinuscules;
-    if (ANombreCaracteres <= 0 || alphabet.empty()) return String();
-    const bool sansRepetition = ASansRepetition && size_t(ANombreCaracteres) < alphabet.size();
+    // The alphabet on the stack and the text written in place: a session key's allocations
+    // cost more than its draw.
+    char16_t alphabet[AlphabetMajuscules.size() + AlphabetChiffres.size() + AlphabetMinuscules.size()];
+    size_t taille = 0;
+    for (const StringView partie : {AlphabetMajuscules, AAvecChiffres ? AlphabetChiffres : StringView(),
+                                    AMelangerMinEtMaj ? AlphabetMinuscules : StringView()}) {
+        std::copy(partie.begin(), partie.end(), alphabet + taille);
+        taille += partie.size();
+    }
+    if (ANombreCaracteres <= 0 || taille == 0) return String();
+    const bool sansRepetition = ASansRepetition && size_t(ANombreCaracteres) < taille;
     TReserveAleatoire reserve;
-    String resultat;
-    resultat.reserve(size_t(ANombreCaracteres));
-    while (resultat.size() < size_t(ANombreCaracteres)) {
-        const char16_t c = alphabet[IndexAleatoire(reserve, alphabet.size())];
-        if (sansRepetition && resultat.find(c) != String::npos) continue;
-        resultat += c;
+    String resultat(size_t(ANombreCaracteres), u'\0');
+    for (size_t n = 0; n < resultat.size();) {
+        const char16_t c = alphabet[IndexAleatoire(reserve, taille)];
+        if (sansRepetition && StringView(resultat.data(), n).find(c) != StringView::npos) continue;
+        resultat[n++] = c;
     }
     return resultat;
 }

@@ -57,13 +57,34 @@ TSplit Split(TDateTime AValue) {
     return {day, std::fabs(AValue - day)};
 }
 
+// The offset from UTC of one second, under the time zone the C library has loaded (tzset
+// changes its names and its standard offset): the local conversion costs more than the rest
+// of a clock read, and a busy thread reads the clock many times within one second.
+struct TDecalageSeconde {
+    time_t Seconde = 0;
+    const char* Noms[2] = {nullptr, nullptr};
+    long Fuseau = 0;
+    long Decalage = 0;
+    bool Valide = false;
+};
+
+long DecalageLocal(time_t ASeconde) {
+    thread_local TDecalageSeconde memoire;
+    if (memoire.Valide && memoire.Seconde == ASeconde && memoire.Noms[0] == tzname[0] &&
+        memoire.Noms[1] == tzname[1] && memoire.Fuseau == timezone)
+        return memoire.Decalage;
+    tm local{};
+    localtime_r(&ASeconde, &local);
+    // Read after the conversion, which loads the zone the first time.
+    memoire = {ASeconde, {tzname[0], tzname[1]}, timezone, local.tm_gmtoff, true};
+    return memoire.Decalage;
+}
+
 TDateTime HorlogeSysteme() {
     using namespace std::chrono;
     const int64_t ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     const time_t secs = time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-    tm local{};
-    localtime_r(&secs, &local);
-    return UnixMsToDateTime(ms + int64_t(local.tm_gmtoff) * 1000);
+    return UnixMsToDateTime(ms + int64_t(DecalageLocal(secs)) * 1000);
 }
 
 std::atomic<THorloge> GHorloge{nullptr};

@@ -41,6 +41,9 @@ size_t AffecterChaineCourteAnsi(char* ACaracteres, size_t ACapacite, std::string
 }
 
 std::string ChaineEnAnsi(StringView ATexte) {
+    // The ANSI code page keeps ASCII as it is: such a text needs no converter.
+    if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x80; }))
+        return std::string(ATexte.begin(), ATexte.end());
     const TBytes octets = TEncoding::Default()->GetBytes(ATexte);
     return std::string(octets.begin(), octets.end());
 }

@@ -203,6 +203,20 @@ void ViderIdentifiants(TypeClientIP& AClient) {
     AClient.MotDePasseEtendu.DeChaine(u"");
 }
 
+// The account of a login, read into AUtilisateur; 0 when none. The account the identification
+// found comes first: while its login keeps the very bytes the connection copied from it, it is
+// the one the login index finds (logins are unique), without deciphering logins on the way.
+uint32_t CompteDuLogin(TXiUtilisateur* AUtilisateurs, const TypeLoginChiffre& ALogin, uint32_t AIdentIdentifie,
+                       TypeUtilisateur& AUtilisateur) {
+    if (!AUtilisateurs) return 0;
+    const uint32_t identifie = AIdentIdentifie != 0 ? AUtilisateurs->NumeroDeIdent(AIdentIdentifie) : 0;
+    if (identifie != 0 && AUtilisateurs->LireUtilisateur(identifie, AUtilisateur) &&
+        AUtilisateur.LoginUtilisateur.FValeurChiffree == ALogin.FValeurChiffree)
+        return identifie;
+    const uint32_t compte = AUtilisateurs->ChercherParLogin(ALogin);
+    return compte != 0 && AUtilisateurs->LireUtilisateur(compte, AUtilisateur) ? compte : 0;
+}
+
 bool EstLoginInvite(const TypeLoginChiffre& ALogin) {
     try {
         return ALogin.MemeValeurQue(StringView(LoginInviteServeur));
@@ -221,8 +235,8 @@ bool TVqServeur::EstAuthentifiee(int32_t AIdentConnexion) const {
 void TVqServeur::EnregistrerEvenement(const TypeClientIP& AClient, const String& ANom, bool AEchec,
                                       const String& ARaison, bool AAvecMachine) {
     if (FBlackList && AClient.Direct())
-        FBlackList->EnregistrerResultatEvenement(ANom, TIPAddress::EnChaine(AClient.Adresse.sin_addr.s_addr), ARaison,
-                                                 AEchec, AAvecMachine ? AClient.Host : String());
+        FBlackList->EnregistrerResultatEvenement(ANom, uint32_t(AClient.Adresse.sin_addr.s_addr), ARaison, AEchec,
+                                                 AAvecMachine ? AClient.Host : String());
 }
 
 bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t,
@@ -406,16 +420,23 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     TypeReponseChallenge reponse;
     ConstruireReponseChallenge(source, client.Masque, reponse);
     std::memset(clair, 0, sizeof clair);
-    if (client.PointsBlackListageConnexionARecuperer) {
-        EnregistrerEvenement(client, u"Authentification", false, u"Authetification");
-        client.PointsBlackListageConnexionARecuperer = false;
-    }
-    client.NbEchecsConnexionConsecutifs = 0;
+    const bool pointsRendus = client.PointsBlackListageConnexionARecuperer;
+    if (pointsRendus) EnregistrerEvenement(client, u"Authentification", false, u"Authetification");
     LimiteurAuthentifications.Reussir(compte);
-    tcp->ModifierClientConnecteAvecNotifications(numero, client);
-    // The reply leaves in plain framing; everything after it is enciphered.
+    // The reply leaves in plain framing; everything after it is enciphered. It reads only the
+    // account's fields of the row, which this step leaves as they are: the row takes the step's
+    // changes with the session key, in one change, once the reply has left.
+    TypeChallenge challenge;
+    std::memcpy(challenge, client.Challenge, sizeof challenge);
     tcp->RepondreAuthentification(client.IdentConnexion, LoginOk, reponse, cle, !client.Direct(), chiffreur.get());
-    if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
+    if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
+        OPENSSL_cleanse(challenge, sizeof challenge);
+        return true;
+    }
+    std::memcpy(client.Challenge, challenge, sizeof challenge);
+    OPENSSL_cleanse(challenge, sizeof challenge);
+    if (pointsRendus) client.PointsBlackListageConnexionARecuperer = false;
+    client.NbEchecsConnexionConsecutifs = 0;
     for (int32_t sens : {SensEmission, SensReception}) {
         client.InfosFluxDonnees[sens].Format = 2;
         client.InfosFluxDonnees[sens].Cle = cle;
@@ -501,9 +522,9 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
             TXiUtilisateur* utilisateurs = GetXiUtilisateur();
             TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
             TXiProfilServeur* profils = GetXiProfilServeur();
-            const uint32_t compte = utilisateurs ? utilisateurs->ChercherParLogin(login) : 0;
             TypeUtilisateur u;
-            if (compte == 0 || !utilisateurs->LireUtilisateur(compte, u)) {
+            const uint32_t compte = CompteDuLogin(utilisateurs, login, client.IdentUtilisateur, u);
+            if (compte == 0) {
                 refuser(LoginInconnu);
             } else {
                 TypeGroupeUtilisateurs groupe;

@@ -7,6 +7,7 @@
 #include "host/JournalEvenementsHTML.h"
 #include "host/JournalResume.h"
 
+#include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -189,6 +190,32 @@ TEST_F(BlackListage, AddressOnly) {
     FBlackListe.FBLackListageUniquementParIP = false;
     FBlackListe.EnregistrerResultatEvenement(u"IdentificationMachine", u"10.0.0.7", u"", true, String());
     EXPECT_EQ(EtatDe(u"10.0.0.7"), (Etat{-1, false, 0}));
+}
+
+// A socket's address (network order) names the entry its text names.
+TEST_F(BlackListage, SocketAddressesAreTheirTexts) {
+    Niveau3();
+    struct Cas {
+        const char16_t* texte;
+        uint8_t octets[4];
+    } cas[] = {{u"127.0.0.1", {127, 0, 0, 1}}, {u"10.20.30.40", {10, 20, 30, 40}}, {u"255.0.1.254", {255, 0, 1, 254}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.texte));
+        in_addr reseau{};
+        ASSERT_EQ(inet_pton(AF_INET, ToUtf8(c.texte).c_str(), &reseau), 1);
+        TypeOctetsAdresse octets;
+        DecomposerAdresse(uint32_t(reseau.s_addr), octets);
+        EXPECT_EQ(std::vector<uint8_t>(octets, octets + 4), std::vector<uint8_t>(c.octets, c.octets + 4));
+        // Banned through one form, refused through the other.
+        for (int i = 0; i < 6; ++i)
+            FBlackListe.EnregistrerResultatEvenement(u"EchangeDonnées", uint32_t(reseau.s_addr), u"", true, String());
+        EXPECT_EQ(EtatDe(c.texte), (Etat{3000, true, 1}));
+        EXPECT_FALSE(Autorise(c.texte));
+        TDateTime delai;
+        EXPECT_FALSE(FBlackListe.AutoriserEvenement(uint32_t(reseau.s_addr), String(), delai));
+    }
+    TDateTime delai;
+    EXPECT_TRUE(FBlackListe.AutoriserEvenement(uint32_t(htonl(0x0A141E29)), String(), delai)); // 10.20.30.41
 }
 
 TEST_F(BlackListage, AddressRules) {

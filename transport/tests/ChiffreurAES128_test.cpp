@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <openssl/err.h>
+#include <openssl/evp.h>
+
+#include <random>
 
 namespace {
 
@@ -137,6 +140,100 @@ TEST(ChiffreurAES128, RandomKeysAndVectors) {
     a.LireVecteurInitialisation(lu);
     EXPECT_EQ(TBytes(lu, lu + 16), TBytes(va, va + 16));
     EXPECT_EQ(a.Dechiffrer(a.Chiffrer(ClairNist)), ClairNist);
+}
+
+
+// AES-128-CBC of the library on a fresh context: the bytes every call of one object must give.
+TBytes CbcReference(const TypeCleAES128& ACle, const uint8_t (&AVecteur)[16], const TBytes& AEntree, bool AChiffrer,
+                    bool APadding, bool& AReussi) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_CipherInit_ex2(ctx, EVP_aes_128_cbc(), ACle, AVecteur, AChiffrer ? 1 : 0, nullptr);
+    EVP_CIPHER_CTX_set_padding(ctx, APadding ? 1 : 0);
+    TBytes sortie(AEntree.size() + 32);
+    int a = 0, b = 0;
+    AReussi = EVP_CipherUpdate(ctx, sortie.data(), &a, AEntree.data(), int(AEntree.size())) == 1 &&
+              EVP_CipherFinal_ex(ctx, sortie.data() + a, &b) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    ERR_clear_error();
+    sortie.resize(AReussi ? size_t(a + b) : 0);
+    return sortie;
+}
+
+// One object through a random run of padded and unpadded calls in both directions, new vectors,
+// new keys and refused texts: each call gives the library's bytes for a chain that starts at
+// the vector or goes on from the last block, after unpadded calls in the same direction (a
+// padded call ends the chain).
+TEST(ChiffreurAES128, KeptContextMatchesTheLibraryCallByCall) {
+    std::mt19937 alea(20261217);
+    auto octets = [&](size_t n) {
+        TBytes b(n);
+        for (auto& o : b) o = uint8_t(alea());
+        return b;
+    };
+    TypeCleAES128 cle;
+    TBytes c0 = octets(16);
+    std::memcpy(cle, c0.data(), 16);
+    TChiffreurAES128 c(cle, CRYPT_MODE_CBC);
+    uint8_t vecteur[16] = {};
+    // The chain an unpadded call continues: its direction (0 none) and next vector.
+    int chaine = 0;
+    uint8_t suite[16] = {};
+    for (int pas = 0; pas < 3000; ++pas) {
+        const int choix = int(alea() % 20);
+        if (choix == 0) {
+            const TBytes v = octets(16);
+            std::memcpy(vecteur, v.data(), 16);
+            c.DefinirVecteurInitialisation(vecteur);
+            chaine = 0;
+        } else if (choix == 1) {
+            const TBytes k = octets(16);
+            std::memcpy(cle, k.data(), 16);
+            c.ChangerCle(cle);
+            chaine = 0;
+        } else if (choix < 9) { // padded, either way; a damaged text now and then
+            const bool chiffrer = choix < 5;
+            const uint8_t(&depart)[16] = chaine == (chiffrer ? 1 : 2) ? suite : vecteur;
+            TBytes entree = octets(alea() % 70);
+            bool attendu = true;
+            if (!chiffrer) {
+                entree = CbcReference(cle, depart, entree, true, true, attendu);
+                if (alea() % 4 == 0) entree.back() ^= uint8_t(1 + alea() % 255);
+                if (alea() % 8 == 0) entree.resize(entree.size() - 1 - alea() % 15);
+            }
+            bool reussi = false;
+            const TBytes reference = CbcReference(cle, depart, entree, chiffrer, true, reussi);
+            TBytes sortie(entree.size() + 16, 0);
+            uint32_t taille = 0;
+            if (chiffrer) {
+                c.Chiffrer(entree.data(), uint32_t(entree.size()), uint32_t(reference.size()), sortie.data());
+                taille = uint32_t(reference.size());
+            } else {
+                ASSERT_EQ(c.TryDechiffrer(entree.data(), sortie.data(), taille, uint32_t(entree.size())), reussi) << pas;
+            }
+            sortie.resize(taille);
+            if (reussi) {
+                ASSERT_EQ(sortie, reference) << pas;
+            }
+            chaine = 0;
+        } else { // unpadded, in place
+            const int sens = choix < 14 ? 1 : 2;
+            TBytes tampon = octets(16 * (alea() % 5));
+            const uint8_t(&depart)[16] = chaine == sens ? suite : vecteur;
+            bool reussi = false;
+            const TBytes reference = CbcReference(cle, depart, tampon, sens == 1, false, reussi);
+            ASSERT_TRUE(reussi);
+            const TBytes entree = tampon;
+            if (sens == 1)
+                c.ChiffrerPaddingMaison(tampon.data(), uint32_t(tampon.size()));
+            else
+                c.DechiffrerPaddingMaison(tampon.data(), uint32_t(tampon.size()));
+            ASSERT_EQ(tampon, reference) << pas;
+            if (chaine != sens) std::memcpy(suite, vecteur, 16);
+            const TBytes& chiffre = sens == 1 ? tampon : entree;
+            if (!chiffre.empty()) std::memcpy(suite, chiffre.data() + chiffre.size() - 16, 16);
+            chaine = sens;
+        }
+    }
 }
 
 } // namespace

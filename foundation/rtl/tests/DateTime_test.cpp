@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 namespace {
 
 struct TDecompose {
@@ -179,6 +184,31 @@ TEST(DateTime, ClockIsReplaceable) {
     DefinirHorloge(nullptr);
     EXPECT_NE(Now(), HorlogeFixe());
     EXPECT_GT(Now(), EncodeDate(2000, 1, 1));
+}
+
+// The system clock's local time follows a time zone changed (and loaded with tzset) between
+// two reads of the same second.
+TEST(DateTime, NowFollowsTheTimeZoneAtOnce) {
+    const char* ancien = getenv("TZ");
+    const std::string sauve = ancien ? ancien : "";
+    auto sous = [](const char* AZone) {
+        setenv("TZ", AZone, 1);
+        tzset();
+        return Now();
+    };
+    for (int essai = 0; essai < 3; ++essai) {
+        const TDateTime utc = sous("AAA0");
+        const TDateTime plus5 = sous("BBB-5");
+        const TDateTime utc2 = sous("AAA0");
+        // A second boundary between the reads makes the gap wander by that much: tried again.
+        if (std::abs((plus5 - utc) * 24 - 5) < 1.0 / 3600 && std::abs(utc2 - utc) * 86400 < 1) break;
+        ASSERT_LT(essai, 2) << (plus5 - utc) * 24;
+    }
+    if (ancien)
+        setenv("TZ", sauve.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(DateTime, UnixMilliseconds) {

@@ -76,6 +76,9 @@ TEST(ChaineCourte, AnsiRawBytesBothWays) {
         {u"é", "01 E9 00 00", u"é"},
         {u"€ab", "03 80 61 62", u"€ab"},
         {u"Ωmega", "03 3F 6D 65", u"?me"}, // a character the code page lacks
+        {u"a\tZ\u007F", "03 61 09 5A", u"a\tZ"}, // ASCII, cut at three
+        {u"abΩ", "03 61 62 3F", u"ab?"},
+        {u"abé", "03 61 62 E9", u"abé"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(ToUtf8(c.texte));

@@ -112,6 +112,19 @@ TEST_F(LoginServeur, WrongPasswordIsRefusedAndTheConnectionStaysPlain) {
     client.Identifier(u"marie", u"mdp-marie");
     EXPECT_EQ(client.Authentifier(false), MotDePasseIncorrect);
     VerifierEcritureRefusee(client);
+    // The right answer then: the failures and the connection's penalty are over, the framing
+    // enciphered both ways.
+    const TypeClientIP avant = LigneServeur(ConnexionsServeur()[0]);
+    EXPECT_EQ(avant.NbEchecsConnexionConsecutifs, 2u);
+    EXPECT_TRUE(avant.PointsBlackListageConnexionARecuperer);
+    ASSERT_EQ(client.Identifier(u"marie", u"mdp-marie"), LoginOk);
+    ASSERT_EQ(client.Authentifier(), 0);
+    const TypeClientIP apres = LigneServeur(ConnexionsServeur()[0]);
+    EXPECT_EQ(apres.NbEchecsConnexionConsecutifs, 0u);
+    EXPECT_FALSE(apres.PointsBlackListageConnexionARecuperer);
+    EXPECT_EQ(apres.InfosFluxDonnees[SensEmission].Format, 2);
+    EXPECT_EQ(apres.InfosFluxDonnees[SensReception].Format, 2);
+    EXPECT_EQ(client.Login(DemandeModif).first, AutoriseModif);
 }
 
 // The server keeps keys derived from the accounts' credentials between log-ins: a password or
@@ -136,6 +149,20 @@ TEST_F(LoginServeur, ChangedCredentialsAreTheOnesTheNextLogInNeeds) {
     changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marion"); });
     EXPECT_EQ(NouveauClient().Identifier(u"marie", u"nouveau"), LoginInconnu);
     EXPECT_EQ(NouveauClient().SeConnecter(u"marion", u"nouveau"), AutoriseModif);
+    // Changed between the challenge and the log-in: the same login enciphered anew still names
+    // the account; another login no longer does.
+    auto identifie = [&]() -> TClientServeurEssai& {
+        TClientServeurEssai& c = NouveauClient();
+        EXPECT_EQ(c.Identifier(u"marion", u"nouveau"), LoginOk);
+        EXPECT_EQ(c.Authentifier(), 0);
+        return c;
+    };
+    TClientServeurEssai& meme = identifie();
+    changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marion"); });
+    EXPECT_EQ(meme.Login(DemandeModif).first, AutoriseModif);
+    TClientServeurEssai& autre = identifie();
+    changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marius"); });
+    EXPECT_EQ(autre.Login(DemandeModif), (std::pair{NonAutorise, uint8_t(LoginInconnu)}));
 }
 
 TEST_F(LoginServeur, WrongPasswordsGatherPenaltyPointsUntilTheAddressIsBanned) {

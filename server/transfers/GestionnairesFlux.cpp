@@ -14,6 +14,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "platform/ProgressiveReplacement.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "storage/FichierNetBase.h"
@@ -25,6 +26,7 @@
 #include "transport/Serveur.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 TLX_CLASS_IMPL(TDroitsFluxServeur)
@@ -289,7 +291,70 @@ void TGestionExploitationFluxNetBase::FinExploitation(int32_t, TInfosFlux*) {
     if (ComPtr<IDroitsFluxServeur> droits = ExtensionDe<IDroitsFluxServeur>()) droits->MaintenirVerrouModeExclusif();
 }
 
+namespace {
+
+// A received stream that holds a base (its 4-byte size, then the image), its image written to
+// the base's new file as the pieces come in order. A piece out of order (sent again, or after a
+// gap), an image size the stream cannot hold, or a failed write drop the new file: the
+// exploitation then writes the image itself, as for a stream nobody followed.
+class TSuiviImageRecue : public TSuiviReception {
+public:
+    TSuiviImageRecue(std::unique_ptr<platform::ProgressiveReplacement> ANouveau, int64_t ATailleAnnoncee)
+        : FNouveau(std::move(ANouveau)), FTailleAnnoncee(ATailleAnnoncee) {}
+
+    void MorceauRecu(int64_t APosition, const void* AOctets, int32_t ATaille) override {
+        if (!FNouveau) return;
+        if (APosition != FRecu || ATaille <= 0) return Abandonner();
+        const auto* octets = static_cast<const uint8_t*>(AOctets);
+        int64_t reste = ATaille;
+        for (; FRecu < int64_t(sizeof FEntete) && reste > 0; --reste) FEntete[FRecu++] = *octets++;
+        if (FTailleImage < 0 && FRecu == int64_t(sizeof FEntete)) {
+            int32_t taille = 0;
+            std::memcpy(&taille, FEntete, sizeof taille);
+            if (taille <= 0 || int64_t(sizeof FEntete) + taille > FTailleAnnoncee) return Abandonner();
+            FTailleImage = taille;
+        }
+        if (reste > 0) {
+            const int64_t position = FRecu - int64_t(sizeof FEntete);
+            const int64_t utile = std::min(reste, FTailleImage - position);
+            if (utile > 0 && !FNouveau->Write(octets, size_t(utile), position)) return Abandonner();
+            FRecu += reste;
+        }
+    }
+
+    // The new file, when it holds the whole image of ATaille bytes that follows the stream's size.
+    std::unique_ptr<platform::ProgressiveReplacement> Prendre(int64_t ATaille) {
+        if (!FNouveau || FTailleImage != ATaille || FRecu < int64_t(sizeof FEntete) + ATaille) return nullptr;
+        return std::move(FNouveau);
+    }
+
+private:
+    void Abandonner() { FNouveau.reset(); }
+
+    std::unique_ptr<platform::ProgressiveReplacement> FNouveau;
+    int64_t FTailleAnnoncee;
+    int64_t FRecu = 0;
+    uint8_t FEntete[4] = {};
+    int64_t FTailleImage = -1;
+};
+
+} // namespace
+
+std::unique_ptr<TSuiviReception> TGestionExploitationFluxNetBaseBrv::SuivreReception(int32_t, TInfosFlux*,
+                                                                                   int64_t ATaille) {
+    TNetBase* base = GetNetBaseCourante();
+    auto* fichier = base ? dynamic_cast<TFichierNetBase*>(base->Fichier()) : nullptr;
+    std::unique_ptr<platform::ProgressiveReplacement> nouveau = fichier ? fichier->OuvrirImageProgressive() : nullptr;
+    if (!nouveau) return nullptr;
+    return std::make_unique<TSuiviImageRecue>(std::move(nouveau), ATaille);
+}
+
 void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) {
+    ExploiterFluxSuivi(AIdentClient, AInfos, AFlux, nullptr);
+}
+
+void TGestionExploitationFluxNetBaseBrv::ExploiterFluxSuivi(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux,
+                                                            TSuiviReception* ASuivi) {
     TNetBase* base = GetNetBaseCourante();
     TParametresTachesAuto* avant = base ? ParametresTachesAutoDe(base->BaseXi()) : nullptr;
     TypeParametresArchivageVarenta archivage;
@@ -319,7 +384,14 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
         }
     } retrait{fichier, squelette};
     if (fichier && PreterContenuTaille(AFlux, image)) {
-        fichier->PreparerImage(image.Adresse, image.Taille);
+        // Written already as the pieces came, when they came in order from the stream's start.
+        auto* suivi = dynamic_cast<TSuiviImageRecue*>(ASuivi);
+        std::unique_ptr<platform::ProgressiveReplacement> ecrite =
+            suivi && debut == 0 ? suivi->Prendre(image.Taille) : nullptr;
+        if (ecrite)
+            fichier->PreparerImageEcrite(image.Adresse, image.Taille, std::move(ecrite));
+        else
+            fichier->PreparerImage(image.Adresse, image.Taille);
         if (squelette) squelette->PreparerSqueletteImage(image.Adresse, image.Taille);
     }
     AFlux->SetPosition(debut);

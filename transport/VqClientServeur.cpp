@@ -19,6 +19,7 @@
 #include "transport/invocation/Interlocuteurs.h"
 #include "transport/orders/OrdreAnticipable.h"
 #include "transport/orders/OrdreDeclencherException.h"
+#include "transport/orders/OrdrePreparable.h"
 
 #include <QCoreApplication>
 
@@ -417,7 +418,10 @@ void TVqClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInf
     AvantEnvoiSynchrone();
     TBytes octets = EcrireOrdre(AOrdre, &TFSModeRequete::ClassInfo, contexte.get());
     // What cannot leave is never answered: no waiting for it.
-    if (EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets)) Attendre();
+    if (EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets)) {
+        if (AGenre == GenreCommunicationTcp) PreparerOrdreSuivantEnvoye(AInfos, AArgument, AOrdre);
+        Attendre();
+    }
     if (!FReponseRecue || FTailleReponse == 0) throw Exception(LoadResString(RS_PerteConnexion));
     LireReponse(AOrdre, contexte.get(), AResultat);
 }
@@ -648,6 +652,27 @@ namespace {
 constexpr size_t NombreMaxOrdresAnticipes = 1024;
 
 } // namespace
+
+void TVqClientServeur::PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos, int32_t AArgument,
+                                                  TOrdreReseau* AOrdre) {
+    auto* preparable = dynamic_cast<IOrdrePreparable*>(AOrdre);
+    if (!preparable || !TcpActif()) return;
+    struct TOublier {
+        ~TOublier() { OublierDejaCompresse(); }
+    } oublier;
+    try {
+        const std::unique_ptr<TOrdreReseau> suivant = preparable->OrdreSuivantEnvoye();
+        if (!suivant) return;
+        suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
+        suivant->SetAvecReponse(AOrdre->AvecReponse()); // sent the same way
+        const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
+        TBytes octets = EcrireOrdre(suivant.get(), &TFSModeRequete::ClassInfo, contexte.get());
+        const int32_t interlocuteur = suivant->Interlocuteur() ? suivant->Interlocuteur()->GetIdentifiant() : 0;
+        FTcp->PreparerOrdreReseau(AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument, interlocuteur, octets);
+    } catch (const Exception&) {
+        // nothing prepared: the next order, when it comes, is enciphered as any other
+    }
+}
 
 bool TVqClientServeur::EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
     if (AGenre != GenreCommunicationTcp || FOrdresAnticipes.empty()) return false;

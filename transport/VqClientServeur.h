@@ -212,6 +212,9 @@ public:
     // The reply of an order run that was run ahead for its connection with the same reply: the
     // frame prepared then leaves. False when the reply is to be sent as any other.
     bool EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion);
+    // Once a synchronous order left over TCP: the frame of the order it says comes next
+    // (IOrdrePreparable), made ready while its reply is awaited.
+    void PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre);
     // The class registered under that name in the meta-information registry; null when none.
     static TClass ClasseOrdreDeNom(const String& ANom);
     const std::vector<std::unique_ptr<TInfosOrdreEnAttente>>& OrdresEnAttente() const { return FOrdresEnAttente; }

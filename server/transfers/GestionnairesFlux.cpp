@@ -26,8 +26,13 @@
 #include "transport/Serveur.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 TLX_CLASS_IMPL(TDroitsFluxServeur)
 TLX_CLASS_IMPL(TCompagnonGestionSquelette)
@@ -296,11 +301,16 @@ namespace {
 // A received stream that holds a base (its 4-byte size, then the image), its image written to
 // the base's new file as the pieces come in order. A piece out of order (sent again, or after a
 // gap), an image size the stream cannot hold, or a failed write drop the new file: the
-// exploitation then writes the image itself, as for a stream nobody followed.
+// exploitation then writes the image itself, as for a stream nobody followed. The writes run on
+// a thread of their own with a copy of each piece, so that the disk never holds the connection's
+// loop up; at most TailleMaxEnAttente bytes wait for it.
 class TSuiviImageRecue : public TSuiviReception {
 public:
+    static constexpr size_t TailleMaxEnAttente = size_t(16) << 20;
+
     TSuiviImageRecue(std::unique_ptr<platform::ProgressiveReplacement> ANouveau, int64_t ATailleAnnoncee)
         : FNouveau(std::move(ANouveau)), FTailleAnnoncee(ATailleAnnoncee) {}
+    ~TSuiviImageRecue() override { Abandonner(); }
 
     void MorceauRecu(int64_t APosition, const void* AOctets, int32_t ATaille) override {
         if (!FNouveau) return;
@@ -317,7 +327,7 @@ public:
         if (reste > 0) {
             const int64_t position = FRecu - int64_t(sizeof FEntete);
             const int64_t utile = std::min(reste, FTailleImage - position);
-            if (utile > 0 && !FNouveau->Write(octets, size_t(utile), position)) return Abandonner();
+            if (utile > 0 && !Ecrire(octets, size_t(utile), position)) return Abandonner();
             FRecu += reste;
         }
     }
@@ -325,17 +335,91 @@ public:
     // The new file, when it holds the whole image of ATaille bytes that follows the stream's size.
     std::unique_ptr<platform::ProgressiveReplacement> Prendre(int64_t ATaille) {
         if (!FNouveau || FTailleImage != ATaille || FRecu < int64_t(sizeof FEntete) + ATaille) return nullptr;
+        if (!Terminer(false)) {
+            FNouveau.reset();
+            return nullptr;
+        }
         return std::move(FNouveau);
     }
 
 private:
-    void Abandonner() { FNouveau.reset(); }
+    struct TMorceau {
+        int64_t Position;
+        TBytes Octets;
+    };
+
+    bool Ecrire(const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        if (FEchec) return false;
+        FSignal.wait(verrou, [&] { return FEnAttente < TailleMaxEnAttente || FEchec; });
+        if (FEchec) return false;
+        TBytes octets;
+        if (!FLibres.empty()) {
+            octets = std::move(FLibres.back());
+            FLibres.pop_back();
+        }
+        octets.assign(AOctets, AOctets + ATaille);
+        FEnAttente += ATaille;
+        FFile.push_back({APosition, std::move(octets)});
+        verrou.unlock();
+        FSignal.notify_all();
+        if (!FFil.joinable()) {
+            try {
+                FFil = std::thread([this] { Boucle(); });
+            } catch (const std::system_error&) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Boucle() {
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        for (;;) {
+            FSignal.wait(verrou, [&] { return FFin || !FFile.empty(); });
+            if (FFile.empty() || FEchec) return;
+            TMorceau morceau = std::move(FFile.front());
+            FFile.pop_front();
+            verrou.unlock();
+            const bool ecrit = FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
+            verrou.lock();
+            FEnAttente -= morceau.Octets.size();
+            FEchec = FEchec || !ecrit;
+            if (FLibres.size() < 4) FLibres.push_back(std::move(morceau.Octets));
+            FSignal.notify_all();
+        }
+    }
+
+    // Ends the thread once it wrote what waits (ADelaisser: at once, the rest dropped); whether
+    // every write succeeded.
+    bool Terminer(bool ADelaisser) {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            FFin = true;
+            if (ADelaisser) FEchec = true;
+        }
+        FSignal.notify_all();
+        if (FFil.joinable()) FFil.join();
+        return !FEchec;
+    }
+
+    void Abandonner() {
+        Terminer(true);
+        FNouveau.reset();
+    }
 
     std::unique_ptr<platform::ProgressiveReplacement> FNouveau;
     int64_t FTailleAnnoncee;
     int64_t FRecu = 0;
     uint8_t FEntete[4] = {};
     int64_t FTailleImage = -1;
+    std::mutex FVerrou;
+    std::condition_variable FSignal;
+    std::deque<TMorceau> FFile;
+    std::vector<TBytes> FLibres; // buffers written, for the next pieces
+    size_t FEnAttente = 0;
+    bool FFin = false, FEchec = false;
+    std::thread FFil;
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <utility>
 
 TLX_CLASS_IMPL(TInfosOrdreEnAttente)
 TLX_CLASS_IMPL(TVqClientServeur)
@@ -416,9 +417,13 @@ void TVqClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInf
     FReponseRecue = false;
     FAttenduDe = AInfos;
     AvantEnvoiSynchrone();
-    TBytes octets = EcrireOrdre(AOrdre, &TFSModeRequete::ClassInfo, contexte.get());
+    bool envoye = AGenre == GenreCommunicationTcp && EnvoyerOrdrePrepare(AInfos, AArgument, AOrdre);
+    if (!envoye) {
+        TBytes octets = EcrireOrdre(AOrdre, &TFSModeRequete::ClassInfo, contexte.get());
+        envoye = EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets);
+    }
     // What cannot leave is never answered: no waiting for it.
-    if (EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets)) {
+    if (envoye) {
         if (AGenre == GenreCommunicationTcp) PreparerOrdreSuivantEnvoye(AInfos, AArgument, AOrdre);
         Attendre();
     }
@@ -653,22 +658,48 @@ constexpr size_t NombreMaxOrdresAnticipes = 1024;
 
 } // namespace
 
+namespace {
+
+// The interlocutor an order's message names (0 for none).
+int32_t IdentInterlocuteurOrdre(TOrdreReseau* AOrdre) {
+    return AOrdre->Interlocuteur() ? AOrdre->Interlocuteur()->GetIdentifiant() : 0;
+}
+
+} // namespace
+
+bool TVqClientServeur::EnvoyerOrdrePrepare(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre) {
+    const std::unique_ptr<TOrdreReseau> prepare = std::move(FOrdrePrepare);
+    const int32_t connexion = std::exchange(FConnexionOrdrePrepare, 0);
+    auto* preparable = dynamic_cast<IOrdrePreparable*>(AOrdre);
+    if (!prepare || !preparable || !TcpActif() || AInfos.Genre != GE_Unique || AInfos.IdentConnexion != connexion ||
+        IdentInterlocuteurOrdre(AOrdre) != IdentInterlocuteurOrdre(prepare.get()) || AArgument != FArgumentOrdrePrepare ||
+        !preparable->MemesOctetsQue(*prepare))
+        return false; // what was prepared goes with the next frame sent the usual way
+    return FTcp->EnvoyerReponsePreparee(connexion);
+}
+
 void TVqClientServeur::PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos, int32_t AArgument,
                                                   TOrdreReseau* AOrdre) {
+    FOrdrePrepare.reset();
     auto* preparable = dynamic_cast<IOrdrePreparable*>(AOrdre);
     if (!preparable || !TcpActif()) return;
     struct TOublier {
         ~TOublier() { OublierDejaCompresse(); }
     } oublier;
     try {
-        const std::unique_ptr<TOrdreReseau> suivant = preparable->OrdreSuivantEnvoye();
+        std::unique_ptr<TOrdreReseau> suivant = preparable->OrdreSuivantEnvoye();
         if (!suivant) return;
         suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
         suivant->SetAvecReponse(AOrdre->AvecReponse()); // sent the same way
         const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
         TBytes octets = EcrireOrdre(suivant.get(), &TFSModeRequete::ClassInfo, contexte.get());
-        const int32_t interlocuteur = suivant->Interlocuteur() ? suivant->Interlocuteur()->GetIdentifiant() : 0;
-        FTcp->PreparerOrdreReseau(AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument, interlocuteur, octets);
+        if (FTcp->PreparerOrdreReseau(AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument,
+                                      IdentInterlocuteurOrdre(suivant.get()),
+                                      octets)) {
+            FOrdrePrepare = std::move(suivant);
+            FConnexionOrdrePrepare = AInfos.IdentConnexion;
+            FArgumentOrdrePrepare = AArgument;
+        }
     } catch (const Exception&) {
         // nothing prepared: the next order, when it comes, is enciphered as any other
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <typeinfo>
 
 TLX_CLASS_IMPL(TCommandeDemanderInfosFlux)
 TLX_CLASS_IMPL(TCommandeDemanderFlux)
@@ -232,6 +233,13 @@ std::unique_ptr<TOrdreReseau> TCommandeEnvoyerFlux::OrdreSuivantEnvoye() const {
     if (!FFlux || suivante >= FTailleFlux || suivante > INT32_MAX) return nullptr;
     return std::make_unique<TCommandeEnvoyerFlux>(Interlocuteur().get(), FIdentTransfert, FFlux, FTailleFlux,
                                                   int32_t(suivante));
+}
+
+bool TCommandeEnvoyerFlux::MemesOctetsQue(const TOrdreReseau& APrepare) const {
+    const auto* autre = dynamic_cast<const TCommandeEnvoyerFlux*>(&APrepare);
+    return autre && typeid(*autre) == typeid(*this) && FFlux && autre->FFlux == FFlux &&
+           autre->FTailleFlux == FTailleFlux && autre->FPosition == FPosition &&
+           autre->FIdentTransfert == FIdentTransfert && autre->AvecReponse() == AvecReponse();
 }
 
 void TCommandeEnvoyerFlux::Traiter(ComPtr<IResultat>& AResultat) {

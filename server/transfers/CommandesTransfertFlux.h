@@ -147,6 +147,8 @@ public:
 
     // The next piece of the stream held whole; null past its end, and for a piece given alone.
     std::unique_ptr<TOrdreReseau> OrdreSuivantEnvoye() const override;
+    // The same piece of the same stream held whole, for the same transfer.
+    bool MemesOctetsQue(const TOrdreReseau& APrepare) const override;
 
 private:
     int32_t FIdentTransfert = 0;

@@ -268,7 +268,15 @@ void TCommandeEnvoyerFlux::DeserialiserRequete(IFormatter* AFormateur, TypeClass
     TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
     AFormateur->ReadInteger(FIdentTransfert);
     AFormateur->ReadInteger(FPosition);
+    // Into the buffer of the thread's last piece: an upload's MiB is not taken from the system
+    // and faulted in again for every piece.
+    if (FDonnees.capacity() == 0) FDonnees.swap(MorceauLibreTransfertFlux());
     LireOctetsOrdre(AFormateur, FDonnees);
+}
+
+TCommandeEnvoyerFlux::~TCommandeEnvoyerFlux() {
+    TBytes& libre = MorceauLibreTransfertFlux();
+    if (libre.capacity() == 0 && FDonnees.capacity() <= size_t(TailleMaxMorceauFlux)) libre.swap(FDonnees);
 }
 
 // TCommandeSignalerTransfertFluxTermine -----------------------------------------------------------

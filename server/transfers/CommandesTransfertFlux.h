@@ -135,6 +135,7 @@ public:
     // less for the last), which the caller keeps unchanged while the order lives.
     TCommandeEnvoyerFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, const uint8_t* AFlux, int64_t ATaille,
                          int32_t APosition);
+    ~TCommandeEnvoyerFlux() override;
 
     void Traiter(ComPtr<IResultat>& AResultat) override;
     void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

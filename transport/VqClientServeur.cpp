@@ -656,10 +656,6 @@ namespace {
 // Orders run ahead kept at most (one per connection that downloads): past them, they start again.
 constexpr size_t NombreMaxOrdresAnticipes = 1024;
 
-} // namespace
-
-namespace {
-
 // The interlocutor an order's message names (0 for none).
 int32_t IdentInterlocuteurOrdre(TOrdreReseau* AOrdre) {
     return AOrdre->Interlocuteur() ? AOrdre->Interlocuteur()->GetIdentifiant() : 0;
@@ -694,8 +690,7 @@ void TVqClientServeur::PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos
         const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
         TBytes octets = EcrireOrdre(suivant.get(), &TFSModeRequete::ClassInfo, contexte.get());
         if (FTcp->PreparerOrdreReseau(AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument,
-                                      IdentInterlocuteurOrdre(suivant.get()),
-                                      octets)) {
+                                      IdentInterlocuteurOrdre(suivant.get()), octets)) {
             FOrdrePrepare = std::move(suivant);
             FConnexionOrdrePrepare = AInfos.IdentConnexion;
             FArgumentOrdrePrepare = AArgument;

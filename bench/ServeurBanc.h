@@ -301,9 +301,8 @@ public:
         TCommandeEnvoyerInfosFlux ouverture(i.get(), std::move(infos), int64_t(AOctets.size()));
         Envoyer(ouverture);
         for (size_t p = 0; p < AOctets.size(); p += TailleMaxMorceauFlux) {
-            const size_t n = std::min<size_t>(TailleMaxMorceauFlux, AOctets.size() - p);
-            TCommandeEnvoyerFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(p),
-                                         TBytes(AOctets.begin() + p, AOctets.begin() + p + n));
+            TCommandeEnvoyerFlux morceau(i.get(), ouverture.IdentTransfert(), AOctets.data(), int64_t(AOctets.size()),
+                                         int32_t(p));
             Envoyer(morceau);
         }
         if (ADureeMorceaux) *ADureeMorceaux = Secondes(debut);

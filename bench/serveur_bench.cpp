@@ -48,6 +48,13 @@ int64_t TempsCpuProcessus() {
     return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+// The CPU time of the calling thread so far, in nanoseconds.
+int64_t TempsCpuFil() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // AES-128-CBC of the bytes then their MD5 digest, in 1 MiB blocks on this thread.
 double TempsAesMd5(const TBytes& AOctets) {
     EVP_CIPHER* aes = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
@@ -277,13 +284,16 @@ int Executer(int argc, char** argv) {
         const TBytes octets(o, o + envoi.Size());
         serveur->AttendreRepos();
         const int64_t cpuAvantEnvoi = serveur->TempsCpu(), cpuClientAvantEnvoi = TempsCpuProcessus();
+        const int64_t cpuFilAvantEnvoi = TempsCpuFil();
         const auto t2 = Horloge::now();
         double dureeMorceaux = 0;
         client.Envoyer(octets, &dureeMorceaux);
         const double dureeEnvoi = Secondes(t2);
-        std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s, client CPU %.3f s\n",
+        // The client's own thread is on the pieces' critical path; its other threads work beside.
+        std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s, client CPU %.3f s "
+                    "(its sending thread %.3f s)\n",
                     dureeMorceaux, dureeEnvoi - dureeMorceaux, double(serveur->TempsCpu() - cpuAvantEnvoi) / 1e9,
-                    double(TempsCpuProcessus() - cpuClientAvantEnvoi) / 1e9);
+                    double(TempsCpuProcessus() - cpuClientAvantEnvoi) / 1e9, double(TempsCpuFil() - cpuFilAvantEnvoi) / 1e9);
         const double referenceEnvoi = TempsAesMd5(octets);
         Ligne("base upload, pieces + close + exploitation (MiB/s)", octets.size() / dureeEnvoi / 1048576, "MiB/s",
               octets.size() / referenceEnvoi / 1048576, referenceEnvoi / dureeEnvoi, ">= 0.4");

@@ -39,7 +39,7 @@ bool ProgressiveReplacement::Write(const void* data, size_t size, int64_t offset
     return true;
 }
 
-bool ProgressiveReplacement::Commit() {
+bool ProgressiveReplacement::Finish() {
     if (fd_ < 0) {
         errno = EBADF;
         return false;
@@ -51,8 +51,21 @@ bool ProgressiveReplacement::Commit() {
         error = errno;
     }
     fd_ = -1;
-    if (!ok || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
-        if (ok) error = errno;
+    if (!ok) {
+        Discard();
+        errno = error;
+    }
+    return ok;
+}
+
+bool ProgressiveReplacement::Commit() {
+    if (fd_ >= 0 && !Finish()) return false;
+    if (temporary_.empty()) {
+        errno = EBADF;
+        return false;
+    }
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        const int error = errno;
         Discard();
         errno = error;
         return false;

@@ -3,7 +3,8 @@
 // unique name beside the file is made first, with the permissions and owner ReplaceFileContent
 // would give it; pieces are written at their offsets as they are ready (a piece may be written
 // again), each handed to the disk at once so that it is written while the rest is made; Commit
-// syncs the new file, renames it over the file and syncs the folder. Whatever happens the file
+// syncs the new file, renames it over the file and syncs the folder (Finish, on another thread,
+// may sync and close the new file ahead; Commit then only renames). Whatever happens the file
 // is the old one or the whole new one; Discard, and the destructor, remove a new file not
 // committed. Each step is false (errno set) on failure, the file as it was.
 
@@ -22,8 +23,12 @@ public:
 
     bool Open(const std::string& path, unsigned newMode, bool keepMode = true);
     bool Write(const void* data, size_t size, int64_t offset);
+    // Syncs and closes the new file, which stays under its temporary name for Commit.
+    bool Finish();
     bool Commit();
     void Discard();
+    // The file the new one is to replace (as Open was given it).
+    const std::string& Path() const { return path_; }
 
 private:
     std::string path_;

@@ -130,6 +130,8 @@ struct TFichierNetBase::TImagePreparee {
     const void* Octets;
     int64_t Taille;
     platform::PreparedReplacement Remplacement;
+    // The new file when the image came written already (PreparerImageEcrite).
+    std::unique_ptr<platform::ProgressiveReplacement> Progressif;
     bool Ecrite = false;
     std::thread Fil;
 
@@ -139,6 +141,7 @@ struct TFichierNetBase::TImagePreparee {
         if (Fil.joinable()) Fil.join();
         return Ecrite;
     }
+    bool Commit() { return Progressif ? Progressif->Commit() : Remplacement.Commit(); }
 };
 
 TFichierNetBase::~TFichierNetBase() {
@@ -634,7 +637,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     if (proposee && ImageLueIntacte() && FPropre && FFichierReseau == FPropre.get() && HandleDisque() >= 0) {
         FJournalEcrit = false;
         if (preparee && preparee->Octets == proposee && preparee->Taille == tailleProposee && preparee->Attendre()) {
-            if (!preparee->Remplacement.Commit())
+            if (!preparee->Commit())
                 throw EExceptionEcritureFichierPhysique(
                     ErreurAvec(Format(SErreurEcriture, FNom),
                                NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
@@ -823,6 +826,32 @@ void TFichierNetBase::PreparerImage(const void* AOctets, int64_t ATaille) {
         });
     } catch (const std::system_error&) {
         return; // no thread: likewise
+    }
+    FImagePreparee = std::move(preparee);
+}
+
+std::unique_ptr<platform::ProgressiveReplacement> TFichierNetBase::OuvrirImageProgressive() {
+    if (!FPropre || FFichierReseau != FPropre.get() || HandleDisque() < 0) return nullptr;
+    auto remplacement = std::make_unique<platform::ProgressiveReplacement>();
+    if (!remplacement->Open(ToUtf8(FNom), 0600, ConserverDroitsFichier())) return nullptr;
+    return remplacement;
+}
+
+void TFichierNetBase::PreparerImageEcrite(const void* AOctets, int64_t ATaille,
+                                          std::unique_ptr<platform::ProgressiveReplacement> AEcrite) {
+    FImagePreparee.reset();
+    if (!AEcrite || !AOctets || ATaille <= 0 || !FPropre || FFichierReseau != FPropre.get() || HandleDisque() < 0 ||
+        AEcrite->Path() != ToUtf8(FNom))
+        return; // dropped: the save writes the image itself
+    auto preparee = std::make_unique<TImagePreparee>();
+    preparee->Octets = AOctets;
+    preparee->Taille = ATaille;
+    preparee->Progressif = std::move(AEcrite);
+    TImagePreparee* p = preparee.get();
+    try {
+        p->Fil = std::thread([p] { p->Ecrite = p->Progressif->Finish(); });
+    } catch (const std::system_error&) {
+        return;
     }
     FImagePreparee = std::move(preparee);
 }

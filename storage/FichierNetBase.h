@@ -83,6 +83,15 @@ public:
     // and that writing run at once. Any other save, and withdrawing the proposal, drop it. The
     // caller keeps the bytes readable until then (the proposal's own rule).
     void PreparerImage(const void* AOctets, int64_t ATaille);
+    // The new file of an image that comes in pieces (a base received from a client), opened
+    // beside the base where PreparerImage would prepare one; nil elsewhere or on failure. The
+    // caller writes the image's bytes to it in order, then hands it over with the bytes
+    // (PreparerImageEcrite) or drops it (which removes it).
+    std::unique_ptr<platform::ProgressiveReplacement> OuvrirImageProgressive();
+    // PreparerImage for an image already written whole to AEcrite, opened by
+    // OuvrirImageProgressive for the base's present name: only its sync is left to the thread.
+    void PreparerImageEcrite(const void* AOctets, int64_t ATaille,
+                             std::unique_ptr<platform::ProgressiveReplacement> AEcrite);
     // From this size on, a base file replaced on disk is let go on a thread of its own: its last
     // descriptor gives its pages back to the system as it closes, about a tenth of a
     // millisecond per MiB, which the save that replaced it need not wait for.

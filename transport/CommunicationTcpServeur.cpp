@@ -776,6 +776,21 @@ bool TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange
     return FPreparee;
 }
 
+bool TCommunicationTcpServeur::PreparerOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
+                                                   int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
+                                                   TBytes& AOrdre) {
+    if (AInfos.Genre != GE_Unique || FEnPreparation) return false;
+    if (FPreparation) FPreparation->Oublier(AInfos.IdentConnexion);
+    struct TFin {
+        bool& FDrapeau;
+        ~TFin() { FDrapeau = false; }
+    } fin{FEnPreparation};
+    FEnPreparation = true;
+    FPreparee = false;
+    EnvoyerOrdreReseau(AInfos, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur, AOrdre);
+    return FPreparee;
+}
+
 bool TCommunicationTcpServeur::EnvoyerReponsePreparee(int32_t AIdentConnexion) {
     if (!FPreparation || !FTableClientConnecte) return false;
     uint32_t numero;

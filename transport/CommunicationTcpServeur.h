@@ -140,6 +140,11 @@ public:
     // prepared.
     bool PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
                                     const void* ABuffer, uint32_t ATaille);
+    // The same for an order the client will send next (IOrdrePreparable): its message is built
+    // as EnvoyerOrdreReseau builds it and its frame prepared; when the frame then really sent to
+    // the connection has the same clear bytes, the prepared one leaves instead.
+    bool PreparerOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
+                             int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur, TBytes& AOrdre);
     // Sends the frame prepared for the connection, under its emission key, as a reply already
     // known to have the bytes prepared (the caller compared the orders); false, and nothing
     // sent, when none is ready. What was prepared for the connection is used or dropped.

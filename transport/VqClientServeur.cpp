@@ -19,10 +19,12 @@
 #include "transport/invocation/Interlocuteurs.h"
 #include "transport/orders/OrdreAnticipable.h"
 #include "transport/orders/OrdreDeclencherException.h"
+#include "transport/orders/OrdrePreparable.h"
 
 #include <QCoreApplication>
 
 #include <chrono>
+#include <utility>
 
 TLX_CLASS_IMPL(TInfosOrdreEnAttente)
 TLX_CLASS_IMPL(TVqClientServeur)
@@ -415,9 +417,16 @@ void TVqClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInf
     FReponseRecue = false;
     FAttenduDe = AInfos;
     AvantEnvoiSynchrone();
-    TBytes octets = EcrireOrdre(AOrdre, &TFSModeRequete::ClassInfo, contexte.get());
+    bool envoye = AGenre == GenreCommunicationTcp && EnvoyerOrdrePrepare(AInfos, AArgument, AOrdre);
+    if (!envoye) {
+        TBytes octets = EcrireOrdre(AOrdre, &TFSModeRequete::ClassInfo, contexte.get());
+        envoye = EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets);
+    }
     // What cannot leave is never answered: no waiting for it.
-    if (EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets)) Attendre();
+    if (envoye) {
+        if (AGenre == GenreCommunicationTcp) PreparerOrdreSuivantEnvoye(AInfos, AArgument, AOrdre);
+        Attendre();
+    }
     if (!FReponseRecue || FTailleReponse == 0) throw Exception(LoadResString(RS_PerteConnexion));
     LireReponse(AOrdre, contexte.get(), AResultat);
 }
@@ -647,7 +656,49 @@ namespace {
 // Orders run ahead kept at most (one per connection that downloads): past them, they start again.
 constexpr size_t NombreMaxOrdresAnticipes = 1024;
 
+// The interlocutor an order's message names (0 for none).
+int32_t IdentInterlocuteurOrdre(TOrdreReseau* AOrdre) {
+    return AOrdre->Interlocuteur() ? AOrdre->Interlocuteur()->GetIdentifiant() : 0;
+}
+
 } // namespace
+
+bool TVqClientServeur::EnvoyerOrdrePrepare(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre) {
+    const std::unique_ptr<TOrdreReseau> prepare = std::move(FOrdrePrepare);
+    const int32_t connexion = std::exchange(FConnexionOrdrePrepare, 0);
+    auto* preparable = dynamic_cast<IOrdrePreparable*>(AOrdre);
+    if (!prepare || !preparable || !TcpActif() || AInfos.Genre != GE_Unique || AInfos.IdentConnexion != connexion ||
+        IdentInterlocuteurOrdre(AOrdre) != IdentInterlocuteurOrdre(prepare.get()) || AArgument != FArgumentOrdrePrepare ||
+        !preparable->MemesOctetsQue(*prepare))
+        return false; // what was prepared goes with the next frame sent the usual way
+    return FTcp->EnvoyerReponsePreparee(connexion);
+}
+
+void TVqClientServeur::PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos, int32_t AArgument,
+                                                  TOrdreReseau* AOrdre) {
+    FOrdrePrepare.reset();
+    auto* preparable = dynamic_cast<IOrdrePreparable*>(AOrdre);
+    if (!preparable || !TcpActif()) return;
+    struct TOublier {
+        ~TOublier() { OublierDejaCompresse(); }
+    } oublier;
+    try {
+        std::unique_ptr<TOrdreReseau> suivant = preparable->OrdreSuivantEnvoye();
+        if (!suivant) return;
+        suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
+        suivant->SetAvecReponse(AOrdre->AvecReponse()); // sent the same way
+        const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
+        TBytes octets = EcrireOrdre(suivant.get(), &TFSModeRequete::ClassInfo, contexte.get());
+        if (FTcp->PreparerOrdreReseau(AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument,
+                                      IdentInterlocuteurOrdre(suivant.get()), octets)) {
+            FOrdrePrepare = std::move(suivant);
+            FConnexionOrdrePrepare = AInfos.IdentConnexion;
+            FArgumentOrdrePrepare = AArgument;
+        }
+    } catch (const Exception&) {
+        // nothing prepared: the next order, when it comes, is enciphered as any other
+    }
+}
 
 bool TVqClientServeur::EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
     if (AGenre != GenreCommunicationTcp || FOrdresAnticipes.empty()) return false;

@@ -212,6 +212,12 @@ public:
     // The reply of an order run that was run ahead for its connection with the same reply: the
     // frame prepared then leaves. False when the reply is to be sent as any other.
     bool EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion);
+    // Once a synchronous order left over TCP: the frame of the order it says comes next
+    // (IOrdrePreparable), made ready while its reply is awaited.
+    void PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre);
+    // Sends the frame prepared for AOrdre, known from the orders to hold its bytes; false, and
+    // nothing sent, when there is none (the order is then sent as any other).
+    bool EnvoyerOrdrePrepare(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre);
     // The class registered under that name in the meta-information registry; null when none.
     static TClass ClasseOrdreDeNom(const String& ANom);
     const std::vector<std::unique_ptr<TInfosOrdreEnAttente>>& OrdresEnAttente() const { return FOrdresEnAttente; }
@@ -274,6 +280,10 @@ private:
     std::unique_ptr<TCommunicationTcpServeur> FTcp;
     // Per connection, the order run ahead whose reply waits prepared (PreparerOrdreSuivant).
     std::unordered_map<int32_t, std::shared_ptr<TOrdreReseau>> FOrdresAnticipes;
+    // The order whose frame waits prepared (PreparerOrdreSuivantEnvoye), and its connection.
+    std::unique_ptr<TOrdreReseau> FOrdrePrepare;
+    int32_t FConnexionOrdrePrepare = 0;
+    int32_t FArgumentOrdrePrepare = 0;
     std::unique_ptr<TMinuterie> FTimerAttente;
     uint32_t FIdentProfilServeur = 0;
     TGestionnaireInvocateursMultiples FGestionnaire;

@@ -118,6 +118,23 @@ TEST_F(PrivateFiles, AProgressiveReplacementTakesPiecesAtTheirOffsetsAndChangesT
     EXPECT_FALSE(kept.Commit()); // nothing open any more
     EXPECT_FALSE(kept.Write("x", 1, 0));
 
+    // Synced and closed ahead (on another thread): the commit then only renames; a finished
+    // file dropped goes as well.
+    for (const bool commit : {false, true}) {
+        platform::ProgressiveReplacement finished;
+        ASSERT_TRUE(finished.Open(f.string(), 0600));
+        ASSERT_TRUE(finished.Write("ahead", 5, 0));
+        ASSERT_TRUE(finished.Finish());
+        EXPECT_FALSE(finished.Write("x", 1, 0));
+        EXPECT_EQ(Content(f), "sizebodytail");
+        EXPECT_EQ(Entries(), 2u);
+        if (commit) {
+            ASSERT_TRUE(finished.Commit());
+        }
+    }
+    EXPECT_EQ(Content(f), "ahead");
+    EXPECT_EQ(Entries(), 1u);
+
     platform::ProgressiveReplacement absent;
     EXPECT_FALSE(absent.Open((dir / "absent" / "base.tlx").string(), 0600));
     EXPECT_EQ(errno, ENOENT);

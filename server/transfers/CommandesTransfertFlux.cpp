@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <typeinfo>
 
 TLX_CLASS_IMPL(TCommandeDemanderInfosFlux)
 TLX_CLASS_IMPL(TCommandeDemanderFlux)
@@ -222,6 +223,25 @@ TCommandeEnvoyerFlux::TCommandeEnvoyerFlux(IInterlocuteur* AInterlocuteur, int32
     : TCommandeReseau(AInterlocuteur), FIdentTransfert(AIdentTransfert), FPosition(APosition),
       FDonnees(std::move(ADonnees)) {}
 
+TCommandeEnvoyerFlux::TCommandeEnvoyerFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, const uint8_t* AFlux,
+                                           int64_t ATaille, int32_t APosition)
+    : TCommandeReseau(AInterlocuteur), FIdentTransfert(AIdentTransfert), FPosition(APosition), FFlux(AFlux),
+      FTailleFlux(ATaille) {}
+
+std::unique_ptr<TOrdreReseau> TCommandeEnvoyerFlux::OrdreSuivantEnvoye() const {
+    const int64_t suivante = int64_t(FPosition) + TailleMaxMorceauFlux;
+    if (!FFlux || suivante >= FTailleFlux || suivante > INT32_MAX) return nullptr;
+    return std::make_unique<TCommandeEnvoyerFlux>(Interlocuteur().get(), FIdentTransfert, FFlux, FTailleFlux,
+                                                  int32_t(suivante));
+}
+
+bool TCommandeEnvoyerFlux::MemesOctetsQue(const TOrdreReseau& APrepare) const {
+    const auto* autre = dynamic_cast<const TCommandeEnvoyerFlux*>(&APrepare);
+    return autre && typeid(*autre) == typeid(*this) && FFlux && autre->FFlux == FFlux &&
+           autre->FTailleFlux == FTailleFlux && autre->FPosition == FPosition &&
+           autre->FIdentTransfert == FIdentTransfert && autre->AvecReponse() == AvecReponse();
+}
+
 void TCommandeEnvoyerFlux::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     GestionnaireTransfertFlux()->EcrireFlux(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition),
@@ -232,7 +252,14 @@ void TCommandeEnvoyerFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseF
     TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
     AFormateur->WriteInteger(FIdentTransfert);
     AFormateur->WriteInteger(FPosition);
-    EcrireOctetsOrdre(AFormateur, FDonnees);
+    if (FFlux) {
+        // Straight from the stream: as EcrireOctetsOrdre writes a piece, without a copy of it.
+        const int64_t taille = std::clamp<int64_t>(FTailleFlux - FPosition, 0, TailleMaxMorceauFlux);
+        AFormateur->WriteInteger(int32_t(taille));
+        if (taille > 0) AFormateur->WriteBuffer(FFlux + FPosition, int32_t(taille));
+    } else {
+        EcrireOctetsOrdre(AFormateur, FDonnees);
+    }
     // The piece's packet goes in stored blocks, as the server sends its pieces.
     MarquerDejaCompresse();
 }
@@ -241,7 +268,15 @@ void TCommandeEnvoyerFlux::DeserialiserRequete(IFormatter* AFormateur, TypeClass
     TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
     AFormateur->ReadInteger(FIdentTransfert);
     AFormateur->ReadInteger(FPosition);
+    // Into the buffer of the thread's last piece: an upload's MiB is not taken from the system
+    // and faulted in again for every piece.
+    if (FDonnees.capacity() == 0) FDonnees.swap(MorceauLibreTransfertFlux());
     LireOctetsOrdre(AFormateur, FDonnees);
+}
+
+TCommandeEnvoyerFlux::~TCommandeEnvoyerFlux() {
+    TBytes& libre = MorceauLibreTransfertFlux();
+    if (libre.capacity() == 0 && FDonnees.capacity() <= size_t(TailleMaxMorceauFlux)) libre.swap(FDonnees);
 }
 
 // TCommandeSignalerTransfertFluxTermine -----------------------------------------------------------

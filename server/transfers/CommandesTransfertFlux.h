@@ -25,6 +25,7 @@
 
 #include "server/transfers/TransfertFlux.h"
 #include "transport/orders/OrdreAnticipable.h"
+#include "transport/orders/OrdrePreparable.h"
 #include "transport/orders/OrdreReseau.h"
 
 #include <memory>
@@ -123,11 +124,18 @@ private:
 };
 
 // Sends a piece of an upload.
-class TCommandeEnvoyerFlux : public TCommandeReseau {
+// A piece of a stream the client holds whole is read from it where it lies, and the piece that
+// follows is made ready by the client's endpoint while the server handles this one.
+class TCommandeEnvoyerFlux : public TCommandeReseau, public IOrdrePreparable {
     TLX_CLASS(TCommandeEnvoyerFlux, TCommandeReseau)
 public:
     explicit TCommandeEnvoyerFlux(bool AvecComptageReferences = false) : TCommandeReseau(AvecComptageReferences) {}
     TCommandeEnvoyerFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, int32_t APosition, TBytes ADonnees);
+    // The piece at APosition of the stream AFlux of ATaille bytes (at most TailleMaxMorceauFlux,
+    // less for the last), which the caller keeps unchanged while the order lives.
+    TCommandeEnvoyerFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, const uint8_t* AFlux, int64_t ATaille,
+                         int32_t APosition);
+    ~TCommandeEnvoyerFlux() override;
 
     void Traiter(ComPtr<IResultat>& AResultat) override;
     void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -135,12 +143,20 @@ public:
 
     int32_t IdentTransfert() const { return FIdentTransfert; }
     int32_t Position() const { return FPosition; }
+    // The piece's bytes, when given alone or read.
     const TBytes& Donnees() const { return FDonnees; }
+
+    // The next piece of the stream held whole; null past its end, and for a piece given alone.
+    std::unique_ptr<TOrdreReseau> OrdreSuivantEnvoye() const override;
+    // The same piece of the same stream held whole, for the same transfer.
+    bool MemesOctetsQue(const TOrdreReseau& APrepare) const override;
 
 private:
     int32_t FIdentTransfert = 0;
     int32_t FPosition = 0;
     TBytes FDonnees;
+    const uint8_t* FFlux = nullptr; // the stream held whole, when the piece is one of it
+    int64_t FTailleFlux = 0;
 };
 
 // Closes a transfer.

@@ -109,7 +109,11 @@ public:
             flux = &decompresse;
         }
         try {
-            FGestionFlux->ExploiterFlux(FIdentClient, infos, flux);
+            if (FSuivi)
+                Supports<ISuiviReceptionFlux>(FGestionFlux)->ExploiterFluxSuivi(FIdentClient, infos, flux, FSuivi.get());
+            else
+                FGestionFlux->ExploiterFlux(FIdentClient, infos, flux);
+            FSuivi.reset();
             FGestionFlux->FinExploitation(FIdentClient, infos);
         } catch (const Exception&) {
             // A manager that must react (disconnect the client...) does so before raising.
@@ -118,6 +122,8 @@ public:
 
     int64_t FTaille; // announced: no piece writes beyond it
     int64_t FTailleMaxDecompressee;
+    // What the manager follows of the pieces as they arrive (a raw stream's only).
+    std::unique_ptr<TSuiviReception> FSuivi;
 };
 
 // The manager ------------------------------------------------------------------------------------
@@ -231,8 +237,13 @@ uint32_t TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(int32_t AIdentClien
             Format(u"Taille de flux annoncée hors limites : %d octets (au plus %d)", ATaille, tailleMax));
     VerifierNombreTransferts(AIdentClient);
     VerifierAccesFlux(gestion, AIdentClient, AInfos.get(), TF_Exploitation);
-    return Ajouter(std::make_unique<TReception>(AIdentClient, gestion, std::move(AInfos), ATaille, tailleMaxDecompressee,
-                                                FBudget, FLimites));
+    auto reception = std::make_unique<TReception>(AIdentClient, gestion, std::move(AInfos), ATaille,
+                                                  tailleMaxDecompressee, FBudget, FLimites);
+    TInfosFlux* infos = reception->FInfosFluxProduit.get();
+    if (infos->SansCompression)
+        if (ComPtr<ISuiviReceptionFlux> suivi = Supports<ISuiviReceptionFlux>(gestion))
+            reception->FSuivi = suivi->SuivreReception(AIdentClient, infos, ATaille);
+    return Ajouter(std::move(reception));
 }
 
 void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
@@ -245,6 +256,7 @@ void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_
                    APosition, reception.FTaille));
     reception.FFlux.SetPosition(int64_t(APosition));
     reception.FFlux.WriteBuffer(ABuffer, ACount);
+    if (reception.FSuivi) reception.FSuivi->MorceauRecu(int64_t(APosition), ABuffer, ACount);
 }
 
 void TGestionnaireTransfertFluxServeur::TerminerTransfert(int32_t AIdentClient, uint32_t AIdent, bool AComplet) {

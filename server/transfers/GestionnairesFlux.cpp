@@ -14,6 +14,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "platform/ProgressiveReplacement.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "storage/FichierNetBase.h"
@@ -25,7 +26,13 @@
 #include "transport/Serveur.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 TLX_CLASS_IMPL(TDroitsFluxServeur)
 TLX_CLASS_IMPL(TCompagnonGestionSquelette)
@@ -289,7 +296,149 @@ void TGestionExploitationFluxNetBase::FinExploitation(int32_t, TInfosFlux*) {
     if (ComPtr<IDroitsFluxServeur> droits = ExtensionDe<IDroitsFluxServeur>()) droits->MaintenirVerrouModeExclusif();
 }
 
+namespace {
+
+// A received stream that holds a base (its 4-byte size, then the image), its image written to
+// the base's new file as the pieces come in order. A piece out of order (sent again, or after a
+// gap), an image size the stream cannot hold, or a failed write drop the new file: the
+// exploitation then writes the image itself, as for a stream nobody followed. The writes run on
+// a thread of their own with a copy of each piece, so that the disk never holds the connection's
+// loop up; at most TailleMaxEnAttente bytes wait for it.
+class TSuiviImageRecue : public TSuiviReception {
+public:
+    static constexpr size_t TailleMaxEnAttente = size_t(16) << 20;
+
+    TSuiviImageRecue(std::unique_ptr<platform::ProgressiveReplacement> ANouveau, int64_t ATailleAnnoncee)
+        : FNouveau(std::move(ANouveau)), FTailleAnnoncee(ATailleAnnoncee) {}
+    ~TSuiviImageRecue() override { Abandonner(); }
+
+    void MorceauRecu(int64_t APosition, const void* AOctets, int32_t ATaille) override {
+        if (!FNouveau) return;
+        if (APosition != FRecu || ATaille <= 0) return Abandonner();
+        const auto* octets = static_cast<const uint8_t*>(AOctets);
+        int64_t reste = ATaille;
+        for (; FRecu < int64_t(sizeof FEntete) && reste > 0; --reste) FEntete[FRecu++] = *octets++;
+        if (FTailleImage < 0 && FRecu == int64_t(sizeof FEntete)) {
+            int32_t taille = 0;
+            std::memcpy(&taille, FEntete, sizeof taille);
+            if (taille <= 0 || int64_t(sizeof FEntete) + taille > FTailleAnnoncee) return Abandonner();
+            FTailleImage = taille;
+        }
+        if (reste > 0) {
+            const int64_t position = FRecu - int64_t(sizeof FEntete);
+            const int64_t utile = std::min(reste, FTailleImage - position);
+            if (utile > 0 && !Ecrire(octets, size_t(utile), position)) return Abandonner();
+            FRecu += reste;
+        }
+    }
+
+    // The new file, when it holds the whole image of ATaille bytes that follows the stream's size.
+    std::unique_ptr<platform::ProgressiveReplacement> Prendre(int64_t ATaille) {
+        if (!FNouveau || FTailleImage != ATaille || FRecu < int64_t(sizeof FEntete) + ATaille) return nullptr;
+        if (!Terminer(false)) {
+            FNouveau.reset();
+            return nullptr;
+        }
+        return std::move(FNouveau);
+    }
+
+private:
+    struct TMorceau {
+        int64_t Position;
+        TBytes Octets;
+    };
+
+    bool Ecrire(const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        if (FEchec) return false;
+        FSignal.wait(verrou, [&] { return FEnAttente < TailleMaxEnAttente || FEchec; });
+        if (FEchec) return false;
+        TBytes octets;
+        if (!FLibres.empty()) {
+            octets = std::move(FLibres.back());
+            FLibres.pop_back();
+        }
+        octets.assign(AOctets, AOctets + ATaille);
+        FEnAttente += ATaille;
+        FFile.push_back({APosition, std::move(octets)});
+        verrou.unlock();
+        FSignal.notify_all();
+        if (!FFil.joinable()) {
+            try {
+                FFil = std::thread([this] { Boucle(); });
+            } catch (const std::system_error&) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Boucle() {
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        for (;;) {
+            FSignal.wait(verrou, [&] { return FFin || !FFile.empty(); });
+            if (FFile.empty() || FEchec) return;
+            TMorceau morceau = std::move(FFile.front());
+            FFile.pop_front();
+            verrou.unlock();
+            const bool ecrit = FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
+            verrou.lock();
+            FEnAttente -= morceau.Octets.size();
+            FEchec = FEchec || !ecrit;
+            if (FLibres.size() < 4) FLibres.push_back(std::move(morceau.Octets));
+            FSignal.notify_all();
+        }
+    }
+
+    // Ends the thread once it wrote what waits (ADelaisser: at once, the rest dropped); whether
+    // every write succeeded.
+    bool Terminer(bool ADelaisser) {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            FFin = true;
+            if (ADelaisser) FEchec = true;
+        }
+        FSignal.notify_all();
+        if (FFil.joinable()) FFil.join();
+        return !FEchec;
+    }
+
+    void Abandonner() {
+        Terminer(true);
+        FNouveau.reset();
+    }
+
+    std::unique_ptr<platform::ProgressiveReplacement> FNouveau;
+    int64_t FTailleAnnoncee;
+    int64_t FRecu = 0;
+    uint8_t FEntete[4] = {};
+    int64_t FTailleImage = -1;
+    std::mutex FVerrou;
+    std::condition_variable FSignal;
+    std::deque<TMorceau> FFile;
+    std::vector<TBytes> FLibres; // buffers written, for the next pieces
+    size_t FEnAttente = 0;
+    bool FFin = false, FEchec = false;
+    std::thread FFil;
+};
+
+} // namespace
+
+std::unique_ptr<TSuiviReception> TGestionExploitationFluxNetBaseBrv::SuivreReception(int32_t, TInfosFlux*,
+                                                                                   int64_t ATaille) {
+    TNetBase* base = GetNetBaseCourante();
+    auto* fichier = base ? dynamic_cast<TFichierNetBase*>(base->Fichier()) : nullptr;
+    std::unique_ptr<platform::ProgressiveReplacement> nouveau = fichier ? fichier->OuvrirImageProgressive() : nullptr;
+    if (!nouveau) return nullptr;
+    return std::make_unique<TSuiviImageRecue>(std::move(nouveau), ATaille);
+}
+
 void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) {
+    ExploiterFluxSuivi(AIdentClient, AInfos, AFlux, nullptr);
+}
+
+void TGestionExploitationFluxNetBaseBrv::ExploiterFluxSuivi(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux,
+                                                            TSuiviReception* ASuivi) {
     TNetBase* base = GetNetBaseCourante();
     TParametresTachesAuto* avant = base ? ParametresTachesAutoDe(base->BaseXi()) : nullptr;
     TypeParametresArchivageVarenta archivage;
@@ -319,7 +468,14 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
         }
     } retrait{fichier, squelette};
     if (fichier && PreterContenuTaille(AFlux, image)) {
-        fichier->PreparerImage(image.Adresse, image.Taille);
+        // Written already as the pieces came, when they came in order from the stream's start.
+        auto* suivi = dynamic_cast<TSuiviImageRecue*>(ASuivi);
+        std::unique_ptr<platform::ProgressiveReplacement> ecrite =
+            suivi && debut == 0 ? suivi->Prendre(image.Taille) : nullptr;
+        if (ecrite)
+            fichier->PreparerImageEcrite(image.Adresse, image.Taille, std::move(ecrite));
+        else
+            fichier->PreparerImage(image.Adresse, image.Taille);
         if (squelette) squelette->PreparerSqueletteImage(image.Adresse, image.Taille);
     }
     AFlux->SetPosition(debut);

@@ -119,10 +119,15 @@ protected:
 
 // Keeps the base's own backup and archive settings across the replacement, writes the base to
 // its file and rebuilds its skeleton.
-class TGestionExploitationFluxNetBaseBrv : public TGestionExploitationFluxNetBase {
+// A raw base is written to the base's new file as its pieces arrive (SuivreReception), so that
+// when the read leaves the base as sent, the save has only that file's sync and rename to wait for.
+class TGestionExploitationFluxNetBaseBrv : public TGestionExploitationFluxNetBase, public virtual ISuiviReceptionFlux {
     TLX_CLASS(TGestionExploitationFluxNetBaseBrv, TGestionExploitationFluxNetBase)
+    TLX_INTERFACES(ISuiviReceptionFlux)
 public:
     void ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) override;
+    std::unique_ptr<TSuiviReception> SuivreReception(int32_t AIdentClient, TInfosFlux* AInfos, int64_t ATaille) override;
+    void ExploiterFluxSuivi(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux, TSuiviReception* ASuivi) override;
 };
 
 // A user's parameter file is small: it may neither announce nor inflate to more than TailleMax.

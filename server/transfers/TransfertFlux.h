@@ -129,6 +129,28 @@ struct ILimitesFlux : virtual IInterface {
     virtual void LimitesReception(TInfosFlux* AInfos, int64_t& ATailleMax, int64_t& ATailleMaxDecompressee) = 0;
 };
 
+// What a stream manager keeps of one reception while its pieces arrive (ISuiviReceptionFlux).
+class TSuiviReception {
+public:
+    virtual ~TSuiviReception() = default;
+    // A piece, once it is written to the reception's stream.
+    virtual void MorceauRecu(int64_t APosition, const void* AOctets, int32_t ATaille) = 0;
+};
+
+// A stream manager that follows the pieces of a raw reception as they arrive, to start ahead on
+// what its exploitation needs, then exploits the stream with what it kept. Asked once the
+// reception has opened (access granted); what it answers goes with the transfer, exploited or
+// not, and must leave nothing of its own behind when the transfer goes unexploited.
+struct ISuiviReceptionFlux : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{A37EC11D-A879-4781-908F-DC06F14BCAD7}");
+    // Nil when there is nothing to follow.
+    virtual std::unique_ptr<TSuiviReception> SuivreReception(int32_t AIdentClient, TInfosFlux* AInfos,
+                                                             int64_t ATaille) = 0;
+    // ExploiterFlux, with what was kept of the reception (nil when nothing was).
+    virtual void ExploiterFluxSuivi(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux,
+                                    TSuiviReception* ASuivi) = 0;
+};
+
 // The server's transfer manager, in the service locator. Transfers are reached by a 32-bit
 // identifier, and only from the connection that opened them: from another connection, or for
 // an identifier that no transfer holds, the piece and closing operations raise

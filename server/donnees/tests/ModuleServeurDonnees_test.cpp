@@ -405,6 +405,56 @@ TEST_F(ServeurDonnees, UnEnvoiEnModeExclusifRemplaceLaBaseLesAutresNeChangentRie
     EXPECT_EQ(Telecharger(consultant, {}), net_essai::Contenu(attendu));
 }
 
+// An upload of a stream the client holds whole: each next piece is built and enciphered ahead
+// while the server handles the current one, and the server receives exactly the bytes sent (the
+// base read intact becomes the file as sent). Pieces sent out of order leave what was prepared
+// unused, and arrive as they are.
+TEST_F(ServeurDonnees, UnEnvoiAuxMorceauxPreparesArriveTelQuel) {
+    CreerBaseDeLignesAleatoires(7, 7200);
+    const TBytes fichier = OctetsFichier(Nom);
+    TMemoryStream envoi, contenu;
+    contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
+    contenu.SetPosition(0);
+    TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+    const TBytes octets = net_essai::Contenu(envoi);
+    // Three pieces, the last one large enough to be prepared.
+    ASSERT_GT(octets.size(), size_t(2 * TailleMaxMorceauFlux + TailleMinTramePreparee));
+    ASSERT_LT(octets.size(), size_t(3 * TailleMaxMorceauFlux));
+
+    TClientServeurEssai& administrateur = Client(u"anne", u"mdp-anne", DemandeModif);
+    ComPtr<IInterlocuteur> i;
+    CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &administrateur.Point, GenreCommunicationTcp,
+                                   administrateur.Connexion, i);
+    struct TCas {
+        std::vector<size_t> Morceaux; // in the order sent
+        uint64_t Servies;             // frames prepared that left
+    };
+    for (const TCas& c : {TCas{{0, 1, 2}, 2}, TCas{{0, 2, 1}, 0}}) {
+        SCOPED_TRACE(c.Servies);
+        Bases.Base()->Contact->SetIndicatifTelephonique(u"+32");
+        Bases.Enregistrer();
+        ASSERT_NE(OctetsFichier(Nom), fichier);
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        TCommandeEnvoyerInfosFlux ouverture(i.get(), std::move(infos), int64_t(octets.size()));
+        ASSERT_TRUE(administrateur.EnvoyerOrdre(ouverture));
+        const TPreparationTrames* preparation = administrateur.Point.CommunicationTcp()->Preparation();
+        const uint64_t serviesAvant = preparation ? preparation->Servies() : 0;
+        for (const size_t n : c.Morceaux) {
+            TCommandeEnvoyerFlux morceau(i.get(), ouverture.IdentTransfert(), octets.data(), int64_t(octets.size()),
+                                         int32_t(n * TailleMaxMorceauFlux));
+            ASSERT_TRUE(administrateur.EnvoyerOrdre(morceau));
+        }
+        preparation = administrateur.Point.CommunicationTcp()->Preparation();
+        ASSERT_NE(preparation, nullptr);
+        EXPECT_EQ(preparation->Servies() - serviesAvant, c.Servies);
+        TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
+        ASSERT_TRUE(administrateur.EnvoyerOrdre(fin));
+        EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+31");
+        EXPECT_EQ(OctetsFichier(Nom), fichier);
+    }
+}
+
 // The bases' lock counters and processing subscribers listen on the application's events.
 TEST_F(ServeurDonnees, LeModeExclusifSAnnonceAuxEvenementsDeLApplication) {
     struct Ecoute {

@@ -378,6 +378,73 @@ TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
               u"/srv/sauvegardes");
 }
 
+// A base sent in pieces is written to the base's new file as the pieces come in order: the file
+// left beside the base meanwhile is that new file, put in place as sent when the read leaves the
+// base intact. Pieces out of order (a gap, a piece sent again, the size split over pieces) end
+// that writing, and the image is then written at the close, the same bytes.
+TEST_F(GestionnairesFlux, UnEnvoiEnMorceauxDevientLeFichierTelQuel) {
+    const TBytes envoye = AutreBase(u"+99");
+    const TBytes flux = FluxEnvoi(envoye);
+    const uint32_t t = uint32_t(flux.size());
+    struct TCas {
+        const char* Nom;
+        std::vector<std::pair<uint32_t, uint32_t>> Morceaux; // start, end
+        int FichiersAvantFermeture;                         // the new file written ahead, or none
+    };
+    const TCas cas[] = {
+        {"in order, the size split", {{0, 1}, {1, 3}, {3, 1000}, {1000, t}}, 1},
+        {"in order, one byte of image first", {{0, 5}, {5, t / 2}, {t / 2, t}}, 1},
+        {"a gap filled afterwards", {{0, 100}, {200, t}, {100, 200}}, 0},
+        {"a piece sent again", {{0, t / 2}, {0, t / 2}, {t / 2, t}}, 0},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Envoyer(3, FluxEnvoi(AutreBase(u"+31")));
+        ASSERT_EQ(Prefixe(), u"+31");
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+        for (const auto& [debut, fin] : c.Morceaux)
+            Transferts->EcrireFlux(3, id, debut, flux.data() + debut, int32_t(fin - debut));
+        EXPECT_EQ(FichiersDeRemplacement(), c.FichiersAvantFermeture);
+        Transferts->TerminerTransfert(3, id, true);
+        EXPECT_EQ(Prefixe(), u"+99");
+        EXPECT_EQ(OctetsFichier(Nom), envoye);
+        EXPECT_EQ(FichiersDeRemplacement(), 0);
+    }
+}
+
+// An upload that stops at any stage leaves the base in service, its file and its folder as they
+// were: the new file written ahead goes with the transfer.
+TEST_F(GestionnairesFlux, UnEnvoiInterrompuNeLaisseRien) {
+    const TBytes fichier = OctetsFichier(Nom);
+    TBytes illisible = AutreBase(u"+98");
+    for (size_t i = 100; i < illisible.size(); i += 7) illisible[i] ^= 0x5A;
+    enum TFin { Abandon, ConnexionPerdue, Illisible, TailleImpossible };
+    for (const TFin fin : {Abandon, ConnexionPerdue, Illisible, TailleImpossible}) {
+        SCOPED_TRACE(int(fin));
+        TBytes flux = FluxEnvoi(fin == Illisible ? illisible : AutreBase(u"+99"));
+        if (fin == TailleImpossible) flux[3] = 0x7F; // an image larger than the stream
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+        const uint32_t moitie = uint32_t(flux.size() / 2);
+        Transferts->EcrireFlux(3, id, 0, flux.data(), int32_t(moitie));
+        EXPECT_EQ(FichiersDeRemplacement(), fin == TailleImpossible ? 0 : 1);
+        if (fin == ConnexionPerdue) {
+            Transferts->AbandonnerTransfertsClient(3);
+        } else {
+            Transferts->EcrireFlux(3, id, moitie, flux.data() + moitie, int32_t(flux.size() - moitie));
+            Transferts->TerminerTransfert(3, id, fin != Abandon);
+        }
+        EXPECT_EQ(Prefixe(), u"+31");
+        EXPECT_TRUE(Bases.Net()->EstChargee());
+        EXPECT_EQ(OctetsFichier(Nom), fichier);
+        EXPECT_EQ(FichiersDeRemplacement(), 0);
+        EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
+    }
+}
+
 // The digests of a skeleton, and those of the skeleton built from the base file as it is now
 // (blocks of 64 bytes, as the fixture's holder cuts them).
 TBytes EmpreintesSquelette(const TSqueletteNetFichier* ASquelette) {

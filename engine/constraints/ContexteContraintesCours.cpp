@@ -24,6 +24,12 @@ bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessourc
         FCourant = rapide.Numero;
         return true;
     }
+    // Every key added set its slot, and only Vider empties slots: an empty slot means the key
+    // is absent (the usual answer while the records are being made) without a search.
+    if (rapide.Numero == 0) {
+        FCourant = 0;
+        return false;
+    }
     const auto it = std::lower_bound(FCles.begin(), FCles.end(), cle);
     FCourant = it != FCles.end() && *it == cle ? FOrdre[size_t(it - FCles.begin())] : 0;
     if (FCourant != 0) rapide = {cle, FCourant};

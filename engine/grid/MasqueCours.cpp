@@ -1,5 +1,6 @@
 #include "engine/grid/MasqueCours.h"
 
+#include "engine/foundations/TamponChangementsXi.h"
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/PoidsCours.h"
@@ -8,10 +9,17 @@
 #include "engine/occupation/WinDispo.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 TMasqueCours::TMasqueCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
                            uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
@@ -74,6 +82,31 @@ void TMasqueCours::Remplir(TBaseXiBrv* ABase, uint32_t ANumeroCours, bool ASurUn
 std::unique_ptr<TDiagnostics> G_Diagnostics;
 std::unique_ptr<TDiagnostics> G_DiagnosticsAssouplis;
 
+namespace {
+
+// A resource of a course as its walk hands it over, with the walk's count of merged links.
+struct TypeLienMasqueGarde {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    int32_t NombreOccurrences;
+    TypeDomaine Domaine;
+    int32_t NombreRelations;
+};
+
+// The resources of the last course whose links a mask walked, on which weeks, and the change
+// stamp of the tables the walk reads (0: none kept). Main thread only, as the engine is.
+struct TypeLiensMasqueGardes {
+    TBaseXiBrv* Base = nullptr;
+    uint32_t Cours = 0;
+    uint64_t Semaines = 0;
+    uint64_t Tampon = 0;
+    int32_t NombreRelationsApres = 0;
+    std::vector<TypeLienMasqueGarde> Liens;
+};
+TypeLiensMasqueGardes G_LiensMasqueGardes;
+
+} // namespace
+
 TMasqueCours::TMasqueCours(std::span<const TypeDomaine> ADomainesParPlace)
     : FNumeroCours(0), FNoRessourceAvant(0), FNoRessourceApres(0), FGenreRessourceAvant(Professeur),
       FGenreRessourceApres(Professeur), FDuree(uint32_t(std::min<size_t>(ADomainesParPlace.size(), CDureeMax))) {
@@ -90,13 +123,37 @@ void TMasqueCours::RemplirMasqueCours(TBaseXiBrv* ABaseXi, uint32_t ANumero, con
     // In a weekly father, a child takes only the weeks of its own week kind.
     if (FCoursPere && FCoursPereEnHebdo) d = d * DomaineDuGenrePeriode(ACours.Periode, ABaseXi);
     if (d.EstVide()) return;
-    auto ressource = [&](TBaseXiBrv* B, void* P) {
-        RemplirMasquePourRessource(B, ANumero, ACours, *static_cast<const TypeRessourceParcourue*>(P));
-        return false;
-    };
     // The resources are read by number (the step reads only what it is given): none of them,
-    // nor their links, is made current.
-    ParcourirRessourcesDuCoursEnPlace(ABaseXi, ANumero, ressource, nullptr, {}, d);
+    // nor their links, is made current. An evaluation makes a mask per resource of the course:
+    // the links found by the first walk serve the others while the tables are unchanged.
+    TypeLiensMasqueGardes& g = G_LiensMasqueGardes;
+    const uint64_t tampon = TamponChangementsTables({ABaseXi->XiRelationCoursRessource(), ABaseXi->XiProfesseur(),
+                                                     ABaseXi->XiGroupe(), ABaseXi->XiClasse(),
+                                                     ABaseXi->XiPartieDeClasse(), ABaseXi->XiSalle()});
+    if (tampon == 0 || tampon != g.Tampon || ABaseXi != g.Base || ANumero != g.Cours || d.Bits() != g.Semaines) {
+        g.Tampon = 0;
+        g.Liens.clear();
+        auto noter = [&g](TBaseXiBrv*, void* P) {
+            const auto& r = *static_cast<const TypeRessourceParcourue*>(P);
+            g.Liens.push_back({r.Genre, r.Numero, r.NombreOccurrences, r.Domaine, NombreRelationsRessource});
+            return false;
+        };
+        ParcourirRessourcesDuCoursEnPlace(ABaseXi, ANumero, noter, nullptr, {}, d);
+        g.NombreRelationsApres = NombreRelationsRessource;
+        g.Base = ABaseXi;
+        g.Cours = ANumero;
+        g.Semaines = d.Bits();
+        g.Tampon = tampon;
+    }
+    // By index: nothing a step reads walks a course's links for a mask again, but the list
+    // is the engine's.
+    for (size_t i = 0; i < g.Liens.size(); ++i) {
+        const TypeLienMasqueGarde l = g.Liens[i];
+        NombreRelationsRessource = l.NombreRelations;
+        const TypeRessourceParcourue r{nullptr, l.Genre, l.Numero, l.NombreOccurrences, l.Domaine};
+        RemplirMasquePourRessource(ABaseXi, ANumero, ACours, r);
+    }
+    NombreRelationsRessource = g.NombreRelationsApres;
 }
 
 void TMasqueCours::RemplirMasquePourRessource(TBaseXiBrv* ABaseXi, uint32_t ANumero, const TypeCours& ACours,
@@ -117,7 +174,36 @@ void TMasqueCours::RemplirMasquePourRessource(TBaseXiBrv* ABaseXi, uint32_t ANum
     int32_t poids = 0;
     if (r->Genre == Classe || r->Genre == PartieDivision)
         poids = int32_t(PoidsDuCours(ABaseXi, r->Genre, r->Numero, numero, FNoRessourceApres == 0));
-    for (uint32_t i = debut; i < fin; ++i) Ajouter(d, i, numero, poids);
+    AjouterPlage(d, debut, fin, numero, poids);
+}
+
+void TMasqueCours::AjouterPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ANumeroCours,
+                                int32_t APoid) {
+    const TypeDomaine d = ADomaine * CMasqueDomaine;
+    AFin = std::min(AFin, FDuree);
+    if (ANumeroCours == 0 || d.EstVide() || ADebut >= AFin) return;
+    const int32_t numero = int32_t(ANumeroCours);
+    for (uint32_t i = ADebut; i < AFin; ++i) {
+        TypeMasqueALaPlace& m = FTable[i];
+        FDureesHebdomadaires.Ajouter(1, d - m.DomaineALaPlace);
+        FPoidsHebdomadaires.Ajouter(APoid, d);
+        m.DomaineALaPlace.AjouterDomaine(d);
+        for (uint64_t bits = d.Semaines(); bits != 0; bits &= bits - 1) {
+            const uint32_t w = uint32_t(std::countr_zero(bits));
+            const int32_t present = m.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(w);
+            if (present == 0)
+                m.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(w, numero);
+            else if (present != numero)
+                m.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(w, CPlusieursCours);
+        }
+    }
+    // The offsets ascend: the first and last of the range bound each week once.
+    const int32_t premier = int32_t(ADebut), dernier = int32_t(AFin - 1);
+    for (uint64_t bits = d.Semaines(); bits != 0; bits &= bits - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(bits));
+        FPlacesDebut.SetValeurEntiereHebdomadaire(w, std::min(FPlacesDebut.GetValeurEntiereHebdomadaire(w), premier));
+        FPlacesFin.SetValeurEntiereHebdomadaire(w, std::max(FPlacesFin.GetValeurEntiereHebdomadaire(w), dernier));
+    }
 }
 
 int32_t TMasqueCours::GetNombreNecessaires(const TypeDomaine& ADomaine, uint32_t APlace) const {

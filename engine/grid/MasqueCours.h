@@ -94,6 +94,10 @@ private:
     void RemplirMasquePourRessource(TBaseXiBrv* ABaseXi, uint32_t ANumero, const TypeCours& ACours,
                                     const TypeRessourceParcourue& ARessource);
 
+    // Ajouter for each offset ADebut..AFin - 1 (those beyond the span left out), the first and
+    // last places of each week written once.
+    void AjouterPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ANumeroCours,
+                      int32_t APoid);
     void Remplir(TBaseXiBrv* ABase, uint32_t ANumeroCours, bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
 
     uint32_t FNumeroCours;

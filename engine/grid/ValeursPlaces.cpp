@@ -717,9 +717,24 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
     uint32_t premier, dernier;
     if (!ADomaine.EstVide() && Parcours(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, premier, dernier)) {
         const uint32_t debutJour = DebutJour(ADebut);
-        for (uint32_t s = premier; s <= dernier; ++s)
-            resultat.AjouterDomaine(
-                NoterInterdictionSurDomaine(FSemainesDepart[s - debutJour], s, ACauseDiagno, AGenreDiagno, args));
+        const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - debutJour);
+        if (!FDiagnostics && !TracesEnCours() && !GrilleAssouplie()) {
+            // Without diagnostics nor traces, on a grid that notes no violation, the note of
+            // each start place is all there is to do: the span is marked in one pass, the
+            // weeks gathered as bits.
+            uint64_t toutes = 0;
+            for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart) {
+                const uint64_t semaines = semainesDepart->Semaines();
+                if (!semaines) continue;
+                NoterSurPlace(TypeDomaine::DepuisBits(semaines), s, ACauseDiagno, args);
+                toutes |= semaines;
+            }
+            resultat = TypeDomaine::DepuisBits(toutes);
+        } else {
+            for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart)
+                resultat.AjouterDomaine(
+                    NoterInterdictionSurDomaine(*semainesDepart, s, ACauseDiagno, AGenreDiagno, args));
+        }
     }
     if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
     return resultat;

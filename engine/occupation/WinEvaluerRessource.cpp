@@ -139,6 +139,32 @@ TypeMemoireValeursJour G_MemoireValeursJour;
 // Weeks 1 to 52 of a week word.
 constexpr uint64_t CSemaines1A52 = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
 
+// The masks of four weeks: entry m holds -1 for the bits of m and 0 for the others.
+constexpr std::array<std::array<int32_t, 4>, 16> CMasquesQuatreSemaines = [] {
+    std::array<std::array<int32_t, 4>, 16> m{};
+    for (uint32_t i = 0; i < 16; ++i)
+        for (uint32_t j = 0; j < 4; ++j) m[i][j] = (i >> j & 1) ? -1 : 0;
+    return m;
+}();
+
+// Adds AValeur to the weeks ASemaines (bit w: week w, 1 to 52) of a row (week w at index w - 1).
+// A day content usually holds most weeks of the year: the row is then taken four weeks at a
+// time, each four added the value masked by their bits, without a branch per week (adding 0
+// leaves a week as it is); a few weeks are added one by one.
+inline void AjouterAuxSemaines(int32_t* ALigne, uint64_t ASemaines, int32_t AValeur) {
+    uint64_t s = ASemaines & CSemaines1A52;
+    if (TypeMotsJour::CompterMot(s) < 12) {
+        for (; s; s &= s - 1) ALigne[std::countr_zero(s) - 1] += AValeur;
+        return;
+    }
+    s >>= 1;
+    for (uint32_t k = 0; k < 13; ++k, s >>= 4) {
+        const std::array<int32_t, 4>& m = CMasquesQuatreSemaines[s & 15];
+        int32_t* const l = ALigne + 4 * k;
+        for (uint32_t j = 0; j < 4; ++j) l[j] += AValeur & m[j];
+    }
+}
+
 const TypeOccupationParJour CJourVide{};
 
 } // namespace
@@ -670,42 +696,53 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces,
     }
 }
 
-void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours,
-                                              const TMasqueCours* AMasque, uint64_t ASemaines,
-                                              uint32_t APlaces, const TypeDomaine& ADomaine) {
-    const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
-    const uint32_t jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
-    TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
-    memoire.Vider();
-    // Without the trace (which cannot come on during a scoring) the row step is taken inline.
-    const bool sansTrace = !(OptionsLibrairies.trace.actif && TracesCalculateur());
-    auto ecrire = [&](uint64_t ASemainesPlace, uint32_t APlace, int32_t AValeur) {
-        if (sansTrace)
-            AValeursPlaces.IncrementerPlaceSansTrace(ASemainesPlace, APlace, AValeur);
-        else if ((ASemainesPlace & (ASemainesPlace - 1)) == 0)
-            AValeursPlaces.IncrementerPlace(uint32_t(std::countr_zero(ASemainesPlace)), APlace, AValeur,
-                                            DiagAucun, DiagnoPourRessource);
-        else
-            AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisBits(ASemainesPlace), APlace, AValeur,
-                                            DiagAucun, DiagnoPourRessource);
-    };
-    // A week and day whose content finds no room among the kept ones is measured place by place.
-    auto mesurerSeul = [&](uint32_t ASemaine, uint32_t AJumelle, uint32_t AJour) {
-        const uint64_t bit = uint64_t(1) << ASemaine;
-        for (uint32_t P = AJour * parJour; P < std::min(APlaces, (AJour + 1) * parJour); ++P)
-            if (!(AValeursPlaces.DomaineImpossible(P).Bits() & bit))
-                ecrire(bit, P, EvaluerPlace(ACours, ASemaine, AMasque, P, AJumelle));
-    };
+// The plan of one scoring by day contents: the picture's records of each day in classes of
+// equal sets, and the weeks by the course's offsets and by twin.
+struct TEvaluationRessource::TypePlanMotifs {
+    uint32_t Jours = 0;
+    // Classe[jour][k]: the class of the records of group k that day; ClasseJumelle[jour][k]: the
+    // class of its courses alone (0: no course); SemainesClasse[jour][c]: the weeks scored whose
+    // records fall in class c that day.
+    std::array<std::array<uint8_t, 52>, 7> Classe, ClasseJumelle;
+    std::array<std::array<uint64_t, 52>, 7> SemainesClasse;
+    std::array<uint32_t, 7> Classes{};
+    // The course's offsets in each week, the twin each week reads, the weeks gathered by offsets,
+    // and the weeks whose twin is another week of the domain.
+    std::array<uint64_t, 53> Decalages{};
+    std::array<uint32_t, 53> Jumelles{};
+    std::array<uint64_t, 52> DecalagesClasse, SemainesDecalages;
+    uint32_t NombreDecalages = 0;
+    uint64_t AvecJumelle = 0;
+};
 
-    // The picture's groups of weeks with equal records, those whose records are equal joined:
-    // weeks written apart may hold the same records (one course over a period, another at the
-    // same place over the next one). Only the sets the scoring reads are compared.
-    // A twin week counts by its courses alone, and no twin as a twin without courses.
-    // semainesClasse[jour][c]: the weeks of ASemaines whose records fall in class c that day.
-    std::array<std::array<uint8_t, 52>, 7> classe, classeJumelle;
-    std::array<std::array<uint64_t, 52>, 7> semainesClasse;
-    std::array<uint32_t, 7> classes{};
-    for (uint32_t jour = 0; jour < jours; ++jour) {
+void TEvaluationRessource::EcrireValeur(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint64_t ASemaines,
+                                        uint32_t APlace, int32_t AValeur) {
+    if (ASansTrace)
+        AValeursPlaces.IncrementerPlaceSansTrace(ASemaines, APlace, AValeur);
+    else if ((ASemaines & (ASemaines - 1)) == 0)
+        AValeursPlaces.IncrementerPlace(uint32_t(std::countr_zero(ASemaines)), APlace, AValeur, DiagAucun,
+                                        DiagnoPourRessource);
+    else
+        AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisBits(ASemaines), APlace, AValeur, DiagAucun,
+                                        DiagnoPourRessource);
+}
+
+void TEvaluationRessource::MesurerSemaineSeule(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours,
+                                               const TMasqueCours* AMasque, uint32_t APlaces, uint32_t ASemaine,
+                                               uint32_t AJumelle, uint32_t AJour) {
+    const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
+    const uint64_t bit = uint64_t(1) << ASemaine;
+    for (uint32_t P = AJour * parJour; P < std::min(APlaces, (AJour + 1) * parJour); ++P)
+        if (!(AValeursPlaces.DomaineImpossible(P).Bits() & bit))
+            EcrireValeur(AValeursPlaces, ASansTrace, bit, P, EvaluerPlace(ACours, ASemaine, AMasque, P, AJumelle));
+}
+
+// The picture's groups of weeks with equal records, those whose records are equal joined:
+// weeks written apart may hold the same records (one course over a period, another at the
+// same place over the next one). Only the sets the scoring reads are compared.
+// A twin week counts by its courses alone, and no twin as a twin without courses.
+void TEvaluationRessource::ClasserEnregistrements(TypePlanMotifs& APlan, uint64_t ASemaines) const {
+    for (uint32_t jour = 0; jour < APlan.Jours; ++jour) {
         const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
         std::array<const TypeOccupationParJour*, 52> representants;
         std::array<const TypeEnsemblePlacesJour*, 53> occupees;
@@ -717,95 +754,105 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
             while (c < n && !MemesEnsembles(r, *representants[c])) ++c;
             if (c == n) {
                 representants[n] = &r;
-                semainesClasse[jour][n++] = 0;
+                APlan.SemainesClasse[jour][n++] = 0;
             }
-            classe[jour][k] = uint8_t(c);
-            semainesClasse[jour][c] |= groupes.Semaines[k] & ASemaines;
+            APlan.Classe[jour][k] = uint8_t(c);
+            APlan.SemainesClasse[jour][c] |= groupes.Semaines[k] & ASemaines;
             c = 0;
             while (c < m && !MemeEnsemble(r.PlacesOccupees, *occupees[c])) ++c;
             if (c == m) occupees[m++] = &r.PlacesOccupees;
-            classeJumelle[jour][k] = uint8_t(c);
+            APlan.ClasseJumelle[jour][k] = uint8_t(c);
         }
-        classes[jour] = n;
+        APlan.Classes[jour] = n;
     }
+}
 
-    // The course's offsets in each week, the weeks gathered by offsets, and the weeks whose twin
-    // is another week of the domain: only those read a twin's courses.
-    std::array<uint64_t, 53> decalages{};
-    std::array<uint32_t, 53> jumelles{};
-    std::array<uint64_t, 52> decalagesClasse, semainesDecalages;
-    uint32_t nombreDecalages = 0;
-    uint64_t avecJumelle = 0;
+// Only the weeks whose twin is another week of the domain read a twin's courses.
+void TEvaluationRessource::GrouperDecalages(TypePlanMotifs& APlan, const TMasqueCours* AMasque, uint64_t ASemaines,
+                                            const TypeDomaine& ADomaine) const {
     for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
         const uint32_t j = SemaineJumelle(w);
         const uint32_t q = ADomaine.Contient(j) ? j : w;
-        jumelles[w] = q;
-        if (q != w && q >= 1 && q <= 52) avecJumelle |= uint64_t(1) << w;
+        APlan.Jumelles[w] = q;
+        if (q != w && q >= 1 && q <= 52) APlan.AvecJumelle |= uint64_t(1) << w;
         uint64_t d = 0;
         if (AMasque)
             for (uint32_t i = 0; i < AMasque->Duree(); ++i)
                 if (AMasque->GetDomaine(i).Contient(w)) d |= uint64_t(1) << i;
-        decalages[w] = d;
+        APlan.Decalages[w] = d;
         uint32_t k = 0;
-        while (k < nombreDecalages && decalagesClasse[k] != d) ++k;
-        if (k == nombreDecalages) {
-            decalagesClasse[k] = d;
-            semainesDecalages[k] = 0;
-            ++nombreDecalages;
+        while (k < APlan.NombreDecalages && APlan.DecalagesClasse[k] != d) ++k;
+        if (k == APlan.NombreDecalages) {
+            APlan.DecalagesClasse[k] = d;
+            APlan.SemainesDecalages[k] = 0;
+            ++APlan.NombreDecalages;
         }
-        semainesDecalages[k] |= uint64_t(1) << w;
+        APlan.SemainesDecalages[k] |= uint64_t(1) << w;
     }
+}
 
-    // The day contents: the weeks without a twin by record class and offsets at once (their
-    // twin part is none), then each week with a twin on its own, joining the content its twin's
-    // courses give it.
+// The weeks without a twin by record class and offsets at once (their twin part is none), then
+// each week with a twin on its own, joining the content its twin's courses give it. A week and
+// day whose content finds no room among the kept ones is measured place by place.
+void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces,
+                                           bool ASansTrace, uint32_t ACours, const TMasqueCours* AMasque,
+                                           uint64_t ASemaines, uint32_t APlaces) {
+    TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    memoire.Vider();
     TypeValeursJour cle;
-    for (uint32_t jour = 0; jour < jours; ++jour) {
+    for (uint32_t jour = 0; jour < APlan.Jours; ++jour) {
         cle.Jour = jour;
-        for (uint32_t c = 0; c < classes[jour]; ++c) {
-            const uint64_t sansJumelle = semainesClasse[jour][c] & ~avecJumelle;
+        for (uint32_t c = 0; c < APlan.Classes[jour]; ++c) {
+            const uint64_t sansJumelle = APlan.SemainesClasse[jour][c] & ~APlan.AvecJumelle;
             if (!sansJumelle) continue;
-            for (uint32_t k = 0; k < nombreDecalages; ++k) {
-                const uint64_t semaines = sansJumelle & semainesDecalages[k];
+            for (uint32_t k = 0; k < APlan.NombreDecalages; ++k) {
+                const uint64_t semaines = sansJumelle & APlan.SemainesDecalages[k];
                 if (!semaines) continue;
                 const uint32_t w = uint32_t(std::countr_zero(semaines));
-                cle.Decalages = decalagesClasse[k];
+                cle.Decalages = APlan.DecalagesClasse[k];
                 cle.Groupes = c;
                 cle.Semaine = w;
-                cle.Jumelle = jumelles[w];
+                cle.Jumelle = APlan.Jumelles[w];
                 if (!memoire.Ajouter(cle, semaines))
                     for (uint64_t b = semaines; b; b &= b - 1) {
                         const uint32_t x = uint32_t(std::countr_zero(b));
-                        mesurerSeul(x, jumelles[x], jour);
+                        MesurerSemaineSeule(AValeursPlaces, ASansTrace, ACours, AMasque, APlaces, x,
+                                            APlan.Jumelles[x], jour);
                     }
             }
         }
         const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
-        for (uint64_t bits = ASemaines & avecJumelle; bits; bits &= bits - 1) {
+        for (uint64_t bits = ASemaines & APlan.AvecJumelle; bits; bits &= bits - 1) {
             const uint32_t w = uint32_t(std::countr_zero(bits));
-            const uint32_t q = jumelles[w];
-            cle.Decalages = decalages[w];
+            const uint32_t q = APlan.Jumelles[w];
+            cle.Decalages = APlan.Decalages[w];
             cle.Semaine = w;
             cle.Jumelle = q;
-            cle.Groupes = classe[jour][groupes.Groupe[w]] | uint64_t(classeJumelle[jour][groupes.Groupe[q]]) << 32;
-            if (!memoire.Trouver(cle)) mesurerSeul(w, q, jour);
+            cle.Groupes = APlan.Classe[jour][groupes.Groupe[w]] |
+                          uint64_t(APlan.ClasseJumelle[jour][groupes.Groupe[q]]) << 32;
+            if (!memoire.Trouver(cle))
+                MesurerSemaineSeule(AValeursPlaces, ASansTrace, ACours, AMasque, APlaces, w, q, jour);
         }
     }
+}
 
-    // Each content's places measured in its first week and written to its weeks where possible:
-    // the day is read once per content, and the course's places at a start place are its
-    // offsets word shifted there. A score the resource kept for the same content and course
-    // shape is taken as it is.
+// Each content's places measured in its first week and written to its weeks where possible:
+// the day is read once per content, and the course's places at a start place are its offsets
+// word shifted there. A score the resource kept for the same content and course shape is taken
+// as it is. Without the trace, the rows are written directly while no add can saturate: each
+// (place, week) takes one value of the scoring.
+void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours,
+                                          uint32_t AJours, uint32_t APlaces) {
+    const TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
     LireCours(ACours);
     TypeNotesRessource* notes = NotesRessource();
     const int32_t borneInf = BorneInfEvaluationRessource,
                   borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
     TypeJourPrepare prepare;
     std::array<uint64_t, 256> impossibles, ecrites;
-    // Each (place, week) takes one value of the scoring: without the trace, the rows are written
-    // directly while no add can saturate.
-    TypeValeurIntParSemaine* const lignes = sansTrace ? AValeursPlaces.DebuterEcritureDirecte() : nullptr;
+    TypeValeurIntParSemaine* const lignes = ASansTrace ? AValeursPlaces.DebuterEcritureDirecte() : nullptr;
     uint32_t ampleurMax = 0;
     // Whether every kept score, clamped, is small enough to add directly: the clamp is monotonic,
     // so the 16-bit ends tell.
@@ -815,7 +862,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     };
     const bool gardeesDirectes = std::max(ampleurBornee(INT16_MIN), ampleurBornee(INT16_MAX)) <
                                  TValeursPlaces::CAmpleurDirecte;
-    for (uint32_t jour = 0; jour < jours; ++jour) {
+    for (uint32_t jour = 0; jour < AJours; ++jour) {
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
         const uint32_t contenus = memoire.Nombre[jour];
         if (!contenus) continue;
@@ -846,7 +893,8 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
             if (!lignes) {
                 for (uint32_t d = 0; d < places; ++d)
                     if (const uint64_t possibles = e.Semaines & ~impossibles[d])
-                        ecrire(possibles, premiere + d, std::clamp(noter(d), borneInf, borneSup));
+                        EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d,
+                                     std::clamp(noter(d), borneInf, borneSup));
                 continue;
             }
             // The kept scores written in one tight pass; the others, and values too large to
@@ -864,8 +912,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                 }
                 const int32_t v = std::clamp(int32_t(gardees[d]), borneInf, borneSup);
                 if (v == 0) continue;
-                int32_t* const ligne = lignes[premiere + d].data();
-                for (uint64_t b = possibles; b; b &= b - 1) ligne[std::countr_zero(b) - 1] += v;
+                AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v);
                 ecrites[d] |= possibles;
                 vMin = std::min(vMin, v);
                 vMax = std::max(vMax, v);
@@ -878,10 +925,9 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                     const int32_t v = std::clamp(noter(d), borneInf, borneSup);
                     const uint32_t ampleur = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
                     if (ampleur >= TValeursPlaces::CAmpleurDirecte) {
-                        ecrire(possibles, premiere + d, v);
+                        EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d, v);
                     } else if (v != 0) {
-                        int32_t* const ligne = lignes[premiere + d].data();
-                        for (uint64_t w = possibles; w; w &= w - 1) ligne[std::countr_zero(w) - 1] += v;
+                        AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v);
                         ecrites[d] |= possibles;
                         ampleurMax = std::max(ampleurMax, ampleur);
                     }
@@ -892,13 +938,28 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                 if (ecrites[d]) AValeursPlaces.MarquerEcritureDirecte(premiere + d, ecrites[d]);
     }
     if (lignes) AValeursPlaces.FinirEcritureDirecte(ampleurMax);
+}
+
+void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours,
+                                              const TMasqueCours* AMasque, uint64_t ASemaines,
+                                              uint32_t APlaces, const TypeDomaine& ADomaine) {
+    const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
+    // Without the trace (which cannot come on during a scoring) the row step is taken inline.
+    const bool sansTrace = !(OptionsLibrairies.trace.actif && TracesCalculateur());
+    TypePlanMotifs plan;
+    plan.Jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
+    ClasserEnregistrements(plan, ASemaines);
+    GrouperDecalages(plan, AMasque, ASemaines, ADomaine);
+    ReleverContenus(plan, AValeursPlaces, sansTrace, ACours, AMasque, ASemaines, APlaces);
+    EcrireContenus(AValeursPlaces, sansTrace, ACours, plan.Jours, APlaces);
 
     // Places beyond the pictures' days: measured week by week.
-    for (uint32_t P = jours * parJour; P < APlaces; ++P)
+    for (uint32_t P = plan.Jours * parJour; P < APlaces; ++P)
         for (uint64_t b = ASemaines & ~AValeursPlaces.DomaineImpossible(P).Bits(); b; b &= b - 1) {
             const uint32_t w = uint32_t(std::countr_zero(b));
             const uint32_t j = SemaineJumelle(w);
-            ecrire(uint64_t(1) << w, P, EvaluerPlace(ACours, w, AMasque, P, ADomaine.Contient(j) ? j : w));
+            EcrireValeur(AValeursPlaces, sansTrace, uint64_t(1) << w, P,
+                         EvaluerPlace(ACours, w, AMasque, P, ADomaine.Contient(j) ? j : w));
         }
 }
 

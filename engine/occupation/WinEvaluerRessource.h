@@ -298,6 +298,25 @@ private:
     // Appliquer over whole grids, the trace off: the weeks grouped by day content (see the .cpp).
     void AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours, const TMasqueCours* AMasque,
                             uint64_t ASemaines, uint32_t APlaces, const TypeDomaine& ADomaine);
+    // The steps of AppliquerParMotifs over its plan (see the .cpp): the records of each day in
+    // classes, the weeks by the course's offsets and twins, the day contents gathered (a week
+    // left out measured on its own), then the contents' scores written.
+    struct TypePlanMotifs;
+    void ClasserEnregistrements(TypePlanMotifs& APlan, uint64_t ASemaines) const;
+    void GrouperDecalages(TypePlanMotifs& APlan, const TMasqueCours* AMasque, uint64_t ASemaines,
+                          const TypeDomaine& ADomaine) const;
+    void ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces, bool ASansTrace,
+                         uint32_t ACours, const TMasqueCours* AMasque, uint64_t ASemaines, uint32_t APlaces);
+    void EcrireContenus(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours, uint32_t AJours,
+                        uint32_t APlaces);
+    // The scores of the places of AJour in ASemaine (twin AJumelle) where possible, one by one.
+    void MesurerSemaineSeule(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours,
+                             const TMasqueCours* AMasque, uint32_t APlaces, uint32_t ASemaine, uint32_t AJumelle,
+                             uint32_t AJour);
+    // Adds AValeur to the weeks ASemaines of place APlace, through the trace's steps unless
+    // ASansTrace.
+    static void EcrireValeur(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint64_t ASemaines, uint32_t APlace,
+                             int32_t AValeur);
     // The day record in place; an empty one outside weeks 1 to 52 and days 0 to 6.
     const TypeOccupationParJour& JourLu(uint32_t ASemaine, uint32_t AJour) const;
 

@@ -761,9 +761,8 @@ void TCommunicationTcpServeur::ResoudreDiffusions() {
     EnvoyerChangees(changees);
 }
 
-bool TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos,
-                                                          const TypeChaineCourte128& ANomOrdre, const void* ABuffer,
-                                                          uint32_t ATaille) {
+template <class TConstruire>
+bool TCommunicationTcpServeur::PreparerTrame(const TypeInfosEchange& AInfos, TConstruire&& AConstruire) {
     if (AInfos.Genre != GE_Unique || FEnPreparation) return false;
     if (FPreparation) FPreparation->Oublier(AInfos.IdentConnexion);
     struct TFin {
@@ -772,23 +771,22 @@ bool TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange
     } fin{FEnPreparation};
     FEnPreparation = true;
     FPreparee = false;
-    RepondreOrdreReseau(AInfos, ANomOrdre, ABuffer, ATaille);
+    AConstruire();
     return FPreparee;
+}
+
+bool TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos,
+                                                          const TypeChaineCourte128& ANomOrdre, const void* ABuffer,
+                                                          uint32_t ATaille) {
+    return PreparerTrame(AInfos, [&] { RepondreOrdreReseau(AInfos, ANomOrdre, ABuffer, ATaille); });
 }
 
 bool TCommunicationTcpServeur::PreparerOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
                                                    int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
                                                    TBytes& AOrdre) {
-    if (AInfos.Genre != GE_Unique || FEnPreparation) return false;
-    if (FPreparation) FPreparation->Oublier(AInfos.IdentConnexion);
-    struct TFin {
-        bool& FDrapeau;
-        ~TFin() { FDrapeau = false; }
-    } fin{FEnPreparation};
-    FEnPreparation = true;
-    FPreparee = false;
-    EnvoyerOrdreReseau(AInfos, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur, AOrdre);
-    return FPreparee;
+    return PreparerTrame(AInfos, [&] {
+        EnvoyerOrdreReseau(AInfos, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur, AOrdre);
+    });
 }
 
 bool TCommunicationTcpServeur::EnvoyerReponsePreparee(int32_t AIdentConnexion) {

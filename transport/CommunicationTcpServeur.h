@@ -314,6 +314,10 @@ protected:
                                                 const TypeInfoFluxDonnees& AReception) override;
 
 private:
+    // Runs AConstruire with the frame it builds prepared, not sent: true when it was prepared.
+    // What was prepared for the connection before is dropped first.
+    template <class TConstruire>
+    bool PreparerTrame(const TypeInfosEchange& AInfos, TConstruire&& AConstruire);
     // What bounds one connection, beside its row.
     struct TSuivi {
         int64_t EcheanceLogin = 0; // milliseconds of HorlogeMs; 0: none

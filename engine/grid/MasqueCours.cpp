@@ -105,6 +105,15 @@ struct TypeLiensMasqueGardes {
 };
 TypeLiensMasqueGardes G_LiensMasqueGardes;
 
+// The course at the place in week ASemaine: the first one noted, or "several" once another comes.
+void NoterNumeroCours(TypeMasqueALaPlace& AMasque, uint32_t ASemaine, int32_t ANumero) {
+    const int32_t present = AMasque.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(ASemaine);
+    if (present == 0)
+        AMasque.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(ASemaine, ANumero);
+    else if (present != ANumero)
+        AMasque.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(ASemaine, TMasqueCours::CPlusieursCours);
+}
+
 } // namespace
 
 TMasqueCours::TMasqueCours(std::span<const TypeDomaine> ADomainesParPlace)
@@ -188,14 +197,8 @@ void TMasqueCours::AjouterPlage(const TypeDomaine& ADomaine, uint32_t ADebut, ui
         FDureesHebdomadaires.Ajouter(1, d - m.DomaineALaPlace);
         FPoidsHebdomadaires.Ajouter(APoid, d);
         m.DomaineALaPlace.AjouterDomaine(d);
-        for (uint64_t bits = d.Semaines(); bits != 0; bits &= bits - 1) {
-            const uint32_t w = uint32_t(std::countr_zero(bits));
-            const int32_t present = m.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(w);
-            if (present == 0)
-                m.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(w, numero);
-            else if (present != numero)
-                m.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(w, CPlusieursCours);
-        }
+        for (uint64_t bits = d.Semaines(); bits != 0; bits &= bits - 1)
+            NoterNumeroCours(m, uint32_t(std::countr_zero(bits)), numero);
     }
     // The offsets ascend: the first and last of the range bound each week once.
     const int32_t premier = int32_t(ADebut), dernier = int32_t(AFin - 1);
@@ -226,11 +229,7 @@ bool TMasqueCours::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_
     const int32_t numero = int32_t(ANumeroCours);
     for (uint64_t bits = d.Semaines(); bits != 0; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
-        const int32_t present = m.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(w);
-        if (present == 0)
-            m.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(w, numero);
-        else if (present != numero)
-            m.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(w, CPlusieursCours);
+        NoterNumeroCours(m, w, numero);
         FPlacesDebut.SetValeurEntiereHebdomadaire(
             w, std::min(FPlacesDebut.GetValeurEntiereHebdomadaire(w), int32_t(APlace)));
         FPlacesFin.SetValeurEntiereHebdomadaire(w, std::max(FPlacesFin.GetValeurEntiereHebdomadaire(w), int32_t(APlace)));

@@ -315,8 +315,6 @@ void TNetXi::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     }
 }
 
-namespace {
-
 // The title of an article's conversion errors, formatted only when one is appended under it:
 // most articles read have none.
 struct TTitreLectureNetXi {
@@ -328,6 +326,8 @@ struct TTitreLectureNetXi {
         return FTexte;
     }
 };
+
+namespace {
 
 void AjouterSousTitre(ComPtr<IResultat>& ARapport, IResultat* AResultat, TTitreLectureNetXi& ATitre) {
     if (AResultat) AjouterResultatSous(ARapport, AResultat, ATitre.Texte());
@@ -385,34 +385,38 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
         if (Supports<IAbandonLectureArticle>(resultat)) return;
         AjouterSousTitre(AResultat, resultat.get(), titre);
 
-        // A table whose idents are not indexed has none (they read 0): its articles were
-        // written in number order and are created again in that order.
-        const uint32_t ident = FTable->GetIdentArticle(record);
-        if (ident == 0 && FTable->IndexIdent()) {
-            AjouterSousTitre(AResultat, NouvelleErreur(Format(SIdentNul, nom)).get(), titre);
-            return;
-        }
-        if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
-        // The record is dropped after this: its strings move into the article.
-        const uint32_t numero = FTable->InsererDeplace(record);
-        if (numero == 0) {
-            const String texte = Format(SErreurCreation, nom, TexteIndexRefusant());
-            AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), texte);
-            return;
-        }
-
-        resultat = nullptr;
-        ApresLectureArticle(conteneur->Valeur(), numero, resultat, record);
-        AjouterSousTitre(AResultat, resultat.get(), titre);
-        if (FActionsPostLecture)
-            for (auto& action : *FActionsPostLecture) {
-                resultat = nullptr;
-                action->DoExecuter(numero, resultat);
-                AjouterSousTitre(AResultat, resultat.get(), titre);
-            }
+        InsererArticleLu(record, conteneur->Valeur(), AResultat, titre);
     } catch (const EExceptionDeserialisationArticle& e) {
         AjouterSousTitre(AResultat, NouvelleErreur(e.Message()).get(), titre);
     }
+}
+
+void TNetXi::InsererArticleLu(void* ARecord, const void* AStocke, ComPtr<IResultat>& AResultat,
+                              TTitreLectureNetXi& ATitre) {
+    // A table whose idents are not indexed has none (they read 0): its articles were written in
+    // number order and are created again in that order.
+    const uint32_t ident = FTable->GetIdentArticle(ARecord);
+    if (ident == 0 && FTable->IndexIdent()) {
+        AjouterSousTitre(AResultat, NouvelleErreur(Format(SIdentNul, ATitre.FNom)).get(), ATitre);
+        return;
+    }
+    if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
+    // The record is dropped after this: its strings move into the article.
+    const uint32_t numero = FTable->InsererDeplace(ARecord);
+    if (numero == 0) {
+        const String texte = Format(SErreurCreation, ATitre.FNom, TexteIndexRefusant());
+        AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), texte);
+        return;
+    }
+    ComPtr<IResultat> resultat;
+    ApresLectureArticle(AStocke ? AStocke : FTable->RecordDe(numero), numero, resultat, ARecord);
+    AjouterSousTitre(AResultat, resultat.get(), ATitre);
+    if (FActionsPostLecture)
+        for (auto& action : *FActionsPostLecture) {
+            resultat = nullptr;
+            action->DoExecuter(numero, resultat);
+            AjouterSousTitre(AResultat, resultat.get(), ATitre);
+        }
 }
 
 void TNetXi::LireArticleDansRang(ComPtr<IResultat>& AResultat) {
@@ -432,27 +436,7 @@ void TNetXi::LireArticleDansRang(ComPtr<IResultat>& AResultat) {
     try {
         if (FActionsPostLecture)
             for (auto& action : *FActionsPostLecture) action->Init();
-        const uint32_t ident = FTable->GetIdentArticle(record);
-        if (ident == 0 && FTable->IndexIdent()) {
-            AjouterSousTitre(AResultat, NouvelleErreur(Format(SIdentNul, nom)).get(), titre);
-            return;
-        }
-        if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
-        const uint32_t numero = FTable->InsererDeplace(record);
-        if (numero == 0) {
-            const String texte = Format(SErreurCreation, nom, TexteIndexRefusant());
-            AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), texte);
-            return;
-        }
-        ComPtr<IResultat> resultat;
-        ApresLectureArticle(FTable->RecordDe(numero), numero, resultat, record);
-        AjouterSousTitre(AResultat, resultat.get(), titre);
-        if (FActionsPostLecture)
-            for (auto& action : *FActionsPostLecture) {
-                resultat = nullptr;
-                action->DoExecuter(numero, resultat);
-                AjouterSousTitre(AResultat, resultat.get(), titre);
-            }
+        InsererArticleLu(record, nullptr, AResultat, titre);
     } catch (const EExceptionDeserialisationArticle& e) {
         AjouterSousTitre(AResultat, NouvelleErreur(e.Message()).get(), titre);
     }

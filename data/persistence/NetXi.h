@@ -35,6 +35,7 @@ class TActionPostLectureArticle;
 class TBaseXi;
 class TDictionnaireConvertisseurs;
 class TNetXi;
+struct TTitreLectureNetXi;
 struct TDescripteurNetXi;
 using TClasseNetXi = const TDescripteurNetXi*;
 
@@ -189,6 +190,11 @@ private:
     };
     // An article whose row is its stored record, after its canary (FBlocDansArticles).
     void LireArticleDansRang(ComPtr<IResultat>& AResultat);
+    // The end of an article's read, its record complete: inserted under its ident, then
+    // ApresLectureArticle (with AStocke, the stored form read; null: the row is that form) and
+    // the post-read actions, their reports under ATitre.
+    void InsererArticleLu(void* ARecord, const void* AStocke, ComPtr<IResultat>& AResultat,
+                          TTitreLectureNetXi& ATitre);
     // EExceptionEcritureFichier when the canary cannot be written.
     void EcrireCanari(IFormatter* AFormateur, uint32_t ACanari);
     void CopierArticle(uint32_t ANumero, void* ARecord) const;

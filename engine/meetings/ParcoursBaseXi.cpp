@@ -189,32 +189,6 @@ int32_t AnticiperLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, in
     return i < CLiensAnticipes ? INT32_MAX : ARang + CLiensAnticipes;
 }
 
-// TParcoursIndex's walk of the link index from the rank its search by key would find, given.
-class TParcoursLiensDepuisRang {
-public:
-    TParcoursLiensDepuisRang(TIndexComparaison<TypeRelationCoursRessource>* AIndex, int32_t ARang) {
-        FParcours.FIndex = AIndex;
-        FParcours.FTable = AIndex->Table();
-        FParcours.FRang = ARang;
-        FParcours.FNumero = ARang >= 1 ? AIndex->NumeroDeRang(ARang) : 0;
-        FParcours.FEtat = 0;
-        FArticle = static_cast<TArticle<TypeRelationCoursRessource>*>(FParcours.FTable->ArticleDefaut());
-    }
-    bool Suivant() {
-        const bool encore = ParcoursIndexSuivant(FParcours);
-        FArticle = static_cast<TArticle<TypeRelationCoursRessource>*>(
-            FParcours.FTable->GetArticle(FParcours.FNumero, 2));
-        return encore;
-    }
-    const TypeRelationCoursRessource& Article() const { return FArticle->Contenu(); }
-    uint32_t Numero() const { return FParcours.FNumero; }
-    int32_t Rang() const { return FParcours.FRang; }
-
-private:
-    TypeParcoursIndex FParcours;
-    TArticle<TypeRelationCoursRessource>* FArticle = nullptr;
-};
-
 // The walk of the links of one resource (or of one course) through the index, with merging of
 // consecutive links of the same course and resource. AMemeCle tells whether a link still
 // belongs to the walk; AMemeFusion() whether such links merge. AVisite gets the course, the
@@ -227,7 +201,8 @@ bool ParcourirLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex,
                     FFusion AMemeFusion, FVisite AVisite, const TXiCours* ACours = nullptr,
                     int32_t ARang = 0) {
     bool trouve = false;
-    TParcoursLiensDepuisRang p(AIndex, ARang != 0 ? ARang : AIndex->ChercherRang(ACle, AChamps, trouve));
+    TParcoursIndex<TypeRelationCoursRessource> p;
+    p.DepuisRang(AIndex, ARang != 0 ? ARang : AIndex->ChercherRang(ACle, AChamps, trouve));
     int32_t anticipe = ACours && p.Rang() >= 1 ? AnticiperLiens(AIndex, p.Rang(), AMemeCle, ACours) : INT32_MAX;
     bool encore = p.Suivant();
     while (encore && AMemeCle(p.Article())) {

@@ -146,12 +146,15 @@ struct TypeInfoBaseVersion {
 };
 TLX_RECORD(TypeInfoBaseVersion, NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease)
 
+// In memory the two one-byte fields come last: the log's row places its own one-byte fields and
+// its ident in the padding after them (TableBrv_InformationBase.h). The written order is
+// TLX_RECORD's.
 struct TypeInfoBaseApplication {
     TypeInfoBaseVersion Version;
     TTexteCompact IDNomProduit;
+    TTexteCompact TitreApplication; // the title with its version
     TypeInfoBaseTypeApplication TypeAppli;
     TypeInfoBasePaysDistribution PaysDistribution;
-    TTexteCompact TitreApplication; // the title with its version
     bool operator==(const TypeInfoBaseApplication&) const = default;
 };
 TLX_RECORD(TypeInfoBaseApplication, Version, IDNomProduit, TypeAppli, PaysDistribution, TitreApplication)

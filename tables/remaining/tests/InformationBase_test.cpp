@@ -1,6 +1,10 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "data/persistence/SerialiseurParametre.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +135,91 @@ TEST(InformationBase, VersionsKindsAndCountriesConvert) {
     }
     r.Operation = IBO_ImportTLX;
     EXPECT_FALSE(TXiInformationBase::EstImportAutomatique(r));
+}
+
+// A row whose every field holds a value of its own.
+TypeInformationBase LigneInformationDistincte() {
+    TypeInformationBase r{};
+    r.Ident = 0x01020304;
+    r.Date = TDateTime(1.5);
+    r.Operation = IBO_Conversion;
+    r.ResultatOperation = IBR_Echec;
+    r.ComplementInfo = u"ab";
+    r.ApplicationInfo.Version = {u"N", 5, 6, 7, 8};
+    r.ApplicationInfo.IDNomProduit = u"P";
+    r.ApplicationInfo.TypeAppli = IBTA_Serveur;
+    r.ApplicationInfo.PaysDistribution = IBP_SUISSE;
+    r.ApplicationInfo.TitreApplication = u"T";
+    r.BaseInfo = {u"", 9, 10, 11, 12};
+    return r;
+}
+
+void ExpectLignesInformationEgales(const TypeInformationBase& A, const TypeInformationBase& B) {
+    EXPECT_EQ(A.Ident, B.Ident);
+    EXPECT_EQ(A.Date, B.Date);
+    EXPECT_EQ(A.Operation, B.Operation);
+    EXPECT_EQ(A.ResultatOperation, B.ResultatOperation);
+    EXPECT_EQ(A.ComplementInfo, B.ComplementInfo);
+    EXPECT_TRUE(A.ApplicationInfo == B.ApplicationInfo);
+    EXPECT_TRUE(A.BaseInfo == B.BaseInfo);
+}
+
+// The application shares its padding with the row's one-byte fields and ident: it is copied
+// field by field, and the row's own fields survive every assignment of it.
+TEST(InformationBase, AssigningTheApplicationLeavesTheRowsOwnFields) {
+    TypeInformationBase r = LigneInformationDistincte();
+    const TypeInformationBase attendu = r;
+    TypeInfoBaseApplication autre = r.ApplicationInfo;
+    r.ApplicationInfo = TypeInfoBaseApplication{};
+    EXPECT_EQ(r.Ident, 0x01020304u);
+    EXPECT_EQ(r.Operation, IBO_Conversion);
+    EXPECT_EQ(r.ResultatOperation, IBR_Echec);
+    r.ApplicationInfo = autre;
+    ExpectLignesInformationEgales(r, attendu);
+    r.ApplicationInfo = std::move(autre);
+    ExpectLignesInformationEgales(r, attendu);
+    TypeInformationBase copie(r);
+    ExpectLignesInformationEgales(copie, attendu);
+}
+
+// Files and messages hold the fields in the declared order, whatever their order in memory:
+// field by field and through the direct streams alike, and both read back the same row.
+TEST(InformationBase, ARowWritesItsFieldsInTheDeclaredOrder) {
+    const TBytes attendu = {
+        0x04, 0x03, 0x02, 0x01,                         // Ident
+        0, 0, 0, 0, 0, 0, 0xF8, 0x3F,                   // Date
+        3, 1,                                           // Operation, ResultatOperation
+        2, 0, 0, 0, 'a', 'b',                           // ComplementInfo
+        1, 0, 0, 0, 'N', 5, 0, 0, 0, 6, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, // ApplicationInfo.Version
+        1, 0, 0, 0, 'P',                                // IDNomProduit
+        2, 3,                                           // TypeAppli, PaysDistribution
+        1, 0, 0, 0, 'T',                                // TitreApplication
+        0, 0, 0, 0, 9, 0, 0, 0, 10, 0, 0, 0, 11, 0, 0, 0, 12, 0, 0, 0, // BaseInfo
+    };
+    const TypeInformationBase ligne = LigneInformationDistincte();
+    TSerialiseurParametreRecord serialiseur(TypeInfo<TypeInformationBase>(),
+                                            TOperationsValeur::De<TypeInformationBase>());
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct streams" : "field by field");
+        TMemoryStream flux;
+        {
+            TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+            if (direct)
+                serialiseur.Ecrire(&ligne, TFluxEnPlace(&f));
+            else
+                serialiseur.Ecrire(&ligne, &f);
+        }
+        const auto* octets = static_cast<const uint8_t*>(flux.Memory());
+        ASSERT_EQ(TBytes(octets, octets + flux.Size()), attendu);
+        flux.SetPosition(0);
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        TypeInformationBase lu{};
+        if (direct)
+            serialiseur.Lire(&lu, TFluxEnPlace(&f));
+        else
+            serialiseur.Lire(&lu, &f);
+        ExpectLignesInformationEgales(lu, ligne);
+    }
 }
 
 } // namespace

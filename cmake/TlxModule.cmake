@@ -25,7 +25,8 @@ set(TLX_PCH_FOUNDATION
 function(tlx_module name)
     cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS;PCH" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/tests/")
+    # module/ folders hold modules loaded at run time, built by the folder's own CMakeLists.
+    list(FILTER sources EXCLUDE REGEX "/tests/|/module/")
     set(target tlx_${name})
     add_library(${target} STATIC ${sources})
     set(pch ${TLX_PCH_STD})

@@ -19,6 +19,9 @@
 #include "users/GestionBaseUtilisateurs.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <zlib.h>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -443,6 +446,18 @@ TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
     TCoupleBrvEssai lue;
     lue.Lire(FromUtf8(copie.string()));
     EXPECT_EQ(lue.BaseXi->Contact->IndicatifTelephonique(), u"+99");
+}
+
+// Pictures are decoded by a module loaded the first time one is: the server in service has not
+// loaded the graphics library, nor the twenty-odd libraries that it brings.
+TEST_F(ServeurBoutEnBout, TheServerInServiceHasNotLoadedTheGraphicsLibrary) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    std::ifstream f("/proc/" + std::to_string(serveur.Pid()) + "/maps");
+    const std::string carte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(carte.find("libQt6Core"), std::string::npos);
+    EXPECT_EQ(carte.find("libQt6Gui"), std::string::npos);
+    EXPECT_EQ(serveur.Arreter(), 0);
 }
 
 // Under systemd the unit reports ready once the launch has put the base in service: both

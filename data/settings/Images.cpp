@@ -1,16 +1,16 @@
 #include "data/settings/Images.h"
 
 #include "data/settings/ConversionImages.h"
+#include "data/settings/module/CodecImages.h"
 
+#include "foundation/rtl/String.h"
 #include "foundation/rtl/Streams.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QColor>
-#include <QImage>
-
 #include <algorithm>
+#include <dlfcn.h>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 
 TLX_CLASS_IMPL(EInvalidGraphic)
 TLX_CLASS_IMPL(TGraphique)
@@ -18,28 +18,70 @@ TLX_CLASS_IMPL(TBitmap)
 TLX_CLASS_IMPL(TJPEGImage)
 
 namespace {
-QImage Decoder(const TBytes& AOctets, const char* AFormat) {
-    QImage image;
-    if (!AOctets.empty())
-        image.loadFromData(reinterpret_cast<const uchar*>(AOctets.data()), int(AOctets.size()), AFormat);
-    return image;
+
+// The module's file: beside the running executable (where the build puts it next to the
+// server), else where this build made it (the test programs live in other folders). The
+// paths are fixed by the build and the executable's place, never read from outside input.
+std::string CheminModuleCodecImages() {
+    std::string executable(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", executable.data(), executable.size());
+    if (n > 0 && size_t(n) < executable.size()) {
+        executable.resize(size_t(n));
+        const size_t fin = executable.rfind('/');
+        const std::string voisin = executable.substr(0, fin + 1) + TLX_CODEC_IMAGES_NOM;
+        if (access(voisin.c_str(), R_OK) == 0) return voisin;
+    }
+    return TLX_CODEC_IMAGES_CONSTRUIT;
 }
 
-TBytes Encoder(const QImage& AImage, const char* AFormat) {
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    if (!AImage.save(&tampon, AFormat)) throw EInvalidGraphic(u"Image invalide");
-    return TBytes(octets.begin(), octets.end());
+const TlxCodecImages* ChargerCodecImages() {
+    const std::string chemin = CheminModuleCodecImages();
+    void* module = dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!module) return nullptr;
+    auto fonction = reinterpret_cast<TlxFonctionCodecImages>(dlsym(module, TlxSymboleCodecImages));
+    const TlxCodecImages* codec = fonction ? fonction() : nullptr;
+    return codec && codec->Version == TlxVersionCodecImages ? codec : nullptr;
+}
+
+// Loaded once, on the first picture decoded or encoded; a module missing from the
+// installation is an error of its own, not a picture that is invalid.
+const TlxCodecImages& CodecImages() {
+    static const TlxCodecImages* const codec = ChargerCodecImages();
+    if (!codec)
+        throw Exception(u"Module de codage des images introuvable : " + FromUtf8(CheminModuleCodecImages()));
+    return *codec;
+}
+
+void AjouterOctetsImage(void* AContexte, const unsigned char* AOctets, size_t ACount) {
+    static_cast<TBytes*>(AContexte)->assign(AOctets, AOctets + ACount);
+}
+
+bool DimensionsImage(const TBytes& AOctets, const char* AFormat, int32_t& ALargeur, int32_t& AHauteur) {
+    ALargeur = AHauteur = 0;
+    if (AOctets.empty()) return false;
+    return CodecImages().Dimensions(reinterpret_cast<const unsigned char*>(AOctets.data()), AOctets.size(), AFormat,
+                                    &ALargeur, &AHauteur) != 0;
+}
+
+TBytes ConvertirImage(const TBytes& AOctets, const char* AFormat, const char* AFormatSortie, int32_t AQualite) {
+    TBytes sortie;
+    if (!CodecImages().Convertir(reinterpret_cast<const unsigned char*>(AOctets.data()), AOctets.size(), AFormat,
+                                 AFormatSortie, AQualite, AjouterOctetsImage, &sortie))
+        throw EInvalidGraphic(u"Image invalide");
+    return sortie;
 }
 } // namespace
 
 int32_t TGraphique::Width() const {
-    return Decoder(FOctets, FormatFichier()).width();
+    int32_t largeur, hauteur;
+    DimensionsImage(FOctets, FormatFichier(), largeur, hauteur);
+    return largeur;
 }
 
 int32_t TGraphique::Height() const {
-    return Decoder(FOctets, FormatFichier()).height();
+    int32_t largeur, hauteur;
+    DimensionsImage(FOctets, FormatFichier(), largeur, hauteur);
+    return hauteur;
 }
 
 void TGraphique::Assign(const TGraphique& ASource) {
@@ -48,14 +90,15 @@ void TGraphique::Assign(const TGraphique& ASource) {
         FOctets = ASource.FOctets;
         return;
     }
-    FOctets = Encoder(Decoder(ASource.FOctets, ASource.FormatFichier()), FormatFichier());
+    FOctets = ConvertirImage(ASource.FOctets, ASource.FormatFichier(), FormatFichier(), -1);
 }
 
 void TGraphique::LoadFromStream(TStream& AFlux) {
     const int64_t taille = AFlux.Size() - AFlux.Position();
     TBytes octets(size_t(std::max<int64_t>(taille, 0)));
     if (!octets.empty()) AFlux.ReadBuffer(octets.data(), int32_t(octets.size()));
-    if (Decoder(octets, FormatFichier()).isNull()) throw EInvalidGraphic(u"Image invalide");
+    int32_t largeur, hauteur;
+    if (!DimensionsImage(octets, FormatFichier(), largeur, hauteur)) throw EInvalidGraphic(u"Image invalide");
     FOctets = std::move(octets);
 }
 
@@ -64,20 +107,16 @@ void TGraphique::SaveToStream(TStream& AFlux) const {
 }
 
 void TGraphique::Remplir(int32_t ALargeur, int32_t AHauteur, uint32_t ACouleurRGB) {
-    QImage image(ALargeur, AHauteur, QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(ACouleurRGB));
-    FOctets = Encoder(image, FormatFichier());
+    TBytes octets;
+    if (!CodecImages().Remplir(ALargeur, AHauteur, ACouleurRGB, FormatFichier(), AjouterOctetsImage, &octets))
+        throw EInvalidGraphic(u"Image invalide");
+    FOctets = std::move(octets);
 }
 
 TJPEGImage ImageEnJPEG(const TBytes& AOctets, const char* AFormat, int32_t AQualite) {
-    const QImage image = Decoder(AOctets, AFormat);
-    if (image.isNull()) throw EInvalidGraphic(u"Image invalide");
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    if (!image.save(&tampon, "JPG", std::clamp(AQualite, 0, 100))) throw EInvalidGraphic(u"Image invalide");
+    const TBytes octets = ConvertirImage(AOctets, AFormat, "JPG", std::clamp(AQualite, 0, 100));
     TMemoryStream flux;
-    flux.WriteBuffer(octets.constData(), int32_t(octets.size()));
+    flux.WriteBuffer(octets.data(), int32_t(octets.size()));
     flux.SetPosition(0);
     TJPEGImage jpeg;
     jpeg.LoadFromStream(flux);

@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TLX_CLASS_IMPL(EInvalidGraphic)
@@ -20,22 +21,25 @@ TLX_CLASS_IMPL(TJPEGImage)
 namespace {
 
 // The module's file: beside the running executable (where the build puts it next to the
-// server), else where this build made it (the test programs live in other folders). The
-// paths are fixed by the build and the executable's place, never read from outside input.
+// server). A program of the build tree that has none beside it (the test programs live in
+// other folders) takes the one the build made; an executable elsewhere never looks there, as
+// that folder may not exist, or belong to someone else, where it runs. Empty: none.
 std::string CheminModuleCodecImages() {
     std::string executable(4096, '\0');
     const ssize_t n = readlink("/proc/self/exe", executable.data(), executable.size());
-    if (n > 0 && size_t(n) < executable.size()) {
-        executable.resize(size_t(n));
-        const size_t fin = executable.rfind('/');
-        const std::string voisin = executable.substr(0, fin + 1) + TLX_CODEC_IMAGES_NOM;
-        if (access(voisin.c_str(), R_OK) == 0) return voisin;
-    }
-    return TLX_CODEC_IMAGES_CONSTRUIT;
+    if (n <= 0 || size_t(n) >= executable.size()) return {};
+    executable.resize(size_t(n));
+    const std::string voisin = executable.substr(0, executable.rfind('/') + 1) + TLX_CODEC_IMAGES_NOM;
+    if (FichierModuleSur(voisin)) return voisin;
+    const std::string_view arbre = TLX_ARBRE_CONSTRUCTION "/";
+    if (executable.starts_with(arbre) && FichierModuleSur(TLX_CODEC_IMAGES_CONSTRUIT))
+        return TLX_CODEC_IMAGES_CONSTRUIT;
+    return {};
 }
 
 const TlxCodecImages* ChargerCodecImages() {
     const std::string chemin = CheminModuleCodecImages();
+    if (chemin.empty()) return nullptr;
     void* module = dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!module) return nullptr;
     auto fonction = reinterpret_cast<TlxFonctionCodecImages>(dlsym(module, TlxSymboleCodecImages));
@@ -48,7 +52,8 @@ const TlxCodecImages* ChargerCodecImages() {
 const TlxCodecImages& CodecImages() {
     static const TlxCodecImages* const codec = ChargerCodecImages();
     if (!codec)
-        throw Exception(u"Module de codage des images introuvable : " + FromUtf8(CheminModuleCodecImages()));
+        throw Exception(u"Module de codage des images introuvable : " + FromUtf8(TLX_CODEC_IMAGES_NOM) +
+                        u" à côté de l'exécutable");
     return *codec;
 }
 
@@ -71,6 +76,12 @@ TBytes ConvertirImage(const TBytes& AOctets, const char* AFormat, const char* AF
     return sortie;
 }
 } // namespace
+
+bool FichierModuleSur(const std::string& AChemin) {
+    struct stat etat;
+    return stat(AChemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) && (etat.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
+           (etat.st_uid == 0 || etat.st_uid == geteuid());
+}
 
 int32_t TGraphique::Width() const {
     int32_t largeur, hauteur;

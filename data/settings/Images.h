@@ -8,6 +8,8 @@
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Object.h"
 
+#include <string>
+
 class TStream;
 
 // A stream that is no picture of the expected format.
@@ -54,3 +56,7 @@ class TJPEGImage : public TGraphique {
 protected:
     const char* FormatFichier() const override { return "JPG"; }
 };
+
+// Whether a file may be loaded as code (the pictures' coding module): a regular file owned by
+// the system or by this account, that neither its group nor others may write.
+bool FichierModuleSur(const std::string& AChemin);

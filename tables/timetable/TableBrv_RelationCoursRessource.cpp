@@ -153,7 +153,30 @@ TypeRangsLiensRessource TXiRelationCoursRessource_Base::RangsDuCours(uint32_t AC
     int32_t premier = 0;
     const int32_t nombre = IndexCoursRessource->CompterEgaux(CleCoursRessource(ACours), 1, premier);
     const TypeRangsLiensRessource r{generation, premier, nombre};
-    if (garde) rangs[ACours] = r;
+    if (!garde) return r;
+    rangs[ACours] = r;
+    // The courses that follow in the index are counted in the same stride: their links come
+    // next, read in order, where each of them asked later would pay a search of the whole index
+    // (the cousins of a course are asked for in no order, each once after every change).
+    // Bounded, so that a count stays a small piece of the index.
+    constexpr int32_t CPasMax = 256;
+    const uint32_t* liste = IndexCoursRessource->ListeTriee().Donnees();
+    const int32_t total = IndexCoursRessource->ListeTriee().Count();
+    const uint32_t dernier = uint32_t(rangs.size() - 1);
+    int32_t rang = premier + nombre;
+    uint32_t suivant = ACours + 1;
+    for (int32_t pas = 0; rang >= 1 && rang <= total && pas < CPasMax;) {
+        const uint32_t c = static_cast<const TypeRCR*>(RecordDe(liste[rang - 1]))->NumeroCours;
+        if (c < suivant || c > dernier) break;
+        // The numbers before it have no link: they would start where it starts.
+        for (; suivant < c && pas < CPasMax; ++suivant, ++pas) rangs[suivant] = {generation, rang, 0};
+        if (suivant < c) break;
+        const int32_t debut = rang;
+        while (rang <= total && static_cast<const TypeRCR*>(RecordDe(liste[rang - 1]))->NumeroCours == c) ++rang;
+        pas += rang - debut;
+        rangs[c] = {generation, debut, rang - debut};
+        suivant = c + 1;
+    }
     return r;
 }
 

@@ -11,8 +11,10 @@
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,59 @@ TEST_F(CoursDeRessource, FindingLinksInCoursesAndFamilies) {
     LienRessource(fils, Salle, grande);
     EXPECT_TRUE(R()->RessourceAbsenteDuCours(Salle, grande, fils, CDomainePlein, false));
     EXPECT_FALSE(R()->RessourceAbsenteDuCours(Classe, k, fils, CDomainePlein, false)); // through its part
+}
+
+// The link of a resource in a course: of its links there (several to one resource, over
+// weeks of their own), the first by number that meets the weeks and is not excluded, whatever
+// the resource's links in the courses around it; none for another resource of the course.
+TEST_F(CoursDeRessource, LinkOfAResourceInACourseByWeeksAndExclusions) {
+    const uint32_t avant = UnCours(), cours = UnCours(), apres = UnCours(), sansLien = UnCours();
+    TypeDomaine s1, s2, s3;
+    s1.AjouterSemaine(1);
+    s2.AjouterSemaine(2);
+    s3.AjouterIntervalle(1, 3);
+    LienRessource(avant, Professeur, 7, s2);
+    LienRessource(cours, Professeur, 8, s2);
+    const uint32_t l1 = LienRessource(cours, Professeur, 7, s1);
+    const uint32_t l2 = LienRessource(cours, Professeur, 7, s2);
+    const uint32_t l3 = LienRessource(cours, Professeur, 7, s3);
+    TypeDomaine s53; // a week the rows do not hold: a link on it alone meets no weeks
+    s53.AjouterSemaine(53);
+    LienRessource(cours, Professeur, 7, s53);
+    LienRessource(cours, Salle, 7, s2);
+    LienRessource(apres, Professeur, 7, s2);
+    const struct {
+        uint32_t Cours;
+        TypeGenreRessource Genre;
+        TypeDomaine Semaines;
+        std::vector<uint32_t> Exclues;
+        uint32_t Attendu;
+    } cas[] = {
+        {cours, Professeur, CDomainePlein, {}, l1},
+        {cours, Professeur, s2, {}, l2},
+        {cours, Professeur, s2, {l2}, l3},
+        {cours, Professeur, s1, {l1, l3}, 0},
+        {cours, Professeur, s53, {}, 0},
+        {cours, Groupe, CDomainePlein, {}, 0},
+        {sansLien, Professeur, CDomainePlein, {}, 0},
+        {sansLien + 1, Professeur, CDomainePlein, {}, 0},
+    };
+    for (const auto& c : cas) {
+        uint32_t lien = 99;
+        EXPECT_EQ(R()->RelationDeLaRessourceDansLeCours(c.Genre, 7, c.Cours, c.Semaines, c.Exclues, lien),
+                  c.Attendu != 0)
+            << "course " << c.Cours << " expected " << c.Attendu;
+        EXPECT_EQ(lien, c.Attendu) << "course " << c.Cours;
+    }
+    // A link removed and one added (perhaps under the freed number): the next lookups see them.
+    B->XiRelationCoursRessource()->Retirer(l1);
+    const uint32_t l4 = LienRessource(cours, Professeur, 7, s1);
+    uint32_t lien = 0;
+    const std::vector<uint32_t> aucune, sansL3{l3};
+    EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Professeur, 7, cours, CDomainePlein, aucune, lien));
+    EXPECT_EQ(lien, std::min(l2, l4));
+    EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Professeur, 7, cours, s1, sansL3, lien));
+    EXPECT_EQ(lien, l4);
 }
 
 TEST_F(CoursDeRessource, SubjectsAndAlternationsForAResource) {

@@ -172,7 +172,8 @@ TypeRangsLiensRessource TXiRelationCoursRessource_Base::RangsDuCours(uint32_t AC
         for (; suivant < c && pas < CPasMax; ++suivant, ++pas) rangs[suivant] = {generation, rang, 0};
         if (suivant < c) break;
         const int32_t debut = rang;
-        while (rang <= total && static_cast<const TypeRCR*>(RecordDe(liste[rang - 1]))->NumeroCours == c) ++rang;
+        while (rang <= total && static_cast<const TypeRCR*>(RecordDe(liste[rang - 1]))->NumeroCours == c)
+            ++rang;
         pas += rang - debut;
         rangs[c] = {generation, debut, rang - debut};
         suivant = c + 1;

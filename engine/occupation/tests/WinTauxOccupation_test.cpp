@@ -169,8 +169,9 @@ TEST(TableOccupationCles, OneRowPerKindAndNumberWhateverTheNumber) {
     const struct {
         TypeGenreRessource Genre;
         uint32_t Numero;
-    } cles[] = {{Salle, 3},          {Professeur, 3},          {Salle, 0},          {Classe, 65535},
-                {Classe, 65536},     {PartieDivision, 4000000000u}, {Groupe, 70000}, {Groupe, 69999}};
+    } cles[] = {{Salle, 3},      {Professeur, 3}, {Salle, 0},
+                {Classe, 65535}, {Classe, 65536}, {PartieDivision, 4000000000u},
+                {Groupe, 70000}, {Groupe, 69999}};
     for (const auto& c : cles) {
         EXPECT_FALSE(table.Chercher(c.Genre, c.Numero));
         EXPECT_EQ(table.Lire(c.Genre, c.Numero), nullptr);
@@ -195,8 +196,12 @@ TEST(TableOccupationCles, OneRowPerKindAndNumberWhateverTheNumber) {
     }
     EXPECT_EQ(table.NombreArticles(), int32_t(std::size(cles)));
     // Keys next to the made ones are none; a failed search leaves the cursor.
-    for (const auto& [g, n] : {std::pair{Salle, 4u}, {Classe, 65534u}, {Classe, 65537u}, {Groupe, 70001u},
-                               {PartieDivision, 3999999999u}, {Professeur, 0u}}) {
+    for (const auto& [g, n] : {std::pair{Salle, 4u},
+                               {Classe, 65534u},
+                               {Classe, 65537u},
+                               {Groupe, 70001u},
+                               {PartieDivision, 3999999999u},
+                               {Professeur, 0u}}) {
         EXPECT_FALSE(table.Chercher(g, n)) << int(g) << " " << n;
         EXPECT_EQ(table.NumeroArticleCourant(), article);
     }

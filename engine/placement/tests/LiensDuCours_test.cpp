@@ -112,7 +112,8 @@ TEST_F(LiensDuCours, CoursesAskedInAnyOrderAcrossLongRunsWithoutLinks) {
     // Linked: a dense run (past one stride of links), a run of single links, then after 400
     // courses without any, a last few; the first and last courses have none.
     for (size_t i = 1; i < 200; ++i)
-        for (uint32_t k = 0, n = 1 + alea() % 3; k < n; ++k) Lien(cours[i], k % 2 ? Salle : Professeur, 1 + alea() % 3);
+        for (uint32_t k = 0, n = 1 + alea() % 3; k < n; ++k)
+            Lien(cours[i], k % 2 ? Salle : Professeur, 1 + alea() % 3);
     for (size_t i = 200; i < 450; i += 2) Lien(cours[i], Salle, 1);
     for (size_t i = 850; i < 899; i += 3) Lien(cours[i], Professeur, 2);
     TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
@@ -123,7 +124,8 @@ TEST_F(LiensDuCours, CoursesAskedInAnyOrderAcrossLongRunsWithoutLinks) {
             TypeRelationCoursRessource cle{};
             cle.NumeroCours = c;
             int32_t rangRecherche = 0, rangGarde = 0;
-            const auto attendu = Visites(liens->IndexCoursRessource->ParcoursDepuisCle(cle, 1), c, rangRecherche);
+            const auto attendu =
+                Visites(liens->IndexCoursRessource->ParcoursDepuisCle(cle, 1), c, rangRecherche);
             const auto obtenu = Visites(liens->ParcoursLiensDuCours(cle, 1), c, rangGarde);
             ASSERT_EQ(obtenu, attendu) << "course " << c;
             ASSERT_EQ(rangGarde, rangRecherche) << "course " << c;

@@ -356,10 +356,16 @@ TypeListeGenreRessourceEtNumero TXiRelationCoursRessource_Base::RessourcesGenreE
 TypeDomaine TXiRelationCoursRessource_Base::DomaineDeLaRessourceDansLeCours(TypeGenreRessource AGenre,
                                                                            uint32_t ARessource, uint32_t ACours,
                                                                            const TypeDomaine& ADomaine) {
-    TypeDomaine domaine;
-    for (uint32_t relation : LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre, ARessource), 3))
-        domaine = domaine + GetArticleExistant(relation)->Contenu().DomaineRelation * ADomaine;
-    return domaine;
+    // From the resource's compact array, where its links to the course lie together: asked for
+    // each course of a resource in turn (its occupation count), where each course's own links
+    // would be read from wherever they lie.
+    const std::span<const TypeCoursEtSemainesRelation> liens =
+        CoursEtSemainesDeLaRessource(AGenre, ARessource);
+    auto l = std::lower_bound(liens.begin(), liens.end(), ACours,
+                              [](const TypeCoursEtSemainesRelation& E, uint32_t C) { return E.Cours < C; });
+    uint64_t semaines = 0;
+    for (; l != liens.end() && l->Cours == ACours; ++l) semaines |= l->Semaines;
+    return TypeDomaine::DepuisBits(semaines & ADomaine.Bits() & MasqueBitsDomaine);
 }
 
 String TXiRelationCoursRessource_Base::NomGroupeDuProfesseurDuCours(uint32_t ACours, const TypeDomaine& ADomaine) {

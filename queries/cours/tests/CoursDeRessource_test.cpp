@@ -175,7 +175,8 @@ TEST_F(CoursDeRessource, FindingLinksInCoursesAndFamilies) {
 
 // The link of a resource in a course: of its links there (several to one resource, over
 // weeks of their own), the first by number that meets the weeks and is not excluded, whatever
-// the resource's links in the courses around it; none for another resource of the course.
+// the resource's links in the courses around it; none for another resource of the course. The
+// weeks of a resource in a course are those of all its links there.
 TEST_F(CoursDeRessource, LinkOfAResourceInACourseByWeeksAndExclusions) {
     const uint32_t avant = UnCours(), cours = UnCours(), apres = UnCours(), sansLien = UnCours();
     TypeDomaine s1, s2, s3;
@@ -215,6 +216,28 @@ TEST_F(CoursDeRessource, LinkOfAResourceInACourseByWeeksAndExclusions) {
             << "course " << c.Cours << " expected " << c.Attendu;
         EXPECT_EQ(lien, c.Attendu) << "course " << c.Cours;
     }
+    // The weeks of the resource's links to a course, within the domain (1 to 52).
+    TypeDomaine s12;
+    s12.AjouterIntervalle(1, 2);
+    const struct {
+        TypeGenreRessource Genre;
+        uint32_t Ressource, Cours;
+        TypeDomaine Domaine, Attendu;
+    } semainesDuLien[] = {
+        {Professeur, 7, cours, CDomainePlein, s3},
+        {Professeur, 7, cours, s2, s2},
+        {Professeur, 7, cours, s53, TypeDomaine()},
+        {Professeur, 8, cours, CDomainePlein, s2},
+        {Professeur, 7, avant, s12, s2},
+        {Groupe, 7, cours, CDomainePlein, TypeDomaine()},
+        {Professeur, 7, sansLien, CDomainePlein, TypeDomaine()},
+    };
+    for (const auto& c : semainesDuLien)
+        EXPECT_EQ(B->XiRelationCoursRessource()
+                      ->DomaineDeLaRessourceDansLeCours(c.Genre, c.Ressource, c.Cours, c.Domaine)
+                      .Bits(),
+                  c.Attendu.Bits())
+            << "course " << c.Cours << " resource " << c.Ressource;
     // A link removed and one added (perhaps under the freed number): the next lookups see them.
     B->XiRelationCoursRessource()->Retirer(l1);
     const uint32_t l4 = LienRessource(cours, Professeur, 7, s1);

@@ -10,8 +10,11 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The compact arrays of CoursEtSemainesDeLaRessource, one per resource that has links. An
 // array is built from the resource-course index when first asked for and dropped whenever a
@@ -70,6 +73,38 @@ public:
         if (FDebutsNiveaux.empty()) FTouchees.clear();
     }
 
+    // The arrays by genre and resource number (found directly: every placement asks for
+    // those of its resources and their cousins), numbers from CNumeroDirectMax in FTableaux.
+    struct TypeTableauGarde {
+        bool Present = false;
+        std::vector<TypeCoursEtSemainesRelation> Liens;
+    };
+    static constexpr uint32_t CNumeroDirectMax = 1u << 16;
+    static bool EstDirect(TypeCle ACle) {
+        return (ACle >> 32) < NombreGenresRessource && uint32_t(ACle) < CNumeroDirectMax;
+    }
+    // The kept array of the key, nil when there is none.
+    const std::vector<TypeCoursEtSemainesRelation>* Tableau(TypeCle ACle) const {
+        if (EstDirect(ACle)) {
+            const std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
+            const uint32_t n = uint32_t(ACle);
+            return n < genre.size() && genre[n].Present ? &genre[n].Liens : nullptr;
+        }
+        const auto trouve = FTableaux.find(ACle);
+        return trouve != FTableaux.end() ? &trouve->second : nullptr;
+    }
+    const std::vector<TypeCoursEtSemainesRelation>& Garder(TypeCle ACle,
+                                                           std::vector<TypeCoursEtSemainesRelation> ALiens) {
+        if (EstDirect(ACle)) {
+            std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
+            const uint32_t n = uint32_t(ACle);
+            if (n >= genre.size()) genre.resize(size_t(n) + 1);
+            genre[n] = {true, std::move(ALiens)};
+            return genre[n].Liens;
+        }
+        return FTableaux.insert_or_assign(ACle, std::move(ALiens)).first->second;
+    }
+    std::array<std::vector<TypeTableauGarde>, NombreGenresRessource> FTableauxDirects;
     std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
     std::unordered_map<TypeCle, TypeRangsLiensRessource> FRangs;
     std::vector<TypeRangsLiensRessource> FRangsCours; // by course number
@@ -78,10 +113,15 @@ public:
 private:
     void Oublier(TypeCle ACle) {
         ++FGeneration;
-        if (ACle == CleToutes)
+        if (ACle == CleToutes) {
+            for (std::vector<TypeTableauGarde>& genre : FTableauxDirects) genre = {};
             FTableaux.clear();
-        else
+        } else if (EstDirect(ACle)) {
+            std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
+            if (uint32_t(ACle) < genre.size()) genre[uint32_t(ACle)] = {};
+        } else {
             FTableaux.erase(ACle);
+        }
     }
     void Toucher(TypeCle ACle) {
         Oublier(ACle);
@@ -401,9 +441,9 @@ std::span<const uint32_t> TXiRelationCoursRessource_Base::LiensDeLaRessource(Typ
 
 std::span<const TypeCoursEtSemainesRelation>
 TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
-    auto& tableaux = FCoursParRessource->FTableaux;
     const TCoursParRessourceRelations::TypeCle cle = TCoursParRessourceRelations::Cle(AGenre, ARessource);
-    if (const auto trouve = tableaux.find(cle); trouve != tableaux.end()) return trouve->second;
+    if (const std::vector<TypeCoursEtSemainesRelation>* garde = FCoursParRessource->Tableau(cle))
+        return *garde;
     const std::span<const uint32_t> liens = LiensDeLaRessource(AGenre, ARessource);
     // A resource without links keeps no array: asking about any number leaves nothing behind.
     if (liens.empty()) return {};
@@ -413,7 +453,7 @@ TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource 
         const TypeRCR& r = *static_cast<const TypeRCR*>(RecordDe(relation));
         tableau.push_back({r.NumeroCours, relation, r.DomaineRelation.Bits()});
     }
-    return tableaux.emplace(cle, std::move(tableau)).first->second;
+    return FCoursParRessource->Garder(cle, std::move(tableau));
 }
 
 const TypeRangsLiensRessource& TXiRelationCoursRessource_Base::RangsDeLaRessource(TypeGenreRessource AGenre,

@@ -247,6 +247,28 @@ TEST_F(CoursDeRessource, LinkOfAResourceInACourseByWeeksAndExclusions) {
     EXPECT_EQ(lien, std::min(l2, l4));
     EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Professeur, 7, cours, s1, sansL3, lien));
     EXPECT_EQ(lien, l4);
+
+    // Resource numbers far beyond a table's, on either side of where the kept arrays stop being
+    // found by number: the same lookups, through a removal and the table emptied.
+    for (const uint32_t grand : {65535u, 65536u, 4000000000u}) {
+        const uint32_t g1 = LienRessource(cours, Salle, grand, s1);
+        const uint32_t g2 = LienRessource(cours, Salle, grand, s2);
+        EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Salle, grand, cours, s2, aucune, lien)) << grand;
+        EXPECT_EQ(lien, g2) << grand;
+        EXPECT_EQ(B->XiRelationCoursRessource()->DomaineDeLaRessourceDansLeCours(Salle, grand, cours,
+                                                                                 CDomainePlein),
+                  s12)
+            << grand;
+        B->XiRelationCoursRessource()->Retirer(g2);
+        EXPECT_FALSE(R()->RelationDeLaRessourceDansLeCours(Salle, grand, cours, s2, aucune, lien)) << grand;
+        EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Salle, grand, cours, CDomainePlein, aucune, lien));
+        EXPECT_EQ(lien, g1) << grand;
+    }
+    B->XiRelationCoursRessource()->Vider();
+    for (const uint32_t r : {7u, 65535u, 65536u, 4000000000u})
+        EXPECT_FALSE(R()->RelationDeLaRessourceDansLeCours(Salle, r, cours, CDomainePlein, aucune, lien))
+            << r;
+    EXPECT_FALSE(R()->RelationDeLaRessourceDansLeCours(Professeur, 7, cours, CDomainePlein, aucune, lien));
 }
 
 TEST_F(CoursDeRessource, SubjectsAndAlternationsForAResource) {

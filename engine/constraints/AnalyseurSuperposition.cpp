@@ -314,7 +314,7 @@ void TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& 
     if (ADomaine.Semaines() != 0) {
         TypeRelationCoursRessource duCours{};
         duCours.NumeroCours = ANumero;
-        TParcoursIndex<TypeRelationCoursRessource> p = table->IndexCoursRessource->ParcoursDepuisCle(duCours, 1);
+        TParcoursIndex<TypeRelationCoursRessource> p = table->ParcoursLiensDuCours(duCours, 1);
         while (p.Suivant() && p.Article().NumeroCours == ANumero) {
             const TypeRelationCoursRessource& l = p.Article();
             TXiClientServeur_* ressources = FBaseXi->GetTableRessource(l.GenreRessource);

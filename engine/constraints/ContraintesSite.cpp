@@ -89,7 +89,7 @@ void TContrainteSite::CollecterSites(uint32_t ACours, TypeSitesParSemaines& ASit
     TypeRelationCoursRessource cle{};
     cle.NumeroCours = ACours;
     TParcoursIndex<TypeRelationCoursRessource> p =
-        FBaseXiBrv->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(cle, 1);
+        FBaseXiBrv->XiRelationCoursRessource()->ParcoursLiensDuCours(cle, 1);
     while (p.Suivant() && p.Article().NumeroCours == ACours) {
         const TypeRelationCoursRessource& l = p.Article();
         if (l.GenreRessource == r.Genre && l.NumeroRessource == r.Numero)

@@ -678,9 +678,9 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             // The tests of the walk of each cousin's links, on links kept in ascending order.
             if (ADomaine.Semaines() != 0) {
                 TXiCours* cours = FBaseXiBrv->XiCours();
-                TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
+                // The kept links all exist: any change of the link table makes them again.
                 for (const TypeLienCousinGarde& e : gardes->Liens) {
-                    if (!cours->Existe(e.Cours) || !liens->Existe(e.Lien)) continue;
+                    if (!cours->Existe(e.Cours)) continue;
                     const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(e.Cours));
                     if (c.StatutCours != EnseignementNormal) continue;
                     NombreRelationsFusionnees = 1;

@@ -38,7 +38,7 @@ void MarquerRessourcesDuCours(TBaseXiBrv* ABaseXi, uint32_t ANumeroCours) {
     TypeRelationCoursRessource cle{};
     cle.NumeroCours = ANumeroCours;
     TParcoursIndex<TypeRelationCoursRessource> p =
-        ABaseXi->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(cle, 1);
+        ABaseXi->XiRelationCoursRessource()->ParcoursLiensDuCours(cle, 1);
     while (p.Suivant() && p.Article().NumeroCours == ANumeroCours)
         G_RessourcesAMettreAJour[p.Article().GenreRessource].Add(p.Article().NumeroRessource);
 }

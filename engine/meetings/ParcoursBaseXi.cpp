@@ -267,7 +267,7 @@ bool RessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, bool AParGenre, TypeG
     auto memeCle = [&](const TypeRelationCoursRessource& L) {
         return L.NumeroCours == ACours && (!AParGenre || L.GenreRessource == AGenre);
     };
-    TParcoursIndex<TypeRelationCoursRessource> p = liens->IndexCoursRessource->ParcoursDepuisCle(cle, AParGenre ? 2 : 1);
+    TParcoursIndex<TypeRelationCoursRessource> p = liens->ParcoursLiensDuCours(cle, AParGenre ? 2 : 1);
     bool encore = p.Suivant();
     while (encore && memeCle(p.Article())) {
         const TypeGenreRessource genre = p.Article().GenreRessource;
@@ -624,7 +624,7 @@ bool ParcourirRessourcesDuCoursEnPlace(TBaseXiBrv* ABase, uint32_t ACours, TypeP
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     TypeRelationCoursRessource cle{};
     cle.NumeroCours = ACours;
-    TParcoursIndex<TypeRelationCoursRessource> p = liens->IndexCoursRessource->ParcoursDepuisCle(cle, 1);
+    TParcoursIndex<TypeRelationCoursRessource> p = liens->ParcoursLiensDuCours(cle, 1);
     bool encore = p.Suivant();
     while (encore && p.Article().NumeroCours == ACours) {
         const TypeGenreRessource genre = p.Article().GenreRessource;

@@ -37,7 +37,7 @@ bool ParcourirLiensDuCours(TBaseXiBrv* ABase, uint32_t ACours, bool AParGenre, T
     TLien cle{};
     cle.NumeroCours = ACours;
     cle.GenreRessource = AGenre;
-    auto p = ABase->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(cle, AParGenre ? 2 : 1);
+    auto p = ABase->XiRelationCoursRessource()->ParcoursLiensDuCours(cle, AParGenre ? 2 : 1);
     while (p.Suivant()) {
         const TLien& l = p.Article();
         if (l.NumeroCours != ACours || (AParGenre && l.GenreRessource != AGenre)) break;

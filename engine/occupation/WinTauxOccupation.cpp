@@ -180,17 +180,25 @@ TXiOccupationRessource::Trouver(TypeGenreRessource AGenre, uint32_t ANumero) con
                             });
 }
 
-bool TXiOccupationRessource::Chercher(TypeGenreRessource AGenre, uint32_t ANumero) {
+uint32_t TXiOccupationRessource::Article(TypeGenreRessource AGenre, uint32_t ANumero) const {
+    if (EstDirect(AGenre, ANumero)) {
+        const std::vector<uint32_t>& articles = FParNumero[size_t(AGenre)];
+        return ANumero < articles.size() ? articles[ANumero] : 0;
+    }
     auto it = Trouver(AGenre, ANumero);
-    if (it == FIndex.end() || it->Genre != AGenre || it->Numero != ANumero) return false;
-    FCourant = it->Article;
+    return it != FIndex.end() && it->Genre == AGenre && it->Numero == ANumero ? it->Article : 0;
+}
+
+bool TXiOccupationRessource::Chercher(TypeGenreRessource AGenre, uint32_t ANumero) {
+    const uint32_t article = Article(AGenre, ANumero);
+    if (article == 0) return false;
+    FCourant = article;
     return true;
 }
 
 void TXiOccupationRessource::Creer(TypeGenreRessource AGenre, uint32_t ANumero) {
-    auto it = Trouver(AGenre, ANumero);
-    if (it != FIndex.end() && it->Genre == AGenre && it->Numero == ANumero) {
-        FCourant = it->Article;
+    if (const uint32_t article = Article(AGenre, ANumero)) {
+        FCourant = article;
         return;
     }
     TypeOccupationRessource r;
@@ -198,13 +206,18 @@ void TXiOccupationRessource::Creer(TypeGenreRessource AGenre, uint32_t ANumero) 
     r.NumeroRessource = ANumero;
     FArticles.push_back(r);
     FCourant = uint32_t(FArticles.size());
-    FIndex.insert(FIndex.begin() + (it - FIndex.begin()), TypeCle{AGenre, ANumero, FCourant});
+    if (EstDirect(AGenre, ANumero)) {
+        std::vector<uint32_t>& articles = FParNumero[size_t(AGenre)];
+        if (ANumero >= articles.size()) articles.resize(size_t(ANumero) + 1, 0);
+        articles[ANumero] = FCourant;
+        return;
+    }
+    FIndex.insert(Trouver(AGenre, ANumero), TypeCle{AGenre, ANumero, FCourant});
 }
 
 const TypeOccupationRessource* TXiOccupationRessource::Lire(TypeGenreRessource AGenre, uint32_t ANumero) const {
-    auto it = Trouver(AGenre, ANumero);
-    if (it == FIndex.end() || it->Genre != AGenre || it->Numero != ANumero) return nullptr;
-    return &FArticles[it->Article - 1];
+    const uint32_t article = Article(AGenre, ANumero);
+    return article != 0 ? &FArticles[article - 1] : nullptr;
 }
 
 void TXiOccupationRessource::Restaurer() {

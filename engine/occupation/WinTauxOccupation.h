@@ -60,11 +60,20 @@ private:
         uint32_t Numero;
         uint32_t Article;
     };
+    // The numbers of the resource tables are found directly (a placement reaches the rows of
+    // its resources among those of every resource of the school); the others in FIndex.
+    static constexpr uint32_t CNumeroDirectMax = 1u << 16;
     std::vector<TypeOccupationRessource> FArticles;
-    std::vector<TypeCle> FIndex; // sorted on (Genre, Numero)
+    std::array<std::vector<uint32_t>, NombreGenresRessource> FParNumero; // the row's article, 0: none
+    std::vector<TypeCle> FIndex; // the other keys, sorted on (Genre, Numero)
     std::vector<uint32_t> FSauves;
     uint32_t FCourant = 0;
 
+    static bool EstDirect(TypeGenreRessource AGenre, uint32_t ANumero) {
+        return size_t(AGenre) < NombreGenresRessource && ANumero < CNumeroDirectMax;
+    }
+    // The row's article, 0 when there is none.
+    uint32_t Article(TypeGenreRessource AGenre, uint32_t ANumero) const;
     std::vector<TypeCle>::const_iterator Trouver(TypeGenreRessource AGenre, uint32_t ANumero) const;
 };
 

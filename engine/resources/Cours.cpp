@@ -57,7 +57,7 @@ bool PourChaqueLienDuCours(TBaseXiBrv* ABase, uint32_t ACours, F AProc) {
     TypeRelationCoursRessource cle{};
     cle.NumeroCours = ACours;
     TParcoursIndex<TypeRelationCoursRessource> p =
-        ABase->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(cle, 1);
+        ABase->XiRelationCoursRessource()->ParcoursLiensDuCours(cle, 1);
     while (p.Suivant() && p.Article().NumeroCours == ACours)
         if (AProc(p.Numero(), p.Article())) return true;
     return false;

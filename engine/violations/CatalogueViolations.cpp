@@ -56,7 +56,7 @@ void PourChaqueRelationDuCours(TBaseXiBrv* ABase, uint32_t ACours, F AVisiter) {
     TypeRelationCoursRessource cle{};
     cle.NumeroCours = ACours;
     TParcoursIndex<TypeRelationCoursRessource> p =
-        ABase->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(cle, 1);
+        ABase->XiRelationCoursRessource()->ParcoursLiensDuCours(cle, 1);
     while (p.Suivant() && p.Article().NumeroCours == ACours) AVisiter(p.Article());
 }
 

@@ -73,8 +73,9 @@ int32_t TRequetesCours::NombreSemainesDuCours(const TypeCours& ACours, const Typ
 // Durations and dates ---------------------------------------------------------------------------
 
 TypeDuree TRequetesCours::DureeDuCours(uint32_t ACours) {
-    TypeCours c;
-    return FCours->TryLireArticle(ACours, c) ? DureeDuCoursEnregistrement(c) : TypeDuree();
+    // Read in place: asked for each course of a resource in turn, whose records lie anywhere.
+    if (!FCours->Existe(ACours)) return TypeDuree();
+    return DureeDuCoursEnregistrement(*static_cast<const TypeCours*>(FCours->RecordDe(ACours)));
 }
 
 TypeDuree TRequetesCours::DureeDuCoursEnregistrement(const TypeCours& ACours) {

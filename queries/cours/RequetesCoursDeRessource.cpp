@@ -42,19 +42,20 @@ bool TRequetesCoursDeRessource::RelationDeLaRessourceDansLeCours(TypeGenreRessou
                                                                  const TypeDomaine& ADomaine,
                                                                  std::span<const uint32_t> AExclues,
                                                                  uint32_t& ARelation) {
-    // Read in the index, in its order: the masks of an evaluation ask this for each resource of
-    // the course and make no list for it.
-    TRelation cle{};
-    cle.NumeroCours = ACours;
-    cle.GenreRessource = AGenre;
-    cle.NumeroRessource = ARessource;
-    TParcoursIndex<TRelation> p = FRelations->ParcoursLiensDuCours(cle, 3);
-    while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre &&
-           p.Article().NumeroRessource == ARessource) {
-        const uint32_t n = p.Numero();
-        if (TXiRelationCoursRessource_Base::RencontreDomaine(p.Article(), ADomaine) &&
-            std::find(AExclues.begin(), AExclues.end(), n) == AExclues.end()) {
-            ARelation = n;
+    // Read in the resource's compact (course, link, weeks) array, where its links lie by course
+    // and, for one course, by ascending number as in the by-course index: the callers ask this
+    // for the courses of one resource after another (its occupation count, an evaluation's
+    // masks), so the resource's array stays at hand where each course's links would be read
+    // from wherever they lie.
+    const std::span<const TypeCoursEtSemainesRelation> liens =
+        FRelations->CoursEtSemainesDeLaRessource(AGenre, ARessource);
+    auto l = std::lower_bound(liens.begin(), liens.end(), ACours,
+                              [](const TypeCoursEtSemainesRelation& E, uint32_t C) { return E.Cours < C; });
+    const uint64_t semaines = ADomaine.Bits() & MasqueBitsDomaine;
+    for (; l != liens.end() && l->Cours == ACours; ++l) {
+        if ((l->Semaines & semaines) == 0) continue;
+        if (std::find(AExclues.begin(), AExclues.end(), l->Lien) == AExclues.end()) {
+            ARelation = l->Lien;
             return true;
         }
     }

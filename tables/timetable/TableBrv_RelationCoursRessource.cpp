@@ -10,8 +10,11 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The compact arrays of CoursEtSemainesDeLaRessource, one per resource that has links. An
 // array is built from the resource-course index when first asked for and dropped whenever a
@@ -70,6 +73,38 @@ public:
         if (FDebutsNiveaux.empty()) FTouchees.clear();
     }
 
+    // The arrays by genre and resource number (found directly: every placement asks for
+    // those of its resources and their cousins), numbers from CNumeroDirectMax in FTableaux.
+    struct TypeTableauGarde {
+        bool Present = false;
+        std::vector<TypeCoursEtSemainesRelation> Liens;
+    };
+    static constexpr uint32_t CNumeroDirectMax = 1u << 16;
+    static bool EstDirect(TypeCle ACle) {
+        return (ACle >> 32) < NombreGenresRessource && uint32_t(ACle) < CNumeroDirectMax;
+    }
+    // The kept array of the key, nil when there is none.
+    const std::vector<TypeCoursEtSemainesRelation>* Tableau(TypeCle ACle) const {
+        if (EstDirect(ACle)) {
+            const std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
+            const uint32_t n = uint32_t(ACle);
+            return n < genre.size() && genre[n].Present ? &genre[n].Liens : nullptr;
+        }
+        const auto trouve = FTableaux.find(ACle);
+        return trouve != FTableaux.end() ? &trouve->second : nullptr;
+    }
+    const std::vector<TypeCoursEtSemainesRelation>& Garder(TypeCle ACle,
+                                                           std::vector<TypeCoursEtSemainesRelation> ALiens) {
+        if (EstDirect(ACle)) {
+            std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
+            const uint32_t n = uint32_t(ACle);
+            if (n >= genre.size()) genre.resize(size_t(n) + 1);
+            genre[n] = {true, std::move(ALiens)};
+            return genre[n].Liens;
+        }
+        return FTableaux.insert_or_assign(ACle, std::move(ALiens)).first->second;
+    }
+    std::array<std::vector<TypeTableauGarde>, NombreGenresRessource> FTableauxDirects;
     std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
     std::unordered_map<TypeCle, TypeRangsLiensRessource> FRangs;
     std::vector<TypeRangsLiensRessource> FRangsCours; // by course number
@@ -78,10 +113,15 @@ public:
 private:
     void Oublier(TypeCle ACle) {
         ++FGeneration;
-        if (ACle == CleToutes)
+        if (ACle == CleToutes) {
+            for (std::vector<TypeTableauGarde>& genre : FTableauxDirects) genre = {};
             FTableaux.clear();
-        else
+        } else if (EstDirect(ACle)) {
+            std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
+            if (uint32_t(ACle) < genre.size()) genre[uint32_t(ACle)] = {};
+        } else {
             FTableaux.erase(ACle);
+        }
     }
     void Toucher(TypeCle ACle) {
         Oublier(ACle);
@@ -153,7 +193,31 @@ TypeRangsLiensRessource TXiRelationCoursRessource_Base::RangsDuCours(uint32_t AC
     int32_t premier = 0;
     const int32_t nombre = IndexCoursRessource->CompterEgaux(CleCoursRessource(ACours), 1, premier);
     const TypeRangsLiensRessource r{generation, premier, nombre};
-    if (garde) rangs[ACours] = r;
+    if (!garde) return r;
+    rangs[ACours] = r;
+    // The courses that follow in the index are counted in the same stride: their links come
+    // next, read in order, where each of them asked later would pay a search of the whole index
+    // (the cousins of a course are asked for in no order, each once after every change).
+    // Bounded, so that a count stays a small piece of the index.
+    constexpr int32_t CPasMax = 256;
+    const uint32_t* liste = IndexCoursRessource->ListeTriee().Donnees();
+    const int32_t total = IndexCoursRessource->ListeTriee().Count();
+    const uint32_t dernier = uint32_t(rangs.size() - 1);
+    int32_t rang = premier + nombre;
+    uint32_t suivant = ACours + 1;
+    for (int32_t pas = 0; rang >= 1 && rang <= total && pas < CPasMax;) {
+        const uint32_t c = static_cast<const TypeRCR*>(RecordDe(liste[rang - 1]))->NumeroCours;
+        if (c < suivant || c > dernier) break;
+        // The numbers before it have no link: they would start where it starts.
+        for (; suivant < c && pas < CPasMax; ++suivant, ++pas) rangs[suivant] = {generation, rang, 0};
+        if (suivant < c) break;
+        const int32_t debut = rang;
+        while (rang <= total && static_cast<const TypeRCR*>(RecordDe(liste[rang - 1]))->NumeroCours == c)
+            ++rang;
+        pas += rang - debut;
+        rangs[c] = {generation, debut, rang - debut};
+        suivant = c + 1;
+    }
     return r;
 }
 
@@ -332,10 +396,16 @@ TypeListeGenreRessourceEtNumero TXiRelationCoursRessource_Base::RessourcesGenreE
 TypeDomaine TXiRelationCoursRessource_Base::DomaineDeLaRessourceDansLeCours(TypeGenreRessource AGenre,
                                                                            uint32_t ARessource, uint32_t ACours,
                                                                            const TypeDomaine& ADomaine) {
-    TypeDomaine domaine;
-    for (uint32_t relation : LiensDuCoursEgaux(*this, CleCoursRessource(ACours, AGenre, ARessource), 3))
-        domaine = domaine + GetArticleExistant(relation)->Contenu().DomaineRelation * ADomaine;
-    return domaine;
+    // From the resource's compact array, where its links to the course lie together: asked for
+    // each course of a resource in turn (its occupation count), where each course's own links
+    // would be read from wherever they lie.
+    const std::span<const TypeCoursEtSemainesRelation> liens =
+        CoursEtSemainesDeLaRessource(AGenre, ARessource);
+    auto l = std::lower_bound(liens.begin(), liens.end(), ACours,
+                              [](const TypeCoursEtSemainesRelation& E, uint32_t C) { return E.Cours < C; });
+    uint64_t semaines = 0;
+    for (; l != liens.end() && l->Cours == ACours; ++l) semaines |= l->Semaines;
+    return TypeDomaine::DepuisBits(semaines & ADomaine.Bits() & MasqueBitsDomaine);
 }
 
 String TXiRelationCoursRessource_Base::NomGroupeDuProfesseurDuCours(uint32_t ACours, const TypeDomaine& ADomaine) {
@@ -371,9 +441,9 @@ std::span<const uint32_t> TXiRelationCoursRessource_Base::LiensDeLaRessource(Typ
 
 std::span<const TypeCoursEtSemainesRelation>
 TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
-    auto& tableaux = FCoursParRessource->FTableaux;
     const TCoursParRessourceRelations::TypeCle cle = TCoursParRessourceRelations::Cle(AGenre, ARessource);
-    if (const auto trouve = tableaux.find(cle); trouve != tableaux.end()) return trouve->second;
+    if (const std::vector<TypeCoursEtSemainesRelation>* garde = FCoursParRessource->Tableau(cle))
+        return *garde;
     const std::span<const uint32_t> liens = LiensDeLaRessource(AGenre, ARessource);
     // A resource without links keeps no array: asking about any number leaves nothing behind.
     if (liens.empty()) return {};
@@ -383,7 +453,7 @@ TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource 
         const TypeRCR& r = *static_cast<const TypeRCR*>(RecordDe(relation));
         tableau.push_back({r.NumeroCours, relation, r.DomaineRelation.Bits()});
     }
-    return tableaux.emplace(cle, std::move(tableau)).first->second;
+    return FCoursParRessource->Garder(cle, std::move(tableau));
 }
 
 const TypeRangsLiensRessource& TXiRelationCoursRessource_Base::RangsDeLaRessource(TypeGenreRessource AGenre,

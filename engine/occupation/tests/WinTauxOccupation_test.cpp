@@ -20,8 +20,10 @@
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 
+#include <iterator>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -158,6 +160,51 @@ TEST_F(TableOccupation, MissingResourcesAndNumberZero) {
     EXPECT_EQ(OccupationPondereeProfesseur(999), TypeDuree());
     EXPECT_EQ(BilanServiceProfesseur(999), TypeDuree());
     EXPECT_EQ(DemiJourneesAbsenceProfesseur(999), 0u);
+}
+
+// The rows are found by kind and number, numbers of resource tables and far larger ones alike:
+// one row per key, in the order made, the same number of two kinds two rows.
+TEST(TableOccupationCles, OneRowPerKindAndNumberWhateverTheNumber) {
+    TXiOccupationRessource table;
+    const struct {
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+    } cles[] = {{Salle, 3},      {Professeur, 3}, {Salle, 0},
+                {Classe, 65535}, {Classe, 65536}, {PartieDivision, 4000000000u},
+                {Groupe, 70000}, {Groupe, 69999}};
+    for (const auto& c : cles) {
+        EXPECT_FALSE(table.Chercher(c.Genre, c.Numero));
+        EXPECT_EQ(table.Lire(c.Genre, c.Numero), nullptr);
+    }
+    uint32_t article = 0;
+    for (const auto& c : cles) {
+        table.Creer(c.Genre, c.Numero);
+        EXPECT_EQ(table.NumeroArticleCourant(), ++article);
+    }
+    EXPECT_EQ(table.NombreArticles(), int32_t(std::size(cles)));
+    article = 0;
+    for (const auto& c : cles) {
+        ++article;
+        table.Creer(c.Genre, c.Numero); // found, not made again
+        EXPECT_EQ(table.NumeroArticleCourant(), article);
+        ASSERT_TRUE(table.Chercher(c.Genre, c.Numero));
+        EXPECT_EQ(table.Courant().GenreRessource, c.Genre);
+        EXPECT_EQ(table.Courant().NumeroRessource, c.Numero);
+        const TypeOccupationRessource* ligne = table.Lire(c.Genre, c.Numero);
+        ASSERT_NE(ligne, nullptr);
+        EXPECT_EQ(ligne->NumeroRessource, c.Numero);
+    }
+    EXPECT_EQ(table.NombreArticles(), int32_t(std::size(cles)));
+    // Keys next to the made ones are none; a failed search leaves the cursor.
+    for (const auto& [g, n] : {std::pair{Salle, 4u},
+                               {Classe, 65534u},
+                               {Classe, 65537u},
+                               {Groupe, 70001u},
+                               {PartieDivision, 3999999999u},
+                               {Professeur, 0u}}) {
+        EXPECT_FALSE(table.Chercher(g, n)) << int(g) << " " << n;
+        EXPECT_EQ(table.NumeroArticleCourant(), article);
+    }
 }
 
 TEST_F(TableOccupation, CursorsArePutBack) {

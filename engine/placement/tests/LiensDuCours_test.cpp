@@ -5,6 +5,7 @@
 #include "engine/tests/EcoleEssai.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -97,6 +98,50 @@ TEST_F(LiensDuCours, SameWalkAsTheIndexSearchThroughChangesAndRollback) {
     Lien(cours.back(), Salle, 1);
     Lien(cours.back(), Professeur, 2);
     ComparerTout(cours, ressources);
+}
+
+// Counting one course's links also counts the courses that follow it in the index, a bounded
+// stride at a time: asked for in any order, across long runs of courses without links and
+// around a change, every course's walk is still the search's.
+TEST_F(LiensDuCours, CoursesAskedInAnyOrderAcrossLongRunsWithoutLinks) {
+    std::mt19937 alea(5959);
+    std::vector<uint32_t> cours;
+    for (int i = 0; i < 900; ++i) cours.push_back(UnCours());
+    for (int i = 0; i < 3; ++i) Prof();
+    for (int i = 0; i < 3; ++i) UneSalle();
+    // Linked: a dense run (past one stride of links), a run of single links, then after 400
+    // courses without any, a last few; the first and last courses have none.
+    for (size_t i = 1; i < 200; ++i)
+        for (uint32_t k = 0, n = 1 + alea() % 3; k < n; ++k)
+            Lien(cours[i], k % 2 ? Salle : Professeur, 1 + alea() % 3);
+    for (size_t i = 200; i < 450; i += 2) Lien(cours[i], Salle, 1);
+    for (size_t i = 850; i < 899; i += 3) Lien(cours[i], Professeur, 2);
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
+    std::vector<uint32_t> numeros = cours;
+    numeros.push_back(cours.back() + 1);
+    auto comparer = [&](std::vector<uint32_t> AOrdre) {
+        for (uint32_t c : AOrdre) {
+            TypeRelationCoursRessource cle{};
+            cle.NumeroCours = c;
+            int32_t rangRecherche = 0, rangGarde = 0;
+            const auto attendu =
+                Visites(liens->IndexCoursRessource->ParcoursDepuisCle(cle, 1), c, rangRecherche);
+            const auto obtenu = Visites(liens->ParcoursLiensDuCours(cle, 1), c, rangGarde);
+            ASSERT_EQ(obtenu, attendu) << "course " << c;
+            ASSERT_EQ(rangGarde, rangRecherche) << "course " << c;
+        }
+    };
+    std::vector<uint32_t> melanges = numeros;
+    std::shuffle(melanges.begin(), melanges.end(), alea);
+    comparer(melanges);
+    std::vector<uint32_t> descendants(numeros.rbegin(), numeros.rend());
+    comparer(descendants);
+
+    // A link in the middle of the run without links moves every rank after it.
+    Lien(cours[600], Salle, 2);
+    std::shuffle(melanges.begin(), melanges.end(), alea);
+    comparer(melanges);
+    comparer(numeros);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,104 @@ TEST_F(CoursDeRessource, FindingLinksInCoursesAndFamilies) {
     LienRessource(fils, Salle, grande);
     EXPECT_TRUE(R()->RessourceAbsenteDuCours(Salle, grande, fils, CDomainePlein, false));
     EXPECT_FALSE(R()->RessourceAbsenteDuCours(Classe, k, fils, CDomainePlein, false)); // through its part
+}
+
+// The link of a resource in a course: of its links there (several to one resource, over
+// weeks of their own), the first by number that meets the weeks and is not excluded, whatever
+// the resource's links in the courses around it; none for another resource of the course. The
+// weeks of a resource in a course are those of all its links there.
+TEST_F(CoursDeRessource, LinkOfAResourceInACourseByWeeksAndExclusions) {
+    const uint32_t avant = UnCours(), cours = UnCours(), apres = UnCours(), sansLien = UnCours();
+    TypeDomaine s1, s2, s3;
+    s1.AjouterSemaine(1);
+    s2.AjouterSemaine(2);
+    s3.AjouterIntervalle(1, 3);
+    LienRessource(avant, Professeur, 7, s2);
+    LienRessource(cours, Professeur, 8, s2);
+    const uint32_t l1 = LienRessource(cours, Professeur, 7, s1);
+    const uint32_t l2 = LienRessource(cours, Professeur, 7, s2);
+    const uint32_t l3 = LienRessource(cours, Professeur, 7, s3);
+    TypeDomaine s53; // a week the rows do not hold: a link on it alone meets no weeks
+    s53.AjouterSemaine(53);
+    LienRessource(cours, Professeur, 7, s53);
+    LienRessource(cours, Salle, 7, s2);
+    LienRessource(apres, Professeur, 7, s2);
+    const struct {
+        uint32_t Cours;
+        TypeGenreRessource Genre;
+        TypeDomaine Semaines;
+        std::vector<uint32_t> Exclues;
+        uint32_t Attendu;
+    } cas[] = {
+        {cours, Professeur, CDomainePlein, {}, l1},
+        {cours, Professeur, s2, {}, l2},
+        {cours, Professeur, s2, {l2}, l3},
+        {cours, Professeur, s1, {l1, l3}, 0},
+        {cours, Professeur, s53, {}, 0},
+        {cours, Groupe, CDomainePlein, {}, 0},
+        {sansLien, Professeur, CDomainePlein, {}, 0},
+        {sansLien + 1, Professeur, CDomainePlein, {}, 0},
+    };
+    for (const auto& c : cas) {
+        uint32_t lien = 99;
+        EXPECT_EQ(R()->RelationDeLaRessourceDansLeCours(c.Genre, 7, c.Cours, c.Semaines, c.Exclues, lien),
+                  c.Attendu != 0)
+            << "course " << c.Cours << " expected " << c.Attendu;
+        EXPECT_EQ(lien, c.Attendu) << "course " << c.Cours;
+    }
+    // The weeks of the resource's links to a course, within the domain (1 to 52).
+    TypeDomaine s12;
+    s12.AjouterIntervalle(1, 2);
+    const struct {
+        TypeGenreRessource Genre;
+        uint32_t Ressource, Cours;
+        TypeDomaine Domaine, Attendu;
+    } semainesDuLien[] = {
+        {Professeur, 7, cours, CDomainePlein, s3},
+        {Professeur, 7, cours, s2, s2},
+        {Professeur, 7, cours, s53, TypeDomaine()},
+        {Professeur, 8, cours, CDomainePlein, s2},
+        {Professeur, 7, avant, s12, s2},
+        {Groupe, 7, cours, CDomainePlein, TypeDomaine()},
+        {Professeur, 7, sansLien, CDomainePlein, TypeDomaine()},
+    };
+    for (const auto& c : semainesDuLien)
+        EXPECT_EQ(B->XiRelationCoursRessource()
+                      ->DomaineDeLaRessourceDansLeCours(c.Genre, c.Ressource, c.Cours, c.Domaine)
+                      .Bits(),
+                  c.Attendu.Bits())
+            << "course " << c.Cours << " resource " << c.Ressource;
+    // A link removed and one added (perhaps under the freed number): the next lookups see them.
+    B->XiRelationCoursRessource()->Retirer(l1);
+    const uint32_t l4 = LienRessource(cours, Professeur, 7, s1);
+    uint32_t lien = 0;
+    const std::vector<uint32_t> aucune, sansL3{l3};
+    EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Professeur, 7, cours, CDomainePlein, aucune, lien));
+    EXPECT_EQ(lien, std::min(l2, l4));
+    EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Professeur, 7, cours, s1, sansL3, lien));
+    EXPECT_EQ(lien, l4);
+
+    // Resource numbers far beyond a table's, on either side of where the kept arrays stop being
+    // found by number: the same lookups, through a removal and the table emptied.
+    for (const uint32_t grand : {65535u, 65536u, 4000000000u}) {
+        const uint32_t g1 = LienRessource(cours, Salle, grand, s1);
+        const uint32_t g2 = LienRessource(cours, Salle, grand, s2);
+        EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Salle, grand, cours, s2, aucune, lien)) << grand;
+        EXPECT_EQ(lien, g2) << grand;
+        EXPECT_EQ(B->XiRelationCoursRessource()->DomaineDeLaRessourceDansLeCours(Salle, grand, cours,
+                                                                                 CDomainePlein),
+                  s12)
+            << grand;
+        B->XiRelationCoursRessource()->Retirer(g2);
+        EXPECT_FALSE(R()->RelationDeLaRessourceDansLeCours(Salle, grand, cours, s2, aucune, lien)) << grand;
+        EXPECT_TRUE(R()->RelationDeLaRessourceDansLeCours(Salle, grand, cours, CDomainePlein, aucune, lien));
+        EXPECT_EQ(lien, g1) << grand;
+    }
+    B->XiRelationCoursRessource()->Vider();
+    for (const uint32_t r : {7u, 65535u, 65536u, 4000000000u})
+        EXPECT_FALSE(R()->RelationDeLaRessourceDansLeCours(Salle, r, cours, CDomainePlein, aucune, lien))
+            << r;
+    EXPECT_FALSE(R()->RelationDeLaRessourceDansLeCours(Professeur, 7, cours, CDomainePlein, aucune, lien));
 }
 
 TEST_F(CoursDeRessource, SubjectsAndAlternationsForAResource) {

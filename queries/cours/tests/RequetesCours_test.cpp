@@ -1,6 +1,7 @@
 // Course queries: effective weeks, counts and durations, families, co-teaching, permutation and
 // alignment on calendars.
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "queries/calendrier/tests/CalendrierEssai.h"
 #include "queries/cours/RequetesCours.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -112,6 +113,11 @@ TEST_F(RequetesCours, WeeklyDurations) {
     // D2 without a week with school: zero.
     EXPECT_EQ(R()->DureeHebdomadaireDuCours(c, heure, -1, CDomainePlein, Semaines(45, 52)), TypeDuree());
     EXPECT_EQ(R()->DureeHebdomadaireDuCours(9999, heure, -1, CDomainePlein, CDomainePlein), TypeDuree());
+    // A course's duration is its places' (two here); none for a number that is no course.
+    EXPECT_EQ(R()->DureeDuCours(c), B->ParametresGrille()->DureeDeNPlaces(2));
+    EXPECT_GT(R()->DureeDuCours(c), TypeDuree());
+    EXPECT_EQ(R()->DureeDuCours(9999), TypeDuree());
+    EXPECT_EQ(R()->DureeDuCours(0), TypeDuree());
     // A father sums its children's, each of its own duration in places.
     const uint32_t pere = Cours(CoursPere);
     const uint32_t fils = Cours(CoursFils, pere, CDomainePlein);

@@ -139,6 +139,10 @@ TypeMemoireValeursJour G_MemoireValeursJour;
 // Weeks 1 to 52 of a week word.
 constexpr uint64_t CSemaines1A52 = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
 
+// Four weeks of a row as one vector value: the adds below take four weeks per instruction on
+// any target with 128-bit vectors, the compiler splitting them into scalar steps elsewhere.
+typedef int32_t TypeQuatreSemaines __attribute__((vector_size(16)));
+
 // The masks of four weeks: entry m holds -1 for the bits of m and 0 for the others.
 constexpr std::array<std::array<int32_t, 4>, 16> CMasquesQuatreSemaines = [] {
     std::array<std::array<int32_t, 4>, 16> m{};
@@ -148,22 +152,30 @@ constexpr std::array<std::array<int32_t, 4>, 16> CMasquesQuatreSemaines = [] {
 }();
 
 // Adds AValeur to the weeks ASemaines (bit w: week w, 1 to 52) of a row (week w at index w - 1).
-// A day content usually holds most weeks of the year: the row is then taken four weeks at a
-// time, each four added the value masked by their bits, without a branch per week (adding 0
-// leaves a week as it is); a few weeks are added one by one.
-inline void AjouterAuxSemaines(int32_t* ALigne, uint64_t ASemaines, int32_t AValeur) {
+// A day content that holds most weeks of the year takes the row four weeks at a time
+// (AParQuatre), each four added the value masked by their bits in one vector step (adding 0
+// leaves a week as it is); one of a few weeks is added week by week. The caller chooses once
+// per content, from the content's weeks: the weeks possible at a place are among them. The
+// rows' elements are not aligned on 16 bytes: the four weeks are copied in and out, which
+// compiles to unaligned vector moves.
+inline void AjouterAuxSemaines(int32_t* ALigne, uint64_t ASemaines, int32_t AValeur, bool AParQuatre) {
     uint64_t s = ASemaines & CSemaines1A52;
-    if (TypeMotsJour::CompterMot(s) < 12) {
+    if (!AParQuatre) {
         for (; s; s &= s - 1) ALigne[std::countr_zero(s) - 1] += AValeur;
         return;
     }
     s >>= 1;
+    const TypeQuatreSemaines v = {AValeur, AValeur, AValeur, AValeur};
     for (uint32_t k = 0; k < 13; ++k, s >>= 4) {
-        const std::array<int32_t, 4>& m = CMasquesQuatreSemaines[s & 15];
-        int32_t* const l = ALigne + 4 * k;
-        for (uint32_t j = 0; j < 4; ++j) l[j] += AValeur & m[j];
+        TypeQuatreSemaines m, l;
+        std::memcpy(&m, CMasquesQuatreSemaines[s & 15].data(), sizeof(m));
+        std::memcpy(&l, ALigne + 4 * k, sizeof(l));
+        l += v & m;
+        std::memcpy(ALigne + 4 * k, &l, sizeof(l));
     }
 }
+// Whether a content of the weeks ASemaines is written four weeks at a time.
+inline bool ParQuatreSemaines(uint64_t ASemaines) { return TypeMotsJour::CompterMot(ASemaines & CSemaines1A52) >= 12; }
 
 const TypeOccupationParJour CJourVide{};
 
@@ -860,8 +872,8 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         v = std::clamp(v, borneInf, borneSup);
         return v < 0 ? 0u - uint32_t(v) : uint32_t(v);
     };
-    const bool gardeesDirectes = std::max(ampleurBornee(INT16_MIN), ampleurBornee(INT16_MAX)) <
-                                 TValeursPlaces::CAmpleurDirecte;
+    const uint32_t ampleurGardees = std::max(ampleurBornee(INT16_MIN), ampleurBornee(INT16_MAX));
+    const bool gardeesDirectes = ampleurGardees < TValeursPlaces::CAmpleurDirecte;
     for (uint32_t jour = 0; jour < AJours; ++jour) {
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
         const uint32_t contenus = memoire.Nombre[jour];
@@ -898,11 +910,13 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 continue;
             }
             // The kept scores written in one tight pass; the others, and values too large to
-            // add directly, after it.
+            // add directly, after it. A kept score added lies within the clamped 16-bit range,
+            // whose larger end bounds what the pass adds.
             const uint64_t notees = n && gardeesDirectes ? n->Notees : 0;
             const uint64_t semaines = e.Semaines;
+            const bool parQuatre = ParQuatreSemaines(semaines);
             std::array<uint64_t, 4> autres{};
-            int32_t vMin = 0, vMax = 0;
+            bool gardeesEcrites = false;
             for (uint32_t d = 0; d < places; ++d) {
                 const uint64_t possibles = semaines & ~impossibles[d];
                 if (!possibles) continue;
@@ -912,12 +926,11 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 }
                 const int32_t v = std::clamp(int32_t(gardees[d]), borneInf, borneSup);
                 if (v == 0) continue;
-                AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v);
+                AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v, parQuatre);
                 ecrites[d] |= possibles;
-                vMin = std::min(vMin, v);
-                vMax = std::max(vMax, v);
+                gardeesEcrites = true;
             }
-            ampleurMax = std::max({ampleurMax, 0u - uint32_t(vMin), uint32_t(vMax)});
+            if (gardeesEcrites) ampleurMax = std::max(ampleurMax, ampleurGardees);
             for (uint32_t i = 0; i < 4; ++i)
                 for (uint64_t b = autres[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
@@ -927,7 +940,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     if (ampleur >= TValeursPlaces::CAmpleurDirecte) {
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d, v);
                     } else if (v != 0) {
-                        AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v);
+                        AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v, parQuatre);
                         ecrites[d] |= possibles;
                         ampleurMax = std::max(ampleurMax, ampleur);
                     }

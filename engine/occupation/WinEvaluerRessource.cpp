@@ -807,11 +807,12 @@ void TEvaluationRessource::GrouperDecalages(TypePlanMotifs& APlan, const TMasque
 // The weeks without a twin by record class and offsets at once (their twin part is none), then
 // each week with a twin on its own, joining the content its twin's courses give it. A week and
 // day whose content finds no room among the kept ones is measured place by place.
-void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces,
+bool TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces,
                                            bool ASansTrace, uint32_t ACours, const TMasqueCours* AMasque,
                                            uint64_t ASemaines, uint32_t APlaces) {
     TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     memoire.Vider();
+    bool complet = true;
     TypeValeursJour cle;
     for (uint32_t jour = 0; jour < APlan.Jours; ++jour) {
         cle.Jour = jour;
@@ -826,12 +827,14 @@ void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeurs
                 cle.Groupes = c;
                 cle.Semaine = w;
                 cle.Jumelle = APlan.Jumelles[w];
-                if (!memoire.Ajouter(cle, semaines))
+                if (!memoire.Ajouter(cle, semaines)) {
+                    complet = false;
                     for (uint64_t b = semaines; b; b &= b - 1) {
                         const uint32_t x = uint32_t(std::countr_zero(b));
                         MesurerSemaineSeule(AValeursPlaces, ASansTrace, ACours, AMasque, APlaces, x,
                                             APlan.Jumelles[x], jour);
                     }
+                }
             }
         }
         const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
@@ -843,10 +846,13 @@ void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeurs
             cle.Jumelle = q;
             cle.Groupes = APlan.Classe[jour][groupes.Groupe[w]] |
                           uint64_t(APlan.ClasseJumelle[jour][groupes.Groupe[q]]) << 32;
-            if (!memoire.Trouver(cle))
+            if (!memoire.Trouver(cle)) {
+                complet = false;
                 MesurerSemaineSeule(AValeursPlaces, ASansTrace, ACours, AMasque, APlaces, w, q, jour);
+            }
         }
     }
+    return complet;
 }
 
 // Each content's places measured in its first week and written to its weeks where possible:
@@ -855,11 +861,11 @@ void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeurs
 // as it is. Without the trace, the rows are written directly while no add can saturate: each
 // (place, week) takes one value of the scoring.
 void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours,
-                                          uint32_t AJours, uint32_t APlaces) {
+                                          uint32_t AJours, uint32_t APlaces, TypeNotesRessource* ANotes,
+                                          TypePlanGarde* AGarde, bool AReprise) {
     const TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
-    LireCours(ACours);
-    TypeNotesRessource* notes = NotesRessource();
+    TypeNotesRessource* const notes = ANotes;
     const int32_t borneInf = BorneInfEvaluationRessource,
                   borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
     TypeJourPrepare prepare;
@@ -885,34 +891,65 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         }
         for (uint32_t k = 0; k < contenus; ++k) {
             const TypeValeursJour& e = memoire.Motifs[jour][k];
+            // The content's kept scores: those of the plan when it is the one from before (the
+            // resource's entry for the content is looked up only when a score is missing), else
+            // the resource's entry, whose scores the plan then takes.
+            TypeMotifGarde* const g = AGarde ? &AGarde->Motifs[jour][k] : nullptr;
             int16_t* gardees = nullptr;
-            TypeNotesJour* n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
+            TypeNotesJour* n = nullptr;
+            bool cherchee = false;
+            auto chercher = [&] {
+                if (cherchee) return;
+                cherchee = true;
+                n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
+            };
+            const bool depuisPlan = g && AReprise;
+            if (!depuisPlan) chercher();
             bool pret = false;
             // The score of start place ADebut before the clamp, kept or measured.
             auto noter = [&](uint32_t ADebut) {
-                if (n && (n->Notees >> ADebut & 1)) return int32_t(gardees[ADebut]);
-                if (!pret) {
-                    PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
-                    pret = true;
+                if (depuisPlan && (g->Connues >> ADebut & 1)) return int32_t(g->Valeurs[ADebut]);
+                chercher();
+                int32_t v;
+                if (n && (n->Notees >> ADebut & 1)) {
+                    v = gardees[ADebut];
+                } else {
+                    if (!pret) {
+                        PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
+                        pret = true;
+                    }
+                    v = NoterSansBornes(prepare, ADebut, nullptr, e.Decalages, false);
+                    if (n && v == int16_t(v)) {
+                        gardees[ADebut] = int16_t(v);
+                        n->Notees |= uint64_t(1) << ADebut;
+                    }
                 }
-                const int32_t v = NoterSansBornes(prepare, ADebut, nullptr, e.Decalages, false);
-                if (n && v == int16_t(v)) {
-                    gardees[ADebut] = int16_t(v);
-                    n->Notees |= uint64_t(1) << ADebut;
+                if (depuisPlan && v == int16_t(v)) {
+                    g->Valeurs[ADebut] = int16_t(v);
+                    g->Connues |= uint64_t(1) << ADebut;
                 }
                 return v;
+            };
+            // After the content's writes, a plan just made takes the resource's entry's scores.
+            auto garderNotes = [&] {
+                if (g && !AReprise && n) {
+                    g->Connues = n->Notees;
+                    std::memcpy(g->Valeurs.data(), gardees, std::min<size_t>(parJour, 64) * sizeof(int16_t));
+                }
             };
             if (!lignes) {
                 for (uint32_t d = 0; d < places; ++d)
                     if (const uint64_t possibles = e.Semaines & ~impossibles[d])
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d,
                                      std::clamp(noter(d), borneInf, borneSup));
+                garderNotes();
                 continue;
             }
             // The kept scores written in one tight pass; the others, and values too large to
             // add directly, after it. A kept score added lies within the clamped 16-bit range,
             // whose larger end bounds what the pass adds.
-            const uint64_t notees = n && gardeesDirectes ? n->Notees : 0;
+            const uint64_t notees = !gardeesDirectes ? 0 : depuisPlan ? g->Connues : n ? n->Notees : 0;
+            const int16_t* const valeursGardees = depuisPlan ? g->Valeurs.data() : gardees;
             const uint64_t semaines = e.Semaines;
             const bool parQuatre = ParQuatreSemaines(semaines);
             std::array<uint64_t, 4> autres{};
@@ -924,7 +961,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     autres[d >> 6] |= uint64_t(1) << (d & 63);
                     continue;
                 }
-                const int32_t v = std::clamp(int32_t(gardees[d]), borneInf, borneSup);
+                const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
                 if (v == 0) continue;
                 AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v, parQuatre);
                 ecrites[d] |= possibles;
@@ -945,6 +982,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                         ampleurMax = std::max(ampleurMax, ampleur);
                     }
                 }
+            garderNotes();
         }
         if (lignes)
             for (uint32_t d = 0; d < places; ++d)
@@ -961,10 +999,53 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     const bool sansTrace = !(OptionsLibrairies.trace.actif && TracesCalculateur());
     TypePlanMotifs plan;
     plan.Jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
-    ClasserEnregistrements(plan, ASemaines);
-    GrouperDecalages(plan, AMasque, ASemaines, ADomaine);
-    ReleverContenus(plan, AValeursPlaces, sansTrace, ACours, AMasque, ASemaines, APlaces);
-    EcrireContenus(AValeursPlaces, sansTrace, ACours, plan.Jours, APlaces);
+    LireCours(ACours);
+    TypeNotesRessource* const notes = NotesRessource();
+    // A resource scored again over the same picture with the same course takes the contents it
+    // found the time before, with their scores, instead of gathering them from the picture.
+    TypePlanGarde* garde = nullptr;
+    bool reprise = false;
+    if (notes) {
+        for (TypePlanGarde& p : notes->Plans)
+            if (MemePlan(p, AMasque, ASemaines, APlaces, ADomaine)) {
+                garde = &p;
+                reprise = true;
+                break;
+            }
+        if (!reprise) {
+            garde = &notes->Plans[notes->ProchainPlan];
+            notes->ProchainPlan = uint8_t((notes->ProchainPlan + 1) % notes->Plans.size());
+        }
+    }
+    TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    if (reprise) {
+        memoire.Vider();
+        for (uint32_t jour = 0; jour < plan.Jours; ++jour) {
+            memoire.Nombre[jour] = uint32_t(garde->Motifs[jour].size());
+            for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
+                const TypeMotifGarde& m = garde->Motifs[jour][k];
+                TypeValeursJour& e = memoire.Motifs[jour][k];
+                e.Jour = m.Jour;
+                e.Semaine = m.Semaine;
+                e.Jumelle = m.Jumelle;
+                e.Decalages = m.Decalages;
+                e.Groupes = m.Groupes;
+                e.Semaines = m.Semaines;
+            }
+        }
+    } else {
+        ClasserEnregistrements(plan, ASemaines);
+        GrouperDecalages(plan, AMasque, ASemaines, ADomaine);
+        const bool complet = ReleverContenus(plan, AValeursPlaces, sansTrace, ACours, AMasque, ASemaines, APlaces);
+        if (garde) {
+            garde->Valable = complet && EcrituresNotees();
+            if (garde->Valable)
+                GarderPlan(*garde, AMasque, ASemaines, APlaces, ADomaine, plan.Jours);
+            else
+                garde = nullptr;
+        }
+    }
+    EcrireContenus(AValeursPlaces, sansTrace, ACours, plan.Jours, APlaces, notes, garde, reprise);
 
     // Places beyond the pictures' days: measured week by week.
     for (uint32_t P = plan.Jours * parJour; P < APlaces; ++P)
@@ -1012,6 +1093,7 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
         for (std::vector<TypeNotesJour>& j : r->Jours) j.clear();
         for (std::vector<int16_t>& v : r->Valeurs) v.clear();
         r->Prochaine = {};
+        for (TypePlanGarde& p : r->Plans) p.Valable = false;
     }
     return r.get();
 }
@@ -1064,4 +1146,74 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
 const TypeOccupationParJour& TEvaluationRessource::JourLu(uint32_t ASemaine, uint32_t AJour) const {
     if (ASemaine < 1 || ASemaine > 52 || AJour > 6) return CJourVide;
     return Record(ASemaine, AJour);
+}
+
+// The plan kept from a resource's last scoring -----------------------------------------------
+//
+// Within one grid and settings (the resource's kept scores are emptied, plan included, when
+// they change), the contents a scoring gathers depend on the picture (its writes, in order),
+// the course's span (its offsets' weeks) and length, the weeks and places scored, each week's
+// twin and the grid's lunch days, which the picture's writes read. A resource evaluated again
+// before its courses, unavailabilities or wishes change (a course evaluated twice, or another
+// course's evaluation meanwhile with other resources) meets equal inputs.
+
+bool TEvaluationRessource::MemePlan(const TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines,
+                                    uint32_t APlaces, const TypeDomaine& ADomaine) const {
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    if (!AGarde.Valable || AGarde.Semaines != ASemaines || AGarde.Places != APlaces ||
+        AGarde.Duree != FDureeCoursCourant || AGarde.AvecIndispoSouples != FAvecIndispoSouples ||
+        AGarde.DemiPensionActive != g.DemiPensionActive || AGarde.JoursDemiPension != g.JoursConcernesDemiPension ||
+        AGarde.AvecMasque != (AMasque != nullptr) || !EcrituresNotees())
+        return false;
+    if (AMasque) {
+        if (AGarde.Masque.size() != AMasque->Duree()) return false;
+        for (uint32_t i = 0; i < AMasque->Duree(); ++i)
+            if (AGarde.Masque[i] != AMasque->GetDomaine(i).Semaines()) return false;
+    }
+    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(bits));
+        const uint32_t j = SemaineJumelle(w);
+        if (AGarde.Jumelles[w] != (ADomaine.Contient(j) ? j : w)) return false;
+    }
+    const std::span<const TypeEcriture> ecritures = Ecritures();
+    return std::equal(ecritures.begin(), ecritures.end(), AGarde.Ecritures.begin(), AGarde.Ecritures.end());
+}
+
+void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines,
+                                      uint32_t APlaces, const TypeDomaine& ADomaine, uint32_t AJours) const {
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    const std::span<const TypeEcriture> ecritures = Ecritures();
+    AGarde.Ecritures.assign(ecritures.begin(), ecritures.end());
+    AGarde.Semaines = ASemaines;
+    AGarde.Places = APlaces;
+    AGarde.Duree = FDureeCoursCourant;
+    AGarde.AvecIndispoSouples = FAvecIndispoSouples;
+    AGarde.DemiPensionActive = g.DemiPensionActive;
+    AGarde.JoursDemiPension = g.JoursConcernesDemiPension;
+    AGarde.AvecMasque = AMasque != nullptr;
+    AGarde.Masque.clear();
+    if (AMasque)
+        for (uint32_t i = 0; i < AMasque->Duree(); ++i) AGarde.Masque.push_back(AMasque->GetDomaine(i).Semaines());
+    AGarde.Jumelles = {};
+    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(bits));
+        const uint32_t j = SemaineJumelle(w);
+        AGarde.Jumelles[w] = ADomaine.Contient(j) ? j : w;
+    }
+    const TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    for (uint32_t jour = 0; jour < 7; ++jour) {
+        std::vector<TypeMotifGarde>& motifs = AGarde.Motifs[jour];
+        motifs.resize(jour < AJours ? memoire.Nombre[jour] : 0);
+        for (size_t k = 0; k < motifs.size(); ++k) {
+            const TypeValeursJour& e = memoire.Motifs[jour][k];
+            TypeMotifGarde& m = motifs[k];
+            m.Jour = e.Jour;
+            m.Semaine = e.Semaine;
+            m.Jumelle = e.Jumelle;
+            m.Decalages = e.Decalages;
+            m.Groupes = e.Groupes;
+            m.Semaines = e.Semaines;
+            m.Connues = 0;
+        }
+    }
 }

@@ -139,6 +139,7 @@ void TOccupationRessource::ViderTable() {
         FGroupesJour[j].Vider();
     }
     FJoursEcrits = 0;
+    FNombreEcritures = 0;
 }
 
 void TypeGroupesSemainesJour::Vider() {
@@ -279,6 +280,7 @@ void TOccupationRessource::Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, ui
     const TypeDomaine semaines = ADomaine * FDomaineEvaluation;
     const uint32_t places = G_GrilleOccupation.PlacesParJour;
     if (APlaceFin < APlaceDebut || semaines.EstVide() || places == 0) return;
+    NoterEcriture(uint32_t(AGenre) + 1, APlaceDebut, APlaceFin, semaines.Semaines());
     const uint32_t premier = APlaceDebut / places, dernier = APlaceFin / places;
     // Day by day, the part of the range that falls on the day.
     for (uint32_t j = premier; j <= std::min(dernier, CDernierJour); ++j) {
@@ -301,6 +303,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     const TypeDomaine semaines = ADomaine * FDomaineEvaluation;
     if (APlaceFin < APlaceDebut || semaines.EstVide() || g.PlacesParJour == 0) return;
+    NoterEcriture(0, APlaceDebut, APlaceFin, semaines.Semaines());
     const uint32_t jour = APlaceDebut / g.PlacesParJour;
     if (jour > CDernierJour) return;
     const uint32_t d = APlaceDebut % g.PlacesParJour;

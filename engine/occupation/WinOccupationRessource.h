@@ -176,6 +176,26 @@ public:
     uint32_t NombrePlaces() const { return FNombrePlaces; }
     bool AvecIndispoSouples() const { return FAvecIndispoSouples; }
 
+    // One write to the picture since it was last emptied: a course occurrence (Genre 0) or a
+    // mark (1 wish, 2 unavailable, 3 softly unavailable) over the places Debut to Fin in the
+    // weeks Semaines (already cut to the picture's). The same writes in the same order over the
+    // same grid make the same picture, so a scorer can tell a picture it met before without
+    // reading its records.
+    struct TypeEcriture {
+        uint64_t Semaines = 0;
+        uint32_t Genre = 0, Debut = 0, Fin = 0;
+
+        friend bool operator==(const TypeEcriture&, const TypeEcriture&) = default;
+    };
+    static constexpr uint32_t CEcrituresNotees = 256;
+    // The writes since the picture was last emptied, in order; empty when there were more than
+    // CEcrituresNotees (the picture is then not told apart from others).
+    std::span<const TypeEcriture> Ecritures() const {
+        return {FEcritures.data(), FNombreEcritures <= CEcrituresNotees ? FNombreEcritures : 0};
+    }
+    // Whether the writes are all noted (Ecritures), so that equal lists mean equal pictures.
+    bool EcrituresNotees() const { return FNombreEcritures <= CEcrituresNotees; }
+
 protected:
     uint32_t FNumeroRessource = 0;
     TypeGenreRessource FGenreRessource = Professeur;
@@ -193,6 +213,10 @@ protected:
     }
     TypePlacesZone FPlacesZones{};
     bool FAvecIndispoSouples = false;
+    // The writes since the picture was last emptied (see Ecritures); a count above
+    // CEcrituresNotees means some were not noted.
+    std::array<TypeEcriture, CEcrituresNotees> FEcritures{};
+    uint32_t FNombreEcritures = 0;
 
     // The picture as built for no resource (number 0, teacher) over other weeks and places,
     // without making a new object: only the weeks written are emptied.
@@ -203,6 +227,10 @@ private:
     void LireZones(TBaseXiBrv* ABase);
     void ViderTable();
     void Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
+    void NoterEcriture(uint32_t AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, uint64_t ASemaines) {
+        if (FNombreEcritures < CEcrituresNotees) FEcritures[FNombreEcritures] = {ASemaines, AGenre, APlaceDebut, APlaceFin};
+        if (FNombreEcritures <= CEcrituresNotees) ++FNombreEcritures;
+    }
     // Calls AFaire(record) for the record of each group of day AJour within ASemaines (bits 1 to
     // 52, not empty), the groups split first so that they fall within it or outside it whole.
     template <class F>

@@ -174,6 +174,41 @@ inline void AjouterAuxSemaines(int32_t* ALigne, uint64_t ASemaines, int32_t AVal
         std::memcpy(ALigne + 4 * k, &l, sizeof(l));
     }
 }
+// The weeks of a day content (bit w: week w, 1 to 52) as its places write them where every week
+// of the content is possible, read once per content rather than per place: four weeks at a
+// time through their masks when the content holds many weeks (AParQuatre), else the rows'
+// indexes of its weeks.
+struct TypeSemainesContenu {
+    std::array<TypeQuatreSemaines, 13> M;
+    std::array<uint8_t, 52> Index;
+    uint32_t Nombre = 0;
+    bool ParQuatre;
+
+    TypeSemainesContenu(uint64_t ASemaines, bool AParQuatre) : ParQuatre(AParQuatre) {
+        uint64_t s = ASemaines & CSemaines1A52;
+        if (!ParQuatre) {
+            for (; s; s &= s - 1) Index[Nombre++] = uint8_t(std::countr_zero(s) - 1);
+            return;
+        }
+        s >>= 1;
+        for (uint32_t k = 0; k < 13; ++k, s >>= 4) std::memcpy(&M[k], CMasquesQuatreSemaines[s & 15].data(), sizeof(M[k]));
+    }
+    // Adds AValeur to the content's weeks of a row.
+    void Ajouter(int32_t* ALigne, int32_t AValeur) const {
+        if (!ParQuatre) {
+            for (uint32_t i = 0; i < Nombre; ++i) ALigne[Index[i]] += AValeur;
+            return;
+        }
+        const TypeQuatreSemaines v = {AValeur, AValeur, AValeur, AValeur};
+        for (uint32_t k = 0; k < 13; ++k) {
+            TypeQuatreSemaines l;
+            std::memcpy(&l, ALigne + 4 * k, sizeof(l));
+            l += v & M[k];
+            std::memcpy(ALigne + 4 * k, &l, sizeof(l));
+        }
+    }
+};
+
 // Whether a content of the weeks ASemaines is written four weeks at a time.
 inline bool ParQuatreSemaines(uint64_t ASemaines) { return TypeMotsJour::CompterMot(ASemaines & CSemaines1A52) >= 12; }
 
@@ -952,6 +987,15 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             const int16_t* const valeursGardees = depuisPlan ? g->Valeurs.data() : gardees;
             const uint64_t semaines = e.Semaines;
             const bool parQuatre = ParQuatreSemaines(semaines);
+            const TypeSemainesContenu semainesContenu(semaines, parQuatre);
+            // The weeks possible at a place are those of the content at most places.
+            auto ajouter = [&](uint32_t ADebut, uint64_t APossibles, int32_t AValeur) {
+                int32_t* const ligne = lignes[premiere + ADebut].data();
+                if (APossibles == semaines)
+                    semainesContenu.Ajouter(ligne, AValeur);
+                else
+                    AjouterAuxSemaines(ligne, APossibles, AValeur, parQuatre);
+            };
             std::array<uint64_t, 4> autres{};
             bool gardeesEcrites = false;
             for (uint32_t d = 0; d < places; ++d) {
@@ -963,7 +1007,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 }
                 const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
                 if (v == 0) continue;
-                AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v, parQuatre);
+                ajouter(d, possibles, v);
                 ecrites[d] |= possibles;
                 gardeesEcrites = true;
             }
@@ -977,7 +1021,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     if (ampleur >= TValeursPlaces::CAmpleurDirecte) {
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d, v);
                     } else if (v != 0) {
-                        AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v, parQuatre);
+                        ajouter(d, possibles, v);
                         ecrites[d] |= possibles;
                         ampleurMax = std::max(ampleurMax, ampleur);
                     }
@@ -1170,13 +1214,15 @@ bool TEvaluationRessource::MemePlan(const TypePlanGarde& AGarde, const TMasqueCo
         for (uint32_t i = 0; i < AMasque->Duree(); ++i)
             if (AGarde.Masque[i] != AMasque->GetDomaine(i).Semaines()) return false;
     }
+    // The twins last: a plan of another course or picture is told apart before.
+    const std::span<const TypeEcriture> ecritures = Ecritures();
+    if (!std::equal(ecritures.begin(), ecritures.end(), AGarde.Ecritures.begin(), AGarde.Ecritures.end())) return false;
     for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
         const uint32_t j = SemaineJumelle(w);
         if (AGarde.Jumelles[w] != (ADomaine.Contient(j) ? j : w)) return false;
     }
-    const std::span<const TypeEcriture> ecritures = Ecritures();
-    return std::equal(ecritures.begin(), ecritures.end(), AGarde.Ecritures.begin(), AGarde.Ecritures.end());
+    return true;
 }
 
 void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines,

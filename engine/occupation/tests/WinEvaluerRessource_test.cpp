@@ -1042,6 +1042,51 @@ TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
     LibererTableOccupations();
 }
 
+// Over the whole year a day content holds many weeks, written four at a time, or a few, written
+// week by week; a place where some of its weeks are forbidden takes the others only. Every
+// (week, place) must get what its own measure gives.
+TEST_F(EvaluationRessourceAleatoire, AppliquerOverTheWholeYear) {
+    const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
+    std::mt19937 alea(31);
+    TypeTailleEcoleAleatoire taille;
+    taille.EtatsVaries = true;
+    taille.DisponibilitesParRessource = 3;
+    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+    for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
+        Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+    const uint32_t duree = 2;
+    const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
+    // The second offset over two runs of weeks: contents of many weeks and of a few.
+    TypeDomaine quelques;
+    for (uint32_t w = 20; w <= 24; ++w) quelques.AjouterSemaine(w);
+    const TMasqueCours masque(std::vector<TypeDomaine>{CDomainePlein, CDomainePlein - quelques});
+    TContexteContraintesCours contexte(B, info);
+    contexte.CoursAEvaluer.Numero = cours;
+    contexte.CoursAEvaluer.Duree = duree;
+    TValeursPlaces grille(info);
+    TEvaluationRessource e(info.PlacesParSemaine, CDomainePlein, Professeur, 0);
+    for (auto [genre, numero] : ecole.Ressources()) {
+        e.Initialiser(genre, numero);
+        e.AjouterIndisponibilitesRessource();
+        e.AjouterOccupationDesCoursCousins();
+        TEvaluationRessource seule = e;
+        grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+        for (uint32_t k = 0; k < 12; ++k)
+            grille.InterdirePlace(1 + uint32_t(alea() % 52), uint32_t(alea() % info.PlacesParSemaine), DiagOccupe,
+                                  DiagnoPourCours, false, {}, 0, 0);
+        e.Appliquer(grille, contexte, &masque, nullptr, CDomainePlein, duree, false);
+        for (uint32_t w = 1; w <= 52; ++w) {
+            const uint32_t j = SemaineJumelle(w);
+            const uint32_t q = CDomainePlein.Contient(j) ? j : w;
+            for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+                const int32_t attendu = grille.Possible(w, P) ? seule.EvaluerPlace(cours, w, &masque, P, q) : 0;
+                ASSERT_EQ(grille.GetValeur(w, P), attendu) << numero << " week " << w << " place " << P;
+            }
+        }
+    }
+    LibererTableOccupations();
+}
+
 // A scorer kept over evaluations takes a resource's day contents, with their scores, from one
 // of its last scorings when the picture, the course's span and the weeks are those of then. After
 // each change between two scorings, every (week, place) must still get what its own measure on

@@ -288,10 +288,10 @@ void TOccupationRessource::AppliquerEnAttente() const {
     // Counted first: a write applied reads no record through the readers.
     const uint32_t premiere = FEcrituresAppliquees;
     FEcrituresAppliquees = n;
-    for (uint32_t i = premiere; i < n; ++i) Appliquer(FEcritures[i]);
+    for (uint32_t i = premiere; i < n; ++i) AppliquerEcriture(FEcritures[i]);
 }
 
-void TOccupationRessource::Appliquer(const TypeEcriture& AEcriture) const {
+void TOccupationRessource::AppliquerEcriture(const TypeEcriture& AEcriture) const {
     if (AEcriture.Genre == 0)
         AppliquerOccupation(AEcriture.Debut, AEcriture.Fin, AEcriture.Semaines);
     else

@@ -11,7 +11,9 @@
 // a write touches the few groups of its weeks instead of each of its weeks. The whole table
 // (7 days of at most 52 records, each four 256-bit sets of places of the day) lives inside the
 // object: building a picture allocates nothing beyond the object, and all per-place work is
-// arithmetic on those sets.
+// arithmetic on those sets. A write is noted first (its kind, places and weeks) and applied to
+// the records when they are next read, so that a reader that knows the picture by its writes
+// (the best-place scorer's kept plans) never builds the records.
 // Places of a day above 255 and days above 6 are outside the picture and never recorded.
 //
 // The grid it works on (places per day and per sequence, the lunch break and its days) is
@@ -250,11 +252,11 @@ private:
         }
         AppliquerEcritures();
         FNombreEcritures = CEcrituresNotees + 1;
-        Appliquer(e);
+        AppliquerEcriture(e);
     }
     void AppliquerEnAttente() const;
     // A write applied to the day records.
-    void Appliquer(const TypeEcriture& AEcriture) const;
+    void AppliquerEcriture(const TypeEcriture& AEcriture) const;
     void AppliquerOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint64_t ASemaines) const;
     void AppliquerMarque(uint32_t AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, uint64_t ASemaines) const;
     // Calls AFaire(record) for the record of each group of day AJour within ASemaines (bits 1 to

@@ -139,6 +139,10 @@ TypeMemoireValeursJour G_MemoireValeursJour;
 // Weeks 1 to 52 of a week word.
 constexpr uint64_t CSemaines1A52 = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
 
+// Four weeks of a row as one vector value: the adds below take four weeks per instruction on
+// any target with 128-bit vectors, the compiler splitting them into scalar steps elsewhere.
+typedef int32_t TypeQuatreSemaines __attribute__((vector_size(16)));
+
 // The masks of four weeks: entry m holds -1 for the bits of m and 0 for the others.
 constexpr std::array<std::array<int32_t, 4>, 16> CMasquesQuatreSemaines = [] {
     std::array<std::array<int32_t, 4>, 16> m{};
@@ -148,22 +152,65 @@ constexpr std::array<std::array<int32_t, 4>, 16> CMasquesQuatreSemaines = [] {
 }();
 
 // Adds AValeur to the weeks ASemaines (bit w: week w, 1 to 52) of a row (week w at index w - 1).
-// A day content usually holds most weeks of the year: the row is then taken four weeks at a
-// time, each four added the value masked by their bits, without a branch per week (adding 0
-// leaves a week as it is); a few weeks are added one by one.
-inline void AjouterAuxSemaines(int32_t* ALigne, uint64_t ASemaines, int32_t AValeur) {
+// A day content that holds most weeks of the year takes the row four weeks at a time
+// (AParQuatre), each four added the value masked by their bits in one vector step (adding 0
+// leaves a week as it is); one of a few weeks is added week by week. The caller chooses once
+// per content, from the content's weeks: the weeks possible at a place are among them. The
+// rows' elements are not aligned on 16 bytes: the four weeks are copied in and out, which
+// compiles to unaligned vector moves.
+inline void AjouterAuxSemaines(int32_t* ALigne, uint64_t ASemaines, int32_t AValeur, bool AParQuatre) {
     uint64_t s = ASemaines & CSemaines1A52;
-    if (TypeMotsJour::CompterMot(s) < 12) {
+    if (!AParQuatre) {
         for (; s; s &= s - 1) ALigne[std::countr_zero(s) - 1] += AValeur;
         return;
     }
     s >>= 1;
+    const TypeQuatreSemaines v = {AValeur, AValeur, AValeur, AValeur};
     for (uint32_t k = 0; k < 13; ++k, s >>= 4) {
-        const std::array<int32_t, 4>& m = CMasquesQuatreSemaines[s & 15];
-        int32_t* const l = ALigne + 4 * k;
-        for (uint32_t j = 0; j < 4; ++j) l[j] += AValeur & m[j];
+        TypeQuatreSemaines m, l;
+        std::memcpy(&m, CMasquesQuatreSemaines[s & 15].data(), sizeof(m));
+        std::memcpy(&l, ALigne + 4 * k, sizeof(l));
+        l += v & m;
+        std::memcpy(ALigne + 4 * k, &l, sizeof(l));
     }
 }
+// The weeks of a day content (bit w: week w, 1 to 52) as its places write them where every week
+// of the content is possible, read once per content rather than per place: four weeks at a
+// time through their masks when the content holds many weeks (AParQuatre), else the rows'
+// indexes of its weeks.
+struct TypeSemainesContenu {
+    std::array<TypeQuatreSemaines, 13> M;
+    std::array<uint8_t, 52> Index;
+    uint32_t Nombre = 0;
+    bool ParQuatre;
+
+    TypeSemainesContenu(uint64_t ASemaines, bool AParQuatre) : ParQuatre(AParQuatre) {
+        uint64_t s = ASemaines & CSemaines1A52;
+        if (!ParQuatre) {
+            for (; s; s &= s - 1) Index[Nombre++] = uint8_t(std::countr_zero(s) - 1);
+            return;
+        }
+        s >>= 1;
+        for (uint32_t k = 0; k < 13; ++k, s >>= 4) std::memcpy(&M[k], CMasquesQuatreSemaines[s & 15].data(), sizeof(M[k]));
+    }
+    // Adds AValeur to the content's weeks of a row.
+    void Ajouter(int32_t* ALigne, int32_t AValeur) const {
+        if (!ParQuatre) {
+            for (uint32_t i = 0; i < Nombre; ++i) ALigne[Index[i]] += AValeur;
+            return;
+        }
+        const TypeQuatreSemaines v = {AValeur, AValeur, AValeur, AValeur};
+        for (uint32_t k = 0; k < 13; ++k) {
+            TypeQuatreSemaines l;
+            std::memcpy(&l, ALigne + 4 * k, sizeof(l));
+            l += v & M[k];
+            std::memcpy(ALigne + 4 * k, &l, sizeof(l));
+        }
+    }
+};
+
+// Whether a content of the weeks ASemaines is written four weeks at a time.
+inline bool ParQuatreSemaines(uint64_t ASemaines) { return TypeMotsJour::CompterMot(ASemaines & CSemaines1A52) >= 12; }
 
 const TypeOccupationParJour CJourVide{};
 
@@ -795,11 +842,12 @@ void TEvaluationRessource::GrouperDecalages(TypePlanMotifs& APlan, const TMasque
 // The weeks without a twin by record class and offsets at once (their twin part is none), then
 // each week with a twin on its own, joining the content its twin's courses give it. A week and
 // day whose content finds no room among the kept ones is measured place by place.
-void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces,
+bool TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces,
                                            bool ASansTrace, uint32_t ACours, const TMasqueCours* AMasque,
                                            uint64_t ASemaines, uint32_t APlaces) {
     TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     memoire.Vider();
+    bool complet = true;
     TypeValeursJour cle;
     for (uint32_t jour = 0; jour < APlan.Jours; ++jour) {
         cle.Jour = jour;
@@ -814,12 +862,14 @@ void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeurs
                 cle.Groupes = c;
                 cle.Semaine = w;
                 cle.Jumelle = APlan.Jumelles[w];
-                if (!memoire.Ajouter(cle, semaines))
+                if (!memoire.Ajouter(cle, semaines)) {
+                    complet = false;
                     for (uint64_t b = semaines; b; b &= b - 1) {
                         const uint32_t x = uint32_t(std::countr_zero(b));
                         MesurerSemaineSeule(AValeursPlaces, ASansTrace, ACours, AMasque, APlaces, x,
                                             APlan.Jumelles[x], jour);
                     }
+                }
             }
         }
         const TypeGroupesSemainesJour& groupes = GroupesSemaines(jour);
@@ -831,10 +881,13 @@ void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeurs
             cle.Jumelle = q;
             cle.Groupes = APlan.Classe[jour][groupes.Groupe[w]] |
                           uint64_t(APlan.ClasseJumelle[jour][groupes.Groupe[q]]) << 32;
-            if (!memoire.Trouver(cle))
+            if (!memoire.Trouver(cle)) {
+                complet = false;
                 MesurerSemaineSeule(AValeursPlaces, ASansTrace, ACours, AMasque, APlaces, w, q, jour);
+            }
         }
     }
+    return complet;
 }
 
 // Each content's places measured in its first week and written to its weeks where possible:
@@ -843,11 +896,11 @@ void TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeurs
 // as it is. Without the trace, the rows are written directly while no add can saturate: each
 // (place, week) takes one value of the scoring.
 void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours,
-                                          uint32_t AJours, uint32_t APlaces) {
+                                          uint32_t AJours, uint32_t APlaces, TypeNotesRessource* ANotes,
+                                          TypePlanGarde* AGarde, bool AReprise) {
     const TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
-    LireCours(ACours);
-    TypeNotesRessource* notes = NotesRessource();
+    TypeNotesRessource* const notes = ANotes;
     const int32_t borneInf = BorneInfEvaluationRessource,
                   borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
     TypeJourPrepare prepare;
@@ -860,8 +913,8 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         v = std::clamp(v, borneInf, borneSup);
         return v < 0 ? 0u - uint32_t(v) : uint32_t(v);
     };
-    const bool gardeesDirectes = std::max(ampleurBornee(INT16_MIN), ampleurBornee(INT16_MAX)) <
-                                 TValeursPlaces::CAmpleurDirecte;
+    const uint32_t ampleurGardees = std::max(ampleurBornee(INT16_MIN), ampleurBornee(INT16_MAX));
+    const bool gardeesDirectes = ampleurGardees < TValeursPlaces::CAmpleurDirecte;
     for (uint32_t jour = 0; jour < AJours; ++jour) {
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
         const uint32_t contenus = memoire.Nombre[jour];
@@ -873,36 +926,78 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         }
         for (uint32_t k = 0; k < contenus; ++k) {
             const TypeValeursJour& e = memoire.Motifs[jour][k];
+            // The content's kept scores: those of the plan when it is the one from before (the
+            // resource's entry for the content is looked up only when a score is missing), else
+            // the resource's entry, whose scores the plan then takes.
+            TypeMotifGarde* const g = AGarde ? &AGarde->Motifs[jour][k] : nullptr;
             int16_t* gardees = nullptr;
-            TypeNotesJour* n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
+            TypeNotesJour* n = nullptr;
+            bool cherchee = false;
+            auto chercher = [&] {
+                if (cherchee) return;
+                cherchee = true;
+                n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
+            };
+            const bool depuisPlan = g && AReprise;
+            if (!depuisPlan) chercher();
             bool pret = false;
             // The score of start place ADebut before the clamp, kept or measured.
             auto noter = [&](uint32_t ADebut) {
-                if (n && (n->Notees >> ADebut & 1)) return int32_t(gardees[ADebut]);
-                if (!pret) {
-                    PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
-                    pret = true;
+                if (depuisPlan && (g->Connues >> ADebut & 1)) return int32_t(g->Valeurs[ADebut]);
+                chercher();
+                int32_t v;
+                if (n && (n->Notees >> ADebut & 1)) {
+                    v = gardees[ADebut];
+                } else {
+                    if (!pret) {
+                        PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
+                        pret = true;
+                    }
+                    v = NoterSansBornes(prepare, ADebut, nullptr, e.Decalages, false);
+                    if (n && v == int16_t(v)) {
+                        gardees[ADebut] = int16_t(v);
+                        n->Notees |= uint64_t(1) << ADebut;
+                    }
                 }
-                const int32_t v = NoterSansBornes(prepare, ADebut, nullptr, e.Decalages, false);
-                if (n && v == int16_t(v)) {
-                    gardees[ADebut] = int16_t(v);
-                    n->Notees |= uint64_t(1) << ADebut;
+                if (depuisPlan && v == int16_t(v)) {
+                    g->Valeurs[ADebut] = int16_t(v);
+                    g->Connues |= uint64_t(1) << ADebut;
                 }
                 return v;
+            };
+            // After the content's writes, a plan just made takes the resource's entry's scores.
+            auto garderNotes = [&] {
+                if (g && !AReprise && n) {
+                    g->Connues = n->Notees;
+                    std::memcpy(g->Valeurs.data(), gardees, std::min<size_t>(parJour, 64) * sizeof(int16_t));
+                }
             };
             if (!lignes) {
                 for (uint32_t d = 0; d < places; ++d)
                     if (const uint64_t possibles = e.Semaines & ~impossibles[d])
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d,
                                      std::clamp(noter(d), borneInf, borneSup));
+                garderNotes();
                 continue;
             }
             // The kept scores written in one tight pass; the others, and values too large to
-            // add directly, after it.
-            const uint64_t notees = n && gardeesDirectes ? n->Notees : 0;
+            // add directly, after it. A kept score added lies within the clamped 16-bit range,
+            // whose larger end bounds what the pass adds.
+            const uint64_t notees = !gardeesDirectes ? 0 : depuisPlan ? g->Connues : n ? n->Notees : 0;
+            const int16_t* const valeursGardees = depuisPlan ? g->Valeurs.data() : gardees;
             const uint64_t semaines = e.Semaines;
+            const bool parQuatre = ParQuatreSemaines(semaines);
+            const TypeSemainesContenu semainesContenu(semaines, parQuatre);
+            // The weeks possible at a place are those of the content at most places.
+            auto ajouter = [&](uint32_t ADebut, uint64_t APossibles, int32_t AValeur) {
+                int32_t* const ligne = lignes[premiere + ADebut].data();
+                if (APossibles == semaines)
+                    semainesContenu.Ajouter(ligne, AValeur);
+                else
+                    AjouterAuxSemaines(ligne, APossibles, AValeur, parQuatre);
+            };
             std::array<uint64_t, 4> autres{};
-            int32_t vMin = 0, vMax = 0;
+            bool gardeesEcrites = false;
             for (uint32_t d = 0; d < places; ++d) {
                 const uint64_t possibles = semaines & ~impossibles[d];
                 if (!possibles) continue;
@@ -910,14 +1005,13 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     autres[d >> 6] |= uint64_t(1) << (d & 63);
                     continue;
                 }
-                const int32_t v = std::clamp(int32_t(gardees[d]), borneInf, borneSup);
+                const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
                 if (v == 0) continue;
-                AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v);
+                ajouter(d, possibles, v);
                 ecrites[d] |= possibles;
-                vMin = std::min(vMin, v);
-                vMax = std::max(vMax, v);
+                gardeesEcrites = true;
             }
-            ampleurMax = std::max({ampleurMax, 0u - uint32_t(vMin), uint32_t(vMax)});
+            if (gardeesEcrites) ampleurMax = std::max(ampleurMax, ampleurGardees);
             for (uint32_t i = 0; i < 4; ++i)
                 for (uint64_t b = autres[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
@@ -927,11 +1021,12 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     if (ampleur >= TValeursPlaces::CAmpleurDirecte) {
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d, v);
                     } else if (v != 0) {
-                        AjouterAuxSemaines(lignes[premiere + d].data(), possibles, v);
+                        ajouter(d, possibles, v);
                         ecrites[d] |= possibles;
                         ampleurMax = std::max(ampleurMax, ampleur);
                     }
                 }
+            garderNotes();
         }
         if (lignes)
             for (uint32_t d = 0; d < places; ++d)
@@ -948,10 +1043,53 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     const bool sansTrace = !(OptionsLibrairies.trace.actif && TracesCalculateur());
     TypePlanMotifs plan;
     plan.Jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
-    ClasserEnregistrements(plan, ASemaines);
-    GrouperDecalages(plan, AMasque, ASemaines, ADomaine);
-    ReleverContenus(plan, AValeursPlaces, sansTrace, ACours, AMasque, ASemaines, APlaces);
-    EcrireContenus(AValeursPlaces, sansTrace, ACours, plan.Jours, APlaces);
+    LireCours(ACours);
+    TypeNotesRessource* const notes = NotesRessource();
+    // A resource scored again over the same picture with the same course takes the contents it
+    // found the time before, with their scores, instead of gathering them from the picture.
+    TypePlanGarde* garde = nullptr;
+    bool reprise = false;
+    if (notes) {
+        for (TypePlanGarde& p : notes->Plans)
+            if (MemePlan(p, AMasque, ASemaines, APlaces, ADomaine)) {
+                garde = &p;
+                reprise = true;
+                break;
+            }
+        if (!reprise) {
+            garde = &notes->Plans[notes->ProchainPlan];
+            notes->ProchainPlan = uint8_t((notes->ProchainPlan + 1) % notes->Plans.size());
+        }
+    }
+    TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    if (reprise) {
+        memoire.Vider();
+        for (uint32_t jour = 0; jour < plan.Jours; ++jour) {
+            memoire.Nombre[jour] = uint32_t(garde->Motifs[jour].size());
+            for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
+                const TypeMotifGarde& m = garde->Motifs[jour][k];
+                TypeValeursJour& e = memoire.Motifs[jour][k];
+                e.Jour = m.Jour;
+                e.Semaine = m.Semaine;
+                e.Jumelle = m.Jumelle;
+                e.Decalages = m.Decalages;
+                e.Groupes = m.Groupes;
+                e.Semaines = m.Semaines;
+            }
+        }
+    } else {
+        ClasserEnregistrements(plan, ASemaines);
+        GrouperDecalages(plan, AMasque, ASemaines, ADomaine);
+        const bool complet = ReleverContenus(plan, AValeursPlaces, sansTrace, ACours, AMasque, ASemaines, APlaces);
+        if (garde) {
+            garde->Valable = complet && EcrituresNotees();
+            if (garde->Valable)
+                GarderPlan(*garde, AMasque, ASemaines, APlaces, ADomaine, plan.Jours);
+            else
+                garde = nullptr;
+        }
+    }
+    EcrireContenus(AValeursPlaces, sansTrace, ACours, plan.Jours, APlaces, notes, garde, reprise);
 
     // Places beyond the pictures' days: measured week by week.
     for (uint32_t P = plan.Jours * parJour; P < APlaces; ++P)
@@ -999,6 +1137,7 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
         for (std::vector<TypeNotesJour>& j : r->Jours) j.clear();
         for (std::vector<int16_t>& v : r->Valeurs) v.clear();
         r->Prochaine = {};
+        for (TypePlanGarde& p : r->Plans) p.Valable = false;
     }
     return r.get();
 }
@@ -1051,4 +1190,76 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
 const TypeOccupationParJour& TEvaluationRessource::JourLu(uint32_t ASemaine, uint32_t AJour) const {
     if (ASemaine < 1 || ASemaine > 52 || AJour > 6) return CJourVide;
     return Record(ASemaine, AJour);
+}
+
+// The plan kept from a resource's last scoring -----------------------------------------------
+//
+// Within one grid and settings (the resource's kept scores are emptied, plan included, when
+// they change), the contents a scoring gathers depend on the picture (its writes, in order),
+// the course's span (its offsets' weeks) and length, the weeks and places scored, each week's
+// twin and the grid's lunch days, which the picture's writes read. A resource evaluated again
+// before its courses, unavailabilities or wishes change (a course evaluated twice, or another
+// course's evaluation meanwhile with other resources) meets equal inputs.
+
+bool TEvaluationRessource::MemePlan(const TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines,
+                                    uint32_t APlaces, const TypeDomaine& ADomaine) const {
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    if (!AGarde.Valable || AGarde.Semaines != ASemaines || AGarde.Places != APlaces ||
+        AGarde.Duree != FDureeCoursCourant || AGarde.AvecIndispoSouples != FAvecIndispoSouples ||
+        AGarde.DemiPensionActive != g.DemiPensionActive || AGarde.JoursDemiPension != g.JoursConcernesDemiPension ||
+        AGarde.AvecMasque != (AMasque != nullptr) || !EcrituresNotees())
+        return false;
+    if (AMasque) {
+        if (AGarde.Masque.size() != AMasque->Duree()) return false;
+        for (uint32_t i = 0; i < AMasque->Duree(); ++i)
+            if (AGarde.Masque[i] != AMasque->GetDomaine(i).Semaines()) return false;
+    }
+    // The twins last: a plan of another course or picture is told apart before.
+    const std::span<const TypeEcriture> ecritures = Ecritures();
+    if (!std::equal(ecritures.begin(), ecritures.end(), AGarde.Ecritures.begin(), AGarde.Ecritures.end())) return false;
+    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(bits));
+        const uint32_t j = SemaineJumelle(w);
+        if (AGarde.Jumelles[w] != (ADomaine.Contient(j) ? j : w)) return false;
+    }
+    return true;
+}
+
+void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines,
+                                      uint32_t APlaces, const TypeDomaine& ADomaine, uint32_t AJours) const {
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    const std::span<const TypeEcriture> ecritures = Ecritures();
+    AGarde.Ecritures.assign(ecritures.begin(), ecritures.end());
+    AGarde.Semaines = ASemaines;
+    AGarde.Places = APlaces;
+    AGarde.Duree = FDureeCoursCourant;
+    AGarde.AvecIndispoSouples = FAvecIndispoSouples;
+    AGarde.DemiPensionActive = g.DemiPensionActive;
+    AGarde.JoursDemiPension = g.JoursConcernesDemiPension;
+    AGarde.AvecMasque = AMasque != nullptr;
+    AGarde.Masque.clear();
+    if (AMasque)
+        for (uint32_t i = 0; i < AMasque->Duree(); ++i) AGarde.Masque.push_back(AMasque->GetDomaine(i).Semaines());
+    AGarde.Jumelles = {};
+    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(bits));
+        const uint32_t j = SemaineJumelle(w);
+        AGarde.Jumelles[w] = ADomaine.Contient(j) ? j : w;
+    }
+    const TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    for (uint32_t jour = 0; jour < 7; ++jour) {
+        std::vector<TypeMotifGarde>& motifs = AGarde.Motifs[jour];
+        motifs.resize(jour < AJours ? memoire.Nombre[jour] : 0);
+        for (size_t k = 0; k < motifs.size(); ++k) {
+            const TypeValeursJour& e = memoire.Motifs[jour][k];
+            TypeMotifGarde& m = motifs[k];
+            m.Jour = e.Jour;
+            m.Semaine = e.Semaine;
+            m.Jumelle = e.Jumelle;
+            m.Decalages = e.Decalages;
+            m.Groupes = e.Groupes;
+            m.Semaines = e.Semaines;
+            m.Connues = 0;
+        }
+    }
 }

@@ -245,6 +245,30 @@ private:
         uint64_t Notees = 0; // bit d: the score of start place d of the day is kept
     };
     static constexpr uint32_t CNotesParJour = 32;
+    // One day content of a resource's last scoring (as the scoring gathered it: its day, first
+    // week, twin, offsets, record groups and weeks) with the scores of its start places known
+    // when it was written (bit d of Connues: Valeurs[d]).
+    struct TypeMotifGarde {
+        uint32_t Jour = 0, Semaine = 0, Jumelle = 0;
+        uint64_t Decalages = 0, Groupes = 0, Semaines = 0;
+        uint64_t Connues = 0;
+        std::array<int16_t, 64> Valeurs{};
+    };
+    // A resource's last scoring by day contents, kept for the next one: what the contents were
+    // gathered from (the picture's writes, the course's span and length, the weeks and places
+    // scored, the twins, the grid's lunch days) and the contents found. A scoring whose inputs are
+    // all equal finds the same contents and takes them instead of reading the picture again.
+    struct TypePlanGarde {
+        bool Valable = false;
+        std::vector<TOccupationRessource::TypeEcriture> Ecritures;
+        bool AvecIndispoSouples = false, AvecMasque = false, DemiPensionActive = false;
+        std::array<bool, 7> JoursDemiPension{};
+        uint64_t Semaines = 0;
+        uint32_t Places = 0, Duree = 0;
+        std::vector<uint64_t> Masque; // the weeks of each offset of the course's span
+        std::array<uint32_t, 53> Jumelles{};
+        std::array<std::vector<TypeMotifGarde>, 7> Motifs;
+    };
     // The scores kept for one resource: per day of the week, the day contents met (at most
     // CNotesParJour, then the oldest replaced), with PlacesParJour scores each in Valeurs before
     // the bounds' clamp, on 16 bits: a score beyond them is measured each time. They grow with
@@ -254,6 +278,10 @@ private:
         std::array<std::vector<TypeNotesJour>, 7> Jours;
         std::array<std::vector<int16_t>, 7> Valeurs;
         std::array<uint8_t, 7> Prochaine{};
+        // The plans of the last scorings with different inputs (a resource is met by several
+        // courses in turn), the oldest replaced.
+        std::array<TypePlanGarde, 4> Plans;
+        uint8_t ProchainPlan = 0;
     };
     // The kept scores by genre and number of resource; a copy of the scorer starts without any.
     struct TypeMemoireNotes {
@@ -305,10 +333,20 @@ private:
     void ClasserEnregistrements(TypePlanMotifs& APlan, uint64_t ASemaines) const;
     void GrouperDecalages(TypePlanMotifs& APlan, const TMasqueCours* AMasque, uint64_t ASemaines,
                           const TypeDomaine& ADomaine) const;
-    void ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces, bool ASansTrace,
+    // False when some week and day was measured on its own (no room among the contents).
+    bool ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces, bool ASansTrace,
                          uint32_t ACours, const TMasqueCours* AMasque, uint64_t ASemaines, uint32_t APlaces);
+    // The contents' scores written; the kept scores of ANotes (nil: none kept) are read and
+    // noted, and those of AGarde (nil: no kept plan) too, AReprise telling whether its contents
+    // are those of this scoring from before (else they were just gathered, without scores).
     void EcrireContenus(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours, uint32_t AJours,
-                        uint32_t APlaces);
+                        uint32_t APlaces, TypeNotesRessource* ANotes, TypePlanGarde* AGarde, bool AReprise);
+    // Whether AGarde was made from the same inputs as this scoring's (see TypePlanGarde).
+    bool MemePlan(const TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines, uint32_t APlaces,
+                  const TypeDomaine& ADomaine) const;
+    // Notes this scoring's inputs and the contents just gathered (without scores) in AGarde.
+    void GarderPlan(TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines, uint32_t APlaces,
+                    const TypeDomaine& ADomaine, uint32_t AJours) const;
     // The scores of the places of AJour in ASemaine (twin AJumelle) where possible, one by one.
     void MesurerSemaineSeule(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours,
                              const TMasqueCours* AMasque, uint32_t APlaces, uint32_t ASemaine, uint32_t AJumelle,

@@ -139,6 +139,8 @@ void TOccupationRessource::ViderTable() {
         FGroupesJour[j].Vider();
     }
     FJoursEcrits = 0;
+    FNombreEcritures = 0;
+    FEcrituresAppliquees = 0;
 }
 
 void TypeGroupesSemainesJour::Vider() {
@@ -148,7 +150,7 @@ void TypeGroupesSemainesJour::Vider() {
 }
 
 template <class F>
-void TOccupationRessource::PourChaqueGroupe(uint32_t AJour, uint64_t ASemaines, F AFaire) {
+void TOccupationRessource::PourChaqueGroupe(uint32_t AJour, uint64_t ASemaines, F AFaire) const {
     TypeGroupesSemainesJour& groupes = FGroupesJour[AJour];
     std::array<TypeOccupationParJour, 52>& records = FRecordsGroupes[AJour];
     // A new group starts with the record of the weeks it leaves.
@@ -277,8 +279,30 @@ void TOccupationRessource::AjouterIndisponibiliteSouple(uint32_t APlaceDebut, ui
 void TOccupationRessource::Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, uint32_t APlaceFin,
                                    const TypeDomaine& ADomaine) {
     const TypeDomaine semaines = ADomaine * FDomaineEvaluation;
+    if (APlaceFin < APlaceDebut || semaines.EstVide() || G_GrilleOccupation.PlacesParJour == 0) return;
+    Ecrire(uint32_t(AGenre) + 1, APlaceDebut, APlaceFin, semaines.Semaines());
+}
+
+void TOccupationRessource::AppliquerEnAttente() const {
+    const uint32_t n = std::min(FNombreEcritures, CEcrituresNotees);
+    // Counted first: a write applied reads no record through the readers.
+    const uint32_t premiere = FEcrituresAppliquees;
+    FEcrituresAppliquees = n;
+    for (uint32_t i = premiere; i < n; ++i) AppliquerEcriture(FEcritures[i]);
+}
+
+void TOccupationRessource::AppliquerEcriture(const TypeEcriture& AEcriture) const {
+    if (AEcriture.Genre == 0)
+        AppliquerOccupation(AEcriture.Debut, AEcriture.Fin, AEcriture.Semaines);
+    else
+        AppliquerMarque(AEcriture.Genre, AEcriture.Debut, AEcriture.Fin, AEcriture.Semaines);
+}
+
+void TOccupationRessource::AppliquerMarque(uint32_t AGenre, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                           uint64_t ASemaines) const {
     const uint32_t places = G_GrilleOccupation.PlacesParJour;
-    if (APlaceFin < APlaceDebut || semaines.EstVide() || places == 0) return;
+    if (places == 0) return;
+    const TGenreMarque genre = TGenreMarque(AGenre - 1);
     const uint32_t premier = APlaceDebut / places, dernier = APlaceFin / places;
     // Day by day, the part of the range that falls on the day.
     for (uint32_t j = premier; j <= std::min(dernier, CDernierJour); ++j) {
@@ -286,8 +310,8 @@ void TOccupationRessource::Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, ui
         const uint32_t fin = std::min(j == dernier ? APlaceFin % places : places - 1, CDernierePlaceJour);
         if (debut > fin) continue;
         const TypeEnsemblePlacesJour plage = PlagePlacesJour(debut, fin);
-        PourChaqueGroupe(j, semaines.Semaines(), [&](TypeOccupationParJour& r) {
-            switch (AGenre) {
+        PourChaqueGroupe(j, ASemaines, [&](TypeOccupationParJour& r) {
+            switch (genre) {
             case TGenreMarque::Voeu: r.Voeu += plage; break;
             case TGenreMarque::Indisponible: r.Indisponible += plage; break;
             case TGenreMarque::IndispoSouple: r.IndispoSouple += plage; break;
@@ -301,6 +325,12 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     const TypeDomaine semaines = ADomaine * FDomaineEvaluation;
     if (APlaceFin < APlaceDebut || semaines.EstVide() || g.PlacesParJour == 0) return;
+    Ecrire(0, APlaceDebut, APlaceFin, semaines.Semaines());
+}
+
+void TOccupationRessource::AppliquerOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint64_t ASemaines) const {
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    if (g.PlacesParJour == 0) return;
     const uint32_t jour = APlaceDebut / g.PlacesParJour;
     if (jour > CDernierJour) return;
     const uint32_t d = APlaceDebut % g.PlacesParJour;
@@ -322,7 +352,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
     const bool avecDemiPension = g.DemiPensionActive && g.JoursConcernesDemiPension[jour] && g.FinDemiPension > 0;
     const TypeEnsemblePlacesJour demiPension = PlagePlacesJourOuverte(g.DebutDemiPension, g.FinDemiPension);
 
-    PourChaqueGroupe(jour, semaines.Semaines(), [&](TypeOccupationParJour& r) {
+    PourChaqueGroupe(jour, ASemaines, [&](TypeOccupationParJour& r) {
         if (matin) ++r.NBCours[ZMatin];
         if (midi) ++r.NBCours[ZDemiPension];
         if (soir) ++r.NBCours[ZApresMidi];

@@ -11,7 +11,9 @@
 // a write touches the few groups of its weeks instead of each of its weeks. The whole table
 // (7 days of at most 52 records, each four 256-bit sets of places of the day) lives inside the
 // object: building a picture allocates nothing beyond the object, and all per-place work is
-// arithmetic on those sets.
+// arithmetic on those sets. A write is noted first (its kind, places and weeks) and applied to
+// the records when they are next read, so that a reader that knows the picture by its writes
+// (the best-place scorer's kept plans) never builds the records.
 // Places of a day above 255 and days above 6 are outside the picture and never recorded.
 //
 // The grid it works on (places per day and per sequence, the lunch break and its days) is
@@ -159,7 +161,10 @@ public:
     // A copy of the day record; an empty record outside weeks 1 to 52 and days 0 to 6.
     TypeOccupationParJour GetOccupationJour(uint32_t ASemaine, uint32_t AJour) const;
     // The weeks of day AJour (0 to 6) grouped by equal records.
-    const TypeGroupesSemainesJour& GroupesSemaines(uint32_t AJour) const { return FGroupesJour[AJour]; }
+    const TypeGroupesSemainesJour& GroupesSemaines(uint32_t AJour) const {
+        AppliquerEcritures();
+        return FGroupesJour[AJour];
+    }
     TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(uint32_t ASemaine) const;
     // A day counts when it is occupied in any week of the domain.
     TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(const TypeDomaine& ADomaine) const;
@@ -176,23 +181,57 @@ public:
     uint32_t NombrePlaces() const { return FNombrePlaces; }
     bool AvecIndispoSouples() const { return FAvecIndispoSouples; }
 
+    // One write to the picture since it was last emptied: a course occurrence (Genre 0) or a
+    // mark (1 wish, 2 unavailable, 3 softly unavailable) over the places Debut to Fin in the
+    // weeks Semaines (already cut to the picture's). The same writes in the same order over the
+    // same grid make the same picture, so a scorer can tell a picture it met before without
+    // reading its records.
+    struct TypeEcriture {
+        uint64_t Semaines = 0;
+        uint32_t Genre = 0, Debut = 0, Fin = 0;
+
+        friend bool operator==(const TypeEcriture&, const TypeEcriture&) = default;
+    };
+    static constexpr uint32_t CEcrituresNotees = 256;
+    // The writes since the picture was last emptied, in order; empty when there were more than
+    // CEcrituresNotees (the picture is then not told apart from others). A write noted is applied
+    // to the day records when they are first read after it (AppliquerEcritures): a scorer that
+    // knows the picture from its writes does not read the records at all.
+    std::span<const TypeEcriture> Ecritures() const {
+        return {FEcritures.data(), FNombreEcritures <= CEcrituresNotees ? FNombreEcritures : 0};
+    }
+    // Whether the writes are all noted (Ecritures), so that equal lists mean equal pictures.
+    bool EcrituresNotees() const { return FNombreEcritures <= CEcrituresNotees; }
+
 protected:
     uint32_t FNumeroRessource = 0;
     TypeGenreRessource FGenreRessource = Professeur;
     TypeDomaine FDomaineEvaluation;
     uint32_t FNombrePlaces = 0;
-    // The record of each group of each day: element [j][g] for group g of day j.
-    std::array<std::array<TypeOccupationParJour, 52>, 7> FRecordsGroupes{};
+    // The day records follow the writes noted (FEcritures) up to FEcrituresAppliquees, and are
+    // brought up to date by the readers (AppliquerEcritures), const ones too: they are what the
+    // writes make, kept. The record of each group of each day: element [j][g] for group g of day j.
+    mutable std::array<std::array<TypeOccupationParJour, 52>, 7> FRecordsGroupes{};
     // Bit j for each day j whose groups or records were written; the others are one empty group.
-    uint32_t FJoursEcrits = 0;
-    std::array<TypeGroupesSemainesJour, 7> FGroupesJour;
+    mutable uint32_t FJoursEcrits = 0;
+    mutable std::array<TypeGroupesSemainesJour, 7> FGroupesJour;
 
     // The record of week ASemaine (1 to 52) and day AJour (0 to 6) in place.
     const TypeOccupationParJour& Record(uint32_t ASemaine, uint32_t AJour) const {
+        AppliquerEcritures();
         return FRecordsGroupes[AJour][FGroupesJour[AJour].Groupe[ASemaine]];
+    }
+    // Applies the writes noted since the records were last brought up to date.
+    void AppliquerEcritures() const {
+        if (FEcrituresAppliquees < FNombreEcritures && FEcrituresAppliquees < CEcrituresNotees) AppliquerEnAttente();
     }
     TypePlacesZone FPlacesZones{};
     bool FAvecIndispoSouples = false;
+    // The writes since the picture was last emptied (see Ecritures); a count above
+    // CEcrituresNotees means some were not noted.
+    std::array<TypeEcriture, CEcrituresNotees> FEcritures{};
+    uint32_t FNombreEcritures = 0;
+    mutable uint32_t FEcrituresAppliquees = 0;
 
     // The picture as built for no resource (number 0, teacher) over other weeks and places,
     // without making a new object: only the weeks written are emptied.
@@ -203,10 +242,27 @@ private:
     void LireZones(TBaseXiBrv* ABase);
     void ViderTable();
     void Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
+    // Notes a write, to be applied when the records are next read; once the list is full, the
+    // writes noted are applied and this one at once.
+    void Ecrire(uint32_t AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, uint64_t ASemaines) {
+        const TypeEcriture e{ASemaines, AGenre, APlaceDebut, APlaceFin};
+        if (FNombreEcritures < CEcrituresNotees) {
+            FEcritures[FNombreEcritures++] = e;
+            return;
+        }
+        AppliquerEcritures();
+        FNombreEcritures = CEcrituresNotees + 1;
+        AppliquerEcriture(e);
+    }
+    void AppliquerEnAttente() const;
+    // A write applied to the day records.
+    void AppliquerEcriture(const TypeEcriture& AEcriture) const;
+    void AppliquerOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint64_t ASemaines) const;
+    void AppliquerMarque(uint32_t AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, uint64_t ASemaines) const;
     // Calls AFaire(record) for the record of each group of day AJour within ASemaines (bits 1 to
     // 52, not empty), the groups split first so that they fall within it or outside it whole.
     template <class F>
-    void PourChaqueGroupe(uint32_t AJour, uint64_t ASemaines, F AFaire);
+    void PourChaqueGroupe(uint32_t AJour, uint64_t ASemaines, F AFaire) const;
     void Construire(TBaseXiBrv& ABase);
     void AjouterDisponibilites(TBaseXiBrv& ABase);
     void AjouterCours(TBaseXiBrv& ABase, const TypeCours& ACours, uint32_t ANumeroCours,

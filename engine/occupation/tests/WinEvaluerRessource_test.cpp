@@ -25,6 +25,7 @@
 
 #include <array>
 #include <bit>
+#include <functional>
 #include <map>
 #include <initializer_list>
 #include <random>
@@ -1037,6 +1038,172 @@ TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
     {
         SCOPED_TRACE("bounds narrowed");
         noter();
+    }
+    LibererTableOccupations();
+}
+
+// Over the whole year a day content holds many weeks, written four at a time, or a few, written
+// week by week; a place where some of its weeks are forbidden takes the others only. Every
+// (week, place) must get what its own measure gives.
+TEST_F(EvaluationRessourceAleatoire, AppliquerOverTheWholeYear) {
+    const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
+    std::mt19937 alea(31);
+    TypeTailleEcoleAleatoire taille;
+    taille.EtatsVaries = true;
+    taille.DisponibilitesParRessource = 3;
+    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+    for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
+        Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+    const uint32_t duree = 2;
+    const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
+    // The second offset over two runs of weeks: contents of many weeks and of a few.
+    TypeDomaine quelques;
+    for (uint32_t w = 20; w <= 24; ++w) quelques.AjouterSemaine(w);
+    const TMasqueCours masque(std::vector<TypeDomaine>{CDomainePlein, CDomainePlein - quelques});
+    TContexteContraintesCours contexte(B, info);
+    contexte.CoursAEvaluer.Numero = cours;
+    contexte.CoursAEvaluer.Duree = duree;
+    TValeursPlaces grille(info);
+    TEvaluationRessource e(info.PlacesParSemaine, CDomainePlein, Professeur, 0);
+    for (auto [genre, numero] : ecole.Ressources()) {
+        e.Initialiser(genre, numero);
+        e.AjouterIndisponibilitesRessource();
+        e.AjouterOccupationDesCoursCousins();
+        TEvaluationRessource seule = e;
+        grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+        for (uint32_t k = 0; k < 12; ++k)
+            grille.InterdirePlace(1 + uint32_t(alea() % 52), uint32_t(alea() % info.PlacesParSemaine), DiagOccupe,
+                                  DiagnoPourCours, false, {}, 0, 0);
+        e.Appliquer(grille, contexte, &masque, nullptr, CDomainePlein, duree, false);
+        for (uint32_t w = 1; w <= 52; ++w) {
+            const uint32_t j = SemaineJumelle(w);
+            const uint32_t q = CDomainePlein.Contient(j) ? j : w;
+            for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+                const int32_t attendu = grille.Possible(w, P) ? seule.EvaluerPlace(cours, w, &masque, P, q) : 0;
+                ASSERT_EQ(grille.GetValeur(w, P), attendu) << numero << " week " << w << " place " << P;
+            }
+        }
+    }
+    LibererTableOccupations();
+}
+
+// A scorer kept over evaluations takes a resource's day contents, with their scores, from one
+// of its last scorings when the picture, the course's span and the weeks are those of then. After
+// each change between two scorings, every (week, place) must still get what its own measure on
+// the new picture gives, the second scoring forbidding other places than the first.
+TEST_F(EvaluationRessourceAleatoire, KeptPlansFollowEachChangeBetweenTwoScorings) {
+    const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
+    const uint32_t duree = 2;
+    const TMasqueCours large(std::vector<TypeDomaine>{CDomainePlein, SemainesEssai({1, 2, 5})});
+    const TMasqueCours etroit(std::vector<TypeDomaine>{SemainesEssai({1, 3, 4}), SemainesEssai({1, 2, 5})});
+    struct TypeEvaluee {
+        const TMasqueCours* Masque;
+        TypeDomaine Semaines;
+    };
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
+    // Every third placed course, or link, of the school.
+    auto parTrois = [](const std::vector<uint32_t>& A) {
+        std::vector<uint32_t> r;
+        for (size_t i = 0; i < A.size(); i += 3) r.push_back(A[i]);
+        return r;
+    };
+    struct TypeCas {
+        const char* Nom;
+        std::function<void(const TEcoleAleatoire&, std::mt19937&, TypeEvaluee&)> Changer;
+    };
+    const std::vector<TypeCas> cas = {
+        {"nothing", [](const TEcoleAleatoire&, std::mt19937&, TypeEvaluee&) {}},
+        {"courses placed",
+         [&](const TEcoleAleatoire& AEcole, std::mt19937& AAlea, TypeEvaluee&) {
+             for (uint32_t c : parTrois(AEcole.Cours))
+                 ModifierCours(c, [&](TypeCours& m) {
+                     m.Etat = Pose;
+                     m.Place = uint32_t(AAlea() % info.PlacesParSemaine);
+                 });
+         }},
+        {"courses moved",
+         [&](const TEcoleAleatoire& AEcole, std::mt19937& AAlea, TypeEvaluee&) {
+             for (uint32_t c : parTrois(AEcole.Cours))
+                 ModifierCours(c, [&](TypeCours& m) {
+                     m.Place = (m.Place + 1 + uint32_t(AAlea() % 12)) % info.PlacesParSemaine;
+                 });
+         }},
+        {"courses taken off",
+         [&](const TEcoleAleatoire& AEcole, std::mt19937&, TypeEvaluee&) {
+             for (uint32_t c : parTrois(AEcole.Cours)) ModifierCours(c, [](TypeCours& m) { m.Etat = APoser; });
+         }},
+        {"links added",
+         [&](const TEcoleAleatoire& AEcole, std::mt19937& AAlea, TypeEvaluee&) {
+             for (auto [genre, numero] : AEcole.Ressources())
+                 Lien(AEcole.Cours[AAlea() % AEcole.Cours.size()], genre, numero);
+         }},
+        {"links removed",
+         [&](const TEcoleAleatoire&, std::mt19937&, TypeEvaluee&) {
+             std::vector<uint32_t> l;
+             for (uint32_t n = 1; n < 4096; ++n)
+                 if (liens->Existe(n)) l.push_back(n);
+             for (uint32_t n : parTrois(l)) liens->Supprimer(n);
+         }},
+        {"wishes and unavailabilities added",
+         [&](const TEcoleAleatoire& AEcole, std::mt19937& AAlea, TypeEvaluee&) {
+             for (auto [genre, numero] : AEcole.Ressources()) {
+                 const uint32_t debut = uint32_t(AAlea() % info.PlacesParSemaine);
+                 Dispo(GenreRessourceEnGenreArticleDispo(genre), numero, AAlea() % 2 ? GD_Voeu : GD_IndisponibiliteDure,
+                       debut, debut + uint32_t(AAlea() % 3));
+             }
+         }},
+        {"the course over other weeks", [&](const TEcoleAleatoire&, std::mt19937&, TypeEvaluee& AEvaluee) { AEvaluee.Masque = &etroit; }},
+        {"other twins", [](const TEcoleAleatoire&, std::mt19937&, TypeEvaluee& AEvaluee) { AEvaluee.Semaines = SemainesEssai({1, 2, 3, 5}); }},
+    };
+    uint32_t graine = 20;
+    for (const TypeCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        std::mt19937 alea(++graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.DisponibilitesParRessource = 2;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
+            Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+        const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
+        TContexteContraintesCours contexte(B, info);
+        contexte.CoursAEvaluer.Numero = cours;
+        contexte.CoursAEvaluer.Duree = duree;
+        TValeursPlaces grille(info);
+        TEvaluationRessource e(info.PlacesParSemaine, CDomainePlein, Professeur, 0);
+        TypeEvaluee evaluee{&large, SemainesEssai({1, 2, 3, 4, 5, 6})};
+        // Each resource scored, a place forbidden in a week that differs from one pass to the next.
+        auto noter = [&](uint32_t APasse) {
+            for (auto [genre, numero] : ecole.Ressources()) {
+                e.Initialiser(genre, numero);
+                e.AjouterIndisponibilitesRessource();
+                e.AjouterOccupationDesCoursCousins();
+                TEvaluationRessource seule = e;
+                grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+                grille.InterdirePlace(1 + APasse, 3 + 7 * APasse, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+                e.Appliquer(grille, contexte, evaluee.Masque, nullptr, evaluee.Semaines, duree, false);
+                for (uint32_t w = 1; w <= 6; ++w) {
+                    const uint32_t j = SemaineJumelle(w);
+                    const uint32_t q = evaluee.Semaines.Contient(j) ? j : w;
+                    for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+                        const int32_t attendu = evaluee.Semaines.Contient(w) && grille.Possible(w, P)
+                                                    ? seule.EvaluerPlace(cours, w, evaluee.Masque, P, q)
+                                                    : 0;
+                        ASSERT_EQ(grille.GetValeur(w, P), attendu) << numero << " week " << w << " place " << P;
+                    }
+                }
+            }
+        };
+        noter(0);
+        c.Changer(ecole, alea, evaluee);
+        {
+            SCOPED_TRACE("after the change");
+            noter(1);
+        }
+        {
+            SCOPED_TRACE("once more");
+            noter(2);
+        }
     }
     LibererTableOccupations();
 }

@@ -9,8 +9,10 @@
 #include "engine/tests/SemainesEssai.h"
 #include "queries/schema/BaseXiBrv.h"
 
+#include <algorithm>
 #include <bit>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -223,6 +225,52 @@ TEST_F(OccupationRessource, WeeksGroupedOnADayHoldEqualRecords) {
             EXPECT_EQ(o.GroupesSemaines(j).Nombre, 1u);
             for (uint32_t w = 1; w <= 52; ++w) ASSERT_EQ(o.GetOccupationJour(w, j), TypeOccupationParJour{});
         }
+    }
+}
+
+// The writes are noted and applied to the records when they are read. A picture read only at the
+// end must hold what one read after every write holds, below the list's limit and beyond it
+// (the noted writes applied first, then the later ones at once); the list tells the writes in
+// order until the limit, then nothing, and a picture emptied notes again from the start.
+TEST_F(OccupationRessource, WritesReadLaterGiveTheRecordsOfWritesReadAtOnce) {
+    std::mt19937 alea(8);
+    for (uint32_t ecritures : {3u, TOccupationRessource::CEcrituresNotees, TOccupationRessource::CEcrituresNotees + 40}) {
+        SCOPED_TRACE(ecritures);
+        TOccupationRessource tardive = Vide(), immediate = Vide();
+        std::vector<TOccupationRessource::TypeEcriture> notees;
+        for (uint32_t k = 0; k < ecritures; ++k) {
+            TypeDomaine semaines;
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (alea() % 3 == 0) semaines.AjouterSemaine(w);
+            semaines.AjouterSemaine(1 + alea() % 52);
+            const uint32_t debut = alea() % 50, fin = debut + alea() % 12;
+            const uint32_t genre = alea() % 4;
+            for (TOccupationRessource* o : {&tardive, &immediate}) switch (genre) {
+                case 0: o->AjouterOccupation(debut, fin, 1, semaines, false); break;
+                case 1: o->AjouterVoeu(debut, fin, semaines); break;
+                case 2: o->AjouterIndisponibilite(debut, fin, semaines); break;
+                default: o->AjouterIndisponibiliteSouple(debut, fin, semaines); break;
+                }
+            notees.push_back({semaines.Semaines(), genre, debut, fin});
+            immediate.GetOccupationJour(1, 0);
+        }
+        if (ecritures <= TOccupationRessource::CEcrituresNotees) {
+            ASSERT_TRUE(tardive.EcrituresNotees());
+            EXPECT_TRUE(std::equal(notees.begin(), notees.end(), tardive.Ecritures().begin(), tardive.Ecritures().end()));
+        } else {
+            EXPECT_FALSE(tardive.EcrituresNotees());
+            EXPECT_TRUE(tardive.Ecritures().empty());
+        }
+        for (uint32_t j = 0; j < 7; ++j)
+            for (uint32_t w = 1; w <= 52; ++w)
+                ASSERT_EQ(tardive.GetOccupationJour(w, j), immediate.GetOccupationJour(w, j)) << "day " << j << " week " << w;
+        tardive.Initialiser(Professeur, 0);
+        EXPECT_TRUE(tardive.EcrituresNotees());
+        EXPECT_TRUE(tardive.Ecritures().empty());
+        tardive.AjouterVoeu(2, 3, CDomainePlein);
+        ASSERT_EQ(tardive.Ecritures().size(), 1u);
+        EXPECT_EQ(PlacesDe(tardive.GetOccupationJour(5, 0).Voeu), (TypePlaces{2, 3}));
+        EXPECT_EQ(PlacesDe(tardive.GetOccupationJour(5, 0).Indisponible), TypePlaces{});
     }
 }
 

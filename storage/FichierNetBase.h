@@ -104,7 +104,7 @@ public:
     // pieces of at least this size (ImageAvancee), each written on a thread of its own while
     // the next is made in the same memory; a size written after its contents once they had
     // gone is written at the end. The new file is synced and renamed as ever.
-    static inline int64_t TailleMorceauImageProgressive = int64_t(4) << 20;
+    static inline int64_t TailleMorceauImageProgressive = int64_t(1) << 20;
 
     // IEcritureImageProgressive: the stream, once it holds a piece, goes to the writer and
     // starts again empty.

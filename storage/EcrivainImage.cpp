@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <system_error>
 
 TEcrivainImage::~TEcrivainImage() {
@@ -32,7 +33,16 @@ bool TEcrivainImage::Confier(const uint8_t* AOctets, size_t ATaille, int64_t AOf
     // The buffer is the caller's alone until it is counted as handed over.
     verrou.unlock();
     if (morceau.Capacite < ATaille) {
-        morceau.Octets = std::make_unique_for_overwrite<uint8_t[]>(ATaille);
+        morceau.Octets.reset();
+        morceau.Capacite = 0;
+        try {
+            morceau.Octets = std::make_unique_for_overwrite<uint8_t[]>(ATaille);
+        } catch (const std::bad_alloc&) {
+            verrou.lock();
+            FErreur = ENOMEM;
+            errno = ENOMEM;
+            return false;
+        }
         morceau.Capacite = ATaille;
     }
     if (ATaille) std::memcpy(morceau.Octets.get(), AOctets, ATaille);

@@ -26,7 +26,7 @@ public:
     TEcrivainImage& operator=(const TEcrivainImage&) = delete;
 
     // The bytes, copied, for the file at AOffset; false (nothing taken, errno set) once a piece
-    // failed.
+    // failed, or when no memory could be had for the copy (ENOMEM, which then fails the end).
     bool Confier(const uint8_t* AOctets, size_t ATaille, int64_t AOffset);
     // Waits until every piece handed over is written; false (errno set) when one failed.
     bool Terminer();

@@ -704,15 +704,14 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
                 progressif.reset(); // the image is made whole, then written
             }
         }
-        // Room for a piece and the rows that may follow it before the next is taken, or for an
-        // image about the size of the file it replaces (pages never written cost nothing)
-        // rather than a block grown and copied step by step.
-        if (progressif) {
-            imageEnCours->Reserver(TailleMorceauImageProgressive + TailleMorceauImageProgressive / 4);
-        } else if (misDeCote && misDeCote->Stream()) {
-            const int64_t taillePrecedente = misDeCote->Stream()->Size();
-            if (taillePrecedente > 0) imageEnCours->Reserver(taillePrecedente + taillePrecedente / 8);
-        }
+        // Room for an image about the size of the file it replaces (pages never written cost
+        // nothing) rather than a block grown and copied step by step; when it goes to the file
+        // piece by piece, for a piece and the rows that may follow it before it is taken.
+        const int64_t taillePrecedente = misDeCote && misDeCote->Stream() ? misDeCote->Stream()->Size() : 0;
+        int64_t reserve = taillePrecedente > 0 ? taillePrecedente + taillePrecedente / 8 : 0;
+        const int64_t morceau = TailleMorceauImageProgressive;
+        if (progressif && morceau < reserve) reserve = std::min(reserve, morceau + morceau / 4);
+        if (reserve > 0) imageEnCours->Reserver(reserve);
         formateur->SetContexte(FContexte.get());
         formateur->GetStream()->SetPosition(0);
         ComPtr<IResultat> resultat;

@@ -17,6 +17,7 @@
 #include "foundation/serialisation/Erreur.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgressiveReplacement.h"
+#include "storage/EcrivainImage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -652,15 +653,10 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     }
     FImageLueIntacte = false;
     const String erreurEcriture = Format(SErreurEcriture, FNom);
-    // The whole image is made in memory before the file is touched. It comes out about the size
-    // of the file it replaces: room for that at once (pages never written cost nothing) instead
-    // of a block grown and copied step by step.
+    // The image is made in memory before the file is touched, or, for the own file on disk,
+    // written to its new file piece by piece as it is made.
     TFichierReseau* misDeCote = FFichierReseau;
     auto tampon = std::make_unique<TMemoryStream>();
-    if (misDeCote && misDeCote->Stream()) {
-        const int64_t taillePrecedente = misDeCote->Stream()->Size();
-        if (taillePrecedente > 0) tampon->Reserver(taillePrecedente + taillePrecedente / 8);
-    }
     TMemoryStream* imageEnCours = tampon.get();
     auto memoire = std::make_unique<TFichierReseau>(std::move(tampon), FClassePhysique, true);
     FFichierReseau = memoire.get();
@@ -678,13 +674,17 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         return;
     }
     // The own file on disk: the image goes to its new file while it is made, when the formatter
-    // says where it writes sizes after their contents (the only bytes it goes back to).
+    // keeps the sizes it writes after their contents for bytes already gone (the only bytes it
+    // goes back to). The stream then holds one piece at a time, its memory used again for the
+    // next, and a thread writes each piece while the next is made.
     std::unique_ptr<platform::ProgressiveReplacement> progressif;
-    std::vector<int64_t> positionsTailles;
+    std::unique_ptr<TEcrivainImage> ecrivain;
+    TNetDatabaseFormatter::TFenetre fenetre;
     struct TFinImageProgressive {
         TFichierNetBase* Fichier;
         ~TFinImageProgressive() {
-            Fichier->FRemplacementProgressif = nullptr;
+            Fichier->FEcrivainImage = nullptr;
+            Fichier->FFenetreImage = nullptr;
             Fichier->FImageProgressive = nullptr;
         }
     } finProgressif{this};
@@ -694,14 +694,24 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         if (formateurTailles && misDeCote && misDeCote == FPropre.get() && HandleDisque() >= 0) {
             progressif = std::make_unique<platform::ProgressiveReplacement>();
             if (progressif->Open(ToUtf8(FNom), 0600, ConserverDroitsFichier())) {
-                FRemplacementProgressif = progressif.get();
+                ecrivain = std::make_unique<TEcrivainImage>(*progressif);
+                formateurTailles->SetFenetre(&fenetre);
+                FEcrivainImage = ecrivain.get();
+                FFenetreImage = &fenetre;
                 FImageProgressive = imageEnCours;
-                FImageEcrite = 0;
                 FEchecImageProgressive = false;
             } else {
-                progressif.reset(); // the image is written whole at the end
+                progressif.reset(); // the image is made whole, then written
             }
         }
+        // Room for an image about the size of the file it replaces (pages never written cost
+        // nothing) rather than a block grown and copied step by step; when it goes to the file
+        // piece by piece, for a piece and the rows that may follow it before it is taken.
+        const int64_t taillePrecedente = misDeCote && misDeCote->Stream() ? misDeCote->Stream()->Size() : 0;
+        int64_t reserve = taillePrecedente > 0 ? taillePrecedente + taillePrecedente / 8 : 0;
+        const int64_t morceau = TailleMorceauImageProgressive;
+        if (progressif && morceau < reserve) reserve = std::min(reserve, morceau + morceau / 4);
+        if (reserve > 0) imageEnCours->Reserver(reserve);
         formateur->SetContexte(FContexte.get());
         formateur->GetStream()->SetPosition(0);
         ComPtr<IResultat> resultat;
@@ -720,9 +730,9 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
             AjouterResultatSous(AResultat, resultat.get(), erreurDonnees);
             if (AProgression) AProgression->Avancer(1);
         }
-        if (formateurTailles) positionsTailles = formateurTailles->PositionsTailles();
     }
-    FRemplacementProgressif = nullptr;
+    FEcrivainImage = nullptr;
+    FFenetreImage = nullptr;
     FImageProgressive = nullptr;
     auto* image = static_cast<TMemoryStream*>(memoire->Stream());
     const auto* octets = static_cast<const uint8_t*>(image->Memory());
@@ -739,17 +749,19 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         return;
     }
     restauration.Fichier = nullptr; // from here the replacement sets the file in use
-    if (progressif && !FEchecImageProgressive) {
-        // The rest of the image, then the sizes written into what was already on its way.
-        bool ok = progressif->Write(octets + FImageEcrite, taille - size_t(FImageEcrite), FImageEcrite);
-        for (const int64_t position : positionsTailles)
-            if (ok && position < FImageEcrite && size_t(position) + 4 <= taille)
-                ok = progressif->Write(octets + position, 4, position);
+    if (progressif) {
+        // The pieces on their way, the rest of the image, then the sizes that came after their
+        // pieces had gone; the sync and the rename only after the last byte.
+        bool ok = ecrivain->Terminer();
+        ok = ok && progressif->Write(octets, taille, fenetre.Debut);
+        for (const auto& [position, valeur] : fenetre.Differees)
+            if (ok) ok = progressif->Write(&valeur, 4, position);
         if (ok && progressif->Commit()) {
-            RouvrirApresRemplacement(taille);
+            RouvrirApresRemplacement(size_t(fenetre.Debut) + taille);
             return;
         }
         const int erreur = errno;
+        ecrivain.reset();
         progressif.reset();
         FFichierReseau = misDeCote;
         errno = erreur;
@@ -757,22 +769,25 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
             ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
                 .get());
     }
-    progressif.reset(); // a piece that could not be written: the image is written whole
     RemplacerSurDisque(octets, taille, misDeCote);
 }
 
 void TFichierNetBase::ImageAvancee(TStream* AFlux) {
-    if (!FRemplacementProgressif || AFlux != FImageProgressive || FEchecImageProgressive) return;
+    if (!FEcrivainImage || AFlux != FImageProgressive || FEchecImageProgressive) return;
     auto* image = static_cast<TMemoryStream*>(FImageProgressive);
     const int64_t taille = image->Size();
     // Only a stream written straight on: bytes behind its position may still change.
-    if (taille - FImageEcrite < TailleMorceauImageProgressive || image->Position() != taille) return;
-    if (!FRemplacementProgressif->Write(static_cast<const uint8_t*>(image->Memory()) + FImageEcrite,
-                                        size_t(taille - FImageEcrite), FImageEcrite)) {
+    if (taille < TailleMorceauImageProgressive || image->Position() != taille) return;
+    if (!FEcrivainImage->Confier(static_cast<const uint8_t*>(image->Memory()), size_t(taille), FFenetreImage->Debut)) {
         FEchecImageProgressive = true;
         return;
     }
-    FImageEcrite = taille;
+    FFenetreImage->Debut += taille;
+    // The stream starts again empty; its block, freed and taken again at once, is the same
+    // memory, already in place.
+    const int64_t capacite = image->Capacity();
+    image->SetSize(0);
+    image->Reserver(capacite);
 }
 
 void TFichierNetBase::RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel) {

@@ -13,8 +13,9 @@
 //     it, renames it over the base and syncs the folder (platform::ReplaceFileContent), then
 //     reopens the base in the same mode: a crash leaves the old base or the new one, whole. The
 //     own file on disk has its image written to the new file while it is made, in pieces
-//     (platform::ProgressiveReplacement, ImageAvancee), the section sizes written again at the
-//     end; the sync and the rename come only after the last byte, as ever;
+//     (platform::ProgressiveReplacement, ImageAvancee, TEcrivainImage), the memory holding one
+//     piece at a time; the sizes of sections that began in a piece already gone are written at
+//     the end; the sync and the rename come only after the last byte, as ever;
 //   - a journal whose end is torn (a crash during an append) loads every complete command;
 //     the torn bytes are copied beside the base ("<base>.<n>.tronque"), cut off the file and
 //     reported (result and event journal). A broken section followed by a complete one is no
@@ -27,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+class TEcrivainImage;
 class THandleStream;
 class TStream;
 namespace platform {
@@ -99,11 +101,13 @@ public:
     // The last full save put the proposed image in place as it stands: the file is its bytes.
     bool ImageMiseEnPlace() const { return FImageMiseEnPlace; }
     // A full save of the own file on disk writes its image to the new file as it is made, in
-    // pieces of at least this size (ImageAvancee); the sizes written after their contents are
-    // written again once known. The new file is synced and renamed as ever.
-    static inline int64_t TailleMorceauImageProgressive = int64_t(8) << 20;
+    // pieces of at least this size (ImageAvancee), each written on a thread of its own while
+    // the next is made in the same memory; a size written after its contents once they had
+    // gone is written at the end. The new file is synced and renamed as ever.
+    static inline int64_t TailleMorceauImageProgressive = int64_t(1) << 20;
 
-    // IEcritureImageProgressive: what the image holds beyond what was written, once it is a piece.
+    // IEcritureImageProgressive: the stream, once it holds a piece, goes to the writer and
+    // starts again empty.
     void ImageAvancee(TStream* AFlux) override;
 
     // IFichierNetBase.
@@ -212,11 +216,12 @@ private:
     int64_t FTailleImageProposee = 0;
     struct TImagePreparee;
     std::unique_ptr<TImagePreparee> FImagePreparee; // its thread is joined when it goes
-    // While a full save makes its image: the new file it is written to as it is made (nil when
-    // the save writes it whole at the end), the image, the bytes written, a write that failed.
-    platform::ProgressiveReplacement* FRemplacementProgressif = nullptr;
+    // While a full save makes its image: the writer of its pieces to the new file (nil when
+    // the save writes it whole at the end), where the stream lies in the image, the stream, a
+    // piece that could not be handed over.
+    TEcrivainImage* FEcrivainImage = nullptr;
+    TNetDatabaseFormatter::TFenetre* FFenetreImage = nullptr;
     TStream* FImageProgressive = nullptr;
-    int64_t FImageEcrite = 0;
     bool FEchecImageProgressive = false;
 };
 

@@ -184,22 +184,29 @@ void TNetDatabaseFormatter::EcrireChaineOuEchouer(const String& ATexte) {
 }
 
 int64_t TNetDatabaseFormatter::DebuterTaille() {
-    const int64_t position = GetStream()->Position();
+    const int64_t position = GetStream()->Position() + (FFenetre ? FFenetre->Debut : 0);
     const int32_t zero = 0;
     EcrireOuEchouer(&zero, 4);
-    FPositionsTailles.push_back(position);
     return position;
 }
 
 void TNetDatabaseFormatter::TerminerTaille(int64_t APosition) {
     TStream* flux = GetStream();
+    const int64_t debut = FFenetre ? FFenetre->Debut : 0;
     const int64_t fin = flux->Position();
-    const int64_t taille = fin - APosition - 4;
-    if (taille > INT32_MAX || flux->Seek(APosition, soBeginning) != APosition) {
+    const int64_t taille = fin + debut - APosition - 4;
+    auto echec = [&] {
         const String nom = Fichier() ? Fichier()->GetNom() : String();
         throw EExceptionEcritureFichier(NouvelleErreur(Format(SEcritureEntete, nom)).get());
-    }
+    };
+    if (taille > INT32_MAX) echec();
     const int32_t valeur = int32_t(taille);
+    if (APosition < debut) {
+        // Already on its way to the file.
+        FFenetre->Differees.emplace_back(APosition, valeur);
+        return;
+    }
+    if (flux->Seek(APosition - debut, soBeginning) != APosition - debut) echec();
     EcrireOuEchouer(&valeur, 4);
     flux->Seek(fin, soBeginning);
 }

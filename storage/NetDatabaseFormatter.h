@@ -27,6 +27,7 @@
 #include "foundation/product/NetVersion.h"
 #include "foundation/text/ChaineCourte.h"
 
+#include <utility>
 #include <vector>
 
 class TConstructeurSquelette;
@@ -111,14 +112,21 @@ public:
     // SqueletteNetFichier.h). Not owned.
     void SetConstructeurSquelette(TConstructeurSquelette* AConstructeur) { FConstructeur = AConstructeur; }
 
-    // Where the sizes written after their contents lie (header parameters, DATA sections), in
-    // the order they were begun: the only bytes a write goes back to.
-    const std::vector<int64_t>& PositionsTailles() const { return FPositionsTailles; }
+    // An image whose first bytes left the stream already, written to its file while the rest
+    // is made: the stream holds the image from Debut on. A size written after its contents
+    // (header parameters, DATA sections: the only bytes a write goes back to) whose place lies
+    // before Debut is kept in Differees, for the file to write once the rest is there.
+    struct TFenetre {
+        int64_t Debut = 0;
+        std::vector<std::pair<int64_t, int32_t>> Differees;
+    };
+    // Not owned; nil: the stream holds the whole image.
+    void SetFenetre(TFenetre* AFenetre) { FFenetre = AFenetre; }
 
 private:
     IFichierNetBaseSections* Sections();
     TNetBase* NetBase();
-    // Writes 0 at the current position and returns where.
+    // Writes 0 at the current position and returns where, in the image.
     int64_t DebuterTaille();
     // Writes the bytes since APosition + 4 as the size at APosition; raises
     // EExceptionEcritureFichier when the stream does not follow.
@@ -130,7 +138,7 @@ private:
     TypeEnteteNetBase FEnteteBase{};
     int32_t FNombreNetDonneesLues = 0;
     TConstructeurSquelette* FConstructeur = nullptr;
-    std::vector<int64_t> FPositionsTailles;
+    TFenetre* FFenetre = nullptr;
 };
 
 // UTF-8, or the system's ANSI code page.

@@ -8,6 +8,8 @@
 #include "storage/FichierNetBase.h"
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -332,4 +334,81 @@ TEST_F(FichierNetBase, UnFichierRemplaceEstLacheAPartEtLaBaseContinue) {
     TCoupleEssai relue(&Perso);
     EXPECT_EQ(relue.Lire(Nom), nullptr);
     EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"B"}));
+}
+
+namespace {
+
+// A save whose image goes to the new file piece by piece, a piece after every row.
+struct TImageEnMorceauxEssai {
+    int64_t Morceau = TFichierNetBase::TailleMorceauImageProgressive;
+    int32_t Articles = TNetXi::ArticlesParAvanceeImage;
+    TImageEnMorceauxEssai() {
+        TFichierNetBase::TailleMorceauImageProgressive = 1;
+        TNetXi::ArticlesParAvanceeImage = 1;
+    }
+    ~TImageEnMorceauxEssai() {
+        TFichierNetBase::TailleMorceauImageProgressive = Morceau;
+        TNetXi::ArticlesParAvanceeImage = Articles;
+    }
+};
+
+// Whether a full save reported a failure (raised, or in its result).
+bool SauvegardeEchoue(TCoupleEssai& ACouple) {
+    try {
+        ComPtr<IResultat> resultat;
+        ACouple.Net->Ecrire(nullptr, nullptr, resultat);
+        return resultat != nullptr;
+    } catch (const Exception&) {
+        return true;
+    }
+}
+
+size_t TemporairesDeLaBase(const std::string& ADossier) {
+    size_t n = 0;
+    for (const auto& f : std::filesystem::directory_iterator(ADossier))
+        if (f.path().filename().string().starts_with(".base.tlx.")) ++n;
+    return n;
+}
+
+} // namespace
+
+// Written piece by piece, each section's size coming after its rows had gone, the file has the
+// bytes of the file written whole; a piece the system refuses (a file size limit) fails the
+// save and leaves the base file as it was, without a new file beside it, and the base goes on.
+TEST_F(FichierNetBase, UneImageEcriteParMorceauxALesOctetsDeLImageEntiereEtUnMorceauRefuseLaisseLaBase) {
+    {
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        for (int i = 0; i < 12; ++i) couple.AjouterValide(u"Article " + IntToStr(i), i * 7 - 20);
+        ComPtr<IResultat> resultat;
+        couple.Net->Ecrire(nullptr, nullptr, resultat);
+        ASSERT_EQ(resultat, nullptr);
+        const TBytes entiere = LireOctets(Nom);
+        {
+            TImageEnMorceauxEssai morceaux;
+            couple.Net->Ecrire(nullptr, nullptr, resultat);
+            EXPECT_EQ(resultat, nullptr);
+            EXPECT_EQ(LireOctets(Nom), entiere);
+
+            // The new file may not grow past a third of the image: a piece past it fails.
+            rlimit limite{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+            const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit basse = limite;
+            basse.rlim_cur = rlim_t(entiere.size() / 3);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &basse), 0);
+            const bool echec = SauvegardeEchoue(couple);
+            setrlimit(RLIMIT_FSIZE, &limite);
+            std::signal(SIGXFSZ, signal);
+            EXPECT_TRUE(echec);
+        }
+        EXPECT_EQ(LireOctets(Nom), entiere);
+        EXPECT_EQ(TemporairesDeLaBase(Dossier.Chemin), 0u);
+        couple.AjouterValide(u"Zeta", 1);
+    }
+    TCoupleEssai relue(&Perso);
+    EXPECT_EQ(relue.Lire(Nom), nullptr);
+    const std::vector<String> noms = relue.BaseXi->Articles->Noms();
+    ASSERT_EQ(noms.size(), 13u);
+    EXPECT_EQ(noms.back(), u"Zeta");
 }

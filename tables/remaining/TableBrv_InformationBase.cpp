@@ -32,10 +32,28 @@ void TXiInformationBase::RemplirArticleDefaut(TypeInformationBase& ARecord) {
 }
 
 TDateTime TXiInformationBase::DateDeConstruction() {
-    const int32_t nombre = IndexDate->NombreDansIndex();
-    if (nombre <= 0) return TDateTime(0);
-    const uint32_t numero = IndexDate->NumeroDeRang(nombre);
-    return numero != 0 ? GetArticleExistant(numero)->Contenu().Date : TDateTime(0);
+    // The last of the date index (oldest date, then largest operation, result and number),
+    // found by one pass over the rows: every save of the base asks for it, and a base just read
+    // has its index still to be sorted, which would cost that save some thirty comparisons a
+    // row for this alone.
+    const TypeInformationBase* dernier = nullptr;
+    for (const uint32_t numero : *this) {
+        const auto* r = static_cast<const TypeInformationBase*>(RecordDe(numero));
+        if (!dernier) {
+            dernier = r;
+            continue;
+        }
+        const double date = double(r->Date), dateDernier = double(dernier->Date);
+        if (date < dateDernier) {
+            dernier = r;
+        } else if (!(dateDernier < date)) {
+            const auto operation = uint32_t(r->Operation), operationDernier = uint32_t(dernier->Operation);
+            if (operation > operationDernier ||
+                (operation == operationDernier && uint32_t(r->ResultatOperation) >= uint32_t(dernier->ResultatOperation)))
+                dernier = r;
+        }
+    }
+    return dernier ? dernier->Date : TDateTime(0);
 }
 
 uint32_t TXiInformationBase::ArticleALaPosition(int32_t APosition, TypeInformationBase& ARecord) {

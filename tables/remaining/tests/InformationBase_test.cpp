@@ -86,6 +86,23 @@ TEST(InformationBase, TheOldestEntryDatesTheBaseAndTheIndexListsNewestFirst) {
     EXPECT_EQ(table.ArticleALaPosition(0, r), 0u);
 }
 
+// The oldest date wherever its entry lies, and once it is deleted the next oldest; an entry
+// added after the index was read counts as well.
+TEST(InformationBase, TheConstructionDateIsTheOldestEntryLeft) {
+    TXiInformationBase table;
+    AjouterInformation(table, 300, IBO_Conversion);
+    const uint32_t ancienne = AjouterInformation(table, 50, IBO_Creation);
+    AjouterInformation(table, 120, IBO_CalculCours);
+    EXPECT_EQ(double(table.DateDeConstruction()), 50.0);
+    table.Supprimer(ancienne);
+    EXPECT_EQ(double(table.DateDeConstruction()), 120.0);
+    TypeInformationBase r{};
+    EXPECT_EQ(table.ArticleALaPosition(2, r), table.IndexDate->NumeroDeRang(2));
+    EXPECT_EQ(double(r.Date), 120.0);
+    AjouterInformation(table, 80, IBO_Creation);
+    EXPECT_EQ(double(table.DateDeConstruction()), 80.0);
+}
+
 TEST(InformationBase, ANewEntryNamesTheApplicationThatWritesIt) {
     THorlogeEssai horloge;
     TXiInformationBase table;

@@ -246,8 +246,8 @@ uint32_t TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(int32_t AIdentClien
     return Ajouter(std::move(reception));
 }
 
-void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
-                                                   const void* ABuffer, int32_t ACount) {
+TGestionnaireTransfertFluxServeur::TReception& TGestionnaireTransfertFluxServeur::EcrireReception(
+    int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, const void* ABuffer, int32_t ACount) {
     auto& reception = static_cast<TReception&>(Transfert(AIdentClient, AIdent, TF_Exploitation));
     VerifierTailleMorceauFlux(ACount);
     if (int64_t(APosition) + ACount > reception.FTaille)
@@ -256,7 +256,21 @@ void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_
                    APosition, reception.FTaille));
     reception.FFlux.SetPosition(int64_t(APosition));
     reception.FFlux.WriteBuffer(ABuffer, ACount);
+    return reception;
+}
+
+void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
+                                                   const void* ABuffer, int32_t ACount) {
+    TReception& reception = EcrireReception(AIdentClient, AIdent, APosition, ABuffer, ACount);
     if (reception.FSuivi) reception.FSuivi->MorceauRecu(int64_t(APosition), ABuffer, ACount);
+}
+
+void TGestionnaireTransfertFluxServeur::EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
+                                                       TBytes& AOctets) {
+    if (AOctets.size() > size_t(TailleMaxMorceauFlux)) VerifierTailleMorceauFlux(INT32_MAX);
+    TReception& reception =
+        EcrireReception(AIdentClient, AIdent, APosition, AOctets.data(), int32_t(AOctets.size()));
+    if (reception.FSuivi) reception.FSuivi->MorceauRecuPris(int64_t(APosition), AOctets);
 }
 
 void TGestionnaireTransfertFluxServeur::TerminerTransfert(int32_t AIdentClient, uint32_t AIdent, bool AComplet) {

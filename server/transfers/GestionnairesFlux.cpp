@@ -332,6 +332,17 @@ public:
         }
     }
 
+    // The usual piece, all image bytes in order once the size is known: its buffer goes to the
+    // thread as it is, and a buffer already written comes back in its place.
+    void MorceauRecuPris(int64_t APosition, TBytes& AOctets) override {
+        const int64_t taille = int64_t(AOctets.size());
+        if (!FNouveau || FTailleImage < 0 || APosition != FRecu || taille <= 0 ||
+            FRecu - int64_t(sizeof FEntete) + taille > FTailleImage)
+            return MorceauRecu(APosition, AOctets.data(), int32_t(taille));
+        if (!Confier(AOctets, FRecu - int64_t(sizeof FEntete))) return Abandonner();
+        FRecu += taille;
+    }
+
     // The new file, when it holds the whole image of ATaille bytes that follows the stream's size.
     std::unique_ptr<platform::ProgressiveReplacement> Prendre(int64_t ATaille) {
         if (!FNouveau || FTailleImage != ATaille || FRecu < int64_t(sizeof FEntete) + ATaille) return nullptr;
@@ -349,18 +360,37 @@ private:
     };
 
     bool Ecrire(const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
-        std::unique_lock<std::mutex> verrou(FVerrou);
-        if (FEchec) return false;
-        FSignal.wait(verrou, [&] { return FEnAttente < TailleMaxEnAttente || FEchec; });
-        if (FEchec) return false;
+        TBytes octets;
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            if (FEchec) return false;
+            octets = PrendreLibre();
+        }
+        octets.assign(AOctets, AOctets + ATaille);
+        return Confier(octets, APosition);
+    }
+
+    // A buffer written already, or none (under the lock).
+    TBytes PrendreLibre() {
         TBytes octets;
         if (!FLibres.empty()) {
             octets = std::move(FLibres.back());
             FLibres.pop_back();
         }
-        octets.assign(AOctets, AOctets + ATaille);
-        FEnAttente += ATaille;
-        FFile.push_back({APosition, std::move(octets)});
+        return octets;
+    }
+
+    // Queues the bytes of AOctets for the thread, their buffer with them; AOctets gets a buffer
+    // already written in return, or none.
+    bool Confier(TBytes& AOctets, int64_t APosition) {
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        if (FEchec) return false;
+        FSignal.wait(verrou, [&] { return FEnAttente < TailleMaxEnAttente || FEchec; });
+        if (FEchec) return false;
+        TBytes rendu = PrendreLibre();
+        FEnAttente += AOctets.size();
+        FFile.push_back({APosition, std::move(AOctets)});
+        AOctets = std::move(rendu);
         verrou.unlock();
         FSignal.notify_all();
         if (!FFil.joinable()) {

@@ -381,7 +381,8 @@ TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
 // A base sent in pieces is written to the base's new file as the pieces come in order: the file
 // left beside the base meanwhile is that new file, put in place as sent when the read leaves the
 // base intact. Pieces out of order (a gap, a piece sent again, the size split over pieces) end
-// that writing, and the image is then written at the close, the same bytes.
+// that writing, and the image is then written at the close, the same bytes. Pieces handed over
+// with their buffer (as a received piece order does) end the same way.
 TEST_F(GestionnairesFlux, UnEnvoiEnMorceauxDevientLeFichierTelQuel) {
     const TBytes envoye = AutreBase(u"+99");
     const TBytes flux = FluxEnvoi(envoye);
@@ -390,12 +391,17 @@ TEST_F(GestionnairesFlux, UnEnvoiEnMorceauxDevientLeFichierTelQuel) {
         const char* Nom;
         std::vector<std::pair<uint32_t, uint32_t>> Morceaux; // start, end
         int FichiersAvantFermeture;                         // the new file written ahead, or none
+        bool Pris = false;                                  // each piece's buffer handed over
     };
     const TCas cas[] = {
         {"in order, the size split", {{0, 1}, {1, 3}, {3, 1000}, {1000, t}}, 1},
         {"in order, one byte of image first", {{0, 5}, {5, t / 2}, {t / 2, t}}, 1},
         {"a gap filled afterwards", {{0, 100}, {200, t}, {100, 200}}, 0},
         {"a piece sent again", {{0, t / 2}, {0, t / 2}, {t / 2, t}}, 0},
+        {"handed over, in order", {{0, 5}, {5, 1000}, {1000, t / 2}, {t / 2, t}}, 1, true},
+        {"handed over, the size alone first", {{0, 4}, {4, t - 1}, {t - 1, t}}, 1, true},
+        {"handed over, a piece sent again", {{0, 5}, {5, t / 2}, {5, t / 2}, {t / 2, t}}, 0, true},
+        {"handed over, a gap filled afterwards", {{0, 5}, {5, 100}, {200, t}, {100, 200}}, 0, true},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -404,8 +410,15 @@ TEST_F(GestionnairesFlux, UnEnvoiEnMorceauxDevientLeFichierTelQuel) {
         auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
         infos->SansCompression = true;
         const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
-        for (const auto& [debut, fin] : c.Morceaux)
-            Transferts->EcrireFlux(3, id, debut, flux.data() + debut, int32_t(fin - debut));
+        TBytes tampon; // what an order holds from one piece to the next
+        for (const auto& [debut, fin] : c.Morceaux) {
+            if (!c.Pris) {
+                Transferts->EcrireFlux(3, id, debut, flux.data() + debut, int32_t(fin - debut));
+                continue;
+            }
+            tampon.assign(flux.begin() + debut, flux.begin() + fin);
+            Transferts->EcrireFluxPris(3, id, debut, tampon);
+        }
         EXPECT_EQ(FichiersDeRemplacement(), c.FichiersAvantFermeture);
         Transferts->TerminerTransfert(3, id, true);
         EXPECT_EQ(Prefixe(), u"+99");

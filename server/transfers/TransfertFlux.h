@@ -140,6 +140,16 @@ public:
     virtual void MorceauRecuPris(int64_t APosition, TBytes& AOctets) {
         MorceauRecu(APosition, AOctets.data(), int32_t(AOctets.size()));
     }
+    // Whether the follower would take that piece whole with its buffer; it may then write its
+    // bytes to the reception's own file too (MorceauRecuDelegue).
+    virtual bool PrendraitMorceau(int64_t /*APosition*/, int64_t /*ATaille*/) { return false; }
+    // MorceauRecuPris of such a piece, whose bytes the follower also writes to AFichier at
+    // APosition (the reception counted them there without writing them). False, nothing taken
+    // and AOctets as it was, when it cannot.
+    virtual bool MorceauRecuDelegue(int64_t /*APosition*/, TBytes& /*AOctets*/, int /*AFichier*/) { return false; }
+    // Waits until the bytes taken for the reception's file are written there; false when one of
+    // those writes failed (the reception's stream then lacks bytes).
+    virtual bool AttendreEcrituresDeleguees() { return true; }
 };
 
 // A stream manager that follows the pieces of a raw reception as they arrive, to start ahead on

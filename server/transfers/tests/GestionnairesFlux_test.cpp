@@ -87,6 +87,13 @@ protected:
         String NomFichier;
         bool FluxMinimal = false;
     };
+    // The transfers anew, a received stream moving to its file past ASeuil bytes.
+    void SeuilMemoireTransferts(int64_t ASeuil) {
+        TypeLimitesTransfertFlux limites;
+        limites.TailleMaxTransfertEnMemoire = ASeuil;
+        Transferts = new TGestionnaireTransfertFluxServeur(nullptr, limites);
+        EnregistrerGestionnairesFluxServeur(Transferts.get());
+    }
     TTelechargement Telecharger(int32_t AClient, const TBytes& AEmpreintes) {
         auto demande = std::make_unique<TInfosProductionFluxNetBase>();
         demande->SansCompression = true;
@@ -403,8 +410,13 @@ TEST_F(GestionnairesFlux, UnEnvoiEnMorceauxDevientLeFichierTelQuel) {
         {"handed over, a piece sent again", {{0, 5}, {5, t / 2}, {5, t / 2}, {t / 2, t}}, 0, true},
         {"handed over, a gap filled afterwards", {{0, 5}, {5, 100}, {200, t}, {100, 200}}, 0, true},
     };
-    for (const TCas& c : cas) {
+    // Held in memory, or in the reception's file from the first KiB on (pieces taken in order
+    // are then written there by the thread that writes the new file).
+    for (const TCas& c : cas)
+    for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
         SCOPED_TRACE(c.Nom);
+        SCOPED_TRACE(seuil);
+        SeuilMemoireTransferts(seuil);
         Envoyer(3, FluxEnvoi(AutreBase(u"+31")));
         ASSERT_EQ(Prefixe(), u"+31");
         auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
@@ -434,20 +446,28 @@ TEST_F(GestionnairesFlux, UnEnvoiInterrompuNeLaisseRien) {
     TBytes illisible = AutreBase(u"+98");
     for (size_t i = 100; i < illisible.size(); i += 7) illisible[i] ^= 0x5A;
     enum TFin { Abandon, ConnexionPerdue, Illisible, TailleImpossible };
-    for (const TFin fin : {Abandon, ConnexionPerdue, Illisible, TailleImpossible}) {
+    for (const TFin fin : {Abandon, ConnexionPerdue, Illisible, TailleImpossible})
+    for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
         SCOPED_TRACE(int(fin));
+        SCOPED_TRACE(seuil);
+        SeuilMemoireTransferts(seuil);
         TBytes flux = FluxEnvoi(fin == Illisible ? illisible : AutreBase(u"+99"));
         if (fin == TailleImpossible) flux[3] = 0x7F; // an image larger than the stream
         auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
         infos->SansCompression = true;
         const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
-        const uint32_t moitie = uint32_t(flux.size() / 2);
-        Transferts->EcrireFlux(3, id, 0, flux.data(), int32_t(moitie));
+        const uint32_t tiers = uint32_t(flux.size() / 3);
+        // Pieces as a piece order gives them: the last ones taken in order with their buffer.
+        TBytes morceau(flux.begin(), flux.begin() + tiers);
+        Transferts->EcrireFluxPris(3, id, 0, morceau);
+        morceau.assign(flux.begin() + tiers, flux.begin() + 2 * tiers);
+        Transferts->EcrireFluxPris(3, id, tiers, morceau);
         EXPECT_EQ(FichiersDeRemplacement(), fin == TailleImpossible ? 0 : 1);
         if (fin == ConnexionPerdue) {
             Transferts->AbandonnerTransfertsClient(3);
         } else {
-            Transferts->EcrireFlux(3, id, moitie, flux.data() + moitie, int32_t(flux.size() - moitie));
+            morceau.assign(flux.begin() + 2 * tiers, flux.end());
+            Transferts->EcrireFluxPris(3, id, 2 * tiers, morceau);
             Transferts->TerminerTransfert(3, id, fin != Abandon);
         }
         EXPECT_EQ(Prefixe(), u"+31");

@@ -21,7 +21,9 @@
 #include "transport/FluxZlib.h"
 #include "transport/orders/ModesSerialisation.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -476,6 +478,55 @@ TEST_F(GestionnairesFlux, UnEnvoiInterrompuNeLaisseRien) {
         EXPECT_EQ(FichiersDeRemplacement(), 0);
         EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
     }
+}
+
+// A write of the reception's file that fails on the thread that writes the pieces taken in order
+// (files of this process capped at a size past the first piece): the upload is not exploited,
+// and the base in service, its file and its folder stay as they were.
+TEST_F(GestionnairesFlux, UnEnvoiDontUneEcritureEchoueNeLaisseRien) {
+    SeuilMemoireTransferts(1024);
+    const TBytes fichier = OctetsFichier(Nom);
+    const TBytes flux = FluxEnvoi(AutreBase(u"+99"));
+    auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+    infos->SansCompression = true;
+    const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+    const size_t tiers = flux.size() / 3;
+    ASSERT_GT(tiers, size_t(2048));
+    TBytes morceau(flux.begin(), flux.begin() + std::ptrdiff_t(tiers));
+    Transferts->EcrireFluxPris(3, id, 0, morceau); // into the reception's file, here
+    {
+        // Writes past the first piece now fail (EFBIG rather than the signal).
+        struct TPlafond {
+            rlimit Avant{};
+            void (*Signal)(int) = SIG_DFL;
+            TPlafond(rlim_t ATaille) {
+                getrlimit(RLIMIT_FSIZE, &Avant);
+                Signal = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit r = Avant;
+                r.rlim_cur = ATaille;
+                setrlimit(RLIMIT_FSIZE, &r);
+            }
+            ~TPlafond() {
+                setrlimit(RLIMIT_FSIZE, &Avant);
+                std::signal(SIGXFSZ, Signal);
+            }
+        } plafond(tiers);
+        for (size_t debut = tiers; debut < flux.size(); debut += tiers) {
+            const size_t fin = std::min(flux.size(), debut + tiers);
+            morceau.assign(flux.begin() + std::ptrdiff_t(debut), flux.begin() + std::ptrdiff_t(fin));
+            try {
+                Transferts->EcrireFluxPris(3, id, uint32_t(debut), morceau);
+            } catch (const Exception&) {
+                // the failure may show on a later piece already, or only at the close
+            }
+        }
+        EXPECT_THROW(Transferts->TerminerTransfert(3, id, true), EWriteError);
+    }
+    EXPECT_EQ(Prefixe(), u"+31");
+    EXPECT_TRUE(Bases.Net()->EstChargee());
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+    EXPECT_EQ(FichiersDeRemplacement(), 0);
+    EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
 }
 
 // The digests of a skeleton, and those of the skeleton built from the base file as it is now

@@ -379,7 +379,9 @@ int32_t TChiffreurClientServeur::TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32
     if (!DechiffrerSansEmpreinte(ABloc, ATaille, uint32_t(attendu), clair)) return rejeter();
     uint8_t empreinte[16];
     const auto hacher = [&] { Empreinte(clair, size_t(attendu), empreinte); };
-    const auto bonne = [&] { return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0; };
+    const auto bonne = [&] {
+        return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
+    };
     if (attendu < TailleEmpreinteParallele) {
         // A small block: the digest first, the work only on bytes it vouches for.
         hacher();

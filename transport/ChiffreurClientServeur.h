@@ -103,7 +103,8 @@ private:
     std::unique_ptr<TChiffreurAES128> FChiffreur;
     bool DechiffrerCorps(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu, uint8_t* AClair);
     // DechiffrerCorps without the digest's check: the clear size and the padding only.
-    bool DechiffrerSansEmpreinte(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu, uint8_t* AClair);
+    bool DechiffrerSansEmpreinte(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu,
+                                 uint8_t* AClair);
     TBytes FTravail; // the deciphered bytes before they are checked
     struct THachage;
     std::unique_ptr<THachage> FHachage;

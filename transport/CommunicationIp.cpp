@@ -20,10 +20,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <new>
-#include <thread>
 #include <libdeflate.h>
+#include <new>
 #include <openssl/crypto.h>
+#include <thread>
 #include <zlib.h>
 
 TLX_CLASS_IMPL(TCommunicationIp)
@@ -682,17 +682,18 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
             // Deciphered where it lies: the inner frame follows the cipher's header. A large
             // frame's packet is unpacked while its digest is computed beside; a frame whose
             // digest fails is dropped as a null message with whatever was unpacked from it.
-            const int32_t clair = ChiffreurReception(AContexte, AReception)
-                                      .TryDechiffrerSurPlaceAvec(FClair.data(), taille, [&](const uint8_t* ATrame, int32_t AClair) {
-                                          if (uint32_t(AClair) < TailleEnteteTrame) throw Exception(RS_TailleErronee);
-                                          const int32_t interne = int32_t(Lire32(ATrame + 2));
-                                          if (interne < 0 || uint32_t(interne) > uint32_t(AClair) - TailleEnteteTrame)
-                                              throw Exception(RS_TailleErronee);
-                                          Decompresser(ATrame + TailleEnteteTrame, size_t(interne), limite, AContexte,
-                                                       paquet);
-                                      });
+            const auto depaqueter = [&](const uint8_t* ATrame, int32_t AClair) {
+                if (uint32_t(AClair) < TailleEnteteTrame) throw Exception(RS_TailleErronee);
+                const int32_t interne = int32_t(Lire32(ATrame + 2));
+                if (interne < 0 || uint32_t(interne) > uint32_t(AClair) - TailleEnteteTrame)
+                    throw Exception(RS_TailleErronee);
+                Decompresser(ATrame + TailleEnteteTrame, size_t(interne), limite, AContexte, paquet);
+            };
+            TChiffreurClientServeur& chiffreur = ChiffreurReception(AContexte, AReception);
+            const int32_t clair = chiffreur.TryDechiffrerSurPlaceAvec(FClair.data(), taille, depaqueter);
             if (clair < 0) {
-                if (!paquet.Parametre.empty()) OPENSSL_cleanse(paquet.Parametre.data(), paquet.Parametre.size());
+                if (!paquet.Parametre.empty())
+                    OPENSSL_cleanse(paquet.Parametre.data(), paquet.Parametre.size());
                 return true;
             }
         } else {

@@ -246,8 +246,8 @@ void TCommandeEnvoyerFlux::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     // The piece's buffer may stay with the reception (written to the base's new file on a
     // thread): this order then holds one it wrote before, for the next piece's bytes.
-    GestionnaireTransfertFlux()->EcrireFluxPris(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition),
-                                                FDonnees);
+    GestionnaireTransfertFlux()->EcrireFluxPris(ClientDe(*this), uint32_t(FIdentTransfert),
+                                                uint32_t(FPosition), FDonnees);
 }
 
 void TCommandeEnvoyerFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {

@@ -318,7 +318,8 @@ int32_t TFluxTransfert::Write(const void* ABuffer, int32_t ACount) {
 }
 
 int TFluxTransfert::ReserverEcritureDeleguee(int32_t ACount) {
-    if (FFichier < 0 || FFichierEmprunte >= 0 || FPosition < 0 || ACount <= 0 || FPosition > INT64_MAX - ACount)
+    if (FFichier < 0 || FFichierEmprunte >= 0 || FPosition < 0 || ACount <= 0 ||
+        FPosition > INT64_MAX - ACount)
         return -1;
     const int64_t fin = FPosition + ACount;
     Reserver(std::min(FEcrits + ACount, std::max(FTaille, fin)));

@@ -6,8 +6,8 @@
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/InvocateurMultiple.h"
 #include "transport/ClientsIP.h"
-#include "transport/EvenementsPointAcces.h"
 #include "transport/CompressionZlib.h"
+#include "transport/EvenementsPointAcces.h"
 #include "transport/FluxZlib.h"
 #include "transport/Serveur.h"
 
@@ -255,8 +255,9 @@ uint32_t TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(int32_t AIdentClien
     return Ajouter(std::move(reception));
 }
 
-TGestionnaireTransfertFluxServeur::TReception& TGestionnaireTransfertFluxServeur::EcrireReception(
-    int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, const void* ABuffer, int32_t ACount) {
+TGestionnaireTransfertFluxServeur::TReception&
+TGestionnaireTransfertFluxServeur::EcrireReception(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
+                                                   const void* ABuffer, int32_t ACount) {
     auto& reception = static_cast<TReception&>(Transfert(AIdentClient, AIdent, TF_Exploitation));
     VerifierTailleMorceauFlux(ACount);
     if (int64_t(APosition) + ACount > reception.FTaille)
@@ -275,8 +276,8 @@ void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_
     if (reception.FSuivi) reception.FSuivi->MorceauRecu(int64_t(APosition), ABuffer, ACount);
 }
 
-void TGestionnaireTransfertFluxServeur::EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
-                                                       TBytes& AOctets) {
+void TGestionnaireTransfertFluxServeur::EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent,
+                                                       uint32_t APosition, TBytes& AOctets) {
     auto& suivie = static_cast<TReception&>(Transfert(AIdentClient, AIdent, TF_Exploitation));
     VerifierTailleMorceauFlux(int32_t(std::min<size_t>(AOctets.size(), size_t(INT32_MAX))));
     const int32_t taille = int32_t(AOctets.size());

@@ -81,8 +81,8 @@ private:
     // EExceptionTransfertFluxInconnu.
     TTransfert& Transfert(int32_t AIdentClient, uint32_t AIdent, TypeTraitementFlux ASens);
     // The reception's stream given the piece, once its bounds are checked; the reception.
-    TReception& EcrireReception(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, const void* ABuffer,
-                                int32_t ACount);
+    TReception& EcrireReception(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
+                                const void* ABuffer, int32_t ACount);
     uint32_t Ajouter(std::unique_ptr<TTransfert> ATransfert);
 
     TGestionnaireInvocateursMultiples* FEvenements;

@@ -354,7 +354,8 @@ public:
 
     bool MorceauRecuDelegue(int64_t APosition, TBytes& AOctets, int AFichier) override {
         const int64_t taille = int64_t(AOctets.size());
-        if (!PrendraitMorceau(APosition, taille) || !Confier(AOctets, FRecu - int64_t(sizeof FEntete), AFichier, APosition))
+        if (!PrendraitMorceau(APosition, taille) ||
+            !Confier(AOctets, FRecu - int64_t(sizeof FEntete), AFichier, APosition))
             return false;
         FRecu += taille;
         return true;
@@ -430,7 +431,8 @@ private:
 
     static bool EcrireFichier(int AFichier, const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
         for (size_t fait = 0; fait < ATaille;) {
-            const ssize_t n = ::pwrite(AFichier, AOctets + fait, ATaille - fait, off_t(APosition + int64_t(fait)));
+            const ssize_t n =
+                ::pwrite(AFichier, AOctets + fait, ATaille - fait, off_t(APosition + int64_t(fait)));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return false;
             fait += size_t(n);
@@ -449,9 +451,11 @@ private:
             FFile.pop_front();
             const bool nouveau = !FEchec;
             verrou.unlock();
-            const bool ecrit = !nouveau || FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
-            const bool flux = morceau.Fichier < 0 || EcrireFichier(morceau.Fichier, morceau.Octets.data(),
-                                                                   morceau.Octets.size(), morceau.PositionFichier);
+            const bool ecrit =
+                !nouveau || FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
+            const bool flux =
+                morceau.Fichier < 0 || EcrireFichier(morceau.Fichier, morceau.Octets.data(),
+                                                     morceau.Octets.size(), morceau.PositionFichier);
             verrou.lock();
             FEnAttente -= morceau.Octets.size();
             FEchec = FEchec || !ecrit;

@@ -146,7 +146,9 @@ public:
     // MorceauRecuPris of such a piece, whose bytes the follower also writes to AFichier at
     // APosition (the reception counted them there without writing them). False, nothing taken
     // and AOctets as it was, when it cannot.
-    virtual bool MorceauRecuDelegue(int64_t /*APosition*/, TBytes& /*AOctets*/, int /*AFichier*/) { return false; }
+    virtual bool MorceauRecuDelegue(int64_t /*APosition*/, TBytes& /*AOctets*/, int /*AFichier*/) {
+        return false;
+    }
     // Waits until the bytes taken for the reception's file are written there; false when one of
     // those writes failed (the reception's stream then lacks bytes).
     virtual bool AttendreEcrituresDeleguees() { return true; }

@@ -362,9 +362,12 @@ TEST(ChiffreurClientServeur, WorkOnTheClearBytesCountsOnlyWithTheirDigest) {
                 if (c.Leve) throw Exception(u"échec du travail");
             };
             if (c.Attendu >= 0 && c.Leve) {
-                EXPECT_THROW(cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail), Exception);
+                EXPECT_THROW(
+                    cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail),
+                    Exception);
             } else {
-                EXPECT_EQ(cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail), c.Attendu);
+                EXPECT_EQ(cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail),
+                          c.Attendu);
             }
             EXPECT_EQ(!vu.empty(), c.Travail);
             if (c.Attendu >= 0) {

@@ -522,9 +522,10 @@ INSTANTIATE_TEST_SUITE_P(
                     2, nullptr, false},
         // A large frame whose digest fails is dropped silently, whatever its packet holds; with
         // its digest right, its packet's fault is reported.
-        CasMalforme{"LargeCipherBlockDamagedDigest", [] { return GrandeTrameChiffree(false, true); }, 2, nullptr, false},
-        CasMalforme{"LargeCipherBlockDamagedDigestAndZlib", [] { return GrandeTrameChiffree(true, true); }, 2, nullptr,
-                    false},
+        CasMalforme{"LargeCipherBlockDamagedDigest", [] { return GrandeTrameChiffree(false, true); }, 2,
+                    nullptr, false},
+        CasMalforme{"LargeCipherBlockDamagedDigestAndZlib", [] { return GrandeTrameChiffree(true, true); }, 2,
+                    nullptr, false},
         CasMalforme{"LargeCipherBlockCorruptZlib", [] { return GrandeTrameChiffree(true, false); }, 2,
                     u"Exception (Erreur de décompression zlib (-3)) pendant le décodége de l'ordre", true},
         CasMalforme{"LargeCipherBlockPayloadOutOfBounds", [] { return GrandeTrameChiffree(false, false); }, 2,

@@ -23,8 +23,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zip.h>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
@@ -415,30 +415,30 @@ TEST_F(GestionnairesFlux, UnEnvoiEnMorceauxDevientLeFichierTelQuel) {
     // Held in memory, or in the reception's file from the first KiB on (pieces taken in order
     // are then written there by the thread that writes the new file).
     for (const TCas& c : cas)
-    for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
-        SCOPED_TRACE(c.Nom);
-        SCOPED_TRACE(seuil);
-        SeuilMemoireTransferts(seuil);
-        Envoyer(3, FluxEnvoi(AutreBase(u"+31")));
-        ASSERT_EQ(Prefixe(), u"+31");
-        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-        infos->SansCompression = true;
-        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
-        TBytes tampon; // what an order holds from one piece to the next
-        for (const auto& [debut, fin] : c.Morceaux) {
-            if (!c.Pris) {
-                Transferts->EcrireFlux(3, id, debut, flux.data() + debut, int32_t(fin - debut));
-                continue;
+        for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
+            SCOPED_TRACE(c.Nom);
+            SCOPED_TRACE(seuil);
+            SeuilMemoireTransferts(seuil);
+            Envoyer(3, FluxEnvoi(AutreBase(u"+31")));
+            ASSERT_EQ(Prefixe(), u"+31");
+            auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+            infos->SansCompression = true;
+            const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+            TBytes tampon; // what an order holds from one piece to the next
+            for (const auto& [debut, fin] : c.Morceaux) {
+                if (!c.Pris) {
+                    Transferts->EcrireFlux(3, id, debut, flux.data() + debut, int32_t(fin - debut));
+                    continue;
+                }
+                tampon.assign(flux.begin() + debut, flux.begin() + fin);
+                Transferts->EcrireFluxPris(3, id, debut, tampon);
             }
-            tampon.assign(flux.begin() + debut, flux.begin() + fin);
-            Transferts->EcrireFluxPris(3, id, debut, tampon);
+            EXPECT_EQ(FichiersDeRemplacement(), c.FichiersAvantFermeture);
+            Transferts->TerminerTransfert(3, id, true);
+            EXPECT_EQ(Prefixe(), u"+99");
+            EXPECT_EQ(OctetsFichier(Nom), envoye);
+            EXPECT_EQ(FichiersDeRemplacement(), 0);
         }
-        EXPECT_EQ(FichiersDeRemplacement(), c.FichiersAvantFermeture);
-        Transferts->TerminerTransfert(3, id, true);
-        EXPECT_EQ(Prefixe(), u"+99");
-        EXPECT_EQ(OctetsFichier(Nom), envoye);
-        EXPECT_EQ(FichiersDeRemplacement(), 0);
-    }
 }
 
 // An upload that stops at any stage leaves the base in service, its file and its folder as they
@@ -449,35 +449,35 @@ TEST_F(GestionnairesFlux, UnEnvoiInterrompuNeLaisseRien) {
     for (size_t i = 100; i < illisible.size(); i += 7) illisible[i] ^= 0x5A;
     enum TFin { Abandon, ConnexionPerdue, Illisible, TailleImpossible };
     for (const TFin fin : {Abandon, ConnexionPerdue, Illisible, TailleImpossible})
-    for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
-        SCOPED_TRACE(int(fin));
-        SCOPED_TRACE(seuil);
-        SeuilMemoireTransferts(seuil);
-        TBytes flux = FluxEnvoi(fin == Illisible ? illisible : AutreBase(u"+99"));
-        if (fin == TailleImpossible) flux[3] = 0x7F; // an image larger than the stream
-        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-        infos->SansCompression = true;
-        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
-        const uint32_t tiers = uint32_t(flux.size() / 3);
-        // Pieces as a piece order gives them: the last ones taken in order with their buffer.
-        TBytes morceau(flux.begin(), flux.begin() + tiers);
-        Transferts->EcrireFluxPris(3, id, 0, morceau);
-        morceau.assign(flux.begin() + tiers, flux.begin() + 2 * tiers);
-        Transferts->EcrireFluxPris(3, id, tiers, morceau);
-        EXPECT_EQ(FichiersDeRemplacement(), fin == TailleImpossible ? 0 : 1);
-        if (fin == ConnexionPerdue) {
-            Transferts->AbandonnerTransfertsClient(3);
-        } else {
-            morceau.assign(flux.begin() + 2 * tiers, flux.end());
-            Transferts->EcrireFluxPris(3, id, 2 * tiers, morceau);
-            Transferts->TerminerTransfert(3, id, fin != Abandon);
+        for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
+            SCOPED_TRACE(int(fin));
+            SCOPED_TRACE(seuil);
+            SeuilMemoireTransferts(seuil);
+            TBytes flux = FluxEnvoi(fin == Illisible ? illisible : AutreBase(u"+99"));
+            if (fin == TailleImpossible) flux[3] = 0x7F; // an image larger than the stream
+            auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+            infos->SansCompression = true;
+            const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+            const uint32_t tiers = uint32_t(flux.size() / 3);
+            // Pieces as a piece order gives them: the last ones taken in order with their buffer.
+            TBytes morceau(flux.begin(), flux.begin() + tiers);
+            Transferts->EcrireFluxPris(3, id, 0, morceau);
+            morceau.assign(flux.begin() + tiers, flux.begin() + 2 * tiers);
+            Transferts->EcrireFluxPris(3, id, tiers, morceau);
+            EXPECT_EQ(FichiersDeRemplacement(), fin == TailleImpossible ? 0 : 1);
+            if (fin == ConnexionPerdue) {
+                Transferts->AbandonnerTransfertsClient(3);
+            } else {
+                morceau.assign(flux.begin() + 2 * tiers, flux.end());
+                Transferts->EcrireFluxPris(3, id, 2 * tiers, morceau);
+                Transferts->TerminerTransfert(3, id, fin != Abandon);
+            }
+            EXPECT_EQ(Prefixe(), u"+31");
+            EXPECT_TRUE(Bases.Net()->EstChargee());
+            EXPECT_EQ(OctetsFichier(Nom), fichier);
+            EXPECT_EQ(FichiersDeRemplacement(), 0);
+            EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
         }
-        EXPECT_EQ(Prefixe(), u"+31");
-        EXPECT_TRUE(Bases.Net()->EstChargee());
-        EXPECT_EQ(OctetsFichier(Nom), fichier);
-        EXPECT_EQ(FichiersDeRemplacement(), 0);
-        EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
-    }
 }
 
 // A write of the reception's file that fails on the thread that writes the pieces taken in order

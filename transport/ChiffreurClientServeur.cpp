@@ -314,17 +314,21 @@ void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisatio
 // deciphered too) and checks its length against AAttendu and its hash.
 bool TChiffreurClientServeur::DechiffrerCorps(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu,
                                               uint8_t* AClair) {
+    if (!DechiffrerSansEmpreinte(ABloc, ATailleADechiffrer, AAttendu, AClair)) return false;
+    uint8_t empreinte[16];
+    Empreinte(AClair, AAttendu, empreinte);
+    return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
+}
+
+bool TChiffreurClientServeur::DechiffrerSansEmpreinte(const uint8_t* ABloc, int32_t ATailleADechiffrer,
+                                                      uint32_t AAttendu, uint8_t* AClair) {
     TypeVecteurInitialisation vecteur;
     std::memcpy(vecteur, ABloc, sizeof vecteur);
     FChiffreur->DefinirVecteurInitialisation(vecteur);
     uint32_t taille = 0;
-    if (!FChiffreur->TryDechiffrer(ABloc + TailleEnteteClientServeur, AClair, taille,
-                                   uint32_t(ATailleADechiffrer - TailleEnteteClientServeur)) ||
-        taille != AAttendu)
-        return false;
-    uint8_t empreinte[16];
-    Empreinte(AClair, taille, empreinte);
-    return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
+    return FChiffreur->TryDechiffrer(ABloc + TailleEnteteClientServeur, AClair, taille,
+                                     uint32_t(ATailleADechiffrer - TailleEnteteClientServeur)) &&
+           taille == AAttendu;
 }
 
 bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
@@ -361,6 +365,42 @@ int32_t TChiffreurClientServeur::TryDechiffrerSurPlace(uint8_t* ABloc, int32_t A
         OPENSSL_cleanse(ABloc + TailleEnteteClientServeur, size_t(ATaille - TailleEnteteClientServeur));
         return -1;
     }
+    return attendu;
+}
+
+int32_t TChiffreurClientServeur::TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32_t ATaille,
+                                                           const TTraitementClair& AEnAttendant) {
+    const int32_t attendu = TailleApresDechiffrement(ABloc, ATaille);
+    uint8_t* clair = ABloc + TailleEnteteClientServeur;
+    const auto rejeter = [&] {
+        OPENSSL_cleanse(clair, size_t(ATaille - TailleEnteteClientServeur));
+        return -1;
+    };
+    if (!DechiffrerSansEmpreinte(ABloc, ATaille, uint32_t(attendu), clair)) return rejeter();
+    uint8_t empreinte[16];
+    const auto hacher = [&] { Empreinte(clair, size_t(attendu), empreinte); };
+    const auto bonne = [&] {
+        return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
+    };
+    if (attendu < TailleEmpreinteParallele) {
+        // A small block: the digest first, the work only on bytes it vouches for.
+        hacher();
+        if (!bonne()) return rejeter();
+        AEnAttendant(clair, attendu);
+        return attendu;
+    }
+    // A large block: the helper thread computes the digest (the longer of the two) while this
+    // one works on the bytes; that work counts only once the digest holds, its failure too.
+    std::exception_ptr echec;
+    CalculerAvecAide(hacher, [&] {
+        try {
+            AEnAttendant(clair, attendu);
+        } catch (...) {
+            echec = std::current_exception();
+        }
+    });
+    if (!bonne()) return rejeter();
+    if (echec) std::rethrow_exception(echec);
     return attendu;
 }
 

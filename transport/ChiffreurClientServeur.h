@@ -83,6 +83,14 @@ public:
     // wiped, when the bytes do not decipher with the header's digest; raises on a malformed
     // header as TryDechiffrer does.
     int32_t TryDechiffrerSurPlace(uint8_t* ABloc, int32_t ATaille);
+    // TryDechiffrerSurPlace, then AEnAttendant given the clear bytes and their number. For a
+    // large block AEnAttendant runs while the digest is computed on another thread, so it must
+    // only read the bytes and make nothing that outlasts a -1: its work counts only when the
+    // digest holds, and so does a failure it raises (raised here then); a block that does not
+    // decipher with its digest answers -1, its body wiped, as TryDechiffrerSurPlace does. Not
+    // run at all when the bytes do not decipher, nor for a small block whose digest is wrong.
+    using TTraitementClair = std::function<void(const uint8_t* AClair, int32_t ATaille)>;
+    int32_t TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32_t ATaille, const TTraitementClair& AEnAttendant);
     // TryDechiffrer; false raises EExceptionChiffrement (without code).
     void Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                     int32_t ATailleDechiffre);
@@ -94,6 +102,9 @@ private:
 
     std::unique_ptr<TChiffreurAES128> FChiffreur;
     bool DechiffrerCorps(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu, uint8_t* AClair);
+    // DechiffrerCorps without the digest's check: the clear size and the padding only.
+    bool DechiffrerSansEmpreinte(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu,
+                                 uint8_t* AClair);
     TBytes FTravail; // the deciphered bytes before they are checked
     struct THachage;
     std::unique_ptr<THachage> FHachage;

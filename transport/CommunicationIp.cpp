@@ -20,9 +20,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <new>
-#include <thread>
 #include <libdeflate.h>
+#include <new>
+#include <openssl/crypto.h>
+#include <thread>
 #include <zlib.h>
 
 TLX_CLASS_IMPL(TCommunicationIp)
@@ -678,14 +679,23 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
             // Only a connection that expects enciphered frames reads them; any other drops the
             // frame as a null message.
             if (AReception.Format != 2) return true;
-            // Deciphered where it lies: the inner frame follows the cipher's header.
-            const int32_t clair = ChiffreurReception(AContexte, AReception).TryDechiffrerSurPlace(FClair.data(), taille);
-            if (clair < 0) return true;
-            const uint8_t* trame = FClair.data() + TailleEnteteClientServeur;
-            if (uint32_t(clair) < TailleEnteteTrame) throw Exception(RS_TailleErronee);
-            const int32_t interne = int32_t(Lire32(trame + 2));
-            if (interne < 0 || uint32_t(interne) > uint32_t(clair) - TailleEnteteTrame) throw Exception(RS_TailleErronee);
-            Decompresser(trame + TailleEnteteTrame, size_t(interne), limite, AContexte, paquet);
+            // Deciphered where it lies: the inner frame follows the cipher's header. A large
+            // frame's packet is unpacked while its digest is computed beside; a frame whose
+            // digest fails is dropped as a null message with whatever was unpacked from it.
+            const auto depaqueter = [&](const uint8_t* ATrame, int32_t AClair) {
+                if (uint32_t(AClair) < TailleEnteteTrame) throw Exception(RS_TailleErronee);
+                const int32_t interne = int32_t(Lire32(ATrame + 2));
+                if (interne < 0 || uint32_t(interne) > uint32_t(AClair) - TailleEnteteTrame)
+                    throw Exception(RS_TailleErronee);
+                Decompresser(ATrame + TailleEnteteTrame, size_t(interne), limite, AContexte, paquet);
+            };
+            TChiffreurClientServeur& chiffreur = ChiffreurReception(AContexte, AReception);
+            const int32_t clair = chiffreur.TryDechiffrerSurPlaceAvec(FClair.data(), taille, depaqueter);
+            if (clair < 0) {
+                if (!paquet.Parametre.empty())
+                    OPENSSL_cleanse(paquet.Parametre.data(), paquet.Parametre.size());
+                return true;
+            }
         } else {
             Decompresser(FClair.data(), FClair.size(), limite, AContexte, paquet);
             LirePaquet(std::move(paquet), APaquet);

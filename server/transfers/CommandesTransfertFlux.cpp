@@ -244,8 +244,10 @@ bool TCommandeEnvoyerFlux::MemesOctetsQue(const TOrdreReseau& APrepare) const {
 
 void TCommandeEnvoyerFlux::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    GestionnaireTransfertFlux()->EcrireFlux(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition),
-                                            FDonnees.data(), int32_t(FDonnees.size()));
+    // The piece's buffer may stay with the reception (written to the base's new file on a
+    // thread): this order then holds one it wrote before, for the next piece's bytes.
+    GestionnaireTransfertFlux()->EcrireFluxPris(ClientDe(*this), uint32_t(FIdentTransfert),
+                                                uint32_t(FPosition), FDonnees);
 }
 
 void TCommandeEnvoyerFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {

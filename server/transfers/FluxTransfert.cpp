@@ -317,6 +317,20 @@ int32_t TFluxTransfert::Write(const void* ABuffer, int32_t ACount) {
     return ACount;
 }
 
+int TFluxTransfert::ReserverEcritureDeleguee(int32_t ACount) {
+    if (FFichier < 0 || FFichierEmprunte >= 0 || FPosition < 0 || ACount <= 0 ||
+        FPosition > INT64_MAX - ACount)
+        return -1;
+    const int64_t fin = FPosition + ACount;
+    Reserver(std::min(FEcrits + ACount, std::max(FTaille, fin)));
+    FFenetre.clear();
+    FEcrits += ACount;
+    FPosition = fin;
+    FTaille = std::max(FTaille, fin);
+    Recompter();
+    return FFichier;
+}
+
 void TFluxTransfert::SetSize(int64_t ASize) {
     if (ASize < 0) return;
     CopierEmprunt();

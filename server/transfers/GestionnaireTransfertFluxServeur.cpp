@@ -6,12 +6,13 @@
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/InvocateurMultiple.h"
 #include "transport/ClientsIP.h"
-#include "transport/EvenementsPointAcces.h"
 #include "transport/CompressionZlib.h"
+#include "transport/EvenementsPointAcces.h"
 #include "transport/FluxZlib.h"
 #include "transport/Serveur.h"
 
 #include <algorithm>
+#include <climits>
 
 TLX_CLASS_IMPL(TGestionnaireTransfertFluxServeur)
 
@@ -89,12 +90,20 @@ public:
         FInfosFluxProduit = std::move(AInfos);
     }
 
+    // The stream whole as written: the writes left to the follower made (raises when one failed:
+    // the stream lacks bytes, and is neither written to nor exploited).
+    void Rattraper() {
+        if (FSuivi && !FSuivi->AttendreEcrituresDeleguees())
+            throw EWriteError(u"Ecriture du fichier temporaire de transfert impossible");
+    }
+
     // The access is asked again and the stream inflated (within its kind's bound and the
     // transfers' budget) before the manager sees anything; the manager's own failures are
     // swallowed.
     void Exploiter(TBudgetTransferts& ABudget, const TypeLimitesTransfertFlux& ALimites) override {
         TInfosFlux* infos = FInfosFluxProduit.get();
         if (!infos) return;
+        Rattraper();
         VerifierAccesFlux(FGestionFlux.get(), FIdentClient, infos, TF_Exploitation);
         FFlux.SetPosition(0);
         TFluxTransfert decompresse(&ABudget, ALimites.TailleMaxTransfertEnMemoire);
@@ -246,7 +255,8 @@ uint32_t TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(int32_t AIdentClien
     return Ajouter(std::move(reception));
 }
 
-void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
+TGestionnaireTransfertFluxServeur::TReception&
+TGestionnaireTransfertFluxServeur::EcrireReception(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
                                                    const void* ABuffer, int32_t ACount) {
     auto& reception = static_cast<TReception&>(Transfert(AIdentClient, AIdent, TF_Exploitation));
     VerifierTailleMorceauFlux(ACount);
@@ -254,9 +264,34 @@ void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_
         throw EExceptionLimiteTransfertFlux(
             Format(u"Morceau hors du flux annoncé : %d octets à la position %d, pour %d octets annoncés", ACount,
                    APosition, reception.FTaille));
+    reception.Rattraper();
     reception.FFlux.SetPosition(int64_t(APosition));
     reception.FFlux.WriteBuffer(ABuffer, ACount);
+    return reception;
+}
+
+void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
+                                                   const void* ABuffer, int32_t ACount) {
+    TReception& reception = EcrireReception(AIdentClient, AIdent, APosition, ABuffer, ACount);
     if (reception.FSuivi) reception.FSuivi->MorceauRecu(int64_t(APosition), ABuffer, ACount);
+}
+
+void TGestionnaireTransfertFluxServeur::EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent,
+                                                       uint32_t APosition, TBytes& AOctets) {
+    auto& suivie = static_cast<TReception&>(Transfert(AIdentClient, AIdent, TF_Exploitation));
+    VerifierTailleMorceauFlux(int32_t(std::min<size_t>(AOctets.size(), size_t(INT32_MAX))));
+    const int32_t taille = int32_t(AOctets.size());
+    // A piece its follower takes in order, once the stream is in its file: the follower's
+    // thread writes it there too, counted here first (a refusal changes nothing).
+    if (suivie.FSuivi && int64_t(APosition) + taille <= suivie.FTaille &&
+        suivie.FSuivi->PrendraitMorceau(int64_t(APosition), taille)) {
+        suivie.FFlux.SetPosition(int64_t(APosition));
+        const int fichier = suivie.FFlux.ReserverEcritureDeleguee(taille);
+        // Not taken after all: written here below, as any other piece.
+        if (fichier >= 0 && suivie.FSuivi->MorceauRecuDelegue(int64_t(APosition), AOctets, fichier)) return;
+    }
+    TReception& reception = EcrireReception(AIdentClient, AIdent, APosition, AOctets.data(), taille);
+    if (reception.FSuivi) reception.FSuivi->MorceauRecuPris(int64_t(APosition), AOctets);
 }
 
 void TGestionnaireTransfertFluxServeur::TerminerTransfert(int32_t AIdentClient, uint32_t AIdent, bool AComplet) {

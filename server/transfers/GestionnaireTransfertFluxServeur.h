@@ -52,6 +52,7 @@ public:
     uint32_t EnvoyerInfosFlux(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille) override;
     void EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, const void* ABuffer,
                     int32_t ACount) override;
+    void EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, TBytes& AOctets) override;
     void TerminerTransfert(int32_t AIdentClient, uint32_t AIdent, bool AComplet) override;
     void AbandonnerTransfertsClient(int32_t AIdentClient) override;
     int32_t GetNombreTransferts() override { return int32_t(FTransferts.size()); }
@@ -79,6 +80,9 @@ private:
     // The transfer of that identifier, opened by that connection in that direction; else
     // EExceptionTransfertFluxInconnu.
     TTransfert& Transfert(int32_t AIdentClient, uint32_t AIdent, TypeTraitementFlux ASens);
+    // The reception's stream given the piece, once its bounds are checked; the reception.
+    TReception& EcrireReception(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
+                                const void* ABuffer, int32_t ACount);
     uint32_t Ajouter(std::unique_ptr<TTransfert> ATransfert);
 
     TGestionnaireInvocateursMultiples* FEvenements;

@@ -26,6 +26,7 @@
 #include "transport/Serveur.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -33,6 +34,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 TLX_CLASS_IMPL(TDroitsFluxServeur)
 TLX_CLASS_IMPL(TCompagnonGestionSquelette)
@@ -302,8 +304,11 @@ namespace {
 // the base's new file as the pieces come in order. A piece out of order (sent again, or after a
 // gap), an image size the stream cannot hold, or a failed write drop the new file: the
 // exploitation then writes the image itself, as for a stream nobody followed. The writes run on
-// a thread of their own with a copy of each piece, so that the disk never holds the connection's
-// loop up; at most TailleMaxEnAttente bytes wait for it.
+// a thread of their own with each piece's buffer (taken over from the piece order, else a copy),
+// so that the disk never holds the connection's loop up; at most TailleMaxEnAttente bytes wait
+// for it. Once the reception's stream is in its file, the same thread writes an in-order piece
+// there too (MorceauRecuDelegue): those writes are made whatever becomes of the new file, and
+// waited for before the stream is touched again (AttendreEcrituresDeleguees).
 class TSuiviImageRecue : public TSuiviReception {
 public:
     static constexpr size_t TailleMaxEnAttente = size_t(16) << 20;
@@ -332,6 +337,36 @@ public:
         }
     }
 
+    // The usual piece, all image bytes in order once the size is known: its buffer goes to the
+    // thread as it is, and a buffer already written comes back in its place.
+    void MorceauRecuPris(int64_t APosition, TBytes& AOctets) override {
+        if (!PrendraitMorceau(APosition, int64_t(AOctets.size())))
+            return MorceauRecu(APosition, AOctets.data(), int32_t(AOctets.size()));
+        const int64_t taille = int64_t(AOctets.size());
+        if (!Confier(AOctets, FRecu - int64_t(sizeof FEntete), -1, 0)) return Abandonner();
+        FRecu += taille;
+    }
+
+    bool PrendraitMorceau(int64_t APosition, int64_t ATaille) override {
+        return FNouveau && FTailleImage >= 0 && APosition == FRecu && ATaille > 0 &&
+               FRecu - int64_t(sizeof FEntete) + ATaille <= FTailleImage;
+    }
+
+    bool MorceauRecuDelegue(int64_t APosition, TBytes& AOctets, int AFichier) override {
+        const int64_t taille = int64_t(AOctets.size());
+        if (!PrendraitMorceau(APosition, taille) ||
+            !Confier(AOctets, FRecu - int64_t(sizeof FEntete), AFichier, APosition))
+            return false;
+        FRecu += taille;
+        return true;
+    }
+
+    bool AttendreEcrituresDeleguees() override {
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        FSignal.wait(verrou, [&] { return FFile.empty() && FEnAttente == 0; });
+        return !FEchecFlux;
+    }
+
     // The new file, when it holds the whole image of ATaille bytes that follows the stream's size.
     std::unique_ptr<platform::ProgressiveReplacement> Prendre(int64_t ATaille) {
         if (!FNouveau || FTailleImage != ATaille || FRecu < int64_t(sizeof FEntete) + ATaille) return nullptr;
@@ -346,23 +381,35 @@ private:
     struct TMorceau {
         int64_t Position;
         TBytes Octets;
+        int Fichier;             // the reception's file, or -1
+        int64_t PositionFichier; // where they go there
     };
 
     bool Ecrire(const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
-        std::unique_lock<std::mutex> verrou(FVerrou);
-        if (FEchec) return false;
-        FSignal.wait(verrou, [&] { return FEnAttente < TailleMaxEnAttente || FEchec; });
-        if (FEchec) return false;
+        TBytes octets;
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            if (FEchec) return false;
+            octets = PrendreLibre();
+        }
+        octets.assign(AOctets, AOctets + ATaille);
+        return Confier(octets, APosition, -1, 0);
+    }
+
+    // A buffer written already, or none (under the lock).
+    TBytes PrendreLibre() {
         TBytes octets;
         if (!FLibres.empty()) {
             octets = std::move(FLibres.back());
             FLibres.pop_back();
         }
-        octets.assign(AOctets, AOctets + ATaille);
-        FEnAttente += ATaille;
-        FFile.push_back({APosition, std::move(octets)});
-        verrou.unlock();
-        FSignal.notify_all();
+        return octets;
+    }
+
+    // Queues the bytes of AOctets for the thread, their buffer with them, and AFichier's write
+    // when it is not -1; AOctets gets a buffer already written in return, or none. False,
+    // nothing queued and AOctets as it was, once the new file failed or without a thread.
+    bool Confier(TBytes& AOctets, int64_t APosition, int AFichier, int64_t APositionFichier) {
         if (!FFil.joinable()) {
             try {
                 FFil = std::thread([this] { Boucle(); });
@@ -370,28 +417,56 @@ private:
                 return false;
             }
         }
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        FSignal.wait(verrou, [&] { return FEnAttente < TailleMaxEnAttente || FEchec; });
+        if (FEchec) return false;
+        TBytes rendu = PrendreLibre();
+        FEnAttente += AOctets.size();
+        FFile.push_back({APosition, std::move(AOctets), AFichier, APositionFichier});
+        AOctets = std::move(rendu);
+        verrou.unlock();
+        FSignal.notify_all();
         return true;
     }
 
+    static bool EcrireFichier(int AFichier, const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
+        for (size_t fait = 0; fait < ATaille;) {
+            const ssize_t n =
+                ::pwrite(AFichier, AOctets + fait, ATaille - fait, off_t(APosition + int64_t(fait)));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            fait += size_t(n);
+        }
+        return true;
+    }
+
+    // Writes what comes until the end is asked and nothing waits; once the new file failed or
+    // was let go, only the reception's writes are made.
     void Boucle() {
         std::unique_lock<std::mutex> verrou(FVerrou);
         for (;;) {
             FSignal.wait(verrou, [&] { return FFin || !FFile.empty(); });
-            if (FFile.empty() || FEchec) return;
+            if (FFile.empty()) return;
             TMorceau morceau = std::move(FFile.front());
             FFile.pop_front();
+            const bool nouveau = !FEchec;
             verrou.unlock();
-            const bool ecrit = FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
+            const bool ecrit =
+                !nouveau || FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
+            const bool flux =
+                morceau.Fichier < 0 || EcrireFichier(morceau.Fichier, morceau.Octets.data(),
+                                                     morceau.Octets.size(), morceau.PositionFichier);
             verrou.lock();
             FEnAttente -= morceau.Octets.size();
             FEchec = FEchec || !ecrit;
+            FEchecFlux = FEchecFlux || !flux;
             if (FLibres.size() < 4) FLibres.push_back(std::move(morceau.Octets));
             FSignal.notify_all();
         }
     }
 
-    // Ends the thread once it wrote what waits (ADelaisser: at once, the rest dropped); whether
-    // every write succeeded.
+    // Ends the thread once it wrote what waits (ADelaisser: the new file's writes left out, the
+    // reception's still made); whether every write to the new file succeeded.
     bool Terminer(bool ADelaisser) {
         {
             std::lock_guard<std::mutex> verrou(FVerrou);
@@ -418,7 +493,9 @@ private:
     std::deque<TMorceau> FFile;
     std::vector<TBytes> FLibres; // buffers written, for the next pieces
     size_t FEnAttente = 0;
-    bool FFin = false, FEchec = false;
+    bool FFin = false;
+    bool FEchec = false;     // the new file failed, or is let go
+    bool FEchecFlux = false; // a write to the reception's file failed
     std::thread FFil;
 };
 

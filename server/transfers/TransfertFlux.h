@@ -135,6 +135,23 @@ public:
     virtual ~TSuiviReception() = default;
     // A piece, once it is written to the reception's stream.
     virtual void MorceauRecu(int64_t APosition, const void* AOctets, int32_t ATaille) = 0;
+    // The same, with the piece's buffer, which the follower may take over instead of copying
+    // its bytes: AOctets then holds another buffer (of any size and content) or none.
+    virtual void MorceauRecuPris(int64_t APosition, TBytes& AOctets) {
+        MorceauRecu(APosition, AOctets.data(), int32_t(AOctets.size()));
+    }
+    // Whether the follower would take that piece whole with its buffer; it may then write its
+    // bytes to the reception's own file too (MorceauRecuDelegue).
+    virtual bool PrendraitMorceau(int64_t /*APosition*/, int64_t /*ATaille*/) { return false; }
+    // MorceauRecuPris of such a piece, whose bytes the follower also writes to AFichier at
+    // APosition (the reception counted them there without writing them). False, nothing taken
+    // and AOctets as it was, when it cannot.
+    virtual bool MorceauRecuDelegue(int64_t /*APosition*/, TBytes& /*AOctets*/, int /*AFichier*/) {
+        return false;
+    }
+    // Waits until the bytes taken for the reception's file are written there; false when one of
+    // those writes failed (the reception's stream then lacks bytes).
+    virtual bool AttendreEcrituresDeleguees() { return true; }
 };
 
 // A stream manager that follows the pieces of a raw reception as they arrive, to start ahead on
@@ -170,6 +187,11 @@ struct IGestionnaireTransfertFluxServeur : virtual IInterface {
     // Writes ACount bytes at APosition into the reception's stream.
     virtual void EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, const void* ABuffer,
                             int32_t ACount) = 0;
+    // EcrireFlux of the bytes of AOctets, whose buffer the reception may keep (see
+    // TSuiviReception::MorceauRecuPris): AOctets then holds another buffer or none.
+    virtual void EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, TBytes& AOctets) {
+        EcrireFlux(AIdentClient, AIdent, APosition, AOctets.data(), int32_t(AOctets.size()));
+    }
     // Closes a transfer; a complete reception is exploited first.
     virtual void TerminerTransfert(int32_t AIdentClient, uint32_t AIdent, bool AComplet) = 0;
     // Closes every transfer of a connection, as incomplete.

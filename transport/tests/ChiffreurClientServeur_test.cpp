@@ -325,6 +325,61 @@ TEST(ChiffreurClientServeur, DecipheringIntoAnArray) {
     EXPECT_THROW(chiffreur.TryDechiffrerSurPlace(tronqueSurPlace.data(), 39), EExceptionChiffrement);
 }
 
+// Work done on the clear bytes while their digest is checked: it counts, and its failure is
+// raised, only for a block whose digest holds; a small block's work waits for its digest.
+TEST(ChiffreurClientServeur, WorkOnTheClearBytesCountsOnlyWithTheirDigest) {
+    TChiffreurClientServeur chiffreur(CleSession);
+    for (size_t taille : {size_t(300), size_t(300000)}) {
+        SCOPED_TRACE(taille);
+        const bool grand = taille >= 256 * 1024;
+        TBytes texte(taille);
+        for (size_t i = 0; i < taille; ++i) texte[i] = uint8_t(i * 13 + 1);
+        const TBytes bloc = Chiffrer(chiffreur, texte);
+        TBytes abime = bloc;
+        abime[20] ^= 1; // the digest
+        struct TCas {
+            const char* Nom;
+            const TBytes* Bloc;
+            bool AutreCle, Leve;
+            int32_t Attendu;
+            bool Travail; // the work is run
+        };
+        const TCas cas[] = {
+            {"intact", &bloc, false, false, int32_t(taille), true},
+            {"intact, the work fails", &bloc, false, true, int32_t(taille), true},
+            {"damaged digest", &abime, false, false, -1, grand},
+            {"damaged digest, the work fails", &abime, false, true, -1, grand},
+            {"another key", &bloc, true, true, -1, false},
+        };
+        for (const TCas& c : cas) {
+            SCOPED_TRACE(c.Nom);
+            TChiffreurClientServeur autre(u"une autre clé de session");
+            TChiffreurClientServeur& cle = c.AutreCle ? autre : chiffreur;
+            TBytes surPlace = *c.Bloc;
+            TBytes vu;
+            const auto travail = [&](const uint8_t* AClair, int32_t ATaille) {
+                vu.assign(AClair, AClair + ATaille);
+                if (c.Leve) throw Exception(u"échec du travail");
+            };
+            if (c.Attendu >= 0 && c.Leve) {
+                EXPECT_THROW(
+                    cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail),
+                    Exception);
+            } else {
+                EXPECT_EQ(cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail),
+                          c.Attendu);
+            }
+            EXPECT_EQ(!vu.empty(), c.Travail);
+            if (c.Attendu >= 0) {
+                EXPECT_EQ(vu, texte);
+            } else {
+                EXPECT_TRUE(std::all_of(surPlace.begin() + TailleEnteteClientServeur, surPlace.end(),
+                                        [](uint8_t o) { return o == 0; }));
+            }
+        }
+    }
+}
+
 TBytes Source(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse) {
     TBytes source;
     TCacheClesClientServeur::AjouterSource(source, ALogin);

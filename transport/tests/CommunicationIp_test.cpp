@@ -463,6 +463,25 @@ TBytes ZlibCorrompu() {
     return TrameDe(z);
 }
 
+// An enciphered frame large enough for its packet to be unpacked while its digest is computed:
+// bytes that do not compress, optionally with a damaged zlib stream, optionally with a damaged
+// digest in the cipher's header.
+TBytes GrandeTrameChiffree(bool AZlibCorrompu, bool AEmpreinteAbimee) {
+    TBytes charge(300000);
+    uint32_t x = 12345;
+    for (uint8_t& o : charge) {
+        x = x * 1103515245u + 12345u;
+        o = uint8_t(x >> 24);
+    }
+    TBytes z;
+    const TBytes p = PaquetIp(0x40001, 7, GE_Unique, charge);
+    CompresserZlib(p.data(), p.size(), z);
+    if (AZlibCorrompu) z[z.size() - 1] ^= 0xFF;
+    TBytes t = TrameChiffree(TrameDe(z));
+    if (AEmpreinteAbimee) t[6 + 16] ^= 0x01;
+    return t;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, TramesMalformees,
     testing::Values(
@@ -501,6 +520,16 @@ INSTANTIATE_TEST_SUITE_P(
                         return t;
                     },
                     2, nullptr, false},
+        // A large frame whose digest fails is dropped silently, whatever its packet holds; with
+        // its digest right, its packet's fault is reported.
+        CasMalforme{"LargeCipherBlockDamagedDigest", [] { return GrandeTrameChiffree(false, true); }, 2,
+                    nullptr, false},
+        CasMalforme{"LargeCipherBlockDamagedDigestAndZlib", [] { return GrandeTrameChiffree(true, true); }, 2,
+                    nullptr, false},
+        CasMalforme{"LargeCipherBlockCorruptZlib", [] { return GrandeTrameChiffree(true, false); }, 2,
+                    u"Exception (Erreur de décompression zlib (-3)) pendant le décodége de l'ordre", true},
+        CasMalforme{"LargeCipherBlockPayloadOutOfBounds", [] { return GrandeTrameChiffree(false, false); }, 2,
+                    u"Taille erronée (300000 hors de [0,16])pour ordre CM_ESSAI (0x40001)", false},
         CasMalforme{"UnknownMessage", [] { return TrameIp(PaquetIp(0x70010, 7, GE_Unique, {})); }, 1,
                     u"Ordre réseau (0x70010) non trouvé", false},
         CasMalforme{"PayloadOutOfBounds", [] { return TrameIp(PaquetIp(0x40001, 7, GE_Unique, TBytes(17))); }, 1,

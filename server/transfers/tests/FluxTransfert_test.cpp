@@ -2,6 +2,7 @@
 #include "foundation/rtl/Format.h"
 #include "server/transfers/TransfertFlux.h"
 
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,41 @@ TEST(FluxTransfert, AWriteThatWouldSpendTheBudgetChangesNothing) {
     }
     flux.Vider();
     EXPECT_EQ(budget.Total(), 200 * 1024);
+}
+
+// A write whose bytes another thread makes: refused while the stream is in memory; once in its
+// file, counted as a write (a refusal of the budget changes nothing) and its bytes, put at the
+// position through the descriptor answered, read and lent as the stream's own.
+TEST(FluxTransfert, AWriteMadeElsewhereIsCountedHereOnceTheStreamIsInItsFile) {
+    TBudgetTransferts budget(int64_t(kSeuilFluxEssai) + 300 * 1024);
+    TFluxTransfert flux(&budget, kSeuilFluxEssai);
+    flux.WriteBuffer("abc", 3);
+    EXPECT_EQ(flux.ReserverEcritureDeleguee(10), -1);
+    EXPECT_EQ(flux.Size(), 3);
+    const TBytes debut = MotifFluxEssai(size_t(kSeuilFluxEssai) + 1000, 5);
+    const int64_t n = int64_t(debut.size());
+    flux.SetPosition(0);
+    flux.WriteBuffer(debut.data(), int32_t(debut.size()));
+    ASSERT_TRUE(flux.EnFichier());
+    const TBytes suite = MotifFluxEssai(100 * 1024, 9);
+    const int64_t avant = budget.Total();
+    const int fichier = flux.ReserverEcritureDeleguee(int32_t(suite.size()));
+    ASSERT_GE(fichier, 0);
+    EXPECT_EQ(flux.Size(), n + int64_t(suite.size()));
+    EXPECT_EQ(flux.Position(), flux.Size());
+    EXPECT_EQ(budget.Total(), avant + int64_t(suite.size()));
+    ASSERT_EQ(pwrite(fichier, suite.data(), suite.size(), off_t(n)), ssize_t(suite.size()));
+    // Past what the budget allows: nothing counted, nothing grown.
+    EXPECT_THROW(flux.ReserverEcritureDeleguee(300 * 1024), EExceptionLimiteTransfertFlux);
+    EXPECT_EQ(flux.Size(), n + int64_t(suite.size()));
+    EXPECT_EQ(budget.Total(), avant + int64_t(suite.size()));
+    TBytes attendu = debut;
+    attendu.insert(attendu.end(), suite.begin(), suite.end());
+    EXPECT_EQ(LireToutFluxEssai(flux), attendu);
+    std::shared_ptr<void> garde;
+    const void* prete = flux.PreterOctets(0, flux.Size(), garde);
+    ASSERT_NE(prete, nullptr);
+    EXPECT_EQ(std::memcmp(prete, attendu.data(), attendu.size()), 0);
 }
 
 } // namespace

@@ -21,8 +21,10 @@
 #include "transport/FluxZlib.h"
 #include "transport/orders/ModesSerialisation.h"
 
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zip.h>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
@@ -87,6 +89,13 @@ protected:
         String NomFichier;
         bool FluxMinimal = false;
     };
+    // The transfers anew, a received stream moving to its file past ASeuil bytes.
+    void SeuilMemoireTransferts(int64_t ASeuil) {
+        TypeLimitesTransfertFlux limites;
+        limites.TailleMaxTransfertEnMemoire = ASeuil;
+        Transferts = new TGestionnaireTransfertFluxServeur(nullptr, limites);
+        EnregistrerGestionnairesFluxServeur(Transferts.get());
+    }
     TTelechargement Telecharger(int32_t AClient, const TBytes& AEmpreintes) {
         auto demande = std::make_unique<TInfosProductionFluxNetBase>();
         demande->SansCompression = true;
@@ -381,7 +390,8 @@ TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
 // A base sent in pieces is written to the base's new file as the pieces come in order: the file
 // left beside the base meanwhile is that new file, put in place as sent when the read leaves the
 // base intact. Pieces out of order (a gap, a piece sent again, the size split over pieces) end
-// that writing, and the image is then written at the close, the same bytes.
+// that writing, and the image is then written at the close, the same bytes. Pieces handed over
+// with their buffer (as a received piece order does) end the same way.
 TEST_F(GestionnairesFlux, UnEnvoiEnMorceauxDevientLeFichierTelQuel) {
     const TBytes envoye = AutreBase(u"+99");
     const TBytes flux = FluxEnvoi(envoye);
@@ -390,28 +400,45 @@ TEST_F(GestionnairesFlux, UnEnvoiEnMorceauxDevientLeFichierTelQuel) {
         const char* Nom;
         std::vector<std::pair<uint32_t, uint32_t>> Morceaux; // start, end
         int FichiersAvantFermeture;                         // the new file written ahead, or none
+        bool Pris = false;                                  // each piece's buffer handed over
     };
     const TCas cas[] = {
         {"in order, the size split", {{0, 1}, {1, 3}, {3, 1000}, {1000, t}}, 1},
         {"in order, one byte of image first", {{0, 5}, {5, t / 2}, {t / 2, t}}, 1},
         {"a gap filled afterwards", {{0, 100}, {200, t}, {100, 200}}, 0},
         {"a piece sent again", {{0, t / 2}, {0, t / 2}, {t / 2, t}}, 0},
+        {"handed over, in order", {{0, 5}, {5, 1000}, {1000, t / 2}, {t / 2, t}}, 1, true},
+        {"handed over, the size alone first", {{0, 4}, {4, t - 1}, {t - 1, t}}, 1, true},
+        {"handed over, a piece sent again", {{0, 5}, {5, t / 2}, {5, t / 2}, {t / 2, t}}, 0, true},
+        {"handed over, a gap filled afterwards", {{0, 5}, {5, 100}, {200, t}, {100, 200}}, 0, true},
     };
-    for (const TCas& c : cas) {
-        SCOPED_TRACE(c.Nom);
-        Envoyer(3, FluxEnvoi(AutreBase(u"+31")));
-        ASSERT_EQ(Prefixe(), u"+31");
-        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-        infos->SansCompression = true;
-        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
-        for (const auto& [debut, fin] : c.Morceaux)
-            Transferts->EcrireFlux(3, id, debut, flux.data() + debut, int32_t(fin - debut));
-        EXPECT_EQ(FichiersDeRemplacement(), c.FichiersAvantFermeture);
-        Transferts->TerminerTransfert(3, id, true);
-        EXPECT_EQ(Prefixe(), u"+99");
-        EXPECT_EQ(OctetsFichier(Nom), envoye);
-        EXPECT_EQ(FichiersDeRemplacement(), 0);
-    }
+    // Held in memory, or in the reception's file from the first KiB on (pieces taken in order
+    // are then written there by the thread that writes the new file).
+    for (const TCas& c : cas)
+        for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
+            SCOPED_TRACE(c.Nom);
+            SCOPED_TRACE(seuil);
+            SeuilMemoireTransferts(seuil);
+            Envoyer(3, FluxEnvoi(AutreBase(u"+31")));
+            ASSERT_EQ(Prefixe(), u"+31");
+            auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+            infos->SansCompression = true;
+            const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+            TBytes tampon; // what an order holds from one piece to the next
+            for (const auto& [debut, fin] : c.Morceaux) {
+                if (!c.Pris) {
+                    Transferts->EcrireFlux(3, id, debut, flux.data() + debut, int32_t(fin - debut));
+                    continue;
+                }
+                tampon.assign(flux.begin() + debut, flux.begin() + fin);
+                Transferts->EcrireFluxPris(3, id, debut, tampon);
+            }
+            EXPECT_EQ(FichiersDeRemplacement(), c.FichiersAvantFermeture);
+            Transferts->TerminerTransfert(3, id, true);
+            EXPECT_EQ(Prefixe(), u"+99");
+            EXPECT_EQ(OctetsFichier(Nom), envoye);
+            EXPECT_EQ(FichiersDeRemplacement(), 0);
+        }
 }
 
 // An upload that stops at any stage leaves the base in service, its file and its folder as they
@@ -421,28 +448,85 @@ TEST_F(GestionnairesFlux, UnEnvoiInterrompuNeLaisseRien) {
     TBytes illisible = AutreBase(u"+98");
     for (size_t i = 100; i < illisible.size(); i += 7) illisible[i] ^= 0x5A;
     enum TFin { Abandon, ConnexionPerdue, Illisible, TailleImpossible };
-    for (const TFin fin : {Abandon, ConnexionPerdue, Illisible, TailleImpossible}) {
-        SCOPED_TRACE(int(fin));
-        TBytes flux = FluxEnvoi(fin == Illisible ? illisible : AutreBase(u"+99"));
-        if (fin == TailleImpossible) flux[3] = 0x7F; // an image larger than the stream
-        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-        infos->SansCompression = true;
-        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
-        const uint32_t moitie = uint32_t(flux.size() / 2);
-        Transferts->EcrireFlux(3, id, 0, flux.data(), int32_t(moitie));
-        EXPECT_EQ(FichiersDeRemplacement(), fin == TailleImpossible ? 0 : 1);
-        if (fin == ConnexionPerdue) {
-            Transferts->AbandonnerTransfertsClient(3);
-        } else {
-            Transferts->EcrireFlux(3, id, moitie, flux.data() + moitie, int32_t(flux.size() - moitie));
-            Transferts->TerminerTransfert(3, id, fin != Abandon);
+    for (const TFin fin : {Abandon, ConnexionPerdue, Illisible, TailleImpossible})
+        for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
+            SCOPED_TRACE(int(fin));
+            SCOPED_TRACE(seuil);
+            SeuilMemoireTransferts(seuil);
+            TBytes flux = FluxEnvoi(fin == Illisible ? illisible : AutreBase(u"+99"));
+            if (fin == TailleImpossible) flux[3] = 0x7F; // an image larger than the stream
+            auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+            infos->SansCompression = true;
+            const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+            const uint32_t tiers = uint32_t(flux.size() / 3);
+            // Pieces as a piece order gives them: the last ones taken in order with their buffer.
+            TBytes morceau(flux.begin(), flux.begin() + tiers);
+            Transferts->EcrireFluxPris(3, id, 0, morceau);
+            morceau.assign(flux.begin() + tiers, flux.begin() + 2 * tiers);
+            Transferts->EcrireFluxPris(3, id, tiers, morceau);
+            EXPECT_EQ(FichiersDeRemplacement(), fin == TailleImpossible ? 0 : 1);
+            if (fin == ConnexionPerdue) {
+                Transferts->AbandonnerTransfertsClient(3);
+            } else {
+                morceau.assign(flux.begin() + 2 * tiers, flux.end());
+                Transferts->EcrireFluxPris(3, id, 2 * tiers, morceau);
+                Transferts->TerminerTransfert(3, id, fin != Abandon);
+            }
+            EXPECT_EQ(Prefixe(), u"+31");
+            EXPECT_TRUE(Bases.Net()->EstChargee());
+            EXPECT_EQ(OctetsFichier(Nom), fichier);
+            EXPECT_EQ(FichiersDeRemplacement(), 0);
+            EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
         }
-        EXPECT_EQ(Prefixe(), u"+31");
-        EXPECT_TRUE(Bases.Net()->EstChargee());
-        EXPECT_EQ(OctetsFichier(Nom), fichier);
-        EXPECT_EQ(FichiersDeRemplacement(), 0);
-        EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
+}
+
+// A write of the reception's file that fails on the thread that writes the pieces taken in order
+// (files of this process capped at a size past the first piece): the upload is not exploited,
+// and the base in service, its file and its folder stay as they were.
+TEST_F(GestionnairesFlux, UnEnvoiDontUneEcritureEchoueNeLaisseRien) {
+    SeuilMemoireTransferts(1024);
+    const TBytes fichier = OctetsFichier(Nom);
+    const TBytes flux = FluxEnvoi(AutreBase(u"+99"));
+    auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+    infos->SansCompression = true;
+    const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+    const size_t tiers = flux.size() / 3;
+    ASSERT_GT(tiers, size_t(2048));
+    TBytes morceau(flux.begin(), flux.begin() + std::ptrdiff_t(tiers));
+    Transferts->EcrireFluxPris(3, id, 0, morceau); // into the reception's file, here
+    {
+        // Writes past the first piece now fail (EFBIG rather than the signal).
+        struct TPlafond {
+            rlimit Avant{};
+            void (*Signal)(int) = SIG_DFL;
+            TPlafond(rlim_t ATaille) {
+                getrlimit(RLIMIT_FSIZE, &Avant);
+                Signal = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit r = Avant;
+                r.rlim_cur = ATaille;
+                setrlimit(RLIMIT_FSIZE, &r);
+            }
+            ~TPlafond() {
+                setrlimit(RLIMIT_FSIZE, &Avant);
+                std::signal(SIGXFSZ, Signal);
+            }
+        } plafond(tiers);
+        for (size_t debut = tiers; debut < flux.size(); debut += tiers) {
+            const size_t fin = std::min(flux.size(), debut + tiers);
+            morceau.assign(flux.begin() + std::ptrdiff_t(debut), flux.begin() + std::ptrdiff_t(fin));
+            try {
+                Transferts->EcrireFluxPris(3, id, uint32_t(debut), morceau);
+            } catch (const Exception&) {
+                // the failure may show on a later piece already, or only at the close
+            }
+        }
+        EXPECT_THROW(Transferts->TerminerTransfert(3, id, true), EWriteError);
     }
+    EXPECT_EQ(Prefixe(), u"+31");
+    EXPECT_TRUE(Bases.Net()->EstChargee());
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+    EXPECT_EQ(FichiersDeRemplacement(), 0);
+    EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
 }
 
 // The digests of a skeleton, and those of the skeleton built from the base file as it is now

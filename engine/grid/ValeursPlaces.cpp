@@ -217,6 +217,9 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
     FMarquesPartagees = true;
     FListeJusteNotifiees.reserve(AInfosBase.PlacesParSemaine);
     FDiagnosticsEnAttente.resize(AInfosBase.PlacesParSemaine);
+    FGenantsEnAttente.reserve(size_t(AInfosBase.PlacesParSemaine) * 4);
+    FEtenduesParPlace.resize(AInfosBase.PlacesParSemaine);
+    FPlacesEtendues.reserve(AInfosBase.PlacesParSemaine);
     FLignesDiagnosticsEcrites.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
 }
 
@@ -277,10 +280,17 @@ void TValeursPlaces::ViderEcritures() {
     }
     FListeJusteNotifiees.clear();
     if (FGenantsEcrits) {
+        FGenantsEnAttente.clear();
         FGenantsParPlace->Vider();
         FGenantsCollectifsParPlace->Vider();
         FGenantsEcrits = false;
     }
+}
+
+void TValeursPlaces::EcrireGenantsEnAttenteDansListes() const {
+    for (const TypeGenantEnAttente& g : FGenantsEnAttente)
+        FGenantsParPlace->AjouterGenant(g.Cours, int32_t(g.Place), TypeDomaine::DepuisBits(g.Semaines));
+    FGenantsEnAttente.clear();
 }
 
 void TValeursPlaces::Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
@@ -320,6 +330,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
     });
     CopierEcritures(ASource);
     FBorneValeurs = ASource.FBorneValeurs;
+    ASource.EcrireGenantsEnAttente();
     FGenantsParPlace->Copier(*ASource.FGenantsParPlace);
     FGenantsCollectifsParPlace->Copier(*ASource.FGenantsCollectifsParPlace);
     FGenantsEcrits = true;
@@ -341,6 +352,9 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
         if (!source[w - 1].Empty()) semaines |= uint64_t(1) << w;
     LigneDiagnosticsEcrite(APlace) = source;
     MarquerEcrit(APlace, semaines);
+    // The place's list is replaced whole: what waits for it goes in first, as it would have.
+    EcrireGenantsEnAttente();
+    ASource.EcrireGenantsEnAttente();
     FGenantsParPlace->CopierALaPlace(*ASource.FGenantsParPlace, int32_t(APlace));
     FGenantsCollectifsParPlace->CopierALaPlace(*ASource.FGenantsCollectifsParPlace, int32_t(APlace));
     FGenantsEcrits = true;
@@ -619,7 +633,7 @@ void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace,
     attente.Semaines |= ADomaine.Semaines();
     MarquerEcrit(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
-        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ADomaine);
+        FGenantsEnAttente.push_back({AArgs.Genants[0], APlace, ADomaine.Semaines()});
         FGenantsEcrits = true;
     } else if (AArgs.Genants.size() > 1) {
         for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), ADomaine);
@@ -738,6 +752,98 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
     }
     if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
     return resultat;
+}
+
+bool TValeursPlaces::InterdictionsGroupables() const {
+    return !FDiagnostics && !TracesEnCours() && !GrilleAssouplie();
+}
+
+void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEtendues, uint32_t ADuree,
+                                       const TMasqueCours* AMasque) {
+    auto valide = [](const TypeEtendueInterdite& e) { return e.Cause != DiagAucun && e.Fin >= e.Debut; };
+    // The weeks of each start place are gathered per cause (two at most; a run of more takes the
+    // interdictions one by one), then each place is written once per cause. The just-notified
+    // sets keep what the last element that empties them and the ones after it noted.
+    TypeDiagnostic causes[2] = {DiagAucun, DiagAucun};
+    size_t depuis = 0;
+    bool vider = false;
+    for (size_t i = 0; i < AEtendues.size(); ++i) {
+        const TypeEtendueInterdite& e = AEtendues[i];
+        if (!valide(e)) continue;
+        if (e.GererPlageBleue) {
+            depuis = i;
+            vider = true;
+        }
+        if (e.Cause == causes[0] || e.Cause == causes[1]) continue;
+        if (causes[0] == DiagAucun)
+            causes[0] = e.Cause;
+        else if (causes[1] == DiagAucun)
+            causes[1] = e.Cause;
+        else
+            causes[0] = causes[1] = DiagAucun; // more than two: one by one
+        if (causes[0] == DiagAucun) break;
+    }
+    if (causes[0] == DiagAucun) {
+        for (const TypeEtendueInterdite& e : AEtendues) {
+            if (!valide(e)) continue;
+            if (e.GererPlageBleue) ViderPlacesJusteNotifiees();
+            uint32_t premier, dernier;
+            if (e.Semaines.EstVide() || !Parcours(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, premier, dernier))
+                continue;
+            const TypeArgsEtendus args{0, 0, 0, std::span<const uint32_t>(&e.Genant, 1)};
+            const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - DebutJour(e.Debut));
+            for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart)
+                if (semainesDepart->Semaines()) NoterSurPlace(*semainesDepart, s, e.Cause, args);
+        }
+        return;
+    }
+    if (vider) ViderPlacesJusteNotifiees();
+    if (FEtenduesParPlace.size() < NombrePlaces()) FEtenduesParPlace.resize(NombrePlaces());
+    FPlacesEtendues.clear();
+    for (size_t i = 0; i < AEtendues.size(); ++i) {
+        const TypeEtendueInterdite& e = AEtendues[i];
+        uint32_t premier, dernier;
+        if (!valide(e) || e.Semaines.EstVide() ||
+            !Parcours(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, premier, dernier))
+            continue;
+        const size_t cause = e.Cause == causes[0] ? 0 : 1;
+        const bool juste = i >= depuis;
+        const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - DebutJour(e.Debut));
+        for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart) {
+            const uint64_t semaines = semainesDepart->Semaines();
+            if (!semaines) continue;
+            TypeEtenduesALaPlace& place = FEtenduesParPlace[s];
+            if (!(place.Semaines[0] | place.Semaines[1])) FPlacesEtendues.push_back(s);
+            place.Semaines[cause] |= semaines;
+            if (juste) place.Justes |= semaines;
+            FGenantsEnAttente.push_back({e.Genant, s, semaines});
+        }
+    }
+    if (!FPlacesEtendues.empty()) FGenantsEcrits = true;
+    TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
+    TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
+    for (uint32_t s : FPlacesEtendues) {
+        TypeEtenduesALaPlace& place = FEtenduesParPlace[s];
+        const uint64_t toutes = place.Semaines[0] | place.Semaines[1];
+        impossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
+        suspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
+        if (place.Justes) {
+            FPlacesJusteImpossibles.Donnees()[s].AjouterDomaine(TypeDomaine::DepuisBits(place.Justes));
+            FPlacesJusteSuspectes.Donnees()[s].AjouterDomaine(TypeDomaine::DepuisBits(place.Justes));
+            NoterJusteNotifiee(s);
+        }
+        // The row gathers the causes whatever their order: each is noted as waiting once.
+        for (size_t k = 0; k < 2; ++k) {
+            if (!place.Semaines[k]) continue;
+            TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[s];
+            if (attente.Semaines && attente.Diagnostic != causes[k]) EcrireDiagnosticEnAttente(s);
+            attente.Diagnostic = causes[k];
+            attente.Semaines |= place.Semaines[k];
+        }
+        MarquerEcrit(s, toutes);
+        place = {};
+    }
+    FPlacesEtendues.clear();
 }
 
 bool TValeursPlaces::InterdireSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree,

@@ -183,6 +183,69 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
     EXPECT_GT(filsDePereNonPlace, 2);
 }
 
+// Everything the interdictions of an evaluation leave in the grid, per place: the four week
+// sets, the diagnostic row and the courses in the way with their weeks.
+struct TypeEtatGrilleEssai {
+    std::vector<std::array<uint64_t, 4>> Ensembles;
+    std::vector<TypeDiagnosticsHebdo> Diagnostics;
+    std::vector<std::vector<std::pair<uint32_t, uint64_t>>> Genants;
+    bool operator==(const TypeEtatGrilleEssai&) const = default;
+};
+
+TypeEtatGrilleEssai EtatGrilleEssai(const TValeursPlaces& AGrille, uint32_t APlaces) {
+    TypeEtatGrilleEssai e;
+    for (uint32_t p = 0; p < APlaces; ++p) {
+        e.Ensembles.push_back({AGrille.PlacesImpossibles().GetDomaine(p).Semaines(),
+                               AGrille.PlacesSuspectes().GetDomaine(p).Semaines(),
+                               AGrille.PlacesJusteImpossibles().GetDomaine(p).Semaines(),
+                               AGrille.PlacesJusteSuspectes().GetDomaine(p).Semaines()});
+        e.Diagnostics.push_back(AGrille.DiagnosticsParPlace(p));
+        e.Genants.emplace_back();
+        for (const TGenant* g = AGrille.GenantsParPlace().Genants(int32_t(p)); g; g = g->FGenantSuivant)
+            e.Genants.back().emplace_back(g->NumeroGenant, g->Domaine.Semaines());
+    }
+    return e;
+}
+
+// The walk that gathers the cousins' spans and writes them in one run leaves the grid as the
+// walk of one Appliquer per cousin does: sets, diagnostics (two causes), courses in the way,
+// and the just-notified sets whether each interdiction empties them first or not.
+TEST_F(JeuCoursModele, GatheredSpansLeaveTheGridAsOneInterdictionPerCousin) {
+    int32_t comparees = 0;
+    for (uint32_t graine : {5u, 17u, 61u}) {
+        SCOPED_TRACE(graine);
+        TearDown();
+        SetUp();
+        std::mt19937 alea(graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.PlacesParSemaine = Info.PlacesParSemaine;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        CalculerParametresEvaluation(*B);
+        Creer({.NonSimultaneite = true, .Enregistreurs = false});
+        // A second constraint of another cause, so that a place gets both.
+        auto* verrouillee = new TContrainteNonSimultaneiteEssai(DiagOccupeVerrouilleDure);
+        Jeu->AjouterContraintes(3, {verrouillee});
+        for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein})
+            for (bool plageBleue : {false, true})
+                for (uint32_t cours : ecole.Cours) {
+                    SCOPED_TRACE(cours);
+                    SCOPED_TRACE(plageBleue);
+                    Jeu.NonSimultaneite->PlageBleue = verrouillee->PlageBleue = plageBleue;
+                    std::array<TypeEtatGrilleEssai, 2> etats;
+                    for (bool groupe : {false, true}) {
+                        Jeu.NonSimultaneite->ParEtendues = verrouillee->ParEtendues = groupe;
+                        Evaluer(cours, domaine);
+                        etats[groupe] = EtatGrilleEssai(*Grille, Info.PlacesParSemaine);
+                    }
+                    ASSERT_EQ(etats[0], etats[1]);
+                    comparees += int32_t(
+                        std::ranges::count_if(etats[1].Genants, [](const auto& l) { return !l.empty(); }));
+                }
+    }
+    EXPECT_GT(comparees, 20); // the schools do put cousins in the way: places with courses in the way
+}
+
 // ---------------------------------------------------------------------------------------------
 // What an evaluation walks
 

@@ -13,6 +13,7 @@
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstring>
 
@@ -800,24 +801,49 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     if (vider) ViderPlacesJusteNotifiees();
     if (FEtenduesParPlace.size() < NombrePlaces()) FEtenduesParPlace.resize(NombrePlaces());
     FPlacesEtendues.clear();
+    auto noter = [&](const TypeEtendueInterdite& e, size_t cause, bool juste, uint32_t s, uint64_t semaines) {
+        if (!semaines) return;
+        TypeEtenduesALaPlace& place = FEtenduesParPlace[s];
+        if (!(place.Semaines[0] | place.Semaines[1])) FPlacesEtendues.push_back(s);
+        place.Semaines[cause] |= semaines;
+        if (juste) place.Justes |= semaines;
+        FGenantsEnAttente.push_back({e.Genant, s, semaines});
+    };
+    // The traversal's weeks of a start place are the span's weeks within the union of the
+    // mask's offsets lo..hi - 1 that fall in the span: with a short course those unions are
+    // made once for the run (all weeks without a mask), and each start place is one AND.
+    constexpr uint32_t CDecalagesUnions = 8;
+    const uint32_t decalages = AMasque ? std::min(ADuree, AMasque->Duree()) : ADuree;
+    const bool parUnions = ADuree > 0 && decalages <= CDecalagesUnions;
+    std::array<std::array<uint64_t, CDecalagesUnions + 1>, CDecalagesUnions> unions;
+    if (parUnions)
+        for (uint32_t lo = 0; lo < decalages; ++lo) {
+            uint64_t u = 0;
+            for (uint32_t hi = lo + 1; hi <= decalages; ++hi) {
+                u |= AMasque ? AMasque->GetDomaine(hi - 1).Semaines() : MasqueBitsDomaine;
+                unions[lo][hi] = u;
+            }
+        }
     for (size_t i = 0; i < AEtendues.size(); ++i) {
         const TypeEtendueInterdite& e = AEtendues[i];
-        uint32_t premier, dernier;
-        if (!valide(e) || e.Semaines.EstVide() ||
-            !Parcours(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, premier, dernier))
-            continue;
+        if (!valide(e) || e.Semaines.EstVide()) continue;
         const size_t cause = e.Cause == causes[0] ? 0 : 1;
         const bool juste = i >= depuis;
-        const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - DebutJour(e.Debut));
-        for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart) {
-            const uint64_t semaines = semainesDepart->Semaines();
-            if (!semaines) continue;
-            TypeEtenduesALaPlace& place = FEtenduesParPlace[s];
-            if (!(place.Semaines[0] | place.Semaines[1])) FPlacesEtendues.push_back(s);
-            place.Semaines[cause] |= semaines;
-            if (juste) place.Justes |= semaines;
-            FGenantsEnAttente.push_back({e.Genant, s, semaines});
+        uint32_t premier, dernier;
+        if (parUnions) {
+            if (!BornesDepart(e.Debut, e.Fin, ADuree, premier, dernier)) continue;
+            const uint64_t semaines = e.Semaines.Semaines();
+            for (uint32_t s = premier; s <= dernier; ++s) {
+                const uint32_t lo = e.Debut > s ? e.Debut - s : 0;
+                const uint32_t hi = std::min(decalages, e.Fin - s + 1);
+                if (hi > lo) noter(e, cause, juste, s, semaines & unions[lo][hi]);
+            }
+            continue;
         }
+        if (!Parcours(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, premier, dernier)) continue;
+        const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - DebutJour(e.Debut));
+        for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart)
+            noter(e, cause, juste, s, semainesDepart->Semaines());
     }
     if (!FPlacesEtendues.empty()) FGenantsEcrits = true;
     TypeDomaine* impossibles = FPlacesImpossibles.Donnees();

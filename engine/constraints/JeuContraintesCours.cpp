@@ -880,6 +880,6 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         // A child of another father is met through its father's record.
         const uint32_t cle = c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere ? numero : c.NumeroCoursPere;
         if (!contexte.AccederPlacesGenantes(numero, c, genre, ressource))
-            contexte.RechercherPlacesGenantes(cle, genre, ressource);
+            contexte.NoterPlacesGenantes(cle, genre, ressource);
     }
 }

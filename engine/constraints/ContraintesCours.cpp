@@ -232,7 +232,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
                                             dernierLien->NumeroRessource);
         if (!FEtendues.empty())
             AValeursPlaces.InterdireEtendues(FEtendues, contexte ? contexte->CoursAEvaluer.Duree : 0,
-                                             contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr);
+                                             contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr,
+                                             DiagnoPourRessource);
         FEtendues.clear();
     } else {
         for (int32_t i = 0; i <= dernier; ++i) {

@@ -166,7 +166,8 @@ public:
     virtual bool CousinLuEnPlace() const { return false; }
     // Whether Appliquer, for every cousin, does nothing but forbid through EtendueInterdite: one
     // Interdire of the start places overlapping a span, with the course's duration and mask,
-    // no exclusion and no subject (reading the cousin in place). When the grid allows it
+    // for the resource (DiagnoPourRessource), no exclusion and no subject (reading the cousin
+    // in place). When the grid allows it
     // (TValeursPlaces::InterdictionsGroupables) the walk then gathers the cousins' spans and
     // writes them in one run, without an Appliquer per cousin.
     virtual bool InterditParEtendues() const { return false; }

@@ -756,11 +756,11 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
 }
 
 bool TValeursPlaces::InterdictionsGroupables() const {
-    return !FDiagnostics && !TracesEnCours() && !GrilleAssouplie();
+    return !TracesEnCours() && !GrilleAssouplie();
 }
 
 void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEtendues, uint32_t ADuree,
-                                       const TMasqueCours* AMasque) {
+                                       const TMasqueCours* AMasque, TypeGenreDiagnostic AGenreDiagno) {
     auto valide = [](const TypeEtendueInterdite& e) { return e.Cause != DiagAucun && e.Fin >= e.Debut; };
     // The weeks of each start place are gathered per cause (two at most; a run of more takes the
     // interdictions one by one), then each place is written once per cause. The just-notified
@@ -774,6 +774,11 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
         if (e.GererPlageBleue) {
             depuis = i;
             vider = true;
+            // The collector's blue range is told per interdiction: one by one.
+            if (FDiagnostics) {
+                causes[0] = causes[1] = DiagAucun;
+                break;
+            }
         }
         if (e.Cause == causes[0] || e.Cause == causes[1]) continue;
         if (causes[0] == DiagAucun)
@@ -785,17 +790,9 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
         if (causes[0] == DiagAucun) break;
     }
     if (causes[0] == DiagAucun) {
-        for (const TypeEtendueInterdite& e : AEtendues) {
-            if (!valide(e)) continue;
-            if (e.GererPlageBleue) ViderPlacesJusteNotifiees();
-            uint32_t premier, dernier;
-            if (e.Semaines.EstVide() || !Parcours(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, premier, dernier))
-                continue;
-            const TypeArgsEtendus args{0, 0, 0, std::span<const uint32_t>(&e.Genant, 1)};
-            const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - DebutJour(e.Debut));
-            for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart)
-                if (semainesDepart->Semaines()) NoterSurPlace(*semainesDepart, s, e.Cause, args);
-        }
+        for (const TypeEtendueInterdite& e : AEtendues)
+            Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno, e.GererPlageBleue,
+                      std::span<const uint32_t>(&e.Genant, 1), 0, 0);
         return;
     }
     if (vider) ViderPlacesJusteNotifiees();
@@ -867,6 +864,11 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
             attente.Semaines |= place.Semaines[k];
         }
         MarquerEcrit(s, toutes);
+        // The collector's records are unions of weeks too.
+        if (FDiagnostics)
+            for (size_t k = 0; k < 2; ++k)
+                if (place.Semaines[k])
+                    FDiagnostics->Ajouter(TypeDomaine::DepuisBits(place.Semaines[k]), s, causes[k], AGenreDiagno);
         place = {};
     }
     FPlacesEtendues.clear();

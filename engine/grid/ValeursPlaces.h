@@ -378,15 +378,15 @@ public:
                           const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                           std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2);
-    // Whether InterdireEtendues may be used: no collector, no trace, a grid that notes no
-    // violation.
+    // Whether InterdireEtendues may be used: no trace, a grid that notes no violation.
     bool InterdictionsGroupables() const;
     // The same as Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno,
     // e.GererPlageBleue, {e.Genant}, 0, 0) for each element in order, while
     // InterdictionsGroupables(): the run of a constraint that forbids the overlaps of many
-    // cousins, without a call per cousin.
+    // cousins, without a call per cousin (with the collector, unless an element notifies its
+    // blue range to it).
     void InterdireEtendues(std::span<const TypeEtendueInterdite> AEtendues, uint32_t ADuree,
-                           const TMasqueCours* AMasque);
+                           const TMasqueCours* AMasque, TypeGenreDiagnostic AGenreDiagno);
     bool InterdireSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                            std::span<const uint32_t> AGenants);

@@ -7,6 +7,8 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
@@ -189,12 +191,20 @@ struct TypeEtatGrilleEssai {
     std::vector<std::array<uint64_t, 4>> Ensembles;
     std::vector<TypeDiagnosticsHebdo> Diagnostics;
     std::vector<std::vector<std::pair<uint32_t, uint64_t>>> Genants;
+    // The collector's total and resource entries per place and week, when there is one.
+    std::vector<std::array<TypeDiagnostics, 2>> Collecteur;
     bool operator==(const TypeEtatGrilleEssai&) const = default;
 };
 
 TypeEtatGrilleEssai EtatGrilleEssai(const TValeursPlaces& AGrille, uint32_t APlaces) {
     TypeEtatGrilleEssai e;
     for (uint32_t p = 0; p < APlaces; ++p) {
+        if (G_Diagnostics)
+            for (uint32_t w = 1; w <= 52; ++w) {
+                const TypeDomaine semaine = TypeDomaine::DepuisBits(uint64_t(1) << w);
+                e.Collecteur.push_back({G_Diagnostics->GetDiagnostics(semaine, p, TDiagnostics::IndiceTotal),
+                                        G_Diagnostics->DiagnosticsCumulRessources(semaine, p)});
+            }
         e.Ensembles.push_back({AGrille.PlacesImpossibles().GetDomaine(p).Semaines(),
                                AGrille.PlacesSuspectes().GetDomaine(p).Semaines(),
                                AGrille.PlacesJusteImpossibles().GetDomaine(p).Semaines(),
@@ -207,9 +217,10 @@ TypeEtatGrilleEssai EtatGrilleEssai(const TValeursPlaces& AGrille, uint32_t APla
     return e;
 }
 
-// The walk that gathers the cousins' spans and writes them in one run leaves the grid as the
-// walk of one Appliquer per cousin does: sets, diagnostics (two causes), courses in the way,
-// and the just-notified sets whether each interdiction empties them first or not.
+// The walk that gathers the cousins' spans and writes them in one run leaves the grid (and the
+// collector) as the walk of one Appliquer per cousin does: sets, diagnostics (two causes),
+// courses in the way, and the just-notified sets whether each interdiction empties them first
+// or not.
 TEST_F(JeuCoursModele, GatheredSpansLeaveTheGridAsOneInterdictionPerCousin) {
     int32_t comparees = 0;
     for (uint32_t graine : {5u, 17u, 61u}) {
@@ -226,22 +237,27 @@ TEST_F(JeuCoursModele, GatheredSpansLeaveTheGridAsOneInterdictionPerCousin) {
         // A second constraint of another cause, so that a place gets both.
         auto* verrouillee = new TContrainteNonSimultaneiteEssai(DiagOccupeVerrouilleDure);
         Jeu->AjouterContraintes(3, {verrouillee});
-        for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein})
-            for (bool plageBleue : {false, true})
-                for (uint32_t cours : ecole.Cours) {
-                    SCOPED_TRACE(cours);
-                    SCOPED_TRACE(plageBleue);
-                    Jeu.NonSimultaneite->PlageBleue = verrouillee->PlageBleue = plageBleue;
-                    std::array<TypeEtatGrilleEssai, 2> etats;
-                    for (bool groupe : {false, true}) {
-                        Jeu.NonSimultaneite->ParEtendues = verrouillee->ParEtendues = groupe;
-                        Evaluer(cours, domaine);
-                        etats[groupe] = EtatGrilleEssai(*Grille, Info.PlacesParSemaine);
+        for (const bool diagnostic : {false, true}) {
+            if (diagnostic) G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+            for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein})
+                for (bool plageBleue : {false, true})
+                    for (uint32_t cours : ecole.Cours) {
+                        SCOPED_TRACE(cours);
+                        SCOPED_TRACE(plageBleue);
+                        SCOPED_TRACE(diagnostic);
+                        Jeu.NonSimultaneite->PlageBleue = verrouillee->PlageBleue = plageBleue;
+                        std::array<TypeEtatGrilleEssai, 2> etats;
+                        for (bool groupe : {false, true}) {
+                            Jeu.NonSimultaneite->ParEtendues = verrouillee->ParEtendues = groupe;
+                            Evaluer(cours, domaine, meEvaluerCoursPlacesPossibles, diagnostic);
+                            etats[groupe] = EtatGrilleEssai(*Grille, Info.PlacesParSemaine);
+                        }
+                        ASSERT_EQ(etats[0], etats[1]);
+                        comparees += int32_t(
+                            std::ranges::count_if(etats[1].Genants, [](const auto& l) { return !l.empty(); }));
                     }
-                    ASSERT_EQ(etats[0], etats[1]);
-                    comparees += int32_t(
-                        std::ranges::count_if(etats[1].Genants, [](const auto& l) { return !l.empty(); }));
-                }
+            G_Diagnostics.reset();
+        }
     }
     EXPECT_GT(comparees, 20); // the schools do put cousins in the way: places with courses in the way
 }

@@ -24,12 +24,15 @@
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuRessource.h"
+#include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -473,14 +476,55 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
         remplacer ? contexte.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
     const bool profiler = Profiler();
     if (profiler) FProfilMasqueCours->Lancer();
-    // Made once, then rebuilt in place for each resource.
-    if (AMasque)
-        AMasque->Reconstruire(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre, AGenre,
-                              contexte.CoursAEvaluer.Duree == 1, ADomaine);
-    else
-        AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre,
-                                                 AGenre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
+    const bool uneSeulePlace = contexte.CoursAEvaluer.Duree == 1;
+    // What every mask reads; a father's reads the year's frequencies as well, and is not kept.
+    TBaseXiBrv* b = FBaseXiBrv;
+    const TArticle<TypeCours>* a = b->XiCours()->GetArticle(ANumeroCours, 0);
+    const uint64_t tampon =
+        a && a->Contenu().Parente != CoursPere
+            ? TamponChangementsTables({b->XiCours(), b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiGroupe(),
+                                       b->XiClasse(), b->XiPartieDeClasse(), b->XiSalle(),
+                                       b->XiRelationPartiesDeClasse(), b->XiRelationSalles(),
+                                       b->XiRelationGroupeComposante(), b->XiRelationClasseMatiere()})
+            : 0;
+    if (tampon != FTamponMasquesGardes || b != FBaseMasquesGardes) {
+        FMasquesGardes.clear();
+        FTamponMasquesGardes = tampon;
+        FBaseMasquesGardes = b;
+    }
+    const TypeCleMasque cle{ANumeroCours, avant.Genre, avant.Numero, AGenre, ANumero, uneSeulePlace, ADomaine.Bits()};
+    const auto garde = tampon != 0 ? FMasquesGardes.find(cle) : FMasquesGardes.end();
+    if (garde != FMasquesGardes.end()) {
+        // Copied into the evaluation's mask, whose storage stays; the walk's count as building
+        // it left it.
+        if (AMasque)
+            *AMasque = *garde->second.Masque;
+        else
+            AMasque = std::make_unique<TMasqueCours>(*garde->second.Masque);
+        NombreRelationsRessource = garde->second.NombreRelations;
+    } else {
+        // Made once, then rebuilt in place for each resource.
+        if (AMasque)
+            AMasque->Reconstruire(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre, AGenre, uneSeulePlace,
+                                  ADomaine);
+        else
+            AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre,
+                                                     AGenre, uneSeulePlace, ADomaine);
+        if (tampon != 0) {
+            if (FMasquesGardes.size() >= CMasquesGardesMax) FMasquesGardes.clear();
+            FMasquesGardes.emplace(cle,
+                                   TypeMasqueGarde{std::make_unique<TMasqueCours>(*AMasque), NombreRelationsRessource});
+        }
+    }
     if (profiler) FProfilMasqueCours->Stopper();
+}
+
+size_t TJeuDeContraintesCours::THacheCleMasque::operator()(const TypeCleMasque& ACle) const {
+    uint64_t h = ACle.Cours;
+    h = h * 0x9E3779B97F4A7C15ull ^ (uint64_t(ACle.GenreAvant) << 32 | ACle.Avant);
+    h = h * 0x9E3779B97F4A7C15ull ^ (uint64_t(ACle.GenreApres) << 32 | ACle.Apres);
+    h = h * 0x9E3779B97F4A7C15ull ^ (ACle.Semaines << 1 | uint64_t(ACle.UneSeulePlace));
+    return size_t(h ^ h >> 29);
 }
 
 bool TJeuDeContraintesCours::SalleDansGroupe(uint32_t ASalle, uint32_t AGroupe) const {

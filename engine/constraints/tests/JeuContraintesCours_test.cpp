@@ -468,6 +468,42 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
     EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie}));
 }
 
+// The masks kept from one evaluation to the next follow the changes of what they read: the
+// course and its links.
+TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {
+    const uint32_t p = Prof(), k = UneClasse(), s = UneSalle();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    const uint32_t lienP = Lien(c, Professeur, p);
+    Lien(c, Classe, k);
+    Lien(c, Salle, s);
+    const uint32_t a = CoursPose(3, 1, SemainesEssai({1, 2, 3, 4}));
+    Lien(a, Professeur, p);
+    const uint32_t b = CoursPose(20, 2, SemainesEssai({5, 6}));
+    Lien(b, Classe, k);
+    Creer();
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"the course's potential weeks",
+         [&] { ModifierCours(c, [](TypeCours& x) { x.DomainePotentiel = SemainesEssai({1, 2, 5}); }); }},
+        {"the course's length", [&] { ModifierCours(c, [](TypeCours& x) { x.Duree = 3; }); }},
+        {"a link's weeks",
+         [&] {
+             TypeRelationCoursRessource l;
+             B->XiRelationCoursRessource()->LireArticle(lienP, l);
+             l.DomaineRelation = SemainesEssai({2, 3, 5, 6, 7});
+             B->XiRelationCoursRessource()->ModifierArticleSansControle(lienP, l);
+         }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const TypeVu avant = Vu(Jeu, c);
+        EXPECT_EQ(Vu(Jeu, c), avant); // a kept mask gives what it gave
+        changer();
+        const TypeVu attendu = VuAfresh(c);
+        EXPECT_NE(attendu, avant); // the change matters
+        EXPECT_EQ(Vu(Jeu, c), attendu);
+    }
+}
+
 TEST_F(JeuCoursCousinsGardes, ARolledBackChangeIsSeenAndAnOpenLevelIsNotFollowed) {
     const uint32_t p = Prof(), p2 = Prof();
     const uint32_t c = UnCours();

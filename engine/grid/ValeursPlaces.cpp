@@ -221,6 +221,7 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
     FGenantsEnAttente.reserve(size_t(AInfosBase.PlacesParSemaine) * 4);
     FEtenduesParPlace.resize(AInfosBase.PlacesParSemaine);
     FPlacesEtendues.reserve(AInfosBase.PlacesParSemaine);
+    for (auto& l : FDiagnosticsEtendues) l.reserve(AInfosBase.PlacesParSemaine);
     FLignesDiagnosticsEcrites.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
 }
 
@@ -864,14 +865,18 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
             attente.Semaines |= place.Semaines[k];
         }
         MarquerEcrit(s, toutes);
-        // The collector's records are unions of weeks too.
+        // The collector's records are unions of weeks too: given per cause in one call.
         if (FDiagnostics)
             for (size_t k = 0; k < 2; ++k)
-                if (place.Semaines[k])
-                    FDiagnostics->Ajouter(TypeDomaine::DepuisBits(place.Semaines[k]), s, causes[k], AGenreDiagno);
+                if (place.Semaines[k]) FDiagnosticsEtendues[k].push_back({s, place.Semaines[k]});
         place = {};
     }
     FPlacesEtendues.clear();
+    for (size_t k = 0; k < 2; ++k) {
+        if (!FDiagnosticsEtendues[k].empty())
+            FDiagnostics->AjouterSurPlaces(FDiagnosticsEtendues[k], causes[k], AGenreDiagno);
+        FDiagnosticsEtendues[k].clear();
+    }
 }
 
 bool TValeursPlaces::InterdireSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree,

@@ -559,6 +559,7 @@ private:
     };
     std::vector<TypeEtenduesALaPlace> FEtenduesParPlace;
     std::vector<uint32_t> FPlacesEtendues;
+    std::array<std::vector<TDiagnostics::TypeSemainesALaPlace>, 2> FDiagnosticsEtendues;
 };
 
 // The grid of the evaluation in progress, made and replaced by its users.

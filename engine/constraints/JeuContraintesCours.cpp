@@ -711,6 +711,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             FNumeroClassePourParcours = partie.NumeroClasse;
     }
     FDomainePourParcours = ADomaine;
+    PreparerFiltreCousins(ADomaine);
     FCousins.clear();
 
     const bool profiler = Profiler();
@@ -852,30 +853,46 @@ bool TJeuDeContraintesCours::RetenirCousin() {
     return RetenirCandidat(numero, cours->Courant().Contenu);
 }
 
-bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
-    if (EstPereHeterogene(ACours)) return false;
-    if (EstFilsDePereTotalementHomogene(ACours)) return false;
-    return !EstCousinAIgnorer(ANumeroCours, ACours, FDomainePourParcours);
+void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    TypeFiltreCousins& f = FFiltreCousins;
+    f.Evalue = contexte.CoursAEvaluer.Numero;
+    f.Pere = contexte.CoursAEvaluerPlus.NumeroPere;
+    f.FilsDePereNonPlace = contexte.CoursAEvaluerPlus.FilsDePereNonPlace;
+    // The cousins to ignore are ignored only when the searched weeks lie within their weeks.
+    f.AIgnorer = contexte.NumerosCousinsAIgnorer &&
+                         (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0
+                     ? contexte.NumerosCousinsAIgnorer
+                     : nullptr;
+    f.OptimiserPeres = OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes;
+    f.ModesHomogenes = FEnModePartiesFantomes && FEnModeAutomatique;
+    f.Domaine = ADomaine;
 }
 
-bool TJeuDeContraintesCours::EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours,
-                                               const TypeDomaine& ADomaine) const {
-    const TContexteContraintesCours& contexte = *ContexteCours();
-    const uint32_t evalue = contexte.CoursAEvaluer.Numero;
+bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
+    const TypeFiltreCousins& f = FFiltreCousins;
     const bool fils = ACours.Parente == CoursFils;
-    if (ANumeroCours == evalue || (fils && ACours.NumeroCoursPere == evalue)) return true;
-    if (contexte.NumerosCousinsAIgnorer &&
-        (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0 &&
-        (contexte.NumerosCousinsAIgnorer->Contient(ANumeroCours) ||
-         (fils && contexte.NumerosCousinsAIgnorer->Contient(ACours.NumeroCoursPere))))
-        return true;
-    if (contexte.CoursAEvaluerPlus.FilsDePereNonPlace) {
-        if (!fils || ACours.NumeroCoursPere != contexte.CoursAEvaluerPlus.NumeroPere) return true;
+    // A heterogeneous father stands aside for its children (EstPereHeterogene), a child of a
+    // totally homogeneous father for its father (EstFilsDePereTotalementHomogene).
+    if (ACours.Parente == CoursPere &&
+        !(f.OptimiserPeres && f.ModesHomogenes && ACours.Homogeneite.Contains(hHomogene)))
+        return false;
+    if (fils && f.OptimiserPeres && FEnModePartiesFantomes && EstCoursTotalementHomogene(ACours.NumeroCoursPere))
+        return false;
+    // The course under evaluation and its children, the cousins to ignore.
+    if (ANumeroCours == f.Evalue || (fils && ACours.NumeroCoursPere == f.Evalue)) return false;
+    if (f.AIgnorer &&
+        (f.AIgnorer->Contient(ANumeroCours) || (fils && f.AIgnorer->Contient(ACours.NumeroCoursPere))))
+        return false;
+    // A child of an unplaced father meets its siblings only; any other course the placed courses.
+    if (f.FilsDePereNonPlace) {
+        if (!fils || ACours.NumeroCoursPere != f.Pere) return false;
     } else if (ACours.Etat == EnEchec || ACours.Etat == APoser) {
-        return true;
+        return false;
     }
-    if (ACours.Etat != Impose && ACours.Etat != Pose) return false;
-    return contexte.DomaineVraiCousin(ACours).EstDisjoint(ADomaine);
+    if (ACours.Etat != Impose && ACours.Etat != Pose) return true;
+    // In its true weeks (DomaineVraiCousin).
+    return !(f.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours).EstDisjoint(f.Domaine);
 }
 
 void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,

@@ -187,7 +187,19 @@ private:
     // The tests of RetenirCousin past the substitutes' own, on a course read in place.
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
     bool EstPereHeterogene(const TypeCours& ACours) const;
-    bool EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& ADomaine) const;
+    // What RetenirCandidat tests a course against, taken from the context, the modes and the
+    // options at the start of each search (none of them changes during one).
+    struct TypeFiltreCousins {
+        uint32_t Evalue = 0;
+        uint32_t Pere = 0;
+        bool FilsDePereNonPlace = false;
+        const TTableauIndices* AIgnorer = nullptr; // null when the searched weeks leave it aside
+        bool OptimiserPeres = false;                // the option optimiser_cousins_peres_homogenes
+        bool ModesHomogenes = false;                // automatic and phantom modes both on
+        TypeDomaine Domaine;
+    };
+    void PreparerFiltreCousins(const TypeDomaine& ADomaine);
+    TypeFiltreCousins FFiltreCousins;
     // AGroupe is ASalle or one of the room groups above it.
     bool SalleDansGroupe(uint32_t ASalle, uint32_t AGroupe) const;
     // The occurrences one more resource takes: 1 when the resource under evaluation is not

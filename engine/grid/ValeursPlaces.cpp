@@ -218,10 +218,6 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
     FMarquesPartagees = true;
     FListeJusteNotifiees.reserve(AInfosBase.PlacesParSemaine);
     FDiagnosticsEnAttente.resize(AInfosBase.PlacesParSemaine);
-    FGenantsEnAttente.reserve(size_t(AInfosBase.PlacesParSemaine) * 4);
-    FEtenduesParPlace.resize(AInfosBase.PlacesParSemaine);
-    FPlacesEtendues.reserve(AInfosBase.PlacesParSemaine);
-    for (auto& l : FDiagnosticsEtendues) l.reserve(AInfosBase.PlacesParSemaine);
     FLignesDiagnosticsEcrites.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
 }
 

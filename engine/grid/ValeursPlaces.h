@@ -552,7 +552,8 @@ private:
     }
     void EcrireGenantsEnAttenteDansListes() const;
     // InterdireEtendues's weeks per start place (per cause, and those noted as just notified)
-    // and the places it touched; all empty between runs.
+    // and the places it touched; all empty between runs, sized at the first (a grid that never
+    // takes a run pays nothing for them).
     struct TypeEtenduesALaPlace {
         uint64_t Semaines[2] = {0, 0};
         uint64_t Justes = 0;

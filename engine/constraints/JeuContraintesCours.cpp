@@ -480,14 +480,15 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
     // What every mask reads; a father's reads the year's frequencies as well, and is not kept.
     TBaseXiBrv* b = FBaseXiBrv;
     const TArticle<TypeCours>* a = b->XiCours()->GetArticle(ANumeroCours, 0);
+    const bool gardable = a && a->Contenu().Parente != CoursPere;
     const uint64_t tampon =
-        a && a->Contenu().Parente != CoursPere
-            ? TamponChangementsTables({b->XiCours(), b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiGroupe(),
-                                       b->XiClasse(), b->XiPartieDeClasse(), b->XiSalle(),
-                                       b->XiRelationPartiesDeClasse(), b->XiRelationSalles(),
-                                       b->XiRelationGroupeComposante(), b->XiRelationClasseMatiere()})
-            : 0;
-    if (tampon != FTamponMasquesGardes || b != FBaseMasquesGardes) {
+        gardable ? TamponChangementsTables({b->XiCours(), b->XiRelationCoursRessource(), b->XiProfesseur(),
+                                            b->XiGroupe(), b->XiClasse(), b->XiPartieDeClasse(), b->XiSalle(),
+                                            b->XiRelationPartiesDeClasse(), b->XiRelationSalles(),
+                                            b->XiRelationGroupeComposante(), b->XiRelationClasseMatiere()})
+                 : 0;
+    // A father's mask passes the kept ones by: they stay for the courses that follow.
+    if (gardable && (tampon != FTamponMasquesGardes || b != FBaseMasquesGardes)) {
         FMasquesGardes.clear();
         FTamponMasquesGardes = tampon;
         FBaseMasquesGardes = b;

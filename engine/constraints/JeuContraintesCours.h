@@ -289,7 +289,7 @@ private:
         std::unique_ptr<TMasqueCours> Masque;
         int32_t NombreRelations; // what building it left in NombreRelationsRessource
     };
-    static constexpr size_t CMasquesGardesMax = 2048;
+    static constexpr size_t CMasquesGardesMax = 1024;
     std::unordered_map<TypeCleMasque, TypeMasqueGarde, THacheCleMasque> FMasquesGardes;
     TBaseXiBrv* FBaseMasquesGardes = nullptr;
     uint64_t FTamponMasquesGardes = 0;

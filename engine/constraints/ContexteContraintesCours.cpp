@@ -148,8 +148,13 @@ void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
 }
 
 const TTableauDomaine* TContexteContraintesCours::Genants() const {
-    const TypePlacesOuCousinGenant* r =
-        FTablePlacesOuCousinGenant ? FTablePlacesOuCousinGenant->Courant() : nullptr;
+    TypePlacesOuCousinGenant* r = FTablePlacesOuCousinGenant ? FTablePlacesOuCousinGenant->Courant() : nullptr;
+    if (r && r->AFaire) {
+        // Made at its first reading, as it would have been when noted: reading the base only.
+        r->AFaire = false;
+        const_cast<TContexteContraintesCours*>(this)->RemplirPlacesGenantes(*r, r->NumeroCousin, r->GenreRessource,
+                                                                           r->NumeroRessource);
+    }
     return r ? r->Genants.get() : nullptr;
 }
 
@@ -186,6 +191,26 @@ void TContexteContraintesCours::RechercherPlacesGenantes(uint32_t ANumeroCours, 
     if (!FTablePlacesOuCousinGenant) return;
     FTablePlacesOuCousinGenant->OublierCourant();
     TypePlacesOuCousinGenant r;
+    RemplirPlacesGenantes(r, ANumeroCours, AGenre, ARessource);
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    FTablePlacesOuCousinGenant->Ajouter(std::move(r));
+}
+
+void TContexteContraintesCours::NoterPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre,
+                                                    uint32_t ARessource) {
+    if (!FTablePlacesOuCousinGenant) return;
+    TypePlacesOuCousinGenant r;
+    r.NumeroCousin = ANumeroCours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.AFaire = true;
+    FTablePlacesOuCousinGenant->Ajouter(std::move(r));
+}
+
+void TContexteContraintesCours::RemplirPlacesGenantes(TypePlacesOuCousinGenant& ARecord, uint32_t ANumeroCours,
+                                                      TypeGenreRessource AGenre, uint32_t ARessource) {
+    TypePlacesOuCousinGenant& r = ARecord;
     r.Genants = FTablePlacesOuCousinGenant->NouveauGenants(InfoBase.PlacesParJour);
     r.NumeroCousin = ANumeroCours;
     TXiCours* cours = FBase->XiCours();
@@ -221,9 +246,6 @@ void TContexteContraintesCours::RechercherPlacesGenantes(uint32_t ANumeroCours, 
             ParcourirCoursFilsAvecRessource(FBase, AGenre, ARessource, fils, nullptr, CDomainePlein);
         }
     }
-    r.GenreRessource = AGenre;
-    r.NumeroRessource = ARessource;
-    FTablePlacesOuCousinGenant->Ajouter(std::move(r));
 }
 
 const std::vector<uint32_t>* TContexteContraintesCours::FilsGardes(uint32_t APere) {

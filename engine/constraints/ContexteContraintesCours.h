@@ -63,6 +63,8 @@ struct TypePlacesOuCousinGenant {
     // Per place of a day, the weeks in which the course under evaluation starting there would
     // overlap the cousin.
     std::unique_ptr<TTableauDomaine> Genants;
+    // Noted without its places, which are made when first read (Genants() of the context).
+    bool AFaire = false;
 };
 
 // An in-memory table of gênant-places records by (cousin, genre, resource), with article
@@ -76,6 +78,7 @@ public:
     uint32_t NombreArticles() const { return uint32_t(FArticles.size()); }
     // nil when none is current.
     const TypePlacesOuCousinGenant* Courant() const { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
+    TypePlacesOuCousinGenant* Courant() { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
     void OublierCourant() { FCourant = 0; }
     // Every record gone; the storage and the records' tables are kept for the next evaluation.
     void Vider();
@@ -147,6 +150,10 @@ public:
     bool AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
                                uint32_t ARessource);
     void RechercherPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
+    // The same record stored, current, without its places: Genants() makes them when it first
+    // reads the record (most constraints never do). They depend only on the key and the base,
+    // which an evaluation does not change.
+    void NoterPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
     // Of the current record; nil when none.
     const TTableauDomaine* Genants() const;
     // The key of the current cousin course: itself when it is no child, or a child of the
@@ -188,6 +195,10 @@ private:
     std::unordered_map<uint32_t, TypeFilsGardes> FFilsGardes;
     uint64_t FTamponFilsGardes = 0;
     uint64_t FEpoqueFilsGardes = 1;
+
+    // The places of the record for the cousin (or father) and the resource, into ARecord.
+    void RemplirPlacesGenantes(TypePlacesOuCousinGenant& ARecord, uint32_t ANumeroCours, TypeGenreRessource AGenre,
+                               uint32_t ARessource);
 
     TBaseXiBrv* FBase;
     std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies

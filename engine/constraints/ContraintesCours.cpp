@@ -203,29 +203,64 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
     Initialiser(AValeursPlaces, ADomaine);
 
     const int32_t dernier = std::min<int32_t>(AIndiceMax, int32_t(ACousins.size()) - 1);
-    for (int32_t i = 0; i <= dernier; ++i) {
-        // The weeks are read in the table first: a cousin outside them is not made current.
-        const uint32_t numeroLien = ACousins[size_t(i)];
-        if (!liens->Existe(numeroLien)) continue;
-        const TypeRelationCoursRessource& lien =
-            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(numeroLien));
-        if (!cours->Existe(lien.NumeroCours)) continue;
-        const TypeCours& cousin = *static_cast<const TypeCours*>(cours->RecordDe(lien.NumeroCours));
-        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
-        const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
-        if (semaines.EstVide()) continue;
-        if (enPlace) {
-            if (contexte)
-                contexte->AccederPlacesGenantes(lien.NumeroCours, cousin, lien.GenreRessource, lien.NumeroRessource);
-        } else {
-            if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
-            if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
-            if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
-        }
-        FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
-        FViolable->PreparerViolation(AValeursPlaces, semaines);
+    // The spans gathered, then written in one run; the last cousin met is looked up in the
+    // gênant table as the walk would have left it.
+    if (enPlace && InterditParEtendues() && AValeursPlaces.InterdictionsGroupables() &&
+        !TraceCalculActive(tcEvaluationContraintes)) {
+        FEtendues.clear();
         AValeursPlaces.ActiverSurdiagnostic(false);
-        Appliquer(AValeursPlaces, semaines);
+        const TypeRelationCoursRessource* dernierLien = nullptr;
+        const TypeCours* dernierCousin = nullptr;
+        for (int32_t i = 0; i <= dernier; ++i) {
+            const uint32_t numeroLien = ACousins[size_t(i)];
+            if (!liens->Existe(numeroLien)) continue;
+            const TypeRelationCoursRessource& lien =
+                *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(numeroLien));
+            if (!cours->Existe(lien.NumeroCours)) continue;
+            const TypeCours& cousin = *static_cast<const TypeCours*>(cours->RecordDe(lien.NumeroCours));
+            const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
+            const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
+            if (semaines.EstVide()) continue;
+            dernierLien = &lien;
+            dernierCousin = &cousin;
+            FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
+            TypeEtendueInterdite etendue;
+            if (EtendueInterdite(semaines, etendue)) FEtendues.push_back(etendue);
+        }
+        if (contexte && dernierLien)
+            contexte->AccederPlacesGenantes(dernierLien->NumeroCours, *dernierCousin, dernierLien->GenreRessource,
+                                            dernierLien->NumeroRessource);
+        if (!FEtendues.empty())
+            AValeursPlaces.InterdireEtendues(FEtendues, contexte ? contexte->CoursAEvaluer.Duree : 0,
+                                             contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr,
+                                             DiagnoPourRessource);
+        FEtendues.clear();
+    } else {
+        for (int32_t i = 0; i <= dernier; ++i) {
+            // The weeks are read in the table first: a cousin outside them is not made current.
+            const uint32_t numeroLien = ACousins[size_t(i)];
+            if (!liens->Existe(numeroLien)) continue;
+            const TypeRelationCoursRessource& lien =
+                *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(numeroLien));
+            if (!cours->Existe(lien.NumeroCours)) continue;
+            const TypeCours& cousin = *static_cast<const TypeCours*>(cours->RecordDe(lien.NumeroCours));
+            const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
+            const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
+            if (semaines.EstVide()) continue;
+            if (enPlace) {
+                if (contexte)
+                    contexte->AccederPlacesGenantes(lien.NumeroCours, cousin, lien.GenreRessource,
+                                                    lien.NumeroRessource);
+            } else {
+                if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
+                if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
+                if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+            }
+            FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
+            FViolable->PreparerViolation(AValeursPlaces, semaines);
+            AValeursPlaces.ActiverSurdiagnostic(false);
+            Appliquer(AValeursPlaces, semaines);
+        }
     }
 
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);

@@ -23,6 +23,7 @@ class TTableauDomaine;
 struct TypeCours;
 struct TypeRelationCoursRessource;
 class TValeursPlaces;
+struct TypeEtendueInterdite;
 
 // The violation being prepared, fields in their stored order.
 struct TypePreViolation {
@@ -163,6 +164,15 @@ public:
     // articles of the link and course tables: the walk then makes neither current (making a
     // course current copies its whole record).
     virtual bool CousinLuEnPlace() const { return false; }
+    // Whether Appliquer, for every cousin, does nothing but forbid through EtendueInterdite: one
+    // Interdire of the start places overlapping a span, with the course's duration and mask,
+    // for the resource (DiagnoPourRessource), no exclusion and no subject (reading the cousin
+    // in place). When the grid allows it
+    // (TValeursPlaces::InterdictionsGroupables) the walk then gathers the cousins' spans and
+    // writes them in one run, without an Appliquer per cousin.
+    virtual bool InterditParEtendues() const { return false; }
+    // The span the current cousin forbids over the weeks; false when it forbids nothing.
+    virtual bool EtendueInterdite(const TypeDomaine&, TypeEtendueInterdite&) const { return false; }
 
     // Per day, for each place of the day, the weeks in which some cousin is in the way of the
     // course starting there; a day without table is nil. Only between Initialiser and Finaliser.
@@ -178,6 +188,8 @@ private:
     std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;
     uint32_t FNombreJours = 0;
     TypeCousinEnPlace FCousinCourant;
+    // The spans of a grouped walk; emptied, not freed.
+    std::vector<TypeEtendueInterdite> FEtendues;
     // Every kept table is empty (emptied when let go): the next Initialiser need not empty them.
     mutable bool FJoursVides = false;
 };

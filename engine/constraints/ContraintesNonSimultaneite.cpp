@@ -71,18 +71,25 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const TypeDomaine& ADomaine
     }
 }
 
+bool TContrainteNonSimultaneiteRessource::EtendueInterdite(const TypeDomaine& ADomaine,
+                                                           TypeEtendueInterdite& AEtendue) const {
+    TypeCousinCourant cousin;
+    if (!LireCousinCourant(FBaseXiBrv, *this, ADomaine, cousin)) return false;
+    // Permutable courses would be moved along a range of their own; the engine keeps no table
+    // of them, so every cousin is a plain one.
+    if (!ContexteCours()->JourDeLaPlaceEstAEvaluer(cousin.Place)) return false;
+    AEtendue = {cousin.Semaines, cousin.Place, cousin.Fin, cousin.Diagnostic, true, cousin.Cours->NumeroCoursPere};
+    return true;
+}
+
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
     const TContexteContraintesCours& contexte = *ContexteCours();
-    TypeCousinCourant cousin;
-    if (!LireCousinCourant(FBaseXiBrv, *this, ADomaine, cousin)) return;
-    // Permutable courses would be moved along a range of their own; the engine keeps no table
-    // of them, so every cousin is a plain one.
-    if (!contexte.JourDeLaPlaceEstAEvaluer(cousin.Place)) return;
-    const uint32_t pere = cousin.Cours->NumeroCoursPere;
-    AValeursPlaces.Interdire(cousin.Semaines, cousin.Place, cousin.Fin, contexte.CoursAEvaluer.Duree,
-                             contexte.CoursAEvaluerPlus.Masque, {}, cousin.Diagnostic, DiagnoPourRessource, true,
-                             std::span<const uint32_t>(&pere, 1), 0, 0);
+    TypeEtendueInterdite e;
+    if (!EtendueInterdite(ADomaine, e)) return;
+    AValeursPlaces.Interdire(e.Semaines, e.Debut, e.Fin, contexte.CoursAEvaluer.Duree,
+                             contexte.CoursAEvaluerPlus.Masque, {}, e.Cause, DiagnoPourRessource, e.GererPlageBleue,
+                             std::span<const uint32_t>(&e.Genant, 1), 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,6 +32,9 @@ public:
 
     bool Applicable(const TypeDomaine& ADomaine) const override;
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    bool CousinLuEnPlace() const override { return true; }
+    bool InterditParEtendues() const override { return true; }
+    bool EtendueInterdite(const TypeDomaine& ADomaine, TypeEtendueInterdite& AEtendue) const override;
 };
 
 class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {

@@ -24,12 +24,15 @@
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuRessource.h"
+#include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -473,14 +476,56 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
         remplacer ? contexte.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
     const bool profiler = Profiler();
     if (profiler) FProfilMasqueCours->Lancer();
-    // Made once, then rebuilt in place for each resource.
-    if (AMasque)
-        AMasque->Reconstruire(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre, AGenre,
-                              contexte.CoursAEvaluer.Duree == 1, ADomaine);
-    else
-        AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre,
-                                                 AGenre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
+    const bool uneSeulePlace = contexte.CoursAEvaluer.Duree == 1;
+    // What every mask reads; a father's reads the year's frequencies as well, and is not kept.
+    TBaseXiBrv* b = FBaseXiBrv;
+    const TArticle<TypeCours>* a = b->XiCours()->GetArticle(ANumeroCours, 0);
+    const bool gardable = a && a->Contenu().Parente != CoursPere;
+    const uint64_t tampon =
+        gardable ? TamponChangementsTables({b->XiCours(), b->XiRelationCoursRessource(), b->XiProfesseur(),
+                                            b->XiGroupe(), b->XiClasse(), b->XiPartieDeClasse(), b->XiSalle(),
+                                            b->XiRelationPartiesDeClasse(), b->XiRelationSalles(),
+                                            b->XiRelationGroupeComposante(), b->XiRelationClasseMatiere()})
+                 : 0;
+    // A father's mask passes the kept ones by: they stay for the courses that follow.
+    if (gardable && (tampon != FTamponMasquesGardes || b != FBaseMasquesGardes)) {
+        FMasquesGardes.clear();
+        FTamponMasquesGardes = tampon;
+        FBaseMasquesGardes = b;
+    }
+    const TypeCleMasque cle{ANumeroCours, avant.Genre, avant.Numero, AGenre, ANumero, uneSeulePlace, ADomaine.Bits()};
+    const auto garde = tampon != 0 ? FMasquesGardes.find(cle) : FMasquesGardes.end();
+    if (garde != FMasquesGardes.end()) {
+        // Copied into the evaluation's mask, whose storage stays; the walk's count as building
+        // it left it.
+        if (AMasque)
+            *AMasque = *garde->second.Masque;
+        else
+            AMasque = std::make_unique<TMasqueCours>(*garde->second.Masque);
+        NombreRelationsRessource = garde->second.NombreRelations;
+    } else {
+        // Made once, then rebuilt in place for each resource.
+        if (AMasque)
+            AMasque->Reconstruire(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre, AGenre, uneSeulePlace,
+                                  ADomaine);
+        else
+            AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre,
+                                                     AGenre, uneSeulePlace, ADomaine);
+        if (tampon != 0) {
+            if (FMasquesGardes.size() >= CMasquesGardesMax) FMasquesGardes.clear();
+            FMasquesGardes.emplace(cle,
+                                   TypeMasqueGarde{std::make_unique<TMasqueCours>(*AMasque), NombreRelationsRessource});
+        }
+    }
     if (profiler) FProfilMasqueCours->Stopper();
+}
+
+size_t TJeuDeContraintesCours::THacheCleMasque::operator()(const TypeCleMasque& ACle) const {
+    uint64_t h = ACle.Cours;
+    h = h * 0x9E3779B97F4A7C15ull ^ (uint64_t(ACle.GenreAvant) << 32 | ACle.Avant);
+    h = h * 0x9E3779B97F4A7C15ull ^ (uint64_t(ACle.GenreApres) << 32 | ACle.Apres);
+    h = h * 0x9E3779B97F4A7C15ull ^ (ACle.Semaines << 1 | uint64_t(ACle.UneSeulePlace));
+    return size_t(h ^ h >> 29);
 }
 
 bool TJeuDeContraintesCours::SalleDansGroupe(uint32_t ASalle, uint32_t AGroupe) const {
@@ -667,6 +712,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             FNumeroClassePourParcours = partie.NumeroClasse;
     }
     FDomainePourParcours = ADomaine;
+    PreparerFiltreCousins(ADomaine);
     FCousins.clear();
 
     const bool profiler = Profiler();
@@ -808,30 +854,46 @@ bool TJeuDeContraintesCours::RetenirCousin() {
     return RetenirCandidat(numero, cours->Courant().Contenu);
 }
 
-bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
-    if (EstPereHeterogene(ACours)) return false;
-    if (EstFilsDePereTotalementHomogene(ACours)) return false;
-    return !EstCousinAIgnorer(ANumeroCours, ACours, FDomainePourParcours);
+void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    TypeFiltreCousins& f = FFiltreCousins;
+    f.Evalue = contexte.CoursAEvaluer.Numero;
+    f.Pere = contexte.CoursAEvaluerPlus.NumeroPere;
+    f.FilsDePereNonPlace = contexte.CoursAEvaluerPlus.FilsDePereNonPlace;
+    // The cousins to ignore are ignored only when the searched weeks lie within their weeks.
+    f.AIgnorer = contexte.NumerosCousinsAIgnorer &&
+                         (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0
+                     ? contexte.NumerosCousinsAIgnorer
+                     : nullptr;
+    f.OptimiserPeres = OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes;
+    f.ModesHomogenes = FEnModePartiesFantomes && FEnModeAutomatique;
+    f.Domaine = ADomaine;
 }
 
-bool TJeuDeContraintesCours::EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours,
-                                               const TypeDomaine& ADomaine) const {
-    const TContexteContraintesCours& contexte = *ContexteCours();
-    const uint32_t evalue = contexte.CoursAEvaluer.Numero;
+bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
+    const TypeFiltreCousins& f = FFiltreCousins;
     const bool fils = ACours.Parente == CoursFils;
-    if (ANumeroCours == evalue || (fils && ACours.NumeroCoursPere == evalue)) return true;
-    if (contexte.NumerosCousinsAIgnorer &&
-        (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0 &&
-        (contexte.NumerosCousinsAIgnorer->Contient(ANumeroCours) ||
-         (fils && contexte.NumerosCousinsAIgnorer->Contient(ACours.NumeroCoursPere))))
-        return true;
-    if (contexte.CoursAEvaluerPlus.FilsDePereNonPlace) {
-        if (!fils || ACours.NumeroCoursPere != contexte.CoursAEvaluerPlus.NumeroPere) return true;
+    // A heterogeneous father stands aside for its children (EstPereHeterogene), a child of a
+    // totally homogeneous father for its father (EstFilsDePereTotalementHomogene).
+    if (ACours.Parente == CoursPere &&
+        !(f.OptimiserPeres && f.ModesHomogenes && ACours.Homogeneite.Contains(hHomogene)))
+        return false;
+    if (fils && f.OptimiserPeres && FEnModePartiesFantomes && EstCoursTotalementHomogene(ACours.NumeroCoursPere))
+        return false;
+    // The course under evaluation and its children, the cousins to ignore.
+    if (ANumeroCours == f.Evalue || (fils && ACours.NumeroCoursPere == f.Evalue)) return false;
+    if (f.AIgnorer &&
+        (f.AIgnorer->Contient(ANumeroCours) || (fils && f.AIgnorer->Contient(ACours.NumeroCoursPere))))
+        return false;
+    // A child of an unplaced father meets its siblings only; any other course the placed courses.
+    if (f.FilsDePereNonPlace) {
+        if (!fils || ACours.NumeroCoursPere != f.Pere) return false;
     } else if (ACours.Etat == EnEchec || ACours.Etat == APoser) {
-        return true;
+        return false;
     }
-    if (ACours.Etat != Impose && ACours.Etat != Pose) return false;
-    return contexte.DomaineVraiCousin(ACours).EstDisjoint(ADomaine);
+    if (ACours.Etat != Impose && ACours.Etat != Pose) return true;
+    // In its true weeks (DomaineVraiCousin).
+    return !(f.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours).EstDisjoint(f.Domaine);
 }
 
 void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
@@ -880,6 +942,6 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         // A child of another father is met through its father's record.
         const uint32_t cle = c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere ? numero : c.NumeroCoursPere;
         if (!contexte.AccederPlacesGenantes(numero, c, genre, ressource))
-            contexte.RechercherPlacesGenantes(cle, genre, ressource);
+            contexte.NoterPlacesGenantes(cle, genre, ressource);
     }
 }

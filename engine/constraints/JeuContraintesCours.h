@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class TAssociationCardinalCardinal;
@@ -186,7 +187,19 @@ private:
     // The tests of RetenirCousin past the substitutes' own, on a course read in place.
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
     bool EstPereHeterogene(const TypeCours& ACours) const;
-    bool EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& ADomaine) const;
+    // What RetenirCandidat tests a course against, taken from the context, the modes and the
+    // options at the start of each search (none of them changes during one).
+    struct TypeFiltreCousins {
+        uint32_t Evalue = 0;
+        uint32_t Pere = 0;
+        bool FilsDePereNonPlace = false;
+        const TTableauIndices* AIgnorer = nullptr; // null when the searched weeks leave it aside
+        bool OptimiserPeres = false;                // the option optimiser_cousins_peres_homogenes
+        bool ModesHomogenes = false;                // automatic and phantom modes both on
+        TypeDomaine Domaine;
+    };
+    void PreparerFiltreCousins(const TypeDomaine& ADomaine);
+    TypeFiltreCousins FFiltreCousins;
     // AGroupe is ASalle or one of the room groups above it.
     bool SalleDansGroupe(uint32_t ASalle, uint32_t AGroupe) const;
     // The occurrences one more resource takes: 1 when the resource under evaluation is not
@@ -253,6 +266,33 @@ private:
     std::vector<uint32_t> FMatieres;
     std::unique_ptr<TMasqueCours> FMasque;
     std::unique_ptr<TMasqueCours> FMasquePere;
+
+    // The masks built, by what they were built for, kept while the tables a mask reads have not
+    // changed (the courses, their links, the resources and their relations, the class-subject
+    // links of the weights); a father's mask, which reads the year's frequencies too, is not
+    // kept. A kept mask is copied into the evaluation's, so that the kept ones may go at any
+    // time. At most CMasquesGardesMax, then emptied.
+    struct TypeCleMasque {
+        uint32_t Cours;
+        TypeGenreRessource GenreAvant;
+        uint32_t Avant;
+        TypeGenreRessource GenreApres;
+        uint32_t Apres;
+        bool UneSeulePlace;
+        uint64_t Semaines;
+        bool operator==(const TypeCleMasque&) const = default;
+    };
+    struct THacheCleMasque {
+        size_t operator()(const TypeCleMasque& ACle) const;
+    };
+    struct TypeMasqueGarde {
+        std::unique_ptr<TMasqueCours> Masque;
+        int32_t NombreRelations; // what building it left in NombreRelationsRessource
+    };
+    static constexpr size_t CMasquesGardesMax = 1024;
+    std::unordered_map<TypeCleMasque, TypeMasqueGarde, THacheCleMasque> FMasquesGardes;
+    TBaseXiBrv* FBaseMasquesGardes = nullptr;
+    uint64_t FTamponMasquesGardes = 0;
     TypeDomaine FDomaineEvalue;      // the weeks of the evaluation in progress
     bool FNotationRessource = false; // the resource under evaluation is being scored
 };

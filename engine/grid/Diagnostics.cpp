@@ -268,6 +268,35 @@ void TDiagnostics::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDia
     AjouterAuxEntrees(d, APlace, ACauseDiagno, AGenreDiagno, r.Genre, r.Numero, AMat1, AMat2);
 }
 
+void TDiagnostics::AjouterSurPlaces(std::span<const TypeSemainesALaPlace> APlaces, TypeDiagnostic ACauseDiagno,
+                                    TypeGenreDiagnostic AGenreDiagno) {
+    const TypeRessourceContexte r = FContexte ? FContexte->RessourceAEvaluer : TypeRessourceContexte{};
+    TDiagnostic& total = *FTable[IndiceTotal].ODiagnostic;
+    // The entries of the resource (and of a part's class) looked up at the first place written,
+    // as AjouterAuxEntrees would look them up there (they are made then when missing).
+    bool trouvees = false;
+    TDiagnostic* ressource = nullptr;
+    TDiagnostic* classe = nullptr;
+    for (const TypeSemainesALaPlace& e : APlaces) {
+        const TypeDomaine d = TypeDomaine::DepuisBits(e.Semaines) * FDomaineFiltre;
+        if (d.EstVide() || PlaceExclue(e.Place)) continue;
+        total.Ajouter(d, e.Place, ACauseDiagno, 0, 0);
+        if (AGenreDiagno == DiagnoPourCours) {
+            FTable[IndiceCours].ODiagnostic->Ajouter(d, e.Place, ACauseDiagno, 0, 0);
+            continue;
+        }
+        if (!trouvees) {
+            trouvees = true;
+            ressource = DiagnosticCourant(r.Genre, r.Numero);
+            if (!ressource) ressource = DiagnosticRessource(r.Genre, r.Numero, true);
+            if (r.Genre == PartieDivision && FBaseXiBrv && FBaseXiBrv->XiPartieDeClasse())
+                classe = DiagnosticRessource(Classe, FBaseXiBrv->XiPartieDeClasse()->GetNumeroClasse(r.Numero), true);
+        }
+        if (ressource) ressource->Ajouter(d, e.Place, ACauseDiagno, 0, 0);
+        if (classe) classe->Ajouter(d, e.Place, ACauseDiagno, 0, 0);
+    }
+}
+
 void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
                                         uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                         TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2) {

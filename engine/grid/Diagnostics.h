@@ -26,6 +26,7 @@
 #include <cassert>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TBaseXiBrv;
@@ -163,6 +164,14 @@ public:
                  uint32_t AMat1 = 0, uint32_t AMat2 = 0);
     void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                  TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1 = 0, uint32_t AMat2 = 0);
+    // The weeks (a week word, filtered here) of each place, one cause: the same as Ajouter for
+    // each element, the entries looked up once.
+    struct TypeSemainesALaPlace {
+        uint32_t Place;
+        uint64_t Semaines;
+    };
+    void AjouterSurPlaces(std::span<const TypeSemainesALaPlace> APlaces, TypeDiagnostic ACauseDiagno,
+                          TypeGenreDiagnostic AGenreDiagno);
     // A class part's record goes to its class too.
     void AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
                               uint32_t APlace, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,

@@ -13,6 +13,7 @@
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstring>
 
@@ -277,10 +278,17 @@ void TValeursPlaces::ViderEcritures() {
     }
     FListeJusteNotifiees.clear();
     if (FGenantsEcrits) {
+        FGenantsEnAttente.clear();
         FGenantsParPlace->Vider();
         FGenantsCollectifsParPlace->Vider();
         FGenantsEcrits = false;
     }
+}
+
+void TValeursPlaces::EcrireGenantsEnAttenteDansListes() const {
+    for (const TypeGenantEnAttente& g : FGenantsEnAttente)
+        FGenantsParPlace->AjouterGenant(g.Cours, int32_t(g.Place), TypeDomaine::DepuisBits(g.Semaines));
+    FGenantsEnAttente.clear();
 }
 
 void TValeursPlaces::Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
@@ -320,6 +328,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
     });
     CopierEcritures(ASource);
     FBorneValeurs = ASource.FBorneValeurs;
+    ASource.EcrireGenantsEnAttente();
     FGenantsParPlace->Copier(*ASource.FGenantsParPlace);
     FGenantsCollectifsParPlace->Copier(*ASource.FGenantsCollectifsParPlace);
     FGenantsEcrits = true;
@@ -341,6 +350,9 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
         if (!source[w - 1].Empty()) semaines |= uint64_t(1) << w;
     LigneDiagnosticsEcrite(APlace) = source;
     MarquerEcrit(APlace, semaines);
+    // The place's list is replaced whole: what waits for it goes in first, as it would have.
+    EcrireGenantsEnAttente();
+    ASource.EcrireGenantsEnAttente();
     FGenantsParPlace->CopierALaPlace(*ASource.FGenantsParPlace, int32_t(APlace));
     FGenantsCollectifsParPlace->CopierALaPlace(*ASource.FGenantsCollectifsParPlace, int32_t(APlace));
     FGenantsEcrits = true;
@@ -619,7 +631,7 @@ void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace,
     attente.Semaines |= ADomaine.Semaines();
     MarquerEcrit(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
-        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ADomaine);
+        FGenantsEnAttente.push_back({AArgs.Genants[0], APlace, ADomaine.Semaines()});
         FGenantsEcrits = true;
     } else if (AArgs.Genants.size() > 1) {
         for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), ADomaine);
@@ -738,6 +750,129 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
     }
     if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
     return resultat;
+}
+
+bool TValeursPlaces::InterdictionsGroupables() const {
+    return !TracesEnCours() && !GrilleAssouplie();
+}
+
+void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEtendues, uint32_t ADuree,
+                                       const TMasqueCours* AMasque, TypeGenreDiagnostic AGenreDiagno) {
+    auto valide = [](const TypeEtendueInterdite& e) { return e.Cause != DiagAucun && e.Fin >= e.Debut; };
+    // The weeks of each start place are gathered per cause (two at most; a run of more takes the
+    // interdictions one by one), then each place is written once per cause. The just-notified
+    // sets keep what the last element that empties them and the ones after it noted.
+    TypeDiagnostic causes[2] = {DiagAucun, DiagAucun};
+    size_t depuis = 0;
+    bool vider = false;
+    for (size_t i = 0; i < AEtendues.size(); ++i) {
+        const TypeEtendueInterdite& e = AEtendues[i];
+        if (!valide(e)) continue;
+        if (e.GererPlageBleue) {
+            depuis = i;
+            vider = true;
+            // The collector's blue range is told per interdiction: one by one.
+            if (FDiagnostics) {
+                causes[0] = causes[1] = DiagAucun;
+                break;
+            }
+        }
+        if (e.Cause == causes[0] || e.Cause == causes[1]) continue;
+        if (causes[0] == DiagAucun)
+            causes[0] = e.Cause;
+        else if (causes[1] == DiagAucun)
+            causes[1] = e.Cause;
+        else
+            causes[0] = causes[1] = DiagAucun; // more than two: one by one
+        if (causes[0] == DiagAucun) break;
+    }
+    if (causes[0] == DiagAucun) {
+        for (const TypeEtendueInterdite& e : AEtendues)
+            Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno, e.GererPlageBleue,
+                      std::span<const uint32_t>(&e.Genant, 1), 0, 0);
+        return;
+    }
+    if (vider) ViderPlacesJusteNotifiees();
+    if (FEtenduesParPlace.size() < NombrePlaces()) FEtenduesParPlace.resize(NombrePlaces());
+    FPlacesEtendues.clear();
+    auto noter = [&](const TypeEtendueInterdite& e, size_t cause, bool juste, uint32_t s, uint64_t semaines) {
+        if (!semaines) return;
+        TypeEtenduesALaPlace& place = FEtenduesParPlace[s];
+        if (!(place.Semaines[0] | place.Semaines[1])) FPlacesEtendues.push_back(s);
+        place.Semaines[cause] |= semaines;
+        if (juste) place.Justes |= semaines;
+        FGenantsEnAttente.push_back({e.Genant, s, semaines});
+    };
+    // The traversal's weeks of a start place are the span's weeks within the union of the
+    // mask's offsets lo..hi - 1 that fall in the span: with a short course those unions are
+    // made once for the run (all weeks without a mask), and each start place is one AND.
+    constexpr uint32_t CDecalagesUnions = 8;
+    const uint32_t decalages = AMasque ? std::min(ADuree, AMasque->Duree()) : ADuree;
+    const bool parUnions = ADuree > 0 && decalages <= CDecalagesUnions;
+    std::array<std::array<uint64_t, CDecalagesUnions + 1>, CDecalagesUnions> unions;
+    if (parUnions)
+        for (uint32_t lo = 0; lo < decalages; ++lo) {
+            uint64_t u = 0;
+            for (uint32_t hi = lo + 1; hi <= decalages; ++hi) {
+                u |= AMasque ? AMasque->GetDomaine(hi - 1).Semaines() : MasqueBitsDomaine;
+                unions[lo][hi] = u;
+            }
+        }
+    for (size_t i = 0; i < AEtendues.size(); ++i) {
+        const TypeEtendueInterdite& e = AEtendues[i];
+        if (!valide(e) || e.Semaines.EstVide()) continue;
+        const size_t cause = e.Cause == causes[0] ? 0 : 1;
+        const bool juste = i >= depuis;
+        uint32_t premier, dernier;
+        if (parUnions) {
+            if (!BornesDepart(e.Debut, e.Fin, ADuree, premier, dernier)) continue;
+            const uint64_t semaines = e.Semaines.Semaines();
+            for (uint32_t s = premier; s <= dernier; ++s) {
+                const uint32_t lo = e.Debut > s ? e.Debut - s : 0;
+                const uint32_t hi = std::min(decalages, e.Fin - s + 1);
+                if (hi > lo) noter(e, cause, juste, s, semaines & unions[lo][hi]);
+            }
+            continue;
+        }
+        if (!Parcours(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, premier, dernier)) continue;
+        const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - DebutJour(e.Debut));
+        for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart)
+            noter(e, cause, juste, s, semainesDepart->Semaines());
+    }
+    if (!FPlacesEtendues.empty()) FGenantsEcrits = true;
+    TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
+    TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
+    for (uint32_t s : FPlacesEtendues) {
+        TypeEtenduesALaPlace& place = FEtenduesParPlace[s];
+        const uint64_t toutes = place.Semaines[0] | place.Semaines[1];
+        impossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
+        suspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
+        if (place.Justes) {
+            FPlacesJusteImpossibles.Donnees()[s].AjouterDomaine(TypeDomaine::DepuisBits(place.Justes));
+            FPlacesJusteSuspectes.Donnees()[s].AjouterDomaine(TypeDomaine::DepuisBits(place.Justes));
+            NoterJusteNotifiee(s);
+        }
+        // The row gathers the causes whatever their order: each is noted as waiting once.
+        for (size_t k = 0; k < 2; ++k) {
+            if (!place.Semaines[k]) continue;
+            TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[s];
+            if (attente.Semaines && attente.Diagnostic != causes[k]) EcrireDiagnosticEnAttente(s);
+            attente.Diagnostic = causes[k];
+            attente.Semaines |= place.Semaines[k];
+        }
+        MarquerEcrit(s, toutes);
+        // The collector's records are unions of weeks too: given per cause in one call.
+        if (FDiagnostics)
+            for (size_t k = 0; k < 2; ++k)
+                if (place.Semaines[k]) FDiagnosticsEtendues[k].push_back({s, place.Semaines[k]});
+        place = {};
+    }
+    FPlacesEtendues.clear();
+    for (size_t k = 0; k < 2; ++k) {
+        if (!FDiagnosticsEtendues[k].empty())
+            FDiagnostics->AjouterSurPlaces(FDiagnosticsEtendues[k], causes[k], AGenreDiagno);
+        FDiagnosticsEtendues[k].clear();
+    }
 }
 
 bool TValeursPlaces::InterdireSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree,

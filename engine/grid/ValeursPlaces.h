@@ -55,6 +55,17 @@ struct TypeArgsEtendus {
     std::span<const uint32_t> Genants; // the courses in the way; not copied, read during the call
 };
 
+// One interdiction of a run (TValeursPlaces::InterdireEtendues): the start places from which the
+// course would occupy a place of Debut..Fin in the weeks, with one course in the way.
+struct TypeEtendueInterdite {
+    TypeDomaine Semaines;
+    uint32_t Debut = 0;
+    uint32_t Fin = 0;
+    TypeDiagnostic Cause = DiagAucun;
+    bool GererPlageBleue = false;
+    uint32_t Genant = 0;
+};
+
 // What the grid's content was computed for.
 struct TypeCoursEvalue {
     uint32_t Numero = 0;      // the course; 0 for none
@@ -367,6 +378,15 @@ public:
                           const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                           std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2);
+    // Whether InterdireEtendues may be used: no trace, a grid that notes no violation.
+    bool InterdictionsGroupables() const;
+    // The same as Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno,
+    // e.GererPlageBleue, {e.Genant}, 0, 0) for each element in order, while
+    // InterdictionsGroupables(): the run of a constraint that forbids the overlaps of many
+    // cousins, without a call per cousin (with the collector, unless an element notifies its
+    // blue range to it).
+    void InterdireEtendues(std::span<const TypeEtendueInterdite> AEtendues, uint32_t ADuree,
+                           const TMasqueCours* AMasque, TypeGenreDiagnostic AGenreDiagno);
     bool InterdireSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                            std::span<const uint32_t> AGenants);
@@ -444,7 +464,10 @@ public:
         EcrireDiagnosticEnAttente(APlace);
         return FDiagnosticsParPlace[APlace];
     }
-    const TGenantsParPlace& GenantsParPlace() const { return *FGenantsParPlace; }
+    const TGenantsParPlace& GenantsParPlace() const {
+        EcrireGenantsEnAttente();
+        return *FGenantsParPlace;
+    }
     const TGenantsCollectifsParPlace& GenantsCollectifsParPlace() const { return *FGenantsCollectifsParPlace; }
     TDiagnostics* Diagnostics() const { return FDiagnostics; }
     bool AvecSurdiagnosticSiActif() const { return FAvecSurdiagnosticSiActif; }
@@ -514,6 +537,30 @@ private:
     std::vector<uint32_t> FListeJusteNotifiees;
     // Some course in the way was added since the tables were last emptied.
     bool FGenantsEcrits = false;
+    // The single courses in the way noted and not yet in their place's list: an evaluation notes
+    // thousands and nobody reads most of them, so each is one record here, put into the sorted
+    // lists (which merge a course's weeks, whatever the order) only when the lists are read or
+    // copied. Emptied, not freed.
+    struct TypeGenantEnAttente {
+        uint32_t Cours;
+        uint32_t Place;
+        uint64_t Semaines;
+    };
+    mutable std::vector<TypeGenantEnAttente> FGenantsEnAttente;
+    void EcrireGenantsEnAttente() const {
+        if (!FGenantsEnAttente.empty()) EcrireGenantsEnAttenteDansListes();
+    }
+    void EcrireGenantsEnAttenteDansListes() const;
+    // InterdireEtendues's weeks per start place (per cause, and those noted as just notified)
+    // and the places it touched; all empty between runs, sized at the first (a grid that never
+    // takes a run pays nothing for them).
+    struct TypeEtenduesALaPlace {
+        uint64_t Semaines[2] = {0, 0};
+        uint64_t Justes = 0;
+    };
+    std::vector<TypeEtenduesALaPlace> FEtenduesParPlace;
+    std::vector<uint32_t> FPlacesEtendues;
+    std::array<std::vector<TDiagnostics::TypeSemainesALaPlace>, 2> FDiagnosticsEtendues;
 };
 
 // The grid of the evaluation in progress, made and replaced by its users.

@@ -120,19 +120,31 @@ public:
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
         const TContexteContraintesCours& contexte = *ContexteCours();
+        TypeEtendueInterdite e;
+        if (!EtendueInterdite(ADomaine, e)) return;
+        PlagerViolation(e.Debut, e.Fin, pvJournee, 0xFFFFFFFF, 0);
+        AValeursPlaces.Interdire(e.Semaines, e.Debut, e.Fin, contexte.CoursAEvaluer.Duree,
+                                 contexte.CoursAEvaluerPlus.Masque, {}, e.Cause, DiagnoPourRessource,
+                                 e.GererPlageBleue, std::span<const uint32_t>(&e.Genant, 1), 0, 0);
+    }
+    // The cousin's span in the weeks, the cousin itself in the way.
+    bool EtendueInterdite(const TypeDomaine& ADomaine, TypeEtendueInterdite& AEtendue) const override {
+        const TContexteContraintesCours& contexte = *ContexteCours();
         const TypeCours& cousin = *CousinCourant().Cours;
         const uint32_t places = contexte.InfoBase.PlacesParSemaine;
         const uint32_t place = contexte.PlaceVraieCousin(cousin);
-        if (place >= places || cousin.Duree == 0) return;
-        const uint32_t genant = CousinCourant().NumeroCours;
-        const uint32_t fin = std::min(place + cousin.Duree - 1, places - 1);
-        PlagerViolation(place, fin, pvJournee, 0xFFFFFFFF, 0);
-        AValeursPlaces.Interdire(ADomaine, place, fin, contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque,
-                                 {}, FDiagnostic, DiagnoPourRessource, false, std::span<const uint32_t>(&genant, 1),
-                                 0, 0);
+        if (place >= places || cousin.Duree == 0) return false;
+        AEtendue = {ADomaine, place, std::min(place + cousin.Duree - 1, places - 1), FDiagnostic, PlageBleue,
+                    CousinCourant().NumeroCours};
+        return true;
     }
 
     bool CousinLuEnPlace() const override { return true; }
+    // Grouped unless a test asks for the walk of one Appliquer per cousin.
+    bool InterditParEtendues() const override { return ParEtendues; }
+    bool ParEtendues = true;
+    // Each interdiction starts a new blue range (the just-notified sets emptied first).
+    bool PlageBleue = false;
 
 private:
     TypeDiagnostic FDiagnostic;

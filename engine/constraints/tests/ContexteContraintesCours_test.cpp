@@ -144,6 +144,40 @@ TEST_F(ContexteCours, ChildrenOfAnotherFatherShareOneRecordAndCoursesWithoutFath
     EXPECT_EQ(Genants(s1), Places({0}, Semaines(5, 5)));
 }
 
+// A record noted without its places gets, when first read, the places the search makes: for a
+// cousin, a father's child met through its father, and a missing course; a second reading
+// finds the same places.
+TEST_F(ContexteCours, ANotedRecordIsMadeWhenFirstReadAsTheSearchMakesIt) {
+    const uint32_t autre = UnCours(CoursPere, 0, 20, 2);
+    ModifierCours(autre, [](TypeCours& c) { c.Etat = Pose; });
+    Cousin(0, 1, SemaineAB, Semaines(1, 1), CoursFils, autre);
+    Cousin(1, 1, SemaineAB, Semaines(2, 2), CoursFils, autre);
+    const uint32_t simple = Cousin(4, 2, SemaineAB, Semaines(3, 9));
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Evaluer(e);
+    auto lire = [&] {
+        std::vector<uint64_t> g;
+        for (uint32_t p = 0; C->Genants() && p < C->Genants()->Count(); ++p)
+            g.push_back(C->Genants()->GetDomaine(p).Semaines());
+        return g;
+    };
+    for (const uint32_t cle : {simple, autre, 9999u}) {
+        SCOPED_TRACE(cle);
+        C->OuvrirPlacesOuCousinGenant();
+        C->RechercherPlacesGenantes(cle, Professeur, P);
+        const std::vector<uint64_t> attendu = lire();
+        C->FermerPlacesOuCousinGenant();
+        C->OuvrirPlacesOuCousinGenant();
+        C->NoterPlacesGenantes(cle, Professeur, P);
+        EXPECT_EQ(lire(), attendu);
+        EXPECT_EQ(lire(), attendu);
+        if (cle != 9999u) {
+            EXPECT_NE(attendu, std::vector<uint64_t>(10, 0)); // places there are
+        }
+        C->FermerPlacesOuCousinGenant();
+    }
+}
+
 TEST_F(ContexteCours, ACopySharesTheTableAndTheHalfDayCounters) {
     TypeDJEmpietees a{1, 2, 3, 4, 5, 6, 7, 8, 9}, b{10, 10, 10, 10, 10, 10, 10, 10, 10};
     AjouterDJEmpietees(a, b);

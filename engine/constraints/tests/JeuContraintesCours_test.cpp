@@ -7,6 +7,8 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
@@ -28,6 +30,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -181,6 +185,83 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
     EXPECT_GT(evaluations, 50);
     EXPECT_GT(impossiblesParCousin, 50);
     EXPECT_GT(filsDePereNonPlace, 2);
+}
+
+// Everything the interdictions of an evaluation leave in the grid, per place: the four week
+// sets, the diagnostic row and the courses in the way with their weeks.
+struct TypeEtatGrilleEssai {
+    std::vector<std::array<uint64_t, 4>> Ensembles;
+    std::vector<TypeDiagnosticsHebdo> Diagnostics;
+    std::vector<std::vector<std::pair<uint32_t, uint64_t>>> Genants;
+    // The collector's total and resource entries per place and week, when there is one.
+    std::vector<std::array<TypeDiagnostics, 2>> Collecteur;
+    bool operator==(const TypeEtatGrilleEssai&) const = default;
+};
+
+TypeEtatGrilleEssai EtatGrilleEssai(const TValeursPlaces& AGrille, uint32_t APlaces) {
+    TypeEtatGrilleEssai e;
+    for (uint32_t p = 0; p < APlaces; ++p) {
+        if (G_Diagnostics)
+            for (uint32_t w = 1; w <= 52; ++w) {
+                const TypeDomaine semaine = TypeDomaine::DepuisBits(uint64_t(1) << w);
+                e.Collecteur.push_back({G_Diagnostics->GetDiagnostics(semaine, p, TDiagnostics::IndiceTotal),
+                                        G_Diagnostics->DiagnosticsCumulRessources(semaine, p)});
+            }
+        e.Ensembles.push_back({AGrille.PlacesImpossibles().GetDomaine(p).Semaines(),
+                               AGrille.PlacesSuspectes().GetDomaine(p).Semaines(),
+                               AGrille.PlacesJusteImpossibles().GetDomaine(p).Semaines(),
+                               AGrille.PlacesJusteSuspectes().GetDomaine(p).Semaines()});
+        e.Diagnostics.push_back(AGrille.DiagnosticsParPlace(p));
+        e.Genants.emplace_back();
+        for (const TGenant* g = AGrille.GenantsParPlace().Genants(int32_t(p)); g; g = g->FGenantSuivant)
+            e.Genants.back().emplace_back(g->NumeroGenant, g->Domaine.Semaines());
+    }
+    return e;
+}
+
+// The walk that gathers the cousins' spans and writes them in one run leaves the grid (and the
+// collector) as the walk of one Appliquer per cousin does: sets, diagnostics (two causes),
+// courses in the way, and the just-notified sets whether each interdiction empties them first
+// or not.
+TEST_F(JeuCoursModele, GatheredSpansLeaveTheGridAsOneInterdictionPerCousin) {
+    int32_t comparees = 0;
+    for (uint32_t graine : {5u, 17u, 61u}) {
+        SCOPED_TRACE(graine);
+        TearDown();
+        SetUp();
+        std::mt19937 alea(graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.PlacesParSemaine = Info.PlacesParSemaine;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        CalculerParametresEvaluation(*B);
+        Creer({.NonSimultaneite = true, .Enregistreurs = false});
+        // A second constraint of another cause, so that a place gets both.
+        auto* verrouillee = new TContrainteNonSimultaneiteEssai(DiagOccupeVerrouilleDure);
+        Jeu->AjouterContraintes(3, {verrouillee});
+        for (const bool diagnostic : {false, true}) {
+            if (diagnostic) G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+            for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein})
+                for (bool plageBleue : {false, true})
+                    for (uint32_t cours : ecole.Cours) {
+                        SCOPED_TRACE(cours);
+                        SCOPED_TRACE(plageBleue);
+                        SCOPED_TRACE(diagnostic);
+                        Jeu.NonSimultaneite->PlageBleue = verrouillee->PlageBleue = plageBleue;
+                        std::array<TypeEtatGrilleEssai, 2> etats;
+                        for (bool groupe : {false, true}) {
+                            Jeu.NonSimultaneite->ParEtendues = verrouillee->ParEtendues = groupe;
+                            Evaluer(cours, domaine, meEvaluerCoursPlacesPossibles, diagnostic);
+                            etats[groupe] = EtatGrilleEssai(*Grille, Info.PlacesParSemaine);
+                        }
+                        ASSERT_EQ(etats[0], etats[1]);
+                        comparees += int32_t(
+                            std::ranges::count_if(etats[1].Genants, [](const auto& l) { return !l.empty(); }));
+                    }
+            G_Diagnostics.reset();
+        }
+    }
+    EXPECT_GT(comparees, 20); // the schools do put cousins in the way: places with courses in the way
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -387,6 +468,42 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
         EXPECT_EQ(Vu(Jeu, c), attendu);
     }
     EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie}));
+}
+
+// The masks kept from one evaluation to the next follow the changes of what they read: the
+// course and its links.
+TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {
+    const uint32_t p = Prof(), k = UneClasse(), s = UneSalle();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    const uint32_t lienP = Lien(c, Professeur, p);
+    Lien(c, Classe, k);
+    Lien(c, Salle, s);
+    const uint32_t a = CoursPose(3, 1, SemainesEssai({1, 2, 3, 4}));
+    Lien(a, Professeur, p);
+    const uint32_t b = CoursPose(20, 2, SemainesEssai({5, 6}));
+    Lien(b, Classe, k);
+    Creer();
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"the course's potential weeks",
+         [&] { ModifierCours(c, [](TypeCours& x) { x.DomainePotentiel = SemainesEssai({1, 2, 5}); }); }},
+        {"the course's length", [&] { ModifierCours(c, [](TypeCours& x) { x.Duree = 3; }); }},
+        {"a link's weeks",
+         [&] {
+             TypeRelationCoursRessource l;
+             B->XiRelationCoursRessource()->LireArticle(lienP, l);
+             l.DomaineRelation = SemainesEssai({2, 3, 5, 6, 7});
+             B->XiRelationCoursRessource()->ModifierArticleSansControle(lienP, l);
+         }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const TypeVu avant = Vu(Jeu, c);
+        EXPECT_EQ(Vu(Jeu, c), avant); // a kept mask gives what it gave
+        changer();
+        const TypeVu attendu = VuAfresh(c);
+        EXPECT_NE(attendu, avant); // the change matters
+        EXPECT_EQ(Vu(Jeu, c), attendu);
+    }
 }
 
 TEST_F(JeuCoursCousinsGardes, ARolledBackChangeIsSeenAndAnOpenLevelIsNotFollowed) {

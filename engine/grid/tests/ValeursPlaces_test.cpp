@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -534,7 +535,9 @@ TEST_F(ValeursPlaces, CopiesTakeTheContentButNotTheCollector) {
     // One place over some weeks: the average, the sets within the weeks, the whole diagnostic row.
     TValeursPlaces autre(&G);
     autre.Initialiser(&Contexte, nullptr, CMasqueDomaine, false);
-    autre.InterdirePlace(SemainesEssai({5}), 3, DiagVoeuCours, DiagnoPourCours, false, {}, 0, 0);
+    const uint32_t genantAvant = 77; // in the way before the copy, still unread
+    autre.InterdirePlace(SemainesEssai({5}), 3, DiagVoeuCours, DiagnoPourCours, false,
+                         std::span<const uint32_t>(&genantAvant, 1), 0, 0);
     autre.CopierValeursDe(G, SemainesEssai({1, 2, 3}), 3);
     EXPECT_EQ(autre.GetValeur(1, 3), 20); // (10 + 40 + 10) / 3
     EXPECT_EQ(autre.GetValeur(3, 3), 20);
@@ -543,6 +546,7 @@ TEST_F(ValeursPlaces, CopiesTakeTheContentButNotTheCollector) {
     EXPECT_EQ(autre.DiagnosticsALaPlace(3, SemainesEssai({5})), TypeDiagnostics{});
     EXPECT_EQ(autre.DiagnosticsALaPlace(3, SemainesEssai({1})), (TypeDiagnostics{DiagOccupe, DiagVoeuCours}));
     EXPECT_EQ(autre.GenantsParPlace().GetTGenants(3, 2), std::vector<uint32_t>{41});
+    EXPECT_TRUE(autre.GenantsParPlace().GetTGenants(3, 5).empty()); // the place's list replaced whole
 }
 
 TEST_F(ValeursPlaces, ValidityOfAComputedGrid) {

@@ -7,6 +7,7 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/OutilsGrille.h"
 #include "engine/grid/ValeursIntermediaires.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
@@ -753,7 +754,10 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
 }
 
 bool TValeursPlaces::InterdictionsGroupables() const {
-    return !TracesEnCours() && !GrilleAssouplie();
+    if (TracesEnCours()) return false;
+    // A relaxed grid without a violable constraint forbids as the plain grid does.
+    const TValeursPlacesAssouplies* assouplie = GrilleAssouplie();
+    return !assouplie || !assouplie->ContrainteViolable();
 }
 
 void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEtendues, uint32_t ADuree,

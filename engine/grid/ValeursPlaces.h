@@ -378,7 +378,8 @@ public:
                           const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                           std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2);
-    // Whether InterdireEtendues may be used: no trace, a grid that notes no violation.
+    // Whether InterdireEtendues may be used: no trace, a grid that notes no violation (a plain
+    // grid, or a relaxed one whose current constraint records none).
     bool InterdictionsGroupables() const;
     // The same as Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno,
     // e.GererPlageBleue, {e.Genant}, 0, 0) for each element in order, while

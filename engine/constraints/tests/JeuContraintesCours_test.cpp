@@ -11,6 +11,7 @@
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/ContraintesEssai.h"
@@ -239,27 +240,34 @@ TEST_F(JeuCoursModele, GatheredSpansLeaveTheGridAsOneInterdictionPerCousin) {
         // A second constraint of another cause, so that a place gets both.
         auto* verrouillee = new TContrainteNonSimultaneiteEssai(DiagOccupeVerrouilleDure);
         Jeu->AjouterContraintes(3, {verrouillee});
-        for (const bool diagnostic : {false, true}) {
-            if (diagnostic) G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
-            for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein})
-                for (bool plageBleue : {false, true})
-                    for (uint32_t cours : ecole.Cours) {
-                        SCOPED_TRACE(cours);
-                        SCOPED_TRACE(plageBleue);
-                        SCOPED_TRACE(diagnostic);
-                        Jeu.NonSimultaneite->PlageBleue = verrouillee->PlageBleue = plageBleue;
-                        std::array<TypeEtatGrilleEssai, 2> etats;
-                        for (bool groupe : {false, true}) {
-                            Jeu.NonSimultaneite->ParEtendues = verrouillee->ParEtendues = groupe;
-                            Evaluer(cours, domaine, meEvaluerCoursPlacesPossibles, diagnostic);
-                            etats[groupe] = EtatGrilleEssai(*Grille, Info.PlacesParSemaine);
+        // The plain grid, then a relaxed one as a base without relaxations runs it (violation
+        // management off): it forbids as the plain one does, so it takes the run too.
+        for (const bool assouplie : {false, true})
+            for (const bool diagnostic : {false, true}) {
+                SCOPED_TRACE(assouplie);
+                if (assouplie) Grille = std::make_unique<TValeursPlacesAssouplies>(Info, nullptr);
+                ASSERT_TRUE(Grille->InterdictionsGroupables());
+                if (diagnostic)
+                    G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+                for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein})
+                    for (bool plageBleue : {false, true})
+                        for (uint32_t cours : ecole.Cours) {
+                            SCOPED_TRACE(cours);
+                            SCOPED_TRACE(plageBleue);
+                            SCOPED_TRACE(diagnostic);
+                            Jeu.NonSimultaneite->PlageBleue = verrouillee->PlageBleue = plageBleue;
+                            std::array<TypeEtatGrilleEssai, 2> etats;
+                            for (bool groupe : {false, true}) {
+                                Jeu.NonSimultaneite->ParEtendues = verrouillee->ParEtendues = groupe;
+                                Evaluer(cours, domaine, meEvaluerCoursPlacesPossibles, diagnostic);
+                                etats[groupe] = EtatGrilleEssai(*Grille, Info.PlacesParSemaine);
+                            }
+                            ASSERT_EQ(etats[0], etats[1]);
+                            comparees += int32_t(std::ranges::count_if(
+                                etats[1].Genants, [](const auto& l) { return !l.empty(); }));
                         }
-                        ASSERT_EQ(etats[0], etats[1]);
-                        comparees += int32_t(
-                            std::ranges::count_if(etats[1].Genants, [](const auto& l) { return !l.empty(); }));
-                    }
-            G_Diagnostics.reset();
-        }
+                G_Diagnostics.reset();
+            }
     }
     EXPECT_GT(comparees, 20); // the schools do put cousins in the way: places with courses in the way
 }
@@ -485,7 +493,9 @@ TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {
     Creer();
     const std::pair<const char*, std::function<void()>> changements[] = {
         {"the course's potential weeks",
-         [&] { ModifierCours(c, [](TypeCours& x) { x.DomainePotentiel = SemainesEssai({1, 2, 5}); }); }},
+         [&] { ModifierCours(c, [](TypeCours& x) {
+                   x.DomainePotentiel = SemainesEssai({1, 2, 5});
+               }); }},
         {"the course's length", [&] { ModifierCours(c, [](TypeCours& x) { x.Duree = 3; }); }},
         {"a link's weeks",
          [&] {
@@ -769,7 +779,10 @@ TEST_F(JeuCours, ForSubstitutesACousinTouchedInEveryEvaluatedWeekIsLeftOut) {
         TypeDomaine Semaines;
         std::vector<uint32_t> Cousins;
     } cas[] = {
-        {"ordinary courses meet normal teaching only", false, SemainesEssai({2}), {annule, ferie, ferieAussi, lundi}},
+        {"ordinary courses meet normal teaching only",
+         false,
+         SemainesEssai({2}),
+         {annule, ferie, ferieAussi, lundi}},
         {"cancelled and on a holiday in every week", true, SemainesEssai({2}), {remplacement, lundi}},
         {"cancelled in every week", true, SemainesEssai({2, 3}), {ferie, remplacement, ferieAussi, lundi}},
         {"neither", true, SemainesEssai({3, 11}), {annule, ferie, remplacement, ferieAussi, lundi}},
@@ -889,8 +902,9 @@ TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
         EXPECT_EQ(genants->Jours, attendu);
         ASSERT_EQ(genants->Traces.size(), 2u);
         EXPECT_TRUE(genants->Traces[0].ends_with(u" pour cousin " + IntToStr(int64_t(mardi))));
-        EXPECT_EQ(genants->Cousins, (std::vector<std::array<uint32_t, 4>>{{mardi, 13, mardi, enPlace ? e : mardi},
-                                                                          {jeudi, 35, jeudi, enPlace ? e : jeudi}}));
+        EXPECT_EQ(genants->Cousins,
+                  (std::vector<std::array<uint32_t, 4>>{{mardi, 13, mardi, enPlace ? e : mardi},
+                                                        {jeudi, 35, jeudi, enPlace ? e : jeudi}}));
         EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), e);
         // Without diagnostics no record is made, and the tables stay empty.
         Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);

@@ -5,6 +5,7 @@
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/evaluation/WinEvaluation.h"
 #include "engine/foundations/BaseMoteur.h"
+#include "engine/foundations/TamponChangementsXi.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
@@ -18,6 +19,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuRessource.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <array>
@@ -1050,15 +1052,24 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     TypePlanGarde* garde = nullptr;
     bool reprise = false;
     if (notes) {
-        for (TypePlanGarde& p : notes->Plans)
-            if (MemePlan(p, AMasque, ASemaines, APlaces, ADomaine)) {
-                garde = &p;
-                reprise = true;
-                break;
-            }
+        TBaseXiBrv* base = BaseXiMoteur();
+        FNotes.OublierPlansSiChange(
+            base ? TamponChangementsTables({base->XiCours(), base->XiRelationCoursRessource()}) : 0, base);
+        if (notes->Plans)
+            for (TypePlanGarde& p : *notes->Plans)
+                if (MemePlan(p, AMasque, ASemaines, APlaces, ADomaine)) {
+                    garde = &p;
+                    reprise = true;
+                    break;
+                }
         if (!reprise) {
-            garde = &notes->Plans[notes->ProchainPlan];
-            notes->ProchainPlan = uint8_t((notes->ProchainPlan + 1) % notes->Plans.size());
+            if (!notes->Plans) {
+                notes->Plans = std::make_unique<std::array<TypePlanGarde, 4>>();
+                notes->ProchainPlan = 0;
+                FNotes.AvecPlans.push_back(notes);
+            }
+            garde = &(*notes->Plans)[notes->ProchainPlan];
+            notes->ProchainPlan = uint8_t((notes->ProchainPlan + 1) % notes->Plans->size());
         }
     }
     TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
@@ -1137,9 +1148,19 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
         for (std::vector<TypeNotesJour>& j : r->Jours) j.clear();
         for (std::vector<int16_t>& v : r->Valeurs) v.clear();
         r->Prochaine = {};
-        for (TypePlanGarde& p : r->Plans) p.Valable = false;
+        if (r->Plans)
+            for (TypePlanGarde& p : *r->Plans) p.Valable = false;
     }
     return r.get();
+}
+
+void TEvaluationRessource::TypeMemoireNotes::OublierPlansSiChange(uint64_t ATampon, const void* ABase) {
+    // A stamp of 0 (a table with a level open) tells nothing: the plans go as after a change.
+    if (ATampon != 0 && ATampon == TamponPlans && ABase == BasePlans) return;
+    TamponPlans = ATampon;
+    BasePlans = ABase;
+    for (TypeNotesRessource* r : AvecPlans) r->Plans.reset();
+    AvecPlans.clear();
 }
 
 TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour,

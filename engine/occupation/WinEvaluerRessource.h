@@ -280,20 +280,34 @@ private:
         std::array<uint8_t, 7> Prochaine{};
         // The plans of the last scorings with different inputs (a resource is met by several
         // courses in turn), the oldest replaced.
-        std::array<TypePlanGarde, 4> Plans;
+        // Made with the first plan, released with them (TypeMemoireNotes::OublierPlansSiChange).
+        std::unique_ptr<std::array<TypePlanGarde, 4>> Plans;
         uint8_t ProchainPlan = 0;
     };
     // The kept scores by genre and number of resource; a copy of the scorer starts without any.
+    // Plans are kept while the courses and their links have not changed since they were made:
+    // a placement changes the pictures of its resources, and plans that stayed with every
+    // resource met would grow with the base for scorings that mostly find other pictures.
     struct TypeMemoireNotes {
         std::unordered_map<uint64_t, std::unique_ptr<TypeNotesRessource>> Ressources;
+        std::vector<TypeNotesRessource*> AvecPlans; // the resources holding plans
+        uint64_t TamponPlans = 0;                   // the tables' change stamp when they were made
+        const void* BasePlans = nullptr;
         TypeMemoireNotes() = default;
         TypeMemoireNotes(const TypeMemoireNotes&) {}
         TypeMemoireNotes(TypeMemoireNotes&&) = default;
         TypeMemoireNotes& operator=(const TypeMemoireNotes& A) {
-            if (this != &A) Ressources.clear();
+            if (this != &A) {
+                Ressources.clear();
+                AvecPlans.clear();
+                TamponPlans = 0;
+                BasePlans = nullptr;
+            }
             return *this;
         }
         TypeMemoireNotes& operator=(TypeMemoireNotes&&) = default;
+        // Every plan released, with its memory, when the stamp or the base differs.
+        void OublierPlansSiChange(uint64_t ATampon, const void* ABase);
     };
     void LireReglages();
     TypeMesureJour MesureJour(uint32_t AJour) const;

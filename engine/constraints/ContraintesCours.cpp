@@ -203,6 +203,22 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
     Initialiser(AValeursPlaces, ADomaine);
 
     const int32_t dernier = std::min<int32_t>(AIndiceMax, int32_t(ACousins.size()) - 1);
+    // The cousin of a link and its weeks within the evaluated ones, read in the tables: none
+    // (false) for a link or course gone, or no week in common.
+    struct TypeCousinLu {
+        const TypeRelationCoursRessource* Lien;
+        const TypeCours* Cours;
+        TypeDomaine Semaines;
+    };
+    const auto lire = [&](uint32_t ANumeroLien, TypeCousinLu& ALu) {
+        if (!liens->Existe(ANumeroLien)) return false;
+        ALu.Lien = static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ANumeroLien));
+        if (!cours->Existe(ALu.Lien->NumeroCours)) return false;
+        ALu.Cours = static_cast<const TypeCours*>(cours->RecordDe(ALu.Lien->NumeroCours));
+        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(*ALu.Cours) : ALu.Cours->DomaineCours;
+        ALu.Semaines = ADomaine * vrai * ALu.Lien->DomaineRelation;
+        return !ALu.Semaines.EstVide();
+    };
     // The spans gathered, then written in one run; the last cousin met is looked up in the
     // gênant table as the walk would have left it.
     if (enPlace && InterditParEtendues() && AValeursPlaces.InterdictionsGroupables() &&
@@ -213,14 +229,11 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         const TypeCours* dernierCousin = nullptr;
         for (int32_t i = 0; i <= dernier; ++i) {
             const uint32_t numeroLien = ACousins[size_t(i)];
-            if (!liens->Existe(numeroLien)) continue;
-            const TypeRelationCoursRessource& lien =
-                *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(numeroLien));
-            if (!cours->Existe(lien.NumeroCours)) continue;
-            const TypeCours& cousin = *static_cast<const TypeCours*>(cours->RecordDe(lien.NumeroCours));
-            const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
-            const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
-            if (semaines.EstVide()) continue;
+            TypeCousinLu lu;
+            if (!lire(numeroLien, lu)) continue;
+            const TypeRelationCoursRessource& lien = *lu.Lien;
+            const TypeCours& cousin = *lu.Cours;
+            const TypeDomaine& semaines = lu.Semaines;
             dernierLien = &lien;
             dernierCousin = &cousin;
             FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
@@ -239,14 +252,11 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         for (int32_t i = 0; i <= dernier; ++i) {
             // The weeks are read in the table first: a cousin outside them is not made current.
             const uint32_t numeroLien = ACousins[size_t(i)];
-            if (!liens->Existe(numeroLien)) continue;
-            const TypeRelationCoursRessource& lien =
-                *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(numeroLien));
-            if (!cours->Existe(lien.NumeroCours)) continue;
-            const TypeCours& cousin = *static_cast<const TypeCours*>(cours->RecordDe(lien.NumeroCours));
-            const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
-            const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
-            if (semaines.EstVide()) continue;
+            TypeCousinLu lu;
+            if (!lire(numeroLien, lu)) continue;
+            const TypeRelationCoursRessource& lien = *lu.Lien;
+            const TypeCours& cousin = *lu.Cours;
+            const TypeDomaine& semaines = lu.Semaines;
             if (enPlace) {
                 if (contexte)
                     contexte->AccederPlacesGenantes(lien.NumeroCours, cousin, lien.GenreRessource,

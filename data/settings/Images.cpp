@@ -5,9 +5,11 @@
 
 #include "foundation/rtl/String.h"
 #include "foundation/rtl/Streams.h"
+#include "platform/Processus.h"
+#include "platform/SharedLibraries.h"
 
 #include <algorithm>
-#include <dlfcn.h>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -20,29 +22,31 @@ TLX_CLASS_IMPL(TJPEGImage)
 
 namespace {
 
+// The module's file in the folder when it may be loaded: checked as every library the server
+// loads (a regular file there, neither it nor the folder writable by others) and owned by the
+// system or this account. Empty otherwise.
+std::string ModuleDans(const std::string& ADossier) {
+    const std::string chemin = platform::TrustedLibraryPath(ADossier, ADossier + "/" TLX_CODEC_IMAGES_NOM);
+    return !chemin.empty() && FichierModuleSur(chemin) ? chemin : std::string();
+}
+
 // The module's file: beside the running executable (where the build puts it next to the
 // server). A program of the build tree that has none beside it (the test programs live in
 // other folders) takes the one the build made; an executable elsewhere never looks there, as
 // that folder may not exist, or belong to someone else, where it runs. Empty: none.
 std::string CheminModuleCodecImages() {
-    std::string executable(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", executable.data(), executable.size());
-    if (n <= 0 || size_t(n) >= executable.size()) return {};
-    executable.resize(size_t(n));
-    const std::string voisin = executable.substr(0, executable.rfind('/') + 1) + TLX_CODEC_IMAGES_NOM;
-    if (FichierModuleSur(voisin)) return voisin;
-    const std::string_view arbre = TLX_ARBRE_CONSTRUCTION "/";
-    if (executable.starts_with(arbre) && FichierModuleSur(TLX_CODEC_IMAGES_CONSTRUIT))
-        return TLX_CODEC_IMAGES_CONSTRUIT;
-    return {};
+    const std::string executable = platform::NomExecutable();
+    const size_t barre = executable.rfind('/');
+    if (barre == std::string::npos) return {};
+    if (std::string voisin = ModuleDans(executable.substr(0, barre)); !voisin.empty()) return voisin;
+    if (!executable.starts_with(TLX_ARBRE_CONSTRUCTION "/")) return {};
+    return ModuleDans(std::filesystem::path(TLX_CODEC_IMAGES_CONSTRUIT).parent_path().string());
 }
 
 const TlxCodecImages* ChargerCodecImages() {
-    const std::string chemin = CheminModuleCodecImages();
-    if (chemin.empty()) return nullptr;
-    void* module = dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!module) return nullptr;
-    auto fonction = reinterpret_cast<TlxFonctionCodecImages>(dlsym(module, TlxSymboleCodecImages));
+    // Never unloaded: the codec's table stays in use until the process ends.
+    void* module = platform::LoadLibrary(CheminModuleCodecImages());
+    auto fonction = reinterpret_cast<TlxFonctionCodecImages>(platform::LibrarySymbol(module, TlxSymboleCodecImages));
     const TlxCodecImages* codec = fonction ? fonction() : nullptr;
     return codec && codec->Version == TlxVersionCodecImages ? codec : nullptr;
 }

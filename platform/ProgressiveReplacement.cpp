@@ -22,18 +22,24 @@ bool ProgressiveReplacement::Open(const std::string& path, unsigned newMode, boo
     return true;
 }
 
+bool WriteAllAt(int fd, const void* data, size_t size, int64_t offset) {
+    const char* bytes = static_cast<const char*>(data);
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, bytes + done, size - done, off_t(offset + int64_t(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 bool ProgressiveReplacement::Write(const void* data, size_t size, int64_t offset) {
     if (fd_ < 0) {
         errno = EBADF;
         return false;
     }
-    const char* bytes = static_cast<const char*>(data);
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd_, bytes + done, size - done, off_t(offset + int64_t(done)));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
+    if (!WriteAllAt(fd_, data, size, offset)) return false;
     // Only a start: Commit's sync alone answers for the bytes being on disk.
     if (size > 0) (void)::sync_file_range(fd_, off64_t(offset), off64_t(size), SYNC_FILE_RANGE_WRITE);
     return true;

@@ -14,6 +14,10 @@
 
 namespace platform {
 
+// All the bytes at the offset of the descriptor, however many writes it takes (interrupted
+// ones made again); false (errno set) when one fails or writes nothing.
+bool WriteAllAt(int fd, const void* data, size_t size, int64_t offset);
+
 class ProgressiveReplacement {
 public:
     ProgressiveReplacement() = default;

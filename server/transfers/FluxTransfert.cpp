@@ -3,6 +3,7 @@
 #include "foundation/files/Path.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
+#include "platform/ProgressiveReplacement.h"
 #include "server/transfers/TransfertFlux.h"
 
 #include <algorithm>
@@ -258,13 +259,8 @@ void TFluxTransfert::Recompter() {
 }
 
 void TFluxTransfert::EcrireFichier(const void* ABuffer, int32_t ACount, int64_t APosition) {
-    const auto* source = static_cast<const uint8_t*>(ABuffer);
-    for (int32_t ecrits = 0; ecrits < ACount;) {
-        const ssize_t r = pwrite(FFichier, source + ecrits, size_t(ACount - ecrits), off_t(APosition + ecrits));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) throw EWriteError(Format(u"Ecriture du fichier temporaire de transfert (%s)", SysErrorMessage(errno)));
-        ecrits += int32_t(r);
-    }
+    if (ACount > 0 && !platform::WriteAllAt(FFichier, ABuffer, size_t(ACount), APosition))
+        throw EWriteError(Format(u"Ecriture du fichier temporaire de transfert (%s)", SysErrorMessage(errno)));
     FFenetre.clear();
 }
 

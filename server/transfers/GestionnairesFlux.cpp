@@ -429,17 +429,6 @@ private:
         return true;
     }
 
-    static bool EcrireFichier(int AFichier, const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
-        for (size_t fait = 0; fait < ATaille;) {
-            const ssize_t n =
-                ::pwrite(AFichier, AOctets + fait, ATaille - fait, off_t(APosition + int64_t(fait)));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            fait += size_t(n);
-        }
-        return true;
-    }
-
     // Writes what comes until the end is asked and nothing waits; once the new file failed or
     // was let go, only the reception's writes are made.
     void Boucle() {
@@ -454,8 +443,8 @@ private:
             const bool ecrit =
                 !nouveau || FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
             const bool flux =
-                morceau.Fichier < 0 || EcrireFichier(morceau.Fichier, morceau.Octets.data(),
-                                                     morceau.Octets.size(), morceau.PositionFichier);
+                morceau.Fichier < 0 || platform::WriteAllAt(morceau.Fichier, morceau.Octets.data(),
+                                                            morceau.Octets.size(), morceau.PositionFichier);
             verrou.lock();
             FEnAttente -= morceau.Octets.size();
             FEchec = FEchec || !ecrit;

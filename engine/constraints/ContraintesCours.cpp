@@ -231,14 +231,11 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
             const uint32_t numeroLien = ACousins[size_t(i)];
             TypeCousinLu lu;
             if (!lire(numeroLien, lu)) continue;
-            const TypeRelationCoursRessource& lien = *lu.Lien;
-            const TypeCours& cousin = *lu.Cours;
-            const TypeDomaine& semaines = lu.Semaines;
-            dernierLien = &lien;
-            dernierCousin = &cousin;
-            FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
+            dernierLien = lu.Lien;
+            dernierCousin = lu.Cours;
+            FCousinCourant = {numeroLien, lu.Lien, lu.Lien->NumeroCours, lu.Cours};
             TypeEtendueInterdite etendue;
-            if (EtendueInterdite(semaines, etendue)) FEtendues.push_back(etendue);
+            if (EtendueInterdite(lu.Semaines, etendue)) FEtendues.push_back(etendue);
         }
         if (contexte && dernierLien)
             contexte->AccederPlacesGenantes(dernierLien->NumeroCours, *dernierCousin, dernierLien->GenreRessource,

@@ -361,18 +361,7 @@ void TFichierNetBase::EchecDisque(const String& ATexte, bool APhysique) {
 }
 
 bool TFichierNetBase::EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
-    size_t fait = 0;
-    while (fait < ATaille) {
-        const ssize_t r = ::pwrite(AHandle, AOctets + fait, ATaille - fait, off_t(APosition + int64_t(fait)));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return false;
-        if (r == 0) {
-            errno = EIO;
-            return false;
-        }
-        fait += size_t(r);
-    }
-    return true;
+    return platform::WriteAllAt(AHandle, AOctets, ATaille, APosition);
 }
 
 bool TFichierNetBase::SynchroniserDisque(int AHandle) {

@@ -1,14 +1,15 @@
-// The transport's sockets over Qt Network: QTcpServer listens, QTcpSocket carries an outgoing
-// connection. Envoyer hands the bytes to the system at once when nothing waits in Qt; what the
-// system does not take waits in Qt, up to TailleTamponEmission bytes, so that what waits for a
-// slow reader stays in the connection's own queue, where the communication bounds it. A read
-// takes what Qt holds, then what the system holds, straight into the caller's bytes.
+// The transport's sockets over Qt Network: QTcpSocket carries an outgoing connection; the
+// listening socket and the connections it accepts go straight over their descriptors.
+// Envoyer hands the bytes to the system at once when nothing waits in Qt; what the system
+// does not take waits in Qt, up to TailleTamponEmission bytes, so that what waits for a slow
+// reader stays in the connection's own queue, where the communication bounds it. A read takes
+// what Qt holds, then what the system holds, straight into the caller's bytes.
 //
 // An accepted connection goes straight over its descriptor (TSocketTcpNatif): a log-in is a
 // few small frames, and Qt's socket costs a dozen system calls of set-up and size queries
-// around them. Its reads and writes do not block (MSG_DONTWAIT), so the descriptor needs no
-// set-up; TCP_NODELAY comes from the listening socket, which passes it on to the connections
-// it accepts. The accepted connections of a thread are watched by one epoll descriptor, itself
+// around them. Its descriptor comes non-blocking from the accept, with the peer's address;
+// TCP_NODELAY comes from the listening socket, which passes it on to the connections it
+// accepts. The accepted connections of a thread are watched by one epoll descriptor, itself
 // the one notifier of the thread's loop (TScrutateurEpoll): Qt's loop polls every notifier
 // and walks them all at each of its turns, which with a thousand connections costs each
 // request more than its own work; the epoll descriptor reports only the sockets that are
@@ -22,7 +23,6 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
-#include <QTcpServer>
 #include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QThread>
@@ -249,7 +249,9 @@ private:
 // taken out of the set, since the system reports a closed or failed socket even then. Each
 // registration is a slot whose number and generation travel with the event: a socket destroyed
 // or changed by an earlier event of the same batch is recognised and skipped. Made with the
-// first socket of the thread and destroyed with its last one.
+// first socket of the thread and kept between connections (a log-in is a connection of a few
+// frames: a descriptor made and closed for each would cost two system calls of its own), until
+// the thread ends or its loop goes.
 class TScrutateurEpoll {
 public:
     using TRappel = void (*)(void* ASocket, bool ALecture, bool AEcriture);
@@ -257,8 +259,13 @@ public:
     // The thread's, for the loop it runs now: a loop made again (a new application object)
     // gets a new one, the former staying with its sockets until they go.
     static TScrutateurEpoll& DuFil() {
-        if (!FCourant) FCourant = new TScrutateurEpoll;
-        return *FCourant;
+        TFil& fil = FFil;
+        if (fil.Delaisse) {
+            delete fil.Delaisse;
+            fil.Delaisse = nullptr;
+        }
+        if (!fil.Courant) fil.Courant = new TScrutateurEpoll;
+        return *fil.Courant;
     }
 
     // A slot for a socket, which then says what it waits for.
@@ -276,37 +283,46 @@ public:
         s.Descripteur = ADescripteur;
         s.Socket = ASocket;
         s.Rappel = ARappel;
-        s.Lecture = s.Ecriture = s.DansLeSet = false;
+        s.Lecture = s.Ecriture = false;
+        s.Inscrits = 0;
         return slot;
     }
 
-    // What the socket of the slot waits for from now on.
+    // What the socket of the slot waits for from now on. A socket that stops waiting for
+    // anything stays in the set until an event comes for it (then it leaves) or its descriptor
+    // is closed, which takes it out by itself: a connection that ends costs no removal of its
+    // own, and one held back a moment and read again costs nothing at all.
     void Attendre(uint32_t ASlot, bool ALecture, bool AEcriture) {
         TSlot& s = FSlots[ASlot];
-        if (s.Lecture == ALecture && s.Ecriture == AEcriture) return;
         s.Lecture = ALecture;
         s.Ecriture = AEcriture;
-        if (!ALecture && !AEcriture) {
-            if (s.DansLeSet) ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, s.Descripteur, nullptr);
-            s.DansLeSet = false;
-            return;
-        }
+        const uint32_t voulus = Voulus(s);
+        if (voulus == 0 || voulus == s.Inscrits) return;
         epoll_event e{};
-        e.events = (ALecture ? uint32_t(EPOLLIN) : 0u) | (AEcriture ? uint32_t(EPOLLOUT) : 0u);
+        e.events = voulus;
         e.data.u64 = uint64_t(ASlot) | uint64_t(s.Generation) << 32;
-        if (::epoll_ctl(FEpoll, s.DansLeSet ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, s.Descripteur, &e) == 0) s.DansLeSet = true;
+        if (::epoll_ctl(FEpoll, s.Inscrits != 0 ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, s.Descripteur, &e) == 0)
+            s.Inscrits = voulus;
     }
     bool AttendLecture(uint32_t ASlot) const { return FSlots[ASlot].Lecture; }
-
-    // Before the descriptor is closed. The last socket of the thread takes the object with it.
-    void Desinscrire(uint32_t ASlot) {
-        Attendre(ASlot, false, false);
+    // The socket's descriptor is about to be closed, which takes it out of the set.
+    void AvantFermeture(uint32_t ASlot) {
         TSlot& s = FSlots[ASlot];
+        s.Lecture = s.Ecriture = false;
+        s.Inscrits = 0;
+    }
+
+    // Before the descriptor is closed, or with AFermeture just before its close, which takes
+    // it out of the set by itself (nothing else holds the connection's descriptor). The last
+    // socket of a loop that went takes the object with it.
+    void Desinscrire(uint32_t ASlot, bool AFermeture = false) {
+        TSlot& s = FSlots[ASlot];
+        if (!AFermeture && s.Inscrits != 0) ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, s.Descripteur, nullptr);
+        AvantFermeture(ASlot);
         ++s.Generation;
         s.Socket = nullptr;
         FLibres.push_back(ASlot);
-        if (--FInscrits == 0) {
-            if (FCourant == this) FCourant = nullptr;
+        if (--FInscrits == 0 && FFil.Courant != this) {
             if (FProfondeur == 0) delete this;
             else FOrphelin = true; // an event of the batch still runs: deleted when it returns
         }
@@ -318,17 +334,46 @@ private:
         uint32_t Generation = 0;
         void* Socket = nullptr;
         TRappel Rappel = nullptr;
-        bool Lecture = false, Ecriture = false, DansLeSet = false;
+        bool Lecture = false, Ecriture = false; // what the socket waits for
+        uint32_t Inscrits = 0; // the events the set has for it; 0 when out of the set
     };
+
+    static uint32_t Voulus(const TSlot& ASlot) {
+        return (ASlot.Lecture ? uint32_t(EPOLLIN) : 0u) | (ASlot.Ecriture ? uint32_t(EPOLLOUT) : 0u);
+    }
+
+    // An event for a socket that no longer waits for what came: the set is told what it waits
+    // for now, or forgets it (the removal Attendre put off).
+    void Ajuster(uint32_t ASlot) {
+        TSlot& s = FSlots[ASlot];
+        const uint32_t voulus = Voulus(s);
+        if (voulus == s.Inscrits) return;
+        if (voulus == 0) {
+            ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, s.Descripteur, nullptr);
+            s.Inscrits = 0;
+            return;
+        }
+        epoll_event e{};
+        e.events = voulus;
+        e.data.u64 = uint64_t(ASlot) | uint64_t(s.Generation) << 32;
+        if (::epoll_ctl(FEpoll, EPOLL_CTL_MOD, s.Descripteur, &e) == 0) s.Inscrits = voulus;
+    }
 
     TScrutateurEpoll() : FEpoll(::epoll_create1(EPOLL_CLOEXEC)) {
         if (FEpoll < 0) return; // no descriptor left: the sockets are never ready, their deadlines close them
         FNotificateur = std::make_unique<QSocketNotifier>(FEpoll, QSocketNotifier::Read);
         QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, [this] { Traiter(); });
         // The loop goes (its application object destroyed): the next socket takes a new one.
+        // Watching no socket, this one goes then too (not from inside the loop's own end).
         if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance())
             QObject::connect(boucle, &QObject::destroyed, FNotificateur.get(), [this] {
-                if (FCourant == this) FCourant = nullptr;
+                TFil& fil = FFil;
+                if (fil.Courant != this) return;
+                fil.Courant = nullptr;
+                if (FInscrits == 0) {
+                    delete fil.Delaisse;
+                    fil.Delaisse = this;
+                }
             });
     }
     ~TScrutateurEpoll() {
@@ -354,11 +399,22 @@ private:
             const bool lecture = s.Lecture && (ev & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
             const bool ecriture = s.Ecriture && (ev & (EPOLLOUT | EPOLLHUP | EPOLLERR)) != 0;
             if (lecture || ecriture) s.Rappel(s.Socket, lecture, ecriture);
+            else Ajuster(slot);
         }
         if (--FProfondeur == 0 && FOrphelin) delete this;
     }
 
-    static thread_local TScrutateurEpoll* FCourant;
+    // The thread's: the one of the loop it runs now, and one whose loop went while it watched
+    // no socket. Both go with the thread, unless a socket still holds one.
+    struct TFil {
+        TScrutateurEpoll* Courant = nullptr;
+        TScrutateurEpoll* Delaisse = nullptr;
+        ~TFil() {
+            delete Delaisse;
+            if (Courant && Courant->FInscrits == 0 && Courant->FProfondeur == 0) delete Courant;
+        }
+    };
+    static thread_local TFil FFil;
     int FEpoll;
     std::unique_ptr<QSocketNotifier> FNotificateur;
     std::vector<TSlot> FSlots;
@@ -368,25 +424,31 @@ private:
     bool FOrphelin = false;
 };
 
-thread_local TScrutateurEpoll* TScrutateurEpoll::FCourant = nullptr;
+thread_local TScrutateurEpoll::TFil TScrutateurEpoll::FFil;
 
 class TSocketTcpNatif : public TSocketTcp {
 public:
-    explicit TSocketTcpNatif(int ADescripteur)
+    // A connection as accepted, with its peer's address.
+    TSocketTcpNatif(int ADescripteur, const sockaddr_in& AAdresse)
         : FFd(ADescripteur), FScrutateur(&TScrutateurEpoll::DuFil()),
-          FSlot(FScrutateur->Inscrire(ADescripteur, this, &TSocketTcpNatif::Pret)) {
+          FSlot(FScrutateur->Inscrire(ADescripteur, this, &TSocketTcpNatif::Pret)), FAdresse(AAdresse) {
+        FAdresse.sin_family = AF_INET;
         SurveillerLecture(true);
     }
 
     ~TSocketTcpNatif() override {
         *FVivant = false;
-        FScrutateur->Desinscrire(FSlot);
-        if (FFd < 0) return;
+        if (FFd < 0) {
+            FScrutateur->Desinscrire(FSlot);
+            return;
+        }
         if (FFermetureEnCours && FDebutSortie < FSortie.size()) {
             // The graceful close goes on without this object.
+            FScrutateur->Desinscrire(FSlot);
             FSortie.erase(FSortie.begin(), FSortie.begin() + std::ptrdiff_t(FDebutSortie));
             new TFermetureDifferee(FFd, std::move(FSortie));
         } else {
+            FScrutateur->Desinscrire(FSlot, true);
             ::close(FFd);
         }
     }
@@ -460,23 +522,14 @@ public:
     }
 
     bool Connecte() const override { return FFd >= 0 && !FFerme && !FPerdue; }
-    sockaddr_in AdresseDistante() const override {
-        if (!FAdresseLue && FFd >= 0) {
-            socklen_t n = sizeof FAdresse;
-            sockaddr_in a{};
-            if (::getpeername(FFd, reinterpret_cast<sockaddr*>(&a), &n) == 0 && a.sin_family == AF_INET) FAdresse = a;
-            FAdresse.sin_family = AF_INET;
-            FAdresseLue = true;
-        }
-        return FAdresse;
-    }
+    sockaddr_in AdresseDistante() const override { return FAdresse; }
     int64_t OctetsEnAttenteEmission() const override { return int64_t(FSortie.size() - FDebutSortie); }
 
     void Fermer() override {
         if (FFerme) return;
         FFerme = true;
-        SurveillerLecture(false);
-        SurveillerEcriture(false);
+        FAttendLecture = FAttendEcriture = false;
+        if (FFd >= 0) FScrutateur->AvantFermeture(FSlot);
         ::close(FFd);
         FFd = -1;
         FSortie.clear();
@@ -620,8 +673,7 @@ private:
     bool FAttendLecture = false, FAttendEcriture = false;
     std::vector<uint8_t> FSortie; // taken, not yet sent: from FDebutSortie on
     size_t FDebutSortie = 0;
-    mutable sockaddr_in FAdresse{};
-    mutable bool FAdresseLue = false;
+    sockaddr_in FAdresse;
     std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
     bool FFerme = false;
     bool FFermetureEnCours = false;
@@ -633,39 +685,87 @@ private:
     bool FLectureDemandee = false; // DemanderLecture during the read event
 };
 
+// The listening socket: its own descriptor, watched by a notifier of the loop. Each readiness
+// accepts one connection, with its peer's address and its descriptor already non-blocking: a
+// single client costs no accept that finds nothing and no address query, and connections that
+// come together are taken one per turn of the loop, as the loop finds the descriptor ready
+// again. With no descriptor left in the process, accepting pauses a moment instead of finding
+// the same refusal at every turn.
 class TServeurSocketTcpQt : public TServeurSocketTcp {
-    class TServeur : public QTcpServer {
-    public:
-        explicit TServeur(TServeurSocketTcpQt* AProprietaire) : FProprietaire(AProprietaire) {}
-
-    protected:
-        void incomingConnection(qintptr ADescripteur) override {
-            auto socket = std::make_unique<TSocketTcpNatif>(int(ADescripteur));
-            if (FProprietaire->SurAcceptation) FProprietaire->SurAcceptation(socket.release());
-        }
-
-    private:
-        TServeurSocketTcpQt* FProprietaire;
-    };
-
 public:
+    ~TServeurSocketTcpQt() override { Fermer(); }
+
     bool Ecouter(uint32_t AAdresse, uint16_t APort) override {
-        FServeur.close();
+        Fermer();
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        const int un = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = AAdresse;
+        a.sin_port = htons(APort);
+        socklen_t n = sizeof a;
         // Many clients may connect at once (a school's start of day): the system keeps up to
         // 1024 of them waiting to be accepted.
-        FServeur.setListenBacklogSize(1024);
-        if (!FServeur.listen(QHostAddress(ntohl(AAdresse)), APort)) return false;
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 1024) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0) {
+            ::close(fd);
+            return false;
+        }
         // Small frames go out at once (no wait for the peer's delayed acknowledgement): set once
         // here, the accepted connections inherit it.
-        const int un = 1;
-        ::setsockopt(int(FServeur.socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
+        FFd = fd;
+        FPort = ntohs(a.sin_port);
+        FNotificateur = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, [this] { Accepter(); });
         return true;
     }
-    uint16_t Port() const override { return FServeur.isListening() ? FServeur.serverPort() : 0; }
-    void Fermer() override { FServeur.close(); }
+    uint16_t Port() const override { return FFd >= 0 ? FPort : 0; }
+    void Fermer() override {
+        FReprise.reset();
+        FNotificateur.reset();
+        if (FFd >= 0) ::close(FFd);
+        FFd = -1;
+        FPort = 0;
+    }
 
 private:
-    TServeur FServeur{this};
+    // How long accepting pauses when the process or the system has no descriptor left.
+    static constexpr int PauseSansDescripteurMs = 100;
+
+    void Accepter() {
+        sockaddr_in a{};
+        socklen_t n = sizeof a;
+        int fd;
+        do fd = ::accept4(FFd, reinterpret_cast<sockaddr*>(&a), &n, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) Pause();
+            // Otherwise nothing was waiting, or the connection failed before it was taken.
+            return;
+        }
+        auto socket = std::make_unique<TSocketTcpNatif>(fd, a);
+        if (SurAcceptation) SurAcceptation(socket.release());
+    }
+
+    void Pause() {
+        FNotificateur->setEnabled(false);
+        if (!FReprise) {
+            FReprise = std::make_unique<QTimer>();
+            FReprise->setSingleShot(true);
+            QObject::connect(FReprise.get(), &QTimer::timeout, [this] {
+                if (FNotificateur) FNotificateur->setEnabled(true);
+            });
+        }
+        FReprise->start(PauseSansDescripteurMs);
+    }
+
+    int FFd = -1;
+    uint16_t FPort = 0;
+    std::unique_ptr<QSocketNotifier> FNotificateur;
+    std::unique_ptr<QTimer> FReprise;
 };
 
 TSocketTcpQt::~TSocketTcpQt() {

@@ -1,12 +1,16 @@
 // Accepted connections share one readiness descriptor per thread: events of one batch reach
-// only the sockets still there, the readiness starts again after the last socket went, and a
-// loop made again watches the sockets accepted under it.
+// only the sockets still there, the readiness goes on after the last socket went, and a loop
+// made again watches the sockets accepted under it. The listening socket hands over each
+// connection with its peer's address, and pauses rather than stops when the process has no
+// descriptor left.
 
 #include "transport/SocketTcp.h"
 #include "transport/tests/ClientEssai.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -61,7 +65,97 @@ struct TLecteurSocketEssai {
     }
 };
 
+struct TPerteSocketEssai {
+    bool Perdue = false;
+    void Perdre(TSocketTcp*) { Perdue = true; }
+};
+
+// The descriptors open in this process.
+int DescripteursOuvertsEssai() {
+    int n = 0;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        while (::readdir(d)) ++n;
+        ::closedir(d);
+    }
+    return n;
+}
+
 class SocketTcpAccepte : public essaitcp::AvecQt {};
+
+// Connections one after another, each closed by the peer and then destroyed: the process
+// holds no more descriptors after them than after the first, and each is read, its address
+// the peer's own.
+TEST_F(SocketTcpAccepte, ConnexionsSuccessivesSansDescripteurPerdu) {
+    TAcceptesEssai acceptes;
+    auto serveur = CreerServeurSocketTcp();
+    serveur->SurAcceptation = Methode<&TAcceptesEssai::Accepter>(&acceptes);
+    ASSERT_TRUE(serveur->Ecouter(htonl(INADDR_LOOPBACK), 0));
+    ASSERT_NE(serveur->Port(), 0);
+    int apresPremiere = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int c = ConnecterClientBrut(serveur->Port());
+        ASSERT_GE(c, 0);
+        ASSERT_TRUE(Attendre([&] { return acceptes.Sockets.size() == 1; }));
+        sockaddr_in local{};
+        socklen_t n = sizeof local;
+        ASSERT_EQ(::getsockname(c, reinterpret_cast<sockaddr*>(&local), &n), 0);
+        const sockaddr_in distante = acceptes.Sockets[0]->AdresseDistante();
+        EXPECT_EQ(distante.sin_family, AF_INET);
+        EXPECT_EQ(distante.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+        EXPECT_EQ(distante.sin_port, local.sin_port);
+
+        TLecteurSocketEssai lecteur;
+        acceptes.Sockets[0]->SurLecture = Methode<&TLecteurSocketEssai::Lire>(&lecteur);
+        ASSERT_EQ(::send(c, "abc", 3, 0), 3);
+        ASSERT_TRUE(Attendre([&] { return lecteur.Recu == "abc"; }));
+        TPerteSocketEssai perte;
+        acceptes.Sockets[0]->SurDeconnexion = Methode<&TPerteSocketEssai::Perdre>(&perte);
+        ::close(c);
+        ASSERT_TRUE(Attendre([&] { return perte.Perdue; }));
+        acceptes.Sockets.clear();
+        essaitcp::Traiter(2);
+        if (i == 0) apresPremiere = DescripteursOuvertsEssai();
+        else EXPECT_EQ(DescripteursOuvertsEssai(), apresPremiere) << "connexion " << i;
+    }
+}
+
+// A port taken by another listener is refused; once closed, the listener reports no port.
+TEST_F(SocketTcpAccepte, EcouteSurUnPortPrisRefusee) {
+    auto premier = CreerServeurSocketTcp();
+    ASSERT_TRUE(premier->Ecouter(htonl(INADDR_LOOPBACK), 0));
+    auto second = CreerServeurSocketTcp();
+    EXPECT_FALSE(second->Ecouter(htonl(INADDR_LOOPBACK), premier->Port()));
+    EXPECT_EQ(second->Port(), 0);
+    premier->Fermer();
+    EXPECT_EQ(premier->Port(), 0);
+}
+
+// No descriptor left when a client connects: accepting waits, then takes the connection once
+// descriptors are free again (it does not stop for good).
+TEST_F(SocketTcpAccepte, AcceptationRepriseApresManqueDeDescripteurs) {
+    TAcceptesEssai acceptes;
+    auto serveur = CreerServeurSocketTcp();
+    serveur->SurAcceptation = Methode<&TAcceptesEssai::Accepter>(&acceptes);
+    ASSERT_TRUE(serveur->Ecouter(htonl(INADDR_LOOPBACK), 0));
+    rlimit avant;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &avant), 0);
+    const int c = ConnecterClientBrut(serveur->Port());
+    ASSERT_GE(c, 0);
+    // The lowest free number as the limit: no new descriptor can be made.
+    const int libre = ::dup(0);
+    ASSERT_GE(libre, 0);
+    ::close(libre);
+    rlimit serre = avant;
+    serre.rlim_cur = rlim_t(libre);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &serre), 0);
+    essaitcp::Traiter(10);
+    const size_t pendantLeManque = acceptes.Sockets.size();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &avant), 0);
+    EXPECT_EQ(pendantLeManque, 0u);
+    EXPECT_TRUE(Attendre([&] { return acceptes.Sockets.size() == 1; }, 5));
+    acceptes.Sockets.clear();
+    ::close(c);
+}
 
 // Two connections ready in the same turn, each read handler destroying the other socket: the
 // second event of the batch names a socket that is gone and must not reach it. Both sockets

@@ -1,6 +1,7 @@
 #include "host/ApplicationQt.h"
 
 #include "foundation/rtl/InitProc.h"
+#include "host/BoucleEpoll.h"
 #include "platform/QuitSignals.h"
 
 #include <QAbstractEventDispatcher>
@@ -60,8 +61,15 @@ TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique
     if (g_instance || QCoreApplication::instance())
         throw EInvalidOperation(u"Une seule application du cadre à la fois");
     // The loop watches hundreds of sockets: the plain Unix dispatcher enables and disables
-    // their notifiers in constant time, where GLib's walks a list of them each time.
+    // their notifiers in constant time, where GLib's walks a list of them each time (for the
+    // loops of other threads).
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    // The main thread's loop: one epoll wait per wake-up, the accepted connections in its set.
+    // The application object takes it and destroys it with itself.
+    if (!QAbstractEventDispatcher::instance()) {
+        auto boucle = std::make_unique<TBoucleEpoll>();
+        if (boucle->Descripteur() >= 0) QCoreApplication::setEventDispatcher(boucle.release());
+    }
     FPrive->Qt = std::make_unique<TCoreApplication>(argc, argv, this);
     g_instance = this;
     FPrive->PasRepos = [this] {

@@ -18,6 +18,7 @@
 #include "transport/SocketTcp.h"
 
 #include "foundation/rtl/String.h"
+#include "host/BoucleEpoll.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -251,8 +252,10 @@ private:
 // or changed by an earlier event of the same batch is recognised and skipped. Made with the
 // first socket of the thread and kept between connections (a log-in is a connection of a few
 // frames: a descriptor made and closed for each would cost two system calls of its own), until
-// the thread ends or its loop goes.
-class TScrutateurEpoll {
+// the thread ends or its loop goes. Under the program's own loop (TBoucleEpoll) the sockets go
+// in the loop's set, as one of its sources: a wake-up is then one wait, not a poll that finds
+// this descriptor ready and a read of its events.
+class TScrutateurEpoll final : public ISourceBoucle {
 public:
     using TRappel = void (*)(void* ASocket, bool ALecture, bool AEcriture);
 
@@ -300,7 +303,7 @@ public:
         if (voulus == 0 || voulus == s.Inscrits) return;
         epoll_event e{};
         e.events = voulus;
-        e.data.u64 = uint64_t(ASlot) | uint64_t(s.Generation) << 32;
+        e.data.u64 = Donnee(ASlot, s.Generation);
         if (::epoll_ctl(FEpoll, s.Inscrits != 0 ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, s.Descripteur, &e) == 0)
             s.Inscrits = voulus;
     }
@@ -355,18 +358,40 @@ private:
         }
         epoll_event e{};
         e.events = voulus;
-        e.data.u64 = uint64_t(ASlot) | uint64_t(s.Generation) << 32;
+        e.data.u64 = Donnee(ASlot, s.Generation);
         if (::epoll_ctl(FEpoll, EPOLL_CTL_MOD, s.Descripteur, &e) == 0) s.Inscrits = voulus;
     }
 
-    TScrutateurEpoll() : FEpoll(::epoll_create1(EPOLL_CLOEXEC)) {
-        if (FEpoll < 0) return; // no descriptor left: the sockets are never ready, their deadlines close them
-        FNotificateur = std::make_unique<QSocketNotifier>(FEpoll, QSocketNotifier::Read);
-        QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, [this] { Traiter(); });
+    // A registration's data: the source's byte (0 with a descriptor of its own), then the
+    // slot's generation (24 bits) and number.
+    uint64_t Donnee(uint32_t ASlot, uint32_t AGeneration) const {
+        return uint64_t(FSource) << TBoucleEpoll::DecalageSource | uint64_t(AGeneration & MasqueGeneration) << 32 |
+               ASlot;
+    }
+    static constexpr uint32_t MasqueGeneration = 0xFFFFFF;
+
+    TScrutateurEpoll() {
+        QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance();
+        if (auto* propre = dynamic_cast<TBoucleEpoll*>(boucle); propre && propre->Descripteur() >= 0)
+            FSource = propre->AjouterSource(this);
+        if (FSource != 0) {
+            FBoucle = static_cast<TBoucleEpoll*>(boucle);
+            FEpoll = FBoucle->Descripteur();
+        } else {
+            FEpoll = ::epoll_create1(EPOLL_CLOEXEC);
+            if (FEpoll < 0) return; // no descriptor left: the sockets are never ready, their deadlines close them
+            FNotificateur = std::make_unique<QSocketNotifier>(FEpoll, QSocketNotifier::Read);
+            QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, [this] { Traiter(); });
+        }
         // The loop goes (its application object destroyed): the next socket takes a new one.
-        // Watching no socket, this one goes then too (not from inside the loop's own end).
-        if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance())
-            QObject::connect(boucle, &QObject::destroyed, FNotificateur.get(), [this] {
+        // Watching no socket, this one goes then too (not from inside the loop's own end). In
+        // the loop's set, its sockets are watched no more: the set is gone with the loop.
+        if (boucle)
+            FFinBoucle = QObject::connect(boucle, &QObject::destroyed, [this] {
+                if (FBoucle) {
+                    FBoucle = nullptr;
+                    FEpoll = -1;
+                }
                 TFil& fil = FFil;
                 if (fil.Courant != this) return;
                 fil.Courant = nullptr;
@@ -377,30 +402,42 @@ private:
             });
     }
     ~TScrutateurEpoll() {
+        QObject::disconnect(FFinBoucle);
+        if (FBoucle) {
+            FBoucle->RetirerSource(FSource);
+            return;
+        }
         FNotificateur.reset();
-        if (FEpoll >= 0) ::close(FEpoll);
+        if (FEpoll >= 0 && FSource == 0) ::close(FEpoll);
     }
 
-    // The sockets ready now, at most a batch of them; the rest keep the descriptor readable and
-    // come at the loop's next turn. An event's handler may run the loop again (a wait for an
-    // answer): each call has its own batch.
+    // An event of the batch: only for the socket of the slot as it was registered.
+    void Evenement(uint64_t ADonnee, uint32_t AEvenements) override {
+        ++FProfondeur;
+        Livrer(ADonnee, AEvenements);
+        if (--FProfondeur == 0 && FOrphelin) delete this;
+    }
+    void Livrer(uint64_t ADonnee, uint32_t AEvenements) {
+        const uint32_t slot = uint32_t(ADonnee);
+        const uint32_t generation = uint32_t(ADonnee >> 32) & MasqueGeneration;
+        if (slot >= FSlots.size() || (FSlots[slot].Generation & MasqueGeneration) != generation) return;
+        const TSlot& s = FSlots[slot];
+        const bool lecture = s.Lecture && (AEvenements & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
+        const bool ecriture = s.Ecriture && (AEvenements & (EPOLLOUT | EPOLLHUP | EPOLLERR)) != 0;
+        if (lecture || ecriture) s.Rappel(s.Socket, lecture, ecriture);
+        else Ajuster(slot);
+    }
+
+    // With a descriptor of its own: the sockets ready now, at most a batch of them; the rest
+    // keep the descriptor readable and come at the loop's next turn. An event's handler may run
+    // the loop again (a wait for an answer): each call has its own batch.
     void Traiter() {
         epoll_event evenements[256];
         int n;
         do n = ::epoll_wait(FEpoll, evenements, 256, 0);
         while (n < 0 && errno == EINTR);
         ++FProfondeur;
-        for (int i = 0; i < n && !FOrphelin; ++i) {
-            const uint32_t slot = uint32_t(evenements[i].data.u64);
-            const uint32_t generation = uint32_t(evenements[i].data.u64 >> 32);
-            const uint32_t ev = evenements[i].events;
-            if (slot >= FSlots.size() || FSlots[slot].Generation != generation) continue;
-            const TSlot& s = FSlots[slot];
-            const bool lecture = s.Lecture && (ev & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
-            const bool ecriture = s.Ecriture && (ev & (EPOLLOUT | EPOLLHUP | EPOLLERR)) != 0;
-            if (lecture || ecriture) s.Rappel(s.Socket, lecture, ecriture);
-            else Ajuster(slot);
-        }
+        for (int i = 0; i < n && !FOrphelin; ++i) Livrer(evenements[i].data.u64, evenements[i].events);
         if (--FProfondeur == 0 && FOrphelin) delete this;
     }
 
@@ -415,8 +452,11 @@ private:
         }
     };
     static thread_local TFil FFil;
-    int FEpoll;
-    std::unique_ptr<QSocketNotifier> FNotificateur;
+    int FEpoll = -1;
+    uint8_t FSource = 0;              // in the loop's set: its number there
+    TBoucleEpoll* FBoucle = nullptr;  // that loop, while it lasts
+    std::unique_ptr<QSocketNotifier> FNotificateur; // with a descriptor of its own
+    QMetaObject::Connection FFinBoucle;
     std::vector<TSlot> FSlots;
     std::vector<uint32_t> FLibres;
     size_t FInscrits = 0;

@@ -147,7 +147,19 @@ void TCommunicationTcp::LectureSocket(TSocketTcp* ASocket) {
         const bool lue = !TrameEntiere(*queue);
         if (lue) queue->LireSocket(*ASocket);
         const uint32_t avant = queue->Size();
-        const bool reste = TraiterReception(queue, contexte, TramesParLecture);
+        bool reste;
+        {
+            // Replies held back for a following frame leave when the frames are handled,
+            // whatever the way out.
+            struct TFinRegroupement {
+                TSocketTcp* Socket;
+                ~TFinRegroupement() {
+                    Socket->Regrouper(false);
+                    Socket->Pousser();
+                }
+            } finRegroupement{ASocket};
+            reste = TraiterReception(queue, contexte, TramesParLecture);
+        }
         ApresLecture(ASocket, contexte.IdentConnexion, queue, queue->Size() < avant);
         // The rest is handled at the loop's next step, after the other sockets' events: a
         // peer that sends requests by the thousand, and takes the answers as fast as the

@@ -26,6 +26,15 @@ TLX_CLASS_IMPL(TCommunicationTcpServeur)
 
 namespace {
 
+// A whole frame waits at the head of the reception queue (its header and the length it gives).
+bool TrameEntiereEnTete(TBufferDynamique& AQueue) {
+    uint8_t entete[TailleEnteteTrame];
+    if (!AQueue.Copier(entete, TailleEnteteTrame)) return false;
+    int32_t taille;
+    std::memcpy(&taille, entete + 2, 4);
+    return taille >= 0 && AQueue.Size() - TailleEnteteTrame >= uint32_t(taille);
+}
+
 String TexteAdresse(const sockaddr_in& AAdresse) {
     return TIPAddress::EnChaine(AAdresse.sin_addr.s_addr);
 }
@@ -1246,6 +1255,11 @@ bool TCommunicationTcpServeur::PeutExtraire(TBufferDynamique* AQueue, const Type
 void TCommunicationTcpServeur::TrameRetiree(const TypeContexteReception& AContexte) {
     const auto it = FSuivis.find(AContexte.IdentConnexion);
     if (it != FSuivis.end()) LibererReserve(it->second);
+    // A client that sent several requests at once: the replies of each but the last leave
+    // with the next one's.
+    if (const TypeClientIP* ligne = ClientConnecteDIdent(AContexte.IdentConnexion); ligne && ligne->SocketClient)
+        if (TBufferDynamique* queue = ligne->BuffersCommunication[SensReception])
+            ligne->SocketClient->Regrouper(TrameEntiereEnTete(*queue));
 }
 
 void TCommunicationTcpServeur::ApresLecture(TSocketTcp*, int32_t AIdentConnexion, TBufferDynamique* AQueue,

@@ -60,6 +60,11 @@ public:
     // Hands what the socket took to the system now rather than at the loop's next pass, so
     // that a frame leaves before the sender goes on to the next recipient.
     virtual void Pousser() {}
+    // While the frames of one read are handled: ASuite tells that another whole frame
+    // follows the one about to be handled, whose small replies may then wait to leave with the
+    // next one's first reply (one send for both, the same bytes in the same order). They leave
+    // at the latest with Pousser, a close, or a turn of the loop run meanwhile.
+    virtual void Regrouper(bool) {}
     // Offers bytes to the system at once, from any thread, while the loop's thread waits for
     // that thread: the number the system took, 0 when none or when something already waits in
     // the socket. Nothing is kept and no error is reported: the rest goes through Envoyer, on

@@ -37,6 +37,7 @@
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -255,6 +256,10 @@ private:
 // the thread ends or its loop goes. Under the program's own loop (TBoucleEpoll) the sockets go
 // in the loop's set, as one of its sources: a wake-up is then one wait, not a poll that finds
 // this descriptor ready and a read of its events.
+// Sends the replies that accepted connections of the thread hold back (Regrouper): a turn of
+// the loop run from inside a read event must not keep them waiting.
+void EnvoyerRetenuesDuFil();
+
 class TScrutateurEpoll final : public ISourceBoucle {
 public:
     using TRappel = void (*)(void* ASocket, bool ALecture, bool AEcriture);
@@ -383,6 +388,7 @@ private:
             FNotificateur = std::make_unique<QSocketNotifier>(FEpoll, QSocketNotifier::Read);
             QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, [this] { Traiter(); });
         }
+        if (boucle) FReveil = QObject::connect(boucle, &QAbstractEventDispatcher::awake, [] { EnvoyerRetenuesDuFil(); });
         // The loop goes (its application object destroyed): the next socket takes a new one.
         // Watching no socket, this one goes then too (not from inside the loop's own end). In
         // the loop's set, its sockets are watched no more: the set is gone with the loop.
@@ -402,6 +408,7 @@ private:
             });
     }
     ~TScrutateurEpoll() {
+        QObject::disconnect(FReveil);
         QObject::disconnect(FFinBoucle);
         if (FBoucle) {
             FBoucle->RetirerSource(FSource);
@@ -456,7 +463,7 @@ private:
     uint8_t FSource = 0;              // in the loop's set: its number there
     TBoucleEpoll* FBoucle = nullptr;  // that loop, while it lasts
     std::unique_ptr<QSocketNotifier> FNotificateur; // with a descriptor of its own
-    QMetaObject::Connection FFinBoucle;
+    QMetaObject::Connection FFinBoucle, FReveil;
     std::vector<TSlot> FSlots;
     std::vector<uint32_t> FLibres;
     size_t FInscrits = 0;
@@ -477,6 +484,8 @@ public:
     }
 
     ~TSocketTcpNatif() override {
+        EnvoyerRetenus();
+        OublierRetenus();
         *FVivant = false;
         if (FFd < 0) {
             FScrutateur->Desinscrire(FSlot);
@@ -525,8 +534,18 @@ public:
     int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
         if (!Connecte() || FFermetureEnCours || ATaille <= 0) return 0;
         const auto* octets = static_cast<const uint8_t*>(ATampon);
+        if (FRetenir && FDebutSortie == FSortie.size() && FRetenus.size() + size_t(ATaille) <= TailleMaxRetenue) {
+            if (FRetenus.empty()) FRetenants.push_back(this);
+            FRetenus.insert(FRetenus.end(), octets, octets + ATaille);
+            return ATaille;
+        }
         int64_t pris = 0;
-        if (FDebutSortie == FSortie.size()) {
+        if (FDebutSortie != FSortie.size()) RetenusEnSortie();
+        if (FDebutSortie == FSortie.size() && !FRetenus.empty()) {
+            pris = EnvoyerAvecRetenus(octets, size_t(ATaille));
+            if (pris < 0) return 0;
+            if (pris == ATaille) return pris;
+        } else if (FDebutSortie == FSortie.size()) {
             for (;;) {
                 const ssize_t n = ::send(FFd, octets, size_t(ATaille), MSG_NOSIGNAL | MSG_DONTWAIT);
                 if (n < 0 && errno == EINTR) continue;
@@ -553,7 +572,8 @@ public:
     }
 
     int64_t EnvoyerDirect(const void* ATampon, int64_t ATaille) override {
-        if (!Connecte() || FFermetureEnCours || ATaille <= 0 || FDebutSortie != FSortie.size()) return 0;
+        if (!Connecte() || FFermetureEnCours || ATaille <= 0 || FDebutSortie != FSortie.size() || !FRetenus.empty())
+            return 0;
         for (;;) {
             const ssize_t n = ::send(FFd, ATampon, size_t(ATaille), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0 && errno == EINTR) continue;
@@ -565,8 +585,29 @@ public:
     sockaddr_in AdresseDistante() const override { return FAdresse; }
     int64_t OctetsEnAttenteEmission() const override { return int64_t(FSortie.size() - FDebutSortie); }
 
+    void Regrouper(bool ASuite) override { FRetenir = ASuite; }
+    void Pousser() override {
+        if (!FRetenir) EnvoyerRetenus();
+    }
+
+    // What Regrouper held back goes to the system, what it does not take waits in the socket.
+    void EnvoyerRetenus() {
+        if (FRetenus.empty()) return;
+        if (!Connecte() || FFermetureEnCours) {
+            OublierRetenus();
+            return;
+        }
+        if (FDebutSortie == FSortie.size()) EnvoyerAvecRetenus(nullptr, 0);
+        else RetenusEnSortie();
+    }
+    static void EnvoyerRetenusDuFil() {
+        while (!FRetenants.empty()) FRetenants.back()->EnvoyerRetenus();
+    }
+
     void Fermer() override {
         if (FFerme) return;
+        EnvoyerRetenus(); // taken before the close: they leave as the others did
+        OublierRetenus();
         FFerme = true;
         FAttendLecture = FAttendEcriture = false;
         if (FFd >= 0) FScrutateur->AvantFermeture(FSlot);
@@ -579,6 +620,7 @@ public:
 
     void FermerApresEnvoi() override {
         if (FFerme || FFermetureEnCours) return;
+        EnvoyerRetenus();
         FFermetureEnCours = true;
         if (!Connecte() || OctetsEnAttenteEmission() == 0) {
             Fermer();
@@ -613,6 +655,50 @@ public:
 private:
     // What a read without a size query asks for: a log-in's frames are a few hundred bytes.
     static constexpr int64_t LectureSansTaille = 16 * 1024;
+    // Replies held back for the next frame's, at most (larger ones leave at once).
+    static constexpr size_t TailleMaxRetenue = 16 * 1024;
+
+    // The held replies, then AOctets, in one call. What the system does not take of the held
+    // ones waits in the socket ahead of anything else. The number of AOctets' bytes taken; -1
+    // when the connection failed.
+    int64_t EnvoyerAvecRetenus(const uint8_t* AOctets, size_t ATaille) {
+        iovec parties[2] = {{FRetenus.data(), FRetenus.size()}, {const_cast<uint8_t*>(AOctets), ATaille}};
+        msghdr message{};
+        message.msg_iov = parties;
+        message.msg_iovlen = ATaille > 0 ? 2 : 1;
+        ssize_t n;
+        do n = ::sendmsg(FFd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        while (n < 0 && errno == EINTR);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            OublierRetenus();
+            Perdre();
+            return -1;
+        }
+        const size_t pris = n > 0 ? size_t(n) : 0;
+        if (pris < FRetenus.size()) {
+            FSortie.clear();
+            FDebutSortie = 0;
+            FSortie.insert(FSortie.end(), FRetenus.begin() + std::ptrdiff_t(pris), FRetenus.end());
+            OublierRetenus();
+            SurveillerEcriture(true);
+            return 0;
+        }
+        const size_t retenus = FRetenus.size();
+        OublierRetenus();
+        return int64_t(pris - retenus);
+    }
+    // Behind bytes that already wait: the held ones join them.
+    void RetenusEnSortie() {
+        if (FRetenus.empty()) return;
+        FSortie.insert(FSortie.end(), FRetenus.begin(), FRetenus.end());
+        OublierRetenus();
+        SurveillerEcriture(true);
+    }
+    void OublierRetenus() {
+        if (FRetenus.empty()) return;
+        FRetenus.clear();
+        FRetenants.erase(std::remove(FRetenants.begin(), FRetenants.end(), this), FRetenants.end());
+    }
 
     void LectureSysteme() {
         const auto vivant = FVivant;
@@ -723,7 +809,16 @@ private:
     bool FDansEvenement = false;
     bool FLuDansEvenement = false;
     bool FLectureDemandee = false; // DemanderLecture during the read event
+    bool FRetenir = false;         // replies wait for the next frame's (Regrouper)
+    std::vector<uint8_t> FRetenus; // those replies, not yet offered to the system
+    static thread_local std::vector<TSocketTcpNatif*> FRetenants; // the thread's sockets holding some
 };
+
+thread_local std::vector<TSocketTcpNatif*> TSocketTcpNatif::FRetenants;
+
+void EnvoyerRetenuesDuFil() {
+    TSocketTcpNatif::EnvoyerRetenusDuFil();
+}
 
 // The listening socket: its own descriptor, watched by a notifier of the loop. Each readiness
 // accepts one connection, with its peer's address and its descriptor already non-blocking: a

@@ -119,6 +119,67 @@ TEST_F(SocketTcpAccepte, ConnexionsSuccessivesSansDescripteurPerdu) {
     }
 }
 
+// What the client has received so far, without waiting.
+std::string RecuSansAttendreEssai(int AFd) {
+    std::string recu;
+    char octets[64];
+    ssize_t n;
+    while ((n = ::recv(AFd, octets, sizeof octets, MSG_DONTWAIT)) > 0) recu.append(octets, size_t(n));
+    return recu;
+}
+
+// Replies held while another frame follows leave with the next reply, in order; Pousser, a turn
+// of the loop and a close each send what is held; a held reply is never lost.
+TEST_F(SocketTcpAccepte, LesReponsesRegroupeesPartentEnsembleEtJamaisNeSePerdent) {
+    TAcceptesEssai acceptes;
+    auto serveur = CreerServeurSocketTcp();
+    serveur->SurAcceptation = Methode<&TAcceptesEssai::Accepter>(&acceptes);
+    ASSERT_TRUE(serveur->Ecouter(htonl(INADDR_LOOPBACK), 0));
+    const int c = ConnecterClientBrut(serveur->Port());
+    ASSERT_GE(c, 0);
+    ASSERT_TRUE(Attendre([&] { return acceptes.Sockets.size() == 1; }));
+    TSocketTcp& s = *acceptes.Sockets[0];
+    const auto recu = [&](const std::string& AAttendu) {
+        std::string tout;
+        return Attendre([&] {
+            tout += RecuSansAttendreEssai(c);
+            return tout.size() >= AAttendu.size();
+        }, 5) && tout == AAttendu;
+    };
+
+    s.Regrouper(true);
+    EXPECT_EQ(s.Envoyer("ab", 2), 2);
+    EXPECT_EQ(s.Envoyer("cd", 2), 2);
+    s.Pousser(); // while the frames go on, nothing leaves
+    ::usleep(20000);
+    EXPECT_EQ(RecuSansAttendreEssai(c), "");
+    s.Regrouper(false);
+    EXPECT_EQ(s.Envoyer("ef", 2), 2);
+    EXPECT_TRUE(recu("abcdef"));
+
+    // Held, then the frames end without a reply: Pousser sends them.
+    s.Regrouper(true);
+    s.Envoyer("g", 1);
+    s.Regrouper(false);
+    s.Pousser();
+    EXPECT_TRUE(recu("g"));
+
+    // A turn of the loop from inside the frames sends them.
+    s.Regrouper(true);
+    s.Envoyer("h", 1);
+    essaitcp::Traiter(1);
+    EXPECT_TRUE(recu("h"));
+
+    // Held when the socket is closed: sent before the close.
+    s.Envoyer("i", 1);
+    s.Fermer();
+    EXPECT_TRUE(recu("i"));
+    char octet;
+    EXPECT_TRUE(Attendre([&] { return ::recv(c, &octet, 1, MSG_DONTWAIT) == 0; }, 5));
+    acceptes.Sockets.clear();
+    ::close(c);
+}
+
 // A port taken by another listener is refused; once closed, the listener reports no port.
 TEST_F(SocketTcpAccepte, EcouteSurUnPortPrisRefusee) {
     auto premier = CreerServeurSocketTcp();

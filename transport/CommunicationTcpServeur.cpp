@@ -26,6 +26,11 @@ TLX_CLASS_IMPL(TCommunicationTcpServeur)
 
 namespace {
 
+// The queue whose frames are being taken (PeutExtraire tells it before each), and the
+// connection whose replies wait for its next frame's.
+thread_local TBufferDynamique* t_queueEnLecture = nullptr;
+thread_local int32_t t_identRegroupee = 0;
+
 // A whole frame waits at the head of the reception queue (its header and the length it gives).
 bool TrameEntiereEnTete(TBufferDynamique& AQueue) {
     uint8_t entete[TailleEnteteTrame];
@@ -1227,6 +1232,7 @@ void TCommunicationTcpServeur::ReveillerAttenteBudget() {
 }
 
 bool TCommunicationTcpServeur::PeutExtraire(TBufferDynamique* AQueue, const TypeContexteReception& AContexte) {
+    t_queueEnLecture = AQueue;
     const auto it = FSuivis.find(AContexte.IdentConnexion);
     if (it == FSuivis.end()) return true;
     TSuivi& suivi = it->second;
@@ -1256,10 +1262,13 @@ void TCommunicationTcpServeur::TrameRetiree(const TypeContexteReception& AContex
     const auto it = FSuivis.find(AContexte.IdentConnexion);
     if (it != FSuivis.end()) LibererReserve(it->second);
     // A client that sent several requests at once: the replies of each but the last leave
-    // with the next one's.
-    if (const TypeClientIP* ligne = ClientConnecteDIdent(AContexte.IdentConnexion); ligne && ligne->SocketClient)
-        if (TBufferDynamique* queue = ligne->BuffersCommunication[SensReception])
-            ligne->SocketClient->Regrouper(TrameEntiereEnTete(*queue));
+    // with the next one's. The row is looked up only then, and for the last one.
+    const bool suite = t_queueEnLecture && TrameEntiereEnTete(*t_queueEnLecture);
+    if (!suite && t_identRegroupee == 0) return;
+    const int32_t ident = suite ? AContexte.IdentConnexion : t_identRegroupee;
+    t_identRegroupee = suite ? ident : 0;
+    if (const TypeClientIP* ligne = ClientConnecteDIdent(ident); ligne && ligne->SocketClient)
+        ligne->SocketClient->Regrouper(suite);
 }
 
 void TCommunicationTcpServeur::ApresLecture(TSocketTcp*, int32_t AIdentConnexion, TBufferDynamique* AQueue,

@@ -9,11 +9,11 @@
 // few small frames, and Qt's socket costs a dozen system calls of set-up and size queries
 // around them. Its descriptor comes non-blocking from the accept, with the peer's address;
 // TCP_NODELAY comes from the listening socket, which passes it on to the connections it
-// accepts. The accepted connections of a thread are watched by one epoll descriptor, itself
-// the one notifier of the thread's loop (TScrutateurEpoll): Qt's loop polls every notifier
-// and walks them all at each of its turns, which with a thousand connections costs each
-// request more than its own work; the epoll descriptor reports only the sockets that are
-// ready.
+// accepts. The accepted connections of a thread are watched by one epoll descriptor
+// (TScrutateurEpoll): the main loop's own (host/BoucleEpoll.h), or one of their own that is the
+// one notifier of another thread's Qt loop, which polls every notifier and walks them all at
+// each of its turns (with a thousand connections, more than each request's own work); the
+// epoll descriptor reports only the sockets that are ready.
 
 #include "transport/SocketTcp.h"
 
@@ -245,10 +245,15 @@ private:
     QSocketNotifier* FNotificateur;
 };
 
+// Sends the replies that accepted connections of the thread hold back (Regrouper): a turn of
+// the loop run from inside a read event must not keep them waiting.
+void EnvoyerRetenuesDuFil();
+
 // The readiness of a thread's accepted connections: one epoll descriptor, level-triggered (the
 // events a QSocketNotifier would give), watched by one notifier of the thread's loop. A socket
-// registers once and then says which directions it waits for; a socket that waits for none is
-// taken out of the set, since the system reports a closed or failed socket even then. Each
+// registers once and then says which directions it waits for; a socket that waits for none
+// leaves the set at its next event (the system reports a closed or failed socket even then) or
+// with its descriptor's close, whichever comes first. Each
 // registration is a slot whose number and generation travel with the event: a socket destroyed
 // or changed by an earlier event of the same batch is recognised and skipped. Made with the
 // first socket of the thread and kept between connections (a log-in is a connection of a few
@@ -256,10 +261,6 @@ private:
 // the thread ends or its loop goes. Under the program's own loop (TBoucleEpoll) the sockets go
 // in the loop's set, as one of its sources: a wake-up is then one wait, not a poll that finds
 // this descriptor ready and a read of its events.
-// Sends the replies that accepted connections of the thread hold back (Regrouper): a turn of
-// the loop run from inside a read event must not keep them waiting.
-void EnvoyerRetenuesDuFil();
-
 class TScrutateurEpoll final : public ISourceBoucle {
 public:
     using TRappel = void (*)(void* ASocket, bool ALecture, bool AEcriture);

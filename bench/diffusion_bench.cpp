@@ -3,7 +3,7 @@
 //
 //  - the author's reply to a row created through the base's service with TLX_BENCH_CLIENTS
 //    other clients connected (1,000 by default), each logged in and holding the published base,
-//    against the same call with the author alone;
+//    against the same call with the author alone, paced alike (below);
 //  - the time from the call until the change (its notification order) has reached the last of
 //    those clients, against one thread doing, per recipient, AES-128-CBC and MD5 of the bytes
 //    each client receives for a change (what the clients received during the changes, divided by
@@ -16,6 +16,16 @@
 // with the bytes its connections have received so far (the kernel's count of each TCP socket:
 // the server writes with send, which the process's write counters do not see). Files go to a
 // folder of $TMPDIR (else /tmp), removed at the end.
+//
+// Pacing. Each call with clients comes after the wait for the previous change (20 to 45 ms on
+// this machine); the calls alone are made once the clients have gone, each followed by a pause
+// as long as the wait that followed the call of the same rank with clients. Calls made back to
+// back are not the same call: the journal's fdatasync, most of a call, took 0.12-0.3 ms back to
+// back and 0.6-0.8 ms after a 45 ms pause (2.9 ms for both in the disk's slower periods, when
+// back to back took 4 ms), and the server's part before it 0.12 against 0.5 ms. Timed back to
+// back before the clients connected, the reference was 0.5-0.7 ms against 1.3-1.6 ms for the calls
+// with clients that waited for nothing else, and the ratio 3.4-11.8 in consecutive runs of one
+// binary.
 
 #include "bench/ServeurBanc.h"
 
@@ -241,13 +251,20 @@ int Executer(int argc, char** argv) {
     ComPtr<IServiceInformationBase> journal = auteur.Service<IServiceInformationBase>(liste);
     uint32_t cree = 0;
     const int fois = 40;
-    auto appels = [&](std::vector<double>* AChangements, std::vector<TProcessusClients*> AProcessus) {
+    // The calls with clients, each followed by the wait for its change, whose lengths go to
+    // AAttentes; without clients, each call is followed by the pause APauses gives for its rank.
+    auto appels = [&](std::vector<double>* AChangements, std::vector<TProcessusClients*> AProcessus,
+                      std::vector<Horloge::duration>* AAttentes, const std::vector<Horloge::duration>& APauses) {
         std::vector<double> reponses;
         for (int i = 0; i < fois; ++i) {
             const int64_t t0 = MaintenantNs();
             journal->Creer(IBO_ImportSCO, cree);
+            const auto reponse = Horloge::now();
             reponses.push_back(double(MaintenantNs() - t0) / 1e9);
-            if (!AChangements) continue;
+            if (!AChangements) {
+                if (size_t(i) < APauses.size()) std::this_thread::sleep_for(APauses[size_t(i)]);
+                continue;
+            }
             int64_t derniere = 0;
             size_t arrives = 0;
             for (TProcessusClients* p : AProcessus) p->Ecrire("attendre " + std::to_string(i + 1));
@@ -261,11 +278,11 @@ int Executer(int argc, char** argv) {
             if (arrives < size_t(nombre))
                 std::printf("change %d reached %zu clients of %d\n", i + 1, arrives, nombre);
             AChangements->push_back(double(derniere - t0) / 1e9);
+            AAttentes->push_back(Horloge::now() - reponse);
         }
         return Mediane(reponses);
     };
     journal->Creer(IBO_ImportSCO, cree);
-    const double seul = appels(nullptr, {});
 
     const auto debutConnexions = Horloge::now();
     std::vector<std::unique_ptr<TProcessusClients>> enfants;
@@ -283,11 +300,18 @@ int Executer(int argc, char** argv) {
 
     const int64_t recusAvant = OctetsRecus(tous);
     std::vector<double> changements;
-    const double avecClients = appels(&changements, tous);
+    std::vector<Horloge::duration> attentes;
+    const double avecClients = appels(&changements, tous, &attentes, {});
     const int64_t ecrits = OctetsRecus(tous) - recusAvant;
     const size_t parDestinataire = size_t(std::max<int64_t>(1, ecrits / fois / std::max(1, nombre)));
     for (auto& e : enfants) e->Ecrire("fin");
     enfants.clear();
+
+    // The author alone again once the server has taken the clients' leaving.
+    serveur.AttendreRepos();
+    journal->Creer(IBO_ImportSCO, cree);
+    std::this_thread::sleep_for(attentes.empty() ? Horloge::duration{} : attentes.back());
+    const double seul = appels(nullptr, {}, nullptr, attentes);
 
     const double reference = TempsReferenceDiffusion(nombre, parDestinataire, 20);
     std::printf("bytes written per recipient and change: %zu\n", parDestinataire);

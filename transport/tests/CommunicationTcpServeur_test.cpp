@@ -1327,13 +1327,12 @@ TEST_F(EnvoiSurSocket, AConnectionStillWrittenByAThreadHoldsOnlyWhatGoesToIt) {
             liberer.join();
             EXPECT_EQ(Valeurs(Paquets(*FServeur, tenu->Envoye, clair)), (std::vector<uint8_t>{7, 9}));
         } else {
-            // The rest of the group's frame comes through the loop once the thread is done.
+            // The rest of each connection's frame (a second write) comes through the loop once
+            // the threads are done.
             retenue.Liberer();
-            const auto complet = [&] {
-                return tenu->Envoye.size() == sockets[rang == sockets.begin() ? 1 : 0]->Envoye.size() &&
-                       !tenu->Envoye.empty();
-            };
-            EXPECT_TRUE(Attendre(complet));
+            EXPECT_TRUE(Attendre([&] {
+                return std::all_of(sockets.begin(), sockets.end(), [](const auto& s) { return s->Pieces.size() >= 2; });
+            }));
             EXPECT_EQ(Valeurs(Paquets(*FServeur, tenu->Envoye, clair)), (std::vector<uint8_t>{7}));
         }
         for (int i = 0; i < kNombre; ++i) {

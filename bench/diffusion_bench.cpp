@@ -21,12 +21,11 @@
 // this machine); the calls alone are made once the clients have gone, each followed by a pause
 // as long as the wait that followed the call of the same rank with clients. Calls made back to
 // back are not the same call: the journal's fdatasync, most of a call, took 0.12-0.3 ms back to
-// back and 0.6-0.8 ms after a 45 ms pause (in the disk's slower periods 4 ms back to back and
-// 2.9 ms after the pause), and the server's part before it 0.12 against 0.5 ms. Timed back to
+// back and 0.6-0.8 ms after a 45 ms pause (2.9 ms for both in the disk's slower periods, when
+// back to back took 4 ms), and the server's part before it 0.12 against 0.5 ms. Timed back to
 // back before the clients connected, the reference was 0.5-0.7 ms against 1.3-1.6 ms for the calls
 // with clients that waited for nothing else, and the ratio 3.4-11.8 in consecutive runs of one
-// binary. The disk's periods change within seconds, between the two series too: read several
-// runs.
+// binary.
 
 #include "bench/ServeurBanc.h"
 

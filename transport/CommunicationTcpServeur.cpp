@@ -347,7 +347,6 @@ void TCommunicationTcpServeur::ReinitialiserClientAContacter(const TSocketTcp* A
 void TCommunicationTcpServeur::FermerSocket(TSocketTcp* ASocket, bool AApresEnvoi) {
     if (!ASocket) return;
     ViderGroupe(); // what waits (a disconnection signal among it) leaves before
-    TerminerEnvois();
     if (!AApresEnvoi) {
         ASocket->Fermer();
         return;
@@ -884,18 +883,20 @@ struct TCommunicationTcpServeur::TEnvoisEnCours {
     std::vector<TEnvoi> Envois;
     std::shared_ptr<TTravailleursEnvoi::TTravail> Travail;
     std::vector<size_t> Restants; // the connections not written yet when the loop's thread was done
-    // Theirs, sorted: a frame read or sent meanwhile asks whether its connection is one of them.
-    std::vector<int32_t> Idents;
-    std::vector<const TSocketTcp*> Sockets;
 };
 
 bool TCommunicationTcpServeur::EnCours(int32_t AIdent) const {
-    return FEnCours && std::binary_search(FEnCours->Idents.begin(), FEnCours->Idents.end(), AIdent);
+    if (!FEnCours) return false;
+    for (size_t i : FEnCours->Restants)
+        if (FEnCours->Envois[i].Ident == AIdent) return true;
+    return false;
 }
 
 bool TCommunicationTcpServeur::EnCours(const TSocketTcp* ASocket) const {
-    return FEnCours && std::binary_search(FEnCours->Sockets.begin(), FEnCours->Sockets.end(), ASocket,
-                                          std::less<const TSocketTcp*>());
+    if (!FEnCours) return false;
+    for (size_t i : FEnCours->Restants)
+        if (FEnCours->Envois[i].Socket == ASocket) return true;
+    return false;
 }
 
 void TCommunicationTcpServeur::SuivreEnvoi(TEnvoi& AEnvoi) {
@@ -981,10 +982,8 @@ void TCommunicationTcpServeur::ViderGroupe() {
         ajouter(*ligne, e.Emission, debut);
     }
     // Each connection's frames enciphered with its own cipher and handed to its socket, many
-    // connections at once, by threads beside the loop's: the loop's thread goes back to the
-    // loop at once (the next order, the author's above all, finds it free, and the processors
-    // go first to the author just answered); a socket that takes everything needs nothing more
-    // of it than its bookkeeping once the threads are done.
+    // connections at once; a socket that takes everything needs nothing more of the loop's
+    // thread than its bookkeeping below.
     TEnvoisEnCours* g = groupe.get();
     const auto preparer = [g](size_t AIndice) {
         TEnvoi& envoi = g->Envois[AIndice];
@@ -1019,22 +1018,13 @@ void TCommunicationTcpServeur::ViderGroupe() {
                 Qt::QueuedConnection);
     };
     if (!FTravailleurs) FTravailleurs = std::make_unique<TTravailleursEnvoi>(TTravailleursEnvoi::NombreParDefaut());
-    // Without a loop to bring the news, the caller works with the threads and waits for them.
-    const bool boucle = QCoreApplication::instance() != nullptr;
-    groupe->Travail = FTravailleurs->Lancer(envois.size(), preparer, signaler, SeuilEnvoisParalleles, !boucle);
-    if (!boucle) groupe->Travail->Attendre();
+    groupe->Travail = FTravailleurs->Lancer(envois.size(), preparer, signaler, SeuilEnvoisParalleles);
+    // Without a loop to bring the news, the caller waits for the other threads as it always did.
+    if (!QCoreApplication::instance()) groupe->Travail->Attendre();
     std::vector<size_t> faits;
     for (size_t i = 0; i < envois.size(); ++i) (groupe->Travail->Fait(i) ? faits : groupe->Restants).push_back(i);
     // Known before anything below may send, close a connection or come back here.
-    if (!groupe->Restants.empty()) {
-        for (size_t i : groupe->Restants) {
-            groupe->Idents.push_back(envois[i].Ident);
-            groupe->Sockets.push_back(envois[i].Socket);
-        }
-        std::sort(groupe->Idents.begin(), groupe->Idents.end());
-        std::sort(groupe->Sockets.begin(), groupe->Sockets.end(), std::less<const TSocketTcp*>());
-        FEnCours = groupe;
-    }
+    if (!groupe->Restants.empty()) FEnCours = groupe;
     std::exception_ptr erreur;
     for (size_t i : faits) {
         TEnvoi& envoi = envois[i];

@@ -404,10 +404,10 @@ private:
         TBytes Reste;                       // what the system did not take, for the queue
         std::exception_ptr Erreur;
     };
-    // A group whose connections other threads still write: the loop goes on (the next order
-    // does not wait for them); whatever touches one of those connections (its socket, its
-    // cipher, closing it) or sends the next group ends them first (TerminerEnvois), and so does
-    // the news that they have ended.
+    // A group whose last connections other threads still write when the loop's thread is done
+    // with its part: the loop goes on (the next order does not wait for them); whatever touches
+    // one of those connections (its socket, its cipher, its row) or sends the next group ends
+    // them first (TerminerEnvois), and so does the news that they have ended.
     struct TEnvoisEnCours;
     std::shared_ptr<TEnvoisEnCours> FEnCours;
     // This object for the news of those threads, which may come once it is gone.

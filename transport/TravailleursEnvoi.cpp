@@ -72,7 +72,7 @@ TTravailleursEnvoi::~TTravailleursEnvoi() {
 
 unsigned TTravailleursEnvoi::NombreParDefaut() {
     const unsigned processeurs = std::thread::hardware_concurrency();
-    return processeurs <= 1 ? 0 : std::min(processeurs - 1, 4u);
+    return processeurs <= 1 ? 0 : std::min(processeurs - 1, 3u);
 }
 
 void TTravailleursEnvoi::Abandonner() {
@@ -103,8 +103,7 @@ void TTravailleursEnvoi::Executer(size_t ACompte, const std::function<void(size_
 }
 
 std::shared_ptr<TTravailleursEnvoi::TTravail> TTravailleursEnvoi::Lancer(size_t ACompte, std::function<void(size_t)> AFaire,
-                                                                         std::function<void()> ASignaler, size_t ASeuil,
-                                                                         bool AAvecAppelant) {
+                                                                         std::function<void()> ASignaler, size_t ASeuil) {
     auto travail = std::make_shared<TTravail>(ACompte, std::move(AFaire), std::move(ASignaler));
     if (FNombre == 0 || ACompte < std::max<size_t>(ASeuil, 2)) {
         travail->Travailler();
@@ -118,11 +117,6 @@ std::shared_ptr<TTravailleursEnvoi::TTravail> TTravailleursEnvoi::Lancer(size_t 
         ++partage.Generation;
     }
     partage.Reveil.notify_all();
-    if (!AAvecAppelant) {
-        // The threads take every item; the work stays theirs until none is left to start.
-        travail->Rendre();
-        return travail;
-    }
     travail->Travailler();
     // Every item has started: a thread that comes now finds nothing, and one still on an item
     // holds the work until it ends. The caller does not wait for it.

@@ -1,12 +1,12 @@
 #pragma once
-// A few threads that do the work of the loop's thread beside it: a change broadcast to many
-// connections is enciphered and handed to the system for several connections at once (each
-// connection has its own key, so enciphering is per connection; spread over the processors,
-// the last recipient gets the change sooner). The threads start on the first work that is
-// worth them and wait between works, and join a work a little after it is given. The caller's
-// thread works too, from the start, unless it leaves every item to the threads (Lancer); Executer
-// then waits for the items the threads still run, Lancer leaves them to them. A child process
-// after fork starts threads of its own.
+// A few threads that take part in the work of the loop's thread while it waits for them: a
+// change broadcast to many connections is enciphered and handed to the system for several
+// connections at once (each connection has its own key, so enciphering is per connection;
+// spread over the processors, the last recipient gets the change sooner). The threads start
+// on the first work that is worth them and wait between works; the caller's thread works
+// too, from the start, the threads joining it a little later; Executer then waits for the items
+// the threads still run, Lancer leaves them to them. A child process after fork starts threads
+// of its own.
 
 #include <atomic>
 #include <cstddef>
@@ -30,18 +30,15 @@ public:
     // and returns once all have run. AFaire must not throw. Below ASeuil items the caller does
     // them alone, in order.
     void Executer(size_t ACompte, const std::function<void(size_t)>& AFaire, size_t ASeuil = 2);
-    // The same, but returns once every item has started, or at once when the caller leaves
-    // every item to the threads (AAvecAppelant false): items that other threads still run are
-    // told by the work (Fait, Attendre). AFaire and what it uses must stay until they have run.
-    // ASignaler, when given, is called by the thread that ends the last item if that comes after
-    // the caller returned (from that thread: it must only hand the news on). Without threads,
-    // or below ASeuil items, the caller runs them all before it returns.
+    // The same, but returns once every item has started: items that other threads still run
+    // are told by the work (Fait, Attendre). AFaire and what it uses must stay until they have
+    // run. ASignaler, when given, is called by the thread that ends the last item if that comes
+    // after the caller returned (from that thread: it must only hand the news on).
     std::shared_ptr<TTravail> Lancer(size_t ACompte, std::function<void(size_t)> AFaire,
-                                     std::function<void()> ASignaler = {}, size_t ASeuil = 2,
-                                     bool AAvecAppelant = true);
+                                     std::function<void()> ASignaler = {}, size_t ASeuil = 2);
     unsigned Nombre() const { return FNombre; }
 
-    // The threads a server takes for its broadcasts: one less than the processors, at most 4.
+    // The threads a server takes for its broadcasts: one less than the processors, at most 3.
     static unsigned NombreParDefaut();
 
 private:

@@ -1247,8 +1247,8 @@ TEST_F(EnvoiSurSocket, AGroupForManyConnectionsEnciphersEachUnderItsOwnKeyWithFr
 }
 
 // Sockets that take a group's bytes from the threads, the first write from a thread held until
-// the test lets it go (at most 10 s: Expiree then); a write from the loop's thread waits (as
-// long) until one is held.
+// the test lets it go (at most 10 s: Expiree then); the loop's thread waits (as long) until one
+// is held.
 struct TRetenueEnvoi {
     std::thread::id Boucle = std::this_thread::get_id();
     std::atomic<bool> Tenue{false}, Liberee{false}, Expiree{false};
@@ -1274,9 +1274,9 @@ private:
     TRetenueEnvoi& FRetenue;
 };
 
-// The loop's thread does not wait for the threads that write a group: the order that comes next
-// does not wait for a connection they still write; whatever goes to that connection waits for
-// it and follows its frames, and without any the loop finishes it once it is written.
+// When the loop's thread is done with its part of a group, the order that comes next does not
+// wait for a connection that another thread still writes; whatever goes to that connection
+// waits for it and follows its frames, and without any the loop finishes it once it is written.
 TEST_F(EnvoiSurSocket, AConnectionStillWrittenByAThreadHoldsOnlyWhatGoesToIt) {
     constexpr int kNombre = 40;
     TypeInfoFluxDonnees clair;
@@ -1300,10 +1300,9 @@ TEST_F(EnvoiSurSocket, AConnectionStillWrittenByAThreadHoldsOnlyWhatGoesToIt) {
         const uint8_t diffuse = 7;
         FServeur->EnvoyerOrdreRecord({0, GE_TousLogues}, CM_ECHO, &diffuse, 1);
         FServeur->FermerGroupe();
+        ASSERT_TRUE(retenue.Tenue.load());
         // Back before the held thread was let go.
         EXPECT_FALSE(retenue.Expiree.load());
-        for (int k = 0; k < 10000 && !retenue.Tenue; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(retenue.Tenue.load());
         auto* tenu = static_cast<TSocketRetenu*>(retenue.Socket.load());
         const auto rang = std::find_if(sockets.begin(), sockets.end(), [&](const auto& s) { return s.get() == tenu; });
         ASSERT_NE(rang, sockets.end());

@@ -104,30 +104,3 @@ TEST(TravailleursEnvoi, LaunchReturnsOnceEveryItemStartedAndTheLastOneIsSignalle
     for (int k = 0; k < 10000 && signaux.load() == 0; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(signaux.load(), 1);
 }
-
-// A caller that leaves every item to the threads gets back at once: none runs on its thread,
-// each runs once, and the end of the last is signalled once.
-TEST(TravailleursEnvoi, ACallerThatLeavesEveryItemToTheThreadsRunsNone) {
-    TTravailleursEnvoi travailleurs(2);
-    const auto appelant = std::this_thread::get_id();
-    std::vector<std::atomic<int>> fois(100);
-    std::atomic<bool> surAppelant{false};
-    std::atomic<int> signaux{0};
-    auto travail = travailleurs.Lancer(
-        fois.size(),
-        [&](size_t i) {
-            fois[i].fetch_add(1);
-            if (std::this_thread::get_id() == appelant) surAppelant = true;
-        },
-        [&] { signaux.fetch_add(1); }, 2, false);
-    travail->Attendre();
-    for (size_t i = 0; i < fois.size(); ++i) EXPECT_EQ(fois[i].load(), 1) << i;
-    EXPECT_FALSE(surAppelant.load());
-    for (int k = 0; k < 10000 && signaux.load() == 0; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(signaux.load(), 1);
-    // Without threads the caller runs them itself.
-    TTravailleursEnvoi seul(0);
-    std::atomic<int> total{0};
-    EXPECT_TRUE(seul.Lancer(10, [&](size_t) { total.fetch_add(1); }, {}, 2, false)->Fini());
-    EXPECT_EQ(total.load(), 10);
-}

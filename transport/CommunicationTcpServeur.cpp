@@ -23,6 +23,7 @@
 #include <cstring>
 #include <exception>
 #include <openssl/crypto.h>
+#include <sched.h>
 
 TLX_CLASS_IMPL(TCommunicationTcpServeur)
 
@@ -932,6 +933,9 @@ void TCommunicationTcpServeur::ViderGroupe() {
         FTramesGroupe.clear();
         return;
     }
+    // The client just answered was woken by its reply, often onto this processor: it runs
+    // first, rather than after the broadcast's milliseconds or at the scheduler's next tick.
+    if (FTableClientConnecte && FTableClientConnecte->NombreArticles() >= SeuilEnvoisParalleles) sched_yield();
     // Taken out first: a send may close a connection, which empties the group again.
     auto groupe = std::make_shared<TEnvoisEnCours>();
     std::vector<TEnAttente> enAttente = std::move(FEnAttente);

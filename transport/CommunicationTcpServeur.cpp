@@ -348,6 +348,7 @@ void TCommunicationTcpServeur::ReinitialiserClientAContacter(const TSocketTcp* A
 void TCommunicationTcpServeur::FermerSocket(TSocketTcp* ASocket, bool AApresEnvoi) {
     if (!ASocket) return;
     ViderGroupe(); // what waits (a disconnection signal among it) leaves before
+    if (EnCours(ASocket)) TerminerEnvois(); // and what a thread still writes to it
     if (!AApresEnvoi) {
         ASocket->Fermer();
         return;

@@ -1269,6 +1269,11 @@ public:
         }
         return Envoyer(ATampon, ATaille);
     }
+    void Fermer() override {
+        EnvoyeALaFermeture = Envoye.size();
+        TSocketFaux::Fermer();
+    }
+    size_t EnvoyeALaFermeture = 0;
 
 private:
     TRetenueEnvoi& FRetenue;
@@ -1280,8 +1285,9 @@ private:
 TEST_F(EnvoiSurSocket, AConnectionStillWrittenByAThreadHoldsOnlyWhatGoesToIt) {
     constexpr int kNombre = 40;
     TypeInfoFluxDonnees clair;
-    for (bool touchee : {true, false}) {
-        SCOPED_TRACE(touchee);
+    enum { Trame, Fermeture, Rien };
+    for (int cas : {Trame, Fermeture, Rien}) {
+        SCOPED_TRACE(cas);
         TRetenueEnvoi retenue;
         std::vector<std::unique_ptr<TSocketRetenu>> sockets;
         for (int i = 0; i < kNombre; ++i) {
@@ -1315,7 +1321,18 @@ TEST_F(EnvoiSurSocket, AConnectionStillWrittenByAThreadHoldsOnlyWhatGoesToIt) {
         EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{8}));
         EXPECT_FALSE(retenue.Liberee.load());
 
-        if (touchee) {
+        if (cas == Fermeture) {
+            // Closing the held connection waits until the group's frame is written.
+            std::thread liberer([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                retenue.Liberer();
+            });
+            FServeur->DeconnecterClient(identTenu, MDA_Aucun, 0);
+            liberer.join();
+            EXPECT_TRUE(tenu->Ferme);
+            EXPECT_EQ(Valeurs(Paquets(*FServeur, tenu->Envoye, clair)), (std::vector<uint8_t>{7}));
+            EXPECT_EQ(tenu->EnvoyeALaFermeture, tenu->Envoye.size());
+        } else if (cas == Trame) {
             // A frame for the held connection comes after the group's, whole.
             std::thread liberer([&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -3,7 +3,8 @@
 //
 //  - the author's reply to a row created through the base's service with TLX_BENCH_CLIENTS
 //    other clients connected (1,000 by default), each logged in and holding the published base,
-//    against the same call with the author alone;
+//    against the same call to a second server where the author is alone, paced alike and made
+//    in the same seconds (below);
 //  - the time from the call until the change (its notification order) has reached the last of
 //    those clients, against one thread doing, per recipient, AES-128-CBC and MD5 of the bytes
 //    each client receives for a change (what the clients received during the changes, divided by
@@ -16,6 +17,21 @@
 // with the bytes its connections have received so far (the kernel's count of each TCP socket:
 // the server writes with send, which the process's write counters do not see). Files go to a
 // folder of $TMPDIR (else /tmp), removed at the end.
+//
+// Pacing. Each call with clients comes after the wait for the previous change (20 to 45 ms on
+// this machine). The calls alone go to a second server, started the same way, where the author
+// is alone: blocks of 10 calls alone alternate with blocks of 10 calls with clients, each call
+// alone followed by a pause as long as the wait that followed the call of the same rank in the
+// block with clients just made. Calls made back to back are not the same call: the journal's
+// fdatasync, most of a call, took 0.12-0.3 ms back to back and 0.6-0.8 ms after a 45 ms pause
+// (in the disk's slower periods 4 ms back to back and 2.9 ms after the pause), and the server's
+// part before it 0.12 against 0.5 ms. Timed back to back before the clients connected, the
+// reference was 0.5-0.7 ms against 1.3-1.6 ms for the calls with clients that waited for
+// nothing else, and the ratio 3.4-11.8 in consecutive runs of one binary. The disk's periods
+// also change within seconds: with the calls alone made as one series after the calls with
+// clients, the reference was 1.4 ms in one run and 4.2 ms in the next, and a run's two series
+// could fall in different periods (1.45 ms alone against 3.35 ms with clients); the blocks put
+// both in the same seconds.
 
 #include "bench/ServeurBanc.h"
 
@@ -234,38 +250,33 @@ int Executer(int argc, char** argv) {
     }
     TServeurBanc serveur(lieu.Dossier);
     if (serveur.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+    // The server where the author stays alone.
+    TDossierBanc lieuSeul(fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-diffusion-seul-" + std::to_string(getpid())), false);
+    {
+        TServeurBanc premier(lieuSeul.Dossier);
+        if (premier.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+    }
+    TServeurBanc serveurSeul(lieuSeul.Dossier);
+    if (serveurSeul.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
     serveur.AttendreRepos();
+    serveurSeul.AttendreRepos();
 
-    TClientBanc auteur(lieu.PortTcp);
-    const TGUID liste = auteur.Service<IServiceBasePubliee>(TGUID{})->IdentifiantReseauBasePubliee();
-    ComPtr<IServiceInformationBase> journal = auteur.Service<IServiceInformationBase>(liste);
+    TClientBanc auteur(lieu.PortTcp), auteurSeul(lieuSeul.PortTcp);
+    auto journalDe = [](TClientBanc& AAuteur) {
+        const TGUID liste = AAuteur.Service<IServiceBasePubliee>(TGUID{})->IdentifiantReseauBasePubliee();
+        return AAuteur.Service<IServiceInformationBase>(liste);
+    };
+    ComPtr<IServiceInformationBase> journal = journalDe(auteur), journalSeul = journalDe(auteurSeul);
     uint32_t cree = 0;
-    const int fois = 40;
-    auto appels = [&](std::vector<double>* AChangements, std::vector<TProcessusClients*> AProcessus) {
-        std::vector<double> reponses;
-        for (int i = 0; i < fois; ++i) {
-            const int64_t t0 = MaintenantNs();
-            journal->Creer(IBO_ImportSCO, cree);
-            reponses.push_back(double(MaintenantNs() - t0) / 1e9);
-            if (!AChangements) continue;
-            int64_t derniere = 0;
-            size_t arrives = 0;
-            for (TProcessusClients* p : AProcessus) p->Ecrire("attendre " + std::to_string(i + 1));
-            for (TProcessusClients* p : AProcessus) {
-                long long t = 0;
-                size_t n = 0;
-                std::sscanf(p->Lire().c_str(), "%lld %zu", &t, &n);
-                derniere = std::max<int64_t>(derniere, t);
-                arrives += n;
-            }
-            if (arrives < size_t(nombre))
-                std::printf("change %d reached %zu clients of %d\n", i + 1, arrives, nombre);
-            AChangements->push_back(double(derniere - t0) / 1e9);
-        }
-        return Mediane(reponses);
+    const int fois = 40, parBloc = 10;
+    // One call, in seconds.
+    auto appel = [&](IServiceInformationBase* AJournal) {
+        const int64_t t0 = MaintenantNs();
+        AJournal->Creer(IBO_ImportSCO, cree);
+        return double(MaintenantNs() - t0) / 1e9;
     };
     journal->Creer(IBO_ImportSCO, cree);
-    const double seul = appels(nullptr, {});
+    journalSeul->Creer(IBO_ImportSCO, cree);
 
     const auto debutConnexions = Horloge::now();
     std::vector<std::unique_ptr<TProcessusClients>> enfants;
@@ -282,8 +293,36 @@ int Executer(int argc, char** argv) {
     serveur.AttendreRepos();
 
     const int64_t recusAvant = OctetsRecus(tous);
-    std::vector<double> changements;
-    const double avecClients = appels(&changements, tous);
+    std::vector<double> avecClients, seul, changements;
+    for (int bloc = 0; bloc < fois / parBloc; ++bloc) {
+        // Calls with clients, each followed by the wait for its change to reach every client.
+        std::vector<Horloge::duration> attentes;
+        for (int j = 0; j < parBloc; ++j) {
+            const int i = bloc * parBloc + j;
+            const int64_t t0 = MaintenantNs();
+            avecClients.push_back(appel(journal.get()));
+            const auto reponse = Horloge::now();
+            int64_t derniere = 0;
+            size_t arrives = 0;
+            for (TProcessusClients* p : tous) p->Ecrire("attendre " + std::to_string(i + 1));
+            for (TProcessusClients* p : tous) {
+                long long t = 0;
+                size_t n = 0;
+                std::sscanf(p->Lire().c_str(), "%lld %zu", &t, &n);
+                derniere = std::max<int64_t>(derniere, t);
+                arrives += n;
+            }
+            if (arrives < size_t(nombre))
+                std::printf("change %d reached %zu clients of %d\n", i + 1, arrives, nombre);
+            changements.push_back(double(derniere - t0) / 1e9);
+            attentes.push_back(Horloge::now() - reponse);
+        }
+        // The same calls alone, each followed by as long a pause.
+        for (const Horloge::duration& pause : attentes) {
+            seul.push_back(appel(journalSeul.get()));
+            std::this_thread::sleep_for(pause);
+        }
+    }
     const int64_t ecrits = OctetsRecus(tous) - recusAvant;
     const size_t parDestinataire = size_t(std::max<int64_t>(1, ecrits / fois / std::max(1, nombre)));
     for (auto& e : enfants) e->Ecrire("fin");
@@ -291,8 +330,9 @@ int Executer(int argc, char** argv) {
 
     const double reference = TempsReferenceDiffusion(nombre, parDestinataire, 20);
     std::printf("bytes written per recipient and change: %zu\n", parDestinataire);
-    Ligne("author's reply, 1,000 clients connected (ms)", avecClients * 1e3, "ms", seul * 1e3, avecClients / seul,
-          "<= 1.5");
+    const double reponseAvec = Mediane(avecClients), reponseSeul = Mediane(seul);
+    Ligne("author's reply, 1,000 clients connected (ms)", reponseAvec * 1e3, "ms", reponseSeul * 1e3,
+          reponseAvec / reponseSeul, "<= 1.5");
     const double changement = Mediane(changements);
     Ligne("a change reaching the last of 1,000 clients (ms)", changement * 1e3, "ms", reference * 1e3,
           changement / reference, "<= 1.2");

@@ -17,10 +17,13 @@
 #include "transport/TravailleursEnvoi.h"
 #include "users/TablesUtilisateurs.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
 #include <openssl/crypto.h>
+#include <sched.h>
 
 TLX_CLASS_IMPL(TCommunicationTcpServeur)
 
@@ -95,6 +98,8 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(TClassBlackListageClientServe
 }
 
 TCommunicationTcpServeur::~TCommunicationTcpServeur() {
+    TerminerEnvois();
+    *FVivantEnvois = nullptr;
     if (FActif) Desactiver(MDA_Aucun, true);
     ViderTable(false);
     FTimerEcheances.reset();
@@ -142,6 +147,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
 
 bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) {
     if (auto* t = TraceReseauActive(1)) t->FormatterEtTracer(u"TCommunicationTcpServeur(%x).DesactiverCommunication () --->", {IdTrace()}, 1);
+    TerminerEnvois();
     const bool r = TCommunicationTcp::DesactiverCommunication(AMode);
     FSocketValide = false;
     FTimerConnexionClients->SetActive(false);
@@ -295,6 +301,7 @@ void TCommunicationTcpServeur::ConnexionSocket(TSocketTcp* ASocket) {
 }
 
 void TCommunicationTcpServeur::EvenementSocketPerdue(TSocketTcp* ASocket) {
+    TerminerEnvois();
     DeconnexionSocket(ASocket);
     // The sockets of the peers to contact serve again; the others go with their loss.
     if (FTableClientAContacter->ChercherSocket(ASocket) == 0) DetruireSocket(ASocket);
@@ -317,6 +324,7 @@ void TCommunicationTcpServeur::DeconnexionSocket(TSocketTcp* ASocket) {
 }
 
 void TCommunicationTcpServeur::ClientNumeroDeconnecte(uint32_t ANumeroClientConnecte, bool aNotifier) {
+    TerminerEnvois();
     const TypeClientIP* ligne = Client(ANumeroClientConnecte);
     if (!ligne || !FTableClientConnecte->Existe(ANumeroClientConnecte)) return;
     const TypeClientIP client = *ligne;
@@ -354,6 +362,7 @@ void TCommunicationTcpServeur::ReinitialiserClientAContacter(const TSocketTcp* A
 void TCommunicationTcpServeur::FermerSocket(TSocketTcp* ASocket, bool AApresEnvoi) {
     if (!ASocket) return;
     ViderGroupe(); // what waits (a disconnection signal among it) leaves before
+    if (EnCours(ASocket)) TerminerEnvois(); // and what a thread still writes to it
     if (!AApresEnvoi) {
         ASocket->Fermer();
         return;
@@ -367,6 +376,7 @@ void TCommunicationTcpServeur::FermerSocket(TSocketTcp* ASocket, bool AApresEnvo
 }
 
 void TCommunicationTcpServeur::DetruireSocket(TSocketTcp* ASocket) {
+    TerminerEnvois();
     // What waits for a lost connection goes with it.
     for (TEnAttente& e : FEnAttente)
         if (e.Socket == ASocket) {
@@ -378,6 +388,7 @@ void TCommunicationTcpServeur::DetruireSocket(TSocketTcp* ASocket) {
 }
 
 void TCommunicationTcpServeur::ViderTable(bool ANotifier, bool AApresEnvoi) {
+    TerminerEnvois();
     if (!FTableClientConnecte) return;
     ResoudreDiffusions();
     std::vector<uint32_t> numeros;
@@ -550,7 +561,9 @@ bool TCommunicationTcpServeur::TrouverClientConnecteDUtilisateur(uint8_t aGenreU
 
 bool TCommunicationTcpServeur::InfosConnexionDeSocket(TSocketTcp* ASocket, int32_t ASens, int32_t& AIdent,
                                                       TBufferDynamique*& AQueue, String& AMachine, sockaddr_in& AAdresse) {
-    // Every frame sent or read comes here: the row is read in place.
+    // Every frame sent or read comes here: the row is read in place. A socket that another
+    // thread still writes is left to it until then.
+    if (EnCours(ASocket)) TerminerEnvois();
     const TypeClientIP* ligne =
         FTableClientConnecte && ASocket ? Client(FTableClientConnecte->ChercherSocket(ASocket)) : nullptr;
     if (!ligne) return TCommunicationTcp::InfosConnexionDeSocket(ASocket, ASens, AIdent, AQueue, AMachine, AAdresse);
@@ -879,7 +892,52 @@ void TCommunicationTcpServeur::FermerGroupe() {
     ViderGroupe();
 }
 
+// A group's frames and connections, kept (at a fixed place) while threads still write some of them.
+struct TCommunicationTcpServeur::TEnvoisEnCours {
+    std::vector<TBytes> Trames;
+    std::vector<uint32_t> Indices;
+    std::vector<TEnvoi> Envois;
+    std::shared_ptr<TTravailleursEnvoi::TTravail> Travail;
+    std::vector<size_t> Restants; // the connections not written yet when the loop's thread was done
+};
+
+bool TCommunicationTcpServeur::EnCours(int32_t AIdent) const {
+    if (!FEnCours) return false;
+    for (size_t i : FEnCours->Restants)
+        if (FEnCours->Envois[i].Ident == AIdent) return true;
+    return false;
+}
+
+bool TCommunicationTcpServeur::EnCours(const TSocketTcp* ASocket) const {
+    if (!FEnCours) return false;
+    for (size_t i : FEnCours->Restants)
+        if (FEnCours->Envois[i].Socket == ASocket) return true;
+    return false;
+}
+
+void TCommunicationTcpServeur::SuivreEnvoi(TEnvoi& AEnvoi) {
+    EnvoyerTrameSurSocket(AEnvoi.Socket, AEnvoi.Reste.data(), uint32_t(AEnvoi.Reste.size()));
+}
+
+void TCommunicationTcpServeur::TerminerEnvois() {
+    if (!FEnCours) return;
+    // Taken first: following a connection may send, close, or come back here.
+    const std::shared_ptr<TEnvoisEnCours> enCours = std::move(FEnCours);
+    enCours->Travail->Attendre();
+    for (size_t i : enCours->Restants) {
+        TEnvoi& envoi = enCours->Envois[i];
+        if (envoi.Erreur) continue; // the connection's frames are lost, as when its socket fails
+        try {
+            SuivreEnvoi(envoi);
+        } catch (const Exception&) {
+            // a connection failed meanwhile: its loss is reported by the loop
+        }
+    }
+}
+
 void TCommunicationTcpServeur::ViderGroupe() {
+    // The group before goes first, whole: each connection's frames keep their order.
+    TerminerEnvois();
     // Only deferred frames wait (the usual group of an order, whose author took its own with
     // its reply): the recipients are read from the rows straight into the sends below, without
     // the lists per connection.
@@ -890,11 +948,15 @@ void TCommunicationTcpServeur::ViderGroupe() {
         FTramesGroupe.clear();
         return;
     }
+    // The client just answered was woken by its reply, often onto this processor: it runs
+    // first, rather than after the broadcast's milliseconds or at the scheduler's next tick.
+    if (FTableClientConnecte && FTableClientConnecte->NombreArticles() >= SeuilEnvoisParalleles) sched_yield();
     // Taken out first: a send may close a connection, which empties the group again.
+    auto groupe = std::make_shared<TEnvoisEnCours>();
     std::vector<TEnAttente> enAttente = std::move(FEnAttente);
     const std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
     const std::unordered_map<int32_t, size_t> prises = std::move(FDiffereesPrises);
-    const std::vector<TBytes> trames = std::move(FTramesGroupe);
+    groupe->Trames = std::move(FTramesGroupe);
     FEnAttente.clear();
     FDiffusionsDifferees.clear();
     FDiffereesPrises.clear();
@@ -903,22 +965,18 @@ void TCommunicationTcpServeur::ViderGroupe() {
     // The connections still there (the same one on the same socket), each with its cipher,
     // found here: the table and the ciphers are the loop thread's. Their frames' indices lie in
     // one list, [Debut, Fin) each.
-    struct TEnvoi {
-        int32_t Ident;
-        TSocketTcp* Socket;
-        TChiffreurClientServeur* Chiffreur; // null: its frames leave in clear
-        bool Direct;                        // nothing waits in its queue: handed to the system at once
-        size_t Debut, Fin;
-        TBytes Reste; // what the system did not take, for the queue
-        std::exception_ptr Erreur;
-    };
-    std::vector<TEnvoi> envois;
-    std::vector<uint32_t> indices;
+    std::vector<TEnvoi>& envois = groupe->Envois;
+    std::vector<uint32_t>& indices = groupe->Indices;
     auto ajouter = [&](const TypeClientIP& ALigne, const TypeInfoFluxDonnees& AEmission, size_t ADebut) {
         TBufferDynamique* queue = ALigne.BuffersCommunication[0];
+        // Handed to the system by another thread only when nothing waits before it, in the
+        // connection's queue or in its socket: then nothing else writes to that socket until
+        // the group's frames are through.
+        const bool libre = queue && queue->EstVide() && ALigne.SocketClient->Connecte() &&
+                           ALigne.SocketClient->OctetsEnAttenteEmission() == 0;
         envois.push_back({ALigne.IdentConnexion, ALigne.SocketClient,
                           AEmission.Format == 2 ? &ChiffreurEmission(ALigne.IdentConnexion, AEmission) : nullptr,
-                          queue && queue->EstVide(), ADebut, indices.size(), {}, nullptr});
+                          libre, ADebut, indices.size(), {}, nullptr});
     };
     if (direct && FTableClientConnecte) {
         envois.reserve(FTableClientConnecte->NombreArticles());
@@ -945,13 +1003,14 @@ void TCommunicationTcpServeur::ViderGroupe() {
     // Each connection's frames enciphered with its own cipher and handed to its socket, many
     // connections at once; a socket that takes everything needs nothing more of the loop's
     // thread than its bookkeeping below.
-    const auto preparer = [&](size_t AIndice) {
-        TEnvoi& envoi = envois[AIndice];
+    TEnvoisEnCours* g = groupe.get();
+    const auto preparer = [g](size_t AIndice) {
+        TEnvoi& envoi = g->Envois[AIndice];
         thread_local TBytes tampon;
         try {
             tampon.clear();
             for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
-                const TBytes& trame = trames[indices[i]];
+                const TBytes& trame = g->Trames[g->Indices[i]];
                 if (envoi.Chiffreur)
                     AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), *envoi.Chiffreur, tampon);
                 else
@@ -965,16 +1024,35 @@ void TCommunicationTcpServeur::ViderGroupe() {
         }
         RendreTampon(tampon);
     };
+    // The news that the last connections are written reaches the loop's thread as an event,
+    // unless something ended them before.
+    const auto signaler = [vivant = FVivantEnvois, g] {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [vivant, g] {
+                    if (TCommunicationTcpServeur* serveur = *vivant; serveur && serveur->FEnCours.get() == g)
+                        serveur->TerminerEnvois();
+                },
+                Qt::QueuedConnection);
+    };
     if (!FTravailleurs) FTravailleurs = std::make_unique<TTravailleursEnvoi>(TTravailleursEnvoi::NombreParDefaut());
-    FTravailleurs->Executer(envois.size(), preparer, SeuilEnvoisParalleles);
+    groupe->Travail = FTravailleurs->Lancer(envois.size(), preparer, signaler, SeuilEnvoisParalleles);
+    // Without a loop to bring the news, the caller waits for the other threads as it always did.
+    if (!QCoreApplication::instance()) groupe->Travail->Attendre();
+    std::vector<size_t> faits;
+    for (size_t i = 0; i < envois.size(); ++i) (groupe->Travail->Fait(i) ? faits : groupe->Restants).push_back(i);
+    // Known before anything below may send, close a connection or come back here.
+    if (!groupe->Restants.empty()) FEnCours = groupe;
     std::exception_ptr erreur;
-    for (TEnvoi& envoi : envois) {
+    for (size_t i : faits) {
+        TEnvoi& envoi = envois[i];
         if (envoi.Erreur) {
             if (!erreur) erreur = envoi.Erreur;
             continue;
         }
         // The rest queued, the connection's bounds and output followed as for every frame.
-        EnvoyerTrameSurSocket(envoi.Socket, envoi.Reste.data(), uint32_t(envoi.Reste.size()));
+        SuivreEnvoi(envoi);
     }
     if (erreur) std::rethrow_exception(erreur);
 }
@@ -1008,6 +1086,7 @@ void OublierDeTable(TTable& ATable, int32_t AIdent) {
 } // namespace
 
 TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurEmission(int32_t AIdent, const TypeInfoFluxDonnees& AEmission) {
+    if (EnCours(AIdent)) TerminerEnvois();
     return ChiffreurDeTable(FChiffreurs, FChiffreursReception, AIdent, AEmission);
 }
 
@@ -1015,10 +1094,12 @@ TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurReception(const Type
                                                                       const TypeInfoFluxDonnees& AReception) {
     // Frames read outside a connection (none named) use the engine's own.
     if (AContexte.IdentConnexion == 0) return TCommunicationTcp::ChiffreurReception(AContexte, AReception);
+    if (EnCours(AContexte.IdentConnexion)) TerminerEnvois(); // its key may come from the emission's cipher
     return ChiffreurDeTable(FChiffreursReception, FChiffreurs, AContexte.IdentConnexion, AReception);
 }
 
 void TCommunicationTcpServeur::OublierChiffreur(int32_t AIdent) {
+    if (EnCours(AIdent)) TerminerEnvois();
     if (FPreparation) FPreparation->Oublier(AIdent);
     FApresEmission.erase(AIdent);
     OublierDeTable(FChiffreurs, AIdent);
@@ -1052,6 +1133,7 @@ bool TCommunicationTcpServeur::LectureRetenue(int32_t AIdentConnexion) const {
 }
 
 void TCommunicationTcpServeur::SetTableClientConnecte(std::unique_ptr<TXiClientConnecte> ATable) {
+    TerminerEnvois();
     ResoudreDiffusions();
     OublierTout();
     FTableClientConnecte = std::move(ATable);

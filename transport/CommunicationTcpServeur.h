@@ -36,6 +36,7 @@
 #include "transport/PreparationTrames.h"
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -393,6 +394,31 @@ private:
                               uint32_t ATaille);
     // Sends everything that waits, one write per connection.
     void ViderGroupe();
+    // A connection's frames of a group, as the threads that encipher and write them see it.
+    struct TEnvoi {
+        int32_t Ident;
+        TSocketTcp* Socket;
+        TChiffreurClientServeur* Chiffreur; // null: its frames leave in clear
+        bool Direct;                        // nothing waits before it: handed to the system at once
+        size_t Debut, Fin;                  // its frames' indices, [Debut, Fin) in Indices
+        TBytes Reste;                       // what the system did not take, for the queue
+        std::exception_ptr Erreur;
+    };
+    // A group whose last connections other threads still write when the loop's thread is done
+    // with its part: the loop goes on (the next order does not wait for them); whatever touches
+    // one of those connections (its socket, its cipher, its row) or sends the next group ends
+    // them first (TerminerEnvois), and so does the news that they have ended.
+    struct TEnvoisEnCours;
+    std::shared_ptr<TEnvoisEnCours> FEnCours;
+    // This object for the news of those threads, which may come once it is gone.
+    std::shared_ptr<TCommunicationTcpServeur*> FVivantEnvois = std::make_shared<TCommunicationTcpServeur*>(this);
+    // Waits for the group's connections still being written, then follows them as any sent
+    // frame (queue, bounds); a failure of theirs is a connection's, reported by the loop.
+    void TerminerEnvois();
+    bool EnCours(int32_t AIdent) const;
+    bool EnCours(const TSocketTcp* ASocket) const;
+    // What a group's sent frames leave to the loop's thread: the rest queued, the bounds followed.
+    void SuivreEnvoi(TEnvoi& AEnvoi);
     // Whether a frame of that addressing goes to the row (a direct connection with its socket).
     static bool Destinataire(const TypeClientIP& AClient, const TypeInfosEchange& AInfos);
     // Adds a frame of the group to what waits for the row; what waited for it under another

@@ -20,15 +20,39 @@ constexpr std::chrono::microseconds DelaiAvantTravail{100};
 // What the threads share with the caller, for one process's threads.
 struct TTravailleursEnvoi::TPartage {
     std::mutex Verrou;
-    std::condition_variable Reveil, Fin;
-    const std::function<void(size_t)>* Tache = nullptr;
-    size_t Compte = 0;
-    std::atomic<size_t> Suivant{0};
-    size_t Actifs = 0;       // threads that joined the current work and are still on it
-    uint64_t Generation = 0; // one per work
-    bool Ouverte = false;    // the current work still takes threads: the caller has not finished its part
+    std::condition_variable Reveil;
+    std::shared_ptr<TTravail> Travail; // the current work, while the caller has not finished its part
+    uint64_t Generation = 0;           // one per work
     bool Arret = false;
 };
+
+TTravailleursEnvoi::TTravail::TTravail(size_t ACompte, std::function<void(size_t)> AFaire,
+                                       std::function<void()> ASignaler)
+    : FCompte(ACompte), FFaire(std::move(AFaire)), FSignaler(std::move(ASignaler)),
+      FFaits(std::make_unique<std::atomic<bool>[]>(ACompte)) {}
+
+void TTravailleursEnvoi::TTravail::Travailler() {
+    for (size_t i = FSuivant.fetch_add(1, std::memory_order_relaxed); i < FCompte;
+         i = FSuivant.fetch_add(1, std::memory_order_relaxed)) {
+        FFaire(i);
+        FFaits[i].store(true, std::memory_order_release);
+        // The last item ended after the caller returned: nobody else will see it.
+        if (FNombreFaits.fetch_add(1, std::memory_order_seq_cst) + 1 == FCompte) {
+            FNombreFaits.notify_all();
+            if (FRendu.load(std::memory_order_seq_cst) && FSignaler) FSignaler();
+        }
+    }
+}
+
+void TTravailleursEnvoi::TTravail::Rendre() {
+    FRendu.store(true, std::memory_order_seq_cst);
+}
+
+void TTravailleursEnvoi::TTravail::Attendre() const {
+    for (size_t n = FNombreFaits.load(std::memory_order_acquire); n != FCompte;
+         n = FNombreFaits.load(std::memory_order_acquire))
+        FNombreFaits.wait(n, std::memory_order_acquire);
+}
 
 TTravailleursEnvoi::TTravailleursEnvoi(unsigned ANombre) : FNombre(ANombre) {}
 
@@ -75,30 +99,33 @@ void TTravailleursEnvoi::Executer(size_t ACompte, const std::function<void(size_
         for (size_t i = 0; i < ACompte; ++i) AFaire(i);
         return;
     }
+    Lancer(ACompte, [&AFaire](size_t i) { AFaire(i); }, {}, ASeuil)->Attendre();
+}
+
+std::shared_ptr<TTravailleursEnvoi::TTravail> TTravailleursEnvoi::Lancer(size_t ACompte, std::function<void(size_t)> AFaire,
+                                                                         std::function<void()> ASignaler, size_t ASeuil) {
+    auto travail = std::make_shared<TTravail>(ACompte, std::move(AFaire), std::move(ASignaler));
+    if (FNombre == 0 || ACompte < std::max<size_t>(ASeuil, 2)) {
+        travail->Travailler();
+        return travail;
+    }
     Demarrer();
     TPartage& partage = *FPartage;
     {
         std::lock_guard<std::mutex> verrou(partage.Verrou);
-        partage.Tache = &AFaire;
-        partage.Compte = ACompte;
-        partage.Suivant.store(0, std::memory_order_relaxed);
-        partage.Actifs = 0;
-        partage.Ouverte = true;
+        partage.Travail = travail;
         ++partage.Generation;
     }
     partage.Reveil.notify_all();
-    Travailler(partage);
-    // Only the threads that joined are waited for: one that comes later finds the work closed.
-    std::unique_lock<std::mutex> verrou(partage.Verrou);
-    partage.Ouverte = false;
-    partage.Fin.wait(verrou, [&] { return partage.Actifs == 0; });
-    partage.Tache = nullptr;
-}
-
-void TTravailleursEnvoi::Travailler(TPartage& APartage) {
-    for (size_t i = APartage.Suivant.fetch_add(1, std::memory_order_relaxed); i < APartage.Compte;
-         i = APartage.Suivant.fetch_add(1, std::memory_order_relaxed))
-        (*APartage.Tache)(i);
+    travail->Travailler();
+    // Every item has started: a thread that comes now finds nothing, and one still on an item
+    // holds the work until it ends. The caller does not wait for it.
+    {
+        std::lock_guard<std::mutex> verrou(partage.Verrou);
+        if (partage.Travail == travail) partage.Travail.reset();
+    }
+    travail->Rendre();
+    return travail;
 }
 
 void TTravailleursEnvoi::Boucle(TPartage* APartage) {
@@ -114,16 +141,13 @@ void TTravailleursEnvoi::Boucle(TPartage* APartage) {
         // answered (the reply of the order that made the broadcast leaves before it), which
         // would otherwise wait behind every thread of the broadcast.
         std::this_thread::sleep_for(DelaiAvantTravail);
+        std::shared_ptr<TTravail> travail;
         {
             std::lock_guard<std::mutex> verrou(APartage->Verrou);
             if (APartage->Arret) return;
-            if (!APartage->Ouverte || APartage->Generation != vue) continue;
-            ++APartage->Actifs;
+            if (APartage->Generation != vue) continue;
+            travail = APartage->Travail;
         }
-        Travailler(*APartage);
-        {
-            std::lock_guard<std::mutex> verrou(APartage->Verrou);
-            if (--APartage->Actifs == 0) APartage->Fin.notify_one();
-        }
+        if (travail) travail->Travailler();
     }
 }

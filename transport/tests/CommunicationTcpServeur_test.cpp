@@ -20,6 +20,10 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
+#include <atomic>
+#include <algorithm>
+#include <chrono>
 
 using namespace essaitcp;
 
@@ -1212,6 +1216,10 @@ TEST_F(EnvoiSurSocket, AGroupForManyConnectionsEnciphersEachUnderItsOwnKeyWithFr
     FServeur->OuvrirGroupe();
     for (uint8_t v : {7, 8, 9}) FServeur->EnvoyerOrdreRecord({0, GE_TousLogues}, CM_ECHO, &v, 1);
     FServeur->FermerGroupe();
+    // The last connections may still be with the threads when the loop's thread is back.
+    ASSERT_TRUE(Attendre([&] {
+        return std::all_of(sockets.begin(), sockets.end(), [](const auto& s) { return !s->Pieces.empty(); });
+    }));
 
     std::set<std::string> vecteurs;
     for (int i = 0; i < kNombre; ++i) {
@@ -1235,6 +1243,123 @@ TEST_F(EnvoiSurSocket, AGroupForManyConnectionsEnciphersEachUnderItsOwnKeyWithFr
         TypeClientIP c;
         ASSERT_TRUE(FServeur->TrouverClientConnecteDIdent(200 + i, n, c));
         FServeur->ClientNumeroDeconnecte(n, false);
+    }
+}
+
+// Sockets that take a group's bytes from the threads, the first write from a thread held until
+// the test lets it go (at most 10 s: Expiree then); the loop's thread waits (as long) until one
+// is held.
+struct TRetenueEnvoi {
+    std::thread::id Boucle = std::this_thread::get_id();
+    std::atomic<bool> Tenue{false}, Liberee{false}, Expiree{false};
+    std::atomic<TSocketTcp*> Socket{nullptr};
+    void Liberer() { Liberee = true; }
+};
+
+class TSocketRetenu : public TSocketFaux {
+public:
+    explicit TSocketRetenu(TRetenueEnvoi& ARetenue) : FRetenue(ARetenue) {}
+    int64_t EnvoyerDirect(const void* ATampon, int64_t ATaille) override {
+        if (std::this_thread::get_id() == FRetenue.Boucle) {
+            for (int k = 0; k < 10000 && !FRetenue.Tenue; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (!FRetenue.Tenue.exchange(true)) {
+            FRetenue.Socket = this;
+            for (int k = 0; k < 10000 && !FRetenue.Liberee; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            FRetenue.Expiree = !FRetenue.Liberee;
+        }
+        return Envoyer(ATampon, ATaille);
+    }
+    void Fermer() override {
+        EnvoyeALaFermeture = Envoye.size();
+        TSocketFaux::Fermer();
+    }
+    size_t EnvoyeALaFermeture = 0;
+
+private:
+    TRetenueEnvoi& FRetenue;
+};
+
+// When the loop's thread is done with its part of a group, the order that comes next does not
+// wait for a connection that another thread still writes; whatever goes to that connection
+// waits for it and follows its frames, and without any the loop finishes it once it is written.
+TEST_F(EnvoiSurSocket, AConnectionStillWrittenByAThreadHoldsOnlyWhatGoesToIt) {
+    constexpr int kNombre = 40;
+    TypeInfoFluxDonnees clair;
+    enum { Trame, Fermeture, Rien };
+    for (int cas : {Trame, Fermeture, Rien}) {
+        SCOPED_TRACE(cas);
+        TRetenueEnvoi retenue;
+        std::vector<std::unique_ptr<TSocketRetenu>> sockets;
+        for (int i = 0; i < kNombre; ++i) {
+            sockets.push_back(std::make_unique<TSocketRetenu>(retenue));
+            sockets.back()->Accepte = {4}; // the rest of each write waits in the connection's queue
+            TypeClientIP c;
+            c.IdentConnexion = c.IdentConnexionParent = 300 + i;
+            c.SocketClient = sockets.back().get();
+            c.BuffersCommunication[0] = new TBufferDynamique;
+            c.BuffersCommunication[1] = new TBufferDynamique;
+            c.Statut = AutoriseConsult;
+            FServeur->TableClientConnecte()->Inserer(&c);
+        }
+        FSocket.Envoye.clear();
+        FServeur->OuvrirGroupe();
+        const uint8_t diffuse = 7;
+        FServeur->EnvoyerOrdreRecord({0, GE_TousLogues}, CM_ECHO, &diffuse, 1);
+        FServeur->FermerGroupe();
+        ASSERT_TRUE(retenue.Tenue.load());
+        // Back before the held thread was let go.
+        EXPECT_FALSE(retenue.Expiree.load());
+        auto* tenu = static_cast<TSocketRetenu*>(retenue.Socket.load());
+        const auto rang = std::find_if(sockets.begin(), sockets.end(), [&](const auto& s) { return s.get() == tenu; });
+        ASSERT_NE(rang, sockets.end());
+        const int32_t identTenu = 300 + int32_t(rang - sockets.begin());
+        EXPECT_TRUE(tenu->Envoye.empty());
+
+        // Another connection's reply leaves at once.
+        const uint8_t reponse = 8;
+        FServeur->EnvoyerOrdreRecord({99, GE_Unique}, CM_ECHO, &reponse, 1);
+        EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{8}));
+        EXPECT_FALSE(retenue.Liberee.load());
+
+        if (cas == Fermeture) {
+            // Closing the held connection waits until the group's frame is written.
+            std::thread liberer([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                retenue.Liberer();
+            });
+            FServeur->DeconnecterClient(identTenu, MDA_Aucun, 0);
+            liberer.join();
+            EXPECT_TRUE(tenu->Ferme);
+            EXPECT_EQ(Valeurs(Paquets(*FServeur, tenu->Envoye, clair)), (std::vector<uint8_t>{7}));
+            EXPECT_EQ(tenu->EnvoyeALaFermeture, tenu->Envoye.size());
+        } else if (cas == Trame) {
+            // A frame for the held connection comes after the group's, whole.
+            std::thread liberer([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                retenue.Liberer();
+            });
+            const uint8_t suivant = 9;
+            FServeur->EnvoyerOrdreRecord({identTenu, GE_Unique}, CM_ECHO, &suivant, 1);
+            liberer.join();
+            EXPECT_EQ(Valeurs(Paquets(*FServeur, tenu->Envoye, clair)), (std::vector<uint8_t>{7, 9}));
+        } else {
+            // The rest of each connection's frame (a second write) comes through the loop once
+            // the threads are done.
+            retenue.Liberer();
+            EXPECT_TRUE(Attendre([&] {
+                return std::all_of(sockets.begin(), sockets.end(), [](const auto& s) { return s->Pieces.size() >= 2; });
+            }));
+            EXPECT_EQ(Valeurs(Paquets(*FServeur, tenu->Envoye, clair)), (std::vector<uint8_t>{7}));
+        }
+        for (int i = 0; i < kNombre; ++i) {
+            if (sockets[size_t(i)].get() != tenu) {
+                EXPECT_EQ(Valeurs(Paquets(*FServeur, sockets[size_t(i)]->Envoye, clair)), (std::vector<uint8_t>{7})) << i;
+            }
+            uint32_t n = 0;
+            TypeClientIP c;
+            ASSERT_TRUE(FServeur->TrouverClientConnecteDIdent(300 + i, n, c));
+            FServeur->ClientNumeroDeconnecte(n, false);
+        }
     }
 }
 

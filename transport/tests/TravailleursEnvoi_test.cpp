@@ -67,3 +67,40 @@ TEST(TravailleursEnvoi, AForkedChildWorksWithThreadsOfItsOwn) {
     }
     EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
 }
+
+// Lancer returns once every item has started: an item another thread still runs is told as not
+// done, the caller does not wait for it, and the thread that ends it last says so.
+TEST(TravailleursEnvoi, LaunchReturnsOnceEveryItemStartedAndTheLastOneIsSignalled) {
+    TTravailleursEnvoi travailleurs(1);
+    const auto appelant = std::this_thread::get_id();
+    std::atomic<bool> tenu{false}, libere{false};
+    std::atomic<size_t> indiceTenu{SIZE_MAX};
+    std::atomic<int> signaux{0};
+    auto travail = travailleurs.Lancer(
+        50,
+        [&](size_t i) {
+            if (std::this_thread::get_id() != appelant) {
+                if (!tenu.exchange(true)) {
+                    indiceTenu = i;
+                    tenu.notify_all();
+                    libere.wait(false);
+                }
+                return;
+            }
+            // The caller's first item lets the other thread take one.
+            if (i == 0)
+                for (int k = 0; k < 10000 && !tenu; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        [&] { signaux.fetch_add(1); });
+    ASSERT_TRUE(tenu.load());
+    EXPECT_FALSE(travail->Fini());
+    for (size_t i = 0; i < 50; ++i) EXPECT_EQ(travail->Fait(i), i != indiceTenu.load()) << i;
+    EXPECT_EQ(signaux.load(), 0);
+
+    libere = true;
+    libere.notify_all();
+    travail->Attendre();
+    EXPECT_TRUE(travail->Fini());
+    for (int k = 0; k < 10000 && signaux.load() == 0; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(signaux.load(), 1);
+}

@@ -939,9 +939,9 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         }
         const TypeGenreRessource genre = l.GenreRessource;
         const uint32_t ressource = l.NumeroRessource;
-        // A child of another father is met through its father's record.
-        const uint32_t cle = c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere ? numero : c.NumeroCoursPere;
+        // Noted under the key the constraints look it up by: a child of another father is met
+        // through its father's record, any other course through its own.
         if (!contexte.AccederPlacesGenantes(numero, c, genre, ressource))
-            contexte.NoterPlacesGenantes(cle, genre, ressource);
+            contexte.NoterPlacesGenantes(contexte.NumeroCousinCle(c, numero), genre, ressource);
     }
 }

@@ -913,6 +913,34 @@ TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
     }
 }
 
+// A course without father may still hold another number in its father field (a family left,
+// a row read without its family): it is met under its own number all the same, its gênant
+// places found where they were noted.
+TEST_F(JeuCours, ACousinWithoutFatherIsMetUnderItsOwnNumberWhateverItsFatherFieldHolds) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Lien(e, Professeur, p);
+    const uint32_t mardi = CoursPose(13, 1, SemainesEssai({1, 2})), jeudi = CoursPose(35, 2, SemainesEssai({2}));
+    Lien(mardi, Professeur, p);
+    Lien(jeudi, Professeur, p);
+    const uint32_t ancienPere = CoursPose(60, 2);
+    ModifierCours(ancienPere, [](TypeCours& x) { x.Parente = CoursPere; });
+    auto jours = [&] {
+        Creer({.NonSimultaneite = false, .Enregistreurs = false});
+        auto* genants = new TContrainteGenantsEssai(true);
+        Jeu->AjouterContraintes(3, {genants});
+        Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true);
+        return genants->Jours;
+    };
+    const auto attendu = jours();
+    ASSERT_NE(attendu[3], std::vector<uint64_t>(Info.PlacesParJour, 0));
+    for (const uint32_t champ : {0u, ancienPere, mardi}) {
+        SCOPED_TRACE(champ);
+        ModifierCours(jeudi, [&](TypeCours& x) { x.NumeroCoursPere = champ; });
+        EXPECT_EQ(jours(), attendu);
+    }
+}
+
 TEST_F(JeuCours, TheGenantPlacesOfAFathersChildrenFollowTheChangesOfItsChildren) {
     const uint32_t p = Prof();
     const uint32_t e = UnCours(CoursSimple, 0, 0, 2);

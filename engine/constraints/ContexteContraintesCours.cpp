@@ -13,6 +13,7 @@
 #include <algorithm>
 
 bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+    FAttente = false;
     // Most evaluations record none (no diagnostics): nothing to look for.
     if (FCles.empty()) {
         FCourant = 0;
@@ -36,7 +37,26 @@ bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessourc
     return FCourant != 0;
 }
 
+void TXiPlacesOuCousinGenant::MettreEnAttente(uint32_t ANumeroCousin, TypeGenreRessource AGenre,
+                                              uint32_t ANumeroRessource) {
+    FCourant = 0;
+    FAttente = true;
+    FEnAttente.NumeroCousin = ANumeroCousin;
+    FEnAttente.GenreRessource = AGenre;
+    FEnAttente.NumeroRessource = ANumeroRessource;
+}
+
+void TXiPlacesOuCousinGenant::NoterAttente() {
+    TypePlacesOuCousinGenant r;
+    r.NumeroCousin = FEnAttente.NumeroCousin;
+    r.GenreRessource = FEnAttente.GenreRessource;
+    r.NumeroRessource = FEnAttente.NumeroRessource;
+    r.AFaire = true;
+    Ajouter(std::move(r));
+}
+
 uint32_t TXiPlacesOuCousinGenant::Ajouter(TypePlacesOuCousinGenant&& ARecord) {
+    FAttente = false;
     const TypeCle cle = Cle(ARecord.NumeroCousin, ARecord.GenreRessource, ARecord.NumeroRessource);
     FArticles.push_back(std::move(ARecord));
     const uint32_t numero = uint32_t(FArticles.size());
@@ -62,6 +82,8 @@ void TXiPlacesOuCousinGenant::Vider() {
     FOrdre.clear();
     FCles.clear();
     FCourant = 0;
+    FAttente = false;
+    FNotesALaDemande = false;
 }
 
 std::unique_ptr<TTableauDomaine> TXiPlacesOuCousinGenant::NouveauGenants(uint32_t ANombre) {
@@ -176,7 +198,17 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
 bool TContexteContraintesCours::AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin,
                                                       TypeGenreRessource AGenre, uint32_t ARessource) {
     if (!FTablePlacesOuCousinGenant) return false;
-    return FTablePlacesOuCousinGenant->Chercher(NumeroCousinCle(ACousin, ANumeroCousin), AGenre, ARessource);
+    TXiPlacesOuCousinGenant& table = *FTablePlacesOuCousinGenant;
+    const uint32_t cle = NumeroCousinCle(ACousin, ANumeroCousin);
+    if (table.Chercher(cle, AGenre, ARessource)) return true;
+    if (!table.NotesALaDemande()) return false;
+    // The record the evaluation would have noted for the cousin: stored only if it is read.
+    table.MettreEnAttente(cle, AGenre, ARessource);
+    return true;
+}
+
+void TContexteContraintesCours::NoterPlacesGenantesALaDemande() {
+    if (FTablePlacesOuCousinGenant) FTablePlacesOuCousinGenant->SetNotesALaDemande();
 }
 
 void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(

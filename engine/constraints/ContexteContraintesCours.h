@@ -76,10 +76,23 @@ public:
     // Stores the record as a new article and makes it current; its number.
     uint32_t Ajouter(TypePlacesOuCousinGenant&& ARecord);
     uint32_t NombreArticles() const { return uint32_t(FArticles.size()); }
-    // nil when none is current.
-    const TypePlacesOuCousinGenant* Courant() const { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
-    TypePlacesOuCousinGenant* Courant() { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
-    void OublierCourant() { FCourant = 0; }
+    // nil when none is current. A record waiting (EnAttente) is stored, without its places, when
+    // the current record is asked for.
+    TypePlacesOuCousinGenant* Courant() {
+        if (FAttente) NoterAttente();
+        return FCourant ? &FArticles[FCourant - 1] : nullptr;
+    }
+    void OublierCourant() {
+        FCourant = 0;
+        FAttente = false;
+    }
+    // The key made current without a record: it is stored, as noted without its places, only if
+    // the current record is read before another search.
+    void MettreEnAttente(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource);
+    // Whether every key searched stands for a record noted without its places: set for an
+    // evaluation whose cousins all have such records, until Vider.
+    bool NotesALaDemande() const { return FNotesALaDemande; }
+    void SetNotesALaDemande() { FNotesALaDemande = true; }
     // Every record gone; the storage and the records' tables are kept for the next evaluation.
     void Vider();
     // An empty table of ANombre places, one of the kept ones when there is one.
@@ -96,7 +109,12 @@ private:
         return {uint64_t(ANumeroCousin) << 8 | uint8_t(AGenre), ANumeroRessource};
     }
 
+    void NoterAttente();
+
     std::vector<TypePlacesOuCousinGenant> FArticles;
+    bool FAttente = false;
+    TypePlacesOuCousinGenant FEnAttente; // the key waiting, when FAttente
+    bool FNotesALaDemande = false;
     std::vector<uint32_t> FOrdre; // article numbers by key
     std::vector<TypeCle> FCles;   // the keys of FOrdre, in its order: searched without reaching the records
     uint32_t FCourant = 0;
@@ -154,6 +172,10 @@ public:
     // reads the record (most constraints never do). They depend only on the key and the base,
     // which an evaluation does not change.
     void NoterPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
+    // From now until the table is closed, every search stands for a record noted so: the cousin
+    // found is current as if its record had been noted, and the record is stored only when
+    // read. For an evaluation that notes the records of all the cousins it walks.
+    void NoterPlacesGenantesALaDemande();
     // Of the current record; nil when none.
     const TTableauDomaine* Genants() const;
     // The key of the current cousin course: itself when it is no child, or a child of the

@@ -907,10 +907,9 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
          options.Contains(oeAvecPlacesGenantesForcees) || contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
         !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
-    if (!genants) {
-        // Only the scorer's picture: the link and the course are read where they are, without
-        // making them current.
-        if (!FNotationRessource) return;
+    // The scorer's picture: the link and the course are read where they are, without making
+    // them current.
+    if (FNotationRessource)
         for (uint32_t lien : ACousins) {
             if (!liens->Existe(lien)) continue;
             const uint32_t numero = static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien))->NumeroCours;
@@ -921,27 +920,18 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
                 FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
                                                         contexte.DomaineVraiCousin(c) * ADomaine, false);
         }
-        return;
-    }
-    // The links, their courses and the gênant records read in place (by number, with the tables'
-    // inline test of existence): no cursor moves.
-    for (uint32_t lien : ACousins) {
-        if (!liens->Existe(lien)) continue;
-        const TypeRelationCoursRessource& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien));
-        const uint32_t numero = l.NumeroCours;
-        if (!cours->Existe(numero)) continue;
-        const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
-        if (FNotationRessource) {
-            const uint32_t place = contexte.PlaceVraieCousin(c);
-            if (place < places && c.Duree > 0)
-                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
-                                                        contexte.DomaineVraiCousin(c) * ADomaine, false);
-        }
-        const TypeGenreRessource genre = l.GenreRessource;
-        const uint32_t ressource = l.NumeroRessource;
-        // Noted under the key the constraints look it up by: a child of another father is met
-        // through its father's record, any other course through its own.
-        if (!contexte.AccederPlacesGenantes(numero, c, genre, ressource))
-            contexte.NoterPlacesGenantes(contexte.NumeroCousinCle(c, numero), genre, ressource);
+    if (!genants) return;
+    // Every cousin walked has its gênant record, noted without its places: the table stands
+    // for them all and stores one only when it is read. The record of the last cousin is left
+    // current, as noting them one by one would leave it.
+    contexte.NoterPlacesGenantesALaDemande();
+    for (size_t i = ACousins.size(); i-- > 0;) {
+        if (!liens->Existe(ACousins[i])) continue;
+        const TypeRelationCoursRessource& l =
+            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ACousins[i]));
+        if (!cours->Existe(l.NumeroCours)) continue;
+        contexte.AccederPlacesGenantes(l.NumeroCours, *static_cast<const TypeCours*>(cours->RecordDe(l.NumeroCours)),
+                                       l.GenreRessource, l.NumeroRessource);
+        break;
     }
 }

@@ -481,12 +481,7 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
     TBaseXiBrv* b = FBaseXiBrv;
     const TArticle<TypeCours>* a = b->XiCours()->GetArticle(ANumeroCours, 0);
     const bool gardable = a && a->Contenu().Parente != CoursPere;
-    const uint64_t tampon =
-        gardable ? TamponChangementsTables({b->XiCours(), b->XiRelationCoursRessource(), b->XiProfesseur(),
-                                            b->XiGroupe(), b->XiClasse(), b->XiPartieDeClasse(), b->XiSalle(),
-                                            b->XiRelationPartiesDeClasse(), b->XiRelationSalles(),
-                                            b->XiRelationGroupeComposante(), b->XiRelationClasseMatiere()})
-                 : 0;
+    const uint64_t tampon = gardable ? TamponsApplication().Masques : 0;
     // A father's mask passes the kept ones by: they stay for the courses that follow.
     if (gardable && (tampon != FTamponMasquesGardes || b != FBaseMasquesGardes)) {
         FMasquesGardes.clear();
@@ -718,22 +713,33 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     const bool profiler = Profiler();
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
     if (!FPourSubstitut) {
-        if (const TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
+        if (TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
             if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace))
                 FNumeroClassePourParcours = gardes->Classe;
-            // The tests of the walk of each cousin's links, on links kept in ascending order.
+            // The tests of the walk of each cousin's links, on links kept in ascending order,
+            // and on their courses as kept while the course table has not changed.
             if (ADomaine.Semaines() != 0) {
-                TXiCours* cours = FBaseXiBrv->XiCours();
-                // The kept links all exist: any change of the link table makes them again.
-                for (const TypeLienCousinGarde& e : gardes->Liens) {
-                    if (!cours->Existe(e.Cours)) continue;
-                    const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(e.Cours));
-                    if (c.StatutCours != EnseignementNormal) continue;
+                const uint64_t tamponCours = TamponsApplication().Cours;
+                if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
+                    TXiCours* cours = FBaseXiBrv->XiCours();
+                    gardes->Cours.resize(gardes->Liens.size());
+                    for (size_t i = 0; i < gardes->Liens.size(); ++i) {
+                        const uint32_t n = gardes->Liens[i].Cours;
+                        gardes->Cours[i] = cours->Existe(n) ? CoursCandidat(*static_cast<const TypeCours*>(
+                                                                  cours->RecordDe(n)))
+                                                            : TypeCoursCandidat{};
+                    }
+                    gardes->TamponCours = tamponCours;
+                }
+                const uint64_t semaines = ADomaine.Semaines();
+                for (size_t i = 0; i < gardes->Liens.size(); ++i) {
+                    const TypeCoursCandidat& c = gardes->Cours[i];
+                    if (!c.Present) continue;
+                    const TypeLienCousinGarde& e = gardes->Liens[i];
                     NombreRelationsFusionnees = 1;
-                    if ((TypeDomaine::DepuisBits(e.Semaines) * CMasqueDomaine).EstDisjoint(ADomaine))
-                        continue;
+                    if ((e.Semaines & semaines & MasqueBitsDomaine) == 0) continue;
                     if (profiler) FProfilRechercheCousinsCours->Lancer();
-                    if (RetenirCandidat(e.Cours, c)) FCousins.push_back(e.Lien);
+                    if (RetenirCoursCandidat(e.Cours, c)) FCousins.push_back(e.Lien);
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }
             }
@@ -777,15 +783,11 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     return FCousins;
 }
 
-const TJeuDeContraintesCours::TypeCousinsGardes*
+TJeuDeContraintesCours::TypeCousinsGardes*
 TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero) {
     if (size_t(AGenre) >= FCousinsGardes.size() || AGenre == Groupe) return nullptr;
     TBaseXiBrv* b = FBaseXiBrv;
-    // What the cousins of a resource are read from: the links, the resources, the parts of
-    // classes and their relations, the room groups.
-    const uint64_t tampon = TamponChangementsTables(
-        {b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiClasse(), b->XiPartieDeClasse(),
-         b->XiRelationPartiesDeClasse(), b->XiSalle(), b->XiRelationSalles()});
+    const uint64_t tampon = TamponsApplication().Cousins;
     if (tampon == 0) return nullptr;
     if (tampon != FTamponCousinsGardes || b != FBaseCousinsGardes) {
         FTamponCousinsGardes = tampon;
@@ -804,6 +806,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
     for (const TypeCoursEtSemainesRelation& e : lus) gardes.Liens.push_back({e.Cours, e.Lien, e.Semaines});
+    gardes.TamponCours = 0;
     gardes.Classe = 0;
     TypePartieDeClasse partie;
     if (AGenre == Classe)
@@ -812,6 +815,28 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
         gardes.Classe = partie.NumeroClasse;
     gardes.Epoque = FEpoqueCousinsGardes;
     return &gardes;
+}
+
+const TJeuDeContraintesCours::TypeTamponsApplication& TJeuDeContraintesCours::TamponsApplication() {
+    const uint64_t application = ContexteCours()->ApplicationDuCours;
+    if (application != 0 && application == FTamponsApplication.Application) return FTamponsApplication;
+    TBaseXiBrv* b = FBaseXiBrv;
+    TypeTamponsApplication& t = FTamponsApplication;
+    t.Application = application;
+    // What the cousins of a resource are read from: the links, the resources, the parts of
+    // classes and their relations, the room groups.
+    t.Cousins = TamponChangementsTables({b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiClasse(),
+                                         b->XiPartieDeClasse(), b->XiRelationPartiesDeClasse(), b->XiSalle(),
+                                         b->XiRelationSalles()});
+    // What every mask reads: those, the courses, the groups and their members, the class-subject
+    // links of the weights.
+    t.Cours = TamponChangementsTable(b->XiCours());
+    t.Masques = t.Cousins == 0 || t.Cours == 0
+                    ? 0
+                    : TamponChangementsTables({b->XiGroupe(), b->XiRelationGroupeComposante(),
+                                               b->XiRelationClasseMatiere()});
+    if (t.Masques != 0) t.Masques = std::max({t.Masques, t.Cousins, t.Cours});
+    return t;
 }
 
 TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {
@@ -870,30 +895,41 @@ void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) 
     f.Domaine = ADomaine;
 }
 
+TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(const TypeCours& ACours) {
+    return {ACours.StatutCours == EnseignementNormal,
+            ACours.Homogeneite.Contains(hHomogene),
+            uint8_t(ACours.Parente),
+            uint8_t(ACours.Etat),
+            ACours.NumeroCoursPere,
+            ACours.DomaineCours.Bits(),
+            ACours.DomainePotentiel.Bits()};
+}
+
 bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
+    return RetenirCoursCandidat(ANumeroCours, CoursCandidat(ACours));
+}
+
+bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours) const {
     const TypeFiltreCousins& f = FFiltreCousins;
     const bool fils = ACours.Parente == CoursFils;
     // A heterogeneous father stands aside for its children (EstPereHeterogene), a child of a
     // totally homogeneous father for its father (EstFilsDePereTotalementHomogene).
-    if (ACours.Parente == CoursPere &&
-        !(f.OptimiserPeres && f.ModesHomogenes && ACours.Homogeneite.Contains(hHomogene)))
-        return false;
-    if (fils && f.OptimiserPeres && FEnModePartiesFantomes && EstCoursTotalementHomogene(ACours.NumeroCoursPere))
-        return false;
+    if (ACours.Parente == CoursPere && !(f.OptimiserPeres && f.ModesHomogenes && ACours.Homogene)) return false;
+    if (fils && f.OptimiserPeres && FEnModePartiesFantomes && EstCoursTotalementHomogene(ACours.Pere)) return false;
     // The course under evaluation and its children, the cousins to ignore.
-    if (ANumeroCours == f.Evalue || (fils && ACours.NumeroCoursPere == f.Evalue)) return false;
-    if (f.AIgnorer &&
-        (f.AIgnorer->Contient(ANumeroCours) || (fils && f.AIgnorer->Contient(ACours.NumeroCoursPere))))
+    if (ANumeroCours == f.Evalue || (fils && ACours.Pere == f.Evalue)) return false;
+    if (f.AIgnorer && (f.AIgnorer->Contient(ANumeroCours) || (fils && f.AIgnorer->Contient(ACours.Pere))))
         return false;
     // A child of an unplaced father meets its siblings only; any other course the placed courses.
     if (f.FilsDePereNonPlace) {
-        if (!fils || ACours.NumeroCoursPere != f.Pere) return false;
+        if (!fils || ACours.Pere != f.Pere) return false;
     } else if (ACours.Etat == EnEchec || ACours.Etat == APoser) {
         return false;
     }
     if (ACours.Etat != Impose && ACours.Etat != Pose) return true;
     // In its true weeks (DomaineVraiCousin).
-    return !(f.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours).EstDisjoint(f.Domaine);
+    return ((f.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours) & f.Domaine.Bits() &
+            MasqueBitsDomaine) != 0;
 }
 
 void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,

@@ -186,6 +186,19 @@ private:
     bool RetenirCousin();
     // The tests of RetenirCousin past the substitutes' own, on a course read in place.
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
+    // What those tests read of a course: kept per link of a resource's kept cousins while the
+    // course table has not changed, so that a search reads no course record.
+    struct TypeCoursCandidat {
+        bool Present = false; // the course exists and is normal teaching
+        bool Homogene = false;
+        uint8_t Parente = 0; // a TypeParenteCours
+        uint8_t Etat = 0;    // a TypeEtatCours
+        uint32_t Pere = 0;
+        uint64_t DomaineCours = 0;
+        uint64_t DomainePotentiel = 0;
+    };
+    static TypeCoursCandidat CoursCandidat(const TypeCours& ACours);
+    bool RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours) const;
     bool EstPereHeterogene(const TypeCours& ACours) const;
     // What RetenirCandidat tests a course against, taken from the context, the modes and the
     // options at the start of each search (none of them changes during one).
@@ -252,9 +265,24 @@ private:
         bool Existe = false;
         uint32_t Classe = 0;
         std::vector<TypeLienCousinGarde> Liens;
+        // The course of each link as the search tests it, read at the course table's stamp
+        // TamponCours (0: to read).
+        uint64_t TamponCours = 0;
+        std::vector<TypeCoursCandidat> Cours;
     };
     // The entry of the resource, brought up to date; null when the tables cannot be followed.
-    const TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);
+    TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);
+    // The change stamps of the tables the cousin searches and the masks read (0: not followed),
+    // taken once per application of a course's constraints (ApplicationDuCours), under which
+    // none of them changes; taken anew at each call outside one.
+    struct TypeTamponsApplication {
+        uint64_t Application = 0;
+        uint64_t Cousins = 0;
+        uint64_t Masques = 0;
+        uint64_t Cours = 0;
+    };
+    const TypeTamponsApplication& TamponsApplication();
+    TypeTamponsApplication FTamponsApplication;
     std::array<std::vector<TypeCousinsGardes>, 5> FCousinsGardes;
     TBaseXiBrv* FBaseCousinsGardes = nullptr;
     uint64_t FTamponCousinsGardes = 0;

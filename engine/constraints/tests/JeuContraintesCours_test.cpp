@@ -478,6 +478,35 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
     EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie}));
 }
 
+// What a search keeps of its cousins' courses follows every change of the course table: a
+// cousin's weeks, teaching status, state and family, each seen at the next evaluation.
+TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowTheChangesOfTheCourses) {
+    const uint32_t p = Prof();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    const uint32_t a = CoursPose(3, 1, SemainesEssai({1, 2})), b = CoursPose(10, 1, SemainesEssai({3})),
+                   f = CoursPose(20, 1, SemainesEssai({5}));
+    for (uint32_t x : {a, b, f}) Lien(x, Professeur, p);
+    Creer();
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"a cousin's weeks", [&] { ModifierCours(a, [](TypeCours& x) { x.DomaineCours = SemainesEssai({4}); }); }},
+        {"a cousin no longer normal teaching",
+         [&] { ModifierCours(b, [](TypeCours& x) { x.StatutCours = EnseignementRemplacement; }); }},
+        {"a cousin failed", [&] { ModifierCours(a, [](TypeCours& x) { x.Etat = EnEchec; }); }},
+        {"a cousin made a father", [&] { ModifierCours(f, [](TypeCours& x) { x.Parente = CoursPere; }); }},
+        {"a father made a simple course again", [&] { ModifierCours(f, [](TypeCours& x) { x.Parente = CoursSimple; }); }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const TypeVu avant = Vu(Jeu, c);
+        EXPECT_EQ(Vu(Jeu, c), avant);
+        changer();
+        const TypeVu attendu = VuAfresh(c);
+        EXPECT_NE(attendu, avant); // the change matters
+        EXPECT_EQ(Vu(Jeu, c), attendu);
+    }
+}
+
 // The masks kept from one evaluation to the next follow the changes of what they read: the
 // course and its links.
 TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {

@@ -195,9 +195,8 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
                                  lien.NumeroRessource);
 }
 
-bool TContexteContraintesCours::AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin,
-                                                      TypeGenreRessource AGenre, uint32_t ARessource) {
-    if (!FTablePlacesOuCousinGenant) return false;
+bool TContexteContraintesCours::AccederPlacesGenantesDansTable(uint32_t ANumeroCousin, const TypeCours& ACousin,
+                                                               TypeGenreRessource AGenre, uint32_t ARessource) {
     TXiPlacesOuCousinGenant& table = *FTablePlacesOuCousinGenant;
     const uint32_t cle = NumeroCousinCle(ACousin, ANumeroCousin);
     if (table.Chercher(cle, AGenre, ARessource)) return true;

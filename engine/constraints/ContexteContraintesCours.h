@@ -20,11 +20,13 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 class TBaseXiBrv;
 class TMasqueCours;
+struct TypeRelationCoursRessource;
 class TTableauIndices;
 class TAssociationCardinalCardinal;
 
@@ -92,6 +94,8 @@ public:
     // Whether every key searched stands for a record noted without its places: set for an
     // evaluation whose cousins all have such records, until Vider.
     bool NotesALaDemande() const { return FNotesALaDemande; }
+    // No record, none noted on demand: every search fails.
+    bool Inerte() const { return FCles.empty() && !FNotesALaDemande; }
     void SetNotesALaDemande() { FNotesALaDemande = true; }
     // Every record gone; the storage and the records' tables are kept for the next evaluation.
     void Vider();
@@ -133,6 +137,14 @@ private:
     std::vector<std::unique_ptr<TTableauDomaine>> FGenantsLibres;
 };
 
+// A cousin of a list read once: its link and course records (null when either is gone) and the
+// weeks of the link within the course's true weeks (DomaineVraiCousin), a masked week word.
+struct TypeCousinPrepare {
+    const TypeRelationCoursRessource* Lien = nullptr;
+    const TypeCours* Cours = nullptr;
+    uint64_t Semaines = 0;
+};
+
 class TContexteContraintesCours : public TContexteContraintes {
 public:
     TContexteContraintesCours(TBaseXiBrv* ABase, const TypeInfoGrilleCalcul& AInfosBase);
@@ -166,7 +178,15 @@ public:
     // The same two for a cousin and a link's resource given, read in place (no cursor moves,
     // none needs to be current).
     bool AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
-                               uint32_t ARessource);
+                               uint32_t ARessource) {
+        if (!FTablePlacesOuCousinGenant) return false;
+        // Inline: asked for every cousin of every walk, mostly of an evaluation that notes none.
+        if (FTablePlacesOuCousinGenant->Inerte()) {
+            FTablePlacesOuCousinGenant->OublierCourant();
+            return false;
+        }
+        return AccederPlacesGenantesDansTable(ANumeroCousin, ACousin, AGenre, ARessource);
+    }
     void RechercherPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
     // The same record stored, current, without its places: Genants() makes them when it first
     // reads the record (most constraints never do). They depend only on the key and the base,
@@ -181,6 +201,23 @@ public:
     // The key of the current cousin course: itself when it is no child, or a child of the
     // father of the course under evaluation; otherwise its father.
     uint32_t NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const;
+
+    // The cousins of the list the set prepared last for its walks, in the list's order, read
+    // once; null when there is none. A walk over that list (the same elements) reads them here
+    // rather than in the tables, which an evaluation does not change.
+    const TypeCousinPrepare* CousinsPrepares(std::span<const uint32_t> ACousins) const {
+        return FListePreparee && ACousins.data() == FListePreparee && ACousins.size() == FCousinsPrepares.size()
+                   ? FCousinsPrepares.data()
+                   : nullptr;
+    }
+    // The storage of the prepared cousins of the list, to be filled in its order; none is
+    // prepared until MarquerCousinsPrepares.
+    std::vector<TypeCousinPrepare>& PreparerCousins() {
+        FListePreparee = nullptr;
+        return FCousinsPrepares;
+    }
+    void MarquerCousinsPrepares(std::span<const uint32_t> ACousins) { FListePreparee = ACousins.data(); }
+    void OublierCousinsPrepares() { FListePreparee = nullptr; }
 
     TypeCoursAEvaluerPlus CoursAEvaluerPlus;
     // While the constraints of one course are applied to its resources, a number no other
@@ -200,6 +237,8 @@ public:
     std::array<TypeInfoDJ, CNombreInfosJourSemaine> InfosDJ{};
 
 private:
+    bool AccederPlacesGenantesDansTable(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
+                                        uint32_t ARessource);
     // The overlaps of the cousin course with the course under evaluation (for a father under
     // evaluation, with each of its children that has the resource).
     void AjouterPlacesCousin(uint32_t ACousin, TypeGenreRessource AGenre, uint32_t ARessource,
@@ -223,6 +262,8 @@ private:
                                uint32_t ARessource);
 
     TBaseXiBrv* FBase;
+    std::vector<TypeCousinPrepare> FCousinsPrepares;
+    const uint32_t* FListePreparee = nullptr;
     std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies
     std::shared_ptr<TXiPlacesOuCousinGenant> FTableLibre; // the last closed table, kept for reuse
 };

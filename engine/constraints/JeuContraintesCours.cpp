@@ -341,6 +341,7 @@ void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvalu
 void TJeuDeContraintesCours::TerminerEvaluation() {
     TContexteContraintesCours& contexte = *ContexteCours();
     contexte.FermerPlacesOuCousinGenant();
+    contexte.OublierCousinsPrepares();
     contexte.NumerosMatieresAEvaluer.Clear();
     contexte.NumerosCousinsAIgnorer = nullptr;
     FCousinsAIgnorer.Vider();
@@ -708,6 +709,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     }
     FDomainePourParcours = ADomaine;
     PreparerFiltreCousins(ADomaine);
+    // The list is made again: what was prepared of it no longer stands.
+    ContexteCours()->OublierCousinsPrepares();
     FCousins.clear();
 
     const bool profiler = Profiler();
@@ -886,7 +889,7 @@ void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) 
     f.Pere = contexte.CoursAEvaluerPlus.NumeroPere;
     f.FilsDePereNonPlace = contexte.CoursAEvaluerPlus.FilsDePereNonPlace;
     // The cousins to ignore are ignored only when the searched weeks lie within their weeks.
-    f.AIgnorer = contexte.NumerosCousinsAIgnorer &&
+    f.AIgnorer = contexte.NumerosCousinsAIgnorer && contexte.NumerosCousinsAIgnorer->Count() > 0 &&
                          (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0
                      ? contexte.NumerosCousinsAIgnorer
                      : nullptr;
@@ -909,7 +912,8 @@ bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCo
     return RetenirCoursCandidat(ANumeroCours, CoursCandidat(ACours));
 }
 
-bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours) const {
+inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours,
+                                                        const TypeCoursCandidat& ACours) const {
     const TypeFiltreCousins& f = FFiltreCousins;
     const bool fils = ACours.Parente == CoursFils;
     // A heterogeneous father stands aside for its children (EstPereHeterogene), a child of a
@@ -943,31 +947,37 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
          options.Contains(oeAvecPlacesGenantesForcees) || contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
         !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
-    // The scorer's picture: the link and the course are read where they are, without making
-    // them current.
-    if (FNotationRessource)
-        for (uint32_t lien : ACousins) {
-            if (!liens->Existe(lien)) continue;
-            const uint32_t numero = static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien))->NumeroCours;
-            if (!cours->Existe(numero)) continue;
-            const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
+    // The links and their courses read once, where they are (none made current), for the walks
+    // of the list and the scorer's picture.
+    std::vector<TypeCousinPrepare>& prepares = contexte.PreparerCousins();
+    prepares.resize(ACousins.size());
+    for (size_t i = 0; i < ACousins.size(); ++i) {
+        TypeCousinPrepare& p = prepares[i];
+        p = {};
+        if (!liens->Existe(ACousins[i])) continue;
+        const TypeRelationCoursRessource& l =
+            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ACousins[i]));
+        const uint32_t numero = l.NumeroCours;
+        if (!cours->Existe(numero)) continue;
+        const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
+        p = {&l, &c, (contexte.DomaineVraiCousin(c) * l.DomaineRelation).Semaines()};
+        if (FNotationRessource) {
             const uint32_t place = contexte.PlaceVraieCousin(c);
             if (place < places && c.Duree > 0)
                 FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
                                                         contexte.DomaineVraiCousin(c) * ADomaine, false);
         }
+    }
+    contexte.MarquerCousinsPrepares(ACousins);
     if (!genants) return;
     // Every cousin walked has its gênant record, noted without its places: the table stands
     // for them all and stores one only when it is read. The record of the last cousin is left
     // current, as noting them one by one would leave it.
     contexte.NoterPlacesGenantesALaDemande();
-    for (size_t i = ACousins.size(); i-- > 0;) {
-        if (!liens->Existe(ACousins[i])) continue;
-        const TypeRelationCoursRessource& l =
-            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ACousins[i]));
-        if (!cours->Existe(l.NumeroCours)) continue;
-        contexte.AccederPlacesGenantes(l.NumeroCours, *static_cast<const TypeCours*>(cours->RecordDe(l.NumeroCours)),
-                                       l.GenreRessource, l.NumeroRessource);
+    for (size_t i = prepares.size(); i-- > 0;) {
+        const TypeCousinPrepare& p = prepares[i];
+        if (!p.Lien) continue;
+        contexte.AccederPlacesGenantes(p.Lien->NumeroCours, *p.Cours, p.Lien->GenreRessource, p.Lien->NumeroRessource);
         break;
     }
 }

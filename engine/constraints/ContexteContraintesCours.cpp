@@ -37,15 +37,6 @@ bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessourc
     return FCourant != 0;
 }
 
-void TXiPlacesOuCousinGenant::MettreEnAttente(uint32_t ANumeroCousin, TypeGenreRessource AGenre,
-                                              uint32_t ANumeroRessource) {
-    FCourant = 0;
-    FAttente = true;
-    FEnAttente.NumeroCousin = ANumeroCousin;
-    FEnAttente.GenreRessource = AGenre;
-    FEnAttente.NumeroRessource = ANumeroRessource;
-}
-
 void TXiPlacesOuCousinGenant::NoterAttente() {
     TypePlacesOuCousinGenant r;
     r.NumeroCousin = FEnAttente.NumeroCousin;
@@ -178,13 +169,6 @@ const TTableauDomaine* TContexteContraintesCours::Genants() const {
                                                                            r->NumeroRessource);
     }
     return r ? r->Genants.get() : nullptr;
-}
-
-uint32_t TContexteContraintesCours::NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const {
-    // A course without father is its own key, whatever is under evaluation: such cousins never
-    // share one record.
-    if (ACousin.Parente != CoursFils || ACousin.NumeroCoursPere == CoursAEvaluerPlus.NumeroPere) return ANumeroCousin;
-    return ACousin.NumeroCoursPere;
 }
 
 bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants() {

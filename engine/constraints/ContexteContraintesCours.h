@@ -90,12 +90,18 @@ public:
     }
     // The key made current without a record: it is stored, as noted without its places, only if
     // the current record is read before another search.
-    void MettreEnAttente(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource);
+    void MettreEnAttente(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+        FCourant = 0;
+        FAttente = true;
+        FEnAttente.NumeroCousin = ANumeroCousin;
+        FEnAttente.GenreRessource = AGenre;
+        FEnAttente.NumeroRessource = ANumeroRessource;
+    }
     // Whether every key searched stands for a record noted without its places: set for an
     // evaluation whose cousins all have such records, until Vider.
     bool NotesALaDemande() const { return FNotesALaDemande; }
-    // No record, none noted on demand: every search fails.
-    bool Inerte() const { return FCles.empty() && !FNotesALaDemande; }
+    // No record stored: a search finds none.
+    bool SansRecord() const { return FCles.empty(); }
     void SetNotesALaDemande() { FNotesALaDemande = true; }
     // Every record gone; the storage and the records' tables are kept for the next evaluation.
     void Vider();
@@ -180,12 +186,16 @@ public:
     bool AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
                                uint32_t ARessource) {
         if (!FTablePlacesOuCousinGenant) return false;
-        // Inline: asked for every cousin of every walk, mostly of an evaluation that notes none.
-        if (FTablePlacesOuCousinGenant->Inerte()) {
-            FTablePlacesOuCousinGenant->OublierCourant();
+        // Inline while no record is stored: asked for every cousin of every walk, and most
+        // evaluations read none.
+        TXiPlacesOuCousinGenant& table = *FTablePlacesOuCousinGenant;
+        if (!table.SansRecord()) return AccederPlacesGenantesDansTable(ANumeroCousin, ACousin, AGenre, ARessource);
+        if (!table.NotesALaDemande()) {
+            table.OublierCourant();
             return false;
         }
-        return AccederPlacesGenantesDansTable(ANumeroCousin, ACousin, AGenre, ARessource);
+        table.MettreEnAttente(NumeroCousinCle(ACousin, ANumeroCousin), AGenre, ARessource);
+        return true;
     }
     void RechercherPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
     // The same record stored, current, without its places: Genants() makes them when it first
@@ -200,7 +210,13 @@ public:
     const TTableauDomaine* Genants() const;
     // The key of the current cousin course: itself when it is no child, or a child of the
     // father of the course under evaluation; otherwise its father.
-    uint32_t NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const;
+    uint32_t NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const {
+        // A course without father is its own key, whatever is under evaluation: such cousins
+        // never share one record.
+        if (ACousin.Parente != CoursFils || ACousin.NumeroCoursPere == CoursAEvaluerPlus.NumeroPere)
+            return ANumeroCousin;
+        return ACousin.NumeroCoursPere;
+    }
 
     // The cousins of the list the set prepared last for its walks, in the list's order, read
     // once; null when there is none. A walk over that list (the same elements) reads them here

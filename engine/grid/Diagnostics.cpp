@@ -74,15 +74,19 @@ void TDiagnostic::Vider() {
 }
 
 void TDiagnostic::AjouterSurPlaces(std::span<const TypeSemainesALaPlaceDiagnostic> APlaces,
-                                   TypeDiagnostic ACauseDiagno) {
+                                   TypeDiagnostic ACauseDiagno, uint32_t ADebut, uint32_t AFin) {
     if (ACauseDiagno == DiagAucun || APlaces.empty()) return;
     const uint64_t filtre = FDomaineFiltre.Semaines();
-    uint32_t debut = FNombre, fin = 0;
-    for (const TypeSemainesALaPlaceDiagnostic& e : APlaces)
-        if (e.Semaines & filtre) {
-            debut = std::min(debut, e.Place);
-            fin = std::max(fin, e.Place);
-        }
+    uint32_t debut = ADebut, fin = AFin;
+    if (AFin == UINT32_MAX) {
+        debut = FNombre;
+        fin = 0;
+        for (const TypeSemainesALaPlaceDiagnostic& e : APlaces)
+            if (e.Semaines & filtre) {
+                debut = std::min(debut, e.Place);
+                fin = std::max(fin, e.Place);
+            }
+    }
     if (debut > fin) return;
     assert(fin < FNombre);
     uint64_t* ligne = Ligne(ACauseDiagno, debut, fin);
@@ -288,9 +292,13 @@ void TDiagnostics::AjouterSurPlaces(std::span<const TypeSemainesALaPlace> APlace
     const uint64_t filtre = FDomaineFiltre.Semaines();
     const bool placeUnique = FContexte && FContexte->OptionsEvaluation.Contains(oeAvecPlaceUnique);
     uint64_t dedans = 0, dehors = 0;
+    // The bounds of the places written, for every entry (their filter is the collector's).
+    uint32_t debut = UINT32_MAX, fin = 0;
     for (const TypeSemainesALaPlace& e : APlaces) {
         dedans |= e.Semaines & filtre;
         dehors |= e.Semaines & MasqueBitsDomaine & ~filtre;
+        debut = std::min(debut, e.Place);
+        fin = std::max(fin, e.Place);
     }
     if (dedans == 0) return;
     if (dehors != 0 || placeUnique) {
@@ -299,10 +307,23 @@ void TDiagnostics::AjouterSurPlaces(std::span<const TypeSemainesALaPlace> APlace
             if (e.Semaines & filtre && !PlaceExclue(e.Place)) FSurPlaces.push_back({e.Place, e.Semaines & filtre});
         if (FSurPlaces.empty()) return;
         APlaces = FSurPlaces;
+        debut = UINT32_MAX;
+        fin = 0;
+        for (const TypeSemainesALaPlace& e : APlaces) {
+            debut = std::min(debut, e.Place);
+            fin = std::max(fin, e.Place);
+        }
     }
-    FTable[IndiceTotal].ODiagnostic->AjouterSurPlaces(APlaces, ACauseDiagno);
+    // An entry whose filter is not the collector's finds its own bounds.
+    const auto ajouter = [&](TDiagnostic& AEntree) {
+        if (AEntree.DomaineFiltre() == FDomaineFiltre)
+            AEntree.AjouterSurPlaces(APlaces, ACauseDiagno, debut, fin);
+        else
+            AEntree.AjouterSurPlaces(APlaces, ACauseDiagno);
+    };
+    ajouter(*FTable[IndiceTotal].ODiagnostic);
     if (AGenreDiagno == DiagnoPourCours) {
-        FTable[IndiceCours].ODiagnostic->AjouterSurPlaces(APlaces, ACauseDiagno);
+        ajouter(*FTable[IndiceCours].ODiagnostic);
         return;
     }
     // The entries of the resource (and of a part's class), made when missing, as
@@ -313,8 +334,8 @@ void TDiagnostics::AjouterSurPlaces(std::span<const TypeSemainesALaPlace> APlace
     TDiagnostic* classe = nullptr;
     if (r.Genre == PartieDivision && FBaseXiBrv && FBaseXiBrv->XiPartieDeClasse())
         classe = DiagnosticRessource(Classe, FBaseXiBrv->XiPartieDeClasse()->GetNumeroClasse(r.Numero), true);
-    if (ressource) ressource->AjouterSurPlaces(APlaces, ACauseDiagno);
-    if (classe) classe->AjouterSurPlaces(APlaces, ACauseDiagno);
+    if (ressource) ajouter(*ressource);
+    if (classe) ajouter(*classe);
 }
 
 void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,

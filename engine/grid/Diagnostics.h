@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -80,8 +81,10 @@ public:
         Ligne(ACauseDiagno, APlace, APlace)[APlace] |= d;
         if (AMat1 != 0) SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
     }
-    // Ajouter for each element (filtered weeks, no subjects).
-    void AjouterSurPlaces(std::span<const TypeSemainesALaPlaceDiagnostic> APlaces, TypeDiagnostic ACauseDiagno);
+    // Ajouter for each element (filtered weeks, no subjects); ADebut and AFin, when given, bound
+    // the places of the elements whose weeks meet the filter.
+    void AjouterSurPlaces(std::span<const TypeSemainesALaPlaceDiagnostic> APlaces, TypeDiagnostic ACauseDiagno,
+                          uint32_t ADebut = 0, uint32_t AFin = UINT32_MAX);
     // The first pair when free; else the second when free and the pair differs from the first;
     // later pairs are dropped. Nothing for AMat1 = 0.
     void SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2);

@@ -127,10 +127,6 @@ uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) co
     return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.Place : FBase->XiCours()->PlaceEffective(ACours);
 }
 
-const TypeDomaine& TContexteContraintesCours::DomaineVraiCousin(const TypeCours& ACours) const {
-    return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
-}
-
 bool TContexteContraintesCours::PlaceEstAEvaluer(uint32_t APlace) const {
     return !OptionsEvaluation.Contains(oeAvecPlaceUnique) || APlace == CoursAEvaluer.PlaceUnique;
 }

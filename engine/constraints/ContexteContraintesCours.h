@@ -167,7 +167,9 @@ public:
     void ViderInfosDP();
 
     uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
-    const TypeDomaine& DomaineVraiCousin(const TypeCours& ACours) const;
+    const TypeDomaine& DomaineVraiCousin(const TypeCours& ACours) const {
+        return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
+    }
     bool PlaceEstAEvaluer(uint32_t APlace) const;
     bool JourEstAEvaluer(uint32_t AJour) const;
     bool JourDeLaPlaceEstAEvaluer(uint32_t APlace) const;

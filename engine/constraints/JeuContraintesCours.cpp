@@ -735,16 +735,21 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     gardes->TamponCours = tamponCours;
                 }
                 const uint64_t semaines = ADomaine.Semaines();
+                // A copy the loop's writes cannot touch.
+                const TypeFiltreCousins filtre = FFiltreCousins;
+                bool present = false;
                 for (size_t i = 0; i < gardes->Liens.size(); ++i) {
                     const TypeCoursCandidat& c = gardes->Cours[i];
                     if (!c.Present) continue;
                     const TypeLienCousinGarde& e = gardes->Liens[i];
-                    NombreRelationsFusionnees = 1;
+                    present = true;
                     if ((e.Semaines & semaines & MasqueBitsDomaine) == 0) continue;
                     if (profiler) FProfilRechercheCousinsCours->Lancer();
-                    if (RetenirCoursCandidat(e.Cours, c)) FCousins.push_back(e.Lien);
+                    if (RetenirCoursCandidat(e.Cours, c, filtre)) FCousins.push_back(e.Lien);
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }
+                // As the walk of the links leaves it.
+                if (present) NombreRelationsFusionnees = 1;
             }
             if (profiler) FProfilRechercheCousinsRessource->Stopper();
             return FCousins;
@@ -895,6 +900,7 @@ void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) 
                      : nullptr;
     f.OptimiserPeres = OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes;
     f.ModesHomogenes = FEnModePartiesFantomes && FEnModeAutomatique;
+    f.ModePartiesFantomes = FEnModePartiesFantomes;
     f.Domaine = ADomaine;
 }
 
@@ -909,17 +915,17 @@ TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(
 }
 
 bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
-    return RetenirCoursCandidat(ANumeroCours, CoursCandidat(ACours));
+    return RetenirCoursCandidat(ANumeroCours, CoursCandidat(ACours), FFiltreCousins);
 }
 
-inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours,
-                                                        const TypeCoursCandidat& ACours) const {
-    const TypeFiltreCousins& f = FFiltreCousins;
+inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
+                                                        const TypeFiltreCousins& AFiltre) const {
+    const TypeFiltreCousins& f = AFiltre;
     const bool fils = ACours.Parente == CoursFils;
     // A heterogeneous father stands aside for its children (EstPereHeterogene), a child of a
     // totally homogeneous father for its father (EstFilsDePereTotalementHomogene).
     if (ACours.Parente == CoursPere && !(f.OptimiserPeres && f.ModesHomogenes && ACours.Homogene)) return false;
-    if (fils && f.OptimiserPeres && FEnModePartiesFantomes && EstCoursTotalementHomogene(ACours.Pere)) return false;
+    if (fils && f.OptimiserPeres && f.ModePartiesFantomes && EstCoursTotalementHomogene(ACours.Pere)) return false;
     // The course under evaluation and its children, the cousins to ignore.
     if (ANumeroCours == f.Evalue || (fils && ACours.Pere == f.Evalue)) return false;
     if (f.AIgnorer && (f.AIgnorer->Contient(ANumeroCours) || (fils && f.AIgnorer->Contient(ACours.Pere))))
@@ -960,12 +966,12 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         const uint32_t numero = l.NumeroCours;
         if (!cours->Existe(numero)) continue;
         const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
-        p = {&l, &c, (contexte.DomaineVraiCousin(c) * l.DomaineRelation).Semaines()};
-        if (FNotationRessource) {
+        const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
+        p = {&l, &c, (vraies * l.DomaineRelation).Semaines()};
+        if (FNotationRessource && c.Duree > 0) {
             const uint32_t place = contexte.PlaceVraieCousin(c);
-            if (place < places && c.Duree > 0)
-                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
-                                                        contexte.DomaineVraiCousin(c) * ADomaine, false);
+            if (place < places)
+                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero, vraies * ADomaine, false);
         }
     }
     contexte.MarquerCousinsPrepares(ACousins);

@@ -198,7 +198,10 @@ private:
         uint64_t DomainePotentiel = 0;
     };
     static TypeCoursCandidat CoursCandidat(const TypeCours& ACours);
-    bool RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours) const;
+    struct TypeFiltreCousins;
+    // AFiltre: the set's (a copy, in a search's loop).
+    bool RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
+                              const TypeFiltreCousins& AFiltre) const;
     bool EstPereHeterogene(const TypeCours& ACours) const;
     // What RetenirCandidat tests a course against, taken from the context, the modes and the
     // options at the start of each search (none of them changes during one).
@@ -209,6 +212,7 @@ private:
         const TTableauIndices* AIgnorer = nullptr; // null when the searched weeks leave it aside
         bool OptimiserPeres = false;                // the option optimiser_cousins_peres_homogenes
         bool ModesHomogenes = false;                // automatic and phantom modes both on
+        bool ModePartiesFantomes = false;
         TypeDomaine Domaine;
     };
     void PreparerFiltreCousins(const TypeDomaine& ADomaine);

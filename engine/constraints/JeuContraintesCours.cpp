@@ -491,7 +491,9 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
     }
     const TypeCleMasque cle{ANumeroCours, avant.Genre, avant.Numero, AGenre, ANumero, uneSeulePlace, ADomaine.Bits()};
     const auto garde = tampon != 0 ? FMasquesGardes.find(cle) : FMasquesGardes.end();
+    FMasqueGardeCourant = nullptr;
     if (garde != FMasquesGardes.end()) {
+        FMasqueGardeCourant = &garde->second;
         // Copied into the evaluation's mask, whose storage stays; the walk's count as building
         // it left it.
         if (AMasque)
@@ -509,8 +511,10 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
                                                      AGenre, uneSeulePlace, ADomaine);
         if (tampon != 0) {
             if (FMasquesGardes.size() >= CMasquesGardesMax) FMasquesGardes.clear();
-            FMasquesGardes.emplace(cle,
-                                   TypeMasqueGarde{std::make_unique<TMasqueCours>(*AMasque), NombreRelationsRessource});
+            FMasqueGardeCourant =
+                &FMasquesGardes
+                     .emplace(cle, TypeMasqueGarde{std::make_unique<TMasqueCours>(*AMasque), NombreRelationsRessource, false, {}})
+                     .first->second;
         }
     }
     if (profiler) FProfilMasqueCours->Stopper();
@@ -552,6 +556,7 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
     contexte.NumerosMatieresAEvaluer.Clear();
     const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
     CreerMasque(FMasque, numeroCours, AGenre, ANumero, ADomaine);
+    TypeMasqueGarde* garde = FMasqueGardeCourant;
     TFinalement liberer{[&] {
         contexte.CoursAEvaluerPlus.Masque = nullptr;
         FNotationRessource = false;
@@ -563,7 +568,7 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
     for (uint32_t i = 0; i < FMasque->Duree(); ++i)
         semaines.AjouterDomaine(FMasque->GetDomaine(i) * ADomaine);
 
-    PreparerMatieresEtOccurrences(semaines);
+    PreparerMatieresEtOccurrences(semaines, garde);
     if (TraceCalculActive(tcEvaluationContraintes) && contexte.NbOccurrencesRessourceNecessaires > 1)
         TracerFormatCalcul(
             u"   Occurrences nécessaire pour %s : %u",
@@ -638,7 +643,7 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
         AGenre, ANumero, contexte.CoursAEvaluer.Numero, ADomaine, liees);
 }
 
-void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine) {
+void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine, TypeMasqueGarde* AGarde) {
     TContexteContraintesCours& contexte = *ContexteCours();
     const bool remplacer = contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer);
     const bool sansRessourceARemplacer = remplacer && contexte.RessourceARemplacer.Numero == 0;
@@ -685,10 +690,19 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
     }
 
     if (!remplacer) {
+        // The weeks are the mask's within those of its key: the subjects kept with it stand.
+        if (AGarde && AGarde->AvecMatieres) {
+            for (uint32_t m : AGarde->Matieres) contexte.NumerosMatieresAEvaluer.Add(m);
+            return;
+        }
         FMatieres.clear();
         FBaseXiBrv->RequetesCoursDeRessource()->MatieresDuCours(numeroCours, r.Genre, r.Numero, true,
                                                                 ADomaine, FMatieres);
         for (uint32_t m : FMatieres) contexte.NumerosMatieresAEvaluer.Add(m);
+        if (AGarde) {
+            AGarde->Matieres = FMatieres;
+            AGarde->AvecMatieres = true;
+        }
     }
 }
 

@@ -181,7 +181,9 @@ private:
     void EvaluerGroupesDeLaSalle(uint32_t ASalle, const TypeDomaine& ADomaine);
     // Whether some child of the father uses the whole class; the parts they use in the list.
     bool CollecterPartiesDesFils(uint32_t AClasse, const TypeDomaine& ADomaine);
-    void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine);
+    struct TypeMasqueGarde;
+    // AGarde: the kept entry of the resource's mask, or null.
+    void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine, TypeMasqueGarde* AGarde);
     void PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine);
     bool RetenirCousin();
     // The tests of RetenirCousin past the substitutes' own, on a course read in place.
@@ -320,7 +322,13 @@ private:
     struct TypeMasqueGarde {
         std::unique_ptr<TMasqueCours> Masque;
         int32_t NombreRelations; // what building it left in NombreRelationsRessource
+        // The subjects of the course for the resource over the mask's weeks, once read (they
+        // read the same tables as the mask).
+        bool AvecMatieres = false;
+        std::vector<uint32_t> Matieres;
     };
+    // The kept entry of the mask CreerMasque made last; null when it kept none.
+    TypeMasqueGarde* FMasqueGardeCourant = nullptr;
     static constexpr size_t CMasquesGardesMax = 1024;
     std::unordered_map<TypeCleMasque, TypeMasqueGarde, THacheCleMasque> FMasquesGardes;
     TBaseXiBrv* FBaseMasquesGardes = nullptr;

@@ -545,6 +545,60 @@ TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {
     }
 }
 
+// Notes, per resource, the subjects the evaluation names for it.
+class TContrainteMatieresEssai : public TContrainteCours {
+public:
+    TContrainteMatieresEssai() : TContrainteCours({}, DiagAucun, nullptr) {}
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+        const TContexteContraintesCours& c = *ContexteCours();
+        std::vector<uint32_t> m;
+        for (int32_t i = 0; i < c.NumerosMatieresAEvaluer.Count(); ++i) m.push_back(c.NumerosMatieresAEvaluer.GetVal(i));
+        Notes[{c.RessourceAEvaluer.Genre, c.RessourceAEvaluer.Numero}] = m;
+    }
+    std::map<std::pair<TypeGenreRessource, uint32_t>, std::vector<uint32_t>> Notes;
+};
+
+// The subjects named for each resource, kept with its mask, follow the changes of the course and
+// of its links as a new set sees them.
+TEST_F(JeuCoursCousinsGardes, KeptSubjectsFollowTheChangesOfTheCourseAndItsLinks) {
+    const uint32_t p = Prof(), k = UneClasse(), m1 = UneMatiere(), m2 = UneMatiere(), m3 = UneMatiere();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2, m1);
+    const uint32_t lienP = Lien(c, Professeur, p, CDomainePlein, m2);
+    Lien(c, Classe, k);
+    auto matieres = [&](TJeuContraintesEssai& AJeu) {
+        auto* m = new TContrainteMatieresEssai;
+        AJeu->AjouterContraintes(2, {m});
+        AJeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, *Grille);
+        AJeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, *Grille);
+        return m->Notes;
+    };
+    auto aNeuf = [&] {
+        TJeuContraintesEssai neuf = CreerJeuContraintesEssai(B, Info, {});
+        return matieres(neuf);
+    };
+    Creer();
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"the course's subject", [&] { ModifierCours(c, [&](TypeCours& x) { x.NumeroMatiere = m3; }); }},
+        {"the teacher link's subject",
+         [&] {
+             TypeRelationCoursRessource l;
+             B->XiRelationCoursRessource()->LireArticle(lienP, l);
+             l.NumeroMatiere = m1;
+             B->XiRelationCoursRessource()->ModifierArticleSansControle(lienP, l);
+         }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const auto avant = matieres(Jeu);
+        EXPECT_EQ(avant, aNeuf());
+        changer();
+        const auto attendu = aNeuf();
+        EXPECT_NE(attendu, avant); // the change matters
+        EXPECT_EQ(matieres(Jeu), attendu);
+    }
+}
+
 TEST_F(JeuCoursCousinsGardes, ARolledBackChangeIsSeenAndAnOpenLevelIsNotFollowed) {
     const uint32_t p = Prof(), p2 = Prof();
     const uint32_t c = UnCours();

@@ -513,7 +513,7 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
             if (FMasquesGardes.size() >= CMasquesGardesMax) FMasquesGardes.clear();
             FMasqueGardeCourant =
                 &FMasquesGardes
-                     .emplace(cle, TypeMasqueGarde{std::make_unique<TMasqueCours>(*AMasque), NombreRelationsRessource, false, {}})
+                     .emplace(cle, TypeMasqueGarde{std::make_unique<TMasqueCours>(*AMasque), NombreRelationsRessource, false, {}, -1})
                      .first->second;
         }
     }
@@ -549,14 +549,21 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
                                                       const TypeDomaine& ADomaine) {
     TContexteContraintesCours& contexte = *ContexteCours();
     contexte.RessourceAEvaluer = {AGenre, ANumero};
-    contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(AGenre, ANumero, ADomaine);
-    NbOccurrencesEnPlus = OccurrenceEnPlus(AGenre, ANumero);
-    contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
-
     contexte.NumerosMatieresAEvaluer.Clear();
     const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
     CreerMasque(FMasque, numeroCours, AGenre, ANumero, ADomaine);
     TypeMasqueGarde* garde = FMasqueGardeCourant;
+    // The course's links to the resource over the weeks, which the mask's key names: the count
+    // is kept with the mask.
+    if (garde && garde->Occurrences >= 0 && !contexte.NbOccurrencesSallesNecessairesPrecalculees) {
+        contexte.NbOccurrencesRessourceNecessaires = garde->Occurrences;
+    } else {
+        contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(AGenre, ANumero, ADomaine);
+        if (garde && !contexte.NbOccurrencesSallesNecessairesPrecalculees)
+            garde->Occurrences = contexte.NbOccurrencesRessourceNecessaires;
+    }
+    NbOccurrencesEnPlus = OccurrenceEnPlus(AGenre, ANumero);
+    contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
     TFinalement liberer{[&] {
         contexte.CoursAEvaluerPlus.Masque = nullptr;
         FNotationRessource = false;

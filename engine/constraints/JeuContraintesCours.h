@@ -326,6 +326,8 @@ private:
         // read the same tables as the mask).
         bool AvecMatieres = false;
         std::vector<uint32_t> Matieres;
+        // The occurrences of the resource the course needs over the key's weeks (-1: not read).
+        int32_t Occurrences = -1;
     };
     // The kept entry of the mask CreerMasque made last; null when it kept none.
     TypeMasqueGarde* FMasqueGardeCourant = nullptr;

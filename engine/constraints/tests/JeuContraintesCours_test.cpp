@@ -533,6 +533,8 @@ TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {
              l.DomaineRelation = SemainesEssai({2, 3, 5, 6, 7});
              B->XiRelationCoursRessource()->ModifierArticleSansControle(lienP, l);
          }},
+        {"a second link to the teacher (two occurrences needed)",
+         [&] { Lien(c, Professeur, p, SemainesEssai({2, 3})); }},
     };
     for (const auto& [nom, changer] : changements) {
         SCOPED_TRACE(nom);

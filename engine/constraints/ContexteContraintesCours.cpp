@@ -13,6 +13,7 @@
 #include <algorithm>
 
 bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+    FAttente = false;
     // Most evaluations record none (no diagnostics): nothing to look for.
     if (FCles.empty()) {
         FCourant = 0;
@@ -36,7 +37,17 @@ bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessourc
     return FCourant != 0;
 }
 
+void TXiPlacesOuCousinGenant::NoterAttente() {
+    TypePlacesOuCousinGenant r;
+    r.NumeroCousin = FEnAttente.NumeroCousin;
+    r.GenreRessource = FEnAttente.GenreRessource;
+    r.NumeroRessource = FEnAttente.NumeroRessource;
+    r.AFaire = true;
+    Ajouter(std::move(r));
+}
+
 uint32_t TXiPlacesOuCousinGenant::Ajouter(TypePlacesOuCousinGenant&& ARecord) {
+    FAttente = false;
     const TypeCle cle = Cle(ARecord.NumeroCousin, ARecord.GenreRessource, ARecord.NumeroRessource);
     FArticles.push_back(std::move(ARecord));
     const uint32_t numero = uint32_t(FArticles.size());
@@ -62,6 +73,8 @@ void TXiPlacesOuCousinGenant::Vider() {
     FOrdre.clear();
     FCles.clear();
     FCourant = 0;
+    FAttente = false;
+    FNotesALaDemande = false;
 }
 
 std::unique_ptr<TTableauDomaine> TXiPlacesOuCousinGenant::NouveauGenants(uint32_t ANombre) {
@@ -114,10 +127,6 @@ uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) co
     return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.Place : FBase->XiCours()->PlaceEffective(ACours);
 }
 
-const TypeDomaine& TContexteContraintesCours::DomaineVraiCousin(const TypeCours& ACours) const {
-    return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
-}
-
 bool TContexteContraintesCours::PlaceEstAEvaluer(uint32_t APlace) const {
     return !OptionsEvaluation.Contains(oeAvecPlaceUnique) || APlace == CoursAEvaluer.PlaceUnique;
 }
@@ -158,13 +167,6 @@ const TTableauDomaine* TContexteContraintesCours::Genants() const {
     return r ? r->Genants.get() : nullptr;
 }
 
-uint32_t TContexteContraintesCours::NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const {
-    // A course without father is its own key, whatever is under evaluation: such cousins never
-    // share one record.
-    if (ACousin.Parente != CoursFils || ACousin.NumeroCoursPere == CoursAEvaluerPlus.NumeroPere) return ANumeroCousin;
-    return ACousin.NumeroCoursPere;
-}
-
 bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants() {
     if (!FTablePlacesOuCousinGenant) return false;
     const uint32_t cousin = FBase->XiCours()->GestionCourant()->NumeroArticleCourant();
@@ -173,10 +175,19 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
                                  lien.NumeroRessource);
 }
 
-bool TContexteContraintesCours::AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin,
-                                                      TypeGenreRessource AGenre, uint32_t ARessource) {
-    if (!FTablePlacesOuCousinGenant) return false;
-    return FTablePlacesOuCousinGenant->Chercher(NumeroCousinCle(ACousin, ANumeroCousin), AGenre, ARessource);
+bool TContexteContraintesCours::AccederPlacesGenantesDansTable(uint32_t ANumeroCousin, const TypeCours& ACousin,
+                                                               TypeGenreRessource AGenre, uint32_t ARessource) {
+    TXiPlacesOuCousinGenant& table = *FTablePlacesOuCousinGenant;
+    const uint32_t cle = NumeroCousinCle(ACousin, ANumeroCousin);
+    if (table.Chercher(cle, AGenre, ARessource)) return true;
+    if (!table.NotesALaDemande()) return false;
+    // The record the evaluation would have noted for the cousin: stored only if it is read.
+    table.MettreEnAttente(cle, AGenre, ARessource);
+    return true;
+}
+
+void TContexteContraintesCours::NoterPlacesGenantesALaDemande() {
+    if (FTablePlacesOuCousinGenant) FTablePlacesOuCousinGenant->SetNotesALaDemande();
 }
 
 void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(

@@ -20,11 +20,13 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 class TBaseXiBrv;
 class TMasqueCours;
+struct TypeRelationCoursRessource;
 class TTableauIndices;
 class TAssociationCardinalCardinal;
 
@@ -76,10 +78,31 @@ public:
     // Stores the record as a new article and makes it current; its number.
     uint32_t Ajouter(TypePlacesOuCousinGenant&& ARecord);
     uint32_t NombreArticles() const { return uint32_t(FArticles.size()); }
-    // nil when none is current.
-    const TypePlacesOuCousinGenant* Courant() const { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
-    TypePlacesOuCousinGenant* Courant() { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
-    void OublierCourant() { FCourant = 0; }
+    // nil when none is current. A record waiting (EnAttente) is stored, without its places, when
+    // the current record is asked for.
+    TypePlacesOuCousinGenant* Courant() {
+        if (FAttente) NoterAttente();
+        return FCourant ? &FArticles[FCourant - 1] : nullptr;
+    }
+    void OublierCourant() {
+        FCourant = 0;
+        FAttente = false;
+    }
+    // The key made current without a record: it is stored, as noted without its places, only if
+    // the current record is read before another search.
+    void MettreEnAttente(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+        FCourant = 0;
+        FAttente = true;
+        FEnAttente.NumeroCousin = ANumeroCousin;
+        FEnAttente.GenreRessource = AGenre;
+        FEnAttente.NumeroRessource = ANumeroRessource;
+    }
+    // Whether every key searched stands for a record noted without its places: set for an
+    // evaluation whose cousins all have such records, until Vider.
+    bool NotesALaDemande() const { return FNotesALaDemande; }
+    // No record stored: a search finds none.
+    bool SansRecord() const { return FCles.empty(); }
+    void SetNotesALaDemande() { FNotesALaDemande = true; }
     // Every record gone; the storage and the records' tables are kept for the next evaluation.
     void Vider();
     // An empty table of ANombre places, one of the kept ones when there is one.
@@ -96,7 +119,12 @@ private:
         return {uint64_t(ANumeroCousin) << 8 | uint8_t(AGenre), ANumeroRessource};
     }
 
+    void NoterAttente();
+
     std::vector<TypePlacesOuCousinGenant> FArticles;
+    bool FAttente = false;
+    TypePlacesOuCousinGenant FEnAttente; // the key waiting, when FAttente
+    bool FNotesALaDemande = false;
     std::vector<uint32_t> FOrdre; // article numbers by key
     std::vector<TypeCle> FCles;   // the keys of FOrdre, in its order: searched without reaching the records
     uint32_t FCourant = 0;
@@ -115,6 +143,14 @@ private:
     std::vector<std::unique_ptr<TTableauDomaine>> FGenantsLibres;
 };
 
+// A cousin of a list read once: its link and course records (null when either is gone) and the
+// weeks of the link within the course's true weeks (DomaineVraiCousin), a masked week word.
+struct TypeCousinPrepare {
+    const TypeRelationCoursRessource* Lien = nullptr;
+    const TypeCours* Cours = nullptr;
+    uint64_t Semaines = 0;
+};
+
 class TContexteContraintesCours : public TContexteContraintes {
 public:
     TContexteContraintesCours(TBaseXiBrv* ABase, const TypeInfoGrilleCalcul& AInfosBase);
@@ -131,7 +167,9 @@ public:
     void ViderInfosDP();
 
     uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
-    const TypeDomaine& DomaineVraiCousin(const TypeCours& ACours) const;
+    const TypeDomaine& DomaineVraiCousin(const TypeCours& ACours) const {
+        return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
+    }
     bool PlaceEstAEvaluer(uint32_t APlace) const;
     bool JourEstAEvaluer(uint32_t AJour) const;
     bool JourDeLaPlaceEstAEvaluer(uint32_t APlace) const;
@@ -148,17 +186,56 @@ public:
     // The same two for a cousin and a link's resource given, read in place (no cursor moves,
     // none needs to be current).
     bool AccederPlacesGenantes(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
-                               uint32_t ARessource);
+                               uint32_t ARessource) {
+        if (!FTablePlacesOuCousinGenant) return false;
+        // Inline while no record is stored: asked for every cousin of every walk, and most
+        // evaluations read none.
+        TXiPlacesOuCousinGenant& table = *FTablePlacesOuCousinGenant;
+        if (!table.SansRecord()) return AccederPlacesGenantesDansTable(ANumeroCousin, ACousin, AGenre, ARessource);
+        if (!table.NotesALaDemande()) {
+            table.OublierCourant();
+            return false;
+        }
+        table.MettreEnAttente(NumeroCousinCle(ACousin, ANumeroCousin), AGenre, ARessource);
+        return true;
+    }
     void RechercherPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
     // The same record stored, current, without its places: Genants() makes them when it first
     // reads the record (most constraints never do). They depend only on the key and the base,
     // which an evaluation does not change.
     void NoterPlacesGenantes(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource);
+    // From now until the table is closed, every search stands for a record noted so: the cousin
+    // found is current as if its record had been noted, and the record is stored only when
+    // read. For an evaluation that notes the records of all the cousins it walks.
+    void NoterPlacesGenantesALaDemande();
     // Of the current record; nil when none.
     const TTableauDomaine* Genants() const;
     // The key of the current cousin course: itself when it is no child, or a child of the
     // father of the course under evaluation; otherwise its father.
-    uint32_t NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const;
+    uint32_t NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const {
+        // A course without father is its own key, whatever is under evaluation: such cousins
+        // never share one record.
+        if (ACousin.Parente != CoursFils || ACousin.NumeroCoursPere == CoursAEvaluerPlus.NumeroPere)
+            return ANumeroCousin;
+        return ACousin.NumeroCoursPere;
+    }
+
+    // The cousins of the list the set prepared last for its walks, in the list's order, read
+    // once; null when there is none. A walk over that list (the same elements) reads them here
+    // rather than in the tables, which an evaluation does not change.
+    const TypeCousinPrepare* CousinsPrepares(std::span<const uint32_t> ACousins) const {
+        return FListePreparee && ACousins.data() == FListePreparee && ACousins.size() == FCousinsPrepares.size()
+                   ? FCousinsPrepares.data()
+                   : nullptr;
+    }
+    // The storage of the prepared cousins of the list, to be filled in its order; none is
+    // prepared until MarquerCousinsPrepares.
+    std::vector<TypeCousinPrepare>& PreparerCousins() {
+        FListePreparee = nullptr;
+        return FCousinsPrepares;
+    }
+    void MarquerCousinsPrepares(std::span<const uint32_t> ACousins) { FListePreparee = ACousins.data(); }
+    void OublierCousinsPrepares() { FListePreparee = nullptr; }
 
     TypeCoursAEvaluerPlus CoursAEvaluerPlus;
     // While the constraints of one course are applied to its resources, a number no other
@@ -178,6 +255,8 @@ public:
     std::array<TypeInfoDJ, CNombreInfosJourSemaine> InfosDJ{};
 
 private:
+    bool AccederPlacesGenantesDansTable(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
+                                        uint32_t ARessource);
     // The overlaps of the cousin course with the course under evaluation (for a father under
     // evaluation, with each of its children that has the resource).
     void AjouterPlacesCousin(uint32_t ACousin, TypeGenreRessource AGenre, uint32_t ARessource,
@@ -201,6 +280,8 @@ private:
                                uint32_t ARessource);
 
     TBaseXiBrv* FBase;
+    std::vector<TypeCousinPrepare> FCousinsPrepares;
+    const uint32_t* FListePreparee = nullptr;
     std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies
     std::shared_ptr<TXiPlacesOuCousinGenant> FTableLibre; // the last closed table, kept for reuse
 };

@@ -210,7 +210,17 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         const TypeCours* Cours;
         TypeDomaine Semaines;
     };
-    const auto lire = [&](uint32_t ANumeroLien, TypeCousinLu& ALu) {
+    // Read once already when the set prepared the list.
+    const TypeCousinPrepare* prepares = contexte ? contexte->CousinsPrepares(ACousins) : nullptr;
+    const auto lire = [&](int32_t AIndice, uint32_t ANumeroLien, TypeCousinLu& ALu) {
+        if (prepares) {
+            const TypeCousinPrepare& p = prepares[AIndice];
+            if (!p.Lien) return false;
+            ALu.Lien = p.Lien;
+            ALu.Cours = p.Cours;
+            ALu.Semaines = ADomaine * TypeDomaine::DepuisBits(p.Semaines);
+            return !ALu.Semaines.EstVide();
+        }
         if (!liens->Existe(ANumeroLien)) return false;
         ALu.Lien = static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ANumeroLien));
         if (!cours->Existe(ALu.Lien->NumeroCours)) return false;
@@ -230,7 +240,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         for (int32_t i = 0; i <= dernier; ++i) {
             const uint32_t numeroLien = ACousins[size_t(i)];
             TypeCousinLu lu;
-            if (!lire(numeroLien, lu)) continue;
+            if (!lire(i, numeroLien, lu)) continue;
             dernierLien = lu.Lien;
             dernierCousin = lu.Cours;
             FCousinCourant = {numeroLien, lu.Lien, lu.Lien->NumeroCours, lu.Cours};
@@ -250,7 +260,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
             // The weeks are read in the table first: a cousin outside them is not made current.
             const uint32_t numeroLien = ACousins[size_t(i)];
             TypeCousinLu lu;
-            if (!lire(numeroLien, lu)) continue;
+            if (!lire(i, numeroLien, lu)) continue;
             const TypeRelationCoursRessource& lien = *lu.Lien;
             const TypeCours& cousin = *lu.Cours;
             const TypeDomaine& semaines = lu.Semaines;

@@ -341,6 +341,7 @@ void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvalu
 void TJeuDeContraintesCours::TerminerEvaluation() {
     TContexteContraintesCours& contexte = *ContexteCours();
     contexte.FermerPlacesOuCousinGenant();
+    contexte.OublierCousinsPrepares();
     contexte.NumerosMatieresAEvaluer.Clear();
     contexte.NumerosCousinsAIgnorer = nullptr;
     FCousinsAIgnorer.Vider();
@@ -481,12 +482,7 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
     TBaseXiBrv* b = FBaseXiBrv;
     const TArticle<TypeCours>* a = b->XiCours()->GetArticle(ANumeroCours, 0);
     const bool gardable = a && a->Contenu().Parente != CoursPere;
-    const uint64_t tampon =
-        gardable ? TamponChangementsTables({b->XiCours(), b->XiRelationCoursRessource(), b->XiProfesseur(),
-                                            b->XiGroupe(), b->XiClasse(), b->XiPartieDeClasse(), b->XiSalle(),
-                                            b->XiRelationPartiesDeClasse(), b->XiRelationSalles(),
-                                            b->XiRelationGroupeComposante(), b->XiRelationClasseMatiere()})
-                 : 0;
+    const uint64_t tampon = gardable ? TamponsApplication().Masques : 0;
     // A father's mask passes the kept ones by: they stay for the courses that follow.
     if (gardable && (tampon != FTamponMasquesGardes || b != FBaseMasquesGardes)) {
         FMasquesGardes.clear();
@@ -495,7 +491,9 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
     }
     const TypeCleMasque cle{ANumeroCours, avant.Genre, avant.Numero, AGenre, ANumero, uneSeulePlace, ADomaine.Bits()};
     const auto garde = tampon != 0 ? FMasquesGardes.find(cle) : FMasquesGardes.end();
+    FMasqueGardeCourant = nullptr;
     if (garde != FMasquesGardes.end()) {
+        FMasqueGardeCourant = &garde->second;
         // Copied into the evaluation's mask, whose storage stays; the walk's count as building
         // it left it.
         if (AMasque)
@@ -513,8 +511,10 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
                                                      AGenre, uneSeulePlace, ADomaine);
         if (tampon != 0) {
             if (FMasquesGardes.size() >= CMasquesGardesMax) FMasquesGardes.clear();
-            FMasquesGardes.emplace(cle,
-                                   TypeMasqueGarde{std::make_unique<TMasqueCours>(*AMasque), NombreRelationsRessource});
+            FMasqueGardeCourant =
+                &FMasquesGardes
+                     .emplace(cle, TypeMasqueGarde{std::make_unique<TMasqueCours>(*AMasque), NombreRelationsRessource, false, {}, -1})
+                     .first->second;
         }
     }
     if (profiler) FProfilMasqueCours->Stopper();
@@ -549,13 +549,21 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
                                                       const TypeDomaine& ADomaine) {
     TContexteContraintesCours& contexte = *ContexteCours();
     contexte.RessourceAEvaluer = {AGenre, ANumero};
-    contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(AGenre, ANumero, ADomaine);
-    NbOccurrencesEnPlus = OccurrenceEnPlus(AGenre, ANumero);
-    contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
-
     contexte.NumerosMatieresAEvaluer.Clear();
     const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
     CreerMasque(FMasque, numeroCours, AGenre, ANumero, ADomaine);
+    TypeMasqueGarde* garde = FMasqueGardeCourant;
+    // The course's links to the resource over the weeks, which the mask's key names: the count
+    // is kept with the mask.
+    if (garde && garde->Occurrences >= 0 && !contexte.NbOccurrencesSallesNecessairesPrecalculees) {
+        contexte.NbOccurrencesRessourceNecessaires = garde->Occurrences;
+    } else {
+        contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(AGenre, ANumero, ADomaine);
+        if (garde && !contexte.NbOccurrencesSallesNecessairesPrecalculees)
+            garde->Occurrences = contexte.NbOccurrencesRessourceNecessaires;
+    }
+    NbOccurrencesEnPlus = OccurrenceEnPlus(AGenre, ANumero);
+    contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
     TFinalement liberer{[&] {
         contexte.CoursAEvaluerPlus.Masque = nullptr;
         FNotationRessource = false;
@@ -567,7 +575,7 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
     for (uint32_t i = 0; i < FMasque->Duree(); ++i)
         semaines.AjouterDomaine(FMasque->GetDomaine(i) * ADomaine);
 
-    PreparerMatieresEtOccurrences(semaines);
+    PreparerMatieresEtOccurrences(semaines, garde);
     if (TraceCalculActive(tcEvaluationContraintes) && contexte.NbOccurrencesRessourceNecessaires > 1)
         TracerFormatCalcul(
             u"   Occurrences nécessaire pour %s : %u",
@@ -642,7 +650,7 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
         AGenre, ANumero, contexte.CoursAEvaluer.Numero, ADomaine, liees);
 }
 
-void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine) {
+void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine, TypeMasqueGarde* AGarde) {
     TContexteContraintesCours& contexte = *ContexteCours();
     const bool remplacer = contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer);
     const bool sansRessourceARemplacer = remplacer && contexte.RessourceARemplacer.Numero == 0;
@@ -689,10 +697,19 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
     }
 
     if (!remplacer) {
+        // The weeks are the mask's within those of its key: the subjects kept with it stand.
+        if (AGarde && AGarde->AvecMatieres) {
+            for (uint32_t m : AGarde->Matieres) contexte.NumerosMatieresAEvaluer.Add(m);
+            return;
+        }
         FMatieres.clear();
         FBaseXiBrv->RequetesCoursDeRessource()->MatieresDuCours(numeroCours, r.Genre, r.Numero, true,
                                                                 ADomaine, FMatieres);
         for (uint32_t m : FMatieres) contexte.NumerosMatieresAEvaluer.Add(m);
+        if (AGarde) {
+            AGarde->Matieres = FMatieres;
+            AGarde->AvecMatieres = true;
+        }
     }
 }
 
@@ -713,29 +730,47 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     }
     FDomainePourParcours = ADomaine;
     PreparerFiltreCousins(ADomaine);
+    // The list is made again: what was prepared of it no longer stands.
+    ContexteCours()->OublierCousinsPrepares();
     FCousins.clear();
 
     const bool profiler = Profiler();
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
     if (!FPourSubstitut) {
-        if (const TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
+        if (TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
             if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace))
                 FNumeroClassePourParcours = gardes->Classe;
-            // The tests of the walk of each cousin's links, on links kept in ascending order.
+            // The tests of the walk of each cousin's links, on links kept in ascending order,
+            // and on their courses as kept while the course table has not changed.
             if (ADomaine.Semaines() != 0) {
-                TXiCours* cours = FBaseXiBrv->XiCours();
-                // The kept links all exist: any change of the link table makes them again.
-                for (const TypeLienCousinGarde& e : gardes->Liens) {
-                    if (!cours->Existe(e.Cours)) continue;
-                    const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(e.Cours));
-                    if (c.StatutCours != EnseignementNormal) continue;
-                    NombreRelationsFusionnees = 1;
-                    if ((TypeDomaine::DepuisBits(e.Semaines) * CMasqueDomaine).EstDisjoint(ADomaine))
-                        continue;
+                const uint64_t tamponCours = TamponsApplication().Cours;
+                if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
+                    TXiCours* cours = FBaseXiBrv->XiCours();
+                    gardes->Cours.resize(gardes->Liens.size());
+                    for (size_t i = 0; i < gardes->Liens.size(); ++i) {
+                        const uint32_t n = gardes->Liens[i].Cours;
+                        gardes->Cours[i] = cours->Existe(n) ? CoursCandidat(*static_cast<const TypeCours*>(
+                                                                  cours->RecordDe(n)))
+                                                            : TypeCoursCandidat{};
+                    }
+                    gardes->TamponCours = tamponCours;
+                }
+                const uint64_t semaines = ADomaine.Semaines();
+                // A copy the loop's writes cannot touch.
+                const TypeFiltreCousins filtre = FFiltreCousins;
+                bool present = false;
+                for (size_t i = 0; i < gardes->Liens.size(); ++i) {
+                    const TypeCoursCandidat& c = gardes->Cours[i];
+                    if (!c.Present) continue;
+                    const TypeLienCousinGarde& e = gardes->Liens[i];
+                    present = true;
+                    if ((e.Semaines & semaines & MasqueBitsDomaine) == 0) continue;
                     if (profiler) FProfilRechercheCousinsCours->Lancer();
-                    if (RetenirCandidat(e.Cours, c)) FCousins.push_back(e.Lien);
+                    if (RetenirCoursCandidat(e.Cours, c, filtre)) FCousins.push_back(e.Lien);
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }
+                // As the walk of the links leaves it.
+                if (present) NombreRelationsFusionnees = 1;
             }
             if (profiler) FProfilRechercheCousinsRessource->Stopper();
             return FCousins;
@@ -777,15 +812,11 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     return FCousins;
 }
 
-const TJeuDeContraintesCours::TypeCousinsGardes*
+TJeuDeContraintesCours::TypeCousinsGardes*
 TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero) {
     if (size_t(AGenre) >= FCousinsGardes.size() || AGenre == Groupe) return nullptr;
     TBaseXiBrv* b = FBaseXiBrv;
-    // What the cousins of a resource are read from: the links, the resources, the parts of
-    // classes and their relations, the room groups.
-    const uint64_t tampon = TamponChangementsTables(
-        {b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiClasse(), b->XiPartieDeClasse(),
-         b->XiRelationPartiesDeClasse(), b->XiSalle(), b->XiRelationSalles()});
+    const uint64_t tampon = TamponsApplication().Cousins;
     if (tampon == 0) return nullptr;
     if (tampon != FTamponCousinsGardes || b != FBaseCousinsGardes) {
         FTamponCousinsGardes = tampon;
@@ -804,6 +835,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
     for (const TypeCoursEtSemainesRelation& e : lus) gardes.Liens.push_back({e.Cours, e.Lien, e.Semaines});
+    gardes.TamponCours = 0;
     gardes.Classe = 0;
     TypePartieDeClasse partie;
     if (AGenre == Classe)
@@ -812,6 +844,28 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
         gardes.Classe = partie.NumeroClasse;
     gardes.Epoque = FEpoqueCousinsGardes;
     return &gardes;
+}
+
+const TJeuDeContraintesCours::TypeTamponsApplication& TJeuDeContraintesCours::TamponsApplication() {
+    const uint64_t application = ContexteCours()->ApplicationDuCours;
+    if (application != 0 && application == FTamponsApplication.Application) return FTamponsApplication;
+    TBaseXiBrv* b = FBaseXiBrv;
+    TypeTamponsApplication& t = FTamponsApplication;
+    t.Application = application;
+    // What the cousins of a resource are read from: the links, the resources, the parts of
+    // classes and their relations, the room groups.
+    t.Cousins = TamponChangementsTables({b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiClasse(),
+                                         b->XiPartieDeClasse(), b->XiRelationPartiesDeClasse(), b->XiSalle(),
+                                         b->XiRelationSalles()});
+    // What every mask reads: those, the courses, the groups and their members, the class-subject
+    // links of the weights.
+    t.Cours = TamponChangementsTable(b->XiCours());
+    t.Masques = t.Cousins == 0 || t.Cours == 0
+                    ? 0
+                    : TamponChangementsTables({b->XiGroupe(), b->XiRelationGroupeComposante(),
+                                               b->XiRelationClasseMatiere()});
+    if (t.Masques != 0) t.Masques = std::max({t.Masques, t.Cousins, t.Cours});
+    return t;
 }
 
 TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {
@@ -861,39 +915,52 @@ void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) 
     f.Pere = contexte.CoursAEvaluerPlus.NumeroPere;
     f.FilsDePereNonPlace = contexte.CoursAEvaluerPlus.FilsDePereNonPlace;
     // The cousins to ignore are ignored only when the searched weeks lie within their weeks.
-    f.AIgnorer = contexte.NumerosCousinsAIgnorer &&
+    f.AIgnorer = contexte.NumerosCousinsAIgnorer && contexte.NumerosCousinsAIgnorer->Count() > 0 &&
                          (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0
                      ? contexte.NumerosCousinsAIgnorer
                      : nullptr;
     f.OptimiserPeres = OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes;
     f.ModesHomogenes = FEnModePartiesFantomes && FEnModeAutomatique;
+    f.ModePartiesFantomes = FEnModePartiesFantomes;
     f.Domaine = ADomaine;
 }
 
+TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(const TypeCours& ACours) {
+    return {ACours.StatutCours == EnseignementNormal,
+            ACours.Homogeneite.Contains(hHomogene),
+            uint8_t(ACours.Parente),
+            uint8_t(ACours.Etat),
+            ACours.NumeroCoursPere,
+            ACours.DomaineCours.Bits(),
+            ACours.DomainePotentiel.Bits()};
+}
+
 bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
-    const TypeFiltreCousins& f = FFiltreCousins;
+    return RetenirCoursCandidat(ANumeroCours, CoursCandidat(ACours), FFiltreCousins);
+}
+
+inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
+                                                        const TypeFiltreCousins& AFiltre) const {
+    const TypeFiltreCousins& f = AFiltre;
     const bool fils = ACours.Parente == CoursFils;
     // A heterogeneous father stands aside for its children (EstPereHeterogene), a child of a
     // totally homogeneous father for its father (EstFilsDePereTotalementHomogene).
-    if (ACours.Parente == CoursPere &&
-        !(f.OptimiserPeres && f.ModesHomogenes && ACours.Homogeneite.Contains(hHomogene)))
-        return false;
-    if (fils && f.OptimiserPeres && FEnModePartiesFantomes && EstCoursTotalementHomogene(ACours.NumeroCoursPere))
-        return false;
+    if (ACours.Parente == CoursPere && !(f.OptimiserPeres && f.ModesHomogenes && ACours.Homogene)) return false;
+    if (fils && f.OptimiserPeres && f.ModePartiesFantomes && EstCoursTotalementHomogene(ACours.Pere)) return false;
     // The course under evaluation and its children, the cousins to ignore.
-    if (ANumeroCours == f.Evalue || (fils && ACours.NumeroCoursPere == f.Evalue)) return false;
-    if (f.AIgnorer &&
-        (f.AIgnorer->Contient(ANumeroCours) || (fils && f.AIgnorer->Contient(ACours.NumeroCoursPere))))
+    if (ANumeroCours == f.Evalue || (fils && ACours.Pere == f.Evalue)) return false;
+    if (f.AIgnorer && (f.AIgnorer->Contient(ANumeroCours) || (fils && f.AIgnorer->Contient(ACours.Pere))))
         return false;
     // A child of an unplaced father meets its siblings only; any other course the placed courses.
     if (f.FilsDePereNonPlace) {
-        if (!fils || ACours.NumeroCoursPere != f.Pere) return false;
+        if (!fils || ACours.Pere != f.Pere) return false;
     } else if (ACours.Etat == EnEchec || ACours.Etat == APoser) {
         return false;
     }
     if (ACours.Etat != Impose && ACours.Etat != Pose) return true;
     // In its true weeks (DomaineVraiCousin).
-    return !(f.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours).EstDisjoint(f.Domaine);
+    return ((f.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours) & f.Domaine.Bits() &
+            MasqueBitsDomaine) != 0;
 }
 
 void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
@@ -907,41 +974,37 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
          options.Contains(oeAvecPlacesGenantesForcees) || contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
         !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
-    if (!genants) {
-        // Only the scorer's picture: the link and the course are read where they are, without
-        // making them current.
-        if (!FNotationRessource) return;
-        for (uint32_t lien : ACousins) {
-            if (!liens->Existe(lien)) continue;
-            const uint32_t numero = static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien))->NumeroCours;
-            if (!cours->Existe(numero)) continue;
-            const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
-            const uint32_t place = contexte.PlaceVraieCousin(c);
-            if (place < places && c.Duree > 0)
-                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
-                                                        contexte.DomaineVraiCousin(c) * ADomaine, false);
-        }
-        return;
-    }
-    // The links, their courses and the gênant records read in place (by number, with the tables'
-    // inline test of existence): no cursor moves.
-    for (uint32_t lien : ACousins) {
-        if (!liens->Existe(lien)) continue;
-        const TypeRelationCoursRessource& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien));
+    // The links and their courses read once, where they are (none made current), for the walks
+    // of the list and the scorer's picture.
+    std::vector<TypeCousinPrepare>& prepares = contexte.PreparerCousins();
+    prepares.resize(ACousins.size());
+    for (size_t i = 0; i < ACousins.size(); ++i) {
+        TypeCousinPrepare& p = prepares[i];
+        p = {};
+        if (!liens->Existe(ACousins[i])) continue;
+        const TypeRelationCoursRessource& l =
+            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ACousins[i]));
         const uint32_t numero = l.NumeroCours;
         if (!cours->Existe(numero)) continue;
         const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
-        if (FNotationRessource) {
+        const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
+        p = {&l, &c, (vraies * l.DomaineRelation).Semaines()};
+        if (FNotationRessource && c.Duree > 0) {
             const uint32_t place = contexte.PlaceVraieCousin(c);
-            if (place < places && c.Duree > 0)
-                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
-                                                        contexte.DomaineVraiCousin(c) * ADomaine, false);
+            if (place < places)
+                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero, vraies * ADomaine, false);
         }
-        const TypeGenreRessource genre = l.GenreRessource;
-        const uint32_t ressource = l.NumeroRessource;
-        // A child of another father is met through its father's record.
-        const uint32_t cle = c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere ? numero : c.NumeroCoursPere;
-        if (!contexte.AccederPlacesGenantes(numero, c, genre, ressource))
-            contexte.NoterPlacesGenantes(cle, genre, ressource);
+    }
+    contexte.MarquerCousinsPrepares(ACousins);
+    if (!genants) return;
+    // Every cousin walked has its gênant record, noted without its places: the table stands
+    // for them all and stores one only when it is read. The record of the last cousin is left
+    // current, as noting them one by one would leave it.
+    contexte.NoterPlacesGenantesALaDemande();
+    for (size_t i = prepares.size(); i-- > 0;) {
+        const TypeCousinPrepare& p = prepares[i];
+        if (!p.Lien) continue;
+        contexte.AccederPlacesGenantes(p.Lien->NumeroCours, *p.Cours, p.Lien->GenreRessource, p.Lien->NumeroRessource);
+        break;
     }
 }

@@ -181,11 +181,29 @@ private:
     void EvaluerGroupesDeLaSalle(uint32_t ASalle, const TypeDomaine& ADomaine);
     // Whether some child of the father uses the whole class; the parts they use in the list.
     bool CollecterPartiesDesFils(uint32_t AClasse, const TypeDomaine& ADomaine);
-    void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine);
+    struct TypeMasqueGarde;
+    // AGarde: the kept entry of the resource's mask, or null.
+    void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine, TypeMasqueGarde* AGarde);
     void PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine);
     bool RetenirCousin();
     // The tests of RetenirCousin past the substitutes' own, on a course read in place.
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
+    // What those tests read of a course: kept per link of a resource's kept cousins while the
+    // course table has not changed, so that a search reads no course record.
+    struct TypeCoursCandidat {
+        bool Present = false; // the course exists and is normal teaching
+        bool Homogene = false;
+        uint8_t Parente = 0; // a TypeParenteCours
+        uint8_t Etat = 0;    // a TypeEtatCours
+        uint32_t Pere = 0;
+        uint64_t DomaineCours = 0;
+        uint64_t DomainePotentiel = 0;
+    };
+    static TypeCoursCandidat CoursCandidat(const TypeCours& ACours);
+    struct TypeFiltreCousins;
+    // AFiltre: the set's (a copy, in a search's loop).
+    bool RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
+                              const TypeFiltreCousins& AFiltre) const;
     bool EstPereHeterogene(const TypeCours& ACours) const;
     // What RetenirCandidat tests a course against, taken from the context, the modes and the
     // options at the start of each search (none of them changes during one).
@@ -196,6 +214,7 @@ private:
         const TTableauIndices* AIgnorer = nullptr; // null when the searched weeks leave it aside
         bool OptimiserPeres = false;                // the option optimiser_cousins_peres_homogenes
         bool ModesHomogenes = false;                // automatic and phantom modes both on
+        bool ModePartiesFantomes = false;
         TypeDomaine Domaine;
     };
     void PreparerFiltreCousins(const TypeDomaine& ADomaine);
@@ -252,9 +271,24 @@ private:
         bool Existe = false;
         uint32_t Classe = 0;
         std::vector<TypeLienCousinGarde> Liens;
+        // The course of each link as the search tests it, read at the course table's stamp
+        // TamponCours (0: to read).
+        uint64_t TamponCours = 0;
+        std::vector<TypeCoursCandidat> Cours;
     };
     // The entry of the resource, brought up to date; null when the tables cannot be followed.
-    const TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);
+    TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);
+    // The change stamps of the tables the cousin searches and the masks read (0: not followed),
+    // taken once per application of a course's constraints (ApplicationDuCours), under which
+    // none of them changes; taken anew at each call outside one.
+    struct TypeTamponsApplication {
+        uint64_t Application = 0;
+        uint64_t Cousins = 0;
+        uint64_t Masques = 0;
+        uint64_t Cours = 0;
+    };
+    const TypeTamponsApplication& TamponsApplication();
+    TypeTamponsApplication FTamponsApplication;
     std::array<std::vector<TypeCousinsGardes>, 5> FCousinsGardes;
     TBaseXiBrv* FBaseCousinsGardes = nullptr;
     uint64_t FTamponCousinsGardes = 0;
@@ -288,7 +322,15 @@ private:
     struct TypeMasqueGarde {
         std::unique_ptr<TMasqueCours> Masque;
         int32_t NombreRelations; // what building it left in NombreRelationsRessource
+        // The subjects of the course for the resource over the mask's weeks, once read (they
+        // read the same tables as the mask).
+        bool AvecMatieres = false;
+        std::vector<uint32_t> Matieres;
+        // The occurrences of the resource the course needs over the key's weeks (-1: not read).
+        int32_t Occurrences = -1;
     };
+    // The kept entry of the mask CreerMasque made last; null when it kept none.
+    TypeMasqueGarde* FMasqueGardeCourant = nullptr;
     static constexpr size_t CMasquesGardesMax = 1024;
     std::unordered_map<TypeCleMasque, TypeMasqueGarde, THacheCleMasque> FMasquesGardes;
     TBaseXiBrv* FBaseMasquesGardes = nullptr;

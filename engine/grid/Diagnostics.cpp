@@ -43,53 +43,66 @@ constexpr TypeDiagnostics CDiagnosticsContraintesPlage = ContraintesPlage();
 // --- TDiagnostic ---
 
 TDiagnostic::TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
-    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FEcrites((size_t(ANombrePlaces) + 63) / 64, 0),
-      FMatieresEcrites(FEcrites.size(), 0) {}
+    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FMatieresEcrites((size_t(ANombrePlaces) + 63) / 64, 0) {}
 
-const TypeCaseDiagnostic& TDiagnostic::CaseLue(uint32_t APlace) const {
-    static const TypeCaseDiagnostic vide{};
-    return FTable.empty() ? vide : FTable[APlace];
+const TypeMatieresParDiagnostic& TDiagnostic::GetMatieres(uint32_t APlace) const {
+    static const TypeMatieresParDiagnostic vide{};
+    return FMatieres.empty() ? vide : FMatieres[APlace];
 }
 
 void TDiagnostic::Initialiser() {
-    // The diagnostics written, as a short list when they are few (the usual case).
-    std::array<uint8_t, 8> ecrits;
-    size_t nombre = 0;
-    for (size_t i = 0; i < FDiagnosticsEcrits.size() && nombre <= ecrits.size(); ++i)
-        for (uint64_t mot = FDiagnosticsEcrits[i]; mot && nombre <= ecrits.size(); mot &= mot - 1) {
-            if (nombre < ecrits.size()) ecrits[nombre] = uint8_t(i * 64 + size_t(std::countr_zero(mot)));
-            ++nombre;
+    for (size_t i = 0; i < FDiagnosticsEcrits.size(); ++i)
+        for (uint64_t mot = FDiagnosticsEcrits[i]; mot; mot &= mot - 1) {
+            const size_t d = i * 64 + size_t(std::countr_zero(mot));
+            uint64_t* ligne = FSemaines.data() + d * FNombre;
+            std::fill(ligne + FBornes[d].Debut, ligne + FBornes[d].Fin + 1, 0);
         }
-    const bool peu = nombre <= ecrits.size();
-    for (uint32_t p : FPlacesEcrites) {
-        TypeCaseDiagnostic& c = FTable[p];
-        if (peu)
-            for (size_t k = 0; k < nombre; ++k) c.Diagnostics[ecrits[k]].Vider();
-        else
-            c.Diagnostics = {};
-        if (FMatieresEcrites[p >> 6] >> (p & 63) & 1) c.Matieres = {};
-    }
     FDiagnosticsEcrits = {};
-    std::fill(FEcrites.begin(), FEcrites.end(), 0);
+    for (uint32_t p : FPlacesMatieres) FMatieres[p] = {};
     std::fill(FMatieresEcrites.begin(), FMatieresEcrites.end(), 0);
-    FPlacesEcrites.clear();
+    FPlacesMatieres.clear();
 }
 
 void TDiagnostic::Vider() {
     FDomaineFiltre = CDomaineVide;
     FNombre = 0;
-    FTable.clear();
-    FEcrites.clear();
-    FPlacesEcrites.clear();
-    FMatieresEcrites.clear();
+    FSemaines.clear();
     FDiagnosticsEcrits = {};
+    FMatieres.clear();
+    FMatieresEcrites.clear();
+    FPlacesMatieres.clear();
+}
+
+void TDiagnostic::AjouterSurPlaces(std::span<const TypeSemainesALaPlaceDiagnostic> APlaces,
+                                   TypeDiagnostic ACauseDiagno, uint32_t ADebut, uint32_t AFin) {
+    if (ACauseDiagno == DiagAucun || APlaces.empty()) return;
+    const uint64_t filtre = FDomaineFiltre.Semaines();
+    uint32_t debut = ADebut, fin = AFin;
+    if (AFin == UINT32_MAX) {
+        debut = FNombre;
+        fin = 0;
+        for (const TypeSemainesALaPlaceDiagnostic& e : APlaces)
+            if (e.Semaines & filtre) {
+                debut = std::min(debut, e.Place);
+                fin = std::max(fin, e.Place);
+            }
+    }
+    if (debut > fin) return;
+    assert(fin < FNombre);
+    uint64_t* ligne = Ligne(ACauseDiagno, debut, fin);
+    for (const TypeSemainesALaPlaceDiagnostic& e : APlaces) ligne[e.Place] |= e.Semaines & filtre;
 }
 
 void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2) {
     if (AMat1 == 0) return;
-    Marquer(APlace);
-    FMatieresEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
-    TypeMatieresDuDiagnostic& m = Case(APlace).Matieres[ADiagnostic];
+    if (FMatieres.empty()) FMatieres.resize(FNombre);
+    uint64_t& mot = FMatieresEcrites[APlace >> 6];
+    const uint64_t bit = uint64_t(1) << (APlace & 63);
+    if (!(mot & bit)) {
+        mot |= bit;
+        FPlacesMatieres.push_back(APlace);
+    }
+    TypeMatieresDuDiagnostic& m = FMatieres[APlace][ADiagnostic];
     if (m.Mat1 == 0) {
         m.Mat1 = AMat1;
         m.Mat2 = AMat2;
@@ -105,28 +118,32 @@ TypeDiagnostics TDiagnostic::SansRedondance(TypeDiagnostics AValeur) {
 }
 
 TypeDiagnostics TDiagnostic::GetDiagnosticsSemaine(uint32_t ASemaine, uint32_t APlace) const {
-    if (!FDomaineFiltre.Contient(ASemaine) || ASemaine == 0) return {};
-    TypeDiagnostics r;
-    const TypeCaseDiagnostic& c = CaseLue(APlace);
-    for (size_t i = 0; i < NombreDiagnostics; ++i)
-        if (c.Diagnostics[i].Contient(ASemaine)) r.Include(TypeDiagnostic(i));
-    return SansRedondance(r);
+    if (!FDomaineFiltre.Contient(ASemaine) || ASemaine == 0 || ASemaine > 63) return {};
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(ASemaine);
+    return GetDiagnostics(semaine, APlace);
 }
 
 TypeDiagnostics TDiagnostic::GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace) const {
     const uint64_t d = (ADomaine * FDomaineFiltre).Semaines();
     if (d == 0) return {};
     TypeDiagnostics r;
-    const TypeCaseDiagnostic& c = CaseLue(APlace);
-    for (size_t i = 0; i < NombreDiagnostics; ++i)
-        if (c.Diagnostics[i].Bits() & d) r.Include(TypeDiagnostic(i));
+    // Only the rows written hold weeks.
+    for (size_t i = 0; i < FDiagnosticsEcrits.size(); ++i)
+        for (uint64_t mot = FDiagnosticsEcrits[i]; mot; mot &= mot - 1) {
+            const size_t k = i * 64 + size_t(std::countr_zero(mot));
+            if (FSemaines[k * FNombre + APlace] & d) r.Include(TypeDiagnostic(k));
+        }
     return SansRedondance(r);
 }
 
 void TDiagnostic::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, const TypeDiagnostics& AValeur) {
     const TypeDomaine d = ADomaine * FDomaineFiltre;
     if (d.EstVide()) return;
-    Case(APlace) = TypeCaseDiagnostic{};
+    for (size_t i = 0; i < FDiagnosticsEcrits.size(); ++i)
+        for (uint64_t mot = FDiagnosticsEcrits[i]; mot; mot &= mot - 1)
+            FSemaines[(i * 64 + size_t(std::countr_zero(mot))) * FNombre + APlace] = 0;
+    if (!FMatieres.empty()) FMatieres[APlace] = {};
     for (TypeDiagnostic diag : AValeur) Ajouter(d, APlace, diag, 0, 0);
 }
 
@@ -270,31 +287,55 @@ void TDiagnostics::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDia
 
 void TDiagnostics::AjouterSurPlaces(std::span<const TypeSemainesALaPlace> APlaces, TypeDiagnostic ACauseDiagno,
                                     TypeGenreDiagnostic AGenreDiagno) {
-    const TypeRessourceContexte r = FContexte ? FContexte->RessourceAEvaluer : TypeRessourceContexte{};
-    TDiagnostic& total = *FTable[IndiceTotal].ODiagnostic;
-    // The entries of the resource (and of a part's class) looked up at the first place written,
-    // as AjouterAuxEntrees would look them up there (they are made then when missing).
-    bool trouvees = false;
-    TDiagnostic* ressource = nullptr;
-    TDiagnostic* classe = nullptr;
+    // The places the filter or the single place leave out are dropped first (a copy only when
+    // some is); each entry then takes the run in one pass.
+    const uint64_t filtre = FDomaineFiltre.Semaines();
+    const bool placeUnique = FContexte && FContexte->OptionsEvaluation.Contains(oeAvecPlaceUnique);
+    uint64_t dedans = 0, dehors = 0;
+    // The bounds of the places written, for every entry (their filter is the collector's).
+    uint32_t debut = UINT32_MAX, fin = 0;
     for (const TypeSemainesALaPlace& e : APlaces) {
-        const TypeDomaine d = TypeDomaine::DepuisBits(e.Semaines) * FDomaineFiltre;
-        if (d.EstVide() || PlaceExclue(e.Place)) continue;
-        total.Ajouter(d, e.Place, ACauseDiagno, 0, 0);
-        if (AGenreDiagno == DiagnoPourCours) {
-            FTable[IndiceCours].ODiagnostic->Ajouter(d, e.Place, ACauseDiagno, 0, 0);
-            continue;
-        }
-        if (!trouvees) {
-            trouvees = true;
-            ressource = DiagnosticCourant(r.Genre, r.Numero);
-            if (!ressource) ressource = DiagnosticRessource(r.Genre, r.Numero, true);
-            if (r.Genre == PartieDivision && FBaseXiBrv && FBaseXiBrv->XiPartieDeClasse())
-                classe = DiagnosticRessource(Classe, FBaseXiBrv->XiPartieDeClasse()->GetNumeroClasse(r.Numero), true);
-        }
-        if (ressource) ressource->Ajouter(d, e.Place, ACauseDiagno, 0, 0);
-        if (classe) classe->Ajouter(d, e.Place, ACauseDiagno, 0, 0);
+        dedans |= e.Semaines & filtre;
+        dehors |= e.Semaines & MasqueBitsDomaine & ~filtre;
+        debut = std::min(debut, e.Place);
+        fin = std::max(fin, e.Place);
     }
+    if (dedans == 0) return;
+    if (dehors != 0 || placeUnique) {
+        FSurPlaces.clear();
+        for (const TypeSemainesALaPlace& e : APlaces)
+            if (e.Semaines & filtre && !PlaceExclue(e.Place)) FSurPlaces.push_back({e.Place, e.Semaines & filtre});
+        if (FSurPlaces.empty()) return;
+        APlaces = FSurPlaces;
+        debut = UINT32_MAX;
+        fin = 0;
+        for (const TypeSemainesALaPlace& e : APlaces) {
+            debut = std::min(debut, e.Place);
+            fin = std::max(fin, e.Place);
+        }
+    }
+    // An entry whose filter is not the collector's finds its own bounds.
+    const auto ajouter = [&](TDiagnostic& AEntree) {
+        if (AEntree.DomaineFiltre() == FDomaineFiltre)
+            AEntree.AjouterSurPlaces(APlaces, ACauseDiagno, debut, fin);
+        else
+            AEntree.AjouterSurPlaces(APlaces, ACauseDiagno);
+    };
+    ajouter(*FTable[IndiceTotal].ODiagnostic);
+    if (AGenreDiagno == DiagnoPourCours) {
+        ajouter(*FTable[IndiceCours].ODiagnostic);
+        return;
+    }
+    // The entries of the resource (and of a part's class), made when missing, as
+    // AjouterAuxEntrees would make them at the first place written.
+    const TypeRessourceContexte r = FContexte ? FContexte->RessourceAEvaluer : TypeRessourceContexte{};
+    TDiagnostic* ressource = DiagnosticCourant(r.Genre, r.Numero);
+    if (!ressource) ressource = DiagnosticRessource(r.Genre, r.Numero, true);
+    TDiagnostic* classe = nullptr;
+    if (r.Genre == PartieDivision && FBaseXiBrv && FBaseXiBrv->XiPartieDeClasse())
+        classe = DiagnosticRessource(Classe, FBaseXiBrv->XiPartieDeClasse()->GetNumeroClasse(r.Numero), true);
+    if (ressource) ajouter(*ressource);
+    if (classe) ajouter(*classe);
 }
 
 void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,

@@ -5,8 +5,9 @@
 // them while the constraints run; the display and the violation analysis read them per place,
 // week set and resource.
 //
-// A place's record is flat: one week set per diagnostic and one pair of subject pairs per
-// diagnostic, so that recording is an OR of 64-bit words and nothing is allocated per record.
+// The records are flat: per diagnostic a row of week words, one per place, and per place one
+// pair of subject pairs per diagnostic, so that recording is an OR of 64-bit words and nothing
+// is allocated per record; a cause recorded over a run of places is one pass over its row.
 //
 //     entry 0      every diagnostic (the total)
 //     entry 1      the diagnostics of ranges (AjouterPourPlage)
@@ -22,8 +23,10 @@
 #include "engine/grid/ContexteContraintes.h"
 #include "foundation/calendar/Domaine.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -46,20 +49,25 @@ struct TypeMatieresDuDiagnostic {
 };
 using TypeMatieresParDiagnostic = std::array<TypeMatieresDuDiagnostic, NombreDiagnostics>;
 
-// One place: per diagnostic, the weeks in which it applies, and its subjects.
-struct TypeCaseDiagnostic {
-    std::array<TypeDomaine, NombreDiagnostics> Diagnostics;
-    TypeMatieresParDiagnostic Matieres;
+// The weeks of one place, for records of one cause over many places.
+struct TypeSemainesALaPlaceDiagnostic {
+    uint32_t Place;
+    uint64_t Semaines;
 };
 
 // The diagnostics of one subject (the course, the ranges, or one resource) over all places.
+//
+// The weeks are held per diagnostic, a row of every place (diagnostic-major): an interdiction
+// records one cause over a run of places, which is then one pass over one row; a place is
+// read over the rows of the diagnostics written only.
 class TDiagnostic {
 public:
     TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre);
     void Assign(const TDiagnostic& ASrc) { *this = ASrc; }
 
-    // Every case emptied: the places written since the last time, and there the diagnostics
-    // written, so that an evaluation that touched few places and kinds costs little to clear.
+    // Every case emptied: the places written since the last time, in the rows of the
+    // diagnostics written, so that an evaluation that touched few places and kinds costs
+    // little to clear.
     void Initialiser();
     // No filter, no place.
     void Vider();
@@ -67,14 +75,16 @@ public:
     // Inline: the grid records one case per start place of every interdiction.
     void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno, uint32_t AMat1,
                  uint32_t AMat2) {
-        const TypeDomaine d = ADomaine * FDomaineFiltre;
-        if (ACauseDiagno == DiagAucun || d.EstVide()) return;
+        const uint64_t d = (ADomaine * FDomaineFiltre).Bits();
+        if (ACauseDiagno == DiagAucun || d == 0) return;
         assert(APlace < FNombre);
-        Marquer(APlace);
-        FDiagnosticsEcrits[size_t(ACauseDiagno) >> 6] |= uint64_t(1) << (size_t(ACauseDiagno) & 63);
-        Case(APlace).Diagnostics[ACauseDiagno].AjouterDomaine(d);
+        Ligne(ACauseDiagno, APlace, APlace)[APlace] |= d;
         if (AMat1 != 0) SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
     }
+    // Ajouter for each element (filtered weeks, no subjects); ADebut and AFin, when given, bound
+    // the places of the elements whose weeks meet the filter.
+    void AjouterSurPlaces(std::span<const TypeSemainesALaPlaceDiagnostic> APlaces, TypeDiagnostic ACauseDiagno,
+                          uint32_t ADebut = 0, uint32_t AFin = UINT32_MAX);
     // The first pair when free; else the second when free and the pair differs from the first;
     // later pairs are dropped. Nothing for AMat1 = 0.
     void SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2);
@@ -82,7 +92,7 @@ public:
     // explains the second.
     TypeDiagnostics GetDiagnosticsSemaine(uint32_t ASemaine, uint32_t APlace) const;
     TypeDiagnostics GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace) const;
-    const TypeMatieresParDiagnostic& GetMatieres(uint32_t APlace) const { return CaseLue(APlace).Matieres; }
+    const TypeMatieresParDiagnostic& GetMatieres(uint32_t APlace) const;
     // The place's case emptied (every week), then each diagnostic of AValeur added for the
     // weeks; nothing when they are outside the filter.
     void SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, const TypeDiagnostics& AValeur);
@@ -97,33 +107,44 @@ public:
 
 private:
     static TypeDiagnostics SansRedondance(TypeDiagnostics AValeur);
-    // The cases of every place are made at the first write: a store that is never written (a
-    // base whose diagnostics are never asked for) holds none of them.
-    TypeCaseDiagnostic& Case(uint32_t APlace) {
-        if (FTable.empty()) FTable.resize(FNombre);
-        return FTable[APlace];
-    }
-    const TypeCaseDiagnostic& CaseLue(uint32_t APlace) const;
-    void Marquer(uint32_t APlace) {
-        uint64_t& mot = FEcrites[APlace >> 6];
-        const uint64_t bit = uint64_t(1) << (APlace & 63);
-        if (mot & bit) return;
-        mot |= bit;
-        FPlacesEcrites.push_back(APlace);
+    bool Ecrit(size_t ADiagnostic) const { return FDiagnosticsEcrits[ADiagnostic >> 6] >> (ADiagnostic & 63) & 1; }
+    // The row of the diagnostic, to be written at places ADebut to AFin: noted as written there.
+    // The rows are made at the first write: a store that is never written (a base whose
+    // diagnostics are never asked for) holds none of them.
+    uint64_t* Ligne(TypeDiagnostic ADiagnostic, uint32_t ADebut, uint32_t AFin) {
+        if (FSemaines.empty()) FSemaines.resize(NombreDiagnostics * size_t(FNombre));
+        const size_t d = size_t(ADiagnostic);
+        uint64_t& mot = FDiagnosticsEcrits[d >> 6];
+        const uint64_t bit = uint64_t(1) << (d & 63);
+        TypeBornes& b = FBornes[d];
+        if (!(mot & bit)) {
+            mot |= bit;
+            b = {ADebut, AFin};
+        } else {
+            b.Debut = std::min(b.Debut, ADebut);
+            b.Fin = std::max(b.Fin, AFin);
+        }
+        return FSemaines.data() + d * FNombre;
     }
 
     TypeDomaine FDomaineFiltre;
     uint32_t FNombre;
-    std::vector<TypeCaseDiagnostic> FTable;
-    // The places written since the last Initialiser: one bit each, and their list; and the
-    // places whose subjects were written (most interdictions name none, and a case's subjects
-    // are two thirds of it).
-    std::vector<uint64_t> FEcrites;
-    std::vector<uint32_t> FPlacesEcrites;
-    std::vector<uint64_t> FMatieresEcrites;
-    // The diagnostics written at some place since the last Initialiser (bit d: diagnostic d):
-    // an evaluation writes few kinds, and only their week sets are emptied at the places.
+    // The weeks (a masked week word) of each diagnostic at each place: row d, place p at
+    // d * FNombre + p.
+    std::vector<uint64_t> FSemaines;
+    // The diagnostics written since the last Initialiser (bit d: diagnostic d), and per
+    // diagnostic written the places between which it was: the rest of the rows stays empty.
     std::array<uint64_t, (NombreDiagnostics + 63) / 64> FDiagnosticsEcrits{};
+    struct TypeBornes {
+        uint32_t Debut = 0;
+        uint32_t Fin = 0;
+    };
+    std::array<TypeBornes, NombreDiagnostics> FBornes{};
+    // The subjects of each place, made at the first written (most interdictions name none), and
+    // the places where they were written since the last Initialiser.
+    std::vector<TypeMatieresParDiagnostic> FMatieres;
+    std::vector<uint64_t> FMatieresEcrites;
+    std::vector<uint32_t> FPlacesMatieres;
 };
 
 struct TypeElementTableDiagno {
@@ -165,11 +186,8 @@ public:
     void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                  TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1 = 0, uint32_t AMat2 = 0);
     // The weeks (a week word, filtered here) of each place, one cause: the same as Ajouter for
-    // each element, the entries looked up once.
-    struct TypeSemainesALaPlace {
-        uint32_t Place;
-        uint64_t Semaines;
-    };
+    // each element, the entries looked up once and each written in one pass.
+    using TypeSemainesALaPlace = TypeSemainesALaPlaceDiagnostic;
     void AjouterSurPlaces(std::span<const TypeSemainesALaPlace> APlaces, TypeDiagnostic ACauseDiagno,
                           TypeGenreDiagnostic AGenreDiagno);
     // A class part's record goes to its class too.
@@ -245,4 +263,5 @@ private:
     TBaseXiBrv* FBaseXiBrv; // not owned
     // The resource entries' objects freed by Initialiser, handed out again before any new one.
     std::vector<std::unique_ptr<TDiagnostic>> FReserve;
+    std::vector<TypeSemainesALaPlace> FSurPlaces; // AjouterSurPlaces' places kept, when some are not
 };

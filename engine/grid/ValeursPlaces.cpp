@@ -81,13 +81,15 @@ bool CauseFermeToutLaPlage(TypeDiagnostic ACause) {
 // TValeursHebdoParPlace
 
 TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t ANbPlaces)
-    : FValeurs(ANbPlaces, TypeValeurIntParSemaine{}), FPlacesEcrites((size_t(ANbPlaces) + 63) / 64) {}
+    : FValeurs(ANbPlaces, TypeValeurIntParSemaine{}), FPlacesEcrites((size_t(ANbPlaces) + 63) / 64),
+      FCouchesParPlace(ANbPlaces, 0) {}
 
 TValeursHebdoParPlace::~TValeursHebdoParPlace() = default;
 
 void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal) {
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return;
+    AppliquerCouches(APlace);
     TypeValeurIntParSemaine& ligne = FValeurs[APlace];
     PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = AVal; });
     NoterValeurEcrite(AVal);
@@ -95,6 +97,7 @@ void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uin
 }
 
 void TValeursHebdoParPlace::SetValeur(uint32_t ASemaine, uint32_t APlace, int32_t AVal) {
+    AppliquerCouches(APlace);
     FValeurs[APlace][ASemaine - 1] = AVal;
     NoterValeurEcrite(AVal);
     MarquerEcrit(APlace, BitsSemaine(ASemaine));
@@ -103,6 +106,7 @@ void TValeursHebdoParPlace::SetValeur(uint32_t ASemaine, uint32_t APlace, int32_
 void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return;
+    AppliquerToutesCouches();
     if (semaines == MasqueBitsDomaine) {
         for (TypeValeurIntParSemaine& ligne : FValeurs) ligne.fill(AValeur);
     } else {
@@ -127,6 +131,7 @@ void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint3
 }
 
 int32_t TValeursHebdoParPlace::MoyenneSaturee(uint64_t ASemaines, uint32_t APlace) const {
+    AppliquerCouches(APlace);
     const TypeValeurIntParSemaine& ligne = FValeurs[APlace];
     int32_t sature = 0;
     int32_t nombre = 0;
@@ -139,6 +144,7 @@ int32_t TValeursHebdoParPlace::MoyenneSaturee(uint64_t ASemaines, uint32_t APlac
 }
 
 int32_t TValeursHebdoParPlace::GetValeurMinSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    AppliquerCouches(APlace);
     const TypeValeurIntParSemaine& ligne = FValeurs[APlace];
     int32_t minimum = CMax;
     for (uint64_t semaines = ADomaine.Semaines(); semaines; semaines &= semaines - 1) {
@@ -150,6 +156,7 @@ int32_t TValeursHebdoParPlace::GetValeurMinSurDomaine(const TypeDomaine& ADomain
 }
 
 int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    AppliquerCouches(APlace);
     const TypeValeurIntParSemaine& ligne = FValeurs[APlace];
     int32_t maximum = INT32_MIN;
     for (uint64_t semaines = ADomaine.Semaines(); semaines; semaines &= semaines - 1) {
@@ -177,6 +184,95 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     FPlacesEcrites.assign((size_t(ANbPlaces) + 63) / 64, 0);
     FSemainesEcrites = 0;
     BorneValeursNulles();
+    FCouchesParPlace.assign(ANbPlaces, 0);
+    FValeursCouches.clear();
+    FNombreCouches = 0;
+    FDebutMarques = ~uint32_t(0);
+    FFinMarques = 0;
+    FCoucheParCle.fill(0);
+    ++FGenerationCouches;
+}
+
+uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines) {
+    // A key that no layer took is a new set: no search. (A key whose layer has other weeks may
+    // still have its weeks in another layer.)
+    uint8_t& cle = FCoucheParCle[CleSemaines(ASemaines)];
+    uint32_t j = cle ? 0 : FNombreCouches;
+    while (j < FNombreCouches && FSemainesCouches[j] != ASemaines) ++j;
+    if (j == FNombreCouches) {
+        if (FNombreCouches == CCouches) return CAucuneCouche;
+        if (FValeursCouches.size() < size_t(CCouches) * FValeurs.size())
+            FValeursCouches.resize(size_t(CCouches) * FValeurs.size(), 0);
+        FSemainesCouches[j] = ASemaines;
+        FDebutCouche[j] = ~uint32_t(0);
+        FFinCouche[j] = 0;
+        ++FNombreCouches;
+        ++FGenerationCouches;
+    }
+    cle = uint8_t(j + 1);
+    return j;
+}
+
+int32_t* TValeursHebdoParPlace::EntreesCouche(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
+    const uint32_t fin = APremiere + ANombre;
+    FDebutCouche[ACouche] = std::min(FDebutCouche[ACouche], APremiere);
+    FFinCouche[ACouche] = std::max(FFinCouche[ACouche], fin);
+    FDebutMarques = std::min(FDebutMarques, APremiere);
+    FFinMarques = std::max(FFinMarques, fin);
+    const uint64_t bit = uint64_t(1) << ACouche;
+    uint64_t* const marques = FCouchesParPlace.data();
+    for (uint32_t p = APremiere; p < fin; ++p) marques[p] |= bit;
+    return FValeursCouches.data() + size_t(ACouche) * FValeurs.size() + APremiere;
+}
+
+void TValeursHebdoParPlace::CompterCouches(uint64_t ASemaines) const {
+    for (uint32_t j = 0; j < FNombreCouches; ++j) FComptesCouches[j] = CompterSemaines(FSemainesCouches[j] & ASemaines);
+    FSemainesComptees = ASemaines;
+    FGenerationComptee = FGenerationCouches;
+}
+
+void TValeursHebdoParPlace::AppliquerCouchesALaPlace(uint32_t APlace) const {
+    // Every add since the entries were made was a plain sum (a write that is not folds first):
+    // the row takes them as plain sums too.
+    int32_t* const ligne = FValeurs[APlace].data();
+    int32_t* const entrees = FValeursCouches.data() + APlace;
+    const size_t pas = FValeurs.size();
+    uint64_t ecrites = 0;
+    for (uint64_t couches = FCouchesParPlace[APlace]; couches; couches &= couches - 1) {
+        const size_t j = size_t(std::countr_zero(couches));
+        const uint32_t x = uint32_t(entrees[j * pas]);
+        entrees[j * pas] = 0;
+        if (!x) continue;
+        const uint64_t semaines = FSemainesCouches[j];
+        for (uint64_t b = semaines; b; b &= b - 1) {
+            int32_t& v = ligne[size_t(std::countr_zero(b)) - 1];
+            v = int32_t(uint32_t(v) + x);
+        }
+        ecrites |= semaines;
+    }
+    FCouchesParPlace[APlace] = 0;
+    if (ecrites) MarquerEcrit(APlace, ecrites);
+}
+
+void TValeursHebdoParPlace::AppliquerToutesCouches() const {
+    for (uint32_t p = FDebutMarques; p < FFinMarques; ++p) AppliquerCouches(p);
+}
+
+void TValeursHebdoParPlace::ViderCouches() {
+    if (FNombreCouches == 0) return;
+    for (uint32_t j = 0; j < FNombreCouches; ++j) {
+        if (FFinCouche[j] > FDebutCouche[j]) {
+            int32_t* const entrees = FValeursCouches.data() + size_t(j) * FValeurs.size();
+            std::fill(entrees + FDebutCouche[j], entrees + FFinCouche[j], 0);
+        }
+        FCoucheParCle[CleSemaines(FSemainesCouches[j])] = 0;
+    }
+    if (FFinMarques > FDebutMarques)
+        std::fill(FCouchesParPlace.begin() + FDebutMarques, FCouchesParPlace.begin() + FFinMarques, 0);
+    FDebutMarques = ~uint32_t(0);
+    FFinMarques = 0;
+    FNombreCouches = 0;
+    ++FGenerationCouches;
 }
 
 void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource) {
@@ -185,6 +281,7 @@ void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource
 }
 
 void TValeursHebdoParPlace::ViderValeursEcrites() {
+    ViderCouches();
     const uint64_t semaines = FSemainesEcrites;
     // Every value not 0 is in a written week of a written place.
     BorneValeursNulles();
@@ -267,6 +364,7 @@ void TValeursPlaces::ViderEcritures() {
         });
     }
     OublierEcritures();
+    ViderCouches();
     BorneValeursNulles();
     std::fill(FLignesDiagnosticsEcrites.begin(), FLignesDiagnosticsEcrites.end(), 0);
     // Only the just-notified places hold just-notified weeks.
@@ -318,6 +416,8 @@ void TValeursPlaces::Initialiser(const TContexteContraintes* AContexte, TDiagnos
 void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
     if (&ASource == this) return;
     ViderEcritures();
+    // The rows are copied: the source's layers go into its rows first.
+    ASource.AppliquerToutesCouches();
     const uint32_t n = std::min(NombrePlaces(), ASource.NombrePlaces());
     ASource.PourChaquePlaceEcrite([&](uint32_t p) {
         if (p >= n) return;
@@ -550,6 +650,9 @@ void TValeursPlaces::IncrementerToutesPlaces(const TypeDomaine& ADomaine, const 
     for (size_t i = 0; i < ajouts.size(); ++i) limites[i] = CMax - 1 - ajouts[i];
     int32_t plusGrand = 0;
     for (int32_t a : ajouts) plusGrand = std::max(plusGrand, a);
+    // The rows' rule below is the plain sum only while the bound and the values are small: else
+    // it reads whole values.
+    if (!(FBorneValeurs < CBorneSommeSimple && uint32_t(plusGrand) < CBorneSommeSimple)) AppliquerToutesCouches();
     FBorneValeurs = FBorneValeurs < CBorneSommeSimple && uint32_t(plusGrand) < CBorneSommeSimple
                         ? FBorneValeurs + uint32_t(plusGrand)
                         : CBorneInconnue;

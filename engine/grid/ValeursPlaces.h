@@ -15,6 +15,13 @@
 //     FDiagnosticsParPlace[p] 52 x TypeDiagnostics (bit set), week w at index w - 1
 //     FPlaces...[p]           one TypeDomaine (64-bit week word) per place
 //
+// A value may also lie in layers: a writer adding one amount per place to every week of a week
+// set over a run of places (the scorer, one day content at a time) adds them to the places'
+// entries of the set's layer, one store per place instead of one per week, and one pass over
+// the run. The value of (p, w) is the row's plus the entries of p in the layers whose set holds
+// w. The average reads the layers as they are; the other readers and the writes that are not
+// plain sums fold a place's layers into its row first.
+//
 // A meeting's grid of 1,440 places holds about 1 MB. Evaluations touch few weeks, so the grid
 // remembers what was written since the last clear (the weeks in one word, the places in a bit
 // set) and Initialiser clears only that: the result is the same as clearing everything.
@@ -90,7 +97,10 @@ public:
 
     uint32_t NombrePlaces() const { return uint32_t(FValeurs.size()); }
 
-    int32_t GetValeur(uint32_t ASemaine, uint32_t APlace) const { return FValeurs[APlace][ASemaine - 1]; }
+    int32_t GetValeur(uint32_t ASemaine, uint32_t APlace) const {
+        AppliquerCouches(APlace);
+        return FValeurs[APlace][ASemaine - 1];
+    }
     virtual void SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal);
     virtual void SetValeur(uint32_t ASemaine, uint32_t APlace, int32_t AVal);
     // Every place gets AValeur in the weeks of ADomaine; the other weeks are left as they are.
@@ -109,9 +119,18 @@ public:
     // and no partial sum reaches them, so the saturating walk is the plain sum, and that sum
     // is exact in 32 bits (and a 32-bit division is the cheaper one). A value lies there when
     // adding 2^25 leaves bits 26 and above clear, which one OR per week gathers.
+    // A place with layers: while the bound of the values is below 2^25 every value and every
+    // part of one (the row's, a layer's) lies within +-2^25, so the sum is the plain one, each
+    // layer adding its entry once per week of the set it shares with ADomaine; else the layers
+    // are folded into the row first.
     int32_t GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
         const uint64_t semaines = ADomaine.Semaines();
         if (!semaines) return 0;
+        uint64_t couches = FCouchesParPlace[APlace];
+        if (couches && FBorneValeurs >= CBorneMoyenneCouches) {
+            AppliquerCouchesALaPlace(APlace);
+            couches = 0;
+        }
         const int32_t* const ligne = FValeurs[APlace].data();
         constexpr uint32_t CDecalage = uint32_t(1) << 25;
         uint32_t somme = 0, horsBornes = 0;
@@ -120,7 +139,17 @@ public:
             somme += v;
             horsBornes |= v + CDecalage;
         }
-        if ((horsBornes >> 26) == 0) return int32_t(somme) / std::popcount(semaines);
+        if (couches) {
+            const uint32_t* const comptes = ComptesCouches(semaines);
+            const int32_t* const entrees = FValeursCouches.data() + APlace;
+            const size_t pas = FValeurs.size();
+            for (; couches; couches &= couches - 1) {
+                const size_t j = size_t(std::countr_zero(couches));
+                somme += uint32_t(entrees[j * pas]) * comptes[j];
+            }
+            return int32_t(somme) / int32_t(CompterSemaines(semaines));
+        }
+        if ((horsBornes >> 26) == 0) return int32_t(somme) / int32_t(CompterSemaines(semaines));
         return MoyenneSaturee(semaines, APlace);
     }
     // 2147483647 for no week; a value of -2147483647 or below is answered at once.
@@ -128,13 +157,29 @@ public:
     // -2147483648 for no week; 2147483647 is answered at once.
     int32_t GetValeurMaxSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const;
 
-    const TypeValeurIntParSemaine& Valeurs(uint32_t APlace) const { return FValeurs[APlace]; }
-    // The bytes the values take.
-    size_t OctetsValeurs() const { return FValeurs.size() * sizeof(TypeValeurIntParSemaine); }
+    const TypeValeurIntParSemaine& Valeurs(uint32_t APlace) const {
+        AppliquerCouches(APlace);
+        return FValeurs[APlace];
+    }
+    // The bytes the values take, layers included.
+    size_t OctetsValeurs() const {
+        return FValeurs.size() * sizeof(TypeValeurIntParSemaine) + FCouchesParPlace.size() * sizeof(uint64_t) +
+               FValeursCouches.size() * sizeof(int32_t);
+    }
+
+    // Layers. At most CCouches week sets between two clears; CAucuneCouche when none is left.
+    static constexpr uint32_t CCouches = 64;
+    static constexpr uint32_t CAucuneCouche = ~uint32_t(0);
+    // The place's layers folded into its row (nothing for a place without any).
+    void AppliquerCouches(uint32_t APlace) const {
+        if (FCouchesParPlace[APlace]) AppliquerCouchesALaPlace(APlace);
+    }
+    // Every place's.
+    void AppliquerToutesCouches() const;
 
 protected:
     // Notes that the weeks (bits 1 to 52) of the place may no longer be 0 (or empty).
-    void MarquerEcrit(uint32_t APlace, uint64_t ASemaines) {
+    void MarquerEcrit(uint32_t APlace, uint64_t ASemaines) const {
         FSemainesEcrites |= ASemaines;
         FPlacesEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
     }
@@ -162,6 +207,8 @@ protected:
             MarquerEcrit(APlace, ASemaines);
             return;
         }
+        // The saturating rule reads the whole value.
+        AppliquerCouches(APlace);
         FBorneValeurs = CBorneInconnue;
         // The candidate sum is taken unsigned (it is kept only when it does not overflow).
         const uint32_t ajout = uint32_t(AValeur);
@@ -191,7 +238,8 @@ protected:
     // The written weeks of the written places back to 0; the marks are kept.
     void ViderValeursEcrites();
 
-    std::vector<TypeValeurIntParSemaine> FValeurs;
+    // Mutable: a reader folds a place's layers into its row.
+    mutable std::vector<TypeValeurIntParSemaine> FValeurs;
     // Set by a descendant whose other members share the marks: Vider then keeps them for the
     // descendant's own clearing.
     bool FMarquesPartagees = false;
@@ -211,9 +259,64 @@ protected:
     void BorneValeursNulles() { FBorneValeurs = 0; }
     uint32_t FBorneValeurs = 0;
 
+    // The layer of the weeks (bits 1 to 52), made when new; CAucuneCouche when all are taken.
+    // A writer asks once per week set and place range: the last layer found for a key of the
+    // weeks answers at once.
+    uint32_t CoucheDesSemaines(uint64_t ASemaines) {
+        const uint32_t c = FCoucheParCle[CleSemaines(ASemaines)];
+        if (c && FSemainesCouches[c - 1] == ASemaines) return c - 1;
+        return NouvelleCouche(ASemaines);
+    }
+    // The entries of the layer for the places APremiere..APremiere + ANombre - 1 (element i:
+    // place APremiere + i), those places noted as holding the layer: the writer adds to them as
+    // plain sums (0 for a place it leaves), under the rules of the direct writes
+    // (TValeursPlaces::DebuterEcritureDirecte), which also keep the bound.
+    int32_t* EntreesCouche(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre);
+    // Every layer emptied and forgotten.
+    void ViderCouches();
+
 private:
-    uint64_t FSemainesEcrites = 0;       // bit w: week w written at some place
-    std::vector<uint64_t> FPlacesEcrites; // bit p: place p written in some week
+    void AppliquerCouchesALaPlace(uint32_t APlace) const;
+    uint32_t NouvelleCouche(uint64_t ASemaines);
+    // Per layer, its weeks shared with ASemaines: kept for the last week set and layers asked.
+    const uint32_t* ComptesCouches(uint64_t ASemaines) const {
+        if (ASemaines != FSemainesComptees || FGenerationComptee != FGenerationCouches) CompterCouches(ASemaines);
+        return FComptesCouches.data();
+    }
+    void CompterCouches(uint64_t ASemaines) const;
+    static size_t CleSemaines(uint64_t ASemaines) { return size_t((ASemaines * 0x9E3779B97F4A7C15ull) >> 57); }
+    // The bits of a week word, counted in place: without a population-count instruction in the
+    // target, std::popcount is a call into the runtime library.
+    static uint32_t CompterSemaines(uint64_t m) {
+        m -= (m >> 1) & 0x5555555555555555ull;
+        m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+        m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return uint32_t((m * 0x0101010101010101ull) >> 56);
+    }
+
+    mutable uint64_t FSemainesEcrites = 0;       // bit w: week w written at some place
+    mutable std::vector<uint64_t> FPlacesEcrites; // bit p: place p written in some week
+
+    // The layers: the week set of each and the run of places it was handed for; per place the
+    // layers holding an entry (bit j; an entry outside them is 0); the entries layer by layer
+    // (entry (j, p) at j * NombrePlaces() + p), sized at the first layer made, so that a grid
+    // that never takes one pays only the word per place. The clear empties each layer's run and
+    // the marks of the places from the first to the last of any run.
+    // Below this bound the average reads the layers as they are (see GetValeurMoyenneSurDomaine).
+    static constexpr uint32_t CBorneMoyenneCouches = uint32_t(1) << 25;
+    std::array<uint64_t, CCouches> FSemainesCouches{};
+    std::array<uint32_t, CCouches> FDebutCouche{}, FFinCouche{};
+    uint32_t FNombreCouches = 0;
+    uint32_t FDebutMarques = ~uint32_t(0), FFinMarques = 0;
+    // Per key of a week set (CleSemaines), 1 + the last layer made or found for it; 0 for none.
+    std::array<uint8_t, 128> FCoucheParCle{};
+    mutable std::vector<uint64_t> FCouchesParPlace;
+    mutable std::vector<int32_t> FValeursCouches;
+    // Changed by every layer made and every clear: the counts below are for FGenerationComptee.
+    uint64_t FGenerationCouches = 1;
+    mutable uint64_t FGenerationComptee = 0;
+    mutable uint64_t FSemainesComptees = 0;
+    mutable std::array<uint32_t, CCouches> FComptesCouches{};
 };
 
 // The same with the grid's dimensions.
@@ -343,6 +446,14 @@ public:
     }
     // The weeks (bits 1 to 52) of the place written directly.
     void MarquerEcritureDirecte(uint32_t APlace, uint64_t ASemaines) { MarquerEcrit(APlace, ASemaines & MasqueBitsDomaine); }
+    // A writer adding one value per place to every week of a set (bits 1 to 52) over a run of
+    // places may add them to the set's layer instead (one store per place, no mark):
+    // CoucheEcritureDirecte gives the layer (CAucuneCouche when none is left: the rows then),
+    // EntreesCoucheDirecte the run's entries.
+    uint32_t CoucheEcritureDirecte(uint64_t ASemaines) { return CoucheDesSemaines(ASemaines & MasqueBitsDomaine); }
+    int32_t* EntreesCoucheDirecte(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
+        return EntreesCouche(ACouche, APremiere, ANombre);
+    }
     void FinirEcritureDirecte(uint32_t AAmpleurMax) {
         if (FBorneValeurs != CBorneInconnue) FBorneValeurs += AAmpleurMax;
     }

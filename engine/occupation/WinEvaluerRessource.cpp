@@ -921,10 +921,14 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
         const uint32_t contenus = memoire.Nombre[jour];
         if (!contenus) continue;
-        // Writing values forbids nothing: the impossible weeks of each place are read once.
+        // Writing values forbids nothing: the impossible weeks of each place are read once, and
+        // the places (of the first 64) with none noted.
+        const uint64_t premieres = places >= 64 ? ~uint64_t(0) : (uint64_t(1) << places) - 1;
+        uint64_t libres = 0;
         for (uint32_t d = 0; d < places; ++d) {
             impossibles[d] = AValeursPlaces.DomaineImpossible(premiere + d).Bits();
             ecrites[d] = 0;
+            if (d < 64) libres |= uint64_t(impossibles[d] == 0) << d;
         }
         for (uint32_t k = 0; k < contenus; ++k) {
             const TypeValeursJour& e = memoire.Motifs[jour][k];
@@ -989,18 +993,60 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             const int16_t* const valeursGardees = depuisPlan ? g->Valeurs.data() : gardees;
             const uint64_t semaines = e.Semaines;
             const bool parQuatre = ParQuatreSemaines(semaines);
-            const TypeSemainesContenu semainesContenu(semaines, parQuatre);
-            // The weeks possible at a place are those of the content at most places.
+            // The weeks possible at a place are those of the content at most places: their value
+            // goes to the entry of the content's layer, one store per place (while the grid has
+            // a layer left), the others' to their rows.
+            const uint32_t couche = AValeursPlaces.CoucheEcritureDirecte(semaines);
+            const bool parLignes = couche == TValeursPlaces::CAucuneCouche;
+            int32_t* const entrees = parLignes ? nullptr : AValeursPlaces.EntreesCoucheDirecte(couche, premiere, places);
+            const TypeSemainesContenu semainesContenu(parLignes ? semaines : 0, parLignes && parQuatre);
             auto ajouter = [&](uint32_t ADebut, uint64_t APossibles, int32_t AValeur) {
+                if (APossibles == semaines && entrees) {
+                    entrees[ADebut] = int32_t(uint32_t(entrees[ADebut]) + uint32_t(AValeur));
+                    return;
+                }
                 int32_t* const ligne = lignes[premiere + ADebut].data();
                 if (APossibles == semaines)
                     semainesContenu.Ajouter(ligne, AValeur);
                 else
                     AjouterAuxSemaines(ligne, APossibles, AValeur, parQuatre);
+                ecrites[ADebut] |= APossibles;
             };
             std::array<uint64_t, 4> autres{};
             bool gardeesEcrites = false;
-            for (uint32_t d = 0; d < places; ++d) {
+            // With a layer, the kept scores of the places where every week of the content is
+            // possible are added in one pass without branches (0 elsewhere); the other places
+            // follow as below.
+            // Of the first 64 places, those where every week of the content is possible
+            // (complètes) and those where some is (ouvertes), read at the places with some
+            // impossible week only. The loop below takes the places left open (beyond 64 places,
+            // all).
+            uint64_t completes = libres, ouvertes = libres;
+            for (uint64_t b = ~libres & premieres; b; b &= b - 1) {
+                const uint32_t d = uint32_t(std::countr_zero(b));
+                completes |= uint64_t((semaines & impossibles[d]) == 0) << d;
+                ouvertes |= uint64_t((semaines & ~impossibles[d]) != 0) << d;
+            }
+            uint64_t prises = 0;
+            if (entrees) {
+                prises = completes & notees;
+                for (uint64_t b = prises; b; b &= b - 1) {
+                    const uint32_t d = uint32_t(std::countr_zero(b));
+                    const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
+                    entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(v));
+                }
+                gardeesEcrites = prises != 0;
+            }
+            const uint64_t restantes = ouvertes & ~prises;
+            auto suivante = [&](uint32_t d) -> uint32_t {
+                if (d < 64) {
+                    const uint64_t apres = d == 0 ? restantes : restantes & (~uint64_t(0) << d);
+                    if (apres) return uint32_t(std::countr_zero(apres));
+                    return std::max<uint32_t>(places, 64) == 64 ? places : 64;
+                }
+                return d;
+            };
+            for (uint32_t d = suivante(0); d < places; d = suivante(d + 1)) {
                 const uint64_t possibles = semaines & ~impossibles[d];
                 if (!possibles) continue;
                 if (d >= 64 || !(notees >> d & 1)) {
@@ -1010,7 +1056,6 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
                 if (v == 0) continue;
                 ajouter(d, possibles, v);
-                ecrites[d] |= possibles;
                 gardeesEcrites = true;
             }
             if (gardeesEcrites) ampleurMax = std::max(ampleurMax, ampleurGardees);
@@ -1024,7 +1069,6 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d, v);
                     } else if (v != 0) {
                         ajouter(d, possibles, v);
-                        ecrites[d] |= possibles;
                         ampleurMax = std::max(ampleurMax, ampleur);
                     }
                 }

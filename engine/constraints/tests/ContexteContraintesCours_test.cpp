@@ -178,6 +178,36 @@ TEST_F(ContexteCours, ANotedRecordIsMadeWhenFirstReadAsTheSearchMakesIt) {
     }
 }
 
+// With records noted on demand, a search that finds none makes the key current all the same:
+// the record is stored, without its places, only when the current record is read, and it gets
+// the places a noted record gets; a search before that reading drops it.
+TEST_F(ContexteCours, ARecordNotedOnDemandIsStoredWhenReadAndMadeAsANotedOne) {
+    const uint32_t simple = Cousin(4, 2, SemaineAB, Semaines(3, 9)), autre = Cousin(7, 1, SemaineAB, Semaines(2, 2));
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Evaluer(e);
+    C->OuvrirPlacesOuCousinGenant();
+    TypeCours c;
+    B->XiCours()->LireArticle(simple, c);
+    EXPECT_FALSE(C->AccederPlacesGenantes(simple, c, Professeur, P));
+    C->NoterPlacesGenantesALaDemande();
+    ASSERT_TRUE(C->AccederPlacesGenantes(simple, c, Professeur, P));
+    TypeCours a;
+    B->XiCours()->LireArticle(autre, a);
+    ASSERT_TRUE(C->AccederPlacesGenantes(autre, a, Professeur, P)); // the first one never read
+    ASSERT_TRUE(C->AccederPlacesGenantes(simple, c, Professeur, P));
+    ASSERT_NE(C->Genants(), nullptr);
+    std::vector<uint64_t> g;
+    for (uint32_t p = 0; p < C->Genants()->Count(); ++p) g.push_back(C->Genants()->GetDomaine(p).Semaines());
+    EXPECT_EQ(g, Places({3, 4, 5}, Semaines(3, 9)));
+    ASSERT_TRUE(C->AccederPlacesGenantes(simple, c, Professeur, P)); // found, not stored again
+    EXPECT_EQ(C->Genants()->GetDomaine(4).Semaines(), Semaines(3, 9).Semaines());
+    C->FermerPlacesOuCousinGenant();
+    // A table opened again notes nothing on demand.
+    C->OuvrirPlacesOuCousinGenant();
+    EXPECT_FALSE(C->AccederPlacesGenantes(simple, c, Professeur, P));
+    EXPECT_EQ(C->Genants(), nullptr);
+}
+
 TEST_F(ContexteCours, ACopySharesTheTableAndTheHalfDayCounters) {
     TypeDJEmpietees a{1, 2, 3, 4, 5, 6, 7, 8, 9}, b{10, 10, 10, 10, 10, 10, 10, 10, 10};
     AjouterDJEmpietees(a, b);

@@ -478,6 +478,35 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
     EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie}));
 }
 
+// What a search keeps of its cousins' courses follows every change of the course table: a
+// cousin's weeks, teaching status, state and family, each seen at the next evaluation.
+TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowTheChangesOfTheCourses) {
+    const uint32_t p = Prof();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    const uint32_t a = CoursPose(3, 1, SemainesEssai({1, 2})), b = CoursPose(10, 1, SemainesEssai({3})),
+                   f = CoursPose(20, 1, SemainesEssai({5}));
+    for (uint32_t x : {a, b, f}) Lien(x, Professeur, p);
+    Creer();
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"a cousin's weeks", [&] { ModifierCours(a, [](TypeCours& x) { x.DomaineCours = SemainesEssai({4}); }); }},
+        {"a cousin no longer normal teaching",
+         [&] { ModifierCours(b, [](TypeCours& x) { x.StatutCours = EnseignementRemplacement; }); }},
+        {"a cousin failed", [&] { ModifierCours(a, [](TypeCours& x) { x.Etat = EnEchec; }); }},
+        {"a cousin made a father", [&] { ModifierCours(f, [](TypeCours& x) { x.Parente = CoursPere; }); }},
+        {"a father made a simple course again", [&] { ModifierCours(f, [](TypeCours& x) { x.Parente = CoursSimple; }); }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const TypeVu avant = Vu(Jeu, c);
+        EXPECT_EQ(Vu(Jeu, c), avant);
+        changer();
+        const TypeVu attendu = VuAfresh(c);
+        EXPECT_NE(attendu, avant); // the change matters
+        EXPECT_EQ(Vu(Jeu, c), attendu);
+    }
+}
+
 // The masks kept from one evaluation to the next follow the changes of what they read: the
 // course and its links.
 TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {
@@ -504,6 +533,8 @@ TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {
              l.DomaineRelation = SemainesEssai({2, 3, 5, 6, 7});
              B->XiRelationCoursRessource()->ModifierArticleSansControle(lienP, l);
          }},
+        {"a second link to the teacher (two occurrences needed)",
+         [&] { Lien(c, Professeur, p, SemainesEssai({2, 3})); }},
     };
     for (const auto& [nom, changer] : changements) {
         SCOPED_TRACE(nom);
@@ -513,6 +544,60 @@ TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {
         const TypeVu attendu = VuAfresh(c);
         EXPECT_NE(attendu, avant); // the change matters
         EXPECT_EQ(Vu(Jeu, c), attendu);
+    }
+}
+
+// Notes, per resource, the subjects the evaluation names for it.
+class TContrainteMatieresEssai : public TContrainteCours {
+public:
+    TContrainteMatieresEssai() : TContrainteCours({}, DiagAucun, nullptr) {}
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+        const TContexteContraintesCours& c = *ContexteCours();
+        std::vector<uint32_t> m;
+        for (int32_t i = 0; i < c.NumerosMatieresAEvaluer.Count(); ++i) m.push_back(c.NumerosMatieresAEvaluer.GetVal(i));
+        Notes[{c.RessourceAEvaluer.Genre, c.RessourceAEvaluer.Numero}] = m;
+    }
+    std::map<std::pair<TypeGenreRessource, uint32_t>, std::vector<uint32_t>> Notes;
+};
+
+// The subjects named for each resource, kept with its mask, follow the changes of the course and
+// of its links as a new set sees them.
+TEST_F(JeuCoursCousinsGardes, KeptSubjectsFollowTheChangesOfTheCourseAndItsLinks) {
+    const uint32_t p = Prof(), k = UneClasse(), m1 = UneMatiere(), m2 = UneMatiere(), m3 = UneMatiere();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2, m1);
+    const uint32_t lienP = Lien(c, Professeur, p, CDomainePlein, m2);
+    Lien(c, Classe, k);
+    auto matieres = [&](TJeuContraintesEssai& AJeu) {
+        auto* m = new TContrainteMatieresEssai;
+        AJeu->AjouterContraintes(2, {m});
+        AJeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, *Grille);
+        AJeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, *Grille);
+        return m->Notes;
+    };
+    auto aNeuf = [&] {
+        TJeuContraintesEssai neuf = CreerJeuContraintesEssai(B, Info, {});
+        return matieres(neuf);
+    };
+    Creer();
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"the course's subject", [&] { ModifierCours(c, [&](TypeCours& x) { x.NumeroMatiere = m3; }); }},
+        {"the teacher link's subject",
+         [&] {
+             TypeRelationCoursRessource l;
+             B->XiRelationCoursRessource()->LireArticle(lienP, l);
+             l.NumeroMatiere = m1;
+             B->XiRelationCoursRessource()->ModifierArticleSansControle(lienP, l);
+         }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const auto avant = matieres(Jeu);
+        EXPECT_EQ(avant, aNeuf());
+        changer();
+        const auto attendu = aNeuf();
+        EXPECT_NE(attendu, avant); // the change matters
+        EXPECT_EQ(matieres(Jeu), attendu);
     }
 }
 
@@ -910,6 +995,34 @@ TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
         Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);
         EXPECT_EQ(genants->Jours, std::vector<std::vector<uint64_t>>(
                                       Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
+    }
+}
+
+// A course without father may still hold another number in its father field (a family left,
+// a row read without its family): it is met under its own number all the same, its gênant
+// places found where they were noted.
+TEST_F(JeuCours, ACousinWithoutFatherIsMetUnderItsOwnNumberWhateverItsFatherFieldHolds) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Lien(e, Professeur, p);
+    const uint32_t mardi = CoursPose(13, 1, SemainesEssai({1, 2})), jeudi = CoursPose(35, 2, SemainesEssai({2}));
+    Lien(mardi, Professeur, p);
+    Lien(jeudi, Professeur, p);
+    const uint32_t ancienPere = CoursPose(60, 2);
+    ModifierCours(ancienPere, [](TypeCours& x) { x.Parente = CoursPere; });
+    auto jours = [&] {
+        Creer({.NonSimultaneite = false, .Enregistreurs = false});
+        auto* genants = new TContrainteGenantsEssai(true);
+        Jeu->AjouterContraintes(3, {genants});
+        Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true);
+        return genants->Jours;
+    };
+    const auto attendu = jours();
+    ASSERT_NE(attendu[3], std::vector<uint64_t>(Info.PlacesParJour, 0));
+    for (const uint32_t champ : {0u, ancienPere, mardi}) {
+        SCOPED_TRACE(champ);
+        ModifierCours(jeudi, [&](TypeCours& x) { x.NumeroCoursPere = champ; });
+        EXPECT_EQ(jours(), attendu);
     }
 }
 

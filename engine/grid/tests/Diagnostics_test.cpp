@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,6 +134,48 @@ TEST_F(DiagnosticsGrille, SinglePlace) {
     EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, 1, 0).Empty());
     EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, 2, 0), TypeDiagnostics{DiagRecreation});
     for (uint32_t p = 0; p <= 4; ++p) EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, p, 1).Empty()) << p;
+}
+
+// A run of places recorded for one cause in one call leaves every entry as the same records
+// made one by one: weeks outside the filter dropped, a place the single place leaves out, a run
+// wholly outside (no resource entry made), for the course and for a resource, over places
+// written before with another cause, and Initialiser empties them all.
+TEST_F(DiagnosticsGrille, ARunOfPlacesIsRecordedAsItsPlacesOneByOne) {
+    using P = TDiagnostics::TypeSemainesALaPlace;
+    const uint64_t dansFiltre = SemainesEssai({2, 3}).Semaines(), aCheval = SemainesEssai({9, 12}).Semaines(),
+                   dehors = SemainesEssai({20}).Semaines();
+    struct TCas {
+        const char* Nom;
+        std::vector<P> Places;
+        TypeGenreDiagnostic Genre;
+        bool PlaceUnique;
+    } const cas[] = {
+        {"resource", {{7, dansFiltre}, {0, aCheval}, {3, dehors}, {9, dansFiltre}}, DiagnoPourRessource, false},
+        {"course", {{4, aCheval}, {5, dansFiltre}}, DiagnoPourCours, false},
+        {"outside the filter", {{1, dehors}, {2, dehors}}, DiagnoPourRessource, false},
+        {"single place", {{1, dansFiltre}, {2, aCheval}, {6, dansFiltre}}, DiagnoPourRessource, true},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Contexte.OptionsEvaluation = c.PlaceUnique ? TypeOptionsEvaluation{oeAvecPlaceUnique} : TypeOptionsEvaluation{};
+        Contexte.CoursAEvaluer.PlaceUnique = 2;
+        TDiagnostics unParUn{nullptr, 10, SemainesEssai({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
+        unParUn.Initialiser(&Contexte);
+        D.Initialiser(&Contexte);
+        for (TDiagnostics* d : {&D, &unParUn}) d->Ajouter(SemainesEssai({4}), 7, DiagVoeuCours, DiagnoPourCours);
+        D.AjouterSurPlaces(c.Places, DiagOccupe, c.Genre);
+        for (const P& e : c.Places) unParUn.Ajouter(TypeDomaine::DepuisBits(e.Semaines), e.Place, DiagOccupe, c.Genre);
+        ASSERT_EQ(D.NombreEntrees(), unParUn.NombreEntrees());
+        for (uint32_t i = 0; i < D.NombreEntrees() && D.Entree(i).ODiagnostic; ++i)
+            for (uint32_t p = 0; p <= 10; ++p)
+                for (uint32_t w = 1; w <= 52; ++w)
+                    ASSERT_EQ(D.Diagnostic(i).GetDiagnosticsSemaine(w, p), unParUn.Diagnostic(i).GetDiagnosticsSemaine(w, p))
+                        << i << " " << p << " " << w;
+        EXPECT_EQ(D.Entree(3).NumeroArticle, c.Genre == DiagnoPourRessource && c.Places[0].Semaines != dehors ? 4u : 0u);
+        D.Initialiser(&Contexte);
+        for (uint32_t p = 0; p < 10; ++p)
+            EXPECT_TRUE((D.GetDiagnostics(CMasqueDomaine, p, 0) - TypeDiagnostics{DiagHorsGrille}).Empty()) << p;
+    }
 }
 
 TEST_F(DiagnosticsGrille, LunchDiagnosticsNeverTogether) {

@@ -475,6 +475,109 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
     }
 }
 
+// Values added to layers (one per week set, over runs of places) read as the same values added
+// to the rows: every reader, whatever other writes come between (plain sums, sets, writes of
+// every place, saturating values, copies), with layers run out, and after a clear.
+TEST_F(ValeursPlaces, LayersReadAsTheRowsTheyStandFor) {
+    std::mt19937 alea(5);
+    TValeursPlaces modele(&G);
+    TValeursPlaces copie(&G), copieModele(&G);
+    auto semainesAuHasard = [&] {
+        uint64_t w = 0;
+        const uint32_t n = 1 + alea() % (alea() % 2 ? 52 : 4);
+        for (uint32_t k = 0; k < n; ++k) w |= uint64_t(1) << (1 + alea() % 52);
+        return w;
+    };
+    for (int essai = 0; essai < 300; ++essai) {
+        Initialiser(1);
+        modele.Initialiser(&Contexte, nullptr, CMasqueDomaine, true);
+        // A few week sets used again and again, or many (more than the layers).
+        std::vector<uint64_t> ensembles(essai % 5 == 0 ? 80 : 1 + alea() % 6);
+        for (uint64_t& w : ensembles) w = semainesAuHasard();
+        const int ecritures = 1 + int(alea() % 12);
+        for (int i = 0; i < ecritures; ++i) {
+            const uint32_t debut = alea() % 24;
+            const TypeDomaine w = TypeDomaine::DepuisBits(semainesAuHasard());
+            const uint32_t choix = alea() % 16;
+            if (choix < 9) {
+                // The writer's rules: values added directly while the rows allow it.
+                if (!G.DebuterEcritureDirecte()) continue;
+                const uint64_t semaines = ensembles[alea() % ensembles.size()] & MasqueBitsDomaine;
+                const uint32_t nombre = 1 + alea() % (24 - debut);
+                const uint32_t couche = G.CoucheEcritureDirecte(semaines);
+                int32_t ampleur = 0;
+                std::vector<int32_t> valeurs(nombre);
+                for (int32_t& v : valeurs) {
+                    v = int32_t(alea() % 2001) - 1000;
+                    ampleur = std::max(ampleur, std::abs(v));
+                }
+                if (couche == TValeursPlaces::CAucuneCouche) {
+                    ASSERT_GE(ensembles.size(), TValeursPlaces::CCouches);
+                    for (uint32_t k = 0; k < nombre; ++k)
+                        G.IncrementerPlaceSansTrace(semaines, debut + k, valeurs[k]);
+                } else {
+                    int32_t* entrees = G.EntreesCoucheDirecte(couche, debut, nombre);
+                    for (uint32_t k = 0; k < nombre; ++k) entrees[k] += valeurs[k];
+                    G.FinirEcritureDirecte(uint32_t(ampleur));
+                }
+                for (uint32_t k = 0; k < nombre; ++k)
+                    modele.IncrementerPlaceSansTrace(semaines, debut + k, valeurs[k]);
+                continue;
+            }
+            auto surLesDeux = [&](auto AFaire) {
+                AFaire(G);
+                AFaire(modele);
+            };
+            switch (choix) {
+            case 9: {
+                const int32_t v = alea() % 4 == 0 ? Max - int32_t(alea() % 3) : int32_t(alea() % 9) - 4;
+                surLesDeux([&](TValeursPlaces& g) { g.IncrementerPlace(w, debut, v, DiagAucun, DiagnoPourCours); });
+                break;
+            }
+            case 10: surLesDeux([&](TValeursPlaces& g) { g.SetValeur(w.PremiereSemaine(), debut, -7); }); break;
+            case 11: surLesDeux([&](TValeursPlaces& g) { g.SetValeurSurDomaine(w, debut, 12); }); break;
+            case 12: surLesDeux([&](TValeursPlaces& g) { g.InitialiserValeurs(3, w); }); break;
+            case 13: {
+                TypeValeurIntParSemaine ajouts{};
+                for (int32_t& a : ajouts) a = alea() % 8 == 0 ? Max - 1 : int32_t(alea() % 3);
+                surLesDeux([&](TValeursPlaces& g) { g.IncrementerToutesPlaces(w, ajouts, 24); });
+                break;
+            }
+            case 14:
+                copie.Copier(G);
+                copieModele.Copier(modele);
+                for (uint32_t p = 0; p < 24; ++p) ASSERT_EQ(copie.Valeurs(p), copieModele.Valeurs(p)) << essai;
+                break;
+            default:
+                copie.Initialiser(&Contexte, nullptr, CMasqueDomaine, true);
+                copieModele.Initialiser(&Contexte, nullptr, CMasqueDomaine, true);
+                copie.CopierValeursDe(G, w, debut);
+                copieModele.CopierValeursDe(modele, w, debut);
+                ASSERT_EQ(copie.Valeurs(debut), copieModele.Valeurs(debut)) << essai;
+                break;
+            }
+        }
+        // The average first (it reads the layers in place), then the readers that fold them.
+        for (uint32_t p = 0; p < 24; ++p)
+            for (const TypeDomaine& d : {CMasqueDomaine, SemainesEssai({3}), TypeDomaine::DepuisBits(semainesAuHasard())})
+                ASSERT_EQ(G.GetValeurMoyenneSurDomaine(d, p), modele.GetValeurMoyenneSurDomaine(d, p))
+                    << essai << " " << p;
+        const TypeDomaine d = TypeDomaine::DepuisBits(semainesAuHasard());
+        for (uint32_t p = 0; p < 24; ++p) {
+            ASSERT_EQ(G.GetValeurMinSurDomaine(d, p), modele.GetValeurMinSurDomaine(d, p)) << essai << " " << p;
+            ASSERT_EQ(G.GetValeurMaxSurDomaine(d, p), modele.GetValeurMaxSurDomaine(d, p)) << essai << " " << p;
+            ASSERT_EQ(G.GetValeur(d.PremiereSemaine(), p), modele.GetValeur(d.PremiereSemaine(), p));
+            ASSERT_EQ(G.Valeurs(p), modele.Valeurs(p)) << essai << " " << p;
+        }
+    }
+    // A clear leaves nothing of the layers.
+    Initialiser(1);
+    for (uint32_t p = 0; p < 24; ++p) {
+        ASSERT_EQ(G.GetValeurMoyenneSurDomaine(CMasqueDomaine, p), 0);
+        ASSERT_EQ(G.Valeurs(p), TypeValeurIntParSemaine{});
+    }
+}
+
 // Causes noted at a place one after the other, the same again and again or changing, read back
 // week by week and over weeks as they were noted.
 TEST_F(ValeursPlaces, DiagnosticRowsHoldEveryCauseNotedInItsWeeks) {

@@ -1,16 +1,70 @@
 #include "platform/Memoire.h"
 
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <malloc.h>
 #include <string>
 #include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace platform {
 
+namespace {
+
+constexpr size_t kGrandePage = size_t(2) << 20;
+constexpr size_t kCroissanceMin = size_t(32) << 20;
+// The C library's own margin of a heap growth (M_TOP_PAD), given back after a prepared one.
+constexpr int kMargeTasDefaut = 128 * 1024;
+// Blocks under the mapping threshold (16 MiB, ReglerTasServeur): they come from the heap.
+constexpr size_t kBlocCroissance = size_t(8) << 20;
+
+std::atomic<bool> g_croissancePreparee{false};
+
+bool GrandesPagesReglees() {
+    const char* reglages = std::getenv("GLIBC_TUNABLES");
+    return reglages && std::strstr(reglages, "glibc.malloc.hugetlb");
+}
+
+} // namespace
+
+void PreparerCroissanceTas(size_t AOctets) {
+#ifdef __GLIBC__
+    if (AOctets < kCroissanceMin || AOctets > size_t(INT_MAX) / 2 || GrandesPagesReglees()) return;
+    const size_t marge = (AOctets + kGrandePage - 1) / kGrandePage * kGrandePage;
+    const auto haut = [] { return reinterpret_cast<uintptr_t>(sbrk(0)); };
+    // The heap's free top before: it lies just under the break.
+    const uintptr_t finAvant = haut();
+    const size_t libreAvant = mallinfo2().keepcost;
+    mallopt(M_TOP_PAD, int(marge));
+    g_croissancePreparee = true;
+    // Blocks taken until the heap grows once, by the margin; freed, they join its free top.
+    std::vector<void*> blocs;
+    blocs.reserve(64);
+    while (haut() == finAvant && blocs.size() < 64) {
+        void* bloc = malloc(kBlocCroissance);
+        if (!bloc) break;
+        blocs.push_back(bloc);
+    }
+    for (void* bloc : blocs) free(bloc);
+    const uintptr_t fin = haut() & ~uintptr_t(kGrandePage - 1);
+    const uintptr_t debut = (finAvant - std::min<uintptr_t>(libreAvant, finAvant) + 4095) & ~uintptr_t(4095);
+    if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
+#else
+    (void)AOctets;
+#endif
+}
+
 void RendreMemoireLibre() {
 #ifdef __GLIBC__
+    if (g_croissancePreparee.exchange(false)) mallopt(M_TOP_PAD, kMargeTasDefaut);
     malloc_trim(0);
 #endif
 }

@@ -8,12 +8,15 @@
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
+#include <mutex>
 #include <string>
 #include <sys/mman.h>
-#include <unistd.h>
-#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +34,43 @@ std::atomic<bool> g_croissancePreparee{false};
 bool GrandesPagesReglees() {
     const char* reglages = std::getenv("GLIBC_TUNABLES");
     return reglages && std::strstr(reglages, "glibc.malloc.hugetlb");
+}
+
+// The thread that faults the prepared top of the heap in ahead of its use, so that the pages are
+// zeroed on another processor while the rows are read; stopped before the heap is trimmed, and
+// at the process's end.
+struct TRemplissageTas {
+    std::mutex Verrou;
+    std::thread Fil;
+    std::atomic<bool> Arret{false};
+    ~TRemplissageTas() { Arreter(); }
+    void Arreter() {
+        const std::lock_guard<std::mutex> verrou(Verrou);
+        Arret = true;
+        if (Fil.joinable()) Fil.join();
+    }
+};
+TRemplissageTas g_remplissage;
+
+void ArreterRemplissage() {
+    g_remplissage.Arreter();
+}
+
+void DemarrerRemplissage(uintptr_t ADebut, uintptr_t AFin) {
+    ArreterRemplissage();
+    const std::lock_guard<std::mutex> verrou(g_remplissage.Verrou);
+    g_remplissage.Arret = false;
+    try {
+        g_remplissage.Fil = std::thread([ADebut, AFin] {
+            // A piece at a time, so that a stop is heard soon; only page tables are made: the
+            // bytes, which the heap may hand out meanwhile, are not written.
+            constexpr uintptr_t kPas = uintptr_t(8) << 20;
+            for (uintptr_t p = ADebut; p < AFin && !g_remplissage.Arret; p += kPas)
+                if (madvise(reinterpret_cast<void*>(p), std::min(kPas, AFin - p), MADV_POPULATE_WRITE) != 0) break;
+        });
+    } catch (const std::system_error&) {
+        // No thread: the pages are faulted in as the heap hands them out.
+    }
 }
 
 } // namespace
@@ -56,7 +96,10 @@ void PreparerCroissanceTas(size_t AOctets) {
     for (void* bloc : blocs) free(bloc);
     const uintptr_t fin = haut() & ~uintptr_t(kGrandePage - 1);
     const uintptr_t debut = (finAvant - std::min<uintptr_t>(libreAvant, finAvant) + 4095) & ~uintptr_t(4095);
-    if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
+    if (fin > debut) {
+        madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
+        DemarrerRemplissage(debut, fin);
+    }
 #else
     (void)AOctets;
 #endif
@@ -64,7 +107,10 @@ void PreparerCroissanceTas(size_t AOctets) {
 
 void RendreMemoireLibre() {
 #ifdef __GLIBC__
-    if (g_croissancePreparee.exchange(false)) mallopt(M_TOP_PAD, kMargeTasDefaut);
+    if (g_croissancePreparee.exchange(false)) {
+        ArreterRemplissage();
+        mallopt(M_TOP_PAD, kMargeTasDefaut);
+    }
     malloc_trim(0);
 #endif
 }

@@ -1,8 +1,11 @@
 #include "platform/Memoire.h"
+#include "platform/Processus.h"
 
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -34,16 +37,19 @@ uint64_t ResteApresBlocsLiberes(int ANombre) {
     return apres > avant ? apres - avant : 0;
 }
 
-// A prepared growth makes nothing resident by itself; once it ends, memory freed at the heap's
-// top goes back to the system as it did before it (its margin kept nothing).
+// The pages of a prepared growth faulted in ahead and left unused go back to the system with
+// the margin's end; memory freed at the heap's top afterwards goes back as it did before (the
+// margin keeps nothing).
 TEST(Memoire, AHeapGrowthPreparedHoldsNothingOnceEnded) {
     if (!kTasDuSysteme) GTEST_SKIP() << "not the C library's heap";
+    platform::ReglerTasServeur(); // the server's heap: the growth comes from it
     platform::RendreMemoireLibre();
     const uint64_t depart = platform::MemoireResidente();
-    platform::PreparerCroissanceTas(size_t(512) << 20);
-    EXPECT_LT(platform::MemoireResidente(), depart + (uint64_t(32) << 20));
+    platform::PreparerCroissanceTas(size_t(256) << 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     platform::RendreMemoireLibre();
-    EXPECT_LT(ResteApresBlocsLiberes(2048), uint64_t(64) << 20);
+    EXPECT_LT(platform::MemoireResidente(), depart + (uint64_t(32) << 20));
+    EXPECT_LT(ResteApresBlocsLiberes(3072), uint64_t(128) << 20); // at most the 64 MiB the heap keeps
 }
 
 } // namespace

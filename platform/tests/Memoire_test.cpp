@@ -3,8 +3,10 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -37,8 +39,23 @@ uint64_t ResteApresBlocsLiberes(int ANombre) {
     return apres > avant ? apres - avant : 0;
 }
 
-// The pages of a prepared growth faulted in ahead and left unused go back to the system with
-// the margin's end; memory freed at the heap's top afterwards goes back as it did before (the
+// Whether a part of the heap is marked for huge pages (its flags in /proc/self/smaps).
+bool TasEnGrandesPages() {
+    std::ifstream f("/proc/self/smaps");
+    std::string ligne;
+    bool tas = false;
+    while (std::getline(f, ligne)) {
+        if (ligne.find(" [heap]") != std::string::npos) tas = true;
+        else if (ligne.rfind("VmFlags:", 0) == 0) {
+            if (tas && (ligne + " ").find(" hg ") != std::string::npos) return true;
+            tas = false;
+        }
+    }
+    return false;
+}
+
+// A prepared growth is on huge pages; its pages faulted in ahead and left unused go back to the
+// system with the margin's end; memory freed at the heap's top afterwards goes back as it did before (the
 // margin keeps nothing).
 TEST(Memoire, AHeapGrowthPreparedHoldsNothingOnceEnded) {
     if (!kTasDuSysteme) GTEST_SKIP() << "not the C library's heap";
@@ -46,6 +63,7 @@ TEST(Memoire, AHeapGrowthPreparedHoldsNothingOnceEnded) {
     platform::RendreMemoireLibre();
     const uint64_t depart = platform::MemoireResidente();
     platform::PreparerCroissanceTas(size_t(256) << 20);
+    EXPECT_TRUE(TasEnGrandesPages());
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     platform::RendreMemoireLibre();
     EXPECT_LT(platform::MemoireResidente(), depart + (uint64_t(32) << 20));

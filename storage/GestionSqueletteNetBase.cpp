@@ -49,7 +49,7 @@ class TFluxFichierSquelette : public TStream {
 public:
     TFluxFichierSquelette(int ADescripteur, int64_t ATaille, const std::atomic<bool>& AArret)
         : FDescripteur(ADescripteur), FTaille(ATaille), FArret(AArret) {}
-    ~TFluxFichierSquelette() override { ::close(FDescripteur); }
+    ~TFluxFichierSquelette() override { Fermer(); }
     TFluxFichierSquelette(const TFluxFichierSquelette&) = delete;
     TFluxFichierSquelette& operator=(const TFluxFichierSquelette&) = delete;
 
@@ -89,13 +89,18 @@ public:
         return FPosition;
     }
     int64_t Size() override { return FTaille; }
+    // The file let go; reads give nothing after.
+    void Fermer() {
+        if (FDescripteur >= 0) ::close(FDescripteur);
+        FDescripteur = -1;
+    }
 
 private:
     static constexpr int64_t kTailleTampon = 65536;
 
     int64_t LireA(uint8_t* ABuffer, int64_t ACount, int64_t APosition) {
         int64_t fait = 0;
-        while (fait < ACount && !FArret.load(std::memory_order_relaxed)) {
+        while (fait < ACount && FDescripteur >= 0 && !FArret.load(std::memory_order_relaxed)) {
             const ssize_t n = ::pread(FDescripteur, ABuffer + fait, size_t(ACount - fait), off_t(APosition + fait));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
@@ -213,6 +218,9 @@ bool TGestionSqueletteNetBase::LancerSqueletteFichier(int ADescripteur, const TI
             } catch (...) {
                 // Stopped, or a file that does not walk: whoever needs the skeleton walks it.
             }
+            // The file let go at once: one replaced later (a save) is then given back when the
+            // base lets it go, not when the skeleton is next read or the base closed.
+            p->Flux->Fermer();
         });
     } catch (const std::system_error&) {
         return false;

@@ -18,6 +18,18 @@
 #include <unistd.h>
 #include <vector>
 
+// Under the address sanitizer the heap is the sanitizer's own: nothing of the C library's to tune.
+#if defined(__SANITIZE_ADDRESS__)
+#define TLX_TAS_DU_SYSTEME 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TLX_TAS_DU_SYSTEME 0
+#endif
+#endif
+#ifndef TLX_TAS_DU_SYSTEME
+#define TLX_TAS_DU_SYSTEME 1
+#endif
+
 namespace platform {
 
 namespace {
@@ -31,7 +43,7 @@ constexpr size_t kBlocCroissance = size_t(8) << 20;
 
 std::atomic<bool> g_croissancePreparee{false};
 
-bool GrandesPagesReglees() {
+[[maybe_unused]] bool GrandesPagesReglees() {
     const char* reglages = std::getenv("GLIBC_TUNABLES");
     return reglages && std::strstr(reglages, "glibc.malloc.hugetlb");
 }
@@ -56,7 +68,7 @@ void ArreterRemplissage() {
     g_remplissage.Arreter();
 }
 
-void DemarrerRemplissage(uintptr_t ADebut, uintptr_t AFin) {
+[[maybe_unused]] void DemarrerRemplissage(uintptr_t ADebut, uintptr_t AFin) {
     ArreterRemplissage();
     const std::lock_guard<std::mutex> verrou(g_remplissage.Verrou);
     g_remplissage.Arret = false;
@@ -76,7 +88,7 @@ void DemarrerRemplissage(uintptr_t ADebut, uintptr_t AFin) {
 } // namespace
 
 void PreparerCroissanceTas(size_t AOctets) {
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && TLX_TAS_DU_SYSTEME
     if (AOctets < kCroissanceMin || AOctets > size_t(INT_MAX) / 2 || GrandesPagesReglees()) return;
     const size_t marge = (AOctets + kGrandePage - 1) / kGrandePage * kGrandePage;
     const auto haut = [] { return reinterpret_cast<uintptr_t>(sbrk(0)); };

@@ -17,7 +17,6 @@ extern "C" [[noreturn]] void __cxa_pure_virtual() {
 }
 
 int main(int argc, char** argv) {
-    platform::RelancerAvecTasGrandesPages(argv);
     platform::ReglerTasServeur();
     return ExecuterProgramme(argc, argv);
 }

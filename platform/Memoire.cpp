@@ -1,16 +1,128 @@
 #include "platform/Memoire.h"
 
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <malloc.h>
+#include <mutex>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+// Under the address sanitizer the heap is the sanitizer's own: nothing of the C library's to tune.
+#if defined(__SANITIZE_ADDRESS__)
+#define TLX_TAS_DU_SYSTEME 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TLX_TAS_DU_SYSTEME 0
+#endif
+#endif
+#ifndef TLX_TAS_DU_SYSTEME
+#define TLX_TAS_DU_SYSTEME 1
+#endif
 
 namespace platform {
 
+namespace {
+
+constexpr size_t kGrandePage = size_t(2) << 20;
+constexpr size_t kCroissanceMin = size_t(32) << 20;
+// The C library's own margin of a heap growth (M_TOP_PAD), given back after a prepared one.
+constexpr int kMargeTasDefaut = 128 * 1024;
+// Blocks under the mapping threshold (16 MiB, ReglerTasServeur): they come from the heap.
+constexpr size_t kBlocCroissance = size_t(8) << 20;
+
+std::atomic<bool> g_croissancePreparee{false};
+
+[[maybe_unused]] bool GrandesPagesReglees() {
+    const char* reglages = std::getenv("GLIBC_TUNABLES");
+    return reglages && std::strstr(reglages, "glibc.malloc.hugetlb");
+}
+
+// The thread that faults the prepared top of the heap in ahead of its use, so that the pages are
+// zeroed on another processor while the rows are read; stopped before the heap is trimmed, and
+// at the process's end.
+struct TRemplissageTas {
+    std::mutex Verrou;
+    std::thread Fil;
+    std::atomic<bool> Arret{false};
+    ~TRemplissageTas() { Arreter(); }
+    void Arreter() {
+        const std::lock_guard<std::mutex> verrou(Verrou);
+        Arret = true;
+        if (Fil.joinable()) Fil.join();
+    }
+};
+TRemplissageTas g_remplissage;
+
+void ArreterRemplissage() {
+    g_remplissage.Arreter();
+}
+
+[[maybe_unused]] void DemarrerRemplissage(uintptr_t ADebut, uintptr_t AFin) {
+    ArreterRemplissage();
+    const std::lock_guard<std::mutex> verrou(g_remplissage.Verrou);
+    g_remplissage.Arret = false;
+    try {
+        g_remplissage.Fil = std::thread([ADebut, AFin] {
+            // A piece at a time, so that a stop is heard soon; only page tables are made: the
+            // bytes, which the heap may hand out meanwhile, are not written.
+            constexpr uintptr_t kPas = uintptr_t(8) << 20;
+            for (uintptr_t p = ADebut; p < AFin && !g_remplissage.Arret; p += kPas)
+                if (madvise(reinterpret_cast<void*>(p), std::min(kPas, AFin - p), MADV_POPULATE_WRITE) != 0) break;
+        });
+    } catch (const std::system_error&) {
+        // No thread: the pages are faulted in as the heap hands them out.
+    }
+}
+
+} // namespace
+
+void PreparerCroissanceTas(size_t AOctets) {
+#if defined(__GLIBC__) && TLX_TAS_DU_SYSTEME
+    if (AOctets < kCroissanceMin || AOctets > size_t(INT_MAX) / 2 || GrandesPagesReglees()) return;
+    const size_t marge = (AOctets + kGrandePage - 1) / kGrandePage * kGrandePage;
+    const auto haut = [] { return reinterpret_cast<uintptr_t>(sbrk(0)); };
+    // The heap's free top before: it lies just under the break.
+    const uintptr_t finAvant = haut();
+    const size_t libreAvant = mallinfo2().keepcost;
+    mallopt(M_TOP_PAD, int(marge));
+    g_croissancePreparee = true;
+    // Blocks taken until the heap grows once, by the margin; freed, they join its free top.
+    std::vector<void*> blocs;
+    blocs.reserve(64);
+    while (haut() == finAvant && blocs.size() < 64) {
+        void* bloc = malloc(kBlocCroissance);
+        if (!bloc) break;
+        blocs.push_back(bloc);
+    }
+    for (void* bloc : blocs) free(bloc);
+    const uintptr_t fin = haut() & ~uintptr_t(kGrandePage - 1);
+    const uintptr_t debut = (finAvant - std::min<uintptr_t>(libreAvant, finAvant) + 4095) & ~uintptr_t(4095);
+    if (fin > debut) {
+        madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
+        DemarrerRemplissage(debut, fin);
+    }
+#else
+    (void)AOctets;
+#endif
+}
+
 void RendreMemoireLibre() {
 #ifdef __GLIBC__
+    if (g_croissancePreparee.exchange(false)) {
+        ArreterRemplissage();
+        mallopt(M_TOP_PAD, kMargeTasDefaut);
+    }
     malloc_trim(0);
 #endif
 }

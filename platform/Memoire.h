@@ -7,8 +7,14 @@
 namespace platform {
 
 // Gives the allocator's free memory back to the system (after a large buffer was freed, so
-// that the process's resident size falls again).
+// that the process's resident size falls again); ends what PreparerCroissanceTas set.
 void RendreMemoireLibre();
+// Before the heap grows by about AOctets at once (a base read): the heap is extended now by that
+// much, untouched (nothing more resident), asked to be on huge pages, and kept from being
+// trimmed until RendreMemoireLibre. Page by page, a base of a million rows faults in some
+// 200 MB of heap, about a third of its read. Nothing below 32 MiB, nor when the operator set
+// the C library's own huge-page setting (GLIBC_TUNABLES), which then decides.
+void PreparerCroissanceTas(size_t AOctets);
 // The process's resident memory in bytes, from /proc; 0 when the system cannot tell.
 uint64_t MemoireResidente();
 // Raises the process's limit of open files towards ASouhaite (never above what the system

@@ -1,10 +1,8 @@
 #include "platform/Processus.h"
 
 #include <climits>
-#include <cstdlib>
 #include <malloc.h>
 #include <pthread.h>
-#include <sys/auxv.h>
 #include <unistd.h>
 
 namespace platform {
@@ -44,21 +42,6 @@ std::string NomExecutable() {
 void ReglerTasServeur() {
     mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-}
-
-std::string ReglagesTasGrandesPages(const char* AReglages) {
-    constexpr const char* kGrandesPages = "glibc.malloc.hugetlb=1";
-    const std::string actuels = AReglages ? AReglages : "";
-    if (actuels.find("glibc.malloc.hugetlb") != std::string::npos) return {};
-    return actuels.empty() ? kGrandesPages : actuels + ":" + kGrandesPages;
-}
-
-void RelancerAvecTasGrandesPages(char** AArguments) {
-    // A privileged start has its settings removed by the C library: it would start again forever.
-    if (getauxval(AT_SECURE) != 0 || !AArguments || !AArguments[0]) return;
-    const std::string reglages = ReglagesTasGrandesPages(std::getenv("GLIBC_TUNABLES"));
-    if (reglages.empty() || setenv("GLIBC_TUNABLES", reglages.c_str(), 1) != 0) return;
-    execv("/proc/self/exe", AArguments);
 }
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include "storage/GenreBaseDemandee.h"
 #include "storage/SqueletteNetFichier.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     TGestionSqueletteNetBase(TNetBase* ANetBase, IDecoupeurDonneesBrutes* ADecoupeur);
     ~TGestionSqueletteNetBase() override;
 
+    // The skeleton of a base file on disk is built on a thread of its own, from a descriptor of
+    // its own, read a piece at a time (no mapping: the process does not hold the file's pages),
+    // so that a start-up does not wait for the digests of the whole file; whatever reads the
+    // skeleton waits for it. A file that is still the one walked, or being walked (same node,
+    // size and times), is not walked again; one that changed meanwhile is walked here.
     void ActualiserSquelette() override;
     void FabriquerFluxBase(const TBytes& AEmpreintes, const std::vector<String>& AExclus, TBytes& AFlux,
                            bool& AComplet) override;
@@ -54,15 +60,35 @@ public:
     void AbandonnerSqueletteImage();
 
     // Nil until built, or when the base file has no skeleton.
-    const TSqueletteNetFichier* Squelette() const { return FSquelette.get(); }
+    const TSqueletteNetFichier* Squelette();
+
+    // What tells one state of a file on disk from another: its node, size and times.
+    struct TIdentiteFichier {
+        uint64_t Peripherique = 0, Noeud = 0;
+        int64_t Taille = -1, Modification = 0, Changement = 0;
+        friend bool operator==(const TIdentiteFichier&, const TIdentiteFichier&) = default;
+    };
 
 private:
     struct TSqueletteImage;
+    struct TSqueletteFichier;
+
+    // The base file's descriptor and its state; -1 when the file is not on disk.
+    int DescripteurFichier(TIdentiteFichier& AIdentite) const;
+    // The walk of the file on a thread, when the file and the slicer allow it.
+    bool LancerSqueletteFichier(int ADescripteur, const TIdentiteFichier& AIdentite);
+    // The walk on its thread waited for, its skeleton kept when the file is still the one walked.
+    void TerminerSqueletteFichier();
+    // The walk of the file here, as before any thread.
+    void ConstruireSqueletteIci();
 
     TNetBase* FNetBase;
     ComPtr<IDecoupeurDonneesBrutes> FDecoupeurDonneesBrutes;
     std::unique_ptr<TSqueletteNetFichier> FSquelette;
     std::unique_ptr<TSqueletteImage> FSqueletteImage; // its thread is joined when it goes
+    std::unique_ptr<TSqueletteFichier> FSqueletteFichier; // stopped and joined when it goes
+    // The file state that FSquelette was built from; none (Taille -1) for an image's.
+    TIdentiteFichier FIdentiteSquelette;
 };
 
 // The full stream of a base for a client; an exception leaves in the output what was written

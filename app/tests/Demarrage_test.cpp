@@ -80,26 +80,6 @@ protected:
     fs::path dossier;
 };
 
-// The server starts again at once with its heap on huge pages: the same process, its settings
-// in its environment, and it still serves its stop.
-TEST_F(Demarrage, TheServerRunsWithItsHeapOnHugePages) {
-    const pid_t pid = Demarrer();
-    ASSERT_GT(pid, 0);
-    bool grandesPages = false;
-    for (int i = 0; i < 500 && !grandesPages; ++i) {
-        std::ifstream f("/proc/" + std::to_string(pid) + "/environ");
-        const std::string environnement((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        grandesPages = environnement.find("GLIBC_TUNABLES=glibc.malloc.hugetlb=1") != std::string::npos;
-        if (!grandesPages) usleep(20000);
-    }
-    kill(pid, SIGTERM);
-    const int etat = Attendre(pid, 60000);
-    EXPECT_TRUE(grandesPages);
-    ASSERT_NE(etat, -1) << "the server did not stop";
-    ASSERT_TRUE(WIFEXITED(etat)) << "ended by signal " << WTERMSIG(etat);
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
-}
-
 TEST_F(Demarrage, AStopSentRightAtTheStartEndsTheServerInOrder) {
     const pid_t pid = DemarrerEtArreter();
     ASSERT_GT(pid, 0);

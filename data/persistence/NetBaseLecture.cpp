@@ -4,6 +4,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FichierNetBase.h"
+#include "data/persistence/FichierReseau.h"
 #include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/NetXi.h"
@@ -14,6 +15,7 @@
 #include "foundation/files/File.h"
 #include "foundation/objects/Progression.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Erreur.h"
 #include "platform/Memoire.h"
 
@@ -228,6 +230,20 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
 
         std::vector<String> tablesLues;
         AFournisseur->Preparer(FFichier.get());
+        // The tables about to be filled take about twice the file's size at once: the heap
+        // grows by that much in one go, on huge pages, until its free memory is given back.
+        struct TCroissanceTas {
+            bool Active = false;
+            void Terminer() {
+                if (Active) platform::RendreMemoireLibre();
+                Active = false;
+            }
+            ~TCroissanceTas() { Terminer(); }
+        } croissance;
+        if (TFichierReseau* reseau = FFichier->GetFichierReseau(); reseau && reseau->Stream()) {
+            platform::PreparerCroissanceTas(size_t(std::max<int64_t>(0, reseau->Stream()->Size())) * 2);
+            croissance.Active = true;
+        }
         try {
             FFichier->LireTout(tablesLues, AProgression, resultat);
             ajouter(resultat.get());
@@ -244,7 +260,8 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
         AFournisseur->Restaurer(FFichier.get());
         // The copy of the file and the arrays that grew while the tables filled are free now:
         // their pages go back to the system rather than staying with the process's heap.
-        platform::RendreMemoireLibre();
+        croissance.Active = true;
+        croissance.Terminer();
 
         if (FBaseXi) {
             for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) {

@@ -3,6 +3,7 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "platform/FileSystem.h"
+#include "platform/UnchangedFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -998,8 +999,9 @@ std::string TDocumentXML::XmlOctets() const {
 
 void TDocumentXML::Save(const String& ANomFichier) const {
     const std::string octets = XmlOctets();
-    // Documents hold settings: a new file is the owner's alone.
-    if (!platform::ReplaceFileContent(U8(ANomFichier), octets.data(), octets.size(), 0600))
+    // Documents hold settings: a new file is the owner's alone. Saved again unchanged, the
+    // file is left as it is.
+    if (!platform::ReplaceFileContentIfChanged(U8(ANomFichier), octets.data(), octets.size(), 0600))
         throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, ANomFichier, SysErrorMessage(errno)));
 }
 

@@ -31,23 +31,4 @@ TEST(Processus, TheThreadThatForksIsTheChildsMainThread) {
     EXPECT_EQ(WEXITSTATUS(etat), 0);
 }
 
-// The heap's huge pages are added to the C library's settings, an operator's own choice of them
-// kept as it is (empty: nothing to change, no new start).
-TEST(Processus, HugePagesJoinTheLibrarysSettings) {
-    const struct {
-        const char* Reglages;
-        std::string Attendu;
-    } cas[] = {
-        {nullptr, "glibc.malloc.hugetlb=1"},
-        {"", "glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.hugetlb=0", ""},
-        {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", ""},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.Reglages ? c.Reglages : "(unset)");
-        EXPECT_EQ(platform::ReglagesTasGrandesPages(c.Reglages), c.Attendu);
-    }
-}
-
 } // namespace

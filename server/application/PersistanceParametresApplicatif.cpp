@@ -6,6 +6,7 @@
 #include "foundation/rtl/Format.h"
 #include "host/ParametresProcessus.h"
 #include "platform/FileSystem.h"
+#include "platform/UnchangedFile.h"
 #include "server/application/RecuperateurConfiguration.h"
 
 #include <cerrno>
@@ -57,7 +58,7 @@ void EcrireDocumentParametres(const TDocumentXML& ADocument, const String& ANomF
     const std::string dossier = CheminSysteme(ExtractFilePath(ANomFichier));
     const std::string octets = ADocument.XmlOctets();
     if ((!dossier.empty() && !platform::EnsurePrivateFolder(dossier)) ||
-        !platform::ReplaceFileContent(nom, octets.data(), octets.size(), 0600, false))
+        !platform::ReplaceFileContentIfChanged(nom, octets.data(), octets.size(), 0600, false))
         throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, ANomFichier, SysErrorMessage(errno)));
 }
 

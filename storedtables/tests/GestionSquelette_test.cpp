@@ -2,6 +2,9 @@
 #include "storedtables/tests/FichierBrvEssai.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "data/persistence/tests/OctetsEssai.h"
 #include "foundation/rtl/DateTime.h"
@@ -139,4 +142,36 @@ TEST(GestionExploitationArchive, CopiesAreNamedAfterTheBaseAndTheirDate) {
               u"Lycee_ArchDu13122026A0905.tlx");
     EXPECT_EQ(TGestionExploitationArchiveFichier::NomCopie(GBD_BasePubliee, u"Lycee", date, u".zip"), u"");
     EXPECT_EQ(TGestionExploitationArchiveFichier::NomCopie(GBD_BaseSauvegarde, u"", date, u".zip"), u"");
+}
+
+// The skeleton is walked beside its caller: whatever reads it gets the file as it stands then,
+// a change made after the refresh included; a refresh of a file that did not change walks
+// nothing again.
+TEST_F(GestionSquelette, TheSkeletonReadIsTheFileAsItStands) {
+    // Each element's place and size, then the digests.
+    auto description = [](const TSqueletteNetFichier& ASquelette) {
+        std::vector<std::tuple<String, int64_t, int64_t>> elements;
+        for (const auto& e : ASquelette.FElementsSquelette) elements.emplace_back(e->FNom, e->FDebut, e->FTaille);
+        TBytes empreintes;
+        TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(ASquelette, empreintes);
+        return std::pair{elements, empreintes};
+    };
+    auto fichier = [&] { return description(*TCopieClientEssai(LireFichierCatalogueEssai(Nom)).Squelette); };
+    Gestion->ActualiserSquelette();
+    const auto lu = fichier();
+    Base.BaseXi->Contact->SetIndicatifTelephonique(u"+33"); // a command appended to the file
+    ASSERT_NE(fichier(), lu);
+    EXPECT_EQ(description(*Gestion->Squelette()), fichier());
+
+    const TSqueletteNetFichier* avant = Gestion->Squelette();
+    Gestion->ActualiserSquelette();
+    EXPECT_EQ(Gestion->Squelette(), avant);
+    Base.BaseXi->Contact->SetIndicatifTelephonique(u"+34");
+    Gestion->ActualiserSquelette();
+    EXPECT_EQ(description(*Gestion->Squelette()), fichier());
+
+    // A refresh followed at once by the manager's end stops the walk.
+    Base.BaseXi->Contact->SetIndicatifTelephonique(u"+35");
+    Gestion->ActualiserSquelette();
+    Gestion = nullptr;
 }

@@ -1,0 +1,73 @@
+#include "platform/Memoire.h"
+#include "platform/Processus.h"
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTasDuSysteme = false; // the sanitizer's allocator keeps what is freed
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kTasDuSysteme = false;
+#else
+constexpr bool kTasDuSysteme = true;
+#endif
+#else
+constexpr bool kTasDuSysteme = true;
+#endif
+
+// Filled blocks of 64 KiB (from the heap, not mapped apart), then freed: the resident memory
+// they leave behind.
+uint64_t ResteApresBlocsLiberes(int ANombre) {
+    const uint64_t avant = platform::MemoireResidente();
+    {
+        std::vector<std::unique_ptr<char[]>> blocs;
+        for (int i = 0; i < ANombre; ++i) {
+            blocs.emplace_back(new char[size_t(64) << 10]);
+            std::memset(blocs.back().get(), 1, size_t(64) << 10);
+        }
+    }
+    const uint64_t apres = platform::MemoireResidente();
+    return apres > avant ? apres - avant : 0;
+}
+
+// Whether a part of the heap is marked for huge pages (its flags in /proc/self/smaps).
+bool TasEnGrandesPages() {
+    std::ifstream f("/proc/self/smaps");
+    std::string ligne;
+    bool tas = false;
+    while (std::getline(f, ligne)) {
+        if (ligne.find(" [heap]") != std::string::npos) tas = true;
+        else if (ligne.rfind("VmFlags:", 0) == 0) {
+            if (tas && (ligne + " ").find(" hg ") != std::string::npos) return true;
+            tas = false;
+        }
+    }
+    return false;
+}
+
+// A prepared growth is on huge pages; its pages faulted in ahead and left unused go back to the
+// system with the margin's end; memory freed at the heap's top afterwards goes back as it did before (the
+// margin keeps nothing).
+TEST(Memoire, AHeapGrowthPreparedHoldsNothingOnceEnded) {
+    if (!kTasDuSysteme) GTEST_SKIP() << "not the C library's heap";
+    platform::ReglerTasServeur(); // the server's heap: the growth comes from it
+    platform::RendreMemoireLibre();
+    const uint64_t depart = platform::MemoireResidente();
+    platform::PreparerCroissanceTas(size_t(256) << 20);
+    EXPECT_TRUE(TasEnGrandesPages());
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    platform::RendreMemoireLibre();
+    EXPECT_LT(platform::MemoireResidente(), depart + (uint64_t(32) << 20));
+    EXPECT_LT(ResteApresBlocsLiberes(3072), uint64_t(128) << 20); // at most the 64 MiB the heap keeps
+}
+
+} // namespace

@@ -213,18 +213,6 @@ uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines) {
     return j;
 }
 
-int32_t* TValeursHebdoParPlace::EntreesCouche(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
-    const uint32_t fin = APremiere + ANombre;
-    FDebutCouche[ACouche] = std::min(FDebutCouche[ACouche], APremiere);
-    FFinCouche[ACouche] = std::max(FFinCouche[ACouche], fin);
-    FDebutMarques = std::min(FDebutMarques, APremiere);
-    FFinMarques = std::max(FFinMarques, fin);
-    const uint64_t bit = uint64_t(1) << ACouche;
-    uint64_t* const marques = FCouchesParPlace.data();
-    for (uint32_t p = APremiere; p < fin; ++p) marques[p] |= bit;
-    return FValeursCouches.data() + size_t(ACouche) * FValeurs.size() + APremiere;
-}
-
 void TValeursHebdoParPlace::CompterCouches(uint64_t ASemaines) const {
     for (uint32_t j = 0; j < FNombreCouches; ++j) FComptesCouches[j] = CompterSemaines(FSemainesCouches[j] & ASemaines);
     FSemainesComptees = ASemaines;
@@ -260,17 +248,19 @@ void TValeursHebdoParPlace::AppliquerToutesCouches() const {
 
 void TValeursHebdoParPlace::ViderCouches() {
     if (FNombreCouches == 0) return;
-    for (uint32_t j = 0; j < FNombreCouches; ++j) {
-        if (FFinCouche[j] > FDebutCouche[j]) {
+    if (FFinMarques > FDebutMarques) {
+        for (uint32_t j = 0; j < FNombreCouches; ++j) {
+            if (FFinCouche[j] <= FDebutCouche[j]) continue;
             int32_t* const entrees = FValeursCouches.data() + size_t(j) * FValeurs.size();
             std::fill(entrees + FDebutCouche[j], entrees + FFinCouche[j], 0);
+            FDebutCouche[j] = ~uint32_t(0);
+            FFinCouche[j] = 0;
         }
-        FCoucheParCle[CleSemaines(FSemainesCouches[j])] = 0;
-    }
-    if (FFinMarques > FDebutMarques)
         std::fill(FCouchesParPlace.begin() + FDebutMarques, FCouchesParPlace.begin() + FFinMarques, 0);
-    FDebutMarques = ~uint32_t(0);
-    FFinMarques = 0;
+        FDebutMarques = ~uint32_t(0);
+        FFinMarques = 0;
+    }
+    for (uint32_t j = 0; j < FNombreCouches; ++j) FCoucheParCle[CleSemaines(FSemainesCouches[j])] = 0;
     FNombreCouches = 0;
     ++FGenerationCouches;
 }

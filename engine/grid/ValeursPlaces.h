@@ -170,6 +170,12 @@ public:
     // Layers. At most CCouches week sets between two clears; CAucuneCouche when none is left.
     static constexpr uint32_t CCouches = 64;
     static constexpr uint32_t CAucuneCouche = ~uint32_t(0);
+    // A layer's entries and marks over a run of places (see EcritureCouche).
+    struct TypeEcritureCouche {
+        int32_t* Entrees;
+        uint64_t* Marques;
+        uint64_t Bit;
+    };
     // The place's layers folded into its row (nothing for a place without any).
     void AppliquerCouches(uint32_t APlace) const {
         if (FCouchesParPlace[APlace]) AppliquerCouchesALaPlace(APlace);
@@ -267,11 +273,19 @@ protected:
         if (c && FSemainesCouches[c - 1] == ASemaines) return c - 1;
         return NouvelleCouche(ASemaines);
     }
-    // The entries of the layer for the places APremiere..APremiere + ANombre - 1 (element i:
-    // place APremiere + i), those places noted as holding the layer: the writer adds to them as
-    // plain sums (0 for a place it leaves), under the rules of the direct writes
-    // (TValeursPlaces::DebuterEcritureDirecte), which also keep the bound.
-    int32_t* EntreesCouche(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre);
+    // The writing of a layer over the places APremiere..APremiere + ANombre - 1 (element i:
+    // place APremiere + i): the writer adds to the entries as plain sums, under the rules of the
+    // direct writes (TValeursPlaces::DebuterEcritureDirecte), which also keep the bound, and notes
+    // each place it writes (Marques[i] |= Bit).
+    TypeEcritureCouche EcritureCouche(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
+        const uint32_t fin = APremiere + ANombre;
+        FDebutCouche[ACouche] = std::min(FDebutCouche[ACouche], APremiere);
+        FFinCouche[ACouche] = std::max(FFinCouche[ACouche], fin);
+        FDebutMarques = std::min(FDebutMarques, APremiere);
+        FFinMarques = std::max(FFinMarques, fin);
+        return {FValeursCouches.data() + size_t(ACouche) * FValeurs.size() + APremiere,
+                FCouchesParPlace.data() + APremiere, uint64_t(1) << ACouche};
+    }
     // Every layer emptied and forgotten.
     void ViderCouches();
 
@@ -449,10 +463,10 @@ public:
     // A writer adding one value per place to every week of a set (bits 1 to 52) over a run of
     // places may add them to the set's layer instead (one store per place, no mark):
     // CoucheEcritureDirecte gives the layer (CAucuneCouche when none is left: the rows then),
-    // EntreesCoucheDirecte the run's entries.
+    // EcritureCoucheDirecte the run's entries and marks (see EcritureCouche).
     uint32_t CoucheEcritureDirecte(uint64_t ASemaines) { return CoucheDesSemaines(ASemaines & MasqueBitsDomaine); }
-    int32_t* EntreesCoucheDirecte(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
-        return EntreesCouche(ACouche, APremiere, ANombre);
+    TypeEcritureCouche EcritureCoucheDirecte(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
+        return EcritureCouche(ACouche, APremiere, ANombre);
     }
     void FinirEcritureDirecte(uint32_t AAmpleurMax) {
         if (FBorneValeurs != CBorneInconnue) FBorneValeurs += AAmpleurMax;

@@ -193,23 +193,17 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     ++FGenerationCouches;
 }
 
-uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines) {
-    // A key that no layer took is a new set: no search. (A key whose layer has other weeks may
-    // still have its weeks in another layer.)
-    uint8_t& cle = FCoucheParCle[CleSemaines(ASemaines)];
-    uint32_t j = cle ? 0 : FNombreCouches;
-    while (j < FNombreCouches && FSemainesCouches[j] != ASemaines) ++j;
-    if (j == FNombreCouches) {
-        if (FNombreCouches == CCouches) return CAucuneCouche;
-        if (FValeursCouches.size() < size_t(CCouches) * FValeurs.size())
-            FValeursCouches.resize(size_t(CCouches) * FValeurs.size(), 0);
-        FSemainesCouches[j] = ASemaines;
-        FDebutCouche[j] = ~uint32_t(0);
-        FFinCouche[j] = 0;
-        ++FNombreCouches;
-        ++FGenerationCouches;
-    }
-    cle = uint8_t(j + 1);
+uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines, size_t ACle) {
+    if (FNombreCouches == CCouches) return CAucuneCouche;
+    if (FValeursCouches.size() < size_t(CCouches) * FValeurs.size())
+        FValeursCouches.resize(size_t(CCouches) * FValeurs.size(), 0);
+    const uint32_t j = FNombreCouches++;
+    FSemainesCouches[j] = ASemaines;
+    FDebutCouche[j] = ~uint32_t(0);
+    FFinCouche[j] = 0;
+    FCoucheParCle[ACle] = uint8_t(j + 1);
+    FCleCouche[j] = uint8_t(ACle);
+    ++FGenerationCouches;
     return j;
 }
 
@@ -260,7 +254,7 @@ void TValeursHebdoParPlace::ViderCouches() {
         FDebutMarques = ~uint32_t(0);
         FFinMarques = 0;
     }
-    for (uint32_t j = 0; j < FNombreCouches; ++j) FCoucheParCle[CleSemaines(FSemainesCouches[j])] = 0;
+    for (uint32_t j = 0; j < FNombreCouches; ++j) FCoucheParCle[FCleCouche[j]] = 0;
     FNombreCouches = 0;
     ++FGenerationCouches;
 }

@@ -266,12 +266,14 @@ protected:
     uint32_t FBorneValeurs = 0;
 
     // The layer of the weeks (bits 1 to 52), made when new; CAucuneCouche when all are taken.
-    // A writer asks once per week set and place range: the last layer found for a key of the
-    // weeks answers at once.
+    // Found by the key of the weeks in a table four times as large as the layers (the next slot
+    // after a taken one), so that a new set is known at its first empty slot.
     uint32_t CoucheDesSemaines(uint64_t ASemaines) {
-        const uint32_t c = FCoucheParCle[CleSemaines(ASemaines)];
-        if (c && FSemainesCouches[c - 1] == ASemaines) return c - 1;
-        return NouvelleCouche(ASemaines);
+        for (size_t k = CleSemaines(ASemaines);; k = (k + 1) % FCoucheParCle.size()) {
+            const uint32_t c = FCoucheParCle[k];
+            if (c == 0) return NouvelleCouche(ASemaines, k);
+            if (FSemainesCouches[c - 1] == ASemaines) return c - 1;
+        }
     }
     // The writing of a layer over the places APremiere..APremiere + ANombre - 1 (element i:
     // place APremiere + i): the writer adds to the entries as plain sums, under the rules of the
@@ -291,14 +293,14 @@ protected:
 
 private:
     void AppliquerCouchesALaPlace(uint32_t APlace) const;
-    uint32_t NouvelleCouche(uint64_t ASemaines);
+    uint32_t NouvelleCouche(uint64_t ASemaines, size_t ACle);
     // Per layer, its weeks shared with ASemaines: kept for the last week set and layers asked.
     const uint32_t* ComptesCouches(uint64_t ASemaines) const {
         if (ASemaines != FSemainesComptees || FGenerationComptee != FGenerationCouches) CompterCouches(ASemaines);
         return FComptesCouches.data();
     }
     void CompterCouches(uint64_t ASemaines) const;
-    static size_t CleSemaines(uint64_t ASemaines) { return size_t((ASemaines * 0x9E3779B97F4A7C15ull) >> 57); }
+    static size_t CleSemaines(uint64_t ASemaines) { return size_t((ASemaines * 0x9E3779B97F4A7C15ull) >> 56); }
     // The bits of a week word, counted in place: without a population-count instruction in the
     // target, std::popcount is a call into the runtime library.
     static uint32_t CompterSemaines(uint64_t m) {
@@ -322,8 +324,10 @@ private:
     std::array<uint32_t, CCouches> FDebutCouche{}, FFinCouche{};
     uint32_t FNombreCouches = 0;
     uint32_t FDebutMarques = ~uint32_t(0), FFinMarques = 0;
-    // Per key of a week set (CleSemaines), 1 + the last layer made or found for it; 0 for none.
-    std::array<uint8_t, 128> FCoucheParCle{};
+    // Per slot, 1 + the layer whose weeks took it (from their key, CleSemaines, on); 0 for none.
+    // Each layer's slot, to free it.
+    std::array<uint8_t, 4 * CCouches> FCoucheParCle{};
+    std::array<uint8_t, CCouches> FCleCouche{};
     mutable std::vector<uint64_t> FCouchesParPlace;
     mutable std::vector<int32_t> FValeursCouches;
     // Changed by every layer made and every clear: the counts below are for FGenerationComptee.

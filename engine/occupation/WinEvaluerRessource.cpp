@@ -918,6 +918,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
     };
     const uint32_t ampleurGardees = std::max(ampleurBornee(INT16_MIN), ampleurBornee(INT16_MAX));
     const bool gardeesDirectes = ampleurGardees < TValeursPlaces::CAmpleurDirecte;
+    const bool bornesLarges = borneInf <= INT16_MIN && borneSup >= INT16_MAX;
     for (uint32_t jour = 0; jour < AJours; ++jour) {
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
         const uint32_t contenus = memoire.Nombre[jour];
@@ -1051,11 +1052,20 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             uint64_t prises = 0;
             if (entrees) {
                 prises = completes & notees;
-                for (uint64_t b = prises; b; b &= b - 1) {
-                    const uint32_t d = uint32_t(std::countr_zero(b));
-                    const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
-                    entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(v));
-                    ecriture.Marques[d] |= ecriture.Bit;
+                // Bounds that hold the 16-bit range leave a kept score as it is.
+                if (bornesLarges) {
+                    for (uint64_t b = prises; b; b &= b - 1) {
+                        const uint32_t d = uint32_t(std::countr_zero(b));
+                        entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(int32_t(valeursGardees[d])));
+                        ecriture.Marques[d] |= ecriture.Bit;
+                    }
+                } else {
+                    for (uint64_t b = prises; b; b &= b - 1) {
+                        const uint32_t d = uint32_t(std::countr_zero(b));
+                        const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
+                        entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(v));
+                        ecriture.Marques[d] |= ecriture.Bit;
+                    }
                 }
                 gardeesEcrites = prises != 0;
             }

@@ -1007,7 +1007,6 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             const uint64_t notees = !gardeesDirectes ? 0 : depuisPlan ? g->Connues : n ? n->Notees : 0;
             const int16_t* const valeursGardees = depuisPlan ? g->Valeurs.data() : gardees;
             const uint64_t semaines = e.Semaines;
-            const bool parQuatre = ParQuatreSemaines(semaines);
             // The weeks possible at a place are those of the content at most places: their value
             // goes to the entry of the content's layer, one store per place (while the grid has
             // a layer left), the others' to their rows.
@@ -1017,7 +1016,11 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 parLignes ? TValeursPlaces::TypeEcritureCouche{nullptr, nullptr, 0}
                           : AValeursPlaces.EcritureCoucheDirecte(couche, premiere, places);
             int32_t* const entrees = ecriture.Entrees;
-            const TypeSemainesContenu semainesContenu(parLignes ? semaines : 0, parLignes && parQuatre);
+            // Without a layer, the content's weeks are written to the rows four at a time or week
+            // by week (so are, with one, the places where only some are possible: rare, their
+            // way chosen when met).
+            const bool parQuatre = parLignes && ParQuatreSemaines(semaines);
+            const TypeSemainesContenu semainesContenu(parLignes ? semaines : 0, parQuatre);
             auto ajouter = [&](uint32_t ADebut, uint64_t APossibles, int32_t AValeur) {
                 if (APossibles == semaines && entrees) {
                     entrees[ADebut] = int32_t(uint32_t(entrees[ADebut]) + uint32_t(AValeur));
@@ -1028,7 +1031,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 if (APossibles == semaines)
                     semainesContenu.Ajouter(ligne, AValeur);
                 else
-                    AjouterAuxSemaines(ligne, APossibles, AValeur, parQuatre);
+                    AjouterAuxSemaines(ligne, APossibles, AValeur, parLignes ? parQuatre : ParQuatreSemaines(semaines));
                 uint64_t& notee = lignesEcrites[ADebut >> 6];
                 const uint64_t bit = uint64_t(1) << (ADebut & 63);
                 ecrites[ADebut] = (notee & bit ? ecrites[ADebut] : 0) | APossibles;

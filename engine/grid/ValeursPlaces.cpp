@@ -186,6 +186,7 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     BorneValeursNulles();
     FCouchesParPlace.assign(ANbPlaces, 0);
     FValeursCouches.clear();
+    FSommesCouches.clear();
     FNombreCouches = 0;
     FDebutMarques = ~uint32_t(0);
     FFinMarques = 0;
@@ -207,10 +208,31 @@ uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines, size_t ACle) 
     return j;
 }
 
-void TValeursHebdoParPlace::CompterCouches(uint64_t ASemaines) const {
-    for (uint32_t j = 0; j < FNombreCouches; ++j) FComptesCouches[j] = CompterSemaines(FSemainesCouches[j] & ASemaines);
-    FSemainesComptees = ASemaines;
-    FGenerationComptee = FGenerationCouches;
+void TValeursHebdoParPlace::SommerCouches(uint64_t ASemaines) const {
+    if (FSommesCouches.size() < FValeurs.size()) FSommesCouches.resize(FValeurs.size(), 0);
+    if (FFinMarques > FDebutMarques)
+        std::fill(FSommesCouches.begin() + FDebutMarques, FSommesCouches.begin() + FFinMarques, 0u);
+    const size_t pas = FValeurs.size();
+    uint32_t* const sommes = FSommesCouches.data();
+    for (uint32_t j = 0; j < FNombreCouches; ++j) {
+        const uint32_t n = CompterSemaines(FSemainesCouches[j] & ASemaines);
+        if (n == 0) continue;
+        const int32_t* const entrees = FValeursCouches.data() + j * pas;
+        // Four places per vector step (the elements are not aligned: copied in and out).
+        typedef uint32_t TypeQuatre __attribute__((vector_size(16)));
+        const TypeQuatre fois = {n, n, n, n};
+        uint32_t p = FDebutCouche[j];
+        for (; p + 4 <= FFinCouche[j]; p += 4) {
+            TypeQuatre e, somme;
+            std::memcpy(&e, entrees + p, sizeof(e));
+            std::memcpy(&somme, sommes + p, sizeof(somme));
+            somme += e * fois;
+            std::memcpy(sommes + p, &somme, sizeof(somme));
+        }
+        for (; p < FFinCouche[j]; ++p) sommes[p] += uint32_t(entrees[p]) * n;
+    }
+    FSemainesSommees = ASemaines;
+    FGenerationSommee = FGenerationCouches;
 }
 
 void TValeursHebdoParPlace::AppliquerCouchesALaPlace(uint32_t APlace) const {

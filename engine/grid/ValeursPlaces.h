@@ -121,8 +121,8 @@ public:
     // adding 2^25 leaves bits 26 and above clear, which one OR per week gathers.
     // A place with layers: while the bound of the values is below 2^25 every value and every
     // part of one (the row's, a layer's) lies within +-2^25, so the sum is the plain one, each
-    // layer adding its entry once per week of the set it shares with ADomaine; else the layers
-    // are folded into the row first.
+    // layer adding its entry once per week of the set it shares with ADomaine (those sums made
+    // for every place at once, see SommeCouches); else the layers are folded into the row first.
     int32_t GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
         const uint64_t semaines = ADomaine.Semaines();
         if (!semaines) return 0;
@@ -139,16 +139,7 @@ public:
             somme += v;
             horsBornes |= v + CDecalage;
         }
-        if (couches) {
-            const uint32_t* const comptes = ComptesCouches(semaines);
-            const int32_t* const entrees = FValeursCouches.data() + APlace;
-            const size_t pas = FValeurs.size();
-            for (; couches; couches &= couches - 1) {
-                const size_t j = size_t(std::countr_zero(couches));
-                somme += uint32_t(entrees[j * pas]) * comptes[j];
-            }
-            return int32_t(somme) / int32_t(CompterSemaines(semaines));
-        }
+        if (couches) return int32_t(somme + SommeCouches(semaines, APlace)) / int32_t(CompterSemaines(semaines));
         if ((horsBornes >> 26) == 0) return int32_t(somme) / int32_t(CompterSemaines(semaines));
         return MoyenneSaturee(semaines, APlace);
     }
@@ -285,6 +276,7 @@ protected:
         FFinCouche[ACouche] = std::max(FFinCouche[ACouche], fin);
         FDebutMarques = std::min(FDebutMarques, APremiere);
         FFinMarques = std::max(FFinMarques, fin);
+        ++FGenerationCouches;
         return {FValeursCouches.data() + size_t(ACouche) * FValeurs.size() + APremiere,
                 FCouchesParPlace.data() + APremiere, uint64_t(1) << ACouche};
     }
@@ -294,12 +286,16 @@ protected:
 private:
     void AppliquerCouchesALaPlace(uint32_t APlace) const;
     uint32_t NouvelleCouche(uint64_t ASemaines, size_t ACle);
-    // Per layer, its weeks shared with ASemaines: kept for the last week set and layers asked.
-    const uint32_t* ComptesCouches(uint64_t ASemaines) const {
-        if (ASemaines != FSemainesComptees || FGenerationComptee != FGenerationCouches) CompterCouches(ASemaines);
-        return FComptesCouches.data();
+    // The sum over the place's layers of each entry times the weeks its set shares with
+    // ASemaines (unsigned, wrapping as the plain sum does). A reader asks it of every place for
+    // one week set: the sums of every place are made at the first ask, one pass per layer over
+    // its run of places, and kept for that week set until a layer is written. (A place folded
+    // since holds no layer: its sum is not asked.)
+    uint32_t SommeCouches(uint64_t ASemaines, uint32_t APlace) const {
+        if (ASemaines != FSemainesSommees || FGenerationSommee != FGenerationCouches) SommerCouches(ASemaines);
+        return FSommesCouches[APlace];
     }
-    void CompterCouches(uint64_t ASemaines) const;
+    void SommerCouches(uint64_t ASemaines) const;
     static size_t CleSemaines(uint64_t ASemaines) { return size_t((ASemaines * 0x9E3779B97F4A7C15ull) >> 56); }
     // The bits of a week word, counted in place: without a population-count instruction in the
     // target, std::popcount is a call into the runtime library.
@@ -330,11 +326,12 @@ private:
     std::array<uint8_t, CCouches> FCleCouche{};
     mutable std::vector<uint64_t> FCouchesParPlace;
     mutable std::vector<int32_t> FValeursCouches;
-    // Changed by every layer made and every clear: the counts below are for FGenerationComptee.
+    // Changed by every layer made, every run handed for writing and every clear: the sums below
+    // are for FSemainesSommees and FGenerationSommee (sized with the entries).
     uint64_t FGenerationCouches = 1;
-    mutable uint64_t FGenerationComptee = 0;
-    mutable uint64_t FSemainesComptees = 0;
-    mutable std::array<uint32_t, CCouches> FComptesCouches{};
+    mutable uint64_t FGenerationSommee = 0;
+    mutable uint64_t FSemainesSommees = 0;
+    mutable std::vector<uint32_t> FSommesCouches;
 };
 
 // The same with the grid's dimensions.

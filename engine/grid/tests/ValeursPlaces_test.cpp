@@ -525,6 +525,12 @@ TEST_F(ValeursPlaces, LayersReadAsTheRowsTheyStandFor) {
                 }
                 for (uint32_t k = 0; k < nombre; ++k)
                     modele.IncrementerPlaceSansTrace(semaines, debut + k, valeurs[k]);
+                // Read between writes over one week set: the sums kept for it follow the writes.
+                if (alea() % 2) {
+                    ASSERT_EQ(G.GetValeurMoyenneSurDomaine(CMasqueDomaine, debut),
+                              modele.GetValeurMoyenneSurDomaine(CMasqueDomaine, debut))
+                        << essai;
+                }
                 continue;
             }
             auto surLesDeux = [&](auto AFaire) {

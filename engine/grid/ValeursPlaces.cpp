@@ -186,6 +186,7 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     BorneValeursNulles();
     FCouchesParPlace.assign(ANbPlaces, 0);
     FValeursCouches.clear();
+    FSommesCouches.clear();
     FNombreCouches = 0;
     FDebutMarques = ~uint32_t(0);
     FFinMarques = 0;
@@ -193,42 +194,45 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     ++FGenerationCouches;
 }
 
-uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines) {
-    // A key that no layer took is a new set: no search. (A key whose layer has other weeks may
-    // still have its weeks in another layer.)
-    uint8_t& cle = FCoucheParCle[CleSemaines(ASemaines)];
-    uint32_t j = cle ? 0 : FNombreCouches;
-    while (j < FNombreCouches && FSemainesCouches[j] != ASemaines) ++j;
-    if (j == FNombreCouches) {
-        if (FNombreCouches == CCouches) return CAucuneCouche;
-        if (FValeursCouches.size() < size_t(CCouches) * FValeurs.size())
-            FValeursCouches.resize(size_t(CCouches) * FValeurs.size(), 0);
-        FSemainesCouches[j] = ASemaines;
-        FDebutCouche[j] = ~uint32_t(0);
-        FFinCouche[j] = 0;
-        ++FNombreCouches;
-        ++FGenerationCouches;
-    }
-    cle = uint8_t(j + 1);
+uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines, size_t ACle) {
+    if (FNombreCouches == CCouches) return CAucuneCouche;
+    if (FValeursCouches.size() < size_t(CCouches) * FValeurs.size())
+        FValeursCouches.resize(size_t(CCouches) * FValeurs.size(), 0);
+    const uint32_t j = FNombreCouches++;
+    FSemainesCouches[j] = ASemaines;
+    FDebutCouche[j] = ~uint32_t(0);
+    FFinCouche[j] = 0;
+    FCoucheParCle[ACle] = uint8_t(j + 1);
+    FCleCouche[j] = uint8_t(ACle);
+    ++FGenerationCouches;
     return j;
 }
 
-int32_t* TValeursHebdoParPlace::EntreesCouche(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
-    const uint32_t fin = APremiere + ANombre;
-    FDebutCouche[ACouche] = std::min(FDebutCouche[ACouche], APremiere);
-    FFinCouche[ACouche] = std::max(FFinCouche[ACouche], fin);
-    FDebutMarques = std::min(FDebutMarques, APremiere);
-    FFinMarques = std::max(FFinMarques, fin);
-    const uint64_t bit = uint64_t(1) << ACouche;
-    uint64_t* const marques = FCouchesParPlace.data();
-    for (uint32_t p = APremiere; p < fin; ++p) marques[p] |= bit;
-    return FValeursCouches.data() + size_t(ACouche) * FValeurs.size() + APremiere;
-}
-
-void TValeursHebdoParPlace::CompterCouches(uint64_t ASemaines) const {
-    for (uint32_t j = 0; j < FNombreCouches; ++j) FComptesCouches[j] = CompterSemaines(FSemainesCouches[j] & ASemaines);
-    FSemainesComptees = ASemaines;
-    FGenerationComptee = FGenerationCouches;
+void TValeursHebdoParPlace::SommerCouches(uint64_t ASemaines) const {
+    if (FSommesCouches.size() < FValeurs.size()) FSommesCouches.resize(FValeurs.size(), 0);
+    if (FFinMarques > FDebutMarques)
+        std::fill(FSommesCouches.begin() + FDebutMarques, FSommesCouches.begin() + FFinMarques, 0u);
+    const size_t pas = FValeurs.size();
+    uint32_t* const sommes = FSommesCouches.data();
+    for (uint32_t j = 0; j < FNombreCouches; ++j) {
+        const uint32_t n = CompterSemaines(FSemainesCouches[j] & ASemaines);
+        if (n == 0) continue;
+        const int32_t* const entrees = FValeursCouches.data() + j * pas;
+        // Four places per vector step (the elements are not aligned: copied in and out).
+        typedef uint32_t TypeQuatre __attribute__((vector_size(16)));
+        const TypeQuatre fois = {n, n, n, n};
+        uint32_t p = FDebutCouche[j];
+        for (; p + 4 <= FFinCouche[j]; p += 4) {
+            TypeQuatre e, somme;
+            std::memcpy(&e, entrees + p, sizeof(e));
+            std::memcpy(&somme, sommes + p, sizeof(somme));
+            somme += e * fois;
+            std::memcpy(sommes + p, &somme, sizeof(somme));
+        }
+        for (; p < FFinCouche[j]; ++p) sommes[p] += uint32_t(entrees[p]) * n;
+    }
+    FSemainesSommees = ASemaines;
+    FGenerationSommee = FGenerationCouches;
 }
 
 void TValeursHebdoParPlace::AppliquerCouchesALaPlace(uint32_t APlace) const {
@@ -260,17 +264,19 @@ void TValeursHebdoParPlace::AppliquerToutesCouches() const {
 
 void TValeursHebdoParPlace::ViderCouches() {
     if (FNombreCouches == 0) return;
-    for (uint32_t j = 0; j < FNombreCouches; ++j) {
-        if (FFinCouche[j] > FDebutCouche[j]) {
+    if (FFinMarques > FDebutMarques) {
+        for (uint32_t j = 0; j < FNombreCouches; ++j) {
+            if (FFinCouche[j] <= FDebutCouche[j]) continue;
             int32_t* const entrees = FValeursCouches.data() + size_t(j) * FValeurs.size();
             std::fill(entrees + FDebutCouche[j], entrees + FFinCouche[j], 0);
+            FDebutCouche[j] = ~uint32_t(0);
+            FFinCouche[j] = 0;
         }
-        FCoucheParCle[CleSemaines(FSemainesCouches[j])] = 0;
-    }
-    if (FFinMarques > FDebutMarques)
         std::fill(FCouchesParPlace.begin() + FDebutMarques, FCouchesParPlace.begin() + FFinMarques, 0);
-    FDebutMarques = ~uint32_t(0);
-    FFinMarques = 0;
+        FDebutMarques = ~uint32_t(0);
+        FFinMarques = 0;
+    }
+    for (uint32_t j = 0; j < FNombreCouches; ++j) FCoucheParCle[FCleCouche[j]] = 0;
     FNombreCouches = 0;
     ++FGenerationCouches;
 }

@@ -121,8 +121,8 @@ public:
     // adding 2^25 leaves bits 26 and above clear, which one OR per week gathers.
     // A place with layers: while the bound of the values is below 2^25 every value and every
     // part of one (the row's, a layer's) lies within +-2^25, so the sum is the plain one, each
-    // layer adding its entry once per week of the set it shares with ADomaine; else the layers
-    // are folded into the row first.
+    // layer adding its entry once per week of the set it shares with ADomaine (those sums made
+    // for every place at once, see SommeCouches); else the layers are folded into the row first.
     int32_t GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
         const uint64_t semaines = ADomaine.Semaines();
         if (!semaines) return 0;
@@ -139,16 +139,7 @@ public:
             somme += v;
             horsBornes |= v + CDecalage;
         }
-        if (couches) {
-            const uint32_t* const comptes = ComptesCouches(semaines);
-            const int32_t* const entrees = FValeursCouches.data() + APlace;
-            const size_t pas = FValeurs.size();
-            for (; couches; couches &= couches - 1) {
-                const size_t j = size_t(std::countr_zero(couches));
-                somme += uint32_t(entrees[j * pas]) * comptes[j];
-            }
-            return int32_t(somme) / int32_t(CompterSemaines(semaines));
-        }
+        if (couches) return int32_t(somme + SommeCouches(semaines, APlace)) / int32_t(CompterSemaines(semaines));
         if ((horsBornes >> 26) == 0) return int32_t(somme) / int32_t(CompterSemaines(semaines));
         return MoyenneSaturee(semaines, APlace);
     }
@@ -170,6 +161,12 @@ public:
     // Layers. At most CCouches week sets between two clears; CAucuneCouche when none is left.
     static constexpr uint32_t CCouches = 64;
     static constexpr uint32_t CAucuneCouche = ~uint32_t(0);
+    // A layer's entries and marks over a run of places (see EcritureCouche).
+    struct TypeEcritureCouche {
+        int32_t* Entrees;
+        uint64_t* Marques;
+        uint64_t Bit;
+    };
     // The place's layers folded into its row (nothing for a place without any).
     void AppliquerCouches(uint32_t APlace) const {
         if (FCouchesParPlace[APlace]) AppliquerCouchesALaPlace(APlace);
@@ -260,31 +257,46 @@ protected:
     uint32_t FBorneValeurs = 0;
 
     // The layer of the weeks (bits 1 to 52), made when new; CAucuneCouche when all are taken.
-    // A writer asks once per week set and place range: the last layer found for a key of the
-    // weeks answers at once.
+    // Found by the key of the weeks in a table four times as large as the layers (the next slot
+    // after a taken one), so that a new set is known at its first empty slot.
     uint32_t CoucheDesSemaines(uint64_t ASemaines) {
-        const uint32_t c = FCoucheParCle[CleSemaines(ASemaines)];
-        if (c && FSemainesCouches[c - 1] == ASemaines) return c - 1;
-        return NouvelleCouche(ASemaines);
+        for (size_t k = CleSemaines(ASemaines);; k = (k + 1) % FCoucheParCle.size()) {
+            const uint32_t c = FCoucheParCle[k];
+            if (c == 0) return NouvelleCouche(ASemaines, k);
+            if (FSemainesCouches[c - 1] == ASemaines) return c - 1;
+        }
     }
-    // The entries of the layer for the places APremiere..APremiere + ANombre - 1 (element i:
-    // place APremiere + i), those places noted as holding the layer: the writer adds to them as
-    // plain sums (0 for a place it leaves), under the rules of the direct writes
-    // (TValeursPlaces::DebuterEcritureDirecte), which also keep the bound.
-    int32_t* EntreesCouche(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre);
+    // The writing of a layer over the places APremiere..APremiere + ANombre - 1 (element i:
+    // place APremiere + i): the writer adds to the entries as plain sums, under the rules of the
+    // direct writes (TValeursPlaces::DebuterEcritureDirecte), which also keep the bound, and notes
+    // each place it writes (Marques[i] |= Bit).
+    TypeEcritureCouche EcritureCouche(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
+        const uint32_t fin = APremiere + ANombre;
+        FDebutCouche[ACouche] = std::min(FDebutCouche[ACouche], APremiere);
+        FFinCouche[ACouche] = std::max(FFinCouche[ACouche], fin);
+        FDebutMarques = std::min(FDebutMarques, APremiere);
+        FFinMarques = std::max(FFinMarques, fin);
+        ++FGenerationCouches;
+        return {FValeursCouches.data() + size_t(ACouche) * FValeurs.size() + APremiere,
+                FCouchesParPlace.data() + APremiere, uint64_t(1) << ACouche};
+    }
     // Every layer emptied and forgotten.
     void ViderCouches();
 
 private:
     void AppliquerCouchesALaPlace(uint32_t APlace) const;
-    uint32_t NouvelleCouche(uint64_t ASemaines);
-    // Per layer, its weeks shared with ASemaines: kept for the last week set and layers asked.
-    const uint32_t* ComptesCouches(uint64_t ASemaines) const {
-        if (ASemaines != FSemainesComptees || FGenerationComptee != FGenerationCouches) CompterCouches(ASemaines);
-        return FComptesCouches.data();
+    uint32_t NouvelleCouche(uint64_t ASemaines, size_t ACle);
+    // The sum over the place's layers of each entry times the weeks its set shares with
+    // ASemaines (unsigned, wrapping as the plain sum does). A reader asks it of every place for
+    // one week set: the sums of every place are made at the first ask, one pass per layer over
+    // its run of places, and kept for that week set until a layer is written. (A place folded
+    // since holds no layer: its sum is not asked.)
+    uint32_t SommeCouches(uint64_t ASemaines, uint32_t APlace) const {
+        if (ASemaines != FSemainesSommees || FGenerationSommee != FGenerationCouches) SommerCouches(ASemaines);
+        return FSommesCouches[APlace];
     }
-    void CompterCouches(uint64_t ASemaines) const;
-    static size_t CleSemaines(uint64_t ASemaines) { return size_t((ASemaines * 0x9E3779B97F4A7C15ull) >> 57); }
+    void SommerCouches(uint64_t ASemaines) const;
+    static size_t CleSemaines(uint64_t ASemaines) { return size_t((ASemaines * 0x9E3779B97F4A7C15ull) >> 56); }
     // The bits of a week word, counted in place: without a population-count instruction in the
     // target, std::popcount is a call into the runtime library.
     static uint32_t CompterSemaines(uint64_t m) {
@@ -308,15 +320,18 @@ private:
     std::array<uint32_t, CCouches> FDebutCouche{}, FFinCouche{};
     uint32_t FNombreCouches = 0;
     uint32_t FDebutMarques = ~uint32_t(0), FFinMarques = 0;
-    // Per key of a week set (CleSemaines), 1 + the last layer made or found for it; 0 for none.
-    std::array<uint8_t, 128> FCoucheParCle{};
+    // Per slot, 1 + the layer whose weeks took it (from their key, CleSemaines, on); 0 for none.
+    // Each layer's slot, to free it.
+    std::array<uint8_t, 4 * CCouches> FCoucheParCle{};
+    std::array<uint8_t, CCouches> FCleCouche{};
     mutable std::vector<uint64_t> FCouchesParPlace;
     mutable std::vector<int32_t> FValeursCouches;
-    // Changed by every layer made and every clear: the counts below are for FGenerationComptee.
+    // Changed by every layer made, every run handed for writing and every clear: the sums below
+    // are for FSemainesSommees and FGenerationSommee (sized with the entries).
     uint64_t FGenerationCouches = 1;
-    mutable uint64_t FGenerationComptee = 0;
-    mutable uint64_t FSemainesComptees = 0;
-    mutable std::array<uint32_t, CCouches> FComptesCouches{};
+    mutable uint64_t FGenerationSommee = 0;
+    mutable uint64_t FSemainesSommees = 0;
+    mutable std::vector<uint32_t> FSommesCouches;
 };
 
 // The same with the grid's dimensions.
@@ -449,10 +464,10 @@ public:
     // A writer adding one value per place to every week of a set (bits 1 to 52) over a run of
     // places may add them to the set's layer instead (one store per place, no mark):
     // CoucheEcritureDirecte gives the layer (CAucuneCouche when none is left: the rows then),
-    // EntreesCoucheDirecte the run's entries.
+    // EcritureCoucheDirecte the run's entries and marks (see EcritureCouche).
     uint32_t CoucheEcritureDirecte(uint64_t ASemaines) { return CoucheDesSemaines(ASemaines & MasqueBitsDomaine); }
-    int32_t* EntreesCoucheDirecte(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
-        return EntreesCouche(ACouche, APremiere, ANombre);
+    TypeEcritureCouche EcritureCoucheDirecte(uint32_t ACouche, uint32_t APremiere, uint32_t ANombre) {
+        return EcritureCouche(ACouche, APremiere, ANombre);
     }
     void FinirEcritureDirecte(uint32_t AAmpleurMax) {
         if (FBorneValeurs != CBorneInconnue) FBorneValeurs += AAmpleurMax;

@@ -907,6 +907,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                   borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
     TypeJourPrepare prepare;
     std::array<uint64_t, 256> impossibles, ecrites;
+    std::array<uint64_t, 64> groupeImpossibles, groupePlaces;
     TypeValeurIntParSemaine* const lignes = ASansTrace ? AValeursPlaces.DebuterEcritureDirecte() : nullptr;
     uint32_t ampleurMax = 0;
     // Whether every kept score, clamped, is small enough to add directly: the clamp is monotonic,
@@ -917,18 +918,32 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
     };
     const uint32_t ampleurGardees = std::max(ampleurBornee(INT16_MIN), ampleurBornee(INT16_MAX));
     const bool gardeesDirectes = ampleurGardees < TValeursPlaces::CAmpleurDirecte;
+    const bool bornesLarges = borneInf <= INT16_MIN && borneSup >= INT16_MAX;
     for (uint32_t jour = 0; jour < AJours; ++jour) {
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
         const uint32_t contenus = memoire.Nombre[jour];
         if (!contenus) continue;
         // Writing values forbids nothing: the impossible weeks of each place are read once, and
-        // the places (of the first 64) with none noted.
-        const uint64_t premieres = places >= 64 ? ~uint64_t(0) : (uint64_t(1) << places) - 1;
+        // the places (of the first 64) with none noted; the others in groups of neighbours with
+        // equal weeks (a run of start places that one interdiction touched), so that a content
+        // tells its places by group. The places whose rows are written are noted (their weeks in
+        // ecrites from the first write).
+        const TypeDomaine* const impossiblesGrille = AValeursPlaces.PlacesImpossibles().Donnees() + premiere;
         uint64_t libres = 0;
-        for (uint32_t d = 0; d < places; ++d) {
-            impossibles[d] = AValeursPlaces.DomaineImpossible(premiere + d).Bits();
-            ecrites[d] = 0;
-            if (d < 64) libres |= uint64_t(impossibles[d] == 0) << d;
+        std::array<uint64_t, 4> lignesEcrites{};
+        for (uint32_t d = 0; d < places; ++d) impossibles[d] = impossiblesGrille[d].Bits();
+        uint32_t groupes = 0;
+        for (uint32_t d = 0; d < std::min<uint32_t>(places, 64); ++d) {
+            const uint64_t x = impossibles[d];
+            if (x == 0) {
+                libres |= uint64_t(1) << d;
+            } else {
+                if (groupes == 0 || groupeImpossibles[groupes - 1] != x) {
+                    groupeImpossibles[groupes] = x;
+                    groupePlaces[groupes++] = 0;
+                }
+                groupePlaces[groupes - 1] |= uint64_t(1) << d;
+            }
         }
         for (uint32_t k = 0; k < contenus; ++k) {
             const TypeValeursJour& e = memoire.Motifs[jour][k];
@@ -992,25 +1007,35 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             const uint64_t notees = !gardeesDirectes ? 0 : depuisPlan ? g->Connues : n ? n->Notees : 0;
             const int16_t* const valeursGardees = depuisPlan ? g->Valeurs.data() : gardees;
             const uint64_t semaines = e.Semaines;
-            const bool parQuatre = ParQuatreSemaines(semaines);
             // The weeks possible at a place are those of the content at most places: their value
             // goes to the entry of the content's layer, one store per place (while the grid has
             // a layer left), the others' to their rows.
             const uint32_t couche = AValeursPlaces.CoucheEcritureDirecte(semaines);
             const bool parLignes = couche == TValeursPlaces::CAucuneCouche;
-            int32_t* const entrees = parLignes ? nullptr : AValeursPlaces.EntreesCoucheDirecte(couche, premiere, places);
-            const TypeSemainesContenu semainesContenu(parLignes ? semaines : 0, parLignes && parQuatre);
+            const TValeursPlaces::TypeEcritureCouche ecriture =
+                parLignes ? TValeursPlaces::TypeEcritureCouche{nullptr, nullptr, 0}
+                          : AValeursPlaces.EcritureCoucheDirecte(couche, premiere, places);
+            int32_t* const entrees = ecriture.Entrees;
+            // Without a layer, the content's weeks are written to the rows four at a time or week
+            // by week (so are, with one, the places where only some are possible: rare, their
+            // way chosen when met).
+            const bool parQuatre = parLignes && ParQuatreSemaines(semaines);
+            const TypeSemainesContenu semainesContenu(parLignes ? semaines : 0, parQuatre);
             auto ajouter = [&](uint32_t ADebut, uint64_t APossibles, int32_t AValeur) {
                 if (APossibles == semaines && entrees) {
                     entrees[ADebut] = int32_t(uint32_t(entrees[ADebut]) + uint32_t(AValeur));
+                    ecriture.Marques[ADebut] |= ecriture.Bit;
                     return;
                 }
                 int32_t* const ligne = lignes[premiere + ADebut].data();
                 if (APossibles == semaines)
                     semainesContenu.Ajouter(ligne, AValeur);
                 else
-                    AjouterAuxSemaines(ligne, APossibles, AValeur, parQuatre);
-                ecrites[ADebut] |= APossibles;
+                    AjouterAuxSemaines(ligne, APossibles, AValeur, parLignes ? parQuatre : ParQuatreSemaines(semaines));
+                uint64_t& notee = lignesEcrites[ADebut >> 6];
+                const uint64_t bit = uint64_t(1) << (ADebut & 63);
+                ecrites[ADebut] = (notee & bit ? ecrites[ADebut] : 0) | APossibles;
+                notee |= bit;
             };
             std::array<uint64_t, 4> autres{};
             bool gardeesEcrites = false;
@@ -1022,18 +1047,28 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             // impossible week only. The loop below takes the places left open (beyond 64 places,
             // all).
             uint64_t completes = libres, ouvertes = libres;
-            for (uint64_t b = ~libres & premieres; b; b &= b - 1) {
-                const uint32_t d = uint32_t(std::countr_zero(b));
-                completes |= uint64_t((semaines & impossibles[d]) == 0) << d;
-                ouvertes |= uint64_t((semaines & ~impossibles[d]) != 0) << d;
+            for (uint32_t k = 0; k < groupes; ++k) {
+                const uint64_t x = groupeImpossibles[k];
+                completes |= groupePlaces[k] & (uint64_t(0) - uint64_t((semaines & x) == 0));
+                ouvertes |= groupePlaces[k] & (uint64_t(0) - uint64_t((semaines & ~x) != 0));
             }
             uint64_t prises = 0;
             if (entrees) {
                 prises = completes & notees;
-                for (uint64_t b = prises; b; b &= b - 1) {
-                    const uint32_t d = uint32_t(std::countr_zero(b));
-                    const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
-                    entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(v));
+                // Bounds that hold the 16-bit range leave a kept score as it is.
+                if (bornesLarges) {
+                    for (uint64_t b = prises; b; b &= b - 1) {
+                        const uint32_t d = uint32_t(std::countr_zero(b));
+                        entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(int32_t(valeursGardees[d])));
+                        ecriture.Marques[d] |= ecriture.Bit;
+                    }
+                } else {
+                    for (uint64_t b = prises; b; b &= b - 1) {
+                        const uint32_t d = uint32_t(std::countr_zero(b));
+                        const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
+                        entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(v));
+                        ecriture.Marques[d] |= ecriture.Bit;
+                    }
                 }
                 gardeesEcrites = prises != 0;
             }
@@ -1075,8 +1110,11 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             garderNotes();
         }
         if (lignes)
-            for (uint32_t d = 0; d < places; ++d)
-                if (ecrites[d]) AValeursPlaces.MarquerEcritureDirecte(premiere + d, ecrites[d]);
+            for (uint32_t i = 0; i < 4; ++i)
+                for (uint64_t b = lignesEcrites[i]; b; b &= b - 1) {
+                    const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
+                    AValeursPlaces.MarquerEcritureDirecte(premiere + d, ecrites[d]);
+                }
     }
     if (lignes) AValeursPlaces.FinirEcritureDirecte(ampleurMax);
 }

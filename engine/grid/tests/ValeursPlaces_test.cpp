@@ -516,12 +516,21 @@ TEST_F(ValeursPlaces, LayersReadAsTheRowsTheyStandFor) {
                     for (uint32_t k = 0; k < nombre; ++k)
                         G.IncrementerPlaceSansTrace(semaines, debut + k, valeurs[k]);
                 } else {
-                    int32_t* entrees = G.EntreesCoucheDirecte(couche, debut, nombre);
-                    for (uint32_t k = 0; k < nombre; ++k) entrees[k] += valeurs[k];
+                    const TValeursPlaces::TypeEcritureCouche ecriture = G.EcritureCoucheDirecte(couche, debut, nombre);
+                    for (uint32_t k = 0; k < nombre; ++k) {
+                        ecriture.Entrees[k] += valeurs[k];
+                        ecriture.Marques[k] |= ecriture.Bit;
+                    }
                     G.FinirEcritureDirecte(uint32_t(ampleur));
                 }
                 for (uint32_t k = 0; k < nombre; ++k)
                     modele.IncrementerPlaceSansTrace(semaines, debut + k, valeurs[k]);
+                // Read between writes over one week set: the sums kept for it follow the writes.
+                if (alea() % 2) {
+                    ASSERT_EQ(G.GetValeurMoyenneSurDomaine(CMasqueDomaine, debut),
+                              modele.GetValeurMoyenneSurDomaine(CMasqueDomaine, debut))
+                        << essai;
+                }
                 continue;
             }
             auto surLesDeux = [&](auto AFaire) {

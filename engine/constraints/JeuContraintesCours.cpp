@@ -148,6 +148,7 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContrain
         TamponChangementsTables({b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiClasse(),
                                  b->XiPartieDeClasse(), b->XiRelationPartiesDeClasse(), b->XiSalle(),
                                  b->XiRelationSalles()});
+        TamponPresencesTable(b->XiProfesseur());
     }
 }
 
@@ -853,16 +854,19 @@ const TJeuDeContraintesCours::TypeTamponsApplication& TJeuDeContraintesCours::Ta
     TypeTamponsApplication& t = FTamponsApplication;
     t.Application = application;
     // What the cousins of a resource are read from: the links, the resources, the parts of
-    // classes and their relations, the room groups.
-    t.Cousins = TamponChangementsTables({b->XiRelationCoursRessource(), b->XiProfesseur(), b->XiClasse(),
-                                         b->XiPartieDeClasse(), b->XiRelationPartiesDeClasse(), b->XiSalle(),
-                                         b->XiRelationSalles()});
-    // What every mask reads: those, the courses, the groups and their members, the class-subject
-    // links of the weights.
+    // classes and their relations, the room groups. A teacher's cousins are his links: only
+    // which teachers exist counts, not his record, which placements rewrite (service figures).
+    const uint64_t tables =
+        TamponChangementsTables({b->XiRelationCoursRessource(), b->XiClasse(), b->XiPartieDeClasse(),
+                                 b->XiRelationPartiesDeClasse(), b->XiSalle(), b->XiRelationSalles()});
+    const uint64_t professeurs = TamponPresencesTable(b->XiProfesseur());
+    t.Cousins = tables == 0 || professeurs == 0 ? 0 : std::max(tables, professeurs);
+    // What every mask reads: those, the teachers' records, the courses, the groups and their
+    // members, the class-subject links of the weights.
     t.Cours = TamponChangementsTable(b->XiCours());
     t.Masques = t.Cousins == 0 || t.Cours == 0
                     ? 0
-                    : TamponChangementsTables({b->XiGroupe(), b->XiRelationGroupeComposante(),
+                    : TamponChangementsTables({b->XiProfesseur(), b->XiGroupe(), b->XiRelationGroupeComposante(),
                                                b->XiRelationClasseMatiere()});
     if (t.Masques != 0) t.Masques = std::max({t.Masques, t.Cousins, t.Cours});
     return t;

@@ -36,19 +36,45 @@ private:
     void Marquer() { Tampon = NouveauTampon(); }
 };
 
-} // namespace
+// The same without the replacements: which articles exist.
+class THookTamponPresences final : public THookXi {
+public:
+    explicit THookTamponPresences(TXi* ATable) : THookXi(ATable), Tampon(NouveauTampon()) {}
 
-uint64_t TamponChangementsTable(TXi* ATable) {
+    void ApresInsertion(uint32_t) override { Marquer(); }
+    void ApresRetrait(uint32_t) override { Marquer(); }
+    void ViderHook() override { Marquer(); }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override { Marquer(); }
+    void ValiderNiveau(THookXi*) override {}
+
+    uint64_t Tampon;
+
+private:
+    void Marquer() { Tampon = NouveauTampon(); }
+};
+
+template <class THook>
+uint64_t TamponDuHook(TXi* ATable) {
     if (!ATable) return 0;
     const std::vector<THookXi*>& hooks = ATable->Hooks();
     // Added last, the hook is usually found first from the end.
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
-        if (typeid(**it) == typeid(THookTamponChangements))
-            return static_cast<THookTamponChangements*>(*it)->Tampon;
+        if (typeid(**it) == typeid(THook)) return static_cast<THook*>(*it)->Tampon;
     if (ATable->TransactionCourante()) return 0;
-    auto* hook = new THookTamponChangements(ATable);
+    auto* hook = new THook(ATable);
     ATable->AjouterHook(hook);
     return hook->Tampon;
+}
+
+} // namespace
+
+uint64_t TamponChangementsTable(TXi* ATable) {
+    return TamponDuHook<THookTamponChangements>(ATable);
+}
+
+uint64_t TamponPresencesTable(TXi* ATable) {
+    return TamponDuHook<THookTamponPresences>(ATable);
 }
 
 uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables) {

@@ -23,5 +23,8 @@ class TXi;
 
 // 0 for a null table or one that cannot be followed yet.
 uint64_t TamponChangementsTable(TXi* ATable);
+// The same taken only at insertions, removals, emptying and rolled-back levels: for what
+// depends on which articles exist and not on their records.
+uint64_t TamponPresencesTable(TXi* ATable);
 // The largest stamp of the tables; 0 when one of them answers 0.
 uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables);

@@ -478,6 +478,30 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
     EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie}));
 }
 
+// A teacher's kept cousins outlive rewrites of his record (placements rewrite his service
+// figures) and follow which teachers exist.
+TEST_F(JeuCoursCousinsGardes, ATeachersKeptCousinsFollowWhichTeachersExistNotTheirRecords) {
+    const uint32_t p = Prof();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    const uint32_t a = CoursPose(3, 1);
+    Lien(a, Professeur, p);
+    Creer();
+    const TypeVu avant = Vu(Jeu, c);
+    ASSERT_EQ(Cousins(avant), (std::set<uint32_t>{a}));
+    TypeProfesseur r;
+    B->XiProfesseur()->LireArticle(p, r);
+    r.NombreDOccurences = 2;
+    ASSERT_TRUE(B->XiProfesseur()->Modifier(p, &r));
+    EXPECT_EQ(Vu(Jeu, c), VuAfresh(c));
+    ASSERT_TRUE(B->XiProfesseur()->Retirer(p));
+    const TypeVu attendu = VuAfresh(c);
+    EXPECT_NE(attendu, avant); // the teacher's cousins are gone
+    EXPECT_EQ(Vu(Jeu, c), attendu);
+    Prof(); // a teacher added
+    EXPECT_EQ(Vu(Jeu, c), VuAfresh(c));
+}
+
 // What a search keeps of its cousins' courses follows every change of the course table: a
 // cousin's weeks, teaching status, state and family, each seen at the next evaluation.
 TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowTheChangesOfTheCourses) {

@@ -66,10 +66,8 @@ TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     // The main thread's loop: one epoll wait per wake-up, the accepted connections in its set.
     // The application object takes it and destroys it with itself.
-    if (!QAbstractEventDispatcher::instance()) {
-        auto boucle = std::make_unique<TBoucleEpoll>();
-        if (boucle->Descripteur() >= 0) QCoreApplication::setEventDispatcher(boucle.release());
-    }
+    if (!QAbstractEventDispatcher::instance())
+        if (QAbstractEventDispatcher* boucle = TBoucleEpoll::Creer()) QCoreApplication::setEventDispatcher(boucle);
     FPrive->Qt = std::make_unique<TCoreApplication>(argc, argv, this);
     g_instance = this;
     FPrive->PasRepos = [this] {

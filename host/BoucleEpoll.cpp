@@ -1,12 +1,20 @@
 #include "host/BoucleEpoll.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <ctime>
+#include <memory>
+#include <set>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -29,9 +37,59 @@ constexpr uint32_t InscriptionNotificateur[3] = {EPOLLIN, EPOLLOUT, EPOLLPRI};
 
 } // namespace
 
-TBoucleEpoll::TBoucleEpoll()
-    : FEpoll(::epoll_create1(EPOLL_CLOEXEC)), FReveil(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      FFil(std::this_thread::get_id()) {
+class TDispatcheurEpoll final : public QAbstractEventDispatcher, public TBoucleEpoll {
+public:
+    TDispatcheurEpoll();
+    ~TDispatcheurEpoll() override;
+
+    bool processEvents(QEventLoop::ProcessEventsFlags AFlags) override;
+    void registerSocketNotifier(QSocketNotifier* ANotificateur) override;
+    void unregisterSocketNotifier(QSocketNotifier* ANotificateur) override;
+    using QAbstractEventDispatcher::registerTimer;
+    void registerTimer(int AIdent, qint64 AIntervalle, Qt::TimerType AType, QObject* AObjet) override;
+    bool unregisterTimer(int AIdent) override;
+    bool unregisterTimers(QObject* AObjet) override;
+    QList<TimerInfo> registeredTimers(QObject* AObjet) const override;
+    int remainingTime(int AIdent) override;
+    void wakeUp() override;
+    void interrupt() override;
+
+private:
+    struct TDescripteur {
+        QSocketNotifier* Notificateurs[3] = {nullptr, nullptr, nullptr}; // read, write, exception
+        uint32_t Inscrits = 0; // the events registered; kept after the last notifier went
+        bool ToujoursPret = false; // a descriptor epoll refuses (a regular file): always ready
+    };
+    struct TMinuterie {
+        qint64 Intervalle; // ms
+        Qt::TimerType Type;
+        QObject* Objet;
+        int64_t Echeance; // ns, monotonic
+        bool EnCours = false;
+    };
+
+    static uint32_t Voulus(const TDescripteur& AD);
+    void Inscrire(int AFd, TDescripteur& AD, uint32_t AVoulus, bool AIncertain);
+    void EvenementPropre(int AFd, uint32_t AEvenements);
+    void MettreEnAttente(QSocketNotifier* ANotificateur);
+    int ActiverNotificateurs();
+    int ActiverMinuteries();
+    int DelaiAttenteMs() const;
+
+    int FReveil = -1; // eventfd
+    std::thread::id FFil;
+    std::atomic<bool> FReveilDemande{false};
+    std::atomic<bool> FInterrompu{false};
+    std::vector<TDescripteur> FDescripteurs; // by descriptor number
+    std::vector<int> FToujoursPrets;
+    std::vector<QSocketNotifier*> FEnAttente; // ready, not yet activated
+    std::unordered_map<int, TMinuterie> FMinuteries;
+    std::set<std::pair<int64_t, int>> FEcheancier; // (deadline, timer)
+};
+
+TDispatcheurEpoll::TDispatcheurEpoll()
+    : FReveil(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), FFil(std::this_thread::get_id()) {
+    FEpoll = ::epoll_create1(EPOLL_CLOEXEC);
     if (FEpoll >= 0 && FReveil >= 0) {
         epoll_event e{};
         e.events = EPOLLIN;
@@ -40,13 +98,22 @@ TBoucleEpoll::TBoucleEpoll()
     }
 }
 
-TBoucleEpoll::~TBoucleEpoll() {
+TDispatcheurEpoll::~TDispatcheurEpoll() {
     if (FReveil >= 0) ::close(FReveil);
     if (FEpoll >= 0) ::close(FEpoll);
 }
 
+QAbstractEventDispatcher* TBoucleEpoll::Creer() {
+    auto boucle = std::make_unique<TDispatcheurEpoll>();
+    return boucle->Descripteur() >= 0 ? boucle.release() : nullptr;
+}
+
+TBoucleEpoll* TBoucleEpoll::De(QAbstractEventDispatcher* ABoucle) {
+    return dynamic_cast<TDispatcheurEpoll*>(ABoucle);
+}
+
 TBoucleEpoll* TBoucleEpoll::DuFil() {
-    return dynamic_cast<TBoucleEpoll*>(QAbstractEventDispatcher::instance());
+    return De(QAbstractEventDispatcher::instance());
 }
 
 uint8_t TBoucleEpoll::AjouterSource(ISourceBoucle* ASource) {
@@ -64,7 +131,7 @@ void TBoucleEpoll::RetirerSource(uint8_t ANumero) {
 
 // Notifiers ----------------------------------------------------------------------------------------
 
-uint32_t TBoucleEpoll::Voulus(const TDescripteur& AD) {
+uint32_t TDispatcheurEpoll::Voulus(const TDescripteur& AD) {
     uint32_t v = 0;
     for (int t = 0; t < 3; ++t)
         if (AD.Notificateurs[t]) v |= InscriptionNotificateur[t];
@@ -73,7 +140,7 @@ uint32_t TBoucleEpoll::Voulus(const TDescripteur& AD) {
 
 // AIncertain: the set may have lost the descriptor (closed since its last notifier went, its
 // number given again): changed, or added when it is not there.
-void TBoucleEpoll::Inscrire(int AFd, TDescripteur& AD, uint32_t AVoulus, bool AIncertain) {
+void TDispatcheurEpoll::Inscrire(int AFd, TDescripteur& AD, uint32_t AVoulus, bool AIncertain) {
     if (AD.ToujoursPret) return;
     if (AVoulus == AD.Inscrits && !AIncertain) return;
     if (AVoulus == 0) {
@@ -97,7 +164,7 @@ void TBoucleEpoll::Inscrire(int AFd, TDescripteur& AD, uint32_t AVoulus, bool AI
     }
 }
 
-void TBoucleEpoll::registerSocketNotifier(QSocketNotifier* ANotificateur) {
+void TDispatcheurEpoll::registerSocketNotifier(QSocketNotifier* ANotificateur) {
     const int fd = int(ANotificateur->socket());
     const int type = int(ANotificateur->type());
     if (fd < 0 || type < 0 || type > 2) return;
@@ -108,7 +175,7 @@ void TBoucleEpoll::registerSocketNotifier(QSocketNotifier* ANotificateur) {
     Inscrire(fd, d, Voulus(d), personne && d.Inscrits != 0);
 }
 
-void TBoucleEpoll::unregisterSocketNotifier(QSocketNotifier* ANotificateur) {
+void TDispatcheurEpoll::unregisterSocketNotifier(QSocketNotifier* ANotificateur) {
     const int fd = int(ANotificateur->socket());
     const int type = int(ANotificateur->type());
     FEnAttente.erase(std::remove(FEnAttente.begin(), FEnAttente.end(), ANotificateur), FEnAttente.end());
@@ -126,12 +193,12 @@ void TBoucleEpoll::unregisterSocketNotifier(QSocketNotifier* ANotificateur) {
     if (voulus != 0) Inscrire(fd, d, voulus, false);
 }
 
-void TBoucleEpoll::MettreEnAttente(QSocketNotifier* ANotificateur) {
+void TDispatcheurEpoll::MettreEnAttente(QSocketNotifier* ANotificateur) {
     if (std::find(FEnAttente.begin(), FEnAttente.end(), ANotificateur) == FEnAttente.end())
         FEnAttente.push_back(ANotificateur);
 }
 
-void TBoucleEpoll::EvenementPropre(int AFd, uint32_t AEvenements) {
+void TDispatcheurEpoll::EvenementPropre(int AFd, uint32_t AEvenements) {
     if (AFd == FReveil) {
         uint64_t n;
         while (::read(FReveil, &n, sizeof n) < 0 && errno == EINTR) {}
@@ -150,7 +217,7 @@ void TBoucleEpoll::EvenementPropre(int AFd, uint32_t AEvenements) {
 }
 
 // One at a time from the front: a notifier's handler may remove others (or itself) meanwhile.
-int TBoucleEpoll::ActiverNotificateurs() {
+int TDispatcheurEpoll::ActiverNotificateurs() {
     int n = 0;
     QEvent evenement(QEvent::SockAct);
     while (!FEnAttente.empty()) {
@@ -164,14 +231,14 @@ int TBoucleEpoll::ActiverNotificateurs() {
 
 // Timers -------------------------------------------------------------------------------------------
 
-void TBoucleEpoll::registerTimer(int AIdent, qint64 AIntervalle, Qt::TimerType AType, QObject* AObjet) {
+void TDispatcheurEpoll::registerTimer(int AIdent, qint64 AIntervalle, Qt::TimerType AType, QObject* AObjet) {
     unregisterTimer(AIdent);
     const int64_t echeance = MaintenantNs() + int64_t(AIntervalle) * 1000000;
     FMinuteries.emplace(AIdent, TMinuterie{AIntervalle, AType, AObjet, echeance});
     FEcheancier.emplace(echeance, AIdent);
 }
 
-bool TBoucleEpoll::unregisterTimer(int AIdent) {
+bool TDispatcheurEpoll::unregisterTimer(int AIdent) {
     const auto it = FMinuteries.find(AIdent);
     if (it == FMinuteries.end()) return false;
     FEcheancier.erase({it->second.Echeance, AIdent});
@@ -179,7 +246,7 @@ bool TBoucleEpoll::unregisterTimer(int AIdent) {
     return true;
 }
 
-bool TBoucleEpoll::unregisterTimers(QObject* AObjet) {
+bool TDispatcheurEpoll::unregisterTimers(QObject* AObjet) {
     bool trouve = false;
     for (auto it = FMinuteries.begin(); it != FMinuteries.end();) {
         if (it->second.Objet == AObjet) {
@@ -193,14 +260,14 @@ bool TBoucleEpoll::unregisterTimers(QObject* AObjet) {
     return trouve;
 }
 
-QList<QAbstractEventDispatcher::TimerInfo> TBoucleEpoll::registeredTimers(QObject* AObjet) const {
+QList<QAbstractEventDispatcher::TimerInfo> TDispatcheurEpoll::registeredTimers(QObject* AObjet) const {
     QList<TimerInfo> liste;
     for (const auto& [ident, m] : FMinuteries)
         if (m.Objet == AObjet) liste.append(TimerInfo(ident, int(m.Intervalle), m.Type));
     return liste;
 }
 
-int TBoucleEpoll::remainingTime(int AIdent) {
+int TDispatcheurEpoll::remainingTime(int AIdent) {
     const auto it = FMinuteries.find(AIdent);
     if (it == FMinuteries.end()) return -1;
     const int64_t reste = it->second.Echeance - MaintenantNs();
@@ -208,7 +275,7 @@ int TBoucleEpoll::remainingTime(int AIdent) {
 }
 
 // The timers due now, earliest first; one made or pushed back by a handler waits for the next turn.
-int TBoucleEpoll::ActiverMinuteries() {
+int TDispatcheurEpoll::ActiverMinuteries() {
     if (FEcheancier.empty()) return 0;
     const int64_t maintenant = MaintenantNs();
     if (FEcheancier.begin()->first > maintenant) return 0;
@@ -239,7 +306,7 @@ int TBoucleEpoll::ActiverMinuteries() {
 
 // Until the next timer, rounded up (a wait that ends early only turns the loop for nothing);
 // -1 without timers.
-int TBoucleEpoll::DelaiAttenteMs() const {
+int TDispatcheurEpoll::DelaiAttenteMs() const {
     if (FEcheancier.empty()) return -1;
     const int64_t reste = FEcheancier.begin()->first - MaintenantNs();
     if (reste <= 0) return 0;
@@ -248,7 +315,7 @@ int TBoucleEpoll::DelaiAttenteMs() const {
 
 // Waking ------------------------------------------------------------------------------------------
 
-void TBoucleEpoll::wakeUp() {
+void TDispatcheurEpoll::wakeUp() {
     if (FReveilDemande.exchange(true)) return;
     // The loop's own thread is not waiting: its next wait sees the demand and does not block.
     if (std::this_thread::get_id() == FFil) return;
@@ -256,14 +323,14 @@ void TBoucleEpoll::wakeUp() {
     while (::write(FReveil, &un, sizeof un) < 0 && errno == EINTR) {}
 }
 
-void TBoucleEpoll::interrupt() {
+void TDispatcheurEpoll::interrupt() {
     FInterrompu.store(true);
     wakeUp();
 }
 
 // The turn ---------------------------------------------------------------------------------------
 
-bool TBoucleEpoll::processEvents(QEventLoop::ProcessEventsFlags AFlags) {
+bool TDispatcheurEpoll::processEvents(QEventLoop::ProcessEventsFlags AFlags) {
     FInterrompu.store(false);
     emit awake();
     // Wakes asked from here on are for events posted after those sent now.

@@ -15,15 +15,9 @@
 // Posted events wake the loop through an eventfd, written only from other threads: a post
 // from the loop's own thread only keeps the next wait from blocking.
 
-#include <QAbstractEventDispatcher>
-
-#include <atomic>
 #include <cstdint>
-#include <set>
-#include <thread>
-#include <unordered_map>
-#include <utility>
-#include <vector>
+
+class QAbstractEventDispatcher;
 
 // What receives the events of the descriptors a source registered in the loop's set.
 class ISourceBoucle {
@@ -35,66 +29,32 @@ protected:
     ~ISourceBoucle() = default;
 };
 
-class TBoucleEpoll final : public QAbstractEventDispatcher {
+// The loop as its sources see it; the dispatcher itself is in BoucleEpoll.cpp, so that Qt's
+// dispatcher header stays out of the files that include this one.
+class TBoucleEpoll {
 public:
     // The top byte of a registration's data names its source; 0 is the loop's own.
     static constexpr int DecalageSource = 56;
     static constexpr uint64_t MasqueDonnee = (uint64_t(1) << DecalageSource) - 1;
 
-    TBoucleEpoll();
-    ~TBoucleEpoll() override;
-
+    // A dispatcher for the calling thread, to give to Qt (which owns it then); null when the
+    // system has no descriptor left for it.
+    static QAbstractEventDispatcher* Creer();
+    // The dispatcher when it is one of these, else null.
+    static TBoucleEpoll* De(QAbstractEventDispatcher* ABoucle);
     // The calling thread's dispatcher when it is one of these, else null.
     static TBoucleEpoll* DuFil();
+
     // The loop's epoll descriptor, where a source registers its own descriptors.
     int Descripteur() const { return FEpoll; }
     // A source's number (1 to 255) for its registrations' data; 0 when none is left.
     uint8_t AjouterSource(ISourceBoucle* ASource);
     void RetirerSource(uint8_t ANumero);
 
-    bool processEvents(QEventLoop::ProcessEventsFlags AFlags) override;
-    void registerSocketNotifier(QSocketNotifier* ANotificateur) override;
-    void unregisterSocketNotifier(QSocketNotifier* ANotificateur) override;
-    using QAbstractEventDispatcher::registerTimer;
-    void registerTimer(int AIdent, qint64 AIntervalle, Qt::TimerType AType, QObject* AObjet) override;
-    bool unregisterTimer(int AIdent) override;
-    bool unregisterTimers(QObject* AObjet) override;
-    QList<TimerInfo> registeredTimers(QObject* AObjet) const override;
-    int remainingTime(int AIdent) override;
-    void wakeUp() override;
-    void interrupt() override;
-
-private:
-    struct TDescripteur {
-        QSocketNotifier* Notificateurs[3] = {nullptr, nullptr, nullptr}; // read, write, exception
-        uint32_t Inscrits = 0; // the events registered; kept after the last notifier went
-        bool ToujoursPret = false; // a descriptor epoll refuses (a regular file): always ready
-    };
-    struct TMinuterie {
-        qint64 Intervalle; // ms
-        Qt::TimerType Type;
-        QObject* Objet;
-        int64_t Echeance; // ns, monotonic
-        bool EnCours = false;
-    };
-
-    static uint32_t Voulus(const TDescripteur& AD);
-    void Inscrire(int AFd, TDescripteur& AD, uint32_t AVoulus, bool AIncertain);
-    void EvenementPropre(int AFd, uint32_t AEvenements);
-    void MettreEnAttente(QSocketNotifier* ANotificateur);
-    int ActiverNotificateurs();
-    int ActiverMinuteries();
-    int DelaiAttenteMs() const;
+protected:
+    TBoucleEpoll() = default;
+    ~TBoucleEpoll() = default;
 
     int FEpoll = -1;
-    int FReveil = -1; // eventfd
-    std::thread::id FFil;
-    std::atomic<bool> FReveilDemande{false};
-    std::atomic<bool> FInterrompu{false};
-    std::vector<TDescripteur> FDescripteurs; // by descriptor number
-    std::vector<int> FToujoursPrets;
-    std::vector<QSocketNotifier*> FEnAttente; // ready, not yet activated
     ISourceBoucle* FSources[256] = {};
-    std::unordered_map<int, TMinuterie> FMinuteries;
-    std::set<std::pair<int64_t, int>> FEcheancier; // (deadline, timer)
 };

@@ -378,10 +378,10 @@ private:
 
     TScrutateurEpoll() {
         QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance();
-        if (auto* propre = dynamic_cast<TBoucleEpoll*>(boucle); propre && propre->Descripteur() >= 0)
-            FSource = propre->AjouterSource(this);
+        TBoucleEpoll* propre = TBoucleEpoll::De(boucle);
+        if (propre && propre->Descripteur() >= 0) FSource = propre->AjouterSource(this);
         if (FSource != 0) {
-            FBoucle = static_cast<TBoucleEpoll*>(boucle);
+            FBoucle = propre;
             FEpoll = FBoucle->Descripteur();
         } else {
             FEpoll = ::epoll_create1(EPOLL_CLOEXEC);

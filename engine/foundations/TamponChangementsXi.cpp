@@ -17,31 +17,17 @@ uint64_t NouveauTampon() {
 }
 
 // Every change and every rolled-back level takes a new stamp; a committed level changes
-// nothing the changes did not already stamp.
-class THookTamponChangements final : public THookXi {
+// nothing the changes did not already stamp. Without replacements (AvecRemplacements false) the
+// stamp follows which articles exist, not their records.
+template <bool AvecRemplacements>
+class THookTampon final : public THookXi {
 public:
-    explicit THookTamponChangements(TXi* ATable) : THookXi(ATable), Tampon(NouveauTampon()) {}
+    explicit THookTampon(TXi* ATable) : THookXi(ATable), Tampon(NouveauTampon()) {}
 
     void ApresInsertion(uint32_t) override { Marquer(); }
-    void ApresRemplacement(uint32_t) override { Marquer(); }
-    void ApresRetrait(uint32_t) override { Marquer(); }
-    void ViderHook() override { Marquer(); }
-    THookXi* DebutNiveau() override { return nullptr; }
-    void AnnulerNiveau(THookXi*) override { Marquer(); }
-    void ValiderNiveau(THookXi*) override {}
-
-    uint64_t Tampon;
-
-private:
-    void Marquer() { Tampon = NouveauTampon(); }
-};
-
-// The same without the replacements: which articles exist.
-class THookTamponPresences final : public THookXi {
-public:
-    explicit THookTamponPresences(TXi* ATable) : THookXi(ATable), Tampon(NouveauTampon()) {}
-
-    void ApresInsertion(uint32_t) override { Marquer(); }
+    void ApresRemplacement(uint32_t) override {
+        if constexpr (AvecRemplacements) Marquer();
+    }
     void ApresRetrait(uint32_t) override { Marquer(); }
     void ViderHook() override { Marquer(); }
     THookXi* DebutNiveau() override { return nullptr; }
@@ -70,11 +56,11 @@ uint64_t TamponDuHook(TXi* ATable) {
 } // namespace
 
 uint64_t TamponChangementsTable(TXi* ATable) {
-    return TamponDuHook<THookTamponChangements>(ATable);
+    return TamponDuHook<THookTampon<true>>(ATable);
 }
 
 uint64_t TamponPresencesTable(TXi* ATable) {
-    return TamponDuHook<THookTamponPresences>(ATable);
+    return TamponDuHook<THookTampon<false>>(ATable);
 }
 
 uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables) {

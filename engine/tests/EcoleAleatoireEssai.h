@@ -274,3 +274,12 @@ TEcoleAleatoire GenererEcoleAleatoire(E& AEcole, std::mt19937& AAlea, const Type
         }
     return e;
 }
+
+// The school of the model checks: courses in every state, on the grid's places per week.
+template <class E>
+TEcoleAleatoire GenererEcoleEtatsVaries(E& AEcole, std::mt19937& AAlea, uint32_t APlacesParSemaine) {
+    TypeTailleEcoleAleatoire taille;
+    taille.EtatsVaries = true;
+    taille.PlacesParSemaine = APlacesParSemaine;
+    return GenererEcoleAleatoire(AEcole, AAlea, taille);
+}

@@ -339,10 +339,7 @@ TEST_F(NonSimultaneiteModele, ImpossiblePlacesAreThoseWhereTheCousinsTakeEveryFr
         SetUp();
         FermeturesParComptage = fermetures;
         std::mt19937 alea(graine);
-        TypeTailleEcoleAleatoire taille;
-        taille.EtatsVaries = true;
-        taille.PlacesParSemaine = Info.PlacesParSemaine;
-        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        const TEcoleAleatoire ecole = GenererEcoleEtatsVaries(*this, alea, Info.PlacesParSemaine);
         CalculerParametresEvaluation(*B);
         for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein}) {
             for (uint32_t cours : ecole.Cours) {

@@ -157,10 +157,7 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
         TearDown();
         SetUp();
         std::mt19937 alea(graine);
-        TypeTailleEcoleAleatoire taille;
-        taille.EtatsVaries = true;
-        taille.PlacesParSemaine = Info.PlacesParSemaine;
-        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        const TEcoleAleatoire ecole = GenererEcoleEtatsVaries(*this, alea, Info.PlacesParSemaine);
         CalculerParametresEvaluation(*B);
         Creer({.NonSimultaneite = true, .Enregistreurs = false});
         for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein}) {
@@ -231,10 +228,7 @@ TEST_F(JeuCoursModele, GatheredSpansLeaveTheGridAsOneInterdictionPerCousin) {
         TearDown();
         SetUp();
         std::mt19937 alea(graine);
-        TypeTailleEcoleAleatoire taille;
-        taille.EtatsVaries = true;
-        taille.PlacesParSemaine = Info.PlacesParSemaine;
-        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        const TEcoleAleatoire ecole = GenererEcoleEtatsVaries(*this, alea, Info.PlacesParSemaine);
         CalculerParametresEvaluation(*B);
         Creer({.NonSimultaneite = true, .Enregistreurs = false});
         // A second constraint of another cause, so that a place gets both.

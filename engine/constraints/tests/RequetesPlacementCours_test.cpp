@@ -174,10 +174,7 @@ TEST_F(RequetesPlacementModele, ThePlacesLeftWithAnAddedResourceAreThoseItsCousi
         TearDown();
         SetUp();
         std::mt19937 alea(graine);
-        TypeTailleEcoleAleatoire taille;
-        taille.EtatsVaries = true;
-        taille.PlacesParSemaine = Info.PlacesParSemaine;
-        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        const TEcoleAleatoire ecole = GenererEcoleEtatsVaries(*this, alea, Info.PlacesParSemaine);
         CalculerParametresEvaluation(*B);
         Creer();
         for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein}) {

@@ -639,10 +639,7 @@ TEST_F(EvaluationsAssouplies, RelaxedGridAgainstThePlainGrid) {
             TearDown();
             SetUp();
             std::mt19937 alea(graine);
-            TypeTailleEcoleAleatoire taille;
-            taille.EtatsVaries = true;
-            taille.PlacesParSemaine = info.PlacesParSemaine;
-            const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+            const TEcoleAleatoire ecole = GenererEcoleEtatsVaries(*this, alea, info.PlacesParSemaine);
             CalculerParametresEvaluation(*B);
             B->ParametresGrille()->SetDemiPensionDebutFin(4, 6);
             ServiceDemiPension(0, 3, 5, true);

@@ -82,7 +82,7 @@ bool CauseFermeToutLaPlage(TypeDiagnostic ACause) {
 
 TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t ANbPlaces)
     : FValeurs(ANbPlaces, TypeValeurIntParSemaine{}), FPlacesEcrites((size_t(ANbPlaces) + 63) / 64),
-      FCouchesParPlace(ANbPlaces, 0) {}
+      FPlacesValeursEcrites((size_t(ANbPlaces) + 63) / 64), FCouchesParPlace(ANbPlaces, 0) {}
 
 TValeursHebdoParPlace::~TValeursHebdoParPlace() = default;
 
@@ -169,20 +169,26 @@ int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomain
 
 void TValeursHebdoParPlace::MarquerToutEcrit(uint64_t ASemaines) {
     FSemainesEcrites |= ASemaines;
+    FSemainesValeursEcrites |= ASemaines;
     const size_t n = FValeurs.size();
     std::fill(FPlacesEcrites.begin(), FPlacesEcrites.end(), ~uint64_t(0));
     if (n % 64) FPlacesEcrites.back() = (uint64_t(1) << (n % 64)) - 1;
+    FPlacesValeursEcrites = FPlacesEcrites;
 }
 
 void TValeursHebdoParPlace::OublierEcritures() {
     FSemainesEcrites = 0;
+    FSemainesValeursEcrites = 0;
     std::fill(FPlacesEcrites.begin(), FPlacesEcrites.end(), 0);
+    std::fill(FPlacesValeursEcrites.begin(), FPlacesValeursEcrites.end(), 0);
 }
 
 void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     FValeurs.assign(ANbPlaces, TypeValeurIntParSemaine{});
     FPlacesEcrites.assign((size_t(ANbPlaces) + 63) / 64, 0);
+    FPlacesValeursEcrites.assign((size_t(ANbPlaces) + 63) / 64, 0);
     FSemainesEcrites = 0;
+    FSemainesValeursEcrites = 0;
     BorneValeursNulles();
     FCouchesParPlace.assign(ANbPlaces, 0);
     FValeursCouches.clear();
@@ -284,18 +290,20 @@ void TValeursHebdoParPlace::ViderCouches() {
 void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource) {
     FSemainesEcrites = ASource.FSemainesEcrites;
     FPlacesEcrites = ASource.FPlacesEcrites;
+    FSemainesValeursEcrites = ASource.FSemainesValeursEcrites;
+    FPlacesValeursEcrites = ASource.FPlacesValeursEcrites;
 }
 
 void TValeursHebdoParPlace::ViderValeursEcrites() {
     ViderCouches();
-    const uint64_t semaines = FSemainesEcrites;
-    // Every value not 0 is in a written week of a written place.
+    const uint64_t semaines = FSemainesValeursEcrites;
+    // Every value not 0 is in a written week of a place whose values were written.
     BorneValeursNulles();
     if (!semaines) return;
     if (std::popcount(semaines) > 8) {
-        PourChaquePlaceEcrite([&](uint32_t p) { FValeurs[p].fill(0); });
+        PourChaquePlaceValeursEcrites([&](uint32_t p) { FValeurs[p].fill(0); });
     } else {
-        PourChaquePlaceEcrite([&](uint32_t p) {
+        PourChaquePlaceValeursEcrites([&](uint32_t p) {
             TypeValeurIntParSemaine& ligne = FValeurs[p];
             PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = 0; });
         });
@@ -330,48 +338,32 @@ TValeursPlaces::TValeursPlaces(const TValeursPlaces* AModele) : TValeursPlaces(A
 TValeursPlaces::~TValeursPlaces() = default;
 
 void TValeursPlaces::ViderEcritures() {
-    // One pass over the written places: values and diagnostics of the written weeks, and the
-    // place's week sets. An evaluation of one week (the common case) clears one value and one
-    // diagnostic set per place, found without walking the week word.
+    // Each part over its own marks: the values where values were written, the diagnostic rows
+    // written, the week sets of every place written. The interdictions of an evaluation touch
+    // far more places than its values and diagnostic rows do.
+    ViderValeursEcrites();
     const uint64_t semaines = SemainesEcrites();
+    if (std::popcount(semaines) > 8) {
+        PourChaquePlace(FLignesDiagnosticsEcrites, [&](uint32_t p) {
+            std::memset(static_cast<void*>(FDiagnosticsParPlace[p].data()), 0, sizeof(TypeDiagnosticsHebdo));
+        });
+    } else {
+        PourChaquePlace(FLignesDiagnosticsEcrites, [&](uint32_t p) {
+            TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
+            PourChaqueSemaine(semaines, [&](uint32_t w) {
+                std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
+            });
+        });
+    }
+    // A waiting diagnostic lies within the written weeks of a written place: it goes with them.
     TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
     TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
-    // A waiting diagnostic lies within the written weeks of a written place: it goes with them.
-    auto viderEnsembles = [&](uint32_t p) {
+    PourChaquePlaceEcrite([&](uint32_t p) {
         impossibles[p].Vider();
         suspectes[p].Vider();
         FDiagnosticsEnAttente[p].Semaines = 0;
-    };
-    if (std::popcount(semaines) == 1) {
-        const size_t w = size_t(std::countr_zero(semaines)) - 1;
-        PourChaquePlaceEcrite([&](uint32_t p) {
-            FValeurs[p][w] = 0;
-            if (LigneDiagnosticsAEteEcrite(p))
-                std::memset(static_cast<void*>(&FDiagnosticsParPlace[p][w]), 0, sizeof(TypeDiagnostics));
-            viderEnsembles(p);
-        });
-    } else if (std::popcount(semaines) > 8) {
-        PourChaquePlaceEcrite([&](uint32_t p) {
-            FValeurs[p].fill(0);
-            if (LigneDiagnosticsAEteEcrite(p))
-                std::memset(static_cast<void*>(FDiagnosticsParPlace[p].data()), 0, sizeof(TypeDiagnosticsHebdo));
-            viderEnsembles(p);
-        });
-    } else {
-        PourChaquePlaceEcrite([&](uint32_t p) {
-            TypeValeurIntParSemaine& valeurs = FValeurs[p];
-            TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
-            const bool ligne = LigneDiagnosticsAEteEcrite(p);
-            PourChaqueSemaine(semaines, [&](uint32_t w) {
-                valeurs[w - 1] = 0;
-                if (ligne) std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
-            });
-            viderEnsembles(p);
-        });
-    }
+    });
     OublierEcritures();
-    ViderCouches();
-    BorneValeursNulles();
     std::fill(FLignesDiagnosticsEcrites.begin(), FLignesDiagnosticsEcrites.end(), 0);
     // Only the just-notified places hold just-notified weeks.
     TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
@@ -565,7 +557,7 @@ bool TValeursPlaces::EtapeIncrement(uint32_t ASemaine, uint32_t APlace, int32_t 
     IncrementerValeur(ASemaine, APlace, AValeur);
     if (ACauseDiagno != DiagAucun) {
         LigneDiagnosticsEcrite(APlace)[ASemaine - 1].Include(ACauseDiagno);
-        MarquerEcrit(APlace, BitsSemaine(ASemaine));
+        MarquerEcritSaufValeurs(APlace, BitsSemaine(ASemaine));
     }
     if (TracesEnCours()) {
         TEnTest enTest(tcEvaluationIncrementVP, APlace, ACauseDiagno);
@@ -584,7 +576,7 @@ TypeDomaine TValeursPlaces::EtapeIncrement(const TypeDomaine& ADomaine, uint32_t
     IncrementerValeur(ADomaine, APlace, AValeur);
     if (ACauseDiagno != DiagAucun && semaines) {
         AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), semaines, ACauseDiagno);
-        MarquerEcrit(APlace, semaines);
+        MarquerEcritSaufValeurs(APlace, semaines);
     }
     if (TracesEnCours()) {
         TEnTest enTest(tcEvaluationIncrementVP, APlace, ACauseDiagno);
@@ -739,7 +731,7 @@ void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace,
     if (attente.Semaines && attente.Diagnostic != ACauseDiagno) EcrireDiagnosticEnAttente(APlace);
     attente.Diagnostic = ACauseDiagno;
     attente.Semaines |= ADomaine.Semaines();
-    MarquerEcrit(APlace, ADomaine.Semaines());
+    MarquerEcritSaufValeurs(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
         FGenantsEnAttente.push_back({AArgs.Genants[0], APlace, ADomaine.Semaines()});
         FGenantsEcrits = true;
@@ -973,7 +965,7 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
             attente.Diagnostic = causes[k];
             attente.Semaines |= place.Semaines[k];
         }
-        MarquerEcrit(s, toutes);
+        MarquerEcritSaufValeurs(s, toutes);
         // The collector's records are unions of weeks too: given per cause in one call.
         if (FDiagnostics)
             for (size_t k = 0; k < 2; ++k)

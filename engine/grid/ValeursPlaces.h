@@ -24,7 +24,8 @@
 //
 // A meeting's grid of 1,440 places holds about 1 MB. Evaluations touch few weeks, so the grid
 // remembers what was written since the last clear (the weeks in one word, the places in a bit
-// set) and Initialiser clears only that: the result is the same as clearing everything.
+// set; the values' apart, since interdictions touch many places and no value) and Initialiser
+// clears only that: the result is the same as clearing everything.
 // Anyone writing the protected members directly (a descendant) calls MarquerEcrit.
 //
 // Main thread only; grids are made once per grid size and reused from course to course.
@@ -175,8 +176,19 @@ public:
     void AppliquerToutesCouches() const;
 
 protected:
-    // Notes that the weeks (bits 1 to 52) of the place may no longer be 0 (or empty).
+    // Notes that the weeks (bits 1 to 52) of the place may no longer be 0 (or empty), values
+    // included.
     void MarquerEcrit(uint32_t APlace, uint64_t ASemaines) const {
+        FSemainesEcrites |= ASemaines;
+        FSemainesValeursEcrites |= ASemaines;
+        const uint64_t bit = uint64_t(1) << (APlace & 63);
+        FPlacesEcrites[APlace >> 6] |= bit;
+        FPlacesValeursEcrites[APlace >> 6] |= bit;
+    }
+    // The same for a write that leaves the values as they are (a descendant's sets and
+    // diagnostics): the clear then leaves the place's row alone. An interdiction touches many
+    // more places than the values do.
+    void MarquerEcritSaufValeurs(uint32_t APlace, uint64_t ASemaines) const {
         FSemainesEcrites |= ASemaines;
         FPlacesEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
     }
@@ -184,8 +196,17 @@ protected:
     // Calls AFaire(place) for each place written since the last OublierEcritures, ascending.
     template <class F>
     void PourChaquePlaceEcrite(F AFaire) const {
-        for (size_t i = 0; i < FPlacesEcrites.size(); ++i)
-            for (uint64_t mot = FPlacesEcrites[i]; mot; mot &= mot - 1)
+        PourChaquePlace(FPlacesEcrites, AFaire);
+    }
+    // The same for the places whose values were written.
+    template <class F>
+    void PourChaquePlaceValeursEcrites(F AFaire) const {
+        PourChaquePlace(FPlacesValeursEcrites, AFaire);
+    }
+    template <class F>
+    static void PourChaquePlace(const std::vector<uint64_t>& APlaces, F AFaire) {
+        for (size_t i = 0; i < APlaces.size(); ++i)
+            for (uint64_t mot = APlaces[i]; mot; mot &= mot - 1)
                 AFaire(uint32_t(i * 64 + uint32_t(std::countr_zero(mot))));
     }
     void OublierEcritures();
@@ -232,7 +253,8 @@ protected:
     int32_t MoyenneSaturee(uint64_t ASemaines, uint32_t APlace) const;
     void CopierEcritures(const TValeursHebdoParPlace& ASource);
     uint64_t SemainesEcrites() const { return FSemainesEcrites; }
-    // The written weeks of the written places back to 0; the marks are kept.
+    uint64_t SemainesValeursEcrites() const { return FSemainesValeursEcrites; }
+    // The written weeks of the places whose values were written back to 0; the marks are kept.
     void ViderValeursEcrites();
 
     // Mutable: a reader folds a place's layers into its row.
@@ -308,6 +330,9 @@ private:
 
     mutable uint64_t FSemainesEcrites = 0;       // bit w: week w written at some place
     mutable std::vector<uint64_t> FPlacesEcrites; // bit p: place p written in some week
+    // The same for the values alone (a part of the above).
+    mutable uint64_t FSemainesValeursEcrites = 0;
+    mutable std::vector<uint64_t> FPlacesValeursEcrites;
 
     // The layers: the week set of each and the run of places it was handed for; per place the
     // layers holding an entry (bit j; an entry outside them is 0); the entries layer by layer

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <random>
 #include <span>
 
@@ -441,7 +442,7 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
             const uint32_t n = 1 + alea() % (essai % 3 == 0 ? 52 : 2);
             for (uint32_t k = 0; k < n; ++k) w.AjouterSemaine(1 + alea() % 52);
             const uint32_t debut = alea() % 24, fin = std::min<uint32_t>(23, debut + alea() % 3);
-            switch (alea() % 8) {
+            switch (alea() % 9) {
             case 0: G.Interdire(w, debut, fin, duree, &masque, {}, DiagOccupe, DiagnoPourRessource, true,
                                 std::span(genants, 1 + alea() % 2), 1, 2); break;
             case 1: G.Incrementer(w, debut, fin, duree, nullptr, int32_t(alea() % 9) - 4, {}, DiagVoeuCours,
@@ -456,6 +457,14 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
                 G.IncrementerToutesPlaces(w, ajouts, 24);
                 break;
             }
+            case 7: // the scorer's direct writes to a row
+                if (TypeValeurIntParSemaine* lignes = G.DebuterEcritureDirecte()) {
+                    const uint64_t semaines = w.Semaines() & MasqueBitsDomaine;
+                    for (uint64_t b = semaines; b; b &= b - 1) lignes[debut][size_t(std::countr_zero(b)) - 1] += 5;
+                    G.MarquerEcritureDirecte(debut, semaines);
+                    G.FinirEcritureDirecte(5);
+                }
+                break;
             default: G.InterdireBrut(w, debut, DiagVoeuCours, DiagnoPourCours, {}); break;
             }
         }
@@ -584,6 +593,44 @@ TEST_F(ValeursPlaces, LayersReadAsTheRowsTheyStandFor) {
     for (uint32_t p = 0; p < 24; ++p) {
         ASSERT_EQ(G.GetValeurMoyenneSurDomaine(CMasqueDomaine, p), 0);
         ASSERT_EQ(G.Valeurs(p), TypeValeurIntParSemaine{});
+    }
+}
+
+// What layers held before a clear never shows after it, when the same week sets come back at
+// the same places, with few sets or with more than the layers (some writes then find none).
+// Nothing is read before the last round: a read folds the layers into the rows, which would
+// hide entries a clear left behind.
+TEST_F(ValeursPlaces, LayersStartEmptyAfterAClear) {
+    for (uint32_t ensembles : {3u, 70u}) {
+        SCOPED_TRACE(ensembles);
+        TValeursPlaces modele(&G);
+        for (int tour = 0; tour < 4; ++tour) {
+            Initialiser(1);
+            modele.Initialiser(&Contexte, nullptr, CMasqueDomaine, true);
+            for (uint32_t k = 0; k < ensembles; ++k) {
+                const uint64_t semaines = uint64_t(1) << (1 + k % 52) | uint64_t(1) << (1 + (3 * k + 5) % 52);
+                const uint32_t debut = (5 * k) % 20, nombre = 4;
+                const int32_t valeur = int32_t(k) + 10 * tour - 7;
+                ASSERT_NE(G.DebuterEcritureDirecte(), nullptr);
+                const uint32_t couche = G.CoucheEcritureDirecte(semaines);
+                if (couche == TValeursPlaces::CAucuneCouche) {
+                    for (uint32_t i = 0; i < nombre; ++i) G.IncrementerPlaceSansTrace(semaines, debut + i, valeur);
+                } else {
+                    const TValeursPlaces::TypeEcritureCouche ecriture = G.EcritureCoucheDirecte(couche, debut, nombre);
+                    for (uint32_t i = 0; i < nombre; ++i) {
+                        ecriture.Entrees[i] += valeur;
+                        ecriture.Marques[i] |= ecriture.Bit;
+                    }
+                    G.FinirEcritureDirecte(uint32_t(std::abs(valeur)));
+                }
+                for (uint32_t i = 0; i < nombre; ++i) modele.IncrementerPlaceSansTrace(semaines, debut + i, valeur);
+            }
+            if (tour < 3) continue;
+            for (uint32_t p = 0; p < 24; ++p) {
+                ASSERT_EQ(G.GetValeurMoyenneSurDomaine(CMasqueDomaine, p), modele.GetValeurMoyenneSurDomaine(CMasqueDomaine, p)) << p;
+                ASSERT_EQ(G.Valeurs(p), modele.Valeurs(p)) << p;
+            }
+        }
     }
 }
 

@@ -32,6 +32,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -160,6 +161,61 @@ private:
     bool FActif = false;
 };
 
+// How many courses of a course table are failed with a known reason, kept through the table's
+// changes and transactions: while there is none, a placement has no reason to reset and need
+// not read the courses of its resources. A level's rollback puts back the count it opened with.
+class THookCoursEnEchec final : public THookXi {
+public:
+    static bool Compte(const void* ARecord) {
+        const TypeCours& c = *static_cast<const TypeCours*>(ARecord);
+        return c.Etat == EnEchec && c.RaisonEchec != Indetermine;
+    }
+    THookCoursEnEchec(TXi* ATable, int64_t ANombre) : THookXi(ATable), Nombre(ANombre) {}
+    ~THookCoursEnEchec() override {
+        if (G_Dernier == this) G_Dernier = nullptr;
+    }
+
+    void ApresInsertion(uint32_t ANumero) override { Nombre += Compte(FTable->RecordDe(ANumero)); }
+    bool AvantRemplacement(uint32_t, const void* AAncien, const void* ANouveau) override {
+        FEnAttente = int64_t(Compte(ANouveau)) - int64_t(Compte(AAncien));
+        return true;
+    }
+    void ApresRemplacement(uint32_t) override { Nombre += FEnAttente; }
+    bool AvantRetrait(uint32_t, const void* ARecord) override {
+        FEnAttente = Compte(ARecord);
+        return true;
+    }
+    void ApresRetrait(uint32_t) override { Nombre -= FEnAttente; }
+    void ViderHook() override { Nombre = 0; }
+    THookXi* DebutNiveau() override { return new THookCoursEnEchec(nullptr, Nombre); }
+    void AnnulerNiveau(THookXi* ASauvegarde) override {
+        Nombre = static_cast<THookCoursEnEchec*>(ASauvegarde)->Nombre;
+    }
+    void ValiderNiveau(THookXi*) override {}
+
+    // The table's hook, added (its courses counted) when missing while the table has no open
+    // level, which would not tell it of its end; nil until then.
+    static const THookCoursEnEchec* De(TXi* ATable) {
+        if (G_Dernier && G_Dernier->FTable == ATable) return G_Dernier;
+        const std::vector<THookXi*>& hooks = ATable->Hooks();
+        for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
+            if (typeid(**it) == typeid(THookCoursEnEchec)) return G_Dernier = static_cast<THookCoursEnEchec*>(*it);
+        if (ATable->TransactionCourante()) return nullptr;
+        int64_t nombre = 0;
+        for (uint32_t n = 1; n <= ATable->NombreLogique(); ++n)
+            if (ATable->Existe(n)) nombre += Compte(ATable->RecordDe(n));
+        auto* hook = new THookCoursEnEchec(ATable, nombre);
+        ATable->AjouterHook(hook);
+        return G_Dernier = hook;
+    }
+
+    int64_t Nombre;
+
+private:
+    int64_t FEnAttente = 0;
+    static inline THookCoursEnEchec* G_Dernier = nullptr; // the last found, main thread only
+};
+
 // The failed courses with a known reason (children aside) of the resource's courses of the
 // statuses whose failure a placement may lift, linked to it over some of the weeks, in the order
 // of the resource's links. Every course the resource teaches is looked at on each placement, so
@@ -168,6 +224,7 @@ private:
 void CollecterCoursEnEchec(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
                            const TypeDomaine& ADomaine, std::vector<uint32_t>& AEnEchec) {
     if (ADomaine.Semaines() == 0) return;
+    if (const THookCoursEnEchec* suivi = THookCoursEnEchec::De(ABase->XiCours()); suivi && suivi->Nombre == 0) return;
     constexpr TypeEnsembleStatut statuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
                                          EnseignementAnnule, EnseignementPermanence};
     const TXiCours* table = ABase->XiCours();
@@ -305,6 +362,9 @@ void PoserCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, TypeRes
                 uint32_t ADuree, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t APlace,
                 bool AEstExtrait) {
     TXiCours* table = ABase->XiCours();
+    // The failed courses are followed from before the first write: a base transaction opens
+    // the table's level only at its first change, after which no hook can be added.
+    THookCoursEnEchec::De(table);
     const uint32_t places = NombrePlaces(ABase);
     TypeCours cours;
     table->LireArticle(ACours, cours);

@@ -75,8 +75,11 @@ public:
 
     // The arrays by genre and resource number (found directly: every placement asks for
     // those of its resources and their cousins), numbers from CNumeroDirectMax in FTableaux.
+    // The resource's kept ranks sit beside its array, so that a walk that asks for both
+    // touches one entry (numbers from CNumeroDirectMax keep theirs in FRangs).
     struct TypeTableauGarde {
         bool Present = false;
+        TypeRangsLiensRessource Rangs;
         std::vector<TypeCoursEtSemainesRelation> Liens;
     };
     static constexpr uint32_t CNumeroDirectMax = 1u << 16;
@@ -96,13 +99,16 @@ public:
     const std::vector<TypeCoursEtSemainesRelation>& Garder(TypeCle ACle,
                                                            std::vector<TypeCoursEtSemainesRelation> ALiens) {
         if (EstDirect(ACle)) {
-            std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
-            const uint32_t n = uint32_t(ACle);
-            if (n >= genre.size()) genre.resize(size_t(n) + 1);
-            genre[n] = {true, std::move(ALiens)};
-            return genre[n].Liens;
+            TypeTableauGarde& garde = EntreeDirecte(ACle);
+            garde.Present = true;
+            garde.Liens = std::move(ALiens);
+            return garde.Liens;
         }
         return FTableaux.insert_or_assign(ACle, std::move(ALiens)).first->second;
+    }
+    // The kept ranks of the key, made (stale) when missing.
+    TypeRangsLiensRessource& Rangs(TypeCle ACle) {
+        return EstDirect(ACle) ? EntreeDirecte(ACle).Rangs : FRangs[ACle];
     }
     std::array<std::vector<TypeTableauGarde>, NombreGenresRessource> FTableauxDirects;
     std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
@@ -111,6 +117,12 @@ public:
     uint64_t FGeneration = 1;
 
 private:
+    TypeTableauGarde& EntreeDirecte(TypeCle ACle) {
+        std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
+        const uint32_t n = uint32_t(ACle);
+        if (n >= genre.size()) genre.resize(size_t(n) + 1);
+        return genre[n];
+    }
     void Oublier(TypeCle ACle) {
         ++FGeneration;
         if (ACle == CleToutes) {
@@ -118,7 +130,11 @@ private:
             FTableaux.clear();
         } else if (EstDirect(ACle)) {
             std::vector<TypeTableauGarde>& genre = FTableauxDirects[size_t(ACle >> 32)];
-            if (uint32_t(ACle) < genre.size()) genre[uint32_t(ACle)] = {};
+            // The ranks are stale with the new generation; the entry keeps its slot.
+            if (uint32_t(ACle) < genre.size()) {
+                genre[uint32_t(ACle)].Present = false;
+                genre[uint32_t(ACle)].Liens = {};
+            }
         } else {
             FTableaux.erase(ACle);
         }
@@ -458,19 +474,19 @@ TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource 
 
 const TypeRangsLiensRessource& TXiRelationCoursRessource_Base::RangsDeLaRessource(TypeGenreRessource AGenre,
                                                                                   uint32_t ARessource) {
-    auto& rangs = FCoursParRessource->FRangs;
     const uint64_t generation = FCoursParRessource->FGeneration;
     // Kept for a resource without links too (the walks ask for groups and parts that have none):
-    // one entry per resource asked for, as the walks ask for resources of the base.
-    auto [garde, nouveau] = rangs.try_emplace(TCoursParRessourceRelations::Cle(AGenre, ARessource));
-    if (!nouveau && garde->second.Generation == generation) return garde->second;
+    // one entry per resource asked for, as the walks ask for resources of the base. A new
+    // entry's generation 0 is never the table's.
+    TypeRangsLiensRessource& garde = FCoursParRessource->Rangs(TCoursParRessourceRelations::Cle(AGenre, ARessource));
+    if (garde.Generation == generation) return garde;
     TypeRCR cle{};
     cle.GenreRessource = AGenre;
     cle.NumeroRessource = ARessource;
     int32_t premier = 0;
     const int32_t nombre = IndexRessourceCours->CompterEgaux(cle, 2, premier);
-    garde->second = {generation, premier, nombre};
-    return garde->second;
+    garde = {generation, premier, nombre};
+    return garde;
 }
 
 int32_t TXiRelationCoursRessource_Base::RangDesLiensDeLaRessource(TypeGenreRessource AGenre,

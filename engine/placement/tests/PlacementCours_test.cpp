@@ -461,6 +461,34 @@ TEST_F(PlacementCours, FailedCoursesOfItsResourcesOverItsWeeksLoseTheirReason) {
     }
 }
 
+// Whether the base holds a failed course with a reason at all is followed through the course
+// table's changes once a placement has asked: a course that fails after that, and a rolled-back
+// level that had cleared its reason, still leave the next placement a reason to reset.
+TEST_F(PlacementCours, FailedCoursesAreFollowedThroughLaterChangesAndRollbacks) {
+    const uint32_t prof = Prof();
+    auto place = [&](uint32_t APlace) {
+        const uint32_t c = Cours(1);
+        Lien(c, Professeur, prof);
+        Services.RaisonsRemises.clear();
+        EXPECT_FALSE(Placer(c, APlace).EstUnRefus());
+        return Services.RaisonsRemises;
+    };
+    EXPECT_TRUE(place(3).empty()); // nothing failed yet: the table is followed from here
+    const uint32_t echec = Cours(1);
+    Lien(echec, Professeur, prof);
+    ModifierCours(echec, [](TypeCours& r) { r.Etat = EnEchec; r.RaisonEchec = PasDePlace; });
+    {
+        TypeTransactionBaseXi transaction;
+        TSetupBaseXi::DebuterTransactionTables(B, transaction);
+        ModifierCours(echec, [](TypeCours& r) { r.RaisonEchec = Indetermine; });
+        TSetupBaseXi::AnnulerTransactionTables(transaction);
+    }
+    ASSERT_EQ(Lire(echec).RaisonEchec, PasDePlace);
+    EXPECT_EQ(place(5), std::vector<uint32_t>{echec});
+    EXPECT_EQ(Lire(echec).RaisonEchec, Indetermine);
+    EXPECT_TRUE(place(7).empty());
+}
+
 TEST_F(PlacementCours, LunchOccupationIsRebuiltOnlyWhenLunchServicesAreDistributed) {
     const uint32_t classe = UneClasse();
     struct Cas {

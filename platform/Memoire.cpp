@@ -89,7 +89,14 @@ void ArreterRemplissage() {
 
 void PreparerCroissanceTas(size_t AOctets) {
 #if defined(__GLIBC__) && TLX_TAS_DU_SYSTEME
-    if (AOctets < kCroissanceMin || AOctets > size_t(INT_MAX) / 2 || GrandesPagesReglees()) return;
+    if (AOctets > size_t(INT_MAX) / 2 || GrandesPagesReglees()) return;
+    // What the heap holds free already (the rows of a base emptied before it is read again)
+    // serves first: only what it lacks is grown and faulted in. Pages faulted in ahead and
+    // left unused cost their zeroing, a thread contending for the process's mappings while the
+    // rows are read, and their return to the system after.
+    const size_t libre = mallinfo2().fordblks;
+    if (libre >= AOctets || AOctets - libre < kCroissanceMin) return;
+    AOctets -= libre;
     const size_t marge = (AOctets + kGrandePage - 1) / kGrandePage * kGrandePage;
     const auto haut = [] { return reinterpret_cast<uintptr_t>(sbrk(0)); };
     // The heap's free top before: it lies just under the break.

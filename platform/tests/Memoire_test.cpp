@@ -5,9 +5,11 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -68,6 +70,26 @@ TEST(Memoire, AHeapGrowthPreparedHoldsNothingOnceEnded) {
     platform::RendreMemoireLibre();
     EXPECT_LT(platform::MemoireResidente(), depart + (uint64_t(32) << 20));
     EXPECT_LT(ResteApresBlocsLiberes(3072), uint64_t(128) << 20); // at most the 64 MiB the heap keeps
+}
+
+// The heap's free memory (a base's rows freed before it is read again) serves a prepared growth
+// first: the heap is not grown, nor its pages faulted in, for what it holds already.
+TEST(Memoire, AHeapGrowthIsServedFirstByTheHeapsFreeMemory) {
+    if (!kTasDuSysteme) GTEST_SKIP() << "not the C library's heap";
+    platform::ReglerTasServeur();
+    platform::RendreMemoireLibre();
+    // 128 MiB of blocks, each followed by a small one that stays: freed, they stay in the heap.
+    std::vector<std::unique_ptr<char[]>> blocs, gardes;
+    for (int i = 0; i < 2048; ++i) {
+        blocs.emplace_back(new char[size_t(64) << 10]);
+        gardes.emplace_back(new char[2048]);
+    }
+    blocs.clear();
+    ASSERT_GE(mallinfo2().fordblks, size_t(96) << 20);
+    const void* fin = sbrk(0);
+    platform::PreparerCroissanceTas(size_t(64) << 20);
+    EXPECT_EQ(sbrk(0), fin);
+    platform::RendreMemoireLibre();
 }
 
 } // namespace

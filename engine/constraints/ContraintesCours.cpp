@@ -66,6 +66,17 @@ void TViolable::PreparerViolation(const TValeursPlaces& AValeursPlaces, const Ty
     if (TValeursPlacesAssouplies* assouplie = AValeursPlaces.GrilleAssouplie()) assouplie->SetContrainteViolable(this);
 }
 
+TViolable::TypeViolationPreparee TViolable::ViolationPreparee(const TValeursPlaces& AValeursPlaces) const {
+    return {PreViolation, DeltaSeuilViolation, AValeursPlaces.GrilleAssouplie()};
+}
+
+void TViolable::PreparerViolation(const TypeViolationPreparee& AModele, const TypeDomaine& ADomaine) {
+    PreViolation = AModele.PreViolation;
+    PreViolation.FDomaine = ADomaine;
+    DeltaSeuilViolation = AModele.DeltaSeuilViolation;
+    if (AModele.Assouplie) AModele.Assouplie->SetContrainteViolable(this);
+}
+
 void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
                                 uint32_t AFinMatin, uint32_t ADebutSoir) {
     const uint32_t parJour = PlacesParJour();
@@ -199,6 +210,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
     } remise{FCousinCourant, FCousinCourant};
 
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    // Each cousin's violation is this one over the cousin's weeks.
+    const TViolable::TypeViolationPreparee violation = FViolable->ViolationPreparee(AValeursPlaces);
     AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);
     Initialiser(AValeursPlaces, ADomaine);
 
@@ -274,8 +287,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
                 if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
             }
             FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
-            FViolable->PreparerViolation(AValeursPlaces, semaines);
-            AValeursPlaces.ActiverSurdiagnostic(false);
+            FViolable->PreparerViolation(violation, semaines);
+            if (AValeursPlaces.AvecSurdiagnostic()) AValeursPlaces.ActiverSurdiagnostic(false);
             Appliquer(AValeursPlaces, semaines);
         }
     }

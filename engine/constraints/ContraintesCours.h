@@ -23,6 +23,7 @@ class TTableauDomaine;
 struct TypeCours;
 struct TypeRelationCoursRessource;
 class TValeursPlaces;
+class TValeursPlacesAssouplies;
 struct TypeEtendueInterdite;
 
 // The violation being prepared, fields in their stored order.
@@ -78,6 +79,16 @@ public:
     // resource under evaluation of the grid's context, the weeks, no lunch break; the delta
     // zero and respected.
     void PreparerViolation(const TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
+    // What PreparerViolation left, kept by a walk over cousins: the grid and the context do not
+    // change during the walk, so each cousin's preparation is that state with its own weeks.
+    struct TypeViolationPreparee {
+        TypePreViolation PreViolation;
+        TypeDeltaSeuilViolation DeltaSeuilViolation;
+        TValeursPlacesAssouplies* Assouplie; // the grid's relaxed form, null for a plain grid
+    };
+    TypeViolationPreparee ViolationPreparee(const TValeursPlaces& AValeursPlaces) const;
+    // The same as PreparerViolation on the grid AModele was taken from, for the weeks ADomaine.
+    void PreparerViolation(const TypeViolationPreparee& AModele, const TypeDomaine& ADomaine);
     // The places ADebutComplicite..AFinComplicite of one day share the violation; AFinMatin
     // $FFFFFFFF: no lunch break; ADebutSoir < AFinMatin: the grid's lunch break when it has one
     // that day; otherwise the day's places AFinMatin..ADebutSoir - 1.

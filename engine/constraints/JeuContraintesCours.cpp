@@ -494,13 +494,10 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
     const auto garde = tampon != 0 ? FMasquesGardes.find(cle) : FMasquesGardes.end();
     FMasqueGardeCourant = nullptr;
     if (garde != FMasquesGardes.end()) {
-        FMasqueGardeCourant = &garde->second;
-        // Copied into the evaluation's mask, whose storage stays; the walk's count as building
+        // Read where it is kept (MasqueCourant): the map is emptied only when a mask of a kept
+        // course is made, when the one before is no longer read. The walk's count as building
         // it left it.
-        if (AMasque)
-            *AMasque = *garde->second.Masque;
-        else
-            AMasque = std::make_unique<TMasqueCours>(*garde->second.Masque);
+        FMasqueGardeCourant = &garde->second;
         NombreRelationsRessource = garde->second.NombreRelations;
     } else {
         // Made once, then rebuilt in place for each resource.
@@ -554,6 +551,7 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
     const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
     CreerMasque(FMasque, numeroCours, AGenre, ANumero, ADomaine);
     TypeMasqueGarde* garde = FMasqueGardeCourant;
+    TMasqueCours* const masque = garde ? garde->Masque.get() : FMasque.get();
     // The course's links to the resource over the weeks, which the mask's key names: the count
     // is kept with the mask.
     if (garde && garde->Occurrences >= 0 && !contexte.NbOccurrencesSallesNecessairesPrecalculees) {
@@ -569,12 +567,12 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
         contexte.CoursAEvaluerPlus.Masque = nullptr;
         FNotationRessource = false;
     }};
-    if (FMasque->EstVide()) return;
-    contexte.CoursAEvaluerPlus.Masque = FMasque.get();
+    if (masque->EstVide()) return;
+    contexte.CoursAEvaluerPlus.Masque = masque;
 
     TypeDomaine semaines;
-    for (uint32_t i = 0; i < FMasque->Duree(); ++i)
-        semaines.AjouterDomaine(FMasque->GetDomaine(i) * ADomaine);
+    for (uint32_t i = 0; i < masque->Duree(); ++i)
+        semaines.AjouterDomaine(masque->GetDomaine(i) * ADomaine);
 
     PreparerMatieresEtOccurrences(semaines, garde);
     if (TraceCalculActive(tcEvaluationContraintes) && contexte.NbOccurrencesRessourceNecessaires > 1)
@@ -598,7 +596,7 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
         if (TraceCalculActive(tcEvaluationContraintes)) TracerLigneCalcul(u"      Evaluation ressources");
         const bool profiler = Profiler();
         if (profiler) FProfilEvaluerRessource->Lancer();
-        const TMasqueCours* aRetirer = FMasque.get();
+        const TMasqueCours* aRetirer = masque;
         uint32_t duree = contexte.CoursAEvaluer.Duree;
         if (contexte.CoursAEvaluerPlus.Parente == CoursFils) {
             CreerMasque(FMasquePere, contexte.CoursAEvaluerPlus.NumeroPere, AGenre, ANumero, semaines);
@@ -606,7 +604,7 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
             TypeCours c;
             if (FBaseXiBrv->XiCours()->TryLireArticle(numeroCours, c)) duree = c.Duree;
         }
-        FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, FMasque.get(), aRetirer,
+        FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque, aRetirer,
                                         semaines, duree, TraceCalculActive(tcEvaluationTlxRessource));
         if (profiler) FProfilEvaluerRessource->Stopper();
     }
@@ -624,7 +622,7 @@ void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const Type
         contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
         contexte.CoursAEvaluerPlus.Masque = nullptr;
         CreerMasque(FMasque, contexte.CoursAEvaluer.Numero, Salle, groupe, ADomaine);
-        contexte.CoursAEvaluerPlus.Masque = FMasque.get();
+        contexte.CoursAEvaluerPlus.Masque = FMasqueGardeCourant ? FMasqueGardeCourant->Masque.get() : FMasque.get();
         const std::vector<uint32_t>& cousins = CousinsDeRessource(Salle, groupe, ADomaine);
         PreparerCousins(cousins, ADomaine);
         if (TraceCalculActive(tcEvaluationContraintes))
@@ -747,27 +745,30 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 const uint64_t tamponCours = TamponsApplication().Cours;
                 if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
                     TXiCours* cours = FBaseXiBrv->XiCours();
-                    gardes->Cours.resize(gardes->Liens.size());
-                    for (size_t i = 0; i < gardes->Liens.size(); ++i) {
-                        const uint32_t n = gardes->Liens[i].Cours;
-                        gardes->Cours[i] = cours->Existe(n) ? CoursCandidat(*static_cast<const TypeCours*>(
-                                                                  cours->RecordDe(n)))
-                                                            : TypeCoursCandidat{};
-                    }
+                    for (TypeLienCousinGarde& e : gardes->Liens)
+                        e.Candidat = cours->Existe(e.Cours)
+                                         ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)))
+                                         : TypeCoursCandidat{};
                     gardes->TamponCours = tamponCours;
                 }
                 const uint64_t semaines = ADomaine.Semaines();
                 // A copy the loop's writes cannot touch.
                 const TypeFiltreCousins filtre = FFiltreCousins;
+                // Without cousins to ignore nor an unplaced father, a plain placed course is kept
+                // when it is not the one under evaluation and meets the weeks: what
+                // RetenirCoursCandidat answers for it.
+                const bool rapide = !filtre.FilsDePereNonPlace && !filtre.AIgnorer;
                 bool present = false;
-                for (size_t i = 0; i < gardes->Liens.size(); ++i) {
-                    const TypeCoursCandidat& c = gardes->Cours[i];
-                    if (!c.Present) continue;
-                    const TypeLienCousinGarde& e = gardes->Liens[i];
+                for (const TypeLienCousinGarde& e : gardes->Liens) {
+                    const TypeCoursCandidat& c = e.Candidat;
+                    if (c.Sorte == TypeSorteCandidat::Absent) continue;
                     present = true;
                     if ((e.Semaines & semaines & MasqueBitsDomaine) == 0) continue;
                     if (profiler) FProfilRechercheCousinsCours->Lancer();
-                    if (RetenirCoursCandidat(e.Cours, c, filtre)) FCousins.push_back(e.Lien);
+                    const bool garder = rapide && c.Sorte == TypeSorteCandidat::SimplePlace
+                                            ? e.Cours != filtre.Evalue && (c.DomaineCours & semaines) != 0
+                                            : RetenirCoursCandidat(e.Cours, c, filtre);
+                    if (garder) FCousins.push_back(e.Lien);
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }
                 // As the walk of the links leaves it.
@@ -835,7 +836,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     static std::vector<TypeCoursEtSemainesRelation> lus;
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
-    for (const TypeCoursEtSemainesRelation& e : lus) gardes.Liens.push_back({e.Cours, e.Lien, e.Semaines});
+    for (const TypeCoursEtSemainesRelation& e : lus) gardes.Liens.push_back({e.Cours, e.Lien, e.Semaines, {}});
     gardes.TamponCours = 0;
     gardes.Classe = 0;
     TypePartieDeClasse partie;
@@ -930,7 +931,11 @@ void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) 
 }
 
 TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(const TypeCours& ACours) {
-    return {ACours.StatutCours == EnseignementNormal,
+    const bool place = ACours.Etat == Pose || ACours.Etat == Impose;
+    const TypeSorteCandidat sorte = ACours.StatutCours != EnseignementNormal ? TypeSorteCandidat::Absent
+                                    : ACours.Parente == CoursSimple && place ? TypeSorteCandidat::SimplePlace
+                                                                             : TypeSorteCandidat::Autre;
+    return {sorte,
             ACours.Homogeneite.Contains(hHomogene),
             uint8_t(ACours.Parente),
             uint8_t(ACours.Etat),

@@ -188,10 +188,16 @@ private:
     bool RetenirCousin();
     // The tests of RetenirCousin past the substitutes' own, on a course read in place.
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
+    // Which of a search's tests a course needs.
+    enum class TypeSorteCandidat : uint8_t {
+        Absent,      // no course, or not normal teaching: never kept
+        SimplePlace, // a plain course placed or imposed: kept by its number and weeks alone
+        Autre,       // tested in full (RetenirCoursCandidat)
+    };
     // What those tests read of a course: kept per link of a resource's kept cousins while the
     // course table has not changed, so that a search reads no course record.
     struct TypeCoursCandidat {
-        bool Present = false; // the course exists and is normal teaching
+        TypeSorteCandidat Sorte = TypeSorteCandidat::Absent;
         bool Homogene = false;
         uint8_t Parente = 0; // a TypeParenteCours
         uint8_t Etat = 0;    // a TypeEtatCours
@@ -261,20 +267,20 @@ private:
     // their relations, room groups, the resources) have not changed: a search then only tests
     // each link's course. Indexed by genre, then resource number; an entry is current when its
     // epoch is the set's.
+    // A link and, beside it, its course as the search tests it: one contiguous run per search.
     struct TypeLienCousinGarde {
         uint32_t Cours;
         uint32_t Lien;
         uint64_t Semaines;
+        TypeCoursCandidat Candidat; // read at the course table's stamp TamponCours
     };
     struct TypeCousinsGardes {
         uint64_t Epoque = 0;
         bool Existe = false;
         uint32_t Classe = 0;
         std::vector<TypeLienCousinGarde> Liens;
-        // The course of each link as the search tests it, read at the course table's stamp
-        // TamponCours (0: to read).
+        // The stamp of the course table the links' candidates were read at (0: to read).
         uint64_t TamponCours = 0;
-        std::vector<TypeCoursCandidat> Cours;
     };
     // The entry of the resource, brought up to date; null when the tables cannot be followed.
     TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);
@@ -304,8 +310,9 @@ private:
     // The masks built, by what they were built for, kept while the tables a mask reads have not
     // changed (the courses, their links, the resources and their relations, the class-subject
     // links of the weights); a father's mask, which reads the year's frequencies too, is not
-    // kept. A kept mask is copied into the evaluation's, so that the kept ones may go at any
-    // time. At most CMasquesGardesMax, then emptied.
+    // kept. The evaluation reads a kept mask where it is kept: the map is emptied (at most
+    // CMasquesGardesMax, or the tables changed) only when the mask of a kept course is made,
+    // and no mask made before is read after that.
     struct TypeCleMasque {
         uint32_t Cours;
         TypeGenreRessource GenreAvant;

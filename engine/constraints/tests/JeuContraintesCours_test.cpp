@@ -378,6 +378,26 @@ TEST_F(JeuCours, AHeterogeneousFatherIsEvaluatedThroughThePartsItsChildrenUse) {
     }
 }
 
+// A placed course under evaluation sits in its resources' lists of cousins: it meets the others
+// that share its weeks, never itself, at the first search and from what the searches keep.
+TEST_F(JeuCours, APlacedCourseUnderEvaluationIsNotItsOwnCousin) {
+    const uint32_t p = Prof();
+    const uint32_t c = CoursPose(3, 1, SemainesEssai({1, 2}));
+    Lien(c, Professeur, p);
+    const uint32_t a = CoursPose(7, 1, SemainesEssai({2, 3})), horsSemaines = CoursPose(9, 1, SemainesEssai({30}));
+    Lien(a, Professeur, p);
+    Lien(horsSemaines, Professeur, p);
+    Creer();
+    for (const char* fois : {"first", "kept"}) {
+        SCOPED_TRACE(fois);
+        Jeu.Cousins->Notes.clear();
+        Evaluer(c, SemainesEssai({1, 2}));
+        std::vector<uint32_t> vus;
+        for (const TypeNoteCousinEssai& n : Jeu.Cousins->Notes) vus.push_back(n.Cousin);
+        EXPECT_EQ(vus, std::vector<uint32_t>{a});
+    }
+}
+
 TEST_F(JeuCours, ARoomInANestedGroupRunsLevelFourOncePerGroupAbove) {
     const uint32_t haut = UneSalle(3), sous = UneSalle(2), s = UneSalle();
     SalleDansGroupe(haut, sous);

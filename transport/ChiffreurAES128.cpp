@@ -179,11 +179,15 @@ bool TChiffreurAES128::TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32
     if (FSensCle != ASens) {
         FSens = sAucun;
         FSensCle = sAucun;
-        if (EVP_CipherInit_ex2(FContexte.get(), FContexteInitialise ? nullptr : FAlgorithme.get(), FCle, FVecteur,
+        const bool premiere = !FContexteInitialise;
+        if (EVP_CipherInit_ex2(FContexte.get(), premiere ? FAlgorithme.get() : nullptr, FCle, FVecteur,
                                chiffrer ? 1 : 0, nullptr) != 1)
             EchecBibliotheque();
         FContexteInitialise = true;
-        EVP_CIPHER_CTX_set_padding(FContexte.get(), 0);
+        // Said once: the context keeps it through later keys and directions (the library
+        // passes it on to each new key itself), where saying it again cost a parameter
+        // exchange with the provider at every new key.
+        if (premiere) EVP_CIPHER_CTX_set_padding(FContexte.get(), 0);
         std::memcpy(FEtat, FVecteur, sizeof FEtat);
         FSensCle = ASens;
     }

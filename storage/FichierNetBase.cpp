@@ -199,6 +199,7 @@ void TFichierNetBase::Renommer(const String& ANom, bool, ComPtr<IResultat>& ARes
 }
 
 void TFichierNetBase::SetFichierReseau(TFichierReseau* AFichier) {
+    FFinConnue = false;
     if (!AFichier) {
         (void)FPropre.release();
         FFichierReseau = nullptr;
@@ -331,11 +332,13 @@ void TFichierNetBase::Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IRe
     const int fd = HandleDisque();
     const int64_t taille = FFichierReseau->Stream()->Size();
     FTailleSynchronisee = FTailleEcrite = fd >= 0 && SynchroniserDisque(fd) ? taille : -1;
+    FFinConnue = false;
 }
 
 void TFichierNetBase::FermerFichier() {
     FFichierReseau = nullptr;
     FPropre.reset();
+    FFinConnue = false;
 }
 
 void TFichierNetBase::Reouvrir(bool AFlag) {
@@ -378,12 +381,21 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
     FImageLueIntacte = false; // the base has changed since its read
     if (!FFichierReseau)
         throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureCommandes, FNom)).get());
-    TBytes octets;
-    for (const TypeCommandeSerialisee& commande : ACommandes)
-        if (commande.Actions.Contains(ACS_EcritureDansFichier))
-            octets.insert(octets.end(), commande.Flux.begin(), commande.Flux.end());
+    // The usual commit journals one command: its bytes are written from where they lie.
+    const TBytes* seule = nullptr;
+    TBytes jointes;
+    for (const TypeCommandeSerialisee& commande : ACommandes) {
+        if (!commande.Actions.Contains(ACS_EcritureDansFichier) || commande.Flux.empty()) continue;
+        if (!seule) {
+            seule = &commande.Flux;
+            continue;
+        }
+        if (jointes.empty()) jointes = *seule;
+        jointes.insert(jointes.end(), commande.Flux.begin(), commande.Flux.end());
+    }
     FJournalEcrit = true;
-    if (octets.empty()) return;
+    if (!seule) return;
+    const TBytes& octets = jointes.empty() ? *seule : jointes;
     const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
     if (fd < 0) {
         // A file in memory (a base read from a stream).
@@ -393,18 +405,23 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
             throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureCommandes, FNom)).get());
         return;
     }
-    struct stat etat {};
-    if (::fstat(fd, &etat) != 0) EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
-    int64_t fin = etat.st_size;
-    // Bytes past what was written whole are those of an append that failed: never acknowledged,
-    // they go before anything follows them.
-    if (FTailleEcrite >= 0 && fin != FTailleEcrite) {
-        if (!TronquerDisque(fd, FTailleEcrite)) EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
-        fin = FTailleEcrite;
+    int64_t fin = FTailleEcrite;
+    if (!FFinConnue || fin < 0) {
+        struct stat etat {};
+        if (::fstat(fd, &etat) != 0) EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
+        fin = etat.st_size;
+        // Bytes past what was written whole are those of an append that failed: never
+        // acknowledged, they go before anything follows them.
+        if (FTailleEcrite >= 0 && fin != FTailleEcrite) {
+            if (!TronquerDisque(fd, FTailleEcrite))
+                EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
+            fin = FTailleEcrite;
+        }
     }
     if (!EcrireDisque(fd, octets.data(), octets.size(), fin))
         EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
     FTailleEcrite = fin + int64_t(octets.size());
+    FFinConnue = true;
 }
 
 void TFichierNetBase::FlushFichier() {
@@ -606,6 +623,7 @@ void TFichierNetBase::RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IR
         throw EExceptionLectureFichier(NouvelleErreur(texte).get());
     }
     FTailleSynchronisee = FTailleEcrite = AFin;
+    FFinConnue = false;
     const String texte = Format(SFinDechiree, FNom, retires, FromUtf8(copie));
     Journaliser(SFinDechireeTitre, texte);
     AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), Format(SErreurLectureJournal, FNom));

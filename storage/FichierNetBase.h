@@ -223,6 +223,10 @@ private:
     TNetDatabaseFormatter::TFenetre* FFenetreImage = nullptr;
     TStream* FImageProgressive = nullptr;
     bool FEchecImageProgressive = false;
+    // The own file's descriptor ends at FTailleEcrite, as this object's last append on it left
+    // it: the next append writes there without asking the system for the size. Anything that
+    // opens, closes, lends or cuts the file forgets it, and the next append looks again.
+    bool FFinConnue = false;
 };
 
 // The school base's file: ".tlx".

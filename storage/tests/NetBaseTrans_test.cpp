@@ -194,6 +194,19 @@ TEST_F(NetBaseTrans, UnDisqueQuiRefuseToujoursArreteLeServeurSansAcquitter) {
     EXPECT_EQ(Articles()->Noms(), (std::vector<String>{u"A", u"B"}));
 }
 
+// Appends write where the last one ended without asking the file; bytes left past that end by
+// a failed append (written whole, never synced) must still go before a shorter one follows.
+TEST_F(NetBaseTrans, UnAjoutPlusCourtApresUnEchecNeLaissePasDeResteDansLeJournal) {
+    Couple->AjouterValide(u"A", 1);
+    Fichier->SynchronisationsEnEchec = 3; // the commit, the reopening and the retry
+    EXPECT_THROW(Couple->AjouterValide(String(400, u'B'), 2), EExceptionArretServeurNecessaire);
+    const size_t apresEchec = TailleFichier(Nom);
+    Couple->AjouterValide(u"C", 3);
+    Couple->AjouterValide(u"D", 4);
+    EXPECT_LT(TailleFichier(Nom), apresEchec);
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"C", u"D"}));
+}
+
 TEST_F(NetBaseTrans, UneNotificationEstDiffuseeSansEtreJournalisee) {
     auto* notifications = new TNetDonneeNotification(Couple->Net.get());
     Couple->Net->AjouterNetDonnee(notifications);

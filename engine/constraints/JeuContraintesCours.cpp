@@ -551,7 +551,7 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
     const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
     CreerMasque(FMasque, numeroCours, AGenre, ANumero, ADomaine);
     TypeMasqueGarde* garde = FMasqueGardeCourant;
-    TMasqueCours* const masque = garde ? garde->Masque.get() : FMasque.get();
+    TMasqueCours* const masque = MasqueCourant();
     // The course's links to the resource over the weeks, which the mask's key names: the count
     // is kept with the mask.
     if (garde && garde->Occurrences >= 0 && !contexte.NbOccurrencesSallesNecessairesPrecalculees) {
@@ -622,7 +622,7 @@ void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const Type
         contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
         contexte.CoursAEvaluerPlus.Masque = nullptr;
         CreerMasque(FMasque, contexte.CoursAEvaluer.Numero, Salle, groupe, ADomaine);
-        contexte.CoursAEvaluerPlus.Masque = FMasqueGardeCourant ? FMasqueGardeCourant->Masque.get() : FMasque.get();
+        contexte.CoursAEvaluerPlus.Masque = MasqueCourant();
         const std::vector<uint32_t>& cousins = CousinsDeRessource(Salle, groupe, ADomaine);
         PreparerCousins(cousins, ADomaine);
         if (TraceCalculActive(tcEvaluationContraintes))

@@ -338,6 +338,8 @@ private:
     };
     // The kept entry of the mask CreerMasque made last; null when it kept none.
     TypeMasqueGarde* FMasqueGardeCourant = nullptr;
+    // The mask the last CreerMasque gave: the kept one where it is kept, else FMasque.
+    TMasqueCours* MasqueCourant() const { return FMasqueGardeCourant ? FMasqueGardeCourant->Masque.get() : FMasque.get(); }
     static constexpr size_t CMasquesGardesMax = 1024;
     std::unordered_map<TypeCleMasque, TypeMasqueGarde, THacheCleMasque> FMasquesGardes;
     TBaseXiBrv* FBaseMasquesGardes = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 struct TBufferDynamique::TBloc {
     TBloc* Suivant;
@@ -13,8 +14,29 @@ struct TBufferDynamique::TBloc {
     const uint8_t* Donnees() const { return reinterpret_cast<const uint8_t*>(this + 1); }
 };
 
+namespace {
+
+// One emptied chunk kept per thread for the next queue that asks for the same room: a
+// connection of small frames takes a chunk of its read size for each frame and frees it once
+// the frame is handled, and for the heap each of those is a large allocation (its free lists
+// merged first) and a free. The largest freed up to this size is kept.
+constexpr uint32_t CapaciteMaxGardee = 64 * 1024;
+
+struct TBlocGarde {
+    void* Memoire = nullptr;
+    uint32_t Capacite = 0;
+    ~TBlocGarde() { ::operator delete(Memoire); }
+};
+
+thread_local TBlocGarde BlocGarde;
+
+} // namespace
+
 TBufferDynamique::TBloc* TBufferDynamique::NouveauBloc(uint32_t ACapacite) {
-    auto* bloc = static_cast<TBloc*>(::operator new(sizeof(TBloc) + ACapacite));
+    void* memoire = BlocGarde.Memoire && BlocGarde.Capacite == ACapacite
+                        ? std::exchange(BlocGarde.Memoire, nullptr)
+                        : ::operator new(sizeof(TBloc) + ACapacite);
+    auto* bloc = static_cast<TBloc*>(memoire);
     bloc->Suivant = nullptr;
     bloc->Taille = 0;
     bloc->Capacite = ACapacite;
@@ -24,6 +46,11 @@ TBufferDynamique::TBloc* TBufferDynamique::NouveauBloc(uint32_t ACapacite) {
 
 void TBufferDynamique::LibererBloc(TBloc* ABloc) {
     FAllocation -= sizeof(TBloc) + ABloc->Capacite;
+    if (ABloc->Capacite <= CapaciteMaxGardee && (!BlocGarde.Memoire || ABloc->Capacite > BlocGarde.Capacite)) {
+        ::operator delete(std::exchange(BlocGarde.Memoire, ABloc));
+        BlocGarde.Capacite = ABloc->Capacite;
+        return;
+    }
     ::operator delete(ABloc);
 }
 

@@ -209,6 +209,24 @@ TEST(BufferDynamique, OneByteAtATimeFillsChunks) {
     EXPECT_LT(b.Allocation(), (64 * 1024 + 1000) * 9 / 8);
 }
 
+// A chunk freed by one queue may serve the next that asks for the same room: it comes back
+// empty, its whole room usable, and each queue counts only the chunks it holds.
+TEST(BufferDynamique, AFreedChunkServesTheNextQueueEmpty) {
+    constexpr uint32_t Room = 64 * 1024; // the largest room kept
+    TBufferDynamique a{int32_t(Room)}, b{int32_t(Room)};
+    Mettre(a, "premier");
+    const size_t unChunk = a.Allocation();
+    EXPECT_EQ(Lire(a, 7), "premier");
+    a.Sauver(); // the chunk read is freed
+    EXPECT_EQ(a.Allocation(), 0u);
+    Mettre(b, "xy");
+    Mettre(b, std::string(Room - 2, 'z')); // exactly the rest of the room: no second chunk
+    EXPECT_EQ(b.Allocation(), unChunk);
+    EXPECT_TRUE(b.Check());
+    EXPECT_EQ(Lire(b, 3), "xyz");
+    EXPECT_EQ(b.Size(), Room - 3);
+}
+
 TEST(BufferDynamique, CountedReferences) {
     auto* b = new TBufferDynamique(512);
     Mettre(*b, "abc");

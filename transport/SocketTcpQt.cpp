@@ -69,6 +69,9 @@ public:
     // the loop and a copy through Qt's buffer).
     int64_t OctetsEnAttente() override {
         int64_t n = FSocket->bytesAvailable();
+        // Below its buffer's size, Qt took all the system held when it read (what arrives
+        // later brings its own notification): no size query, one system call less per frame.
+        if (n > 0 && n < TailleTamponReception) return n;
         int systeme = 0;
         if (Connecte() && ioctl(int(FSocket->socketDescriptor()), FIONREAD, &systeme) == 0 && systeme > 0) n += systeme;
         return n;

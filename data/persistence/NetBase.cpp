@@ -338,8 +338,14 @@ bool TNetBase::GetCreerArticlesInitiaux() {
 }
 
 TCustomNetDonnee* TNetBase::GetNetDonneeParNom(const String& ANom) {
+    // Without a translator the name is looked up as it stands (every transaction asks for its
+    // settings block by name).
+    if (!FTranslateur) {
+        const auto it = FNetDonnees.find(ANom);
+        return it == FNetDonnees.end() ? nullptr : it->second;
+    }
     String nom = ANom;
-    if (FTranslateur) FTranslateur->TraduireNomNetDonnee(ANom, FVersionEcriture, nom);
+    FTranslateur->TraduireNomNetDonnee(ANom, FVersionEcriture, nom);
     const auto it = FNetDonnees.find(nom);
     return it == FNetDonnees.end() ? nullptr : it->second;
 }

@@ -38,6 +38,14 @@ String CleNomMetaInfo(const String& ANom) {
     return cle;
 }
 
+// Whether a name is its own key: the usual case of a name read from a stream, written there
+// from a class entry's name, which is in capitals; its look-up then needs no copy.
+bool EstCleNomMetaInfo(const String& ANom) {
+    for (const char16_t c : ANom)
+        if (c >= 0x80 || (c >= u'a' && c <= u'z')) return false;
+    return true;
+}
+
 } // namespace
 
 TListeMetaInfo::TListe& TListeMetaInfo::Liste(const String& ANom) {
@@ -74,7 +82,8 @@ ComPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
 
 ComPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const String& ANom) {
     // A look-up adds nothing: the names looked up come from streams, anyone's to fill.
-    const auto it = FAssocStringInterface.find(CleNomMetaInfo(ANom));
+    const auto it = EstCleNomMetaInfo(ANom) ? FAssocStringInterface.find(ANom)
+                                            : FAssocStringInterface.find(CleNomMetaInfo(ANom));
     return it != FAssocStringInterface.end() && it->second.size() == 1 ? it->second.front() : nullptr;
 }
 

@@ -60,7 +60,8 @@ TEST(MetaInfo, DeclaringAGuidTwiceKeepsTheFirstEntryAndName) {
 TEST(MetaInfo, NamesAreLookedUpWithoutRegardToCase) {
     auto entree = TSingletonMetaInfo::GetMetaInfo(TGUID::Parse("{D5381AE6-CC50-4DE4-A078-91796D747002}"),
                                                   u"BOOLEENTEST", {u"Drapeau_Test"});
-    for (String nom : {u"booleentest", u"BooleenTest", u"DRAPEAU_TEST", u"drapeau_test"}) {
+    // A name in capitals is found as it stands, the others through their capitals.
+    for (String nom : {u"BOOLEENTEST", u"booleentest", u"BooleenTest", u"DRAPEAU_TEST", u"drapeau_test"}) {
         SCOPED_TRACE(ToUtf8(nom));
         EXPECT_TRUE(MemeObjet(TSingletonMetaInfo::GetMetaInfoParNom(nom).get(), entree.get()));
     }
@@ -68,6 +69,7 @@ TEST(MetaInfo, NamesAreLookedUpWithoutRegardToCase) {
     auto accentuee = TSingletonMetaInfo::GetMetaInfo(TGUID::Parse("{D5381AE6-CC50-4DE4-A078-91796D747003}"),
                                                      u"Élève_Test");
     EXPECT_TRUE(MemeObjet(TSingletonMetaInfo::GetMetaInfoParNom(u"élève_test").get(), accentuee.get()));
+    EXPECT_TRUE(MemeObjet(TSingletonMetaInfo::GetMetaInfoParNom(u"ÉLÈVE_TEST").get(), accentuee.get()));
     EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"inconnu_test"));
 }
 

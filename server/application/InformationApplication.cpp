@@ -103,6 +103,7 @@ TInformationApplication::TInformationApplication(const String& ASousRepertoire, 
 void TInformationApplication::Completer() {
     GetVersionProduit(FVersion, FAnnee, FNomApplication);
     FTitre = FNomProduitCourt + u" " + FAnnee;
+    FTextesVersion.clear();
 }
 
 void TInformationApplication::NomsProduit(TypeProduitVeltrane AProduit, TypeInfoBaseTypeApplication AGenre,
@@ -147,7 +148,11 @@ String TInformationApplication::TexteVersionProduit(const TypeVersion& AVersion,
 }
 
 String TInformationApplication::GetTexteVersion(int32_t ANombre, uint32_t AFlags) {
-    return TexteVersion(FVersion, ANombre, AFlags);
+    for (const TTexteVersionGarde& garde : FTextesVersion)
+        if (garde.Nombre == ANombre && garde.Drapeaux == AFlags) return garde.Texte;
+    String texte = TexteVersion(FVersion, ANombre, AFlags);
+    FTextesVersion.push_back({ANombre, AFlags, texte});
+    return texte;
 }
 
 void TInformationApplication::GetRepertoire(int32_t AGenre, int32_t ANiveau, String& AChemin, bool ACreer) {

@@ -20,6 +20,8 @@
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/ObjetInterfacable.h"
 
+#include <vector>
+
 class TInformationApplication : public TObjetInterfacable, public virtual IInformationApplication {
     TLX_CLASS(TInformationApplication, TObjetInterfacable)
     TLX_INTERFACES(IInformationApplication)
@@ -85,6 +87,16 @@ protected:
     String FCodeLangue;
     TypeProduitVeltrane FProduit;
     bool FDrapeau;
+
+private:
+    // The texts of the application's own version asked so far: every row of the operation log
+    // records one, and all they depend on is fixed once Completer has run.
+    struct TTexteVersionGarde {
+        int32_t Nombre;
+        uint32_t Drapeaux;
+        String Texte;
+    };
+    std::vector<TTexteVersionGarde> FTextesVersion;
 };
 
 class TInformationApplicationCustomBrv : public TInformationApplication {

@@ -47,10 +47,12 @@ TEST(InformationApplication, VersionTexts) {
         {1, TexteVersionSansNom, u" 2012"},
         {1, TexteVersionSansNom | TexteVersionNomLong, u" 2012"},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(ToUtf8(c.attendu));
-        EXPECT_EQ(i->GetTexteVersion(c.nombre, c.drapeaux), c.attendu);
-    }
+    // Twice: the second pass answers from the texts kept by the first.
+    for (int passe = 0; passe < 2; ++passe)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(ToUtf8(c.attendu));
+            EXPECT_EQ(i->GetTexteVersion(c.nombre, c.drapeaux), c.attendu);
+        }
     // Another product and kind: its own names and years.
     EXPECT_EQ(
         i->TexteVersionProduit(TypeVersion({21, 3, 2}), 3, IBTA_Client, PVQ_VARENTA, TexteVersionNomLong),

@@ -12,6 +12,8 @@
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TTransactionBaseMemoire)
 TLX_CLASS_IMPL(TNetTransaction)
 TLX_CLASS_IMPL(TNetBaseTrans)
@@ -97,6 +99,9 @@ void TTransactionBaseMemoire::CreerTransaction(ComPtr<ITransactionBase>& ATransa
 }
 
 void TTransactionBaseMemoire::AjouterInfosSupplementaires(std::span<TInfosTransactionSupplementaire* const> AInfos) {
+    // A transaction of the school base takes half a dozen, a few at a time: room for them at once.
+    if (FInfos.capacity() < FInfos.size() + AInfos.size())
+        FInfos.reserve(std::max<size_t>(8, FInfos.size() + AInfos.size()));
     for (TInfosTransactionSupplementaire* info : AInfos) FInfos.emplace_back(info);
 }
 

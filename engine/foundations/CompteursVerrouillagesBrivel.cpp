@@ -43,6 +43,7 @@ void TCompteursVerrouillagesBrivel::OublierServeur() {
 
 std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> TCompteursVerrouillagesBrivel::CreateInfosRollback() {
     std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos;
+    infos.reserve(3);
     infos.push_back(FPourCompactageCours->CreateInfosRollback());
     infos.push_back(FPourMajAnnulations->CreateInfosRollback());
     infos.push_back(std::make_unique<TInfosRollbackDomaineMajAnnulations>(this));

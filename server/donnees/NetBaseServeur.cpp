@@ -76,8 +76,10 @@ void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransa
     if (!ATransaction || !base) return;
     if (TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(base)) {
         // The transaction owns the records from here.
+        std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> crees = compteurs->CreateInfosRollback();
         std::vector<TInfosTransactionSupplementaire*> infos;
-        for (auto& info : compteurs->CreateInfosRollback()) infos.push_back(info.release());
+        infos.reserve(crees.size());
+        for (auto& info : crees) infos.push_back(info.release());
         ATransaction->AjouterInfosSupplementaires(infos);
     }
     TInfosTransactionSupplementaire* occupations = new TInfosRollbackOccupations;

@@ -10,9 +10,11 @@ struct TAbonne {
     char nom;
     TInvocateurMultiple<void(int)>* source = nullptr;
     TAbonne* aEnlever = nullptr;
+    TAbonne* aAjouter = nullptr;
     void Sur(int v) {
         *trace += nom + std::to_string(v);
         if (aEnlever) source->Enlever(Methode<&TAbonne::Sur>(aEnlever));
+        if (aAjouter) source->Ajouter(Methode<&TAbonne::Sur>(aAjouter));
     }
     void Autre(int) { *trace += '!'; }
 };
@@ -52,6 +54,25 @@ TEST(InvocateurMultiple, ASubscriberRemovedDuringTheCallIsNotCalled) {
     e.Invoquer(3);
     EXPECT_EQ(trace, "a3");
     EXPECT_EQ(e.Nombre(), 1u);
+}
+
+// One that a call subscribes waits for the next call, while one it unsubscribes is not called
+// afterwards.
+TEST(InvocateurMultiple, ASubscriberAddedDuringTheCallWaitsForTheNext) {
+    std::string trace;
+    TInvocateurMultiple<void(int)> e;
+    TAbonne a{&trace, 'a'}, b{&trace, 'b'}, c{&trace, 'c'};
+    a.source = &e;
+    a.aEnlever = &b;
+    a.aAjouter = &c;
+    e.Ajouter(Methode<&TAbonne::Sur>(&a));
+    e.Ajouter(Methode<&TAbonne::Sur>(&b));
+    e.Invoquer(1);
+    EXPECT_EQ(trace, "a1");
+    a.aEnlever = a.aAjouter = nullptr;
+    trace.clear();
+    e.Invoquer(2);
+    EXPECT_EQ(trace, "a2c2");
 }
 
 TEST(InvocateurMultiple, RegistryGivesOneMulticastPerEventType) {

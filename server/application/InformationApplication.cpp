@@ -103,6 +103,7 @@ TInformationApplication::TInformationApplication(const String& ASousRepertoire, 
 void TInformationApplication::Completer() {
     GetVersionProduit(FVersion, FAnnee, FNomApplication);
     FTitre = FNomProduitCourt + u" " + FAnnee;
+    std::lock_guard verrou(FVerrouTextesVersion);
     FTextesVersion.clear();
 }
 
@@ -148,6 +149,7 @@ String TInformationApplication::TexteVersionProduit(const TypeVersion& AVersion,
 }
 
 String TInformationApplication::GetTexteVersion(int32_t ANombre, uint32_t AFlags) {
+    std::lock_guard verrou(FVerrouTextesVersion);
     for (const TTexteVersionGarde& garde : FTextesVersion)
         if (garde.Nombre == ANombre && garde.Drapeaux == AFlags) return garde.Texte;
     String texte = TexteVersion(FVersion, ANombre, AFlags);

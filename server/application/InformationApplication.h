@@ -20,6 +20,7 @@
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/ObjetInterfacable.h"
 
+#include <mutex>
 #include <vector>
 
 class TInformationApplication : public TObjetInterfacable, public virtual IInformationApplication {
@@ -97,6 +98,8 @@ private:
         String Texte;
     };
     std::vector<TTexteVersionGarde> FTextesVersion;
+    // Exports, compactions and updates ask for texts from threads of their own.
+    std::mutex FVerrouTextesVersion;
 };
 
 class TInformationApplicationCustomBrv : public TInformationApplication {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 class TInvocateurMultipleBase {
@@ -67,9 +68,17 @@ class TGestionnaireInvocateursMultiples : public TObject {
 public:
     template <class E>
     TInvocateurMultiple<typename E::Signature>& Creer() {
+        using TInvocateur = TInvocateurMultiple<typename E::Signature>;
+        // The event type's slot, given once per type and checked (another module may give the
+        // same number to another type): the map's search compares type names, per event sent.
+        static const size_t rang = RangNouveauType();
+        if (rang < FRangs.size() && FRangs[rang].Type && *FRangs[rang].Type == typeid(E))
+            return static_cast<TInvocateur&>(*FRangs[rang].Invocateur);
         auto& p = FInvocateurs[std::type_index(typeid(E))];
-        if (!p) p = std::make_unique<TInvocateurMultiple<typename E::Signature>>();
-        return static_cast<TInvocateurMultiple<typename E::Signature>&>(*p);
+        if (!p) p = std::make_unique<TInvocateur>();
+        if (rang >= FRangs.size()) FRangs.resize(rang + 1);
+        FRangs[rang] = {&typeid(E), p.get()};
+        return static_cast<TInvocateur&>(*p);
     }
 
     // The invoker of an interface; null when none was made.
@@ -82,6 +91,13 @@ public:
     }
 
 private:
+    static size_t RangNouveauType();
+    struct TRang {
+        const std::type_info* Type = nullptr;
+        TInvocateurMultipleBase* Invocateur = nullptr;
+    };
+
     std::map<std::type_index, std::unique_ptr<TInvocateurMultipleBase>> FInvocateurs;
+    std::vector<TRang> FRangs; // the invokers by their type's slot
     std::map<TGUID, ComPtr<IInterface>> FInvocateursInterfaces;
 };

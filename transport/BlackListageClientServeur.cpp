@@ -401,12 +401,12 @@ bool TClassBlackListageClientServeur::AutoriserEvenementOctets(const TypeOctetsA
     return EstAutorisee(AAdresse, AIdentifiantMachine);
 }
 
-bool TClassBlackListageClientServeur::EstAutorisee(const TypeOctetsAdresse& AAdresse, String AIdentifiant) {
-    if (FBLackListageUniquementParIP) AIdentifiant.clear();
+bool TClassBlackListageClientServeur::EstAutorisee(const TypeOctetsAdresse& AAdresse, const String& AIdentifiant) {
     if (EstUneIPPrivilegiee(AAdresse)) return true;
     if (FGererParInterdiction ? EstUneIPInterdite(AAdresse) : !EstUneIPControlee(AAdresse)) return false;
     bool r = !EstBlacklistee(AAdresse, EntiteIP, String());
-    if (r && !AIdentifiant.empty()) r = !EstBlacklistee(AAdresse, EntiteMachine, AIdentifiant);
+    if (r && !FBLackListageUniquementParIP && !AIdentifiant.empty())
+        r = !EstBlacklistee(AAdresse, EntiteMachine, AIdentifiant);
     return r;
 }
 
@@ -589,8 +589,12 @@ void TClassBlackListageClientServeur::EnregistrerResultatEvenementOctets(const S
                                                                          const String& AIdentifiantMachine) {
     const uint32_t numero = FTableBlackListageCSEvenement->Chercher(ANom);
     if (numero == 0) return;
-    const TEvenement evenement = FTableBlackListageCSEvenement->Evenement(numero);
-    const uint32_t montant = AEchec ? evenement.Malus : evenement.Bonus;
+    // Its flags and amount, not the row (its name would be copied for nothing).
+    const TEvenement& ligne = FTableBlackListageCSEvenement->Evenement(numero);
+    const struct {
+        bool Machine, Ip;
+    } evenement{bool(ligne.Machine), bool(ligne.Ip)};
+    const uint32_t montant = AEchec ? ligne.Malus : ligne.Bonus;
     auto appliquer = [&](TypeGenreEntiteABlacklister AGenre, const String& AIdentifiant) {
         if (AEchec)
             AjouterPoints(AAdresse, ACommentaire, true, AGenre, montant, AIdentifiant);

@@ -231,7 +231,7 @@ private:
     bool EstDansUneRegle(const TypeOctetsAdresse& AAdresse, uint32_t AGenre);
     bool VerifierRegle(const TypeOctetsAdresse& AAdresse, uint32_t AGenre);
     bool EstUneIPAutoriseePourGenre(StringView AAdresse, uint32_t AGenre);
-    bool EstAutorisee(const TypeOctetsAdresse& AAdresse, String AIdentifiant);
+    bool EstAutorisee(const TypeOctetsAdresse& AAdresse, const String& AIdentifiant);
     bool AutoriserEvenementOctets(const TypeOctetsAdresse& AAdresse, const String& AIdentifiantMachine,
                                   TDateTime& ADelai);
     void EnregistrerResultatEvenementOctets(const String& ANom, const TypeOctetsAdresse& AAdresse,

@@ -62,6 +62,7 @@ void TChiffreurAES128::Initialiser(uint32_t AMode) {
     FMode = AMode;
     FAlgorithme.reset(TSingletonCryptographieMS::NouveauChiffre(NomAlgorithme(AMode)));
     if (!FAlgorithme) EchecBibliotheque();
+    if (AMode == CRYPT_MODE_CBC) return; // a context per direction, at its first use
     FContexte.reset(EVP_CIPHER_CTX_new());
     if (!FContexte) EchecBibliotheque();
 }
@@ -96,6 +97,7 @@ void TChiffreurAES128::ChangerCle(const TypeCleAES128& ACle) {
     std::memcpy(FCle, ACle, sizeof FCle);
     FSens = sAucun;
     FSensCle = sAucun;
+    FCbc[0].Cle = FCbc[1].Cle = false;
 }
 
 void TChiffreurAES128::LireVecteurInitialisation(TypeVecteurInitialisation& AVecteur) const {
@@ -160,9 +162,11 @@ void TChiffreurAES128::Preparer(TypeSens ASens) {
     FSens = ASens;
 }
 
-void TChiffreurAES128::MettreAJour(uint8_t* ASortie, const uint8_t* ASource, uint32_t ATaille) {
+void TChiffreurAES128::MettreAJour(TContexteSens& AContexte, uint8_t* ASortie, const uint8_t* ASource,
+                                   uint32_t ATaille) {
     int sortie = 0;
-    if (EVP_CipherUpdate(FContexte.get(), ASortie, &sortie, ASource, int(ATaille)) != 1 || uint32_t(sortie) != ATaille)
+    if (EVP_CipherUpdate(AContexte.Contexte.get(), ASortie, &sortie, ASource, int(ATaille)) != 1 ||
+        uint32_t(sortie) != ATaille)
         EchecBibliotheque();
 }
 
@@ -176,33 +180,37 @@ bool TChiffreurAES128::TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32
         FSens = sAucun;
         return false;
     }
-    if (FSensCle != ASens) {
-        FSens = sAucun;
-        FSensCle = sAucun;
-        const bool premiere = !FContexteInitialise;
-        if (EVP_CipherInit_ex2(FContexte.get(), premiere ? FAlgorithme.get() : nullptr, FCle, FVecteur,
+    TContexteSens& c = FCbc[chiffrer ? 0 : 1];
+    if (!c.Cle) {
+        if (FSens == ASens) FSens = sAucun;
+        if (!c.Contexte) {
+            c.Contexte.reset(EVP_CIPHER_CTX_new());
+            if (!c.Contexte) EchecBibliotheque();
+        }
+        const bool premiere = !c.Initialise;
+        if (EVP_CipherInit_ex2(c.Contexte.get(), premiere ? FAlgorithme.get() : nullptr, FCle, FVecteur,
                                chiffrer ? 1 : 0, nullptr) != 1)
             EchecBibliotheque();
-        FContexteInitialise = true;
-        // Said once: the context keeps it through later keys and directions (the library
-        // passes it on to each new key itself), where saying it again cost a parameter
-        // exchange with the provider at every new key.
-        if (premiere) EVP_CIPHER_CTX_set_padding(FContexte.get(), 0);
-        std::memcpy(FEtat, FVecteur, sizeof FEtat);
-        FSensCle = ASens;
+        c.Initialise = true;
+        // Said once: the context keeps it through later keys (the library passes it on to
+        // each new key itself), where saying it again cost a parameter exchange with the
+        // provider at every new key.
+        if (premiere) EVP_CIPHER_CTX_set_padding(c.Contexte.get(), 0);
+        std::memcpy(c.Etat, FVecteur, sizeof c.Etat);
+        c.Cle = true;
     }
-    // A new chain starts from the vector: the context goes on from FEtat.
+    // A new chain starts from the vector: the context goes on from its Etat.
     uint8_t ecart[16];
     const bool nouvelle = FSens != ASens;
-    for (int i = 0; i < 16; ++i) ecart[i] = nouvelle ? uint8_t(FVecteur[i] ^ FEtat[i]) : uint8_t(0);
+    for (int i = 0; i < 16; ++i) ecart[i] = nouvelle ? uint8_t(FVecteur[i] ^ c.Etat[i]) : uint8_t(0);
     FSens = sAucun; // until the call has gone through
     if (chiffrer) {
         const uint32_t entiers = ATaille & ~15u;
         uint8_t bloc[16];
         if (entiers != 0) {
             for (int i = 0; i < 16; ++i) bloc[i] = uint8_t(ASource[i] ^ ecart[i]);
-            MettreAJour(ASortie, bloc, 16);
-            if (entiers > 16) MettreAJour(ASortie + 16, ASource + 16, entiers - 16);
+            MettreAJour(c, ASortie, bloc, 16);
+            if (entiers > 16) MettreAJour(c, ASortie + 16, ASource + 16, entiers - 16);
         }
         uint32_t fait = entiers;
         if (AFinal) {
@@ -213,19 +221,19 @@ bool TChiffreurAES128::TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32
             std::memset(bloc + reste, bourrage, bourrage);
             if (entiers == 0)
                 for (int i = 0; i < 16; ++i) bloc[i] ^= ecart[i];
-            MettreAJour(ASortie + entiers, bloc, 16);
+            MettreAJour(c, ASortie + entiers, bloc, 16);
             fait += 16;
         }
         OPENSSL_cleanse(bloc, sizeof bloc);
-        if (fait != 0) std::memcpy(FEtat, ASortie + fait - 16, sizeof FEtat);
+        if (fait != 0) std::memcpy(c.Etat, ASortie + fait - 16, sizeof c.Etat);
         ATailleSortie = fait;
     } else {
         if (ATaille != 0) {
             uint8_t dernier[16];
             std::memcpy(dernier, ASource + ATaille - 16, sizeof dernier);
-            MettreAJour(ASortie, ASource, ATaille);
+            MettreAJour(c, ASortie, ASource, ATaille);
             for (int i = 0; i < 16; ++i) ASortie[i] ^= ecart[i];
-            std::memcpy(FEtat, dernier, sizeof FEtat);
+            std::memcpy(c.Etat, dernier, sizeof c.Etat);
         }
         uint32_t taille = ATaille;
         if (AFinal) {

@@ -98,18 +98,26 @@ private:
         void operator()(struct evp_cipher_st* AAlgorithme) const;
     };
 
-    // CBC: the context is keyed once per direction and never told a vector again (each new
-    // vector cost the library more than enciphering a small frame): it chains on from FEtat,
-    // the last enciphered block it went through, and a new chain from FVecteur mends its
-    // first block by FVecteur xor FEtat. Padding is added and checked here.
+    // CBC: one context per direction, made at its first use, keyed once per key and never
+    // told a vector again (each new vector cost the library more than enciphering a small
+    // frame): it chains on from its Etat, the last enciphered block it went through, and a new
+    // chain from FVecteur mends its first block by FVecteur xor Etat. A cipher that answers in
+    // the other direction under the same key (a challenge, then its answer) keys each context
+    // once. Padding is added and checked here.
+    struct TContexteSens {
+        std::unique_ptr<struct evp_cipher_ctx_st, TLibere> Contexte;
+        bool Initialise = false; // knows the algorithm: later keys only set the key
+        bool Cle = false;        // holds the key schedule of FCle
+        uint8_t Etat[16] = {};
+    };
     bool TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32_t ATaille, uint8_t* ASortie,
                     uint32_t& ATailleSortie, bool AFinal);
-    void MettreAJour(uint8_t* ASortie, const uint8_t* ASource, uint32_t ATaille);
+    void MettreAJour(TContexteSens& AContexte, uint8_t* ASortie, const uint8_t* ASource, uint32_t ATaille);
 
-    uint8_t FEtat[16] = {};
-    TypeSens FSens = sAucun;
-    TypeSens FSensCle = sAucun; // the direction the context's key schedule was made for
-    bool FContexteInitialise = false; // the context knows the algorithm: later keys only set the key
+    TContexteSens FCbc[2]; // enciphering, deciphering
+    TypeSens FSens = sAucun; // the direction of the chain going on
+    TypeSens FSensCle = sAucun; // ECB: the direction the context's key schedule was made for
+    bool FContexteInitialise = false; // ECB: the context knows the algorithm
     std::unique_ptr<struct evp_cipher_st, TLibere> FAlgorithme;
-    std::unique_ptr<struct evp_cipher_ctx_st, TLibere> FContexte;
+    std::unique_ptr<struct evp_cipher_ctx_st, TLibere> FContexte; // ECB
 };

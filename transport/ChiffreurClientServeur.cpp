@@ -243,7 +243,7 @@ void TChiffreurClientServeur::ChangerCle(const TypeCleAES128& ACle) {
 
 namespace {
 
-void CleDeTexte(const String& ATexte, TypeCleAES128& ACle) {
+void CleDeTexte(StringView ATexte, TypeCleAES128& ACle) {
     TypeEmpreinteMD5 empreinte;
     Md5DeTexte(ATexte, empreinte);
     std::memcpy(ACle, empreinte.Valeur, sizeof ACle);
@@ -251,6 +251,20 @@ void CleDeTexte(const String& ATexte, TypeCleAES128& ACle) {
 }
 
 } // namespace
+
+void TChiffreurClientServeur::ChangerCle(StringView ACle) {
+    TypeCleAES128 cle;
+    CleDeTexte(ACle, cle);
+    FChiffreur->ChangerCle(cle);
+    OPENSSL_cleanse(cle, sizeof cle);
+}
+
+void TChiffreurClientServeur::CopierCleDans(TChiffreurClientServeur& ACible) const {
+    TypeCleAES128 cle;
+    FChiffreur->LireCle(cle);
+    ACible.FChiffreur->ChangerCle(cle);
+    OPENSSL_cleanse(cle, sizeof cle);
+}
 
 void TChiffreurClientServeur::DeriverCle(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu,
                                          TypeCleAES128& ACle) {

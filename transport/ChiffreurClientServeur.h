@@ -50,6 +50,10 @@ public:
     // Takes another key (derived already), keeping its library contexts: one cipher tries a
     // block under many keys without building and freeing contexts for each.
     void ChangerCle(const TypeCleAES128& ACle);
+    // The same from a key text as it is (a session key), as the first constructor derives it.
+    void ChangerCle(StringView ACle);
+    // Gives this cipher's key to another one (ChangerCle), as Copie would.
+    void CopierCleDans(TChiffreurClientServeur& ACible) const;
 
     // The keys of the two credential forms, as the constructors above derive them.
     static void DeriverCle(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu, TypeCleAES128& ACle);

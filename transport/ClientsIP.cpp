@@ -2,7 +2,10 @@
 
 #include "data/xi/XiTypes.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 TLX_CLASS_IMPL(TXiClientConnecte)
 TLX_CLASS_IMPL(TXiClientAContacter)
@@ -63,6 +66,36 @@ TIndexComparaison<T>* Index(TXi* ATable, bool AUnique, TFonctionComparaisonXi AF
     return new TIndexComparaison<T>(ATable, nullptr, DeclIndex(AUnique), AFonction, nullptr, {});
 }
 
+// The bytes of a row field: where it lies and its size (a row holds strings, which offsetof
+// does not allow).
+struct TOctetsChamp {
+    size_t Position, Taille;
+};
+template <class M>
+TOctetsChamp Champ(M TypeClientIP::*AChamp) {
+    static const TypeClientIP modele;
+    return {size_t(reinterpret_cast<const char*>(&(modele.*AChamp)) - reinterpret_cast<const char*>(&modele)),
+            sizeof(M)};
+}
+
+// An unfiltered index of connected clients whose comparison reads only the given fields: a row
+// replaced with the bytes that cover them unchanged (most changes of a connection's row) is
+// not told to it, as it would change nothing there.
+class TIndexClient : public TIndexComparaison<TypeClientIP> {
+public:
+    TIndexClient(TXi* ATable, bool AUnique, TFonctionComparaisonXi AFonction,
+                 std::initializer_list<TOctetsChamp> AChamps)
+        : TIndexComparaison<TypeClientIP>(ATable, nullptr, DeclIndex(AUnique), AFonction, nullptr, {}) {
+        size_t debut = SIZE_MAX, fin = 0;
+        for (const TOctetsChamp& c : AChamps) {
+            debut = std::min(debut, c.Position);
+            fin = std::max(fin, c.Position + c.Taille);
+        }
+        FPositionCle = int32_t(debut);
+        FTailleCle = int32_t(fin - debut);
+    }
+};
+
 TypeClientIP CleIdent(int32_t AIdent) {
     TypeClientIP c;
     c.IdentConnexion = AIdent;
@@ -74,18 +107,23 @@ TypeClientIP CleIdent(int32_t AIdent) {
 // Connected clients ---------------------------------------------------------------------------
 
 TXiClientConnecte::TXiClientConnecte() : TXi(ClasseArticle<TypeClientIP>()) {
-    FIndex[0] = Index<TypeClientIP>(this, true, &ParIdent);
-    FIndex[1] = Index<TypeClientIP>(this, false, &ParUtilisateur);
-    FIndex[2] = Index<TypeClientIP>(this, false, &ParSocket);
-    FIndex[3] = Index<TypeClientIP>(this, false, &ParRelais);
-    FIndex[4] = Index<TypeClientIP>(this, false, &ParParent);
-    FIndex[5] = Index<TypeClientIP>(this, false, &ParAdresse);
+    using C = TypeClientIP;
+    FIndex[0] = new TIndexClient(this, true, &ParIdent, {Champ(&C::IdentConnexion)});
+    FIndex[1] = new TIndexClient(this, false, &ParUtilisateur, {Champ(&C::GenreUtilisateur), Champ(&C::IdentUtilisateur)});
+    FIndex[2] = new TIndexClient(this, false, &ParSocket, {Champ(&C::SocketClient), Champ(&C::IdentConnexion)});
+    FIndex[3] = new TIndexClient(this, false, &ParRelais, {Champ(&C::IdentConnexionServeur)});
+    FIndex[4] = new TIndexClient(this, false, &ParParent, {Champ(&C::IdentConnexionParent), Champ(&C::IdentConnexion)});
+    FIndex[5] = new TIndexClient(this, false, &ParAdresse, {Champ(&C::Adresse)});
+    // Its fields lie apart, a string between them: every replacement is told to it.
     FIndex[6] = Index<TypeClientIP>(this, false, &ParGenreEtProfil);
 }
 
 uint32_t TXiClientConnecte::ChercherIdent(int32_t AIdent) {
+    if (Existe(FDernierIdent) && Client(FDernierIdent).IdentConnexion == AIdent) return FDernierIdent;
     FCle.IdentConnexion = AIdent;
-    return FIndex[0]->Chercher(FCle);
+    const uint32_t numero = FIndex[0]->Chercher(FCle);
+    if (numero != 0) FDernierIdent = numero;
+    return numero;
 }
 
 uint32_t TXiClientConnecte::ChercherAdresse(const sockaddr_in& AAdresse) {
@@ -94,8 +132,12 @@ uint32_t TXiClientConnecte::ChercherAdresse(const sockaddr_in& AAdresse) {
 }
 
 uint32_t TXiClientConnecte::ChercherSocket(const TSocketTcp* ASocket) {
+    // Only a direct connection's row holds a socket, its own: a row found with it stays the one.
+    if (ASocket && Existe(FDernierSocket) && Client(FDernierSocket).SocketClient == ASocket) return FDernierSocket;
     FCle.SocketClient = const_cast<TSocketTcp*>(ASocket);
-    return FIndex[2]->Chercher(FCle, 1);
+    const uint32_t numero = FIndex[2]->Chercher(FCle, 1);
+    if (numero != 0 && ASocket) FDernierSocket = numero;
+    return numero;
 }
 
 uint32_t TXiClientConnecte::ChercherRelais(int32_t AIdentConnexionServeur) {
@@ -138,6 +180,7 @@ TXiClientAContacter::TXiClientAContacter()
       FIndexSocket(Index<TypeClientAContacter>(this, true, &ParWinSocket)) {}
 
 uint32_t TXiClientAContacter::ChercherSocket(const TSocketTcp* ASocket) {
+    if (NombreArticles() == 0) return 0; // the usual case: an accepted connection, no peer to contact
     TypeClientAContacter cle;
     cle.WinSocket = intptr_t(ASocket);
     return FIndexSocket->Chercher(cle);

@@ -103,6 +103,10 @@ private:
     // The key record of the searches: a row holds strings and byte arrays, which a key made
     // per search would build and free each time. Each search sets the fields its index reads.
     TypeClientIP FCle;
+    // The rows the last searches by identifier and by socket found: a connection's exchanges
+    // look its row up a few dozen times in a row. Checked against the row before use, as
+    // numbers are reused and rows change.
+    uint32_t FDernierIdent = 0, FDernierSocket = 0;
 };
 
 class TXiClientAContacter : public TXi {

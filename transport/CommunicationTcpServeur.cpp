@@ -212,9 +212,17 @@ TypeClientIP TCommunicationTcpServeur::NouveauClient(TSocketTcp* ASocket, const 
     c.Login = c.LoginEtendu = LoginVideConnexion();
     c.MotDePasse = c.MotDePasseEtendu = MotDePasseVideConnexion();
     if (ASocket) {
-        c.TimerInactivite = new TMinuterie(120000, true);
+        // The timer of a connection gone serves again: making a timer and its loop's hook
+        // for each connection cost as much as a log-in step.
+        if (!FMinuteriesLibres.empty()) {
+            c.TimerInactivite = FMinuteriesLibres.back().release();
+            FMinuteriesLibres.pop_back();
+        } else {
+            c.TimerInactivite = new TMinuterie(DelaiInactiviteMs, false);
+            c.TimerInactivite->OnTimer = Methode<&TCommunicationTcpServeur::DeconnecterClientSurInactivite>(this);
+        }
         c.TimerInactivite->Tag = c.IdentConnexion;
-        c.TimerInactivite->OnTimer = Methode<&TCommunicationTcpServeur::DeconnecterClientSurInactivite>(this);
+        c.TimerInactivite->SetActive(true);
     }
     return c;
 }
@@ -223,7 +231,11 @@ void TCommunicationTcpServeur::LibererClient(const TypeClientIP& AClient) {
     OublierChiffreur(AClient.IdentConnexion);
     for (TBufferDynamique* queue : AClient.BuffersCommunication)
         if (queue) queue->ReleaseRef();
-    delete AClient.TimerInactivite;
+    if (std::unique_ptr<TMinuterie> minuterie{AClient.TimerInactivite}; minuterie && FMinuteriesLibres.size() < 16) {
+        minuterie->SetActive(false);
+        minuterie->Tag = 0;
+        FMinuteriesLibres.push_back(std::move(minuterie));
+    }
 }
 
 uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool AContacte) {
@@ -1060,26 +1072,43 @@ void TCommunicationTcpServeur::ViderGroupe() {
 namespace {
 
 // The connection's cipher of one direction; the other direction's (AAutre) lends its key when
-// both use the same key text, as after a log-in.
+// both use the same key text, as after a log-in. A connection's first cipher is one that a
+// connection gone left (ALibres), given the new key: its library contexts are made once.
 template <class TTable>
 TChiffreurClientServeur& ChiffreurDeTable(TTable& ATable, const TTable& AAutre, int32_t AIdent,
-                                          const TypeInfoFluxDonnees& AFlux) {
+                                          const TypeInfoFluxDonnees& AFlux,
+                                          std::vector<std::unique_ptr<TChiffreurClientServeur>>& ALibres) {
     auto& c = ATable[AIdent];
     if (!c.Chiffreur || !(c.Cle == AFlux.Cle)) {
         const auto autre = AAutre.find(AIdent);
-        c.Chiffreur = autre != AAutre.end() && autre->second.Chiffreur && autre->second.Cle == AFlux.Cle
-                          ? autre->second.Chiffreur->Copie()
-                          : std::make_unique<TChiffreurClientServeur>(AFlux.Cle.Vue());
+        const TChiffreurClientServeur* source =
+            autre != AAutre.end() && autre->second.Chiffreur && autre->second.Cle == AFlux.Cle
+                ? autre->second.Chiffreur.get()
+                : nullptr;
+        if (!c.Chiffreur && !ALibres.empty()) {
+            c.Chiffreur = std::move(ALibres.back());
+            ALibres.pop_back();
+            if (source)
+                source->CopierCleDans(*c.Chiffreur);
+            else
+                c.Chiffreur->ChangerCle(AFlux.Cle.Vue());
+        } else {
+            c.Chiffreur = source ? source->Copie() : std::make_unique<TChiffreurClientServeur>(AFlux.Cle.Vue());
+        }
         c.Cle = AFlux.Cle;
     }
     return *c.Chiffreur;
 }
 
+// A gone connection's cipher is kept for the next connection (a few at most); its key stays in
+// its library context only until that connection gives it its own.
 template <class TTable>
-void OublierDeTable(TTable& ATable, int32_t AIdent) {
+void OublierDeTable(TTable& ATable, int32_t AIdent, std::vector<std::unique_ptr<TChiffreurClientServeur>>& ALibres) {
+    constexpr size_t NombreMaxLibres = 4;
     const auto it = ATable.find(AIdent);
     if (it == ATable.end()) return;
     OPENSSL_cleanse(&it->second.Cle, sizeof it->second.Cle);
+    if (it->second.Chiffreur && ALibres.size() < NombreMaxLibres) ALibres.push_back(std::move(it->second.Chiffreur));
     ATable.erase(it);
 }
 
@@ -1087,7 +1116,7 @@ void OublierDeTable(TTable& ATable, int32_t AIdent) {
 
 TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurEmission(int32_t AIdent, const TypeInfoFluxDonnees& AEmission) {
     if (EnCours(AIdent)) TerminerEnvois();
-    return ChiffreurDeTable(FChiffreurs, FChiffreursReception, AIdent, AEmission);
+    return ChiffreurDeTable(FChiffreurs, FChiffreursReception, AIdent, AEmission, FChiffreursLibres);
 }
 
 TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurReception(const TypeContexteReception& AContexte,
@@ -1095,15 +1124,15 @@ TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurReception(const Type
     // Frames read outside a connection (none named) use the engine's own.
     if (AContexte.IdentConnexion == 0) return TCommunicationTcp::ChiffreurReception(AContexte, AReception);
     if (EnCours(AContexte.IdentConnexion)) TerminerEnvois(); // its key may come from the emission's cipher
-    return ChiffreurDeTable(FChiffreursReception, FChiffreurs, AContexte.IdentConnexion, AReception);
+    return ChiffreurDeTable(FChiffreursReception, FChiffreurs, AContexte.IdentConnexion, AReception, FChiffreursLibres);
 }
 
 void TCommunicationTcpServeur::OublierChiffreur(int32_t AIdent) {
     if (EnCours(AIdent)) TerminerEnvois();
     if (FPreparation) FPreparation->Oublier(AIdent);
     FApresEmission.erase(AIdent);
-    OublierDeTable(FChiffreurs, AIdent);
-    OublierDeTable(FChiffreursReception, AIdent);
+    OublierDeTable(FChiffreurs, AIdent, FChiffreursLibres);
+    OublierDeTable(FChiffreursReception, AIdent, FChiffreursLibres);
 }
 
 // What bounds each connection ---------------------------------------------------------------------

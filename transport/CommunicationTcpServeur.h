@@ -463,6 +463,9 @@ private:
         std::unique_ptr<TChiffreurClientServeur> Chiffreur;
     };
     std::unordered_map<int32_t, TChiffreurConnexion> FChiffreurs, FChiffreursReception;
+    std::vector<std::unique_ptr<TChiffreurClientServeur>> FChiffreursLibres; // of gone connections
+    std::vector<std::unique_ptr<TMinuterie>> FMinuteriesLibres;                // their inactivity timers, stopped
+    static constexpr uint32_t DelaiInactiviteMs = 120000;
     TypeLimitesConnexions FLimites;
     TBudgetReception FBudget;
     std::unordered_map<int32_t, TSuivi> FSuivis;

@@ -7,9 +7,15 @@
 #include <charconv>
 
 std::string ToUtf8(StringView s) {
-    std::string r;
+    // The leading ASCII run, most often the whole text, is copied unit by unit without the
+    // appends' checks.
+    size_t ascii = 0;
+    while (ascii < s.size() && s[ascii] < 0x80) ++ascii;
+    std::string r(ascii, '\0');
+    for (size_t i = 0; i < ascii; ++i) r[i] = char(s[i]);
+    if (ascii == s.size()) return r;
     r.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
+    for (size_t i = ascii; i < s.size(); ++i) {
         uint32_t c = s[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);

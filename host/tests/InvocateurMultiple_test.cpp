@@ -80,6 +80,17 @@ TEST(InvocateurMultiple, RegistryGivesOneMulticastPerEventType) {
     auto& a = g.Creer<TEvtA>();
     EXPECT_EQ(&g.Creer<TEvtA>(), &a);
     EXPECT_NE(static_cast<void*>(&g.Creer<TEvtB>()), static_cast<void*>(&a));
+    // Each registry keeps its own, whichever asked first and however often.
+    TGestionnaireInvocateursMultiples h;
+    auto& hb = h.Creer<TEvtB>();
+    auto& ha = h.Creer<TEvtA>();
+    EXPECT_NE(&ha, &a);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(&g.Creer<TEvtA>(), &a);
+        EXPECT_EQ(&h.Creer<TEvtA>(), &ha);
+        EXPECT_EQ(&h.Creer<TEvtB>(), &hb);
+        EXPECT_NE(static_cast<void*>(&g.Creer<TEvtB>()), static_cast<void*>(&hb));
+    }
 }
 
 } // namespace

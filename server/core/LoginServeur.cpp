@@ -22,6 +22,7 @@
 #include <openssl/crypto.h>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -107,6 +108,42 @@ int32_t TailleClaireLogin(const uint8_t* ABloc, int32_t ATaille) {
     }
 }
 
+// The identity text of an account ("name (login)"), kept while the account's names and its
+// login's stored bytes stay: deciphering the login and formatting the text cost more than the
+// rest of an identification. Main thread only.
+class TCacheIdentites {
+public:
+    const String& Identite(const TXiUtilisateur& AUtilisateurs, uint32_t ANumero, const TypeUtilisateur& AU) {
+        TEntree& e = FEntrees[ANumero];
+        if (e.Identite.empty() || e.Login != AU.LoginUtilisateur.FValeurChiffree || e.Civilite != AU.Civilite ||
+            e.Nom != AU.Nom || e.Prenom != AU.Prenom) {
+            if (FEntrees.size() > NombreMaxEntrees) {
+                FEntrees.clear();
+                return Identite(AUtilisateurs, ANumero, AU);
+            }
+            e.Identite = Format(u"%s (%s)", AUtilisateurs.NomAffichage(ANumero), AU.LoginUtilisateur.EnChaine());
+            e.Login = AU.LoginUtilisateur.FValeurChiffree;
+            e.Civilite = AU.Civilite;
+            e.Nom = AU.Nom;
+            e.Prenom = AU.Prenom;
+        }
+        return e.Identite;
+    }
+
+private:
+    static constexpr size_t NombreMaxEntrees = 65536;
+    struct TEntree {
+        TBytes Login;
+        String Civilite, Nom, Prenom, Identite;
+    };
+    std::unordered_map<uint32_t, TEntree> FEntrees;
+};
+
+TCacheIdentites& CacheIdentites() {
+    static TCacheIdentites cache;
+    return cache;
+}
+
 // The accounts of the users table, in article order, whose key deciphers the block into the
 // 16-byte mask; the first one's identity is kept. The number of accounts that matched (the
 // search stops at the second).
@@ -120,8 +157,9 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
     std::vector<uint32_t> numeros;
     utilisateurs->TousLesNumeros(numeros);
     int32_t trouves = 0;
-    // One cipher tries every account's key: its contexts are built once, not per account.
-    std::unique_ptr<TChiffreurClientServeur> essai;
+    // One cipher tries every account's key: its contexts are built once, not per account nor
+    // per identification (main thread only).
+    static std::unique_ptr<TChiffreurClientServeur> essai;
     TBytes source;
     TypeUtilisateur u;
     for (uint32_t n : numeros) {
@@ -148,7 +186,7 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
         ATrouvee.GenreUtilisateur = 0;
         ATrouvee.IdentEtendu = 0;
         ATrouvee.IdentUtilisateur = u.Ident;
-        ATrouvee.Identite = Format(u"%s (%s)", utilisateurs->NomAffichage(n), u.LoginUtilisateur.EnChaine());
+        ATrouvee.Identite = CacheIdentites().Identite(*utilisateurs, n, u);
         std::memcpy(ATrouvee.Masque, masque, sizeof masque);
         if (ACleInvite) {
             ATrouvee.Login = invite;
@@ -218,11 +256,23 @@ uint32_t CompteDuLogin(TXiUtilisateur* AUtilisateurs, const TypeLoginChiffre& AL
 }
 
 bool EstLoginInvite(const TypeLoginChiffre& ALogin) {
+    // The same stored bytes give the same answer: the last login asked about is not deciphered
+    // again (a log-in asks about its account's login, the same bytes log-in after log-in).
+    static TBytes dernier;
+    static uint32_t dernierMode = 0;
+    static bool dernierInvite = false;
+    if (!dernier.empty() && ALogin.FModeComparaison == dernierMode && ALogin.FValeurChiffree == dernier)
+        return dernierInvite;
+    bool invite = false;
     try {
-        return ALogin.MemeValeurQue(StringView(LoginInviteServeur));
+        invite = ALogin.MemeValeurQue(StringView(LoginInviteServeur));
     } catch (const Exception&) {
         return false;
     }
+    dernier = ALogin.FValeurChiffree;
+    dernierMode = ALogin.FModeComparaison;
+    dernierInvite = invite;
+    return invite;
 }
 
 } // namespace

@@ -191,6 +191,15 @@ TEST(ChiffreurClientServeur, AChangedKeyServesBothWaysAsAFreshCipher) {
     essai.ChangerCle(cleB);
     EXPECT_EQ(Chiffrer(essai, trame), blocB);
     EXPECT_EQ(Dechiffrer(essai, blocB), trame);
+    // A used cipher given a session key's text, or another cipher's key, as a connection's
+    // cipher is when it serves the next connection.
+    TChiffreurClientServeur session(CleSession);
+    essai.ChangerCle(CleSession);
+    EXPECT_EQ(Chiffrer(essai, trame), Chiffrer(session, trame));
+    EXPECT_EQ(Dechiffrer(essai, Chiffrer(session, trame)), trame);
+    pourB.CopierCleDans(essai);
+    EXPECT_EQ(Chiffrer(essai, trame), blocB);
+    EXPECT_EQ(Dechiffrer(essai, blocA), Hex("DEADDEAD"));
 }
 
 TEST(ChiffreurClientServeur, RefusedBlocks) {

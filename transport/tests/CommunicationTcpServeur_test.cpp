@@ -482,6 +482,33 @@ TEST_F(ServeurTcp, EncipheredConnection) {
     EXPECT_TRUE(Servi(*c, 12));
 }
 
+// The ciphers of a connection that went serve the next ones: each under its own key only.
+TEST_F(ServeurTcp, EachConnectionIsEncipheredUnderItsOwnKeyAfterOthersWent) {
+    const String cles[] = {kCle, u"une autre clé", kCle, u"une troisième"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto c = Connecter();
+        TypeInfosFluxDonnees flux;
+        flux[SensEmission].Format = flux[SensReception].Format = 2;
+        flux[SensEmission].Cle = flux[SensReception].Cle = cles[i];
+        Modifier(FServeur->ProchainIdentConnexion() - 1, [&](TypeClientIP& l) { l.InfosFluxDonnees = flux; });
+        c->Cle = cles[i];
+        c->EnvoyerChiffre(Trame(CM_ECHO, {uint8_t(i)}));
+        ASSERT_TRUE(c->Attendre(1));
+        EXPECT_EQ(c->Recus[0].Format, 2);
+        EXPECT_EQ(c->Recus[0].Parametre, TBytes{uint8_t(i)});
+        if (i > 0 && cles[i - 1] != cles[i]) {
+            c->Cle = cles[i - 1]; // the former connection's key deciphers nothing here
+            c->EnvoyerChiffre(Trame(CM_ECHO, {99}));
+            c->Cle = cles[i];
+            EXPECT_TRUE(Servi(*c, 7));
+            EXPECT_EQ(c->Recus.size(), 2u);
+        }
+        c.reset();
+        ASSERT_TRUE(Attendre([&] { return NombreClients() == 0; }));
+    }
+}
+
 TEST_F(ServeurTcp, PeersToContact) {
     // Another server, which this one contacts: its address with blanks, then a host name.
     TClassBlackListageClientServeur autreListe;
@@ -590,6 +617,24 @@ TEST_F(ServeurTcp, DeadClientsAreDisconnectedOnlyWhenAsked) {
     FServeur->DeconnecterClientsMorts = true;
     timer->Declencher();
     EXPECT_TRUE(Attendre([&] { return c->Ferme && NombreClients() == 0; }));
+    // The next connections get a running timer again, each its own, naming its connection.
+    auto d = Connecter();
+    auto e = Connecter();
+    TMinuterie* timerD = Ligne(2).TimerInactivite;
+    TMinuterie* timerE = Ligne(3).TimerInactivite;
+    ASSERT_NE(timerD, nullptr);
+    ASSERT_NE(timerE, nullptr);
+    EXPECT_NE(timerD, timerE);
+    for (TMinuterie* t : {timerD, timerE}) {
+        EXPECT_TRUE(t->Active());
+        EXPECT_EQ(t->Intervalle(), 120000u);
+    }
+    EXPECT_EQ(timerD->Tag, 2);
+    EXPECT_EQ(timerE->Tag, 3);
+    timerE->Declencher();
+    EXPECT_TRUE(Attendre([&] { return e->Ferme && NombreClients() == 1; }));
+    EXPECT_FALSE(d->Ferme);
+    EXPECT_TRUE(Servi(*d));
 }
 
 TEST_F(ServeurTcp, BannedAddressIsDisconnectedWithItsDelay) {

@@ -39,6 +39,28 @@ TEST(Encoding, StandardEncodingsGiveExactBytes) {
     }
 }
 
+// The text's UTF-8 form: ASCII before, after and between the other characters.
+TEST(Encoding, Utf8OfTexts) {
+    const struct {
+        StringView Texte;
+        std::string Octets;
+    } cas[] = {
+        {u"", ""},
+        {u"ABCDEFHJKMNPQRSTUVWXYZ2345789abcdefhjkmnpqrstuvwxyzABCDEFHJK",
+         "ABCDEFHJKMNPQRSTUVWXYZ2345789abcdefhjkmnpqrstuvwxyzABCDEFHJK"},
+        {u"\u0002SPR\u001Fx\u0002", "\x02SPR\x1Fx\x02"},
+        {u"Cl\u00E9 \u20AC", "Cl\xC3\xA9 \xE2\x82\xAC"},
+        {u"\u00E9t\u00E9", "\xC3\xA9t\xC3\xA9"},
+        {u"a\U0001F600b", "a\xF0\x9F\x98\x80" "b"},
+        {u"ab\xD800", "ab\xEF\xBF\xBD"},
+        {u"\x7F\x80", "\x7F\xC2\x80"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Octets);
+        EXPECT_EQ(ToUtf8(c.Texte), c.Octets);
+    }
+}
+
 TEST(Encoding, PreamblesAreTheByteOrderMarks) {
     EXPECT_EQ(TEncoding::UTF8()->GetPreamble(), (TBytes{0xEF, 0xBB, 0xBF}));
     EXPECT_EQ(TEncoding::Unicode()->GetPreamble(), (TBytes{0xFF, 0xFE}));

@@ -3,6 +3,7 @@
 #include "server/core/OrdreIdentifiantConnexion.h"
 #include "transport/users/OrdresBaseUtilisateurs.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -163,6 +164,32 @@ TEST_F(LoginServeur, ChangedCredentialsAreTheOnesTheNextLogInNeeds) {
     TClientServeurEssai& autre = identifie();
     changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marius"); });
     EXPECT_EQ(autre.Login(DemandeModif), (std::pair{NonAutorise, uint8_t(LoginInconnu)}));
+}
+
+// A connection's identity names its account as the account is when it identifies.
+TEST_F(LoginServeur, TheIdentityOfAConnectionNamesItsAccountAsItIsThen) {
+    auto changer = [&](const std::function<void(TypeUtilisateur&)>& AChangement) {
+        TypeUtilisateur u;
+        ASSERT_TRUE(FGestion.Base().Utilisateurs()->LireUtilisateur(Modificateur, u));
+        AChangement(u);
+        FGestion.Base().Utilisateurs()->ModifierArticle(Modificateur, u);
+    };
+    auto identite = [&](const char16_t* ALogin) {
+        EXPECT_EQ(NouveauClient().SeConnecter(ALogin, u"mdp-marie"), AutoriseModif);
+        return LigneServeur(ConnexionsServeur().back()).StrIdentiteClient;
+    };
+    EXPECT_EQ(identite(u"marie"), u"Marie (marie)");
+    EXPECT_EQ(identite(u"marie"), u"Marie (marie)");
+    changer([](TypeUtilisateur& u) { u.Prenom = u"Anne"; });
+    EXPECT_EQ(identite(u"marie"), u"Marie Anne (marie)");
+    changer([](TypeUtilisateur& u) { u.Civilite = u"Mme"; });
+    EXPECT_EQ(identite(u"marie"), u"Mme Marie Anne (marie)");
+    changer([](TypeUtilisateur& u) { u.Nom = u"Curie"; });
+    EXPECT_EQ(identite(u"marie"), u"Mme Curie Anne (marie)");
+    changer([](TypeUtilisateur& u) { u.LoginUtilisateur.DeChaine(u"marion"); });
+    EXPECT_EQ(identite(u"marion"), u"Mme Curie Anne (marion)");
+    changer([](TypeUtilisateur& u) { u.Nom.clear(); });
+    EXPECT_EQ(identite(u"marion"), u"marion (marion)");
 }
 
 TEST_F(LoginServeur, WrongPasswordsGatherPenaltyPointsUntilTheAddressIsBanned) {

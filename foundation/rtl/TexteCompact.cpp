@@ -48,17 +48,73 @@ bool UnitesLatin1TexteCompact(StringView ATexte) {
 // each block and rounds it to 16 bytes (a 33-byte block takes 48). Blocks up to TailleMax bytes
 // are cut at their exact size from slabs kept for the process's life, each size with its list
 // of given-back blocks, which the next block of that size takes. Texts are made on any thread:
-// one lock.
+// one lock, taken for a run of blocks at a time by the threads' own lists (TCacheTextes).
 class TPoolTextes {
 public:
     static constexpr size_t TailleMax = 256;
 
+    // Blocks of one size linked through their first bytes.
+    struct TListe {
+        void* Tete = nullptr;
+        uint32_t Nombre = 0;
+
+        void Empiler(void* ABloc) {
+            std::memcpy(ABloc, &Tete, sizeof(void*));
+            Tete = ABloc;
+            ++Nombre;
+        }
+        void* Depiler() {
+            void* bloc = Tete;
+            std::memcpy(&Tete, bloc, sizeof(void*));
+            --Nombre;
+            return bloc;
+        }
+    };
+
     void* Allouer(size_t ATaille) {
         std::lock_guard verrou(FVerrou);
-        if (void* libre = FLibres[ATaille]) {
-            std::memcpy(&FLibres[ATaille], libre, sizeof(void*));
-            return libre;
+        if (FLibres[ATaille].Tete) return FLibres[ATaille].Depiler();
+        return Couper(ATaille);
+    }
+    void Rendre(void* ABloc, size_t ATaille) {
+        std::lock_guard verrou(FVerrou);
+        FLibres[ATaille].Empiler(ABloc);
+    }
+    // Up to ANombre blocks of ATaille bytes into AListe, at least one: given-back ones first,
+    // else cut from the slab (a new one only when not one fits).
+    void Prendre(size_t ATaille, TListe& AListe, uint32_t ANombre) {
+        std::lock_guard verrou(FVerrou);
+        TListe& libres = FLibres[ATaille];
+        while (AListe.Nombre < ANombre && libres.Tete) AListe.Empiler(libres.Depiler());
+        if (AListe.Nombre > 0) return;
+        AListe.Empiler(Couper(ATaille));
+        while (AListe.Nombre < ANombre && FReste >= ATaille) AListe.Empiler(Couper(ATaille));
+    }
+    // The first ANombre blocks of AListe given back at once (all of them when it holds fewer).
+    void RendreDebut(size_t ATaille, TListe& AListe, uint32_t ANombre) {
+        if (!AListe.Tete) return;
+        void* tete = AListe.Tete;
+        void* queue = tete;
+        uint32_t n = 1;
+        for (void* suivant; n < ANombre; ++n) {
+            std::memcpy(&suivant, queue, sizeof(void*));
+            if (!suivant) break;
+            queue = suivant;
         }
+        std::memcpy(&AListe.Tete, queue, sizeof(void*));
+        AListe.Nombre -= n;
+        std::lock_guard verrou(FVerrou);
+        TListe& libres = FLibres[ATaille];
+        std::memcpy(queue, &libres.Tete, sizeof(void*));
+        libres.Tete = tete;
+        libres.Nombre += n;
+    }
+
+private:
+    static constexpr size_t TailleTranche = 64 * 1024;
+
+    // A block cut from the slab (under the lock).
+    void* Couper(size_t ATaille) {
         if (FReste < ATaille) {
             FTranches.push_back(nullptr); // may raise before the slab is taken
             FCourant = static_cast<unsigned char*>(::operator new(TailleTranche));
@@ -70,17 +126,9 @@ public:
         FReste -= ATaille;
         return bloc;
     }
-    void Rendre(void* ABloc, size_t ATaille) {
-        std::lock_guard verrou(FVerrou);
-        std::memcpy(ABloc, &FLibres[ATaille], sizeof(void*));
-        FLibres[ATaille] = ABloc;
-    }
-
-private:
-    static constexpr size_t TailleTranche = 64 * 1024;
 
     std::mutex FVerrou;
-    void* FLibres[TailleMax + 1] = {};
+    TListe FLibres[TailleMax + 1];
     std::vector<void*> FTranches; // kept reachable: a leak check sees no lost slab
     unsigned char* FCourant = nullptr;
     size_t FReste = 0;
@@ -90,6 +138,52 @@ private:
 TPoolTextes& PoolTextesCompacts() {
     static TPoolTextes* pool = new TPoolTextes;
     return *pool;
+}
+
+// A thread's own given-back blocks, per size: a text freed and the next of its size made on the
+// same thread (a table emptied then read again, a row's text replaced) take no lock. The pool
+// gives a thread LotPool blocks at a time; a thread that holds more than GardeParTaille of a size
+// gives LotPool of them back, and all of them when it ends, so that a thread keeps little.
+class TCacheTextes {
+public:
+    static constexpr uint32_t LotPool = 64;
+    static constexpr uint32_t GardeParTaille = 2 * LotPool;
+
+    ~TCacheTextes() {
+        Fini = true;
+        for (size_t taille = 0; taille <= TPoolTextes::TailleMax; ++taille)
+            while (FListes[taille].Tete) PoolTextesCompacts().RendreDebut(taille, FListes[taille], UINT32_MAX);
+    }
+    void* Allouer(size_t ATaille) {
+        TPoolTextes::TListe& liste = FListes[ATaille];
+        if (!liste.Tete) PoolTextesCompacts().Prendre(ATaille, liste, LotPool);
+        return liste.Depiler();
+    }
+    void Rendre(void* ABloc, size_t ATaille) {
+        TPoolTextes::TListe& liste = FListes[ATaille];
+        liste.Empiler(ABloc);
+        if (liste.Nombre > GardeParTaille) PoolTextesCompacts().RendreDebut(ATaille, liste, LotPool);
+    }
+
+    // Set once the thread's lists went back to the pool: a text freed later on this thread (a
+    // static record's, at exit) goes to the pool itself. A plain flag, readable to the end.
+    static thread_local inline bool Fini = false;
+
+private:
+    TPoolTextes::TListe FListes[TPoolTextes::TailleMax + 1];
+};
+
+thread_local TCacheTextes CacheTextes;
+
+void* AllouerBlocPool(size_t ATaille) {
+    return TCacheTextes::Fini ? PoolTextesCompacts().Allouer(ATaille) : CacheTextes.Allouer(ATaille);
+}
+
+void RendreBlocPool(void* ABloc, size_t ATaille) {
+    if (TCacheTextes::Fini)
+        PoolTextesCompacts().Rendre(ABloc, ATaille);
+    else
+        CacheTextes.Rendre(ABloc, ATaille);
 }
 
 // A block holds at least the link of the list of given-back blocks.
@@ -111,7 +205,7 @@ size_t TailleBlocTexteCompact(const unsigned char* ABloc) {
 }
 
 unsigned char* AllouerBlocTexteCompact(size_t ATaille) {
-    return static_cast<unsigned char*>(ATaille <= TPoolTextes::TailleMax ? PoolTextesCompacts().Allouer(ATaille)
+    return static_cast<unsigned char*>(ATaille <= TPoolTextes::TailleMax ? AllouerBlocPool(ATaille)
                                                                            : ::operator new(ATaille));
 }
 } // namespace
@@ -190,7 +284,7 @@ bool TTexteCompact::UnitesLatin1(const unsigned char*& AUnites, size_t& ACount) 
 void TTexteCompact::LibererBloc() noexcept {
     const size_t taille = TailleBlocTexteCompact(FBloc);
     if (taille <= TPoolTextes::TailleMax)
-        PoolTextesCompacts().Rendre(FBloc, taille);
+        RendreBlocPool(FBloc, taille);
     else
         ::operator delete(FBloc);
     FBloc = nullptr;

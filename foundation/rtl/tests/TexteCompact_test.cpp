@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 // A record and its twin with String fields: the compact one must write the same bytes.
 struct TypeTexteCompactEssai {
@@ -166,6 +169,88 @@ TEST(TexteCompact, FieldInformationComparesShowsAndDiffsItAsAString) {
     const TInfoChampDynArray differents = infos.CompareContenus(&r, &s);
     ASSERT_EQ(differents.size(), 1u);
     EXPECT_EQ(differents[0], nom);
+}
+
+// The block a text holds (a text is that one pointer).
+const void* BlocDe(const TTexteCompact& ATexte) {
+    const void* bloc;
+    std::memcpy(&bloc, &ATexte, sizeof bloc);
+    return bloc;
+}
+
+// A text of AUnites narrow units that names its maker and rank.
+String TexteNumerote(int32_t AFil, int32_t ARang, size_t AUnites) {
+    String t = FromUtf8(std::to_string(AFil) + "/" + std::to_string(ARang) + ":");
+    t.resize(std::max(AUnites, t.size()), u'x');
+    return t;
+}
+
+// Texts made on one thread and freed on another, while every thread makes and frees more: no
+// block serves two texts at once, whichever thread's list or the pool it went through.
+TEST(TexteCompact, TextsMadeAndFreedAcrossThreadsKeepTheirOwnBlocks) {
+    constexpr int32_t Fils = 4, Nombre = 3000;
+    const auto longueur = [](int32_t ARang) { return size_t(8 + ARang % 90); };
+    std::vector<std::vector<TTexteCompact>> faits(Fils);
+    {
+        std::vector<std::thread> fils;
+        for (int32_t f = 0; f < Fils; ++f)
+            fils.emplace_back([&, f] {
+                for (int32_t i = 0; i < Nombre; ++i) faits[size_t(f)].emplace_back(TexteNumerote(f, i, longueur(i)));
+            });
+        for (std::thread& t : fils) t.join();
+    }
+    // Each thread frees every other text of its neighbour's and makes as many of its own.
+    std::vector<std::vector<TTexteCompact>> refaits(Fils);
+    {
+        std::vector<std::thread> fils;
+        for (int32_t f = 0; f < Fils; ++f)
+            fils.emplace_back([&, f] {
+                std::vector<TTexteCompact>& voisin = faits[size_t((f + 1) % Fils)];
+                for (int32_t i = 0; i < Nombre; i += 2) {
+                    voisin[size_t(i)].clear();
+                    refaits[size_t(f)].emplace_back(TexteNumerote(Fils + f, i, longueur(i + 1)));
+                }
+            });
+        for (std::thread& t : fils) t.join();
+    }
+    std::set<const void*> blocs;
+    for (int32_t f = 0; f < Fils; ++f) {
+        for (int32_t i = 0; i < Nombre; ++i) {
+            const TTexteCompact& t = faits[size_t(f)][size_t(i)];
+            if (i % 2 == 0) {
+                ASSERT_TRUE(t.empty());
+                continue;
+            }
+            ASSERT_EQ(t.Texte(), TexteNumerote(f, i, longueur(i)));
+            ASSERT_TRUE(blocs.insert(BlocDe(t)).second);
+        }
+        for (size_t i = 0; i < refaits[size_t(f)].size(); ++i) {
+            const TTexteCompact& t = refaits[size_t(f)][i];
+            ASSERT_EQ(t.Texte(), TexteNumerote(Fils + f, int32_t(2 * i), longueur(int32_t(2 * i) + 1)));
+            ASSERT_TRUE(blocs.insert(BlocDe(t)).second);
+        }
+    }
+}
+
+// The blocks a thread freed serve other threads once it ended: none stays with the thread.
+TEST(TexteCompact, AnEndedThreadsFreedBlocksServeTheOthers) {
+    constexpr size_t Unites = 177; // a block size no other test uses
+    constexpr int32_t Nombre = 1000;
+    std::set<const void*> liberes;
+    std::thread([&] {
+        std::vector<TTexteCompact> textes;
+        for (int32_t i = 0; i < Nombre; ++i) textes.emplace_back(TexteNumerote(0, i, Unites));
+        for (const TTexteCompact& t : textes) liberes.insert(BlocDe(t));
+    }).join();
+    ASSERT_EQ(liberes.size(), size_t(Nombre));
+    // A few more texts than blocks freed: a thread's lists may also hold blocks cut for texts
+    // it did not make.
+    std::vector<TTexteCompact> textes;
+    for (int32_t i = 0; i < Nombre + 128; ++i) {
+        textes.emplace_back(TexteNumerote(1, i, Unites));
+        liberes.erase(BlocDe(textes.back()));
+    }
+    EXPECT_TRUE(liberes.empty()) << liberes.size() << " blocks stayed with the ended thread";
 }
 
 } // namespace

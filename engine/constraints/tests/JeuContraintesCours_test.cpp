@@ -461,6 +461,10 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
     Lien(b, Salle, s2);
     const uint32_t dePartie = CoursPose(30, 1);
     Lien(dePartie, PartieDivision, q3);
+    // A room group of its own until the room's group is put under it (the rooms of a tree share
+    // one kept list, the topmost group's).
+    const uint32_t haut = UneSalle(3), dHaut = CoursPose(50, 1);
+    Lien(dHaut, Salle, haut);
     Creer();
     ASSERT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{a}));
 
@@ -479,6 +483,7 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
          }},
         {"a link removed", [&] { liens->Retirer(lienAjoute); }},
         {"a room put in the group", [&] { SalleDansGroupe(groupe, s2); }},
+        {"the group put under another", [&] { SalleDansGroupe(haut, groupe); }},
         {"class parts linked", [&] { LierParties(q1, q3); }},
     };
     for (const auto& [nom, changer] : changements) {
@@ -489,7 +494,7 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
         EXPECT_NE(attendu, avant); // the change matters
         EXPECT_EQ(Vu(Jeu, c), attendu);
     }
-    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie}));
+    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie, dHaut}));
 }
 
 // A teacher's kept cousins outlive rewrites of his record (placements rewrite his service

@@ -55,7 +55,6 @@ public:
     // out (SansEpuisement), the same walk's frame and effects without an Appliquer per cousin.
     void AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax, const TypeDomaine& ADomaine,
                              TValeursPlaces& AValeursPlaces) override;
-    bool CousinLuEnPlace() const override { return true; }
 
     // Off, every walk applies each cousin (the checks compare both ways); the walks the count
     // replaced, for the same checks.

@@ -497,6 +497,20 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
     EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie, dHaut}));
 }
 
+// Room groups in a loop have no topmost group: each room keeps a list of its own, and an
+// evaluation of a room of the loop ends and meets the cousins a fresh set meets.
+TEST_F(JeuCoursCousinsGardes, RoomGroupsInALoopKeepTheirOwnLists) {
+    const uint32_t a = UneSalle(2), b = UneSalle(2), s = UneSalle();
+    SalleDansGroupe(a, b);
+    SalleDansGroupe(b, a);
+    SalleDansGroupe(a, s);
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Salle, s);
+    Lien(CoursPose(4, 1), Salle, b);
+    Creer();
+    EXPECT_EQ(Vu(Jeu, c), VuAfresh(c));
+}
+
 // A teacher's kept cousins outlive rewrites of his record (placements rewrite his service
 // figures) and follow which teachers exist.
 TEST_F(JeuCoursCousinsGardes, ATeachersKeptCousinsFollowWhichTeachersExistNotTheirRecords) {

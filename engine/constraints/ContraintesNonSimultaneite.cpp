@@ -2,13 +2,16 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ValeursIntermediaires.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "foundation/options/WinOptions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
@@ -181,6 +184,80 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& AValeur
                                                  DiagnoPourRessource, FGenantsSemaine, interdire);
         }
     }
+}
+
+bool TContrainteNonSimultaneiteGroupeDeSalles::SansEpuisement(std::span<const uint32_t> ACousins, int32_t AIndiceMax,
+                                                              const TypeDomaine& ADomaine,
+                                                              TypeMarcheSansEpuisement& AMarche) {
+    const TContexteContraintesCours* contexte = ContexteCours();
+    // A relaxed grid's thresholds start at 1 and move only when an interdiction is relaxed: as
+    // long as no place runs out, its walk leaves what the plain grid's does.
+    if (!contexte || !InterdictionDansAppliquer() || TraceCalculActive(tcEvaluationContraintes)) return false;
+    const TypeCousinPrepare* prepares = contexte->CousinsPrepares(ACousins);
+    if (!prepares) return false;
+    // The allowance Initialiser gives each place and week; a place runs out at its n-th cousin
+    // (at the first when there is none).
+    const int32_t occurrences = OccurrencesDeSalle(FBaseXiBrv, SalleComptee());
+    const int32_t necessaires = contexte->NbOccurrencesRessourceNecessaires;
+    // A course needing more than the room has is barred from the whole week by Initialiser:
+    // that case is left to the walk.
+    if (occurrences < necessaires) return false;
+    const uint32_t n = uint32_t(occurrences - necessaires + 1);
+    constexpr uint32_t CComptesMax = 64; // beyond, the walk is left to count
+    if (n > CComptesMax) return false;
+    const uint32_t places = contexte->InfoBase.PlacesParSemaine;
+    FComptes.assign(size_t(n) * places, 0);
+    const TypeDomainesFrequences& frequences = FBaseXiBrv->ParametresAnnee()->DomainesFrequences();
+    const int32_t dernier = std::min<int32_t>(AIndiceMax, int32_t(ACousins.size()) - 1);
+    for (int32_t i = 0; i <= dernier; ++i) {
+        // As the walk reads the cousin (its weeks within the evaluated ones), then as Appliquer
+        // does (LireCousinCourant and the day to evaluate).
+        const TypeCousinPrepare& p = prepares[i];
+        if (!p.Lien) continue;
+        const TypeDomaine lues = ADomaine * TypeDomaine::DepuisBits(p.Semaines);
+        if (lues.EstVide()) continue;
+        AMarche.DernierLu = i;
+        const TypeCours& c = *p.Cours;
+        const uint32_t place = contexte->PlaceVraieCousin(c);
+        if (place >= places || c.Duree == 0) continue;
+        const uint32_t fin = std::min(place + c.Duree - 1, places - 1);
+        const uint64_t semaines = (lues * frequences[GenrePeriodeEnFrequencePlace(c.Periode)]).Semaines();
+        if (!contexte->JourDeLaPlaceEstAEvaluer(place) || semaines == 0) continue;
+        AMarche.Decremente = true;
+        for (uint32_t x = place; x <= fin; ++x) {
+            // The weeks reaching count k are those at k - 1 before, within this cousin's.
+            for (uint32_t k = n; k > 1; --k)
+                FComptes[size_t(k - 1) * places + x] |= FComptes[size_t(k - 2) * places + x] & semaines;
+            FComptes[x] |= semaines;
+            if (FComptes[size_t(n - 1) * places + x]) return false;
+        }
+    }
+    return true;
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::AppliquerSurCousins(std::span<const uint32_t> ACousins,
+                                                                   int32_t AIndiceMax, const TypeDomaine& ADomaine,
+                                                                   TValeursPlaces& AValeursPlaces) {
+    TypeMarcheSansEpuisement marche;
+    if (!CompterAvantDAppliquer || !SansEpuisement(ACousins, AIndiceMax, ADomaine, marche)) {
+        TContrainteIndirecteCours::AppliquerSurCousins(ACousins, AIndiceMax, ADomaine, AValeursPlaces);
+        return;
+    }
+    ++ParcoursEvites;
+    // What the walk leaves: the violation prepared, over-diagnosis as the option says, the
+    // gênant record of the last cousin read current, the just-notified sets emptied by any
+    // decrement, and no violable on a relaxed grid. The allowances Initialiser would give and the
+    // intermediate grid it would borrow are not needed: nothing is decremented.
+    TContexteContraintesCours& contexte = *ContexteCours();
+    if (marche.DernierLu >= 0) {
+        const TypeCousinPrepare& p = contexte.CousinsPrepares(ACousins)[marche.DernierLu];
+        contexte.AccederPlacesGenantes(p.Lien->NumeroCours, *p.Cours, p.Lien->GenreRessource,
+                                       p.Lien->NumeroRessource);
+    }
+    if (marche.Decremente) AValeursPlaces.ViderPlacesJusteNotifiees();
+    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);
+    TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {

@@ -14,7 +14,9 @@
 // place left with none (the diagnostic of the place, then DiagPicOccupation). A father course,
 // or an evaluation with a resource to replace, only counts while the cousins are walked; the
 // places are closed in Finaliser, start place by start place, from what the course needs at
-// each offset.
+// each offset. When no place and week runs out of occurrences, the walk of one Appliquer per
+// cousin would write nothing but the emptying of the grid's just-notified sets: the cousins'
+// occupations are then only counted, per place as week sets, and no cousin is applied.
 //
 // Both are in the ordinary and the substitute set; main thread only.
 
@@ -23,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
@@ -48,8 +51,30 @@ public:
     void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
     void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    // The walk of the base class, or, when the count of the cousins shows that no place runs
+    // out (SansEpuisement), the same walk's frame and effects without an Appliquer per cousin.
+    void AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax, const TypeDomaine& ADomaine,
+                             TValeursPlaces& AValeursPlaces) override;
+
+    // Off, every walk applies each cousin (the checks compare both ways); the walks the count
+    // replaced, for the same checks.
+    bool CompterAvantDAppliquer = true;
+    uint32_t ParcoursEvites = 0;
 
 private:
+    // What the walk of the cousins would leave when it forbids nothing.
+    struct TypeMarcheSansEpuisement {
+        int32_t DernierLu = -1;  // the last cousin the walk reads (its gênant record is current)
+        bool Decremente = false; // some cousin spends an occurrence
+    };
+    // Whether walking the cousins with interdictions in Appliquer would leave every place and
+    // week some occurrence: the cousins read as the walk reads them, and their occupations
+    // counted per place as one week set per count reached, up to the allowance. False (the
+    // walk must run) whenever the count cannot stand for it: no prepared list, interdictions
+    // left to Finaliser, a trace.
+    bool SansEpuisement(std::span<const uint32_t> ACousins, int32_t AIndiceMax, const TypeDomaine& ADomaine,
+                        TypeMarcheSansEpuisement& AMarche);
+
     // The room whose occurrences are counted: the room group of level 4, else the room.
     uint32_t SalleComptee() const;
     // The cousins' fathers recorded at the place in the week, into FGenantsSemaine.
@@ -66,4 +91,6 @@ private:
     std::vector<uint32_t> FGenantsSemaine;
     // Initialiser barred the whole week: Finaliser has nothing to close.
     bool FToutInterdit = false;
+    // SansEpuisement's week sets: count k (1 to the allowance) of place p at (k - 1) x places + p.
+    std::vector<uint64_t> FComptes;
 };

@@ -831,7 +831,23 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     std::vector<TypeCousinsGardes>& genre = FCousinsGardes[size_t(AGenre)];
     if (genre.size() <= ANumero) genre.resize(size_t(ANumero) + 1);
     TypeCousinsGardes& gardes = genre[ANumero];
-    if (gardes.Epoque == FEpoqueCousinsGardes) return &gardes;
+    if (gardes.Epoque == FEpoqueCousinsGardes)
+        return gardes.Racine ? CousinsGardes(Salle, gardes.Racine) : &gardes;
+    // Every room of a room group has the cousins of the topmost group: the rooms and groups of
+    // one tree share that group's entry, whose courses are read once per change of the courses.
+    // (Groups in a loop have no topmost one: each keeps its own.)
+    gardes.Racine = 0;
+    if (AGenre == Salle && table->Existe(ANumero)) {
+        TXiRelationSalles* groupes = b->XiRelationSalles();
+        const uint32_t racine = groupes->GroupeRacineDeLaSalle(ANumero);
+        const uint32_t auDessus = racine != 0 ? groupes->GroupeDeLaSalle(racine) : 0;
+        if (racine != 0 && racine != ANumero && (auDessus == 0 || auDessus == racine) && table->Existe(racine)) {
+            gardes.Racine = racine;
+            gardes.Liens.clear();
+            gardes.Epoque = FEpoqueCousinsGardes;
+            return CousinsGardes(Salle, racine);
+        }
+    }
     // Made again in place: the lists keep their storage.
     static std::vector<TypeCoursEtSemainesRelation> lus;
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);

@@ -281,6 +281,8 @@ private:
         std::vector<TypeLienCousinGarde> Liens;
         // The stamp of the course table the links' candidates were read at (0: to read).
         uint64_t TamponCours = 0;
+        // A room below a room group: the topmost group, whose entry stands for this one's.
+        uint32_t Racine = 0;
     };
     // The entry of the resource, brought up to date; null when the tables cannot be followed.
     TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);

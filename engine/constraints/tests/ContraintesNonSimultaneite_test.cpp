@@ -1,16 +1,22 @@
 // The non-simultaneity constraints through the engine's ordinary set: one course at a time for a
 // class, a part, a teacher or a room of one occurrence; the free occurrences of a room of several
 // and of the room groups above a room, closed by the last cousin, and for a father only at the
-// end; the imposed cousins' diagnostic; and an evaluation against a model on random schools.
+// end; the imposed cousins' diagnostic; an evaluation against a model on random schools; and
+// the count of a room's or room group's cousins, which stands for their walk when no place runs
+// out, against the walk itself.
 
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/xi/SetupBaseXi.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/constraints/WinDefContraintesCours.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/MasqueCours.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
@@ -22,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -361,6 +368,115 @@ TEST_F(NonSimultaneiteModele, ImpossiblePlacesAreThoseWhereTheCousinsTakeEveryFr
     EXPECT_GT(evaluations, 50);
     EXPECT_GT(parCousin, 50);
     EXPECT_GT(FermeturesParComptage, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counting the cousins of a room or a room group instead of walking them
+
+// Everything an evaluation leaves in the grid, per place: the four week sets, the diagnostic
+// row, the courses in the way, and the collector's entries when there is one.
+struct TypeEtatGrille {
+    std::vector<std::array<uint64_t, 4>> Ensembles;
+    std::vector<TypeDiagnosticsHebdo> Diagnostics;
+    std::vector<std::vector<std::pair<uint32_t, uint64_t>>> Genants;
+    std::vector<TypeDiagnostics> Collecteur;
+    bool operator==(const TypeEtatGrille&) const = default;
+};
+
+TypeEtatGrille EtatGrille(const TValeursPlaces& AGrille, uint32_t APlaces) {
+    TypeEtatGrille e;
+    for (uint32_t p = 0; p < APlaces; ++p) {
+        e.Ensembles.push_back({AGrille.PlacesImpossibles().GetDomaine(p).Semaines(),
+                               AGrille.PlacesSuspectes().GetDomaine(p).Semaines(),
+                               AGrille.PlacesJusteImpossibles().GetDomaine(p).Semaines(),
+                               AGrille.PlacesJusteSuspectes().GetDomaine(p).Semaines()});
+        e.Diagnostics.push_back(AGrille.DiagnosticsParPlace(p));
+        e.Genants.emplace_back();
+        for (const TGenant* g = AGrille.GenantsParPlace().Genants(int32_t(p)); g; g = g->FGenantSuivant)
+            e.Genants.back().emplace_back(g->NumeroGenant, g->Domaine.Semaines());
+        if (G_Diagnostics)
+            for (uint32_t w = 1; w <= 52; ++w)
+                e.Collecteur.push_back(G_Diagnostics->GetDiagnostics(TypeDomaine::DepuisBits(uint64_t(1) << w), p,
+                                                                     TDiagnostics::IndiceTotal));
+    }
+    return e;
+}
+
+// On random schools with nested room groups, as their courses are placed, moved and taken off
+// (fathers too, which moves their children) and a level of such changes is rolled back: every
+// course evaluated with the count leaves the grid (plain or relaxed, with or without the
+// collector) as the walk of every cousin does, and the count does replace walks.
+TEST_F(NonSimultaneite, CountingTheCousinsOfARoomGroupLeavesTheGridAsWalkingThem) {
+    uint32_t evites = 0, comparees = 0;
+    for (uint32_t graine : {7u, 19u, 43u}) {
+        SCOPED_TRACE(graine);
+        TearDown();
+        SetUp();
+        std::mt19937 alea(graine);
+        const TEcoleAleatoire ecole = GenererEcoleEtatsVaries(*this, alea, Info.PlacesParSemaine);
+        CalculerParametresEvaluation(*B);
+        CreerJeuDeContraintesCours(G_JeuDeContraintesCours, Info, false);
+        std::vector<TContrainteNonSimultaneiteGroupeDeSalles*> groupes;
+        for (int32_t niveau : {3, 4})
+            for (const auto& c : G_JeuDeContraintesCours->ContraintesDeNiveau(niveau))
+                if (auto* g = dynamic_cast<TContrainteNonSimultaneiteGroupeDeSalles*>(c.get())) groupes.push_back(g);
+        ASSERT_EQ(groupes.size(), 2u);
+        auto evaluer = [&](uint32_t ACours, const TypeDomaine& ADomaine, bool ADiagnostic, bool ACompter) {
+            for (auto* g : groupes) g->CompterAvantDAppliquer = ACompter;
+            G_JeuDeContraintesCours->AppliquerContraintesCoursNumero(ACours, ADomaine, meEvaluerCoursMeilleurePlace,
+                                                                     ADiagnostic, {}, *Grille);
+            return EtatGrille(*Grille, Info.PlacesParSemaine);
+        };
+        // The plain grid without and with the collector, the relaxed one (no relaxation set:
+        // it forbids as the plain one) without; the weeks alternate.
+        auto comparer = [&] {
+            for (const int cas : {0, 1, 2}) {
+                if (cas == 2)
+                    Grille = std::make_unique<TValeursPlacesAssouplies>(Info, nullptr);
+                else
+                    Grille = std::make_unique<TValeursPlaces>(Info);
+                const bool diagnostic = cas == 1;
+                if (diagnostic) G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+                const TypeDomaine domaine = cas == 0 ? CDomainePlein : G_DomaineSemainesRepresentatives;
+                for (uint32_t cours : ecole.Cours) {
+                    SCOPED_TRACE(cours);
+                    const TypeEtatGrille parcouru = evaluer(cours, domaine, diagnostic, false);
+                    ASSERT_EQ(evaluer(cours, domaine, diagnostic, true), parcouru);
+                    ++comparees;
+                }
+                G_Diagnostics.reset();
+            }
+        };
+        // A course placed at a random place and state, or taken off; a child keeps its offset
+        // and follows its father.
+        auto deplacer = [&] {
+            for (int i = 0; i < 6; ++i) {
+                const uint32_t c = ecole.Cours[alea() % ecole.Cours.size()];
+                ModifierCours(c, [&](TypeCours& x) {
+                    if (x.Parente == CoursFils) return;
+                    const TypeEtatCours etats[] = {Pose, Pose, Impose, APoser, EnEchec};
+                    x.Etat = etats[alea() % std::size(etats)];
+                    x.Place = alea() % Info.PlacesParSemaine;
+                });
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(comparer());
+        for (int tour = 0; tour < 3; ++tour) {
+            deplacer();
+            ASSERT_NO_FATAL_FAILURE(comparer());
+        }
+        {
+            TypeTransactionBaseXi transaction;
+            TSetupBaseXi::DebuterTransactionTables(B, transaction);
+            deplacer();
+            ASSERT_NO_FATAL_FAILURE(comparer());
+            TSetupBaseXi::AnnulerTransactionTables(transaction);
+        }
+        ASSERT_NO_FATAL_FAILURE(comparer());
+        for (auto* g : groupes) evites += g->ParcoursEvites;
+    }
+    EXPECT_GT(comparees, 1000u);
+    EXPECT_GT(evites, 100u);
 }
 
 } // namespace

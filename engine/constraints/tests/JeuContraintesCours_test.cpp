@@ -461,6 +461,10 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
     Lien(b, Salle, s2);
     const uint32_t dePartie = CoursPose(30, 1);
     Lien(dePartie, PartieDivision, q3);
+    // A room group of its own until the room's group is put under it (the rooms of a tree share
+    // one kept list, the topmost group's).
+    const uint32_t haut = UneSalle(3), dHaut = CoursPose(50, 1);
+    Lien(dHaut, Salle, haut);
     Creer();
     ASSERT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{a}));
 
@@ -479,6 +483,7 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
          }},
         {"a link removed", [&] { liens->Retirer(lienAjoute); }},
         {"a room put in the group", [&] { SalleDansGroupe(groupe, s2); }},
+        {"the group put under another", [&] { SalleDansGroupe(haut, groupe); }},
         {"class parts linked", [&] { LierParties(q1, q3); }},
     };
     for (const auto& [nom, changer] : changements) {
@@ -489,7 +494,21 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
         EXPECT_NE(attendu, avant); // the change matters
         EXPECT_EQ(Vu(Jeu, c), attendu);
     }
-    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie}));
+    EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie, dHaut}));
+}
+
+// Room groups in a loop have no topmost group: each room keeps a list of its own, and an
+// evaluation of a room of the loop ends and meets the cousins a fresh set meets.
+TEST_F(JeuCoursCousinsGardes, RoomGroupsInALoopKeepTheirOwnLists) {
+    const uint32_t a = UneSalle(2), b = UneSalle(2), s = UneSalle();
+    SalleDansGroupe(a, b);
+    SalleDansGroupe(b, a);
+    SalleDansGroupe(a, s);
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Salle, s);
+    Lien(CoursPose(4, 1), Salle, b);
+    Creer();
+    EXPECT_EQ(Vu(Jeu, c), VuAfresh(c));
 }
 
 // A teacher's kept cousins outlive rewrites of his record (placements rewrite his service

@@ -863,6 +863,19 @@ void CouperEnSuites(uint32_t APremier, uint32_t ADernier, S ASemainesDe, F AFair
     if (courantes) AFaire(debut, ADernier, courantes);
 }
 
+// Bits ADebut..AFin of a row of words set.
+inline void MarquerPlages(uint64_t* AMots, uint32_t ADebut, uint32_t AFin) {
+    const uint32_t premier = ADebut >> 6, dernier = AFin >> 6;
+    const uint64_t debut = ~uint64_t(0) << (ADebut & 63), fin = ~uint64_t(0) >> (63 - (AFin & 63));
+    if (premier == dernier) {
+        AMots[premier] |= debut & fin;
+        return;
+    }
+    AMots[premier] |= debut;
+    for (uint32_t m = premier + 1; m < dernier; ++m) AMots[m] = ~uint64_t(0);
+    AMots[dernier] |= fin;
+}
+
 } // namespace
 
 bool TValeursPlaces::InterdictionsGroupables() const {
@@ -987,18 +1000,6 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
             });
         }
     EcrireEtendues(causes, toutesJustes, AGenreDiagno);
-}
-
-void TValeursPlaces::MarquerPlages(uint64_t* AMots, uint32_t ADebut, uint32_t AFin) {
-    const uint32_t premier = ADebut >> 6, dernier = AFin >> 6;
-    const uint64_t debut = ~uint64_t(0) << (ADebut & 63), fin = ~uint64_t(0) >> (63 - (AFin & 63));
-    if (premier == dernier) {
-        AMots[premier] |= debut & fin;
-        return;
-    }
-    AMots[premier] |= debut;
-    for (uint32_t m = premier + 1; m < dernier; ++m) AMots[m] = ~uint64_t(0);
-    AMots[dernier] |= fin;
 }
 
 void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool AToutesJustes,

@@ -734,8 +734,6 @@ private:
     // The places gathered written with their causes (the just-notified weeks of every place are
     // all its weeks when AToutesJustes), and the gathering emptied.
     void EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool AToutesJustes, TypeGenreDiagnostic AGenreDiagno);
-    // Bits ADebut..AFin of a row of words set.
-    static void MarquerPlages(uint64_t* AMots, uint32_t ADebut, uint32_t AFin);
     std::array<std::vector<TDiagnostics::TypeSemainesALaPlace>, 2> FDiagnosticsEtendues;
 };
 

@@ -384,7 +384,8 @@ void TValeursPlaces::ViderEcritures() {
 
 void TValeursPlaces::EcrireGenantsEnAttenteDansListes() const {
     for (const TypeGenantEnAttente& g : FGenantsEnAttente)
-        FGenantsParPlace->AjouterGenant(g.Cours, int32_t(g.Place), TypeDomaine::DepuisBits(g.Semaines));
+        for (uint32_t p = g.Place; p < g.Place + g.Nombre; ++p)
+            FGenantsParPlace->AjouterGenant(g.Cours, int32_t(p), TypeDomaine::DepuisBits(g.Semaines));
     FGenantsEnAttente.clear();
 }
 
@@ -502,16 +503,6 @@ const char16_t* TValeursPlaces::MarqueTrace() const {
 
 // ---------------------------------------------------------------------------------------------
 // The traversal
-
-bool TValeursHebdoParPlacePlus::BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier,
-                                  uint32_t& ADernier) const {
-    const int64_t parJour = FInfoBase.PlacesParJour;
-    const int64_t premier = ADuree == 0 ? ADebut : std::max<int64_t>(DebutJour(ADebut), int64_t(ADebut) - ADuree + 1);
-    const int64_t dernier = std::min<int64_t>(AFin, int64_t(DebutJour(AFin)) + parJour - ADuree);
-    APremier = uint32_t(premier);
-    ADernier = uint32_t(std::max(dernier, premier));
-    return dernier >= premier;
-}
 
 bool TValeursHebdoParPlacePlus::Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                               const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
@@ -733,7 +724,7 @@ void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace,
     attente.Semaines |= ADomaine.Semaines();
     MarquerEcritSaufValeurs(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
-        FGenantsEnAttente.push_back({AArgs.Genants[0], APlace, ADomaine.Semaines()});
+        FGenantsEnAttente.push_back({AArgs.Genants[0], APlace, 1, ADomaine.Semaines()});
         FGenantsEcrits = true;
     } else if (AArgs.Genants.size() > 1) {
         for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), ADomaine);
@@ -854,6 +845,39 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
     return resultat;
 }
 
+namespace {
+
+// AFaire(first, last, weeks) for each run of the start places APremier..ADernier whose weeks
+// ASemainesDe(s) are equal and not empty.
+template <class S, class F>
+void CouperEnSuites(uint32_t APremier, uint32_t ADernier, S ASemainesDe, F AFaire) {
+    uint32_t debut = APremier;
+    uint64_t courantes = ASemainesDe(APremier);
+    for (uint32_t s = APremier + 1; s <= ADernier; ++s) {
+        const uint64_t semaines = ASemainesDe(s);
+        if (semaines == courantes) continue;
+        if (courantes) AFaire(debut, s - 1, courantes);
+        debut = s;
+        courantes = semaines;
+    }
+    if (courantes) AFaire(debut, ADernier, courantes);
+}
+
+// Bits ADebut..AFin of a row of words set.
+inline void MarquerPlages(uint64_t* AMots, uint32_t ADebut, uint32_t AFin) {
+    const uint32_t premier = ADebut >> 6, dernier = AFin >> 6;
+    const uint64_t debut = ~uint64_t(0) << (ADebut & 63), fin = ~uint64_t(0) >> (63 - (AFin & 63));
+    if (premier == dernier) {
+        AMots[premier] |= debut & fin;
+        return;
+    }
+    AMots[premier] |= debut;
+    for (uint32_t m = premier + 1; m < dernier; ++m) AMots[m] = ~uint64_t(0);
+    AMots[dernier] |= fin;
+}
+
+} // namespace
+
 bool TValeursPlaces::InterdictionsGroupables() const {
     if (TracesEnCours()) return false;
     // A relaxed grid without a violable constraint forbids as the plain grid does.
@@ -863,58 +887,26 @@ bool TValeursPlaces::InterdictionsGroupables() const {
 
 void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEtendues, uint32_t ADuree,
                                        const TMasqueCours* AMasque, TypeGenreDiagnostic AGenreDiagno) {
-    auto valide = [](const TypeEtendueInterdite& e) { return e.Cause != DiagAucun && e.Fin >= e.Debut; };
     // The weeks of each start place are gathered per cause (two at most; a run of more takes the
     // interdictions one by one), then each place is written once per cause. The just-notified
     // sets keep what the last element that empties them and the ones after it noted.
-    TypeDiagnostic causes[2] = {DiagAucun, DiagAucun};
-    size_t depuis = 0;
-    bool vider = false;
-    for (size_t i = 0; i < AEtendues.size(); ++i) {
-        const TypeEtendueInterdite& e = AEtendues[i];
-        if (!valide(e)) continue;
-        if (e.GererPlageBleue) {
-            depuis = i;
-            vider = true;
-            // The collector's blue range is told per interdiction: one by one.
-            if (FDiagnostics) {
-                causes[0] = causes[1] = DiagAucun;
-                break;
-            }
-        }
-        if (e.Cause == causes[0] || e.Cause == causes[1]) continue;
-        if (causes[0] == DiagAucun)
-            causes[0] = e.Cause;
-        else if (causes[1] == DiagAucun)
-            causes[1] = e.Cause;
-        else
-            causes[0] = causes[1] = DiagAucun; // more than two: one by one
-        if (causes[0] == DiagAucun) break;
+    const uint32_t nombrePlaces = NombrePlaces();
+    if (FEtenduesParPlace.size() < nombrePlaces) {
+        FEtenduesParPlace.resize(nombrePlaces);
+        FPlacesEtendues.assign((size_t(nombrePlaces) + 63) / 64, 0);
     }
-    if (causes[0] == DiagAucun) {
-        for (const TypeEtendueInterdite& e : AEtendues)
-            Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno, e.GererPlageBleue,
-                      std::span<const uint32_t>(&e.Genant, 1), 0, 0);
-        return;
-    }
-    if (vider) ViderPlacesJusteNotifiees();
-    if (FEtenduesParPlace.size() < NombrePlaces()) FEtenduesParPlace.resize(NombrePlaces());
-    FPlacesEtendues.clear();
-    auto noter = [&](const TypeEtendueInterdite& e, size_t cause, bool juste, uint32_t s, uint64_t semaines) {
-        if (!semaines) return;
-        TypeEtenduesALaPlace& place = FEtenduesParPlace[s];
-        if (!(place.Semaines[0] | place.Semaines[1])) FPlacesEtendues.push_back(s);
-        place.Semaines[cause] |= semaines;
-        if (juste) place.Justes |= semaines;
-        FGenantsEnAttente.push_back({e.Genant, s, semaines});
-    };
+    TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
+    uint64_t* const touchees = FPlacesEtendues.data();
+    const size_t genantsAvant = FGenantsEnAttente.size();
     // The traversal's weeks of a start place are the span's weeks within the union of the
     // mask's offsets lo..hi - 1 that fall in the span: with a short course those unions are
-    // made once for the run (all weeks without a mask), and each start place is one AND.
+    // made once for the run (all weeks without a mask), and each start place is one AND. When
+    // every offset of the course holds the same weeks, every start place of a span takes them.
     constexpr uint32_t CDecalagesUnions = 8;
     const uint32_t decalages = AMasque ? std::min(ADuree, AMasque->Duree()) : ADuree;
     const bool parUnions = ADuree > 0 && decalages <= CDecalagesUnions;
     std::array<std::array<uint64_t, CDecalagesUnions + 1>, CDecalagesUnions> unions;
+    bool uniforme = parUnions && decalages == ADuree;
     if (parUnions)
         for (uint32_t lo = 0; lo < decalages; ++lo) {
             uint64_t u = 0;
@@ -922,60 +914,143 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
                 u |= AMasque ? AMasque->GetDomaine(hi - 1).Semaines() : MasqueBitsDomaine;
                 unions[lo][hi] = u;
             }
+            uniforme = uniforme && unions[lo][lo + 1] == unions[0][1];
         }
-    for (size_t i = 0; i < AEtendues.size(); ++i) {
-        const TypeEtendueInterdite& e = AEtendues[i];
-        if (!valide(e) || e.Semaines.EstVide()) continue;
-        const size_t cause = e.Cause == causes[0] ? 0 : 1;
-        const bool juste = i >= depuis;
+    // AFaire(first, last, weeks) for each run of the span's start places that take the same
+    // weeks (none for no week).
+    auto parcourir = [&](const TypeEtendueInterdite& e, auto AFaire) {
         uint32_t premier, dernier;
         if (parUnions) {
-            if (!BornesDepart(e.Debut, e.Fin, ADuree, premier, dernier)) continue;
+            if (!BornesDepart(e.Debut, e.Fin, ADuree, premier, dernier)) return;
             const uint64_t semaines = e.Semaines.Semaines();
-            for (uint32_t s = premier; s <= dernier; ++s) {
+            if (uniforme) {
+                if (const uint64_t w = semaines & unions[0][1]) AFaire(premier, dernier, w);
+                return;
+            }
+            auto semainesDe = [&](uint32_t s) -> uint64_t {
                 const uint32_t lo = e.Debut > s ? e.Debut - s : 0;
                 const uint32_t hi = std::min(decalages, e.Fin - s + 1);
-                if (hi > lo) noter(e, cause, juste, s, semaines & unions[lo][hi]);
+                return hi > lo ? semaines & unions[lo][hi] : 0;
+            };
+            CouperEnSuites(premier, dernier, semainesDe, AFaire);
+            return;
+        }
+        if (!Parcours(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, premier, dernier)) return;
+        const TypeDomaine* const semainesDepart = FSemainesDepart.data();
+        const uint32_t debutJour = DebutJour(e.Debut);
+        CouperEnSuites(premier, dernier,
+                       [&](uint32_t s) -> uint64_t { return semainesDepart[s - debutJour].Semaines(); }, AFaire);
+    };
+    TypeDiagnostic causes[2] = {DiagAucun, DiagAucun};
+    size_t depuis = 0;
+    bool vider = false, unParUn = false;
+    for (size_t i = 0; i < AEtendues.size() && !unParUn; ++i) {
+        const TypeEtendueInterdite& e = AEtendues[i];
+        if (e.Cause == DiagAucun || e.Fin < e.Debut) continue;
+        if (e.GererPlageBleue) {
+            depuis = i;
+            vider = true;
+            // The collector's blue range is told per interdiction: one by one.
+            unParUn = FDiagnostics != nullptr;
+        }
+        size_t cause = 0;
+        if (e.Cause == causes[0]) {
+            cause = 0;
+        } else if (e.Cause == causes[1]) {
+            cause = 1;
+        } else if (causes[0] == DiagAucun) {
+            causes[0] = e.Cause;
+        } else if (causes[1] == DiagAucun) {
+            causes[1] = e.Cause;
+            cause = 1;
+        } else {
+            unParUn = true; // more than two causes
+        }
+        if (unParUn || e.Semaines.EstVide()) continue;
+        // The run's places take the weeks (their words of places marked at once), and the course
+        // in the way is one record for the run.
+        parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
+            for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Semaines[cause] |= semaines;
+            MarquerPlages(touchees, debut, fin);
+            FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
+        });
+    }
+    if (unParUn || causes[0] == DiagAucun) {
+        // What was gathered is dropped.
+        for (size_t m = 0; m < FPlacesEtendues.size(); ++m) {
+            for (uint64_t b = touchees[m]; b; b &= b - 1) parPlace[m * 64 + size_t(std::countr_zero(b))] = {};
+            touchees[m] = 0;
+        }
+        FGenantsEnAttente.resize(genantsAvant);
+        for (const TypeEtendueInterdite& e : AEtendues)
+            Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno, e.GererPlageBleue,
+                      std::span<const uint32_t>(&e.Genant, 1), 0, 0);
+        return;
+    }
+    if (vider) ViderPlacesJusteNotifiees();
+    // The just-notified weeks: every place's when no element empties the sets after the first,
+    // else those of the elements from the last that empties them.
+    const bool toutesJustes = depuis == 0;
+    if (!toutesJustes)
+        for (size_t i = depuis; i < AEtendues.size(); ++i) {
+            const TypeEtendueInterdite& e = AEtendues[i];
+            if (e.Cause == DiagAucun || e.Fin < e.Debut || e.Semaines.EstVide()) continue;
+            parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
+                for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Justes |= semaines;
+            });
+        }
+    EcrireEtendues(causes, toutesJustes, AGenreDiagno);
+}
+
+void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool AToutesJustes,
+                                    TypeGenreDiagnostic AGenreDiagno) {
+    TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
+    uint64_t* const touchees = FPlacesEtendues.data();
+    TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
+    TypeDomaine* const suspectes = FPlacesSuspectes.Donnees();
+    TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
+    TypeDomaine* const justeSuspectes = FPlacesJusteSuspectes.Donnees();
+    const size_t causes = ACauses[1] == DiagAucun ? 1 : 2;
+    for (size_t m = 0; m < FPlacesEtendues.size(); ++m) {
+        const uint64_t mot = touchees[m];
+        if (!mot) continue;
+        touchees[m] = 0;
+        FGenantsEcrits = true;
+        uint64_t semainesMot = 0, justesMot = 0;
+        for (uint64_t b = mot; b; b &= b - 1) {
+            const uint32_t s = uint32_t(m * 64) + uint32_t(std::countr_zero(b));
+            TypeEtenduesALaPlace& place = parPlace[s];
+            const uint64_t toutes = place.Semaines[0] | place.Semaines[1];
+            semainesMot |= toutes;
+            impossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
+            suspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
+            if (const uint64_t justes = AToutesJustes ? toutes : place.Justes) {
+                justeImpossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(justes));
+                justeSuspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(justes));
+                justesMot |= uint64_t(1) << (s & 63);
             }
-            continue;
+            // The row gathers the causes whatever their order: each is noted as waiting once.
+            for (size_t k = 0; k < causes; ++k) {
+                if (!place.Semaines[k]) continue;
+                TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[s];
+                if (attente.Semaines && attente.Diagnostic != ACauses[k]) EcrireDiagnosticEnAttente(s);
+                attente.Diagnostic = ACauses[k];
+                attente.Semaines |= place.Semaines[k];
+            }
+            // The collector's records are unions of weeks too: given per cause in one call.
+            if (FDiagnostics)
+                for (size_t k = 0; k < causes; ++k)
+                    if (place.Semaines[k]) FDiagnosticsEtendues[k].push_back({s, place.Semaines[k]});
+            place = {};
         }
-        if (!Parcours(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, premier, dernier)) continue;
-        const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - DebutJour(e.Debut));
-        for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart)
-            noter(e, cause, juste, s, semainesDepart->Semaines());
+        MarquerMotEcritSaufValeurs(m, mot, semainesMot);
+        for (uint64_t b = justesMot & ~FJusteNotifiees[m]; b; b &= b - 1)
+            FListeJusteNotifiees.push_back(uint32_t(m * 64) + uint32_t(std::countr_zero(b)));
+        FJusteNotifiees[m] |= justesMot;
     }
-    if (!FPlacesEtendues.empty()) FGenantsEcrits = true;
-    TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
-    TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
-    for (uint32_t s : FPlacesEtendues) {
-        TypeEtenduesALaPlace& place = FEtenduesParPlace[s];
-        const uint64_t toutes = place.Semaines[0] | place.Semaines[1];
-        impossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
-        suspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
-        if (place.Justes) {
-            FPlacesJusteImpossibles.Donnees()[s].AjouterDomaine(TypeDomaine::DepuisBits(place.Justes));
-            FPlacesJusteSuspectes.Donnees()[s].AjouterDomaine(TypeDomaine::DepuisBits(place.Justes));
-            NoterJusteNotifiee(s);
-        }
-        // The row gathers the causes whatever their order: each is noted as waiting once.
-        for (size_t k = 0; k < 2; ++k) {
-            if (!place.Semaines[k]) continue;
-            TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[s];
-            if (attente.Semaines && attente.Diagnostic != causes[k]) EcrireDiagnosticEnAttente(s);
-            attente.Diagnostic = causes[k];
-            attente.Semaines |= place.Semaines[k];
-        }
-        MarquerEcritSaufValeurs(s, toutes);
-        // The collector's records are unions of weeks too: given per cause in one call.
-        if (FDiagnostics)
-            for (size_t k = 0; k < 2; ++k)
-                if (place.Semaines[k]) FDiagnosticsEtendues[k].push_back({s, place.Semaines[k]});
-        place = {};
-    }
-    FPlacesEtendues.clear();
     for (size_t k = 0; k < 2; ++k) {
         if (!FDiagnosticsEtendues[k].empty())
-            FDiagnostics->AjouterSurPlaces(FDiagnosticsEtendues[k], causes[k], AGenreDiagno);
+            FDiagnostics->AjouterSurPlaces(FDiagnosticsEtendues[k], ACauses[k], AGenreDiagno);
         FDiagnosticsEtendues[k].clear();
     }
 }

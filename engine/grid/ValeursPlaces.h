@@ -192,6 +192,12 @@ protected:
         FSemainesEcrites |= ASemaines;
         FPlacesEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
     }
+    // The same for the places of a word of places (bit i: place 64 * AMot + i), written in some
+    // of the weeks.
+    void MarquerMotEcritSaufValeurs(size_t AMot, uint64_t APlaces, uint64_t ASemaines) const {
+        FSemainesEcrites |= ASemaines;
+        FPlacesEcrites[AMot] |= APlaces;
+    }
     void MarquerToutEcrit(uint64_t ASemaines);
     // Calls AFaire(place) for each place written since the last OublierEcritures, ascending.
     template <class F>
@@ -369,8 +375,19 @@ public:
     bool AvecSurdiagnostic() const { return FAvecSurdiagnostic; }
 
 protected:
-    // The start places of ADebut..AFin for a course of ADuree places; False when none.
-    bool BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier, uint32_t& ADernier) const;
+    // The start places of ADebut..AFin for a course of ADuree places; False when none. Inline:
+    // a run of interdictions asks it per cousin.
+    bool BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier, uint32_t& ADernier) const {
+        const int64_t parJour = FInfoBase.PlacesParJour;
+        const uint32_t debutJour = DebutJour(ADebut);
+        // The range's last place lies in the day of its first unless the range leaves it.
+        const uint32_t debutJourFin = int64_t(AFin) < debutJour + parJour ? debutJour : DebutJour(AFin);
+        const int64_t premier = ADuree == 0 ? ADebut : std::max<int64_t>(debutJour, int64_t(ADebut) - ADuree + 1);
+        const int64_t dernier = std::min<int64_t>(AFin, int64_t(debutJourFin) + parJour - ADuree);
+        APremier = uint32_t(premier);
+        ADernier = uint32_t(std::max(dernier, premier));
+        return dernier >= premier;
+    }
     uint32_t DebutJour(uint32_t APlace) const {
         return FInfoBase.PlacesParJour ? APlace / FInfoBase.PlacesParJour * FInfoBase.PlacesParJour : 0;
     }
@@ -690,12 +707,14 @@ private:
     // Some course in the way was added since the tables were last emptied.
     bool FGenantsEcrits = false;
     // The single courses in the way noted and not yet in their place's list: an evaluation notes
-    // thousands and nobody reads most of them, so each is one record here, put into the sorted
-    // lists (which merge a course's weeks, whatever the order) only when the lists are read or
-    // copied. Emptied, not freed.
+    // thousands and nobody reads most of them, so each is one record here (for a run of start
+    // places that one course closes in the same weeks), put into the sorted lists (which merge a
+    // course's weeks, whatever the order) only when the lists are read or copied. Emptied, not
+    // freed.
     struct TypeGenantEnAttente {
         uint32_t Cours;
-        uint32_t Place;
+        uint32_t Place;  // the first of the run
+        uint32_t Nombre; // the places of the run
         uint64_t Semaines;
     };
     mutable std::vector<TypeGenantEnAttente> FGenantsEnAttente;
@@ -704,14 +723,17 @@ private:
     }
     void EcrireGenantsEnAttenteDansListes() const;
     // InterdireEtendues's weeks per start place (per cause, and those noted as just notified)
-    // and the places it touched; all empty between runs, sized at the first (a grid that never
-    // takes a run pays nothing for them).
+    // and the places it touched (bit p: place p); all empty between runs, sized at the first (a
+    // grid that never takes a run pays nothing for them).
     struct TypeEtenduesALaPlace {
         uint64_t Semaines[2] = {0, 0};
         uint64_t Justes = 0;
     };
     std::vector<TypeEtenduesALaPlace> FEtenduesParPlace;
-    std::vector<uint32_t> FPlacesEtendues;
+    std::vector<uint64_t> FPlacesEtendues;
+    // The places gathered written with their causes (the just-notified weeks of every place are
+    // all its weeks when AToutesJustes), and the gathering emptied.
+    void EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool AToutesJustes, TypeGenreDiagnostic AGenreDiagno);
     std::array<std::vector<TDiagnostics::TypeSemainesALaPlace>, 2> FDiagnosticsEtendues;
 };
 

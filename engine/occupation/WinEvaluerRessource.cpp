@@ -892,6 +892,71 @@ bool TEvaluationRessource::ReleverContenus(const TypePlanMotifs& APlan, TValeurs
     return complet;
 }
 
+// The scores of one content of a writing: those of the plan when it is the one from before (the
+// resource's entry for the content is looked up only when a score is missing), else the
+// resource's entry, whose scores the plan then takes; a score neither holds is measured.
+struct TEvaluationRessource::TypeNotesContenu {
+    TEvaluationRessource& Evaluation;
+    TypeNotesRessource* const Notes;
+    TypeMotifGarde* const G;
+    const bool Reprise;
+    const TypeValeursJour& Contenu;
+    TypeJourPrepare& Prepare;
+    const uint32_t Cours, Jour;
+    TypeNotesJour* N = nullptr;
+    int16_t* Gardees = nullptr;
+    bool Cherchee = false, Pret = false;
+
+    TypeNotesContenu(TEvaluationRessource& AEvaluation, TypeNotesRessource* ANotes, TypeMotifGarde* AGarde,
+                     bool AReprise, const TypeValeursJour& AContenu, TypeJourPrepare& APrepare, uint32_t ACours,
+                     uint32_t AJour)
+        : Evaluation(AEvaluation), Notes(ANotes), G(AGarde), Reprise(AReprise), Contenu(AContenu), Prepare(APrepare),
+          Cours(ACours), Jour(AJour) {}
+    bool DepuisPlan() const { return G && Reprise; }
+    // The resource's entry for the content (nil without kept scores), looked up once.
+    void Chercher() {
+        if (Cherchee) return;
+        Cherchee = true;
+        const TypeValeursJour& e = Contenu;
+        N = Notes ? Evaluation.TrouverNotes(*Notes, Jour, e.Semaine, e.Jumelle, e.Decalages, Gardees) : nullptr;
+    }
+    // The score of start place ADebut before the clamp, kept or measured.
+    int32_t Noter(uint32_t ADebut) {
+        const bool depuisPlan = DepuisPlan();
+        if (depuisPlan && (G->Connues >> ADebut & 1)) return int32_t(G->Valeurs[ADebut]);
+        Chercher();
+        int32_t v;
+        if (N && (N->Notees >> ADebut & 1)) {
+            v = Gardees[ADebut];
+        } else {
+            const TypeValeursJour& e = Contenu;
+            if (!Pret) {
+                Evaluation.PreparerJour(Prepare, Cours, e.Semaine, Jour, e.Jumelle);
+                Pret = true;
+            }
+            v = Evaluation.NoterSansBornes(Prepare, ADebut, nullptr, e.Decalages, false);
+            if (N && v == int16_t(v)) {
+                Gardees[ADebut] = int16_t(v);
+                N->Notees |= uint64_t(1) << ADebut;
+            }
+        }
+        if (depuisPlan && v == int16_t(v)) {
+            G->Valeurs[ADebut] = int16_t(v);
+            G->Connues |= uint64_t(1) << ADebut;
+        }
+        return v;
+    }
+    // After the content's writes, a plan just made takes the resource's entry's scores.
+    void Garder(uint32_t APlacesParJour) { Garder(G, Reprise, N, Gardees, APlacesParJour); }
+    static void Garder(TypeMotifGarde* AGarde, bool AReprise, const TypeNotesJour* AEntree, const int16_t* AGardees,
+                       uint32_t APlacesParJour) {
+        if (AGarde && !AReprise && AEntree) {
+            AGarde->Connues = AEntree->Notees;
+            std::memcpy(AGarde->Valeurs.data(), AGardees, std::min<size_t>(APlacesParJour, 64) * sizeof(int16_t));
+        }
+    }
+};
+
 // Each content's places measured in its first week and written to its weeks where possible:
 // the day is read once per content, and the course's places at a start place are its offsets
 // word shifted there. A score the resource kept for the same content and course shape is taken
@@ -932,12 +997,16 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         uint64_t libres = 0;
         std::array<uint64_t, 4> lignesEcrites{};
         for (uint32_t d = 0; d < places; ++d) impossibles[d] = impossiblesGrille[d].Bits();
+        // Only the weeks of the day's contents matter there: a place closed in all of them is in
+        // no group, one open in all of them is free.
+        uint64_t semainesJour = 0;
+        for (uint32_t k = 0; k < contenus; ++k) semainesJour |= memoire.Motifs[jour][k].Semaines;
         uint32_t groupes = 0;
         for (uint32_t d = 0; d < std::min<uint32_t>(places, 64); ++d) {
-            const uint64_t x = impossibles[d];
+            const uint64_t x = impossibles[d] & semainesJour;
             if (x == 0) {
                 libres |= uint64_t(1) << d;
-            } else {
+            } else if (x != semainesJour) {
                 if (groupes == 0 || groupeImpossibles[groupes - 1] != x) {
                     groupeImpossibles[groupes] = x;
                     groupePlaces[groupes++] = 0;
@@ -947,60 +1016,22 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         }
         for (uint32_t k = 0; k < contenus; ++k) {
             const TypeValeursJour& e = memoire.Motifs[jour][k];
-            // The content's kept scores: those of the plan when it is the one from before (the
-            // resource's entry for the content is looked up only when a score is missing), else
-            // the resource's entry, whose scores the plan then takes.
             TypeMotifGarde* const g = AGarde ? &AGarde->Motifs[jour][k] : nullptr;
-            int16_t* gardees = nullptr;
-            TypeNotesJour* n = nullptr;
-            bool cherchee = false;
-            auto chercher = [&] {
-                if (cherchee) return;
-                cherchee = true;
-                n = notes ? TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees) : nullptr;
-            };
             const bool depuisPlan = g && AReprise;
-            if (!depuisPlan) chercher();
-            bool pret = false;
-            // The score of start place ADebut before the clamp, kept or measured.
-            auto noter = [&](uint32_t ADebut) {
-                if (depuisPlan && (g->Connues >> ADebut & 1)) return int32_t(g->Valeurs[ADebut]);
-                chercher();
-                int32_t v;
-                if (n && (n->Notees >> ADebut & 1)) {
-                    v = gardees[ADebut];
-                } else {
-                    if (!pret) {
-                        PreparerJour(prepare, ACours, e.Semaine, jour, e.Jumelle);
-                        pret = true;
-                    }
-                    v = NoterSansBornes(prepare, ADebut, nullptr, e.Decalages, false);
-                    if (n && v == int16_t(v)) {
-                        gardees[ADebut] = int16_t(v);
-                        n->Notees |= uint64_t(1) << ADebut;
-                    }
-                }
-                if (depuisPlan && v == int16_t(v)) {
-                    g->Valeurs[ADebut] = int16_t(v);
-                    g->Connues |= uint64_t(1) << ADebut;
-                }
-                return v;
-            };
-            // After the content's writes, a plan just made takes the resource's entry's scores.
-            auto garderNotes = [&] {
-                if (g && !AReprise && n) {
-                    g->Connues = n->Notees;
-                    std::memcpy(g->Valeurs.data(), gardees, std::min<size_t>(parJour, 64) * sizeof(int16_t));
-                }
-            };
             if (!lignes) {
+                TypeNotesContenu notesContenu(*this, notes, g, AReprise, e, prepare, ACours, jour);
+                if (!depuisPlan) notesContenu.Chercher();
                 for (uint32_t d = 0; d < places; ++d)
                     if (const uint64_t possibles = e.Semaines & ~impossibles[d])
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d,
-                                     std::clamp(noter(d), borneInf, borneSup));
-                garderNotes();
+                                     std::clamp(notesContenu.Noter(d), borneInf, borneSup));
+                notesContenu.Garder(parJour);
                 continue;
             }
+            // Without the plan from before, the resource's entry for the content.
+            TypeNotesJour* n = nullptr;
+            int16_t* gardees = nullptr;
+            if (!depuisPlan && notes) n = TrouverNotes(*notes, jour, e.Semaine, e.Jumelle, e.Decalages, gardees);
             // The kept scores written in one tight pass; the others, and values too large to
             // add directly, after it. A kept score added lies within the clamped 16-bit range,
             // whose larger end bounds what the pass adds.
@@ -1011,68 +1042,73 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             // goes to the entry of the content's layer, one store per place (while the grid has
             // a layer left), the others' to their rows.
             const uint32_t couche = AValeursPlaces.CoucheEcritureDirecte(semaines);
-            const bool parLignes = couche == TValeursPlaces::CAucuneCouche;
             const TValeursPlaces::TypeEcritureCouche ecriture =
-                parLignes ? TValeursPlaces::TypeEcritureCouche{nullptr, nullptr, 0}
-                          : AValeursPlaces.EcritureCoucheDirecte(couche, premiere, places);
+                couche == TValeursPlaces::CAucuneCouche
+                    ? TValeursPlaces::TypeEcritureCouche{nullptr, nullptr, 0}
+                    : AValeursPlaces.EcritureCoucheDirecte(couche, premiere, places);
             int32_t* const entrees = ecriture.Entrees;
-            // Without a layer, the content's weeks are written to the rows four at a time or week
-            // by week (so are, with one, the places where only some are possible: rare, their
-            // way chosen when met).
-            const bool parQuatre = parLignes && ParQuatreSemaines(semaines);
-            const TypeSemainesContenu semainesContenu(parLignes ? semaines : 0, parQuatre);
-            auto ajouter = [&](uint32_t ADebut, uint64_t APossibles, int32_t AValeur) {
-                if (APossibles == semaines && entrees) {
-                    entrees[ADebut] = int32_t(uint32_t(entrees[ADebut]) + uint32_t(AValeur));
-                    ecriture.Marques[ADebut] |= ecriture.Bit;
-                    return;
-                }
-                int32_t* const ligne = lignes[premiere + ADebut].data();
-                if (APossibles == semaines)
-                    semainesContenu.Ajouter(ligne, AValeur);
-                else
-                    AjouterAuxSemaines(ligne, APossibles, AValeur, parLignes ? parQuatre : ParQuatreSemaines(semaines));
-                uint64_t& notee = lignesEcrites[ADebut >> 6];
-                const uint64_t bit = uint64_t(1) << (ADebut & 63);
-                ecrites[ADebut] = (notee & bit ? ecrites[ADebut] : 0) | APossibles;
-                notee |= bit;
-            };
-            std::array<uint64_t, 4> autres{};
-            bool gardeesEcrites = false;
-            // With a layer, the kept scores of the places where every week of the content is
-            // possible are added in one pass without branches (0 elsewhere); the other places
-            // follow as below.
+            uint64_t* const marques = ecriture.Marques;
             // Of the first 64 places, those where every week of the content is possible
             // (complètes) and those where some is (ouvertes), read at the places with some
-            // impossible week only. The loop below takes the places left open (beyond 64 places,
-            // all).
+            // impossible week only. The places left open (beyond 64 places, all) follow below.
             uint64_t completes = libres, ouvertes = libres;
             for (uint32_t k = 0; k < groupes; ++k) {
                 const uint64_t x = groupeImpossibles[k];
                 completes |= groupePlaces[k] & (uint64_t(0) - uint64_t((semaines & x) == 0));
                 ouvertes |= groupePlaces[k] & (uint64_t(0) - uint64_t((semaines & ~x) != 0));
             }
-            uint64_t prises = 0;
-            if (entrees) {
-                prises = completes & notees;
-                // Bounds that hold the 16-bit range leave a kept score as it is.
-                if (bornesLarges) {
-                    for (uint64_t b = prises; b; b &= b - 1) {
-                        const uint32_t d = uint32_t(std::countr_zero(b));
-                        entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(int32_t(valeursGardees[d])));
-                        ecriture.Marques[d] |= ecriture.Bit;
-                    }
-                } else {
-                    for (uint64_t b = prises; b; b &= b - 1) {
-                        const uint32_t d = uint32_t(std::countr_zero(b));
-                        const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
-                        entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(v));
-                        ecriture.Marques[d] |= ecriture.Bit;
-                    }
+            // With a layer, the kept scores of the places where every week of the content is
+            // possible are added in one pass (bounds that hold the 16-bit range leave a kept
+            // score as it is).
+            const uint64_t prises = entrees ? completes & notees : 0;
+            if (bornesLarges) {
+                for (uint64_t b = prises; b; b &= b - 1) {
+                    const uint32_t d = uint32_t(std::countr_zero(b));
+                    entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(int32_t(valeursGardees[d])));
+                    marques[d] |= ecriture.Bit;
                 }
-                gardeesEcrites = prises != 0;
+            } else {
+                for (uint64_t b = prises; b; b &= b - 1) {
+                    const uint32_t d = uint32_t(std::countr_zero(b));
+                    const int32_t v = std::clamp(int32_t(valeursGardees[d]), borneInf, borneSup);
+                    entrees[d] = int32_t(uint32_t(entrees[d]) + uint32_t(v));
+                    marques[d] |= ecriture.Bit;
+                }
             }
+            bool gardeesEcrites = prises != 0;
             const uint64_t restantes = ouvertes & ~prises;
+            if (restantes == 0 && places <= 64) {
+                if (gardeesEcrites) ampleurMax = std::max(ampleurMax, ampleurGardees);
+                if (!depuisPlan) TypeNotesContenu::Garder(g, AReprise, n, gardees, parJour);
+                continue;
+            }
+            TypeNotesContenu notesContenu(*this, notes, g, AReprise, e, prepare, ACours, jour);
+            notesContenu.N = n;
+            notesContenu.Gardees = gardees;
+            notesContenu.Cherchee = !depuisPlan;
+            // Without a layer, the content's weeks are written to the rows four at a time or week
+            // by week (so are, with one, the places where only some are possible: rare), chosen
+            // once for the content.
+            const bool parLignes = !entrees;
+            const bool parQuatre = ParQuatreSemaines(semaines);
+            const TypeSemainesContenu semainesContenu(parLignes ? semaines : 0, parLignes && parQuatre);
+            auto ajouter = [&](uint32_t ADebut, uint64_t APossibles, int32_t AValeur) {
+                if (APossibles == semaines && entrees) {
+                    entrees[ADebut] = int32_t(uint32_t(entrees[ADebut]) + uint32_t(AValeur));
+                    marques[ADebut] |= ecriture.Bit;
+                    return;
+                }
+                int32_t* const ligne = lignes[premiere + ADebut].data();
+                if (APossibles == semaines)
+                    semainesContenu.Ajouter(ligne, AValeur);
+                else
+                    AjouterAuxSemaines(ligne, APossibles, AValeur, parQuatre);
+                uint64_t& notee = lignesEcrites[ADebut >> 6];
+                const uint64_t bit = uint64_t(1) << (ADebut & 63);
+                ecrites[ADebut] = (notee & bit ? ecrites[ADebut] : 0) | APossibles;
+                notee |= bit;
+            };
+            std::array<uint64_t, 4> autres{};
             auto suivante = [&](uint32_t d) -> uint32_t {
                 if (d < 64) {
                     const uint64_t apres = d == 0 ? restantes : restantes & (~uint64_t(0) << d);
@@ -1098,7 +1134,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 for (uint64_t b = autres[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
                     const uint64_t possibles = semaines & ~impossibles[d];
-                    const int32_t v = std::clamp(noter(d), borneInf, borneSup);
+                    const int32_t v = std::clamp(notesContenu.Noter(d), borneInf, borneSup);
                     const uint32_t ampleur = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
                     if (ampleur >= TValeursPlaces::CAmpleurDirecte) {
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d, v);
@@ -1107,7 +1143,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                         ampleurMax = std::max(ampleurMax, ampleur);
                     }
                 }
-            garderNotes();
+            notesContenu.Garder(parJour);
         }
         if (lignes)
             for (uint32_t i = 0; i < 4; ++i)

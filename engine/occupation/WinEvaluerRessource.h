@@ -350,6 +350,8 @@ private:
     // False when some week and day was measured on its own (no room among the contents).
     bool ReleverContenus(const TypePlanMotifs& APlan, TValeursPlaces& AValeursPlaces, bool ASansTrace,
                          uint32_t ACours, const TMasqueCours* AMasque, uint64_t ASemaines, uint32_t APlaces);
+    // The kept or measured scores of one content of EcrireContenus.
+    struct TypeNotesContenu;
     // The contents' scores written; the kept scores of ANotes (nil: none kept) are read and
     // noted, and those of AGarde (nil: no kept plan) too, AReprise telling whether its contents
     // are those of this scoring from before (else they were just gathered, without scores).

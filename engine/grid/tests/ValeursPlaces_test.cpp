@@ -839,6 +839,93 @@ TEST_F(PlageBleue, PermutableCourseMayStartOnlyAtTheRangeStart) {
 std::vector<std::string> g_lignes;
 
 // Lines are built only when their kind is traced; the unit's grid marks its lines.
+// Everything interdictions leave in a grid, per place: the four week sets, the diagnostic row
+// and the courses in the way with their weeks.
+struct TypeEtatInterdictions {
+    std::vector<std::array<uint64_t, 4>> Ensembles;
+    std::vector<TypeDiagnosticsHebdo> Diagnostics;
+    std::vector<std::vector<std::pair<uint32_t, uint64_t>>> Genants;
+    bool operator==(const TypeEtatInterdictions&) const = default;
+};
+
+TypeEtatInterdictions EtatInterdictions(const TValeursPlaces& AGrille) {
+    TypeEtatInterdictions e;
+    for (uint32_t p = 0; p < AGrille.NombrePlaces(); ++p) {
+        e.Ensembles.push_back({AGrille.PlacesImpossibles().GetDomaine(p).Semaines(),
+                               AGrille.PlacesSuspectes().GetDomaine(p).Semaines(),
+                               AGrille.PlacesJusteImpossibles().GetDomaine(p).Semaines(),
+                               AGrille.PlacesJusteSuspectes().GetDomaine(p).Semaines()});
+        e.Diagnostics.push_back(AGrille.DiagnosticsParPlace(p));
+        e.Genants.emplace_back();
+        for (const TGenant* g = AGrille.GenantsParPlace().Genants(int32_t(p)); g; g = g->FGenantSuivant)
+            e.Genants.back().emplace_back(g->NumeroGenant, g->Domaine.Semaines());
+    }
+    return e;
+}
+
+// A run of spans written at once leaves the grid as the interdictions one by one do, over a grid
+// already holding interdictions: whatever the causes (a third one takes them one by one), the
+// spans that empty the just-notified sets, the weeks of the course's offsets, the course's length
+// and the words of the place sets a run of start places crosses (days of 24 places).
+TEST(ValeursPlacesEtendues, ARunLeavesTheGridAsOneInterdictionPerSpan) {
+    const TypeInfoGrilleCalcul info = Info(4, 24);
+    const TypeDomaine a = SemainesEssai({1, 2, 3, 4, 5}), b = SemainesEssai({4, 5, 6, 7}), c = SemainesEssai({10, 11});
+    const std::vector<TypeDomaine> pareils(3, a + b), decales{a, a, b, c};
+    std::vector<TypeDomaine> longs(10, b);
+    longs[9] = a;
+    const TMasqueCours masquePareil(pareils), masqueDecale(decales), masqueLong(longs);
+    auto e = [](TypeDomaine ASemaines, uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACause, bool ABleue,
+                uint32_t AGenant) { return TypeEtendueInterdite{ASemaines, ADebut, AFin, ACause, ABleue, AGenant}; };
+    const TypeDiagnostic x = DiagOccupe, y = DiagOccupeVerrouilleDure, z = DiagIndisponibiliteCours;
+    struct TypeCas {
+        const char* Nom;
+        uint32_t Duree;
+        const TMasqueCours* Masque;
+        std::vector<TypeEtendueInterdite> Etendues;
+    };
+    const std::vector<TypeCas> cas = {
+        {"one cause without a mask", 2, nullptr, {e(a, 3, 4, x, false, 7), e(b, 4, 6, x, false, 8)}},
+        {"two causes on shared places", 3, &masquePareil,
+         {e(a, 3, 4, x, false, 7), e(b, 2, 5, y, false, 8), e(c, 4, 4, x, false, 9), e(a + c, 20, 23, y, false, 7)}},
+        {"offsets of their own weeks", 4, &masqueDecale,
+         {e(a + b + c, 5, 6, x, false, 7), e(b + c, 10, 10, y, false, 8), e(a, 30, 33, x, false, 9)}},
+        {"start places across the words of places", 3, nullptr,
+         {e(a, 62, 66, x, false, 7), e(b, 64, 64, y, false, 8), e(c, 50, 71, x, false, 9)}},
+        {"spans that empty the just-notified sets from the second on", 2, nullptr,
+         {e(a, 3, 4, x, false, 7), e(b, 10, 11, x, true, 8), e(c, 12, 12, y, false, 9), e(a, 4, 4, x, false, 10)}},
+        {"every span empties them", 1, &masqueDecale,
+         {e(a, 3, 4, x, true, 7), e(b, 3, 5, x, true, 8), e(c, 40, 41, y, true, 9)}},
+        {"a third cause", 2, nullptr, {e(a, 3, 4, x, false, 7), e(b, 6, 6, y, false, 8), e(c, 9, 9, z, false, 9)}},
+        {"no weeks, no cause, an empty range", 2, nullptr,
+         {e(CDomaineVide, 3, 4, x, true, 7), e(a, 5, 4, x, false, 8), e(a, 6, 6, DiagAucun, false, 9),
+          e(b, 8, 9, x, false, 10)}},
+        {"a course of no length", 0, nullptr, {e(a, 3, 5, x, false, 7), e(b, 26, 26, y, false, 8)}},
+        {"a course longer than the offsets gathered at once", 10, &masqueLong,
+         {e(a + b, 12, 13, x, false, 7), e(b, 20, 22, y, false, 8)}},
+    };
+    TContexteContraintes contexte(info);
+    TValeursPlaces parRun(info), unParUn(info);
+    for (const TypeCas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        contexte.CoursAEvaluer.Duree = k.Duree;
+        for (TValeursPlaces* g : {&parRun, &unParUn}) {
+            g->Initialiser(&contexte, nullptr, CMasqueDomaine, false);
+            // Already there: another cause at some places, just-notified weeks, a course in the way.
+            g->Interdire(SemainesEssai({2, 4, 11}), 3, 5, k.Duree, nullptr, {}, DiagIndisponibiliteCours,
+                         DiagnoPourRessource, false, std::span<const uint32_t>(), 0, 0);
+            const uint32_t genant = 7;
+            g->Interdire(SemainesEssai({6}), 63, 64, k.Duree, nullptr, {}, x, DiagnoPourRessource, false,
+                         std::span<const uint32_t>(&genant, 1), 0, 0);
+        }
+        ASSERT_TRUE(parRun.InterdictionsGroupables());
+        parRun.InterdireEtendues(k.Etendues, k.Duree, k.Masque, DiagnoPourRessource);
+        for (const TypeEtendueInterdite& s : k.Etendues)
+            unParUn.Interdire(s.Semaines, s.Debut, s.Fin, k.Duree, k.Masque, {}, s.Cause, DiagnoPourRessource,
+                              s.GererPlageBleue, std::span<const uint32_t>(&s.Genant, 1), 0, 0);
+        EXPECT_EQ(EtatInterdictions(parRun), EtatInterdictions(unParUn));
+    }
+}
+
 TEST(ValeursPlacesTrace, LinesOfInterdictionsAndIncrements) {
     LibererTracesCalcul();
     OptionsLibrairies.trace.actif = true;

@@ -20,6 +20,7 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/EtatGrilleEssai.h"
 #include "engine/tests/JeuMoteurEssai.h"
 #include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/SemainesEssai.h"
@@ -373,35 +374,6 @@ TEST_F(NonSimultaneiteModele, ImpossiblePlacesAreThoseWhereTheCousinsTakeEveryFr
 // ---------------------------------------------------------------------------------------------
 // Counting the cousins of a room or a room group instead of walking them
 
-// Everything an evaluation leaves in the grid, per place: the four week sets, the diagnostic
-// row, the courses in the way, and the collector's entries when there is one.
-struct TypeEtatGrille {
-    std::vector<std::array<uint64_t, 4>> Ensembles;
-    std::vector<TypeDiagnosticsHebdo> Diagnostics;
-    std::vector<std::vector<std::pair<uint32_t, uint64_t>>> Genants;
-    std::vector<TypeDiagnostics> Collecteur;
-    bool operator==(const TypeEtatGrille&) const = default;
-};
-
-TypeEtatGrille EtatGrille(const TValeursPlaces& AGrille, uint32_t APlaces) {
-    TypeEtatGrille e;
-    for (uint32_t p = 0; p < APlaces; ++p) {
-        e.Ensembles.push_back({AGrille.PlacesImpossibles().GetDomaine(p).Semaines(),
-                               AGrille.PlacesSuspectes().GetDomaine(p).Semaines(),
-                               AGrille.PlacesJusteImpossibles().GetDomaine(p).Semaines(),
-                               AGrille.PlacesJusteSuspectes().GetDomaine(p).Semaines()});
-        e.Diagnostics.push_back(AGrille.DiagnosticsParPlace(p));
-        e.Genants.emplace_back();
-        for (const TGenant* g = AGrille.GenantsParPlace().Genants(int32_t(p)); g; g = g->FGenantSuivant)
-            e.Genants.back().emplace_back(g->NumeroGenant, g->Domaine.Semaines());
-        if (G_Diagnostics)
-            for (uint32_t w = 1; w <= 52; ++w)
-                e.Collecteur.push_back(G_Diagnostics->GetDiagnostics(TypeDomaine::DepuisBits(uint64_t(1) << w), p,
-                                                                     TDiagnostics::IndiceTotal));
-    }
-    return e;
-}
-
 // On random schools with nested room groups, as their courses are placed, moved and taken off
 // (fathers too, which moves their children) and a level of such changes is rolled back: every
 // course evaluated with the count leaves the grid (plain or relaxed, with or without the
@@ -425,7 +397,7 @@ TEST_F(NonSimultaneite, CountingTheCousinsOfARoomGroupLeavesTheGridAsWalkingThem
             for (auto* g : groupes) g->CompterAvantDAppliquer = ACompter;
             G_JeuDeContraintesCours->AppliquerContraintesCoursNumero(ACours, ADomaine, meEvaluerCoursMeilleurePlace,
                                                                      ADiagnostic, {}, *Grille);
-            return EtatGrille(*Grille, Info.PlacesParSemaine);
+            return EtatGrilleEssai(*Grille, Info.PlacesParSemaine);
         };
         // The plain grid without and with the collector, the relaxed one (no relaxation set:
         // it forbids as the plain one) without; the weeks alternate.
@@ -440,7 +412,7 @@ TEST_F(NonSimultaneite, CountingTheCousinsOfARoomGroupLeavesTheGridAsWalkingThem
                 const TypeDomaine domaine = cas == 0 ? CDomainePlein : G_DomaineSemainesRepresentatives;
                 for (uint32_t cours : ecole.Cours) {
                     SCOPED_TRACE(cours);
-                    const TypeEtatGrille parcouru = evaluer(cours, domaine, diagnostic, false);
+                    const TypeEtatGrilleEssai parcouru = evaluer(cours, domaine, diagnostic, false);
                     ASSERT_EQ(evaluer(cours, domaine, diagnostic, true), parcouru);
                     ++comparees;
                 }

@@ -16,6 +16,7 @@
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/EtatGrilleEssai.h"
 #include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
@@ -183,38 +184,6 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
     EXPECT_GT(evaluations, 50);
     EXPECT_GT(impossiblesParCousin, 50);
     EXPECT_GT(filsDePereNonPlace, 2);
-}
-
-// Everything the interdictions of an evaluation leave in the grid, per place: the four week
-// sets, the diagnostic row and the courses in the way with their weeks.
-struct TypeEtatGrilleEssai {
-    std::vector<std::array<uint64_t, 4>> Ensembles;
-    std::vector<TypeDiagnosticsHebdo> Diagnostics;
-    std::vector<std::vector<std::pair<uint32_t, uint64_t>>> Genants;
-    // The collector's total and resource entries per place and week, when there is one.
-    std::vector<std::array<TypeDiagnostics, 2>> Collecteur;
-    bool operator==(const TypeEtatGrilleEssai&) const = default;
-};
-
-TypeEtatGrilleEssai EtatGrilleEssai(const TValeursPlaces& AGrille, uint32_t APlaces) {
-    TypeEtatGrilleEssai e;
-    for (uint32_t p = 0; p < APlaces; ++p) {
-        if (G_Diagnostics)
-            for (uint32_t w = 1; w <= 52; ++w) {
-                const TypeDomaine semaine = TypeDomaine::DepuisBits(uint64_t(1) << w);
-                e.Collecteur.push_back({G_Diagnostics->GetDiagnostics(semaine, p, TDiagnostics::IndiceTotal),
-                                        G_Diagnostics->DiagnosticsCumulRessources(semaine, p)});
-            }
-        e.Ensembles.push_back({AGrille.PlacesImpossibles().GetDomaine(p).Semaines(),
-                               AGrille.PlacesSuspectes().GetDomaine(p).Semaines(),
-                               AGrille.PlacesJusteImpossibles().GetDomaine(p).Semaines(),
-                               AGrille.PlacesJusteSuspectes().GetDomaine(p).Semaines()});
-        e.Diagnostics.push_back(AGrille.DiagnosticsParPlace(p));
-        e.Genants.emplace_back();
-        for (const TGenant* g = AGrille.GenantsParPlace().Genants(int32_t(p)); g; g = g->FGenantSuivant)
-            e.Genants.back().emplace_back(g->NumeroGenant, g->Domaine.Semaines());
-    }
-    return e;
 }
 
 // The walk that gathers the cousins' spans and writes them in one run leaves the grid (and the

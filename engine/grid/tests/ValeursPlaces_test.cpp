@@ -10,6 +10,7 @@
 #include "engine/grid/ValeursIntermediaires.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/EcoleEssai.h"
+#include "engine/tests/EtatGrilleEssai.h"
 #include "engine/tests/GrilleEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "foundation/diagnostics/Logger.h"
@@ -839,30 +840,6 @@ TEST_F(PlageBleue, PermutableCourseMayStartOnlyAtTheRangeStart) {
 std::vector<std::string> g_lignes;
 
 // Lines are built only when their kind is traced; the unit's grid marks its lines.
-// Everything interdictions leave in a grid, per place: the four week sets, the diagnostic row
-// and the courses in the way with their weeks.
-struct TypeEtatInterdictions {
-    std::vector<std::array<uint64_t, 4>> Ensembles;
-    std::vector<TypeDiagnosticsHebdo> Diagnostics;
-    std::vector<std::vector<std::pair<uint32_t, uint64_t>>> Genants;
-    bool operator==(const TypeEtatInterdictions&) const = default;
-};
-
-TypeEtatInterdictions EtatInterdictions(const TValeursPlaces& AGrille) {
-    TypeEtatInterdictions e;
-    for (uint32_t p = 0; p < AGrille.NombrePlaces(); ++p) {
-        e.Ensembles.push_back({AGrille.PlacesImpossibles().GetDomaine(p).Semaines(),
-                               AGrille.PlacesSuspectes().GetDomaine(p).Semaines(),
-                               AGrille.PlacesJusteImpossibles().GetDomaine(p).Semaines(),
-                               AGrille.PlacesJusteSuspectes().GetDomaine(p).Semaines()});
-        e.Diagnostics.push_back(AGrille.DiagnosticsParPlace(p));
-        e.Genants.emplace_back();
-        for (const TGenant* g = AGrille.GenantsParPlace().Genants(int32_t(p)); g; g = g->FGenantSuivant)
-            e.Genants.back().emplace_back(g->NumeroGenant, g->Domaine.Semaines());
-    }
-    return e;
-}
-
 // A run of spans written at once leaves the grid as the interdictions one by one do, over a grid
 // already holding interdictions: whatever the causes (a third one takes them one by one), the
 // spans that empty the just-notified sets, the weeks of the course's offsets, the course's length
@@ -922,7 +899,7 @@ TEST(ValeursPlacesEtendues, ARunLeavesTheGridAsOneInterdictionPerSpan) {
         for (const TypeEtendueInterdite& s : k.Etendues)
             unParUn.Interdire(s.Semaines, s.Debut, s.Fin, k.Duree, k.Masque, {}, s.Cause, DiagnoPourRessource,
                               s.GererPlageBleue, std::span<const uint32_t>(&s.Genant, 1), 0, 0);
-        EXPECT_EQ(EtatInterdictions(parRun), EtatInterdictions(unParUn));
+        EXPECT_EQ(EtatGrilleEssai(parRun, parRun.NombrePlaces()), EtatGrilleEssai(unParUn, unParUn.NombrePlaces()));
     }
 }
 

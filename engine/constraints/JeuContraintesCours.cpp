@@ -149,6 +149,7 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContrain
                                  b->XiPartieDeClasse(), b->XiRelationPartiesDeClasse(), b->XiSalle(),
                                  b->XiRelationSalles()});
         TamponPresencesTable(b->XiProfesseur());
+        TamponsArticlesTable(b->XiCours());
     }
 }
 
@@ -744,11 +745,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             if (ADomaine.Semaines() != 0) {
                 const uint64_t tamponCours = TamponsApplication().Cours;
                 if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
-                    TXiCours* cours = FBaseXiBrv->XiCours();
-                    for (TypeLienCousinGarde& e : gardes->Liens)
-                        e.Candidat = cours->Existe(e.Cours)
-                                         ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)))
-                                         : TypeCoursCandidat{};
+                    LireCandidats(*gardes, tamponCours);
                     gardes->TamponCours = tamponCours;
                 }
                 const uint64_t semaines = ADomaine.Semaines();
@@ -864,6 +861,20 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     return &gardes;
 }
 
+void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t ATamponCours) {
+    TXiCours* cours = FBaseXiBrv->XiCours();
+    // A placement changes a course or two of the base: the other kept candidates still stand,
+    // and their records, scattered over a large base, are not read again.
+    const TTamponsArticles* articles =
+        ATamponCours != 0 && AGardes.TamponCours != 0 ? TamponsApplication().ArticlesCours : nullptr;
+    const uint64_t lu = AGardes.TamponCours;
+    for (TypeLienCousinGarde& e : AGardes.Liens) {
+        if (articles && articles->Article(e.Cours) <= lu) continue;
+        e.Candidat = cours->Existe(e.Cours) ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)))
+                                            : TypeCoursCandidat{};
+    }
+}
+
 const TJeuDeContraintesCours::TypeTamponsApplication& TJeuDeContraintesCours::TamponsApplication() {
     const uint64_t application = ContexteCours()->ApplicationDuCours;
     if (application != 0 && application == FTamponsApplication.Application) return FTamponsApplication;
@@ -881,6 +892,7 @@ const TJeuDeContraintesCours::TypeTamponsApplication& TJeuDeContraintesCours::Ta
     // What every mask reads: those, the teachers' records, the courses, the groups and their
     // members, the class-subject links of the weights.
     t.Cours = TamponChangementsTable(b->XiCours());
+    t.ArticlesCours = t.Cours != 0 ? TamponsArticlesTable(b->XiCours()) : nullptr;
     t.Masques = t.Cousins == 0 || t.Cours == 0
                     ? 0
                     : TamponChangementsTables({b->XiProfesseur(), b->XiGroupe(), b->XiRelationGroupeComposante(),

@@ -40,6 +40,7 @@ class TContexteContraintesCours;
 class TEvaluationRessource;
 class TMasqueCours;
 class TProfilCalcul;
+class TTamponsArticles;
 class TValeursPlaces;
 class TXiCoursPermutable;
 struct TypeCours;
@@ -272,20 +273,24 @@ private:
         uint32_t Cours;
         uint32_t Lien;
         uint64_t Semaines;
-        TypeCoursCandidat Candidat; // read at the course table's stamp TamponCours
+        TypeCoursCandidat Candidat; // read at the course table's stamp TamponCours, or later
     };
     struct TypeCousinsGardes {
         uint64_t Epoque = 0;
         bool Existe = false;
         uint32_t Classe = 0;
         std::vector<TypeLienCousinGarde> Liens;
-        // The stamp of the course table the links' candidates were read at (0: to read).
+        // The stamp of the course table the links' candidates were read at (0: to read); when
+        // it moves, only the candidates of the courses stamped since are read again.
         uint64_t TamponCours = 0;
         // A room below a room group: the topmost group, whose entry stands for this one's.
         uint32_t Racine = 0;
     };
     // The entry of the resource, brought up to date; null when the tables cannot be followed.
     TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);
+    // The candidates of the entry's links read again where their courses may have changed since
+    // the entry's stamp (all of them when it is 0 or the courses are not followed one by one).
+    void LireCandidats(TypeCousinsGardes& AGardes, uint64_t ATamponCours);
     // The change stamps of the tables the cousin searches and the masks read (0: not followed),
     // taken once per application of a course's constraints (ApplicationDuCours), under which
     // none of them changes; taken anew at each call outside one.
@@ -294,6 +299,7 @@ private:
         uint64_t Cousins = 0;
         uint64_t Masques = 0;
         uint64_t Cours = 0;
+        const TTamponsArticles* ArticlesCours = nullptr; // the courses' own (null: not followed)
     };
     const TypeTamponsApplication& TamponsApplication();
     TypeTamponsApplication FTamponsApplication;

@@ -40,17 +40,40 @@ private:
     void Marquer() { Tampon = NouveauTampon(); }
 };
 
+// Every change stamps its article; emptying and a rolled-back level stamp them all.
+class THookTamponsArticles final : public THookXi {
+public:
+    explicit THookTamponsArticles(TXi* ATable) : THookXi(ATable), Tampons(NouveauTampon()) {}
+
+    void ApresInsertion(uint32_t ANumero) override { Tampons.Marquer(ANumero, NouveauTampon()); }
+    void ApresRemplacement(uint32_t ANumero) override { Tampons.Marquer(ANumero, NouveauTampon()); }
+    void ApresRetrait(uint32_t ANumero) override { Tampons.Marquer(ANumero, NouveauTampon()); }
+    void ViderHook() override { Tampons.MarquerTous(NouveauTampon()); }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override { Tampons.MarquerTous(NouveauTampon()); }
+    void ValiderNiveau(THookXi*) override {}
+
+    TTamponsArticles Tampons;
+};
+
+// The table's hook of the type, added when missing and the table can be followed; else null.
 template <class THook>
-uint64_t TamponDuHook(TXi* ATable) {
-    if (!ATable) return 0;
+THook* HookDeLaTable(TXi* ATable) {
+    if (!ATable) return nullptr;
     const std::vector<THookXi*>& hooks = ATable->Hooks();
     // Added last, the hook is usually found first from the end.
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
-        if (typeid(**it) == typeid(THook)) return static_cast<THook*>(*it)->Tampon;
-    if (ATable->TransactionCourante()) return 0;
+        if (typeid(**it) == typeid(THook)) return static_cast<THook*>(*it);
+    if (ATable->TransactionCourante()) return nullptr;
     auto* hook = new THook(ATable);
     ATable->AjouterHook(hook);
-    return hook->Tampon;
+    return hook;
+}
+
+template <class THook>
+uint64_t TamponDuHook(TXi* ATable) {
+    const THook* hook = HookDeLaTable<THook>(ATable);
+    return hook ? hook->Tampon : 0;
 }
 
 } // namespace
@@ -71,4 +94,9 @@ uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables) {
         tampon = std::max(tampon, t);
     }
     return tampon;
+}
+
+const TTamponsArticles* TamponsArticlesTable(TXi* ATable) {
+    const THookTamponsArticles* hook = HookDeLaTable<THookTamponsArticles>(ATable);
+    return hook ? &hook->Tampons : nullptr;
 }

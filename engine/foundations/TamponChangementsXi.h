@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 class TXi;
 
@@ -28,3 +29,32 @@ uint64_t TamponChangementsTable(TXi* ATable);
 uint64_t TamponPresencesTable(TXi* ATable);
 // The largest stamp of the tables; 0 when one of them answers 0.
 uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables);
+
+// The stamp of each article of a table, for what is kept per article and must be read again
+// only where an article changed: an article's stamp is taken at its insertion, replacement and
+// removal; emptying the table and a rolled-back level (which does not say which articles it
+// restores) take one stamp for every article at once. Stamps come from the same counter as
+// the table stamps above: an article changed after a table stamp was taken has a larger stamp.
+//
+//     const TTamponsArticles* a = TamponsArticlesTable(base->XiCours());
+//     if (!a || a->Article(n) > tamponLu) ... read article n again
+class TTamponsArticles {
+public:
+    explicit TTamponsArticles(uint64_t ATampon) : FTous(ATampon) {}
+    uint64_t Article(uint32_t ANumero) const { return ANumero < FArticles.size() ? FArticles[ANumero] : FTous; }
+    void Marquer(uint32_t ANumero, uint64_t ATampon) {
+        if (ANumero >= FArticles.size()) FArticles.resize(size_t(ANumero) + 1, FTous);
+        FArticles[ANumero] = ATampon;
+    }
+    void MarquerTous(uint64_t ATampon) {
+        FTous = ATampon;
+        FArticles.clear();
+    }
+
+private:
+    uint64_t FTous;                  // the stamp of every article not stamped since
+    std::vector<uint64_t> FArticles; // by article number, dense: a lookup touches one word
+};
+
+// Null for a null table or one that cannot be followed yet; else owned by the table.
+const TTamponsArticles* TamponsArticlesTable(TXi* ATable);

@@ -533,6 +533,49 @@ TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowTheChangesOfTheCourses) 
     }
 }
 
+// After a placement only the courses that changed are read again: each step changes one cousin
+// among several of the same teacher, as placing, moving and taking off a course do, and a
+// change rolled back within a level (which says nothing of the courses it restores) is seen too.
+TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowPlacementsOfOneOfThem) {
+    const uint32_t p = Prof();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    std::vector<uint32_t> autres;
+    for (uint32_t place : {3u, 10u, 20u, 30u}) autres.push_back(CoursPose(place, 1, SemainesEssai({1, 2})));
+    const uint32_t x = CoursPose(40, 1, SemainesEssai({1, 2}), APoser);
+    autres.push_back(x);
+    for (uint32_t a : autres) Lien(a, Professeur, p);
+    Creer();
+    TXiCours* cours = B->XiCours();
+    struct TCas {
+        const char* Nom;
+        bool Change; // whether the step leaves the cousins otherwise than it found them
+        std::function<void()> Changer;
+    } cas[] = {
+        {"placed", true, [&] { ModifierCours(x, [](TypeCours& y) { y.Etat = Pose; }); }},
+        {"moved to other weeks", true,
+         [&] { ModifierCours(x, [](TypeCours& y) { y.DomaineCours = y.DomainePotentiel = SemainesEssai({5}); }); }},
+        {"moved to another place", true, [&] { ModifierCours(x, [](TypeCours& y) { y.Place = 50; }); }},
+        {"taken off", true, [&] { ModifierCours(x, [](TypeCours& y) { y.Etat = APoser; }); }},
+        {"placed in a level rolled back after an evaluation within it", false,
+         [&] {
+             cours->OuvrirTransaction();
+             ModifierCours(x, [](TypeCours& y) { y.Etat = Pose; });
+             EXPECT_EQ(Vu(Jeu, c), VuAfresh(c));
+             cours->AnnulerTransaction();
+         }},
+        {"another cousin removed", true, [&] { ASSERT_TRUE(cours->Retirer(autres[1])); }},
+    };
+    for (const TCas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        const TypeVu avant = Vu(Jeu, c);
+        k.Changer();
+        const TypeVu attendu = VuAfresh(c);
+        EXPECT_EQ(attendu != avant, k.Change);
+        EXPECT_EQ(Vu(Jeu, c), attendu);
+    }
+}
+
 // The masks kept from one evaluation to the next follow the changes of what they read: the
 // course and its links.
 TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {

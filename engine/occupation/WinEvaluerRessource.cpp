@@ -1264,6 +1264,7 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     } else if (r->Cle != cle) {
         r->Cle = cle;
         for (std::vector<TypeNotesJour>& j : r->Jours) j.clear();
+        for (std::vector<uint32_t>& e : r->Empreintes) e.clear();
         for (std::vector<int16_t>& v : r->Valeurs) v.clear();
         r->Prochaine = {};
         if (r->Plans)
@@ -1302,24 +1303,32 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
                                              FAvecIndispoSouples ? d | mot(r.IndispoSouple, 0) : d, mot(q, 0),
                                              mot(r.Voeu, 0)};
     std::vector<TypeNotesJour>& jour = ANotes.Jours[AJour];
-    size_t k = 0;
+    std::vector<uint32_t>& empreintes = ANotes.Empreintes[AJour];
     auto memeContenu = [&](const TypeNotesJour& A) {
         for (size_t i = 0; i < contenu.size(); ++i)
             if (A.Contenu[i] != contenu[i]) return false;
         return true;
     };
+    // The digest mixes every word an entry is matched on.
+    uint64_t h = ADecalages * 0x9E3779B97F4A7C15ull ^ FDureeCoursCourant;
+    for (uint64_t m : contenu) h = (h ^ m) * 0xFF51AFD7ED558CCDull;
+    const uint32_t empreinte = uint32_t(h >> 32);
+    size_t k = 0;
     while (k < jour.size() &&
-           !(memeContenu(jour[k]) && jour[k].Decalages == ADecalages && jour[k].Duree == FDureeCoursCourant))
+           !(empreintes[k] == empreinte && memeContenu(jour[k]) && jour[k].Decalages == ADecalages &&
+             jour[k].Duree == FDureeCoursCourant))
         ++k;
     if (k == jour.size()) {
         const TypeNotesJour nouvelle{contenu, ADecalages, FDureeCoursCourant, 0};
         if (jour.size() < CNotesParJour) {
             jour.push_back(nouvelle);
+            empreintes.push_back(empreinte);
             ANotes.Valeurs[AJour].resize(jour.size() * ANotes.Cle.PlacesParJour);
         } else {
             k = ANotes.Prochaine[AJour];
             ANotes.Prochaine[AJour] = uint8_t((k + 1) % CNotesParJour);
             jour[k] = nouvelle;
+            empreintes[k] = empreinte;
         }
     }
     AValeurs = ANotes.Valeurs[AJour].data() + k * ANotes.Cle.PlacesParJour;

@@ -276,6 +276,10 @@ private:
     struct TypeNotesRessource {
         TypeCleReglagesNotes Cle;
         std::array<std::vector<TypeNotesJour>, 7> Jours;
+        // Beside each day's entries, a short digest of each entry's content and shape: a
+        // lookup reads the digests, a few words, and the entries only where one is equal, so
+        // that the kept scores of a resource met again long after cost a line or two to search.
+        std::array<std::vector<uint32_t>, 7> Empreintes;
         std::array<std::vector<int16_t>, 7> Valeurs;
         std::array<uint8_t, 7> Prochaine{};
         // The plans of the last scorings with different inputs (a resource is met by several

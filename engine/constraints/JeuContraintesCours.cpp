@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
+#include "engine/foundations/PrechargementXi.h"
 #include "engine/foundations/TamponChangementsXi.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/foundations/WinProfilCalcul.h"
@@ -749,6 +750,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     gardes->TamponCours = tamponCours;
                 }
                 const uint64_t semaines = ADomaine.Semaines();
+                const TXi* liens = FBaseXiBrv->XiRelationCoursRessource();
+                const TXi* cours = FBaseXiBrv->XiCours();
                 // A copy the loop's writes cannot touch.
                 const TypeFiltreCousins filtre = FFiltreCousins;
                 // Without cousins to ignore nor an unplaced father, a plain placed course is kept
@@ -765,7 +768,12 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     const bool garder = rapide && c.Sorte == TypeSorteCandidat::SimplePlace
                                             ? e.Cours != filtre.Evalue && (c.DomaineCours & semaines) != 0
                                             : RetenirCoursCandidat(e.Cours, c, filtre);
-                    if (garder) FCousins.push_back(e.Lien);
+                    if (garder) {
+                        FCousins.push_back(e.Lien);
+                        // PreparerCousins reads the link and its course next.
+                        PrechargerRecord(liens, e.Lien, sizeof(TypeRelationCoursRessource));
+                        PrechargerRecord(cours, e.Cours, sizeof(TypeCours));
+                    }
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }
                 // As the walk of the links leaves it.

@@ -461,8 +461,14 @@ TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource 
     if (const std::vector<TypeCoursEtSemainesRelation>* garde = FCoursParRessource->Tableau(cle))
         return *garde;
     const std::span<const uint32_t> liens = LiensDeLaRessource(AGenre, ARessource);
-    // A resource without links keeps no array: asking about any number leaves nothing behind.
-    if (liens.empty()) return {};
+    // A resource without links keeps its empty array where its ranks are kept anyway (a direct
+    // entry, no storage): the walks ask again for parts and groups without links after every
+    // change of the table, which would search the whole index each time. Beyond, asking about
+    // any number leaves nothing behind.
+    if (liens.empty()) {
+        if (TCoursParRessourceRelations::EstDirect(cle)) FCoursParRessource->Garder(cle, {});
+        return {};
+    }
     std::vector<TypeCoursEtSemainesRelation> tableau;
     tableau.reserve(liens.size());
     for (uint32_t relation : liens) {

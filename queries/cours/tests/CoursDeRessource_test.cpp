@@ -271,6 +271,39 @@ TEST_F(CoursDeRessource, LinkOfAResourceInACourseByWeeksAndExclusions) {
     EXPECT_FALSE(R()->RelationDeLaRessourceDansLeCours(Professeur, 7, cours, CDomainePlein, aucune, lien));
 }
 
+// A resource found without links is answered from what was kept for it until one of its links
+// comes: added, added in a level then rolled back, or moved to it from another resource.
+TEST_F(CoursDeRessource, AResourceWithoutLinksSeesTheLinksThatCome) {
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
+    const uint32_t cours = UnCours(), autre = UnCours();
+    LienRessource(autre, Professeur, 3);
+    const std::vector<uint32_t> aucune;
+    uint32_t lien = 0;
+    auto trouve = [&](uint32_t ARessource) {
+        return R()->RelationDeLaRessourceDansLeCours(Professeur, ARessource, cours, CDomainePlein, aucune, lien);
+    };
+    EXPECT_FALSE(trouve(7));
+    LienRessource(autre, Professeur, 8); // another resource's change leaves it as it was
+    EXPECT_FALSE(trouve(7));
+
+    liens->OuvrirTransaction();
+    const uint32_t dansNiveau = LienRessource(cours, Professeur, 7);
+    EXPECT_TRUE(trouve(7));
+    EXPECT_EQ(lien, dansNiveau);
+    liens->AnnulerTransaction();
+    EXPECT_FALSE(trouve(7));
+
+    const uint32_t l = LienRessource(cours, Professeur, 9);
+    EXPECT_FALSE(trouve(7));
+    TypeRelationCoursRessource r;
+    liens->LireArticle(l, r);
+    r.NumeroRessource = 7;
+    liens->ModifierArticleSansControle(l, r);
+    EXPECT_TRUE(trouve(7));
+    EXPECT_EQ(lien, l);
+    EXPECT_FALSE(trouve(9));
+}
+
 TEST_F(CoursDeRessource, SubjectsAndAlternationsForAResource) {
     const uint32_t c = UnCours();
     const uint32_t vide = B->XiMatiere()->NumeroMatiereVide();

@@ -770,9 +770,10 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                                             : RetenirCoursCandidat(e.Cours, c, filtre);
                     if (garder) {
                         FCousins.push_back(e.Lien);
-                        // PreparerCousins reads the link and its course next.
-                        PrechargerRecord(liens, e.Lien, sizeof(TypeRelationCoursRessource));
-                        PrechargerRecord(cours, e.Cours, sizeof(TypeCours));
+                        // PreparerCousins reads the link and its course next: the fields it and
+                        // the constraints read first lie in the records' first lines.
+                        PrechargerRecord(liens, e.Lien, 64);
+                        PrechargerRecord(cours, e.Cours, 128);
                     }
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }

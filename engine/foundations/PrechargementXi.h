@@ -4,7 +4,7 @@
 // the walk reads them one by one, their loads from memory overlap instead of following one
 // another. Nothing is read from the record, and a number that is no article is passed over.
 //
-//     for (const auto& e : liens) PrechargerRecord(cours, e.Cours, sizeof(TypeCours));
+//     for (const auto& e : liens) PrechargerRecord(cours, e.Cours, 128);
 //     for (const auto& e : liens) ... read cours->RecordDe(e.Cours)
 
 #include "data/xi/Xi.h"
@@ -12,9 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// The first AOctets of the record (at most four cache lines).
+// The lines that hold the record's first AOctets (at most 256), wherever in a line it starts.
 inline void PrechargerRecord(const TXi* ATable, uint32_t ANumero, size_t AOctets) {
     if (!ATable->Existe(ANumero)) return;
-    const char* record = static_cast<const char*>(ATable->RecordDe(ANumero));
-    for (size_t o = 0; o < AOctets && o < 256; o += 64) __builtin_prefetch(record + o);
+    const uintptr_t debut = reinterpret_cast<uintptr_t>(ATable->RecordDe(ANumero));
+    const uintptr_t fin = debut + (AOctets < 256 ? AOctets : 256);
+    for (uintptr_t ligne = debut & ~uintptr_t(63); ligne < fin; ligne += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(ligne));
 }

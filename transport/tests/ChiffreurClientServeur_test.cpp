@@ -344,8 +344,10 @@ TEST(ChiffreurClientServeur, WorkOnTheClearBytesCountsOnlyWithTheirDigest) {
         TBytes texte(taille);
         for (size_t i = 0; i < taille; ++i) texte[i] = uint8_t(i * 13 + 1);
         const TBytes bloc = Chiffrer(chiffreur, texte);
-        TBytes abime = bloc;
-        abime[20] ^= 1; // the digest
+        TBytes abime = bloc, milieu = bloc, bourrage = bloc;
+        abime[20] ^= 1;                                      // the digest
+        milieu[TailleEnteteClientServeur + taille / 2] ^= 1; // a byte of the body: its digest fails
+        bourrage[bloc.size() - 17] ^= 0x10; // the padding's count, past 16 or 0: the body does not decipher
         struct TCas {
             const char* Nom;
             const TBytes* Bloc;
@@ -358,6 +360,8 @@ TEST(ChiffreurClientServeur, WorkOnTheClearBytesCountsOnlyWithTheirDigest) {
             {"intact, the work fails", &bloc, false, true, int32_t(taille), true},
             {"damaged digest", &abime, false, false, -1, grand},
             {"damaged digest, the work fails", &abime, false, true, -1, grand},
+            {"a damaged byte", &milieu, false, false, -1, grand},
+            {"damaged padding", &bourrage, false, true, -1, false},
             {"another key", &bloc, true, true, -1, false},
         };
         for (const TCas& c : cas) {

@@ -155,13 +155,15 @@ TEST_F(TransfertTcp, PiecesInOddCutsAndADamagedPiece) {
 
     const size_t avant = connexion->Client.Recus.size();
     size_t debut = 0;
-    for (const size_t coupe : {size_t(1), size_t(3), fins[0] + 3, fins[1] - 1, fins[1], fins[2] + 1, trames.size()}) {
+    const size_t coupes[] = {1, 3, fins[0] + 3, fins[1] - 1, fins[1], fins[2] + 1, trames.size()};
+    for (const size_t coupe : coupes) {
         connexion->Client.Envoyer(TBytes(trames.begin() + debut, trames.begin() + coupe));
         essaitcp::Traiter(2);
         debut = coupe;
     }
     ASSERT_TRUE(connexion->Client.Attendre(avant + 4));
-    for (size_t i = avant; i < avant + 4; ++i) EXPECT_EQ(connexion->Client.Recus[i].Id, CM_REPONDRE_OrdreReseau);
+    for (size_t i = avant; i < avant + 4; ++i)
+        EXPECT_EQ(connexion->Client.Recus[i].Id, CM_REPONDRE_OrdreReseau); // no exception order
 
     connexion->Client.Envoyer(abimee);
     essaitcp::Traiter(10);

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -41,6 +42,32 @@ void ChiffreurClientServeur_Dechiffrer(benchmark::State& AEtat) {
     std::vector<uint8_t> sortie(clair.size());
     for (auto _ : AEtat) {
         chiffreur.Dechiffrer(bloc.data(), int32_t(bloc.size()), sortie.data(), int32_t(sortie.size()));
+        benchmark::DoNotOptimize(sortie.data());
+    }
+    AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+// A received frame's way: deciphered in place, the work on its clear bytes (here a copy out, as
+// a transfer piece's unpacking makes) running while the digest is computed on the helper
+// thread, or, said light (second argument 1, as for a packet in stored blocks), after the
+// digest on this thread; the enciphered block is copied back in first each time (as the
+// frame's reading from its queue copies it). Wall time: what a connection waits. The bare
+// calls on one core, EvpAes128CbcEtMd5_Dechiffrer, are the reference.
+void ChiffreurClientServeur_DechiffrerSurPlaceAvec(benchmark::State& AEtat) {
+    const std::vector<uint8_t> clair = Trame(size_t(AEtat.range(0)));
+    TChiffreurClientServeur chiffreur(kCle);
+    std::vector<uint8_t> bloc(size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(clair.size()))));
+    chiffreur.Chiffrer(clair.data(), int32_t(clair.size()), bloc.data(), int32_t(bloc.size()));
+    std::vector<uint8_t> travail(bloc.size()), sortie(clair.size());
+    const auto copier = [&](const uint8_t* AClair, int32_t ATaille) {
+        std::memcpy(sortie.data(), AClair, size_t(ATaille));
+    };
+    const bool leger = AEtat.range(1) != 0;
+    for (auto _ : AEtat) {
+        std::memcpy(travail.data(), bloc.data(), bloc.size());
+        if (chiffreur.TryDechiffrerSurPlaceAvec(travail.data(), int32_t(travail.size()), copier,
+                                                [leger](const uint8_t*, int32_t) { return leger; }) < 0)
+            AEtat.SkipWithError("refused");
         benchmark::DoNotOptimize(sortie.data());
     }
     AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
@@ -100,5 +127,6 @@ BENCHMARK(ChiffreurClientServeur_Chiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);
 BENCHMARK(EvpAes128Cbc_Chiffrer)->Arg(1024)->Arg(65536);
 BENCHMARK(EvpAes128CbcEtMd5_Chiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);
 BENCHMARK(ChiffreurClientServeur_Dechiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);
+BENCHMARK(ChiffreurClientServeur_DechiffrerSurPlaceAvec)->Args({1 << 20, 0})->Args({1 << 20, 1})->UseRealTime();
 BENCHMARK(EvpAes128Cbc_Dechiffrer)->Arg(1024)->Arg(65536);
 BENCHMARK(EvpAes128CbcEtMd5_Dechiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);

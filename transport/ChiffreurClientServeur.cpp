@@ -383,7 +383,8 @@ int32_t TChiffreurClientServeur::TryDechiffrerSurPlace(uint8_t* ABloc, int32_t A
 }
 
 int32_t TChiffreurClientServeur::TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32_t ATaille,
-                                                           const TTraitementClair& AEnAttendant) {
+                                                           const TTraitementClair& AEnAttendant,
+                                                           const TTravailLeger& ALeger) {
     const int32_t attendu = TailleApresDechiffrement(ABloc, ATaille);
     uint8_t* clair = ABloc + TailleEnteteClientServeur;
     const auto rejeter = [&] {
@@ -396,8 +397,8 @@ int32_t TChiffreurClientServeur::TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32
     const auto bonne = [&] {
         return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
     };
-    if (attendu < TailleEmpreinteParallele) {
-        // A small block: the digest first, the work only on bytes it vouches for.
+    if (attendu < TailleEmpreinteParallele || (ALeger && ALeger(clair, attendu))) {
+        // A small block, or light work: the digest first, the work only on bytes it vouches for.
         hacher();
         if (!bonne()) return rejeter();
         AEnAttendant(clair, attendu);

@@ -93,8 +93,13 @@ public:
     // digest holds, and so does a failure it raises (raised here then); a block that does not
     // decipher with its digest answers -1, its body wiped, as TryDechiffrerSurPlace does. Not
     // run at all when the bytes do not decipher, nor for a small block whose digest is wrong.
+    // ALeger, when given, is asked once the bytes are clear whether the work on them costs so
+    // little (a copy) that handing the digest to the other thread would cost more than it saves:
+    // the block is then treated as a small one.
     using TTraitementClair = std::function<void(const uint8_t* AClair, int32_t ATaille)>;
-    int32_t TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32_t ATaille, const TTraitementClair& AEnAttendant);
+    using TTravailLeger = std::function<bool(const uint8_t* AClair, int32_t ATaille)>;
+    int32_t TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32_t ATaille, const TTraitementClair& AEnAttendant,
+                                      const TTravailLeger& ALeger = nullptr);
     // TryDechiffrer; false raises EExceptionChiffrement (without code).
     void Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                     int32_t ATailleDechiffre);

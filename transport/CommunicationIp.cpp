@@ -689,8 +689,16 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
                     throw Exception(RS_TailleErronee);
                 Decompresser(ATrame + TailleEnteteTrame, size_t(interne), limite, AContexte, paquet);
             };
+            // A packet in stored blocks (a transfer's piece) is only copied out: the digest then
+            // runs here before it, a hand-over to the other thread costing more than the copy
+            // (more still on a busy machine, where the thread may wait for a processor).
+            const auto stocke = [](const uint8_t* ATrame, int32_t AClair) {
+                return AClair > int32_t(TailleEnteteTrame) + 2 &&
+                       ((ATrame[TailleEnteteTrame + 2] >> 1) & 3) == 0;
+            };
             TChiffreurClientServeur& chiffreur = ChiffreurReception(AContexte, AReception);
-            const int32_t clair = chiffreur.TryDechiffrerSurPlaceAvec(FClair.data(), taille, depaqueter);
+            const int32_t clair =
+                chiffreur.TryDechiffrerSurPlaceAvec(FClair.data(), taille, depaqueter, stocke);
             if (clair < 0) {
                 if (!paquet.Parametre.empty())
                     OPENSSL_cleanse(paquet.Parametre.data(), paquet.Parametre.size());

@@ -344,21 +344,28 @@ TEST(ChiffreurClientServeur, WorkOnTheClearBytesCountsOnlyWithTheirDigest) {
         TBytes texte(taille);
         for (size_t i = 0; i < taille; ++i) texte[i] = uint8_t(i * 13 + 1);
         const TBytes bloc = Chiffrer(chiffreur, texte);
-        TBytes abime = bloc;
-        abime[20] ^= 1; // the digest
+        TBytes abime = bloc, milieu = bloc, bourrage = bloc;
+        abime[20] ^= 1;                                      // the digest
+        milieu[TailleEnteteClientServeur + taille / 2] ^= 1; // a byte of the body: its digest fails
+        bourrage[bloc.size() - 17] ^= 0x10; // the padding's count, past 16 or 0: the body does not decipher
         struct TCas {
             const char* Nom;
             const TBytes* Bloc;
             bool AutreCle, Leve;
             int32_t Attendu;
-            bool Travail; // the work is run
+            bool Travail;       // the work is run
+            bool Leger = false; // the work said light: no work on bytes the digest refuses
         };
         const TCas cas[] = {
             {"intact", &bloc, false, false, int32_t(taille), true},
             {"intact, the work fails", &bloc, false, true, int32_t(taille), true},
             {"damaged digest", &abime, false, false, -1, grand},
             {"damaged digest, the work fails", &abime, false, true, -1, grand},
+            {"a damaged byte", &milieu, false, false, -1, grand},
+            {"damaged padding", &bourrage, false, true, -1, false},
             {"another key", &bloc, true, true, -1, false},
+            {"intact, light work", &bloc, false, false, int32_t(taille), true, true},
+            {"damaged digest, light work", &abime, false, true, -1, false, true},
         };
         for (const TCas& c : cas) {
             SCOPED_TRACE(c.Nom);
@@ -370,15 +377,27 @@ TEST(ChiffreurClientServeur, WorkOnTheClearBytesCountsOnlyWithTheirDigest) {
                 vu.assign(AClair, AClair + ATaille);
                 if (c.Leve) throw Exception(u"échec du travail");
             };
+            TBytes demande; // what the light-work question was asked on
+            const auto leger = [&](const uint8_t* AClair, int32_t ATaille) {
+                demande.assign(AClair, AClair + ATaille);
+                return c.Leger;
+            };
             if (c.Attendu >= 0 && c.Leve) {
                 EXPECT_THROW(
-                    cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail),
+                    cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail, leger),
                     Exception);
             } else {
-                EXPECT_EQ(cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail),
-                          c.Attendu);
+                EXPECT_EQ(
+                    cle.TryDechiffrerSurPlaceAvec(surPlace.data(), int32_t(surPlace.size()), travail, leger),
+                    c.Attendu);
             }
             EXPECT_EQ(!vu.empty(), c.Travail);
+            // Asked only of a large block whose body deciphers, on its clear bytes.
+            const bool demandee = grand && !c.AutreCle && c.Bloc != &bourrage;
+            EXPECT_EQ(demande.size(), demandee ? taille : 0);
+            if (demandee && c.Bloc != &milieu) {
+                EXPECT_EQ(demande, texte);
+            }
             if (c.Attendu >= 0) {
                 EXPECT_EQ(vu, texte);
             } else {

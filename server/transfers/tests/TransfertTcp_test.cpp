@@ -25,7 +25,12 @@ public:
         const TBytes message = TBytes{1, 0} + essaitcp::Octets(TypeInfosEchange{0, GE_Unique}) +
                                essaitcp::Octets(TypeChaineCourte128(nom)) + essaitcp::Octets(int32_t(0)) +
                                essaitcp::Octets(int32_t(1)) + essaitcp::Octets(uint32_t(ARequete.size())) + ARequete;
-        Client.Envoyer(essaitcp::Trame(CM_ENVOYER_OrdreReseau, message));
+        const TBytes trame = essaitcp::Trame(CM_ENVOYER_OrdreReseau, message);
+        if (Retenues) {
+            Retenues->insert(Retenues->end(), trame.begin(), trame.end());
+            return {};
+        }
+        Client.Envoyer(trame);
         if (!avecReponse) return {};
         EXPECT_TRUE(Client.Attendre(recus + 1));
         const essaitcp::TPaquetEssai& paquet = Client.Recus.back();
@@ -34,6 +39,8 @@ public:
     }
 
     essaitcp::TClientEssai Client;
+    // When set, the frames are added there instead of sent (the test sends their bytes itself).
+    TBytes* Retenues = nullptr;
 };
 
 class TransfertTcp : public essaitcp::AvecQt {
@@ -118,6 +125,53 @@ TEST_F(TransfertTcp, EachConnectionReachesItsOwnTransfersOnly) {
     seconde.reset();
     ASSERT_TRUE(essaitcp::Attendre([&] { return Gestionnaire->GetNombreTransferts() == 0; }));
     EXPECT_EQ(Flux->Exploites.size(), 1u);
+}
+
+// The frames of piece orders come in odd cuts (one byte, a cut inside a frame's header, one
+// read across the end of a frame and the start of the next): each piece is read whole and
+// written once, in order. A piece whose frame was damaged on the way is dropped unanswered and
+// writes nothing, and the connection carries on.
+TEST_F(TransfertTcp, PiecesInOddCutsAndADamagedPiece) {
+    auto connexion = Connecter();
+    TClientTransfert client(*connexion);
+    const TBytes contenu = ContenuEssai(100000);
+    const int32_t taille = 25000;
+    const int32_t ident = client.OuvrirEnvoi(u"decoupe", true, int64_t(contenu.size()));
+
+    // The frames of the four pieces, held, and where each ends.
+    TBytes trames;
+    std::vector<size_t> fins;
+    connexion->Retenues = &trames;
+    for (int32_t p = 0; p < int32_t(contenu.size()); p += taille) {
+        client.EnvoyerMorceau(ident, p, TBytes(contenu.begin() + p, contenu.begin() + p + taille));
+        fins.push_back(trames.size());
+    }
+    // The second piece again, other bytes in it and its frame damaged in the middle.
+    TBytes abimee;
+    connexion->Retenues = &abimee;
+    client.EnvoyerMorceau(ident, taille, TBytes(size_t(taille), 'X'));
+    connexion->Retenues = nullptr;
+    abimee[abimee.size() / 2] ^= 0x20;
+
+    const size_t avant = connexion->Client.Recus.size();
+    size_t debut = 0;
+    const size_t coupes[] = {1, 3, fins[0] + 3, fins[1] - 1, fins[1], fins[2] + 1, trames.size()};
+    for (const size_t coupe : coupes) {
+        connexion->Client.Envoyer(TBytes(trames.begin() + debut, trames.begin() + coupe));
+        essaitcp::Traiter(2);
+        debut = coupe;
+    }
+    ASSERT_TRUE(connexion->Client.Attendre(avant + 4));
+    for (size_t i = avant; i < avant + 4; ++i)
+        EXPECT_EQ(connexion->Client.Recus[i].Id, CM_REPONDRE_OrdreReseau); // no exception order
+
+    connexion->Client.Envoyer(abimee);
+    essaitcp::Traiter(10);
+    EXPECT_EQ(connexion->Client.Recus.size(), avant + 4); // no answer to it
+
+    client.Fermer(ident);
+    ASSERT_EQ(Flux->Exploites.size(), 1u);
+    EXPECT_EQ(Flux->Exploites[0], contenu);
 }
 
 } // namespace

@@ -1253,7 +1253,10 @@ void TCommunicationTcpServeur::Reprogrammer(int32_t AIdentConnexion, TSuivi& ASu
     if (ASuivi.Programmee != 0) FEcheances.erase({ASuivi.Programmee, AIdentConnexion});
     ASuivi.Programmee = echeance;
     if (echeance != 0) FEcheances.insert({echeance, AIdentConnexion});
-    FTimerEcheances->SetActive(!FEcheances.empty());
+    // Stopped only by its own check that finds nothing left (VerifierEcheances): log-ins one
+    // after another then keep it running, where stopping and starting it cost each a timer's
+    // registration with the event loop.
+    if (!FEcheances.empty()) FTimerEcheances->SetActive(true);
 }
 
 void TCommunicationTcpServeur::VerifierEcheances() {

@@ -12,6 +12,7 @@
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/ExceptionsReseau.h"
 #include "transport/IPAddress.h"
+#include "transport/LigneClientGardee.h"
 #include "transport/SocketTcp.h"
 #include "transport/TraceSimple.h"
 #include "transport/TravailleursEnvoi.h"
@@ -339,7 +340,8 @@ void TCommunicationTcpServeur::ClientNumeroDeconnecte(uint32_t ANumeroClientConn
     TerminerEnvois();
     const TypeClientIP* ligne = Client(ANumeroClientConnecte);
     if (!ligne || !FTableClientConnecte->Existe(ANumeroClientConnecte)) return;
-    const TypeClientIP client = *ligne;
+    TLigneClientGardee garde; // the row outlives its removal from the table: a copy in kept room
+    const TypeClientIP& client = garde.Ligne() = *ligne;
     auto* t = TraceReseauActive(2);
     if (t) {
         t->Tracer(u"TCommunicationTcpServeur.ClientNumeroDeconnecte() --->", 2);

@@ -190,14 +190,16 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
     if (!utilisateurs) return 0;
     const TypeLoginChiffre& invite = LoginInvite();
     const TypeLoginChiffre& vide = LoginVide();
-    std::vector<uint32_t> numeros;
+    // One cipher tries every account's key: its contexts are built once, not per account nor
+    // per identification; the list of accounts, the key's source and the account read keep
+    // their room from one identification to the next (main thread only).
+    static std::unique_ptr<TChiffreurClientServeur> essai;
+    static std::vector<uint32_t> numeros;
+    static TBytes source;
+    static TypeUtilisateur u;
+    numeros.clear();
     utilisateurs->TousLesNumeros(numeros);
     int32_t trouves = 0;
-    // One cipher tries every account's key: its contexts are built once, not per account nor
-    // per identification (main thread only).
-    static std::unique_ptr<TChiffreurClientServeur> essai;
-    TBytes source;
-    TypeUtilisateur u;
     for (uint32_t n : numeros) {
         if (n == ANumeroExclu || !utilisateurs->LireUtilisateur(n, u) || !AFiltre(n, u)) continue;
         TypeMasqueCryptage masque;

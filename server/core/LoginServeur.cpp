@@ -104,7 +104,8 @@ void RendreChiffreurIdentifiants(std::unique_ptr<TChiffreurClientServeur> AChiff
 
 // The cipher of an account's credentials, through the cache.
 std::unique_ptr<TChiffreurClientServeur> ChiffreurIdentifiants(uint64_t ACompte, const TypeClientIP& AClient) {
-    TBytes source;
+    static TBytes source; // its room kept from one log-in to the next (main thread only)
+    source.clear();
     TCacheClesClientServeur::AjouterSource(source, AClient.Login);
     TCacheClesClientServeur::AjouterSource(source, AClient.MotDePasse);
     TCacheClesClientServeur::AjouterSource(source, AClient.LoginEtendu);

@@ -188,15 +188,21 @@ bool TChiffreurAES128::TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32
             if (!c.Contexte) EchecBibliotheque();
         }
         const bool premiere = !c.Initialise;
-        if (EVP_CipherInit_ex2(c.Contexte.get(), premiere ? FAlgorithme.get() : nullptr, FCle, FVecteur,
-                               chiffrer ? 1 : 0, nullptr) != 1)
+        // A later key comes without a vector: the library then starts its chain again from
+        // the vector it was first given (Origine), where a vector given made it ask the
+        // algorithm for the vector's length, a parameter exchange with the provider per key.
+        if (EVP_CipherInit_ex2(c.Contexte.get(), premiere ? FAlgorithme.get() : nullptr, FCle,
+                               premiere ? FVecteur : nullptr, chiffrer ? 1 : 0, nullptr) != 1)
             EchecBibliotheque();
         c.Initialise = true;
-        // Said once: the context keeps it through later keys (the library passes it on to
-        // each new key itself), where saying it again cost a parameter exchange with the
-        // provider at every new key.
-        if (premiere) EVP_CIPHER_CTX_set_padding(c.Contexte.get(), 0);
-        std::memcpy(c.Etat, FVecteur, sizeof c.Etat);
+        if (premiere) {
+            // Said once: the context keeps it through later keys (the library passes it on to
+            // each new key itself), where saying it again cost a parameter exchange with the
+            // provider at every new key.
+            EVP_CIPHER_CTX_set_padding(c.Contexte.get(), 0);
+            std::memcpy(c.Origine, FVecteur, sizeof c.Origine);
+        }
+        std::memcpy(c.Etat, c.Origine, sizeof c.Etat);
         c.Cle = true;
     }
     // A new chain starts from the vector: the context goes on from its Etat.

@@ -109,6 +109,7 @@ private:
         bool Initialise = false; // knows the algorithm: later keys only set the key
         bool Cle = false;        // holds the key schedule of FCle
         uint8_t Etat[16] = {};
+        uint8_t Origine[16] = {}; // the vector of its first key, where each new key restarts it
     };
     bool TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32_t ATaille, uint8_t* ASortie,
                     uint32_t& ATailleSortie, bool AFinal);

@@ -253,8 +253,13 @@ void CleDeTexte(StringView ATexte, TypeCleAES128& ACle) {
 } // namespace
 
 void TChiffreurClientServeur::ChangerCle(StringView ACle) {
+    // The key text digested with this cipher's own digest context, made once, where a context
+    // made and freed per key cost more than the digest: what the context keeps of the key
+    // lasts no longer than the key this cipher holds.
+    std::string octets = ToUtf8(ACle);
     TypeCleAES128 cle;
-    CleDeTexte(ACle, cle);
+    Empreinte(octets.data(), octets.size(), cle);
+    OPENSSL_cleanse(octets.data(), octets.size());
     FChiffreur->ChangerCle(cle);
     OPENSSL_cleanse(cle, sizeof cle);
 }

@@ -12,6 +12,7 @@
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/ExceptionsReseau.h"
 #include "transport/IPAddress.h"
+#include "transport/LigneClientGardee.h"
 #include "transport/SocketTcp.h"
 #include "transport/TraceSimple.h"
 #include "transport/TravailleursEnvoi.h"
@@ -339,7 +340,8 @@ void TCommunicationTcpServeur::ClientNumeroDeconnecte(uint32_t ANumeroClientConn
     TerminerEnvois();
     const TypeClientIP* ligne = Client(ANumeroClientConnecte);
     if (!ligne || !FTableClientConnecte->Existe(ANumeroClientConnecte)) return;
-    const TypeClientIP client = *ligne;
+    TLigneClientGardee garde; // the row outlives its removal from the table: a copy in kept room
+    const TypeClientIP& client = garde.Ligne() = *ligne;
     auto* t = TraceReseauActive(2);
     if (t) {
         t->Tracer(u"TCommunicationTcpServeur.ClientNumeroDeconnecte() --->", 2);
@@ -1253,7 +1255,10 @@ void TCommunicationTcpServeur::Reprogrammer(int32_t AIdentConnexion, TSuivi& ASu
     if (ASuivi.Programmee != 0) FEcheances.erase({ASuivi.Programmee, AIdentConnexion});
     ASuivi.Programmee = echeance;
     if (echeance != 0) FEcheances.insert({echeance, AIdentConnexion});
-    FTimerEcheances->SetActive(!FEcheances.empty());
+    // Stopped only by its own check that finds nothing left (VerifierEcheances): log-ins one
+    // after another then keep it running, where stopping and starting it cost each a timer's
+    // registration with the event loop.
+    if (!FEcheances.empty()) FTimerEcheances->SetActive(true);
 }
 
 void TCommunicationTcpServeur::VerifierEcheances() {

@@ -10,6 +10,7 @@
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/CommunicationTcpServeur.h"
 #include "transport/IPAddress.h"
+#include "transport/LigneClientGardee.h"
 #include "transport/SocketTcp.h"
 #include "transport/TraceSimple.h"
 
@@ -56,7 +57,8 @@ bool TCommunicationTcpServeur::AdresseAutoriseePourGenre(const TypeClientIP& ACl
 bool TCommunicationTcpServeur::TraiterEnvoiHost(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t,
                                                 const void* AParametre, uint32_t ATaille) {
     uint32_t numero;
-    TypeClientIP client;
+    TLigneClientGardee ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (!TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     TypeEnvoiHostClient hote;
     if (LireEnvoiHostClient(AParametre, ATaille, FGenreProduit, hote) && hote.GenreProcess >= GP_Serveur &&

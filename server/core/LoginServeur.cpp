@@ -15,6 +15,7 @@
 #include "transport/BlackListageClientServeur.h"
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/IPAddress.h"
+#include "transport/LigneClientGardee.h"
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -85,18 +87,53 @@ TCacheClesClientServeur& CacheClesIdentifiants() {
     return cache;
 }
 
+// Ciphers of credentials whose challenge was answered, kept (a few) for the next
+// identifications: their library contexts and digest are made once, where a new cipher per
+// log-in built and freed them. Each one taken is given its account's key through the cache
+// first; the last key stays in its library context only until then. Main thread only.
+std::vector<std::unique_ptr<TChiffreurClientServeur>>& ChiffreursIdentifiantsLibres() {
+    static std::vector<std::unique_ptr<TChiffreurClientServeur>> libres;
+    return libres;
+}
+
+void RendreChiffreurIdentifiants(std::unique_ptr<TChiffreurClientServeur> AChiffreur) {
+    constexpr size_t NombreMaxLibres = 4;
+    auto& libres = ChiffreursIdentifiantsLibres();
+    if (AChiffreur && libres.size() < NombreMaxLibres) libres.push_back(std::move(AChiffreur));
+}
+
 // The cipher of an account's credentials, through the cache.
 std::unique_ptr<TChiffreurClientServeur> ChiffreurIdentifiants(uint64_t ACompte, const TypeClientIP& AClient) {
-    TBytes source;
+    static TBytes source; // its room kept from one log-in to the next (main thread only)
+    source.clear();
     TCacheClesClientServeur::AjouterSource(source, AClient.Login);
     TCacheClesClientServeur::AjouterSource(source, AClient.MotDePasse);
     TCacheClesClientServeur::AjouterSource(source, AClient.LoginEtendu);
     TCacheClesClientServeur::AjouterSource(source, AClient.MotDePasseEtendu);
-    return CacheClesIdentifiants().Chiffreur(ACompte, source, [&](TypeCleAES128& ACle) {
+    const auto deriver = [&](TypeCleAES128& ACle) {
         TChiffreurClientServeur::DeriverCle(AClient.Login, AClient.MotDePasse, AClient.LoginEtendu,
                                             AClient.MotDePasseEtendu, ACle);
-    });
+    };
+    auto& libres = ChiffreursIdentifiantsLibres();
+    if (libres.empty()) return CacheClesIdentifiants().Chiffreur(ACompte, source, deriver);
+    std::unique_ptr<TChiffreurClientServeur> chiffreur = std::move(libres.back());
+    libres.pop_back();
+    CacheClesIdentifiants().Charger(ACompte, source, deriver, *chiffreur);
+    return chiffreur;
 }
+
+// The cipher an authentication took from its identification, given back however the step ends.
+class TChiffreurAuthentification {
+public:
+    TChiffreurAuthentification() = default;
+    ~TChiffreurAuthentification() { RendreChiffreurIdentifiants(std::move(FChiffreur)); }
+    TChiffreurAuthentification(const TChiffreurAuthentification&) = delete;
+    TChiffreurAuthentification& operator=(const TChiffreurAuthentification&) = delete;
+    std::unique_ptr<TChiffreurClientServeur>& operator*() { return FChiffreur; }
+
+private:
+    std::unique_ptr<TChiffreurClientServeur> FChiffreur;
+};
 
 // The clear size of an enciphered block; -1 when the block is malformed.
 int32_t TailleClaireLogin(const uint8_t* ABloc, int32_t ATaille) {
@@ -154,14 +191,16 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
     if (!utilisateurs) return 0;
     const TypeLoginChiffre& invite = LoginInvite();
     const TypeLoginChiffre& vide = LoginVide();
-    std::vector<uint32_t> numeros;
+    // One cipher tries every account's key: its contexts are built once, not per account nor
+    // per identification; the list of accounts, the key's source and the account read keep
+    // their room from one identification to the next (main thread only).
+    static std::unique_ptr<TChiffreurClientServeur> essai;
+    static std::vector<uint32_t> numeros;
+    static TBytes source;
+    static TypeUtilisateur u;
+    numeros.clear();
     utilisateurs->TousLesNumeros(numeros);
     int32_t trouves = 0;
-    // One cipher tries every account's key: its contexts are built once, not per account nor
-    // per identification (main thread only).
-    static std::unique_ptr<TChiffreurClientServeur> essai;
-    TBytes source;
-    TypeUtilisateur u;
     for (uint32_t n : numeros) {
         if (n == ANumeroExclu || !utilisateurs->LireUtilisateur(n, u) || !AFiltre(n, u)) continue;
         TypeMasqueCryptage masque;
@@ -199,39 +238,6 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
     }
     return trouves;
 }
-
-// The copy of a connection's row that a log-in step works on. A row holds strings and the
-// enciphered credentials: a fresh copy allocates each of them, where a copy into the row kept
-// from the last step reuses their room. A step met while another holds the kept row (none is
-// expected) gets a fresh one.
-class TLigneLogin {
-public:
-    TLigneLogin() : FLigne(Libre() ? Gardee() : FPropre) {
-        if (&FLigne != &FPropre) Libre() = false;
-    }
-    ~TLigneLogin() {
-        // Nothing of the session's keys nor of the challenge stays behind in the kept row.
-        for (TypeInfoFluxDonnees& sens : FLigne.InfosFluxDonnees.Sens) OPENSSL_cleanse(&sens.Cle, sizeof sens.Cle);
-        OPENSSL_cleanse(FLigne.Challenge, sizeof FLigne.Challenge);
-        OPENSSL_cleanse(FLigne.Masque, sizeof FLigne.Masque);
-        if (&FLigne != &FPropre) Libre() = true;
-    }
-    TLigneLogin(const TLigneLogin&) = delete;
-    TLigneLogin& operator=(const TLigneLogin&) = delete;
-    TypeClientIP& Ligne() { return FLigne; }
-
-private:
-    static TypeClientIP& Gardee() {
-        static TypeClientIP ligne;
-        return ligne;
-    }
-    static bool& Libre() {
-        static bool libre = true;
-        return libre;
-    }
-    TypeClientIP FPropre;
-    TypeClientIP& FLigne;
-};
 
 // Credentials that name nobody, yet from which the ciphers can be built.
 void ViderIdentifiants(TypeClientIP& AClient) {
@@ -293,7 +299,7 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
                                               const void* AParametre, uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TLigneLogin ligne;
+    TLigneClientGardee ligne;
     TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
         if (FBlackList)
@@ -396,6 +402,7 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
     if (const auto etape = FEtapesLogin.find(client.IdentConnexion);
         chiffreur && etape != FEtapesLogin.end() && etape->second.Etape == ELI_Identifiee)
         etape->second.Chiffreur = std::move(chiffreur);
+    RendreChiffreurIdentifiants(std::move(chiffreur));
     return true;
 }
 
@@ -403,7 +410,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
                                                 const void* AParametre, uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TLigneLogin ligne;
+    TLigneClientGardee ligne;
     TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
         if (tcp->TrouverClientConnecteDAdresse(AAdresse, numero, client) && client.Direct())
@@ -421,7 +428,8 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     const auto etape = FEtapesLogin.find(client.IdentConnexion);
     const bool identifiee = etape != FEtapesLogin.end() && etape->second.Etape == ELI_Identifiee;
     // The identification's cipher, taken: the challenge is answered once.
-    std::unique_ptr<TChiffreurClientServeur> chiffreur;
+    TChiffreurAuthentification garde;
+    std::unique_ptr<TChiffreurClientServeur>& chiffreur = *garde;
     if (identifiee) chiffreur = std::move(etape->second.Chiffreur);
     if (!identifiee) ViderIdentifiants(client);
     // Too soon after the account's last failures, from wherever they came: the answer is not
@@ -518,7 +526,7 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
                                      const void* AParametre, uint32_t) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TLigneLogin ligne;
+    TLigneClientGardee ligne;
     TypeClientIP& client = ligne.Ligne();
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     const auto* octets = static_cast<const uint8_t*>(AParametre);
@@ -666,7 +674,7 @@ bool TVqServeur::TraiterAnnulationLogin(const sockaddr_in&, const TypeInfosEchan
                                         uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     uint32_t numero;
-    TLigneLogin ligne;
+    TLigneClientGardee ligne;
     TypeClientIP& client = ligne.Ligne();
     if (ATaille != 0 || !tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     FEtapesLogin.erase(client.IdentConnexion);

@@ -16,6 +16,7 @@
 #include "transport/EvenementsPointAcces.h"
 #include "transport/IPAddress.h"
 #include "transport/InterlocuteursReseau.h"
+#include "transport/LigneClientGardee.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "transport/invocation/OrdreInvocationService.h"
 #include "transport/orders/OrdreDeclencherException.h"
@@ -602,7 +603,8 @@ void TVqServeurDonnees::DeclencherFinRequete(int32_t AIdentConnexion) {
 
 void TVqServeurDonnees::SurConnexion(TObject* Sender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur) {
     uint32_t numero;
-    TypeClientIP client;
+    TLigneClientGardee ligne;
+    TypeClientIP& client = ligne.Ligne();
     TCommunicationTcpServeur* tcp = CommunicationTcp();
     if (tcp && tcp->TrouverClientConnecteDIdent(AIdentConnexion, numero, client)) {
         client.IdentProfilServeur = IdentProfilServeur();

@@ -166,6 +166,36 @@ TEST_F(LoginServeur, ChangedCredentialsAreTheOnesTheNextLogInNeeds) {
     EXPECT_EQ(autre.Login(DemandeModif), (std::pair{NonAutorise, uint8_t(LoginInconnu)}));
 }
 
+// The ciphers of the credentials serve one log-in after another (kept, given the next
+// account's key): each challenge is answered under its own account's credentials only, whoever
+// logged in before, and an answer left unsent keeps nothing for the next connection.
+TEST_F(LoginServeur, EachChallengeIsAnsweredUnderItsOwnAccountsCredentialsOnly) {
+    struct Cas {
+        const char16_t* Login;
+        const char16_t* MotDePasse;
+        bool Repond; // the challenge answered at all
+        uint8_t Attendu;
+    };
+    const Cas cas[] = {
+        {u"marie", u"mdp-marie", true, LoginOk},   {u"paul", u"mdp-marie", true, MotDePasseIncorrect},
+        {u"paul", u"mdp-paul", true, LoginOk},     {u"anne", u"mdp-anne", false, LoginOk},
+        {u"marie", u"mdp-paul", true, MotDePasseIncorrect}, {u"anne", u"mdp-anne", true, LoginOk},
+        {u"SPR", u"secret", true, LoginOk},        {u"marie", u"mdp-marie", true, LoginOk},
+        {u"paul", u"mdp-paul", true, LoginOk},
+    };
+    int pas = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "step " << pas++ << " " << ToUtf8(c.Login));
+        TClientServeurEssai& client = NouveauClient();
+        ASSERT_EQ(client.Identifier(c.Login, c.MotDePasse), LoginOk);
+        if (!c.Repond) continue;
+        EXPECT_EQ(client.Authentifier(), c.Attendu);
+        if (c.Attendu == LoginOk) {
+            EXPECT_NE(client.Login(DemandeConsult).first, NonAutorise);
+        }
+    }
+}
+
 // A connection's identity names its account as the account is when it identifies.
 TEST_F(LoginServeur, TheIdentityOfAConnectionNamesItsAccountAsItIsThen) {
     auto changer = [&](const std::function<void(TypeUtilisateur&)>& AChangement) {

@@ -1355,7 +1355,7 @@ bool TEvaluationRessource::MemePlan(const TypePlanGarde& AGarde, const TMasqueCo
     }
     // The twins last: a plan of another course or picture is told apart before.
     const std::span<const TypeEcriture> ecritures = Ecritures();
-    if (!std::equal(ecritures.begin(), ecritures.end(), AGarde.Ecritures.begin(), AGarde.Ecritures.end())) return false;
+    if (!TOccupationRessource::MemesEcritures(ecritures, AGarde.Ecritures)) return false;
     for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
         const uint32_t j = SemaineJumelle(w);

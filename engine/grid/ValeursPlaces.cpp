@@ -979,9 +979,8 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     if (vider) ViderPlacesJusteNotifiees();
     const bool toutesJustes = depuis == 0;
     if (causes[1] == DiagAucun && toutesJustes && !FDiagnostics) {
-        // One cause, every place just notified in all its weeks, no collector: each run is
-        // written where it lies (unions, so the order of the runs does not matter; the place's
-        // waiting cause is replaced at its first run only), without gathering per place.
+        // One cause, every place just notified in all its weeks, no collector: each place's
+        // weeks are one union, written once with no cause or just-notified weeks of its own.
         EcrireSuitesUneCause(AEtendues, causes[0], [&](const TypeEtendueInterdite& e, auto AFaire) {
             parcourir(e, AFaire);
         });
@@ -1015,28 +1014,19 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
 template <class P>
 void TValeursPlaces::EcrireSuitesUneCause(std::span<const TypeEtendueInterdite> AEtendues, TypeDiagnostic ACause,
                                           P AParcourir) {
+    TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
     uint64_t* const touchees = FPlacesEtendues.data();
     TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
     TypeDomaine* const suspectes = FPlacesSuspectes.Donnees();
     TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
     TypeDomaine* const justeSuspectes = FPlacesJusteSuspectes.Donnees();
     TypeDiagnosticEnAttente* const attentes = FDiagnosticsEnAttente.data();
-    uint64_t semainesEcrites = 0;
+    // The runs overlap (a place lies in several cousins' runs): their weeks are gathered per
+    // place, then each place is written once.
     for (const TypeEtendueInterdite& e : AEtendues) {
         if (e.Cause == DiagAucun || e.Fin < e.Debut || e.Semaines.EstVide()) continue;
         AParcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
-            const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
-            for (uint32_t s = debut; s <= fin; ++s) {
-                impossibles[s].AjouterDomaine(d);
-                suspectes[s].AjouterDomaine(d);
-                justeImpossibles[s].AjouterDomaine(d);
-                justeSuspectes[s].AjouterDomaine(d);
-                TypeDiagnosticEnAttente& attente = attentes[s];
-                if (attente.Semaines && attente.Diagnostic != ACause) EcrireDiagnosticEnAttente(s);
-                attente.Diagnostic = ACause;
-                attente.Semaines |= semaines;
-            }
-            semainesEcrites |= semaines;
+            for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Semaines[0] |= semaines;
             MarquerPlages(touchees, debut, fin);
             FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
         });
@@ -1046,7 +1036,23 @@ void TValeursPlaces::EcrireSuitesUneCause(std::span<const TypeEtendueInterdite> 
         if (!mot) continue;
         touchees[m] = 0;
         FGenantsEcrits = true;
-        MarquerMotEcritSaufValeurs(m, mot, semainesEcrites);
+        uint64_t semainesMot = 0;
+        for (uint64_t b = mot; b; b &= b - 1) {
+            const uint32_t s = uint32_t(m * 64) + uint32_t(std::countr_zero(b));
+            const uint64_t semaines = parPlace[s].Semaines[0];
+            parPlace[s].Semaines[0] = 0;
+            semainesMot |= semaines;
+            const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
+            impossibles[s].AjouterDomaine(d);
+            suspectes[s].AjouterDomaine(d);
+            justeImpossibles[s].AjouterDomaine(d);
+            justeSuspectes[s].AjouterDomaine(d);
+            TypeDiagnosticEnAttente& attente = attentes[s];
+            if (attente.Semaines && attente.Diagnostic != ACause) EcrireDiagnosticEnAttente(s);
+            attente.Diagnostic = ACause;
+            attente.Semaines |= semaines;
+        }
+        MarquerMotEcritSaufValeurs(m, mot, semainesMot);
         for (uint64_t b = mot & ~FJusteNotifiees[m]; b; b &= b - 1)
             FListeJusteNotifiees.push_back(uint32_t(m * 64) + uint32_t(std::countr_zero(b)));
         FJusteNotifiees[m] |= mot;

@@ -20,10 +20,11 @@ TLX_RESOURCESTRING(ParametresEvaluation, RS_GenrePeriodeQ, u"Q")
 
 TypeDomaine G_DomaineSemainesRepresentatives;
 
-namespace {
-
 // Entry w - 1: the twin of week w.
 std::array<uint32_t, 52> g_semainesJumelles{};
+
+namespace {
+
 TXiQuinzainesSansJumelles g_quinzainesSansJumelles;
 
 // The weeks of every period of the base that can be read, read without moving the table's
@@ -141,10 +142,6 @@ TypeDomaine DomaineEvaluationCours(uint32_t ANumeroCours, const TypeDomaine& ADo
     if (!base || !base->RequetesCours()) return CDomaineVide;
     return base->RequetesCours()->DomaineEffectifDuCours(ANumeroCours, ADomaine, AFlag, AFlag) *
            G_DomaineSemainesRepresentatives;
-}
-
-uint32_t SemaineJumelle(uint32_t ASemaine) {
-    return ASemaine >= 1 && ASemaine <= 52 ? g_semainesJumelles[ASemaine - 1] : 0;
 }
 
 TypeDomaine DomaineDuGenrePeriode(TypeGenrePeriode AGenre, TBaseXiBrv* ABase) {

@@ -58,7 +58,11 @@ bool QuinzainesSansJumellesDuCalendrier(uint32_t ANumeroCalendrier, TypeDomaine&
 // course queries), limited to the representative weeks.
 TypeDomaine DomaineEvaluationCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AFlag);
 // The twin of a week: itself when it has none, 0 when not computed (or no week 1 to 52).
-uint32_t SemaineJumelle(uint32_t ASemaine);
+// Inline: the scorer asks it for every evaluated week of each resource.
+extern std::array<uint32_t, 52> g_semainesJumelles;
+inline uint32_t SemaineJumelle(uint32_t ASemaine) {
+    return ASemaine >= 1 && ASemaine <= 52 ? g_semainesJumelles[ASemaine - 1] : 0;
+}
 
 // The weeks of a week kind in the loaded base (or the base of a number, or a given base; none
 // without a base): A the first fortnight, B the second, AB every week, Q none.

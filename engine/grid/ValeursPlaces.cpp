@@ -897,7 +897,6 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     }
     TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
     uint64_t* const touchees = FPlacesEtendues.data();
-    const size_t genantsAvant = FGenantsEnAttente.size();
     // The traversal's weeks of a start place are the span's weeks within the union of the
     // mask's offsets lo..hi - 1 that fall in the span: with a short course those unions are
     // made once for the run (all weeks without a mask), and each start place is one AND. When
@@ -941,9 +940,12 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
         CouperEnSuites(premier, dernier,
                        [&](uint32_t s) -> uint64_t { return semainesDepart[s - debutJour].Semaines(); }, AFaire);
     };
+    // The causes first (two at most), and from which element the just-notified sets are kept.
     TypeDiagnostic causes[2] = {DiagAucun, DiagAucun};
     size_t depuis = 0;
     bool vider = false, unParUn = false;
+    std::vector<uint8_t>& causeDe = FCausesEtendues;
+    causeDe.resize(AEtendues.size());
     for (size_t i = 0; i < AEtendues.size() && !unParUn; ++i) {
         const TypeEtendueInterdite& e = AEtendues[i];
         if (e.Cause == DiagAucun || e.Fin < e.Debut) continue;
@@ -953,20 +955,41 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
             // The collector's blue range is told per interdiction: one by one.
             unParUn = FDiagnostics != nullptr;
         }
-        size_t cause = 0;
         if (e.Cause == causes[0]) {
-            cause = 0;
+            causeDe[i] = 0;
         } else if (e.Cause == causes[1]) {
-            cause = 1;
+            causeDe[i] = 1;
         } else if (causes[0] == DiagAucun) {
             causes[0] = e.Cause;
+            causeDe[i] = 0;
         } else if (causes[1] == DiagAucun) {
             causes[1] = e.Cause;
-            cause = 1;
+            causeDe[i] = 1;
         } else {
             unParUn = true; // more than two causes
         }
-        if (unParUn || e.Semaines.EstVide()) continue;
+    }
+    if (unParUn || causes[0] == DiagAucun) {
+        for (const TypeEtendueInterdite& e : AEtendues)
+            Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno, e.GererPlageBleue,
+                      std::span<const uint32_t>(&e.Genant, 1), 0, 0);
+        return;
+    }
+    // Emptied before anything is written, as the one-by-one calls would.
+    if (vider) ViderPlacesJusteNotifiees();
+    const bool toutesJustes = depuis == 0;
+    if (causes[1] == DiagAucun && toutesJustes && !FDiagnostics) {
+        // One cause, every place just notified in all its weeks, no collector: each place's
+        // weeks are one union, written once with no cause or just-notified weeks of its own.
+        EcrireSuitesUneCause(AEtendues, causes[0], [&](const TypeEtendueInterdite& e, auto AFaire) {
+            parcourir(e, AFaire);
+        });
+        return;
+    }
+    for (size_t i = 0; i < AEtendues.size(); ++i) {
+        const TypeEtendueInterdite& e = AEtendues[i];
+        if (e.Cause == DiagAucun || e.Fin < e.Debut || e.Semaines.EstVide()) continue;
+        const size_t cause = causeDe[i];
         // The run's places take the weeks (their words of places marked at once), and the course
         // in the way is one record for the run.
         parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
@@ -975,22 +998,8 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
             FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
         });
     }
-    if (unParUn || causes[0] == DiagAucun) {
-        // What was gathered is dropped.
-        for (size_t m = 0; m < FPlacesEtendues.size(); ++m) {
-            for (uint64_t b = touchees[m]; b; b &= b - 1) parPlace[m * 64 + size_t(std::countr_zero(b))] = {};
-            touchees[m] = 0;
-        }
-        FGenantsEnAttente.resize(genantsAvant);
-        for (const TypeEtendueInterdite& e : AEtendues)
-            Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno, e.GererPlageBleue,
-                      std::span<const uint32_t>(&e.Genant, 1), 0, 0);
-        return;
-    }
-    if (vider) ViderPlacesJusteNotifiees();
     // The just-notified weeks: every place's when no element empties the sets after the first,
     // else those of the elements from the last that empties them.
-    const bool toutesJustes = depuis == 0;
     if (!toutesJustes)
         for (size_t i = depuis; i < AEtendues.size(); ++i) {
             const TypeEtendueInterdite& e = AEtendues[i];
@@ -1000,6 +1009,54 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
             });
         }
     EcrireEtendues(causes, toutesJustes, AGenreDiagno);
+}
+
+template <class P>
+void TValeursPlaces::EcrireSuitesUneCause(std::span<const TypeEtendueInterdite> AEtendues, TypeDiagnostic ACause,
+                                          P AParcourir) {
+    TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
+    uint64_t* const touchees = FPlacesEtendues.data();
+    TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
+    TypeDomaine* const suspectes = FPlacesSuspectes.Donnees();
+    TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
+    TypeDomaine* const justeSuspectes = FPlacesJusteSuspectes.Donnees();
+    TypeDiagnosticEnAttente* const attentes = FDiagnosticsEnAttente.data();
+    // The runs overlap (a place lies in several cousins' runs): their weeks are gathered per
+    // place, then each place is written once.
+    for (const TypeEtendueInterdite& e : AEtendues) {
+        if (e.Cause == DiagAucun || e.Fin < e.Debut || e.Semaines.EstVide()) continue;
+        AParcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
+            for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Semaines[0] |= semaines;
+            MarquerPlages(touchees, debut, fin);
+            FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
+        });
+    }
+    for (size_t m = 0; m < FPlacesEtendues.size(); ++m) {
+        const uint64_t mot = touchees[m];
+        if (!mot) continue;
+        touchees[m] = 0;
+        FGenantsEcrits = true;
+        uint64_t semainesMot = 0;
+        for (uint64_t b = mot; b; b &= b - 1) {
+            const uint32_t s = uint32_t(m * 64) + uint32_t(std::countr_zero(b));
+            const uint64_t semaines = parPlace[s].Semaines[0];
+            parPlace[s].Semaines[0] = 0;
+            semainesMot |= semaines;
+            const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
+            impossibles[s].AjouterDomaine(d);
+            suspectes[s].AjouterDomaine(d);
+            justeImpossibles[s].AjouterDomaine(d);
+            justeSuspectes[s].AjouterDomaine(d);
+            TypeDiagnosticEnAttente& attente = attentes[s];
+            if (attente.Semaines && attente.Diagnostic != ACause) EcrireDiagnosticEnAttente(s);
+            attente.Diagnostic = ACause;
+            attente.Semaines |= semaines;
+        }
+        MarquerMotEcritSaufValeurs(m, mot, semainesMot);
+        for (uint64_t b = mot & ~FJusteNotifiees[m]; b; b &= b - 1)
+            FListeJusteNotifiees.push_back(uint32_t(m * 64) + uint32_t(std::countr_zero(b)));
+        FJusteNotifiees[m] |= mot;
+    }
 }
 
 void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool AToutesJustes,

@@ -971,7 +971,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
     const int32_t borneInf = BorneInfEvaluationRessource,
                   borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
     TypeJourPrepare prepare;
-    std::array<uint64_t, 256> impossibles, ecrites;
+    std::array<uint64_t, 256> ecrites;
     std::array<uint64_t, 64> groupeImpossibles, groupePlaces;
     TypeValeurIntParSemaine* const lignes = ASansTrace ? AValeursPlaces.DebuterEcritureDirecte() : nullptr;
     uint32_t ampleurMax = 0;
@@ -988,22 +988,22 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
         const uint32_t contenus = memoire.Nombre[jour];
         if (!contenus) continue;
-        // Writing values forbids nothing: the impossible weeks of each place are read once, and
-        // the places (of the first 64) with none noted; the others in groups of neighbours with
-        // equal weeks (a run of start places that one interdiction touched), so that a content
-        // tells its places by group. The places whose rows are written are noted (their weeks in
-        // ecrites from the first write).
-        const TypeDomaine* const impossiblesGrille = AValeursPlaces.PlacesImpossibles().Donnees() + premiere;
+        // Writing values forbids nothing: the impossible weeks of each place are read in the grid
+        // as they stand, and the places (of the first 64) with none noted; the others in groups of
+        // neighbours with equal weeks (a run of start places that one interdiction touched), so
+        // that a content tells its places by group. The places whose rows are written are noted
+        // (their weeks in ecrites from the first write).
+        const TypeDomaine* const impossiblesJour = AValeursPlaces.PlacesImpossibles().Donnees() + premiere;
+        auto impossibles = [impossiblesJour](uint32_t d) { return impossiblesJour[d].Bits(); };
         uint64_t libres = 0;
         std::array<uint64_t, 4> lignesEcrites{};
-        for (uint32_t d = 0; d < places; ++d) impossibles[d] = impossiblesGrille[d].Bits();
         // Only the weeks of the day's contents matter there: a place closed in all of them is in
         // no group, one open in all of them is free.
         uint64_t semainesJour = 0;
         for (uint32_t k = 0; k < contenus; ++k) semainesJour |= memoire.Motifs[jour][k].Semaines;
         uint32_t groupes = 0;
         for (uint32_t d = 0; d < std::min<uint32_t>(places, 64); ++d) {
-            const uint64_t x = impossibles[d] & semainesJour;
+            const uint64_t x = impossibles(d) & semainesJour;
             if (x == 0) {
                 libres |= uint64_t(1) << d;
             } else if (x != semainesJour) {
@@ -1022,7 +1022,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 TypeNotesContenu notesContenu(*this, notes, g, AReprise, e, prepare, ACours, jour);
                 if (!depuisPlan) notesContenu.Chercher();
                 for (uint32_t d = 0; d < places; ++d)
-                    if (const uint64_t possibles = e.Semaines & ~impossibles[d])
+                    if (const uint64_t possibles = e.Semaines & ~impossibles(d))
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d,
                                      std::clamp(notesContenu.Noter(d), borneInf, borneSup));
                 notesContenu.Garder(parJour);
@@ -1118,7 +1118,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 return d;
             };
             for (uint32_t d = suivante(0); d < places; d = suivante(d + 1)) {
-                const uint64_t possibles = semaines & ~impossibles[d];
+                const uint64_t possibles = semaines & ~impossibles(d);
                 if (!possibles) continue;
                 if (d >= 64 || !(notees >> d & 1)) {
                     autres[d >> 6] |= uint64_t(1) << (d & 63);
@@ -1133,7 +1133,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             for (uint32_t i = 0; i < 4; ++i)
                 for (uint64_t b = autres[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
-                    const uint64_t possibles = semaines & ~impossibles[d];
+                    const uint64_t possibles = semaines & ~impossibles(d);
                     const int32_t v = std::clamp(notesContenu.Noter(d), borneInf, borneSup);
                     const uint32_t ampleur = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
                     if (ampleur >= TValeursPlaces::CAmpleurDirecte) {
@@ -1364,7 +1364,7 @@ bool TEvaluationRessource::MemePlan(const TypePlanGarde& AGarde, const TMasqueCo
     }
     // The twins last: a plan of another course or picture is told apart before.
     const std::span<const TypeEcriture> ecritures = Ecritures();
-    if (!std::equal(ecritures.begin(), ecritures.end(), AGarde.Ecritures.begin(), AGarde.Ecritures.end())) return false;
+    if (!TOccupationRessource::MemesEcritures(ecritures, AGarde.Ecritures)) return false;
     for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
         const uint32_t j = SemaineJumelle(w);

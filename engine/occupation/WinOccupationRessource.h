@@ -29,7 +29,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 class TBaseXiBrv;
 class TParametresGrille;
@@ -189,9 +191,16 @@ public:
     struct TypeEcriture {
         uint64_t Semaines = 0;
         uint32_t Genre = 0, Debut = 0, Fin = 0;
+        // Always 0: no padding, so that lists of writes compare as bytes (MemesEcritures).
+        uint32_t Zero = 0;
 
         friend bool operator==(const TypeEcriture&, const TypeEcriture&) = default;
     };
+    static_assert(std::has_unique_object_representations_v<TypeEcriture>);
+    // Whether two lists of writes are equal, compared as bytes.
+    static bool MemesEcritures(std::span<const TypeEcriture> A, std::span<const TypeEcriture> B) {
+        return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size_bytes()) == 0);
+    }
     static constexpr uint32_t CEcrituresNotees = 256;
     // The writes since the picture was last emptied, in order; empty when there were more than
     // CEcrituresNotees (the picture is then not told apart from others). A write noted is applied

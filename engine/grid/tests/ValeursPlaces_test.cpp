@@ -862,6 +862,10 @@ TEST(ValeursPlacesEtendues, ARunLeavesTheGridAsOneInterdictionPerSpan) {
     };
     const std::vector<TypeCas> cas = {
         {"one cause without a mask", 2, nullptr, {e(a, 3, 4, x, false, 7), e(b, 4, 6, x, false, 8)}},
+        {"one cause, runs overlapping across the words of places", 3, nullptr,
+         {e(a, 60, 66, x, false, 7), e(b, 62, 64, x, false, 8), e(c, 63, 63, x, false, 9), e(a, 95, 95, x, false, 10)}},
+        {"one cause, offsets of their own weeks, the first span empties the just-notified sets", 4, &masqueDecale,
+         {e(a + b + c, 5, 6, x, true, 7), e(b + c, 6, 8, x, false, 8), e(a, 3, 4, x, false, 9)}},
         {"two causes on shared places", 3, &masquePareil,
          {e(a, 3, 4, x, false, 7), e(b, 2, 5, y, false, 8), e(c, 4, 4, x, false, 9), e(a + c, 20, 23, y, false, 7)}},
         {"offsets of their own weeks", 4, &masqueDecale,

@@ -966,11 +966,10 @@ void TCommunicationTcpServeur::ViderGroupe() {
     // first, rather than after the broadcast's milliseconds or at the scheduler's next tick.
     if (FTableClientConnecte && FTableClientConnecte->NombreArticles() >= SeuilEnvoisParalleles) sched_yield();
     // Taken out first: a send may close a connection, which empties the group again.
-    auto groupe = std::make_shared<TEnvoisEnCours>();
     std::vector<TEnAttente> enAttente = std::move(FEnAttente);
-    const std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
-    const std::unordered_map<int32_t, size_t> prises = std::move(FDiffereesPrises);
-    groupe->Trames = std::move(FTramesGroupe);
+    std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
+    std::unordered_map<int32_t, size_t> prises = std::move(FDiffereesPrises);
+    std::vector<TBytes> trames = std::move(FTramesGroupe);
     FEnAttente.clear();
     FDiffusionsDifferees.clear();
     FDiffereesPrises.clear();
@@ -979,9 +978,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
     // The connections still there (the same one on the same socket), each with its cipher,
     // found here: the table and the ciphers are the loop thread's. Their frames' indices lie in
     // one list, [Debut, Fin) each.
-    std::vector<TEnvoi>& envois = groupe->Envois;
-    std::vector<uint32_t>& indices = groupe->Indices;
+    std::vector<TEnvoi> envois;
+    std::vector<uint32_t> indices;
+    size_t places = enAttente.size();
     auto ajouter = [&](const TypeClientIP& ALigne, const TypeInfoFluxDonnees& AEmission, size_t ADebut) {
+        if (envois.empty()) envois.reserve(places);
         TBufferDynamique* queue = ALigne.BuffersCommunication[0];
         // Handed to the system by another thread only when nothing waits before it, in the
         // connection's queue or in its socket: then nothing else writes to that socket until
@@ -993,7 +994,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
                           libre, ADebut, indices.size(), {}, nullptr});
     };
     if (direct && FTableClientConnecte) {
-        envois.reserve(FTableClientConnecte->NombreArticles());
+        places += FTableClientConnecte->NombreArticles();
         for (uint32_t n : *FTableClientConnecte) {
             const TypeClientIP& c = FTableClientConnecte->Client(n);
             const size_t debut = indices.size();
@@ -1005,7 +1006,6 @@ void TCommunicationTcpServeur::ViderGroupe() {
             if (indices.size() > debut) ajouter(c, c.InfosFluxDonnees[SensEmission], debut);
         }
     }
-    envois.reserve(envois.size() + enAttente.size());
     for (TEnAttente& e : enAttente) {
         if (e.Trames.empty() || !FTableClientConnecte) continue;
         const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
@@ -1014,6 +1014,24 @@ void TCommunicationTcpServeur::ViderGroupe() {
         indices.insert(indices.end(), e.Trames.begin(), e.Trames.end());
         ajouter(*ligne, e.Emission, debut);
     }
+    if (envois.empty()) {
+        // Nobody left to write to (the usual group of an order whose author took its frames with
+        // its reply): the lists, emptied, serve the next group in the storage they have. Nothing
+        // above sent, so the group is still empty.
+        const auto rendre = [](auto& AMembre, auto& AListe) {
+            AListe.clear();
+            if (AMembre.empty()) AMembre = std::move(AListe);
+        };
+        rendre(FTramesGroupe, trames);
+        rendre(FEnAttente, enAttente);
+        rendre(FDiffusionsDifferees, differees);
+        rendre(FDiffereesPrises, prises);
+        return;
+    }
+    auto groupe = std::make_shared<TEnvoisEnCours>();
+    groupe->Trames = std::move(trames);
+    groupe->Envois = std::move(envois);
+    groupe->Indices = std::move(indices);
     // Each connection's frames enciphered with its own cipher and handed to its socket, many
     // connections at once; a socket that takes everything needs nothing more of the loop's
     // thread than its bookkeeping below.
@@ -1051,16 +1069,16 @@ void TCommunicationTcpServeur::ViderGroupe() {
                 Qt::QueuedConnection);
     };
     if (!FTravailleurs) FTravailleurs = std::make_unique<TTravailleursEnvoi>(TTravailleursEnvoi::NombreParDefaut());
-    groupe->Travail = FTravailleurs->Lancer(envois.size(), preparer, signaler, SeuilEnvoisParalleles);
+    groupe->Travail = FTravailleurs->Lancer(groupe->Envois.size(), preparer, signaler, SeuilEnvoisParalleles);
     // Without a loop to bring the news, the caller waits for the other threads as it always did.
     if (!QCoreApplication::instance()) groupe->Travail->Attendre();
     std::vector<size_t> faits;
-    for (size_t i = 0; i < envois.size(); ++i) (groupe->Travail->Fait(i) ? faits : groupe->Restants).push_back(i);
+    for (size_t i = 0; i < groupe->Envois.size(); ++i) (groupe->Travail->Fait(i) ? faits : groupe->Restants).push_back(i);
     // Known before anything below may send, close a connection or come back here.
     if (!groupe->Restants.empty()) FEnCours = groupe;
     std::exception_ptr erreur;
     for (size_t i : faits) {
-        TEnvoi& envoi = envois[i];
+        TEnvoi& envoi = groupe->Envois[i];
         if (envoi.Erreur) {
             if (!erreur) erreur = envoi.Erreur;
             continue;

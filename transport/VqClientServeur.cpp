@@ -231,8 +231,25 @@ bool TVqClientServeur::EstActif() {
 
 TClass TVqClientServeur::ClasseOrdreDeNom(const String& ANom) {
     TVerrouMetaInfo verrou;
+    // Each order received asks twice for its class by name, most often the same name as the
+    // order before: the last answer, kept under the registry's lock, serves as long as the
+    // registry has gained no entry.
+    struct TDerniere {
+        String Nom;
+        TClass Classe = nullptr;
+        uint64_t Generation = 0;
+        bool Valide = false;
+    };
+    static TDerniere derniere;
+    const uint64_t generation = TSingletonMetaInfo::Generation();
+    if (derniere.Valide && derniere.Generation == generation && derniere.Nom == ANom) return derniere.Classe;
     ComPtr<IMetaInfoClasse> info = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
-    return info ? info->GetClasse() : nullptr;
+    const TClass classe = info ? info->GetClasse() : nullptr;
+    derniere.Nom = ANom;
+    derniere.Classe = classe;
+    derniere.Generation = generation;
+    derniere.Valide = true;
+    return classe;
 }
 
 bool TVqClientServeur::OrdreAutorise(int32_t, const String&, int32_t, int32_t) {

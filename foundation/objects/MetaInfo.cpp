@@ -1,5 +1,6 @@
 #include "foundation/objects/MetaInfo.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -38,6 +39,13 @@ String CleNomMetaInfo(const String& ANom) {
     return cle;
 }
 
+// Bumped by every entry added under a name and by the registry's end.
+constinit std::atomic<uint64_t> g_generationNoms{0};
+
+void ChangerNoms() {
+    g_generationNoms.fetch_add(1, std::memory_order_relaxed);
+}
+
 // Whether a name is its own key: the usual case of a name read from a stream, written there
 // from a class entry's name, which is in capitals; its look-up then needs no copy.
 bool EstCleNomMetaInfo(const String& ANom) {
@@ -59,6 +67,7 @@ ComPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& 
     FAssocGuidInterface.emplace(AGuid, entree);
     Liste(ANom).push_back(entree);
     for (const String& alias : AAlias) Liste(alias).push_back(entree);
+    ChangerNoms();
     return entree;
 }
 
@@ -76,6 +85,7 @@ ComPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
     ComPtr<IMetaInfoClasse> parent = GetMetaInfoClasse(AClasse->Parent);
     ComPtr<IMetaInfoClasse> entree(new TMetaInfoClasse(nom, AClasse, std::move(parent)));
     Liste(nom).push_back(entree);
+    ChangerNoms();
     FParClasse.emplace(AClasse, entree);
     return entree;
 }
@@ -179,6 +189,10 @@ TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
     return Liste().GetGuidMetaInfo(AMetaInfo);
 }
 
+uint64_t TSingletonMetaInfo::Generation() {
+    return g_generationNoms.load(std::memory_order_relaxed);
+}
+
 void TSingletonMetaInfo::EntrerSectionCritique() {
     g_sectionCritique.Entrer();
 }
@@ -195,6 +209,7 @@ void TSingletonMetaInfo::Finaliser() {
     EntrerSectionCritique();
     TListeMetaInfo* liste = std::exchange(g_listeMetaInfo, nullptr);
     delete liste;
+    ChangerNoms();
     FinaliserSectionCritique();
     SortirSectionCritique();
 }

@@ -144,6 +144,9 @@ public:
     static ComPtr<IMetaInfoClasse> GetMetaInfoClasse(TClass AClasse);
     static ComPtr<IMetaInfo> GetMetaInfoParNom(const String& ANom);
     static TGUID GetGuidMetaInfo(IMetaInfo* AMetaInfo);
+    // A number that changes whenever GetMetaInfoParNom may answer otherwise for some name (an
+    // entry added to a registry, the registry freed): a caller may keep an answer while it stays.
+    static uint64_t Generation();
 
     static void EntrerSectionCritique();
     static void SortirSectionCritique();

@@ -32,6 +32,55 @@ int32_t ChunkOf(int64_t ARemaining, int64_t AMax = std::numeric_limits<int32_t>:
     return int32_t(std::min(ARemaining, AMax));
 }
 
+// The first blocks of memory streams, kept per thread once their stream let them go: an order
+// handled by the server writes its request, command, notification and reply each into a stream
+// of its own, and a block of this size, past the allocator's caches of small blocks, costs
+// several hundred instructions to take and as many to give back. A few are kept, what more comes
+// goes back to the allocator; a block taken again holds what its last stream left, as any
+// block from the allocator may, and every path that shows bytes past the size writes them first.
+// The address sanitiser sees every block come and go instead, to catch a use after the end.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kBlocsGardes = 0;
+#else
+constexpr size_t kBlocsGardes = 8;
+#endif
+
+class TBlocsGardes {
+public:
+    TBlocsGardes() = default;
+    TBlocsGardes(const TBlocsGardes&) = delete;
+    TBlocsGardes& operator=(const TBlocsGardes&) = delete;
+    // A stream that outlives its thread's spares (one of static storage, on the main thread)
+    // finds them closed and gives its block back to the allocator.
+    ~TBlocsGardes() {
+        for (size_t i = 0; i < FNombre; ++i) std::free(FBlocs[i]);
+        FNombre = 0;
+        FFermes = true;
+    }
+    void* Prendre() { return FNombre > 0 ? FBlocs[--FNombre] : nullptr; }
+    // False when the block goes back to the allocator.
+    bool Garder(void* ABloc) {
+        if (FFermes || FNombre == kBlocsGardes) return false;
+        FBlocs[FNombre++] = ABloc;
+        return true;
+    }
+
+private:
+    void* FBlocs[kBlocsGardes > 0 ? kBlocsGardes : 1] = {};
+    size_t FNombre = 0;
+    bool FFermes = false;
+};
+
+TBlocsGardes& BlocsGardes() {
+    thread_local TBlocsGardes blocs;
+    return blocs;
+}
+
+// A block of capacity ACapacity: the first size, given back to the thread's spares.
+void LibererBloc(void* ABloc, int64_t ACapacity) {
+    if (ABloc && (ACapacity != kMemoryDelta || !BlocsGardes().Garder(ABloc))) std::free(ABloc);
+}
+
 } // namespace
 
 // --- TStream ---
@@ -116,7 +165,7 @@ void TCustomMemoryStream::SetPointer(void* APtr, int64_t ASize) {
 // --- TMemoryStream ---
 
 TMemoryStream::~TMemoryStream() {
-    std::free(FMemory);
+    LibererBloc(FMemory, FCapacity);
 }
 
 void TMemoryStream::SetCapacity(int64_t ACapacity) {
@@ -124,11 +173,12 @@ void TMemoryStream::SetCapacity(int64_t ACapacity) {
     if (ACapacity > 0) ACapacity = (ACapacity + (kMemoryDelta - 1)) & ~(kMemoryDelta - 1);
     if (ACapacity == FCapacity) return;
     if (ACapacity == 0) {
-        std::free(FMemory);
+        LibererBloc(FMemory, FCapacity);
         FMemory = nullptr;
     } else {
         if (uint64_t(ACapacity) > std::numeric_limits<size_t>::max()) throw EOutOfMemory(SOutOfMemory);
-        void* p = std::realloc(FMemory, size_t(ACapacity));
+        void* garde = !FMemory && ACapacity == kMemoryDelta ? BlocsGardes().Prendre() : nullptr;
+        void* p = garde ? garde : std::realloc(FMemory, size_t(ACapacity));
         if (!p) throw EOutOfMemory(SOutOfMemory);
         FMemory = p;
     }

@@ -40,9 +40,10 @@ void TGestionUtilisateurConnecte::Definir(int32_t AIdentConnexion, int32_t AIden
     FIdentUtilisateur = AIdentUtilisateur;
     FIdentEtendu = AIdentEtendu;
     FLogin = TypeLoginChiffre();
-    TypeUtilisateur utilisateur;
-    if (const uint32_t numero = GetNumeroUtilisateur(); numero && Utilisateurs()->LireUtilisateur(numero, utilisateur))
-        FLogin = utilisateur.LoginUtilisateur;
+    // The login read in place: every order a client sends sets the connected user, then puts
+    // back the one before, and a copy of the whole account costs more than the rest of it.
+    if (const uint32_t numero = GetNumeroUtilisateur(); numero && Utilisateurs()->Existe(numero))
+        FLogin = static_cast<const TypeUtilisateur*>(Utilisateurs()->RecordDe(numero))->LoginUtilisateur;
 }
 
 void TGestionUtilisateurConnecte::DefinirSuperUtilisateurLocal() {

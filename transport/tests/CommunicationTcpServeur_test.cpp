@@ -1240,6 +1240,40 @@ TEST_F(EnvoiSurSocket, AfterItsReplyTheAuthorGetsOnlyTheGroupsLaterFrames) {
     EXPECT_EQ(FAutre.Pieces.size(), 1u);
 }
 
+// A group whose author took every frame with its reply leaves nothing behind for the next
+// groups: neither its frames nor how many of them the author had taken. A connection that
+// comes later gets the later groups' frames alone.
+TEST_F(EnvoiSurSocket, AGroupLeftEmptyByItsReplyLeavesNothingToTheNextOnes) {
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    const TypeInfoFluxDonnees clair;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+    const auto ordre = [&](std::initializer_list<uint8_t> ADiffusions, uint8_t AReponse) {
+        FServeur->OuvrirGroupe();
+        for (uint8_t v : ADiffusions) envoyer({0, GE_TousLogues}, v);
+        envoyer({99, GE_Unique}, AReponse);
+        FServeur->FermerGroupe();
+    };
+    ordre({1, 2}, 3);
+    ordre({4}, 5);
+    EXPECT_EQ(FSocket.Pieces.size(), 2u);
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &FAutre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.Statut = AutoriseConsult;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    ordre({6, 7}, 8);
+    ordre({9}, 10);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)),
+              (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(FSocket.Pieces.size(), 4u);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{6, 7, 9}));
+    EXPECT_EQ(FAutre.Pieces.size(), 2u);
+}
+
 // A group for many connections is enciphered on several threads: each connection still gets
 // its frames in order, in one write, under its own key, and no vector serves twice.
 TEST_F(EnvoiSurSocket, AGroupForManyConnectionsEnciphersEachUnderItsOwnKeyWithFreshVectors) {

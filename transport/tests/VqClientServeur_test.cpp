@@ -5,6 +5,7 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/MetaInfo.h"
 #include "foundation/serialisation/Erreur.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/EvenementsPointAcces.h"
@@ -76,6 +77,28 @@ protected:
 };
 
 } // namespace
+
+namespace {
+class TOrdreNommeEssai : public TCommandeReseau {
+    TLX_CLASS(TOrdreNommeEssai, TCommandeReseau)
+public:
+    using TCommandeReseau::TCommandeReseau;
+};
+TLX_CLASS_IMPL(TOrdreNommeEssai)
+} // namespace
+
+// An order's class found by its name follows the registry: once another entry shares the name,
+// the name names nothing, though it named the class the time before.
+TEST(ClasseOrdre, TheClassOfANameFollowsTheEntriesAddedMeanwhile) {
+    TOrdreNommeEssai::ClassInfo.DeclarerMetaInfoClasse();
+    EXPECT_EQ(TVqClientServeur::ClasseOrdreDeNom(u"TORDRENOMMEESSAI"), &TOrdreNommeEssai::ClassInfo);
+    EXPECT_EQ(TVqClientServeur::ClasseOrdreDeNom(u"TOrdreNommeEssai"), &TOrdreNommeEssai::ClassInfo);
+    EXPECT_EQ(TVqClientServeur::ClasseOrdreDeNom(u"TOrdreNommeEssai"), &TOrdreNommeEssai::ClassInfo);
+    TSingletonMetaInfo::GetMetaInfo(TGUID::Parse("{0C7E52A1-5B1D-4C55-9E0A-6F3D2B8A1C01}"), u"AutreNomEssai",
+                                    {u"TOrdreNommeEssai"});
+    EXPECT_EQ(TVqClientServeur::ClasseOrdreDeNom(u"TOrdreNommeEssai"), nullptr);
+    EXPECT_EQ(TVqClientServeur::ClasseOrdreDeNom(u"TInconnuEssai"), nullptr);
+}
 
 TEST_F(PointAccesTcp, ACallTravelsOverTheConnectionAndComesBackWithItsValues) {
     String nom = u"é";

@@ -93,6 +93,25 @@ TEST(MetaInfo, ASharedNameFindsNothingButEachGuidItsEntry) {
     EXPECT_TRUE(MemeObjet(TSingletonMetaInfo::GetMetaInfo(g2, u"").get(), e2.get()));
 }
 
+// The generation tells a caller that keeps an answer by name when to ask again: it moves with
+// every entry added, never with a look-up or a declaration found already.
+TEST(MetaInfo, TheGenerationMovesWithEveryEntryAddedAndOnlyThen) {
+    constexpr TGUID g = TGUID::Parse("{D5381AE6-CC50-4DE4-A078-91796D747010}");
+    const uint64_t debut = TSingletonMetaInfo::Generation();
+    TSingletonMetaInfo::GetMetaInfoParNom(u"GenerationTest");
+    EXPECT_EQ(TSingletonMetaInfo::Generation(), debut);
+    TSingletonMetaInfo::GetMetaInfo(g, u"GenerationTest");
+    const uint64_t declaree = TSingletonMetaInfo::Generation();
+    EXPECT_NE(declaree, debut);
+    TSingletonMetaInfo::GetMetaInfo(g, u"GenerationTest");
+    TSingletonMetaInfo::GetMetaInfoParNom(u"GenerationTest");
+    EXPECT_EQ(TSingletonMetaInfo::Generation(), declaree);
+    TSingletonMetaInfo::GetMetaInfoClasse(&TInviteTest::ClassInfo);
+    const uint64_t classe = TSingletonMetaInfo::Generation();
+    TSingletonMetaInfo::GetMetaInfoClasse(&TInviteTest::ClassInfo);
+    EXPECT_EQ(TSingletonMetaInfo::Generation(), classe);
+}
+
 TEST(MetaInfo, AClassEntryBringsItsAncestorsUpToTheRoot) {
     EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoClasse(nullptr));
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numeric>
 #include <unistd.h>
 #include <vector>
@@ -40,6 +41,43 @@ TEST(MemoryStream, WritePastTheEndFillsTheGapWithZeros) {
     s.WriteBuffer("XY", 2); // overwrites, size unchanged
     EXPECT_EQ(Bytes(s), (std::vector<uint8_t>{'a', 'X', 'Y', 0, 0, 'z'}));
     EXPECT_EQ(s.Seek(-2, soEnd), 4);
+}
+
+// A stream's first block may be one that an earlier stream of the thread let go, full of its
+// bytes: none of them shows through a gap, a grown size or a stream cleared and written again.
+TEST(MemoryStream, ABlockTakenAgainShowsNoneOfItsFormerBytes) {
+    const std::vector<uint8_t> ancien(0x2000, 0xAB);
+    const auto salir = [&] {
+        TMemoryStream s;
+        s.WriteBuffer(ancien.data(), int32_t(ancien.size()));
+    };
+    salir();
+    {
+        TMemoryStream s;
+        s.SetPosition(4);
+        s.WriteBuffer("z", 1);
+        EXPECT_EQ(Bytes(s), (std::vector<uint8_t>{0, 0, 0, 0, 'z'}));
+    }
+    salir();
+    {
+        TMemoryStream s;
+        s.SetSize(6);
+        EXPECT_EQ(Bytes(s), std::vector<uint8_t>(6, 0));
+        s.Clear();
+        EXPECT_EQ(s.Memory(), nullptr);
+        salir();
+        s.SetPosition(2);
+        s.WriteBuffer("ab", 2);
+        EXPECT_EQ(Bytes(s), (std::vector<uint8_t>{0, 0, 'a', 'b'}));
+    }
+    // More streams alive at once than a thread keeps spares: each its own block.
+    std::vector<std::unique_ptr<TMemoryStream>> flux;
+    for (int i = 0; i < 20; ++i) {
+        flux.push_back(std::make_unique<TMemoryStream>());
+        const auto octet = uint8_t(i);
+        flux.back()->WriteBuffer(&octet, 1);
+    }
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Bytes(*flux[size_t(i)]), std::vector<uint8_t>{uint8_t(i)});
 }
 
 TEST(MemoryStream, ReadStopsAtTheEnd) {

@@ -252,6 +252,36 @@ protected:
     std::unique_ptr<TModuleTlxServeurDonnees> Module;
 };
 
+// An order runs under its sender's login (read from the account row), an unknown sender's
+// under none; each scope puts back the login of the identity before it.
+TEST_F(ServeurDonnees, LaPorteeDUnOrdreDonneLeLoginDeSonAuteurPuisRendLePrecedent) {
+    TXiUtilisateur& utilisateurs = *FGestion.Base().Utilisateurs();
+    TypeUtilisateur marie, paul;
+    ASSERT_TRUE(utilisateurs.LireUtilisateur(utilisateurs.ChercherParLoginTexte(u"marie"), marie));
+    ASSERT_TRUE(utilisateurs.LireUtilisateur(utilisateurs.ChercherParLoginTexte(u"paul"), paul));
+    const auto login = [&] {
+        TypeLoginChiffre l;
+        FContexte->GetLogin(l);
+        return l;
+    };
+    const TypeLoginChiffre avant = login();
+    {
+        const TPorteeUtilisateurConnecte externe(6, 0, 0, AutoriseModif, 0, paul.Ident, 0);
+        EXPECT_TRUE(login().MemeValeurQue(u"paul"));
+        {
+            const TPorteeUtilisateurConnecte portee(7, 0, 0, AutoriseModif, 0, marie.Ident, 0);
+            EXPECT_TRUE(login().MemeValeurQue(u"marie"));
+            {
+                const TPorteeUtilisateurConnecte inconnu(8, 0, 0, AutoriseModif, 0, 0x7FFFFFF0, 0);
+                EXPECT_TRUE(login().MemeValeurQue(TypeLoginChiffre()));
+            }
+            EXPECT_TRUE(login().MemeValeurQue(u"marie"));
+        }
+        EXPECT_TRUE(login().MemeValeurQue(u"paul"));
+    }
+    EXPECT_TRUE(login().MemeValeurQue(avant));
+}
+
 TEST_F(ServeurDonnees, DemarreSurUneBaseEnServicePresenceUdpPuisTcp) {
     Module->Serveur()->Activer();
     EXPECT_FALSE(Module->Serveur()->EstActif());

@@ -978,14 +978,6 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     // Emptied before anything is written, as the one-by-one calls would.
     if (vider) ViderPlacesJusteNotifiees();
     const bool toutesJustes = depuis == 0;
-    if (causes[1] == DiagAucun && toutesJustes && !FDiagnostics) {
-        // One cause, every place just notified in all its weeks, no collector: each place's
-        // weeks are one union, written once with no cause or just-notified weeks of its own.
-        EcrireSuitesUneCause(AEtendues, causes[0], [&](const TypeEtendueInterdite& e, auto AFaire) {
-            parcourir(e, AFaire);
-        });
-        return;
-    }
     for (size_t i = 0; i < AEtendues.size(); ++i) {
         const TypeEtendueInterdite& e = AEtendues[i];
         if (e.Cause == DiagAucun || e.Fin < e.Debut || e.Semaines.EstVide()) continue;
@@ -997,6 +989,12 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
             MarquerPlages(touchees, debut, fin);
             FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
         });
+    }
+    if (causes[1] == DiagAucun && toutesJustes && !FDiagnostics) {
+        // One cause, every place just notified in all its weeks, no collector: each place's
+        // gathered weeks are written once with no cause or just-notified weeks of its own.
+        EcrireSuitesUneCause(causes[0]);
+        return;
     }
     // The just-notified weeks: every place's when no element empties the sets after the first,
     // else those of the elements from the last that empties them.
@@ -1011,9 +1009,7 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     EcrireEtendues(causes, toutesJustes, AGenreDiagno);
 }
 
-template <class P>
-void TValeursPlaces::EcrireSuitesUneCause(std::span<const TypeEtendueInterdite> AEtendues, TypeDiagnostic ACause,
-                                          P AParcourir) {
+void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
     TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
     uint64_t* const touchees = FPlacesEtendues.data();
     TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
@@ -1021,16 +1017,6 @@ void TValeursPlaces::EcrireSuitesUneCause(std::span<const TypeEtendueInterdite> 
     TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
     TypeDomaine* const justeSuspectes = FPlacesJusteSuspectes.Donnees();
     TypeDiagnosticEnAttente* const attentes = FDiagnosticsEnAttente.data();
-    // The runs overlap (a place lies in several cousins' runs): their weeks are gathered per
-    // place, then each place is written once.
-    for (const TypeEtendueInterdite& e : AEtendues) {
-        if (e.Cause == DiagAucun || e.Fin < e.Debut || e.Semaines.EstVide()) continue;
-        AParcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
-            for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Semaines[0] |= semaines;
-            MarquerPlages(touchees, debut, fin);
-            FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
-        });
-    }
     for (size_t m = 0; m < FPlacesEtendues.size(); ++m) {
         const uint64_t mot = touchees[m];
         if (!mot) continue;

@@ -734,11 +734,9 @@ private:
     // The places gathered written with their causes (the just-notified weeks of every place are
     // all its weeks when AToutesJustes), and the gathering emptied.
     void EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool AToutesJustes, TypeGenreDiagnostic AGenreDiagno);
-    // The runs of one cause (every place just notified in all its weeks, no collector): each
-    // place's weeks gathered as one union, then written once to the sets and its waiting cause;
-    // AParcourir(span, AFaire) hands each span's runs to AFaire(first, last, weeks).
-    template <class P>
-    void EcrireSuitesUneCause(std::span<const TypeEtendueInterdite> AEtendues, TypeDiagnostic ACause, P AParcourir);
+    // The gathered runs of one cause (every place just notified in all its weeks, no collector):
+    // each place's union of weeks written once to the sets and its waiting cause.
+    void EcrireSuitesUneCause(TypeDiagnostic ACause);
     // The cause (0 or 1) of each span of InterdireEtendues; reused.
     std::vector<uint8_t> FCausesEtendues;
     std::array<std::vector<TDiagnostics::TypeSemainesALaPlace>, 2> FDiagnosticsEtendues;

@@ -1,7 +1,5 @@
 #include "engine/constraints/AnalyseurSuperposition.h"
 
-#include "engine/foundations/PrechargementXi.h"
-
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
@@ -333,14 +331,8 @@ void TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& 
     for (const auto& [cle, semaines] : cousins) {
         if (semaines.Semaines() == 0) continue;
         // The cousin's links from the table's compact (course, weeks) array, in the order of
-        // the resource index: no search in the index and no link record read. The courses met,
-        // whose status (in a record's first line) is read, asked for all at once first.
-        const std::span<const TypeCoursEtSemainesRelation> liensCousin =
-            table->CoursEtSemainesDeLaRessource(cle.first, cle.second);
-        for (const TypeCoursEtSemainesRelation& l : liensCousin)
-            if (!(TypeDomaine::DepuisBits(l.Semaines) * CMasqueDomaine).EstDisjoint(semaines))
-                PrechargerRecord(tableCours, l.Cours, 1);
-        for (const TypeCoursEtSemainesRelation& l : liensCousin) {
+        // the resource index: no search in the index and no link record read.
+        for (const TypeCoursEtSemainesRelation& l : table->CoursEtSemainesDeLaRessource(cle.first, cle.second)) {
             const TypeDomaine relation = TypeDomaine::DepuisBits(l.Semaines);
             const TArticle<TypeCours>* c = tableCours->GetArticle(l.Cours, 0);
             if (!c || !FStatutsCherches.Contains(c->Contenu().StatutCours) ||

@@ -3,7 +3,6 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
-#include "engine/foundations/PrechargementXi.h"
 #include "engine/foundations/TamponChangementsXi.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/foundations/WinProfilCalcul.h"
@@ -750,8 +749,6 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     gardes->TamponCours = tamponCours;
                 }
                 const uint64_t semaines = ADomaine.Semaines();
-                const TXi* liens = FBaseXiBrv->XiRelationCoursRessource();
-                const TXi* cours = FBaseXiBrv->XiCours();
                 // A copy the loop's writes cannot touch.
                 const TypeFiltreCousins filtre = FFiltreCousins;
                 // Without cousins to ignore nor an unplaced father, a plain placed course is kept
@@ -768,13 +765,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     const bool garder = rapide && c.Sorte == TypeSorteCandidat::SimplePlace
                                             ? e.Cours != filtre.Evalue && (c.DomaineCours & semaines) != 0
                                             : RetenirCoursCandidat(e.Cours, c, filtre);
-                    if (garder) {
-                        FCousins.push_back(e.Lien);
-                        // PreparerCousins reads the link and its course next: the fields it and
-                        // the constraints read first lie in the records' first lines.
-                        PrechargerRecord(liens, e.Lien, 64);
-                        PrechargerRecord(cours, e.Cours, 128);
-                    }
+                    if (garder) FCousins.push_back(e.Lien);
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }
                 // As the walk of the links leaves it.

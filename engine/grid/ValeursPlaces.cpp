@@ -718,10 +718,7 @@ void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace,
     FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
     FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
     NoterJusteNotifiee(APlace);
-    TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
-    if (attente.Semaines && attente.Diagnostic != ACauseDiagno) EcrireDiagnosticEnAttente(APlace);
-    attente.Diagnostic = ACauseDiagno;
-    attente.Semaines |= ADomaine.Semaines();
+    NoterEnAttente(APlace, ACauseDiagno, ADomaine.Semaines());
     MarquerEcritSaufValeurs(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
         FGenantsEnAttente.push_back({AArgs.Genants[0], APlace, 1, ADomaine.Semaines()});
@@ -1016,7 +1013,6 @@ void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
     TypeDomaine* const suspectes = FPlacesSuspectes.Donnees();
     TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
     TypeDomaine* const justeSuspectes = FPlacesJusteSuspectes.Donnees();
-    TypeDiagnosticEnAttente* const attentes = FDiagnosticsEnAttente.data();
     for (size_t m = 0; m < FPlacesEtendues.size(); ++m) {
         const uint64_t mot = touchees[m];
         if (!mot) continue;
@@ -1033,15 +1029,10 @@ void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
             suspectes[s].AjouterDomaine(d);
             justeImpossibles[s].AjouterDomaine(d);
             justeSuspectes[s].AjouterDomaine(d);
-            TypeDiagnosticEnAttente& attente = attentes[s];
-            if (attente.Semaines && attente.Diagnostic != ACause) EcrireDiagnosticEnAttente(s);
-            attente.Diagnostic = ACause;
-            attente.Semaines |= semaines;
+            NoterEnAttente(s, ACause, semaines);
         }
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
-        for (uint64_t b = mot & ~FJusteNotifiees[m]; b; b &= b - 1)
-            FListeJusteNotifiees.push_back(uint32_t(m * 64) + uint32_t(std::countr_zero(b)));
-        FJusteNotifiees[m] |= mot;
+        NoterJustesNotifiees(m, mot);
     }
 }
 
@@ -1073,13 +1064,8 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
                 justesMot |= uint64_t(1) << (s & 63);
             }
             // The row gathers the causes whatever their order: each is noted as waiting once.
-            for (size_t k = 0; k < causes; ++k) {
-                if (!place.Semaines[k]) continue;
-                TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[s];
-                if (attente.Semaines && attente.Diagnostic != ACauses[k]) EcrireDiagnosticEnAttente(s);
-                attente.Diagnostic = ACauses[k];
-                attente.Semaines |= place.Semaines[k];
-            }
+            for (size_t k = 0; k < causes; ++k)
+                if (place.Semaines[k]) NoterEnAttente(s, ACauses[k], place.Semaines[k]);
             // The collector's records are unions of weeks too: given per cause in one call.
             if (FDiagnostics)
                 for (size_t k = 0; k < causes; ++k)
@@ -1087,9 +1073,7 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
             place = {};
         }
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
-        for (uint64_t b = justesMot & ~FJusteNotifiees[m]; b; b &= b - 1)
-            FListeJusteNotifiees.push_back(uint32_t(m * 64) + uint32_t(std::countr_zero(b)));
-        FJusteNotifiees[m] |= justesMot;
+        NoterJustesNotifiees(m, justesMot);
     }
     for (size_t k = 0; k < 2; ++k) {
         if (!FDiagnosticsEtendues[k].empty())

@@ -662,6 +662,13 @@ protected:
     };
     mutable std::vector<TypeDiagnosticEnAttente> FDiagnosticsEnAttente;
     void EcrireDiagnosticEnAttente(uint32_t APlace) const;
+    // The place's waiting cause takes the weeks; a waiting cause of another kind is written first.
+    void NoterEnAttente(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines) {
+        TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
+        if (attente.Semaines && attente.Diagnostic != ACause) EcrireDiagnosticEnAttente(APlace);
+        attente.Diagnostic = ACause;
+        attente.Semaines |= ASemaines;
+    }
     // A place's diagnostic row for writing, the place noted as holding one (bit p): the clear
     // of the written places empties only the rows written since the last.
     TypeDiagnosticsHebdo& LigneDiagnosticsEcrite(uint32_t APlace) const {
@@ -687,6 +694,12 @@ protected:
         if (mot & bit) return;
         mot |= bit;
         FListeJusteNotifiees.push_back(APlace); // reserved for every place: never allocates
+    }
+    // The same for the places of a word of places (the AIndice-th 64), a word at a time.
+    void NoterJustesNotifiees(size_t AIndice, uint64_t AMot) {
+        for (uint64_t b = AMot & ~FJusteNotifiees[AIndice]; b; b &= b - 1)
+            FListeJusteNotifiees.push_back(uint32_t(AIndice * 64) + uint32_t(std::countr_zero(b)));
+        FJusteNotifiees[AIndice] |= AMot;
     }
 
 private:

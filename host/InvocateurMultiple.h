@@ -52,6 +52,17 @@ public:
     // Calls every subscriber in the order of subscription. A subscriber that a call
     // unsubscribes is not called afterwards; one that a call subscribes waits for the next time.
     void Invoquer(A... a) const {
+        // The list as the call found it, on the stack while it is short: a copy on the heap
+        // cost an allocation per event, several per log-in.
+        constexpr size_t NbSurPile = 8;
+        const size_t n = FAbonnes.size();
+        if (n <= NbSurPile) {
+            TGestionnaire abonnes[NbSurPile];
+            std::copy(FAbonnes.begin(), FAbonnes.end(), abonnes);
+            for (size_t i = 0; i < n; ++i)
+                if (Contient(abonnes[i])) abonnes[i](a...);
+            return;
+        }
         const auto abonnes = FAbonnes;
         for (auto& m : abonnes)
             if (Contient(m)) m(a...);

@@ -28,6 +28,12 @@ TMinuterie::TMinuterie(uint32_t AIntervalle, bool AActive)
 
 void TMinuterie::Echeance() {
     TPrive& p = *FPrive;
+    if (!FActive) {
+        // Suspended: it stops now.
+        p.Reporte = p.Raccourci = false;
+        p.Timer.stop();
+        return;
+    }
     if (p.Reporte) {
         p.Reporte = false;
         const auto ecoule =
@@ -51,7 +57,18 @@ TMinuterie::~TMinuterie() = default;
 void TMinuterie::SetActive(bool AActive) {
     if (AActive == FActive) return;
     FActive = AActive;
+    if (AActive && FIntervalle > 0 && FPrive->Timer.isActive()) {
+        // Suspended and still running: its timeout, never later than an interval from now,
+        // waits the rest of the interval begun now.
+        FPrive->Depart = HorlogeMinuterie::now();
+        FPrive->Reporte = true;
+        return;
+    }
     Appliquer();
+}
+
+void TMinuterie::Suspendre() {
+    FActive = false;
 }
 
 void TMinuterie::SetIntervalle(uint32_t AIntervalle) {

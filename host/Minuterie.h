@@ -26,6 +26,12 @@ public:
     void SetIntervalle(uint32_t AIntervalle);
     // Stops and starts again: the next event comes a whole interval from now.
     void Relancer();
+    // Disabled as by SetActive(false), no event comes, but the Qt timer is left to run until
+    // its next timeout, where it stops unless the timer was enabled again by then: a timer
+    // disabled and soon enabled again (a connection's, kept for the next connection) then
+    // costs no removal from the loop's timers and no insertion again. Enabled again, its
+    // next event comes a whole interval later, as for a timer enabled anew.
+    void Suspendre();
     // Runs the event now, as the loop would (tests, and callers that act at once).
     void Declencher();
 

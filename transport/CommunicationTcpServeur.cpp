@@ -233,7 +233,8 @@ void TCommunicationTcpServeur::LibererClient(const TypeClientIP& AClient) {
     for (TBufferDynamique* queue : AClient.BuffersCommunication)
         if (queue) queue->ReleaseRef();
     if (std::unique_ptr<TMinuterie> minuterie{AClient.TimerInactivite}; minuterie && FMinuteriesLibres.size() < 16) {
-        minuterie->SetActive(false);
+        // Its Qt timer runs on until the next connection takes it or its timeout stops it.
+        minuterie->Suspendre();
         minuterie->Tag = 0;
         FMinuteriesLibres.push_back(std::move(minuterie));
     }

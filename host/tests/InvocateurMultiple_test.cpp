@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +74,34 @@ TEST(InvocateurMultiple, ASubscriberAddedDuringTheCallWaitsForTheNext) {
     trace.clear();
     e.Invoquer(2);
     EXPECT_EQ(trace, "a2c2");
+}
+
+// Lists on both sides of the length kept on the stack: the last subscriber, removed by the
+// first during the call, is not called; one added waits for the next call.
+TEST(InvocateurMultiple, LongAndShortListsKeepTheOrderAndTheChangesMadeDuringTheCall) {
+    for (const size_t nombre : {2u, 8u, 9u, 20u}) {
+        SCOPED_TRACE(nombre);
+        std::string trace, attendu;
+        TInvocateurMultiple<void(int)> e;
+        std::vector<TAbonne> abonnes(nombre, TAbonne{&trace, 'a'});
+        TAbonne ajoute{&trace, 'z'};
+        for (size_t i = 0; i < nombre; ++i) {
+            abonnes[i].nom = char('a' + i);
+            e.Ajouter(Methode<&TAbonne::Sur>(&abonnes[i]));
+        }
+        abonnes[0].source = &e;
+        abonnes[0].aEnlever = &abonnes[nombre - 1];
+        abonnes[0].aAjouter = &ajoute;
+        e.Invoquer(1);
+        for (size_t i = 0; i + 1 < nombre; ++i) attendu += std::string(1, char('a' + i)) + "1";
+        EXPECT_EQ(trace, attendu);
+        abonnes[0].aEnlever = abonnes[0].aAjouter = nullptr;
+        trace.clear();
+        e.Invoquer(2);
+        attendu.clear();
+        for (size_t i = 0; i + 1 < nombre; ++i) attendu += std::string(1, char('a' + i)) + "2";
+        EXPECT_EQ(trace, attendu + "z2");
+    }
 }
 
 TEST(InvocateurMultiple, RegistryGivesOneMulticastPerEventType) {

@@ -61,4 +61,36 @@ TEST_F(Minuterie, RestartedItsNextEventComesAWholeIntervalLater) {
     EXPECT_EQ(tops.Tops.size(), 2u);
 }
 
+// Suspended, a timer gives no event, whether its Qt timer's timeout comes before it is enabled
+// again or after; enabled again, its next event comes a whole interval later, then the next
+// a whole interval after that.
+TEST_F(Minuterie, SuspendedItGivesNoEventAndEnabledAgainItWaitsAWholeInterval) {
+    constexpr int kIntervalle = 300;
+    for (const int reprise : {50, 250}) { // before and after the Qt timer's timeout
+        SCOPED_TRACE(reprise);
+        TTopsEssaiMinuterie tops;
+        TMinuterie minuterie(kIntervalle);
+        minuterie.OnTimer = Methode<&TTopsEssaiMinuterie::Sur>(&tops);
+        minuterie.SetActive(true);
+        TraiterJusqua(HorlogeEssaiMinuterie::now() + std::chrono::milliseconds(100));
+        minuterie.Suspendre();
+        EXPECT_FALSE(minuterie.Active());
+        TraiterJusqua(HorlogeEssaiMinuterie::now() + std::chrono::milliseconds(reprise));
+        EXPECT_TRUE(tops.Tops.empty());
+        const auto reactivation = HorlogeEssaiMinuterie::now();
+        minuterie.SetActive(true);
+        EXPECT_TRUE(minuterie.Active());
+        TraiterJusqua(reactivation + std::chrono::milliseconds(kIntervalle * 9 / 10));
+        EXPECT_TRUE(tops.Tops.empty());
+        TraiterJusqua(reactivation + std::chrono::seconds(10), [&] { return tops.Tops.size() >= 2; });
+        ASSERT_EQ(tops.Tops.size(), 2u);
+        EXPECT_GE(MsDepuis(reactivation, tops.Tops[0]), kIntervalle * 0.9);
+        EXPECT_GE(MsDepuis(tops.Tops[0], tops.Tops[1]), kIntervalle * 0.9);
+        // Suspended for good: nothing more comes.
+        minuterie.Suspendre();
+        TraiterJusqua(HorlogeEssaiMinuterie::now() + std::chrono::milliseconds(kIntervalle * 3 / 2));
+        EXPECT_EQ(tops.Tops.size(), 2u);
+    }
+}
+
 } // namespace

@@ -324,7 +324,8 @@ void TCommunicationTcpServeur::EvenementSocketPerdue(TSocketTcp* ASocket) {
 void TCommunicationTcpServeur::DeconnexionSocket(TSocketTcp* ASocket) {
     if (auto* t = TraceReseauActive(2)) t->Tracer(u"TCommunicationTcpServeur.DeconnexionSocket() --->", 2);
     uint32_t numero;
-    TypeClientIP client;
+    TLigneClientGardee ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (TrouverClientConnecteDeSocket(ASocket, numero, client)) {
         if (client.ConnexionPrete) {
             ClientNumeroDeconnecte(numero, true);

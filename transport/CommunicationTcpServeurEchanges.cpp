@@ -218,7 +218,8 @@ void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, u
                                                       const TypeMotDePasseChiffre& AMotDePasseEtendu,
                                                       TChiffreurClientServeur* AChiffreur) {
     uint32_t numero;
-    TypeClientIP client;
+    TLigneClientGardee ligne;
+    TypeClientIP& client = ligne.Ligne();
     if (!TrouverClientConnecteDIdent(aIdentConnexion, numero, client)) return;
     OctetsAleatoires(client.Challenge, sizeof client.Challenge);
     StockerClient(numero, client);

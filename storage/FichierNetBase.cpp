@@ -47,6 +47,24 @@ int GarderRemplacePourFermetureDifferee(int AFichier) {
     return ::fcntl(AFichier, F_DUPFD_CLOEXEC, 0);
 }
 
+// While the new file's last bytes reach the disk, the pages the system keeps of the file it
+// replaces are let go by a thread beside: freed at the last close, they held up the end of the
+// process that stops after its save (100 MB took some 60 ms), where the sync's wait leaves
+// time enough. The file's bytes are not changed, only its cache: the base goes on with it
+// whole should the replacement fail.
+void LibererCacheRemplaceEnArrierePlan(int AFichier) {
+    const int copie = GarderRemplacePourFermetureDifferee(AFichier);
+    if (copie < 0) return;
+    try {
+        std::thread([copie] {
+            (void)::posix_fadvise(copie, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(copie);
+        }).detach();
+    } catch (const std::system_error&) {
+        ::close(copie);
+    }
+}
+
 void FermerRemplaceEnArrierePlan(int AFichier) {
     if (AFichier < 0) return;
     try {
@@ -763,6 +781,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         ok = ok && progressif->Write(octets, taille, fenetre.Debut);
         for (const auto& [position, valeur] : fenetre.Differees)
             if (ok) ok = progressif->Write(&valeur, 4, position);
+        if (ok) LibererCacheRemplaceEnArrierePlan(HandleDisque());
         if (ok && progressif->Commit()) {
             RouvrirApresRemplacement(size_t(fenetre.Debut) + taille);
             return;

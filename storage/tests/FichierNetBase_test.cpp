@@ -372,6 +372,36 @@ size_t TemporairesDeLaBase(const std::string& ADossier) {
 
 } // namespace
 
+// A save written piece by piece lets the replaced file's cache go beside its sync, on a
+// duplicate descriptor of its own: every descriptor comes back, and what was saved and what
+// follows in the journal read back.
+TEST_F(FichierNetBase, UnFichierRemplaceParMorceauxEstLacheAPartSansDescripteurPerdu) {
+    const int64_t seuil = TFichierNetBase::TailleFermetureRemplaceDifferee;
+    TFichierNetBase::TailleFermetureRemplaceDifferee = 0;
+    struct TRetablir {
+        int64_t Seuil;
+        ~TRetablir() { TFichierNetBase::TailleFermetureRemplaceDifferee = Seuil; }
+    } retablir{seuil};
+    {
+        TImageEnMorceauxEssai morceaux;
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        couple.AjouterValide(u"A", 1);
+        const size_t avant = DescripteursOuverts();
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(SauvegardeEchoue(couple));
+        size_t apres = DescripteursOuverts();
+        for (int i = 0; i < 200 && apres > avant; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            apres = DescripteursOuverts();
+        }
+        EXPECT_LE(apres, avant);
+        couple.AjouterValide(u"B", 2);
+    }
+    TCoupleEssai relue(&Perso);
+    EXPECT_EQ(relue.Lire(Nom), nullptr);
+    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"B"}));
+}
+
 // Written piece by piece, each section's size coming after its rows had gone, the file has the
 // bytes of the file written whole; a piece the system refuses (a file size limit) fails the
 // save and leaves the base file as it was, without a new file beside it, and the base goes on.

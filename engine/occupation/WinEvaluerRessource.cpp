@@ -1182,7 +1182,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                 }
         if (!reprise) {
             if (!notes->Plans) {
-                notes->Plans = std::make_unique<std::array<TypePlanGarde, 4>>();
+                notes->Plans = FNotes.NouveauxPlans();
                 notes->ProchainPlan = 0;
                 FNotes.AvecPlans.push_back(notes);
             }
@@ -1256,21 +1256,39 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     cle.DebutDemiPension = g.DebutDemiPension;
     cle.FinDemiPension = g.FinDemiPension;
     for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
+    const uint32_t indice = FNotes.IndiceCle(cle);
+    // An entry's scores follow it at a multiple of 32 bytes, so that with 16 places or fewer
+    // an entry and its scores lie on two lines wherever they fall.
+    const uint8_t octets = uint8_t(sizeof(TypeNotesJour) + (2 * g.PlacesParJour + 31) / 32 * 32);
     std::unique_ptr<TypeNotesRessource>& r =
         FNotes.Ressources[uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource)];
     if (!r) {
         r = std::make_unique<TypeNotesRessource>();
-        r->Cle = cle;
-    } else if (r->Cle != cle) {
-        r->Cle = cle;
-        for (std::vector<TypeNotesJour>& j : r->Jours) j.clear();
-        for (std::vector<uint32_t>& e : r->Empreintes) e.clear();
-        for (std::vector<int16_t>& v : r->Valeurs) v.clear();
+    } else if (r->Cle != indice) {
+        for (std::unique_ptr<TypeLigneNotes[]>& j : r->Jours) j.reset();
+        r->Nombre = {};
         r->Prochaine = {};
         if (r->Plans)
             for (TypePlanGarde& p : *r->Plans) p.Valable = false;
     }
+    r->Cle = indice;
+    r->OctetsEntree = octets;
     return r.get();
+}
+
+uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglagesNotes& ACle) {
+    if (DerniereCle < Cles.size() && Cles[DerniereCle] == ACle) return DerniereCle;
+    for (uint32_t i = 0; i < Cles.size(); ++i)
+        if (Cles[i] == ACle) return DerniereCle = i;
+    // Settings that keep changing would grow the list for ever: past a few, every kept score
+    // goes (they are measured again), and the list starts anew.
+    if (Cles.size() == CClesMax) {
+        OublierPlansSiChange(0, nullptr);
+        Ressources.clear();
+        Cles.clear();
+    }
+    Cles.push_back(ACle);
+    return DerniereCle = uint32_t(Cles.size() - 1);
 }
 
 void TEvaluationRessource::TypeMemoireNotes::OublierPlansSiChange(uint64_t ATampon, const void* ABase) {
@@ -1278,13 +1296,37 @@ void TEvaluationRessource::TypeMemoireNotes::OublierPlansSiChange(uint64_t ATamp
     if (ATampon != 0 && ATampon == TamponPlans && ABase == BasePlans) return;
     TamponPlans = ATampon;
     BasePlans = ABase;
-    for (TypeNotesRessource* r : AvecPlans) r->Plans.reset();
+    // The few arrays of the last scorings are kept for the next ones (with their lists'
+    // storage), so that a placement, which drops every plan, does not make the scorings after it
+    // allocate and clear fresh memory for theirs.
+    for (TypeNotesRessource* r : AvecPlans) {
+        if (PlansLibres.size() < CPlansLibresMax) PlansLibres.push_back(std::move(r->Plans));
+        r->Plans.reset();
+    }
     AvecPlans.clear();
 }
+
+std::unique_ptr<std::array<TEvaluationRessource::TypePlanGarde, 4>> TEvaluationRessource::TypeMemoireNotes::NouveauxPlans() {
+    if (PlansLibres.empty()) return std::make_unique<std::array<TypePlanGarde, 4>>();
+    std::unique_ptr<std::array<TypePlanGarde, 4>> plans = std::move(PlansLibres.back());
+    PlansLibres.pop_back();
+    // GarderPlan writes every field a valid plan is read by.
+    for (TypePlanGarde& p : *plans) p.Valable = false;
+    return plans;
+}
+
+namespace {
+// The entries a day's block has room for when it holds AEntrees (at least one): doubled as
+// they come.
+uint32_t CapaciteNotes(uint32_t AEntrees) { return std::max(4u, std::bit_ceil(AEntrees)); }
+// The lines of the digests of a block of ACapacite entries, before its first entry.
+uint32_t LignesEmpreintes(uint32_t ACapacite) { return (ACapacite * sizeof(uint32_t) + 63) / 64; }
+} // namespace
 
 TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour,
                                                                         uint32_t ASemaine, uint32_t AJumelle,
                                                                         uint64_t ADecalages, int16_t*& AValeurs) {
+    static_assert(sizeof(TypeNotesJour) <= sizeof(TypeLigneNotes));
     const TypeOccupationParJour& r = JourLu(ASemaine, AJour);
     const TypeEnsemblePlacesJour& q = JourLu(AJumelle == ASemaine ? 0 : AJumelle, AJour).PlacesOccupees;
     // Word i of a set, read in place: only the first words are kept, the others tested for 0.
@@ -1302,8 +1344,6 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
     const std::array<uint64_t, 5> contenu = {mot(r.PlacesOccupees, 0), d,
                                              FAvecIndispoSouples ? d | mot(r.IndispoSouple, 0) : d, mot(q, 0),
                                              mot(r.Voeu, 0)};
-    std::vector<TypeNotesJour>& jour = ANotes.Jours[AJour];
-    std::vector<uint32_t>& empreintes = ANotes.Empreintes[AJour];
     auto memeContenu = [&](const TypeNotesJour& A) {
         for (size_t i = 0; i < contenu.size(); ++i)
             if (A.Contenu[i] != contenu[i]) return false;
@@ -1313,26 +1353,54 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
     uint64_t h = ADecalages * 0x9E3779B97F4A7C15ull ^ FDureeCoursCourant;
     for (uint64_t m : contenu) h = (h ^ m) * 0xFF51AFD7ED558CCDull;
     const uint32_t empreinte = uint32_t(h >> 32);
-    size_t k = 0;
-    while (k < jour.size() &&
-           !(empreintes[k] == empreinte && memeContenu(jour[k]) && jour[k].Decalages == ADecalages &&
-             jour[k].Duree == FDureeCoursCourant))
-        ++k;
-    if (k == jour.size()) {
-        const TypeNotesJour nouvelle{contenu, ADecalages, FDureeCoursCourant, 0};
-        if (jour.size() < CNotesParJour) {
-            jour.push_back(nouvelle);
-            empreintes.push_back(empreinte);
-            ANotes.Valeurs[AJour].resize(jour.size() * ANotes.Cle.PlacesParJour);
+
+    const uint32_t octets = ANotes.OctetsEntree;
+    auto empreintes = [](TypeLigneNotes* ABloc) { return reinterpret_cast<uint32_t*>(ABloc[0].Octets); };
+    auto entree = [octets](TypeLigneNotes* ABloc, uint32_t ACapacite, uint32_t AEntree) {
+        return ABloc[LignesEmpreintes(ACapacite)].Octets + AEntree * octets;
+    };
+    auto notes = [](unsigned char* AEntree) { return reinterpret_cast<TypeNotesJour*>(AEntree); };
+    TypeLigneNotes* bloc = ANotes.Jours[AJour].get();
+    const uint32_t n = ANotes.Nombre[AJour];
+    uint32_t capacite = n ? CapaciteNotes(n) : 0;
+    uint32_t k = 0;
+    if (n) {
+        const uint32_t* const e = empreintes(bloc);
+        while (k < n) {
+            if (e[k] == empreinte) {
+                const TypeNotesJour& x = *notes(entree(bloc, capacite, k));
+                if (memeContenu(x) && x.Decalages == ADecalages && x.Duree == FDureeCoursCourant) break;
+            }
+            ++k;
+        }
+    }
+    if (k == n) {
+        if (n < CNotesParJour) {
+            const uint32_t plus = CapaciteNotes(n + 1);
+            if (!bloc || plus != capacite) {
+                // Grown by doubling: the digests and entries moved into a block twice the size.
+                auto nouveau = std::make_unique_for_overwrite<TypeLigneNotes[]>(
+                    LignesEmpreintes(plus) + (plus * octets + sizeof(TypeLigneNotes) - 1) / sizeof(TypeLigneNotes));
+                if (n) {
+                    std::memcpy(empreintes(nouveau.get()), empreintes(bloc), n * sizeof(uint32_t));
+                    std::memcpy(entree(nouveau.get(), plus, 0), entree(bloc, capacite, 0),
+                                size_t(n) * octets);
+                }
+                ANotes.Jours[AJour] = std::move(nouveau);
+                bloc = ANotes.Jours[AJour].get();
+                capacite = plus;
+            }
+            ANotes.Nombre[AJour] = uint8_t(n + 1);
         } else {
             k = ANotes.Prochaine[AJour];
             ANotes.Prochaine[AJour] = uint8_t((k + 1) % CNotesParJour);
-            jour[k] = nouvelle;
-            empreintes[k] = empreinte;
         }
+        empreintes(bloc)[k] = empreinte;
+        *notes(entree(bloc, capacite, k)) = TypeNotesJour{contenu, ADecalages, FDureeCoursCourant, 0};
     }
-    AValeurs = ANotes.Valeurs[AJour].data() + k * ANotes.Cle.PlacesParJour;
-    return &jour[k];
+    unsigned char* const e = entree(bloc, capacite, k);
+    AValeurs = reinterpret_cast<int16_t*>(e + sizeof(TypeNotesJour));
+    return notes(e);
 }
 
 const TypeOccupationParJour& TEvaluationRessource::JourLu(uint32_t ASemaine, uint32_t AJour) const {

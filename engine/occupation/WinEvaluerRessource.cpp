@@ -1319,8 +1319,6 @@ namespace {
 // The entries a day's block has room for when it holds AEntrees (at least one): doubled as
 // they come.
 uint32_t CapaciteNotes(uint32_t AEntrees) { return std::max(4u, std::bit_ceil(AEntrees)); }
-// The lines of the digests of a block of ACapacite entries, before its first entry.
-uint32_t LignesEmpreintes(uint32_t ACapacite) { return (ACapacite * sizeof(uint32_t) + 63) / 64; }
 } // namespace
 
 TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour,
@@ -1352,23 +1350,20 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
     // The digest mixes every word an entry is matched on.
     uint64_t h = ADecalages * 0x9E3779B97F4A7C15ull ^ FDureeCoursCourant;
     for (uint64_t m : contenu) h = (h ^ m) * 0xFF51AFD7ED558CCDull;
-    const uint32_t empreinte = uint32_t(h >> 32);
+    const uint8_t empreinte = uint8_t(h >> 56);
 
     const uint32_t octets = ANotes.OctetsEntree;
-    auto empreintes = [](TypeLigneNotes* ABloc) { return reinterpret_cast<uint32_t*>(ABloc[0].Octets); };
-    auto entree = [octets](TypeLigneNotes* ABloc, uint32_t ACapacite, uint32_t AEntree) {
-        return ABloc[LignesEmpreintes(ACapacite)].Octets + AEntree * octets;
-    };
+    auto entree = [octets](TypeLigneNotes* ABloc, uint32_t AEntree) { return ABloc[0].Octets + AEntree * octets; };
     auto notes = [](unsigned char* AEntree) { return reinterpret_cast<TypeNotesJour*>(AEntree); };
     TypeLigneNotes* bloc = ANotes.Jours[AJour].get();
     const uint32_t n = ANotes.Nombre[AJour];
     uint32_t capacite = n ? CapaciteNotes(n) : 0;
     uint32_t k = 0;
     if (n) {
-        const uint32_t* const e = empreintes(bloc);
+        const uint8_t* const e = ANotes.Empreintes[AJour].data();
         while (k < n) {
             if (e[k] == empreinte) {
-                const TypeNotesJour& x = *notes(entree(bloc, capacite, k));
+                const TypeNotesJour& x = *notes(entree(bloc, k));
                 if (memeContenu(x) && x.Decalages == ADecalages && x.Duree == FDureeCoursCourant) break;
             }
             ++k;
@@ -1378,14 +1373,10 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
         if (n < CNotesParJour) {
             const uint32_t plus = CapaciteNotes(n + 1);
             if (!bloc || plus != capacite) {
-                // Grown by doubling: the digests and entries moved into a block twice the size.
+                // Grown by doubling: the entries moved into a block twice the size.
                 auto nouveau = std::make_unique_for_overwrite<TypeLigneNotes[]>(
-                    LignesEmpreintes(plus) + (plus * octets + sizeof(TypeLigneNotes) - 1) / sizeof(TypeLigneNotes));
-                if (n) {
-                    std::memcpy(empreintes(nouveau.get()), empreintes(bloc), n * sizeof(uint32_t));
-                    std::memcpy(entree(nouveau.get(), plus, 0), entree(bloc, capacite, 0),
-                                size_t(n) * octets);
-                }
+                    (plus * octets + sizeof(TypeLigneNotes) - 1) / sizeof(TypeLigneNotes));
+                if (n) std::memcpy(entree(nouveau.get(), 0), entree(bloc, 0), size_t(n) * octets);
                 ANotes.Jours[AJour] = std::move(nouveau);
                 bloc = ANotes.Jours[AJour].get();
                 capacite = plus;
@@ -1395,10 +1386,10 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
             k = ANotes.Prochaine[AJour];
             ANotes.Prochaine[AJour] = uint8_t((k + 1) % CNotesParJour);
         }
-        empreintes(bloc)[k] = empreinte;
-        *notes(entree(bloc, capacite, k)) = TypeNotesJour{contenu, ADecalages, FDureeCoursCourant, 0};
+        ANotes.Empreintes[AJour][k] = empreinte;
+        *notes(entree(bloc, k)) = TypeNotesJour{contenu, ADecalages, FDureeCoursCourant, 0};
     }
-    unsigned char* const e = entree(bloc, capacite, k);
+    unsigned char* const e = entree(bloc, k);
     AValeurs = reinterpret_cast<int16_t*>(e + sizeof(TypeNotesJour));
     return notes(e);
 }

@@ -273,29 +273,31 @@ private:
     // CNotesParJour, then the oldest replaced), with PlacesParJour scores each before the bounds'
     // clamp, on 16 bits: a score beyond them is measured each time. They grow with what the
     // resource meets, not with the base.
-    // A day's contents lie in one block of cache lines (TypeLigneNotes): first a short digest of
-    // each entry's content and shape (one line up to 16 entries, two beyond), then each entry
-    // followed by its scores (with days of 16 places or fewer, entry and scores on two lines). A
-    // lookup reads the digests and only the entry whose digest is equal, so that a resource met
-    // again long after, its kept scores cold, costs three lines a day and the first line of this
-    // record.
+    // A day's entries lie in one block of cache lines (TypeLigneNotes), each followed by its
+    // scores (with days of 16 places or fewer, entry and scores on two lines); the record keeps
+    // an 8-bit digest of each entry's content and shape, two days to a line. A lookup reads the
+    // day's digests and only the entries whose digest is equal, so that a resource met again
+    // long after, its kept scores cold, costs the record's first line, half a line of digests
+    // and the entry found a day.
     struct alignas(64) TypeLigneNotes {
         unsigned char Octets[64];
     };
     struct alignas(64) TypeNotesRessource {
-        // The line every lookup reads: each day's block and its number of entries.
+        // The line every lookup reads: each day's block, its number of entries, and the bytes of
+        // an entry with its scores.
         std::array<std::unique_ptr<TypeLigneNotes[]>, 7> Jours;
         std::array<uint8_t, 7> Nombre{};
-        uint8_t ProchainPlan = 0;
-        // The settings the scores hold for (an index into TypeMemoireNotes::Cles), the bytes of
-        // an entry with its scores, and where each full day replaces next.
-        uint32_t Cle = 0;
         uint8_t OctetsEntree = 0;
+        std::array<std::array<uint8_t, CNotesParJour>, 7> Empreintes{};
+        // The settings the scores hold for (an index into TypeMemoireNotes::Cles) and where each
+        // full day replaces next.
+        uint32_t Cle = 0;
         std::array<uint8_t, 7> Prochaine{};
         // The plans of the last scorings with different inputs (a resource is met by several
         // courses in turn), the oldest replaced.
         // Made with the first plan, released with them (TypeMemoireNotes::OublierPlansSiChange).
         std::unique_ptr<std::array<TypePlanGarde, 4>> Plans;
+        uint8_t ProchainPlan = 0;
     };
     // The kept scores by genre and number of resource; a copy of the scorer starts without any.
     // Plans are kept while the courses and their links have not changed since they were made:

@@ -1245,6 +1245,28 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
 // day, and no notice of what changed in the base is needed. Scores are kept before the clamp
 // into the bounds of the urgency evaluation, which change from one evaluation to the next.
 
+namespace {
+// How an entry of a resource's kept scores is laid out for days of APlacesParJour places: the key
+// it is matched on (the five day words, the course's offsets, each as many bytes as the day's
+// places need, and the course's length on one byte), the word of the start places whose score
+// is kept, the scores, the whole rounded to 32 bytes. With 16 places or fewer an entry and its
+// scores take one line.
+struct TypeFormatNotes {
+    uint32_t Largeur;      // bytes of a word of the key
+    uint32_t OctetsCle;    // bytes of the key
+    uint32_t PositionNotees;
+    uint32_t Octets;       // of an entry with its scores
+};
+TypeFormatNotes FormatNotes(uint32_t APlacesParJour) {
+    TypeFormatNotes f;
+    f.Largeur = APlacesParJour <= 16 ? 2 : APlacesParJour <= 32 ? 4 : 8;
+    f.OctetsCle = 6 * f.Largeur + 1;
+    f.PositionNotees = (f.OctetsCle + 7) / 8 * 8;
+    f.Octets = (f.PositionNotees + 8 + 2 * APlacesParJour + 31) / 32 * 32;
+    return f;
+}
+} // namespace
+
 TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource() {
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     if (g.PlacesParJour == 0 || g.PlacesParJour > 64) return nullptr;
@@ -1257,9 +1279,7 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     cle.FinDemiPension = g.FinDemiPension;
     for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
     const uint32_t indice = FNotes.IndiceCle(cle);
-    // An entry's scores follow it at a multiple of 32 bytes, so that with 16 places or fewer
-    // an entry and its scores lie on two lines wherever they fall.
-    const uint8_t octets = uint8_t(sizeof(TypeNotesJour) + (2 * g.PlacesParJour + 31) / 32 * 32);
+    const uint8_t octets = uint8_t(FormatNotes(g.PlacesParJour).Octets);
     std::unique_ptr<TypeNotesRessource>& r =
         FNotes.Ressources[uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource)];
     if (!r) {
@@ -1324,7 +1344,6 @@ uint32_t CapaciteNotes(uint32_t AEntrees) { return std::max(4u, std::bit_ceil(AE
 TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour,
                                                                         uint32_t ASemaine, uint32_t AJumelle,
                                                                         uint64_t ADecalages, int16_t*& AValeurs) {
-    static_assert(sizeof(TypeNotesJour) <= sizeof(TypeLigneNotes));
     const TypeOccupationParJour& r = JourLu(ASemaine, AJour);
     const TypeEnsemblePlacesJour& q = JourLu(AJumelle == ASemaine ? 0 : AJumelle, AJour).PlacesOccupees;
     // Word i of a set, read in place: only the first words are kept, the others tested for 0.
@@ -1342,11 +1361,20 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
     const std::array<uint64_t, 5> contenu = {mot(r.PlacesOccupees, 0), d,
                                              FAvecIndispoSouples ? d | mot(r.IndispoSouple, 0) : d, mot(q, 0),
                                              mot(r.Voeu, 0)};
-    auto memeContenu = [&](const TypeNotesJour& A) {
-        for (size_t i = 0; i < contenu.size(); ++i)
-            if (A.Contenu[i] != contenu[i]) return false;
-        return true;
+    // The key, each word on the bytes the day's places need: a word, offsets or length beyond
+    // them is not kept.
+    const TypeFormatNotes format = FormatNotes(G_GrilleOccupation.PlacesParJour);
+    const uint64_t audela = format.Largeur == 8 ? 0 : ~uint64_t(0) << (8 * format.Largeur);
+    uint64_t tous = ADecalages;
+    for (uint64_t m : contenu) tous |= m;
+    if ((tous & audela) != 0 || FDureeCoursCourant > 0xFF) return nullptr;
+    std::array<unsigned char, 6 * 8 + 1> cle;
+    auto ecrireMot = [&](uint32_t AIndice, uint64_t AMot) {
+        for (uint32_t b = 0; b < format.Largeur; ++b) cle[AIndice * format.Largeur + b] = uint8_t(AMot >> (8 * b));
     };
+    for (uint32_t i = 0; i < contenu.size(); ++i) ecrireMot(i, contenu[i]);
+    ecrireMot(5, ADecalages);
+    cle[6 * format.Largeur] = uint8_t(FDureeCoursCourant);
     // The digest mixes every word an entry is matched on.
     uint64_t h = ADecalages * 0x9E3779B97F4A7C15ull ^ FDureeCoursCourant;
     for (uint64_t m : contenu) h = (h ^ m) * 0xFF51AFD7ED558CCDull;
@@ -1354,7 +1382,9 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
 
     const uint32_t octets = ANotes.OctetsEntree;
     auto entree = [octets](TypeLigneNotes* ABloc, uint32_t AEntree) { return ABloc[0].Octets + AEntree * octets; };
-    auto notes = [](unsigned char* AEntree) { return reinterpret_cast<TypeNotesJour*>(AEntree); };
+    auto notes = [&format](unsigned char* AEntree) {
+        return reinterpret_cast<TypeNotesJour*>(AEntree + format.PositionNotees);
+    };
     TypeLigneNotes* bloc = ANotes.Jours[AJour].get();
     const uint32_t n = ANotes.Nombre[AJour];
     uint32_t capacite = n ? CapaciteNotes(n) : 0;
@@ -1362,10 +1392,7 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
     if (n) {
         const uint8_t* const e = ANotes.Empreintes[AJour].data();
         while (k < n) {
-            if (e[k] == empreinte) {
-                const TypeNotesJour& x = *notes(entree(bloc, k));
-                if (memeContenu(x) && x.Decalages == ADecalages && x.Duree == FDureeCoursCourant) break;
-            }
+            if (e[k] == empreinte && std::memcmp(entree(bloc, k), cle.data(), format.OctetsCle) == 0) break;
             ++k;
         }
     }
@@ -1387,11 +1414,12 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
             ANotes.Prochaine[AJour] = uint8_t((k + 1) % CNotesParJour);
         }
         ANotes.Empreintes[AJour][k] = empreinte;
-        *notes(entree(bloc, k)) = TypeNotesJour{contenu, ADecalages, FDureeCoursCourant, 0};
+        std::memcpy(entree(bloc, k), cle.data(), format.OctetsCle);
+        *notes(entree(bloc, k)) = TypeNotesJour{};
     }
-    unsigned char* const e = entree(bloc, k);
-    AValeurs = reinterpret_cast<int16_t*>(e + sizeof(TypeNotesJour));
-    return notes(e);
+    TypeNotesJour* const trouvee = notes(entree(bloc, k));
+    AValeurs = reinterpret_cast<int16_t*>(trouvee + 1);
+    return trouvee;
 }
 
 const TypeOccupationParJour& TEvaluationRessource::JourLu(uint32_t ASemaine, uint32_t AJour) const {

@@ -235,13 +235,11 @@ private:
 
         friend bool operator==(const TypeCleReglagesNotes&, const TypeCleReglagesNotes&) = default;
     };
-    // One day content of a resource with one course shape: the day's sets as words (occupied,
-    // hard unavailable, unavailable, the twin week's courses, wished) for days of at most 64
-    // places, the course's offsets and length, and which start places have a kept score.
+    // Which start places have a kept score in the entry of one day content of a resource with
+    // one course shape. The entry's key lies before it (the day's sets as words: occupied, hard
+    // unavailable, unavailable, the twin week's courses, wished, for days of at most 64 places;
+    // the course's offsets and length), its scores after it (see the .cpp).
     struct TypeNotesJour {
-        std::array<uint64_t, 5> Contenu{};
-        uint64_t Decalages = 0;
-        uint32_t Duree = 0;
         uint64_t Notees = 0; // bit d: the score of start place d of the day is kept
     };
     static constexpr uint32_t CNotesParJour = 32;
@@ -273,12 +271,12 @@ private:
     // CNotesParJour, then the oldest replaced), with PlacesParJour scores each before the bounds'
     // clamp, on 16 bits: a score beyond them is measured each time. They grow with what the
     // resource meets, not with the base.
-    // A day's entries lie in one block of cache lines (TypeLigneNotes), each followed by its
-    // scores (with days of 16 places or fewer, entry and scores on two lines); the record keeps
-    // an 8-bit digest of each entry's content and shape, two days to a line. A lookup reads the
-    // day's digests and only the entries whose digest is equal, so that a resource met again
-    // long after, its kept scores cold, costs the record's first line, half a line of digests
-    // and the entry found a day.
+    // A day's entries lie in one block of cache lines (TypeLigneNotes), each with its scores
+    // (with days of 16 places or fewer, on one line); the record keeps an 8-bit digest of each
+    // entry's content and shape, two days to a line. A lookup reads the day's digests and only
+    // the entries whose digest is equal, so that a resource met again long after, its kept
+    // scores cold, costs the record's first line, half a line of digests and the entry found a
+    // day.
     struct alignas(64) TypeLigneNotes {
         unsigned char Octets[64];
     };

@@ -143,12 +143,14 @@ private:
     std::vector<std::unique_ptr<TTableauDomaine>> FGenantsLibres;
 };
 
-// A cousin of a list read once: its link and course records (null when either is gone) and the
-// weeks of the link within the course's true weeks (DomaineVraiCousin), a masked week word.
+// A cousin of a list read once: its link and course records (null when either is gone), the
+// weeks of the link within the course's true weeks (DomaineVraiCousin), a masked week word, and
+// the course's number (so that a walk needing no more of the link does not read its record).
 struct TypeCousinPrepare {
     const TypeRelationCoursRessource* Lien = nullptr;
     const TypeCours* Cours = nullptr;
     uint64_t Semaines = 0;
+    uint32_t NumeroCours = 0;
 };
 
 class TContexteContraintesCours : public TContexteContraintes {

@@ -222,6 +222,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         const TypeRelationCoursRessource* Lien;
         const TypeCours* Cours;
         TypeDomaine Semaines;
+        uint32_t NumeroCours;
     };
     // Read once already when the set prepared the list.
     const TypeCousinPrepare* prepares = contexte ? contexte->CousinsPrepares(ACousins) : nullptr;
@@ -231,13 +232,15 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
             if (!p.Lien) return false;
             ALu.Lien = p.Lien;
             ALu.Cours = p.Cours;
+            ALu.NumeroCours = p.NumeroCours;
             ALu.Semaines = ADomaine * TypeDomaine::DepuisBits(p.Semaines);
             return !ALu.Semaines.EstVide();
         }
         if (!liens->Existe(ANumeroLien)) return false;
         ALu.Lien = static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ANumeroLien));
         if (!cours->Existe(ALu.Lien->NumeroCours)) return false;
-        ALu.Cours = static_cast<const TypeCours*>(cours->RecordDe(ALu.Lien->NumeroCours));
+        ALu.NumeroCours = ALu.Lien->NumeroCours;
+        ALu.Cours = static_cast<const TypeCours*>(cours->RecordDe(ALu.NumeroCours));
         const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(*ALu.Cours) : ALu.Cours->DomaineCours;
         ALu.Semaines = ADomaine * vrai * ALu.Lien->DomaineRelation;
         return !ALu.Semaines.EstVide();
@@ -256,7 +259,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
             if (!lire(i, numeroLien, lu)) continue;
             dernierLien = lu.Lien;
             dernierCousin = lu.Cours;
-            FCousinCourant = {numeroLien, lu.Lien, lu.Lien->NumeroCours, lu.Cours};
+            FCousinCourant = {numeroLien, lu.Lien, lu.NumeroCours, lu.Cours};
             TypeEtendueInterdite etendue;
             if (EtendueInterdite(lu.Semaines, etendue)) FEtendues.push_back(etendue);
         }

@@ -733,6 +733,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     // The list is made again: what was prepared of it no longer stands.
     ContexteCours()->OublierCousinsPrepares();
     FCousins.clear();
+    FCoursDesCousins.clear();
+    FCousinsDesGardes = false;
 
     const bool profiler = Profiler();
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
@@ -765,13 +767,17 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     const bool garder = rapide && c.Sorte == TypeSorteCandidat::SimplePlace
                                             ? e.Cours != filtre.Evalue && (c.DomaineCours & semaines) != 0
                                             : RetenirCoursCandidat(e.Cours, c, filtre);
-                    if (garder) FCousins.push_back(e.Lien);
+                    if (garder) {
+                        FCousins.push_back(e.Lien);
+                        FCoursDesCousins.push_back({e.Cours, e.Semaines});
+                    }
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }
                 // As the walk of the links leaves it.
                 if (present) NombreRelationsFusionnees = 1;
             }
             if (profiler) FProfilRechercheCousinsRessource->Stopper();
+            FCousinsDesGardes = true;
             return FCousins;
         }
     }
@@ -1015,17 +1021,21 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     // of the list and the scorer's picture.
     std::vector<TypeCousinPrepare>& prepares = contexte.PreparerCousins();
     prepares.resize(ACousins.size());
+    // The list a kept one gave: each link's course and weeks read there, not in its record.
+    const bool gardes = FCousinsDesGardes && ACousins.data() == FCousins.data() &&
+                        ACousins.size() == FCoursDesCousins.size();
     for (size_t i = 0; i < ACousins.size(); ++i) {
         TypeCousinPrepare& p = prepares[i];
         p = {};
         if (!liens->Existe(ACousins[i])) continue;
         const TypeRelationCoursRessource& l =
             *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ACousins[i]));
-        const uint32_t numero = l.NumeroCours;
+        const uint32_t numero = gardes ? FCoursDesCousins[i].Cours : l.NumeroCours;
         if (!cours->Existe(numero)) continue;
         const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
         const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
-        p = {&l, &c, (vraies * l.DomaineRelation).Semaines()};
+        const uint64_t semainesLien = gardes ? FCoursDesCousins[i].Semaines : l.DomaineRelation.Bits();
+        p = {&l, &c, (vraies * TypeDomaine::DepuisBits(semainesLien)).Semaines(), numero};
         if (FNotationRessource && c.Duree > 0) {
             const uint32_t place = contexte.PlaceVraieCousin(c);
             if (place < places)

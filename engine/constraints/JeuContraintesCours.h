@@ -311,6 +311,15 @@ private:
     // Reused from one evaluation to the next.
     TTableauIndices FCousinsAIgnorer;
     std::vector<uint32_t> FCousins;
+    // Beside FCousins when a kept list gave it (FCousinsDesGardes): each link's course and weeks
+    // as the list holds them, the link table unchanged since, so that preparing the cousins
+    // reads their courses without their link records.
+    struct TypeCoursDuLien {
+        uint32_t Cours;
+        uint64_t Semaines; // the link's DomaineRelation bits
+    };
+    std::vector<TypeCoursDuLien> FCoursDesCousins;
+    bool FCousinsDesGardes = false;
     std::vector<uint32_t> FMatieres;
     std::unique_ptr<TMasqueCours> FMasque;
     std::unique_ptr<TMasqueCours> FMasquePere;

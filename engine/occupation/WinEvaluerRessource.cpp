@@ -1182,7 +1182,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                 }
         if (!reprise) {
             if (!notes->Plans) {
-                notes->Plans = std::make_unique<std::array<TypePlanGarde, 4>>();
+                notes->Plans = FNotes.NouveauxPlans();
                 notes->ProchainPlan = 0;
                 FNotes.AvecPlans.push_back(notes);
             }
@@ -1245,6 +1245,28 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
 // day, and no notice of what changed in the base is needed. Scores are kept before the clamp
 // into the bounds of the urgency evaluation, which change from one evaluation to the next.
 
+namespace {
+// How an entry of a resource's kept scores is laid out for days of APlacesParJour places: the key
+// it is matched on (the five day words, the course's offsets, each as many bytes as the day's
+// places need, and the course's length on one byte), the word of the start places whose score
+// is kept, the scores, the whole rounded to 32 bytes. With 16 places or fewer an entry and its
+// scores take one line.
+struct TypeFormatNotes {
+    uint32_t Largeur;      // bytes of a word of the key
+    uint32_t OctetsCle;    // bytes of the key
+    uint32_t PositionNotees;
+    uint32_t Octets;       // of an entry with its scores
+};
+TypeFormatNotes FormatNotes(uint32_t APlacesParJour) {
+    TypeFormatNotes f;
+    f.Largeur = APlacesParJour <= 16 ? 2 : APlacesParJour <= 32 ? 4 : 8;
+    f.OctetsCle = 6 * f.Largeur + 1;
+    f.PositionNotees = (f.OctetsCle + 7) / 8 * 8;
+    f.Octets = (f.PositionNotees + 8 + 2 * APlacesParJour + 31) / 32 * 32;
+    return f;
+}
+} // namespace
+
 TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource() {
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     if (g.PlacesParJour == 0 || g.PlacesParJour > 64) return nullptr;
@@ -1256,21 +1278,37 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     cle.DebutDemiPension = g.DebutDemiPension;
     cle.FinDemiPension = g.FinDemiPension;
     for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
+    const uint32_t indice = FNotes.IndiceCle(cle);
+    const uint8_t octets = uint8_t(FormatNotes(g.PlacesParJour).Octets);
     std::unique_ptr<TypeNotesRessource>& r =
         FNotes.Ressources[uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource)];
     if (!r) {
         r = std::make_unique<TypeNotesRessource>();
-        r->Cle = cle;
-    } else if (r->Cle != cle) {
-        r->Cle = cle;
-        for (std::vector<TypeNotesJour>& j : r->Jours) j.clear();
-        for (std::vector<uint32_t>& e : r->Empreintes) e.clear();
-        for (std::vector<int16_t>& v : r->Valeurs) v.clear();
+    } else if (r->Cle != indice) {
+        for (std::unique_ptr<TypeLigneNotes[]>& j : r->Jours) j.reset();
+        r->Nombre = {};
         r->Prochaine = {};
         if (r->Plans)
             for (TypePlanGarde& p : *r->Plans) p.Valable = false;
     }
+    r->Cle = indice;
+    r->OctetsEntree = octets;
     return r.get();
+}
+
+uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglagesNotes& ACle) {
+    if (DerniereCle < Cles.size() && Cles[DerniereCle] == ACle) return DerniereCle;
+    for (uint32_t i = 0; i < Cles.size(); ++i)
+        if (Cles[i] == ACle) return DerniereCle = i;
+    // Settings that keep changing would grow the list for ever: past a few, every kept score
+    // goes (they are measured again), and the list starts anew.
+    if (Cles.size() == CClesMax) {
+        OublierPlansSiChange(0, nullptr);
+        Ressources.clear();
+        Cles.clear();
+    }
+    Cles.push_back(ACle);
+    return DerniereCle = uint32_t(Cles.size() - 1);
 }
 
 void TEvaluationRessource::TypeMemoireNotes::OublierPlansSiChange(uint64_t ATampon, const void* ABase) {
@@ -1278,9 +1316,30 @@ void TEvaluationRessource::TypeMemoireNotes::OublierPlansSiChange(uint64_t ATamp
     if (ATampon != 0 && ATampon == TamponPlans && ABase == BasePlans) return;
     TamponPlans = ATampon;
     BasePlans = ABase;
-    for (TypeNotesRessource* r : AvecPlans) r->Plans.reset();
+    // The few arrays of the last scorings are kept for the next ones (with their lists'
+    // storage), so that a placement, which drops every plan, does not make the scorings after it
+    // allocate and clear fresh memory for theirs.
+    for (TypeNotesRessource* r : AvecPlans) {
+        if (PlansLibres.size() < CPlansLibresMax) PlansLibres.push_back(std::move(r->Plans));
+        r->Plans.reset();
+    }
     AvecPlans.clear();
 }
+
+std::unique_ptr<std::array<TEvaluationRessource::TypePlanGarde, 4>> TEvaluationRessource::TypeMemoireNotes::NouveauxPlans() {
+    if (PlansLibres.empty()) return std::make_unique<std::array<TypePlanGarde, 4>>();
+    std::unique_ptr<std::array<TypePlanGarde, 4>> plans = std::move(PlansLibres.back());
+    PlansLibres.pop_back();
+    // GarderPlan writes every field a valid plan is read by.
+    for (TypePlanGarde& p : *plans) p.Valable = false;
+    return plans;
+}
+
+namespace {
+// The entries a day's block has room for when it holds AEntrees (at least one): doubled as
+// they come.
+uint32_t CapaciteNotes(uint32_t AEntrees) { return std::max(4u, std::bit_ceil(AEntrees)); }
+} // namespace
 
 TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNotesRessource& ANotes, uint32_t AJour,
                                                                         uint32_t ASemaine, uint32_t AJumelle,
@@ -1302,37 +1361,65 @@ TEvaluationRessource::TypeNotesJour* TEvaluationRessource::TrouverNotes(TypeNote
     const std::array<uint64_t, 5> contenu = {mot(r.PlacesOccupees, 0), d,
                                              FAvecIndispoSouples ? d | mot(r.IndispoSouple, 0) : d, mot(q, 0),
                                              mot(r.Voeu, 0)};
-    std::vector<TypeNotesJour>& jour = ANotes.Jours[AJour];
-    std::vector<uint32_t>& empreintes = ANotes.Empreintes[AJour];
-    auto memeContenu = [&](const TypeNotesJour& A) {
-        for (size_t i = 0; i < contenu.size(); ++i)
-            if (A.Contenu[i] != contenu[i]) return false;
-        return true;
+    // The key, each word on the bytes the day's places need: a word, offsets or length beyond
+    // them is not kept.
+    const TypeFormatNotes format = FormatNotes(G_GrilleOccupation.PlacesParJour);
+    const uint64_t audela = format.Largeur == 8 ? 0 : ~uint64_t(0) << (8 * format.Largeur);
+    uint64_t tous = ADecalages;
+    for (uint64_t m : contenu) tous |= m;
+    if ((tous & audela) != 0 || FDureeCoursCourant > 0xFF) return nullptr;
+    std::array<unsigned char, 6 * 8 + 1> cle;
+    auto ecrireMot = [&](uint32_t AIndice, uint64_t AMot) {
+        for (uint32_t b = 0; b < format.Largeur; ++b) cle[AIndice * format.Largeur + b] = uint8_t(AMot >> (8 * b));
     };
+    for (uint32_t i = 0; i < contenu.size(); ++i) ecrireMot(i, contenu[i]);
+    ecrireMot(5, ADecalages);
+    cle[6 * format.Largeur] = uint8_t(FDureeCoursCourant);
     // The digest mixes every word an entry is matched on.
     uint64_t h = ADecalages * 0x9E3779B97F4A7C15ull ^ FDureeCoursCourant;
     for (uint64_t m : contenu) h = (h ^ m) * 0xFF51AFD7ED558CCDull;
-    const uint32_t empreinte = uint32_t(h >> 32);
-    size_t k = 0;
-    while (k < jour.size() &&
-           !(empreintes[k] == empreinte && memeContenu(jour[k]) && jour[k].Decalages == ADecalages &&
-             jour[k].Duree == FDureeCoursCourant))
-        ++k;
-    if (k == jour.size()) {
-        const TypeNotesJour nouvelle{contenu, ADecalages, FDureeCoursCourant, 0};
-        if (jour.size() < CNotesParJour) {
-            jour.push_back(nouvelle);
-            empreintes.push_back(empreinte);
-            ANotes.Valeurs[AJour].resize(jour.size() * ANotes.Cle.PlacesParJour);
+    const uint8_t empreinte = uint8_t(h >> 56);
+
+    const uint32_t octets = ANotes.OctetsEntree;
+    auto entree = [octets](TypeLigneNotes* ABloc, uint32_t AEntree) { return ABloc[0].Octets + AEntree * octets; };
+    auto notes = [&format](unsigned char* AEntree) {
+        return reinterpret_cast<TypeNotesJour*>(AEntree + format.PositionNotees);
+    };
+    TypeLigneNotes* bloc = ANotes.Jours[AJour].get();
+    const uint32_t n = ANotes.Nombre[AJour];
+    uint32_t capacite = n ? CapaciteNotes(n) : 0;
+    uint32_t k = 0;
+    if (n) {
+        const uint8_t* const e = ANotes.Empreintes[AJour].data();
+        while (k < n) {
+            if (e[k] == empreinte && std::memcmp(entree(bloc, k), cle.data(), format.OctetsCle) == 0) break;
+            ++k;
+        }
+    }
+    if (k == n) {
+        if (n < CNotesParJour) {
+            const uint32_t plus = CapaciteNotes(n + 1);
+            if (!bloc || plus != capacite) {
+                // Grown by doubling: the entries moved into a block twice the size.
+                auto nouveau = std::make_unique_for_overwrite<TypeLigneNotes[]>(
+                    (plus * octets + sizeof(TypeLigneNotes) - 1) / sizeof(TypeLigneNotes));
+                if (n) std::memcpy(entree(nouveau.get(), 0), entree(bloc, 0), size_t(n) * octets);
+                ANotes.Jours[AJour] = std::move(nouveau);
+                bloc = ANotes.Jours[AJour].get();
+                capacite = plus;
+            }
+            ANotes.Nombre[AJour] = uint8_t(n + 1);
         } else {
             k = ANotes.Prochaine[AJour];
             ANotes.Prochaine[AJour] = uint8_t((k + 1) % CNotesParJour);
-            jour[k] = nouvelle;
-            empreintes[k] = empreinte;
         }
+        ANotes.Empreintes[AJour][k] = empreinte;
+        std::memcpy(entree(bloc, k), cle.data(), format.OctetsCle);
+        *notes(entree(bloc, k)) = TypeNotesJour{};
     }
-    AValeurs = ANotes.Valeurs[AJour].data() + k * ANotes.Cle.PlacesParJour;
-    return &jour[k];
+    TypeNotesJour* const trouvee = notes(entree(bloc, k));
+    AValeurs = reinterpret_cast<int16_t*>(trouvee + 1);
+    return trouvee;
 }
 
 const TypeOccupationParJour& TEvaluationRessource::JourLu(uint32_t ASemaine, uint32_t AJour) const {

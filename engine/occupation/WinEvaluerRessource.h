@@ -235,13 +235,11 @@ private:
 
         friend bool operator==(const TypeCleReglagesNotes&, const TypeCleReglagesNotes&) = default;
     };
-    // One day content of a resource with one course shape: the day's sets as words (occupied,
-    // hard unavailable, unavailable, the twin week's courses, wished) for days of at most 64
-    // places, the course's offsets and length, and which start places have a kept score.
+    // Which start places have a kept score in the entry of one day content of a resource with
+    // one course shape. The entry's key lies before it (the day's sets as words: occupied, hard
+    // unavailable, unavailable, the twin week's courses, wished, for days of at most 64 places;
+    // the course's offsets and length), its scores after it (see the .cpp).
     struct TypeNotesJour {
-        std::array<uint64_t, 5> Contenu{};
-        uint64_t Decalages = 0;
-        uint32_t Duree = 0;
         uint64_t Notees = 0; // bit d: the score of start place d of the day is kept
     };
     static constexpr uint32_t CNotesParJour = 32;
@@ -270,17 +268,28 @@ private:
         std::array<std::vector<TypeMotifGarde>, 7> Motifs;
     };
     // The scores kept for one resource: per day of the week, the day contents met (at most
-    // CNotesParJour, then the oldest replaced), with PlacesParJour scores each in Valeurs before
-    // the bounds' clamp, on 16 bits: a score beyond them is measured each time. They grow with
-    // what the resource meets, not with the base.
-    struct TypeNotesRessource {
-        TypeCleReglagesNotes Cle;
-        std::array<std::vector<TypeNotesJour>, 7> Jours;
-        // Beside each day's entries, a short digest of each entry's content and shape: a
-        // lookup reads the digests, a few words, and the entries only where one is equal, so
-        // that the kept scores of a resource met again long after cost a line or two to search.
-        std::array<std::vector<uint32_t>, 7> Empreintes;
-        std::array<std::vector<int16_t>, 7> Valeurs;
+    // CNotesParJour, then the oldest replaced), with PlacesParJour scores each before the bounds'
+    // clamp, on 16 bits: a score beyond them is measured each time. They grow with what the
+    // resource meets, not with the base.
+    // A day's entries lie in one block of cache lines (TypeLigneNotes), each with its scores
+    // (with days of 16 places or fewer, on one line); the record keeps an 8-bit digest of each
+    // entry's content and shape, two days to a line. A lookup reads the day's digests and only
+    // the entries whose digest is equal, so that a resource met again long after, its kept
+    // scores cold, costs the record's first line, half a line of digests and the entry found a
+    // day.
+    struct alignas(64) TypeLigneNotes {
+        unsigned char Octets[64];
+    };
+    struct alignas(64) TypeNotesRessource {
+        // The line every lookup reads: each day's block, its number of entries, and the bytes of
+        // an entry with its scores.
+        std::array<std::unique_ptr<TypeLigneNotes[]>, 7> Jours;
+        std::array<uint8_t, 7> Nombre{};
+        uint8_t OctetsEntree = 0;
+        std::array<std::array<uint8_t, CNotesParJour>, 7> Empreintes{};
+        // The settings the scores hold for (an index into TypeMemoireNotes::Cles) and where each
+        // full day replaces next.
+        uint32_t Cle = 0;
         std::array<uint8_t, 7> Prochaine{};
         // The plans of the last scorings with different inputs (a resource is met by several
         // courses in turn), the oldest replaced.
@@ -294,6 +303,9 @@ private:
     // resource met would grow with the base for scorings that mostly find other pictures.
     struct TypeMemoireNotes {
         std::unordered_map<uint64_t, std::unique_ptr<TypeNotesRessource>> Ressources;
+        // The distinct settings the resources' scores were kept for: a resource holds the index
+        // of its own, one word to compare instead of the whole key.
+        std::vector<TypeCleReglagesNotes> Cles;
         std::vector<TypeNotesRessource*> AvecPlans; // the resources holding plans
         uint64_t TamponPlans = 0;                   // the tables' change stamp when they were made
         const void* BasePlans = nullptr;
@@ -303,15 +315,25 @@ private:
         TypeMemoireNotes& operator=(const TypeMemoireNotes& A) {
             if (this != &A) {
                 Ressources.clear();
+                Cles.clear();
                 AvecPlans.clear();
+                PlansLibres.clear();
                 TamponPlans = 0;
                 BasePlans = nullptr;
             }
             return *this;
         }
         TypeMemoireNotes& operator=(TypeMemoireNotes&&) = default;
-        // Every plan released, with its memory, when the stamp or the base differs.
+        // The index of ACle in Cles, added when new.
+        uint32_t IndiceCle(const TypeCleReglagesNotes& ACle);
+        static constexpr size_t CClesMax = 16;
+        uint32_t DerniereCle = 0;
+        // Every plan released when the stamp or the base differs: the memory of all but the
+        // last few (PlansLibres), which the next plans made take.
         void OublierPlansSiChange(uint64_t ATampon, const void* ABase);
+        std::unique_ptr<std::array<TypePlanGarde, 4>> NouveauxPlans();
+        static constexpr size_t CPlansLibresMax = 4;
+        std::vector<std::unique_ptr<std::array<TypePlanGarde, 4>>> PlansLibres;
     };
     void LireReglages();
     TypeMesureJour MesureJour(uint32_t AJour) const;

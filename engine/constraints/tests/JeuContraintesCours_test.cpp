@@ -443,6 +443,13 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
         {"a link added", [&] { lienAjoute = Lien(CoursPose(5, 1), Professeur, p); }},
         {"a course placed", [&] { ModifierCours(enAttente, [](TypeCours& x) { x.Etat = Pose; }); }},
         {"a course moved", [&] { ModifierCours(a, [](TypeCours& x) { x.Place = 40; }); }},
+        {"a link's weeks changed",
+         [&] {
+             TypeRelationCoursRessource l;
+             liens->LireArticle(lienA, l);
+             l.DomaineRelation = SemainesEssai({2});
+             liens->ModifierArticleSansControle(lienA, l);
+         }},
         {"a link moved to another resource",
          [&] {
              TypeRelationCoursRessource l;

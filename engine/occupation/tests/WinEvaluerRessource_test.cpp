@@ -600,6 +600,67 @@ TEST_F(EvaluationRessource, AppliquerBeyondTheKeptDayContents) {
     EXPECT_NE(grille.GetValeur(CSemaines, 9), 0); // the values are not all 0
 }
 
+// One scorer meets a resource again and again with other Mondays: more contents than a day
+// keeps, so that the day's entries grow several times and the oldest are replaced, then the
+// same Mondays again (some kept, some replaced), then under many settings in turn (more than
+// the scorer tells apart before it drops every kept score) and back; with days of 10, 24 and 40
+// places (the kept entries' words take 2, 4 and 8 bytes). Every place must get what its own
+// measure on the picture gives.
+TEST_F(EvaluationRessource, KeptScoresThroughManyContentsAndSettings) {
+    CalculerParametresEvaluation();
+    const uint32_t cours = UnCours(), prof = Prof();
+    const TMasqueCours masque = Masque(1);
+    const TypeDomaine semaine = SemainesEssai({1});
+    for (uint32_t parJour : {10u, 24u, 40u}) {
+        SCOPED_TRACE(parJour);
+        Poids({{Regroupement, 7}, {JourneeLibre, 2}, {TrouProf, 3}, {VoeuRessource, 5}});
+        B->ParametresGrille()->ChargerDecoupage(parJour / 2, 2);
+        const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, parJour);
+        TContexteContraintesCours contexte(B, info);
+        contexte.CoursAEvaluer.Numero = cours;
+        contexte.CoursAEvaluer.Duree = 1;
+        TValeursPlaces grille(info);
+        TEvaluationRessource e(info.PlacesParSemaine, CDomainePlein, Professeur, 0);
+        // Monday r holds a course at the k-th of six places spread over the day for each bit k
+        // of r + 1; the Tuesday is the same in all.
+        auto noter = [&](uint32_t ALundi) {
+            e.Initialiser(Professeur, prof);
+            for (uint32_t k = 0; k < 6; ++k) {
+                const uint32_t place = k * (parJour - 1) / 5;
+                if ((ALundi + 1) >> k & 1) e.AjouterOccupation(place, place, 99, semaine, false);
+            }
+            e.AjouterOccupation(parJour + 2, parJour + 3, 98, semaine, false);
+            TEvaluationRessource modele = e;
+            grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+            e.Appliquer(grille, contexte, &masque, nullptr, semaine, 1, false);
+            for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+                const int32_t attendu = grille.Possible(1, P) ? modele.EvaluerPlace(cours, 1, &masque, P, 1) : 0;
+                ASSERT_EQ(grille.GetValeur(1, P), attendu) << "Monday " << ALundi << " place " << P;
+            }
+        };
+        constexpr uint32_t CLundis = 45; // beyond the 32 contents a day keeps
+        for (uint32_t r = 0; r < CLundis; ++r) {
+            SCOPED_TRACE("first met");
+            ASSERT_NO_FATAL_FAILURE(noter(r));
+        }
+        // Newest first: the kept ones (moved as the day's entries grew) before the replaced ones.
+        for (uint32_t r = CLundis; r-- > 0;) {
+            SCOPED_TRACE("met again");
+            ASSERT_NO_FATAL_FAILURE(noter(r));
+        }
+        for (int32_t poids = 1; poids <= 20; ++poids) {
+            SCOPED_TRACE(poids);
+            Poids({{Regroupement, poids}});
+            ASSERT_NO_FATAL_FAILURE(noter(uint32_t(poids)));
+        }
+        for (int32_t poids : {7, 20, 1}) {
+            SCOPED_TRACE(poids);
+            Poids({{Regroupement, poids}});
+            for (uint32_t r = 0; r < 4; ++r) ASSERT_NO_FATAL_FAILURE(noter(r));
+        }
+    }
+}
+
 // The model: a day read as runs of free places, runs of unavailable places and blocks of
 // courses, then the criteria and weights written out.
 struct TModeleJour {

@@ -1001,8 +1001,15 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         // no group, one open in all of them is free.
         uint64_t semainesJour = 0;
         for (uint32_t k = 0; k < contenus; ++k) semainesJour |= memoire.Motifs[jour][k].Semaines;
+        // A place not written since the grid's clear has no impossible week: only the written
+        // ones are read, in ascending order as the groups need.
         uint32_t groupes = 0;
-        for (uint32_t d = 0; d < std::min<uint32_t>(places, 64); ++d) {
+        const uint32_t lues = std::min<uint32_t>(places, 64);
+        const uint64_t duJour = lues == 64 ? ~uint64_t(0) : (uint64_t(1) << lues) - 1;
+        const uint64_t ecritesJour = AValeursPlaces.PlacesEcritesDepuis(premiere) & duJour;
+        libres = duJour & ~ecritesJour;
+        for (uint64_t b = ecritesJour; b; b &= b - 1) {
+            const uint32_t d = uint32_t(std::countr_zero(b));
             const uint64_t x = impossibles(d) & semainesJour;
             if (x == 0) {
                 libres |= uint64_t(1) << d;

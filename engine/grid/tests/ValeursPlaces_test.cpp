@@ -267,7 +267,8 @@ TEST(ValeursPlacesFinsDeJour, WordWiseDayEndsMatchThePlaceByPlaceInterdictions) 
     const uint32_t places = info.PlacesParSemaine;
     for (uint32_t duree : {2u, 5u, 13u, 20u})
         for (const TypeDomaine& semaines : {CMasqueDomaine, SemainesEssai({1, 52}), CDomaineVide}) {
-            SCOPED_TRACE(testing::Message() << "length " << duree << " weeks " << std::hex << semaines.Semaines());
+            SCOPED_TRACE(testing::Message()
+                         << "length " << duree << " weeks " << std::hex << semaines.Semaines());
             TContexteContraintes contexte(info), unParUn(info);
             contexte.CoursAEvaluer.Duree = duree;
             unParUn.CoursAEvaluer.Duree = 1;
@@ -281,10 +282,14 @@ TEST(ValeursPlacesFinsDeJour, WordWiseDayEndsMatchThePlaceByPlaceInterdictions) 
                         attendu.InterdirePlace(semaines, p, DiagHorsGrille, DiagnoPourCours, false, {}, 0, 0);
                 for (uint32_t p = 0; p < places; ++p) {
                     ASSERT_EQ(mots.DomaineImpossible(p), attendu.DomaineImpossible(p)) << p;
-                    ASSERT_EQ(mots.PlacesSuspectes().GetDomaine(p), attendu.PlacesSuspectes().GetDomaine(p)) << p;
-                    ASSERT_EQ(mots.PlacesJusteImpossibles().GetDomaine(p), attendu.PlacesJusteImpossibles().GetDomaine(p));
-                    ASSERT_EQ(mots.PlacesJusteSuspectes().GetDomaine(p), attendu.PlacesJusteSuspectes().GetDomaine(p));
-                    ASSERT_EQ(mots.DiagnosticsALaPlace(p, CMasqueDomaine), attendu.DiagnosticsALaPlace(p, CMasqueDomaine))
+                    ASSERT_EQ(mots.PlacesSuspectes().GetDomaine(p), attendu.PlacesSuspectes().GetDomaine(p))
+                        << p;
+                    ASSERT_EQ(mots.PlacesJusteImpossibles().GetDomaine(p),
+                              attendu.PlacesJusteImpossibles().GetDomaine(p));
+                    ASSERT_EQ(mots.PlacesJusteSuspectes().GetDomaine(p),
+                              attendu.PlacesJusteSuspectes().GetDomaine(p));
+                    ASSERT_EQ(mots.DiagnosticsALaPlace(p, CMasqueDomaine),
+                              attendu.DiagnosticsALaPlace(p, CMasqueDomaine))
                         << p;
                 }
             }
@@ -292,7 +297,9 @@ TEST(ValeursPlacesFinsDeJour, WordWiseDayEndsMatchThePlaceByPlaceInterdictions) 
             for (TValeursPlaces* g : {&mots, &attendu})
                 g->InterdirePlace(SemainesEssai({7}), 0, DiagOccupe, DiagnoPourCours, true, {}, 0, 0);
             for (uint32_t p = 0; p < places; ++p)
-                ASSERT_EQ(mots.PlacesJusteImpossibles().GetDomaine(p), attendu.PlacesJusteImpossibles().GetDomaine(p)) << p;
+                ASSERT_EQ(mots.PlacesJusteImpossibles().GetDomaine(p),
+                          attendu.PlacesJusteImpossibles().GetDomaine(p))
+                    << p;
             // The next evaluation of a single place clears everything.
             mots.Initialiser(&unParUn, nullptr, CMasqueDomaine, true);
             EXPECT_EQ(mots.NombrePlacesPossibles(CMasqueDomaine), places);

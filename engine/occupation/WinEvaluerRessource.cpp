@@ -986,6 +986,8 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
     const bool bornesLarges = borneInf <= INT16_MIN && borneSup >= INT16_MAX;
     for (uint32_t jour = 0; jour < AJours; ++jour) {
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
+        // The words of the day's places in the per-place bit sets below.
+        const uint32_t mots = (places + 63) / 64;
         const uint32_t contenus = memoire.Nombre[jour];
         if (!contenus) continue;
         // Writing values forbids nothing: the impossible weeks of each place are read in the grid
@@ -1137,7 +1139,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 gardeesEcrites = true;
             }
             if (gardeesEcrites) ampleurMax = std::max(ampleurMax, ampleurGardees);
-            for (uint32_t i = 0; i < 4; ++i)
+            for (uint32_t i = 0; i < mots; ++i)
                 for (uint64_t b = autres[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
                     const uint64_t possibles = semaines & ~impossibles(d);
@@ -1153,7 +1155,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             notesContenu.Garder(parJour);
         }
         if (lignes)
-            for (uint32_t i = 0; i < 4; ++i)
+            for (uint32_t i = 0; i < mots; ++i)
                 for (uint64_t b = lignesEcrites[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
                     AValeursPlaces.MarquerEcritureDirecte(premiere + d, ecrites[d]);

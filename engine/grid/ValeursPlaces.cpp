@@ -328,7 +328,6 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FPlacesJusteImpossibles(AInfosBase.PlacesParSemaine), FPlacesJusteSuspectes(AInfosBase.PlacesParSemaine),
       FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
     FMarquesPartagees = true;
-    FListeJusteNotifiees.reserve(AInfosBase.PlacesParSemaine);
     FDiagnosticsEnAttente.resize(AInfosBase.PlacesParSemaine);
     FLignesDiagnosticsEcrites.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
 }
@@ -366,14 +365,7 @@ void TValeursPlaces::ViderEcritures() {
     OublierEcritures();
     std::fill(FLignesDiagnosticsEcrites.begin(), FLignesDiagnosticsEcrites.end(), 0);
     // Only the just-notified places hold just-notified weeks.
-    TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
-    TypeDomaine* justeSuspectes = FPlacesJusteSuspectes.Donnees();
-    for (uint32_t p : FListeJusteNotifiees) {
-        justeImpossibles[p].Vider();
-        justeSuspectes[p].Vider();
-        FJusteNotifiees[p >> 6] = 0;
-    }
-    FListeJusteNotifiees.clear();
+    ViderPlacesJusteNotifiees();
     if (FGenantsEcrits) {
         FGenantsEnAttente.clear();
         FGenantsParPlace->Vider();
@@ -405,11 +397,51 @@ void TValeursPlaces::Initialiser(const TContexteContraintes* AContexte, TDiagnos
     const uint32_t parJour = FInfoBase.PlacesParJour;
     if (duree <= 1 || parJour == 0) return;
     const uint32_t horsGrille = std::min(duree - 1, parJour);
+    if (!FDiagnostics && InterdictionsGroupables()) {
+        InterdireFinsDeJour(ADomaine, horsGrille);
+        return;
+    }
     for (uint32_t jour = 0; jour < FInfoBase.JoursParSemaine; ++jour) {
         const uint32_t finJour = (jour + 1) * parJour;
         for (uint32_t p = finJour - horsGrille; p < finJour && p < NombrePlaces(); ++p)
             InterdirePlace(ADomaine, p, DiagHorsGrille, DiagnoPourCours, false, {}, 0, 0);
     }
+}
+
+void TValeursPlaces::InterdireFinsDeJour(const TypeDomaine& ADomaine, uint32_t APlacesParFin) {
+    if (!ADomaine.Semaines()) return;
+    const TypeDomaine d = TypeDomaine::DepuisBits(ADomaine.Semaines());
+    const uint64_t semaines = d.Semaines();
+    TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
+    TypeDomaine* const suspectes = FPlacesSuspectes.Donnees();
+    TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
+    TypeDomaine* const justeSuspectes = FPlacesJusteSuspectes.Donnees();
+    const uint32_t parJour = FInfoBase.PlacesParJour, nombre = NombrePlaces();
+    // The places of one word of places, marked together when the runs leave it.
+    size_t indice = 0;
+    uint64_t mot = 0;
+    auto marquer = [&] {
+        if (!mot) return;
+        MarquerMotEcritSaufValeurs(indice, mot, semaines);
+        NoterJustesNotifiees(indice, mot);
+        mot = 0;
+    };
+    for (uint32_t jour = 0; jour < FInfoBase.JoursParSemaine; ++jour) {
+        const uint32_t finJour = (jour + 1) * parJour;
+        for (uint32_t p = finJour - APlacesParFin; p < finJour && p < nombre; ++p) {
+            if ((p >> 6) != indice) {
+                marquer();
+                indice = p >> 6;
+            }
+            impossibles[p].AjouterDomaine(d);
+            suspectes[p].AjouterDomaine(d);
+            justeImpossibles[p].AjouterDomaine(d);
+            justeSuspectes[p].AjouterDomaine(d);
+            NoterEnAttente(p, DiagHorsGrille, semaines);
+            mot |= uint64_t(1) << (p & 63);
+        }
+    }
+    marquer();
 }
 
 void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
@@ -1114,12 +1146,16 @@ void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomain
 }
 
 void TValeursPlaces::ViderPlacesJusteNotifiees() {
-    for (uint32_t p : FListeJusteNotifiees) {
-        FPlacesJusteImpossibles.SetDomaine(p, CDomaineVide);
-        FPlacesJusteSuspectes.SetDomaine(p, CDomaineVide);
-        FJusteNotifiees[p >> 6] = 0;
+    TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
+    TypeDomaine* const justeSuspectes = FPlacesJusteSuspectes.Donnees();
+    for (size_t i = 0; i < FJusteNotifiees.size(); ++i) {
+        for (uint64_t b = FJusteNotifiees[i]; b; b &= b - 1) {
+            const size_t p = i * 64 + size_t(std::countr_zero(b));
+            justeImpossibles[p].Vider();
+            justeSuspectes[p].Vider();
+        }
+        FJusteNotifiees[i] = 0;
     }
-    FListeJusteNotifiees.clear();
 }
 
 void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,

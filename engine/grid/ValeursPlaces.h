@@ -174,6 +174,17 @@ public:
     }
     // Every place's.
     void AppliquerToutesCouches() const;
+    // The places APremiere to APremiere + 63 written since the last clear (bit i: place
+    // APremiere + i; none beyond the grid): a grid's other places hold
+    // no impossible or suspect week.
+    uint64_t PlacesEcritesDepuis(uint32_t APremiere) const {
+        const size_t i = APremiere >> 6;
+        const uint32_t k = APremiere & 63;
+        if (i >= FPlacesEcrites.size()) return 0;
+        uint64_t mot = FPlacesEcrites[i] >> k;
+        if (k && i + 1 < FPlacesEcrites.size()) mot |= FPlacesEcrites[i + 1] << (64 - k);
+        return mot;
+    }
 
 protected:
     // Notes that the weeks (bits 1 to 52) of the place may no longer be 0 (or empty), values
@@ -688,19 +699,9 @@ protected:
 
     // A descendant that writes the just-notified sets itself notes the place here (and the
     // place and weeks with MarquerEcrit), so that they are emptied again.
-    void NoterJusteNotifiee(uint32_t APlace) {
-        uint64_t& mot = FJusteNotifiees[APlace >> 6];
-        const uint64_t bit = uint64_t(1) << (APlace & 63);
-        if (mot & bit) return;
-        mot |= bit;
-        FListeJusteNotifiees.push_back(APlace); // reserved for every place: never allocates
-    }
+    void NoterJusteNotifiee(uint32_t APlace) { FJusteNotifiees[APlace >> 6] |= uint64_t(1) << (APlace & 63); }
     // The same for the places of a word of places (the AIndice-th 64), a word at a time.
-    void NoterJustesNotifiees(size_t AIndice, uint64_t AMot) {
-        for (uint64_t b = AMot & ~FJusteNotifiees[AIndice]; b; b &= b - 1)
-            FListeJusteNotifiees.push_back(uint32_t(AIndice * 64) + uint32_t(std::countr_zero(b)));
-        FJusteNotifiees[AIndice] |= AMot;
-    }
+    void NoterJustesNotifiees(size_t AIndice, uint64_t AMot) { FJusteNotifiees[AIndice] |= AMot; }
 
 private:
     // Everything written since the last time back to 0 or empty.
@@ -714,9 +715,9 @@ private:
                                TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
     const char16_t* MarqueTrace() const;
 
-    // The places of the just-notified sets that may be non-empty.
+    // The places of the just-notified sets that may be non-empty (bit p: place p). A word per
+    // 64 places: emptying reads the few words rather than keeping a list at every note.
     std::vector<uint64_t> FJusteNotifiees;
-    std::vector<uint32_t> FListeJusteNotifiees;
     // Some course in the way was added since the tables were last emptied.
     bool FGenantsEcrits = false;
     // The single courses in the way noted and not yet in their place's list: an evaluation notes
@@ -750,6 +751,10 @@ private:
     // The gathered runs of one cause (every place just notified in all its weeks, no collector):
     // each place's union of weeks written once to the sets and its waiting cause.
     void EcrireSuitesUneCause(TypeDiagnostic ACause);
+    // The start places APlacesParFin last of each day forbidden (DiagHorsGrille) in the weeks
+    // of ADomaine, as InterdirePlace one by one would write them on a cleared grid without
+    // collector or trace: the places' sets and waiting cause, their marks a word at a time.
+    void InterdireFinsDeJour(const TypeDomaine& ADomaine, uint32_t APlacesParFin);
     // The cause (0 or 1) of each span of InterdireEtendues; reused.
     std::vector<uint8_t> FCausesEtendues;
     std::array<std::vector<TDiagnostics::TypeSemainesALaPlace>, 2> FDiagnosticsEtendues;

@@ -986,6 +986,8 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
     const bool bornesLarges = borneInf <= INT16_MIN && borneSup >= INT16_MAX;
     for (uint32_t jour = 0; jour < AJours; ++jour) {
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
+        // The words of the day's places in the per-place bit sets below.
+        const uint32_t mots = (places + 63) / 64;
         const uint32_t contenus = memoire.Nombre[jour];
         if (!contenus) continue;
         // Writing values forbids nothing: the impossible weeks of each place are read in the grid
@@ -1001,8 +1003,15 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         // no group, one open in all of them is free.
         uint64_t semainesJour = 0;
         for (uint32_t k = 0; k < contenus; ++k) semainesJour |= memoire.Motifs[jour][k].Semaines;
+        // A place not written since the grid's clear has no impossible week: only the written
+        // ones are read, in ascending order as the groups need.
         uint32_t groupes = 0;
-        for (uint32_t d = 0; d < std::min<uint32_t>(places, 64); ++d) {
+        const uint32_t lues = std::min<uint32_t>(places, 64);
+        const uint64_t duJour = lues == 64 ? ~uint64_t(0) : (uint64_t(1) << lues) - 1;
+        const uint64_t ecritesJour = AValeursPlaces.PlacesEcritesDepuis(premiere) & duJour;
+        libres = duJour & ~ecritesJour;
+        for (uint64_t b = ecritesJour; b; b &= b - 1) {
+            const uint32_t d = uint32_t(std::countr_zero(b));
             const uint64_t x = impossibles(d) & semainesJour;
             if (x == 0) {
                 libres |= uint64_t(1) << d;
@@ -1130,7 +1139,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 gardeesEcrites = true;
             }
             if (gardeesEcrites) ampleurMax = std::max(ampleurMax, ampleurGardees);
-            for (uint32_t i = 0; i < 4; ++i)
+            for (uint32_t i = 0; i < mots; ++i)
                 for (uint64_t b = autres[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
                     const uint64_t possibles = semaines & ~impossibles(d);
@@ -1146,7 +1155,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             notesContenu.Garder(parJour);
         }
         if (lignes)
-            for (uint32_t i = 0; i < 4; ++i)
+            for (uint32_t i = 0; i < mots; ++i)
                 for (uint64_t b = lignesEcrites[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
                     AValeursPlaces.MarquerEcritureDirecte(premiere + d, ecrites[d]);

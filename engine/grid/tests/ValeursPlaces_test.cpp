@@ -258,6 +258,85 @@ TEST_F(ValeursPlaces, InitialiserForbidsStartsRunningPastTheDay) {
     EXPECT_FALSE(G.AvecSurdiagnostic());
 }
 
+// Without a collector the day ends are written a word of places at a time: the same sets,
+// waiting causes, marks and just-notified places as the interdictions one place at a time, on a
+// grid whose words of places end inside a day (6 days of 13 places: places 61 to 64 run over a
+// word's end). Lengths from 2 to beyond the day; all weeks, the first and last, none.
+TEST(ValeursPlacesFinsDeJour, WordWiseDayEndsMatchThePlaceByPlaceInterdictions) {
+    const TypeInfoGrilleCalcul info = Info(6, 13);
+    const uint32_t places = info.PlacesParSemaine;
+    for (uint32_t duree : {2u, 5u, 13u, 20u})
+        for (const TypeDomaine& semaines : {CMasqueDomaine, SemainesEssai({1, 52}), CDomaineVide}) {
+            SCOPED_TRACE(testing::Message()
+                         << "length " << duree << " weeks " << std::hex << semaines.Semaines());
+            TContexteContraintes contexte(info), unParUn(info);
+            contexte.CoursAEvaluer.Duree = duree;
+            unParUn.CoursAEvaluer.Duree = 1;
+            TValeursPlaces mots(info), attendu(info);
+            // Once on a fresh grid, once over what the first evaluation left.
+            for (int tour = 0; tour < 2; ++tour) {
+                mots.Initialiser(&contexte, nullptr, semaines, true);
+                attendu.Initialiser(&unParUn, nullptr, semaines, true);
+                for (uint32_t p = 0; p < places; ++p)
+                    if (p % 13 + duree > 13)
+                        attendu.InterdirePlace(semaines, p, DiagHorsGrille, DiagnoPourCours, false, {}, 0, 0);
+                for (uint32_t p = 0; p < places; ++p) {
+                    ASSERT_EQ(mots.DomaineImpossible(p), attendu.DomaineImpossible(p)) << p;
+                    ASSERT_EQ(mots.PlacesSuspectes().GetDomaine(p), attendu.PlacesSuspectes().GetDomaine(p))
+                        << p;
+                    ASSERT_EQ(mots.PlacesJusteImpossibles().GetDomaine(p),
+                              attendu.PlacesJusteImpossibles().GetDomaine(p));
+                    ASSERT_EQ(mots.PlacesJusteSuspectes().GetDomaine(p),
+                              attendu.PlacesJusteSuspectes().GetDomaine(p));
+                    ASSERT_EQ(mots.DiagnosticsALaPlace(p, CMasqueDomaine),
+                              attendu.DiagnosticsALaPlace(p, CMasqueDomaine))
+                        << p;
+                }
+            }
+            // The just-notified places are listed: an interdiction of the blue range empties them.
+            for (TValeursPlaces* g : {&mots, &attendu})
+                g->InterdirePlace(SemainesEssai({7}), 0, DiagOccupe, DiagnoPourCours, true, {}, 0, 0);
+            for (uint32_t p = 0; p < places; ++p)
+                ASSERT_EQ(mots.PlacesJusteImpossibles().GetDomaine(p),
+                          attendu.PlacesJusteImpossibles().GetDomaine(p))
+                    << p;
+            // The next evaluation of a single place clears everything.
+            mots.Initialiser(&unParUn, nullptr, CMasqueDomaine, true);
+            EXPECT_EQ(mots.NombrePlacesPossibles(CMasqueDomaine), places);
+            for (uint32_t p = 0; p < places; ++p)
+                ASSERT_EQ(mots.DiagnosticsALaPlace(p, CMasqueDomaine), TypeDiagnostics{}) << p;
+        }
+}
+
+// The written places read 64 at a time from any place: from a word's start, across two words,
+// the grid's last place and beyond it. Every place holding an impossible week is among them,
+// after interdictions, values and copies.
+TEST(ValeursPlacesMots, WrittenPlacesFromAnyStartHoldEveryForbiddenPlace) {
+    const TypeInfoGrilleCalcul info = Info(6, 13);
+    TContexteContraintes contexte(info);
+    contexte.CoursAEvaluer.Duree = 3;
+    TValeursPlaces G(info), copie(info);
+    G.Initialiser(&contexte, nullptr, CMasqueDomaine, true);
+    G.InterdirePlace(SemainesEssai({4}), 40, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    G.Interdire(SemainesEssai({5}), 62, 66, 1, nullptr, {}, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    G.SetValeur(6, 30, 3);
+    std::vector<bool> ecrite(78);
+    for (uint32_t p = 0; p < 78; ++p) ecrite[p] = p % 13 >= 11 || p == 40 || (p >= 62 && p <= 66) || p == 30;
+    for (uint32_t premiere : {0u, 11u, 13u, 52u, 63u, 64u, 65u, 77u, 78u, 130u}) {
+        uint64_t attendu = 0;
+        for (uint32_t i = 0; i < 64 && premiere + i < 78; ++i)
+            if (ecrite[premiere + i]) attendu |= uint64_t(1) << i;
+        EXPECT_EQ(G.PlacesEcritesDepuis(premiere), attendu) << premiere;
+    }
+    copie.Initialiser(&contexte, nullptr, CMasqueDomaine, true);
+    copie.CopierValeursDe(G, SemainesEssai({5}), 64);
+    for (const TValeursPlaces* g : {&G, &copie})
+        for (uint32_t p = 0; p < 78; ++p)
+            if (!g->DomaineImpossible(p).EstVide()) EXPECT_EQ(g->PlacesEcritesDepuis(p) & 1, 1u) << p;
+    copie.Copier(G);
+    for (uint32_t p = 0; p < 78; ++p) EXPECT_EQ(copie.PlacesEcritesDepuis(p) & 1, uint64_t(ecrite[p])) << p;
+}
+
 TEST_F(ValeursPlaces, PossibleOnEmptyWeeksAndRelaxedWeeks) {
     Initialiser(1);
     EXPECT_FALSE(G.Possible(CDomaineVide, 3));

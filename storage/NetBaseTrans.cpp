@@ -194,10 +194,20 @@ void TNetBaseTrans::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>&
                           TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     }
     ATransaction = ComPtr<ITransactionBase>(new TNetTransaction(this, ASimulation, BaseXi()));
-    if (auto* parametres = dynamic_cast<TNetDonneeParametresBase*>(GetNetDonneeParNom(TNetDonneeParametresBase::cNom))) {
+    if (TNetDonneeParametresBase* parametres = ParametresBase()) {
         TInfosTransactionSupplementaire* infos = new TInfosRollbackParametresBase(&parametres->Dictionnaire());
         ATransaction->AjouterInfosSupplementaires({&infos, 1});
     }
+}
+
+TNetDonneeParametresBase* TNetBaseTrans::ParametresBase() {
+    if (TraduitNomsNetDonnees())
+        return dynamic_cast<TNetDonneeParametresBase*>(GetNetDonneeParNom(TNetDonneeParametresBase::cNom));
+    if (FGenerationParametresBase != GenerationNetDonnees()) {
+        FParametresBase = dynamic_cast<TNetDonneeParametresBase*>(GetNetDonneeParNom(TNetDonneeParametresBase::cNom));
+        FGenerationParametresBase = GenerationNetDonnees();
+    }
+    return FParametresBase;
 }
 
 void TNetBaseTrans::NotifierModificationParametreBase(const String& ATag, uint32_t AIndex,

@@ -163,8 +163,15 @@ public:
     void Flush() override;
 
 private:
+    // The settings block every transaction takes a rollback of, null when none. Looked up by
+    // name (a string made, a map searched and a cast, about 600 instructions) only when the
+    // registered blocks moved since the last look-up, or under a name translator.
+    TNetDonneeParametresBase* ParametresBase();
+
     ComPtr<INotifiantCommandes> FNotifiant;
     ComPtr<ITransactionNetBase> FTransactionCourante;
+    TNetDonneeParametresBase* FParametresBase = nullptr;
+    uint64_t FGenerationParametresBase = UINT64_MAX;
 };
 
 namespace netbase_trans_messages {

@@ -27,8 +27,16 @@ void TNetXiTrans::EnregistrerModification(int32_t AGenre, uint32_t ANumero) {
     ProduireCommandeArticle(AGenre, ANumero);
 }
 
+TNetBaseTrans* TNetXiTrans::BaseTrans() {
+    if (!FBaseTransConnue) {
+        FBaseTrans = dynamic_cast<TNetBaseTrans*>(NetBase());
+        FBaseTransConnue = true;
+    }
+    return FBaseTrans;
+}
+
 void TNetXiTrans::ProduireCommandeArticle(int32_t AGenre, uint32_t ANumero) {
-    auto* base = dynamic_cast<TNetBaseTrans*>(NetBase());
+    TNetBaseTrans* base = BaseTrans();
     if (!base || !base->GetCommandesActives() || !base->ProduireCommandes() || !base->GetJournalActif()) return;
     TCommandeModificationArticle commande(this, ANumero, AGenre);
     base->AjouterCommande(&commande, false);

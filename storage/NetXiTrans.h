@@ -6,6 +6,8 @@
 
 #include "data/persistence/NetXi.h"
 
+class TNetBaseTrans;
+
 // The kinds of table notifications published by the base of tables' publisher.
 enum TypeOperationTable : uint8_t {
     cNotifGenerique,
@@ -33,4 +35,12 @@ public:
 
     void AvantOperation(int32_t AGenre, uint32_t ANumero, const void* ARecord) override;
     void ApresOperation(int32_t AGenre, uint32_t ANumero) override;
+
+private:
+    // The owning net base as a TNetBaseTrans, null when it is none: cast once, on first use,
+    // since the owner never changes, rather than at every change of a row.
+    TNetBaseTrans* BaseTrans();
+
+    TNetBaseTrans* FBaseTrans = nullptr;
+    bool FBaseTransConnue = false;
 };

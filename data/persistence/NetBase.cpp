@@ -361,6 +361,7 @@ TNetXi* TNetBase::GetNetTableParNom(const String& ANom) {
 void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {
     FNetDonneesPossedees.emplace_back(ANetDonnee);
     FNetDonnees[ANetDonnee->NomDonnee()] = ANetDonnee;
+    ++FGenerationNetDonnees;
     if (FFichier) FFichier->EnregistrerNetDonnee(ANetDonnee);
     if (EtatInclus(etats_netbase::EnvoiPartiel)) ANetDonnee->SetEnvoiPartiel(true);
 }
@@ -524,6 +525,7 @@ void TNetBase::ViderBase() {
 void TNetBase::OublierNetDonnees() {
     FTables.clear();
     FNetDonnees.clear();
+    ++FGenerationNetDonnees;
     // The last registered first: a later block may refer to an earlier one.
     while (!FNetDonneesPossedees.empty()) FNetDonneesPossedees.pop_back();
 }

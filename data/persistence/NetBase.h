@@ -294,6 +294,10 @@ public:
     int32_t NombreNetTables() const { return int32_t(FTables.size()); }
     // The base owns the block, registers it under its name and with its file.
     void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee);
+    // Moves whenever a block is registered or every block forgotten: a block found by its name
+    // while no translator is set stays the answer for that name until it moves.
+    uint64_t GenerationNetDonnees() const { return FGenerationNetDonnees; }
+    bool TraduitNomsNetDonnees() const { return FTranslateur != nullptr; }
 
     // Reads a whole file. Every failure but the version check (EExceptionNet) reaches the
     // caller as EExceptionAbandonLecture carrying the report, the base cleared. AResultat:
@@ -485,6 +489,7 @@ private:
     String FNomAffichage;
     std::vector<std::unique_ptr<TCustomNetDonnee>> FNetDonneesPossedees; // registration order
     std::map<String, TCustomNetDonnee*> FNetDonnees;
+    uint64_t FGenerationNetDonnees = 0;
     std::vector<TNetXi*> FTables;
     bool FFlushReserve = false;
     bool FPublisherSuspendu = false;

@@ -94,9 +94,17 @@ String TNetXi::TexteIndexRefusant() const {
     return index ? index->ToString() : String();
 }
 
+TNetBase* TNetXi::NetBaseTypee() {
+    if (!FNetBaseTypeeConnue) {
+        FNetBaseTypee = dynamic_cast<TNetBase*>(NetBase());
+        FNetBaseTypeeConnue = true;
+    }
+    return FNetBaseTypee;
+}
+
 void TNetXi::Notifier() {
     // The changes of the file being read (its journal replayed) are the file's own.
-    if (auto* base = dynamic_cast<TNetBase*>(NetBase()); base && !base->EtatInclus(etats_netbase::LectureDonnees))
+    if (auto* base = NetBaseTypee(); base && !base->EtatInclus(etats_netbase::LectureDonnees))
         base->CompterModification();
     if (FNotification) FNotification->NotifierModification();
 }
@@ -207,7 +215,7 @@ void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat)
     // done on disk between runs of rows while the rest is made.
     IEcritureImageProgressive* progressive = nullptr;
     if (FSerialiseurBloc && flux.Ecriture)
-        if (auto* base = dynamic_cast<TNetBase*>(NetBase()))
+        if (auto* base = NetBaseTypee())
             progressive = dynamic_cast<IEcritureImageProgressive*>(base->Fichier());
     int32_t ecrits = 0;
     for (uint32_t numero : numeros) {

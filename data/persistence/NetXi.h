@@ -32,6 +32,7 @@
 #include <vector>
 
 class TActionPostLectureArticle;
+class TNetBase;
 class TBaseXi;
 class TDictionnaireConvertisseurs;
 class TNetXi;
@@ -200,6 +201,10 @@ private:
     void CopierArticle(uint32_t ANumero, void* ARecord) const;
     String TexteIndexRefusant() const;
     void Notifier();
+    // The owning net base as a TNetBase, null when it is none. The owner never changes, so the
+    // cast, about 700 instructions through the base's interfaces, is made once, on first use
+    // (the base whole by then), instead of at every change of a row.
+    TNetBase* NetBaseTypee();
 
     TXiClientServeur_* FTable;
     TBaseXi* FBaseXi;
@@ -207,6 +212,8 @@ private:
     int32_t FNombreArticles = 0;
     TypeEnsembleCardinal FEnsembleEnvoi;
     ComPtr<INotificationModificationBase> FNotification;
+    TNetBase* FNetBaseTypee = nullptr;
+    bool FNetBaseTypeeConnue = false;
     TDictionnaireConvertisseurs* FDictionnaireConvertisseurs = nullptr;
     std::unique_ptr<std::vector<std::unique_ptr<TActionPostLectureArticle>>> FActionsPostLecture;
     // While LireDonnees reads the block: the table's default record, filled once for all its

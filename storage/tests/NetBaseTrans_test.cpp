@@ -135,6 +135,27 @@ TEST_F(NetBaseTrans, UneTransactionSansChangementNEcritRien) {
     EXPECT_EQ(Courante(), nullptr);
 }
 
+// The settings block found by a transaction is kept for the next ones: one registered later
+// must still be found, by every transaction that follows, nested ones included.
+TEST_F(NetBaseTrans, LeBlocDesParametresEnregistreApresUneTransactionEstPrisParLesSuivantes) {
+    const auto avecRetourArriere = [](ITransactionBase* ATransaction) {
+        return ATransaction->GetInfosSupplementaire(TInfosRollbackParametresBase::cNom) != nullptr;
+    };
+    ComPtr<ITransactionBase> avant = Debuter();
+    EXPECT_FALSE(avecRetourArriere(avant.get()));
+    avant->Annuler();
+    Couple->Net->AjouterNetDonnee(new TNetDonneeParametresBase(Couple->Net.get()));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ComPtr<ITransactionBase> exterieure = Debuter();
+        ComPtr<ITransactionBase> interieure = Debuter();
+        EXPECT_TRUE(avecRetourArriere(exterieure.get()));
+        EXPECT_TRUE(avecRetourArriere(interieure.get()));
+        interieure->Annuler();
+        exterieure->Annuler();
+    }
+}
+
 TEST_F(NetBaseTrans, ValiderAvecUneTransactionInterieureOuverteAnnuleToutEtEchoue) {
     ComPtr<ITransactionBase> exterieure = Debuter();
     Articles()->Ajouter(u"A", 1);

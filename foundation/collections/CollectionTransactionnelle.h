@@ -132,7 +132,16 @@ protected:
     TCollection_Transactionnelle() : TCollection_Transactionnelle_Base(int32_t(sizeof(T))) {}
 
     T* Elements() const { return static_cast<T*>(FItems); }
-    void InsererInterne(int32_t APos, T AVal) { InsererBrut(APos, &AVal); }
+    void InsererInterne(int32_t APos, T AVal) {
+        // An append with room behind the elements and no level open (every row of a table
+        // being read, into its slots and its indexes) is one store, without the general
+        // insertion's call and its tests; what it leaves is what InsererBrut would.
+        if (APos == FCount && FDebut + FCount < FCapacity && !FJournal) {
+            Elements()[FCount++] = AVal;
+            return;
+        }
+        InsererBrut(APos, &AVal);
+    }
     void DeplacerInterne(int32_t APos1, int32_t APos2) { DeplacerBrut(APos1, APos2); }
     void StockerInterne(int32_t APos, T AVal) { StockerBrut(APos, &AVal); }
 };

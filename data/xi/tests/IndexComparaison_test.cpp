@@ -6,6 +6,7 @@
 #include "foundation/serialisation/InfosChamps.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -408,4 +409,55 @@ TEST(IndexComparaison, ReplacementsKeepingAPlainKeyLeaveTheIndexAlone) {
     t.AnnulerTransaction();
     EXPECT_EQ(Ordre(parEntier), (Numeros{1, 2, 3}));
     EXPECT_EQ(static_cast<const TypeCles*>(t.RecordDe(2))->Long, 0);
+}
+
+// Rows inserted as a table's read brings them (keys mostly ascending, the last one compared
+// first) and otherwise: the index holds exactly the numbers that a full sort of the rows by
+// key, then number, gives, whichever order they came in and whichever numbers they got.
+TEST(IndexComparaison, InsertionsInAnyOrderGiveTheOrderOfAFullSort) {
+    struct TCas {
+        const char* Nom;
+        std::vector<int32_t> Cles;     // inserted first
+        std::vector<uint32_t> Retraits; // numbers removed then
+        std::vector<int32_t> Ensuite;  // inserted last (into the numbers freed first)
+    };
+    const TCas cas[] = {
+        {"ascending", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}, {}},
+        {"descending", {9, 8, 7, 6, 5, 4, 3, 2, 1}, {}, {}},
+        {"out of order", {5, 3, 9, 1, 7, 2, 8}, {}, {}},
+        {"equal keys", {1, 1, 2, 2, 2, 3, 3}, {}, {}},
+        {"equal to the last, then greater", {4, 4, 5, 5, 6}, {}, {}},
+        {"after removing the last and a middle one", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 3}, {10, 11, 4, 12}},
+        {"after removing the first ones", {1, 2, 3, 4, 5, 6}, {1, 2}, {7, 7, 0}},
+    };
+    TVerifIndexes verif;
+    for (const TCas& c : cas)
+        for (const bool unique : {true, false}) {
+            SCOPED_TRACE(std::string(c.Nom) + (unique ? ", unique" : ", non-unique"));
+            TXiEssai t;
+            TIndexEssai* index = IndexSur(&t, &ComparerCle, unique);
+            auto inserer = [&](int32_t cle) {
+                bool present = false;
+                for (TypeEnumerateurNumerosXi e = t.EnumerateurNumeros(); e.MoveNext();) present |= t.Lire(e.Current()).Cle == cle;
+                const uint32_t numero = t.Ins(Essai(u"x", cle));
+                EXPECT_EQ(numero == 0, unique && present) << "key " << cle;
+            };
+            for (int32_t cle : c.Cles) inserer(cle);
+            for (uint32_t numero : c.Retraits) ASSERT_TRUE(t.Retirer(numero));
+            for (int32_t cle : c.Ensuite) inserer(cle);
+
+            Numeros attendu;
+            for (TypeEnumerateurNumerosXi e = t.EnumerateurNumeros(); e.MoveNext();) attendu.push_back(e.Current());
+            std::sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+                return std::pair(t.Lire(a).Cle, a) < std::pair(t.Lire(b).Cle, b);
+            });
+            EXPECT_EQ(Ordre(index), attendu);
+            for (uint32_t numero : attendu) {
+                bool trouve = false;
+                const int32_t rang = index->ChercherRang(&t.Lire(numero), 0, trouve);
+                EXPECT_TRUE(trouve);
+                EXPECT_EQ(t.Lire(index->NumeroDeRang(rang)).Cle, t.Lire(numero).Cle);
+                EXPECT_TRUE(rang == 1 || t.Lire(index->NumeroDeRang(rang - 1)).Cle < t.Lire(numero).Cle);
+            }
+        }
 }

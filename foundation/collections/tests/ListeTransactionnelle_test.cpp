@@ -72,6 +72,45 @@ TEST(ListeTransactionnelle, CroissanceDuStockage) {
     EXPECT_EQ(l.Capacity(), 20);
 }
 
+// Appends meet every state of the storage: none yet, room behind, a full block, room at the
+// front only (made by front insertions), a deleted last element; inside a level they are
+// journalled and roll back. After each the list is its model, and a later front insertion
+// still finds the elements where they should be.
+TEST(ListeTransactionnelle, AjoutsEnFinDansChaqueEtatDuStockage) {
+    TListe_Transactionnelle l;
+    Valeurs modele;
+    auto ajouter = [&](uint32_t v) {
+        l.Append(v);
+        modele.push_back(v);
+        ASSERT_EQ(l.Items(), modele);
+    };
+    for (uint32_t i = 0; i < 20; ++i) ajouter(i); // up to the first block's capacity
+    ASSERT_EQ(l.Count(), l.Capacity());
+    ajouter(20); // the block grows
+    for (uint32_t i = 21; i < 40; ++i) ajouter(i);
+    for (uint32_t i = 0; i < 3; ++i) { // front room made in the block
+        l.Insert(0, 100 + i);
+        modele.insert(modele.begin(), 100 + i);
+    }
+    ASSERT_EQ(l.Items(), modele);
+    const int32_t capacite = l.Capacity();
+    while (l.Count() < capacite + 3) ajouter(uint32_t(200 + l.Count())); // through the end of the block
+    l.Delete(l.Count() - 1);
+    modele.pop_back();
+    ajouter(7);
+    l.Insert(0, 9);
+    modele.insert(modele.begin(), 9);
+    EXPECT_EQ(l.Items(), modele);
+
+    const Valeurs avant = modele;
+    l.InitTrans();
+    ajouter(300);
+    ajouter(301);
+    l.Rollback();
+    EXPECT_EQ(l.Items(), avant);
+    EXPECT_EQ(l.Journal(), nullptr);
+}
+
 TEST(ListeTransactionnelle, MovePosDansLesDeuxSens) {
     TListe_Transactionnelle l;
     l.Assign({0, 1, 2, 3, 4});

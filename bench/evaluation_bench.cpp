@@ -11,7 +11,8 @@
 // - Evaluation/2000/25/0/0 and Evaluation/2000/25/1/0 against Modele/2000/25, a straightforward
 //   model that marks the overlapped start places of each cousin in a bitset per week, from
 //   lists of the same cousins and weeks made beforehand: goal 15x without diagnostics, 30x
-//   with them;
+//   with them; the Ratios row gives both from batches of each timed in turn, which a loaded
+//   machine disturbs far less than rows run seconds apart;
 // - EvaluationAssouplie/2000/25/0/0 against Evaluation/2000/25/0/0: the same evaluations on the
 //   relaxed grid with a set of relaxations that are all off and violation management off, as a
 //   base without relaxations runs them (goal 1.2x).
@@ -43,6 +44,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -165,40 +167,106 @@ void BM_EvaluationAssouplie(benchmark::State& AEtat) {
 
 // The reference: per week a bitset of the start places, each cousin marking the start places
 // from which the course would overlap it within the day.
+void MarquerModele(const TypeCasModele& m, std::array<std::array<uint64_t, 2>, 53>& marques) {
+    for (uint64_t b = m.Semaines; b; b &= b - 1) marques[size_t(std::countr_zero(b))] = {0, 0};
+    for (const TypeEtendue& e : m.Cousins) {
+        const uint64_t semaines = e.Semaines & m.Semaines;
+        if (!semaines) continue;
+        const int32_t debutJour = int32_t(e.Place / PlacesParJour * PlacesParJour);
+        const int32_t premier = std::max(debutJour, int32_t(e.Place) - int32_t(m.Duree) + 1);
+        const int32_t dernier =
+            std::min(int32_t(e.Place + e.Duree) - 1, debutJour + int32_t(PlacesParJour) - int32_t(m.Duree));
+        if (dernier < premier) continue;
+        std::array<uint64_t, 2> masque{};
+        for (int32_t s = premier; s <= dernier; ++s) masque[size_t(s) / 64] |= uint64_t(1) << (s % 64);
+        for (uint64_t b = semaines; b; b &= b - 1) {
+            std::array<uint64_t, 2>& ligne = marques[size_t(std::countr_zero(b))];
+            ligne[0] |= masque[0];
+            ligne[1] |= masque[1];
+        }
+    }
+    benchmark::DoNotOptimize(marques);
+    benchmark::ClobberMemory();
+}
+
+std::vector<TypeCasModele> CasModeleEnService(TEcoleBanc& AEcole) {
+    TEnService service(AEcole);
+    return AEcole.CasModele();
+}
+
 void BM_Modele(benchmark::State& AEtat) {
     TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
-    std::vector<TypeCasModele> cas;
-    {
-        TEnService service(ecole);
-        cas = ecole.CasModele();
-    }
+    const std::vector<TypeCasModele> cas = CasModeleEnService(ecole);
     std::array<std::array<uint64_t, 2>, 53> marques{};
     size_t i = 0, cousins = 0;
     for (auto _ : AEtat) {
         const TypeCasModele& m = cas[i++ % cas.size()];
-        for (uint64_t b = m.Semaines; b; b &= b - 1) marques[size_t(std::countr_zero(b))] = {0, 0};
-        for (const TypeEtendue& e : m.Cousins) {
-            const uint64_t semaines = e.Semaines & m.Semaines;
-            if (!semaines) continue;
-            const int32_t debutJour = int32_t(e.Place / PlacesParJour * PlacesParJour);
-            const int32_t premier = std::max(debutJour, int32_t(e.Place) - int32_t(m.Duree) + 1);
-            const int32_t dernier =
-                std::min(int32_t(e.Place + e.Duree) - 1, debutJour + int32_t(PlacesParJour) - int32_t(m.Duree));
-            if (dernier < premier) continue;
-            std::array<uint64_t, 2> masque{};
-            for (int32_t s = premier; s <= dernier; ++s) masque[size_t(s) / 64] |= uint64_t(1) << (s % 64);
-            for (uint64_t b = semaines; b; b &= b - 1) {
-                std::array<uint64_t, 2>& ligne = marques[size_t(std::countr_zero(b))];
-                ligne[0] |= masque[0];
-                ligne[1] |= masque[1];
-            }
-        }
+        MarquerModele(m, marques);
         cousins += m.Cousins.size();
-        benchmark::DoNotOptimize(marques);
-        benchmark::ClobberMemory();
     }
     AEtat.counters["cousins_par_evaluation"] =
         double(cousins) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+}
+
+// Evaluation/2000/25 without and with diagnostics against Modele/2000/25, timed in batches of a
+// few milliseconds taken in turn. The rows above run their repetitions seconds apart, so on a
+// shared or throttled machine the ratio of two rows swings with whatever ran between them;
+// batches side by side see the same machine. Counters: the medians of the rounds' ratios, and
+// the median times per evaluation.
+void BM_Ratios(benchmark::State& AEtat) {
+    using THorloge = std::chrono::steady_clock;
+    TEcoleBanc& ecole = Ecole(2000, 25);
+    const std::vector<TypeCasModele> cas = CasModeleEnService(ecole);
+    TEnService service(ecole);
+    // The collectors are only read by evaluations with diagnostics.
+    G_Diagnostics = std::make_unique<TDiagnostics>(ecole.B, ecole.Info.PlacesParSemaine, CMasqueDomaine);
+    G_DiagnosticsAssouplis = std::make_unique<TDiagnostics>(ecole.B, ecole.Info.PlacesParSemaine, CMasqueDomaine);
+    TJeuContraintesEssai jeu = CreerJeuContraintesEssai(ecole.B, ecole.Info, {.NonSimultaneite = true, .Noter = false});
+    TValeursPlaces grille(ecole.Info);
+    size_t suivant = 0, suivantModele = 0;
+    std::array<std::array<uint64_t, 2>, 53> marques{};
+    constexpr size_t LotEvaluations = 2 * CoursEvalues, LotModele = 2048;
+    // Microseconds per item of a batch.
+    auto evaluations = [&](bool ADiagnostic) {
+        const auto debut = THorloge::now();
+        for (size_t k = 0; k < LotEvaluations; ++k) {
+            jeu->AppliquerContraintesCoursNumero(ecole.Evalues[suivant++ % ecole.Evalues.size()], CDomainePlein,
+                                                 meEvaluerCoursMeilleurePlace, ADiagnostic, {}, grille);
+            benchmark::ClobberMemory();
+        }
+        return std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() / LotEvaluations;
+    };
+    auto modele = [&] {
+        // Its cases brought back into the cache first, as its row's loop keeps them.
+        for (size_t k = 0; k < cas.size(); ++k) MarquerModele(cas[suivantModele++ % cas.size()], marques);
+        const auto debut = THorloge::now();
+        for (size_t k = 0; k < LotModele; ++k) MarquerModele(cas[suivantModele++ % cas.size()], marques);
+        return std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() / LotModele;
+    };
+    auto mediane = [](std::vector<double> A) {
+        std::nth_element(A.begin(), A.begin() + A.size() / 2, A.end());
+        return A[A.size() / 2];
+    };
+    evaluations(false);
+    evaluations(true);
+    modele();
+    std::vector<double> sans, avec, tempsSans, tempsAvec, tempsModele;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < 41; ++tour) {
+            const double s = evaluations(false), a = evaluations(true), m = modele();
+            sans.push_back(s / m);
+            avec.push_back(a / m);
+            tempsSans.push_back(s);
+            tempsAvec.push_back(a);
+            tempsModele.push_back(m);
+        }
+    AEtat.counters["meilleure_place_sur_modele"] = mediane(sans);
+    AEtat.counters["diagnostics_sur_modele"] = mediane(avec);
+    AEtat.counters["evaluation_us"] = mediane(tempsSans);
+    AEtat.counters["evaluation_diagnostics_us"] = mediane(tempsAvec);
+    AEtat.counters["modele_us"] = mediane(tempsModele);
+    G_Diagnostics.reset();
+    G_DiagnosticsAssouplis.reset();
 }
 
 BENCHMARK(BM_Evaluation)
@@ -217,5 +285,6 @@ BENCHMARK(BM_EvaluationAssouplie)
     ->Args({2000, 25, 0, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Modele)->ArgNames({"cours", "par_ressource"})->Args({2000, 25})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -28,10 +28,8 @@ void TNetXiTrans::EnregistrerModification(int32_t AGenre, uint32_t ANumero) {
 }
 
 TNetBaseTrans* TNetXiTrans::BaseTrans() {
-    if (!FBaseTransConnue) {
-        FBaseTrans = dynamic_cast<TNetBaseTrans*>(NetBase());
-        FBaseTransConnue = true;
-    }
+    // Only a found base is kept: asked while its owner is still being built, the cast misses.
+    if (!FBaseTrans) FBaseTrans = dynamic_cast<TNetBaseTrans*>(NetBase());
     return FBaseTrans;
 }
 

@@ -37,10 +37,9 @@ public:
     void ApresOperation(int32_t AGenre, uint32_t ANumero) override;
 
 private:
-    // The owning net base as a TNetBaseTrans, null when it is none: cast once, on first use,
-    // since the owner never changes, rather than at every change of a row.
+    // The owning net base as a TNetBaseTrans, null when it is none: kept once found, since the
+    // owner never changes, rather than cast at every change of a row.
     TNetBaseTrans* BaseTrans();
 
     TNetBaseTrans* FBaseTrans = nullptr;
-    bool FBaseTransConnue = false;
 };

@@ -95,10 +95,8 @@ String TNetXi::TexteIndexRefusant() const {
 }
 
 TNetBase* TNetXi::NetBaseTypee() {
-    if (!FNetBaseTypeeConnue) {
-        FNetBaseTypee = dynamic_cast<TNetBase*>(NetBase());
-        FNetBaseTypeeConnue = true;
-    }
+    // Only a found base is kept: asked while its owner is still being built, the cast can miss.
+    if (!FNetBaseTypee) FNetBaseTypee = dynamic_cast<TNetBase*>(NetBase());
     return FNetBaseTypee;
 }
 

@@ -202,8 +202,8 @@ private:
     String TexteIndexRefusant() const;
     void Notifier();
     // The owning net base as a TNetBase, null when it is none. The owner never changes, so the
-    // cast, about 700 instructions through the base's interfaces, is made once, on first use
-    // (the base whole by then), instead of at every change of a row.
+    // cast, about 700 instructions through the base's interfaces, is kept once it found the
+    // base, instead of made at every change of a row.
     TNetBase* NetBaseTypee();
 
     TXiClientServeur_* FTable;
@@ -213,7 +213,6 @@ private:
     TypeEnsembleCardinal FEnsembleEnvoi;
     ComPtr<INotificationModificationBase> FNotification;
     TNetBase* FNetBaseTypee = nullptr;
-    bool FNetBaseTypeeConnue = false;
     TDictionnaireConvertisseurs* FDictionnaireConvertisseurs = nullptr;
     std::unique_ptr<std::vector<std::unique_ptr<TActionPostLectureArticle>>> FActionsPostLecture;
     // While LireDonnees reads the block: the table's default record, filled once for all its

@@ -758,18 +758,29 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 // RetenirCoursCandidat answers for it.
                 const bool rapide = !filtre.FilsDePereNonPlace && !filtre.AIgnorer;
                 bool present = false;
-                for (const TypeLienCousinGarde& e : gardes->Liens) {
-                    const TypeCoursCandidat& c = e.Candidat;
-                    if (c.Sorte == TypeSorteCandidat::Absent) continue;
+                const uint64_t* table = FSemainesGardees.data();
+                const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
+                for (size_t i = 0, n = gardes->Liens.size(); i < n; ++i) {
+                    const TypeLienCousinGarde& e = gardes->Liens[i];
+                    if (e.Sorte == TypeSorteCandidat::Absent) continue;
                     present = true;
-                    if ((e.Semaines & semaines & MasqueBitsDomaine) == 0) continue;
+                    if (e.Sorte == TypeSorteCandidat::Ecarte) continue;
+                    const uint64_t semainesLien =
+                        e.Semaines != CSemainesHorsTable ? table[e.Semaines] : candidats[i].Semaines;
+                    if ((semainesLien & semaines & MasqueBitsDomaine) == 0) continue;
                     if (profiler) FProfilRechercheCousinsCours->Lancer();
-                    const bool garder = rapide && c.Sorte == TypeSorteCandidat::SimplePlace
-                                            ? e.Cours != filtre.Evalue && (c.DomaineCours & semaines) != 0
-                                            : RetenirCoursCandidat(e.Cours, c, filtre);
+                    bool garder;
+                    if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
+                        const uint64_t domaine = e.DomaineCours != CSemainesHorsTable
+                                                     ? table[e.DomaineCours]
+                                                     : candidats[i].Candidat.DomaineCours;
+                        garder = e.Cours != filtre.Evalue && (domaine & semaines) != 0;
+                    } else {
+                        garder = RetenirCoursCandidat(e.Cours, candidats[i].Candidat, filtre);
+                    }
                     if (garder) {
                         FCousins.push_back(e.Lien);
-                        FCoursDesCousins.push_back({e.Cours, e.Semaines});
+                        FCoursDesCousins.push_back({e.Cours, semainesLien});
                     }
                     if (profiler) FProfilRechercheCousinsCours->Stopper();
                 }
@@ -847,6 +858,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
         if (racine != 0 && racine != ANumero && (auDessus == 0 || auDessus == racine) && table->Existe(racine)) {
             gardes.Racine = racine;
             gardes.Liens.clear();
+            gardes.Candidats.clear();
             gardes.Epoque = FEpoqueCousinsGardes;
             return CousinsGardes(Salle, racine);
         }
@@ -855,7 +867,12 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     static std::vector<TypeCoursEtSemainesRelation> lus;
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
-    for (const TypeCoursEtSemainesRelation& e : lus) gardes.Liens.push_back({e.Cours, e.Lien, e.Semaines, {}});
+    gardes.Candidats.clear();
+    for (const TypeCoursEtSemainesRelation& e : lus) {
+        gardes.Liens.push_back({e.Cours, e.Lien, IndexSemainesGardees(e.Semaines), CSemainesHorsTable,
+                               TypeSorteCandidat::Absent});
+        gardes.Candidats.push_back({e.Semaines, {}});
+    }
     gardes.TamponCours = 0;
     gardes.Classe = 0;
     TypePartieDeClasse partie;
@@ -874,11 +891,34 @@ void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t 
     const TTamponsArticles* articles =
         ATamponCours != 0 && AGardes.TamponCours != 0 ? TamponsApplication().ArticlesCours : nullptr;
     const uint64_t lu = AGardes.TamponCours;
-    for (TypeLienCousinGarde& e : AGardes.Liens) {
+    for (size_t i = 0, n = AGardes.Liens.size(); i < n; ++i) {
+        TypeLienCousinGarde& e = AGardes.Liens[i];
         if (articles && articles->Article(e.Cours) <= lu) continue;
-        e.Candidat = cours->Existe(e.Cours) ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)))
-                                            : TypeCoursCandidat{};
+        TypeCoursCandidat& c = AGardes.Candidats[i].Candidat;
+        const uint64_t avant = c.DomaineCours;
+        c = cours->Existe(e.Cours) ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)))
+                                   : TypeCoursCandidat{};
+        e.Sorte = c.Sorte;
+        // A new list's entries name their weeks out of the table until read (the candidate
+        // holds 0 then); most changes of a course (a move, a state) leave its weeks.
+        if (c.DomaineCours != avant || e.DomaineCours == CSemainesHorsTable)
+            e.DomaineCours = IndexSemainesGardees(c.DomaineCours);
     }
+}
+
+uint16_t TJeuDeContraintesCours::IndexSemainesGardees(uint64_t ASemaines) {
+    static_assert((2 * CNombreSemainesGardees & (2 * CNombreSemainesGardees - 1)) == 0 &&
+                  CNombreSemainesGardees < CSemainesHorsTable);
+    const size_t masque = FIndexSemainesGardees.size() - 1;
+    // Fibonacci hashing: the top bits of the product, folded onto the slots.
+    size_t h = size_t((ASemaines * 0x9E3779B97F4A7C15ull) >> 32) & masque;
+    // Never full: at most half the slots are taken.
+    for (; FIndexSemainesGardees[h] != 0; h = (h + 1) & masque)
+        if (FSemainesGardees[FIndexSemainesGardees[h] - 1u] == ASemaines) return uint16_t(FIndexSemainesGardees[h] - 1u);
+    if (FSemainesGardees.size() >= CNombreSemainesGardees) return CSemainesHorsTable;
+    FSemainesGardees.push_back(ASemaines);
+    FIndexSemainesGardees[h] = uint16_t(FSemainesGardees.size());
+    return uint16_t(FSemainesGardees.size() - 1);
 }
 
 const TJeuDeContraintesCours::TypeTamponsApplication& TJeuDeContraintesCours::TamponsApplication() {
@@ -966,8 +1006,12 @@ void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) 
 
 TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(const TypeCours& ACours) {
     const bool place = ACours.Etat == Pose || ACours.Etat == Impose;
+    // A plain course failed or to place fails RetenirCoursCandidat whatever the search.
+    const bool ecarte = ACours.Etat == EnEchec || ACours.Etat == APoser;
     const TypeSorteCandidat sorte = ACours.StatutCours != EnseignementNormal ? TypeSorteCandidat::Absent
-                                    : ACours.Parente == CoursSimple && place ? TypeSorteCandidat::SimplePlace
+                                    : ACours.Parente != CoursSimple          ? TypeSorteCandidat::Autre
+                                    : place                                  ? TypeSorteCandidat::SimplePlace
+                                    : ecarte                                 ? TypeSorteCandidat::Ecarte
                                                                              : TypeSorteCandidat::Autre;
     return {sorte,
             ACours.Homogeneite.Contains(hHomogene),

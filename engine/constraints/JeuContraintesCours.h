@@ -193,6 +193,7 @@ private:
     enum class TypeSorteCandidat : uint8_t {
         Absent,      // no course, or not normal teaching: never kept
         SimplePlace, // a plain course placed or imposed: kept by its number and weeks alone
+        Ecarte,      // a plain course failed or to place: a link of the resource, never kept
         Autre,       // tested in full (RetenirCoursCandidat)
     };
     // What those tests read of a course: kept per link of a resource's kept cousins while the
@@ -268,18 +269,30 @@ private:
     // their relations, room groups, the resources) have not changed: a search then only tests
     // each link's course. Indexed by genre, then resource number; an entry is current when its
     // epoch is the set's.
-    // A link and, beside it, its course as the search tests it: one contiguous run per search.
+    // A link and what a search tests first of its course, in 16 bytes (four to a cache line):
+    // the weeks of the link and of the course are indices in the set's table of weeks
+    // (FSemainesGardees), or CSemainesHorsTable when that table is full, where the search reads
+    // them beside the rest of the course, in the list's Candidats.
+    static constexpr uint16_t CSemainesHorsTable = 0xFFFF;
     struct TypeLienCousinGarde {
         uint32_t Cours;
         uint32_t Lien;
+        uint16_t Semaines;
+        uint16_t DomaineCours;
+        TypeSorteCandidat Sorte = TypeSorteCandidat::Absent;
+    };
+    // The rest, read when the quick test cannot answer: the link's weeks and its course as read
+    // at the course table's stamp TamponCours, or later.
+    struct TypeCandidatGarde {
         uint64_t Semaines;
-        TypeCoursCandidat Candidat; // read at the course table's stamp TamponCours, or later
+        TypeCoursCandidat Candidat;
     };
     struct TypeCousinsGardes {
         uint64_t Epoque = 0;
         bool Existe = false;
         uint32_t Classe = 0;
         std::vector<TypeLienCousinGarde> Liens;
+        std::vector<TypeCandidatGarde> Candidats; // beside Liens, one for one
         // The stamp of the course table the links' candidates were read at (0: to read); when
         // it moves, only the candidates of the courses stamped since are read again.
         uint64_t TamponCours = 0;
@@ -291,6 +304,8 @@ private:
     // The candidates of the entry's links read again where their courses may have changed since
     // the entry's stamp (all of them when it is 0 or the courses are not followed one by one).
     void LireCandidats(TypeCousinsGardes& AGardes, uint64_t ATamponCours);
+    // The index of weeks in FSemainesGardees, added when new (CSemainesHorsTable when full).
+    uint16_t IndexSemainesGardees(uint64_t ASemaines);
     // The change stamps of the tables the cousin searches and the masks read (0: not followed),
     // taken once per application of a course's constraints (ApplicationDuCours), under which
     // none of them changes; taken anew at each call outside one.
@@ -307,6 +322,14 @@ private:
     TBaseXiBrv* FBaseCousinsGardes = nullptr;
     uint64_t FTamponCousinsGardes = 0;
     uint64_t FEpoqueCousinsGardes = 1;
+    // The distinct weeks the kept lists name, never removed (a base has few of them: whole
+    // years, halves, alternate weeks); at most CNombreSemainesGardees, the rest are read from
+    // the lists' Candidats.
+    static constexpr size_t CNombreSemainesGardees = 1024;
+    std::vector<uint64_t> FSemainesGardees;
+    // Open addressing over twice as many slots, each the index of weeks plus 1 (0: free): a
+    // search reads a line or two, where a node map would read several scattered ones.
+    std::vector<uint16_t> FIndexSemainesGardees = std::vector<uint16_t>(2 * CNombreSemainesGardees);
 
     // Reused from one evaluation to the next.
     TTableauIndices FCousinsAIgnorer;

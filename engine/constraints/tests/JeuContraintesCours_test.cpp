@@ -583,6 +583,48 @@ TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowPlacementsOfOneOfThem) {
     }
 }
 
+// The kept lists name their weeks through a table of the set's distinct weeks, which has a
+// bound: cousins whose weeks come after it is full are found all the same, and follow the
+// changes of their courses.
+TEST_F(JeuCoursCousinsGardes, CousinsWhoseWeeksOverflowTheTableOfWeeksAreFoundAndFollowed) {
+    const uint32_t p = Prof();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    // More distinct weeks than the table holds, each with week 1 (all of them cousins of c).
+    std::vector<uint32_t> autres;
+    std::set<uint32_t> tous;
+    for (uint64_t i = 0; i < 1100; ++i) {
+        const TypeDomaine semaines = TypeDomaine::DepuisBits((uint64_t(1) << 1 | i << 2) & MasqueBitsDomaine);
+        const uint32_t a = CoursPose(3 + uint32_t(i % 20), 1, semaines);
+        Lien(a, Professeur, p, semaines);
+        autres.push_back(a);
+        tous.insert(a);
+    }
+    Creer();
+    ASSERT_EQ(Cousins(Vu(Jeu, c)), tous);
+    const uint32_t dernier = autres.back(), premier = autres.front();
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"a cousin past the table taken off", [&] { ModifierCours(dernier, [](TypeCours& x) { x.Etat = APoser; }); }},
+        {"a cousin in the table moved to weeks past it",
+         [&] {
+             ModifierCours(premier, [](TypeCours& x) {
+                 x.DomaineCours = x.DomainePotentiel = SemainesEssai({1, 40});
+                 x.Place = 45;
+             });
+         }},
+    };
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        const TypeVu avant = Vu(Jeu, c);
+        changer();
+        const TypeVu attendu = VuAfresh(c);
+        EXPECT_NE(attendu, avant); // the change matters
+        EXPECT_EQ(Vu(Jeu, c), attendu);
+    }
+    tous.erase(dernier);
+    EXPECT_EQ(Cousins(Vu(Jeu, c)), tous);
+}
+
 // The masks kept from one evaluation to the next follow the changes of what they read: the
 // course and its links.
 TEST_F(JeuCoursCousinsGardes, KeptMasksFollowTheChangesOfWhatTheyRead) {

@@ -167,7 +167,7 @@ void BM_EvaluationAssouplie(benchmark::State& AEtat) {
 
 // The reference: per week a bitset of the start places, each cousin marking the start places
 // from which the course would overlap it within the day.
-void MarquerModele(const TypeCasModele& m, std::array<std::array<uint64_t, 2>, 53>& marques) {
+[[gnu::always_inline]] inline void MarquerModele(const TypeCasModele& m, std::array<std::array<uint64_t, 2>, 53>& marques) {
     for (uint64_t b = m.Semaines; b; b &= b - 1) marques[size_t(std::countr_zero(b))] = {0, 0};
     for (const TypeEtendue& e : m.Cousins) {
         const uint64_t semaines = e.Semaines & m.Semaines;
@@ -185,8 +185,6 @@ void MarquerModele(const TypeCasModele& m, std::array<std::array<uint64_t, 2>, 5
             ligne[1] |= masque[1];
         }
     }
-    benchmark::DoNotOptimize(marques);
-    benchmark::ClobberMemory();
 }
 
 std::vector<TypeCasModele> CasModeleEnService(TEcoleBanc& AEcole) {
@@ -203,6 +201,8 @@ void BM_Modele(benchmark::State& AEtat) {
         const TypeCasModele& m = cas[i++ % cas.size()];
         MarquerModele(m, marques);
         cousins += m.Cousins.size();
+        benchmark::DoNotOptimize(marques);
+        benchmark::ClobberMemory();
     }
     AEtat.counters["cousins_par_evaluation"] =
         double(cousins) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
@@ -237,10 +237,15 @@ void BM_Ratios(benchmark::State& AEtat) {
         return std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() / LotEvaluations;
     };
     auto modele = [&] {
+        auto marquer = [&] {
+            MarquerModele(cas[suivantModele++ % cas.size()], marques);
+            benchmark::DoNotOptimize(marques);
+            benchmark::ClobberMemory();
+        };
         // Its cases brought back into the cache first, as its row's loop keeps them.
-        for (size_t k = 0; k < cas.size(); ++k) MarquerModele(cas[suivantModele++ % cas.size()], marques);
+        for (size_t k = 0; k < cas.size(); ++k) marquer();
         const auto debut = THorloge::now();
-        for (size_t k = 0; k < LotModele; ++k) MarquerModele(cas[suivantModele++ % cas.size()], marques);
+        for (size_t k = 0; k < LotModele; ++k) marquer();
         return std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() / LotModele;
     };
     auto mediane = [](std::vector<double> A) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 TLX_CLASS_IMPL(TXiArticlesEssai)
@@ -301,41 +302,6 @@ size_t DescripteursOuverts() {
 
 } // namespace
 
-// A file replaced by a save is let go on a thread of its own (every size here): each replaced
-// file's descriptor is closed, none of the new one's, and the base goes on writing its journal
-// to the file in place.
-TEST_F(FichierNetBase, UnFichierRemplaceEstLacheAPartEtLaBaseContinue) {
-    const int64_t seuil = TFichierNetBase::TailleFermetureRemplaceDifferee;
-    TFichierNetBase::TailleFermetureRemplaceDifferee = 0;
-    struct TRetablir {
-        int64_t Seuil;
-        ~TRetablir() { TFichierNetBase::TailleFermetureRemplaceDifferee = Seuil; }
-    } retablir{seuil};
-    {
-        TCoupleEssai couple(&Perso);
-        couple.Creer(Nom);
-        couple.AjouterValide(u"A", 1);
-        const size_t avant = DescripteursOuverts();
-        for (int i = 0; i < 3; ++i) {
-            ComPtr<IResultat> resultat;
-            couple.Net->Ecrire(nullptr, nullptr, resultat);
-            EXPECT_EQ(resultat, nullptr);
-        }
-        size_t apres = DescripteursOuverts();
-        for (int i = 0; i < 200 && apres > avant; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            apres = DescripteursOuverts();
-        }
-        // A file let go by an earlier test may still be closing when "avant" is counted, so
-        // fewer descriptors is fine; one more is a leak.
-        EXPECT_LE(apres, avant);
-        couple.AjouterValide(u"B", 2);
-    }
-    TCoupleEssai relue(&Perso);
-    EXPECT_EQ(relue.Lire(Nom), nullptr);
-    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"B"}));
-}
-
 namespace {
 
 // A save whose image goes to the new file piece by piece, a piece after every row.
@@ -370,12 +336,11 @@ size_t TemporairesDeLaBase(const std::string& ADossier) {
     return n;
 }
 
-} // namespace
-
-// A save written piece by piece lets the replaced file's cache go beside its sync, on a
-// duplicate descriptor of its own: every descriptor comes back, and what was saved and what
-// follows in the journal read back.
-TEST_F(FichierNetBase, UnFichierRemplaceParMorceauxEstLacheAPartSansDescripteurPerdu) {
+// Three full saves, each replacing the file (let go on a thread of its own at every size here):
+// no descriptor is lost (a file let go by an earlier test may still be closing when "avant" is
+// counted, so fewer is fine; one more is a leak), and what was saved and what the journal took
+// after read back.
+void TroisRemplacementsSansDescripteurPerdu(TPersonnalisationEssai* APerso, const String& ANom, bool AParMorceaux) {
     const int64_t seuil = TFichierNetBase::TailleFermetureRemplaceDifferee;
     TFichierNetBase::TailleFermetureRemplaceDifferee = 0;
     struct TRetablir {
@@ -383,9 +348,10 @@ TEST_F(FichierNetBase, UnFichierRemplaceParMorceauxEstLacheAPartSansDescripteurP
         ~TRetablir() { TFichierNetBase::TailleFermetureRemplaceDifferee = Seuil; }
     } retablir{seuil};
     {
-        TImageEnMorceauxEssai morceaux;
-        TCoupleEssai couple(&Perso);
-        couple.Creer(Nom);
+        std::optional<TImageEnMorceauxEssai> morceaux;
+        if (AParMorceaux) morceaux.emplace();
+        TCoupleEssai couple(APerso);
+        couple.Creer(ANom);
         couple.AjouterValide(u"A", 1);
         const size_t avant = DescripteursOuverts();
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(SauvegardeEchoue(couple));
@@ -397,9 +363,25 @@ TEST_F(FichierNetBase, UnFichierRemplaceParMorceauxEstLacheAPartSansDescripteurP
         EXPECT_LE(apres, avant);
         couple.AjouterValide(u"B", 2);
     }
-    TCoupleEssai relue(&Perso);
-    EXPECT_EQ(relue.Lire(Nom), nullptr);
+    TCoupleEssai relue(APerso);
+    EXPECT_EQ(relue.Lire(ANom), nullptr);
     EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"B"}));
+}
+
+} // namespace
+
+// A file replaced by a save is let go on a thread of its own (every size here): each replaced
+// file's descriptor is closed, none of the new one's, and the base goes on writing its journal
+// to the file in place.
+TEST_F(FichierNetBase, UnFichierRemplaceEstLacheAPartEtLaBaseContinue) {
+    TroisRemplacementsSansDescripteurPerdu(&Perso, Nom, false);
+}
+
+// A save written piece by piece lets the replaced file's cache go beside its sync, on a
+// duplicate descriptor of its own: every descriptor comes back, and what was saved and what
+// follows in the journal read back.
+TEST_F(FichierNetBase, UnFichierRemplaceParMorceauxEstLacheAPartSansDescripteurPerdu) {
+    TroisRemplacementsSansDescripteurPerdu(&Perso, Nom, true);
 }
 
 // Written piece by piece, each section's size coming after its rows had gone, the file has the

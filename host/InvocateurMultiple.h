@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -55,16 +56,14 @@ public:
         // The list as the call found it, on the stack while it is short: a copy on the heap
         // cost an allocation per event, several per log-in.
         constexpr size_t NbSurPile = 8;
-        const size_t n = FAbonnes.size();
-        if (n <= NbSurPile) {
-            TGestionnaire abonnes[NbSurPile];
-            std::copy(FAbonnes.begin(), FAbonnes.end(), abonnes);
-            for (size_t i = 0; i < n; ++i)
-                if (Contient(abonnes[i])) abonnes[i](a...);
-            return;
-        }
-        const auto abonnes = FAbonnes;
-        for (auto& m : abonnes)
+        TGestionnaire surPile[NbSurPile];
+        std::vector<TGestionnaire> surTas;
+        std::span<const TGestionnaire> abonnes;
+        if (FAbonnes.size() <= NbSurPile)
+            abonnes = {surPile, size_t(std::copy(FAbonnes.begin(), FAbonnes.end(), surPile) - surPile)};
+        else
+            abonnes = surTas = FAbonnes;
+        for (const TGestionnaire& m : abonnes)
             if (Contient(m)) m(a...);
     }
 

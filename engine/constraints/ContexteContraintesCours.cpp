@@ -11,6 +11,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
+#include <bit>
 
 bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
     FAttente = false;
@@ -103,7 +104,9 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
     NbOccurrencesRessourceNecessaires = m->NbOccurrencesRessourceNecessaires;
     GroupeDeSallesAEvaluer = m->GroupeDeSallesAEvaluer;
     InfosDP = m->InfosDP;
-    InfosDJ = m->InfosDJ;
+    InfosDJAvant = m->InfosDJAvant;
+    FInfosDJ = m->FInfosDJ;
+    FInfosDJEcrites = m->FInfosDJEcrites;
     NumerosCousinsAIgnorer = m->NumerosCousinsAIgnorer;
     DomaineCousinAIgnorer = m->DomaineCousinAIgnorer;
 }
@@ -114,10 +117,15 @@ bool TContexteContraintesCours::AvecCouleursPartielles(uint32_t ANumeroCours) co
 }
 
 void TContexteContraintesCours::ViderInfosDJ() {
-    for (TypeInfoDJ& i : InfosDJ) {
-        i.DJApres.clear();
-        i.DJEmpietees.clear();
-        i.DJAvant = {};
+    InfosDJAvant.fill({});
+    // Each entry lies on a line of its own, and most evaluations write none.
+    for (size_t mot = 0; mot < FInfosDJEcrites.size(); ++mot) {
+        for (uint64_t bits = FInfosDJEcrites[mot]; bits != 0; bits &= bits - 1) {
+            TypeInfoDJ& i = FInfosDJ[mot * 64 + size_t(std::countr_zero(bits))];
+            i.DJApres.clear();
+            i.DJEmpietees.clear();
+        }
+        FInfosDJEcrites[mot] = 0;
     }
 }
 

@@ -37,8 +37,9 @@ struct TypeInfoDP {
     uint32_t ServicesPrioritaires = 0;
 };
 
+// What the lunch constraint computes of a day and week past its limits (which lie apart, in
+// InfosDJAvant of the context: most evaluations write those alone).
 struct TypeInfoDJ {
-    TypeLimitesDemiJournees DJAvant;
     std::vector<TypeLimitesDemiJournees> DJApres;
     std::vector<TypeDJEmpietees> DJEmpietees;
 };
@@ -165,8 +166,18 @@ public:
     // homogeneous in occupation.
     bool AvecCouleursPartielles(uint32_t ANumeroCours) const override;
 
+    // Empties the limits, and the entries of InfosDJ written since the last call (the others are
+    // empty already).
     void ViderInfosDJ();
     void ViderInfosDP();
+    // The half-day information of a day and week, to be written: the entry is noted, so that
+    // ViderInfosDJ empties the few an evaluation writes rather than the whole year.
+    TypeInfoDJ& InfoDJAEcrire(uint32_t AJour, uint32_t ASemaine) {
+        const uint32_t i = IndiceInfoJour(AJour, ASemaine);
+        FInfosDJEcrites[i / 64] |= uint64_t(1) << (i % 64);
+        return FInfosDJ[i];
+    }
+    const std::array<TypeInfoDJ, CNombreInfosJourSemaine>& InfosDJ() const { return FInfosDJ; }
 
     uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
     const TypeDomaine& DomaineVraiCousin(const TypeCours& ACours) const {
@@ -254,7 +265,10 @@ public:
     TypeDomaine DomaineCousinAIgnorer;
     std::unique_ptr<TAssociationCardinalCardinal> NbOccurrencesSallesNecessairesPrecalculees;
     std::array<TypeInfoDP, CNombreInfosJourSemaine> InfosDP{};
-    std::array<TypeInfoDJ, CNombreInfosJourSemaine> InfosDJ{};
+    // The half-day limits before the course, per day and week: dense, as the first-level
+    // constraint writes them for every day and week evaluated and the cumul constraints read
+    // them per cousin and week.
+    std::array<TypeLimitesDemiJournees, CNombreInfosJourSemaine> InfosDJAvant{};
 
 private:
     bool AccederPlacesGenantesDansTable(uint32_t ANumeroCousin, const TypeCours& ACousin, TypeGenreRessource AGenre,
@@ -282,6 +296,9 @@ private:
                                uint32_t ARessource);
 
     TBaseXiBrv* FBase;
+    std::array<TypeInfoDJ, CNombreInfosJourSemaine> FInfosDJ{};
+    // One bit per entry of FInfosDJ written since ViderInfosDJ.
+    std::array<uint64_t, (CNombreInfosJourSemaine + 63) / 64> FInfosDJEcrites{};
     std::vector<TypeCousinPrepare> FCousinsPrepares;
     const uint32_t* FListePreparee = nullptr;
     std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies

@@ -166,12 +166,13 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
         if (FSeuilMatinActif || FSeuilSoirActif) {
             for (uint32_t d = 0; d < contexte.InfoBase.JoursParSemaine; ++d) {
                 if (!contexte.JourEstAEvaluer(d)) continue;
-                const TypeInfoDJ& info = contexte.InfosDJ[IndiceInfoJour(d, w)];
+                const TypeInfoDJ& info = contexte.InfosDJ()[IndiceInfoJour(d, w)];
                 for (uint32_t j = 0; j + duree <= parJour; ++j) {
                     if (j < info.DJEmpietees.size()) {
                         e = info.DJEmpietees[j];
                     } else {
-                        CalculerDJEmpietees(dp, j, a, b, occupees, info.DJAvant, enBloc || !masque, e);
+                        CalculerDJEmpietees(dp, j, a, b, occupees, contexte.InfosDJAvant[IndiceInfoJour(d, w)],
+                                            enBloc || !masque, e);
                     }
                     ContributionCoursAEvaluer(w, e, r);
                     if (doubler) DoublerPlaces(r);
@@ -262,7 +263,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     const uint32_t pere = cousin.NumeroCoursPere;
     const bool doubler = FCumulerSemainesJumelles && cousin.Periode == SemaineAB;
     PourSemainesCumul(ADomaine, [&](uint32_t w) {
-        const TypeLimitesDemiJournees& lim = contexte.InfosDJ[IndiceInfoJour(d, w)].DJAvant;
+        const TypeLimitesDemiJournees& lim = contexte.InfosDJAvant[IndiceInfoJour(d, w)];
         const uint32_t f = lim.FinMatin, k = lim.DebutSoir;
         TypeDJEmpietees brut, r;
         if (FSeuilMatinActif && s < f) brut.NbPlacesMatin = std::min(f - s, n);
@@ -308,8 +309,8 @@ void TContrainteCumulDemiJournee::AppliquerSeuils(TValeursPlaces& AValeursPlaces
         const uint32_t A = d * parJour, Z = A + parJour - 1;
         PourSemainesCumul(ADomaine, [&](uint32_t w) {
             if (FSeuilMatinActif || FSeuilSoirActif) {
-                const TypeInfoDJ& L = contexte.InfosDJ[IndiceInfoJour(d, w)];
-                const TypeLimitesDemiJournees& avant = L.DJAvant;
+                const TypeInfoDJ& L = contexte.InfosDJ()[IndiceInfoJour(d, w)];
+                const TypeLimitesDemiJournees& avant = contexte.InfosDJAvant[IndiceInfoJour(d, w)];
                 if (!L.DJApres.empty()) {
                     AValeursPlaces.ViderPlacesJusteNotifiees();
                     const bool jokerAvant = avant.FinMatin < avant.DebutSoir;
@@ -678,7 +679,7 @@ void TContrainteMaxHeuresMatiere::ContributionCousin(uint32_t ASemaine, uint32_t
         IncrementerJoursVoisins(AValeursPlaces, ASemaine, AJour, duree, w);
     }
     if (FSeuilMatinActif || FSeuilSoirActif) {
-        const TypeLimitesDemiJournees& lim = contexte.InfosDJ[IndiceInfoJour(AJour, ASemaine)].DJAvant;
+        const TypeLimitesDemiJournees& lim = contexte.InfosDJAvant[IndiceInfoJour(AJour, ASemaine)];
         const uint32_t f = std::min(lim.FinMatin, parJour), k = std::min(lim.DebutSoir, parJour);
         const int32_t m = int32_t(AResult.NbPlacesMatin);
         if (m != 0) {
@@ -762,7 +763,7 @@ void TContrainteIncompatibiliteMatiere::ContributionCousin(uint32_t ASemaine, ui
     const uint32_t duree = contexte.CoursAEvaluer.Duree;
     const uint32_t A = AJour * parJour, Z = A + parJour - 1;
     if (FSeuilMatinActif || FSeuilSoirActif) {
-        const TypeLimitesDemiJournees& lim = contexte.InfosDJ[IndiceInfoJour(AJour, ASemaine)].DJAvant;
+        const TypeLimitesDemiJournees& lim = contexte.InfosDJAvant[IndiceInfoJour(AJour, ASemaine)];
         const uint32_t f = std::min(lim.FinMatin, parJour), k = std::min(lim.DebutSoir, parJour);
         if (AResult.NbPlacesMatin != 0)
             IncrementerSurPlage(AValeursPlaces, ASemaine, A + f, Z, duree,

@@ -311,9 +311,10 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const T
 void TContrainteDeDemiPension::CalculerDJ(uint32_t AJour, uint32_t ASemaine, bool AEnBloc) {
     TContexteContraintesCours& contexte = *ContexteCours();
     const TypeDemiPension& dp = FBaseXiBrv->ParametresGrille()->DemiPension();
-    TypeInfoDJ& info = contexte.InfosDJ[IndiceInfoJour(AJour, ASemaine)];
+    TypeInfoDJ& info = contexte.InfoDJAEcrire(AJour, ASemaine);
+    TypeLimitesDemiJournees& avant = contexte.InfosDJAvant[IndiceInfoJour(AJour, ASemaine)];
     const uint32_t libres = contexte.InfosDP[IndiceInfoJour(AJour, ASemaine)].ServicesLibres;
-    CalculerLimitesDemiJournees(dp, TMethodesBitSet::CardinalEnBitSet(libres), 0, 0, info.DJAvant);
+    CalculerLimitesDemiJournees(dp, TMethodesBitSet::CardinalEnBitSet(libres), 0, 0, avant);
 
     const uint32_t parJour = contexte.InfoBase.PlacesParJour;
     const uint32_t duree = contexte.CoursAEvaluer.Duree;
@@ -323,14 +324,14 @@ void TContrainteDeDemiPension::CalculerDJ(uint32_t AJour, uint32_t ASemaine, boo
     const uint32_t n = parJour - duree + 1;
     const TypePlacesOccupeesCours occupees =
         masque ? masque->MasqueHebdomadaire(ASemaine, 0) : TypePlacesOccupeesCours();
-    const bool avecApres = info.DJAvant.FinMatin < info.DJAvant.DebutSoir;
-    if (avecApres) info.DJApres.assign(n, info.DJAvant);
+    const bool avecApres = avant.FinMatin < avant.DebutSoir;
+    if (avecApres) info.DJApres.assign(n, avant);
     info.DJEmpietees.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
-        if (avecApres && i + b >= info.DJAvant.FinMatin && i + a < info.DJAvant.DebutSoir)
+        if (avecApres && i + b >= avant.FinMatin && i + a < avant.DebutSoir)
             CalculerLimitesDemiJournees(dp, TMethodesBitSet::CardinalEnBitSet(libres), i + a, b - a + 1,
                                         info.DJApres[i]);
-        CalculerDJEmpietees(dp, i, a, b, occupees, avecApres ? info.DJApres[i] : info.DJAvant, AEnBloc,
+        CalculerDJEmpietees(dp, i, a, b, occupees, avecApres ? info.DJApres[i] : avant, AEnBloc,
                             info.DJEmpietees[i]);
     }
 }
@@ -357,8 +358,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
                     semaine, debutJour + dp.FDebutDemiPension, debutJour + dp.FFinDemiPension - 1, duree,
                     DiagnosticDuJour(j, DiagDemiPensionPasDeService), DiagnoPourRessource);
             }
-            TypeInfoDJ& info = contexte.InfosDJ[IndiceInfoJour(j, w)];
-            info.DJAvant = {dp.FFinDemiPension, dp.FDebutDemiPension};
+            contexte.InfosDJAvant[IndiceInfoJour(j, w)] = {dp.FFinDemiPension, dp.FDebutDemiPension};
             if (grille.JoursConcernesDemiPension(j)) CalculerDJ(j, w, enBloc);
         });
     }
@@ -399,8 +399,9 @@ void TContrainteDeDemiPension::Tracer(const TypeDomaine& ADomaine) const {
     if (premiere < 1 || premiere > 52) return;
     for (uint32_t j = 0; j < contexte.InfoBase.JoursParSemaine; ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
-        const TypeInfoDJ& info = contexte.InfosDJ[IndiceInfoJour(j, premiere)];
-        String ligne = Format(u"    Jour %u : (%u,%u)", {j, info.DJAvant.FinMatin, info.DJAvant.DebutSoir});
+        const TypeInfoDJ& info = contexte.InfosDJ()[IndiceInfoJour(j, premiere)];
+        const TypeLimitesDemiJournees& avant = contexte.InfosDJAvant[IndiceInfoJour(j, premiere)];
+        String ligne = Format(u"    Jour %u : (%u,%u)", {j, avant.FinMatin, avant.DebutSoir});
         for (size_t i = 0; i < info.DJApres.size() && i < info.DJEmpietees.size(); ++i) {
             if (i > 0 && i % 5 == 0) {
                 TracerLigneCalcul(ligne);

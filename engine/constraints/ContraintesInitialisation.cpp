@@ -56,7 +56,7 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
     for (uint32_t j = 0; j < NombreJours(contexte); ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
         SemainesDeLAnnee(ADomaine, [&](uint32_t w) {
-            TypeLimitesDemiJournees& avant = contexte.InfosDJ[IndiceInfoJour(j, w)].DJAvant;
+            TypeLimitesDemiJournees& avant = contexte.InfosDJAvant[IndiceInfoJour(j, w)];
             avant.FinMatin = dp.FFinDemiPension;
             avant.DebutSoir = dp.FDebutDemiPension;
         });

@@ -214,16 +214,42 @@ TEST_F(ContexteCours, ACopySharesTheTableAndTheHalfDayCounters) {
     EXPECT_EQ(a, (TypeDJEmpietees{11, 12, 13, 14, 15, 16, 17, 18, 19}));
     C->OuvrirPlacesOuCousinGenant();
     C->InfosDP[IndiceInfoJour(6, 52)].ServicesLibres = 5;
-    C->InfosDJ[IndiceInfoJour(0, 1)].DJEmpietees.push_back(a);
+    C->InfoDJAEcrire(0, 1).DJEmpietees.push_back(a);
     TContexteContraintesCours copie(B, C->InfoBase);
     copie.Copier(*C);
     EXPECT_TRUE(copie.GerePlacesOuCousinGenant());
     EXPECT_EQ(copie.InfosDP[IndiceInfoJour(6, 52)].ServicesLibres, 5u);
-    ASSERT_EQ(copie.InfosDJ[0].DJEmpietees.size(), 1u);
+    ASSERT_EQ(copie.InfosDJ()[0].DJEmpietees.size(), 1u);
     copie.ViderInfosDJ();
     copie.ViderInfosDP();
-    EXPECT_TRUE(copie.InfosDJ[0].DJEmpietees.empty());
+    EXPECT_TRUE(copie.InfosDJ()[0].DJEmpietees.empty());
     EXPECT_EQ(copie.InfosDP[IndiceInfoJour(6, 52)].ServicesLibres, 0u);
+}
+
+// Emptying clears the entries written since it last ran and those only: every day and week,
+// on either side of the words of written marks, comes back empty, and an entry written after
+// is emptied by the next call.
+TEST_F(ContexteCours, EmptyingTheHalfDaysClearsEveryEntryWritten) {
+    const std::pair<uint32_t, uint32_t> ecrites[] = {{0, 1}, {1, 12}, {1, 13}, {2, 25}, {3, 52}, {6, 52}};
+    auto ecrire = [&](uint32_t AJour, uint32_t ASemaine) {
+        C->InfosDJAvant[IndiceInfoJour(AJour, ASemaine)] = {AJour + 1, ASemaine};
+        TypeInfoDJ& i = C->InfoDJAEcrire(AJour, ASemaine);
+        i.DJApres.push_back({1, 2});
+        i.DJEmpietees.push_back({});
+    };
+    for (const auto& [jour, semaine] : ecrites) ecrire(jour, semaine);
+    // Written twice between two emptyings.
+    ecrire(1, 12);
+    C->ViderInfosDJ();
+    for (uint32_t i = 0; i < CNombreInfosJourSemaine; ++i) {
+        const TypeInfoDJ& info = C->InfosDJ()[i];
+        EXPECT_EQ(C->InfosDJAvant[i], TypeLimitesDemiJournees{}) << i;
+        EXPECT_TRUE(info.DJApres.empty() && info.DJEmpietees.empty()) << i;
+    }
+    ecrire(5, 40);
+    C->ViderInfosDJ();
+    EXPECT_EQ(C->InfosDJAvant[IndiceInfoJour(5, 40)], TypeLimitesDemiJournees{});
+    EXPECT_TRUE(C->InfosDJ()[IndiceInfoJour(5, 40)].DJApres.empty());
 }
 
 // Records found by their whole key: keys that differ in one part only (large cousin and resource

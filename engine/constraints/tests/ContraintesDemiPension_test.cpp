@@ -193,8 +193,8 @@ TEST_F(DemiPension, TheHalfDayLimitsFollowTheServicesLeftAndTheCoursesEncroachme
     JeuAvec({{3, NouvelleDemiPension()}});
     const uint32_t e = CoursAEvaluer(2, {{Classe, k}});
     Interdites(e, SemainesEssai({1}));
-    const TypeInfoDJ& info = Jeu->ContexteCours()->InfosDJ[IndiceInfoJour(0, 1)];
-    EXPECT_EQ(info.DJAvant, (TypeLimitesDemiJournees{5, 7}));
+    const TypeInfoDJ& info = Jeu->ContexteCours()->InfosDJ()[IndiceInfoJour(0, 1)];
+    EXPECT_EQ(Jeu->ContexteCours()->InfosDJAvant[IndiceInfoJour(0, 1)], (TypeLimitesDemiJournees{5, 7}));
     ASSERT_EQ(info.DJApres.size(), 9u);
     ASSERT_EQ(info.DJEmpietees.size(), 9u);
     EXPECT_EQ(info.DJApres[0], (TypeLimitesDemiJournees{5, 7}));
@@ -203,8 +203,8 @@ TEST_F(DemiPension, TheHalfDayLimitsFollowTheServicesLeftAndTheCoursesEncroachme
     EXPECT_EQ(info.DJEmpietees[0].NbPlacesMatin, 2u);
     EXPECT_EQ(info.DJEmpietees[8].NbPlacesSoir, 2u);
     // Wednesday has no lunch: the range's ends, no encroachment worked out.
-    const TypeInfoDJ& mercredi = Jeu->ContexteCours()->InfosDJ[IndiceInfoJour(2, 1)];
-    EXPECT_EQ(mercredi.DJAvant, (TypeLimitesDemiJournees{7, 4}));
+    const TypeInfoDJ& mercredi = Jeu->ContexteCours()->InfosDJ()[IndiceInfoJour(2, 1)];
+    EXPECT_EQ(Jeu->ContexteCours()->InfosDJAvant[IndiceInfoJour(2, 1)], (TypeLimitesDemiJournees{7, 4}));
     EXPECT_TRUE(mercredi.DJEmpietees.empty());
 }
 

@@ -91,20 +91,21 @@ TEST_F(Initialisation, TheHalfDayLimitsOpenOnTheLunchRangeOfTheDaysAndWeeksEvalu
     for (const Cas& c : {Cas{false, {0, 1, 2, 3, 4}}, Cas{true, {2}}}) {
         SCOPED_TRACE(c.PlaceUnique);
         // Left from a previous course.
-        for (TypeInfoDJ& i : C().InfosDJ) {
-            i.DJAvant = {9, 9};
-            i.DJApres.push_back({1, 2});
-        }
+        for (uint32_t j = 0; j < 7; ++j)
+            for (uint32_t w = 1; w <= 52; ++w) {
+                C().InfosDJAvant[IndiceInfoJour(j, w)] = {9, 9};
+                C().InfoDJAEcrire(j, w).DJApres.push_back({1, 2});
+            }
         C().OptionsEvaluation = c.PlaceUnique ? TypeOptionsEvaluation{oeAvecPlaceUnique} : TypeOptionsEvaluation{};
         C().CoursAEvaluerPlus.JourUnique = 2;
         DJ->Appliquer(*Grille, semaines);
         for (uint32_t j = 0; j < 7; ++j)
             for (uint32_t w = 1; w <= 52; ++w) {
-                const TypeInfoDJ& i = C().InfosDJ[IndiceInfoJour(j, w)];
+                const TypeInfoDJ& i = C().InfosDJ()[IndiceInfoJour(j, w)];
                 const bool rempli =
                     semaines.Contient(w) && std::find(c.Jours.begin(), c.Jours.end(), j) != c.Jours.end();
                 const TypeLimitesDemiJournees attendu = rempli ? TypeLimitesDemiJournees{7, 4} : TypeLimitesDemiJournees{};
-                EXPECT_EQ(i.DJAvant, attendu) << j << " " << w;
+                EXPECT_EQ(C().InfosDJAvant[IndiceInfoJour(j, w)], attendu) << j << " " << w;
                 EXPECT_TRUE(i.DJApres.empty());
             }
     }

@@ -129,6 +129,11 @@ bool TRequetesCoursDeRessource::ChercherRelationDeRessourcesLieesDansCours(
     uint32_t& ARelation, uint32_t ACours, uint32_t ARessource, TypeGenreRessource AGenre,
     const TypeDomaine& ADomaine, TOptionsLiens AOptions, TSet<TypeGenreRessource> AGenresSautes,
     std::span<const uint32_t> AExclues) {
+    // A teacher, group or class comes first among its linked resources: when the course has it,
+    // the others (for a class, its parts, searched in their index) are not needed.
+    if ((AGenre == Professeur || AGenre == Groupe || AGenre == Classe) && !AGenresSautes.Contains(AGenre) &&
+        RelationDeLaRessourceDansLeCours(AGenre, ARessource, ACours, ADomaine, AExclues, ARelation))
+        return true;
     // Kept from one call to the next (its storage with it): the search below does not come back
     // here.
     thread_local TypeListeGenreRessourceEtNumero liees;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace {
@@ -171,6 +172,54 @@ TEST_F(CoursDeRessource, FindingLinksInCoursesAndFamilies) {
     LienRessource(fils, Salle, grande);
     EXPECT_TRUE(R()->RessourceAbsenteDuCours(Salle, grande, fils, CDomainePlein, false));
     EXPECT_FALSE(R()->RessourceAbsenteDuCours(Classe, k, fils, CDomainePlein, false)); // through its part
+}
+
+// The link of a resource or of one linked to it in a course: the resource's own first when the
+// course has it over the weeks (not excluded, its genre not skipped), else the first of the
+// linked ones in their order (for a class, its parts; for a group, its members).
+TEST_F(CoursDeRessource, LinkOfAResourceOrOfOneLinkedToIt) {
+    const uint32_t k = UneClasse(), p = Partie(k), q = Partie(k);
+    const uint32_t g = UnGroupe(Classe, k);
+    const uint32_t c = UnCours();
+    TypeDomaine s1, s2;
+    s1.AjouterSemaine(1);
+    s2.AjouterSemaine(2);
+    const uint32_t lienClasse = LienRessource(c, Classe, k, s1), lienP = LienRessource(c, PartieDivision, p, s2),
+                   lienQ = LienRessource(c, PartieDivision, q), lienGroupe = LienRessource(c, Groupe, g, s2),
+                   lienProf = LienRessource(c, Professeur, 7, s1);
+    TRequetesCoursDeRessource::TOptionsLiens membres;
+    membres.Membres = true;
+    const uint32_t exclueClasse[] = {lienClasse}, exclues[] = {lienClasse, lienP};
+    struct Cas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t Ressource;
+        TypeDomaine Semaines;
+        TSet<TypeGenreRessource> Sautes;
+        std::span<const uint32_t> Exclues;
+        uint32_t Attendu; // 0: none
+    };
+    const Cas cas[] = {
+        {"the class itself", Classe, k, CDomainePlein, {}, {}, lienClasse},
+        {"the class outside its weeks: its first part there", Classe, k, s2, {}, {}, lienP},
+        {"the class excluded: its first part", Classe, k, CDomainePlein, {}, exclueClasse, lienP},
+        {"the class skipped: its first part", Classe, k, CDomainePlein, {Classe}, {}, lienP},
+        {"the class and a part excluded: the other part", Classe, k, CDomainePlein, {}, exclues, lienQ},
+        {"the class and the parts skipped", Classe, k, CDomainePlein, {Classe, PartieDivision}, {}, 0},
+        {"the group itself", Groupe, g, CDomainePlein, {}, {}, lienGroupe},
+        {"the group outside its weeks: its class", Groupe, g, s1, {}, {}, lienClasse},
+        {"the teacher", Professeur, 7, CDomainePlein, {}, {}, lienProf},
+        {"the teacher outside his weeks", Professeur, 7, s2, {}, {}, 0},
+        {"the teacher skipped", Professeur, 7, CDomainePlein, {Professeur}, {}, 0},
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        uint32_t lien = 99;
+        EXPECT_EQ(R()->ChercherRelationDeRessourcesLieesDansCours(lien, c, x.Ressource, x.Genre, x.Semaines, membres,
+                                                                  x.Sautes, x.Exclues),
+                  x.Attendu != 0);
+        EXPECT_EQ(lien, x.Attendu);
+    }
 }
 
 // The link of a resource in a course: of its links there (several to one resource, over

@@ -807,8 +807,11 @@ bool TCommunicationIp::TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeCon
                                      {taille, ordre->TailleMin, ordre->TailleMax, ordre->Nom, id}));
         return true;
     }
-    // The row may go while its handler runs (a handler may change the table): a copy is called.
-    const TypeOrdreReseau copie = *ordre;
+    // The row may go while its handler runs (a handler may change the table): a copy is called,
+    // without the name, which the handler does not get (a text copied per frame otherwise).
+    TypeOrdreReseau copie;
+    copie.OrdreID = ordre->OrdreID;
+    copie.TraitementOrdre = ordre->TraitementOrdre;
     TBytes parametre = std::move(APaquet.Parametre);
     struct TGarde {
         const TypeContexteReception*& FCourant;

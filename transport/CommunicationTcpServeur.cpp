@@ -96,6 +96,12 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(TClassBlackListageClientServe
                        Methode<&TCommunicationTcpServeur::TraiterDemandeIdentConnexion>(this));
     DefinirOrdreReseau(CM_ENVOYER_TRAITEMENT_LONG, u"CM_ENVOYER_TRAITEMENT_LONG", sizeof(TypeEtatTraitementLong),
                        sizeof(TypeEtatTraitementLong), Methode<&TCommunicationTcpServeur::TraiterEnvoiTraitementLong>(this));
+    // Every commit of a base brings both to each logged-in client: known here, they cost the
+    // client no report of an unknown order (a text made, a blacklist event) each time.
+    DefinirOrdreReseau(CM_DEBUT_REQUETE, u"CM_DEBUT_REQUETE", 0, TailleMaxTrame,
+                       Methode<&TCommunicationTcpServeur::TraiterAvisRequete>(this));
+    DefinirOrdreReseau(CM_FIN_REQUETE, u"CM_FIN_REQUETE", 0, TailleMaxTrame,
+                       Methode<&TCommunicationTcpServeur::TraiterAvisRequete>(this));
 }
 
 TCommunicationTcpServeur::~TCommunicationTcpServeur() {

@@ -260,6 +260,11 @@ public:
                                       const void* AParametre, uint32_t ATaille);
     bool TraiterEnvoiTraitementLong(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
                                     const void* AParametre, uint32_t ATaille);
+    // The start and end of a request (SignalerDebutRequete, SignalerFinRequete), as a server
+    // sends them to its logged-in clients: taken without a word from a peer this endpoint
+    // contacted; from any other connection, or of another size, refused as an unknown order.
+    bool TraiterAvisRequete(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                            const void* AParametre, uint32_t ATaille);
     // Every 10 s while active: contacts the peers without attempt nor connection.
     void ConnecterClients(TMinuterie* ASender);
 

@@ -304,6 +304,14 @@ void TCommunicationTcpServeur::SignalerFinRequete(int32_t aIdentEmetteur) {
     EnvoyerOrdreRecord(ATousLesClientsLogues(), CM_FIN_REQUETE, &aIdentEmetteur, sizeof aIdentEmetteur);
 }
 
+bool TCommunicationTcpServeur::TraiterAvisRequete(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                                  const void*, uint32_t ATaille) {
+    const auto it = FSuivis.find(AInfos.IdentConnexion);
+    if (ATaille != sizeof(int32_t) || it == FSuivis.end() || !it->second.Contacte)
+        SignalerMauvaisFormatCourant(Format(u"Ordre réseau (0x%x) non trouvé", AOrdreId));
+    return true;
+}
+
 void TCommunicationTcpServeur::SignalerReconnexion(int32_t aIdentConnexion) {
     EnvoyerOrdre(AuClient(aIdentConnexion), CM_RECONNEXION);
 }

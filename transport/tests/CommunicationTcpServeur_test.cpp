@@ -410,6 +410,9 @@ TEST_F(ServeurTcp, MalformedInputIsReportedAndOthersAreStillServed) {
         {TBytes{1, 1} + Octets(int32_t(-1)), u"Exception (Taille erronée !) pendant le décodége de l'ordre"},
         {zlib, u"Exception (Erreur de décompression zlib (-3)) pendant le décodége de l'ordre"},
         {Trame(0x123456), u"Ordre réseau (0x123456) non trouvé"},
+        // A server's notices around a request mean nothing coming from a client.
+        {Trame(CM_DEBUT_REQUETE, Octets(int32_t(7))), u"Ordre réseau (0x70010) non trouvé"},
+        {Trame(CM_FIN_REQUETE, Octets(int32_t(7))), u"Ordre réseau (0x70011) non trouvé"},
         {Trame(CM_ECHO, {1}, 1), u"Paquet au nom de la connexion #1 reçu sur la connexion #%d"},
     };
     for (const Cas& k : cas) {
@@ -590,6 +593,30 @@ TEST_F(ServeurTcp, PeersToContact) {
     ASSERT_TRUE(Attendre([&] { return FServeur->TableClientAContacter().Client(2).IdentConnexion == 0; }));
     FServeur->ConnecterClients(nullptr);
     ASSERT_TRUE(Attendre([&] { return FServeur->TableClientAContacter().Client(2).IdentConnexion > uint32_t(ident); }));
+}
+
+// The notices a server sends its logged-in clients around each request: taken without a report
+// from a server this endpoint contacted, reported as unknown when their size is not theirs.
+TEST_F(ServeurTcp, RequestNoticesFromAContactedServer) {
+    TCommunicationTcpServeur autre(nullptr);
+    autre.FAdresseLocal = u"127.0.0.1";
+    ASSERT_TRUE(autre.Activer());
+    TypeDefClientAContacter pair;
+    pair.Adresse = u"127.0.0.1";
+    pair.Port = IntToStr(autre.GetPortNum());
+    FServeur->AjouterClientAContacter(pair);
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 1 && autre.TableClientConnecte()->NombreArticles() == 1; }));
+    const uint32_t points = Points();
+    const int32_t emetteur = 7;
+    for (uint32_t id : {CM_DEBUT_REQUETE, CM_FIN_REQUETE, CM_DEBUT_REQUETE, CM_FIN_REQUETE})
+        autre.EnvoyerOrdreRecord(TCommunicationTcpServeur::AuClient(1), id, &emetteur, sizeof emetteur);
+    // Behind them on the same connection, one of the wrong size: the only report.
+    autre.EnvoyerOrdreRecord(TCommunicationTcpServeur::AuClient(1), CM_FIN_REQUETE, &emetteur, 2);
+    ASSERT_TRUE(Attendre([&] { return !Raisons.empty(); }));
+    EXPECT_EQ(Raisons, std::vector<String>{u"Ordre réseau (0x70011) non trouvé"});
+    EXPECT_EQ(Points(), points + 500);
+    EXPECT_EQ(NombreClients(), 1u);
 }
 
 TEST_F(ServeurTcp, DeactivationSignalsEveryClientBeforeClosing) {

@@ -210,29 +210,34 @@ bool TChiffreurAES128::TraiterCbc(TypeSens ASens, const uint8_t* ASource, uint32
     const bool nouvelle = FSens != ASens;
     for (int i = 0; i < 16; ++i) ecart[i] = nouvelle ? uint8_t(FVecteur[i] ^ c.Etat[i]) : uint8_t(0);
     FSens = sAucun; // until the call has gone through
-    if (chiffrer) {
-        const uint32_t entiers = ATaille & ~15u;
-        uint8_t bloc[16];
-        if (entiers != 0) {
+    if (chiffrer && AFinal) {
+        // The whole text and its PKCS#7 padding (1 to 16 bytes, each the count) laid out in the
+        // output, then enciphered there in one call: a call per piece (the mended first block,
+        // the whole blocks, the padded last one) cost the library's dispatch three times.
+        const uint32_t fait = TailleAvecPadding(ATaille);
+        const auto bourrage = uint8_t(fait - ATaille);
+        if (ATaille != 0 && ASortie != ASource) std::memmove(ASortie, ASource, ATaille);
+        std::memset(ASortie + ATaille, bourrage, bourrage);
+        for (int i = 0; i < 16; ++i) ASortie[i] ^= ecart[i];
+        try {
+            MettreAJour(c, ASortie, ASortie, fait);
+        } catch (...) {
+            OPENSSL_cleanse(ASortie, fait); // no clear bytes left where enciphered ones were expected
+            throw;
+        }
+        std::memcpy(c.Etat, ASortie + fait - 16, sizeof c.Etat);
+        ATailleSortie = fait;
+    } else if (chiffrer) {
+        // Whole blocks that the next call's chain goes on from.
+        if (ATaille != 0) {
+            uint8_t bloc[16];
             for (int i = 0; i < 16; ++i) bloc[i] = uint8_t(ASource[i] ^ ecart[i]);
             MettreAJour(c, ASortie, bloc, 16);
-            if (entiers > 16) MettreAJour(c, ASortie + 16, ASource + 16, entiers - 16);
+            OPENSSL_cleanse(bloc, sizeof bloc);
+            if (ATaille > 16) MettreAJour(c, ASortie + 16, ASource + 16, ATaille - 16);
+            std::memcpy(c.Etat, ASortie + ATaille - 16, sizeof c.Etat);
         }
-        uint32_t fait = entiers;
-        if (AFinal) {
-            // PKCS#7: 1 to 16 bytes, each the count.
-            const uint32_t reste = ATaille - entiers;
-            const auto bourrage = uint8_t(16 - reste);
-            if (reste != 0) std::memcpy(bloc, ASource + entiers, reste);
-            std::memset(bloc + reste, bourrage, bourrage);
-            if (entiers == 0)
-                for (int i = 0; i < 16; ++i) bloc[i] ^= ecart[i];
-            MettreAJour(c, ASortie + entiers, bloc, 16);
-            fait += 16;
-        }
-        OPENSSL_cleanse(bloc, sizeof bloc);
-        if (fait != 0) std::memcpy(c.Etat, ASortie + fait - 16, sizeof c.Etat);
-        ATailleSortie = fait;
+        ATailleSortie = ATaille;
     } else {
         if (ATaille != 0) {
             uint8_t dernier[16];

@@ -34,10 +34,17 @@ void TXiOrdreReseau::DefinirOrdreReseau(uint32_t aOrdreID, const String& aNom, u
 }
 
 const TypeOrdreReseau* TXiOrdreReseau::Chercher(uint32_t aOrdreId) {
+    // The row last found for this slot, when it is still there with the same identifier (a
+    // row gone, or another in its place, sends the look-up to the index).
+    TTrouve& trouve = FTrouves[aOrdreId % NombreTrouves];
+    if (trouve.OrdreID == aOrdreId && Existe(trouve.Numero) && Ordre(RecordDe(trouve.Numero)).OrdreID == aOrdreId)
+        return &Ordre(RecordDe(trouve.Numero));
     TypeOrdreReseau cle;
     cle.OrdreID = aOrdreId;
     const uint32_t numero = FIndexOrdreID->Chercher(cle);
-    return numero == 0 ? nullptr : &Ordre(RecordDe(numero));
+    if (numero == 0) return nullptr;
+    trouve = {aOrdreId, numero};
+    return &Ordre(RecordDe(numero));
 }
 
 String TXiOrdreReseau::StrOrdreReseau(uint32_t aOrdreId) {

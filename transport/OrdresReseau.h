@@ -75,4 +75,12 @@ public:
 
 private:
     TIndexComparaison<TypeOrdreReseau>* FIndexOrdreID; // a hook of the table
+    // Rows found before, by identifier modulo their number: every frame looks its identifier
+    // up, a search of the index costing some 250 instructions.
+    struct TTrouve {
+        uint32_t OrdreID = 0;
+        uint32_t Numero = 0;
+    };
+    static constexpr uint32_t NombreTrouves = 8;
+    TTrouve FTrouves[NombreTrouves];
 };

@@ -151,6 +151,41 @@ TEST(OrdresReseau, TableOfMessages) {
     EXPECT_EQ(table.NombreArticles(), 2u);
 }
 
+// Identifiers looked up again and again while rows go and come back, some sharing a slot of
+// the found rows (8 apart): each look-up gives the row of its identifier now, or none.
+TEST(OrdresReseau, LookUpsFollowRowsThatGoAndCome) {
+    TXiOrdreReseau table;
+    const uint32_t ids[] = {0x70003, 0x7000B, 0x70013, 0x40001};
+    auto definir = [&](uint32_t AId, uint32_t ATaille) {
+        table.DefinirOrdreReseau(AId, u"essai", ATaille, ATaille, {});
+    };
+    for (uint32_t id : ids) definir(id, id & 0xFF);
+    for (int tour = 0; tour < 2; ++tour)
+        for (uint32_t id : ids) {
+            SCOPED_TRACE(id);
+            const TypeOrdreReseau* ordre = table.Chercher(id);
+            ASSERT_NE(ordre, nullptr);
+            EXPECT_EQ(ordre->OrdreID, id);
+            EXPECT_EQ(ordre->TailleMin, id & 0xFF);
+        }
+    // A row gone, another in its place (its number free again): the identifier gone is not
+    // found, nor taken for the row now there; back with another size.
+    ASSERT_NE(table.Chercher(0x7000B), nullptr); // the last one found in its slot
+    for (uint32_t n : table)
+        if (static_cast<const TypeOrdreReseau*>(table.RecordDe(n))->OrdreID == 0x7000B) {
+            ASSERT_TRUE(table.Retirer(n));
+            break;
+        }
+    definir(0x70023, 0x23);
+    EXPECT_EQ(table.Chercher(0x7000B), nullptr);
+    EXPECT_EQ(table.Chercher(0x70023)->TailleMin, 0x23u);
+    EXPECT_EQ(table.Chercher(0x70003)->OrdreID, 0x70003u);
+    definir(0x7000B, 99);
+    ASSERT_NE(table.Chercher(0x7000B), nullptr);
+    EXPECT_EQ(table.Chercher(0x7000B)->TailleMin, 99u);
+    EXPECT_EQ(table.Chercher(0x70013)->TailleMin, 0x13u);
+}
+
 TEST(OrdresReseau, InvokingAHandler) {
     TXiOrdreReseau table;
     Destinataire d;

@@ -614,18 +614,20 @@ bool TCommunicationTcpServeur::VerifierEmetteur(TypePaquetRecu& APaquet, const T
         APaquet.InfosEchange.IdentConnexion = socket;
         return true;
     }
-    uint32_t numero;
-    TypeClientIP porteur, parent;
-    if (TrouverClientConnecteDIdent(socket, numero, porteur)) {
+    // The rows are read where they lie: a contacted peer's frames come here one by one, and a
+    // copy of a row costs its texts and buffers.
+    if (const TypeClientIP* porteur = ClientConnecteDIdent(socket)) {
         // A peer this server contacted names its own connections, which mean nothing here.
-        if (FTableClientAContacter->ChercherSocket(porteur.SocketClient) != 0) {
+        if (FTableClientAContacter->ChercherSocket(porteur->SocketClient) != 0) {
             APaquet.InfosEchange.IdentConnexion = socket;
             return true;
         }
         // A logged-in relay speaks for the connections it carries.
-        if (porteur.GenreClient == GP_Relais && porteur.Logue() && TrouverParentClientConnecte(nomme, numero, parent) &&
-            parent.IdentConnexion == socket)
-            return true;
+        uint32_t numero;
+        if (porteur->GenreClient == GP_Relais && porteur->Logue()) {
+            const TypeClientIP* parent = ParentClientConnecte(nomme, numero);
+            if (parent && parent->IdentConnexion == socket) return true;
+        }
     }
     SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine,
                           Format(u"Paquet au nom de la connexion #%d reçu sur la connexion #%d", nomme, socket));

@@ -181,9 +181,15 @@ TXiClientAContacter::TXiClientAContacter()
 
 uint32_t TXiClientAContacter::ChercherSocket(const TSocketTcp* ASocket) {
     if (NombreArticles() == 0) return 0; // the usual case: an accepted connection, no peer to contact
+    // A contacted peer's frames and replies ask for its row one after another: the row found
+    // last serves while it still holds that socket.
+    if (ASocket && Existe(FDernierSocket) && Client(FDernierSocket).WinSocket == intptr_t(ASocket))
+        return FDernierSocket;
     TypeClientAContacter cle;
     cle.WinSocket = intptr_t(ASocket);
-    return FIndexSocket->Chercher(cle);
+    const uint32_t numero = FIndexSocket->Chercher(cle);
+    if (numero != 0 && ASocket) FDernierSocket = numero;
+    return numero;
 }
 
 // Present peers -------------------------------------------------------------------------------

@@ -121,6 +121,7 @@ public:
 
 private:
     TIndexComparaison<TypeClientAContacter>* FIndexSocket;
+    uint32_t FDernierSocket = 0; // the row ChercherSocket found last
 };
 
 // The peers of the UDP presence service: unique by Adresse and by IdentConnexion.

@@ -56,6 +56,37 @@ TEST(ClientsConnectes, SearchesFollowRowsThatChangeGoAndLeaveTheirNumbers) {
     EXPECT_EQ(table.ChercherSocket(c.SocketClient), 0u);
 }
 
+// The search of a peer to contact by its socket answers the row as it is now: the row found
+// last takes another socket, goes, and its number serves another peer.
+TEST(ClientsAContacter, SearchBySocketFollowsRowsThatChangeAndGo) {
+    TXiClientAContacter table;
+    auto contact = [](uintptr_t ASocket) {
+        TypeClientAContacter c;
+        c.WinSocket = intptr_t(ASocket);
+        return c;
+    };
+    const auto* sa = reinterpret_cast<const TSocketTcp*>(0x100);
+    const auto* sb = reinterpret_cast<const TSocketTcp*>(0x200);
+    const auto* sc = reinterpret_cast<const TSocketTcp*>(0x300);
+    TypeClientAContacter a = contact(0x100), b = contact(0x200);
+    const uint32_t na = table.Inserer(&a), nb = table.Inserer(&b);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(table.ChercherSocket(sa), na);
+        EXPECT_EQ(table.ChercherSocket(sb), nb);
+    }
+    TypeClientAContacter b2 = contact(0x300);
+    table.Remplacer(nb, &b2);
+    EXPECT_EQ(table.ChercherSocket(sb), 0u);
+    EXPECT_EQ(table.ChercherSocket(sc), nb);
+    table.Retirer(nb);
+    EXPECT_EQ(table.ChercherSocket(sc), 0u);
+    TypeClientAContacter d = contact(0x400);
+    const uint32_t nd = table.Inserer(&d);
+    EXPECT_EQ(table.ChercherSocket(sc), 0u);
+    EXPECT_EQ(table.ChercherSocket(reinterpret_cast<const TSocketTcp*>(0x400)), nd);
+    EXPECT_EQ(table.ChercherSocket(sa), na);
+}
+
 // Every index follows a replaced row whose keys changed, and keeps it when only other fields did.
 TEST(ClientsConnectes, IndexesFollowReplacedRows) {
     TXiClientConnecte table;

@@ -1287,10 +1287,17 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     cle.DebutDemiPension = g.DebutDemiPension;
     cle.FinDemiPension = g.FinDemiPension;
     for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
-    const uint32_t indice = FNotes.IndiceCle(cle);
+    // A resource's settings seldom change: its own key is tried first (resources of other
+    // genres, met in turn, hold other keys).
+    const uint64_t numero = uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource);
+    const auto connue = FNotes.Ressources.find(numero);
+    const uint32_t indice =
+        FNotes.IndiceCle(cle, connue != FNotes.Ressources.end() ? connue->second->Cle : FNotes.DerniereCle);
     const uint8_t octets = uint8_t(FormatNotes(g.PlacesParJour).Octets);
-    std::unique_ptr<TypeNotesRessource>& r =
-        FNotes.Ressources[uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource)];
+    // (A new key may have emptied the resources.)
+    std::unique_ptr<TypeNotesRessource>& r = connue == FNotes.Ressources.end() || FNotes.Ressources.empty()
+                                                 ? FNotes.Ressources[numero]
+                                                 : connue->second;
     if (!r) {
         r = std::make_unique<TypeNotesRessource>();
     } else if (r->Cle != indice) {
@@ -1305,10 +1312,10 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     return r.get();
 }
 
-uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglagesNotes& ACle) {
-    if (DerniereCle < Cles.size() && Cles[DerniereCle] == ACle) return DerniereCle;
+uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglagesNotes& ACle, uint32_t AEssai) {
+    if (AEssai < Cles.size() && Cles[AEssai] == ACle) return DerniereCle = AEssai;
     for (uint32_t i = 0; i < Cles.size(); ++i)
-        if (Cles[i] == ACle) return DerniereCle = i;
+        if (i != AEssai && Cles[i] == ACle) return DerniereCle = i;
     // Settings that keep changing would grow the list for ever: past a few, every kept score
     // goes (they are measured again), and the list starts anew.
     if (Cles.size() == CClesMax) {
@@ -1461,12 +1468,9 @@ bool TEvaluationRessource::MemePlan(const TypePlanGarde& AGarde, const TMasqueCo
     // The twins last: a plan of another course or picture is told apart before.
     const std::span<const TypeEcriture> ecritures = Ecritures();
     if (!TOccupationRessource::MemesEcritures(ecritures, AGarde.Ecritures)) return false;
-    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
-        const uint32_t w = uint32_t(std::countr_zero(bits));
-        const uint32_t j = SemaineJumelle(w);
-        if (AGarde.Jumelles[w] != (ADomaine.Contient(j) ? j : w)) return false;
-    }
-    return true;
+    // Equal weeks, table and evaluated weeks give equal twins (other weeks may give them too:
+    // such a plan is only made again).
+    return AGarde.DomaineJumelles == ADomaine.Bits() && AGarde.TableJumelles == g_semainesJumelles;
 }
 
 void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines,
@@ -1484,12 +1488,8 @@ void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours*
     AGarde.Masque.clear();
     if (AMasque)
         for (uint32_t i = 0; i < AMasque->Duree(); ++i) AGarde.Masque.push_back(AMasque->GetDomaine(i).Semaines());
-    AGarde.Jumelles = {};
-    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
-        const uint32_t w = uint32_t(std::countr_zero(bits));
-        const uint32_t j = SemaineJumelle(w);
-        AGarde.Jumelles[w] = ADomaine.Contient(j) ? j : w;
-    }
+    AGarde.DomaineJumelles = ADomaine.Bits();
+    AGarde.TableJumelles = g_semainesJumelles;
     const TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     for (uint32_t jour = 0; jour < 7; ++jour) {
         std::vector<TypeMotifGarde>& motifs = AGarde.Motifs[jour];

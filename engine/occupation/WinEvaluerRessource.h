@@ -264,7 +264,10 @@ private:
         uint64_t Semaines = 0;
         uint32_t Places = 0, Duree = 0;
         std::vector<uint64_t> Masque; // the weeks of each offset of the course's span
-        std::array<uint32_t, 53> Jumelles{};
+        // The twins as the scoring read them: the weeks evaluated and the table of twins, which
+        // compare in one pass where the twin of each week would be looked up and tested.
+        uint64_t DomaineJumelles = 0;
+        std::array<uint32_t, 52> TableJumelles{};
         std::array<std::vector<TypeMotifGarde>, 7> Motifs;
     };
     // The scores kept for one resource: per day of the week, the day contents met (at most
@@ -324,8 +327,8 @@ private:
             return *this;
         }
         TypeMemoireNotes& operator=(TypeMemoireNotes&&) = default;
-        // The index of ACle in Cles, added when new.
-        uint32_t IndiceCle(const TypeCleReglagesNotes& ACle);
+        // The index of ACle in Cles, added when new; the index AEssai compared first.
+        uint32_t IndiceCle(const TypeCleReglagesNotes& ACle, uint32_t AEssai);
         static constexpr size_t CClesMax = 16;
         uint32_t DerniereCle = 0;
         // Every plan released when the stamp or the base differs: the memory of all but the

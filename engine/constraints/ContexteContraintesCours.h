@@ -168,7 +168,12 @@ public:
     void ViderInfosDJ();
     void ViderInfosDP();
 
-    uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
+    // Inline for the course that is no child (asked for every cousin of an evaluation): only a
+    // child's place reads its father.
+    uint32_t PlaceVraieCousin(const TypeCours& ACours) const {
+        if (CoursAEvaluerPlus.FilsDePereNonPlace || ACours.Parente != CoursFils) return ACours.Place;
+        return PlaceVraieFils(ACours);
+    }
     const TypeDomaine& DomaineVraiCousin(const TypeCours& ACours) const {
         return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
     }
@@ -281,6 +286,8 @@ private:
     void RemplirPlacesGenantes(TypePlacesOuCousinGenant& ARecord, uint32_t ANumeroCours, TypeGenreRessource AGenre,
                                uint32_t ARessource);
 
+    // PlaceVraieCousin of a child.
+    uint32_t PlaceVraieFils(const TypeCours& ACours) const;
     TBaseXiBrv* FBase;
     std::vector<TypeCousinPrepare> FCousinsPrepares;
     const uint32_t* FListePreparee = nullptr;

@@ -1294,8 +1294,8 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     const uint32_t indice =
         FNotes.IndiceCle(cle, connue != FNotes.Ressources.end() ? connue->second->Cle : FNotes.DerniereCle);
     const uint8_t octets = uint8_t(FormatNotes(g.PlacesParJour).Octets);
-    // (A new key may have emptied the resources.)
-    std::unique_ptr<TypeNotesRessource>& r = connue == FNotes.Ressources.end() || FNotes.Ressources.empty()
+    // (A new key may have emptied the resources, and connue with them: tested first.)
+    std::unique_ptr<TypeNotesRessource>& r = FNotes.Ressources.empty() || connue == FNotes.Ressources.end()
                                                  ? FNotes.Ressources[numero]
                                                  : connue->second;
     if (!r) {

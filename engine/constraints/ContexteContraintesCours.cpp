@@ -131,8 +131,8 @@ void TContexteContraintesCours::ViderInfosDJ() {
 
 void TContexteContraintesCours::ViderInfosDP() { InfosDP.fill({}); }
 
-uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) const {
-    return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.Place : FBase->XiCours()->PlaceEffective(ACours);
+uint32_t TContexteContraintesCours::PlaceVraieFils(const TypeCours& ACours) const {
+    return FBase->XiCours()->PlaceEffective(ACours);
 }
 
 bool TContexteContraintesCours::PlaceEstAEvaluer(uint32_t APlace) const {

@@ -179,7 +179,12 @@ public:
     }
     const std::array<TypeInfoDJ, CNombreInfosJourSemaine>& InfosDJ() const { return FInfosDJ; }
 
-    uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
+    // Inline for the course that is no child (asked for every cousin of an evaluation): only a
+    // child's place reads its father.
+    uint32_t PlaceVraieCousin(const TypeCours& ACours) const {
+        if (CoursAEvaluerPlus.FilsDePereNonPlace || ACours.Parente != CoursFils) return ACours.Place;
+        return PlaceVraieFils(ACours);
+    }
     const TypeDomaine& DomaineVraiCousin(const TypeCours& ACours) const {
         return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
     }
@@ -294,6 +299,9 @@ private:
     // The places of the record for the cousin (or father) and the resource, into ARecord.
     void RemplirPlacesGenantes(TypePlacesOuCousinGenant& ARecord, uint32_t ANumeroCours, TypeGenreRessource AGenre,
                                uint32_t ARessource);
+
+    // PlaceVraieCousin of a child.
+    uint32_t PlaceVraieFils(const TypeCours& ACours) const;
 
     TBaseXiBrv* FBase;
     std::array<TypeInfoDJ, CNombreInfosJourSemaine> FInfosDJ{};

@@ -251,8 +251,8 @@ void OuvrirTracesCalcul(const String& ADossier) {
     traces->OuvrirFichier(dossier);
 }
 
-bool TraceCalculActive(TypeTraceCalculateur ATrace) {
-    return OptionsLibrairies.trace.actif && g_tracesCalculateur && g_tracesCalculateur->Tracable(ATrace);
+bool TraceCalculTracable(TypeTraceCalculateur ATrace) {
+    return g_tracesCalculateur && g_tracesCalculateur->Tracable(ATrace);
 }
 
 void TracerLigneCalcul(const String& ATexte) {

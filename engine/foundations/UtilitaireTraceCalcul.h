@@ -23,6 +23,7 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "data/valuetypes/PlaceEtDuree.h"
 #include "foundation/collections/ListeDe.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Set.h"
 
@@ -164,8 +165,13 @@ void OuvrirTracesCalcul(const String& ADossier = {});
 // The journal folder: the folder of the process's event journal.
 String DossierTraceCalcul();
 
-// trace.actif is on, the trace object exists and the kind is traceable.
-bool TraceCalculActive(TypeTraceCalculateur ATrace);
+// The trace object exists and the kind is traceable.
+bool TraceCalculTracable(TypeTraceCalculateur ATrace);
+// trace.actif is on, the trace object exists and the kind is traceable. Inline: an evaluation
+// asks it some hundred times, nearly always with the switch off.
+inline bool TraceCalculActive(TypeTraceCalculateur ATrace) {
+    return OptionsLibrairies.trace.actif && TraceCalculTracable(ATrace);
+}
 // One line to the trace file (UTF-16LE, CR LF) or, without one, to the debug logger in pieces
 // of at most 252 characters, each but the last followed by "[+]", cut after the last space.
 void TracerLigneCalcul(const String& ATexte);

@@ -82,7 +82,7 @@ bool CauseFermeToutLaPlage(TypeDiagnostic ACause) {
 
 TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t ANbPlaces)
     : FValeurs(ANbPlaces, TypeValeurIntParSemaine{}), FPlacesEcrites((size_t(ANbPlaces) + 63) / 64),
-      FPlacesValeursEcrites((size_t(ANbPlaces) + 63) / 64), FCouchesParPlace(ANbPlaces, 0) {}
+      FPlacesValeursEcrites((size_t(ANbPlaces) + 63) / 64), FPasCouches(ANbPlaces), FCouchesParPlace(ANbPlaces, 0) {}
 
 TValeursHebdoParPlace::~TValeursHebdoParPlace() = default;
 
@@ -194,16 +194,15 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     FValeursCouches.clear();
     FSommesCouches.clear();
     FNombreCouches = 0;
-    FDebutMarques = ~uint32_t(0);
-    FFinMarques = 0;
+    FPasCouches = ANbPlaces;
     FCoucheParCle.fill(0);
     ++FGenerationCouches;
 }
 
 uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines, size_t ACle) {
     if (FNombreCouches == CCouches) return CAucuneCouche;
-    if (FValeursCouches.size() < size_t(CCouches) * FValeurs.size())
-        FValeursCouches.resize(size_t(CCouches) * FValeurs.size(), 0);
+    if (FValeursCouches.size() < size_t(CCouches) * FPasCouches)
+        FValeursCouches.resize(size_t(CCouches) * FPasCouches, 0);
     const uint32_t j = FNombreCouches++;
     FSemainesCouches[j] = ASemaines;
     FDebutCouche[j] = ~uint32_t(0);
@@ -216,9 +215,11 @@ uint32_t TValeursHebdoParPlace::NouvelleCouche(uint64_t ASemaines, size_t ACle) 
 
 void TValeursHebdoParPlace::SommerCouches(uint64_t ASemaines) const {
     if (FSommesCouches.size() < FValeurs.size()) FSommesCouches.resize(FValeurs.size(), 0);
-    if (FFinMarques > FDebutMarques)
-        std::fill(FSommesCouches.begin() + FDebutMarques, FSommesCouches.begin() + FFinMarques, 0u);
-    const size_t pas = FValeurs.size();
+    uint32_t debutMarques, finMarques;
+    BornesMarques(debutMarques, finMarques);
+    if (finMarques > debutMarques)
+        std::fill(FSommesCouches.begin() + debutMarques, FSommesCouches.begin() + finMarques, 0u);
+    const size_t pas = FPasCouches;
     uint32_t* const sommes = FSommesCouches.data();
     for (uint32_t j = 0; j < FNombreCouches; ++j) {
         const uint32_t n = CompterSemaines(FSemainesCouches[j] & ASemaines);
@@ -246,7 +247,7 @@ void TValeursHebdoParPlace::AppliquerCouchesALaPlace(uint32_t APlace) const {
     // the row takes them as plain sums too.
     int32_t* const ligne = FValeurs[APlace].data();
     int32_t* const entrees = FValeursCouches.data() + APlace;
-    const size_t pas = FValeurs.size();
+    const size_t pas = FPasCouches;
     uint64_t ecrites = 0;
     for (uint64_t couches = FCouchesParPlace[APlace]; couches; couches &= couches - 1) {
         const size_t j = size_t(std::countr_zero(couches));
@@ -264,24 +265,37 @@ void TValeursHebdoParPlace::AppliquerCouchesALaPlace(uint32_t APlace) const {
     if (ecrites) MarquerEcrit(APlace, ecrites);
 }
 
+void TValeursHebdoParPlace::BornesMarques(uint32_t& ADebut, uint32_t& AFin) const {
+    ADebut = ~uint32_t(0);
+    AFin = 0;
+    for (uint32_t j = 0; j < FNombreCouches; ++j) {
+        ADebut = std::min(ADebut, FDebutCouche[j]);
+        AFin = std::max(AFin, FFinCouche[j]);
+    }
+}
+
 void TValeursHebdoParPlace::AppliquerToutesCouches() const {
-    for (uint32_t p = FDebutMarques; p < FFinMarques; ++p) AppliquerCouches(p);
+    uint32_t debutMarques, finMarques;
+    BornesMarques(debutMarques, finMarques);
+    for (uint32_t p = debutMarques; p < finMarques; ++p) AppliquerCouches(p);
 }
 
 void TValeursHebdoParPlace::ViderCouches() {
     if (FNombreCouches == 0) return;
-    if (FFinMarques > FDebutMarques) {
-        for (uint32_t j = 0; j < FNombreCouches; ++j) {
-            if (FFinCouche[j] <= FDebutCouche[j]) continue;
-            int32_t* const entrees = FValeursCouches.data() + size_t(j) * FValeurs.size();
-            std::fill(entrees + FDebutCouche[j], entrees + FFinCouche[j], 0);
-            FDebutCouche[j] = ~uint32_t(0);
-            FFinCouche[j] = 0;
-        }
-        std::fill(FCouchesParPlace.begin() + FDebutMarques, FCouchesParPlace.begin() + FFinMarques, 0);
-        FDebutMarques = ~uint32_t(0);
-        FFinMarques = 0;
+    // Each layer's run emptied (a layer never handed for writing has none), and the marks from
+    // the first place of the runs to the last.
+    uint32_t debutMarques = ~uint32_t(0), finMarques = 0;
+    for (uint32_t j = 0; j < FNombreCouches; ++j) {
+        if (FFinCouche[j] <= FDebutCouche[j]) continue;
+        debutMarques = std::min(debutMarques, FDebutCouche[j]);
+        finMarques = std::max(finMarques, FFinCouche[j]);
+        int32_t* const entrees = FValeursCouches.data() + size_t(j) * FPasCouches;
+        std::fill(entrees + FDebutCouche[j], entrees + FFinCouche[j], 0);
+        FDebutCouche[j] = ~uint32_t(0);
+        FFinCouche[j] = 0;
     }
+    if (finMarques > debutMarques)
+        std::fill(FCouchesParPlace.begin() + debutMarques, FCouchesParPlace.begin() + finMarques, 0);
     for (uint32_t j = 0; j < FNombreCouches; ++j) FCoucheParCle[FCleCouche[j]] = 0;
     FNombreCouches = 0;
     ++FGenerationCouches;

@@ -313,11 +313,9 @@ protected:
         const uint32_t fin = APremiere + ANombre;
         FDebutCouche[ACouche] = std::min(FDebutCouche[ACouche], APremiere);
         FFinCouche[ACouche] = std::max(FFinCouche[ACouche], fin);
-        FDebutMarques = std::min(FDebutMarques, APremiere);
-        FFinMarques = std::max(FFinMarques, fin);
         ++FGenerationCouches;
-        return {FValeursCouches.data() + size_t(ACouche) * FValeurs.size() + APremiere,
-                FCouchesParPlace.data() + APremiere, uint64_t(1) << ACouche};
+        return {FValeursCouches.data() + size_t(ACouche) * FPasCouches + APremiere, FCouchesParPlace.data() + APremiere,
+                uint64_t(1) << ACouche};
     }
     // Every layer emptied and forgotten.
     void ViderCouches();
@@ -325,6 +323,10 @@ protected:
 private:
     void AppliquerCouchesALaPlace(uint32_t APlace) const;
     uint32_t NouvelleCouche(uint64_t ASemaines, size_t ACle);
+    // The places from the first to the last of any layer's run, [ADebut, AFin) (empty: AFin <=
+    // ADebut): the places that may hold marks. Asked at a clear or a reading of every place,
+    // not at each run handed for writing.
+    void BornesMarques(uint32_t& ADebut, uint32_t& AFin) const;
     // The sum over the place's layers of each entry times the weeks its set shares with
     // ASemaines (unsigned, wrapping as the plain sum does). A reader asks it of every place for
     // one week set: the sums of every place are made at the first ask, one pass per layer over
@@ -353,15 +355,16 @@ private:
 
     // The layers: the week set of each and the run of places it was handed for; per place the
     // layers holding an entry (bit j; an entry outside them is 0); the entries layer by layer
-    // (entry (j, p) at j * NombrePlaces() + p), sized at the first layer made, so that a grid
-    // that never takes one pays only the word per place. The clear empties each layer's run and
-    // the marks of the places from the first to the last of any run.
+    // (entry (j, p) at j * NombrePlaces() + p, FPasCouches being NombrePlaces()), sized at the
+    // first layer made, so that a grid that never takes one pays only the word per place. The
+    // clear empties each layer's run and the marks of the places from the first to the last of
+    // any run.
     // Below this bound the average reads the layers as they are (see GetValeurMoyenneSurDomaine).
     static constexpr uint32_t CBorneMoyenneCouches = uint32_t(1) << 25;
     std::array<uint64_t, CCouches> FSemainesCouches{};
     std::array<uint32_t, CCouches> FDebutCouche{}, FFinCouche{};
     uint32_t FNombreCouches = 0;
-    uint32_t FDebutMarques = ~uint32_t(0), FFinMarques = 0;
+    uint32_t FPasCouches = 0;
     // Per slot, 1 + the layer whose weeks took it (from their key, CleSemaines, on); 0 for none.
     // Each layer's slot, to free it.
     std::array<uint8_t, 4 * CCouches> FCoucheParCle{};

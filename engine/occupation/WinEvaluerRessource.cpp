@@ -70,22 +70,13 @@ struct TPlaceEnTest {
 // twin-week courses, and in which the course occupies the same offsets of its span, gets the
 // same values, so they are measured once and written to all those weeks in one step. Weeks of
 // a school fall into a few such patterns (fortnights, periods); the picture's groups of weeks
-// with equal records tell them apart without reading the records.
-struct TypeValeursJour {
-    uint32_t Jour = 0;
-    uint64_t Decalages = 0; // the offsets of the course's span it occupies in the week
-    // The group of weeks of the day's records (equal records) in the low half, and that of its
-    // twin week's courses (0: none) in the high half: one word compared.
-    uint64_t Groupes = 0;
-    uint32_t Semaine = 0;       // the first week with the content, where its places are measured
-    uint32_t Jumelle = 0;       // that week's twin as the scoring reads it (itself for none)
-    uint64_t Semaines = 0;      // bit w for each week with the content
-
-    // The same content: the records the scoring reads, the twin week's courses, the offsets.
-    bool MemeJournee(const TypeValeursJour& A) const {
-        return Groupes == A.Groupes && Decalages == A.Decalages;
-    }
-};
+// with equal records tell them apart without reading the records. Decalages: the offsets of
+// the course's span it occupies in the week; Groupes: the group of weeks of the day's records
+// (equal records) in the low half, and that of its twin week's courses (0: none) in the high
+// half, one word compared; Semaine: the first week with the content, where its places are
+// measured; Jumelle: that week's twin as the scoring reads it (itself for none); Semaines: bit w
+// for each week with the content.
+using TypeValeursJour = TEvaluationRessource::TypeContenuJour;
 
 // The sets of two day records the scoring reads, compared as bytes (the sets' own comparison
 // goes byte by byte).
@@ -988,8 +979,13 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
         // The words of the day's places in the per-place bit sets below.
         const uint32_t mots = (places + 63) / 64;
-        const uint32_t contenus = memoire.Nombre[jour];
+        // The day's contents: the plan's when it is the one from before, else those just gathered.
+        const bool duPlan = AGarde && AReprise;
+        const uint32_t contenus = duPlan ? uint32_t(AGarde->Motifs[jour].size()) : memoire.Nombre[jour];
         if (!contenus) continue;
+        auto contenu = [&](uint32_t k) -> const TypeValeursJour& {
+            return duPlan ? AGarde->Motifs[jour][k].Contenu : memoire.Motifs[jour][k];
+        };
         // Writing values forbids nothing: the impossible weeks of each place are read in the grid
         // as they stand, and the places (of the first 64) with none noted; the others in groups of
         // neighbours with equal weeks (a run of start places that one interdiction touched), so
@@ -1002,7 +998,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         // Only the weeks of the day's contents matter there: a place closed in all of them is in
         // no group, one open in all of them is free.
         uint64_t semainesJour = 0;
-        for (uint32_t k = 0; k < contenus; ++k) semainesJour |= memoire.Motifs[jour][k].Semaines;
+        for (uint32_t k = 0; k < contenus; ++k) semainesJour |= contenu(k).Semaines;
         // A place not written since the grid's clear has no impossible week: only the written
         // ones are read, in ascending order as the groups need.
         uint32_t groupes = 0;
@@ -1024,7 +1020,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             }
         }
         for (uint32_t k = 0; k < contenus; ++k) {
-            const TypeValeursJour& e = memoire.Motifs[jour][k];
+            const TypeValeursJour& e = contenu(k);
             TypeMotifGarde* const g = AGarde ? &AGarde->Motifs[jour][k] : nullptr;
             const bool depuisPlan = g && AReprise;
             if (!lignes) {
@@ -1199,23 +1195,8 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
             notes->ProchainPlan = uint8_t((notes->ProchainPlan + 1) % notes->Plans->size());
         }
     }
-    TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
-    if (reprise) {
-        memoire.Vider();
-        for (uint32_t jour = 0; jour < plan.Jours; ++jour) {
-            memoire.Nombre[jour] = uint32_t(garde->Motifs[jour].size());
-            for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
-                const TypeMotifGarde& m = garde->Motifs[jour][k];
-                TypeValeursJour& e = memoire.Motifs[jour][k];
-                e.Jour = m.Jour;
-                e.Semaine = m.Semaine;
-                e.Jumelle = m.Jumelle;
-                e.Decalages = m.Decalages;
-                e.Groupes = m.Groupes;
-                e.Semaines = m.Semaines;
-            }
-        }
-    } else {
+    // Taken from the plan, the contents are read there (EcrireContenus).
+    if (!reprise) {
         ClasserEnregistrements(plan, ASemaines);
         GrouperDecalages(plan, AMasque, ASemaines, ADomaine);
         const bool complet = ReleverContenus(plan, AValeursPlaces, sansTrace, ACours, AMasque, ASemaines, APlaces);
@@ -1287,10 +1268,17 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     cle.DebutDemiPension = g.DebutDemiPension;
     cle.FinDemiPension = g.FinDemiPension;
     for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
-    const uint32_t indice = FNotes.IndiceCle(cle);
+    // A resource's settings seldom change: its own key is tried first (resources of other
+    // genres, met in turn, hold other keys).
+    const uint64_t numero = uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource);
+    const auto connue = FNotes.Ressources.find(numero);
+    const uint32_t indice =
+        FNotes.IndiceCle(cle, connue != FNotes.Ressources.end() ? connue->second->Cle : FNotes.DerniereCle);
     const uint8_t octets = uint8_t(FormatNotes(g.PlacesParJour).Octets);
-    std::unique_ptr<TypeNotesRessource>& r =
-        FNotes.Ressources[uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource)];
+    // (A new key may have emptied the resources, and connue with them: tested first.)
+    std::unique_ptr<TypeNotesRessource>& r = FNotes.Ressources.empty() || connue == FNotes.Ressources.end()
+                                                 ? FNotes.Ressources[numero]
+                                                 : connue->second;
     if (!r) {
         r = std::make_unique<TypeNotesRessource>();
     } else if (r->Cle != indice) {
@@ -1305,10 +1293,10 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     return r.get();
 }
 
-uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglagesNotes& ACle) {
-    if (DerniereCle < Cles.size() && Cles[DerniereCle] == ACle) return DerniereCle;
+uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglagesNotes& ACle, uint32_t AEssai) {
+    if (AEssai < Cles.size() && Cles[AEssai] == ACle) return DerniereCle = AEssai;
     for (uint32_t i = 0; i < Cles.size(); ++i)
-        if (Cles[i] == ACle) return DerniereCle = i;
+        if (i != AEssai && Cles[i] == ACle) return DerniereCle = i;
     // Settings that keep changing would grow the list for ever: past a few, every kept score
     // goes (they are measured again), and the list starts anew.
     if (Cles.size() == CClesMax) {
@@ -1461,12 +1449,9 @@ bool TEvaluationRessource::MemePlan(const TypePlanGarde& AGarde, const TMasqueCo
     // The twins last: a plan of another course or picture is told apart before.
     const std::span<const TypeEcriture> ecritures = Ecritures();
     if (!TOccupationRessource::MemesEcritures(ecritures, AGarde.Ecritures)) return false;
-    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
-        const uint32_t w = uint32_t(std::countr_zero(bits));
-        const uint32_t j = SemaineJumelle(w);
-        if (AGarde.Jumelles[w] != (ADomaine.Contient(j) ? j : w)) return false;
-    }
-    return true;
+    // Equal weeks, table and evaluated weeks give equal twins (other weeks may give them too:
+    // such a plan is only made again).
+    return AGarde.DomaineJumelles == ADomaine.Bits() && AGarde.TableJumelles == g_semainesJumelles;
 }
 
 void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines,
@@ -1484,26 +1469,15 @@ void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours*
     AGarde.Masque.clear();
     if (AMasque)
         for (uint32_t i = 0; i < AMasque->Duree(); ++i) AGarde.Masque.push_back(AMasque->GetDomaine(i).Semaines());
-    AGarde.Jumelles = {};
-    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
-        const uint32_t w = uint32_t(std::countr_zero(bits));
-        const uint32_t j = SemaineJumelle(w);
-        AGarde.Jumelles[w] = ADomaine.Contient(j) ? j : w;
-    }
+    AGarde.DomaineJumelles = ADomaine.Bits();
+    AGarde.TableJumelles = g_semainesJumelles;
     const TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
     for (uint32_t jour = 0; jour < 7; ++jour) {
         std::vector<TypeMotifGarde>& motifs = AGarde.Motifs[jour];
         motifs.resize(jour < AJours ? memoire.Nombre[jour] : 0);
         for (size_t k = 0; k < motifs.size(); ++k) {
-            const TypeValeursJour& e = memoire.Motifs[jour][k];
-            TypeMotifGarde& m = motifs[k];
-            m.Jour = e.Jour;
-            m.Semaine = e.Semaine;
-            m.Jumelle = e.Jumelle;
-            m.Decalages = e.Decalages;
-            m.Groupes = e.Groupes;
-            m.Semaines = e.Semaines;
-            m.Connues = 0;
+            motifs[k].Contenu = memoire.Motifs[jour][k];
+            motifs[k].Connues = 0;
         }
     }
 }

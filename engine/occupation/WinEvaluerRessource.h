@@ -160,6 +160,21 @@ struct TypeMesureJour {
 
 class TEvaluationRessource : public TOccupationRessource {
 public:
+    // One content of a resource's day in a scoring (see the .cpp): its day, the offsets of the
+    // course's span it occupies, the groups of weeks of its records, its first week, that
+    // week's twin and its weeks.
+    struct TypeContenuJour {
+        uint32_t Jour = 0;
+        uint64_t Decalages = 0;
+        uint64_t Groupes = 0;
+        uint32_t Semaine = 0;
+        uint32_t Jumelle = 0;
+        uint64_t Semaines = 0;
+
+        // The same content: the records the scoring reads, the twin week's courses, the offsets.
+        bool MemeJournee(const TypeContenuJour& A) const { return Groupes == A.Groupes && Decalages == A.Decalages; }
+    };
+
     // The occupation picture; whether the odd-course criterion is off for the base (odd courses
     // are common, or the country's default weight is 0) is read when first needed.
     TEvaluationRessource(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
@@ -243,12 +258,11 @@ private:
         uint64_t Notees = 0; // bit d: the score of start place d of the day is kept
     };
     static constexpr uint32_t CNotesParJour = 32;
-    // One day content of a resource's last scoring (as the scoring gathered it: its day, first
-    // week, twin, offsets, record groups and weeks) with the scores of its start places known
-    // when it was written (bit d of Connues: Valeurs[d]).
+    // One day content of a resource's last scoring (as the scoring gathered it) with the scores
+    // of its start places known when it was written (bit d of Connues: Valeurs[d]). A scoring
+    // that takes the plan reads its contents there.
     struct TypeMotifGarde {
-        uint32_t Jour = 0, Semaine = 0, Jumelle = 0;
-        uint64_t Decalages = 0, Groupes = 0, Semaines = 0;
+        TypeContenuJour Contenu;
         uint64_t Connues = 0;
         std::array<int16_t, 64> Valeurs{};
     };
@@ -264,7 +278,10 @@ private:
         uint64_t Semaines = 0;
         uint32_t Places = 0, Duree = 0;
         std::vector<uint64_t> Masque; // the weeks of each offset of the course's span
-        std::array<uint32_t, 53> Jumelles{};
+        // The twins as the scoring read them: the weeks evaluated and the table of twins, which
+        // compare in one pass where the twin of each week would be looked up and tested.
+        uint64_t DomaineJumelles = 0;
+        std::array<uint32_t, 52> TableJumelles{};
         std::array<std::vector<TypeMotifGarde>, 7> Motifs;
     };
     // The scores kept for one resource: per day of the week, the day contents met (at most
@@ -324,8 +341,8 @@ private:
             return *this;
         }
         TypeMemoireNotes& operator=(TypeMemoireNotes&&) = default;
-        // The index of ACle in Cles, added when new.
-        uint32_t IndiceCle(const TypeCleReglagesNotes& ACle);
+        // The index of ACle in Cles, added when new; the index AEssai compared first.
+        uint32_t IndiceCle(const TypeCleReglagesNotes& ACle, uint32_t AEssai);
         static constexpr size_t CClesMax = 16;
         uint32_t DerniereCle = 0;
         // Every plan released when the stamp or the base differs: the memory of all but the

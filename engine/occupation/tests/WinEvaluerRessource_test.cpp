@@ -1215,10 +1215,24 @@ TEST_F(EvaluationRessourceAleatoire, KeptPlansFollowEachChangeBetweenTwoScorings
          }},
         {"the course over other weeks", [&](const TEcoleAleatoire&, std::mt19937&, TypeEvaluee& AEvaluee) { AEvaluee.Masque = &etroit; }},
         {"other twins", [](const TEcoleAleatoire&, std::mt19937&, TypeEvaluee& AEvaluee) { AEvaluee.Semaines = SemainesEssai({1, 2, 3, 5}); }},
+        // The same weeks evaluated, the twins paired otherwise (1 with 4, 2 with 3).
+        {"another table of twins",
+         [](const TEcoleAleatoire&, std::mt19937&, TypeEvaluee&) {
+             g_semainesJumelles[0] = 4;
+             g_semainesJumelles[3] = 1;
+             g_semainesJumelles[1] = 3;
+             g_semainesJumelles[2] = 2;
+         }},
+    };
+    // The table of twins as the school computed it, put back after each case.
+    struct TRemiseJumelles {
+        const std::array<uint32_t, 52> Avant = g_semainesJumelles;
+        ~TRemiseJumelles() { g_semainesJumelles = Avant; }
     };
     uint32_t graine = 20;
     for (const TypeCas& c : cas) {
         SCOPED_TRACE(c.Nom);
+        const TRemiseJumelles remise;
         std::mt19937 alea(++graine);
         TypeTailleEcoleAleatoire taille;
         taille.EtatsVaries = true;

@@ -1,5 +1,6 @@
 #include "engine/constraints/AnalyseurSuperposition.h"
 
+#include "engine/foundations/CoursCompacts.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
@@ -334,10 +335,17 @@ void TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& 
         // the resource index: no search in the index and no link record read.
         for (const TypeCoursEtSemainesRelation& l : table->CoursEtSemainesDeLaRessource(cle.first, cle.second)) {
             const TypeDomaine relation = TypeDomaine::DepuisBits(l.Semaines);
-            const TArticle<TypeCours>* c = tableCours->GetArticle(l.Cours, 0);
-            if (!c || !FStatutsCherches.Contains(c->Contenu().StatutCours) ||
-                (relation * CMasqueDomaine).EstDisjoint(semaines))
-                continue;
+            TypeStatutCours statut;
+            if (FCompacts) {
+                const TypeCoursCompact c = FCompacts->Cours(l.Cours);
+                if (!c.Existe()) continue;
+                statut = c.StatutCours;
+            } else {
+                const TArticle<TypeCours>* c = tableCours->GetArticle(l.Cours, 0);
+                if (!c) continue;
+                statut = c->Contenu().StatutCours;
+            }
+            if (!FStatutsCherches.Contains(statut) || (relation * CMasqueDomaine).EstDisjoint(semaines)) continue;
             const TypeDomaine d = relation * semaines;
             if (!d.EstVide()) ALiens.push_back({l.Cours, cle.first, cle.second, d});
         }
@@ -349,6 +357,8 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCoursEtudie(uint32_t
     FCoursEtudie = ANumero;
     FEmplacementEtudie = AEmplacement;
     FDomaineEtendu = AEmplacement.Domaine - ACours.DomainePotentiel;
+    FCompacts = CoursCompactsTable(FBaseXi->XiCours());
+    FPlacesParSemaine = FBaseXi->ParametresGrille()->PlacesParSemaine();
     // Each course of a father is counted on its own emplacement: the siblings count as the
     // father's key, the course itself through the occurrence it takes of each of its rooms.
     FInfosGroupe.clear();
@@ -394,6 +404,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
     // The studied course is counted by the occurrences it takes, never by its own links. Every
     // link of every cousin comes here: the course is read in place (nothing below writes).
     if (numero == 0 || numero == FCoursEtudie || numero == FCousinAIgnorer) return {};
+    // Most links meet courses elsewhere in the week: those are passed by on the dense copy,
+    // without their records.
+    if (FCompacts && PasseSansRecord(FCompacts->Cours(numero))) return {};
     const TArticle<TypeCours>* article = FBaseXi->XiCours()->GetArticle(numero, 0);
     if (!article) return {};
     const TypeCours& o = article->Contenu();
@@ -463,6 +476,26 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
     if (simple && (!frere || filsPersonnalise)) return ClasserGenantSimple(numero, o, w);
     if (ALien.Genre == Salle) CompterOccurrencesSalles(numero, o, w, ALien.Ressource, place);
     return {};
+}
+
+bool TAnalyseurSuperposition::PasseSansRecord(const TypeCoursCompact& ACours) const {
+    // The course's place as AnalyserLien finds it; every answer true here is one where
+    // AnalyserLien returns nothing (before or at its overlap test), with no effect on the way.
+    if (!ACours.Existe() || ACours.Parente == CoursPere) return true;
+    const bool fils = ACours.Parente == CoursFils;
+    uint32_t place = 0;
+    if (fils && FCoursPereEtudie != 0 && ACours.NumeroCoursPere == FCoursPereEtudie) {
+        place = FPlacePereEtudiee + ACours.Place;
+    } else if (fils && ACours.NumeroCoursPere == FCoursEtudie) {
+        place = FEmplacementEtudie.Place;
+    } else if (fils && FPereEnPersonnalisation != 0 && ACours.NumeroCoursPere == FPereEnPersonnalisation &&
+               !ACours.EstPlace()) {
+        place = ACours.Place;
+    } else {
+        if (!ACours.EstPlace()) return true;
+        place = FCompacts->PlaceEffective(ACours, FPlacesParSemaine);
+    }
+    return !SeRecouvrent(place, ACours.Duree, FEmplacementEtudie.Place, FEmplacementEtudie.Duree);
 }
 
 TypeObstaclesSuperposition TAnalyseurSuperposition::ClasserGenantSimple(uint32_t ANumero, const TypeCours& AAutre,

@@ -31,7 +31,9 @@
 #include <vector>
 
 class TBaseXiBrv;
+class TCoursCompacts;
 struct TypeCours;
+struct TypeCoursCompact;
 
 enum TypeModeAnalyseSuperposition : uint8_t {
     cAnalyseNormauxTlxAnnuel,
@@ -146,6 +148,9 @@ private:
                                                    const TypePlaceEtDuree& AEmplacement);
     TypeDomaine DomaineAnnuleEtudie(const TypeCours& ACours) const;
     TypeObstaclesSuperposition AnalyserLien(const TypeLienCousin& ALien);
+    // Whether AnalyserLien passes the course by on what the dense copy holds of it: missing, a
+    // father, unplaced, or beside the studied emplacement.
+    bool PasseSansRecord(const TypeCoursCompact& ACours) const;
     TypeObstaclesSuperposition ClasserGenantSimple(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW);
     void CompterOccurrencesSalles(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW, uint32_t ASalle,
                                   uint32_t APlace);
@@ -168,6 +173,9 @@ private:
     uint32_t FPlacePereEtudiee = 0;
     TypeStatutCours FStatutEtudie = EnseignementNormal;
     TypeEnsembleStatut FStatutsCherches;
+    // The course table's dense copy, taken at each studied course (null: the records are read).
+    const TCoursCompacts* FCompacts = nullptr;
+    uint32_t FPlacesParSemaine = 0;
     std::map<uint32_t, std::unique_ptr<TInfoGroupe>> FInfosGroupe;
     TypeDomaine FDomaineAnnule;
     TypeEnsembleCardinal FGenantsSimples;

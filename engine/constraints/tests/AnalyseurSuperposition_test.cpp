@@ -3,6 +3,8 @@
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/EcoleEssai.h"
 
+#include "data/xi/SetupBaseXi.h"
+
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
@@ -122,6 +124,58 @@ TEST_F(AnalyseSuperposition, LinksChangedBetweenAnalysesCount) {
     B->XiRelationCoursRessource()->Supprimer(lienPremier);
     EXPECT_EQ(Chercher(etudie, 10, 1, {}, Semaines(20, 30)), genants);
     EXPECT_EQ(Genants(), std::vector<uint32_t>{second});
+}
+
+TEST_F(AnalyseSuperposition, CoursesChangedBetweenAnalysesCount) {
+    // Each analysis sees the courses as they are now: moved, unplaced, their status changed, a
+    // father moved under its placed child, and a level of changes rolled back.
+    const TObstacles normal{rasGenantsSimples, rasGenantsSimplesDontNormaux};
+    const uint32_t prof = Prof(), etudie = NonPlace();
+    Lien(etudie, Professeur, prof);
+    const uint32_t autre = Place(10, 2);
+    Lien(autre, Professeur, prof);
+    const uint32_t pere = UnCours(CoursPere, 0, 30, 2);
+    const uint32_t fils = UnCours(CoursFils, pere, 1, 1);
+    for (uint32_t c : {pere, fils}) ModifierCours(c, [](TypeCours& r) { r.Etat = Pose; });
+    Lien(fils, Professeur, prof);
+    auto genants = [&](uint32_t APlace) {
+        Chercher(etudie, APlace, 1);
+        return Genants();
+    };
+    using V = std::vector<uint32_t>;
+    EXPECT_EQ(Chercher(etudie, 11, 1), normal);
+    EXPECT_EQ(genants(11), V{autre});
+    EXPECT_EQ(genants(31), V{fils});
+
+    ModifierCours(autre, [](TypeCours& r) { r.Place = 20; });
+    EXPECT_EQ(genants(11), V{});
+    EXPECT_EQ(genants(21), V{autre});
+    ModifierCours(autre, [](TypeCours& r) { r.Duree = 3; });
+    EXPECT_EQ(genants(22), V{autre});
+    ModifierCours(pere, [](TypeCours& r) { r.Place = 40; });
+    EXPECT_EQ(genants(31), V{});
+    EXPECT_EQ(genants(41), V{fils});
+    ModifierCours(pere, [](TypeCours& r) { r.Etat = APoser; });
+    EXPECT_EQ(genants(41), V{});
+
+    {
+        TypeTransactionBaseXi t;
+        TSetupBaseXi::DebuterTransactionTables(B, t);
+        ModifierCours(autre, [](TypeCours& r) { r.Etat = APoser; });
+        ModifierCours(pere, [](TypeCours& r) { r.Etat = Pose; });
+        EXPECT_EQ(genants(21), V{});
+        EXPECT_EQ(genants(41), V{fils});
+        TSetupBaseXi::AnnulerTransactionTables(t);
+    }
+    EXPECT_EQ(genants(21), V{autre});
+    EXPECT_EQ(genants(41), V{});
+
+    ModifierCours(autre, [](TypeCours& r) { r.StatutCours = EnseignementRemplacement; });
+    EXPECT_EQ(genants(21), V{}); // substitutes are not searched for a normal course's way
+    ModifierCours(autre, [](TypeCours& r) { r.StatutCours = EnseignementNormal; });
+    EXPECT_EQ(genants(21), V{autre});
+    B->XiCours()->Retirer(autre); // its link left naming no course
+    EXPECT_EQ(genants(21), V{});
 }
 
 TEST_F(AnalyseSuperposition, ClosedPeriodAndOutOfGrid) {

@@ -43,8 +43,7 @@ TContrainte* CreerMaxHeureRessource(const TypeEntreeCatalogueContraintes& AEntre
                                             ACumulerSemainesJumelles, nullptr);
 }
 
-// The entries in the order of the levels' lists. The makers of the classes the engine does
-// not have yet stay nil.
+// The entries in the order of the levels' lists.
 const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {0, u"TContrainteInitialisationInfosDJ", CDemiJournees, DiagAucun, Creer<TContrainteInitialisationInfosDJ>},
     {0, u"TContrainteInitialisationInfosDP", CDemiJournees, DiagAucun,

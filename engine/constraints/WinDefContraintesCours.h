@@ -8,8 +8,8 @@
 // keeps a constraint unless every one of its diagnostics is among those the set eliminates
 // (TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut), so the same catalogue yields both sets:
 // the substitute-only constraints fall out of the ordinary set, the weekly-distribution ones
-// out of the substitute set. An entry whose class the engine does not have yet makes no
-// constraint (its maker is nil), which the set skips.
+// out of the substitute set. An entry without a maker would make no constraint, which the set
+// skips (every entry has one).
 //
 //     CreerJeuDeContraintesCours(G_JeuDeContraintesCours, info, false);
 //     CreerJeuDeContraintesCours(G_JeuDeContraintesSubstituts, info, true);

@@ -407,6 +407,23 @@ protected:
         TJeuContraintesEssai neuf = CreerJeuContraintesEssai(B, Info, {});
         return Vu(neuf, ACours);
     }
+    // Each change, made in turn, changes what the course sees (against a fresh set), and the kept
+    // set sees it too; ARelu: the kept set read twice first gives the same view.
+    template <size_t N>
+    void SuivreChangements(uint32_t ACours, const std::pair<const char*, std::function<void()>> (&AChangements)[N],
+                           bool ARelu = false) {
+        for (const auto& [nom, changer] : AChangements) {
+            SCOPED_TRACE(nom);
+            const TypeVu avant = Vu(Jeu, ACours);
+            if (ARelu) {
+                EXPECT_EQ(Vu(Jeu, ACours), avant);
+            }
+            changer();
+            const TypeVu attendu = VuAfresh(ACours);
+            EXPECT_NE(attendu, avant); // the change matters
+            EXPECT_EQ(Vu(Jeu, ACours), attendu);
+        }
+    }
     static std::set<uint32_t> Cousins(const TypeVu& AVu) {
         std::set<uint32_t> c;
         for (const TypeNoteCousinEssai& n : AVu.Notes) c.insert(n.Cousin);
@@ -462,14 +479,7 @@ TEST_F(JeuCoursCousinsGardes, KeptCousinsFollowEveryChangeOfTheirTables) {
         {"the group put under another", [&] { SalleDansGroupe(haut, groupe); }},
         {"class parts linked", [&] { LierParties(q1, q3); }},
     };
-    for (const auto& [nom, changer] : changements) {
-        SCOPED_TRACE(nom);
-        const TypeVu avant = Vu(Jeu, c);
-        changer();
-        const TypeVu attendu = VuAfresh(c);
-        EXPECT_NE(attendu, avant); // the change matters
-        EXPECT_EQ(Vu(Jeu, c), attendu);
-    }
+    SuivreChangements(c, changements);
     EXPECT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{enAttente, b, dePartie, dHaut}));
 }
 
@@ -529,15 +539,7 @@ TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowTheChangesOfTheCourses) 
         {"a cousin made a father", [&] { ModifierCours(f, [](TypeCours& x) { x.Parente = CoursPere; }); }},
         {"a father made a simple course again", [&] { ModifierCours(f, [](TypeCours& x) { x.Parente = CoursSimple; }); }},
     };
-    for (const auto& [nom, changer] : changements) {
-        SCOPED_TRACE(nom);
-        const TypeVu avant = Vu(Jeu, c);
-        EXPECT_EQ(Vu(Jeu, c), avant);
-        changer();
-        const TypeVu attendu = VuAfresh(c);
-        EXPECT_NE(attendu, avant); // the change matters
-        EXPECT_EQ(Vu(Jeu, c), attendu);
-    }
+    SuivreChangements(c, changements, true);
 }
 
 // After a placement only the courses that changed are read again: each step changes one cousin
@@ -613,14 +615,7 @@ TEST_F(JeuCoursCousinsGardes, CousinsWhoseWeeksOverflowTheTableOfWeeksAreFoundAn
              });
          }},
     };
-    for (const auto& [nom, changer] : changements) {
-        SCOPED_TRACE(nom);
-        const TypeVu avant = Vu(Jeu, c);
-        changer();
-        const TypeVu attendu = VuAfresh(c);
-        EXPECT_NE(attendu, avant); // the change matters
-        EXPECT_EQ(Vu(Jeu, c), attendu);
-    }
+    SuivreChangements(c, changements);
     tous.erase(dernier);
     EXPECT_EQ(Cousins(Vu(Jeu, c)), tous);
 }

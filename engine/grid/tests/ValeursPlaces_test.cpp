@@ -332,7 +332,9 @@ TEST(ValeursPlacesMots, WrittenPlacesFromAnyStartHoldEveryForbiddenPlace) {
     copie.CopierValeursDe(G, SemainesEssai({5}), 64);
     for (const TValeursPlaces* g : {&G, &copie})
         for (uint32_t p = 0; p < 78; ++p)
-            if (!g->DomaineImpossible(p).EstVide()) EXPECT_EQ(g->PlacesEcritesDepuis(p) & 1, 1u) << p;
+            if (!g->DomaineImpossible(p).EstVide()) {
+                EXPECT_EQ(g->PlacesEcritesDepuis(p) & 1, 1u) << p;
+            }
     copie.Copier(G);
     for (uint32_t p = 0; p < 78; ++p) EXPECT_EQ(copie.PlacesEcritesDepuis(p) & 1, uint64_t(ecrite[p])) << p;
 }

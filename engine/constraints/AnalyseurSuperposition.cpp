@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -399,6 +400,19 @@ bool TAnalyseurSuperposition::EstSubstitutionCouvrante(uint32_t ANormal, uint32_
     return relation != 0 && AD <= substitutions->GetDomaineSubstitution(relation);
 }
 
+template <class TPlaceEffective>
+std::optional<uint32_t> TAnalyseurSuperposition::PlaceDuLien(uint8_t AParente, uint32_t APere, uint32_t APlace,
+                                                              bool AEstPlace, bool& AFrere,
+                                                              TPlaceEffective APlaceEffective) const {
+    const bool filsDuPereEtudie = FCoursPereEtudie != 0 && APere == FCoursPereEtudie;
+    AFrere = AParente == CoursFils &&
+             (filsDuPereEtudie || APere == FCoursEtudie ||
+              (FPereEnPersonnalisation != 0 && APere == FPereEnPersonnalisation && !AEstPlace));
+    if (!AFrere) return AEstPlace ? APlaceEffective() : std::nullopt;
+    if (filsDuPereEtudie) return FPlacePereEtudiee + APlace;
+    return APere == FCoursEtudie ? FEmplacementEtudie.Place : APlace;
+}
+
 TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienCousin& ALien) {
     const uint32_t numero = ALien.Cours;
     // The studied course is counted by the occurrences it takes, never by its own links. Every
@@ -418,29 +432,19 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
         EstSubstitutionCouvrante(numero, FCoursEtudie, d))
         return {};
 
-    const bool fils = o.Parente == CoursFils;
-    const bool filsPersonnalise = fils && FPereEnPersonnalisation != 0 && o.NumeroCoursPere == FPereEnPersonnalisation;
+    const bool filsPersonnalise =
+        o.Parente == CoursFils && FPereEnPersonnalisation != 0 && o.NumeroCoursPere == FPereEnPersonnalisation;
     bool frere = false;
-    uint32_t place = 0;
-    if (fils && FCoursPereEtudie != 0 && o.NumeroCoursPere == FCoursPereEtudie) {
-        frere = true;
-        place = FPlacePereEtudiee + o.Place;
-    } else if (fils && o.NumeroCoursPere == FCoursEtudie) {
-        frere = true;
-        place = FEmplacementEtudie.Place;
-    } else if (filsPersonnalise && !EstPlace(o)) {
-        frere = true;
-        place = o.Place;
-    } else {
-        if (!EstPlace(o)) return {};
-        // While an unplaced father is personalised, only its own children matter.
-        TypeCours personnalise;
-        if (FPereEnPersonnalisation != 0 && Lire(FBaseXi, FPereEnPersonnalisation, personnalise) &&
-            !EstPlace(personnalise))
-            return {};
-        place = PlaceEffective(FBaseXi, o);
-    }
-    if (!SeRecouvrent(place, o.Duree, FEmplacementEtudie.Place, FEmplacementEtudie.Duree)) return {};
+    const std::optional<uint32_t> place =
+        PlaceDuLien(o.Parente, o.NumeroCoursPere, o.Place, EstPlace(o), frere, [&]() -> std::optional<uint32_t> {
+            // While an unplaced father is personalised, only its own children matter.
+            TypeCours personnalise;
+            if (FPereEnPersonnalisation != 0 && Lire(FBaseXi, FPereEnPersonnalisation, personnalise) &&
+                !EstPlace(personnalise))
+                return std::nullopt;
+            return PlaceEffective(FBaseXi, o);
+        });
+    if (!place || !SeRecouvrent(*place, o.Duree, FEmplacementEtudie.Place, FEmplacementEtudie.Duree)) return {};
 
     if (etudieNormal && EstSubstitut(o.StatutCours) && d <= FDomaineAnnule &&
         !(FModeAnalyse == cAnalyseTlxSemaine && FEmplacementEtudie.Domaine <= FDomaineAnnule * d))
@@ -474,28 +478,19 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
         simple = ALien.Ressource != FBaseXi->XiProfesseur()->NumeroProfesseurNonDesigne();
     }
     if (simple && (!frere || filsPersonnalise)) return ClasserGenantSimple(numero, o, w);
-    if (ALien.Genre == Salle) CompterOccurrencesSalles(numero, o, w, ALien.Ressource, place);
+    if (ALien.Genre == Salle) CompterOccurrencesSalles(numero, o, w, ALien.Ressource, *place);
     return {};
 }
 
 bool TAnalyseurSuperposition::PasseSansRecord(const TypeCoursCompact& ACours) const {
-    // The course's place as AnalyserLien finds it; every answer true here is one where
-    // AnalyserLien returns nothing (before or at its overlap test), with no effect on the way.
+    // Every answer true here is one where AnalyserLien returns nothing (before or at its overlap
+    // test), with no effect on the way.
     if (!ACours.Existe() || ACours.Parente == CoursPere) return true;
-    const bool fils = ACours.Parente == CoursFils;
-    uint32_t place = 0;
-    if (fils && FCoursPereEtudie != 0 && ACours.NumeroCoursPere == FCoursPereEtudie) {
-        place = FPlacePereEtudiee + ACours.Place;
-    } else if (fils && ACours.NumeroCoursPere == FCoursEtudie) {
-        place = FEmplacementEtudie.Place;
-    } else if (fils && FPereEnPersonnalisation != 0 && ACours.NumeroCoursPere == FPereEnPersonnalisation &&
-               !ACours.EstPlace()) {
-        place = ACours.Place;
-    } else {
-        if (!ACours.EstPlace()) return true;
-        place = FCompacts->PlaceEffective(ACours, FPlacesParSemaine);
-    }
-    return !SeRecouvrent(place, ACours.Duree, FEmplacementEtudie.Place, FEmplacementEtudie.Duree);
+    bool frere = false;
+    const std::optional<uint32_t> place =
+        PlaceDuLien(ACours.Parente, ACours.NumeroCoursPere, ACours.Place, ACours.EstPlace(), frere,
+                    [&]() -> std::optional<uint32_t> { return FCompacts->PlaceEffective(ACours, FPlacesParSemaine); });
+    return !place || !SeRecouvrent(*place, ACours.Duree, FEmplacementEtudie.Place, FEmplacementEtudie.Duree);
 }
 
 TypeObstaclesSuperposition TAnalyseurSuperposition::ClasserGenantSimple(uint32_t ANumero, const TypeCours& AAutre,

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TBaseXiBrv;
@@ -151,6 +152,14 @@ private:
     // Whether AnalyserLien passes the course by on what the dense copy holds of it: missing, a
     // father, unplaced, or beside the studied emplacement.
     bool PasseSansRecord(const TypeCoursCompact& ACours) const;
+    // Where a linked course lies for the analysis, from its parent kind, father, place and whether
+    // it is placed: a child of the studied father at the father's studied place plus its own, a
+    // child of the studied course at the studied place, an unplaced child of the personalised
+    // father at its own place (those three with AFrere); any other placed course where
+    // APlaceEffective says (nothing when it refuses); nothing for an unplaced one.
+    template <class TPlaceEffective>
+    std::optional<uint32_t> PlaceDuLien(uint8_t AParente, uint32_t APere, uint32_t APlace, bool AEstPlace, bool& AFrere,
+                                        TPlaceEffective APlaceEffective) const;
     TypeObstaclesSuperposition ClasserGenantSimple(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW);
     void CompterOccurrencesSalles(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW, uint32_t ASalle,
                                   uint32_t APlace);

@@ -1,9 +1,10 @@
 #include "engine/foundations/CoursCompacts.h"
 
+#include "engine/foundations/HookDeTable.h"
+
 #include "data/xi/Xi.h"
 #include "tables/timetable/TableBrv_Cours.h"
 
-#include <typeinfo>
 #include <vector>
 
 TypeCoursCompact TypeCoursCompact::De(const TypeCours& ACours) {
@@ -73,12 +74,6 @@ private:
 } // namespace
 
 const TCoursCompacts* CoursCompactsTable(TXiCours_Base* ATable) {
-    if (!ATable) return nullptr;
-    const std::vector<THookXi*>& hooks = ATable->Hooks();
-    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
-        if (typeid(**it) == typeid(THookCoursCompacts)) return &static_cast<THookCoursCompacts*>(*it)->Compacts;
-    if (ATable->TransactionCourante()) return nullptr;
-    auto* hook = new THookCoursCompacts(ATable);
-    ATable->AjouterHook(hook);
-    return &hook->Compacts;
+    THookCoursCompacts* hook = HookDeTable<THookCoursCompacts>(ATable);
+    return hook ? &hook->Compacts : nullptr;
 }

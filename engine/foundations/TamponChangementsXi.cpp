@@ -1,10 +1,11 @@
 #include "engine/foundations/TamponChangementsXi.h"
 
+#include "engine/foundations/HookDeTable.h"
+
 #include "data/xi/Xi.h"
 
 #include <algorithm>
 #include <atomic>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -56,23 +57,9 @@ public:
     TTamponsArticles Tampons;
 };
 
-// The table's hook of the type, added when missing and the table can be followed; else null.
-template <class THook>
-THook* HookDeLaTable(TXi* ATable) {
-    if (!ATable) return nullptr;
-    const std::vector<THookXi*>& hooks = ATable->Hooks();
-    // Added last, the hook is usually found first from the end.
-    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
-        if (typeid(**it) == typeid(THook)) return static_cast<THook*>(*it);
-    if (ATable->TransactionCourante()) return nullptr;
-    auto* hook = new THook(ATable);
-    ATable->AjouterHook(hook);
-    return hook;
-}
-
 template <class THook>
 uint64_t TamponDuHook(TXi* ATable) {
-    const THook* hook = HookDeLaTable<THook>(ATable);
+    const THook* hook = HookDeTable<THook>(ATable);
     return hook ? hook->Tampon : 0;
 }
 
@@ -97,6 +84,6 @@ uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables) {
 }
 
 const TTamponsArticles* TamponsArticlesTable(TXi* ATable) {
-    const THookTamponsArticles* hook = HookDeLaTable<THookTamponsArticles>(ATable);
+    const THookTamponsArticles* hook = HookDeTable<THookTamponsArticles>(ATable);
     return hook ? &hook->Tampons : nullptr;
 }

@@ -13,7 +13,8 @@
 //    compared with the raw one;
 //  - the commit round trip of a row created through the base's service (TLX_BENCH_COMMITS of
 //    them, 200 by default), against a write and fdatasync of the same number of bytes in the
-//    same folder; with the server's and the client's CPU per commit.
+//    same folder; with the server's and the client's CPU per commit, and the floor of that
+//    ratio on this machine: the same exchange over loopback, append and fdatasync with no work.
 //
 // Clients are made of the project's client-side classes, in this process; the server runs in
 // its own: the executable built beside, or the one TLX_BENCH_SERVEUR names (an older build, to
@@ -27,6 +28,9 @@
 #include <openssl/ec.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
 
 namespace {
 
@@ -149,6 +153,67 @@ double CpuPoigneeTls(int AFois) {
     X509_free(certificat);
     EVP_PKEY_free(cle);
     return double(cpu.load()) / AFois / 1e9;
+}
+
+// What a commit's round trip costs on this machine before any work of the server or the client:
+// a thread answers each request of about half a kilobyte, read through epoll, by appending
+// ASection bytes to the file AFichier with one fdatasync, then the reply of the same size, over
+// loopback TCP. Medians of AFois round trips, in seconds.
+double PlancherAllerRetour(const fs::path& AFichier, size_t ASection, int AFois) {
+    constexpr size_t taille = 512;
+    const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &n);
+    listen(ecoute, 1);
+    std::thread fil([&] {
+        const int s = accept(ecoute, nullptr, nullptr);
+        const int un = 1;
+        setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
+        const int scrutateur = epoll_create1(EPOLL_CLOEXEC);
+        epoll_event evenement{EPOLLIN, {}};
+        epoll_ctl(scrutateur, EPOLL_CTL_ADD, s, &evenement);
+        const int fd = open(AFichier.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::vector<char> section(std::max<size_t>(ASection, 1), 'x'), reponse(taille, 'r');
+        std::vector<char> requete(taille);
+        off_t fin = 0;
+        for (;;) {
+            size_t lus = 0;
+            while (lus < taille) {
+                epoll_wait(scrutateur, &evenement, 1, -1);
+                const ssize_t r = recv(s, requete.data() + lus, taille - lus, MSG_DONTWAIT);
+                if (r == 0 || (r < 0 && errno != EAGAIN)) break;
+                if (r > 0) lus += size_t(r);
+            }
+            if (lus < taille || pwrite(fd, section.data(), section.size(), fin) < 0 || fdatasync(fd) != 0) break;
+            fin += off_t(section.size());
+            if (send(s, reponse.data(), taille, MSG_NOSIGNAL) < 0) break;
+        }
+        close(fd);
+        close(scrutateur);
+        close(s);
+    });
+    const int c = socket(AF_INET, SOCK_STREAM, 0);
+    connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    const int un = 1;
+    setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
+    std::vector<char> requete(taille, 'q'), reponse(taille);
+    std::vector<double> durees;
+    for (int i = 0; i < AFois; ++i) {
+        const auto t0 = Horloge::now();
+        if (send(c, requete.data(), taille, MSG_NOSIGNAL) < 0 ||
+            recv(c, reponse.data(), taille, MSG_WAITALL) != ssize_t(taille))
+            break;
+        durees.push_back(Secondes(t0));
+    }
+    close(c);
+    fil.join();
+    close(ecoute);
+    fs::remove(AFichier);
+    return durees.empty() ? 0 : Mediane(durees);
 }
 
 // The base file of the server's first run, filled with ANombre rows of its base-information log.
@@ -331,10 +396,14 @@ int Executer(int argc, char** argv) {
         }
         close(fd);
         const double m = Mediane(durees), ref = Mediane(references);
+        const double plancher = PlancherAllerRetour(dossier / "plancher.bin", section, fois);
         std::printf("commit section: %zu bytes; server CPU %.0f us (user %.0f us, system %.0f us), client CPU %.0f us "
                     "each\n",
                     section, cpuServeur, (partsApres.first - partsAvant.first) / fois * 1e6,
                     (partsApres.second - partsAvant.second) / fois * 1e6, cpuClient);
+        std::printf("commit floor (loopback exchange, append and fdatasync, no work): %.3f ms, %.2f times the "
+                    "reference\n",
+                    plancher * 1e3, plancher / ref);
         Ligne("commit round trip, on disk (ms)", m * 1e3, "ms", ref * 1e3, m / ref, "<= 1.5");
     }
     client.Proxies.clear();

@@ -70,6 +70,19 @@ void Ligne(const char* AFigure, double AValeur, const char* AUnite, double ARefe
     std::fflush(stdout);
 }
 
+// A TCP socket listening on loopback at a port the system chose; AAdresse receives where.
+int EcouteBoucleLocale(sockaddr_in& AAdresse, int AFile) {
+    const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
+    AAdresse = sockaddr_in{};
+    AAdresse.sin_family = AF_INET;
+    AAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(ecoute, reinterpret_cast<sockaddr*>(&AAdresse), sizeof AAdresse);
+    socklen_t n = sizeof AAdresse;
+    getsockname(ecoute, reinterpret_cast<sockaddr*>(&AAdresse), &n);
+    listen(ecoute, AFile);
+    return ecoute;
+}
+
 uint16_t PortLibre(int AType) {
     const int fd = socket(AF_INET, AType, 0);
     sockaddr_in a{};

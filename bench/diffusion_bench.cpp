@@ -178,14 +178,8 @@ int64_t OctetsRecus(const std::vector<TProcessusClients*>& AProcessus) {
 // recipient) and MD5 of ATaille bytes, one write to its loopback connection. The best of AFois
 // rounds, in seconds.
 double TempsReferenceDiffusion(int ADestinataires, size_t ATaille, int AFois) {
-    const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &n);
-    listen(ecoute, 4096);
+    sockaddr_in a;
+    const int ecoute = EcouteBoucleLocale(a, 4096);
     std::vector<int> emetteurs, recepteurs;
     for (int i = 0; i < ADestinataires; ++i) {
         const int fd = socket(AF_INET, SOCK_STREAM, 0);

@@ -108,14 +108,8 @@ double CpuPoigneeTls(int AFois) {
     SSL_CTX* client = SSL_CTX_new(TLS_client_method());
     SSL_CTX_set_min_proto_version(client, TLS1_3_VERSION);
 
-    const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &n);
-    listen(ecoute, 16);
+    sockaddr_in a;
+    const int ecoute = EcouteBoucleLocale(a, 16);
     std::atomic<int64_t> cpu{0};
     std::thread fil([&] {
         int64_t total = 0;
@@ -161,14 +155,8 @@ double CpuPoigneeTls(int AFois) {
 // loopback TCP. Medians of AFois round trips, in seconds.
 double PlancherAllerRetour(const fs::path& AFichier, size_t ASection, int AFois) {
     constexpr size_t taille = 512;
-    const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &n);
-    listen(ecoute, 1);
+    sockaddr_in a;
+    const int ecoute = EcouteBoucleLocale(a, 1);
     std::thread fil([&] {
         const int s = accept(ecoute, nullptr, nullptr);
         const int un = 1;

@@ -1,6 +1,7 @@
 // The import of another user base into the server's.
 
 #include "data/settings/FluxSerialisable.h"
+#include "foundation/collections/TranslateurCle.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/userbase/ServicesUtilisateurs.h"
@@ -8,7 +9,6 @@
 #include "users/BaseXiUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -24,12 +24,9 @@ struct TCoupleImportUtilisateurs {
     std::unique_ptr<TNetBaseUtilisateurs> NetBase;
 };
 
-// Source numbers to local numbers, per table.
-using TTraductionImport = std::map<uint32_t, uint32_t>;
-
-uint32_t TraduireImport(const TTraductionImport& ATraduction, uint32_t ANumero) {
-    auto it = ATraduction.find(ANumero);
-    return it == ATraduction.end() ? 0 : it->second;
+// The local number of a source article of a table, 0 when it has none.
+uint32_t TraduireImport(const TTranslateurCle& ATranslateur, TClass ATable, uint32_t ANumero) {
+    return ATranslateur.Translater(ATable, ANumero) ? ANumero : 0;
 }
 
 } // namespace
@@ -56,8 +53,13 @@ ComPtr<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(
     }
     TBaseXiUtilisateurs* locale = Base();
     TBaseXiUtilisateurs* autre = source.BaseXi.get();
-    TTraductionImport profils, groupes, utilisateurs;
-    profils[autre->Profils()->NumeroProfilCourant] = locale->Profils()->NumeroProfilCourant;
+    // Source numbers to local numbers, per table class.
+    TTranslateurCle translations;
+    const TClass profils = autre->Profils()->ClassType();
+    const TClass groupes = autre->Groupes()->ClassType();
+    const TClass utilisateurs = autre->Utilisateurs()->ClassType();
+    translations.AjouterTranslation(profils, autre->Profils()->NumeroProfilCourant,
+                                    locale->Profils()->NumeroProfilCourant);
 
     ComPtr<IServiceGroupeUtilisateurs> serviceGroupes = Service<IServiceGroupeUtilisateurs>();
     ComPtr<IServiceUtilisateur> serviceUtilisateurs = Service<IServiceUtilisateur>();
@@ -83,9 +85,9 @@ ComPtr<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(
                 TypeGroupeUtilisateurs ecrit = groupe;
                 ecrit.Ident = locale->Groupes()->IdentDeNumero(local);
                 locale->Groupes()->ModifierArticle(local, ecrit);
-                groupes[n] = local;
+                translations.AjouterTranslation(groupes, n, local);
             } else if (AMettreAJour) {
-                groupes[n] = local;
+                translations.AjouterTranslation(groupes, n, local);
                 if (groupe.Autorisations == GA_Admin || locale->Groupes()->EstSuperGroupe(local)) continue;
                 TypeGroupeUtilisateurs ecrit = groupe;
                 ecrit.Ident = locale->Groupes()->IdentDeNumero(local);
@@ -114,7 +116,7 @@ ComPtr<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(
                                            utilisateur.LoginUtilisateur, utilisateur.GenreUtilisateur, local);
                 ++ANbUtilisateursCrees;
             }
-            utilisateurs[n] = local;
+            translations.AjouterTranslation(utilisateurs, n, local);
             TypeUtilisateur ecrit = utilisateur;
             ecrit.Ident = locale->Utilisateurs()->IdentDeNumero(local);
             ecrit.NumeroRazeVer = 0;
@@ -129,9 +131,9 @@ ComPtr<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(
     for (uint32_t n : *autre->Affectations()) {
         TypeAffectationUtilisateur affectation;
         if (!autre->Affectations()->TryLireArticle(n, affectation)) continue;
-        const uint32_t profil = TraduireImport(profils, affectation.NumeroProfilServeur);
-        const uint32_t groupe = TraduireImport(groupes, affectation.NumeroGroupeUtilisateurs);
-        const uint32_t utilisateur = TraduireImport(utilisateurs, affectation.NumeroUtilisateur);
+        const uint32_t profil = TraduireImport(translations, profils, affectation.NumeroProfilServeur);
+        const uint32_t groupe = TraduireImport(translations, groupes, affectation.NumeroGroupeUtilisateurs);
+        const uint32_t utilisateur = TraduireImport(translations, utilisateurs, affectation.NumeroUtilisateur);
         if (!profil || !groupe || !utilisateur) continue;
         try {
             TypeAffectationUtilisateur existante;

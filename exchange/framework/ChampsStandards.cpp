@@ -1,0 +1,563 @@
+#include "exchange/framework/ChampsStandards.h"
+
+#include "data/valuetypes/FormateursDuree.h"
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Format.h"
+
+#include <charconv>
+#include <cmath>
+
+using namespace champs_std_messages;
+
+TLX_CLASS_IMPL(EExceptionImportStatut)
+TLX_CLASS_IMPL(EExceptionImportExportTrim)
+TLX_CLASS_IMPL(EExceptionImportExportChaineObligatoireVide)
+TLX_CLASS_IMPL(EExceptionImportExportChaineVide)
+TLX_CLASS_IMPL(EExceptionImportExportCaractereIncorrect)
+TLX_CLASS_IMPL(EExceptionImportExportCaractereControle)
+TLX_CLASS_IMPL(EExceptionImportExportEnumere)
+TLX_CLASS_IMPL(EExceptionImportExportDureeIncorrecte)
+TLX_CLASS_IMPL(EExceptionImportExportFormatDate)
+TLX_CLASS_IMPL(EExceptionImportExportFormatEntier)
+TLX_CLASS_IMPL(EExceptionImportExportFormatDouble)
+TLX_CLASS_IMPL(EExceptionImportExportChaineTropLongue)
+TLX_CLASS_IMPL(EExceptionImportExportChaineTropCourte)
+TLX_CLASS_IMPL(EExceptionImportExportHorsBornes)
+TLX_CLASS_IMPL(EExceptionImportExportDureeMultiplePasHoraire)
+TLX_CLASS_IMPL(EExceptionImportExportChampsMultiples)
+TLX_CLASS_IMPL(TChampImportInteger)
+TLX_CLASS_IMPL(TChampImportString)
+TLX_CLASS_IMPL(TChampImportDouble)
+TLX_CLASS_IMPL(TChampImportDate)
+TLX_CLASS_IMPL(TChampImportDuree)
+TLX_CLASS_IMPL(TChampImportEnumere)
+TLX_CLASS_IMPL(TChampImportBoolean)
+TLX_CLASS_IMPL(TChampImportSexe)
+TLX_CLASS_IMPL(TChampImportTelephone)
+TLX_CLASS_IMPL(TChampExportInteger)
+TLX_CLASS_IMPL(TChampExportString)
+TLX_CLASS_IMPL(TChampExportDouble)
+TLX_CLASS_IMPL(TChampExportDate)
+TLX_CLASS_IMPL(TChampExportDuree)
+TLX_CLASS_IMPL(TChampExportBoolean)
+
+namespace {
+
+// The user's decimal separator when the program started (durations in decimal form accept it).
+const char16_t g_SeparateurDecimalDemarrage = FormatSettings().DecimalSeparator;
+
+bool EnFormatTexte(const TOptionsFormatImportExport* AFormat) {
+    return !AFormat || AFormat->FTypeFormat == vqFormatString;
+}
+
+bool EstCaractereControle(char16_t c) {
+    return c < 0x20 && c != u'\t';
+}
+
+// A real written with a decimal separator: "." for the conversion, then the separator.
+bool LireReel(const String& ATexte, char16_t ASeparateur, double& AValeur) {
+    const String t = Trim(ATexte);
+    std::string ascii;
+    for (char16_t c : t) {
+        if (c == ASeparateur)
+            ascii += '.';
+        else if (c == u'.' || c > 127)
+            return false;
+        else
+            ascii += char(c);
+    }
+    if (ascii.empty()) return false;
+    const char* debut = ascii.c_str();
+    if (*debut == '+') ++debut;
+    const char* fin = ascii.c_str() + ascii.size();
+    const auto r = std::from_chars(debut, fin, AValeur);
+    return r.ec == std::errc() && r.ptr == fin && std::isfinite(AValeur);
+}
+
+String EcrireReel(double AValeur, const char* AFormat, char16_t ASeparateur) {
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, AFormat, AValeur);
+    String r = FromAscii(tampon);
+    for (char16_t& c : r)
+        if (c == u'.') c = ASeparateur;
+    return r;
+}
+
+String ReelCourt(double AValeur, char16_t ASeparateur) {
+    return EcrireReel(AValeur, "%.15g", ASeparateur);
+}
+
+String Entre(const String& AValeur) {
+    return u"\"" + AValeur + u"\"";
+}
+
+// The empty-value rule; False when the default value applies.
+void RegleValeurVide(const TChampImportExport& AChamp, bool AAutoCorrection) {
+    if (AChamp.EstObligatoireStrict())
+        throw EExceptionImportExportChaineObligatoireVide::Creer(SEI_PasDeSolution, AChamp.Nom());
+    if (!AAutoCorrection && AChamp.EstObligatoire())
+        throw EExceptionImportExportChaineVide::Creer(SEI_ValeurDefaut, AChamp.Nom());
+}
+
+String Borne(bool APresente, const String& ATexte) {
+    return APresente ? ATexte : String();
+}
+
+} // namespace
+
+String DureeEnHeuresMinutes(TypeDuree ADuree) {
+    TFormateurDureeEnHeuresEtMinutes formateur(u"h", u"", String(1, FormatSettings().ThousandSeparator));
+    return formateur.DureeEnChaine(ADuree);
+}
+
+String TexteListeValeurs(const std::vector<String>& AValeurs) {
+    String r;
+    for (size_t i = 0; i < AValeurs.size(); ++i) {
+        const bool dernier = i + 1 == AValeurs.size();
+        r += AValeurs[i] + (dernier ? u"." : u", ");
+        if (i != 0 && !dernier && i % 10 == 0) r += CRLF;
+    }
+    return r;
+}
+
+// Value errors ---------------------------------------------------------------------------------
+
+EExceptionImportExportTrim EExceptionImportExportTrim::Creer(TypeSolutionErreurImportation S, const String& V) {
+    return {S, RS_StringTrim, Entre(V)};
+}
+EExceptionImportExportChaineObligatoireVide EExceptionImportExportChaineObligatoireVide::Creer(
+    TypeSolutionErreurImportation S, const String& V) {
+    return {S, Format(RS_ChampObligatoireVide, V), V};
+}
+EExceptionImportExportChaineVide EExceptionImportExportChaineVide::Creer(TypeSolutionErreurImportation S,
+                                                                         const String& V) {
+    return {S, Format(RS_StringVide, V), V};
+}
+EExceptionImportExportCaractereIncorrect EExceptionImportExportCaractereIncorrect::Creer(
+    TypeSolutionErreurImportation S, const String& V) {
+    return {S, Format(RS_CaractereNonNumerique, V), V};
+}
+EExceptionImportExportCaractereControle EExceptionImportExportCaractereControle::Creer(
+    TypeSolutionErreurImportation S, const String& V) {
+    String visible;
+    for (char16_t c : V) visible += EstCaractereControle(c) ? u'?' : c;
+    return {S, Format(RS_CaractereControle, visible), visible};
+}
+EExceptionImportExportEnumere EExceptionImportExportEnumere::Creer(TypeSolutionErreurImportation S,
+                                                                   const String& AListe) {
+    return {S, Format(RS_ChampEnumErreur, String(CRLF), AListe), AListe};
+}
+EExceptionImportExportDureeIncorrecte EExceptionImportExportDureeIncorrecte::Creer(TypeSolutionErreurImportation S,
+                                                                                   const String& V) {
+    const String separateur(1, g_SeparateurDecimalDemarrage);
+    return {S, Format(RS_ChampDureeErreur, V, String(CRLF), String(u"h"), separateur), V};
+}
+EExceptionImportExportFormatDate EExceptionImportExportFormatDate::Creer(TypeSolutionErreurImportation S,
+                                                                         const String& V) {
+    return {S, Format(RS_FormatDateIncorrect, String(CRLF), DateToStr(Date())), V};
+}
+EExceptionImportExportFormatEntier EExceptionImportExportFormatEntier::Creer(TypeSolutionErreurImportation S,
+                                                                             const String& V) {
+    return {S, Format(RS_FormatEntierIncorrect, V), V};
+}
+EExceptionImportExportFormatDouble EExceptionImportExportFormatDouble::Creer(TypeSolutionErreurImportation S,
+                                                                             const String& V) {
+    return {S, Format(RS_FormatDoubleIncorrect, V), V};
+}
+
+EExceptionImportExportChaineTropLongue::EExceptionImportExportChaineTropLongue(TypeSolutionErreurImportation S,
+                                                                               int32_t ALongueurMax, const String& V)
+    : EExceptionImportStatut(S, Format(RS_ValeurTropLongue, V, ALongueurMax), V), FLongueurMax(ALongueurMax) {}
+
+EExceptionImportExportChaineTropCourte::EExceptionImportExportChaineTropCourte(TypeSolutionErreurImportation S,
+                                                                               int32_t ALongueurMin, const String& V)
+    : EExceptionImportStatut(S, Format(RS_ValeurTropCourte, V, ALongueurMin), V), FLongueurMin(ALongueurMin) {}
+
+EExceptionImportExportHorsBornes::EExceptionImportExportHorsBornes(TypeSolutionErreurImportation S,
+                                                                   const String& AMin, const String& AMax,
+                                                                   const String& V)
+    : EExceptionImportStatut(S, String(), V), FValMax(AMax), FValMin(AMin) {
+    String message;
+    if (!AMin.empty() && !AMax.empty())
+        message = Format(RS_HorsBorneMinMax, AMin, AMax);
+    else if (!AMin.empty())
+        message = Format(RS_HorsBorneMin, AMin);
+    else if (!AMax.empty())
+        message = Format(RS_HorsBorneMax, AMax);
+    if (!message.empty()) SetMessage(String(RS_HorsBorne) + CRLF + message);
+}
+
+EExceptionImportExportDureeMultiplePasHoraire::EExceptionImportExportDureeMultiplePasHoraire(
+    TypeSolutionErreurImportation S, const String& APasHoraire, const String& V)
+    : EExceptionImportStatut(S, Format(RS_DureeMultiplesPasHoraire, APasHoraire), V), FPasHoraire(APasHoraire) {}
+
+// Whole numbers --------------------------------------------------------------------------------
+
+void TChampImportInteger::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    if (!EnFormatTexte(AFormat)) return;
+    if (AVal.empty()) {
+        RegleValeurVide(*this, AAutoCorrection);
+        FVal = FValDefaut;
+        return;
+    }
+    int32_t valeur = 0;
+    if (!TryStrToInt(AVal, valeur)) {
+        if (!AAutoCorrection) throw EExceptionImportExportFormatEntier::Creer(SEI_ValeurDefaut, AVal);
+        FVal = FValDefaut;
+        return;
+    }
+    if ((FValMin != INT32_MIN && valeur < FValMin) || (FValMax != INT32_MAX && valeur > FValMax)) {
+        if (!AAutoCorrection)
+            throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, Borne(FValMin != INT32_MIN, IntToStr(FValMin)),
+                                                   Borne(FValMax != INT32_MAX, IntToStr(FValMax)), AVal);
+        FVal = FValDefaut;
+        return;
+    }
+    FVal = valeur;
+}
+
+bool TChampImportInteger::LaValeurEstChangee(int32_t& AOldValue, bool ASSIOldVide) {
+    if (!ValeurEstRenseignee() || (ASSIOldVide && AOldValue != FValDefaut) || AOldValue == FVal) return false;
+    AOldValue = FVal;
+    return true;
+}
+
+void TChampExportInteger::GetAs(String& AVal, TOptionsFormatImportExport* AFormat) {
+    if (EnFormatTexte(AFormat)) AVal = IntToStr(FVal);
+}
+
+// Strings ----------------------------------------------------------------------------------------
+
+void TChampImportString::AppliquerReglesChaine(bool AAutoCorrection) {
+    if (FVal.empty() && EstObligatoireStrict())
+        throw EExceptionImportExportChaineObligatoireVide::Creer(SEI_PasDeSolution, Nom());
+    if (FVal.empty() && !FAccepterChaineVide) {
+        if (AAutoCorrection && !FValDefaut.empty())
+            FVal = FValDefaut;
+        else
+            throw EExceptionImportExportChaineVide::Creer(SEI_ValeurDefaut, Nom());
+    }
+    if (FTrim) {
+        String coupe = Trim(FVal);
+        if (coupe.size() != FVal.size()) {
+            if (!AAutoCorrection) throw EExceptionImportExportTrim::Creer(SEI_Modification, FVal);
+            FVal = std::move(coupe);
+        }
+    }
+    if (std::any_of(FVal.begin(), FVal.end(), EstCaractereControle)) {
+        if (!AAutoCorrection) throw EExceptionImportExportCaractereControle::Creer(SEI_Modification, FVal);
+        std::erase_if(FVal, EstCaractereControle);
+    }
+    if (FLongueurMax > 0 && int32_t(FVal.size()) > FLongueurMax) {
+        if (!AAutoCorrection) throw EExceptionImportExportChaineTropLongue(SEI_Modification, FLongueurMax, FVal);
+        FVal.resize(size_t(FLongueurMax));
+    }
+    if (FLongueurMin > 0 && int32_t(FVal.size()) < FLongueurMin && !(FVal.empty() && FAccepterChaineVide)) {
+        if (!AAutoCorrection) throw EExceptionImportExportChaineTropCourte(SEI_AIgnorer, FLongueurMin, FVal);
+        FVal = FValDefaut;
+    }
+}
+
+void TChampImportString::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    if (EnFormatTexte(AFormat)) FVal = AVal;
+    AppliquerReglesChaine(AAutoCorrection);
+}
+
+bool TChampImportString::LaValeurEstChangee(String& AOldValue, bool ASSIOldVide) {
+    if (!ValeurEstRenseignee() || (ASSIOldVide && AOldValue != FValDefaut) || AOldValue == FVal) return false;
+    AOldValue = FVal;
+    return true;
+}
+
+void TChampExportString::GetAs(String& AVal, TOptionsFormatImportExport* AFormat) {
+    if (EnFormatTexte(AFormat)) AVal = FVal;
+}
+
+void TChampImportTelephone::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    if (!EnFormatTexte(AFormat)) {
+        AppliquerReglesChaine(AAutoCorrection);
+        return;
+    }
+    auto numerique = [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'+'; };
+    String valeur = AVal;
+    if (!std::all_of(valeur.begin(), valeur.end(), numerique)) {
+        if (!AAutoCorrection) throw EExceptionImportExportCaractereIncorrect::Creer(SEI_Modification, AVal);
+        std::erase_if(valeur, [&](char16_t c) { return !numerique(c); });
+    }
+    FVal = valeur;
+    AppliquerReglesChaine(AAutoCorrection);
+}
+
+// Reals ------------------------------------------------------------------------------------------
+
+void TChampImportDouble::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    if (!EnFormatTexte(AFormat)) return;
+    double valeur = 0;
+    if (!LireReel(AVal, FormatImport().DecimalSeparator, valeur)) {
+        // The user's settings with "," and "." swapped.
+        const char16_t separateur = FormatSettings().DecimalSeparator;
+        const char16_t echange = separateur == u',' ? u'.' : separateur == u'.' ? u',' : separateur;
+        if (!LireReel(AVal, echange, valeur)) {
+            if (!AAutoCorrection) throw EExceptionImportExportFormatDouble::Creer(SEI_ValeurDefaut, AVal);
+            FVal = FValDefaut;
+            return;
+        }
+    }
+    if (valeur < 0 || (FValMax > 0 && valeur > FValMax)) {
+        if (!AAutoCorrection)
+            throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, u"0",
+                                                   Borne(FValMax > 0, ReelCourt(FValMax, FormatSettings().DecimalSeparator)),
+                                                   AVal);
+        FVal = FValDefaut;
+        return;
+    }
+    FVal = valeur;
+}
+
+String TChampImportDouble::StrValeur() {
+    return ReelCourt(FVal, FormatImport().DecimalSeparator);
+}
+
+bool TChampImportDouble::LaValeurEstChangee(double& AOldValue, bool ASSIOldVide) {
+    if (!ValeurEstRenseignee() || (ASSIOldVide && AOldValue != FValDefaut) || AOldValue == FVal) return false;
+    AOldValue = FVal;
+    return true;
+}
+
+void TChampExportDouble::GetAs(String& AVal, TOptionsFormatImportExport* AFormat) {
+    if (EnFormatTexte(AFormat)) AVal = EcrireReel(FVal, "%.2f", FormatImport().DecimalSeparator);
+}
+
+// Dates ------------------------------------------------------------------------------------------
+
+namespace {
+
+// A compact date (digits only) rebuilt with separators in the order of the short date format.
+String ConvertirDate(const String& ATexte) {
+    const TFormatSettings& format = FormatSettings();
+    int64_t nombre = 0;
+    if (ATexte.find(format.DateSeparator) != String::npos || !TryStrToInt64(ATexte, nombre) ||
+        !std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        return ATexte;
+    const size_t chiffresAnnee = ATexte.size() < 7 ? 2 : 4;
+    const String sep(1, format.DateSeparator);
+    if (format.ShortDateFormat.rfind(u"yy", 0) == 0)
+        return ATexte.substr(0, chiffresAnnee) + sep + ATexte.substr(chiffresAnnee, 2) + sep +
+               ATexte.substr(chiffresAnnee + 2, 2);
+    return ATexte.substr(0, 2) + sep + ATexte.substr(2, 2) + sep + ATexte.substr(4, chiffresAnnee);
+}
+
+} // namespace
+
+void TChampImportDate::SetFrom(const String& AVal, TOptionsFormatImportExport*, bool AAutoCorrection) {
+    const String texte = Trim(AVal);
+    if (texte.empty()) {
+        RegleValeurVide(*this, AAutoCorrection);
+        FVal = FValDefaut;
+        return;
+    }
+    TDateTime valeur;
+    if (!TryStrToDate(ConvertirDate(texte), valeur)) {
+        if (!AAutoCorrection) throw EExceptionImportExportFormatDate::Creer(SEI_ValeurDefaut, texte);
+        FVal = FValDefaut;
+        return;
+    }
+    if ((FValMin.Valeur != -1 && valeur.Valeur < FValMin.Valeur) ||
+        (FValMax.Valeur != -1 && valeur.Valeur > FValMax.Valeur)) {
+        if (!AAutoCorrection)
+            throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, Borne(FValMin.Valeur != -1, DateToStr(FValMin)),
+                                                   Borne(FValMax.Valeur != -1, DateToStr(FValMax)), texte);
+        FVal = FValDefaut;
+        return;
+    }
+    FVal = valeur;
+}
+
+String TChampImportDate::StrValeur() {
+    return DateToStr(FVal);
+}
+
+bool TChampImportDate::LaValeurEstChangee(TDateTime& AOldValue, bool ASSIOldVide) {
+    if (!ValeurEstRenseignee() || (ASSIOldVide && AOldValue.Valeur != FValDefaut.Valeur) ||
+        AOldValue.Valeur == FVal.Valeur)
+        return false;
+    AOldValue = FVal;
+    return true;
+}
+
+void TChampExportDate::GetAs(String& AVal, TOptionsFormatImportExport* AFormat) {
+    if (EnFormatTexte(AFormat)) AVal = FVal.Valeur > 0 ? DateToStr(FVal) : String();
+}
+
+// Durations --------------------------------------------------------------------------------------
+
+TChampImportDuree::TChampImportDuree(const String& ANom, bool AObligatoire)
+    : TChampImport(ANom, AObligatoire), FValMin(TypeDuree::MoinsInfini()), FValMax(TypeDuree::PlusInfini()),
+      FDureePasHoraire(TypeDuree::PlusInfini()),
+      FValeursSpeciale(std::make_unique<TAssociationStringDouble>(false, -1)) {}
+
+void TChampImportDuree::AjouterValeurSpeciale(const String& AValeur, TypeDuree ADuree) {
+    FValeursSpeciale->SetValeur(AValeur, ADuree.FValeur);
+}
+
+bool TChampImportDuree::ConvertirDuree(const String& ATexte, TypeDuree& ADuree) const {
+    const TFormatSettings& format = FormatSettings();
+    String texte = ATexte;
+    double signe = 1;
+    if (!texte.empty() && (texte[0] == u'+' || texte[0] == u'-')) {
+        if (texte[0] == u'-') signe = -1;
+        texte.erase(0, 1);
+    }
+    std::erase(texte, format.ThousandSeparator);
+    size_t position = String::npos;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] >= u'0' && texte[i] <= u'9') continue;
+        if (position != String::npos) return false;
+        position = i;
+    }
+    bool decimal = false;
+    if (position != String::npos) {
+        const char16_t c = texte[position];
+        if (c == u'h' || c == format.TimeSeparator)
+            decimal = false;
+        else if (c == format.DecimalSeparator || c == g_SeparateurDecimalDemarrage)
+            decimal = true;
+        else
+            return false;
+    }
+    const String heures = position == String::npos ? texte : texte.substr(0, position);
+    const String minutes = position == String::npos ? String() : texte.substr(position + 1);
+    if (decimal) {
+        // Both parts are whole numbers; the platform's conversion refuses an empty one.
+        StrToInt(heures);
+        if (!minutes.empty()) StrToInt(minutes);
+        double valeur = 0;
+        if (!LireReel(heures + u"." + (minutes.empty() ? String(u"0") : minutes), u'.', valeur)) return false;
+        ADuree = TypeDuree(signe * CentiemesDHeureEnDuree(valeur * 100).FValeur);
+        return true;
+    }
+    const int32_t h = StrToInt(heures);
+    const int32_t m = minutes.empty() ? 0 : StrToInt(minutes);
+    if (m > 59) return false;
+    ADuree = TypeDuree(signe * (60.0 * h + m) / 1440.0);
+    return true;
+}
+
+void TChampImportDuree::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    const String texte = EnFormatTexte(AFormat) ? Trim(AVal) : String();
+    if (texte.empty()) {
+        RegleValeurVide(*this, AAutoCorrection);
+        FVal = FValDefaut;
+        return;
+    }
+    if (FValeursSpeciale->Existe(texte)) {
+        FVal = TypeDuree(FValeursSpeciale->GetValeur(texte));
+        return;
+    }
+    TypeDuree valeur;
+    if (!ConvertirDuree(texte, valeur)) {
+        if (!AAutoCorrection) {
+            String lu = texte;
+            std::erase(lu, FormatSettings().ThousandSeparator);
+            throw EExceptionImportExportDureeIncorrecte::Creer(SEI_ValeurDefaut, lu);
+        }
+        FVal = FValDefaut;
+        return;
+    }
+    const bool avecMin = !FValMin.EstInfinie();
+    const bool avecMax = !FValMax.EstInfinie();
+    if ((avecMin && valeur < FValMin) || (avecMax && valeur > FValMax)) {
+        if (!AAutoCorrection)
+            throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, Borne(avecMin, DureeEnHeuresMinutes(FValMin)),
+                                                   Borne(avecMax, DureeEnHeuresMinutes(FValMax)), texte);
+        valeur = avecMin && valeur < FValMin ? FValMin : FValMax;
+    }
+    if (!FDureePasHoraire.EstInfinie() && FDureePasHoraire.FValeur != 0) {
+        const double n = std::nearbyint(valeur / FDureePasHoraire);
+        const TypeDuree multiple = FDureePasHoraire * n;
+        if (!(valeur == multiple)) {
+            if (!AAutoCorrection)
+                throw EExceptionImportExportDureeMultiplePasHoraire(SEI_Modification,
+                                                                    DureeEnHeuresMinutes(FDureePasHoraire), texte);
+            valeur = multiple;
+        }
+    }
+    FVal = valeur;
+}
+
+String TChampImportDuree::StrValeur() {
+    return DureeEnHeuresMinutes(FVal);
+}
+
+void TChampExportDuree::GetAs(String& AVal, TOptionsFormatImportExport* AFormat) {
+    if (!EnFormatTexte(AFormat)) return;
+    if (AFormat && AFormat->FDureeEnDecimal) {
+        TFormateurDureeEnNombreDecimalDHeures formateur;
+        AVal = formateur.DureeEnChaine(FVal);
+    } else {
+        AVal = DureeEnHeuresMinutes(FVal);
+    }
+}
+
+// Enumerations and Booleans ----------------------------------------------------------------------
+
+int32_t TChampImportEnumere::IndiceValeur(const String& AValeur) const {
+    for (size_t i = 0; i < FListeValeurs.size(); ++i)
+        if (AnsiSameText(FListeValeurs[i].first, AValeur)) return int32_t(i);
+    return -1;
+}
+
+TObject* TChampImportEnumere::GetValeurObjet() const {
+    const int32_t i = IndiceValeur(FVal);
+    return i < 0 ? nullptr : FListeValeurs[size_t(i)].second;
+}
+
+void TChampImportEnumere::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    TChampImportString::SetFrom(AVal, AFormat, AAutoCorrection);
+    if (IndiceValeur(FVal) >= 0) return;
+    if (AAutoCorrection) {
+        FVal = FValDefaut;
+        return;
+    }
+    std::vector<String> valeurs;
+    for (const auto& v : FListeValeurs) valeurs.push_back(v.first);
+    throw EExceptionImportExportEnumere::Creer(SEI_ValeurDefaut, TexteListeValeurs(valeurs));
+}
+
+TChampImportBoolean::TChampImportBoolean(const String& ANom, bool AObligatoire)
+    : TChampImport(ANom, AObligatoire),
+      FListeValeurs{{u"1", true},    {u"0", false},    {u"OUI", true}, {u"NON", false}, {u"O", true},
+                    {u"N", false},   {u"VRAI", true},  {u"FAUX", false}, {u"V", true}, {u"F", false}} {}
+
+void TChampImportBoolean::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    if (!EnFormatTexte(AFormat)) return;
+    const String texte = Trim(AVal);
+    for (const auto& [mot, valeur] : FListeValeurs)
+        if (AnsiSameText(mot, texte)) {
+            FVal = valeur;
+            return;
+        }
+    if (AAutoCorrection) {
+        FVal = FValDefaut;
+        return;
+    }
+    std::vector<String> mots;
+    for (const auto& v : FListeValeurs) mots.push_back(v.first);
+    throw EExceptionImportExportEnumere::Creer(SEI_ValeurDefaut, TexteListeValeurs(mots));
+}
+
+bool TChampImportBoolean::LaValeurEstChangee(bool& AOldValue, bool ASSIOldVide) {
+    if (!ValeurEstRenseignee() || (ASSIOldVide && AOldValue != FValDefaut) || AOldValue == FVal) return false;
+    AOldValue = FVal;
+    return true;
+}
+
+TChampImportSexe::TChampImportSexe(const String& ANom, bool AObligatoire) : TChampImportBoolean(ANom, AObligatoire) {
+    FListeValeurs = {{u"F", true},       {u"M", false},     {u"G", false},       {u"H", false},
+                     {u"Feminin", true}, {u"Masculin", false}, {u"Féminin", true}, {u"Fille", true},
+                     {u"Garçon", false}, {u"2", true},      {u"1", false}};
+}
+
+void TChampExportBoolean::GetAs(String& AVal, TOptionsFormatImportExport* AFormat) {
+    if (EnFormatTexte(AFormat)) AVal = FEstRenseignee ? (FVal ? u"O" : u"N") : String();
+}

@@ -406,7 +406,8 @@ bool TChampImportDuree::ConvertirDuree(const String& ATexte, TypeDuree& ADuree) 
     double signe = 1;
     if (!texte.empty() && (texte[0] == u'+' || texte[0] == u'-')) {
         if (texte[0] == u'-') signe = -1;
-        texte.erase(0, 1);
+        // The hours-and-minutes formatter writes a negative duration "- 0h30".
+        texte = TrimLeft(StringView(texte).substr(1));
     }
     std::erase(texte, format.ThousandSeparator);
     size_t position = String::npos;

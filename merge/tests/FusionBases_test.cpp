@@ -1,6 +1,7 @@
 #include "merge/FusionBases.h"
 
 #include "foundation/memory/Stockage.h"
+#include "foundation/rtl/Format.h"
 #include "merge/tests/FusionEssai.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,7 @@ protected:
         EmpilerNumeroBaseCourante();
         SetNumeroBaseCourante(7);
         g_JournalFusion.clear();
+        Dest().Matieres->RefuserBloque = true;
     }
     ~FusionBases() override {
         DepilerNumeroBaseCourante();
@@ -147,6 +149,7 @@ std::vector<TErreurVue> Erreurs(IErreur* AResultat) {
     if (!AResultat) return r;
     IResultats tous;
     AResultat->GetTousResultats(tous);
+    if (tous.empty()) tous.push_back(ComPtr<IResultat>(AResultat));
     for (auto& e : tous) {
         String message;
         e->GetLibelle(message);
@@ -253,13 +256,13 @@ TEST_F(FusionBases, DeuxArticlesDeMemeCleSeRetrouventDansLeMemeArticle) {
     Dest().Matieres->Ajouter(u"Autre");
     Dest().Matieres->Ajouter(u"Maths", 9);
     const uint32_t a = Src().Matieres->Ajouter(u"Maths", 1);
-    const uint32_t b = Src().Matieres->Ajouter(u"maths", 2); // another key: created
+    const uint32_t b = Src().Matieres->Ajouter(u"Physique", 2); // another key: created
     Src().Cours->Ajouter(a, 10);
     Src().Cours->Ajouter(b, 20);
 
     EXPECT_EQ(Fusionner(), nullptr);
     // The existing article was neither modified nor created again.
-    EXPECT_EQ(NomsMatieresDest(), (std::vector<String>{u"Autre", u"Maths", u"maths"}));
+    EXPECT_EQ(NomsMatieresDest(), (std::vector<String>{u"Autre", u"Maths", u"Physique"}));
     EXPECT_EQ(Dest().Matieres->Lire(2).Code, 9);
     EXPECT_EQ(Dest().Cours->Lire(1).NumeroMatiere, 2u);
     EXPECT_EQ(Dest().Cours->Lire(2).NumeroMatiere, 3u);

@@ -26,7 +26,7 @@ struct TypeCoursFusionEssai {
 };
 TLX_RECORD(TypeCoursFusionEssai, Ident, NumeroMatiere, NumeroSuivant, Duree)
 
-// A subject named "BLOQUE" is refused by the table, as a hook would refuse it.
+// With RefuserBloque, a subject named "BLOQUE" is refused by the table, as a hook would refuse it.
 class TXiMatiereFusionEssai : public TXiClientServeur<TypeMatiereFusionEssai> {
     TLX_CLASS(TXiMatiereFusionEssai, TXiClientServeur<TypeMatiereFusionEssai>)
 public:
@@ -35,7 +35,7 @@ public:
         IndexCode = DeclarerIndex(false, {u"Code", u"Nom"});
     }
     uint32_t Inserer(const void* ARecord) override {
-        if (static_cast<const TypeMatiereFusionEssai*>(ARecord)->Nom == u"BLOQUE") return 0;
+        if (RefuserBloque && static_cast<const TypeMatiereFusionEssai*>(ARecord)->Nom == u"BLOQUE") return 0;
         return TXiClientServeur::Inserer(ARecord);
     }
     uint32_t Ajouter(const String& ANom, int32_t ACode = 0) {
@@ -46,6 +46,7 @@ public:
 
     TIndexComparaison<TypeMatiereFusionEssai>* IndexNom;
     TIndexComparaison<TypeMatiereFusionEssai>* IndexCode;
+    bool RefuserBloque = false;
 };
 
 class TXiCoursFusionEssai : public TXiClientServeur<TypeCoursFusionEssai> {

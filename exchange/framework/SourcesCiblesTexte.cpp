@@ -1,0 +1,374 @@
+#include "exchange/framework/SourcesCiblesTexte.h"
+
+#include "exchange/framework/ChampsStandards.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+
+TLX_CLASS_IMPL(TSourceImportTxt)
+TLX_CLASS_IMPL(TSourceImportClipboard)
+TLX_CLASS_IMPL(TCibleExportTxt)
+TLX_CLASS_IMPL(TViewSourceImportTxt)
+
+namespace {
+
+constexpr int32_t LocaleUtilisateurTexte = 0x400;
+
+[[noreturn]] void EncodageInvalide(const char16_t* ANom) {
+    throw EExceptionImportExport(Format(texte_messages::RS_EncodageInvalide, String(ANom)));
+}
+
+// Strict UTF-8: overlong forms, surrogates, values past U+10FFFF and cut sequences refused.
+bool DecoderUtf8Strict(const uint8_t* AOctets, size_t ATaille, String& ATexte) {
+    ATexte.clear();
+    ATexte.reserve(ATaille);
+    size_t i = 0;
+    while (i < ATaille) {
+        const uint8_t o = AOctets[i];
+        if (o < 0x80) {
+            ATexte += char16_t(o);
+            ++i;
+            continue;
+        }
+        size_t n;
+        uint32_t c, minimum;
+        if ((o & 0xE0) == 0xC0) {
+            n = 1, c = o & 0x1F, minimum = 0x80;
+        } else if ((o & 0xF0) == 0xE0) {
+            n = 2, c = o & 0x0F, minimum = 0x800;
+        } else if ((o & 0xF8) == 0xF0) {
+            n = 3, c = o & 0x07, minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (ATaille - i - 1 < n) return false;
+        for (size_t k = 1; k <= n; ++k) {
+            const uint8_t suite = AOctets[i + k];
+            if ((suite & 0xC0) != 0x80) return false;
+            c = c << 6 | (suite & 0x3F);
+        }
+        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            ATexte += char16_t(0xD800 + (c >> 10));
+            ATexte += char16_t(0xDC00 + (c & 0x3FF));
+        } else {
+            ATexte += char16_t(c);
+        }
+        i += n + 1;
+    }
+    return true;
+}
+
+// Strict UTF-16: an even count of bytes, surrogates in pairs.
+bool DecoderUtf16Strict(const uint8_t* AOctets, size_t ATaille, bool APoidsFortEnPremier, String& ATexte) {
+    if (ATaille % 2) return false;
+    ATexte.resize(ATaille / 2);
+    for (size_t i = 0; i < ATexte.size(); ++i) {
+        const uint8_t a = AOctets[2 * i], b = AOctets[2 * i + 1];
+        ATexte[i] = APoidsFortEnPremier ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
+    }
+    for (size_t i = 0; i < ATexte.size(); ++i) {
+        const char16_t c = ATexte[i];
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 >= ATexte.size() || ATexte[i + 1] < 0xDC00 || ATexte[i + 1] > 0xDFFF) return false;
+            ++i;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CommencePar(const std::string& AOctets, std::initializer_list<uint8_t> AMarque) {
+    if (AOctets.size() < AMarque.size()) return false;
+    size_t i = 0;
+    for (uint8_t o : AMarque)
+        if (uint8_t(AOctets[i++]) != o) return false;
+    return true;
+}
+
+bool EstDeclencheurFormule(char16_t c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// Apostrophes then a formula's first character.
+bool FormuleApresApostrophes(const String& AValeur, size_t AApostrophesMin) {
+    size_t i = 0;
+    while (i < AValeur.size() && AValeur[i] == u'\'') ++i;
+    return i >= AApostrophesMin && i < AValeur.size() && EstDeclencheurFormule(AValeur[i]);
+}
+
+} // namespace
+
+String ProtegerFormule(const String& AValeur) {
+    return FormuleApresApostrophes(AValeur, 0) ? u"'" + AValeur : AValeur;
+}
+
+void RetirerProtectionFormule(String& AValeur) {
+    if (FormuleApresApostrophes(AValeur, 1)) AValeur.erase(0, 1);
+}
+
+// Reader ---------------------------------------------------------------------------------------
+
+TTextStreamReader::TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPasBOM)
+    : FStream(AStream), FDefaultEncoding(AEncodingSiPasBOM ? AEncodingSiPasBOM : TEncoding::Default()) {}
+
+void TTextStreamReader::ChargerLignes() {
+    FTexte.clear();
+    FDebuts.clear();
+    FFins.clear();
+    FCharge = true;
+    if (!FStream) return;
+    const int64_t taille = FStream->Size();
+    if (taille > TailleMaximale || taille > INT32_MAX)
+        throw EExceptionImportExport(Format(texte_messages::RS_TexteTropGrand, taille, TailleMaximale));
+    {
+        std::string octets(size_t(std::max<int64_t>(taille, 0)), '\0');
+        FStream->SetPosition(0);
+        if (!octets.empty()) FStream->ReadBuffer(octets.data(), int32_t(octets.size()));
+        const auto* p = reinterpret_cast<const uint8_t*>(octets.data());
+        if (CommencePar(octets, {0xEF, 0xBB, 0xBF})) {
+            if (!DecoderUtf8Strict(p + 3, octets.size() - 3, FTexte)) EncodageInvalide(u"UTF-8");
+        } else if (CommencePar(octets, {0xFF, 0xFE})) {
+            if (!DecoderUtf16Strict(p + 2, octets.size() - 2, false, FTexte)) EncodageInvalide(u"UTF-16");
+        } else if (CommencePar(octets, {0xFE, 0xFF})) {
+            if (!DecoderUtf16Strict(p + 2, octets.size() - 2, true, FTexte)) EncodageInvalide(u"UTF-16");
+        } else {
+            FTexte = FDefaultEncoding->GetString(p, octets.size());
+        }
+    }
+    if (FTexte.size() >= UINT32_MAX) throw EExceptionImportExport(Format(texte_messages::RS_TexteTropGrand, taille, TailleMaximale));
+    const size_t n = FTexte.size();
+    size_t debut = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t c = FTexte[i];
+        if (c != u'\r' && c != u'\n') continue;
+        FDebuts.push_back(uint32_t(debut));
+        FFins.push_back(uint32_t(i));
+        if (c == u'\r' && i + 1 < n && FTexte[i + 1] == u'\n') ++i;
+        debut = i + 1;
+    }
+    if (debut < n) {
+        FDebuts.push_back(uint32_t(debut));
+        FFins.push_back(uint32_t(n));
+    }
+}
+
+StringView TTextStreamReader::Ligne(int32_t APosition) {
+    if (!FCharge) ChargerLignes();
+    if (APosition < 0 || size_t(APosition) >= FDebuts.size()) return {};
+    return StringView(FTexte).substr(FDebuts[size_t(APosition)], FFins[size_t(APosition)] - FDebuts[size_t(APosition)]);
+}
+
+String TTextStreamReader::ReadLine() {
+    return String(ReadLineVue());
+}
+
+StringView TTextStreamReader::ReadLineVue() {
+    if (!FCharge) ChargerLignes();
+    if (size_t(FCurseur) >= FDebuts.size()) return {};
+    return Ligne(FCurseur++);
+}
+
+bool TTextStreamReader::EOF() {
+    if (!FCharge) ChargerLignes();
+    return size_t(FCurseur) >= FDebuts.size();
+}
+
+void TTextStreamReader::Rembobiner() {
+    if (FStream) FStream->SetPosition(0);
+    FTexte = String();
+    FDebuts = {};
+    FFins = {};
+    FCharge = false;
+    FCurseur = 0;
+}
+
+int32_t TTextStreamReader::GetNbLignes() {
+    if (!FCharge) ChargerLignes();
+    return int32_t(FDebuts.size());
+}
+
+// Writer ---------------------------------------------------------------------------------------
+
+TEcrivainTexte::TEcrivainTexte(TStream* AStream, TEncoding* AEncoding)
+    : FStream(AStream), FEncoding(AEncoding ? AEncoding : TEncoding::Default()) {
+    if (FStream && FStream->Position() == 0) {
+        const TBytes marque = FEncoding->GetPreamble();
+        if (!marque.empty()) FStream->WriteBuffer(marque.data(), int32_t(marque.size()));
+    }
+}
+
+TEcrivainTexte::~TEcrivainTexte() {
+    try {
+        Flush();
+    } catch (...) {
+    }
+}
+
+void TEcrivainTexte::EcrireLigne(StringView ALigne) {
+    FTampon.append(ALigne);
+    FTampon += u"\r\n";
+    if (FTampon.size() >= 1024) Flush();
+}
+
+void TEcrivainTexte::Flush() {
+    if (FTampon.empty() || !FStream) return;
+    const TBytes octets = FEncoding->GetBytes(FTampon);
+    FTampon.clear();
+    if (!octets.empty()) FStream->WriteBuffer(octets.data(), int32_t(octets.size()));
+}
+
+// Text source ----------------------------------------------------------------------------------
+
+TSourceImportTxt::TSourceImportTxt(TStream* AStream, char16_t ASeparateurChamps, int32_t ANbLignesIgnorees,
+                                   TOptionsFormatImportExport* AOptionsFormat, TEncoding* AEncodingSiPasBOM)
+    : FReader(std::make_unique<TTextStreamReader>(AStream, AEncodingSiPasBOM)), FSeparateurChamps(ASeparateurChamps) {
+    FOptionsFormat = AOptionsFormat;
+    FNbLignesIgnorees = std::min(ANbLignesIgnorees, FReader->GetNbLignes() - 1);
+}
+
+TSourceImportTxt::~TSourceImportTxt() = default;
+
+void TSourceImportTxt::LireLigne(StringView ALigne, std::vector<String>& AValeurs, std::vector<size_t>* ATropLongues) {
+    TOptionsLectureDelimitee options;
+    options.Separateur = FSeparateurChamps;
+    options.NombreMaxValeurs = size_t(std::max(NombreMaximalColonnes, 1));
+    options.LongueurMaxValeur = size_t(std::max(LongueurMaximaleValeur, 0));
+    LireTexteDelimite(ALigne, options, AValeurs, ATropLongues);
+    for (String& v : AValeurs) RetirerProtectionFormule(v);
+}
+
+void TSourceImportTxt::SauterLignesIgnorees() {
+    for (int32_t i = 0; i < FNbLignesIgnorees; ++i) FReader->ReadLine();
+}
+
+void TSourceImportTxt::InitialiserSource() {
+    TChampImportExport::SetLocaleMode(LocaleUtilisateurTexte);
+    FReader->Rembobiner();
+    if (FProgression) FProgression->SetMaximum(FReader->GetNbLignes());
+    SauterLignesIgnorees();
+    FCompteur = 0;
+}
+
+void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) {
+    FReader->Rembobiner();
+    SauterLignesIgnorees();
+    FChampSource.clear();
+    if (FReader->EOF()) return;
+    std::vector<String> valeurs;
+    LireLigne(FReader->Ligne(FReader->Curseur()), valeurs, nullptr);
+    for (size_t i = 0; i < valeurs.size(); ++i) {
+        if (i == 0) {
+            if (ACorrespondance)
+                ACorrespondance->Vider();
+            else
+                ACorrespondance = new TCorrespondanceImport(true);
+        }
+        const String nom = IntToStr(int64_t(i + 1));
+        FChampSource.push_back(nom);
+        ACorrespondance->Associer(nom, nullptr);
+    }
+}
+
+bool TSourceImportTxt::ProchainTupleImport() {
+    if (FNombreTuple != -1 && FNombreTuple < FCompteur) return false;
+    return !FReader->EOF();
+}
+
+void TSourceImportTxt::ImporterTuple(TCorrespondanceImport* ACorresp) {
+    if (FReader->EOF()) throw EExceptionImportExport(texte_messages::RS_FinDesDonnees);
+    struct TFinTuple {
+        TSourceImportTxt* Source;
+        ~TFinTuple() {
+            if (Source->FProgression) Source->FProgression->Avancer(1);
+            ++Source->FCompteur;
+        }
+    } fin{this};
+    std::vector<String> valeurs;
+    std::vector<size_t> tropLongues;
+    LireLigne(FReader->ReadLineVue(), valeurs, &tropLongues);
+    FStrLigne = EcrireTexteDelimite(valeurs, FSeparateurChamps);
+    const int32_t entrees = ACorresp->NbChampsSources();
+    for (int32_t i = 0; i < entrees; ++i) {
+        const String nom = GetChampSource(i);
+        if (std::find(tropLongues.begin(), tropLongues.end(), size_t(i)) != tropLongues.end() &&
+            ACorresp->GetAssocie(nom))
+            throw EExceptionImportExportChaineTropLongue(SEI_PasDeSolution, LongueurMaximaleValeur,
+                                                         valeurs[size_t(i)] + u"…");
+        ACorresp->NotifierDonneeImport(nom, FOptionsFormat, size_t(i) < valeurs.size() ? valeurs[size_t(i)] : String());
+    }
+}
+
+std::vector<String> TSourceImportTxt::GetEntreeCourante() {
+    std::vector<String> valeurs;
+    if (!FReader->EOF()) LireLigne(FReader->Ligne(FReader->Curseur()), valeurs, nullptr);
+    return valeurs;
+}
+
+void TSourceImportTxt::CopierLignesIgnorees(TEcrivainTexte& ADestStream) {
+    FReader->Rembobiner();
+    for (int32_t i = 0; i < FNbLignesIgnorees; ++i) ADestStream.EcrireLigne(FReader->ReadLine());
+}
+
+// Clipboard ------------------------------------------------------------------------------------
+
+TMemoireClipboard::TMemoireClipboard(const String& ATexte) : FMemory(std::make_unique<TMemoryStream>()) {
+    if (ATexte.empty()) return;
+    const TBytes octets = TEncoding::Unicode()->GetBytes(ATexte);
+    FMemory->WriteBuffer(octets.data(), int32_t(octets.size()));
+    FMemory->SetPosition(0);
+}
+
+TMemoireClipboard::~TMemoireClipboard() = default;
+
+TSourceImportClipboard::TSourceImportClipboard(const String& ATexte, char16_t ASeparateurChamps,
+                                               int32_t ANbLignesIgnorees, TOptionsFormatImportExport* AOptionsFormat)
+    : TMemoireClipboard(ATexte),
+      TSourceImportTxt(FMemory.get(), ASeparateurChamps, ANbLignesIgnorees, AOptionsFormat, TEncoding::Unicode()) {}
+
+TSourceImportClipboard::~TSourceImportClipboard() {
+    FReader.reset();
+}
+
+// Text target ----------------------------------------------------------------------------------
+
+TCibleExportTxt::TCibleExportTxt(TStream* AStream, TEncoding* AEncoding, char16_t ASeparateurChamps,
+                                 TOptionsFormatImportExport* AOptionsFormat)
+    : FWriter(std::make_unique<TEcrivainTexte>(AStream, AEncoding)), FSeparateurChamps(ASeparateurChamps),
+      FOptionsFormat(AOptionsFormat) {}
+
+TCibleExportTxt::~TCibleExportTxt() = default;
+
+void TCibleExportTxt::EcrireValeurs(const std::vector<String>& AValeurs) {
+    FWriter->EcrireLigne(EcrireTexteDelimite(AValeurs, FSeparateurChamps, FSupprimeQuoteChar ? u' ' : u'"'));
+}
+
+void TCibleExportTxt::InitialiserCible(TCorrespondanceExport* ACorresp) {
+    ACorresp->InitialiserArbre(FOptionsFormat);
+    if (!FAvecEntete) return;
+    ACorresp->InitialiserParcoursArbre();
+    std::vector<String> titres;
+    TChampExport* champ = nullptr;
+    String titre;
+    while (ACorresp->GetNextNomColonne(champ, titre)) titres.push_back(titre);
+    EcrireValeurs(titres);
+}
+
+void TCibleExportTxt::ExporterTuple(TCorrespondanceExport* ACorresp) {
+    ACorresp->InitialiserParcoursArbre();
+    std::vector<String> valeurs;
+    TChampExport* champ = nullptr;
+    String valeur;
+    while (ACorresp->GetNextDonneeExport(FOptionsFormat, champ, valeur)) {
+        valeurs.push_back(FProtegerFormules && champ->EstTexteLibre() ? ProtegerFormule(valeur) : valeur);
+        valeur.clear();
+    }
+    ACorresp->FinaliserParcoursArbre();
+    EcrireValeurs(valeurs);
+}
+
+void TCibleExportTxt::FinaliserCible() {
+    FWriter->Flush();
+}

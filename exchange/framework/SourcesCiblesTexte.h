@@ -1,0 +1,196 @@
+#pragma once
+// Delimited text: a file or the clipboard's text read as an import source, one tuple per
+// line, columns split by one character (TexteDelimite.h); and a text target that writes an
+// export the same way.
+//
+// Reading outside bytes, bounded:
+// - a text over TTextStreamReader::TailleMaximale bytes is refused before anything is read;
+// - a text that begins with a byte-order mark (UTF-8, UTF-16 LE or BE) must decode in that
+//   encoding: otherwise EExceptionImportExport, and nothing is imported; without a mark the
+//   default encoding (the system's ANSI code page, Windows-1252) reads every byte;
+// - lines end at CR LF, CR or LF, so an unclosed quote ends with its line;
+// - at most NombreMaximalColonnes values are read from a line, and a value longer than
+//   LongueurMaximaleValeur is never copied: it is a refused value (code 21, the tuple skipped)
+//   when a field would read it.
+//
+// Formulas: a spreadsheet takes a cell starting with "=", "+", "-", "@", tab or CR for a
+// formula. The target writes such a free-text value (and one that starts with apostrophes
+// followed by such a character) behind one more apostrophe, unless FProtegerFormules is off
+// (for a file meant for a program that reads values as they are); a text source drops one
+// apostrophe from such a value, so a round trip keeps the value.
+//
+// Memory: the text is kept decoded once, with the offsets of its lines.
+
+#include "exchange/framework/ImportExport.h"
+#include "exchange/framework/TexteDelimite.h"
+#include "exchange/framework/VuesImportExport.h"
+
+#include <memory>
+#include <vector>
+
+class TEncoding;
+class TMemoryStream;
+class TStream;
+
+namespace texte_messages {
+inline constexpr const char16_t* RS_FinDesDonnees = u"Import demandé après fin des données";
+inline constexpr const char16_t* RS_TexteTropGrand =
+    u"Le texte à importer dépasse la taille autorisée (%d octets pour %d au plus).";
+inline constexpr const char16_t* RS_EncodageInvalide =
+    u"Le texte ne peut pas être lu dans l'encodage %s qu'annonce son début.";
+} // namespace texte_messages
+
+// The lines of a text.
+class TTextStreamReader {
+public:
+    // The largest text read, in bytes.
+    static inline int64_t TailleMaximale = int64_t(64) * 1024 * 1024;
+
+    // Neither the stream nor the encoding is owned; nil: the system's ANSI code page.
+    TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPasBOM);
+    TTextStreamReader(const TTextStreamReader&) = delete;
+    TTextStreamReader& operator=(const TTextStreamReader&) = delete;
+
+    // The next line, or an empty text past the last one.
+    String ReadLine();
+    // The same without a copy, valid until the next load.
+    StringView ReadLineVue();
+    // The line at a position (from 0) without moving; empty out of range.
+    StringView Ligne(int32_t APosition);
+    // Loads the lines when needed; True past the last one.
+    bool EOF();
+    void Rembobiner();
+    int32_t GetNbLignes();
+    int32_t Curseur() const { return FCurseur; }
+
+private:
+    void ChargerLignes();
+
+    String FTexte;
+    std::vector<uint32_t> FDebuts; // FDebuts[i]: start of line i; a sentinel for its end
+    std::vector<uint32_t> FFins;
+    bool FCharge = false;
+    int32_t FCurseur = 0;
+    TStream* FStream;
+    TEncoding* FDefaultEncoding;
+};
+
+// A line writer: encodes in the encoding, its byte-order mark first when the stream is at its
+// start; buffered, flushed at the end.
+class TEcrivainTexte {
+public:
+    TEcrivainTexte(TStream* AStream, TEncoding* AEncoding);
+    ~TEcrivainTexte();
+    TEcrivainTexte(const TEcrivainTexte&) = delete;
+    TEcrivainTexte& operator=(const TEcrivainTexte&) = delete;
+
+    void EcrireLigne(StringView ALigne);
+    void Flush();
+
+private:
+    TStream* FStream;
+    TEncoding* FEncoding;
+    String FTampon;
+};
+
+class TSourceImportTxt : public TSourceImport {
+    TLX_CLASS(TSourceImportTxt, TSourceImport)
+public:
+    static inline int32_t NombreMaximalColonnes = 1024;
+    static inline int32_t LongueurMaximaleValeur = 32768;
+
+    // ANbLignesIgnorees: header lines, at most the line count less one.
+    TSourceImportTxt(TStream* AStream, char16_t ASeparateurChamps, int32_t ANbLignesIgnorees,
+                     TOptionsFormatImportExport* AOptionsFormat, TEncoding* AEncodingSiPasBOM);
+    ~TSourceImportTxt() override;
+
+    void InitialiserSource() override;
+    // False past the last line, or once the limit was passed (a limit N lets N + 1 through).
+    bool ProchainTupleImport() override;
+    void ImporterTuple(TCorrespondanceImport* ACorresp) override;
+    // The columns "1", "2"... of the first line after the headers, each ignored.
+    void InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) override;
+    std::vector<String> GetEntreeCourante() override;
+    int32_t GetNumeroEntreeCourante() override { return FReader->Curseur(); }
+
+    int32_t GetNbLignes() { return FReader->GetNbLignes(); }
+    void CopierLignesIgnorees(TEcrivainTexte& ADestStream);
+
+    int32_t NombreTuplesAImporter() const { return FNombreTuple; }
+    void SetNombreTuplesAImporter(int32_t AValeur) { FNombreTuple = AValeur; }
+    const String& StrLigne() const { return FStrLigne; }
+    int32_t NbLignesIgnorees() const { return FNbLignesIgnorees; }
+    char16_t SeparateurChamps() const { return FSeparateurChamps; }
+
+protected:
+    // The values of a line, formula apostrophes dropped; ATropLongues: values over the cap.
+    void LireLigne(StringView ALigne, std::vector<String>& AValeurs, std::vector<size_t>* ATropLongues);
+    void SauterLignesIgnorees();
+
+    std::unique_ptr<TTextStreamReader> FReader;
+    char16_t FSeparateurChamps;
+    int32_t FNombreTuple = -1;
+    int32_t FCompteur = 0;
+    String FStrLigne;
+    int32_t FNbLignesIgnorees = 0;
+};
+
+// The text in memory, made before the source reads it.
+struct TMemoireClipboard {
+    explicit TMemoireClipboard(const String& ATexte);
+    ~TMemoireClipboard();
+    std::unique_ptr<TMemoryStream> FMemory;
+};
+
+// The clipboard's text, which the caller gives, as a source (UTF-16 in memory).
+class TSourceImportClipboard : private TMemoireClipboard, public TSourceImportTxt {
+    TLX_CLASS(TSourceImportClipboard, TSourceImportTxt)
+public:
+    TSourceImportClipboard(const String& ATexte, char16_t ASeparateurChamps, int32_t ANbLignesIgnorees,
+                           TOptionsFormatImportExport* AOptionsFormat);
+    ~TSourceImportClipboard() override;
+};
+
+class TCibleExportTxt : public TCibleExport {
+    TLX_CLASS(TCibleExportTxt, TCibleExport)
+public:
+    // Neither the stream, the encoding nor the options are owned.
+    TCibleExportTxt(TStream* AStream, TEncoding* AEncoding, char16_t ASeparateurChamps,
+                    TOptionsFormatImportExport* AOptionsFormat);
+    ~TCibleExportTxt() override;
+
+    void InitialiserCible(TCorrespondanceExport* ACorresp) override;
+    void ExporterTuple(TCorrespondanceExport* ACorresp) override;
+    void FinaliserCible() override;
+    TOptionsFormatImportExport* GetOptionsFormat() override { return FOptionsFormat; }
+
+    bool FAvecEntete = false;
+    // The quote character becomes a space.
+    bool FSupprimeQuoteChar = false;
+    bool FProtegerFormules = true;
+
+private:
+    void EcrireValeurs(const std::vector<String>& AValeurs);
+
+    std::unique_ptr<TEcrivainTexte> FWriter;
+    char16_t FSeparateurChamps;
+    TOptionsFormatImportExport* FOptionsFormat;
+};
+
+// Formula protection: the value behind one more apostrophe when a spreadsheet would take it
+// for a formula; and back.
+String ProtegerFormule(const String& AValeur);
+void RetirerProtectionFormule(String& AValeur);
+
+// The settings of a text source for the windows.
+class TViewSourceImportTxt : public TViewImportSource {
+    TLX_CLASS(TViewSourceImportTxt, TViewImportSource)
+public:
+    TSourceImportTxt* SourceTxt() const { return dynamic_cast<TSourceImportTxt*>(FSource); }
+    // The header lines a source skips.
+    int32_t NombreLignesIgnorees() const { return FAvecEntete ? FNePasImporterXPremieresLignes : 0; }
+
+    char16_t FSeparateurChamps = u',';
+    bool FAvecEntete = true;
+    int32_t FNePasImporterXPremieresLignes = 1;
+};

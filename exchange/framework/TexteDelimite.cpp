@@ -1,0 +1,85 @@
+#include "exchange/framework/TexteDelimite.h"
+
+#include <algorithm>
+
+void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptions, std::vector<String>& AValeurs,
+                       std::vector<size_t>* ATropLongues) {
+    AValeurs.clear();
+    if (ATropLongues) ATropLongues->clear();
+    const char16_t sep = AOptions.Separateur;
+    const char16_t quote = AOptions.Quote;
+    const size_t n = ALigne.size();
+    size_t p = 0;
+    String valeur;
+    auto ajouter = [&](String&& AValeur, size_t ALongueur) {
+        if (ALongueur > AOptions.LongueurMaxValeur) {
+            if (ATropLongues) ATropLongues->push_back(AValeurs.size());
+            if (AValeur.size() > LongueurApercuValeur) AValeur.resize(LongueurApercuValeur);
+            AValeurs.push_back(std::move(AValeur));
+        } else {
+            AValeurs.push_back(std::move(AValeur));
+        }
+    };
+    while (p < n && AValeurs.size() < AOptions.NombreMaxValeurs) {
+        if (ALigne[p] == quote) {
+            // To the matching quote; doubled quotes stand for one.
+            ++p;
+            valeur.clear();
+            size_t longueur = 0;
+            while (p < n) {
+                if (ALigne[p] == quote) {
+                    if (p + 1 < n && ALigne[p + 1] == quote) {
+                        if (++longueur <= AOptions.LongueurMaxValeur) valeur += quote;
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                if (++longueur <= AOptions.LongueurMaxValeur) valeur += ALigne[p];
+                ++p;
+            }
+            ajouter(std::move(valeur), longueur);
+        } else {
+            const size_t debut = p;
+            while (p < n && ALigne[p] != sep) ++p;
+            const size_t longueur = p - debut;
+            ajouter(String(ALigne.substr(debut, std::min(longueur, longueur > AOptions.LongueurMaxValeur
+                                                                       ? LongueurApercuValeur
+                                                                       : longueur))),
+                    longueur);
+        }
+        if (p < n && ALigne[p] == sep) {
+            ++p;
+            if (p == n && AValeurs.size() < AOptions.NombreMaxValeurs) AValeurs.emplace_back();
+        }
+    }
+}
+
+std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur) {
+    TOptionsLectureDelimitee options;
+    options.Separateur = ASeparateur;
+    std::vector<String> valeurs;
+    LireTexteDelimite(ALigne, options, valeurs);
+    return valeurs;
+}
+
+String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASeparateur, char16_t AQuote) {
+    if (AValeurs.size() == 1 && AValeurs[0].empty()) return String(2, AQuote);
+    String ligne;
+    for (size_t i = 0; i < AValeurs.size(); ++i) {
+        if (i) ligne += ASeparateur;
+        const String& v = AValeurs[i];
+        if (v.find(AQuote) == String::npos && v.find(ASeparateur) == String::npos) {
+            ligne += v;
+            continue;
+        }
+        ligne += AQuote;
+        for (char16_t c : v) {
+            if (c == AQuote) ligne += AQuote;
+            ligne += c;
+        }
+        ligne += AQuote;
+    }
+    return ligne;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The delimited-text form of a line of values, as the text sources, targets and list fields
+// read and write it.
+//
+// Reading (strict delimiter): a value that begins with the quote character runs to the
+// matching quote, doubled quotes inside standing for one, and an unclosed quote takes the rest
+// of the line; anything after a closing quote up to the next separator is a value of its own;
+// values are not trimmed; a separator at the end adds an empty value; an empty line has no
+// value.
+//
+// Writing: values joined by the separator; a value holding the quote character or the
+// separator is written between quotes, its quotes doubled; a single empty value is written as
+// two quotes.
+
+#include "foundation/rtl/String.h"
+
+#include <cstddef>
+#include <vector>
+
+inline constexpr size_t LongueurApercuValeur = 40;
+
+struct TOptionsLectureDelimitee {
+    char16_t Separateur = u',';
+    char16_t Quote = u'"';
+    // At most this many values; the rest of the line is dropped.
+    size_t NombreMaxValeurs = SIZE_MAX;
+    // A longer value is not copied: only its first LongueurApercuValeur characters are kept, and
+    // its position is noted.
+    size_t LongueurMaxValeur = SIZE_MAX;
+};
+
+// AValeurs is replaced; ATropLongues receives the positions of the values over the length cap
+// (when given).
+void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptions, std::vector<String>& AValeurs,
+                       std::vector<size_t>* ATropLongues = nullptr);
+std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur);
+String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASeparateur, char16_t AQuote = u'"');

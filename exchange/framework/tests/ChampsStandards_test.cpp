@@ -1,0 +1,175 @@
+#include "exchange/framework/ChampsStandards.h"
+
+#include "foundation/rtl/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The minutes of a duration, rounded.
+int32_t Minutes(TypeDuree ADuree) {
+    return int32_t(std::lround(ADuree.FValeur * 1440));
+}
+
+// What a conversion gave: the value's text or the class and message of the refusal.
+struct TIssue {
+    String Valeur;
+    String Classe;
+    String Message;
+    TypeSolutionErreurImportation Solution = SEI_OK;
+};
+
+template <class C>
+TIssue Convertir(C& AChamp, const String& ATexte, bool AAutoCorrection) {
+    TOptionsFormatImportExport options;
+    AChamp.InitialiserValeur();
+    try {
+        AChamp.SetFrom(ATexte, &options, AAutoCorrection);
+        return {AChamp.StrValeur()};
+    } catch (const EExceptionImportStatut& e) {
+        return {{}, e.ClassName(), e.Message(), e.FSolution};
+    }
+}
+
+} // namespace
+
+TEST(ChampsStandards, Durees) {
+    TChampImportDuree champ(u"Duree", false);
+    struct Cas {
+        const char16_t* Texte;
+        bool Auto;
+        int32_t Minutes; // -1: refused
+    } cas[] = {{u"1h15", false, 75},  {u"1:15", false, 75},  {u"2", false, 120},     {u"-0h30", false, -30},
+               {u"- 0h30", false, -30}, {u"1h60", false, -1}, {u"1h1h", false, -1},   {u"1,25", false, 75},
+               {u"1h60", true, 0},    {u"1x5", false, -1},   {u" 0h45 ", false, 45}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Texte));
+        const TIssue issue = Convertir(champ, c.Texte, c.Auto);
+        if (c.Minutes < 0) {
+            EXPECT_EQ(issue.Classe, u"EExceptionImportExportDureeIncorrecte");
+            EXPECT_EQ(issue.Solution, SEI_ValeurDefaut);
+        } else {
+            EXPECT_EQ(issue.Classe, u"");
+            EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
+        }
+    }
+    // An empty hours part is the platform conversion's own error.
+    EXPECT_THROW(Convertir(champ, u"h15", false), EConvertError);
+}
+
+TEST(ChampsStandards, DureesBornesPasEtValeursSpeciales) {
+    TChampImportDuree champ(u"Duree", false);
+    champ.FDureePasHoraire = TypeDuree(30.0 / 1440);
+    struct Cas {
+        const char16_t* Texte;
+        bool Auto;
+        int32_t Minutes;
+        const char16_t* Classe;
+    } cas[] = {{u"0h50", true, 60, u""},
+               {u"0h40", true, 30, u""},
+               {u"0h45", true, 60, u""}, // 1.5 steps: the even one
+               {u"0h50", false, 0, u"EExceptionImportExportDureeMultiplePasHoraire"},
+               {u"5h00", true, 240, u""},
+               {u"5h00", false, 0, u"EExceptionImportExportHorsBornes"},
+               {u"DEMI", false, 720, u""}}; // a special value ignores bounds and step
+    champ.FValMax = TypeDuree(240.0 / 1440);
+    champ.AjouterValeurSpeciale(u"DEMI", TypeDuree(0.5));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Texte));
+        const TIssue issue = Convertir(champ, c.Texte, c.Auto);
+        EXPECT_EQ(issue.Classe, c.Classe);
+        if (issue.Classe.empty()) EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
+    }
+    TChampImportDuree borne(u"Duree", false);
+    borne.FValMax = TypeDuree(240.0 / 1440);
+    EXPECT_EQ(Convertir(borne, u"5h00", false).Message, u"La valeur est hors bornes.\r\nElle doit être inférieure ou égale à 4h00.");
+}
+
+TEST(ChampsStandards, EntiersReelsEtDates) {
+    TChampImportInteger entier(u"Age", false, 0, 10);
+    EXPECT_EQ(Convertir(entier, u"12a", false).Message, u"La valeur \"12a\" n'est pas un nombre entier valide.");
+    EXPECT_EQ(Convertir(entier, u"11", false).Message,
+              u"La valeur est hors bornes.\r\nElle doit être supérieure ou égale à 0 et inférieure ou égale à 10.");
+    EXPECT_EQ(Convertir(entier, u"11", true).Valeur, u"0");
+
+    TChampImportDouble reel(u"Taille", false);
+    EXPECT_EQ(Convertir(reel, u"3.5", false).Valeur, u"3,5"); // the user's separator is ","
+    EXPECT_EQ(Convertir(reel, u"3,5", false).Valeur, u"3,5");
+    EXPECT_EQ(Convertir(reel, u"-1", false).Message, u"La valeur est hors bornes.\r\nElle doit être supérieure ou égale à 0.");
+    EXPECT_EQ(Convertir(reel, u"", false).Classe, u"EExceptionImportExportFormatDouble");
+
+    TChampImportDate date(u"Naissance", false);
+    struct Cas {
+        const char16_t* Texte;
+        int Annee, Mois, Jour;
+    } cas[] = {{u"25122024", 2024, 12, 25}, {u"251224", 2024, 12, 25}, {u" 01/02/2003 ", 2003, 2, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Texte));
+        EXPECT_EQ(Convertir(date, c.Texte, false).Classe, u"");
+        EXPECT_EQ(date.FVal.Valeur, EncodeDate(c.Annee, c.Mois, c.Jour).Valeur);
+    }
+    EXPECT_EQ(Convertir(date, u"32/13/2020", false).Classe, u"EExceptionImportExportFormatDate");
+}
+
+TEST(ChampsStandards, BooleensSexesEtEnumeres) {
+    TChampImportBoolean booleen(u"Actif", false);
+    EXPECT_EQ(Convertir(booleen, u"oui", false).Valeur, u"O");
+    const TIssue y = Convertir(booleen, u"Y", false);
+    EXPECT_EQ(y.Classe, u"EExceptionImportExportEnumere");
+    EXPECT_EQ(y.Message, u"La valeur doit appartenir à la liste de valeurs suivantes : \r\n 1, 0, OUI, NON, O, N, VRAI, FAUX, V, F.");
+    TChampImportSexe sexe(u"Sexe", false);
+    EXPECT_EQ(Convertir(sexe, u"Garçon", false).Valeur, u"M");
+    EXPECT_EQ(Convertir(sexe, u"2", false).Valeur, u"F");
+    // Twelve values: a line break after the tenth.
+    std::vector<String> valeurs;
+    for (int i = 0; i < 12; ++i) valeurs.push_back(IntToStr(i));
+    EXPECT_EQ(TexteListeValeurs(valeurs), u"0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, \r\n11.");
+}
+
+TEST(ChampsStandards, ChainesEtTelephones) {
+    struct Cas {
+        const char* Nom;
+        int32_t LongueurMax;
+        String Texte;
+        bool Auto;
+        String Valeur;
+        String Classe;
+    };
+    const Cas cas[] = {
+        {"trop longue", 5, u"Dupont", false, u"", u"EExceptionImportExportChaineTropLongue"},
+        {"coupée", 5, u"Dupont", true, u"Dupon", u""},
+        {"espace en tête", -1, u" Dupont", false, u"", u"EExceptionImportExportTrim"},
+        {"espace retiré", -1, u" Dupont", true, u"Dupont", u""},
+        {"caractère nul", -1, String(u"Du\0pont", 7), false, u"", u"EExceptionImportExportCaractereControle"},
+        {"caractères de contrôle retirés", -1, String(u"Du\0po\anT", 8), true, u"DuponT", u""},
+        {"tabulation admise", -1, u"a\tb", false, u"a\tb", u""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TChampImportString champ(u"Nom", false, c.LongueurMax);
+        const TIssue issue = Convertir(champ, c.Texte, c.Auto);
+        EXPECT_EQ(issue.Classe, c.Classe);
+        if (issue.Classe.empty()) EXPECT_EQ(issue.Valeur, c.Valeur);
+    }
+    TChampImportString trim(u"Nom", false);
+    trim.InitialiserValeur();
+    try {
+        TOptionsFormatImportExport options;
+        trim.SetFrom(u" Dupont", &options, false);
+        ADD_FAILURE();
+    } catch (const EExceptionImportExportTrim& e) {
+        EXPECT_EQ(e.FValeur, u"\" Dupont\"");
+    }
+    TChampImportTelephone tel(u"Tel", false);
+    EXPECT_EQ(Convertir(tel, u"01 23", false).Classe, u"EExceptionImportExportCaractereIncorrect");
+    EXPECT_EQ(Convertir(tel, u"01 23", true).Valeur, u"0123");
+
+    // Empty values: no remedy for a strictly mandatory field, the default otherwise.
+    TChampImportInteger obligatoire(u"Age", true);
+    EXPECT_EQ(Convertir(obligatoire, u"", true).Solution, SEI_PasDeSolution);
+    TChampImportString vide(u"Nom", false);
+    vide.FAccepterChaineVide = false;
+    EXPECT_EQ(Convertir(vide, u"", true).Classe, u"EExceptionImportExportChaineVide");
+    vide.FValDefaut = u"X";
+    EXPECT_EQ(Convertir(vide, u"", true).Valeur, u"X");
+}

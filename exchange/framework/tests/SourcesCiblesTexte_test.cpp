@@ -1,0 +1,273 @@
+#include "exchange/framework/SourcesCiblesTexte.h"
+
+#include "exchange/framework/tests/ImportExportEssai.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+
+#include <gtest/gtest.h>
+
+TLX_CLASS_IMPL(TImportEssai)
+TLX_CLASS_IMPL(TExportEssai)
+
+namespace {
+
+std::string Octets(TMemoryStream& AFlux) {
+    return std::string(static_cast<const char*>(AFlux.Memory()), size_t(AFlux.Size()));
+}
+
+void Ecrire(TMemoryStream& AFlux, const std::string& AOctets) {
+    AFlux.Clear();
+    if (!AOctets.empty()) AFlux.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+    AFlux.SetPosition(0);
+}
+
+TOptionsFormatImportExport OptionsListes() {
+    TOptionsFormatImportExport o;
+    o.FSeparateurListe = u',';
+    o.FOptionListe = tfelEnListe;
+    return o;
+}
+
+// Exports the tuples (with a header) into the stream.
+void Exporter(const std::vector<TupleEssai>& ATuples, TMemoryStream& AFlux, TEncoding* AEncodage,
+              TOptionsFormatImportExport& AOptions) {
+    auto exportation = TImportExport::Creer<TExportEssai>();
+    exportation->Donnees = ATuples;
+    exportation->FNombreTuple = -1;
+    TCorrespondanceExport correspondance(u"Essai");
+    for (int32_t i = 0; i < exportation->GetNbChamps(); ++i)
+        correspondance.AjouterChampAExporter(exportation->GetChampExport(i));
+    TCibleExportTxt cible(&AFlux, AEncodage, u';', &AOptions);
+    cible.FAvecEntete = true;
+    EXPECT_EQ(exportation->LancerExport(&cible, &correspondance, nullptr, nullptr), int32_t(ATuples.size()));
+}
+
+// Imports the stream, columns in the export's order; the tuples accepted, the errors reported.
+struct TResultatImport {
+    std::vector<TupleEssai> Tuples;
+    std::vector<std::pair<int32_t, String>> Erreurs; // code, message
+    int32_t Acceptes = 0;
+};
+TResultatImport Importer(TStream& AFlux, TOptionsFormatImportExport& AOptions, bool AAutoCorrection = false,
+                         int32_t AEntetes = 1) {
+    auto import = TImportExport::Creer<TImportEssai>();
+    TSourceImportTxt source(&AFlux, u';', AEntetes, &AOptions, nullptr);
+    TCorrespondanceImport* c = nullptr;
+    source.InitialiserCorrespondance(c);
+    std::unique_ptr<TCorrespondanceImport> correspondance(c ? c : new TCorrespondanceImport(false));
+    correspondance->SetAutoCorrection(AAutoCorrection);
+    for (int32_t i = 0; i < import->GetNbChamps(); ++i)
+        correspondance->Associer(IntToStr(i + 1), import->GetChamp(i));
+    TResultatImport r;
+    r.Acceptes = import->LancerImport(&source, correspondance.get(),
+                                      [&](int32_t ACode, TObject*, EExceptionImportExport* e, int32_t, const auto&) {
+                                          r.Erreurs.emplace_back(ACode, e ? e->Message() : String());
+                                      });
+    r.Tuples = import->Tuples;
+    return r;
+}
+
+std::vector<TupleEssai> TuplesEssai() {
+    TupleEssai a{u"Dupont; \"Jean\" é", 42, 1.75, EncodeDate(2024, 12, 25), TypeDuree(75.0 / 1440), true, true,
+                 u"+33123456789", u"Rouge", {u"Maths", u"Anglais"}, {u"Sport", u"Chant"}, u"<Bâtiment A> Salle 12",
+                 u"abc/de"};
+    TupleEssai b{u"=cmd|' /C calc'!A0", 0, 0, TDateTime(0), TypeDuree(-30.0 / 1440), false, false, u"", u"Vert",
+                 {}, {}, u"Salle 3", u"x/y"};
+    TupleEssai c{u"'-quote", 150, 0.5, EncodeDate(2000, 1, 31), TypeDuree(0), true, false, u"01", u"Vert",
+                 {u"Physique"}, {u"Latin"}, u"Gymnase", u"abc/defgh"};
+    return {a, b, c};
+}
+
+} // namespace
+
+TEST(TexteImportExport, AllerRetourDeChaqueTypeDeChampDansLesTroisEncodages) {
+    struct Cas {
+        const char* Nom;
+        TEncoding* Encodage;
+        std::string Debut; // the first bytes of the file
+    } cas[] = {{"UTF-8 avec BOM", TEncoding::UTF8(), "\xEF\xBB\xBFNom;Age"},
+               {"UTF-16 LE", TEncoding::Unicode(), std::string("\xFF\xFEN\0o\0m\0", 8)},
+               {"Windows-1252", TEncoding::Default(), "Nom;Age"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TOptionsFormatImportExport options = OptionsListes();
+        TMemoryStream flux;
+        Exporter(TuplesEssai(), flux, c.Encodage, options);
+        EXPECT_EQ(Octets(flux).substr(0, c.Debut.size()), c.Debut);
+        flux.SetPosition(0);
+        const TResultatImport r = Importer(flux, options);
+        EXPECT_TRUE(r.Erreurs.empty()) << (r.Erreurs.empty() ? "" : ToUtf8(r.Erreurs[0].second));
+        EXPECT_EQ(r.Acceptes, 3);
+        ASSERT_EQ(r.Tuples.size(), 3u);
+        const std::vector<TupleEssai> attendus = TuplesEssai();
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(r.Tuples[i].Nom, attendus[i].Nom);
+            EXPECT_TRUE(r.Tuples[i] == attendus[i]);
+        }
+    }
+}
+
+TEST(TexteImportExport, OctetsExactsDUneLigneAvecSeparateurEtGuillemet) {
+    TOptionsFormatImportExport options;
+    auto exportation = TImportExport::Creer<TExportEssai>();
+    exportation->Donnees = {TupleEssai{u"Dupont; \"Jean\"", 42}, TupleEssai{u"", 7}};
+    exportation->FNombreTuple = -1;
+    TCorrespondanceExport correspondance(u"Essai");
+    correspondance.AjouterChampAExporter(exportation->Nom);
+    correspondance.AjouterChampAExporter(exportation->Age);
+    {
+        TMemoryStream flux;
+        TCibleExportTxt cible(&flux, TEncoding::UTF8(), u';', &options);
+        cible.FAvecEntete = true;
+        exportation->LancerExport(&cible, &correspondance, nullptr, nullptr);
+        EXPECT_EQ(Octets(flux), "\xEF\xBB\xBFNom;Age\r\n\"Dupont; \"\"Jean\"\"\";42\r\n;7\r\n");
+    }
+    {
+        // One empty value alone on its line is written as two quotes.
+        TCorrespondanceExport seul(u"Essai");
+        seul.AjouterChampAExporter(exportation->Nom);
+        TMemoryStream flux;
+        TCibleExportTxt cible(&flux, TEncoding::Default(), u';', &options);
+        exportation->LancerExport(&cible, &seul, nullptr, nullptr);
+        EXPECT_EQ(Octets(flux), "\"Dupont; \"\"Jean\"\"\"\r\n\"\"\r\n");
+    }
+    {
+        TCorrespondanceExport seul(u"Essai");
+        seul.AjouterChampAExporter(exportation->Nom);
+        exportation->FNombreTuple = 1;
+        TMemoryStream flux;
+        TCibleExportTxt cible(&flux, TEncoding::Unicode(), u';', &options);
+        exportation->LancerExport(&cible, &seul, nullptr, nullptr);
+        const char attendu[] = "\xFF\xFE\"\0D\0u\0p\0o\0n\0t\0;\0 \0\"\0\"\0J\0e\0a\0n\0\"\0\"\0\"\0\r\0\n\0";
+        EXPECT_EQ(Octets(flux), std::string(attendu, sizeof attendu - 1));
+    }
+}
+
+TEST(TexteImportExport, LaProtectionDesFormulesSeDesactiveEtNeTouchePasAuxNombres) {
+    TOptionsFormatImportExport options;
+    auto exportation = TImportExport::Creer<TExportEssai>();
+    exportation->Donnees = {TupleEssai{u"=1+2", -5}, TupleEssai{u"'@x", 1}, TupleEssai{u"'x", 2}};
+    exportation->FNombreTuple = -1;
+    TCorrespondanceExport correspondance(u"Essai");
+    correspondance.AjouterChampAExporter(exportation->Nom);
+    correspondance.AjouterChampAExporter(exportation->Age);
+    for (bool proteger : {true, false}) {
+        TMemoryStream flux;
+        TCibleExportTxt cible(&flux, TEncoding::Default(), u';', &options);
+        cible.FProtegerFormules = proteger;
+        exportation->LancerExport(&cible, &correspondance, nullptr, nullptr);
+        EXPECT_EQ(Octets(flux), proteger ? "'=1+2;-5\r\n''@x;1\r\n'x;2\r\n" : "=1+2;-5\r\n'@x;1\r\n'x;2\r\n");
+    }
+}
+
+TEST(TexteImportExport, LignesDEnteteLignesCourtesEtLimiteDeTuples) {
+    TOptionsFormatImportExport options;
+    TMemoryStream flux;
+    // Three lines, two header lines asked, then ten: at least one line stays.
+    Ecrire(flux, "a;b\r\nc;d\ne;f");
+    EXPECT_EQ(TSourceImportTxt(&flux, u';', 2, &options, nullptr).NbLignesIgnorees(), 2);
+    EXPECT_EQ(TSourceImportTxt(&flux, u';', 10, &options, nullptr).NbLignesIgnorees(), 2);
+    Ecrire(flux, "");
+    EXPECT_EQ(TSourceImportTxt(&flux, u';', 1, &options, nullptr).NbLignesIgnorees(), -1);
+
+    // A line with fewer values than the correspondence's entries gives empty texts to the rest.
+    Ecrire(flux, "Durand;3\r\nMartin\r\n");
+    TResultatImport r = Importer(flux, options, false, 0);
+    ASSERT_EQ(r.Tuples.size(), 2u);
+    EXPECT_EQ(r.Tuples[0].Age, 3);
+    EXPECT_EQ(r.Tuples[1].Nom, u"Martin");
+    EXPECT_EQ(r.Tuples[1].Age, 0);
+
+    // A limit of 10 lets 11 tuples through.
+    std::string texte;
+    for (int i = 0; i < 20; ++i) texte += "N" + std::to_string(i) + "\r\n";
+    Ecrire(flux, texte);
+    auto import = TImportExport::Creer<TImportEssai>();
+    TSourceImportTxt source(&flux, u';', 0, &options, nullptr);
+    source.SetNombreTuplesAImporter(10);
+    TCorrespondanceImport correspondance(true);
+    correspondance.Associer(u"1", import->Nom);
+    EXPECT_EQ(import->LancerImport(&source, &correspondance, nullptr), 11);
+}
+
+TEST(TexteImportExport, LeMemeTexteAvecOuSansBOMDonneLesMemesLignes) {
+    TMemoryStream flux;
+    Ecrire(flux, "\xEF\xBB\xBFun;deux\r\ntrois\r\n");
+    TTextStreamReader avec(&flux, nullptr);
+    TMemoryStream sans;
+    Ecrire(sans, "un;deux\r\ntrois");
+    TTextStreamReader lecteur(&sans, nullptr);
+    ASSERT_EQ(avec.GetNbLignes(), 2);
+    ASSERT_EQ(lecteur.GetNbLignes(), 2);
+    EXPECT_EQ(avec.ReadLine(), lecteur.ReadLine());
+    EXPECT_EQ(avec.ReadLine(), lecteur.ReadLine());
+    EXPECT_TRUE(avec.EOF());
+    EXPECT_EQ(avec.ReadLine(), u"");
+}
+
+TEST(TexteImportExport, LePressePapiersVideNaNiLigneNiColonne) {
+    TOptionsFormatImportExport options;
+    TSourceImportClipboard vide(u"", u';', 1, &options);
+    TCorrespondanceImport* c = nullptr;
+    vide.InitialiserCorrespondance(c);
+    EXPECT_EQ(c, nullptr);
+    EXPECT_EQ(vide.GetNbChampsSources(), 0);
+    vide.InitialiserSource();
+    EXPECT_FALSE(vide.ProchainTupleImport());
+
+    TSourceImportClipboard texte(u"x\ty\r\nz\tw", u'\t', 0, &options);
+    vide.InitialiserCorrespondance(c);
+    texte.InitialiserCorrespondance(c);
+    std::unique_ptr<TCorrespondanceImport> possede(c);
+    EXPECT_EQ(texte.GetNbChampsSources(), 2);
+    EXPECT_EQ(texte.GetChampSource(1), u"2");
+    texte.InitialiserSource();
+    EXPECT_EQ(texte.GetEntreeCourante(), (std::vector<String>{u"x", u"y"}));
+}
+
+// Hostile inputs: each refused or neutralised, memory bounded, nothing taken from a refused
+// source.
+TEST(TexteImportExport, EntreesHostiles) {
+    const int64_t tailleAvant = TTextStreamReader::TailleMaximale;
+    TTextStreamReader::TailleMaximale = 1 << 20;
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+        int32_t Acceptes;                    // -1: the source itself is refused
+        std::vector<int32_t> Codes;          // the codes reported
+        String Nom0;                         // the first tuple's name
+    };
+    std::string grand(size_t(1 << 20) + 1, 'a');
+    std::string champ1Mo = "Long;" + std::string(size_t(1 << 20) - 100, 'b');
+    std::string separateurs = "Sep" + std::string(100000, ';');
+    const std::vector<Cas> cas = {
+        {"UTF-8 invalide après une BOM", "\xEF\xBB\xBFok\r\n\xC3\x28", -1, {}, u""},
+        {"UTF-8 surlong après une BOM", "\xEF\xBB\xBF\xC0\xAF", -1, {}, u""},
+        {"UTF-16 de longueur impaire", "\xFF\xFEo\0k\0!", -1, {}, u""},
+        {"UTF-16 demi-paire", std::string("\xFF\xFE\x00\xD8", 4), -1, {}, u""},
+        {"fichier au-delà du plafond", grand, -1, {}, u""},
+        {"champ de plus de la longueur admise", champ1Mo, 0, {21}, u""},
+        {"guillemet final non fermé", "\"Dupont;42\r\nMartin;7", 2, {}, u"Dupont;42"},
+        {"octets nuls", std::string("Du\0pont;4\0", 10), 1, {}, u"Dupont"},
+        {"100 000 séparateurs", separateurs, 1, {}, u"Sep"},
+        {"formule", "'=cmd|' /C calc'!A0;1", 1, {}, u"=cmd|' /C calc'!A0"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TOptionsFormatImportExport options;
+        TMemoryStream flux;
+        Ecrire(flux, c.Octets);
+        if (c.Acceptes < 0) {
+            EXPECT_THROW(Importer(flux, options, true, 0), EExceptionImportExport);
+            continue;
+        }
+        const TResultatImport r = Importer(flux, options, true, 0);
+        EXPECT_EQ(r.Acceptes, c.Acceptes);
+        std::vector<int32_t> codes;
+        for (const auto& e : r.Erreurs) codes.push_back(e.first);
+        EXPECT_EQ(codes, c.Codes);
+        if (!r.Tuples.empty()) EXPECT_EQ(r.Tuples[0].Nom, c.Nom0);
+    }
+    TTextStreamReader::TailleMaximale = tailleAvant;
+}

@@ -69,7 +69,6 @@ public:
 class EChampExportVide : public EExceptionImportExport {
     TLX_EXCEPTION(EChampExportVide, EExceptionImportExport)
 public:
-    using EExceptionImportExport::EExceptionImportExport;
     explicit EChampExportVide(const String& AChampSource);
     String FChampSource;
 };

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-using namespace champs_std_messages;
+namespace msgstd = champs_std_messages;
 
 TLX_CLASS_IMPL(EExceptionImportStatut)
 TLX_CLASS_IMPL(EExceptionImportExportTrim)
@@ -115,7 +115,7 @@ String TexteListeValeurs(const std::vector<String>& AValeurs) {
     for (size_t i = 0; i < AValeurs.size(); ++i) {
         const bool dernier = i + 1 == AValeurs.size();
         r += AValeurs[i] + (dernier ? u"." : u", ");
-        if (i != 0 && !dernier && i % 10 == 0) r += CRLF;
+        if (i != 0 && !dernier && i % 10 == 0) r += msgstd::CRLF;
     }
     return r;
 }
@@ -123,55 +123,55 @@ String TexteListeValeurs(const std::vector<String>& AValeurs) {
 // Value errors ---------------------------------------------------------------------------------
 
 EExceptionImportExportTrim EExceptionImportExportTrim::Creer(TypeSolutionErreurImportation S, const String& V) {
-    return {S, RS_StringTrim, Entre(V)};
+    return {S, msgstd::RS_StringTrim, Entre(V)};
 }
 EExceptionImportExportChaineObligatoireVide EExceptionImportExportChaineObligatoireVide::Creer(
     TypeSolutionErreurImportation S, const String& V) {
-    return {S, Format(RS_ChampObligatoireVide, V), V};
+    return {S, Format(msgstd::RS_ChampObligatoireVide, V), V};
 }
 EExceptionImportExportChaineVide EExceptionImportExportChaineVide::Creer(TypeSolutionErreurImportation S,
                                                                          const String& V) {
-    return {S, Format(RS_StringVide, V), V};
+    return {S, Format(msgstd::RS_StringVide, V), V};
 }
 EExceptionImportExportCaractereIncorrect EExceptionImportExportCaractereIncorrect::Creer(
     TypeSolutionErreurImportation S, const String& V) {
-    return {S, Format(RS_CaractereNonNumerique, V), V};
+    return {S, Format(msgstd::RS_CaractereNonNumerique, V), V};
 }
 EExceptionImportExportCaractereControle EExceptionImportExportCaractereControle::Creer(
     TypeSolutionErreurImportation S, const String& V) {
     String visible;
     for (char16_t c : V) visible += EstCaractereControle(c) ? u'?' : c;
-    return {S, Format(RS_CaractereControle, visible), visible};
+    return {S, Format(msgstd::RS_CaractereControle, visible), visible};
 }
 EExceptionImportExportEnumere EExceptionImportExportEnumere::Creer(TypeSolutionErreurImportation S,
                                                                    const String& AListe) {
-    return {S, Format(RS_ChampEnumErreur, String(CRLF), AListe), AListe};
+    return {S, Format(msgstd::RS_ChampEnumErreur, String(msgstd::CRLF), AListe), AListe};
 }
 EExceptionImportExportDureeIncorrecte EExceptionImportExportDureeIncorrecte::Creer(TypeSolutionErreurImportation S,
                                                                                    const String& V) {
     const String separateur(1, g_SeparateurDecimalDemarrage);
-    return {S, Format(RS_ChampDureeErreur, V, String(CRLF), String(u"h"), separateur), V};
+    return {S, Format(msgstd::RS_ChampDureeErreur, V, String(msgstd::CRLF), String(u"h"), separateur), V};
 }
 EExceptionImportExportFormatDate EExceptionImportExportFormatDate::Creer(TypeSolutionErreurImportation S,
                                                                          const String& V) {
-    return {S, Format(RS_FormatDateIncorrect, String(CRLF), DateToStr(Date())), V};
+    return {S, Format(msgstd::RS_FormatDateIncorrect, String(msgstd::CRLF), DateToStr(Date())), V};
 }
 EExceptionImportExportFormatEntier EExceptionImportExportFormatEntier::Creer(TypeSolutionErreurImportation S,
                                                                              const String& V) {
-    return {S, Format(RS_FormatEntierIncorrect, V), V};
+    return {S, Format(msgstd::RS_FormatEntierIncorrect, V), V};
 }
 EExceptionImportExportFormatDouble EExceptionImportExportFormatDouble::Creer(TypeSolutionErreurImportation S,
                                                                              const String& V) {
-    return {S, Format(RS_FormatDoubleIncorrect, V), V};
+    return {S, Format(msgstd::RS_FormatDoubleIncorrect, V), V};
 }
 
 EExceptionImportExportChaineTropLongue::EExceptionImportExportChaineTropLongue(TypeSolutionErreurImportation S,
                                                                                int32_t ALongueurMax, const String& V)
-    : EExceptionImportStatut(S, Format(RS_ValeurTropLongue, V, ALongueurMax), V), FLongueurMax(ALongueurMax) {}
+    : EExceptionImportStatut(S, Format(msgstd::RS_ValeurTropLongue, V, ALongueurMax), V), FLongueurMax(ALongueurMax) {}
 
 EExceptionImportExportChaineTropCourte::EExceptionImportExportChaineTropCourte(TypeSolutionErreurImportation S,
                                                                                int32_t ALongueurMin, const String& V)
-    : EExceptionImportStatut(S, Format(RS_ValeurTropCourte, V, ALongueurMin), V), FLongueurMin(ALongueurMin) {}
+    : EExceptionImportStatut(S, Format(msgstd::RS_ValeurTropCourte, V, ALongueurMin), V), FLongueurMin(ALongueurMin) {}
 
 EExceptionImportExportHorsBornes::EExceptionImportExportHorsBornes(TypeSolutionErreurImportation S,
                                                                    const String& AMin, const String& AMax,
@@ -179,17 +179,17 @@ EExceptionImportExportHorsBornes::EExceptionImportExportHorsBornes(TypeSolutionE
     : EExceptionImportStatut(S, String(), V), FValMax(AMax), FValMin(AMin) {
     String message;
     if (!AMin.empty() && !AMax.empty())
-        message = Format(RS_HorsBorneMinMax, AMin, AMax);
+        message = Format(msgstd::RS_HorsBorneMinMax, AMin, AMax);
     else if (!AMin.empty())
-        message = Format(RS_HorsBorneMin, AMin);
+        message = Format(msgstd::RS_HorsBorneMin, AMin);
     else if (!AMax.empty())
-        message = Format(RS_HorsBorneMax, AMax);
-    if (!message.empty()) SetMessage(String(RS_HorsBorne) + CRLF + message);
+        message = Format(msgstd::RS_HorsBorneMax, AMax);
+    if (!message.empty()) SetMessage(String(msgstd::RS_HorsBorne) + msgstd::CRLF + message);
 }
 
 EExceptionImportExportDureeMultiplePasHoraire::EExceptionImportExportDureeMultiplePasHoraire(
     TypeSolutionErreurImportation S, const String& APasHoraire, const String& V)
-    : EExceptionImportStatut(S, Format(RS_DureeMultiplesPasHoraire, APasHoraire), V), FPasHoraire(APasHoraire) {}
+    : EExceptionImportStatut(S, Format(msgstd::RS_DureeMultiplesPasHoraire, APasHoraire), V), FPasHoraire(APasHoraire) {}
 
 // Whole numbers --------------------------------------------------------------------------------
 

@@ -7,7 +7,7 @@
 TLX_CLASS_IMPL(TViewImportSimulation)
 TLX_CLASS_IMPL(TImportSimulation)
 
-using namespace simulation_messages;
+namespace msgsimu = simulation_messages;
 
 namespace {
 
@@ -195,7 +195,7 @@ void TViewImportSimulation::HandlerErreurImportSimulation(TypeCodeValidationImpo
     const String crlf = champs_std_messages::CRLF;
     switch (ACode) {
     case 1:
-        SetInfosChamp({}, ANumeroTuple, SEI_PasDeSolution, Format(RS_ChampObligatoireVide, LibelleChamp(champ)));
+        SetInfosChamp({}, ANumeroTuple, SEI_PasDeSolution, Format(msgsimu::RS_ChampObligatoireVide, LibelleChamp(champ)));
         return;
     case 2: {
         String libelles;
@@ -205,23 +205,23 @@ void TViewImportSimulation::HandlerErreurImportSimulation(TypeCodeValidationImpo
             const String libelle = manquant ? LibelleChamp(manquant) : path;
             libelles += (libelles.empty() ? u"" : u", ") + libelle;
         }
-        SetInfosChamp(colonne, ANumeroTuple, SEI_AIgnorer, Format(RS_ComplementairesManquants, libelles));
+        SetInfosChamp(colonne, ANumeroTuple, SEI_AIgnorer, Format(msgsimu::RS_ComplementairesManquants, libelles));
         return;
     }
     case 3:
-        SetInfosChamp(colonne, ANumeroTuple, SEI_AIgnorer, Format(RS_ChampObligatoireVide, LibelleChamp(champ)));
+        SetInfosChamp(colonne, ANumeroTuple, SEI_AIgnorer, Format(msgsimu::RS_ChampObligatoireVide, LibelleChamp(champ)));
         return;
     case 4:
         break;
     case 11:
-        throw EExceptionImportExport(RS_ProblemeCorrespondance);
+        throw EExceptionImportExport(msgsimu::RS_ProblemeCorrespondance);
     case 21:
     case 31:
     case 32:
         SetInfosChamp({}, ANumeroTuple, SEI_PasDeSolution, {});
         return;
     default:
-        throw EExceptionImportExport(RS_ErreurNonRepertoriee);
+        throw EExceptionImportExport(msgsimu::RS_ErreurNonRepertoriee);
     }
     // Code 4: a conversion exception, classified.
     const auto* statut = dynamic_cast<EExceptionImportStatut*>(AExcept);
@@ -229,31 +229,31 @@ void TViewImportSimulation::HandlerErreurImportSimulation(TypeCodeValidationImpo
     const TypeSolutionErreurImportation solution = statut ? statut->FSolution : SEI_PasDeSolution;
     auto enColonne = [&](const String& AMessage) { SetInfosChamp(colonne, ANumeroTuple, solution, AMessage); };
     if (auto* e = dynamic_cast<EExceptionImportExportChaineTropLongue*>(AExcept))
-        enColonne(Format(RS_ValeurTropLongue, valeur, int32_t(valeur.size()), e->FLongueurMax));
+        enColonne(Format(msgsimu::RS_ValeurTropLongue, valeur, int32_t(valeur.size()), e->FLongueurMax));
     else if (auto* e = dynamic_cast<EExceptionImportExportChaineTropCourte*>(AExcept))
-        enColonne(Format(RS_ValeurTropCourte, valeur, int32_t(valeur.size()), e->FLongueurMin));
+        enColonne(Format(msgsimu::RS_ValeurTropCourte, valeur, int32_t(valeur.size()), e->FLongueurMin));
     else if (auto* e = dynamic_cast<EExceptionImportExportHorsBornes*>(AExcept))
-        enColonne(Format(RS_HorsBornes, valeur, crlf, e->FValMin, e->FValMax));
+        enColonne(Format(msgsimu::RS_HorsBornes, valeur, crlf, e->FValMin, e->FValMax));
     else if (dynamic_cast<EExceptionImportExportChaineObligatoireVide*>(AExcept))
-        SetInfosChamp({}, ANumeroTuple, solution, Format(RS_ChampObligatoireVide, LibelleChamp(champ)));
+        SetInfosChamp({}, ANumeroTuple, solution, Format(msgsimu::RS_ChampObligatoireVide, LibelleChamp(champ)));
     else if (dynamic_cast<EExceptionImportExportChaineVide*>(AExcept))
-        enColonne(RS_ChampVide);
+        enColonne(msgsimu::RS_ChampVide);
     else if (dynamic_cast<EExceptionImportExportEnumere*>(AExcept))
-        enColonne(Format(RS_Enumere, crlf, valeur));
+        enColonne(Format(msgsimu::RS_Enumere, crlf, valeur));
     else if (dynamic_cast<EExceptionImportExportDureeIncorrecte*>(AExcept))
-        enColonne(Format(RS_DureeIncorrecte, valeur, crlf, String(u"h"), String(1, FormatSettings().TimeSeparator)));
+        enColonne(Format(msgsimu::RS_DureeIncorrecte, valeur, crlf, String(u"h"), String(1, FormatSettings().TimeSeparator)));
     else if (auto* e = dynamic_cast<EExceptionImportExportDureeMultiplePasHoraire*>(AExcept))
-        enColonne(Format(RS_PasHoraire, e->FPasHoraire));
+        enColonne(Format(msgsimu::RS_PasHoraire, e->FPasHoraire));
     else if (dynamic_cast<EExceptionImportExportFormatDate*>(AExcept))
-        enColonne(Format(RS_FormatDate, crlf, DateToStr(Date())));
+        enColonne(Format(msgsimu::RS_FormatDate, crlf, DateToStr(Date())));
     else if (dynamic_cast<EExceptionImportExportFormatEntier*>(AExcept))
-        enColonne(Format(RS_FormatEntier, valeur));
+        enColonne(Format(msgsimu::RS_FormatEntier, valeur));
     else if (dynamic_cast<EExceptionImportExportFormatDouble*>(AExcept))
-        enColonne(Format(RS_FormatDouble, valeur));
+        enColonne(Format(msgsimu::RS_FormatDouble, valeur));
     else if (dynamic_cast<EExceptionImportExportTrim*>(AExcept)) {
         // FValeur holds the value between double quotes.
         const String lu = valeur.size() >= 2 ? valeur.substr(1, valeur.size() - 2) : valeur;
-        enColonne(Format(RS_Trim, crlf, lu, Trim(lu)));
+        enColonne(Format(msgsimu::RS_Trim, crlf, lu, Trim(lu)));
     } else if (statut) {
         const bool ligne = statut->FSolution == SEI_PasDeSolution || statut->FSolution == SEI_ImportImpossible;
         SetInfosChamp(ligne ? String() : colonne, ANumeroTuple, solution, statut->Message());
@@ -349,7 +349,7 @@ bool TImportSimulation::ValiderTuple(int32_t, TCorrespondanceImport*, const Type
 void TImportSimulation::ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) {
     TViewImportSimulation& vue = *FViewSimulation;
     if (!vue.FErreursCorrespondance && vue.FNbChampsObligatoiresManquants == 0) return;
-    const String message = Format(vue.FNbChampsObligatoiresManquants == 1 ? RS_UnChampNonSpecifie : RS_ChampsNonSpecifies,
+    const String message = Format(vue.FNbChampsObligatoiresManquants == 1 ? msgsimu::RS_UnChampNonSpecifie : msgsimu::RS_ChampsNonSpecifies,
                                   vue.FMsgErreurCorrespondance);
     for (auto& l : vue.FListInfosVisualisation) l->UpdateInfosAt(0, SEI_ImportImpossible, message);
 }

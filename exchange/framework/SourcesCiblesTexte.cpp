@@ -171,7 +171,7 @@ StringView TTextStreamReader::ReadLineVue() {
     return Ligne(FCurseur++);
 }
 
-bool TTextStreamReader::EOF() {
+bool TTextStreamReader::Eof() {
     if (!FCharge) ChargerLignes();
     return size_t(FCurseur) >= FDebuts.size();
 }
@@ -256,7 +256,7 @@ void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorres
     FReader->Rembobiner();
     SauterLignesIgnorees();
     FChampSource.clear();
-    if (FReader->EOF()) return;
+    if (FReader->Eof()) return;
     std::vector<String> valeurs;
     LireLigne(FReader->Ligne(FReader->Curseur()), valeurs, nullptr);
     for (size_t i = 0; i < valeurs.size(); ++i) {
@@ -274,11 +274,11 @@ void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorres
 
 bool TSourceImportTxt::ProchainTupleImport() {
     if (FNombreTuple != -1 && FNombreTuple < FCompteur) return false;
-    return !FReader->EOF();
+    return !FReader->Eof();
 }
 
 void TSourceImportTxt::ImporterTuple(TCorrespondanceImport* ACorresp) {
-    if (FReader->EOF()) throw EExceptionImportExport(texte_messages::RS_FinDesDonnees);
+    if (FReader->Eof()) throw EExceptionImportExport(texte_messages::RS_FinDesDonnees);
     struct TFinTuple {
         TSourceImportTxt* Source;
         ~TFinTuple() {
@@ -303,7 +303,7 @@ void TSourceImportTxt::ImporterTuple(TCorrespondanceImport* ACorresp) {
 
 std::vector<String> TSourceImportTxt::GetEntreeCourante() {
     std::vector<String> valeurs;
-    if (!FReader->EOF()) LireLigne(FReader->Ligne(FReader->Curseur()), valeurs, nullptr);
+    if (!FReader->Eof()) LireLigne(FReader->Ligne(FReader->Curseur()), valeurs, nullptr);
     return valeurs;
 }
 

@@ -58,7 +58,7 @@ public:
     // The line at a position (from 0) without moving; empty out of range.
     StringView Ligne(int32_t APosition);
     // Loads the lines when needed; True past the last one.
-    bool EOF();
+    bool Eof();
     void Rembobiner();
     int32_t GetNbLignes();
     int32_t Curseur() const { return FCurseur; }

@@ -25,7 +25,9 @@ TIssue Convertir(C& AChamp, const String& ATexte, bool AAutoCorrection) {
     AChamp.InitialiserValeur();
     try {
         AChamp.SetFrom(ATexte, &options, AAutoCorrection);
-        return {AChamp.StrValeur()};
+        TIssue issue;
+        issue.Valeur = AChamp.StrValeur();
+        return issue;
     } catch (const EExceptionImportStatut& e) {
         return {{}, e.ClassName(), e.Message(), e.FSolution};
     }
@@ -35,17 +37,18 @@ TIssue Convertir(C& AChamp, const String& ATexte, bool AAutoCorrection) {
 
 TEST(ChampsStandards, Durees) {
     TChampImportDuree champ(u"Duree", false);
+    constexpr int32_t Refusee = INT32_MIN;
     struct Cas {
         const char16_t* Texte;
         bool Auto;
-        int32_t Minutes; // -1: refused
+        int32_t Minutes; // Refusee: refused
     } cas[] = {{u"1h15", false, 75},  {u"1:15", false, 75},  {u"2", false, 120},     {u"-0h30", false, -30},
-               {u"- 0h30", false, -30}, {u"1h60", false, -1}, {u"1h1h", false, -1},   {u"1,25", false, 75},
-               {u"1h60", true, 0},    {u"1x5", false, -1},   {u" 0h45 ", false, 45}};
+               {u"- 0h30", false, -30}, {u"1h60", false, Refusee}, {u"1h1h", false, Refusee},   {u"1,25", false, 75},
+               {u"1h60", true, 0},    {u"1x5", false, Refusee},   {u" 0h45 ", false, 45}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Texte));
         const TIssue issue = Convertir(champ, c.Texte, c.Auto);
-        if (c.Minutes < 0) {
+        if (c.Minutes == Refusee) {
             EXPECT_EQ(issue.Classe, u"EExceptionImportExportDureeIncorrecte");
             EXPECT_EQ(issue.Solution, SEI_ValeurDefaut);
         } else {
@@ -78,7 +81,9 @@ TEST(ChampsStandards, DureesBornesPasEtValeursSpeciales) {
         SCOPED_TRACE(ToUtf8(c.Texte));
         const TIssue issue = Convertir(champ, c.Texte, c.Auto);
         EXPECT_EQ(issue.Classe, c.Classe);
-        if (issue.Classe.empty()) EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
+        if (issue.Classe.empty()) {
+            EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
+        }
     }
     TChampImportDuree borne(u"Duree", false);
     borne.FValMax = TypeDuree(240.0 / 1440);
@@ -149,7 +154,9 @@ TEST(ChampsStandards, ChainesEtTelephones) {
         TChampImportString champ(u"Nom", false, c.LongueurMax);
         const TIssue issue = Convertir(champ, c.Texte, c.Auto);
         EXPECT_EQ(issue.Classe, c.Classe);
-        if (issue.Classe.empty()) EXPECT_EQ(issue.Valeur, c.Valeur);
+        if (issue.Classe.empty()) {
+            EXPECT_EQ(issue.Valeur, c.Valeur);
+        }
     }
     TChampImportString trim(u"Nom", false);
     trim.InitialiserValeur();

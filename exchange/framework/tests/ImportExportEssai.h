@@ -25,6 +25,13 @@ struct TupleEssai {
     bool operator==(const TupleEssai&) const = default;
 };
 
+inline TupleEssai TupleNomAge(const String& ANom, int32_t AAge) {
+    TupleEssai t;
+    t.Nom = ANom;
+    t.Age = AAge;
+    return t;
+}
+
 // Families: the values kept in the order given, with the sub-field they came from.
 class TChampImportFamilleEssai : public TChampImportFamille {
 public:
@@ -62,8 +69,16 @@ public:
     }
     void FinaliserImport() override { Journal.push_back(u"FinaliserImport"); }
     bool ValiderTuple(int32_t, TCorrespondanceImport*, const TypeHandlerImportExport&) override {
-        TupleEssai t{Nom->FVal, Age->FVal, Taille->FVal, Naissance->FVal, Duree->FVal, Actif->FVal, Sexe->FVal,
-                     Tel->FVal, Couleur->FVal};
+        TupleEssai t;
+        t.Nom = Nom->FVal;
+        t.Age = Age->FVal;
+        t.Taille = Taille->FVal;
+        t.Naissance = Naissance->FVal;
+        t.Duree = Duree->FVal;
+        t.Actif = Actif->FVal;
+        t.Feminin = Sexe->FVal;
+        t.Tel = Tel->FVal;
+        t.Couleur = Couleur->FVal;
         for (int32_t i = 0; i < Matieres->GetNbValeurs(); ++i) t.Matieres.push_back(Matieres->GetValeur(i));
         Familles->Valeurs.clear();
         Familles->CreerEtAssocierFamilles(1);

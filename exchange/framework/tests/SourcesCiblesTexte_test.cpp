@@ -111,7 +111,7 @@ TEST(TexteImportExport, AllerRetourDeChaqueTypeDeChampDansLesTroisEncodages) {
 TEST(TexteImportExport, OctetsExactsDUneLigneAvecSeparateurEtGuillemet) {
     TOptionsFormatImportExport options;
     auto exportation = TImportExport::Creer<TExportEssai>();
-    exportation->Donnees = {TupleEssai{u"Dupont; \"Jean\"", 42}, TupleEssai{u"", 7}};
+    exportation->Donnees = {TupleNomAge(u"Dupont; \"Jean\"", 42), TupleNomAge(u"", 7)};
     exportation->FNombreTuple = -1;
     TCorrespondanceExport correspondance(u"Essai");
     correspondance.AjouterChampAExporter(exportation->Nom);
@@ -147,7 +147,7 @@ TEST(TexteImportExport, OctetsExactsDUneLigneAvecSeparateurEtGuillemet) {
 TEST(TexteImportExport, LaProtectionDesFormulesSeDesactiveEtNeTouchePasAuxNombres) {
     TOptionsFormatImportExport options;
     auto exportation = TImportExport::Creer<TExportEssai>();
-    exportation->Donnees = {TupleEssai{u"=1+2", -5}, TupleEssai{u"'@x", 1}, TupleEssai{u"'x", 2}};
+    exportation->Donnees = {TupleNomAge(u"=1+2", -5), TupleNomAge(u"'@x", 1), TupleNomAge(u"'x", 2)};
     exportation->FNombreTuple = -1;
     TCorrespondanceExport correspondance(u"Essai");
     correspondance.AjouterChampAExporter(exportation->Nom);
@@ -187,6 +187,8 @@ TEST(TexteImportExport, LignesDEnteteLignesCourtesEtLimiteDeTuples) {
     TSourceImportTxt source(&flux, u';', 0, &options, nullptr);
     source.SetNombreTuplesAImporter(10);
     TCorrespondanceImport correspondance(true);
+    TCorrespondanceImport* c = &correspondance;
+    source.InitialiserCorrespondance(c);
     correspondance.Associer(u"1", import->Nom);
     EXPECT_EQ(import->LancerImport(&source, &correspondance, nullptr), 11);
 }
@@ -202,7 +204,7 @@ TEST(TexteImportExport, LeMemeTexteAvecOuSansBOMDonneLesMemesLignes) {
     ASSERT_EQ(lecteur.GetNbLignes(), 2);
     EXPECT_EQ(avec.ReadLine(), lecteur.ReadLine());
     EXPECT_EQ(avec.ReadLine(), lecteur.ReadLine());
-    EXPECT_TRUE(avec.EOF());
+    EXPECT_TRUE(avec.Eof());
     EXPECT_EQ(avec.ReadLine(), u"");
 }
 
@@ -267,7 +269,9 @@ TEST(TexteImportExport, EntreesHostiles) {
         std::vector<int32_t> codes;
         for (const auto& e : r.Erreurs) codes.push_back(e.first);
         EXPECT_EQ(codes, c.Codes);
-        if (!r.Tuples.empty()) EXPECT_EQ(r.Tuples[0].Nom, c.Nom0);
+        if (!r.Tuples.empty()) {
+            EXPECT_EQ(r.Tuples[0].Nom, c.Nom0);
+        }
     }
     TTextStreamReader::TailleMaximale = tailleAvant;
 }

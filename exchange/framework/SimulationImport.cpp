@@ -275,6 +275,10 @@ void TViewImportSimulation::Previsualiser(TImport* AImport, TCorrespondanceImpor
     });
     std::unique_ptr<TSourceImport> source = InitSourceImport(true, ATexteClipboard);
     if (!source) return;
+    // The source names its columns.
+    auto colonnes = std::make_unique<TCorrespondanceImport>(true);
+    TCorrespondanceImport* c = colonnes.get();
+    source->InitialiserCorrespondance(c);
     auto simulation = TImportExport::Creer<TImportSimulation>(AImport, ACorrespondance);
     simulation->LancerImportSimulation(source.get(), this, [this](auto c, auto s, auto e, auto t, const auto& l) {
         HandlerErreurImportSimulation(c, s, e, t, l);

@@ -1,0 +1,62 @@
+#include "exchange/framework/ChampsListes.h"
+
+#include <gtest/gtest.h>
+
+TEST(ChampsListes, ListesSallesEtTextesComposes) {
+    TOptionsFormatImportExport options;
+    options.FSeparateurListe = u';';
+    TChampImportListe liste(u"Liste", false);
+    liste.SetFrom(u"a;;b", &options, false);
+    EXPECT_EQ(liste.FVal, (std::vector<String>{u"a", u"", u"b"}));
+    liste.FAvecBlancAutorise = false;
+    liste.SetFrom(u"a;;b", &options, false);
+    EXPECT_EQ(liste.FVal, (std::vector<String>{u"a", u"b"}));
+    liste.SetFrom(u"\"x;y\";z", &options, false);
+    EXPECT_EQ(liste.FVal, (std::vector<String>{u"x;y", u"z"}));
+
+    String groupe, salle;
+    DecomposerSalle(u" <Groupe A> Salle 12 ", groupe, salle);
+    EXPECT_EQ(groupe, u"Groupe A");
+    EXPECT_EQ(salle, u"Salle 12");
+    DecomposerSalle(u"Salle 3", groupe, salle);
+    EXPECT_EQ(groupe, u"");
+    EXPECT_EQ(salle, u"Salle 3");
+
+    TChampImportMulti multi(u"Code", false);
+    multi.InitSousChamps(u'/', {u"A", u"B"}, {3, 5});
+    try {
+        multi.SetFrom(u"abc/defgh/ij", &options, false);
+        ADD_FAILURE();
+    } catch (const EExceptionImportExportChampsMultiples& e) {
+        EXPECT_EQ(e.FSolution, SEI_Modification);
+        EXPECT_EQ(e.Message(), u"Le champ B est trop long (5 caractères maximum)\r\n"
+                               u"Infos : Ce champ est un champ composé des sous-champs séparés par \"/\"\r\n"
+                               u"Sous-champ A (3 caractères maximum)\r\nSous-champ B (5 caractères maximum)");
+    }
+    EXPECT_EQ(multi.GetValeur(0), u"abc");
+    EXPECT_EQ(multi.GetValeur(1), u"");
+    multi.SetFrom(u"abc/defgh/ij", &options, true);
+    EXPECT_EQ(multi.GetValeur(1), u"defgh");
+}
+
+TEST(ChampsListes, ExportDesFamillesUneParLigne) {
+    struct TFamilles : TChampExportFamille {
+        TFamilles() : TChampExportFamille(u"Fam", u"Familles", true) {}
+        std::vector<String> InitialiserSousChamps(TOptionsFormatImportExport*) override { return {u"F1", u"F2"}; }
+        int32_t InitialiserNombreFamille() override { return 2; }
+        std::vector<String> GetValeurParRang(uint32_t, int32_t ARang) override {
+            return ARang == 1 ? std::vector<String>{u"a", u"b"} : std::vector<String>{};
+        }
+    } familles;
+    TOptionsFormatImportExport options;
+    options.FOptionListe = tfelUneParLigne;
+    options.FSeparateurListe = u',';
+    familles.Initialiser(&options);
+    familles.SetValeur(&options, 1, 1);
+    EXPECT_EQ(familles.GetNombreLignes(), 1);
+    String valeur;
+    familles.GetAs(valeur, &options);
+    EXPECT_EQ(valeur, u"a, b");
+    familles.GetAs(valeur, &options);
+    EXPECT_EQ(valeur, u"");
+}

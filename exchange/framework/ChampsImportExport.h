@@ -20,6 +20,7 @@
 
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "foundation/rtl/TypeInfo.h"
 
 #include <functional>
 #include <memory>

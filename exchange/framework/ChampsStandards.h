@@ -17,6 +17,7 @@
 #include "data/valuetypes/Duree.h"
 #include "exchange/framework/AssociationStringDouble.h"
 #include "exchange/framework/ChampsImportExport.h"
+#include "foundation/rtl/DateTime.h"
 
 #include <climits>
 

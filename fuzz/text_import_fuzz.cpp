@@ -1,0 +1,106 @@
+// Delimited text imported from a file or the clipboard: the first byte of the input chooses
+// the column separator and whether values are corrected, the rest is the file's bytes, read by
+// a text source (byte-order marks, strict decoding after one, size and value caps), split into
+// values (quotes, doubled quotes, unclosed quotes) and given to a field of every standard and
+// list type; the same bytes are split again as one line, and as a list field's text.
+
+#include "exchange/framework/ChampsListes.h"
+#include "exchange/framework/SourcesCiblesTexte.h"
+#include "foundation/rtl/Encoding.h"
+#include "fuzz/CibleFuzz.h"
+
+namespace {
+
+class TImportFuzz : public TImport {
+public:
+    void DeclarerChamps() override {
+        AjouterChamp(new TChampImportString(u"Nom", true, 30, 2));
+        AjouterChamp(new TChampImportInteger(u"Age", false, 0, 150));
+        AjouterChamp(new TChampImportDouble(u"Taille", false, 3));
+        AjouterChamp(new TChampImportDate(u"Naissance", false));
+        auto* duree = new TChampImportDuree(u"Duree", false);
+        duree->FDureePasHoraire = TypeDuree(30.0 / 1440);
+        duree->FValMax = TypeDuree(10.0 / 24);
+        AjouterChamp(duree);
+        AjouterChamp(new TChampImportBoolean(u"Actif", false));
+        AjouterChamp(new TChampImportSexe(u"Sexe", false));
+        AjouterChamp(new TChampImportTelephone(u"Tel", false, 12));
+        auto* couleur = new TChampImportEnumere(u"Couleur", false);
+        couleur->FListeValeurs = {{u"Rouge", nullptr}, {u"Vert", nullptr}};
+        AjouterChamp(couleur);
+        AjouterChamp(new TChampImportListe(u"Liste", false, 8));
+        AjouterChamp(new TChampImportSalles(u"Salles", false));
+        auto* multi = new TChampImportMulti(u"Code", false);
+        multi->InitSousChamps(u'/', {u"A", u"B"}, {3, 5});
+        AjouterChamp(multi);
+    }
+    void InitialiserImport(TCorrespondanceImport*) override {}
+    void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) override {}
+    bool ValiderTuple(int32_t, TCorrespondanceImport*, const TypeHandlerImportExport&) override {
+        for (int32_t i = 0; i < GetNbChamps(); ++i)
+            if (auto* champ = dynamic_cast<TChampImport*>(GetChamp(i))) champ->StrValeur();
+        return true;
+    }
+};
+
+constexpr char16_t SeparateursFuzz[] = {u';', u',', u'\t', u'|'};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+    if (ATaille == 0) return 0;
+    const char16_t separateur = SeparateursFuzz[AData[0] & 3];
+    const bool correction = AData[0] & 4;
+    TMemoryStream flux;
+    if (ATaille > 1) flux.WriteBuffer(AData + 1, int32_t(ATaille - 1));
+    flux.SetPosition(0);
+    TOptionsFormatImportExport options;
+    options.FSeparateurListe = u',';
+    try {
+        auto import = TImportExport::Creer<TImportFuzz>();
+        TSourceImportTxt source(&flux, separateur, AData[0] >> 4, &options, nullptr);
+        TCorrespondanceImport* c = nullptr;
+        source.InitialiserCorrespondance(c);
+        std::unique_ptr<TCorrespondanceImport> correspondance(c ? c : new TCorrespondanceImport(correction));
+        correspondance->SetAutoCorrection(correction);
+        for (int32_t i = 0; i < import->GetNbChamps(); ++i)
+            correspondance->Associer(IntToStr(i + 1), import->GetChamp(i));
+        import->LancerImport(&source, correspondance.get(), [](int32_t, TObject*, EExceptionImportExport*, int32_t,
+                                                               const std::vector<String>&) {});
+        source.GetEntreeCourante();
+    } catch (const Exception&) {
+    }
+    const String texte = TEncoding::Default()->GetString(AData + 1, ATaille - 1);
+    LireTexteDelimite(texte, separateur);
+    EcrireTexteDelimite(LireTexteDelimite(texte, separateur), separateur);
+    return 0;
+}
+
+// Files as the text target writes them, in the three encodings of the exports.
+void ProduireGraines(std::vector<TGraine>& AGraines) {
+    const std::vector<std::vector<String>> lignes = {
+        {u"Nom", u"Age", u"Taille", u"Naissance", u"Duree", u"Actif", u"Sexe", u"Tel", u"Couleur", u"Liste", u"Salles",
+         u"Code"},
+        {u"Dupont; \"Jean\"", u"42", u"1,75", u"25/12/2024", u"1h30", u"O", u"F", u"0123456789", u"Rouge",
+         u"a,\"b,c\",d", u"<G> S1, S2", u"abc/defgh"},
+        {ProtegerFormule(u"=cmd|' /C calc'!A0"), u"-1", u"x", u"251224", u"- 0h30", u"oui", u"Garçon", u"01 23",
+         u"Bleu", u"", u"Salle", u"abcd/e/f"},
+        {u"\"non fermé;3"}};
+    const struct {
+        const char* Nom;
+        TEncoding* Encodage;
+    } encodages[] = {{"utf8", TEncoding::UTF8()}, {"utf16", TEncoding::Unicode()}, {"ansi", TEncoding::Default()}};
+    for (const auto& e : encodages) {
+        TMemoryStream flux;
+        {
+            TEcrivainTexte ecrivain(&flux, e.Encodage);
+            for (const auto& l : lignes) ecrivain.EcrireLigne(EcrireTexteDelimite(l, u';'));
+        }
+        TBytes octets{uint8_t(0x10)}; // ";", no correction, one header line
+        const TBytes contenu = Contenu(flux);
+        octets.insert(octets.end(), contenu.begin(), contenu.end());
+        AGraines.push_back({std::string("texte-") + e.Nom, octets});
+        octets[0] = 0x04; // corrected, no header
+        AGraines.push_back({std::string("texte-corrige-") + e.Nom, octets});
+    }
+}

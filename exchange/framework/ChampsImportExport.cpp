@@ -342,6 +342,12 @@ void TCorrespondanceImportExport::Sauvegarder(TProprietes* AProprietes) const {
 }
 
 int32_t TCorrespondanceImport::Indice(const String& ANom) const {
+    if (FGenerationIndex != FGeneration) {
+        FIndexExact.clear();
+        for (size_t i = 0; i < FListe.size(); ++i) FIndexExact.emplace(FListe[i].first, int32_t(i));
+        FGenerationIndex = FGeneration;
+    }
+    if (auto exact = FIndexExact.find(ANom); exact != FIndexExact.end()) return exact->second;
     auto it = std::lower_bound(FListe.begin(), FListe.end(), ANom,
                                [](const auto& e, const String& n) { return AnsiCompareText(e.first, n) < 0; });
     return it != FListe.end() && AnsiCompareText(it->first, ANom) == 0 ? int32_t(it - FListe.begin()) : -1;
@@ -356,9 +362,14 @@ void TCorrespondanceImport::Associer(const String& AChampSource, TChampImportExp
         FListe[size_t(i)].second = AChamp;
         return;
     }
-    auto it = std::lower_bound(FListe.begin(), FListe.end(), AChampSource,
+    Inserer(AChampSource, AChamp);
+}
+
+void TCorrespondanceImport::Inserer(const String& ANom, TChampImportExport* AChamp) {
+    auto it = std::lower_bound(FListe.begin(), FListe.end(), ANom,
                                [](const auto& e, const String& n) { return AnsiCompareText(e.first, n) < 0; });
-    FListe.insert(it, {AChampSource, AChamp});
+    FListe.insert(it, {ANom, AChamp});
+    ++FGeneration;
 }
 
 TChampImport* TCorrespondanceImport::GetAssocie(const String& AChampSource) const {
@@ -394,9 +405,8 @@ void TCorrespondanceImport::ChangerChampSource(const String& AOldChampSource, co
         throw EExceptionImportExport(Format(champs_messages::RS_DoublonCorrespondance, ANewChampSource));
     TChampImportExport* champ = FListe[size_t(i)].second;
     FListe.erase(FListe.begin() + i);
-    auto it = std::lower_bound(FListe.begin(), FListe.end(), ANewChampSource,
-                               [](const auto& e, const String& n) { return AnsiCompareText(e.first, n) < 0; });
-    FListe.insert(it, {ANewChampSource, champ});
+    ++FGeneration;
+    Inserer(ANewChampSource, champ);
 }
 
 bool TCorrespondanceImport::NotifierDonneeImport(const String& AChampSource, TOptionsFormatImportExport* AFormat,

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -191,7 +192,10 @@ private:
 class TCorrespondanceImportExport : public TObject {
     TLX_CLASS(TCorrespondanceImportExport, TObject)
 public:
-    void Vider() { FListe.clear(); }
+    void Vider() {
+        FListe.clear();
+        ++FGeneration;
+    }
     // An entry holds the field, or one of its descendants.
     bool ConcerneChamp(TChampImportExport* AChamp) const;
     bool RequiertChamp(TChampImportExport* AChamp) const;
@@ -202,6 +206,7 @@ public:
 
 protected:
     std::vector<std::pair<String, TChampImportExport*>> FListe;
+    uint64_t FGeneration = 0; // moves whenever entries are added or removed
 };
 
 class TCorrespondanceImport : public TCorrespondanceImportExport {
@@ -226,10 +231,14 @@ public:
     void SetAutoCorrection(bool AValeur) { FAutoCorrection = AValeur; }
 
 private:
-    // Entries stay sorted by name, without regard to case; -1 when absent.
+    // Entries stay sorted by name, without regard to case; -1 when absent. A name given as it
+    // was entered is found without comparing texts in the locale.
     int32_t Indice(const String& ANom) const;
+    void Inserer(const String& ANom, TChampImportExport* AChamp);
 
     bool FAutoCorrection;
+    mutable std::unordered_map<String, int32_t> FIndexExact;
+    mutable uint64_t FGenerationIndex = UINT64_MAX;
 };
 
 class TCorrespondanceExport : public TCorrespondanceImportExport {

@@ -237,7 +237,7 @@ void TChampImportString::AppliquerReglesChaine(bool AAutoCorrection) {
         else
             throw EExceptionImportExportChaineVide::Creer(SEI_ValeurDefaut, Nom());
     }
-    if (FTrim) {
+    if (FTrim && !FVal.empty() && (FVal.front() <= u' ' || FVal.back() <= u' ')) {
         String coupe = Trim(FVal);
         if (coupe.size() != FVal.size()) {
             if (!AAutoCorrection) throw EExceptionImportExportTrim::Creer(SEI_Modification, FVal);

@@ -115,9 +115,9 @@ TTextStreamReader::TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPas
     : FStream(AStream), FDefaultEncoding(AEncodingSiPasBOM ? AEncodingSiPasBOM : TEncoding::Default()) {}
 
 void TTextStreamReader::ChargerLignes() {
-    FTexte.clear();
-    FDebuts.clear();
-    FFins.clear();
+    String().swap(FTexte);
+    std::vector<uint32_t>().swap(FDebuts);
+    std::vector<uint32_t>().swap(FFins);
     FCharge = true;
     if (!FStream) return;
     const int64_t taille = FStream->Size();
@@ -178,9 +178,11 @@ bool TTextStreamReader::Eof() {
 
 void TTextStreamReader::Rembobiner() {
     if (FStream) FStream->SetPosition(0);
-    FTexte = String();
-    FDebuts = {};
-    FFins = {};
+    // Swapped out, so that the memory goes before the next load (assigning an empty string
+    // would keep the buffer).
+    String().swap(FTexte);
+    std::vector<uint32_t>().swap(FDebuts);
+    std::vector<uint32_t>().swap(FFins);
     FCharge = false;
     FCurseur = 0;
 }
@@ -286,18 +288,18 @@ void TSourceImportTxt::ImporterTuple(TCorrespondanceImport* ACorresp) {
             ++Source->FCompteur;
         }
     } fin{this};
-    std::vector<String> valeurs;
+    std::vector<String>& valeurs = FValeursLigne;
     std::vector<size_t> tropLongues;
     LireLigne(FReader->ReadLineVue(), valeurs, &tropLongues);
-    FStrLigne = EcrireTexteDelimite(valeurs, FSeparateurChamps);
     const int32_t entrees = ACorresp->NbChampsSources();
+    const String vide;
     for (int32_t i = 0; i < entrees; ++i) {
-        const String nom = GetChampSource(i);
-        if (std::find(tropLongues.begin(), tropLongues.end(), size_t(i)) != tropLongues.end() &&
+        const String& nom = size_t(i) < FChampSource.size() ? FChampSource[size_t(i)] : vide;
+        if (!tropLongues.empty() && std::find(tropLongues.begin(), tropLongues.end(), size_t(i)) != tropLongues.end() &&
             ACorresp->GetAssocie(nom))
             throw EExceptionImportExportChaineTropLongue(SEI_PasDeSolution, LongueurMaximaleValeur,
                                                          valeurs[size_t(i)] + u"…");
-        ACorresp->NotifierDonneeImport(nom, FOptionsFormat, size_t(i) < valeurs.size() ? valeurs[size_t(i)] : String());
+        ACorresp->NotifierDonneeImport(nom, FOptionsFormat, size_t(i) < valeurs.size() ? valeurs[size_t(i)] : vide);
     }
 }
 
@@ -310,6 +312,10 @@ std::vector<String> TSourceImportTxt::GetEntreeCourante() {
 void TSourceImportTxt::CopierLignesIgnorees(TEcrivainTexte& ADestStream) {
     FReader->Rembobiner();
     for (int32_t i = 0; i < FNbLignesIgnorees; ++i) ADestStream.EcrireLigne(FReader->ReadLine());
+}
+
+String TSourceImportTxt::StrLigne() const {
+    return EcrireTexteDelimite(FValeursLigne, FSeparateurChamps);
 }
 
 // Clipboard ------------------------------------------------------------------------------------

@@ -118,7 +118,8 @@ public:
 
     int32_t NombreTuplesAImporter() const { return FNombreTuple; }
     void SetNombreTuplesAImporter(int32_t AValeur) { FNombreTuple = AValeur; }
-    const String& StrLigne() const { return FStrLigne; }
+    // The last line read, written back in delimited form.
+    String StrLigne() const;
     int32_t NbLignesIgnorees() const { return FNbLignesIgnorees; }
     char16_t SeparateurChamps() const { return FSeparateurChamps; }
 
@@ -131,7 +132,7 @@ protected:
     char16_t FSeparateurChamps;
     int32_t FNombreTuple = -1;
     int32_t FCompteur = 0;
-    String FStrLigne;
+    std::vector<String> FValeursLigne; // the values of the last line read
     int32_t FNbLignesIgnorees = 0;
 };
 

@@ -180,3 +180,14 @@ TEST(ChampsStandards, ChainesEtTelephones) {
     vide.FValDefaut = u"X";
     EXPECT_EQ(Convertir(vide, u"", true).Valeur, u"X");
 }
+
+TEST(ChampsStandards, LaLocaleDImportViaSonIdentifiant) {
+    TChampImportExport::SetLocaleMode(1033); // English (United States)
+    EXPECT_EQ(TChampImportExport::FormatImport().DecimalSeparator, u'.');
+    EXPECT_EQ(TChampImportExport::FormatImport().ShortDateFormat, u"m/d/yyyy");
+    TChampImportDouble reel(u"Taille", false);
+    EXPECT_EQ(Convertir(reel, u"1234.5", false).Valeur, u"1234.5");
+    TChampImportExport::SetLocaleMode(0x400); // the user's own
+    EXPECT_EQ(TChampImportExport::FormatImport().DecimalSeparator, FormatSettings().DecimalSeparator);
+    EXPECT_EQ(Convertir(reel, u"1234.5", false).Valeur, u"1234,5");
+}

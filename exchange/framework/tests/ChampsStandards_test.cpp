@@ -184,7 +184,7 @@ TEST(ChampsStandards, ChainesEtTelephones) {
 TEST(ChampsStandards, LaLocaleDImportViaSonIdentifiant) {
     TChampImportExport::SetLocaleMode(1033); // English (United States)
     EXPECT_EQ(TChampImportExport::FormatImport().DecimalSeparator, u'.');
-    EXPECT_EQ(TChampImportExport::FormatImport().ShortDateFormat, u"m/d/yyyy");
+    EXPECT_EQ(TChampImportExport::FormatImport().ShortDateFormat, u"m/d/yy");
     TChampImportDouble reel(u"Taille", false);
     EXPECT_EQ(Convertir(reel, u"1234.5", false).Valeur, u"1234.5");
     TChampImportExport::SetLocaleMode(0x400); // the user's own

@@ -5,10 +5,12 @@
 #include "data/xi/TransactionBase.h"
 #include "data/xi/XiClientServeur.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/core/SerialisateurArticle.h"
 #include "server/results/ResultatsStandards.h"
 #include "transport/base/SerialisateursArticles.h"
 
 TLX_CLASS_IMPL(TProxyServiceLocal)
+TLX_CLASS_IMPL(TProxyServiceEnProcessus)
 TLX_CLASS_IMPL(TServiceBrivel)
 
 namespace {
@@ -16,27 +18,46 @@ namespace {
 // the start.
 const bool g_declarationProxyServiceLocal = [] {
     TProxyServiceLocal::ClassInfo.DeclarerMetaInfoClasse();
+    TProxyServiceEnProcessus::ClassInfo.DeclarerMetaInfoClasse();
     return true;
 }();
 } // namespace
 
+namespace {
+const char16_t* const SInvocationDistanteRefusee = u"L'invocation à distance n'est pas autorisée pour ce type de service";
+} // namespace
+
 void TProxyServiceLocal::Invoquer(int32_t, IContexteSerialisation*, const TBytes&, TBytes&) {
-    throw EExceptionSerialisable(u"L'invocation à distance n'est pas autorisée pour ce type de service");
+    throw EExceptionSerialisable(SInvocationDistanteRefusee);
+}
+
+void TProxyServiceEnProcessus::Invoquer(int32_t, IContexteSerialisation*, const TBytes&, TBytes&) {
+    throw EExceptionSerialisable(SInvocationDistanteRefusee);
 }
 
 TServiceBrivel::TServiceBrivel(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase)
     : TServicesBaseTransactionnel(AListe, ABase), FBase(ABase) {}
 
 void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
-                                        std::initializer_list<TParametreArticle> AArticles,
+                                        const std::vector<TParametreArticle>& AArticles,
                                         std::initializer_list<TAutorisationMethode> AAutorisations, bool ALocal) {
     ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
-    for (const TParametreArticle& a : AArticles) DeclarerParametreNumeroArticle(info.get(), a.Methode, a.Chemin, a.Table);
+    for (const TParametreArticle& a : AArticles) {
+        if (a.Ligne)
+            DeclarerSerialisateurArticle(info.get(), a.Methode, a.Chemin, a.Table);
+        else
+            DeclarerParametreNumeroArticle(info.get(), a.Methode, a.Chemin, a.Table);
+    }
     for (const TAutorisationMethode& a : AAutorisations)
         info->GetInfoMethodeDeNom(a.Methode)->FAutorisationsSpeciales |= a.Autorisations;
     ComPtr<IProxyServiceInvocable> proxy =
         ALocal ? ComPtr<IProxyServiceInvocable>(new TProxyServiceLocal(info.get(), false, ATypesDeClient))
                : CreerProxy(info.get(), false, ATypesDeClient);
+    EnregistrerProxy(proxy.get());
+}
+
+void TServiceBrivel::EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ATypesDeClient) {
+    ComPtr<IProxyServiceInvocable> proxy(new TProxyServiceEnProcessus(AGuid, false, ATypesDeClient));
     EnregistrerProxy(proxy.get());
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 class TBaseXiBrv;
 class TXiClientServeur_;
@@ -20,6 +21,15 @@ class TProxyServiceLocal : public TProxyGeneriqueServiceInvocable {
     TLX_CLASS(TProxyServiceLocal, TProxyGeneriqueServiceInvocable)
 public:
     using TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable;
+    void Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte, const TBytes& ARequete,
+                  TBytes& AReponse) override;
+};
+
+// The same for a service declared without descriptor: it carries only its GUID.
+class TProxyServiceEnProcessus : public TProxyServiceInvocable {
+    TLX_CLASS(TProxyServiceEnProcessus, TProxyServiceInvocable)
+public:
+    using TProxyServiceInvocable::TProxyServiceInvocable;
     void Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte, const TBytes& ARequete,
                   TBytes& AReponse) override;
 };
@@ -35,11 +45,13 @@ public:
 
     TBaseXiBrv* Base() const { return FBase; }
 
-    // A parameter of a method that designates an article of a table (travels as its ident).
+    // A parameter of a method that designates an article of a table (travels as its ident), or
+    // with ALigne that carries a whole article of it (its table's stored form).
     struct TParametreArticle {
-        const char16_t* Methode;
-        const char16_t* Chemin;
+        String Methode;
+        String Chemin;
         TXiClientServeur_* Table;
+        bool Ligne = false;
     };
     // The special-authorisation flags of one method (the exclusive-mode pass bits).
     struct TAutorisationMethode {
@@ -47,14 +59,18 @@ public:
         int32_t Autorisations;
     };
     // Registers the interface: its descriptor, its article parameters, the flags, then a
-    // marshalling proxy (a local-only one with ALocal) bound to this service.
+    // marshalling proxy (a local-only one with ALocal) bound to this service. A service of two
+    // interfaces registers each.
     void EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
-                            std::initializer_list<TParametreArticle> AArticles = {},
+                            const std::vector<TParametreArticle>& AArticles = {},
                             std::initializer_list<TAutorisationMethode> AAutorisations = {}, bool ALocal = false);
 
     // Runs AOperation in a transaction of the base, committed when it returns, rolled back
     // (the exception passing on) when it raises; nested in the current one when there is one.
     void EnTransaction(const std::function<void()>& AOperation);
+    // Registers an interface declared without descriptor (in process only): a proxy that refuses
+    // every peer, bound to this service.
+    void EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ATypesDeClient);
 
     // The array form: AOperation on each element in order, one result per failed element.
     // With OOT_AnnulerSiErreur the first failure raises at once. Returns the result when the

@@ -9,6 +9,12 @@
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
 #include "services/parametres/ServicesParametres.h"
+#include "services/people/ServiceAuthentifiant.h"
+#include "services/people/ServiceEleve.h"
+#include "services/people/ServicesCoordonnees.h"
+#include "services/people/ServicesElevesAnnexes.h"
+#include "services/people/ServicePersonnel.h"
+#include "services/people/ServiceProfesseur.h"
 #include "users/TablesUtilisateurs.h"
 
 namespace {
@@ -56,8 +62,19 @@ struct TDeclarationServicesBaseServeur {
                     if (auto* comptes = base->GetTableDeClasse<TXiRazeVer>())
                         TServiceInvocable::Creer<TServiceRazeVer>(AListe, base, comptes);
             });
-        // 137: the 106th of the family's services in their order.
-        TRegistreServicesBase::Declarer(137, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+        // From 32, the family's services in their order, each at its place: 31 plus its rank.
+        DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
+        DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
+        DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
+        DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
+        DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
+        DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
+        DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
+        DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
+        DeclarerServiceBrivel<TServiceEleveHistorique>(104, u"TServiceEleveHistorique");
+        DeclarerServiceBrivel<TServicePersonnel>(206, u"TServicePersonnel");
+        DeclarerServiceBrivel<TServiceProfesseur>(215, u"TServiceProfesseur");
+        TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());
         });

@@ -7,6 +7,9 @@
 
 #include "server/core/tests/ServeurEssai.h"
 #include "server/application/ServicesInfosServeur.h"
+#include "server/transfers/CommandesTransfertFlux.h"
+#include "server/transfers/InfosFluxServeur.h"
+#include "transport/FluxZlib.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/CommunicationUdp.h"
@@ -15,6 +18,7 @@
 #include "transport/invocation/OrdreInvocationService.h"
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <csignal>
 #include <filesystem>
@@ -178,6 +182,76 @@ public:
     void Detecte(const sockaddr_in& AAdresse, const TypeClientIP&) { Serveurs.push_back(ntohs(AAdresse.sin_port)); }
 
     std::vector<uint16_t> Serveurs;
+};
+
+// Stream transfers as a logged-in client makes them, through its connection: each order waits
+// for its answer; a refusal comes back as the server's error.
+class TTransfertsBoutEnBout {
+public:
+    explicit TTransfertsBoutEnBout(TClientServeurEssai& AClient) {
+        CreerInterlocuteurClientUnique(cInterlocuteurServeurBoutEnBout, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, FInterlocuteur);
+    }
+    template <class O>
+    void Envoyer(O& AOrdre) {
+        ComPtr<IResultat> resultat;
+        AOrdre.Envoyer(&TComportementSynchrone::ClassInfo, 0, resultat);
+    }
+    // The message of the server's error; empty when there was none.
+    static String Erreur(const std::function<void()>& AAction) {
+        try {
+            AAction();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return String();
+    }
+    int32_t OuvrirEnvoi(std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille) {
+        TCommandeEnvoyerInfosFlux annonce(FInterlocuteur.get(), std::move(AInfos), ATaille);
+        Envoyer(annonce);
+        return annonce.IdentTransfert();
+    }
+    void EnvoyerMorceau(int32_t AIdent, int64_t APosition, TBytes AOctets) {
+        TCommandeEnvoyerFlux piece(FInterlocuteur.get(), AIdent, int32_t(APosition), std::move(AOctets));
+        Envoyer(piece);
+    }
+    void Fermer(int32_t AIdent) {
+        TCommandeSignalerTransfertFluxTermine fin(FInterlocuteur.get(), AIdent, true);
+        Envoyer(fin);
+    }
+    // The bytes, as they travel, in pieces of 1 MiB, then the closing.
+    void Televerser(std::unique_ptr<TInfosFlux> AInfos, const TBytes& AOctets) {
+        const int32_t ident = OuvrirEnvoi(std::move(AInfos), int64_t(AOctets.size()));
+        for (size_t position = 0; position < AOctets.size(); position += size_t(TailleMaxMorceauFlux)) {
+            const size_t fin = std::min(AOctets.size(), position + size_t(TailleMaxMorceauFlux));
+            EnvoyerMorceau(ident, int64_t(position), TBytes(AOctets.begin() + ptrdiff_t(position), AOctets.begin() + ptrdiff_t(fin)));
+        }
+        Fermer(ident);
+    }
+    // The stream produced for the information, inflated.
+    TBytes Telecharger(std::unique_ptr<TInfosFlux> AInfos) {
+        TCommandeDemanderInfosFlux demande(FInterlocuteur.get(), std::move(AInfos));
+        Envoyer(demande);
+        TBytes recu;
+        for (int64_t position = 0; position < demande.Taille(); position += TailleMaxMorceauFlux) {
+            TCommandeDemanderFlux piece(FInterlocuteur.get(), demande.IdentTransfert(), int32_t(position),
+                                        int32_t(std::min<int64_t>(TailleMaxMorceauFlux, demande.Taille() - position)));
+            Envoyer(piece);
+            recu.insert(recu.end(), piece.Donnees().begin(), piece.Donnees().end());
+        }
+        Fermer(demande.IdentTransfert());
+        TMemoryStream flux;
+        flux.WriteBuffer(recu.data(), int32_t(recu.size()));
+        flux.SetPosition(0);
+        TZDecompressionStream z(&flux, int64_t(1) << 30);
+        TBytes clair;
+        uint8_t tampon[65536];
+        while (const int32_t n = z.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
+        return clair;
+    }
+
+private:
+    ComPtr<IInterlocuteur> FInterlocuteur;
 };
 
 class ServeurBoutEnBout : public essaitcp::AvecQt {

@@ -110,6 +110,15 @@ TLX_SERVICE(IServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}",
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(EleveGEP)
 
+// The plain row operations of the imported pupils, on which the service above rests.
+TLX_SERVICE(IServiceEleveGEPDirect, "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}",
+    (void, CreerSurModele, (Var, TypeEleveGEP, AEleveGEP), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierSurModele, (Entree, uint32_t, ANumeroEleveGEP), (Var, TypeEleveGEP, AEleveGEP)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroEleveGEP)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauElevesGEP),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(EleveGEPDirect)
+
 TLX_SERVICE(IServiceGroupeGEP, "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}",
     (void, CreerSurModele, (Var, TypeGroupeGEP, AGroupeGEP), (Sortie, uint32_t, ANumeroCree)),
     (void, Creer,

@@ -258,6 +258,23 @@ TLX_SERVICE(IServiceCoordonnees, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}",
         (Const, std::span<const uint32_t>, ATableauCoordonnees), (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(Coordonnees)
 
+// The addresses of the imported administration data (those the imported pupils point to): a
+// service of the server's own code, never called by a peer.
+TLX_SERVICE_EN_PROCESSUS(IServiceCoordonneesMemoire, "{1D33971E-4492-45CD-82A2-706F86228B28}", 8,
+    (void, CreerMemoireSurModele, (Var, TypeCoordonnees, ACoordonneesMemoire), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierMemoireSurModele, (Entree, uint32_t, ANumeroCoordonneesMemoire),
+        (Const, TypeCoordonnees, ACoordonneesMemoire)),
+    (void, ModifierVilleMemoire, (Entree, uint32_t, ANumeroCoordonneesMemoire), (Entree, uint32_t, ANumeroVille)),
+    (ComPtr<IResultat>, ModifierVilleTableauMemoire, (Const, std::span<const uint32_t>, ATableauCoordonneesMemoire),
+        (Entree, uint32_t, ANumeroVille), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierPaysMemoire, (Entree, uint32_t, ANumeroCoordonneesMemoire), (Entree, uint32_t, ANumeroPays)),
+    (ComPtr<IResultat>, ModifierPaysTableauMemoire, (Const, std::span<const uint32_t>, ATableauCoordonneesMemoire),
+        (Entree, uint32_t, ANumeroPays), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, SupprimerMemoire, (Entree, uint32_t, ANumeroCoordonneesMemoire)),
+    (ComPtr<IResultat>, SupprimerTableauMemoire, (Const, std::span<const uint32_t>, ATableauCoordonneesMemoire),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(CoordonneesMemoire)
+
 TLX_SERVICE(IServicePhotoPersonnel, "{7869BF90-B460-4291-B69D-12035BC4B019}",
     (void, LirePhotoPersonnel, (Entree, uint32_t, ANumeroPersonnel), (Sortie, TFluxSerialisable*, AStream)))
 
@@ -288,6 +305,16 @@ TLX_SERVICE(IServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4
         (Const, std::span<const uint32_t>, ATableauProfesseursHistoriques),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(ProfesseurHistorique)
+
+TLX_SERVICE(IServicePersonnelHistorique, "{6075DCF2-709A-4B08-93D9-0333D1D486BA}",
+    (void, Creer, (Const, String, ANom), (Const, String, APrenom), (Entree, uint32_t, ANumeroCivilite),
+        (Entree, uint32_t, ANumeroFonction), (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer,
+        (Entree, uint32_t, ANumeroPersonnelHistorique)),
+    (ComPtr<IResultat>, SupprimerTableau,
+        (Const, std::span<const uint32_t>, ATableauPersonnelsHistoriques),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(PersonnelHistorique)
 
 TLX_SERVICE(IServiceRelationPersonnelRessource, "{F1919D81-985C-439A-A33A-72255477B5F0}",
     (void, Creer, (Entree, uint32_t, ANumeroPersonnel), (Entree, TypeGenreRessource, AGenreRessource),

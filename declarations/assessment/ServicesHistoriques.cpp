@@ -1,0 +1,7 @@
+#include "declarations/assessment/ServicesHistoriques.h"
+
+TLX_SERVICE_IMPL(IServiceHistorique)
+TLX_SERVICE_IMPL(IServiceEvaluationHistorique)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceHistorique, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEvaluationHistorique, NAC_Modification)

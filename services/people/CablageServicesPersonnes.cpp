@@ -1,0 +1,22 @@
+#include "services/people/CablageServicesPersonnes.h"
+
+#include "services/people/ServiceAuthentifiant.h"
+#include "services/people/ServiceEleve.h"
+#include "services/people/ServicesCoordonnees.h"
+#include "services/people/ServicesElevesAnnexes.h"
+#include "services/people/ServicePersonnel.h"
+#include "services/people/ServiceProfesseur.h"
+
+void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
+    TServiceInvocable::Creer<TServiceAuthentifiant>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceCivilite>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceCoordonnees>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceCoordonneesMemoire>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceDepartement>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceEleve>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceEleveGEP>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceEleveGEPDirect>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceEleveHistorique>(AListe, ABase);
+    TServiceInvocable::Creer<TServicePersonnel>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceProfesseur>(AListe, ABase);
+}

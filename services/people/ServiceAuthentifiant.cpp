@@ -1,0 +1,207 @@
+#include "services/people/ServiceAuthentifiant.h"
+
+#include "declarations/internships/ServicesStages.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/internships/TableBrv_MaitreDeStage.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
+
+TLX_CLASS_IMPL(TServiceAuthentifiant)
+
+TXiAuthentifiant* TServiceAuthentifiant::Table() const { return Base()->XiAuthentifiant(); }
+
+void TServiceAuthentifiant::DeclarerProxies() {
+    TXiAuthentifiant* t = Table();
+    EnregistrerService(IServiceAuthentifiant::Declaration(), TypesDeClientPersonnes,
+                       {{u"Creer", u"AAuthentifiant", t, true},
+                        {u"Creer", u"ANumeroCree", t},
+                        {u"Modifier", u"ANumeroAuthentifiant", t},
+                        {u"Modifier", u"AAuthentifiant", t, true},
+                        {u"ModifierLoginEnHexa", u"ANumeroAuthentifiant", t},
+                        {u"ModifierMotDePasseEnHexa", u"ANumeroAuthentifiant", t},
+                        {u"ModifierMasquerMotDePasse", u"ANumeroAuthentifiant", t},
+                        {u"ModifierDateModifMDP", u"ANumeroAuthentifiant", t},
+                        {u"FaireSurChangement", u"AOldNumeroAuthentifiant", t},
+                        {u"FaireSurChangement", u"ANewNumeroAuthentifiant", t},
+                        {u"Supprimer", u"ANumeroAuthentifiant", t},
+                        {u"SupprimerTableau", u"ATableauAuthentifiant.Elements", t}});
+}
+
+void TServiceAuthentifiant::Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) {
+    ANumeroCree = Table()->CreerArticle(AAuthentifiant);
+}
+
+void TServiceAuthentifiant::Modifier(uint32_t ANumeroAuthentifiant, const TypeAuthentifiant& AAuthentifiant,
+                                     bool AActualiserDate) {
+    TypeAuthentifiant stocke;
+    Table()->LireArticle(ANumeroAuthentifiant, stocke);
+    TypeAuthentifiant copie = AAuthentifiant;
+    copie.Ident = stocke.Ident;
+    if (AActualiserDate) copie.DateModifMDP = Now();
+    Table()->ModifierArticle(ANumeroAuthentifiant, copie);
+}
+
+void TServiceAuthentifiant::ModifierChamp(uint32_t ANumero,
+                                          const std::function<void(TypeAuthentifiant&)>& AChangement) {
+    VerifierModificationAutorisee(Table(), ANumero);
+    TypeAuthentifiant a;
+    Table()->LireArticle(ANumero, a);
+    AChangement(a);
+    Table()->ModifierArticle(ANumero, a);
+}
+
+void TServiceAuthentifiant::ModifierLoginEnHexa(uint32_t ANumeroAuthentifiant, const String& ALogin) {
+    TypeLoginChiffre login;
+    login.DeChaineHexa(ALogin);
+    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& a) { a.Login = login; });
+}
+
+void TServiceAuthentifiant::ModifierMotDePasseEnHexa(uint32_t ANumeroAuthentifiant, const String& AMotDePasse) {
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.DeChaineHexa(AMotDePasse);
+    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& a) {
+        a.MotDePasse = motDePasse;
+        a.MD5MotDePasse = TypeEmpreinteMD5{};
+        a.DateModifMDP = Now();
+    });
+}
+
+void TServiceAuthentifiant::ModifierMasquerMotDePasse(uint32_t ANumeroAuthentifiant, bool AMasquerMotDePasse) {
+    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& a) { a.MasquerMDP = AMasquerMotDePasse; });
+}
+
+void TServiceAuthentifiant::ModifierDateModifMDP(uint32_t ANumeroAuthentifiant, const TDateTime& ADate) {
+    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& a) { a.DateModifMDP = ADate; });
+}
+
+void TServiceAuthentifiant::FaireSurChangement(uint32_t AOldNumeroAuthentifiant, uint32_t ANewNumeroAuthentifiant) {
+    if (AOldNumeroAuthentifiant == ANewNumeroAuthentifiant) return;
+    if (Table()->Existe(ANewNumeroAuthentifiant) && Table()->NombreReferences(ANewNumeroAuthentifiant) > 0)
+        LeverModificationImpossible(Table());
+    if (Table()->Existe(AOldNumeroAuthentifiant)) {
+        ComPtr<IServiceAuthentifiant> logins;
+        GetServiceAuthentifiant(GetListeProxiesServices(), logins);
+        logins->Supprimer(AOldNumeroAuthentifiant);
+    }
+}
+
+namespace {
+
+// One kind of person holding login references: how to find its people by a reference of a
+// genre, and the service that gives one of them a fresh login.
+struct TPersonnesAuthentifiant {
+    std::vector<TypeGenreAuthentifiant> Genres;
+    std::function<std::vector<uint32_t>(uint32_t, TypeGenreAuthentifiant)> Personnes;
+    std::function<void(uint32_t, TypeGenreAuthentifiant)> Affecter;
+};
+
+} // namespace
+
+void TServiceAuthentifiant::ReaffecterPersonnes(uint32_t ANumero) {
+    TBaseXiBrv* b = Base();
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    const std::vector<TypeGenreAuthentifiant> trois = {GAut_Brivel, GAut_ENT, GAut_CAS};
+    const TPersonnesAuthentifiant sortes[] = {
+        {trois,
+         [&](uint32_t n, TypeGenreAuthentifiant g) {
+             TXiResponsable* t = b->XiResponsable();
+             return g == GAut_Brivel ? t->NumerosResponsablesDeLAuthentifiant(n)
+                    : g == GAut_ENT  ? t->NumerosResponsablesDeLAuthentifiantENT(n)
+                                     : t->NumerosResponsablesDeLAuthentifiantCAS(n);
+         },
+         [&](uint32_t p, TypeGenreAuthentifiant g) {
+             ComPtr<IServiceResponsable> s;
+             GetServiceResponsable(liste, s);
+             s->AffecterAuthentifiantInitialDeGenre(p, g);
+         }},
+        {{GAut_Brivel, GAut_ENT, GAut_CAS, GAut_Kelvora},
+         [&](uint32_t n, TypeGenreAuthentifiant g) {
+             TXiProfesseur* t = b->XiProfesseur();
+             switch (g) {
+             case GAut_Brivel: return t->NumerosProfesseursDeLAuthentifiant(n);
+             case GAut_ENT: return t->NumerosProfesseursDeLAuthentifiantENT(n);
+             case GAut_CAS: return t->NumerosProfesseursDeLAuthentifiantCAS(n);
+             case GAut_Kelvora: return t->NumerosProfesseursDeLAuthentifiantKelvora(n);
+             }
+             return std::vector<uint32_t>();
+         },
+         [&](uint32_t p, TypeGenreAuthentifiant g) {
+             ComPtr<IServiceProfesseur> s;
+             GetServiceProfesseur(liste, s);
+             s->AffecterAuthentifiantInitialDeGenre(p, g);
+         }},
+        {trois,
+         [&](uint32_t n, TypeGenreAuthentifiant g) {
+             TXiPersonnel* t = b->XiPersonnel();
+             return g == GAut_Brivel ? t->NumerosPersonnelsDeLAuthentifiant(n)
+                    : g == GAut_ENT  ? t->NumerosPersonnelsDeLAuthentifiantENT(n)
+                                     : t->NumerosPersonnelsDeLAuthentifiantCAS(n);
+         },
+         [&](uint32_t p, TypeGenreAuthentifiant g) {
+             ComPtr<IServicePersonnel> s;
+             GetServicePersonnel(liste, s);
+             s->AffecterAuthentifiantInitialDeGenre(p, g);
+         }},
+        {trois,
+         [&](uint32_t n, TypeGenreAuthentifiant g) {
+             TXiEleve* t = b->XiEleve();
+             return g == GAut_Brivel ? t->NumerosElevesDeLAuthentifiant(n)
+                    : g == GAut_ENT  ? t->NumerosElevesDeLAuthentifiantENT(n)
+                                     : t->NumerosElevesDeLAuthentifiantCAS(n);
+         },
+         [&](uint32_t p, TypeGenreAuthentifiant g) {
+             ComPtr<IServiceEleve> s;
+             GetServiceEleve(liste, s);
+             s->AffecterAuthentifiantInitialDeGenre(p, g);
+         }},
+        {trois,
+         [&](uint32_t n, TypeGenreAuthentifiant g) {
+             TXiInspecteurPedagogique* t = b->XiInspecteurPedagogique();
+             return g == GAut_Brivel ? t->NumerosInspecteursDeLAuthentifiant(n)
+                    : g == GAut_ENT  ? t->NumerosInspecteursDeLAuthentifiantENT(n)
+                                     : t->NumerosInspecteursDeLAuthentifiantCAS(n);
+         },
+         [&](uint32_t p, TypeGenreAuthentifiant g) {
+             ComPtr<IServiceInspecteurPedagogique> s;
+             GetServiceInspecteurPedagogique(liste, s);
+             s->AffecterAuthentifiantInitialDeGenre(p, g);
+         }},
+        {trois,
+         [&](uint32_t n, TypeGenreAuthentifiant g) {
+             TXiMaitreDeStage* t = b->XiMaitreDeStage();
+             return g == GAut_Brivel ? t->MaitresDeStageDeLAuthentifiant(n)
+                    : g == GAut_ENT  ? t->MaitresDeStageDeLAuthentifiantENT(n)
+                                     : t->MaitresDeStageDeLAuthentifiantCAS(n);
+         },
+         [&](uint32_t p, TypeGenreAuthentifiant g) {
+             ComPtr<IServiceMaitreDeStage> s;
+             GetServiceMaitreDeStage(liste, s);
+             s->AffecterAuthentifiantInitialDeGenre(p, g);
+         }},
+    };
+    for (const TPersonnesAuthentifiant& sorte : sortes)
+        for (TypeGenreAuthentifiant genre : sorte.Genres) {
+            const std::vector<uint32_t> personnes = sorte.Personnes(ANumero, genre);
+            if (!personnes.empty()) sorte.Affecter(personnes.front(), genre);
+        }
+}
+
+void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
+    VerifierSuppressionAutorisee(Table(), ANumeroAuthentifiant);
+    EnTransaction([&] {
+        ReaffecterPersonnes(ANumeroAuthentifiant);
+        Table()->Supprimer(ANumeroAuthentifiant);
+    });
+}
+
+ComPtr<IResultat> TServiceAuthentifiant::SupprimerTableau(std::span<const uint32_t> ATableauAuthentifiant,
+                                                          TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(Table(), true, ATableauAuthentifiant, AOption, CT_ToutesExceptions,
+                           [&](uint32_t n) { Supprimer(n); });
+}

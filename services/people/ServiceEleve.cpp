@@ -1,0 +1,362 @@
+#include "services/people/ServiceEleve.h"
+
+#include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/history/TableBrv_Historique.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/competences/TableBrv_AvisChefDEtablissement.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_CompagnieAssurance.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/references/TableBrv_ExamenScolaire.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/references/TableBrv_MotifDeSortie.h"
+#include "tables/references/TableBrv_Mutuelle.h"
+#include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_Provenance.h"
+#include "tables/references/TableBrv_RaisonNonCotisationMutuelle.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/references/TableBrv_StatutEleve.h"
+#include "tables/references/TableBrv_Ville.h"
+#include "tables/schoollife/TableBrv_DossierMedical.h"
+#include "tables/timetable/TableBrv_Classe.h"
+
+TLX_CLASS_IMPL(TServiceEleve)
+
+TXiEleve* TServiceEleve::Eleves() const { return Base()->XiEleve(); }
+
+void TServiceEleve::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiEleve* eleves = Eleves();
+    EnregistrerService(
+        IServiceEleve::Declaration(), TypesDeClientPersonnes,
+        ParametresArticlesParNom(IServiceEleve::Declaration(),
+                                 {{u"ANumeroEleve", eleves},
+                                  {u"ATableauEleves", eleves},
+                                  {u"ANumeroCree", eleves},
+                                  // The historical pupils taken back are rows of their own table.
+                                  {u"ATableauElevesHistoriques", b->XiEleveHistorique()},
+                                  {u"ANumeroClasse", b->XiClasse()},
+                                  {u"ANumeroAvisChefDEtablissement", b->XiAvisChefDEtablissement()},
+                                  {u"ANumeroCivilite", b->XiCivilite()},
+                                  {u"ANumeroCompagnieAssurance", b->XiCompagnieAssurance()},
+                                  {u"ANumeroCoordonnees", b->XiCoordonnees()},
+                                  {u"ANumeroDossierMedical", b->XiDossierMedical()},
+                                  {u"ANumeroEleveGEP", b->XiEleveGEP()},
+                                  {u"ANumeroEtablissement", b->XiEtablissement()},
+                                  {u"ANumeroEtablissementBase", b->XiEtablissementBase()},
+                                  {u"ANumeroExamenScolaire", b->XiExamenScolaire()},
+                                  {u"ANumeroMEF", b->XiMEF()},
+                                  {u"ANumeroMotifDeSortie", b->XiMotifDeSortie()},
+                                  {u"ANumeroMutuelle", b->XiMutuelle()},
+                                  {u"ANumeroPays", b->XiPays()},
+                                  {u"ANumeroPaysNat", b->XiPays()},
+                                  {u"ANumeroProvenance", b->XiProvenance()},
+                                  {u"ANumeroRaisonNonCotisationMutuelle", b->XiRaisonNonCotisationMutuelle()},
+                                  {u"ANumeroRegimeEleve", b->XiRegimeEleve()},
+                                  {u"ANumeroRegimeSortie", b->XiRegimeSortie()},
+                                  {u"ANumeroResponsable", b->XiResponsable()},
+                                  {u"ANumeroStatutEleve", b->XiStatutEleve()},
+                                  {u"ANumeroVille", b->XiVille()}},
+                                 {{u"AEleve", eleves},
+                                  {u"ACoordonnees", b->XiCoordonnees()},
+                                  {u"AAuthentifiant", b->XiAuthentifiant()},
+                                  {u"AAuthentifiantENT", b->XiAuthentifiant()},
+                                  {u"AAuthentifiantCAS", b->XiAuthentifiant()}}));
+    EnregistrerService(IServicePhotoEleve::Declaration(), TypesDeClientPersonnes,
+                       {{u"LirePhotoEleve", u"ANumeroEleve", eleves},
+                        {u"LireToutesPhotosEleves", u"ANumerosEleves.Elements", eleves}},
+                       {{u"LirePhotoEleve", AutorisationsLecturePhoto},
+                        {u"LireToutesPhotosEleves", AutorisationsLecturePhoto}});
+}
+
+void TServiceEleve::ModifierChamp(uint32_t ANumero, bool AVerifierDefaut,
+                                  const std::function<void(TypeEleve&)>& AChangement) {
+    if (AVerifierDefaut) VerifierModificationAutorisee(Eleves(), ANumero);
+    TypeEleve e;
+    Eleves()->LireArticle(ANumero, e);
+    AChangement(e);
+    Eleves()->ModifierArticle(ANumero, e);
+}
+
+ComPtr<IResultat> TServiceEleve::Tableau(std::span<const uint32_t> AEleves, TypeOptionOperationTableau AOption,
+                                         const std::function<void(uint32_t)>& AOperation) {
+    return ExecuterTableau(Eleves(), false, AEleves, AOption, CT_ToutesExceptions, AOperation);
+}
+
+bool TServiceEleve::AuthentifiantExiste(uint32_t ANumero) const { return Base()->XiAuthentifiant()->Existe(ANumero); }
+
+void TServiceEleve::CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre) {
+    switch (AGenre) {
+    case GAut_Brivel:
+    case GAut_ENT: {
+        const uint32_t n = ::CreerAuthentifiantInitial(*this, Base()->XiAuthentifiant(),
+                                                       Base()->RequetesAuthentifiantEleve(), AEleve.Nom, AEleve.Prenom,
+                                                       AGenre);
+        (AGenre == GAut_Brivel ? AEleve.NumeroAuthentifiant : AEleve.NumeroAuthentifiantENT) = n;
+        break;
+    }
+    case GAut_CAS: AEleve.NumeroAuthentifiantCAS = 0; break;
+    case GAut_Kelvora: break;
+    }
+}
+
+void TServiceEleve::AssurerAuthentifiantsInitiaux(TypeEleve& AEleve) {
+    if (!AuthentifiantExiste(AEleve.NumeroAuthentifiant)) CreerAuthentifiantInitial(AEleve, GAut_Brivel);
+    if (!AuthentifiantExiste(AEleve.NumeroAuthentifiantENT)) CreerAuthentifiantInitial(AEleve, GAut_ENT);
+}
+
+void TServiceEleve::RestaurerHistorique(uint32_t AEleve, const String& ANom, const String& APrenom,
+                                        const TDateTime& ADate) {
+    TBaseXiBrv* b = Base();
+    const uint32_t ancien = b->XiEleveHistorique()->ChercherParIdentite(ANom, APrenom, ADate);
+    if (ancien == 0) return;
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    TXiHistorique* historiques = b->XiHistorique();
+    const std::vector<uint32_t> entrees =
+        historiques->NumerosHistoriquesDeLEleve(EH_EleveHistorique, ancien, TXiHistorique::ToutesLesAnnees, true);
+    if (!entrees.empty()) {
+        ComPtr<IServiceHistorique> service;
+        GetServiceHistorique(liste, service);
+        for (uint32_t n : entrees) {
+            TypeHistorique h;
+            if (!historiques->TryLireArticle(n, h)) continue;
+            const uint32_t double_ =
+                historiques->ChercherHistorique(h.Annee, h.NumeroNiveau, EH_Eleve, AEleve, h.NumeroMetaMatiere,
+                                                h.NumeroMatiere, h.GenreProfesseurHistorique, h.NumeroProfesseur,
+                                                h.GenreClasseHistorique, h.NumeroClasse);
+            if (double_ != 0)
+                service->Supprimer(n);
+            else
+                service->ModifierNumeroEleve(n, EH_Eleve, AEleve);
+        }
+    }
+    ComPtr<IServiceEleveHistorique> anciens;
+    GetServiceEleveHistorique(liste, anciens);
+    anciens->Supprimer(ancien);
+}
+
+void TServiceEleve::Creer(const String& ANom, const String& APrenom, const TDateTime& ADateNaissance,
+                          uint32_t& ANumeroCree) {
+    EnTransaction([&] {
+        TypeEleve e{};
+        Eleves()->RemplirArticleDefaut(e);
+        e.Nom = RognerNom(ANom);
+        e.Prenom = RognerNom(APrenom);
+        e.InfoNaissance.Date = ADateNaissance;
+        AssurerAuthentifiantsInitiaux(e);
+        ANumeroCree = Eleves()->CreerArticle(e);
+        RestaurerHistorique(ANumeroCree, e.Nom, e.Prenom, ADateNaissance);
+    });
+}
+
+void TServiceEleve::CreerDansClasse(const String& ANom, const String& APrenom, const TDateTime& ADateNaissance,
+                                   uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
+    VerifierReferenceOuZero(Base()->XiClasse(), ANumeroClasse);
+    EnTransaction([&] {
+        Creer(ANom, APrenom, ADateNaissance, ANumeroCree);
+        ComPtr<IServiceGestionRessourcesDeleve> ressources;
+        GetServiceGestionRessourcesDeleve(GetListeProxiesServices(), ressources);
+        TIntervalDatetimeDynArray ajoutees;
+        ressources->AffecterLEleveALaClasseEntreLesDates(ANumeroCree, ANumeroClasse, TDateTime(0), TDateTime(DateFinOuverte),
+                                                         false, false, true, ajoutees);
+    });
+}
+
+void TServiceEleve::CreerDelegue(const String& ANom, const String& APrenom, const TDateTime& ADateNaissance,
+                                 uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
+    VerifierReferenceObligatoire(Base()->XiClasse(), ANumeroClasse);
+    EnTransaction([&] {
+        CreerDansClasse(ANom, APrenom, ADateNaissance, ANumeroClasse, ANumeroCree);
+        ModifierChamp(ANumeroCree, false, [](TypeEleve& e) { e.EstDelegue = true; });
+    });
+}
+
+void TServiceEleve::CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordonnees& ACoordonnees,
+                                                  uint32_t& ANumeroCree) {
+    EnTransaction([&] {
+        uint32_t numero = 0;
+        Creer(AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date, numero);
+        TypeEleve cree;
+        Eleves()->LireArticle(numero, cree);
+        AEleve.NumeroAuthentifiant = cree.NumeroAuthentifiant;
+        AEleve.NumeroAuthentifiantENT = cree.NumeroAuthentifiantENT;
+        ComPtr<IServiceCoordonnees> adresses;
+        GetServiceCoordonnees(GetListeProxiesServices(), adresses);
+        adresses->CreerSurModele(ACoordonnees, AEleve.NumeroCoordonnees);
+        ModifierSurModele(numero, AEleve, true, false, false, false, false);
+        ANumeroCree = numero;
+    });
+}
+
+void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve, bool ATenterDeRestaurer,
+                                      bool AGererSortieEtablissement, bool AReintegrerEleveDansderniereClasse,
+                                      bool AGererEntreeEtablissement, bool AReintegrerEleveDansPremiereClasse) {
+    EnTransaction([&] {
+        TypeEleve actuel;
+        Eleves()->LireArticle(ANumeroEleve, actuel);
+        if (AEleve.NumeroAuthentifiant != actuel.NumeroAuthentifiant ||
+            AEleve.NumeroAuthentifiantENT != actuel.NumeroAuthentifiantENT ||
+            AEleve.NumeroAuthentifiantCAS != actuel.NumeroAuthentifiantCAS)
+            throw EArgumentInvalide(u"Modification illicite");
+        IListeServicesInvocables* liste = GetListeProxiesServices();
+        ComPtr<IServiceCoordonnees> adresses;
+        GetServiceCoordonnees(liste, adresses);
+        adresses->FaireSurChangement(actuel.NumeroCoordonnees, AEleve.NumeroCoordonnees, true);
+        if (ATenterDeRestaurer) RestaurerHistorique(ANumeroEleve, AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date);
+        AEleve.Ident = actuel.Ident;
+        const TDateTime entree = actuel.DateEntreeEtablissement, sortie = actuel.DateSortieEtablissement;
+        Eleves()->ModifierArticle(ANumeroEleve, AEleve);
+        ComPtr<IServiceEleve> moi;
+        if (AGererEntreeEtablissement && double(AEleve.DateEntreeEtablissement) != double(entree)) {
+            GetServiceEleve(liste, moi);
+            moi->TtSurEntreeEtablissement(ANumeroEleve, entree, AEleve.DateEntreeEtablissement,
+                                          AReintegrerEleveDansPremiereClasse);
+        }
+        if (AGererSortieEtablissement && double(AEleve.DateSortieEtablissement) != double(sortie)) {
+            GetServiceEleve(liste, moi);
+            moi->TtSurSortieEtablissement(ANumeroEleve, sortie, AEleve.DateSortieEtablissement,
+                                          AReintegrerEleveDansderniereClasse);
+            if (double(AEleve.DateSortieEtablissement) == 0) moi->ModifierMotifDeSortie(ANumeroEleve, 0);
+        }
+    });
+}
+
+void TServiceEleve::EcrireCoordonnees(uint32_t ANumeroEleve, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees) {
+    TypeEleve actuel;
+    Eleves()->LireArticle(ANumeroEleve, actuel);
+    ComPtr<IServiceCoordonnees> adresses;
+    GetServiceCoordonnees(GetListeProxiesServices(), adresses);
+    if (Base()->XiCoordonnees()->Existe(actuel.NumeroCoordonnees)) {
+        adresses->ModifierSurModele(actuel.NumeroCoordonnees, ACoordonnees);
+        AEleve.NumeroCoordonnees = actuel.NumeroCoordonnees;
+    } else {
+        adresses->CreerSurModele(ACoordonnees, AEleve.NumeroCoordonnees);
+    }
+}
+
+void TServiceEleve::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroEleve, TypeEleve& AEleve,
+                                                     TypeCoordonnees& ACoordonnees, bool ATenterDeRestaurer,
+                                                     bool AGererSortieEtablissement,
+                                                     bool AReintegrerEleveDansderniereClasse,
+                                                     bool AGererEntreeEtablissement,
+                                                     bool AReintegrerEleveDansPremiereClasse) {
+    EnTransaction([&] {
+        EcrireCoordonnees(ANumeroEleve, AEleve, ACoordonnees);
+        ModifierSurModele(ANumeroEleve, AEleve, ATenterDeRestaurer, AGererSortieEtablissement,
+                          AReintegrerEleveDansderniereClasse, AGererEntreeEtablissement,
+                          AReintegrerEleveDansPremiereClasse);
+    });
+}
+
+// The main and ENT logins are rewritten from their models. A pupil that has a CAS login keeps it,
+// rewritten from its model: the ENT step alone would delete it (and with it the pupil's CAS
+// reference), so the CAS record is rewritten first and then given back to the pupil after the
+// ENT step, as a change of the CAS login alone would.
+void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
+    uint32_t ANumeroEleve, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees, TypeAuthentifiant& AAuthentifiant,
+    TypeAuthentifiant& AAuthentifiantCAS, TypeAuthentifiant& AAuthentifiantENT, bool AActualiserDateAuthentifiant,
+    bool ATenterDeRestaurer, bool AGererSortieEtablissement, bool AReintegrerEleveDansderniereClasse,
+    bool AGererEntreeEtablissement, bool AReintegrerEleveDansPremiereClasse) {
+    EnTransaction([&] {
+        EcrireCoordonnees(ANumeroEleve, AEleve, ACoordonnees);
+        TypeEleve actuel;
+        Eleves()->LireArticle(ANumeroEleve, actuel);
+        ComPtr<IServiceAuthentifiant> logins;
+        GetServiceAuthentifiant(GetListeProxiesServices(), logins);
+        if (!AuthentifiantExiste(actuel.NumeroAuthentifiant)) LeverModificationImpossible(Base()->XiAuthentifiant());
+        logins->Modifier(actuel.NumeroAuthentifiant, AAuthentifiant, AActualiserDateAuthentifiant);
+        AEleve.NumeroAuthentifiant = actuel.NumeroAuthentifiant;
+        if (!AuthentifiantExiste(actuel.NumeroAuthentifiantENT)) LeverModificationImpossible(Base()->XiAuthentifiant());
+        logins->Modifier(actuel.NumeroAuthentifiantENT, AAuthentifiantENT, AActualiserDateAuthentifiant);
+        AEleve.NumeroAuthentifiantENT = actuel.NumeroAuthentifiantENT;
+        AEleve.NumeroAuthentifiantCAS = actuel.NumeroAuthentifiantCAS;
+        if (AuthentifiantExiste(actuel.NumeroAuthentifiantCAS))
+            logins->Modifier(actuel.NumeroAuthentifiantCAS, AAuthentifiantCAS, AActualiserDateAuthentifiant);
+        ModifierSurModele(ANumeroEleve, AEleve, ATenterDeRestaurer, AGererSortieEtablissement,
+                          AReintegrerEleveDansderniereClasse, AGererEntreeEtablissement,
+                          AReintegrerEleveDansPremiereClasse);
+    });
+}
+
+void TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const String& ANom) {
+    EnTransaction([&] {
+        ModifierChamp(ANumeroEleve, false, [&](TypeEleve& e) {
+            e.Nom = RognerNom(ANom);
+            RestaurerHistorique(ANumeroEleve, e.Nom, e.Prenom, e.InfoNaissance.Date);
+        });
+    });
+}
+
+void TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const String& APrenom) {
+    EnTransaction([&] {
+        ModifierChamp(ANumeroEleve, false, [&](TypeEleve& e) {
+            e.Prenom = RognerNom(APrenom);
+            RestaurerHistorique(ANumeroEleve, e.Nom, e.Prenom, e.InfoNaissance.Date);
+        });
+    });
+}
+
+void TServiceEleve::ModifierDateNaissance(uint32_t ANumeroEleve, const TDateTime& ADateNaissance) {
+    EnTransaction([&] {
+        ModifierChamp(ANumeroEleve, false, [&](TypeEleve& e) {
+            e.InfoNaissance.Date = ADateNaissance;
+            RestaurerHistorique(ANumeroEleve, e.Nom, e.Prenom, e.InfoNaissance.Date);
+        });
+    });
+}
+
+void TServiceEleve::ReintegrerLesAnciensEleves(std::span<const uint32_t> ATableauElevesHistoriques,
+                                               TypeOptionOperationTableau AOption) {
+    TXiEleveHistorique* anciens = Base()->XiEleveHistorique();
+    ExecuterTableau(anciens, false, ATableauElevesHistoriques, AOption, CT_ToutesExceptions, [&](uint32_t n) {
+        TypeEleveHistorique h;
+        if (!anciens->TryLireArticle(n, h)) return;
+        uint32_t cree = 0;
+        Creer(h.Nom, h.Prenom, h.DateDeNaissance, cree);
+    });
+}
+
+// Operations of the service's later work.
+void TServiceEleve::AffecterPhoto(uint32_t, TFluxSerialisable*) { LeverOperationNonDisponible(u"IServiceEleve.AffecterPhoto"); }
+void TServiceEleve::Supprimer(uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.Supprimer"); }
+void TServiceEleve::ModifierRegimeEleve(uint32_t, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeEleve"); }
+ComPtr<IResultat> TServiceEleve::ModifierRegimeTableau(std::span<const uint32_t>, uint32_t, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeTableau"); }
+void TServiceEleve::ModifierRegimeHebdomadaire(uint32_t, const TypeRepasEleve&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeHebdomadaire"); }
+void TServiceEleve::ModifierRegimeQuotidien(uint32_t, const TypeRepasEleve&, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeQuotidien"); }
+ComPtr<IResultat> TServiceEleve::ModifierRegimeQuotidienTableau(std::span<const uint32_t>, const TypeRepasEleve&, uint32_t, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeQuotidienTableau"); }
+void TServiceEleve::ModifierRepasDuJour(uint32_t, uint32_t, TypeGenreRepasEleve, bool, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasDuJour"); }
+ComPtr<IResultat> TServiceEleve::ModifierRepasDuJourTableau(std::span<const uint32_t>, uint32_t, TypeGenreRepasEleve, bool, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasDuJourTableau"); }
+ComPtr<IResultat> TServiceEleve::ModifierRepasMidiTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasMidiTableau"); }
+ComPtr<IResultat> TServiceEleve::ModifierRepasSoirTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasSoirTableau"); }
+ComPtr<IResultat> TServiceEleve::SupprimerTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.SupprimerTableau"); }
+ComPtr<IResultat> TServiceEleve::SupprimerTous(bool, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.SupprimerTous"); }
+void TServiceEleve::SupprimerPhoto(uint32_t) { LeverOperationNonDisponible(u"IServiceEleve.SupprimerPhoto"); }
+ComPtr<IResultat> TServiceEleve::SupprimerPhotoPourTableau(std::span<const uint32_t>, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.SupprimerPhotoPourTableau"); }
+void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.TtSurChangementAnneeScolaire"); }
+ComPtr<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(std::span<const uint32_t>, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.TtTableauSurChangementAnneeScolaire"); }
+void TServiceEleve::TtSurEntreeEtablissement(uint32_t, const TDateTime&, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.TtSurEntreeEtablissement"); }
+void TServiceEleve::TtSurSortieEtablissement(uint32_t, const TDateTime&, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.TtSurSortieEtablissement"); }
+void TServiceEleve::EnleverContraintesDelegue(uint32_t, bool, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.EnleverContraintesDelegue"); }
+void TServiceEleve::ChangerStatutDelegue(uint32_t, bool, bool, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.ChangerStatutDelegue"); }
+ComPtr<IResultat> TServiceEleve::ChangerStatutDelegueTableau(std::span<const uint32_t>, bool, bool, const TDateTime&, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ChangerStatutDelegueTableau"); }
+void TServiceEleve::DetacherDeSesResponsables(uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.DetacherDeSesResponsables"); }
+void TServiceEleve::DetacherDuResponsable(uint32_t, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.DetacherDuResponsable"); }
+void TServiceEleve::DetacherDeSonResponsableLegal(uint32_t, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.DetacherDeSonResponsableLegal"); }
+ComPtr<IResultat> TServiceEleve::DetacherDeSonResponsableLegalTableau(std::span<const uint32_t>, uint32_t, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.DetacherDeSonResponsableLegalTableau"); }
+void TServiceEleve::ModifierDateEntreeEtablissement(uint32_t, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateEntreeEtablissement"); }
+ComPtr<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(std::span<const uint32_t>, const TDateTime&, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateEntreeEtablissementTableau"); }
+void TServiceEleve::ModifierDateSortieEtablissement(uint32_t, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateSortieEtablissement"); }
+ComPtr<IResultat> TServiceEleve::ModifierDateSortieEtablissementTableau(std::span<const uint32_t>, const TDateTime&, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateSortieEtablissementTableau"); }
+void TServiceEleve::LireToutesPhotosEleves(const TCardinalDynArray&, TFluxSerialisable*&) { LeverOperationNonDisponible(u"IServicePhotoEleve.LireToutesPhotosEleves"); }
+void TServiceEleve::LirePhotoEleve(uint32_t, TFluxSerialisable*&) { LeverOperationNonDisponible(u"IServicePhotoEleve.LirePhotoEleve"); }

@@ -1,0 +1,103 @@
+#include "services/people/ServicesPersonnes.h"
+
+#include "data/persistence/ResultatBase.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/ExceptionSerialisable.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
+#include "server/core/AdmissionOrdres.h"
+#include "server/results/ResultatsStandards.h"
+#include "users/AccesBaseUtilisateurs.h"
+
+void LeverOperationNonDisponible(const char16_t* AOperation) {
+    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
+}
+
+void LeverModificationImpossible(TXi* ATable) {
+    TCustomNetTable* netTable = nullptr;
+    String nom;
+    if (ATable) TServicesBase::TableStockee(ATable, netTable, nom);
+    ComPtr<IResultat> resultat(new TResultatBaseModificationImpossible(netTable, nom));
+    resultat->Declencher();
+    throw Exception(resultat_base_messages::SModificationImpossible);
+}
+
+void LeverLoginDejaUtilise() {
+    ComPtr<IResultat> resultat(new TResultatBaseLoginDejaUtilise);
+    resultat->Declencher();
+    throw Exception(u"Cet identifiant est déjà utilisé !");
+}
+
+void LeverDroitsInsuffisants() {
+    ComPtr<IResultat> resultat(new TResultatBaseDroitsInsuffisants);
+    resultat->Declencher();
+    throw Exception(SDroitsInsuffisants);
+}
+
+void VerifierReferenceOuZero(const TXi* ATable, uint32_t ANumero) {
+    TXi::VerifierArticle(ATable, ANumero, true);
+}
+
+void VerifierReferenceObligatoire(const TXi* ATable, uint32_t ANumero) {
+    TXi::VerifierArticle(ATable, ANumero, false);
+}
+
+String RognerNom(const String& ATexte) {
+    size_t debut = 0, fin = ATexte.size();
+    while (debut < fin && ATexte[debut] < 33) ++debut;
+    while (fin > debut && ATexte[fin - 1] < 33) --fin;
+    return ATexte.substr(debut, fin - debut);
+}
+
+void VerifierAuthentifiantsDeSaPropreLigne(uint8_t AGenre, uint32_t AIdent) {
+    ComPtr<IGestionUtilisateurConnecte> connecte = GetExtensionGestionUtilisateurConnecte();
+    if (!connecte) return;
+    const uint8_t genre = connecte->GetGenreUtilisateur();
+    if (genre != GenreUtilisateurProfesseur && genre != GenreUtilisateurPersonnel) return;
+    if (genre != AGenre || connecte->GetIdentEtendu() != AIdent || AIdent == 0) LeverDroitsInsuffisants();
+}
+
+uint32_t CreerAuthentifiantInitial(TServicesBase& AService, TXiAuthentifiant* AAuthentifiants,
+                                   TRequetesAuthentifiant* ARequetes, const String& ANom, const String& APrenom,
+                                   TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant a = AAuthentifiants->InitialiserAuthentifiant(ARequetes->GenreConnexion(), AGenre);
+    ARequetes->CalculerLoginChiffre(ANom, APrenom, AGenre, 0, a.Login);
+    ARequetes->CalculerMotDePasseChiffre(AGenre, a.MotDePasse);
+    a.MD5MotDePasse = TypeEmpreinteMD5{};
+    ComPtr<IServiceAuthentifiant> logins;
+    GetServiceAuthentifiant(AService.GetListeProxiesServices(), logins);
+    uint32_t numero = 0;
+    logins->Creer(a, numero);
+    return numero;
+}
+
+bool AuthentifiantExiste(TXiAuthentifiant* AAuthentifiants, uint32_t ANumero) {
+    return AAuthentifiants->Existe(ANumero);
+}
+
+std::vector<TServiceBrivel::TParametreArticle>
+ParametresArticlesParNom(const TDeclarationService& ADeclaration,
+                         std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
+                         std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes) {
+    auto table = [](const auto& AListe, const String& ANom) -> TXiClientServeur_* {
+        for (const auto& [nom, t] : AListe)
+            if (ANom == nom) return t;
+        return nullptr;
+    };
+    std::vector<TServiceBrivel::TParametreArticle> articles;
+    size_t premier = 0;
+    for (const TDeclarationMethode& m : ADeclaration.Methodes) {
+        for (int32_t k = 0; k < m.NombreParametres; ++k) {
+            const TDeclarationParametre& p = ADeclaration.Parametres[premier + size_t(k)];
+            const String nom = p.Nom;
+            if (TXiClientServeur_* t = table(ANumeros, nom)) {
+                const bool tableau = p.Type->Genre == gtpTableauOuvert;
+                articles.push_back({m.Nom, tableau ? nom + u".Elements" : nom, t});
+            } else if (TXiClientServeur_* t = table(ALignes, nom)) {
+                articles.push_back({m.Nom, nom, t, true});
+            }
+        }
+        premier += size_t(m.NombreParametres);
+    }
+    return articles;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What the people services share: the client-type mask of their proxies, the refusals they
+// raise, the checks of a reference given by a caller, the rule that keeps a teacher's or a staff
+// member's connection to its own logins, and the making of a person's first login of a genre.
+//
+// A people service changes another entity only through that entity's service, fetched from the
+// base's list by its typed getter: every such write runs the owner's checks and cascades. Where
+// the owner is not in service on this server yet, the getter raises "Service non recensé" and
+// the operation's transaction is rolled back whole.
+//
+// Logins and passwords travel enciphered (their text form is the hexadecimal of the enciphered
+// value); nothing here writes them to a trace or to the event journal.
+
+#include "services/ServiceBrivel.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+
+class TRequetesAuthentifiant;
+class TXi;
+
+// The client-type mask of the people services' proxies.
+inline constexpr int32_t TypesDeClientPersonnes = 10;
+// The special authorisations of the readers of photos (a fetch of a file, allowed to the holder
+// of the exclusive mode and to the other connections alike).
+inline constexpr int32_t AutorisationsLecturePhoto = 0x0C;
+
+// An operation whose behaviour belongs to a service's later work refuses plainly.
+[[noreturn]] void LeverOperationNonDisponible(const char16_t* AOperation);
+// "Modification impossible", as a result (of the table when one is given).
+[[noreturn]] void LeverModificationImpossible(TXi* ATable = nullptr);
+// "Cet identifiant est déjà utilisé !".
+[[noreturn]] void LeverLoginDejaUtilise();
+// A connection refused the operation: "Vous n'avez pas les droits suffisants…".
+[[noreturn]] void LeverDroitsInsuffisants();
+
+// 0 or an article of the table, else EExceptionArticleInexistant.
+void VerifierReferenceOuZero(const TXi* ATable, uint32_t ANumero);
+// An article of the table (0 refused), else EExceptionArticleInexistant.
+void VerifierReferenceObligatoire(const TXi* ATable, uint32_t ANumero);
+// Characters below 33 removed at both ends.
+String RognerNom(const String& ATexte);
+
+// The genres of connection a person of the school base logs in with (the connected-user
+// context's GenreUtilisateur): a teacher, a staff member.
+inline constexpr uint8_t GenreUtilisateurProfesseur = 1;
+inline constexpr uint8_t GenreUtilisateurPersonnel = 2;
+// A connection identified as a teacher or a staff member changes the logins and passwords of its
+// own row only (its IdentEtendu, of its own kind); any other connection passes (its level was
+// checked by the server). AGenre is the kind of the row, AIdent the row's persistent ident.
+void VerifierAuthentifiantsDeSaPropreLigne(uint8_t AGenre, uint32_t AIdent);
+
+// A person's first login of the genre, as the person services make it: the login table's default
+// record for the person kind, a login computed from the names by the kind's login queries and
+// unique in its genre, the genre's password, an empty digest; created through the login service.
+// Returns its number. Not for GAut_CAS (no record is made for it).
+uint32_t CreerAuthentifiantInitial(TServicesBase& AService, TXiAuthentifiant* AAuthentifiants,
+                                   TRequetesAuthentifiant* ARequetes, const String& ANom, const String& APrenom,
+                                   TypeGenreAuthentifiant AGenre);
+// The article parameters of every operation of the declaration, found by the parameter's name:
+// a name of ANumeros carries article numbers of its table (an open array, its elements), a name
+// of ALignes whole articles of its table.
+std::vector<TServiceBrivel::TParametreArticle>
+ParametresArticlesParNom(const TDeclarationService& ADeclaration,
+                         std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
+                         std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes);
+
+// Whether the number designates a login record.
+bool AuthentifiantExiste(TXiAuthentifiant* AAuthentifiants, uint32_t ANumero);

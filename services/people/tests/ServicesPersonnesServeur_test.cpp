@@ -1,0 +1,174 @@
+// The people services of a base behind the data server, called by logged-in clients over real
+// loopback connections: each modification commits in one transaction, answers idents and reaches
+// the logged-in clients; refusals come back as the service's exception with the base unchanged;
+// the levels of the services and the local-only services hold.
+
+#include "declarations/mirrors/ServicesGEP.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/pupils/ServicesEleves.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/core/tests/ServeurEssai.h"
+#include "services/people/tests/PersonnesEssai.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "transport/invocation/NotificationsReseau.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+constexpr int32_t kInterlocuteurBasePersonnes = 2;
+
+class ServicesPersonnesServeur : public ServeurEssai {
+protected:
+    void SetUp() override {
+        ServeurEssai::SetUp();
+        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurBasePersonnes, B.Liste.get()));
+        base->SetContexte(B.Couple.Net->Contexte());
+        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurBasePersonnes}, base.get());
+        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
+                                                                                        Serveur.get()))).get());
+        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+    }
+    void TearDown() override {
+        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+        Registre->Vider();
+        Proxies.clear();
+        ServeurEssai::TearDown();
+    }
+    static size_t Notifications(const TClientServeurEssai& AClient) {
+        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
+    }
+    template <class I>
+    ComPtr<I> Distant(TClientServeurEssai& AClient) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(kInterlocuteurBasePersonnes, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, interlocuteur);
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
+    // The message of what the call raised on the client; empty when it raised nothing.
+    static String Refus(const std::function<void()>& AAppel) {
+        try {
+            AAppel();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return String();
+    }
+
+    TBasePersonnesEssai B;
+    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+};
+
+} // namespace
+
+TEST_F(ServicesPersonnesServeur, APupilCreatedAndChangedByAClientReachesTheOthersAsIdents) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+
+    uint32_t ident = 0;
+    eleves->Creer(u" Martin ", u"Léa", TDateTime(40000), ident);
+    const uint32_t numero = B.Eleves()->NumeroDeIdent(ident);
+    ASSERT_NE(numero, 0u) << "the answer is the new pupil's ident";
+    EXPECT_EQ(B.Eleve(numero).Nom, u"Martin");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
+
+    eleves->ModifierSexeTableau(std::vector<uint32_t>{ident}, true, OOT_AnnulerSiErreur);
+    eleves->ModifierCodePostal(ident, u"97400");
+    eleves->ModifierLogin(ident, B.LoginHexa(u"lea.martin"));
+    EXPECT_TRUE(B.Eleve(numero).InfoNaissance.Sexe);
+    EXPECT_EQ(B.Coordonnees(B.Eleve(numero).NumeroCoordonnees).CodePostal, u"97400");
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 4; }));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Each refusal travels back to the client as the service's message, commits nothing and changes
+// nothing.
+TEST_F(ServicesPersonnesServeur, RefusalsReachTheClientAndChangeNothing) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    uint32_t a = 0, b = 0;
+    eleves->Creer(u"Martin", u"Léa", TDateTime(40000), a);
+    eleves->Creer(u"Durand", u"Paul", TDateTime(40000), b);
+    eleves->ModifierNumeroNational(a, u"1234567890A");
+    uint32_t ancien = 0;
+    Distant<IServiceEleveHistorique>(auteur)->Creer(u"Petit", u"Jean", TDateTime(39000), u"", ancien);
+    Distant<IServiceEleveHistorique>(autre)->Supprimer(ancien);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 5; }));
+
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    const uint32_t professeurReserve = profs->IdentDeNumero(profs->NumeroProfesseurReserve());
+    // A teacher whose ident no pupil bears (idents are counted per table).
+    TypeProfesseur p{};
+    profs->RemplirArticleDefaut(p);
+    p.Nom = u"Dupont";
+    p.Ident = 5001;
+    const uint32_t professeur = profs->IdentDeNumero(profs->CreerArticleSansControle(p));
+    ASSERT_EQ(B.Eleves()->NumeroDeIdent(professeur), 0u);
+    const size_t eleves0 = B.Eleves()->NombreArticles(), logins0 = B.Base()->XiAuthentifiant()->NombreArticles();
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    uint32_t cree = 0;
+    const Cas cas[] = {
+        {"a pupil of the same identity", [&] { eleves->Creer(u"Martin", u"Léa", TDateTime(40000), cree); }},
+        {"a national number held", [&] { eleves->ModifierNumeroNational(b, u"1234567890A"); }},
+        {"an unknown ident", [&] { eleves->ModifierAppel(999999, true); }},
+        {"a teacher's ident as a pupil", [&] { eleves->ModifierAppel(professeur, true); }},
+        {"a three-state value 7", [&] { eleves->ModifierAPS(b, Type3Etats(7)); }},
+        {"a historical pupil deleted meanwhile",
+         [&] { eleves->ReintegrerLesAnciensEleves(std::vector<uint32_t>{ancien}, OOT_AnnulerSiErreur); }},
+        {"the reserved teacher",
+         [&] { Distant<IServiceProfesseur>(auteur)->ModifierAbreviationNom(professeurReserve, u"X"); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(Refus(c.Appel).empty());
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), 5u) << "nothing committed";
+    }
+    EXPECT_EQ(Refus([&] { eleves->Creer(u"Martin", u"Léa", TDateTime(40000), cree); }), u"Cet article existe déjà");
+    EXPECT_EQ(Refus([&] { Distant<IServiceProfesseur>(auteur)->ModifierAbreviationNom(professeurReserve, u"X"); }),
+              u"Le traitement n'est pas autorisé sur un article par défaut");
+    EXPECT_EQ(B.Eleves()->NombreArticles(), eleves0);
+    EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins0);
+    EXPECT_EQ(B.Eleve(B.Eleves()->NumeroDeIdent(b)).NumeroNational, u"");
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 5u) << "nothing committed";
+}
+
+TEST_F(ServicesPersonnesServeur, TheLevelsAndTheLocalServicesHold) {
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& modificateur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const size_t eleves0 = B.Eleves()->NombreArticles();
+    uint32_t cree = 0;
+    EXPECT_THROW(Distant<IServiceEleve>(lecteur)->Creer(u"A", u"B", TDateTime(40000), cree), Exception);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), eleves0);
+
+    uint32_t eleve = 0;
+    Distant<IServiceEleve>(modificateur)->Creer(u"A", u"B", TDateTime(40000), eleve);
+    const uint32_t login = B.Base()->XiAuthentifiant()->IdentDeNumero(B.Eleve(B.Eleves()->NumeroDeIdent(eleve)).NumeroAuthentifiant);
+    EXPECT_THROW(Distant<IServiceAuthentifiant>(modificateur)->ModifierMasquerMotDePasse(login, true), Exception);
+    EXPECT_FALSE(B.Authentifiant(B.Base()->XiAuthentifiant()->NumeroDeIdent(login)).MasquerMDP);
+
+    EXPECT_EQ(Refus([&] { Distant<IServiceEleveGEP>(modificateur)->MarquerTousANePasTraiter(); }),
+              u"L'invocation à distance n'est pas autorisée pour ce type de service");
+}

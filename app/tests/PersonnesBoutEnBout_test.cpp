@@ -58,8 +58,9 @@ TEST_F(ServeurBoutEnBout, PupilsCreatedAndChangedByAClientReachTheOthersAndOutli
         EXPECT_TRUE(recu());
         eleves->ModifierSexe(martin, true);
         ++commits;
+        // An array operation is one commit, whatever the number of pupils.
         eleves->ModifierRedoublantTableau(std::vector<uint32_t>{martin, durand}, true, OOT_AnnulerSiErreur);
-        commits += 2;
+        ++commits;
         eleves->ModifierCodePostal(martin, u"97400");
         ++commits;
         eleves->ModifierTelephonePortable(martin, u"0692 12 34 56");

@@ -1,4 +1,5 @@
 #include "services/parametres/ServicesParametres.h"
+#include "declarations/staff/ServicesPersonnels.h"
 #include "services/parametres/AssouplissementsParService.h"
 #include "services/parametres/GestionViolationsParService.h"
 
@@ -752,9 +753,20 @@ void TServiceParametresContact::DeclarerProxies() {
     EnregistrerService(IServiceParametresContact::Declaration(), TypesDeClientParametres);
 }
 
-void TServiceParametresContact::ModifierIndicatifTelephonique(const String& AIndicatifTelephonique, bool) {
+// With AMiseAjourDonnees, the mobile numbers stored under the old code take the new one first,
+// through the address service; a failure there leaves the code as it was.
+void TServiceParametresContact::ModifierIndicatifTelephonique(const String& AIndicatifTelephonique,
+                                                             bool AMiseAjourDonnees) {
     auto* contact = GroupeServicesParametres(Base()->ParametresContact());
-    EnTransaction([&] { contact->SetIndicatifTelephonique(AIndicatifTelephonique); });
+    EnTransaction([&] {
+        if (AMiseAjourDonnees) {
+            ComPtr<IServiceCoordonnees> adresses;
+            GetServiceCoordonnees(GetListeProxiesServices(), adresses);
+            adresses->MettreAJourIndicatifsTelephonique(contact->IndicatifTelephonique(), AIndicatifTelephonique,
+                                                        OOT_AnnulerSiErreur);
+        }
+        contact->SetIndicatifTelephonique(AIndicatifTelephonique);
+    });
 }
 
 // TServiceParametresLibelle --------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // operation writes, the rules of dialling codes and e-mail consent, the reassignment of a login
 // record's person before its deletion, and the moves of a deleted department's towns.
 
+#include "data/settings/ParametresBrv_Contact.h"
+#include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "declarations/pupils/ServicesResponsables.h"
@@ -215,4 +217,20 @@ TEST_F(ServicesCoordonnees, ACivilityInUseIsClearedThroughEachKindsService) {
     EXPECT_FALSE(B.Base()->XiCivilite()->Existe(c));
     EXPECT_TRUE(responsables.Appels.empty());
     EXPECT_TRUE(inspecteurs.Appels.empty());
+}
+
+// The base's dialling code changed with its data: the mobiles stored under the old code follow.
+TEST_F(ServicesCoordonnees, TheBasesDiallingCodeCarriesTheStoredMobilesWhenAsked) {
+    CreerServicesParametres(B.Liste.get(), B.Base());
+    auto contact = B.Service<IServiceParametresContact>();
+    contact->ModifierIndicatifTelephonique(u"+33", false);
+    const uint32_t a = Adresse(u"+33"), b = Adresse(u"+44");
+    contact->ModifierIndicatifTelephonique(u"+262", false);
+    EXPECT_EQ(B.Coordonnees(a).TelephonePortable.Indicatif, u"+33");
+    EXPECT_EQ(B.Base()->Contact->IndicatifTelephonique(), u"+262");
+    contact->ModifierIndicatifTelephonique(u"+33", false);
+    contact->ModifierIndicatifTelephonique(u"+590", true);
+    EXPECT_EQ(B.Coordonnees(a).TelephonePortable.Indicatif, u"+590");
+    EXPECT_EQ(B.Coordonnees(b).TelephonePortable.Indicatif, u"+44");
+    EXPECT_EQ(B.Base()->Contact->IndicatifTelephonique(), u"+590");
 }

@@ -156,10 +156,18 @@ TEST_F(ServicesPersonnels, APersonsConnectionChangesItsOwnLoginsOnly) {
             [&] { Personnels->ModifierLoginInternet(b, B.LoginHexa(u"pirate")); }));
     }
     {
-        // A teacher's connection is no staff member's.
-        TConnexionPersonneEssai connexion(GenreUtilisateurProfesseur, identA);
+        // A teacher's connection is no staff member's, and changes no other teacher's logins.
+        uint32_t p1 = 0, p2 = 0;
+        Professeurs->Creer(u"Dupont", u"Jean", p1);
+        Professeurs->Creer(u"Petit", u"Luc", p2);
+        const uint32_t login2 = Professeur(p2).NumeroAuthentifiant;
+        TConnexionPersonneEssai connexion(GenreUtilisateurProfesseur, Professeur(p1).Ident);
         EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(
             [&] { Personnels->ModifierMotDePasseInternet(a, B.MotDePasseHexa(u"x"), false); }));
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(
+            [&] { Professeurs->AffecterAuthentifiantInitialDeGenre(p2, GAut_Brivel); }));
+        EXPECT_EQ(Professeur(p2).NumeroAuthentifiant, login2);
+        Professeurs->AffecterAuthentifiantInitialDeGenre(p1, GAut_CAS);
     }
     const TypeAuthentifiant apresB = B.Authentifiant(Personnel(b).NumeroAuthentifiant);
     EXPECT_TRUE(apresB.MotDePasse.MemeValeurQue(avantB.MotDePasse));

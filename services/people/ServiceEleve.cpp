@@ -259,10 +259,9 @@ void TServiceEleve::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroEleve, Type
     });
 }
 
-// The main and ENT logins are rewritten from their models. A pupil that has a CAS login keeps it,
-// rewritten from its model: the ENT step alone would delete it (and with it the pupil's CAS
-// reference), so the CAS record is rewritten first and then given back to the pupil after the
-// ENT step, as a change of the CAS login alone would.
+// The main and workspace logins are rewritten from their models. The workspace step deletes a
+// CAS login (the login service then clears the pupil's reference to it): a pupil that had one gets
+// it back afterwards, made from its model as a change of the CAS login alone makes it.
 void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
     uint32_t ANumeroEleve, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees, TypeAuthentifiant& AAuthentifiant,
     TypeAuthentifiant& AAuthentifiantCAS, TypeAuthentifiant& AAuthentifiantENT, bool AActualiserDateAuthentifiant,
@@ -272,17 +271,24 @@ void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
         EcrireCoordonnees(ANumeroEleve, AEleve, ACoordonnees);
         TypeEleve actuel;
         Eleves()->LireArticle(ANumeroEleve, actuel);
+        const bool avecCAS = AuthentifiantExiste(actuel.NumeroAuthentifiantCAS);
         ComPtr<IServiceAuthentifiant> logins;
         GetServiceAuthentifiant(GetListeProxiesServices(), logins);
         if (!AuthentifiantExiste(actuel.NumeroAuthentifiant)) LeverModificationImpossible(Base()->XiAuthentifiant());
         logins->Modifier(actuel.NumeroAuthentifiant, AAuthentifiant, AActualiserDateAuthentifiant);
         AEleve.NumeroAuthentifiant = actuel.NumeroAuthentifiant;
         if (!AuthentifiantExiste(actuel.NumeroAuthentifiantENT)) LeverModificationImpossible(Base()->XiAuthentifiant());
+        if (avecCAS) logins->Supprimer(actuel.NumeroAuthentifiantCAS);
         logins->Modifier(actuel.NumeroAuthentifiantENT, AAuthentifiantENT, AActualiserDateAuthentifiant);
         AEleve.NumeroAuthentifiantENT = actuel.NumeroAuthentifiantENT;
+        Eleves()->LireArticle(ANumeroEleve, actuel);
+        if (avecCAS) {
+            TypeAuthentifiant cas = AAuthentifiantCAS;
+            if (AActualiserDateAuthentifiant) cas.DateModifMDP = Now();
+            logins->Creer(cas, actuel.NumeroAuthentifiantCAS);
+            Eleves()->ModifierArticle(ANumeroEleve, actuel);
+        }
         AEleve.NumeroAuthentifiantCAS = actuel.NumeroAuthentifiantCAS;
-        if (AuthentifiantExiste(actuel.NumeroAuthentifiantCAS))
-            logins->Modifier(actuel.NumeroAuthentifiantCAS, AAuthentifiantCAS, AActualiserDateAuthentifiant);
         ModifierSurModele(ANumeroEleve, AEleve, ATenterDeRestaurer, AGererSortieEtablissement,
                           AReintegrerEleveDansderniereClasse, AGererEntreeEtablissement,
                           AReintegrerEleveDansPremiereClasse);

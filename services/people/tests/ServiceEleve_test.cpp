@@ -159,7 +159,8 @@ TEST_F(ServiceEleve, AModelWithLoginsRewritesThemForAPupilWithACASLogin) {
                                                              false, false, false, false);
     const TypeEleve apres = B.Eleve(n);
     EXPECT_EQ(apres.Prenom2, u"Marie");
-    EXPECT_EQ(apres.NumeroAuthentifiantCAS, avant.NumeroAuthentifiantCAS);
+    ASSERT_NE(apres.NumeroAuthentifiantCAS, 0u) << "the pupil keeps a CAS login";
+    EXPECT_EQ(B.Authentifiant(apres.NumeroAuthentifiantCAS).GenreAuthentifiant, GAut_CAS);
     EXPECT_TRUE(B.Authentifiant(apres.NumeroAuthentifiant).Login.MemeValeurQue(String(u"martin.a")));
     EXPECT_TRUE(B.Authentifiant(apres.NumeroAuthentifiantENT).Login.MemeValeurQue(String(u"ent-martin-0001x")));
     EXPECT_TRUE(B.Authentifiant(apres.NumeroAuthentifiantCAS).Login.MemeValeurQue(String(u"cas.nouveau")));

@@ -44,7 +44,13 @@ public:
         h.NumeroEleve = E;
         FTable->ModifierArticle(N, h);
     }
-    void ModifierNumeroProfesseur(uint32_t, TypeGenreProfesseurHistorique, uint32_t) override {}
+    void ModifierNumeroProfesseur(uint32_t N, TypeGenreProfesseurHistorique G, uint32_t P) override {
+        TypeHistorique h;
+        FTable->LireArticle(N, h);
+        h.GenreProfesseurHistorique = G;
+        h.NumeroProfesseur = P;
+        FTable->ModifierArticle(N, h);
+    }
     void ModifierMoyenneEleve(uint32_t, uint16_t) override {}
     void ModifierMoyenneClasse(uint32_t, uint16_t) override {}
     void Supprimer(uint32_t N) override { FTable->Supprimer(N); }

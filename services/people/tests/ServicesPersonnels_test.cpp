@@ -4,6 +4,7 @@
 // kept to its own logins and passwords.
 
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "data/persistence/ResultatBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -13,6 +14,7 @@
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServiceProfesseur.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -211,4 +213,37 @@ TEST_F(ServicesPersonnels, ATeacherIsCreatedWithThreeLoginsAndTheReservedOnesAre
     B.Service<IServiceAuthentifiant>()->Supprimer(kelvora);
     EXPECT_NE(Professeur(n).NumeroAuthentifiantKelvora, kelvora);
     EXPECT_TRUE(B.Base()->XiAuthentifiant()->Existe(Professeur(n).NumeroAuthentifiantKelvora));
+}
+
+// A teacher created under the names of a former teacher, written with other case and accents,
+// takes its history entries back; the history row goes.
+TEST_F(ServicesPersonnels, ATeacherTakesBackTheHistoryOfAFormerTeacherOfTheSameNames) {
+    B.RecenserHistorique();
+    auto& anciens = B.Remplacer<IServiceProfesseurHistorique>();
+    TXiProfesseurHistorique* historiques = B.Base()->XiProfesseurHistorique();
+    anciens.Actions[IServiceProfesseurHistorique::kNumero_Supprimer] = [&](TCadreAppel c) {
+        historiques->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+    TypeProfesseurHistorique h{};
+    historiques->RemplirArticleDefaut(h);
+    h.Nom = u"Hélène";
+    h.Prenom = u"Dupré";
+    const uint32_t ancien = historiques->CreerArticle(h);
+    TXiHistorique* entrees = B.Base()->XiHistorique();
+    TypeHistorique entree{};
+    entrees->RemplirArticleDefaut(entree);
+    uint32_t eleve = 0;
+    B.Service<IServiceEleve>()->Creer(u"Martin", u"Anne", TDateTime(40000), eleve);
+    entree.NumeroEleve = eleve;
+    entree.GenreProfesseurHistorique = PH_ProfesseurHistorique;
+    entree.NumeroProfesseur = ancien;
+    const uint32_t n1 = entrees->CreerArticle(entree);
+
+    uint32_t n = 0;
+    Professeurs->Creer(u"HELENE", u"dupre", n);
+    TypeHistorique lue;
+    entrees->LireArticle(n1, lue);
+    EXPECT_EQ(lue.GenreProfesseurHistorique, PH_Professeur);
+    EXPECT_EQ(lue.NumeroProfesseur, n);
+    EXPECT_FALSE(historiques->Existe(ancien));
 }

@@ -1,6 +1,12 @@
 // The services of a base the server opens: the published base gets the family's services and
 // its own, another base the family's only.
 
+#include "declarations/mirrors/ServicesGEP.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/pupils/ServicesEleves.h"
+#include "declarations/references/ServicesReferences.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/taches/tests/TachesEssai.h"
@@ -62,6 +68,12 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresTachesAuto::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresPropriete::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceFichierExterne::IID));
+    for (const TGUID& guid : {IServiceAuthentifiant::IID, IServiceCivilite::IID, IServiceCoordonnees::IID,
+                              IServiceCoordonneesMemoire::IID, IServiceDepartement::IID, IServiceEleve::IID,
+                              IServicePhotoEleve::IID, IServiceEleveGEP::IID, IServiceEleveGEPDirect::IID,
+                              IServiceEleveHistorique::IID, IServicePersonnel::IID, IServicePhotoPersonnel::IID,
+                              IServiceProfesseur::IID, IServicePhotoProfesseur::IID})
+        EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);
     EXPECT_TRUE(autre->ProxyRecense(IServiceInformationBase::IID));

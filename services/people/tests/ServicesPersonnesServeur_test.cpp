@@ -54,6 +54,22 @@ protected:
         Proxies.push_back(proxy);
         return Supports<I>(proxy);
     }
+    // The same over the server's own descriptor, whose rows travel in their table's stored form:
+    // the client reads them in the base itself, as a client reads them in its copy.
+    template <class I>
+    ComPtr<I> DistantAvecDescripteur(TClientServeurEssai& AClient) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(kInterlocuteurBasePersonnes, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, interlocuteur);
+        interlocuteur->SetContexte(B.Couple.Net->Contexte());
+        ComPtr<IInfoServiceInvocable> info;
+        Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
     // The message of what the call raised on the client; empty when it raised nothing.
     static String Refus(const std::function<void()>& AAppel) {
         try {
@@ -171,4 +187,41 @@ TEST_F(ServicesPersonnesServeur, TheLevelsAndTheLocalServicesHold) {
 
     EXPECT_EQ(Refus([&] { Distant<IServiceEleveGEP>(modificateur)->MarquerTousANePasTraiter(); }),
               u"L'invocation à distance n'est pas autorisée pour ce type de service");
+}
+
+// A pupil made from a model with its address: the rows travel whole; a model that would change
+// the pupil's logins comes back refused.
+TEST_F(ServicesPersonnesServeur, APupilMadeFromAModelWithItsAddress) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceEleve> eleves = DistantAvecDescripteur<IServiceEleve>(auteur);
+    TypeEleve modele{};
+    B.Eleves()->RemplirArticleDefaut(modele);
+    modele.Nom = u"Martin";
+    modele.Prenom = u"Léa";
+    modele.InfoNaissance.Date = TDateTime(40000);
+    TypeCoordonnees adresse{};
+    B.Base()->XiCoordonnees()->RemplirArticleDefaut(adresse);
+    adresse.Adresse1 = u"1 rue Haute";
+    uint32_t cree = 0;
+    eleves->CreerSurModeleAvecCoordonnees(modele, adresse, cree);
+    ASSERT_NE(cree, 0u);
+    EXPECT_EQ(B.Eleve(cree).Nom, u"Martin");
+    EXPECT_EQ(B.Coordonnees(B.Eleve(cree).NumeroCoordonnees).Adresse1, u"1 rue Haute");
+    EXPECT_NE(B.Eleve(cree).NumeroAuthentifiant, 0u);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
+
+    TypeEleve change = B.Eleve(cree);
+    change.Prenom2 = u"Marie";
+    change.NumeroAuthentifiantENT = change.NumeroAuthentifiant;
+    EXPECT_EQ(Refus([&] { eleves->ModifierSurModele(cree, change, false, false, false, false, false); }),
+              u"Modification illicite");
+    EXPECT_EQ(B.Eleve(cree).Prenom2, u"");
+    change = B.Eleve(cree);
+    change.Prenom2 = u"Marie";
+    eleves->ModifierSurModele(cree, change, false, false, false, false, false);
+    EXPECT_EQ(B.Eleve(cree).Prenom2, u"Marie");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
 }

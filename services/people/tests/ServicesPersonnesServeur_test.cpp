@@ -102,11 +102,13 @@ TEST_F(ServicesPersonnesServeur, APupilCreatedAndChangedByAClientReachesTheOther
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
 
     eleves->ModifierSexeTableau(std::vector<uint32_t>{ident}, true, OOT_AnnulerSiErreur);
+    eleves->ModifierCivilite(ident, 0); // the number 0 travels as ident 0
     eleves->ModifierCodePostal(ident, u"97400");
     eleves->ModifierLogin(ident, B.LoginHexa(u"lea.martin"));
     EXPECT_TRUE(B.Eleve(numero).InfoNaissance.Sexe);
     EXPECT_EQ(B.Coordonnees(B.Eleve(numero).NumeroCoordonnees).CodePostal, u"97400");
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 4; }));
+    EXPECT_EQ(B.Eleve(numero).NumeroCivilite, 0u);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 5; }));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
@@ -221,7 +223,9 @@ TEST_F(ServicesPersonnesServeur, APupilMadeFromAModelWithItsAddress) {
     EXPECT_EQ(B.Eleve(cree).Prenom2, u"");
     change = B.Eleve(cree);
     change.Prenom2 = u"Marie";
+    change.Ident += 1000; // the stored ident is kept
     eleves->ModifierSurModele(cree, change, false, false, false, false, false);
+    EXPECT_EQ(B.Eleves()->IdentDeNumero(cree), B.Eleve(cree).Ident);
     EXPECT_EQ(B.Eleve(cree).Prenom2, u"Marie");
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
 }

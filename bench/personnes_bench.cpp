@@ -5,6 +5,9 @@
 //   - a random password for each (AffecterMotDePasseAleatoireTableau);
 //   - a login computed from the surname for each (ModifierLoginSelonModeTableau).
 //
+// Each side runs in one transaction of a school base over a real file, as one call of a client
+// does on the server.
+//
 // Goals: the cost per person at 2,000 at most 1.5 times the cost at 200 (the "par_personne_s"
 // counters of both sizes); the ratio to the reference at most 25 ("ratio").
 //
@@ -12,18 +15,28 @@
 // login steps through the login service, is measured.
 
 #include "data/xi/TransactionBase.h"
+#include "foundation/rtl/Format.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
-#include "queries/schema/tests/SchemaEssai.h"
+#include "storedtables/tests/BaseBrvEssai.h"
 #include "services/people/CablageServicesPersonnes.h"
 #include "services/people/ServicePersonnel.h"
 #include "tables/people/TableBrv_Personnel.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 namespace {
 
-using THorlogeBanc = std::chrono::steady_clock;
+// The thread's processor time: the machine's other work does not count.
+double TempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // A surname of letters only, distinct for each number.
 String NomDuRang(uint32_t ARang) {
@@ -37,8 +50,11 @@ String NomDuRang(uint32_t ARang) {
 
 struct TBasePersonnesBanc {
     explicit TBasePersonnesBanc(uint32_t ANombre) {
+        Couple.Creer(Dossier.Nom("ecole.tlx"));
+        Base = Couple.BaseXi.get();
+        Couple.Net->SetListeServicesPropre(Liste.get());
         Base->SetListeServices(Liste.get());
-        CreerServicesPersonnes(Liste.get(), Base.get());
+        CreerServicesPersonnes(Liste.get(), Base);
         TXiPersonnel* personnels = Base->XiPersonnel();
         TXiAuthentifiant* logins = Base->XiAuthentifiant();
         for (uint32_t i = 0; i < ANombre; ++i) {
@@ -58,7 +74,16 @@ struct TBasePersonnesBanc {
     ~TBasePersonnesBanc() {
         Service = nullptr;
         Base->SetListeServices(nullptr);
+        Couple.Net->SetListeServicesPropre(nullptr);
         Liste->Vider();
+    }
+    // The operation as one call of a client runs it: in one transaction.
+    ComPtr<IResultat> EnUneTransaction(const std::function<ComPtr<IResultat>()>& AOperation) {
+        ComPtr<ITransactionBase> transaction;
+        Base->DebuterTransaction(false, transaction);
+        ComPtr<IResultat> r = AOperation();
+        transaction->Valider();
+        return r;
     }
     // The reference: the same login rows, changed and written back in one transaction.
     void Reecrire(const std::function<void(uint32_t, TypeAuthentifiant&)>& AChangement) {
@@ -75,26 +100,28 @@ struct TBasePersonnesBanc {
         transaction->Valider();
     }
 
-    std::unique_ptr<TBaseXiTlx> Base = BaseInitialiseeEssai();
+    TDossierBrvEssai Dossier;
+    TCoupleBrvEssai Couple;
+    TBaseXiBrvEssai* Base = nullptr;
     std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
     ComPtr<IServicePersonnel> Service;
     std::vector<uint32_t> Personnels;
 };
 
-// Both sides in each iteration; the cost per person of the operation and its ratio to the
-// reference's.
+// Both sides in each iteration, in processor time; the cost per person of the operation and its
+// ratio to the reference's.
 template <class FOperation, class FReference>
 void Comparer(benchmark::State& AEtat, TBasePersonnesBanc& ABase, FOperation AOperation, FReference AReference) {
     double operation = 0, reference = 0;
     for (auto _ : AEtat) {
-        const auto t0 = THorlogeBanc::now();
+        const double t0 = TempsProcesseur();
         ComPtr<IResultat> r = AOperation();
-        const auto t1 = THorlogeBanc::now();
+        const double t1 = TempsProcesseur();
         AReference();
-        const auto t2 = THorlogeBanc::now();
+        const double t2 = TempsProcesseur();
         if (r && r->EstErreur()) AEtat.SkipWithError("an element failed");
-        operation += std::chrono::duration<double>(t1 - t0).count();
-        reference += std::chrono::duration<double>(t2 - t1).count();
+        operation += t1 - t0;
+        reference += t2 - t1;
     }
     const double n = double(AEtat.iterations()) * double(ABase.Personnels.size());
     AEtat.counters["par_personne_s"] = operation / n;
@@ -107,7 +134,10 @@ void BM_Personnels_MotsDePasseAleatoires(benchmark::State& AEtat) {
     TBasePersonnesBanc b(uint32_t(AEtat.range(0)));
     TRequetesAuthentifiant* requetes = b.Base->RequetesAuthentifiantPersonnel();
     Comparer(
-        AEtat, b, [&] { return b.Service->AffecterMotDePasseAleatoireTableau(b.Personnels, OOT_AnnulerSiErreur); },
+        AEtat, b, [&] {
+            return b.EnUneTransaction(
+                [&] { return b.Service->AffecterMotDePasseAleatoireTableau(b.Personnels, OOT_AnnulerSiErreur); });
+        },
         [&] {
             b.Reecrire([&](uint32_t, TypeAuthentifiant& a) {
                 requetes->MotDePasseAleatoire(0, a.MotDePasse);
@@ -116,19 +146,22 @@ void BM_Personnels_MotsDePasseAleatoires(benchmark::State& AEtat) {
             });
         });
 }
-BENCHMARK(BM_Personnels_MotsDePasseAleatoires)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Personnels_MotsDePasseAleatoires)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Personnels_LoginsSelonLeNom(benchmark::State& AEtat) {
     TBasePersonnesBanc b(uint32_t(AEtat.range(0)));
     TRequetesAuthentifiant* requetes = b.Base->RequetesAuthentifiantPersonnel();
     Comparer(
-        AEtat, b, [&] { return b.Service->ModifierLoginSelonModeTableau(b.Personnels, MCL_Nom, OOT_AnnulerSiErreur); },
+        AEtat, b, [&] {
+            return b.EnUneTransaction(
+                [&] { return b.Service->ModifierLoginSelonModeTableau(b.Personnels, MCL_Nom, OOT_AnnulerSiErreur); });
+        },
         [&] {
             b.Reecrire([&](uint32_t APersonne, TypeAuthentifiant& a) {
                 requetes->GenererLoginPersonne(APersonne, MCL_Nom, GAut_Brivel, a.Login);
             });
         });
 }
-BENCHMARK(BM_Personnels_LoginsSelonLeNom)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Personnels_LoginsSelonLeNom)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

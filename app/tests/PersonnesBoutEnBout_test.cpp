@@ -86,6 +86,7 @@ TEST_F(ServeurBoutEnBout, PupilsCreatedAndChangedByAClientReachTheOthersAndOutli
         essaitcp::Traiter(20);
         EXPECT_EQ(Notifications(lecteur), commits) << "the refusals committed nothing";
 
+        eleves = nullptr; // before the proxy that holds it
         Proxies.clear();
         Clients.clear();
         EXPECT_EQ(serveur.Arreter(), 0);

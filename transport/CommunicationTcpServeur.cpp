@@ -747,6 +747,15 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
     RendreTampon(FChiffree);
 }
 
+bool TCommunicationTcpServeur::ADesDestinataires(const TypeInfosEchange& AInfos) const {
+    if (AInfos.Genre == GE_Unique) return true;
+    if (AInfos.Genre == GE_Diffusion || AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || !FTableClientConnecte)
+        return false;
+    for (uint32_t n : *FTableClientConnecte)
+        if (Destinataire(FTableClientConnecte->Client(n), AInfos)) return true;
+    return false;
+}
+
 bool TCommunicationTcpServeur::Destinataire(const TypeClientIP& AClient, const TypeInfosEchange& AInfos) {
     if (!AClient.Direct() || !AClient.SocketClient || AClient.IdentConnexion == AInfos.IdentConnexion) return false;
     switch (AInfos.Genre) {

@@ -426,6 +426,13 @@ private:
     void SuivreEnvoi(TEnvoi& AEnvoi);
     // Whether a frame of that addressing goes to the row (a direct connection with its socket).
     static bool Destinataire(const TypeClientIP& AClient, const TypeInfosEchange& AInfos);
+
+public:
+    // Whether a frame sent now with that addressing would leave for some connection: one
+    // connection always counts; a group, when a connection of the table is of it.
+    bool ADesDestinataires(const TypeInfosEchange& AInfos) const;
+
+private:
     // Adds a frame of the group to what waits for the row; what waited for it under another
     // emission (socket, format, key) goes to AChangees.
     void Placer(const TypeClientIP& AClient, uint32_t AIndice, std::vector<TEnAttente>& AChangees);

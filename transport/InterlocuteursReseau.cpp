@@ -52,6 +52,15 @@ void TInterlocuteurReseau::EnvoyerOrdreAsynchrone(TOrdreReseau* AOrdre, int32_t 
     }
 }
 
+bool TInterlocuteurReseau::ADesDestinataires(int32_t AArgument) {
+    ComPtr<ICommuniquantReseau> communiquant;
+    GetCommuniquantReseau(communiquant);
+    if (!communiquant) return true;
+    TypeInfosEchange infos{};
+    AdressageEchange(AArgument, infos);
+    return communiquant->ADesDestinataires(FGenreCommunication, infos);
+}
+
 // TInterlocuteurClient ---------------------------------------------------------------------------
 
 TInterlocuteurClient::TInterlocuteurClient(int32_t AIdentifiant, ICommuniquantReseau* ACommuniquant,

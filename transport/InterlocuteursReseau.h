@@ -42,6 +42,8 @@ public:
     void EnvoyerOrdreAsynchrone(TOrdreReseau* AOrdre, int32_t AArgument, ComPtr<IResultat>& AResultat) override;
 
     uint8_t GenreCommunication() const { return FGenreCommunication; }
+    // Whether an order sent now with AArgument would reach anyone; true when unknown.
+    bool ADesDestinataires(int32_t AArgument);
 
 private:
     // The endpoint an order may leave through now; null (and the error result) otherwise.

@@ -72,6 +72,9 @@ public:
         // Below its buffer's size, Qt took all the system held when it read (what arrives
         // later brings its own notification): no size query, one system call less per frame.
         if (n > 0 && n < TailleTamponReception) return n;
+        // Qt's buffer is empty and the last read took less than it asked for: the system held
+        // nothing more then either (the read after a frame, once per reply).
+        if (n == 0 && !FDernierPlein) return 0;
         int systeme = 0;
         if (Connecte() && ioctl(int(FSocket->socketDescriptor()), FIONREAD, &systeme) == 0 && systeme > 0) n += systeme;
         return n;
@@ -81,9 +84,12 @@ public:
     int64_t Recevoir(void* ATampon, int64_t ATaille) override {
         auto* octets = static_cast<char*>(ATampon);
         int64_t lus = FSocket->read(octets, ATaille);
+        FDernierPlein = lus >= ATaille;
         if (lus < 0 || lus >= ATaille || FSocket->bytesAvailable() > 0 || !Connecte()) return lus;
         const ssize_t n = ::recv(int(FSocket->socketDescriptor()), octets + lus, size_t(ATaille - lus), MSG_DONTWAIT);
-        return n > 0 ? lus + n : lus;
+        if (n > 0) lus += n;
+        FDernierPlein = lus >= ATaille;
+        return lus;
     }
     int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
         if (!Connecte() || FFermetureEnCours || ATaille <= 0) return 0;
@@ -204,6 +210,7 @@ private:
     bool FFerme = false;
     bool FFermetureEnCours = false;
     bool FConnecteUneFois = false;
+    bool FDernierPlein = false; // the last read filled what it was given
 };
 
 // The bytes a connection still had to send when it was closed gracefully and destroyed: sent

@@ -534,6 +534,11 @@ void TVqClientServeur::EnvoyerOrdreReseauAsynchrone(uint8_t AGenre, const TypeIn
     EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets);
 }
 
+bool TVqClientServeur::ADesDestinataires(uint8_t AGenre, const TypeInfosEchange& AInfos) {
+    if (AGenre != GenreCommunicationTcp) return true;
+    return TcpActif() && FTcp->ADesDestinataires(AInfos);
+}
+
 void TVqClientServeur::EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
     const ComPtr<IInterface> contexte = ContexteOrdre(AOrdre);
     String nom = AOrdre->ClassName();

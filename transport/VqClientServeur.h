@@ -74,6 +74,9 @@ struct ICommuniquantReseau : virtual IInterface {
     virtual TGestionnaireInvocateursMultiples* GetGestionnaireInvocateursMultiples() = 0;
     virtual bool UdpActif() = 0;
     virtual bool TcpActif() = 0;
+    // Whether an order sent now with that addressing would reach anyone (a sender that has
+    // nothing else to do for it may then leave it unwritten); true when unknown.
+    virtual bool ADesDestinataires(uint8_t, const TypeInfosEchange&) { return true; }
 };
 
 // Answered by an order that wants to know the endpoint it came through and its sender's address.
@@ -170,6 +173,8 @@ public:
     TGestionnaireInvocateursMultiples* GetGestionnaireInvocateursMultiples() override { return &FGestionnaire; }
     bool UdpActif() override;
     bool TcpActif() override;
+    // Over TCP, whether a connection of the communication is one of the addressing's.
+    bool ADesDestinataires(uint8_t AGenre, const TypeInfosEchange& AInfos) override;
 
     // The communications, owned; setting one connects its events.
     TCommunicationUdpServeur* CommunicationUdp() const { return FUdp.get(); }

@@ -4,6 +4,7 @@
 #include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "foundation/rtl/Streams.h"
 #include "storage/NetDonneeNotification.h"
+#include "transport/InterlocuteursReseau.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/orders/ComportementsCS.h"
@@ -70,6 +71,10 @@ void TNetNotifiantReseau::NotifierCommandes(std::span<const TypeCommandeSerialis
     ComPtr<IGestionnaireInterlocuteurs> gestionnaire = GetGestionnaireInterlocuteurs();
     ComPtr<IInterlocuteur> interlocuteur = gestionnaire ? gestionnaire->GetInterlocuteur(1) : nullptr;
     if (!interlocuteur) return;
+    // Nobody took the base: the commands are not written for nobody.
+    if (auto* reseau = dynamic_cast<TInterlocuteurReseau*>(interlocuteur.get());
+        reseau && !reseau->ADesDestinataires(FAutorisationsSpeciales))
+        return;
     TNotificationsReseau ordre(interlocuteur.get());
     ordre.SetCommandes({ACommandes.begin(), ACommandes.end()});
     ComPtr<IResultat> resultat;

@@ -83,3 +83,20 @@ TEST_F(NotificationsPointAcces, EveryClientGetsEachCommitAsOneOrderInCommitOrder
     }
     EXPECT_EQ(Serveur->OrdresRecus, 0);
 }
+
+// A commit whose notification would reach nobody (here: no client is logged in) sends nothing;
+// the same addressing counts once a client is of it.
+TEST_F(NotificationsPointAcces, ACommitNobodyWouldReceiveSendsNothing) {
+    EXPECT_TRUE(Serveur->ADesDestinataires(GenreCommunicationTcp, {0, GE_TousConnectes}));
+    EXPECT_FALSE(Serveur->ADesDestinataires(GenreCommunicationTcp, {0, GE_TousLogues}));
+    EXPECT_FALSE(Serveur->ADesDestinataires(GenreCommunicationTcp, {0, GE_TousLoguesAvecBasePublieeDemandee}));
+    EXPECT_TRUE(Serveur->ADesDestinataires(GenreCommunicationTcp, {12345, GE_Unique}));
+    Base.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(0x40)).get());
+    Valider({u"A"});
+    Base.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(0x20)).get());
+    Valider({u"B"});
+    ASSERT_TRUE(Attendre([&] { return Clients[0]->OrdresRecus == 1 && Clients[1]->OrdresRecus == 1; }));
+    Traiter();
+    EXPECT_EQ(Bases[0].BaseXi->Articles->Noms(), (std::vector<String>{u"B"}));
+    EXPECT_EQ(Base.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"B"}));
+}

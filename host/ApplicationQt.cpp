@@ -111,6 +111,10 @@ void TApplicationQt::Poster(std::function<void()> AAction) {
         QMetaObject::invokeMethod(app, std::move(AAction), Qt::QueuedConnection);
 }
 
+bool TApplicationQt::PeutPoster() {
+    return QCoreApplication::instance() != nullptr;
+}
+
 bool TApplicationQt::TraiterMessagesEnAttente() {
     uint64_t avant = FPrive->Qt->FEvenements;
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -43,6 +43,8 @@ public:
     static void PosterQuitter();
     // Runs AAction on the main thread as a queued call; any thread.
     static void Poster(std::function<void()> AAction);
+    // Whether a loop exists to deliver what Poster queues.
+    static bool PeutPoster();
 
     bool Running() const { return FRunning; }
     void SetRunning(bool ARunning) { FRunning = ARunning; }

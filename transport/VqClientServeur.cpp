@@ -20,6 +20,7 @@
 #include "transport/orders/OrdreAnticipable.h"
 #include "transport/orders/OrdreDeclencherException.h"
 #include "transport/orders/OrdrePreparable.h"
+#include "transport/orders/OrdreReponseDifferee.h"
 
 #include <QCoreApplication>
 
@@ -102,6 +103,7 @@ TVqClientServeur::TVqClientServeur()
 }
 
 TVqClientServeur::~TVqClientServeur() {
+    *FVivant = nullptr;
     if (FUdp && FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, true);
     if (FTcp && FTcp->Actif()) FTcp->Desactiver(MDA_Aucun, true);
     FUdp.reset();
@@ -113,6 +115,7 @@ TVqClientServeur::~TVqClientServeur() {
     NotifiersChangementAffectationsUtilisateurs().Desabonner(
         Methode<&TVqClientServeur::SurChangementAffectationUtilisateur>(this));
     FOrdresEnAttente.clear();
+    FOrdresDifferes.clear();
 }
 
 void TVqClientServeur::SetCommunicationUdp(std::unique_ptr<TCommunicationUdpServeur> ACommunication) {
@@ -562,6 +565,29 @@ void TVqClientServeur::EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre,
     OublierDejaCompresse();
 }
 
+void TVqClientServeur::RepondreDiffere(uint8_t AGenre, int32_t AIdentConnexion, TOrdreReseau* AOrdre,
+                                       std::exception_ptr AErreur) {
+    const auto it = FOrdresDifferes.find(AOrdre);
+    if (it == FOrdresDifferes.end()) return;
+    const std::unique_ptr<TObject> objet = std::move(it->second);
+    FOrdresDifferes.erase(it);
+    if (AErreur) {
+        try {
+            std::rethrow_exception(AErreur);
+        } catch (const Exception& e) {
+            RepondreException(AGenre, AIdentConnexion, e);
+        } catch (...) {
+            RepondreException(AGenre, AIdentConnexion, Exception(u"Erreur interne"));
+        }
+        return;
+    }
+    try {
+        EnvoyerReponseOrdre(AGenre, AOrdre, AIdentConnexion);
+    } catch (const Exception&) {
+        // The connection went meanwhile: nobody waits any more.
+    }
+}
+
 void TVqClientServeur::RepondreException(uint8_t AGenre, int32_t AIdentConnexion, const Exception& AException) {
     try {
         if (AGenre == GenreCommunicationUdp && UdpActif())
@@ -645,6 +671,18 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
                 informe->SetCommuniquantReseau(this);
                 informe->SetAdresseEmetteur(AAdresse);
             }
+            // Over TCP, an order may leave its reply to the end of work it hands to other
+            // threads: other connections are served meanwhile.
+            auto* differe = avecReponse && AGenre == GenreCommunicationTcp
+                                ? dynamic_cast<IOrdreReponseDifferee*>(ordre)
+                                : nullptr;
+            if (differe)
+                differe->PermettreReponseDifferee(
+                    [vivant = std::weak_ptr<TVqClientServeur*>(FVivant), AGenre, connexion = AConnexion.IdentConnexion,
+                     ordre](std::exception_ptr AErreur) {
+                        const std::shared_ptr<TVqClientServeur*> v = vivant.lock();
+                        if (v && *v) (*v)->RepondreDiffere(AGenre, connexion, ordre, AErreur);
+                    });
             AvantExecutionOrdre(ordre);
             ComPtr<IResultat> resultat;
             try {
@@ -654,7 +692,9 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
                 throw;
             }
             ApresExecutionOrdre(ordre);
-            if (avecReponse) {
+            if (differe && differe->ReponseEnAttente() && !(resultat && resultat->EstErreur())) {
+                FOrdresDifferes[ordre] = std::move(objet);
+            } else if (avecReponse) {
                 if ((resultat && resultat->EstErreur()) ||
                     !EnvoyerReponseAnticipee(AGenre, ordre, AConnexion.IdentConnexion))
                     EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);

@@ -28,6 +28,7 @@
 #include "transport/TypesProtocole.h"
 #include "users/TypesUtilisateurs.h"
 
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -279,10 +280,16 @@ private:
     bool DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchange& AConnexion, const sockaddr_in& AAdresse,
                              const TBytes& AOrdre, int32_t AIdentifiantInterlocuteur);
     void RepondreException(uint8_t AGenre, int32_t AIdentConnexion, const Exception& AException);
+    // The reply of an order that waited for its work (IOrdreReponseDifferee), then the order freed.
+    void RepondreDiffere(uint8_t AGenre, int32_t AIdentConnexion, TOrdreReseau* AOrdre, std::exception_ptr AErreur);
     void RetirerOrdreEnAttente(TOrdreReseau* AOrdre);
 
     std::unique_ptr<TCommunicationUdpServeur> FUdp;
     std::unique_ptr<TCommunicationTcpServeur> FTcp;
+    // The orders whose reply waits for their work, each owned by its object.
+    std::unordered_map<TOrdreReseau*, std::unique_ptr<TObject>> FOrdresDifferes;
+    // Null once the endpoint is gone: what answers a waiting order later checks it first.
+    std::shared_ptr<TVqClientServeur*> FVivant = std::make_shared<TVqClientServeur*>(this);
     // Per connection, the order run ahead whose reply waits prepared (PreparerOrdreSuivant).
     std::unordered_map<int32_t, std::shared_ptr<TOrdreReseau>> FOrdresAnticipes;
     // The order whose frame waits prepared (PreparerOrdreSuivantEnvoye), and its connection.

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <typeinfo>
+#include <utility>
 
 TLX_CLASS_IMPL(TCommandeDemanderInfosFlux)
 TLX_CLASS_IMPL(TCommandeDemanderFlux)
@@ -67,13 +68,53 @@ TCommandeDemanderInfosFlux::TCommandeDemanderInfosFlux(IInterlocuteur* AInterloc
                                                        std::unique_ptr<TInfosFlux> AInfos)
     : TCommandeReseau(AInterlocuteur), FInfosFlux(std::move(AInfos)) {}
 
-TCommandeDemanderInfosFlux::~TCommandeDemanderInfosFlux() = default;
+TCommandeDemanderInfosFlux::~TCommandeDemanderInfosFlux() {
+    if (FVivant) *FVivant = nullptr;
+}
 
 void TCommandeDemanderInfosFlux::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     ComPtr<IGestionnaireTransfertFluxServeur> gestionnaire = GestionnaireTransfertFlux();
-    FIdentTransfert =
-        int32_t(gestionnaire->DemanderInfosFlux(ClientDe(*this), std::move(FInfosFlux), FInfosFluxProduit, FTaille));
+    if (!FFinReponse) {
+        FIdentTransfert =
+            int32_t(gestionnaire->DemanderInfosFlux(ClientDe(*this), std::move(FInfosFlux), FInfosFluxProduit, FTaille));
+        return;
+    }
+    // The manager answers from this call, or later from the main thread's loop; only a later
+    // answer goes to the endpoint, which holds the order meanwhile.
+    if (!FVivant) FVivant = std::make_shared<TCommandeDemanderInfosFlux*>(this);
+    FDansTraiter = true;
+    FEnAttente = true;
+    FErreur = nullptr;
+    try {
+        gestionnaire->DemanderInfosFluxDiffere(
+            ClientDe(*this), std::move(FInfosFlux),
+            [vivant = std::weak_ptr<TCommandeDemanderInfosFlux*>(FVivant)](uint32_t AIdent, int64_t ATaille,
+                                                                            TInfosFlux* AProduit,
+                                                                            std::exception_ptr AErreur) {
+                const std::shared_ptr<TCommandeDemanderInfosFlux*> v = vivant.lock();
+                TCommandeDemanderInfosFlux* ordre = v ? *v : nullptr;
+                if (!ordre) return;
+                ordre->FEnAttente = false;
+                if (!AErreur) {
+                    ordre->FIdentTransfert = int32_t(AIdent);
+                    ordre->FTaille = ATaille;
+                    ordre->FInfosFluxProduit = AProduit;
+                }
+                if (ordre->FDansTraiter) {
+                    ordre->FErreur = AErreur;
+                    return;
+                }
+                // The endpoint may free the order as it answers.
+                const TFinReponse fin = ordre->FFinReponse;
+                fin(AErreur);
+            });
+    } catch (...) {
+        FDansTraiter = FEnAttente = false;
+        throw;
+    }
+    FDansTraiter = false;
+    if (FErreur) std::rethrow_exception(std::exchange(FErreur, nullptr));
 }
 
 void TCommandeDemanderInfosFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {

@@ -26,6 +26,7 @@
 #include "server/transfers/TransfertFlux.h"
 #include "transport/orders/OrdreAnticipable.h"
 #include "transport/orders/OrdrePreparable.h"
+#include "transport/orders/OrdreReponseDifferee.h"
 #include "transport/orders/OrdreReseau.h"
 
 #include <memory>
@@ -33,8 +34,9 @@
 // The server's transfer manager; raises when none is registered.
 ComPtr<IGestionnaireTransfertFluxServeur> GestionnaireTransfertFlux();
 
-// Opens a download.
-class TCommandeDemanderInfosFlux : public TCommandeReseau {
+// Opens a download. An endpoint that answers later lets the opening finish the stream off the
+// main thread (a large stream to deflate): the reply then leaves once the transfer is open.
+class TCommandeDemanderInfosFlux : public TCommandeReseau, public IOrdreReponseDifferee {
     TLX_CLASS(TCommandeDemanderInfosFlux, TCommandeReseau)
 public:
     explicit TCommandeDemanderInfosFlux(bool AvecComptageReferences = false);
@@ -54,12 +56,21 @@ public:
     // On the server the transfer's (valid while it runs); on the client the one read.
     TInfosFlux* InfosFluxProduit() const { return FInfosFluxProduit; }
 
+    void PermettreReponseDifferee(TFinReponse AFin) override { FFinReponse = std::move(AFin); }
+    bool ReponseEnAttente() const override { return FEnAttente; }
+
 private:
     std::unique_ptr<TInfosFlux> FInfosFlux;
     int32_t FIdentTransfert = 0;
     int64_t FTaille = 0;
     TInfosFlux* FInfosFluxProduit = nullptr;
     std::unique_ptr<TInfosFlux> FInfosFluxProduitLu;
+    TFinReponse FFinReponse;
+    bool FEnAttente = false;
+    bool FDansTraiter = false;
+    std::exception_ptr FErreur; // an answer of refusal given while Traiter ran
+    // Outlived by the manager's answer when the order goes first (the endpoint stopped).
+    std::shared_ptr<TCommandeDemanderInfosFlux*> FVivant;
 };
 
 // Asks for a piece of a download.

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 TLX_CLASS_IMPL(TFluxTransfert)
 
@@ -101,6 +102,41 @@ void TFluxTransfert::Vider() {
     std::vector<uint8_t>().swap(FMemoire);
     std::vector<uint8_t>().swap(FFenetre);
     FTaille = FPosition = FEcrits = 0;
+    Recompter();
+}
+
+void TFluxTransfert::LireA(int64_t APosition, void* ABuffer, int32_t ACount) const {
+    if (ACount <= 0) return;
+    auto* cible = static_cast<uint8_t*>(ABuffer);
+    int32_t fait = 0;
+    const int64_t finPropre = FFichierEmprunte >= 0 ? FDebutEmprunt : FTaille;
+    if (APosition >= 0 && APosition < finPropre) {
+        const int32_t n = int32_t(std::min<int64_t>(ACount, finPropre - APosition));
+        if (FFichier < 0)
+            std::memcpy(cible, FMemoire.data() + APosition, size_t(n));
+        else
+            LireFichierEmprunte(FFichier, cible, n, APosition);
+        fait = n;
+    }
+    const int64_t position = APosition + fait;
+    if (fait < ACount && FFichierEmprunte >= 0 && position >= FDebutEmprunt && position < FTaille) {
+        const int32_t n = int32_t(std::min<int64_t>(ACount - fait, FTaille - position));
+        LireFichierEmprunte(FFichierEmprunte, cible + fait, n, FPositionEmprunt + (position - FDebutEmprunt));
+        fait += n;
+    }
+    std::memset(cible + fait, 0, size_t(ACount - fait));
+}
+
+void TFluxTransfert::Reprendre(TFluxTransfert& AAutre) {
+    if (&AAutre == this || AAutre.FBudget || AAutre.FFichierEmprunte >= 0) return;
+    Vider();
+    Reserver(AAutre.FDetenu);
+    FMemoire = std::move(AAutre.FMemoire);
+    FFichier = std::exchange(AAutre.FFichier, -1);
+    FTaille = AAutre.FTaille;
+    FEcrits = AAutre.FEcrits;
+    FPosition = 0;
+    AAutre.Vider();
     Recompter();
 }
 

@@ -63,6 +63,13 @@ public:
     void SetSize(int64_t ASize) override;
     // Lets every byte go: memory, file and what the budget counted.
     void Vider();
+    // ACount bytes from APosition, zeros past the size, without moving: several threads may read
+    // at once while nothing changes the stream.
+    void LireA(int64_t APosition, void* ABuffer, int32_t ACount) const;
+    // Takes over the bytes of AAutre, a stream of no budget that holds no run of another, which
+    // is left empty: this stream's own bytes go first. Raises, nothing changed, when the budget
+    // refuses them.
+    void Reprendre(TFluxTransfert& AAutre);
     // Bytes within the size only; what was never written reads as zeros there too. Not the
     // run of a file taken by reference (null).
     const void* PreterOctets(int64_t APosition, int64_t ATaille, std::shared_ptr<void>& AGarde) override;

@@ -1,9 +1,13 @@
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 
+#include "server/transfers/CompressionParMorceaux.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "host/ApplicationQt.h"
 #include "host/InvocateurMultiple.h"
 #include "transport/ClientsIP.h"
 #include "transport/CompressionZlib.h"
@@ -12,7 +16,13 @@
 #include "transport/Serveur.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 TLX_CLASS_IMPL(TGestionnaireTransfertFluxServeur)
 
@@ -54,31 +64,143 @@ public:
 
 class TGestionnaireTransfertFluxServeur::TEnvoi : public TTransfert {
 public:
-    // Produces the stream; a failure leaves what was written, unless the transfers' budget
-    // was spent: a stream cut short for that is no stream, and the sending is refused.
+    // AProduire: the stream is produced and deflated at once. A failure of the production
+    // leaves what was written, unless the transfers' budget was spent: a stream cut short for
+    // that is no stream, and the sending is refused; so is one that could not be deflated.
     TEnvoi(int32_t AIdentClient, IGestionFlux* AGestion, std::unique_ptr<TInfosFlux> AInfos, TBudgetTransferts& ABudget,
-           const TypeLimitesTransfertFlux& ALimites)
-        : TTransfert(TF_Production, AIdentClient, AGestion, ABudget, ALimites) {
+           const TypeLimitesTransfertFlux& ALimites, bool AProduire = true)
+        : TTransfert(TF_Production, AIdentClient, AGestion, ABudget, ALimites), FBudget(ABudget),
+          FBrut(&ABudget, ALimites.TailleMaxTransfertEnMemoire) {
         FInfosProductionFlux = std::move(AInfos);
-        try {
-            Produire();
-        } catch (const Exception&) {
-            // The client gets what there is, possibly nothing.
+        if (!AProduire) return;
+        const bool produit = ProduireBrut();
+        if (ACompresser()) {
+            try {
+                Compresser(&FFlux, nullptr);
+            } catch (const Exception&) {
+                FBrut.Vider();
+                if (FFlux.LimiteAtteinte()) FBudget.Refuser();
+                throw;
+            }
+            FBrut.Vider();
         }
-        if (FFlux.LimiteAtteinte()) ABudget.Refuser();
+        if (produit) FinProduction();
     }
 
-    void Produire() override {
+    // The stream as the manager makes it: the transfer's own when it travels raw, else the one
+    // to deflate. A failure leaves what was written (false: the manager is not told the end of
+    // the production); a spent budget refuses the sending.
+    bool ProduireBrut() {
         TInfosFlux* infos = FInfosProductionFlux.get();
-        if (infos->SansCompression) {
-            FGestionFlux->ProduireFlux(infos, &FFlux, FInfosFluxProduit);
-        } else {
-            TZCompressionStream compression(&FFlux);
-            FGestionFlux->ProduireFlux(infos, &compression, FInfosFluxProduit);
-            compression.Terminer();
+        TFluxTransfert& cible = infos->SansCompression ? FFlux : FBrut;
+        bool produit = true;
+        try {
+            FGestionFlux->ProduireFlux(infos, &cible, FInfosFluxProduit);
+        } catch (const Exception&) {
+            // The client gets what there is, possibly nothing.
+            produit = false;
         }
-        FGestionFlux->FinProduction(FIdentClient, infos);
+        if (cible.LimiteAtteinte()) FBudget.Refuser();
+        return produit;
     }
+    // Once the stream is whole (deflated when it travels so).
+    void FinProduction() { FGestionFlux->FinProduction(FIdentClient, FInfosProductionFlux.get()); }
+
+    bool ACompresser() const { return !FInfosProductionFlux->SansCompression; }
+    // Worth deflating off the main thread.
+    bool ACompresserAPart() { return ACompresser() && FBrut.Size() >= SeuilCompressionAPart; }
+
+    // The zlib stream of the stream produced, to ADestination. Reads only that stream: another
+    // thread may run it while nothing else touches the sending (AAnnule stops it, EAbort).
+    void Compresser(TStream* ADestination, const std::atomic<bool>* AAnnule) {
+        const int64_t taille = FBrut.Size();
+        const TFluxTransfert& brut = FBrut;
+        CompresserParMorceaux(
+            taille, [&brut](int64_t APosition, uint8_t* ACible, int32_t ATaille) { brut.LireA(APosition, ACible, ATaille); },
+            ADestination, taille >= 2 * TailleMorceauCompression ? FilsCompressionParMorceaux() : 1, AAnnule);
+    }
+
+    // From this size on, a stream is deflated on other threads while the main thread serves the
+    // other connections.
+    static constexpr int64_t SeuilCompressionAPart = int64_t(4) << 20;
+
+    TBudgetTransferts& FBudget;
+    TFluxTransfert FBrut;
+};
+
+// An opening whose stream is deflated off the main thread: the sending, the stream its thread
+// writes (no budget: counted once the sending takes it over) and the way to answer.
+struct TGestionnaireTransfertFluxServeur::TOuverture {
+    TOuverture(std::unique_ptr<TEnvoi> AEnvoi, TFinOuvertureFlux AFin, const TypeLimitesTransfertFlux& ALimites)
+        : Envoi(std::move(AEnvoi)), Fin(std::move(AFin)), Image(nullptr, ALimites.TailleMaxTransfertEnMemoire) {}
+
+    std::unique_ptr<TEnvoi> Envoi;
+    bool Produit = false; // the production ended without failing
+    TFinOuvertureFlux Fin;
+    TFluxTransfert Image;
+    std::exception_ptr Erreur; // what stopped the compression
+    std::atomic<bool> Annulee{false};
+};
+
+// The thread that deflates the streams of the openings, one opening after another, each over a
+// few threads; the news of one done reaches the main thread as a queued call.
+class TGestionnaireTransfertFluxServeur::TCompressions {
+public:
+    explicit TCompressions(TGestionnaireTransfertFluxServeur* AGestionnaire)
+        : FVivant(std::make_shared<TGestionnaireTransfertFluxServeur*>(AGestionnaire)) {}
+    ~TCompressions() {
+        *FVivant = nullptr;
+        {
+            std::lock_guard<std::mutex> garde(FVerrou);
+            FFin = true;
+            for (TOuverture* o : FFile) o->Annulee = true;
+            if (FCourante) FCourante->Annulee = true;
+        }
+        FSignal.notify_all();
+        if (FFil.joinable()) FFil.join();
+    }
+
+    // Raises, nothing queued, when no thread can be had.
+    void Lancer(TOuverture* AOuverture) {
+        if (!FFil.joinable()) FFil = std::thread([this] { Boucle(); });
+        {
+            std::lock_guard<std::mutex> garde(FVerrou);
+            FFile.push_back(AOuverture);
+        }
+        FSignal.notify_all();
+    }
+
+private:
+    void Boucle() {
+        std::unique_lock<std::mutex> garde(FVerrou);
+        for (;;) {
+            FSignal.wait(garde, [&] { return FFin || !FFile.empty(); });
+            if (FFin) return;
+            TOuverture* ouverture = FFile.front();
+            FFile.erase(FFile.begin());
+            FCourante = ouverture;
+            garde.unlock();
+            try {
+                ouverture->Envoi->Compresser(&ouverture->Image, &ouverture->Annulee);
+            } catch (...) {
+                ouverture->Erreur = std::current_exception();
+            }
+            garde.lock();
+            FCourante = nullptr;
+            if (FFin) return;
+            TApplicationQt::Poster([vivant = FVivant, ouverture] {
+                if (TGestionnaireTransfertFluxServeur* gestionnaire = *vivant) gestionnaire->TerminerOuverture(ouverture);
+            });
+        }
+    }
+
+    std::shared_ptr<TGestionnaireTransfertFluxServeur*> FVivant;
+    std::mutex FVerrou;
+    std::condition_variable FSignal;
+    std::vector<TOuverture*> FFile;
+    TOuverture* FCourante = nullptr;
+    bool FFin = false;
+    std::thread FFil;
 };
 
 class TGestionnaireTransfertFluxServeur::TReception : public TTransfert {
@@ -149,6 +271,9 @@ TGestionnaireTransfertFluxServeur::~TGestionnaireTransfertFluxServeur() {
     if (FEvenements)
         FEvenements->Creer<TEvenementChangementClientsConnectes>().Enlever(
             Methode<&TGestionnaireTransfertFluxServeur::SurChangementClientsConnectes>(this));
+    // The thread stops before the openings it reads go; nobody is answered any more.
+    FCompressions.reset();
+    FOuvertures.clear();
     FTransferts.clear();
     FGestionsFlux.clear();
 }
@@ -162,6 +287,7 @@ void TGestionnaireTransfertFluxServeur::SurChangementClientsConnectes(TypeGenreC
     if (AChangement == GCCC_Finalisation) {
         // The listener stopped: every connection went with it.
         FTransferts.clear();
+        for (const auto& ouverture : FOuvertures) ouverture->Annulee = true;
     } else if (AChangement == GCCC_Suppression) {
         AbandonnerTransfertsClient(AIdentConnexion);
         // The connections that came through it went without a word of their own.
@@ -171,6 +297,9 @@ void TGestionnaireTransfertFluxServeur::SurChangementClientsConnectes(TypeGenreC
             std::erase_if(FTransferts, [&](const auto& AEntree) {
                 return !serveur->GetClientConnecte(AEntree.second->FIdentClient, client);
             });
+        if (serveur)
+            for (const auto& ouverture : FOuvertures)
+                if (!serveur->GetClientConnecte(ouverture->Envoi->FIdentClient, client)) ouverture->Annulee = true;
     }
 }
 
@@ -184,6 +313,8 @@ void TGestionnaireTransfertFluxServeur::VerifierNombreTransferts(int32_t AIdentC
     int32_t nombre = 0;
     for (const auto& [ident, transfert] : FTransferts)
         if (transfert->FIdentClient == AIdentClient) ++nombre;
+    for (const auto& ouverture : FOuvertures)
+        if (ouverture->Envoi->FIdentClient == AIdentClient && !ouverture->Annulee) ++nombre;
     if (nombre >= FLimites.NbMaxTransfertsParConnexion)
         throw EExceptionLimiteTransfertFlux(Format(u"Trop de transferts de flux ouverts pour la connexion (%d au plus)",
                                                    FLimites.NbMaxTransfertsParConnexion));
@@ -215,6 +346,81 @@ uint32_t TGestionnaireTransfertFluxServeur::DemanderInfosFlux(int32_t AIdentClie
     ATaille = envoi->FFlux.Size();
     AInfosProduit = envoi->FInfosFluxProduit.get();
     return Ajouter(std::move(envoi));
+}
+
+void TGestionnaireTransfertFluxServeur::DemanderInfosFluxDiffere(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos,
+                                                                 TFinOuvertureFlux AFin) {
+    if (!AInfos) throw Exception(u"GestionFlux non trouvé");
+    IGestionFlux* gestion = TrouverGestionFlux(AInfos.get(), TF_Production);
+    VerifierNombreTransferts(AIdentClient);
+    VerifierAccesFlux(gestion, AIdentClient, AInfos.get(), TF_Production);
+    auto envoi = std::make_unique<TEnvoi>(AIdentClient, gestion, std::move(AInfos), FBudget, FLimites, false);
+    const bool produit = envoi->ProduireBrut();
+    if (envoi->ACompresserAPart() && TApplicationQt::PeutPoster()) {
+        auto ouverture = std::make_unique<TOuverture>(std::move(envoi), std::move(AFin), FLimites);
+        ouverture->Produit = produit;
+        if (!FCompressions) FCompressions = std::make_unique<TCompressions>(this);
+        FOuvertures.push_back(std::move(ouverture));
+        try {
+            FCompressions->Lancer(FOuvertures.back().get());
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: deflated here.
+            const std::unique_ptr<TOuverture> seule = std::move(FOuvertures.back());
+            FOuvertures.pop_back();
+            envoi = std::move(seule->Envoi);
+            AFin = std::move(seule->Fin);
+        }
+    }
+    std::exception_ptr erreur;
+    uint32_t ident = 0;
+    int64_t taille = 0;
+    TInfosFlux* infosProduit = nullptr;
+    try {
+        if (envoi->ACompresser()) {
+            try {
+                envoi->Compresser(&envoi->FFlux, nullptr);
+            } catch (const Exception&) {
+                if (envoi->FFlux.LimiteAtteinte()) FBudget.Refuser();
+                throw;
+            }
+            envoi->FBrut.Vider();
+        }
+        if (produit) envoi->FinProduction();
+        taille = envoi->FFlux.Size();
+        infosProduit = envoi->FInfosFluxProduit.get();
+        ident = Ajouter(std::move(envoi));
+    } catch (...) {
+        erreur = std::current_exception();
+    }
+    AFin(ident, taille, infosProduit, erreur);
+}
+
+void TGestionnaireTransfertFluxServeur::TerminerOuverture(TOuverture* AOuverture) {
+    const auto it = std::find_if(FOuvertures.begin(), FOuvertures.end(),
+                                 [&](const auto& AEntree) { return AEntree.get() == AOuverture; });
+    if (it == FOuvertures.end()) return;
+    const std::unique_ptr<TOuverture> ouverture = std::move(*it);
+    FOuvertures.erase(it);
+    std::unique_ptr<TEnvoi> envoi = std::move(ouverture->Envoi);
+    envoi->FBrut.Vider();
+    std::exception_ptr erreur = ouverture->Erreur;
+    uint32_t ident = 0;
+    int64_t taille = 0;
+    TInfosFlux* produit = nullptr;
+    try {
+        // The connection left meanwhile: nothing is opened for it.
+        if (ouverture->Annulee) throw EExceptionTransfertFluxInconnu(0);
+        if (erreur) std::rethrow_exception(erreur);
+        envoi->FFlux.Reprendre(ouverture->Image);
+        if (ouverture->Produit) envoi->FinProduction();
+        taille = envoi->FFlux.Size();
+        produit = envoi->FInfosFluxProduit.get();
+        ident = Ajouter(std::move(envoi));
+    } catch (...) {
+        erreur = std::current_exception();
+    }
+    ouverture->Fin(ident, taille, produit, erreur);
 }
 
 int32_t TGestionnaireTransfertFluxServeur::LireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
@@ -306,6 +512,8 @@ void TGestionnaireTransfertFluxServeur::TerminerTransfert(int32_t AIdentClient, 
 
 void TGestionnaireTransfertFluxServeur::AbandonnerTransfertsClient(int32_t AIdentClient) {
     std::erase_if(FTransferts, [&](const auto& AEntree) { return AEntree.second->FIdentClient == AIdentClient; });
+    for (const auto& ouverture : FOuvertures)
+        if (ouverture->Envoi->FIdentClient == AIdentClient) ouverture->Annulee = true;
 }
 
 void TGestionnaireTransfertFluxServeur::EcrireStatistiques(const TNoeudXML& ANoeud) {

@@ -47,6 +47,12 @@ public:
 
     uint32_t DemanderInfosFlux(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos, TInfosFlux*& AInfosProduit,
                                int64_t& ATaille) override;
+    // A large stream to deflate is deflated on other threads (CompressionParMorceaux.h), when the
+    // main thread has a loop to bring the news back; the others as DemanderInfosFlux does. The
+    // connection's opening counts among its transfers meanwhile; when it leaves, the opening is
+    // answered as for an unknown transfer.
+    void DemanderInfosFluxDiffere(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos,
+                                  TFinOuvertureFlux AFin) override;
     int32_t LireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, void* ABuffer,
                      int32_t ACount) override;
     uint32_t EnvoyerInfosFlux(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille) override;
@@ -71,6 +77,8 @@ public:
 private:
     class TEnvoi;
     class TReception;
+    struct TOuverture;
+    class TCompressions;
 
     void SurChangementClientsConnectes(TypeGenreChangementClientsConnectes AChangement, int32_t AIdentConnexion);
     // "GestionFlux non trouvé" when no manager accepts.
@@ -84,6 +92,8 @@ private:
     TReception& EcrireReception(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
                                 const void* ABuffer, int32_t ACount);
     uint32_t Ajouter(std::unique_ptr<TTransfert> ATransfert);
+    // An opening whose stream its thread deflated (or failed to): the transfer added, answered.
+    void TerminerOuverture(TOuverture* AOuverture);
 
     TGestionnaireInvocateursMultiples* FEvenements;
     TypeLimitesTransfertFlux FLimites;
@@ -91,4 +101,7 @@ private:
     std::vector<ComPtr<IGestionFlux>> FGestionsFlux;
     uint32_t FDernierIdentTransfert = 0;
     std::map<uint32_t, std::unique_ptr<TTransfert>> FTransferts;
+    // The openings whose stream is being deflated, in their order, and the thread that does it.
+    std::vector<std::unique_ptr<TOuverture>> FOuvertures;
+    std::unique_ptr<TCompressions> FCompressions;
 };

@@ -21,7 +21,10 @@
 
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/text/ChainesRessources.h"
+#include "transport/ChiffreurClientServeur.h"
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -179,6 +182,20 @@ struct IGestionnaireTransfertFluxServeur : virtual IInterface {
     // AInfos over.
     virtual uint32_t DemanderInfosFlux(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos,
                                        TInfosFlux*& AInfosProduit, int64_t& ATaille) = 0;
+    // What DemanderInfosFlux answers, or the exception that refused the opening.
+    using TFinOuvertureFlux =
+        std::function<void(uint32_t AIdent, int64_t ATaille, TInfosFlux* AInfosProduit, std::exception_ptr AErreur)>;
+    // DemanderInfosFlux, whose stream may be finished off the main thread (a large stream to
+    // deflate): AFin is called once, on the main thread, when the transfer is open or its
+    // opening failed; from this call itself when nothing was left to do. What refuses the
+    // opening before the stream is produced (access, bounds) raises from this call.
+    virtual void DemanderInfosFluxDiffere(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos,
+                                          TFinOuvertureFlux AFin) {
+        TInfosFlux* produit = nullptr;
+        int64_t taille = 0;
+        const uint32_t ident = DemanderInfosFlux(AIdentClient, std::move(AInfos), produit, taille);
+        AFin(ident, taille, produit, nullptr);
+    }
     // Copies up to ACount bytes of the sending's stream from APosition; the bytes read.
     virtual int32_t LireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, void* ABuffer,
                              int32_t ACount) = 0;

@@ -10,6 +10,7 @@
 #include "transport/ContexteDesactivation.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/invocation/tests/ServiceEssai.h"
+#include "transport/orders/OrdreReponseDifferee.h"
 #include "transport/tests/ClientEssai.h"
 #include "transport/tests/PointAccesEssai.h"
 
@@ -309,4 +310,87 @@ TEST_F(PointAccesTcp, SocketErrorsAreHandledAndTold) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], u"Une erreur réseau est survenue (\"Connexion impossible\" sur le socket \"\").\n"
                            u"Vérifier les paramètres de communication et l'état des applications.");
+}
+
+namespace {
+
+// A command whose reply waits, when its endpoint allows it, for a work that ends on a later pass
+// of the loop: with the value 42, or with the error the request names.
+class TCommandeDiffereeEssai : public TCommandeReseau, public IOrdreReponseDifferee {
+    TLX_CLASS(TCommandeDiffereeEssai, TCommandeReseau)
+public:
+    using TCommandeReseau::TCommandeReseau;
+    void PermettreReponseDifferee(TFinReponse AFin) override { FFin = std::move(AFin); }
+    bool ReponseEnAttente() const override { return FEnAttente; }
+    void Traiter(ComPtr<IResultat>& AResultat) override {
+        AResultat = nullptr;
+        ++Executees();
+        if (!FFin) {
+            Valeur = 7;
+            return;
+        }
+        FEnAttente = true;
+        TApplicationQt::Poster([this] {
+            FEnAttente = false;
+            Valeur = 42;
+            const TFinReponse fin = FFin;
+            fin(Erreur.empty() ? nullptr : std::make_exception_ptr(EExceptionSerialisable(Erreur)));
+        });
+    }
+    void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
+        TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
+        AFormateur->WriteString(Erreur);
+    }
+    void DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
+        TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
+        AFormateur->ReadString(Erreur);
+    }
+    void SerialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
+        TCommandeReseau::SerialiserReponse(AFormateur, AFormat);
+        AFormateur->WriteInteger(Valeur);
+    }
+    void DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
+        TCommandeReseau::DeserialiserReponse(AFormateur, AFormat);
+        AFormateur->ReadInteger(Valeur);
+    }
+    static int& Executees() {
+        static int n = 0;
+        return n;
+    }
+
+    String Erreur;
+    int32_t Valeur = 0;
+
+private:
+    TFinReponse FFin;
+    bool FEnAttente = false;
+};
+TLX_CLASS_IMPL(TCommandeDiffereeEssai)
+
+} // namespace
+
+// An order that leaves its reply to the end of its work is answered then, with the values the
+// work gave, or with the error it ended with.
+TEST_F(PointAccesTcp, AnOrderWaitingForItsWorkIsAnsweredOnceItEnds) {
+    TCommandeDiffereeEssai::ClassInfo.DeclarerMetaInfoClasse();
+    TCommandeDiffereeEssai ordre(Interlocuteur.get());
+    ordre.SetAvecReponse(true);
+    ComPtr<IResultat> resultat;
+    Client->EnvoyerOrdreReseauSynchrone(GenreCommunicationTcp, {Connexion, GE_Unique}, resultat, 0, &ordre);
+    EXPECT_FALSE(resultat && resultat->EstErreur());
+    EXPECT_EQ(ordre.Valeur, 42);
+
+    TCommandeDiffereeEssai refusee(Interlocuteur.get());
+    refusee.SetAvecReponse(true);
+    refusee.Erreur = u"travail échoué";
+    try {
+        Client->EnvoyerOrdreReseauSynchrone(GenreCommunicationTcp, {Connexion, GE_Unique}, resultat, 0, &refusee);
+        ADD_FAILURE();
+    } catch (const EExceptionSerialisable& e) {
+        EXPECT_EQ(e.Message(), u"travail échoué");
+    }
+    EXPECT_EQ(refusee.Valeur, 0);
+    EXPECT_EQ(TCommandeDiffereeEssai::Executees(), 2);
+    Distant->Vider(); // the connection still serves
+    EXPECT_EQ(Service->Vidages, 1);
 }

@@ -339,7 +339,7 @@ TEST_F(ServeurDonnees, UneBaseCompresseeEnPlusieursMorceauxArriveEntiere) {
 // Large pieces asked one after the other: each next one is built and enciphered ahead while the
 // client reads the current one. Pieces asked in another order, or asked again, come as they are.
 TEST_F(ServeurDonnees, LesMorceauxPrepares) {
-    CreerBaseDeLignesAleatoires(5, 4000);
+    CreerBaseDeLignesAleatoires(5, 5000);
     TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);
     TMemoryStream attendu;
     EcrireFluxNetBase(Bases.Net(), {}, &attendu);

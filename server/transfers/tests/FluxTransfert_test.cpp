@@ -269,3 +269,61 @@ TEST(FluxTransfert, ARunIsTakenOnlyAtTheEndAndWithinTheBudget) {
     EXPECT_EQ(budget.Total(), avant);
     EXPECT_FALSE(flux.EmprunterFichier(-1, 0, 10));
 }
+
+// Read where asked without moving (as several threads do at once): across the stream's own
+// bytes, in memory or in its file, and a run of a file; zeros past the end.
+TEST(FluxTransfert, ItsBytesAreReadInPlaceWithoutMoving) {
+    const TBytes fichier = MotifFluxEssai(64 * 1024, 5);
+    TFichierPreteEssai source(fichier);
+    ASSERT_GE(source.Fd, 0);
+    for (const size_t propres : {size_t(5), size_t(kSeuilFluxEssai) + 100}) {
+        SCOPED_TRACE(propres);
+        TBudgetTransferts budget(int64_t(1) << 30);
+        TFluxTransfert flux(&budget, kSeuilFluxEssai);
+        TBytes attendu = MotifFluxEssai(propres, 8);
+        flux.WriteBuffer(attendu.data(), int32_t(attendu.size()));
+        ASSERT_TRUE(flux.EmprunterFichier(source.Fd, 10, 1000));
+        attendu.insert(attendu.end(), fichier.begin() + 10, fichier.begin() + 1010);
+        const int64_t position = flux.Position();
+        for (const auto& [debut, taille] : {std::pair<size_t, size_t>{0, attendu.size()}, {propres - 3, 10}, {propres + 7, 20}}) {
+            TBytes lus(taille, 0xEE);
+            flux.LireA(int64_t(debut), lus.data(), int32_t(taille));
+            EXPECT_EQ(lus, TBytes(attendu.begin() + ptrdiff_t(debut), attendu.begin() + ptrdiff_t(debut + taille)));
+        }
+        TBytes fin(10, 0xEE);
+        flux.LireA(int64_t(attendu.size()) - 4, fin.data(), 10);
+        TBytes finAttendue(attendu.end() - 4, attendu.end());
+        finAttendue.resize(10, 0);
+        EXPECT_EQ(fin, finAttendue);
+        EXPECT_EQ(flux.Position(), position);
+    }
+}
+
+// A stream filled apart (by another thread, out of any budget) is taken over whole by one of the
+// budget, in memory or in its file; a refusal of the budget changes neither.
+TEST(FluxTransfert, AStreamFilledApartIsTakenOverWithinTheBudget) {
+    for (const size_t taille : {size_t(1000), size_t(kSeuilFluxEssai) + 100}) {
+        SCOPED_TRACE(taille);
+        const TBytes contenu = MotifFluxEssai(taille, 6);
+        TFluxTransfert apart(nullptr, kSeuilFluxEssai);
+        apart.WriteBuffer(contenu.data(), int32_t(contenu.size()));
+        TBudgetTransferts petit(int64_t(taille) / 2);
+        TFluxTransfert refuse(&petit, kSeuilFluxEssai);
+        EXPECT_THROW(refuse.Reprendre(apart), EExceptionLimiteTransfertFlux);
+        EXPECT_EQ(refuse.Size(), 0);
+        EXPECT_EQ(petit.Total(), 0);
+        EXPECT_EQ(apart.Size(), int64_t(taille));
+
+        TBudgetTransferts budget(int64_t(1) << 30);
+        {
+            TFluxTransfert flux(&budget, kSeuilFluxEssai);
+            flux.Reprendre(apart);
+            EXPECT_EQ(apart.Size(), 0);
+            EXPECT_EQ(flux.EnFichier(), taille > size_t(kSeuilFluxEssai));
+            EXPECT_EQ(LireToutFluxEssai(flux), contenu);
+            EXPECT_EQ(budget.Total(), flux.Detenu());
+            EXPECT_GE(budget.Total(), int64_t(taille));
+        }
+        EXPECT_EQ(budget.Total(), 0);
+    }
+}

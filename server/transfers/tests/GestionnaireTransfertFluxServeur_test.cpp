@@ -1,6 +1,8 @@
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/registry/Registre.h"
+#include "server/transfers/CompressionParMorceaux.h"
 #include "server/transfers/tests/TransfertFluxEssai.h"
+#include "transport/tests/ClientEssai.h"
 
 #include <filesystem>
 #include <fstream>
@@ -358,3 +360,102 @@ TEST(LimitesTransfertFlux, TheBoundsComeFromTheSettingsStore) {
 }
 
 } // namespace
+
+namespace {
+
+// Openings whose stream may be deflated apart, with the loop that brings their answers back.
+class OuvertureDifferee : public AvecGestionnaireTransfert {
+protected:
+    void SetUp() override {
+        FQt = std::make_unique<TApplicationQt>(argc, argv);
+        AvecGestionnaireTransfert::SetUp();
+        Flux->Contenu = Grand;
+    }
+    void TearDown() override {
+        AvecGestionnaireTransfert::TearDown();
+        essaitcp::Traiter();
+        FQt.reset();
+    }
+
+    struct TReponse {
+        bool Venue = false;
+        uint32_t Ident = 0;
+        int64_t Taille = 0;
+        String Erreur;
+    };
+    TReponse& Ouvrir(int32_t AConnexion, bool ASansCompression = false) {
+        TReponse* reponse = Reponses.emplace_back(std::make_unique<TReponse>()).get();
+        Gestionnaire->DemanderInfosFluxDiffere(
+            AConnexion, std::make_unique<TInfosFluxEssai>(u"base", ASansCompression),
+            [reponse](uint32_t AIdent, int64_t ATaille, TInfosFlux*, std::exception_ptr AErreur) {
+                reponse->Venue = true;
+                reponse->Ident = AIdent;
+                reponse->Taille = ATaille;
+                reponse->Erreur = ErreurDe([&] {
+                    if (AErreur) std::rethrow_exception(AErreur);
+                });
+            });
+        return *reponse;
+    }
+    TBytes Lire(int32_t AConnexion, const TReponse& AReponse) {
+        TBytes octets(size_t(AReponse.Taille));
+        for (int64_t p = 0; p < AReponse.Taille; p += TailleMaxMorceauFlux) {
+            const int32_t n = int32_t(std::min<int64_t>(TailleMaxMorceauFlux, AReponse.Taille - p));
+            EXPECT_EQ(Gestionnaire->LireFlux(AConnexion, AReponse.Ident, uint32_t(p), octets.data() + p, n), n);
+        }
+        return octets;
+    }
+
+    const TBytes Grand = ContenuEssai(size_t(5 * TailleMorceauCompression) + 1000);
+    std::vector<std::unique_ptr<TReponse>> Reponses;
+    int argc = 1;
+    char nom[8] = "test";
+    char* argv[2] = {nom, nullptr};
+    std::unique_ptr<TApplicationQt> FQt;
+};
+
+} // namespace
+
+// A large stream to deflate is deflated on other threads: the opening is answered later, from
+// the loop, and counted as a transfer only then; a raw stream, or a small one, from the call.
+TEST_F(OuvertureDifferee, ALargeStreamToDeflateIsAnsweredFromTheLoopOnceDeflated) {
+    TReponse& grande = Ouvrir(1);
+    EXPECT_FALSE(grande.Venue);
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 0);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return grande.Venue; }));
+    EXPECT_EQ(grande.Erreur, u"(aucune erreur)");
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 1);
+    EXPECT_EQ(DecompresserEssai(Lire(1, grande)), Grand);
+    EXPECT_GE(Gestionnaire->Budget().Total(), grande.Taille);
+
+    TReponse& brute = Ouvrir(2, true);
+    EXPECT_TRUE(brute.Venue);
+    EXPECT_EQ(Lire(2, brute), Grand);
+    Flux->Contenu = ContenuEssai(5000);
+    TReponse& petite = Ouvrir(2);
+    EXPECT_TRUE(petite.Venue);
+    EXPECT_EQ(DecompresserEssai(Lire(2, petite)), Flux->Contenu);
+    EXPECT_EQ(Flux->Journal, (std::vector<String>{u"FinProduction 1", u"FinProduction 2", u"FinProduction 2"}));
+}
+
+// While its stream is deflated, an opening counts among its connection's transfers; a
+// connection that leaves meanwhile is answered as for an unknown transfer, and nothing stays;
+// a manager that goes meanwhile answers nobody.
+TEST_F(OuvertureDifferee, AnOpeningUnderWayCountsAndGoesWithItsConnection) {
+    TypeLimitesTransfertFlux limites;
+    limites.NbMaxTransfertsParConnexion = 1;
+    Creer(limites);
+    Flux->Contenu = Grand;
+    TReponse& premiere = Ouvrir(1);
+    EXPECT_EQ(ErreurDe([&] { Ouvrir(1); }), u"Trop de transferts de flux ouverts pour la connexion (1 au plus)");
+    Deconnecter(1);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return premiere.Venue; }));
+    EXPECT_EQ(premiere.Erreur, u"Transfert de flux inconnu (0)");
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 0);
+    EXPECT_EQ(Gestionnaire->Budget().Total(), 0);
+
+    TReponse& orpheline = Ouvrir(2);
+    Creer(limites);
+    essaitcp::Traiter(20);
+    EXPECT_FALSE(orpheline.Venue);
+}

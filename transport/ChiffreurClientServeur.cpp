@@ -424,6 +424,69 @@ int32_t TChiffreurClientServeur::TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32
     return attendu;
 }
 
+int32_t TChiffreurClientServeur::DechiffrerSurPlaceSansVerifier(uint8_t* ABloc, int32_t ATaille) {
+    const int32_t attendu = TailleApresDechiffrement(ABloc, ATaille);
+    uint8_t* clair = ABloc + TailleEnteteClientServeur;
+    if (!DechiffrerSansEmpreinte(ABloc, ATaille, uint32_t(attendu), clair)) {
+        OPENSSL_cleanse(clair, size_t(ATaille - TailleEnteteClientServeur));
+        return -1;
+    }
+    return attendu;
+}
+
+bool TChiffreurClientServeur::EmpreinteValide(const uint8_t* ABloc, int32_t AClair) {
+    uint8_t empreinte[16];
+    Empreinte(ABloc + TailleEnteteClientServeur, size_t(AClair), empreinte);
+    return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
+}
+
+struct TVerificationEmpreinte::TEtat {
+    std::mutex Verrou;
+    std::condition_variable Signal;
+    bool Faite = false;
+    bool Bonne = false;
+};
+
+bool TVerificationEmpreinte::Attendre() {
+    std::unique_lock<std::mutex> verrou(FEtat->Verrou);
+    FEtat->Signal.wait(verrou, [&] { return FEtat->Faite; });
+    return FEtat->Bonne;
+}
+
+std::shared_ptr<TVerificationEmpreinte> TVerificationEmpreinte::VerifierPlusTard(TBytes&& ABloc, int32_t AClair,
+                                                                                std::function<void(TBytes&&)> ARendre) {
+    auto verification = std::make_shared<TVerificationEmpreinte>();
+    verification->FEtat = std::make_shared<TEtat>();
+    auto bloc = std::make_shared<TBytes>(std::move(ABloc));
+    // Its own digest context: the cipher's stays with the thread that deciphers.
+    auto verifier = [etat = verification->FEtat, bloc, AClair, ARendre] {
+        bool bonne = false;
+        if (AClair >= 0 && bloc->size() >= size_t(TailleEnteteClientServeur) + size_t(AClair)) {
+            uint8_t empreinte[16];
+            unsigned int taille = 0;
+            bonne = EVP_Digest(bloc->data() + TailleEnteteClientServeur, size_t(AClair), empreinte, &taille, EVP_md5(),
+                               nullptr) == 1 &&
+                    taille == sizeof empreinte &&
+                    CRYPTO_memcmp(empreinte, bloc->data() + PositionEmpreinte, sizeof empreinte) == 0;
+        }
+        OPENSSL_cleanse(bloc->data(), bloc->size());
+        if (ARendre)
+            ARendre(std::move(*bloc));
+        else
+            TBytes().swap(*bloc);
+        std::lock_guard<std::mutex> verrou(etat->Verrou);
+        etat->Bonne = bonne;
+        etat->Faite = true;
+        etat->Signal.notify_all();
+    };
+    try {
+        TAideChiffrement::DuThread().Confier(verifier);
+    } catch (const std::exception&) {
+        verifier(); // no helper to be had: checked here
+    }
+    return verification;
+}
+
 void TChiffreurClientServeur::Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                                          int32_t ATailleDechiffre) {
     if (!TryDechiffrer(AADechiffrer, ATailleADechiffrer, ADechiffre, ATailleDechiffre)) throw EExceptionChiffrement();

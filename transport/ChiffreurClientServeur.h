@@ -33,6 +33,25 @@ inline constexpr char16_t SeparateurCleClientServeur2 = u'\u001E';
 
 inline constexpr int32_t TailleEnteteClientServeur = 40;
 
+// The digest check of a block deciphered without it (TChiffreurClientServeur::
+// DechiffrerSurPlaceSansVerifier), computed on the helper thread of the thread that asked
+// (VerifierPlusTard) while that thread goes on: nothing may rely on the block's bytes before
+// Attendre has answered true.
+class TVerificationEmpreinte {
+public:
+    // Until the digest is computed: whether the block's clear bytes have the header's digest.
+    bool Attendre();
+    // Checks the digest of the AClair clear bytes that follow the header of ABloc (a block
+    // deciphered in place), taken over, on the calling thread's helper; the block is wiped then,
+    // and given to ARendre when there is one (from the helper's thread).
+    static std::shared_ptr<TVerificationEmpreinte> VerifierPlusTard(TBytes&& ABloc, int32_t AClair,
+                                                                    std::function<void(TBytes&&)> ARendre = {});
+
+private:
+    struct TEtat;
+    std::shared_ptr<TEtat> FEtat;
+};
+
 class TChiffreurClientServeur : public TObject {
     TLX_CLASS(TChiffreurClientServeur, TObject)
 public:
@@ -100,6 +119,13 @@ public:
     using TTravailLeger = std::function<bool(const uint8_t* AClair, int32_t ATaille)>;
     int32_t TryDechiffrerSurPlaceAvec(uint8_t* ABloc, int32_t ATaille, const TTraitementClair& AEnAttendant,
                                       const TTravailLeger& ALeger = nullptr);
+    // TryDechiffrerSurPlace without the digest's check, which TVerificationEmpreinte makes
+    // later: the clear size, or -1 (the body wiped) when the bytes do not decipher to the
+    // header's size. Raises on a malformed header as TryDechiffrer does.
+    int32_t DechiffrerSurPlaceSansVerifier(uint8_t* ABloc, int32_t ATaille);
+    // Whether the AClair clear bytes after the header of a block deciphered that way have the
+    // header's digest (on this thread).
+    bool EmpreinteValide(const uint8_t* ABloc, int32_t AClair);
     // TryDechiffrer; false raises EExceptionChiffrement (without code).
     void Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                     int32_t ATailleDechiffre);

@@ -14,6 +14,7 @@
 #include "transport/CompressionZlib.h"
 #include "transport/IPAddress.h"
 #include "transport/LimitesConnexions.h"
+#include "transport/OrdresReseau.h"
 #include "transport/TraceSimple.h"
 #include "transport/orders/OrdreDeclencherException.h"
 
@@ -21,9 +22,11 @@
 #include <chrono>
 #include <cstring>
 #include <libdeflate.h>
+#include <mutex>
 #include <new>
 #include <openssl/crypto.h>
 #include <thread>
+#include <utility>
 #include <zlib.h>
 
 TLX_CLASS_IMPL(TCommunicationIp)
@@ -534,6 +537,11 @@ void TCommunicationIp::EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATail
 void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
                                            int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
                                            TBytes& AOrdre) {
+    // An order passed on (a relay) while the frame it came in is still being checked leaves
+    // only once the check held; it is dropped otherwise, as the frame would have been.
+    if (std::shared_ptr<TVerificationEmpreinte> verification = PrendreVerificationTrame();
+        verification && !verification->Attendre())
+        return;
     if (auto* t = TraceReseauActive(9))
         t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).EnvoyerOrdreReseau (OrdreReseau : %s)",
                              {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
@@ -611,6 +619,62 @@ void TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& AInfosEchange,
 }
 
 // Receiving ---------------------------------------------------------------------------------------
+
+namespace {
+
+// From this frame size on, a stream piece's digest is checked beside.
+constexpr uint32_t TailleVerificationDifferee = 256 * 1024;
+
+std::vector<String>& OrdresVerificationDifferee() {
+    static std::vector<String> noms;
+    return noms;
+}
+
+std::shared_ptr<TVerificationEmpreinte>& VerificationTrameCourante() {
+    thread_local std::shared_ptr<TVerificationEmpreinte> verification;
+    return verification;
+}
+
+// An order message of a class declared with DeclarerVerificationDifferee.
+bool VerificationDiffereePour(const TPaquetInflate& APaquet) {
+    if (APaquet.TailleEntete < TailleEntetePaquet || Lire32(APaquet.Entete + 2) != CM_ENVOYER_OrdreReseau ||
+        APaquet.Parametre.size() < TailleEnteteOrdreReseau || APaquet.Parametre[0] != 1)
+        return false;
+    TypeChaineCourte128 nom;
+    std::memcpy(&nom, APaquet.Parametre.data() + 7, sizeof nom);
+    if (!nom.LongueurValide()) return false;
+    const String texte = nom.EnChaine();
+    for (const String& declare : OrdresVerificationDifferee())
+        if (CompareText(declare, texte) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+void DeclarerVerificationDifferee(const String& ANomOrdre) {
+    OrdresVerificationDifferee().push_back(ANomOrdre);
+}
+
+std::shared_ptr<TVerificationEmpreinte> PrendreVerificationTrame() {
+    return std::exchange(VerificationTrameCourante(), nullptr);
+}
+
+// The buffers of the frames whose check ran beside, back for the next frames (a piece's MiB is
+// not faulted in again for each piece).
+struct TCommunicationIp::TTamponsRendus {
+    std::mutex Verrou;
+    std::vector<TBytes> Tampons;
+    void Rendre(TBytes&& ATampon) {
+        std::lock_guard<std::mutex> verrou(Verrou);
+        if (Tampons.size() < 4 && ATampon.capacity() <= TailleTamponGarde) Tampons.push_back(std::move(ATampon));
+    }
+    void Prendre(TBytes& ATampon) {
+        std::lock_guard<std::mutex> verrou(Verrou);
+        if (Tampons.empty()) return;
+        ATampon = std::move(Tampons.back());
+        Tampons.pop_back();
+    }
+};
 
 void TCommunicationIp::LirePaquet(TPaquetInflate&& APaquet, TypePaquetRecu& ARecu) {
     if (APaquet.TailleEntete < TailleEntetePaquet) throw Exception(RS_TailleErronee);
@@ -697,6 +761,34 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
                        ((ATrame[TailleEnteteTrame + 2] >> 1) & 3) == 0;
             };
             TChiffreurClientServeur& chiffreur = ChiffreurReception(AContexte, AReception);
+            if (uint32_t(taille) >= TailleVerificationDifferee && !OrdresVerificationDifferee().empty()) {
+                // A stream piece is handled while its digest is checked beside (the piece's
+                // handler waits for it before the piece counts); any other frame is checked now.
+                const int32_t clair = chiffreur.DechiffrerSurPlaceSansVerifier(FClair.data(), taille);
+                if (clair < 0) return true;
+                const uint8_t* trame = FClair.data() + TailleEnteteClientServeur;
+                const bool stockee = stocke(trame, clair);
+                if (!stockee && !chiffreur.EmpreinteValide(FClair.data(), clair)) return true;
+                try {
+                    depaqueter(trame, clair);
+                } catch (...) {
+                    // What fails to unpack counts only from bytes the digest vouches for.
+                    if (stockee && !chiffreur.EmpreinteValide(FClair.data(), clair)) return true;
+                    throw;
+                }
+                if (stockee && VerificationDiffereePour(paquet)) {
+                    if (!FTamponsRendus) FTamponsRendus = std::make_shared<TTamponsRendus>();
+                    FVerificationTrame = TVerificationEmpreinte::VerifierPlusTard(
+                        std::move(FClair), clair,
+                        [tampons = FTamponsRendus](TBytes&& ATampon) { tampons->Rendre(std::move(ATampon)); });
+                    FTamponsRendus->Prendre(FClair);
+                } else if (stockee && !chiffreur.EmpreinteValide(FClair.data(), clair)) {
+                    OPENSSL_cleanse(paquet.Parametre.data(), paquet.Parametre.size());
+                    return true;
+                }
+                LirePaquet(std::move(paquet), APaquet);
+                return true;
+            }
             const int32_t clair =
                 chiffreur.TryDechiffrerSurPlaceAvec(FClair.data(), taille, depaqueter, stocke);
             if (clair < 0) {
@@ -768,6 +860,17 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeCont
                 if (FBudget) FBudget->Liberer(FTaille);
             }
         } rendreBudget{reserve ? BudgetReception : nullptr, tenu};
+        // The check of a piece's frame that runs beside goes to the piece's handler; one its
+        // handler did not take is waited for here.
+        struct TVerificationEnCours {
+            std::shared_ptr<TVerificationEmpreinte> FPrecedente;
+            explicit TVerificationEnCours(std::shared_ptr<TVerificationEmpreinte> AVerification)
+                : FPrecedente(std::exchange(VerificationTrameCourante(), std::move(AVerification))) {}
+            ~TVerificationEnCours() {
+                if (auto restante = std::exchange(VerificationTrameCourante(), std::move(FPrecedente)))
+                    restante->Attendre();
+            }
+        } verification{std::move(FVerificationTrame)};
         if (!TraiterOrdreReseau(paquet, AContexte)) break;
         if (AMaxTrames != 0 && ++traitees == AMaxTrames) {
             borne = true;

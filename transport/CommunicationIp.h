@@ -51,6 +51,7 @@ class TJournalResume;
 class TBufferDynamique;
 class TClassBlackListageClientServeur;
 class TChiffreurClientServeur;
+class TVerificationEmpreinte;
 
 // The largest frame a connection may send before it enciphers.
 inline constexpr uint32_t TailleMaxTrameNonAuthentifiee = 64 * 1024;
@@ -338,6 +339,11 @@ private:
     std::unique_ptr<TJournalResume> FJournalSecurite;
     TBytes FTrame;   // the frame being built
     TBytes FClair;   // the frame being read
+    // The check of the frame just read when it runs beside, for the order's handler.
+    std::shared_ptr<TVerificationEmpreinte> FVerificationTrame;
+    // Frames' buffers given back by the checks that ran beside, for the next frames.
+    struct TTamponsRendus;
+    std::shared_ptr<TTamponsRendus> FTamponsRendus;
     bool FGrandeTrame = false; // a frame read since the last reception was large
     // The block the packet is joined in before it is compressed, kept from frame to frame.
     struct TCompresseur;
@@ -345,6 +351,16 @@ private:
     TypeChaineCourte60 FCleReception; // the key of FChiffreurReception
     std::unique_ptr<TChiffreurClientServeur> FChiffreurReception;
 };
+
+// The orders, by class name, whose large frame in stored blocks (a stream piece) is handled
+// before its digest is checked: the check runs beside on another thread, and the order's
+// handler takes it (PrendreVerificationTrame) to wait for it before the piece counts. Any other
+// frame is checked before it is handled.
+void DeclarerVerificationDifferee(const String& ANomOrdre);
+// The check of the frame whose order is being handled on this thread, when it runs beside;
+// null otherwise, or once taken. A check that its order did not take is waited for once the
+// order is handled.
+std::shared_ptr<TVerificationEmpreinte> PrendreVerificationTrame();
 
 // A port given as a number or as a service name of the services database for AProtocole ("tcp",
 // "udp"); false when neither.

@@ -1,6 +1,7 @@
 #include "server/transfers/CommandesTransfertFlux.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "transport/CommunicationIp.h"
 #include "transport/CompressionZlib.h"
 #include "transport/PreparationTrames.h"
 
@@ -24,6 +25,9 @@ struct TDeclarationCommandesTransfertFlux {
         TCommandeDemanderFlux::ClassInfo.DeclarerMetaInfoClasse();
         TCommandeEnvoyerInfosFlux::ClassInfo.DeclarerMetaInfoClasse();
         TCommandeEnvoyerFlux::ClassInfo.DeclarerMetaInfoClasse();
+        // A piece is written while its frame's digest is checked beside (the reception waits
+        // for the check before it is exploited).
+        DeclarerVerificationDifferee(TCommandeEnvoyerFlux::ClassInfo.ClassName());
         TCommandeSignalerTransfertFluxTermine::ClassInfo.DeclarerMetaInfoClasse();
     }
 } g_declarationCommandesTransfertFlux;
@@ -287,8 +291,9 @@ void TCommandeEnvoyerFlux::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     // The piece's buffer may stay with the reception (written to the base's new file on a
     // thread): this order then holds one it wrote before, for the next piece's bytes.
+    // A large piece's frame may still be being checked: the reception waits for it.
     GestionnaireTransfertFlux()->EcrireFluxPris(ClientDe(*this), uint32_t(FIdentTransfert),
-                                                uint32_t(FPosition), FDonnees);
+                                                uint32_t(FPosition), FDonnees, PrendreVerificationTrame());
 }
 
 void TCommandeEnvoyerFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {

@@ -212,6 +212,17 @@ public:
         FInfosFluxProduit = std::move(AInfos);
     }
 
+    // A piece's frame still being checked; at most a few wait, the oldest first.
+    void AjouterVerification(std::shared_ptr<TVerificationEmpreinte> AVerification) {
+        FVerifications.push_back(std::move(AVerification));
+        while (FVerifications.size() > VerificationsMaxEnAttente) VerifierPlusAncienne();
+    }
+    // Raises when a piece's frame did not hold its digest: the stream is not the one sent.
+    void VerifierMorceaux() {
+        while (!FVerifications.empty()) VerifierPlusAncienne();
+        if (FAltere) throw Exception(u"Morceau de flux altéré");
+    }
+
     // The stream whole as written: the writes left to the follower made (raises when one failed:
     // the stream lacks bytes, and is neither written to nor exploited).
     void Rattraper() {
@@ -225,6 +236,7 @@ public:
     void Exploiter(TBudgetTransferts& ABudget, const TypeLimitesTransfertFlux& ALimites) override {
         TInfosFlux* infos = FInfosFluxProduit.get();
         if (!infos) return;
+        VerifierMorceaux();
         Rattraper();
         VerifierAccesFlux(FGestionFlux.get(), FIdentClient, infos, TF_Exploitation);
         FFlux.SetPosition(0);
@@ -255,6 +267,15 @@ public:
     int64_t FTailleMaxDecompressee;
     // What the manager follows of the pieces as they arrive (a raw stream's only).
     std::unique_ptr<TSuiviReception> FSuivi;
+
+private:
+    static constexpr size_t VerificationsMaxEnAttente = 8;
+    void VerifierPlusAncienne() {
+        if (!FVerifications.front()->Attendre()) FAltere = true;
+        FVerifications.pop_front();
+    }
+    std::deque<std::shared_ptr<TVerificationEmpreinte>> FVerifications;
+    bool FAltere = false;
 };
 
 // The manager ------------------------------------------------------------------------------------
@@ -483,8 +504,12 @@ void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_
 }
 
 void TGestionnaireTransfertFluxServeur::EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent,
-                                                       uint32_t APosition, TBytes& AOctets) {
+                                                       uint32_t APosition, TBytes& AOctets,
+                                                       std::shared_ptr<TVerificationEmpreinte> AVerification) {
     auto& suivie = static_cast<TReception&>(Transfert(AIdentClient, AIdent, TF_Exploitation));
+    // The piece counts once its frame's check held: the reception waits for it before it is
+    // exploited (and for the oldest ones when many wait).
+    if (AVerification) suivie.AjouterVerification(std::move(AVerification));
     VerifierTailleMorceauFlux(int32_t(std::min<size_t>(AOctets.size(), size_t(INT32_MAX))));
     const int32_t taille = int32_t(AOctets.size());
     // A piece its follower takes in order, once the stream is in its file: the follower's

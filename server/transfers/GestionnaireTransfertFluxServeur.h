@@ -58,7 +58,8 @@ public:
     uint32_t EnvoyerInfosFlux(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille) override;
     void EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, const void* ABuffer,
                     int32_t ACount) override;
-    void EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, TBytes& AOctets) override;
+    void EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, TBytes& AOctets,
+                        std::shared_ptr<TVerificationEmpreinte> AVerification = nullptr) override;
     void TerminerTransfert(int32_t AIdentClient, uint32_t AIdent, bool AComplet) override;
     void AbandonnerTransfertsClient(int32_t AIdentClient) override;
     int32_t GetNombreTransferts() override { return int32_t(FTransferts.size()); }

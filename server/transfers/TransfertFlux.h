@@ -205,8 +205,12 @@ struct IGestionnaireTransfertFluxServeur : virtual IInterface {
     virtual void EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, const void* ABuffer,
                             int32_t ACount) = 0;
     // EcrireFlux of the bytes of AOctets, whose buffer the reception may keep (see
-    // TSuiviReception::MorceauRecuPris): AOctets then holds another buffer or none.
-    virtual void EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, TBytes& AOctets) {
+    // TSuiviReception::MorceauRecuPris): AOctets then holds another buffer or none. When the
+    // piece's frame is still being checked (AVerification), the piece counts only once the check
+    // held: a reception one of whose checks fails is not exploited.
+    virtual void EcrireFluxPris(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition, TBytes& AOctets,
+                                std::shared_ptr<TVerificationEmpreinte> AVerification = nullptr) {
+        if (AVerification && !AVerification->Attendre()) throw Exception(u"Morceau de flux altéré");
         EcrireFlux(AIdentClient, AIdent, APosition, AOctets.data(), int32_t(AOctets.size()));
     }
     // Closes a transfer; a complete reception is exploited first.

@@ -1,9 +1,12 @@
 #include "transport/ChiffreurClientServeur.h"
 
+#include <atomic>
+
 #include "foundation/crypto/Aleatoire.h"
 #include "transport/tests/Octets.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <sys/wait.h>
@@ -103,6 +106,34 @@ TEST(ChiffreurClientServeur, LargeBlocksAreCheckedWhole) {
         }
         // Refusals leave the cipher as it was.
         EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
+    }
+}
+
+// A block deciphered without its digest, which is checked later on another thread: the clear
+// bytes at once, and the check holds for the intact block only (damage in the body, in the
+// digest itself); the block comes back wiped.
+TEST(ChiffreurClientServeur, ADigestCheckedLaterHoldsForTheIntactBlockOnly) {
+    TChiffreurClientServeur chiffreur(CleSession);
+    TBytes clair(300 * 1024);
+    for (size_t i = 0; i < clair.size(); ++i) clair[i] = uint8_t(i * 7 + i / 999);
+    const TBytes bloc = Chiffrer(chiffreur, clair);
+    for (const size_t abime : {size_t(0), size_t(TailleEnteteClientServeur + 100000), size_t(20)}) {
+        SCOPED_TRACE(abime);
+        TBytes surPlace = bloc;
+        if (abime) surPlace[abime] ^= 0x04;
+        const int32_t n = chiffreur.DechiffrerSurPlaceSansVerifier(surPlace.data(), int32_t(surPlace.size()));
+        ASSERT_EQ(n, int32_t(clair.size()));
+        if (!abime) EXPECT_TRUE(std::equal(clair.begin(), clair.end(), surPlace.begin() + TailleEnteteClientServeur));
+        EXPECT_EQ(chiffreur.EmpreinteValide(surPlace.data(), n), abime == 0);
+        TBytes rendu;
+        std::atomic<bool> venu{false};
+        const auto verification = TVerificationEmpreinte::VerifierPlusTard(std::move(surPlace), n, [&](TBytes&& ABloc) {
+            rendu = std::move(ABloc);
+            venu = true;
+        });
+        EXPECT_EQ(verification->Attendre(), abime == 0);
+        EXPECT_TRUE(venu);
+        EXPECT_EQ(rendu, TBytes(bloc.size(), 0));
     }
 }
 

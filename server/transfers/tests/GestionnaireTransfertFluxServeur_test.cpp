@@ -363,6 +363,45 @@ TEST(LimitesTransfertFlux, TheBoundsComeFromTheSettingsStore) {
 
 namespace {
 
+// The check of a frame deciphered without it, as the reception of a large piece leaves it to
+// another thread; a damaged one fails.
+std::shared_ptr<TVerificationEmpreinte> VerificationEssai(bool AIntacte) {
+    TChiffreurClientServeur chiffreur(u"clé de session d'essai");
+    const TBytes clair = ContenuEssai(5000);
+    TBytes bloc(size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(clair.size()))));
+    chiffreur.Chiffrer(clair.data(), int32_t(clair.size()), bloc.data(), int32_t(bloc.size()));
+    if (!AIntacte) bloc[20] ^= 1; // in the digest
+    const int32_t n = chiffreur.DechiffrerSurPlaceSansVerifier(bloc.data(), int32_t(bloc.size()));
+    return TVerificationEmpreinte::VerifierPlusTard(std::move(bloc), n);
+}
+
+} // namespace
+
+// Pieces written while their frames are still being checked count once the checks held: one
+// that fails leaves the stream unexploited, its closing refused.
+TEST_F(GestionTransferts, APieceWhoseFrameFailsItsCheckIsNeverExploited) {
+    TClientTransfert client(1);
+    const TBytes contenu = ContenuEssai(300);
+    for (const bool intacte : {true, false}) {
+        SCOPED_TRACE(intacte);
+        const int32_t ident = client.OuvrirEnvoi(u"verifiee", true, int64_t(contenu.size()));
+        for (int32_t p = 0; p < 300; p += 100) {
+            TBytes piece(contenu.begin() + p, contenu.begin() + p + 100);
+            Gestionnaire->EcrireFluxPris(1, uint32_t(ident), uint32_t(p), piece, VerificationEssai(intacte || p != 100));
+        }
+        if (intacte) {
+            client.Fermer(ident);
+        } else {
+            EXPECT_EQ(ErreurDe([&] { client.Fermer(ident); }), u"Morceau de flux altéré");
+        }
+        EXPECT_EQ(Flux->Exploites.size(), 1u);
+        EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 0);
+    }
+    EXPECT_EQ(Flux->Exploites[0], contenu);
+}
+
+namespace {
+
 // Openings whose stream may be deflated apart, with the loop that brings their answers back.
 class OuvertureDifferee : public AvecGestionnaireTransfert {
 protected:

@@ -70,6 +70,14 @@ void Ligne(const char* AFigure, double AValeur, const char* AUnite, double ARefe
     std::fflush(stdout);
 }
 
+// A figure, its reference and their ratio, with the spread of the ratio over the repetitions.
+void LigneEcart(const char* AFigure, double AValeur, const char* AUnite, double AReference, double ARatio,
+                double ARatioMin, double ARatioMax, const char* ABut) {
+    std::printf("%-46s %10.3f %-6s reference %10.3f %-6s ratio %6.2f (%.2f-%.2f)  goal %s\n", AFigure, AValeur, AUnite,
+                AReference, AUnite, ARatio, ARatioMin, ARatioMax, ABut);
+    std::fflush(stdout);
+}
+
 // A TCP socket listening on loopback at a port the system chose; AAdresse receives where.
 int EcouteBoucleLocale(sockaddr_in& AAdresse, int AFile) {
     const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
@@ -306,13 +314,15 @@ public:
     }
     // The base's stream sent in raw pieces, then closed: the server exploits it. The time of the
     // pieces alone goes to ADureeMorceaux when given.
-    void Envoyer(const TBytes& AOctets, double* ADureeMorceaux = nullptr) {
+    // The time from the first piece to the base in service goes to ADepuisMorceaux when given.
+    void Envoyer(const TBytes& AOctets, double* ADureeMorceaux = nullptr, double* ADepuisMorceaux = nullptr) {
         const auto debut = Horloge::now();
         ComPtr<IInterlocuteur> i = Interlocuteur();
         auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
         infos->SansCompression = true;
         TCommandeEnvoyerInfosFlux ouverture(i.get(), std::move(infos), int64_t(AOctets.size()));
         Envoyer(ouverture);
+        const auto premier = Horloge::now();
         for (size_t p = 0; p < AOctets.size(); p += TailleMaxMorceauFlux) {
             TCommandeEnvoyerFlux morceau(i.get(), ouverture.IdentTransfert(), AOctets.data(), int64_t(AOctets.size()),
                                          int32_t(p));
@@ -321,6 +331,7 @@ public:
         if (ADureeMorceaux) *ADureeMorceaux = Secondes(debut);
         TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
         Envoyer(fin);
+        if (ADepuisMorceaux) *ADepuisMorceaux = Secondes(premier);
     }
     template <class I>
     ComPtr<I> Service(const TGUID& AListe) {

@@ -1,10 +1,13 @@
 // Choosing the deflate implementation and level for frames and compressed streams: 1 MiB pieces
 // of a school base's file (its base-information log filled with 100,000 rows), deflated into one
 // zlib stream by zlib at its default level (6, what frames used before) and at level 1, and by
-// libdeflate at levels 1 to 6; then a piece of the file already deflated, as the pieces of a
+// libdeflate at levels 1 to 6, and by the deflate of a large compressed download (ISA-L at level
+// 1, the piece ending with a full flush, CompressionParMorceaux.h: libdeflate cannot leave a
+// piece open for the next); then a piece of the file already deflated, as the pieces of a
 // compressed download are, deflated by zlib again (what frames did) and sent stored (what they do:
 // the transfer manager marks them). The counter "taille" is the compressed size over the piece's.
 
+#include "server/transfers/CompressionParMorceaux.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/CompressionZlib.h"
 
@@ -95,6 +98,24 @@ void Libdeflate(benchmark::State& AEtat, const TBytes& AMorceau, int ANiveau) {
     AEtat.counters["taille"] = double(n) / double(AMorceau.size());
 }
 
+// A large download's stream, over the piece alone (one piece, one thread).
+void BM_BaseMorceauxIsal(benchmark::State& AEtat) {
+    const TBytes& morceau = MorceauBase();
+    TMemoryStream sortie;
+    for (auto _ : AEtat) {
+        sortie.SetSize(0);
+        CompresserParMorceaux(
+            int64_t(morceau.size()),
+            [&](int64_t APosition, uint8_t* ACible, int32_t ATaille) {
+                std::memcpy(ACible, morceau.data() + APosition, size_t(ATaille));
+            },
+            &sortie, 1);
+        benchmark::DoNotOptimize(sortie.Memory());
+    }
+    AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(morceau.size()));
+    AEtat.counters["taille"] = double(sortie.Size()) / double(morceau.size());
+}
+
 // What a frame does now: sample, then deflate or store (ANiveau 0: a marked piece, stored).
 void Trame(benchmark::State& AEtat, const TBytes& AMorceau, int ANiveau = NiveauCompressionTrames) {
     TBytes sortie;
@@ -126,6 +147,7 @@ void BM_DejaDeflateTrame(benchmark::State& AEtat) {
 
 BENCHMARK(BM_BaseZlib)->Arg(6)->Arg(1);
 BENCHMARK(BM_BaseLibdeflate)->DenseRange(1, 6);
+BENCHMARK(BM_BaseMorceauxIsal);
 BENCHMARK(BM_BaseTrame);
 BENCHMARK(BM_DejaDeflateZlib6);
 BENCHMARK(BM_DejaDeflateTrame);

@@ -8,13 +8,19 @@
 //    the program goes on) (host record, identification, challenge, enciphered framing, log-in,
 //    disconnection; the sum of the server's threads' run times), against the server CPU of a
 //    TLS 1.3 handshake with an ECDSA P-256 certificate on loopback (OpenSSL, in this process);
-//  - a base download in raw pieces and an upload (pieces, close and exploitation), against
-//    AES-128-CBC and MD5 on the same bytes on one core; a compressed download, inflated, is
-//    compared with the raw one;
+//  - a base download in raw pieces and an upload (from the first piece to the base in service),
+//    against AES-128-CBC and MD5 on the same bytes on one core;
+//  - the opening of a compressed download (the base deflated whole), against the goal's 0.3 s,
+//    its stream inflated and compared with the raw one; and the longest wait of another
+//    logged-in client's small service call made meanwhile (by a second process, this
+//    executable started with --appelant), against the same calls while the server is idle;
 //  - the commit round trip of a row created through the base's service (TLX_BENCH_COMMITS of
-//    them, 200 by default), against a write and fdatasync of the same number of bytes in the
-//    same folder; with the server's and the client's CPU per commit, and the floor of that
-//    ratio on this machine: the same exchange over loopback, append and fdatasync with no work.
+//    them, 200 by default), against the floor of a commit on this machine: the same exchange
+//    over loopback TCP, an append of the same number of bytes in the same folder and its
+//    fdatasync, with no work; both measured in alternate rounds; with the server's and the
+//    client's CPU per commit, and a plain append and fdatasync for the record.
+//
+// Each ratio is printed with its spread over the repetitions (the lowest and the highest).
 //
 // Clients are made of the project's client-side classes, in this process; the server runs in
 // its own: the executable built beside, or the one TLX_BENCH_SERVEUR names (an older build, to
@@ -31,6 +37,7 @@
 
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <zlib.h>
 
 namespace {
 
@@ -152,56 +159,198 @@ double CpuPoigneeTls(int AFois) {
 // What a commit's round trip costs on this machine before any work of the server or the client:
 // a thread answers each request of about half a kilobyte, read through epoll, by appending
 // ASection bytes to the file AFichier with one fdatasync, then the reply of the same size, over
-// loopback TCP. Medians of AFois round trips, in seconds.
-double PlancherAllerRetour(const fs::path& AFichier, size_t ASection, int AFois) {
-    constexpr size_t taille = 512;
-    sockaddr_in a;
-    const int ecoute = EcouteBoucleLocale(a, 1);
-    std::thread fil([&] {
-        const int s = accept(ecoute, nullptr, nullptr);
-        const int un = 1;
-        setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
-        const int scrutateur = epoll_create1(EPOLL_CLOEXEC);
-        epoll_event evenement{EPOLLIN, {}};
-        epoll_ctl(scrutateur, EPOLL_CTL_ADD, s, &evenement);
-        const int fd = open(AFichier.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const std::vector<char> section(std::max<size_t>(ASection, 1), 'x'), reponse(taille, 'r');
-        std::vector<char> requete(taille);
-        off_t fin = 0;
-        for (;;) {
-            size_t lus = 0;
-            while (lus < taille) {
-                epoll_wait(scrutateur, &evenement, 1, -1);
-                const ssize_t r = recv(s, requete.data() + lus, taille - lus, MSG_DONTWAIT);
-                if (r == 0 || (r < 0 && errno != EAGAIN)) break;
-                if (r > 0) lus += size_t(r);
+// loopback TCP. Kept between rounds of measures, so that both sides are measured alternately.
+class TPlancherCommit {
+public:
+    static constexpr size_t Taille = 512;
+
+    TPlancherCommit(const fs::path& AFichier, size_t ASection) : FFichier(AFichier) {
+        sockaddr_in a;
+        const int ecoute = EcouteBoucleLocale(a, 1);
+        FFil = std::thread([this, ecoute, ASection] {
+            const int s = accept(ecoute, nullptr, nullptr);
+            close(ecoute);
+            const int un = 1;
+            setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
+            const int scrutateur = epoll_create1(EPOLL_CLOEXEC);
+            epoll_event evenement{EPOLLIN, {}};
+            epoll_ctl(scrutateur, EPOLL_CTL_ADD, s, &evenement);
+            const int fd = open(FFichier.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const std::vector<char> section(std::max<size_t>(ASection, 1), 'x'), reponse(Taille, 'r');
+            std::vector<char> requete(Taille);
+            off_t fin = 0;
+            for (;;) {
+                size_t lus = 0;
+                while (lus < Taille) {
+                    epoll_wait(scrutateur, &evenement, 1, -1);
+                    const ssize_t r = recv(s, requete.data() + lus, Taille - lus, MSG_DONTWAIT);
+                    if (r == 0 || (r < 0 && errno != EAGAIN)) break;
+                    if (r > 0) lus += size_t(r);
+                }
+                if (lus < Taille || pwrite(fd, section.data(), section.size(), fin) < 0 || fdatasync(fd) != 0) break;
+                fin += off_t(section.size());
+                if (send(s, reponse.data(), Taille, MSG_NOSIGNAL) < 0) break;
             }
-            if (lus < taille || pwrite(fd, section.data(), section.size(), fin) < 0 || fdatasync(fd) != 0) break;
-            fin += off_t(section.size());
-            if (send(s, reponse.data(), taille, MSG_NOSIGNAL) < 0) break;
-        }
-        close(fd);
-        close(scrutateur);
-        close(s);
-    });
-    const int c = socket(AF_INET, SOCK_STREAM, 0);
-    connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    const int un = 1;
-    setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
-    std::vector<char> requete(taille, 'q'), reponse(taille);
-    std::vector<double> durees;
-    for (int i = 0; i < AFois; ++i) {
-        const auto t0 = Horloge::now();
-        if (send(c, requete.data(), taille, MSG_NOSIGNAL) < 0 ||
-            recv(c, reponse.data(), taille, MSG_WAITALL) != ssize_t(taille))
-            break;
-        durees.push_back(Secondes(t0));
+            close(fd);
+            close(scrutateur);
+            close(s);
+        });
+        FClient = socket(AF_INET, SOCK_STREAM, 0);
+        connect(FClient, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        const int un = 1;
+        setsockopt(FClient, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
     }
-    close(c);
-    fil.join();
-    close(ecoute);
-    fs::remove(AFichier);
-    return durees.empty() ? 0 : Mediane(durees);
+    ~TPlancherCommit() {
+        close(FClient);
+        FFil.join();
+        fs::remove(FFichier);
+    }
+    // AFois round trips, their times added to ADurees.
+    void Mesurer(int AFois, std::vector<double>& ADurees) {
+        std::vector<char> requete(Taille, 'q'), reponse(Taille);
+        for (int i = 0; i < AFois; ++i) {
+            const auto t0 = Horloge::now();
+            if (send(FClient, requete.data(), Taille, MSG_NOSIGNAL) < 0 ||
+                recv(FClient, reponse.data(), Taille, MSG_WAITALL) != ssize_t(Taille))
+                break;
+            ADurees.push_back(Secondes(t0));
+        }
+    }
+
+private:
+    fs::path FFichier;
+    int FClient = -1;
+    std::thread FFil;
+};
+
+// zlib's level 1 on one core, the whole of the bytes in one stream: what a compressed download's
+// opening cost when the main thread deflated it.
+double TempsZlib1(const TBytes& AOctets) {
+    TBytes sortie(compressBound(uLong(AOctets.size())));
+    uLongf taille = uLongf(sortie.size());
+    const auto debut = Horloge::now();
+    compress2(sortie.data(), &taille, AOctets.data(), uLong(AOctets.size()), 1);
+    return Secondes(debut);
+}
+
+int64_t Nanosecondes(Horloge::time_point AInstant) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(AInstant.time_since_epoch()).count();
+}
+
+// This executable started again as another logged-in client (--appelant PORT): it says "pret",
+// then calls a small service of the base over and over until its standard input ends, and then
+// prints each call's start (the steady clock, which the processes share, in ns) and duration.
+int Appelant(int argc, char** argv) {
+    TApplicationQt application(argc, argv);
+    TClientBanc client(uint16_t(std::atoi(argv[2])), DemandeConsult);
+    ComPtr<IServiceBasePubliee> service = client.Service<IServiceBasePubliee>(TGUID{});
+    std::printf("pret\n");
+    std::fflush(stdout);
+    std::vector<std::pair<int64_t, int64_t>> appels;
+    appels.reserve(size_t(1) << 20);
+    for (;;) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        if (poll(&p, 1, 0) > 0) break;
+        const auto t0 = Horloge::now();
+        service->IdentifiantReseauBasePubliee();
+        const auto t1 = Horloge::now();
+        appels.emplace_back(Nanosecondes(t0), Nanosecondes(t1) - Nanosecondes(t0));
+    }
+    for (const auto& [debut, duree] : appels) std::printf("%lld %lld\n", (long long)debut, (long long)duree);
+    std::fflush(stdout);
+    client.Proxies.clear();
+    return 0;
+}
+
+// Compressed downloads, their opening timed, while another client calls a small service; the
+// first one's stream inflated through the client-side classes and compared with the raw one.
+void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const TBytes& ABrut) {
+    const double zlib = TempsZlib1(ABrut);
+    int entree[2], sortie[2];
+    if (pipe2(entree, O_CLOEXEC) != 0 || pipe2(sortie, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
+    std::string exe = "/proc/self/exe", option = "--appelant", port = std::to_string(APort);
+    char* args[] = {exe.data(), option.data(), port.data(), nullptr};
+    pid_t appelant = -1;
+    if (posix_spawn(&appelant, exe.c_str(), &actions, nullptr, args, environ) != 0) appelant = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(entree[0]);
+    close(sortie[1]);
+    std::string lu;
+    const auto lireLigne = [&](int ADelaiMs) {
+        for (;;) {
+            const size_t fin = lu.find('\n');
+            if (fin != std::string::npos) {
+                std::string ligne = lu.substr(0, fin);
+                lu.erase(0, fin + 1);
+                return ligne;
+            }
+            pollfd p{sortie[0], POLLIN, 0};
+            if (poll(&p, 1, ADelaiMs) <= 0) return std::string();
+            char b[65536];
+            const ssize_t n = read(sortie[0], b, sizeof b);
+            if (n <= 0) return std::string();
+            lu.append(b, size_t(n));
+        }
+    };
+    const bool pret = appelant > 0 && lireLigne(60000) == "pret";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<std::pair<int64_t, int64_t>> fenetres;
+    std::vector<double> ouvertures;
+    for (int tour = 0; tour < 5; ++tour) {
+        const auto t0 = Horloge::now();
+        const TBytes compresse = AClient.Telecharger(false);
+        fenetres.emplace_back(Nanosecondes(t0), Nanosecondes(t0) + int64_t(AClient.DureeOuverture * 1e9));
+        ouvertures.push_back(AClient.DureeOuverture);
+        if (tour == 0) {
+            TMemoryStream flux;
+            flux.WriteBuffer(compresse.data(), int32_t(compresse.size()));
+            flux.SetPosition(0);
+            TZDecompressionStream inflation(&flux, int64_t(1) << 32);
+            TBytes clair;
+            clair.reserve(ABrut.size());
+            uint8_t tampon[1 << 16];
+            while (const int32_t n = inflation.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
+            std::printf("compressed download: %zu bytes (%.3f of the raw one), inflated identical to the raw one: %s\n",
+                        compresse.size(), double(compresse.size()) / ABrut.size(), clair == ABrut ? "yes" : "NO");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    close(entree[1]);
+    std::vector<double> repos, pendant;
+    std::vector<double> pires(fenetres.size(), 0);
+    for (std::string ligne = lireLigne(60000); !ligne.empty(); ligne = lireLigne(60000)) {
+        long long debut = 0, duree = 0;
+        if (std::sscanf(ligne.c_str(), "%lld %lld", &debut, &duree) != 2) continue;
+        if (debut + duree < fenetres.front().first) repos.push_back(double(duree) / 1e6);
+        for (size_t f = 0; f < fenetres.size(); ++f)
+            if (debut < fenetres[f].second && debut + duree > fenetres[f].first) {
+                pendant.push_back(double(duree) / 1e6);
+                pires[f] = std::max(pires[f], double(duree) / 1e6);
+            }
+    }
+    close(sortie[0]);
+    if (appelant > 0) waitpid(appelant, nullptr, 0);
+    std::printf("compressed download openings (s):");
+    for (const double o : ouvertures) std::printf(" %.3f", o);
+    std::printf("\n");
+    const double ouverture = Mediane(ouvertures);
+    LigneEcart("compressed download, its opening (s)", ouverture, "s", zlib, ouverture / zlib,
+               *std::min_element(ouvertures.begin(), ouvertures.end()) / zlib,
+               *std::max_element(ouvertures.begin(), ouvertures.end()) / zlib, "<= 0.3 s (reference: zlib 1, one core)");
+    if (!pret || repos.empty() || pendant.empty()) {
+        std::printf("another client's calls: none measured\n");
+        return;
+    }
+    const double auRepos = Mediane(repos), pire = *std::max_element(pendant.begin(), pendant.end());
+    std::printf("another client's calls: %zu at rest (median %.3f ms), %zu during the openings (median %.3f ms)\n",
+                repos.size(), auRepos, pendant.size(), Mediane(pendant));
+    LigneEcart("another client's call during it, longest (ms)", pire, "ms", auRepos, pire / auRepos,
+               *std::min_element(pires.begin(), pires.end()) / auRepos,
+               *std::max_element(pires.begin(), pires.end()) / auRepos, "<= 50 ms (reference: at rest)");
 }
 
 // The base file of the server's first run, filled with ANombre rows of its base-information log.
@@ -313,46 +462,45 @@ int Executer(int argc, char** argv) {
                     brut.size(), fichier.size(), client.DureeOuverture, duree, cpuServeur, cpuClient);
         Ligne("base download, raw pieces (MiB/s)", brut.size() / duree / 1048576, "MiB/s",
               brut.size() / reference / 1048576, reference / duree, ">= 0.5");
-        const auto t1 = Horloge::now();
-        const TBytes compresse = client.Telecharger(false);
-        const double dureeZ = Secondes(t1);
-        TMemoryStream flux;
-        flux.WriteBuffer(compresse.data(), int32_t(compresse.size()));
-        flux.SetPosition(0);
-        TZDecompressionStream inflation(&flux, int64_t(1) << 32);
-        TBytes clair;
-        uint8_t tampon[1 << 16];
-        while (const int32_t n = inflation.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
-        std::printf("compressed download: %zu bytes (%.3f of the raw one) in %.3f s, %.1f MiB/s of the raw one, "
-                    "inflated identical to the raw one: %s\n",
-                    compresse.size(), double(compresse.size()) / brut.size(), dureeZ, brut.size() / dureeZ / 1048576,
-                    clair == brut ? "yes" : "NO");
+        MesurerTelechargementCompresse(client, portTcp, brut);
 
-        // Upload of the same base: pieces, close, exploitation.
+        // Upload of the same base, from the first piece to the base in service, in rounds with
+        // its reference.
         TMemoryStream envoi, contenu;
         contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
         contenu.SetPosition(0);
         TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
         const auto* o = static_cast<const uint8_t*>(envoi.Memory());
         const TBytes octets(o, o + envoi.Size());
-        serveur->AttendreRepos();
-        const int64_t cpuAvantEnvoi = serveur->TempsCpu(), cpuClientAvantEnvoi = TempsCpuProcessus();
-        const int64_t cpuFilAvantEnvoi = TempsCpuFil();
-        const auto t2 = Horloge::now();
-        double dureeMorceaux = 0;
-        client.Envoyer(octets, &dureeMorceaux);
-        const double dureeEnvoi = Secondes(t2);
-        // The client's own thread is on the pieces' critical path; its other threads work beside.
-        std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s, client CPU %.3f s "
-                    "(its sending thread %.3f s)\n",
-                    dureeMorceaux, dureeEnvoi - dureeMorceaux, double(serveur->TempsCpu() - cpuAvantEnvoi) / 1e9,
-                    double(TempsCpuProcessus() - cpuClientAvantEnvoi) / 1e9, double(TempsCpuFil() - cpuFilAvantEnvoi) / 1e9);
-        const double referenceEnvoi = TempsAesMd5(octets);
-        Ligne("base upload, pieces + close + exploitation (MiB/s)", octets.size() / dureeEnvoi / 1048576, "MiB/s",
-              octets.size() / referenceEnvoi / 1048576, referenceEnvoi / dureeEnvoi, ">= 0.4");
+        std::vector<double> ratios, envois, references;
+        for (int tour = 0; tour < 3; ++tour) {
+            serveur->AttendreRepos();
+            const int64_t cpuAvantEnvoi = serveur->TempsCpu(), cpuClientAvantEnvoi = TempsCpuProcessus();
+            const int64_t cpuFilAvantEnvoi = TempsCpuFil();
+            const auto t2 = Horloge::now();
+            double dureeMorceaux = 0, depuisMorceaux = 0;
+            client.Envoyer(octets, &dureeMorceaux, &depuisMorceaux);
+            const double dureeEnvoi = Secondes(t2);
+            // The client's own thread is on the pieces' critical path; its other threads work beside.
+            std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s, client CPU %.3f s "
+                        "(its sending thread %.3f s)\n",
+                        dureeMorceaux, dureeEnvoi - dureeMorceaux, double(serveur->TempsCpu() - cpuAvantEnvoi) / 1e9,
+                        double(TempsCpuProcessus() - cpuClientAvantEnvoi) / 1e9,
+                        double(TempsCpuFil() - cpuFilAvantEnvoi) / 1e9);
+            const double referenceEnvoi = TempsAesMd5(octets);
+            envois.push_back(depuisMorceaux);
+            references.push_back(referenceEnvoi);
+            ratios.push_back(referenceEnvoi / depuisMorceaux);
+        }
+        const double envoiMedian = Mediane(envois), referenceMediane = Mediane(references);
+        LigneEcart("base upload, first piece to base in service (MiB/s)", octets.size() / envoiMedian / 1048576,
+                   "MiB/s", octets.size() / referenceMediane / 1048576, referenceMediane / envoiMedian,
+                   *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+                   ">= 0.4");
     }
 
     // Commits: a row created through the base's service, its round trip.
+    serveur->AttendreRepos();
     {
         const TGUID liste = client.Service<IServiceBasePubliee>(TGUID{})->IdentifiantReseauBasePubliee();
         ComPtr<IServiceInformationBase> journal = client.Service<IServiceInformationBase>(liste);
@@ -361,19 +509,42 @@ int Executer(int argc, char** argv) {
         // TLX_BENCH_COMMITS: how many (200 by default; more for the user and system split).
         const char* commitsTexte = std::getenv("TLX_BENCH_COMMITS");
         const int fois = std::max(1, commitsTexte ? std::atoi(commitsTexte) : 200);
+        // The section a commit appends, from a first round.
         const auto tailleAvant = fs::file_size(base);
-        std::vector<double> durees;
-        const int64_t cpuServeurAvant = serveur->TempsCpu(), cpuClientAvant = TempsCpuProcessus();
-        const auto partsAvant = serveur->TempsUtilisateurSysteme();
-        for (int i = 0; i < fois; ++i) {
-            const auto t0 = Horloge::now();
-            journal->Creer(IBO_ImportSCO, cree);
-            durees.push_back(Secondes(t0));
+        constexpr int premiers = 20;
+        for (int i = 0; i < premiers; ++i) journal->Creer(IBO_ImportSCO, cree);
+        const size_t section = size_t((fs::file_size(base) - tailleAvant) / premiers);
+        TPlancherCommit plancher(dossier / "plancher.bin", section);
+        std::vector<double> durees, planchers, ratios, ignores;
+        plancher.Mesurer(premiers, ignores);
+        // Rounds of commits and of the floor's round trips, one after the other: the load of the
+        // machine weighs on both alike.
+        const int tours = std::min(10, fois);
+        const int parTour = std::max(1, fois / tours);
+        int64_t cpuServeur = 0, cpuClient = 0;
+        double utilisateur = 0, systeme = 0;
+        for (int t = 0; t < tours; ++t) {
+            std::vector<double> commits, vides;
+            const int64_t serveurAvant = serveur->TempsCpu(), clientAvant = TempsCpuProcessus();
+            const auto partsAvant = serveur->TempsUtilisateurSysteme();
+            for (int i = 0; i < parTour; ++i) {
+                const auto t0 = Horloge::now();
+                journal->Creer(IBO_ImportSCO, cree);
+                commits.push_back(Secondes(t0));
+            }
+            cpuServeur += serveur->TempsCpu() - serveurAvant;
+            cpuClient += TempsCpuProcessus() - clientAvant;
+            const auto partsApres = serveur->TempsUtilisateurSysteme();
+            utilisateur += partsApres.first - partsAvant.first;
+            systeme += partsApres.second - partsAvant.second;
+            plancher.Mesurer(parTour, vides);
+            if (vides.empty()) break;
+            ratios.push_back(Mediane(commits) / Mediane(vides));
+            durees.insert(durees.end(), commits.begin(), commits.end());
+            planchers.insert(planchers.end(), vides.begin(), vides.end());
         }
-        const double cpuServeur = double(serveur->TempsCpu() - cpuServeurAvant) / fois / 1e3;
-        const double cpuClient = double(TempsCpuProcessus() - cpuClientAvant) / fois / 1e3;
-        const auto partsApres = serveur->TempsUtilisateurSysteme();
-        const size_t section = size_t((fs::file_size(base) - tailleAvant) / fois);
+        const int faits = std::max<int>(1, int(durees.size()));
+        // A plain append and fdatasync of the section, for the record.
         const int fd = open((dossier / "brut.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
         const std::vector<char> octets(std::max<size_t>(section, 1), 'x');
         std::vector<double> references;
@@ -383,16 +554,17 @@ int Executer(int argc, char** argv) {
             references.push_back(Secondes(t0));
         }
         close(fd);
-        const double m = Mediane(durees), ref = Mediane(references);
-        const double plancher = PlancherAllerRetour(dossier / "plancher.bin", section, fois);
+        const double m = Mediane(durees), f = Mediane(planchers), ref = Mediane(references);
         std::printf("commit section: %zu bytes; server CPU %.0f us (user %.0f us, system %.0f us), client CPU %.0f us "
                     "each\n",
-                    section, cpuServeur, (partsApres.first - partsAvant.first) / fois * 1e6,
-                    (partsApres.second - partsAvant.second) / fois * 1e6, cpuClient);
-        std::printf("commit floor (loopback exchange, append and fdatasync, no work): %.3f ms, %.2f times the "
-                    "reference\n",
-                    plancher * 1e3, plancher / ref);
-        Ligne("commit round trip, on disk (ms)", m * 1e3, "ms", ref * 1e3, m / ref, "<= 1.5");
+                    section, double(cpuServeur) / faits / 1e3, utilisateur / faits * 1e6, systeme / faits * 1e6,
+                    double(cpuClient) / faits / 1e3);
+        std::printf("append and fdatasync alone: %.3f ms; the commit %.2f times that, its floor %.2f times that\n",
+                    ref * 1e3, m / ref, f / ref);
+        if (ratios.empty()) ratios.push_back(0);
+        LigneEcart("commit round trip, on disk (ms)", m * 1e3, "ms", f * 1e3, m / f,
+                   *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+                   "<= 1.3");
     }
     client.Proxies.clear();
 
@@ -409,6 +581,7 @@ int Executer(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
+        if (argc >= 3 && std::string(argv[1]) == "--appelant") return Appelant(argc, argv);
         return Executer(argc, argv);
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", ToUtf8(e.Message()).c_str());

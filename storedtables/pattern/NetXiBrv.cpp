@@ -49,6 +49,14 @@ TNetXi* InstancierNetXi(TNetBase* ANetBase, TClasseNetXi AClasseNet, TClass ACla
     return ANetBase->DeclarerNetClasse(AClasseNet, AClasseXi, AVersionMinimale, ANom);
 }
 
+bool TGestionnaireArticlesInitiauxBrivel::LectureEnCours(TXiClientServeur_* ATable) {
+    if (!ATable) return false;
+    ComPtr<IPersistanceXi> persistance;
+    ATable->GetGestionnaireOperations(persistance);
+    const TNetXi* net = ObjetDe<TNetXi>(persistance);
+    return net && net->EtatInclus(etats_netbase::LectureDonnees);
+}
+
 void DeclarerGestionnaireArticlesInitiaux(TNetBase* ANetBase, TClass AClasseXi,
                                           IGestionnaireArticlesInitiaux* AGestionnaire) {
     ComPtr<IGestionnaireArticlesInitiaux> gestionnaire(AGestionnaire);

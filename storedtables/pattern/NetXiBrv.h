@@ -172,6 +172,9 @@ public:
     // Told each predefined article found or made (0 when none).
     virtual void ArticleInitialTraite(bool /*ARechercheSeule*/, uint32_t /*ANumero*/) {}
     TBaseXi* BaseXiBrv() const { return FBaseXiBrv; }
+    // The base that stores the table is reading its file (its data or its journal): what a
+    // user changed in a predefined article is then what the file holds, not to be reset.
+    static bool LectureEnCours(TXiClientServeur_* ATable);
 
 private:
     TBaseXi* FBaseXiBrv;

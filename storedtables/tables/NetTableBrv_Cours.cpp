@@ -561,7 +561,7 @@ void TConvertisseurEtiquetteCoursAvantBrivel::TraiterPostLecture(ComPtr<IResulta
 void TGestionnaireArticlesInitiauxEtiquetteCours::Creer(bool ARechercheSeule) {
     auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiEtiquetteCours>() : nullptr;
     if (!table) return;
-    table->TrouverOuCreerEtiquettesPredefinies(ARechercheSeule, false);
+    table->TrouverOuCreerEtiquettesPredefinies(ARechercheSeule, LectureEnCours(table));
     for (uint32_t origine = 1; origine <= TXiEtiquetteCours::NombreEtiquettesPredefinies; ++origine)
         ArticleInitialTraite(ARechercheSeule, table->GetNumeroStd(TypeOrigineCreationEtiquetteCours(origine)));
 }

@@ -288,8 +288,10 @@ TNetXi* TInstanciateurServiceGEP::Instancier(TNetBase* ANetBase) {
 void ServicePrevisionnelApresCreationArticle(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>&) {
     auto* services = dynamic_cast<TXiServicePrevisionnel*>(ANetTable->Table());
     TypeServicePrevisionnel ligne;
+    // A father without a father of its own is a root: its own father. One that has a father
+    // (a father under a grouping, changed by a command replayed from the journal) keeps it.
     if (!services || !services->TryLireArticle(ANumero, ligne) || !ligne.EstPere) return;
-    if (ligne.NumeroServicePere == ANumero) return;
+    if (ligne.NumeroServicePere != 0) return;
     ligne.NumeroServicePere = ANumero;
     services->ModifierArticleSansControle(ANumero, ligne);
 }
@@ -333,6 +335,49 @@ void TNetServicePrevisionnel::StockeVersArticle(const TypeNetServicePrevisionnel
                                                 ComPtr<IResultat>& AErreur) {
     const bool chargement = EtatInclus(etats_netbase::LectureDonnees) && AAction == 0;
     ServicePrevisionnelVersArticle(this, AStocke, !chargement, false, AArticle, AErreur);
+    if (chargement) PereCharge(AStocke, AArticle);
+}
+
+void TNetServicePrevisionnel::PereCharge(const TypeNetServicePrevisionnel& AStocke, TypeServicePrevisionnel& AArticle) {
+    // Left a father with father 0: a root, its own father once created.
+    if (AStocke.IdentServicePere == 0 || AStocke.IdentServicePere == AStocke.Ident) return;
+    if (const uint32_t pere = Table()->NumeroDeIdent(AStocke.IdentServicePere)) {
+        AArticle.EstPere = AStocke.EstPere;
+        AArticle.NumeroServicePere = pere;
+    } else if (FLectureSection) {
+        AArticle.EstPere = AStocke.EstPere;
+        FPeresAVenir.emplace_back(AStocke.Ident, AStocke.IdentServicePere);
+    }
+}
+
+void TNetServicePrevisionnel::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    FPeresAVenir.clear();
+    FLectureSection = true;
+    try {
+        TNetServicePrevisionnel_BaseCourant::LireDonnees(AFormateur, AResultat);
+    } catch (...) {
+        FLectureSection = false;
+        FPeresAVenir.clear();
+        throw;
+    }
+    FLectureSection = false;
+    std::vector<std::pair<uint32_t, uint32_t>> peres;
+    peres.swap(FPeresAVenir);
+    auto* services = dynamic_cast<TXiServicePrevisionnel*>(Table());
+    if (!services) return;
+    for (const auto& [ident, identPere] : peres) {
+        const uint32_t numero = services->NumeroDeIdent(ident);
+        TypeServicePrevisionnel service;
+        if (numero == 0 || !services->TryLireArticle(numero, service)) continue; // dropped while read
+        // A father that is nowhere in the file: the service is a root.
+        if (const uint32_t pere = services->NumeroDeIdent(identPere)) {
+            service.NumeroServicePere = pere;
+        } else {
+            service.EstPere = true;
+            service.NumeroServicePere = numero;
+        }
+        services->ModifierArticleSansControle(numero, service);
+    }
 }
 
 void TNetServicePrevisionnel::ArticleVersStocke(const TypeServicePrevisionnel& A, TypeNetServicePrevisionnel& S,

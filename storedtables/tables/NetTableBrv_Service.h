@@ -27,14 +27,20 @@
 //   TypeNetServicePrevisionnelTlxAvant1600: with NombreDeGroupes after the alignment and
 //     IdentModalite after the subject (neither read)
 //
-// A forecast service read from the file is a father and its own father; the structure of
-// fathers and sons is not taken from the file. None of these tables has initial articles.
+// A forecast service read from the file keeps the father it was written with: a father
+// stored after its sons (a grouping made later) is found once the whole section is read; a
+// service whose father is itself, none or nowhere is a root, a father and its own father. The
+// father-son links ("RELATIONSERVICESPREVISIONNELS", read after) set the sons they name again.
+// Before 16 the father is not read. None of these tables has initial articles.
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
+
+#include <utility>
+#include <vector>
 
 // Teaching services ------------------------------------------------------------------------------
 
@@ -310,7 +316,8 @@ using TNetServicePrevisionnel_BaseCourant =
 using TNetServicePrevisionnelTlxAvant1600_Base =
     TNetServicePrevisionnel_Base<TNetXiBrvTypeAncien<TypeServicePrevisionnel, TypeNetServicePrevisionnelTlxAvant1600>>;
 
-// While the base is read, a new article's stored father is not used: it becomes a father.
+// While the base is read, a new article's father is found by its stored ident, at the end of
+// the section when it comes later in it.
 class TNetServicePrevisionnel : public TNetServicePrevisionnel_BaseCourant {
     TLX_CLASS(TNetServicePrevisionnel, TNetServicePrevisionnel_BaseCourant)
 public:
@@ -319,6 +326,16 @@ public:
                            uint8_t AAction, ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeServicePrevisionnel& AArticle, TypeNetServicePrevisionnel& AStocke,
                            uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+    // Then gives their fathers to the services read before them.
+    void LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
+
+private:
+    // The father of a service read while the base loads.
+    void PereCharge(const TypeNetServicePrevisionnel& AStocke, TypeServicePrevisionnel& AArticle);
+
+    bool FLectureSection = false;
+    // The services of the section whose father was not read yet: ident and father's ident.
+    std::vector<std::pair<uint32_t, uint32_t>> FPeresAVenir;
 };
 
 // Every new article becomes a father; a discipline without name is none.

@@ -252,6 +252,54 @@ TEST(NetTablesCours, ANewBaseHoldsThePredefinedLabels) {
     EXPECT_EQ(EtiquettesEssai(b).NombreArticles(), 0u);
 }
 
+// A predefined label renamed by its user keeps its name when the base is read again, whether
+// the name is in the saved file or in its journal, and once the reloaded base has saved it.
+TEST(NetTablesCours, RenamedPredefinedLabelsKeepTheirNamesWhenTheBaseIsReadAgain) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("etiquettes.tlx");
+    struct Cas {
+        TypeOrigineCreationEtiquetteCours Origine;
+        const char16_t* Raison;
+    };
+    const Cas cas[] = {{OCEC_Pre_AbsProfMotifAdmn, u"Absence administrative"},
+                       {OCEC_Pre_Remplacement, u"Suppléance"}};
+    auto renommer = [](TCoupleBrvEssai& ABase, const Cas& ACas) {
+        TXiEtiquetteCours& etiquettes = EtiquettesEssai(ABase);
+        const uint32_t numero = etiquettes.GetNumeroStd(ACas.Origine);
+        TypeEtiquetteCours e = etiquettes.GetArticleExistant(numero)->Contenu();
+        e.Raison = ACas.Raison;
+        EXPECT_TRUE(etiquettes.ModifierArticle(numero, e));
+    };
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        renommer(a, cas[0]);
+        a.Enregistrer();
+        renommer(a, cas[1]); // in the journal only
+    }
+    auto verifier = [&](TCoupleBrvEssai& ABase) {
+        TXiEtiquetteCours& etiquettes = EtiquettesEssai(ABase);
+        EXPECT_EQ(etiquettes.NombreArticles(), TXiEtiquetteCours::NombreEtiquettesPredefinies);
+        for (const Cas& k : cas) {
+            const uint32_t numero = etiquettes.GetNumeroStd(k.Origine);
+            EXPECT_EQ(etiquettes.GetRaison(numero), k.Raison);
+            EXPECT_FALSE(etiquettes.EstSupprimable(numero));
+        }
+        EXPECT_EQ(etiquettes.GetRaisonStd(OCEC_Pre_Annule), u"Annulation de séance");
+    };
+    {
+        SCOPED_TRACE("file and journal");
+        TCoupleBrvEssai b;
+        b.Lire(nom);
+        verifier(b);
+        b.Enregistrer();
+    }
+    SCOPED_TRACE("the file the reloaded base saved");
+    TCoupleBrvEssai c;
+    c.Lire(nom);
+    verifier(c);
+}
+
 // A child course keeps the father it was read with while the families name none; any other
 // course is its own father.
 TEST(NetTablesCours, ReadCoursesTakeTheirFather) {

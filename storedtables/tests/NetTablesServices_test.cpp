@@ -17,6 +17,7 @@
 #include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationServicesPrevisionnels.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +87,7 @@ TEST(NetTablesServices, FactoriesPickTheLayoutOfTheBaseRead) {
 }
 
 // A subject service and its sub-service, and a forecast service whose father is another:
-// read back through a base file with their references following the idents. Forecast services
-// read from the file are fathers and their own fathers.
+// read back through a base file with their references following the idents.
 TEST(NetTablesServices, ServicesSurviveABaseFile) {
     TDossierBrvEssai dossier;
     const String nom = dossier.Nom("services.tlx");
@@ -173,8 +173,8 @@ TEST(NetTablesServices, ServicesSurviveABaseFile) {
     const uint32_t prevPere = previsions.NumeroDeIdent(identPrevPere);
     const uint32_t prevFils = previsions.NumeroDeIdent(identPrevFils);
     const TypeServicePrevisionnel lu = previsions.GetArticleExistant(prevFils)->Contenu();
-    EXPECT_TRUE(lu.EstPere);
-    EXPECT_EQ(lu.NumeroServicePere, prevFils);
+    EXPECT_FALSE(lu.EstPere);
+    EXPECT_EQ(lu.NumeroServicePere, prevPere);
     EXPECT_EQ(previsions.GetArticleExistant(prevPere)->Contenu().NumeroServicePere, prevPere);
     EXPECT_EQ(x.XiMatiere()->GetArticleExistant(lu.NumeroMatiere)->Contenu().Libelle, u"Anglais");
     EXPECT_EQ(double(lu.DureeClasse), 1.0);
@@ -192,6 +192,92 @@ TEST(NetTablesServices, ServicesSurviveABaseFile) {
     ASSERT_NE(cree, 0u);
     EXPECT_FALSE(previsions.GetArticleExistant(cree)->Contenu().EstPere);
     EXPECT_EQ(previsions.GetArticleExistant(cree)->Contenu().NumeroServicePere, prevPere);
+}
+
+// A grouping, a father under it and a son: the tree comes back from the base file, from its
+// journal and from the file the reloaded base saves, with the father-son links of the services
+// or with the rows alone. The grouping is made after the father, so the file holds the father
+// before its own father; the father is changed once the file is saved, so the journal holds it.
+TEST(NetTablesServices, AForecastTreeOfThreeLevelsSurvivesABaseFileAndARestart) {
+    for (const bool liens : {true, false}) {
+        SCOPED_TRACE(liens ? "with the links" : "rows alone");
+        TDossierBrvEssai dossier;
+        const String nom = dossier.Nom("arbre.tlx");
+        uint32_t identRegroupement = 0, identPere = 0, identFils = 0;
+        {
+            TCoupleBrvEssai a;
+            a.Creer(nom);
+            TBaseXiBrvEssai& b = *a.BaseXi;
+            TXiServicePrevisionnel& previsions = *b.XiServicePrevisionnel();
+            b.XiClassePrev()->TrouverOuCreerClassePrevVide(false);
+            TypeServicePrevisionnel p;
+            previsions.RemplirArticleDefaut(p);
+            p.NumeroClassePrev = b.XiClassePrev()->NumeroClassePrevVide();
+            p.NumeroMatiere = b.XiMatiere()->NumeroMatiereVide();
+            // Roots are their own fathers.
+            auto racine = [&](TypeServicePrevisionnel ALigne) {
+                const uint32_t n = previsions.CreerArticle(ALigne);
+                ALigne = previsions.GetArticleExistant(n)->Contenu();
+                ALigne.NumeroServicePere = n;
+                EXPECT_TRUE(previsions.ModifierArticle(n, ALigne));
+                return n;
+            };
+            p.NombreDeFils = 1;
+            p.DureeClasse = TypeDuree(2);
+            const uint32_t pere = racine(p);
+            p.EstPere = false;
+            p.NombreDeFils = 0;
+            p.NumeroServicePere = pere;
+            const uint32_t fils = previsions.CreerArticle(p);
+            p.EstPere = true;
+            p.EstRegroupement = true;
+            p.NombreDeFils = 1;
+            p.NumeroServicePere = 0;
+            const uint32_t regroupement = racine(p);
+            TypeServicePrevisionnel lignePere = previsions.GetArticleExistant(pere)->Contenu();
+            lignePere.NumeroServicePere = regroupement;
+            ASSERT_TRUE(previsions.ModifierArticle(pere, lignePere));
+            if (liens) {
+                TypeRelationServicesPrevisionnels lien{0, regroupement, pere};
+                ASSERT_NE(b.XiRelationServicesPrevisionnels()->CreerArticle(lien), 0u);
+                lien = {0, pere, fils};
+                ASSERT_NE(b.XiRelationServicesPrevisionnels()->CreerArticle(lien), 0u);
+            }
+            identRegroupement = previsions.IdentDeNumero(regroupement);
+            identPere = previsions.IdentDeNumero(pere);
+            identFils = previsions.IdentDeNumero(fils);
+            a.Enregistrer();
+            lignePere.Effectif = 30;
+            ASSERT_TRUE(previsions.ModifierArticle(pere, lignePere));
+        }
+        auto verifier = [&](TCoupleBrvEssai& ABase) {
+            TXiServicePrevisionnel* previsions = ABase.BaseXi->XiServicePrevisionnel();
+            const uint32_t regroupement = previsions->NumeroDeIdent(identRegroupement);
+            const uint32_t pere = previsions->NumeroDeIdent(identPere);
+            const auto g = LigneDeIdentEssai<TypeServicePrevisionnel>(previsions, identRegroupement);
+            const auto f = LigneDeIdentEssai<TypeServicePrevisionnel>(previsions, identPere);
+            const auto s = LigneDeIdentEssai<TypeServicePrevisionnel>(previsions, identFils);
+            EXPECT_EQ(g.NumeroServicePere, regroupement);
+            EXPECT_TRUE(g.EstPere && g.EstRegroupement);
+            EXPECT_EQ(f.NumeroServicePere, regroupement);
+            EXPECT_TRUE(f.EstPere);
+            EXPECT_EQ(f.Effectif, 30u);
+            EXPECT_EQ(s.NumeroServicePere, pere);
+            EXPECT_FALSE(s.EstPere);
+            EXPECT_EQ(previsions->NumeroServiceRacine(previsions->NumeroDeIdent(identFils)), regroupement);
+        };
+        {
+            SCOPED_TRACE("file and journal");
+            TCoupleBrvEssai b;
+            b.Lire(nom);
+            verifier(b);
+            b.Enregistrer();
+        }
+        SCOPED_TRACE("the file the reloaded base saved");
+        TCoupleBrvEssai c;
+        c.Lire(nom);
+        verifier(c);
+    }
 }
 
 // A service has a class or a group: with neither, both are missing; with a class, the group

@@ -41,6 +41,10 @@ TServiceBrivel::TServiceBrivel(TListeProxiesServicesInvocables* AListe, TBaseXiB
 void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
                                         const std::vector<TParametreArticle>& AArticles,
                                         std::initializer_list<TAutorisationMethode> AAutorisations, bool ALocal) {
+    if (ALocal) {
+        EnregistrerServiceLocal(ADeclaration);
+        return;
+    }
     ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
     for (const TParametreArticle& a : AArticles) {
         if (a.Ligne)
@@ -48,12 +52,12 @@ void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration,
         else
             DeclarerParametreNumeroArticle(info.get(), a.Methode, a.Chemin, a.Table);
     }
-    for (const TAutorisationMethode& a : AAutorisations)
-        info->GetInfoMethodeDeNom(a.Methode)->FAutorisationsSpeciales |= a.Autorisations;
-    ComPtr<IProxyServiceInvocable> proxy =
-        ALocal ? ComPtr<IProxyServiceInvocable>(new TProxyServiceLocal(info.get(), false, ATypesDeClient))
-               : CreerProxy(info.get(), false, ATypesDeClient);
-    EnregistrerProxy(proxy.get());
+    DeclarerAutorisationsSpeciales(info.get(), AAutorisations);
+    EnregistrerProxy(CreerProxy(info.get(), false, ATypesDeClient).get());
+}
+
+void TServiceBrivel::EnregistrerServiceLocal(const TDeclarationService& ADeclaration) {
+    EnregistrerProxy(ComPtr<IProxyServiceInvocable>(new TProxyServiceLocal(ADeclaration.Guid)).get());
 }
 
 void TServiceBrivel::EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ATypesDeClient) {

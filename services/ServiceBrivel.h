@@ -16,11 +16,17 @@ class TBaseXiBrv;
 class TXiClientServeur_;
 
 // A proxy that runs calls made in this process and refuses every call that comes from a peer
-// ("L'invocation à distance n'est pas autorisée pour ce type de service").
-class TProxyServiceLocal : public TProxyGeneriqueServiceInvocable {
-    TLX_CLASS(TProxyServiceLocal, TProxyGeneriqueServiceInvocable)
+// ("L'invocation à distance n'est pas autorisée pour ce type de service"). It has no
+// descriptor: a list carries it as its service GUID and its asynchronous flag (false) only,
+// and its client-type mask leaves it out of what the usual clients (type 2) receive.
+class TProxyServiceLocal : public TProxyServiceInvocable {
+    TLX_CLASS(TProxyServiceLocal, TProxyServiceInvocable)
 public:
-    using TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable;
+    static constexpr int32_t TypesDeClient = int32_t(0x80000000u);
+
+    // Read back from a list.
+    explicit TProxyServiceLocal(bool = true) {}
+    explicit TProxyServiceLocal(const TGUID& AGuidService) : TProxyServiceInvocable(AGuidService, false, TypesDeClient) {}
     void Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte, const TBytes& ARequete,
                   TBytes& AReponse) override;
 };
@@ -53,17 +59,15 @@ public:
         TXiClientServeur_* Table;
         bool Ligne = false;
     };
-    // The special-authorisation flags of one method (the exclusive-mode pass bits).
-    struct TAutorisationMethode {
-        const char16_t* Methode;
-        int32_t Autorisations;
-    };
-    // Registers the interface: its descriptor, its article parameters, the flags, then a
-    // marshalling proxy (a local-only one with ALocal) bound to this service. A service of two
-    // interfaces registers each.
+    // Registers the interface: its descriptor, its article parameters, the special
+    // authorisations of the operations that have any (every other one has none), then a
+    // marshalling proxy bound to this service. With ALocal, a local-only proxy instead, which
+    // needs neither the descriptor nor the client types.
     void EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
                             const std::vector<TParametreArticle>& AArticles = {},
                             std::initializer_list<TAutorisationMethode> AAutorisations = {}, bool ALocal = false);
+    // A local-only proxy of the interface bound to this service.
+    void EnregistrerServiceLocal(const TDeclarationService& ADeclaration);
 
     // Runs AOperation in a transaction of the base, committed when it returns, rolled back
     // (the exception passing on) when it raises; nested in the current one when there is one.

@@ -12,6 +12,10 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/ServiceGestionProxies.h"
+#include "server/core/ServicesInvocables.h"
+#include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "services/documents/ServiceBrv_FichierExterne.h"
+#include "services/documents/ServiceRapportDImport.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "server/transfers/InfosFluxServeur.h"
 #include "transport/FluxZlib.h"
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <zlib.h>
 
@@ -376,6 +381,88 @@ TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
     TCoupleBrvEssai lue;
     lue.Lire(FromUtf8(copie.string()));
     EXPECT_EQ(lue.BaseXi->Contact->IndicatifTelephonique(), u"+99");
+}
+
+// The proxies a client of type 2 receives, of the server's own list and of the published base:
+// every operation travels with no special authorisation but the file fetches that must pass
+// while another connection works alone. The store of files, local-only, is not among them; a
+// client of every type receives it as its service alone, with no descriptor, and a call of it
+// from the client is refused.
+TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLocalOnlyService) {
+    struct Attendue {
+        TGUID Service;
+        const char16_t* Methode; // null: every operation
+        int32_t Autorisations;
+    };
+    const Attendue attendues[] = {
+        {IServiceFichierExterneServeur::IID, u"GetStreamFichierServeur", AS_AutoriseDetenteur},
+        {IServiceRapportDImport::IID, u"RecupererStreamFichier", AS_AutoriseAutresConnexions},
+        {IServiceInfosFichiersServeur::IID, nullptr, AS_AutoriseTous},
+        {IServiceParametresExportICAL::IID, nullptr, AS_AutoriseTous},
+    };
+    auto attendue = [&](const TGUID& AService, const String& AMethode) {
+        for (const Attendue& a : attendues)
+            if (a.Service == AService && (!a.Methode || AMethode == a.Methode)) return a.Autorisations;
+        return 0;
+    };
+    TCoupleBrvEssai copie;
+    copie.Net->InitialiserBaseVide({}, false);
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    const TGUID publiee = ServiceDistant<IServiceBasePubliee>(client, TGUID{})->IdentifiantReseauBasePubliee();
+    auto recevoir = [&](const TGUID& AListe, uint32_t AType) {
+        TypeTableauProxies proxies, notifications;
+        ComPtr<IGestionDonneesAnnexes> annexes;
+        ServiceDistant<IServiceGestionProxies>(client, AListe, copie.Net->Contexte())
+            ->RecupererProxies(AType, proxies, annexes, notifications);
+        return proxies;
+    };
+    auto trouver = [](const TypeTableauProxies& AProxies, const TGUID& AService) -> ComPtr<IProxyServiceInvocable> {
+        for (const ComPtr<IProxyServiceInvocable>& p : AProxies) {
+            TGUID guid{};
+            p->GetGuidService(guid);
+            if (guid == AService) return p;
+        }
+        return nullptr;
+    };
+    std::set<TGUID> vus;
+    for (const TGUID& liste : {TGUID{}, publiee}) {
+        const TypeTableauProxies proxies = recevoir(liste, 2);
+        EXPECT_FALSE(trouver(proxies, IServiceFichierExterne::IID));
+        for (const ComPtr<IProxyServiceInvocable>& p : proxies) {
+            TGUID guid{};
+            p->GetGuidService(guid);
+            vus.insert(guid);
+            ComPtr<IInfoServiceInvocable> descripteur;
+            Supports<IAvecInfoServiceInvocable>(p)->GetInfoServiceInvocable(descripteur);
+            ASSERT_TRUE(descripteur) << ToUtf8(GUIDToString(guid));
+            for (int32_t i = 3; i < descripteur->NombreMethodes(); ++i) {
+                const TInfoMethodeServiceInvocable* m = descripteur->GetInfoMethodeDIndice(i);
+                EXPECT_EQ(m->FAutorisationsSpeciales, attendue(guid, m->FNom))
+                    << ToUtf8(GUIDToString(guid)) << " " << ToUtf8(m->FNom);
+            }
+        }
+    }
+    for (const Attendue& a : attendues) EXPECT_TRUE(vus.count(a.Service)) << ToUtf8(GUIDToString(a.Service));
+    EXPECT_TRUE(vus.count(IServiceInformationBase::IID));
+
+    const ComPtr<IProxyServiceInvocable> local = trouver(recevoir(publiee, uint32_t(-1)), IServiceFichierExterne::IID);
+    ASSERT_TRUE(local);
+    EXPECT_FALSE(Supports<IAvecInfoServiceInvocable>(local)) << "no descriptor";
+    EXPECT_FALSE(local->GetAsynchronePossible());
+    TFluxSerialisable* flux = nullptr;
+    try {
+        ServiceDistant<IServiceFichierExterne>(client, publiee)->GetStreamFichier(1, flux);
+        ADD_FAILURE() << "the store answered a peer";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"L'invocation à distance n'est pas autorisée pour ce type de service");
+    }
+    delete flux;
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
 }
 
 // Pictures are decoded by a module loaded the first time one is: the server in service has not

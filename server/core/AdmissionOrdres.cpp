@@ -1,5 +1,7 @@
 #include "server/core/AdmissionOrdres.h"
 
+#include "server/core/ServicesInvocables.h"
+
 #include "transport/ClientsIP.h"
 #include "transport/CommandesChargementBase.h"
 #include "transport/invocation/InfoServiceInvocable.h"
@@ -47,6 +49,11 @@ bool LireDeclarationMethode(TListeProxiesServicesInvocables* AListe, const TGUID
     ANiveau = methode->FNiveauAcces;
     AAutorisations = methode->FAutorisationsSpeciales;
     return true;
+}
+
+int32_t AutorisationsModeExclusif(TypeNiveauAcces ANiveau, int32_t AAutorisationsSpeciales) {
+    if (ANiveau == NAC_Consultation) return AAutorisationsSpeciales;
+    return AAutorisationsSpeciales | AS_SoumisModeExclusif | AS_AutoriseDetenteur;
 }
 
 bool NiveauAccesAccorde(TypeNiveauAcces ANiveau, const TypeClientIP& AClient, uint32_t AIdentProfilServeur) {

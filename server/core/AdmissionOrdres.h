@@ -27,6 +27,11 @@ bool EstOrdreReserveAuServeur(TClass AClasse);
 bool LireDeclarationMethode(TListeProxiesServicesInvocables* AListe, const TGUID& AGuidService, int32_t ANumeroMethode,
                             TypeNiveauAcces& ANiveau, int32_t& AAutorisations);
 
+// The flag word the exclusive-mode filter applies to a call of an operation the server declares:
+// the operation's special authorisations and, when it needs more than consultation, subject to
+// exclusive mode and allowed to its holder. What the caller sent plays no part.
+int32_t AutorisationsModeExclusif(TypeNiveauAcces ANiveau, int32_t AAutorisationsSpeciales);
+
 // Consultation: a granted status; modification: AutoriseModif or AutoriseModifRestreinte;
 // administration: modification as the super user or as a member of an administration group
 // on the server's profile.

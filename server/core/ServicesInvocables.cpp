@@ -21,14 +21,16 @@ void TServiceInvocable::EnregistrerProxy(IProxyServiceInvocable* AProxy) {
 }
 
 ComPtr<IInfoServiceInvocable> TServiceInvocable::CreerInfoService(const TDeclarationService& ADeclaration) {
-    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(ADeclaration));
-    for (int32_t i = 3; i < info->NombreMethodes(); ++i) {
-        TInfoMethodeServiceInvocable* methode = info->GetInfoMethodeDIndice(i);
-        // What modifies waits while another connection works alone; its holder may.
-        if (methode->FNiveauAcces > NAC_Consultation)
-            methode->FAutorisationsSpeciales |= AS_SoumisModeExclusif | AS_AutoriseDetenteur;
+    return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(ADeclaration));
+}
+
+void TServiceInvocable::DeclarerAutorisationsSpeciales(IInfoServiceInvocable* AInfo,
+                                                       std::initializer_list<TAutorisationMethode> AAutorisations) {
+    for (const TAutorisationMethode& a : AAutorisations) {
+        TInfoMethodeServiceInvocable* methode = AInfo->GetInfoMethodeDeNom(a.Methode);
+        if (!methode) throw EInvalidOperation(String(u"Opération inconnue : ") + a.Methode);
+        methode->FAutorisationsSpeciales = a.Autorisations;
     }
-    return info;
 }
 
 ComPtr<IProxyServiceInvocable> TServiceInvocable::CreerProxy(IInfoServiceInvocable* AInfo, bool AAsynchronePossible,

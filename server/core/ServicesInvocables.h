@@ -14,12 +14,17 @@
 //                           word: 0x1 subject to exclusive mode, 0x4 allowed to the other
 //                           connections, 0x8 allowed to the holder)
 //
-// The proxy of a service is made from the declaration of its interface; an operation that
-// needs more than consultation (DeclarationService.h) is subject to exclusive mode (allowed to the
-// connection that holds it) unless its service says otherwise.
+// The proxy of a service is made from the declaration of its interface. The descriptor is what
+// the clients receive, and each call carries its operation's special authorisations: none,
+// unless the service's registration names a value for that operation (DeclarerAutorisations-
+// Speciales), as those of the file fetches that must pass while another connection works alone.
+// Exclusive mode does not rest on them for the rest: the server holds back, for the connections
+// that do not hold it, every operation that needs more than consultation (AdmissionOrdres.h).
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "transport/invocation/ListeProxiesServices.h"
+
+#include <initializer_list>
 
 class TCustomNetTable;
 class TBaseXi;
@@ -32,6 +37,7 @@ struct ITransactionBase;
 inline constexpr int32_t AS_SoumisModeExclusif = 0x1;
 inline constexpr int32_t AS_AutoriseAutresConnexions = 0x4;
 inline constexpr int32_t AS_AutoriseDetenteur = 0x8;
+inline constexpr int32_t AS_AutoriseTous = AS_AutoriseAutresConnexions | AS_AutoriseDetenteur;
 
 class TServiceInvocable : public TObjetInterfacable {
     TLX_CLASS(TServiceInvocable, TObjetInterfacable)
@@ -55,9 +61,17 @@ public:
     void EnregistrerProxy(IProxyServiceInvocable* AProxy);
     TListeProxiesServicesInvocables* ListeProxies() const { return FListe; }
 
-    // The descriptor of a declared interface, the special authorisations of its operations
-    // set from their levels (above consultation: subject to exclusive mode, allowed to its holder).
+    // The descriptor of a declared interface, without special authorisations.
     static ComPtr<IInfoServiceInvocable> CreerInfoService(const TDeclarationService& ADeclaration);
+    // The special authorisations that a service's registration names for one of its operations.
+    struct TAutorisationMethode {
+        const char16_t* Methode;
+        int32_t Autorisations;
+    };
+    // Gives each operation named its value; raises EInvalidOperation for a name the descriptor
+    // does not have.
+    static void DeclarerAutorisationsSpeciales(IInfoServiceInvocable* AInfo,
+                                               std::initializer_list<TAutorisationMethode> AAutorisations);
     // A generic proxy of the interface over that descriptor.
     static ComPtr<IProxyServiceInvocable> CreerProxy(IInfoServiceInvocable* AInfo, bool AAsynchronePossible,
                                                      int32_t ATypesDeClient);

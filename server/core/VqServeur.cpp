@@ -280,7 +280,8 @@ void TVqServeur::VerifierInvocation(TOrdreInvocationService* AOrdre, const TypeC
     int32_t autorisations = AS_SoumisModeExclusifParDefaut;
     if (TListeProxiesServicesInvocables* liste =
             AOrdre->Interlocuteur() ? AOrdre->Interlocuteur()->GetListeProxies(AOrdre->Liste()) : nullptr)
-        LireDeclarationMethode(liste, AOrdre->GuidService(), AOrdre->NumeroMethode(), niveau, autorisations);
+        if (LireDeclarationMethode(liste, AOrdre->GuidService(), AOrdre->NumeroMethode(), niveau, autorisations))
+            autorisations = AutorisationsModeExclusif(niveau, autorisations);
     if (!NiveauAccesAccorde(niveau, AClient, IdentProfilServeur()))
         throw EExceptionSerialisable(SDroitsInsuffisants);
     if (!FiltreModeExclusif(AClient.IdentConnexion, AOrdre->ClassName(), autorisations, 0, true))

@@ -113,7 +113,7 @@ TServiceFichierExterne::TServiceFichierExterne(TListeProxiesServicesInvocables* 
     : TServiceBrivel(AListe, ABase), FTable(ATable), FControleBase(AControleBase) {}
 
 void TServiceFichierExterne::DeclarerProxies() {
-    EnregistrerService(IServiceFichierExterne::Declaration(), -1, {}, {}, true);
+    EnregistrerServiceLocal(IServiceFichierExterne::Declaration());
 }
 
 void TServiceFichierExterne::AvantEcritureFichier(const String&, TFluxSerialisable*) {}

@@ -45,7 +45,7 @@ TEST(ServicesInvocables, AServiceIsInItsListOnceMadeWithTheLevelsOfItsDeclaratio
     ComPtr<IInterface> trouve;
     liste.GetService(IServiceEssaiServeur::IID, trouve);
     EXPECT_EQ(Supports<IServiceEssaiServeur>(trouve).get(), static_cast<IServiceEssaiServeur*>(service));
-    // Reading is free; writing is subject to exclusive mode and allowed to its holder.
+    // The descriptor carries no special authorisation, whatever the level.
     TypeNiveauAcces niveau = NAC_Administration;
     int32_t drapeaux = -1;
     ASSERT_TRUE(LireDeclarationMethode(&liste, IServiceEssaiServeur::IID, 3, niveau, drapeaux));
@@ -53,10 +53,34 @@ TEST(ServicesInvocables, AServiceIsInItsListOnceMadeWithTheLevelsOfItsDeclaratio
     EXPECT_EQ(drapeaux, 0);
     ASSERT_TRUE(LireDeclarationMethode(&liste, IServiceEssaiServeur::IID, 4, niveau, drapeaux));
     EXPECT_EQ(niveau, NAC_Modification);
-    EXPECT_EQ(drapeaux, 0x9);
+    EXPECT_EQ(drapeaux, 0);
     ASSERT_TRUE(LireDeclarationMethode(&liste, IServiceEssaiServeur::IID, 5, niveau, drapeaux));
     EXPECT_EQ(niveau, NAC_Administration);
+    EXPECT_EQ(drapeaux, 0);
     EXPECT_FALSE(LireDeclarationMethode(&liste, IServiceEssaiServeur::IID, 9, niveau, drapeaux));
+
+    // A registration names an operation's own value; a name the interface lacks is refused.
+    ComPtr<IInfoServiceInvocable> info = TServiceInvocable::CreerInfoService(IServiceEssaiServeur::Declaration());
+    const String lue = info->GetInfoMethodeDIndice(3)->FNom;
+    TServiceInvocable::DeclarerAutorisationsSpeciales(info.get(), {{lue.c_str(), AS_AutoriseTous}});
+    EXPECT_EQ(info->GetInfoMethodeDIndice(3)->FAutorisationsSpeciales, 0xC);
+    EXPECT_EQ(info->GetInfoMethodeDIndice(4)->FAutorisationsSpeciales, 0);
+    EXPECT_THROW(TServiceInvocable::DeclarerAutorisationsSpeciales(info.get(), {{u"Inconnue", AS_AutoriseTous}}),
+                 EInvalidOperation);
+}
+
+// What the server's exclusive-mode filter applies to a call: what needs more than consultation is
+// subject to it and allowed to its holder, beside the operation's own pass bits.
+TEST(ServicesInvocables, WritesAreHeldBackInExclusiveModeWhateverTheirDescriptorSays) {
+    const struct {
+        TypeNiveauAcces Niveau;
+        int32_t Declarees, Appliquees;
+    } cas[] = {{NAC_Consultation, 0, 0},    {NAC_Consultation, 0x4, 0x4}, {NAC_Modification, 0, 0x9},
+               {NAC_Modification, 0x4, 0xD}, {NAC_Modification, 0x8, 0x9}, {NAC_Administration, 0, 0x9}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.Niveau) + " " + std::to_string(c.Declarees));
+        EXPECT_EQ(AutorisationsModeExclusif(c.Niveau, c.Declarees), c.Appliquees);
+    }
 }
 
 TEST(ServicesInvocables, TheEndOfATransactionFollowsTheResult) {

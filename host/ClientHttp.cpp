@@ -401,6 +401,10 @@ TRequeteHttp::~TRequeteHttp() {
     Detacher();
 }
 
+void TRequeteHttp::SansRedirection() {
+    FRequete->Requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+}
+
 void TRequeteHttp::AjouterCertificatClient(const TCertificatClient* APtrCertif) {
     if (!APtrCertif) return;
     const QList<QSslCertificate> chaine =

@@ -143,6 +143,8 @@ public:
     void LimiterReponse(size_t ATailleMax) { FTailleMaxReponse = ATailleMax; }
     // The last exchange failed for passing that limit.
     bool ReponseTropGrande() const { return FTropGrande; }
+    // A redirection is not followed: its own answer (3xx, with its Location) is the answer.
+    void SansRedirection();
 
     // The answer body.
     TBytes FReponse;

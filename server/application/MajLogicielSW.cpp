@@ -13,8 +13,14 @@
 #include "host/PreferencesSession.h"
 #include "host/UrlDecomposee.h"
 
+#include <cerrno>
+#include <fstream>
 #include <netdb.h>
+#include <poll.h>
+#include <sstream>
+#include <sys/socket.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 TLX_CLASS_IMPL(EExceptionControleVersionNonProduite)
 TLX_CLASS_IMPL(EExceptionMauvaiseConnection)
@@ -49,12 +55,42 @@ void RefuserDtd(const String& ATexte) {
         throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + SDtdRefusee);
 }
 
+String Texte(const TNoeudXML& ARacine, const String& ANom) {
+    const TNoeudXML n = ARacine.SelectSingleNode(ANom);
+    return n ? n.Text() : String();
+}
+
 TDocumentXML ChargerXml(const String& ATexte) {
     RefuserDtd(ATexte);
     TDocumentXML document = TDocumentXML::Creer();
     if (!document.LoadXML(ATexte))
         throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + document.ParseError().Raison);
     return document;
+}
+
+// The envelope of an answer; false, with the reason, when its bytes are no XML.
+bool ChargerEnveloppe(const std::string& AOctets, TDocumentXML& AEnveloppe, String& ARaison) {
+    const String texte = FromUtf8(AOctets);
+    RefuserDtd(texte);
+    AEnveloppe = TDocumentXML::Creer();
+    if (AEnveloppe.LoadXML(texte)) return true;
+    ARaison = AEnveloppe.ParseError().Raison;
+    return false;
+}
+
+// A SOAP fault raises the server's message.
+void LeverFauteSoap(const TDocumentXML& AEnveloppe) {
+    const TNoeudXML racine = AEnveloppe.DocumentElement();
+    if (!racine) return;
+    if (const TNoeudXML faute = racine.SelectSingleNode(u"//*[local-name()='Fault']"))
+        throw Exception(String(SErreurMAJ) + SCrLf + SCrLf + SMessageServeur +
+                        Texte(faute, u"*[local-name()='faultstring']"));
+}
+
+String TexteReponse(const TDocumentXML& AEnveloppe) {
+    const TNoeudXML racine = AEnveloppe.DocumentElement();
+    const TNoeudXML valeur = racine ? racine.SelectSingleNode(u"//*[local-name()='Reponse']") : TNoeudXML();
+    return valeur ? valeur.Text() : String();
 }
 
 TNoeudXML Ajouter(const TDocumentXML& ADocument, const TNoeudXML& AParent, const String& ANom, const String& ATexte) {
@@ -77,10 +113,6 @@ uint8_t NombreVersion(const TNoeudXML& ARacine, const String& ANom) {
     return valeur <= 255 ? uint8_t(valeur) : 0;
 }
 
-String Texte(const TNoeudXML& ARacine, const String& ANom) {
-    const TNoeudXML n = ARacine.SelectSingleNode(ANom);
-    return n ? n.Text() : String();
-}
 
 String CodeLangue() {
     ComPtr<IInformationApplication> information = GetInformationApplication();
@@ -157,6 +189,7 @@ String TMAJAuto::Interroger(const String& ADemande) {
     TClientHttp client(nullptr, url.NomServeur, url.PortIp);
     TRequeteHttp requete(&client, u"POST", url.ParamUrl + url.ExtraInfo, true);
     requete.LimiterReponse(TailleMaxReponse);
+    requete.SansRedirection();
     try {
         requete.Executer(TBytes(octets.begin(), octets.end()),
                          FromUtf8(std::string("Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"") + SActionSoap + "\""));
@@ -166,22 +199,35 @@ String TMAJAuto::Interroger(const String& ADemande) {
                                          Format(SReponseTropGrande, int32_t(TailleMaxReponse)));
         throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(FUrlServiceWeb, e.Message()));
     }
-    const String reponse = ReponseDeEnveloppe(std::string(requete.FReponse.begin(), requete.FReponse.end()));
-    if (requete.StrStatutReponse() != u"200")
-        throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(
-            FUrlServiceWeb, u"HTTP " + requete.StrStatutReponse()));
-    return reponse;
+    return ReponseHttp(requete.StrStatutReponse(), requete.LireEntete(WINHTTP_QUERY_STATUS_TEXT),
+                       std::string(requete.FReponse.begin(), requete.FReponse.end()));
+}
+
+String TMAJAuto::ReponseHttp(const String& AStatut, const String& ATexteStatut, const std::string& AOctets) const {
+    TDocumentXML enveloppe;
+    String raison;
+    const bool xml = ChargerEnveloppe(AOctets, enveloppe, raison);
+    // The status first: an error page or a redirection is no answer of the service, unless it
+    // carries a SOAP fault.
+    if (AStatut != u"200") {
+        if (xml) LeverFauteSoap(enveloppe);
+        String details = u"HTTP " + AStatut;
+        if (!ATexteStatut.empty()) details += u" " + ATexteStatut;
+        throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(FUrlServiceWeb, details));
+    }
+    if (!xml)
+        throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(FUrlServiceWeb, SReponseNonXml + raison));
+    LeverFauteSoap(enveloppe);
+    return TexteReponse(enveloppe);
 }
 
 String TMAJAuto::ReponseDeEnveloppe(const std::string& AOctets) {
-    const TDocumentXML reponse = ChargerXml(FromUtf8(AOctets));
-    const TNoeudXML racine = reponse.DocumentElement();
-    if (!racine) return String();
-    if (const TNoeudXML faute = racine.SelectSingleNode(u"//*[local-name()='Fault']"))
-        throw Exception(String(SErreurMAJ) + SCrLf + SCrLf + SMessageServeur +
-                        Texte(faute, u"*[local-name()='faultstring']"));
-    const TNoeudXML valeur = racine.SelectSingleNode(u"//*[local-name()='Reponse']");
-    return valeur ? valeur.Text() : String();
+    TDocumentXML enveloppe;
+    String raison;
+    if (!ChargerEnveloppe(AOctets, enveloppe, raison))
+        throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + raison);
+    LeverFauteSoap(enveloppe);
+    return TexteReponse(enveloppe);
 }
 
 void TMAJAuto::DemanderUrlMaj() {
@@ -256,18 +302,83 @@ bool TMajLogicielSW::EnTest() {
 bool TMajLogicielSW::InternetConnected(const String& AUrl) {
     TypeUrlDecomposee url;
     if (!url.TrySetUrlComplete(AUrl) || url.NomServeur.empty()) return false;
-    addrinfo* adresses = nullptr;
-    const int erreur = ::getaddrinfo(ToUtf8(url.NomServeur).c_str(), nullptr, nullptr, &adresses);
-    if (adresses) ::freeaddrinfo(adresses);
-    return erreur == 0;
+    return Sondes.MachineConnectee() && Sondes.NomResolu(url.NomServeur);
 }
 
 String TMajLogicielSW::DiagnosticConnexion(const String& AUrl, const String& ADetails) {
     TypeUrlDecomposee url;
     url.TrySetUrlComplete(AUrl);
-    String texte = InternetConnected(AUrl) ? String(SIndisponible) : Format(SDnsInconnu, url.NomServeur);
+    String texte;
+    if (!Sondes.MachineConnectee())
+        texte = SNonConnecte;
+    else if (url.NomServeur.empty() || !Sondes.NomResolu(url.NomServeur))
+        texte = Format(SDnsInconnu, url.NomServeur);
+    else if (Sondes.SiteRepond(url.NomServeur, url.PortIp))
+        texte = SErreurMAJ;
+    else
+        texte = SIndisponible;
     if (!ADetails.empty()) texte += String(SCrLf) + SCrLf + SDetails + SCrLf + ADetails;
     return texte;
+}
+
+// Probes of the system -----------------------------------------------------------------------------
+
+bool TSondesConnexion::MachineConnecteeSysteme() {
+    // /proc/net/route: "Iface Destination Gateway Flags ...", hexadecimal; the default route
+    // has destination 0. /proc/net/ipv6_route: destination, its prefix length, ..., flags, iface.
+    constexpr unsigned RTF_UP_ = 0x1, RTF_REJECT_ = 0x200;
+    if (std::ifstream routes("/proc/net/route"); routes) {
+        std::string ligne;
+        std::getline(routes, ligne);
+        while (std::getline(routes, ligne)) {
+            std::istringstream champs(ligne);
+            std::string interface;
+            unsigned long destination = 0, passerelle = 0, d = 0;
+            if (!(champs >> interface >> std::hex >> destination >> passerelle >> d)) continue;
+            if (interface != "lo" && destination == 0 && (d & RTF_UP_) && !(d & RTF_REJECT_)) return true;
+        }
+    }
+    if (std::ifstream routes("/proc/net/ipv6_route"); routes) {
+        std::string destination, longueur, source, longueurSource, suivant, metrique, references, usages, interface;
+        unsigned long d = 0;
+        while (routes >> destination >> longueur >> source >> longueurSource >> suivant >> metrique >> references >>
+               usages >> std::hex >> d >> interface) {
+            if (interface != "lo" && longueur == "00" && (d & RTF_UP_) && !(d & RTF_REJECT_)) return true;
+        }
+    }
+    return false;
+}
+
+bool TSondesConnexion::NomResoluSysteme(const String& AHote) {
+    addrinfo* adresses = nullptr;
+    const int erreur = ::getaddrinfo(ToUtf8(AHote).c_str(), nullptr, nullptr, &adresses);
+    if (adresses) ::freeaddrinfo(adresses);
+    return erreur == 0;
+}
+
+bool TSondesConnexion::SiteRepondSysteme(const String& AHote, uint16_t APort) {
+    constexpr int DelaiMs = 5000;
+    addrinfo indices{};
+    indices.ai_socktype = SOCK_STREAM;
+    addrinfo* adresses = nullptr;
+    if (::getaddrinfo(ToUtf8(AHote).c_str(), std::to_string(APort).c_str(), &indices, &adresses) != 0) return false;
+    bool repond = false;
+    for (addrinfo* a = adresses; a && !repond; a = a->ai_next) {
+        const int s = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (s < 0) continue;
+        if (::connect(s, a->ai_addr, a->ai_addrlen) == 0) {
+            repond = true;
+        } else if (errno == EINPROGRESS) {
+            pollfd attente{s, POLLOUT, 0};
+            int erreur = 0;
+            socklen_t taille = sizeof erreur;
+            repond = ::poll(&attente, 1, DelaiMs) == 1 && ::getsockopt(s, SOL_SOCKET, SO_ERROR, &erreur, &taille) == 0 &&
+                     erreur == 0;
+        }
+        ::close(s);
+    }
+    ::freeaddrinfo(adresses);
+    return repond;
 }
 
 bool TMajLogicielSW::MAJAuto(bool AAutorisation, bool ALancement, TypeMajOptionsRecherche AOptionsRecherche,

@@ -11,8 +11,20 @@
 // Settings (section "MiseAJourAutomatique" of the application settings): "URLService", the
 // service's https endpoint, and "MagicKey", the token by which the service knows the program.
 // Neither has a built-in value: without both, no request is made. The exchange runs over
-// https only, certificates checked; the answer is read up to 256 KiB and refused when it, or
-// the XML it carries, declares a DTD or entities.
+// https only, certificates checked, redirections not followed; the answer is read up to
+// 256 KiB and refused when it, or the XML it carries, declares a DTD or entities.
+//
+// Outcome of the exchange:
+//   no answer (connection, TLS...), a status other than 200 without a SOAP fault, or a body
+//   that is no XML: EExceptionMauvaiseConnection, its text the diagnosis of the connection
+//   (below) with the details;
+//   a SOAP fault, whatever the status: Exception "Message du serveur : " + its faultstring;
+//   200 with an envelope: its Reponse text, which is no XML: EExceptionReceptionXml.
+//
+// Diagnosis, in this order: the machine has no route out ("Vous n'êtes pas connecté à
+// Internet."); the service's host name does not resolve (the DNS text); a connection to its
+// port is accepted (the site answers: "Une erreur est survenue pendant la mise à jour du
+// logiciel."); otherwise the service is momentarily unavailable.
 //
 //   request (the Demande text)                answer (the Reponse text; empty: no information)
 //   <DemandeUrlMaj>                           <MiseAJour>
@@ -60,6 +72,7 @@ inline constexpr const char16_t* SVersionInconnue = u"Version inconnue";
 inline constexpr const char16_t* SHttpsSeulement = u"L'adresse du service de mise à jour doit être en https : %s";
 inline constexpr const char16_t* SReponseTropGrande = u"La réponse du service de mise à jour dépasse %d octets.";
 inline constexpr const char16_t* SDtdRefusee = u"La réponse déclare une DTD ou des entités.";
+inline constexpr const char16_t* SReponseNonXml = u"La réponse du service n'est pas du XML : ";
 } // namespace maj_messages
 
 struct TypeReglagesMiseAJour {
@@ -94,6 +107,9 @@ public:
     // EExceptionReceptionXml when the answer is no XML or declares a DTD, Exception with the
     // server's message for a SOAP fault.
     static String ReponseDeEnveloppe(const std::string& AOctets);
+    // The Reponse text of the service's answer of that status code and text, raising as said
+    // at the top.
+    String ReponseHttp(const String& AStatut, const String& ATexteStatut, const std::string& AOctets) const;
     // "Nouvelle mise à jour disponible : " and the published version; the date line; the
     // details link when it is an https address (else empty).
     String TexteNouvelleVersion() const;
@@ -116,8 +132,26 @@ private:
     String Interroger(const String& ADemande);
 };
 
+// What the diagnosis of a failed exchange asks of the machine.
+struct TSondesConnexion {
+    // The machine has a route out of it: a default route (IPv4 or IPv6) other than a refusal.
+    bool (*MachineConnectee)();
+    // The host name resolves.
+    bool (*NomResolu)(const String& AHote);
+    // A TCP connection to the host's port is accepted within a few seconds.
+    bool (*SiteRepond)(const String& AHote, uint16_t APort);
+
+    static bool MachineConnecteeSysteme();
+    static bool NomResoluSysteme(const String& AHote);
+    static bool SiteRepondSysteme(const String& AHote, uint16_t APort);
+};
+
 class TMajLogicielSW {
 public:
+    // The probes in use (those of the system unless a test replaced them).
+    static inline TSondesConnexion Sondes{&TSondesConnexion::MachineConnecteeSysteme,
+                                          &TSondesConnexion::NomResoluSysteme, &TSondesConnexion::SiteRepondSysteme};
+
     TMajLogicielSW() = delete;
     // True when an installer was started; never here. Failures are journalled, and shown as the
     // original did on the explicit command (a bad connection) or always (others); a running
@@ -126,7 +160,7 @@ public:
                         const TypeVersion& AVersion);
     // The common option majautoserviceweb.urltestactive.
     static bool EnTest();
-    // The service's host name resolves.
+    // The machine has a route out and the service's host name resolves.
     static bool InternetConnected(const String& AUrl);
     // The connection diagnosis of a failed exchange, with its details.
     static String DiagnosticConnexion(const String& AUrl, const String& ADetails);

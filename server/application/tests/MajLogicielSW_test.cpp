@@ -4,6 +4,7 @@
 #include "server/application/MajLogicielSW.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/xml/DocumentXML.h"
 #include "host/ApplicationQt.h"
@@ -95,8 +96,11 @@ public:
     uint16_t Port() const { return FPort; }
 
     std::atomic<int> Connexions{0};
-    QByteArray Corps;        // the envelope answered
-    QByteArray DemandeRecue; // the last request's body
+    std::atomic<int> Demandes{0};
+    QByteArray Statut = "200 OK"; // the status line's code and text
+    QByteArray Entetes;           // header lines added to the answer's, each ending with CRLF
+    QByteArray Corps;             // the body answered
+    QByteArray DemandeRecue;      // the last request's body
 
 protected:
     void incomingConnection(qintptr ADescripteur) override {
@@ -122,8 +126,10 @@ protected:
             const qsizetype longueur = l < 0 ? 0 : tampon->mid(l + 15, tampon->indexOf("\r\n", l) - l - 15).trimmed().toLongLong();
             if (tampon->size() < fin + 4 + longueur) return;
             DemandeRecue = tampon->mid(fin + 4, longueur);
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-                          QByteArray::number(Corps.size()) + "\r\nConnection: close\r\n\r\n" + Corps);
+            ++Demandes;
+            socket->write("HTTP/1.1 " + Statut + "\r\nContent-Type: text/xml\r\n" + Entetes +
+                          "Content-Length: " + QByteArray::number(Corps.size()) + "\r\nConnection: close\r\n\r\n" +
+                          Corps);
             socket->disconnectFromHost();
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -195,9 +201,35 @@ public:
     TDocumentXML Document = TDocumentXML::Creer();
 };
 
+// The messages shown.
+class TMessagesMaj : public TObjetInterfacable, public virtual IGestionMessageSimple {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IGestionMessageSimple)
+public:
+    TMessagesMaj() : TObjetInterfacable(false) {}
+    int32_t MessageSimple(bool AAfficher, const String& AMessage, const String&, TypeGenreMessageSimple,
+                          TypeBoutonsMessageSimple, TControl*, bool, bool) override {
+        if (AAfficher) Montres.push_back(AMessage);
+        return cReponseMessageSimpleOui;
+    }
+    void MessageSimpleSansRetour(const String& AMessage, const String&, uint32_t, TypeGenreMessageSimple,
+                                 TypeBoutonsMessageSimple, bool) override {
+        Montres.push_back(AMessage);
+    }
+    bool GetIndicateur() override { return false; }
+    std::vector<String> Montres;
+};
+
 class MajLogicielSW : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The machine has a way out and only "localhost" resolves: no name is asked of a DNS.
+        SondesSysteme = TMajLogicielSW::Sondes;
+        TMajLogicielSW::Sondes.MachineConnectee = [] { return true; };
+        TMajLogicielSW::Sondes.NomResolu = [](const String& AHote) { return AHote == u"localhost"; };
+        Pile = ComPtr<TPileGestionMessageSimple>(new TPileGestionMessageSimple(&Messages));
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                           static_cast<IPileGestionMessageSimple*>(Pile.get()));
         Qt = std::make_unique<TApplicationQt>(Argc, Argv);
         Defaut = QSslConfiguration::defaultConfiguration();
         QSslConfiguration c = *Defaut;
@@ -217,6 +249,8 @@ protected:
         TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
         QSslConfiguration::setDefaultConfiguration(*Defaut);
         Qt.reset();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        TMajLogicielSW::Sondes = SondesSysteme;
     }
     TypeReglagesMiseAJour Reglages(const TServiceMajEssai& AService, const char16_t* ASchema = u"https") const {
         return {String(ASchema) + u"://localhost:" + FromUtf8(std::to_string(AService.Port())) + u"/infosdyn",
@@ -230,6 +264,9 @@ protected:
     std::optional<QSslConfiguration> Defaut;
     TJournauxMaj Journaux;
     TParametresMaj Parametres;
+    TMessagesMaj Messages;
+    ComPtr<TPileGestionMessageSimple> Pile;
+    TSondesConnexion SondesSysteme{};
     std::filesystem::path Temporaire;
 };
 
@@ -307,6 +344,98 @@ TEST_F(MajLogicielSW, EachAnswerLeadsToItsOutcome) {
             EXPECT_EQ(service.Connexions, 0) << "no request over http";
         }
     }
+}
+
+// What the service's site answers instead of the service: an error page, a fault, no XML, a
+// redirection (not followed). Each is a bad connection that the site answered, told with its
+// details and shown only on the explicit command; a SOAP fault gives the server's message,
+// shown even at launch.
+TEST_F(MajLogicielSW, AnAnswerOtherThanTheServicesIsABadConnection) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS back end";
+    const String connexion = String(maj_messages::SErreurMAJ) + u" | " + maj_messages::SErreurMAJ +
+                             u"\r\n\r\nDétails : \r\n";
+    const QByteArray faute = "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/"
+                             "soap/envelope/\"><SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>Server</faultcode><faultstring>"
+                             "indisponible</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    const QByteArray plusGrande = Enveloppe(MiseAJour(u"<Version>23</Version>"));
+    struct Cas {
+        const char* Nom;
+        QByteArray Statut, Entetes, Corps;
+        bool Lancement;
+        String Journal; // the start of the one line journalled; shown (the part after " | ") on the command
+        bool MontreAuLancement;
+    } cas[] = {
+        {"404", "404 Not Found", "", "<html><body>Introuvable</body></html>", true, connexion + u"HTTP 404 Not Found",
+         false},
+        {"500 and a page", "500 Internal Server Error", "", "<html>Erreur</html>", false,
+         connexion + u"HTTP 500 Internal Server Error", false},
+        {"200 and no XML", "200 OK", "", "Service en maintenance", true,
+         connexion + u"La réponse du service n'est pas du XML : ", false},
+        {"redirection", "302 Found", "Location: /ailleurs\r\n", plusGrande, false, connexion + u"HTTP 302 Found", false},
+        {"500 and a SOAP fault", "500 Internal Server Error", "", faute, true,
+         String(maj_messages::SErreurMAJ) + u" | " + maj_messages::SErreurMAJ + u"\r\n\r\nMessage du serveur : indisponible",
+         true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Journaux.Lignes.clear();
+        Messages.Montres.clear();
+        TServiceMajEssai service(true);
+        service.Statut = c.Statut;
+        service.Entetes = c.Entetes;
+        service.Corps = c.Corps;
+        Parametres.Definir(Reglages(service));
+        EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, c.Lancement, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}));
+        EXPECT_EQ(service.Demandes, 1) << "asked once, the redirection not followed";
+        ASSERT_EQ(Journaux.Lignes.size(), 1u);
+        EXPECT_TRUE(Journaux.Lignes[0].starts_with(c.Journal)) << ToUtf8(Journaux.Lignes[0]);
+        if (c.Lancement && !c.MontreAuLancement) {
+            EXPECT_TRUE(Messages.Montres.empty()) << "nothing shown at launch";
+        } else {
+            ASSERT_EQ(Messages.Montres.size(), 1u);
+            EXPECT_EQ(Journaux.Lignes[0], String(maj_messages::SErreurMAJ) + u" | " + Messages.Montres[0]);
+        }
+    }
+}
+
+// The diagnosis of a failed exchange, in its order: no way out of the machine, a name that does
+// not resolve, a site that answers, a site that does not.
+TEST_F(MajLogicielSW, TheDiagnosisTellsWhatFailed) {
+    TServiceMajEssai service(false);
+    uint16_t ferme = 0;
+    {
+        TServiceMajEssai temporaire(false);
+        ferme = temporaire.Port();
+    }
+    auto url = [](const char16_t* AHote, uint16_t APort) {
+        return String(u"https://") + AHote + u":" + FromUtf8(std::to_string(APort)) + u"/infosdyn";
+    };
+    const String details = u"\r\n\r\nDétails : \r\nHTTP 404";
+    struct Cas {
+        const char* Nom;
+        bool Connectee;
+        String Url;
+        String Texte;
+    } cas[] = {
+        {"no way out", false, url(u"localhost", service.Port()), String(maj_messages::SNonConnecte) + details},
+        {"unknown name", true, url(u"nulle-part.invalid", 443),
+         u"Votre serveur DNS ne connaît pas l'adresse nulle-part.invalid.\r\nVeuillez contacter votre administrateur "
+         u"réseau." + details},
+        {"the site answers", true, url(u"localhost", service.Port()), String(maj_messages::SErreurMAJ) + details},
+        {"the site does not answer", true, url(u"localhost", ferme), String(maj_messages::SIndisponible) + details},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TMajLogicielSW::Sondes.MachineConnectee = c.Connectee ? +[] { return true; } : +[] { return false; };
+        EXPECT_EQ(TMajLogicielSW::DiagnosticConnexion(c.Url, u"HTTP 404"), c.Texte);
+    }
+    // Without a way out, nothing is asked at launch.
+    TMajLogicielSW::Sondes.MachineConnectee = [] { return false; };
+    service.Corps = Enveloppe(String());
+    Parametres.Definir(Reglages(service));
+    const int connexions = service.Connexions;
+    TMajLogicielSW::MAJAuto(true, true, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11});
+    EXPECT_EQ(service.Connexions, connexions);
 }
 
 TEST_F(MajLogicielSW, WithoutSettingsOrWhenRefusedAtLaunchNoRequestIsMade) {

@@ -13,6 +13,11 @@
 // - 100,000 articles created in one transaction level and removed in ascending and in
 //   descending order, emptied with Vider, or removed in a nested level committed into the
 //   creating one (each ends with a rollback);
+// - rows created in a level, removed in a nested level that is committed, then rolled back, at
+//   10,000 to 160,000 rows: the cost per row at 160,000 over that at 10,000 (ratio row) is near
+//   1 for rows removed in order; removed in random order, each removed number is inserted
+//   inside the sorted set of free numbers and taken out again by the rollback, moving a part
+//   of the set each time, and the ratio grows with the rows;
 // - 10,000 insertions in a level into a table with 10,000 and with 100,000 free numbers (every
 //   other article removed), each taking the lowest, then the rollback that gives them back:
 //   the cost per row should not depend on the number of free ones (ratio row, goal 1.5x);
@@ -30,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <time.h>
 #include <unordered_map>
 #include <vector>
 
@@ -285,6 +291,59 @@ void BM_Xi_RetraitCreesNiveau(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreCrees);
 }
 
+// Rows created in a level, removed in a nested one, the nested one committed, the whole rolled
+// back: the cost per row at 10,000, 40,000 and 160,000 rows, removed in ascending or in random
+// order (the lowest cost met over the repetitions).
+std::map<std::pair<int64_t, int64_t>, double> g_RetraitImbrique;
+
+double TempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void Retenir(double& AMinimum, double AMesure) {
+    if (AMinimum == 0 || AMesure < AMinimum) AMinimum = AMesure;
+}
+
+void BM_Xi_RetraitNiveauImbrique(benchmark::State& AEtat) {
+    const auto nombre = uint32_t(AEtat.range(0));
+    const bool aleatoire = AEtat.range(1) != 0;
+    std::vector<uint32_t> numeros(nombre);
+    for (uint32_t n = 0; n < nombre; ++n) numeros[n] = n + 1;
+    if (aleatoire) std::shuffle(numeros.begin(), numeros.end(), std::mt19937(7));
+    TXi t(ClasseArticle<TypeBench>());
+    auto motif = [&] {
+        t.OuvrirTransaction();
+        RemplirXi(t, nombre);
+        t.OuvrirTransaction();
+        for (uint32_t n : numeros) t.Retirer(n);
+        t.ValiderTransaction();
+        t.AnnulerTransaction();
+    };
+    // Once before measuring: the first pass also pays for the memory the process maps.
+    motif();
+    for (auto _ : AEtat) {
+        // The thread's processor time: the machine may be shared.
+        const double debut = TempsProcesseur();
+        motif();
+        const double duree = TempsProcesseur() - debut;
+        AEtat.SetIterationTime(duree);
+        Retenir(g_RetraitImbrique[{AEtat.range(1), nombre}], duree / nombre);
+    }
+    AEtat.counters["ns/ligne"] = g_RetraitImbrique[{AEtat.range(1), nombre}] * 1e9;
+}
+
+// Cost per row at 160,000 rows over the cost at 10,000, per order: 1 for a linear cost.
+void BM_Xi_RetraitNiveauImbriqueRatio(benchmark::State& AEtat) {
+    for (auto _ : AEtat) {
+    }
+    for (const auto& [ordre, nom] : {std::pair{0, "croissant_160000_10000"}, std::pair{1, "aleatoire_160000_10000"}}) {
+        const double petit = g_RetraitImbrique[{ordre, 10'000}], grand = g_RetraitImbrique[{ordre, 160'000}];
+        AEtat.counters[nom] = petit > 0 ? grand / petit : 0.0;
+    }
+}
+
 // Insertion among many free numbers ----------------------------------------------------------------
 
 constexpr uint32_t NombreInseresLibres = 10'000;
@@ -378,6 +437,12 @@ BENCHMARK(BM_Xi_RetraitCreesNiveau)
     ->Arg(retraitVider)
     ->Arg(retraitNiveauValide)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xi_RetraitNiveauImbrique)
+    ->ArgNames({"lignes", "aleatoire"})
+    ->ArgsProduct({{10'000, 40'000, 160'000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xi_RetraitNiveauImbriqueRatio)->Iterations(1);
 BENCHMARK(BM_Xi_InsertionLibres)
     ->ArgName("libres")
     ->Arg(10'000)

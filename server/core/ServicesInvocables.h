@@ -16,10 +16,11 @@
 //
 // The proxy of a service is made from the declaration of its interface. The descriptor is what
 // the clients receive, and each call carries its operation's special authorisations: none,
-// unless the service's registration names a value for that operation (DeclarerAutorisations-
-// Speciales), as those of the file fetches that must pass while another connection works alone.
-// Exclusive mode does not rest on them for the rest: the server holds back, for the connections
-// that do not hold it, every operation that needs more than consultation (AdmissionOrdres.h).
+// unless the service's registration names a value for that operation
+// (DeclarerAutorisationsSpeciales), as for the file fetches that must pass while another
+// connection works alone. Exclusive mode does not rest on them otherwise: the server holds
+// back, for the connections that do not hold it, every operation that needs more than
+// consultation (AdmissionOrdres.h).
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "transport/invocation/ListeProxiesServices.h"

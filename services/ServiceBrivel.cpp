@@ -10,7 +10,6 @@
 #include "transport/base/SerialisateursArticles.h"
 
 TLX_CLASS_IMPL(TProxyServiceLocal)
-TLX_CLASS_IMPL(TProxyServiceEnProcessus)
 TLX_CLASS_IMPL(TServiceBrivel)
 
 namespace {
@@ -18,7 +17,6 @@ namespace {
 // the start.
 const bool g_declarationProxyServiceLocal = [] {
     TProxyServiceLocal::ClassInfo.DeclarerMetaInfoClasse();
-    TProxyServiceEnProcessus::ClassInfo.DeclarerMetaInfoClasse();
     return true;
 }();
 } // namespace
@@ -31,10 +29,6 @@ void TProxyServiceLocal::Invoquer(int32_t, IContexteSerialisation*, const TBytes
     throw EExceptionSerialisable(SInvocationDistanteRefusee);
 }
 
-void TProxyServiceEnProcessus::Invoquer(int32_t, IContexteSerialisation*, const TBytes&, TBytes&) {
-    throw EExceptionSerialisable(SInvocationDistanteRefusee);
-}
-
 TServiceBrivel::TServiceBrivel(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase)
     : TServicesBaseTransactionnel(AListe, ABase), FBase(ABase) {}
 
@@ -42,7 +36,7 @@ void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration,
                                         const std::vector<TParametreArticle>& AArticles,
                                         std::initializer_list<TAutorisationMethode> AAutorisations, bool ALocal) {
     if (ALocal) {
-        EnregistrerServiceLocal(ADeclaration);
+        EnregistrerServiceLocal(ADeclaration.Guid);
         return;
     }
     ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
@@ -56,13 +50,8 @@ void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration,
     EnregistrerProxy(CreerProxy(info.get(), false, ATypesDeClient).get());
 }
 
-void TServiceBrivel::EnregistrerServiceLocal(const TDeclarationService& ADeclaration) {
-    EnregistrerProxy(ComPtr<IProxyServiceInvocable>(new TProxyServiceLocal(ADeclaration.Guid)).get());
-}
-
-void TServiceBrivel::EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ATypesDeClient) {
-    ComPtr<IProxyServiceInvocable> proxy(new TProxyServiceEnProcessus(AGuid, false, ATypesDeClient));
-    EnregistrerProxy(proxy.get());
+void TServiceBrivel::EnregistrerServiceLocal(const TGUID& AGuid) {
+    EnregistrerProxy(ComPtr<IProxyServiceInvocable>(new TProxyServiceLocal(AGuid)).get());
 }
 
 void TServiceBrivel::EnTransaction(const std::function<void()>& AOperation) {

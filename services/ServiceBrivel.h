@@ -31,15 +31,6 @@ public:
                   TBytes& AReponse) override;
 };
 
-// The same for a service declared without descriptor: it carries only its GUID.
-class TProxyServiceEnProcessus : public TProxyServiceInvocable {
-    TLX_CLASS(TProxyServiceEnProcessus, TProxyServiceInvocable)
-public:
-    using TProxyServiceInvocable::TProxyServiceInvocable;
-    void Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte, const TBytes& ARequete,
-                  TBytes& AReponse) override;
-};
-
 // How an array form treats the exception of one element: every exception is collected (the
 // rule), or only those that carry a result, any other leaving the array form at once.
 enum TypeCollecteTableau : uint8_t { CT_ToutesExceptions, CT_ResultatsSeulement };
@@ -66,15 +57,13 @@ public:
     void EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
                             const std::vector<TParametreArticle>& AArticles = {},
                             std::initializer_list<TAutorisationMethode> AAutorisations = {}, bool ALocal = false);
-    // A local-only proxy of the interface bound to this service.
-    void EnregistrerServiceLocal(const TDeclarationService& ADeclaration);
+    // A local-only proxy of the interface bound to this service; also the registration of an
+    // interface declared without descriptor (in process only).
+    void EnregistrerServiceLocal(const TGUID& AGuid);
 
     // Runs AOperation in a transaction of the base, committed when it returns, rolled back
     // (the exception passing on) when it raises; nested in the current one when there is one.
     void EnTransaction(const std::function<void()>& AOperation);
-    // Registers an interface declared without descriptor (in process only): a proxy that refuses
-    // every peer, bound to this service.
-    void EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ATypesDeClient);
 
     // The array form: AOperation on each element in order, one result per failed element.
     // With OOT_AnnulerSiErreur the first failure raises at once. Returns the result when the

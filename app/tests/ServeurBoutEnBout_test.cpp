@@ -9,6 +9,8 @@
 // problems starts, and the event journal holds each report.
 
 #include "app/tests/ServeurReel.h"
+#include "declarations/pupils/ServicesEleves.h"
+#include "declarations/staff/ServicesPersonnels.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/ServiceGestionProxies.h"
@@ -16,6 +18,7 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/documents/ServiceRapportDImport.h"
+#include "services/people/ServicesPersonnes.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "server/transfers/InfosFluxServeur.h"
 #include "transport/FluxZlib.h"
@@ -384,8 +387,8 @@ TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
 }
 
 // The proxies a client of type 2 receives, of the server's own list and of the published base:
-// every operation travels with no special authorisation but the file fetches that must pass
-// while another connection works alone. The store of files, local-only, is not among them; a
+// every operation travels with no special authorisation but the file fetches and the photos
+// that must pass while another connection works alone. The store of files, local-only, is not among them; a
 // client of every type receives it as its service alone, with no descriptor, and a call of it
 // from the client is refused.
 TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLocalOnlyService) {
@@ -399,6 +402,9 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
         {IServiceRapportDImport::IID, u"RecupererStreamFichier", AS_AutoriseAutresConnexions},
         {IServiceInfosFichiersServeur::IID, nullptr, AS_AutoriseTous},
         {IServiceParametresExportICAL::IID, nullptr, AS_AutoriseTous},
+        {IServicePhotoEleve::IID, nullptr, AutorisationsLecturePhoto},
+        {IServicePhotoProfesseur::IID, nullptr, AutorisationsLecturePhoto},
+        {IServicePhotoPersonnel::IID, nullptr, AutorisationsLecturePhoto},
     };
     auto attendue = [&](const TGUID& AService, const String& AMethode) {
         for (const Attendue& a : attendues)
@@ -435,8 +441,10 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
             TGUID guid{};
             p->GetGuidService(guid);
             vus.insert(guid);
+            const auto avecInfo = Supports<IAvecInfoServiceInvocable>(p);
+            ASSERT_TRUE(avecInfo) << ToUtf8(GUIDToString(guid));
             ComPtr<IInfoServiceInvocable> descripteur;
-            Supports<IAvecInfoServiceInvocable>(p)->GetInfoServiceInvocable(descripteur);
+            avecInfo->GetInfoServiceInvocable(descripteur);
             ASSERT_TRUE(descripteur) << ToUtf8(GUIDToString(guid));
             for (int32_t i = 3; i < descripteur->NombreMethodes(); ++i) {
                 const TInfoMethodeServiceInvocable* m = descripteur->GetInfoMethodeDIndice(i);

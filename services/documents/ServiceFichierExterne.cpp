@@ -113,7 +113,7 @@ TServiceFichierExterne::TServiceFichierExterne(TListeProxiesServicesInvocables* 
     : TServiceBrivel(AListe, ABase), FTable(ATable), FControleBase(AControleBase) {}
 
 void TServiceFichierExterne::DeclarerProxies() {
-    EnregistrerServiceLocal(IServiceFichierExterne::Declaration());
+    EnregistrerServiceLocal(IServiceFichierExterne::IID);
 }
 
 void TServiceFichierExterne::AvantEcritureFichier(const String&, TFluxSerialisable*) {}

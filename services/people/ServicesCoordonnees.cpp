@@ -348,7 +348,7 @@ ComPtr<IResultat> TServiceCoordonnees::SupprimerTableau(std::span<const uint32_t
 TXiCoordonneesMemoire* TServiceCoordonneesMemoire::Table() const { return Base()->XiCoordonneesMemoire(); }
 
 void TServiceCoordonneesMemoire::DeclarerProxies() {
-    EnregistrerServiceEnProcessus(IServiceCoordonneesMemoire::IID, TypesDeClientPersonnes);
+    EnregistrerServiceLocal(IServiceCoordonneesMemoire::IID);
 }
 
 void TServiceCoordonneesMemoire::CreerMemoireSurModele(TypeCoordonnees& ACoordonneesMemoire, uint32_t& ANumeroCree) {

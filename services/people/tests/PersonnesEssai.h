@@ -84,7 +84,7 @@ public:
 // Registers a stand-in under its interface in the list.
 template <class I>
 void RecenserEssai(TListeProxiesServicesInvocables* AListe, I* AService) {
-    ComPtr<IProxyServiceInvocable> proxy(new TProxyServiceEnProcessus(I::IID, false, 10));
+    ComPtr<IProxyServiceInvocable> proxy(new TProxyServiceLocal(I::IID));
     proxy->SetService(ComPtr<IInterface>(AService).get());
     AListe->AjouterProxy(proxy.get());
 }
@@ -142,7 +142,7 @@ struct TBasePersonnesEssai {
     TRemplacantEssai& Remplacer() {
         Remplacants.push_back(std::make_unique<TRemplacantEssai>(I::Declaration()));
         TRemplacantEssai& r = *Remplacants.back();
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyServiceEnProcessus(I::IID, false, 10));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyServiceLocal(I::IID));
         proxy->SetService(static_cast<IInterface*>(r.Souche.get()));
         Liste->AjouterProxy(proxy.get());
         return r;

@@ -522,7 +522,9 @@ void TRepartiteurCoursComplexe::AnalyserPartie(
 
     TypePartieDeClasse partie{};
     repartition_cc::LirePartie(base, APartie, partie);
-    for (const auto& [prof, e] : AProfs) {
+    for (const auto& entree : AProfs) {
+        const uint32_t prof = entree.first;
+        const auto& e = entree.second;
         const int32_t memeMatiere = int32_t(
             std::count_if(AProfs.begin(), AProfs.end(), [&](const auto& x) { return x.second == e; }));
         bool vuMeme = false, vuAutre = false;

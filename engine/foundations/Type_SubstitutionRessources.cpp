@@ -81,7 +81,9 @@ std::vector<String> ToStrings(const TSubstitutionRessources& AMap) {
     std::vector<String> lignes;
     TBaseXiBrv* base = AMap.Base();
     TRequetesVisuRessource* visu = base->RequetesVisuRessource();
-    for (const auto& [numero, vecteur] : AMap.Vecteurs()) {
+    for (const auto& entree : AMap.Vecteurs()) {
+        const uint32_t numero = entree.first;
+        const auto& vecteur = entree.second;
         TypeRelationCoursRessource r{};
         if (!base->XiRelationCoursRessource()->TryLireArticle(numero, r)) continue;
         auto ligne = [&](uint32_t AValeur, const TypeDomaine& ASemaines) {

@@ -147,7 +147,9 @@ void TConvertisseurEtablissementTLXAvantBrivel::TraiterPostLecture(ComPtr<IResul
     if (!base || !base->XiEtablissementBase() || !base->XiEtablissement() || !base->XiCoordonnees()) return;
     TConvertisseurVilleDepartement villes(FBaseXi);
     TRequetesEtablissement* requetes = base->RequetesEtablissement();
-    for (const auto& [etablissementBase, localisation] : FLocalisations) {
+    for (const auto& entree : FLocalisations) {
+        const uint32_t etablissementBase = entree.first;
+        const auto& localisation = entree.second;
         // The department text is not looked up: the label alone names the town.
         uint32_t ville = 0, departement = 0;
         villes.ConvertirDepuisLibelles(String(), localisation.LibelleVille, ville, departement);

@@ -368,7 +368,7 @@ TEST(NetTablesViolations, FirstVersionsAndBrokenSections) {
     const TBytes lien = stockes_essai::OctetsEnregistrement(TypeNetRelationViolationCours{});
     for (const auto& [table, article] : {std::pair{u"VIOLATION", violation}, std::pair{u"RELATIONVIOLATIONCOURS", lien}}) {
         SCOPED_TRACE(ToUtf8(String(table)));
-        stockes_essai::VerifierSectionsCasseesEssai(article, 5, 0, [&](const TBytes& AContenu) {
+        stockes_essai::VerifierSectionsCasseesEssai(article, 5, 0, [&, table = table](const TBytes& AContenu) {
             TCoupleBrvEssai d;
             VersionEssai(d, PVQ_BRIVEL, {22, 0, 0, 0});
             String resultat;

@@ -425,7 +425,7 @@ TEST_F(ModeleRencontres, RandomSessionsAgreeWithAPlainModel) {
                 for (int64_t b = (s0 / 60 + 1) * 60; b <= s1; b += 60) modele.Interdire(b - d + 1, b - 1);
             }
             modele.Indisponibilites(indispos[{GR_Session, session}]);
-            auto deplacable = [&](const TModeleRencontre& c) {
+            auto deplacable = [&, m = m](const TModeleRencontre& c) {
                 if (c.Etat != Pose || !(em.NonUrgence < c.NonUrgence || em.Duree >= c.Duree) ||
                     c.Priorite < em.Priorite)
                     return false;

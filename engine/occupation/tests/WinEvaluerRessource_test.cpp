@@ -1083,7 +1083,7 @@ TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
         SCOPED_TRACE("courses moved");
         EXPECT_NE(noter(), avant);
     }
-    for (auto [c, place] : places) ModifierCours(c, [&](TypeCours& m) { m.Place = place; });
+    for (auto [c, place] : places) ModifierCours(c, [place = place](TypeCours& m) { m.Place = place; });
     {
         SCOPED_TRACE("courses put back");
         EXPECT_EQ(noter(), avant);

@@ -351,7 +351,7 @@ TEST_F(EnregistrementViolations, AChildWithinTheNormalThresholdRecordsNothing) {
     TViolationPotentielle v = Potentielle(Semaines({0}));
     for (auto [max, enregistree] : {std::pair{5u, false}, {1u, true}}) {
         SCOPED_TRACE(max);
-        ContraintesProf(P, [&](TypeContraintesProfesseur& c) { c.MaxHeuresParJour = max; });
+        ContraintesProf(P, [max = max](TypeContraintesProfesseur& c) { c.MaxHeuresParJour = max; });
         B->XiCours()->GestionCourant()->Acceder(fils);
         EXPECT_EQ(Gestion->PoserViolationPotentielle(CDomainePlein, v, G_JeuDAssouplissements.get()),
                   enregistree);

@@ -39,7 +39,31 @@ std::string Decompresser(const TBytes& AOctets, int64_t ATailleMax) {
     }
 }
 
+// The position of the first UTF-16 unit that XML 1.0 cannot carry (a lone surrogate counts
+// as one), or npos.
+size_t PositionHorsXML(StringView ATexte) {
+    for (size_t i = 0; i < ATexte.size(); ++i) {
+        const char16_t c = ATexte[i];
+        if (c < 0x20) {
+            if (c != u'\t' && c != u'\n' && c != u'\r') return i;
+        } else if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 == ATexte.size() || ATexte[i + 1] < 0xDC00 || ATexte[i + 1] > 0xDFFF) return i;
+            ++i;
+        } else if ((c >= 0xDC00 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF) {
+            return i;
+        }
+    }
+    return StringView::npos;
+}
+
 } // namespace
+
+void TypeXMLCompresse::VerifierTexte(StringView ATexte) {
+    const size_t p = PositionHorsXML(ATexte);
+    if (p == StringView::npos) return;
+    throw EXMLCompresseInvalide(Format(u"Le caractère U+%.4X (position %d) ne peut pas être enregistré dans un document XML",
+                                       {int64_t(ATexte[p]), int64_t(p + 1)}));
+}
 
 int64_t TailleMaxXMLDecompresse() {
     static const int64_t taille = [] {
@@ -72,11 +96,19 @@ void TypeXMLCompresse::GetDocument(TDocumentXML& ADocument, int64_t ATailleMax) 
 }
 
 void TypeXMLCompresse::SetDocument(const TDocumentXML& ADocument) {
+    SetDocument(ADocument, TailleMaxXMLDecompresse());
+}
+
+void TypeXMLCompresse::SetDocument(const TDocumentXML& ADocument, int64_t ATailleMax) {
     if (!ADocument || !ADocument.DocumentElement()) {
         FBuffer = TBytes();
         return;
     }
-    const String texte = ADocument.Xml();
+    const String texte = ADocument.XmlExact();
+    VerifierTexte(texte);
+    if (int64_t(texte.size()) * 2 > ATailleMax)
+        throw EXMLCompresseInvalide(Format(u"Document XML trop volumineux pour être enregistré (%d octets, au plus %d)",
+                                           {int64_t(texte.size()) * 2, ATailleMax}));
     TBytes octets(texte.size() * 2);
     for (size_t i = 0; i < texte.size(); ++i) {
         octets[2 * i] = uint8_t(texte[i]);

@@ -236,7 +236,9 @@ void VerifierNom(const String& ANom) {
 
 // --- writing ---
 
-void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut) {
+// ACRExact: a CR of a text is written as a reference, which parsing keeps (a CR written as it
+// is reads back as LF).
+void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut, bool ACRExact = false) {
     if (!ATexte) return;
     for (const xmlChar* p = ATexte; *p; ++p) {
         switch (*p) {
@@ -261,7 +263,7 @@ void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut) {
             ASortie += AAttribut ? "&#10;" : (p > ATexte && p[-1] == '\r') ? "\n" : "\r\n";
             break;
         case '\r':
-            ASortie += AAttribut ? "&#13;" : "\r";
+            ASortie += AAttribut || ACRExact ? "&#13;" : "\r";
             break;
         default:
             ASortie += char(*p);
@@ -284,7 +286,7 @@ std::string FinsDeLigneCRLF(const std::string& s) {
 
 class TEcrivain {
 public:
-    explicit TEcrivain(bool AIndenter) : FIndenter(AIndenter) {}
+    TEcrivain(bool AIndenter, bool ACRExact) : FIndenter(AIndenter), FCRExact(ACRExact) {}
     std::string Sortie;
 
     void Noeud(xmlNodePtr n, int ANiveau) {
@@ -296,7 +298,7 @@ public:
             Attribut(reinterpret_cast<xmlAttrPtr>(n));
             break;
         case XML_TEXT_NODE:
-            Echapper(Sortie, n->content, false);
+            Echapper(Sortie, n->content, false, FCRExact);
             break;
         case XML_CDATA_SECTION_NODE: {
             // "]]>" cannot stand inside a section: it is split over two.
@@ -374,6 +376,7 @@ private:
     }
 
     bool FIndenter;
+    bool FCRExact;
 };
 
 String DeclarationLue(const std::string& ATexte, const char* AAttribut) {
@@ -569,7 +572,7 @@ void TNoeudXML::SetText(const String& ATexte) const {
 String TNoeudXML::Xml() const {
     Verifier();
     if (N(FNoeud)->type == XML_DOCUMENT_NODE) return OwnerDocument().Xml();
-    TEcrivain e(FDocument.get()->IndentationAuto);
+    TEcrivain e(FDocument.get()->IndentationAuto, false);
     e.Noeud(N(FNoeud), 0);
     return FromUtf8(e.Sortie);
 }
@@ -972,8 +975,8 @@ void TDocumentXML::SupprimerDeclaration() const {
 }
 
 namespace {
-std::string Ecrire(const TDonneesDocument& d) {
-    TEcrivain e(d.IndentationAuto);
+std::string Ecrire(const TDonneesDocument& d, bool ACRExact = false) {
+    TEcrivain e(d.IndentationAuto, ACRExact);
     if (d.AvecDeclaration) {
         e.Sortie += "<?xml version=\"" + U8(d.Version) + "\"";
         if (!d.Encoding.empty()) e.Sortie += " encoding=\"" + U8(d.Encoding) + "\"";
@@ -990,6 +993,10 @@ std::string Ecrire(const TDonneesDocument& d) {
 
 String TDocumentXML::Xml() const {
     return FromUtf8(Ecrire(Donnees()));
+}
+
+String TDocumentXML::XmlExact() const {
+    return FromUtf8(Ecrire(Donnees(), true));
 }
 
 std::string TDocumentXML::XmlOctets() const {

@@ -198,6 +198,9 @@ public:
 
     // The document as text; the declaration, when written, keeps its encoding name.
     String Xml() const;
+    // The same, each CR of a text written as the reference "&#13;": parsed, the texts come
+    // back as they are, where a CR written as it is reads back as LF.
+    String XmlExact() const;
     // The document in the encoding of its declaration (UTF-8 without one); characters the
     // encoding cannot hold become character references.
     std::string XmlOctets() const;

@@ -9,6 +9,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/xml/DocumentXML.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
@@ -334,6 +335,41 @@ TEST(NetTablesWeb, EveryTableRoundTripsThroughAFileByIdent) {
 }
 
 // The older layouts, each read by the class a base of its product and version picks.
+// A respondent's answers holding line breaks of every kind, tabs and characters beyond the
+// 16-bit range come back exactly from the file, a refused answer leaving the others intact.
+TEST(NetTablesWeb, AnswersComeBackExactlyFromTheFile) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("reponses.tlx");
+    const String gardees[] = {u"ligne 1\r\nligne 2\rligne 3\nfin", u"a\tb", u"\U0001F600\uFFFD\uE000", u"Élève"};
+    uint32_t ident = 0;
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        TBaseXiBrvEssai& A = *a.BaseXi;
+        const web_essai::TypeWebEssai r = web_essai::RemplirWebEssai(A);
+        TXiRelationQuestionnaireRepondant* t = A.XiRelationQuestionnaireRepondant();
+        const uint32_t numero = t->RelationDeRepondant(r.Questionnaire, GRQ_Responsable, r.Responsable);
+        ASSERT_NE(numero, 0u);
+        TypeRelationQuestionnaireRepondant lien = t->GetArticleExistant(numero)->Contenu();
+        int32_t question = 0;
+        for (const String& texte : gardees) TXiRelationQuestionnaireRepondant::EnregistrerReponse(lien.Reponses, ++question, texte);
+        EXPECT_THROW(TXiRelationQuestionnaireRepondant::EnregistrerReponse(lien.Reponses, 1, u"oui\x01non"),
+                     EXMLCompresseInvalide);
+        ASSERT_TRUE(t->ModifierArticle(numero, lien));
+        ident = t->IdentDeNumero(numero);
+        a.Enregistrer();
+    }
+    TCoupleBrvEssai b;
+    b.Lire(nom);
+    const TypeRelationQuestionnaireRepondant lien = LigneWeb(*b.BaseXi->XiRelationQuestionnaireRepondant(), ident);
+    TDocumentXML document;
+    lien.Reponses.GetDocument(document);
+    ASSERT_TRUE(document.DocumentElement());
+    const TListeNoeudsXML questions = document.DocumentElement().SelectNodes(u"question");
+    ASSERT_EQ(questions.size(), std::size(gardees));
+    for (size_t i = 0; i < questions.size(); ++i) EXPECT_EQ(questions[i].Text(), gardees[i]) << i;
+}
+
 TEST(NetTablesWeb, OlderLayoutsFillWhatTheyLack) {
     // Categories of the marks product before 20: the origin from the default name.
     struct CasCategorie {

@@ -56,6 +56,9 @@ TXiRelationQuestionnaireRepondant::NumerosQuestionnairesDeRepondant(TypeGenreRep
 
 int32_t TXiRelationQuestionnaireRepondant::EnregistrerReponse(TypeXMLCompresse& AReponses, int32_t AQuestion,
                                                               const String& ATexte) {
+    const String valeur = Trim(ATexte);
+    // Before the document: it could not hold a NUL or a lone surrogate to be refused later.
+    TypeXMLCompresse::VerifierTexte(valeur);
     TDocumentXML document;
     AReponses.GetDocument(document);
     const String id = IntToStr(AQuestion);
@@ -72,7 +75,6 @@ int32_t TXiRelationQuestionnaireRepondant::EnregistrerReponse(TypeXMLCompresse& 
         question = TXMLFormateur::AjouterElement(racine, u"question", -1);
         question.SetAttribute(u"id", id);
     }
-    const String valeur = Trim(ATexte);
     TNoeudXML texte;
     for (TNoeudXML enfant = question.FirstChild(); enfant; enfant = enfant.NextSibling())
         if (enfant.NodeType() == ntTexte) {

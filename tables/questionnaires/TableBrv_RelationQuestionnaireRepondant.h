@@ -87,6 +87,8 @@ public:
     // Records the answer to question AQuestion in the answers: the question's element is made
     // when missing (the root too, for empty answers), its first text becomes the answer trimmed
     // of blanks and control characters. Returns the number of questions answered. Raises
-    // EXMLCompresseInvalide, changing nothing, when the answers cannot be read.
+    // EXMLCompresseInvalide, changing nothing, when the answers cannot be read, or when the
+    // answer holds a character that they cannot keep (TypeXMLCompresse::VerifierTexte) or
+    // would grow past the size they may have.
     static int32_t EnregistrerReponse(TypeXMLCompresse& AReponses, int32_t AQuestion, const String& ATexte);
 };

@@ -124,3 +124,72 @@ TEST(XMLCompresse, ValuesThatMustNotBeInflated) {
     entite.GetDocument(d);
     EXPECT_TRUE(!d.DocumentElement() || d.DocumentElement().Text().empty());
 }
+
+// Where the store draws the line: what XML 1.0 carries reads back exactly, in texts and
+// attributes (a CR too); anything else is refused before the value changes.
+TEST(XMLCompresse, EveryTextReadsBackExactlyOrIsRefused) {
+    const String gardes[] = {
+        u"\t", u"a\nb", u"a\rb", u"a\r\nb", u"\r", u"\r\r\n\n", u"fin\r",
+        u"\U0001F600 \xD83D\xDE00", u"\uFFFD\uE000\uFFFC", u"\x85\x80\x9F\x7F", u"\u2028\u2029",
+    };
+    TypeXMLCompresse valeur;
+    for (const String& texte : gardes) {
+        SCOPED_TRACE(ToUtf8(texte));
+        EXPECT_NO_THROW(TypeXMLCompresse::VerifierTexte(texte));
+        TDocumentXML d = Document(u"<q/>");
+        d.DocumentElement().SetAttribute(u"a", texte);
+        d.DocumentElement().SetText(texte);
+        valeur.SetDocument(d);
+        TDocumentXML relu;
+        valeur.GetDocument(relu);
+        ASSERT_TRUE(relu.DocumentElement());
+        EXPECT_EQ(relu.DocumentElement().Text(), texte);
+        EXPECT_EQ(relu.DocumentElement().GetAttribute(u"a"), texte);
+    }
+
+    std::vector<String> refuses;
+    for (char16_t c = 0; c < 0x20; ++c)
+        if (c != u'\t' && c != u'\n' && c != u'\r') refuses.push_back(u"a" + String(1, c) + u"b");
+    for (const char16_t* t : {u"a\xD800", u"a\xD800z", u"\xDBFF\xDBFF\xDC00", u"\xDC00", u"a\xDFFFz", u"\uFFFE", u"x\uFFFF"})
+        refuses.push_back(t);
+    const TypeXMLCompresse avant = valeur;
+    for (const String& texte : refuses) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(texte.begin(), texte.end())));
+        EXPECT_THROW(TypeXMLCompresse::VerifierTexte(texte), EXMLCompresseInvalide);
+        // In a document (as far as the document holds it), the value is left as it was.
+        TDocumentXML d = Document(u"<q/>");
+        d.DocumentElement().SetText(texte);
+        if (d.DocumentElement().Text() != texte) continue; // a NUL or a lone surrogate is lost on the way in
+        EXPECT_THROW(valeur.SetDocument(d), EXMLCompresseInvalide);
+        EXPECT_EQ(valeur, avant);
+        d.DocumentElement().SetText(u"");
+        d.DocumentElement().SetAttribute(u"a", texte);
+        EXPECT_THROW(valeur.SetDocument(d), EXMLCompresseInvalide);
+        EXPECT_EQ(valeur, avant);
+    }
+    try {
+        TypeXMLCompresse::VerifierTexte(u"oui\x0B" u"non");
+        FAIL() << "no error";
+    } catch (const EXMLCompresseInvalide& e) {
+        EXPECT_EQ(e.Message(), u"Le caractère U+000B (position 4) ne peut pas être enregistré dans un document XML");
+    }
+}
+
+// A document at the size allowed is stored and reads back; one character more is refused,
+// the value as it was: stored, it could not be read.
+TEST(XMLCompresse, ADocumentPastTheSizeAllowedIsRefused) {
+    const int64_t taille = 8192;
+    const TDocumentXML d = Document(u"<a>x</a>");
+    // Two bytes a character: the text that brings the document to the size exactly.
+    d.DocumentElement().SetText(String(size_t(taille / 2) - (d.XmlExact().size() - 1), u'x'));
+    ASSERT_EQ(int64_t(d.XmlExact().size()) * 2, taille);
+    TypeXMLCompresse valeur;
+    valeur.SetDocument(d, taille);
+    TDocumentXML relu;
+    valeur.GetDocument(relu, taille);
+    EXPECT_EQ(relu.DocumentElement().Text(), d.DocumentElement().Text());
+    const TypeXMLCompresse avant = valeur;
+    d.DocumentElement().SetText(d.DocumentElement().Text() + u"y");
+    EXPECT_THROW(valeur.SetDocument(d, taille), EXMLCompresseInvalide);
+    EXPECT_EQ(valeur, avant);
+}

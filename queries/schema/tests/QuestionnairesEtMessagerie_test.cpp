@@ -190,6 +190,33 @@ TEST_F(QuestionnairesEtMessagerie, RecordedAnswersKeepOneTrimmedTextPerQuestion)
     EXPECT_EQ(abimees, avant);
 }
 
+// An answer holding a character the stored answers cannot keep is refused and the answers
+// stay as they were, every earlier one readable; what they can keep reads back exactly.
+TEST_F(QuestionnairesEtMessagerie, AnswersReadBackExactlyOrAreRefusedLeavingTheOthers) {
+    TypeXMLCompresse reponses;
+    const String gardees[] = {u"ligne 1\r\nligne 2", u"a\rb", u"x\ty\nz", u"\U0001F600 \uFFFD", u"Élève"};
+    int32_t question = 0;
+    for (const String& texte : gardees)
+        EXPECT_EQ(TXiRelationQuestionnaireRepondant::EnregistrerReponse(reponses, ++question, texte), question);
+    const TypeXMLCompresse avant = reponses;
+    std::vector<String> refusees;
+    for (char16_t c = 0; c < 0x20; ++c)
+        if (c != u'\t' && c != u'\n' && c != u'\r') refusees.push_back(u"oui" + String(1, c) + u"non");
+    for (const char16_t* t : {u"oui\xD800non", u"oui\xDC00non", u"oui\uFFFEnon", u"oui\uFFFFnon"}) refusees.push_back(t);
+    for (const String& texte : refusees) {
+        EXPECT_THROW(TXiRelationQuestionnaireRepondant::EnregistrerReponse(reponses, 1, texte), EXMLCompresseInvalide)
+            << int(texte[3]);
+        EXPECT_THROW(TXiRelationQuestionnaireRepondant::EnregistrerReponse(reponses, 99, texte), EXMLCompresseInvalide)
+            << int(texte[3]);
+        EXPECT_EQ(reponses, avant);
+    }
+    TDocumentXML document;
+    reponses.GetDocument(document);
+    const TListeNoeudsXML questions = document.DocumentElement().SelectNodes(u"question");
+    ASSERT_EQ(questions.size(), std::size(gardees));
+    for (size_t i = 0; i < questions.size(); ++i) EXPECT_EQ(questions[i].Text(), gardees[i]) << i;
+}
+
 TEST_F(QuestionnairesEtMessagerie, RespondentsAreCheckedInTheTableOfTheirKind) {
     const uint32_t quiz = Questionnaire(GPQ_Professeur, Professeur(u"Pascal"), u"Fractions");
     const uint32_t eleve = Eleve(u"Martin");

@@ -36,6 +36,9 @@ bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
     const QUrl url(VersQt(texte), QUrl::TolerantMode);
     const QString schema = url.scheme();
     if (!url.isValid() || (schema != u"http" && schema != u"https") || url.host().isEmpty()) return false;
+    // Port 0 names no server's port, and a built URL leaves it out (0 stands for the
+    // scheme's default): taken, it would come back as another port.
+    if (url.port() == 0) return false;
     Https = schema == u"https";
     NomServeur = DeQt(url.host(QUrl::PrettyDecoded));
     PortIp = uint16_t(url.port(Https ? 443 : 80));

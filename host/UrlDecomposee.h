@@ -28,8 +28,9 @@ struct TypeUrlDecomposee {
     String ExtraInfo;
 
     // False, the fields other than Protocole as they were, when the text is not an HTTP or
-    // HTTPS URL (once its scheme is read as HTTP). The port is the scheme's default when the
-    // text gives none. Parts are taken as written, without decoding.
+    // HTTPS URL (once its scheme is read as HTTP) or names port 0. The port is the scheme's
+    // default when the text gives none. Parts are taken as written, without decoding. Split,
+    // built back and split again, a URL gives the same fields.
     bool TrySetUrlComplete(const String& AUrl);
     // Raises EExceptionWinhttp (invalid URL) when the text cannot be split.
     void SetUrlComplete(const String& AUrl);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 TEST(UrlDecomposee, AUrlIsSplitIntoItsPartsAndBuiltBack) {
@@ -52,7 +54,8 @@ TEST(UrlDecomposee, AUrlIsSplitIntoItsPartsAndBuiltBack) {
 TEST(UrlDecomposee, AnUnsplittableTextChangesNoPartButTheScheme) {
     TypeUrlDecomposee url;
     url.SetUrlComplete(u"http://maj.example:81/a");
-    for (const char16_t* texte : {u"", u"pas une url", u"http://", u"http://hote:99999/"}) {
+    // Port 0 would be left out of the built URL, and read back as the default.
+    for (const char16_t* texte : {u"", u"pas une url", u"http://", u"http://hote:99999/", u"s://p:0", u"https://h:00/"}) {
         EXPECT_FALSE(url.TrySetUrlComplete(texte)) << ToUtf8(texte);
         EXPECT_EQ(url.NomServeur, u"maj.example");
         EXPECT_EQ(url.PortIp, 81);
@@ -68,6 +71,29 @@ TEST(UrlDecomposee, AnUnsplittableTextChangesNoPartButTheScheme) {
     String texte = u"x";
     EXPECT_FALSE(vide.TryGetUrlComplete(texte));
     EXPECT_EQ(texte, u"");
+}
+
+// What the settings may hold, split, built back and split again, gives the same parts.
+TEST(UrlDecomposee, SplitAndBuildAreInverse) {
+    const char16_t* urls[] = {
+        u"s://p:1",          u"https://h:80/",         u"http://h:443",       u"HTTP://H:8080/A?#",
+        u"x://@h",           u"x://:mdp@h/",           u"http://a%40b:c%3Ad@h/%7E?q=%26#f%23",
+        u"http://[::1]:8/a", u"https://xn--lve-6la.example/", u"http://h/a b?c d#e f", u"http://h?",
+        u"http://h#",        u"https://élève.example:65535",
+    };
+    for (const char16_t* texte : urls) {
+        SCOPED_TRACE(ToUtf8(texte));
+        TypeUrlDecomposee a, b;
+        ASSERT_TRUE(a.TrySetUrlComplete(texte));
+        String construite;
+        ASSERT_TRUE(a.TryGetUrlComplete(construite));
+        ASSERT_TRUE(b.TrySetUrlComplete(construite)) << ToUtf8(construite);
+        EXPECT_EQ(std::tie(a.Https, a.Protocole, a.NomServeur, a.PortIp, a.Identifiant, a.MotDePasse, a.ParamUrl,
+                           a.ExtraInfo),
+                  std::tie(b.Https, b.Protocole, b.NomServeur, b.PortIp, b.Identifiant, b.MotDePasse, b.ParamUrl,
+                           b.ExtraInfo))
+            << ToUtf8(construite);
+    }
 }
 
 TEST(UrlDecomposee, BasicAuthenticationEncodesTheUserInTheAnsiCodePage) {

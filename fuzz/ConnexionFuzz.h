@@ -15,6 +15,11 @@
 //   bits 5-7  the size of the pieces the socket hands over: all at once, 1, 7, 64, 300, 1024,
 //             4096, 16384 bytes
 //
+// As the server's own socket, the stand-in tells exactly what waits only after a read that
+// filled what it was given; after a short one it announces a read's worth without asking.
+// What the connection's receive queue holds must stay within twice the bytes it queues and
+// one read's room: more stops the run.
+//
 // Authorised orders are read and run as the server core would (stand-in): the order is
 // re-created in request form, run, and its reply form sent back when its sender waits.
 //
@@ -27,6 +32,7 @@
 #include "fuzz/CibleFuzz.h"
 #include "fuzz/QtFuzz.h"
 #include "transport/BlackListageClientServeur.h"
+#include "transport/BufferDynamique.h"
 #include "transport/CommunicationTcpServeur.h"
 #include "transport/ParametreSecuriteClientServeur.h"
 #include "transport/SocketTcp.h"
@@ -36,6 +42,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <memory>
 
 inline constexpr const char16_t* kCleConnexionFuzz = u"0123456789abcdefghijABCDEFGHIJ0123456789abcdefghijABCDEFGHIJ";
@@ -88,13 +95,19 @@ public:
     void Fermer() override { FFerme = true; }
     void FermerApresEnvoi() override { FFerme = true; }
     void Connecter(const String&, uint16_t) override {}
-    int64_t OctetsEnAttente() override { return int64_t(std::min(FPiece, FTaille - FLus)); }
+    int64_t OctetsEnAttente() override {
+        return FDernierPlein ? int64_t(std::min(FPiece, FTaille - FLus)) : LectureSansTaille;
+    }
     int64_t Recevoir(void* ATampon, int64_t ATaille) override {
-        const size_t n = std::min<size_t>(size_t(std::max<int64_t>(ATaille, 0)), FTaille - FLus);
+        const size_t n = std::min({size_t(std::max<int64_t>(ATaille, 0)), FPiece, FTaille - FLus});
         if (n) std::memcpy(ATampon, FOctets + FLus, n);
         FLus += n;
+        FDernierPlein = n > 0 && int64_t(n) == ATaille;
         return int64_t(n);
     }
+
+    // What a read without a size query announces.
+    static constexpr int64_t LectureSansTaille = 16 * 1024;
     int64_t Envoyer(const void*, int64_t ATaille) override { return ATaille; }
 
     size_t Lus() const { return FLus; }
@@ -105,6 +118,7 @@ private:
     size_t FTaille;
     size_t FPiece;
     size_t FLus = 0;
+    bool FDernierPlein = false;
     bool FFerme = false;
     sockaddr_in FAdresse{};
 };
@@ -228,6 +242,12 @@ inline void RecevoirConnexionFuzz(const TConfigConnexionFuzz& AConfig, const uin
     while (socket.Reste() && socket.Connecte()) {
         const size_t avant = socket.Lus();
         serveur.LectureSocket(&socket);
+        uint32_t numero;
+        TypeClientIP client;
+        if (serveur.TrouverClientConnecteDeSocket(&socket, numero, client))
+            if (const TBufferDynamique* queue = client.BuffersCommunication[SensReception];
+                queue && queue->Allocation() > 2 * size_t(queue->Size()) + size_t(TSocketConnexionFuzz::LectureSansTaille) + 1024)
+                std::abort();
         if (socket.Lus() == avant) break; // the blacklist refused to read
     }
     if (!socket.Connecte()) serveur.DeconnexionSocket(&socket);

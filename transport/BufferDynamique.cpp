@@ -189,22 +189,29 @@ void TBufferDynamique::Clear() {
 }
 
 bool TBufferDynamique::LireSocket(TSocketBrut& ASocket) {
-    const int64_t enAttente = ASocket.OctetsEnAttente();
+    int64_t enAttente = ASocket.OctetsEnAttente();
     if (enAttente <= 0) return false;
-    const uint32_t taille = uint32_t(std::min<int64_t>(enAttente, FreeSize()));
+    uint32_t taille = uint32_t(std::min<int64_t>(enAttente, FreeSize()));
+    // The tail chunk's room first, whatever waits: a socket that cannot tell what waits
+    // announces a read's worth, and a frame arriving a byte at a time would otherwise take a
+    // new chunk of that size for each byte.
     uint32_t place = 0;
-    if (uint8_t* destination = PlaceEnQueue(taille, place); place == taille) {
+    if (uint8_t* destination = PlaceEnQueue(taille, place)) {
         const int64_t recus = ASocket.Recevoir(destination, place);
         if (recus <= 0) return false;
         Ajoutes(uint32_t(std::min<int64_t>(recus, place)));
-        return true;
+        if (recus < place || place == taille) return true;
+        // The room is full and more waits: the rest goes to a chunk of its size, in this
+        // same pass.
+        enAttente = ASocket.OctetsEnAttente();
+        if (enAttente <= 0) return true;
+        taille = uint32_t(std::min<int64_t>(enAttente, FreeSize()));
     }
-    // What waits does not fit at the tail: one new chunk takes it all.
     TBloc* bloc = NouveauBloc(std::max(taille, FCapaciteMin));
     const int64_t recus = ASocket.Recevoir(bloc->Donnees(), taille);
     if (recus <= 0) {
         LibererBloc(bloc);
-        return false;
+        return place > 0;
     }
     Accrocher(bloc);
     Ajoutes(uint32_t(std::min<int64_t>(recus, taille)));

@@ -69,7 +69,10 @@ public:
     void ReInitSauvegarde();
     void Clear();
 
-    // Receives the socket's waiting bytes at the tail; false when none.
+    // Receives the socket's waiting bytes at the tail: into the tail chunk's room first, the
+    // rest into a new chunk of the size the socket announces (at least the hint's). So what
+    // the queue holds stays within the bytes received and one read's room, however the
+    // bytes are cut. False when none came.
     bool LireSocket(TSocketBrut& ASocket);
     // Sends the head, each chunk's bytes from the chunk itself, until the socket takes less
     // than it was given or the queue is empty; exactly what the socket took leaves the queue.

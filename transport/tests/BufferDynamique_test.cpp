@@ -209,6 +209,51 @@ TEST(BufferDynamique, OneByteAtATimeFillsChunks) {
     EXPECT_LT(b.Allocation(), (64 * 1024 + 1000) * 9 / 8);
 }
 
+// A socket that cannot tell what waits announces a read's worth and gives what came: a byte
+// per read. Each read fills the tail chunk's room: the queue holds the bytes and one read's
+// room, not a chunk per byte. When more waits than the room, the rest comes in the same read
+// into one chunk of its size.
+TEST(BufferDynamique, ReadsFillTheTailsRoomWhateverIsAnnounced) {
+    struct SocketDevinee : TSocketBrut {
+        std::string aRecevoir;
+        size_t parLecture = 1;
+        int64_t OctetsEnAttente() override { return 16 * 1024; }
+        int64_t Recevoir(void* ATampon, int64_t ATaille) override {
+            const size_t n = std::min({size_t(ATaille), parLecture, aRecevoir.size()});
+            std::copy_n(aRecevoir.data(), n, static_cast<char*>(ATampon));
+            aRecevoir.erase(0, n);
+            return int64_t(n);
+        }
+        int64_t Envoyer(const void*, int64_t) override { return 0; }
+    } s;
+    TBufferDynamique b(512);
+    std::string attendu;
+    for (int i = 0; i < 40000; ++i) {
+        s.aRecevoir = std::string(1, char('a' + i % 26));
+        attendu += s.aRecevoir;
+        ASSERT_TRUE(b.LireSocket(s));
+        ASSERT_LE(b.Allocation(), b.Size() + 16 * 1024 + 64) << i;
+    }
+    EXPECT_FALSE(b.LireSocket(s)); // nothing came
+    // 20 KB at once, with room left at the tail: the room, then one chunk for the rest.
+    s.parLecture = SIZE_MAX;
+    s.aRecevoir = std::string(20000, 'z');
+    attendu += s.aRecevoir;
+    struct SocketExacte : TSocketBrut {
+        TSocketBrut& S;
+        explicit SocketExacte(TSocketBrut& AS) : S(AS) {}
+        int64_t OctetsEnAttente() override { return int64_t(static_cast<SocketDevinee&>(S).aRecevoir.size()); }
+        int64_t Recevoir(void* ATampon, int64_t ATaille) override { return S.Recevoir(ATampon, ATaille); }
+        int64_t Envoyer(const void*, int64_t) override { return 0; }
+    } exacte(s);
+    const size_t avant = b.Allocation();
+    ASSERT_TRUE(b.LireSocket(exacte));
+    EXPECT_TRUE(s.aRecevoir.empty());
+    EXPECT_LE(b.Allocation(), avant + 20000 + 64);
+    EXPECT_TRUE(b.Check());
+    EXPECT_EQ(Lire(b, uint32_t(attendu.size())), attendu);
+}
+
 // A chunk freed by one queue may serve the next that asks for the same room: it comes back
 // empty, its whole room usable, and each queue counts only the chunks it holds.
 TEST(BufferDynamique, AFreedChunkServesTheNextQueueEmpty) {

@@ -157,6 +157,15 @@ void TCommandeDemanderFlux::Traiter(ComPtr<IResultat>& AResultat) {
     ComPtr<IGestionnaireTransfertFluxServeur> gestionnaire = GestionnaireTransfertFlux();
     // Bounded before anything is allocated.
     VerifierTailleMorceauFlux(FTaille);
+    if (FTaille == 0) {
+        // An empty piece has no buffer to read into or to clear: the transfer and the position
+        // are checked all the same, with a byte that is never written.
+        uint8_t aucun = 0;
+        gestionnaire->LireFlux(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition), &aucun, 0);
+        FDonnees.clear();
+        FLus = 0;
+        return;
+    }
     if (FDonnees.empty()) FDonnees.swap(MorceauLibreTransfertFlux());
     FDonnees.resize(size_t(FTaille));
     const int32_t lus = gestionnaire->LireFlux(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition),

@@ -370,6 +370,12 @@ TEST_F(ServeurDonnees, LesMorceauxPrepares) {
     }
     // At most the piece that followed the one asked before was served prepared.
     EXPECT_LE(preparation->Servies(), servies + 1);
+    // An empty piece comes empty, wherever it is asked.
+    for (const int32_t position : {0, morceau, int32_t(ouverture.Taille()), int32_t(ouverture.Taille()) + 10}) {
+        TCommandeDemanderFlux vide(i.get(), ouverture.IdentTransfert(), position, 0);
+        ASSERT_TRUE(client.EnvoyerOrdre(vide)) << position;
+        EXPECT_TRUE(vide.Donnees().empty()) << position;
+    }
 }
 
 TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {

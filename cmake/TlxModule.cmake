@@ -77,6 +77,6 @@ function(tlx_build_speed target)
     if(TLX_UNITY)
         # A .cpp's own class holding a type of its anonymous namespace is sound; inside a
         # batch GCC takes the .cpp for a header and warns.
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
 endfunction()

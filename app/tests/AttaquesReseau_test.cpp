@@ -12,6 +12,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 #include <zlib.h>
 
 using namespace essai_reel;
@@ -190,6 +191,84 @@ TEST_F(AttaquesReseau, MemoryComesBackAfterAVeryLargeFrame) {
         apres = serveur.MemoireResidente();
     }
     EXPECT_LE(apres, avant + (20u << 20)) << "before " << (avant >> 20) << " MiB, after " << (apres >> 20) << " MiB";
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// Frames that strangers send a byte at a time cost the server about what they hold: 24
+// connections from three addresses, each sending 5 KB frames a byte per millisecond before
+// log-in, raise its resident memory by 16 MiB at most, and what they held is given back when
+// they close; a legitimate client logs in meanwhile.
+TEST_F(AttaquesReseau, FramesSentAByteAtATimeCostWhatTheyHold) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    // A first client's log-in, before the figure: what a session costs is not counted.
+    TClientServeurEssai& premier = NouveauClient();
+    ASSERT_EQ(premier.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    essaitcp::Traiter(20);
+    const uint64_t avant = serveur.MemoireResidente();
+    ASSERT_GT(avant, 0u);
+
+    constexpr int Connexions = 24, Adresses = 3;
+    // Two frames of about 5 KB each, back to back: 10 s of bytes, one per millisecond on each
+    // connection.
+    TBytes hote(5000 - 32);
+    std::mt19937 alea(5);
+    for (auto& o : hote) o = uint8_t(alea());
+    TBytes trames = essaitcp::Trame(CM_ENVOYER_HOST, hote);
+    trames.insert(trames.end(), trames.begin(), trames.end());
+    std::atomic<bool> fin{false};
+    std::atomic<size_t> envoyes{0};
+    std::vector<int> fds;
+    for (int i = 0; i < Connexions; ++i) {
+        fds.push_back(ConnecterDepuis(("127.0.2." + std::to_string(i % Adresses + 1)).c_str(), PortTcp, true));
+        ASSERT_GE(fds.back(), 0) << i;
+    }
+    std::thread lents([&] {
+        for (size_t octet = 0; !fin && octet < trames.size(); ++octet) {
+            for (int fd : fds) send(fd, &trames[octet], 1, MSG_NOSIGNAL);
+            envoyes = octet + 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    struct TFinLents {
+        std::atomic<bool>& Fin;
+        std::thread& Fil;
+        std::vector<int>& Fds;
+        ~TFinLents() {
+            Fin = true;
+            if (Fil.joinable()) Fil.join();
+            for (int& fd : Fds)
+                if (fd >= 0) close(std::exchange(fd, -1));
+        }
+    } finLents{fin, lents, fds};
+
+    // The highest resident figure while the bytes come, read every 20 ms; a legitimate
+    // client logs in halfway.
+    uint64_t pointe = avant;
+    const auto suivre = [&] { pointe = std::max(pointe, serveur.MemoireResidente()); };
+    ASSERT_TRUE(essaitcp::Attendre([&] { suivre(); return envoyes >= trames.size() / 4; }, 60));
+    TClientServeurEssai& client = NouveauClient();
+    EXPECT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    ASSERT_TRUE(essaitcp::Attendre([&] { suivre(); return envoyes == trames.size(); }, 120))
+        << envoyes << " bytes sent on each connection";
+    suivre();
+    EXPECT_LE(pointe, avant + (16u << 20)) << "before " << (avant >> 20) << " MiB, peak " << (pointe >> 20) << " MiB";
+
+    fin = true;
+    lents.join();
+    for (int& fd : fds) close(std::exchange(fd, -1));
+    // The address sanitizer keeps freed memory on purpose: given back is measured without it.
+#if !defined(__SANITIZE_ADDRESS__)
+    uint64_t apres = serveur.MemoireResidente();
+    const auto limite = Horloge::now() + std::chrono::seconds(10);
+    while (apres > avant + (4u << 20) && Horloge::now() < limite) {
+        essaitcp::Traiter(50);
+        apres = serveur.MemoireResidente();
+    }
+    EXPECT_LE(apres, avant + (4u << 20)) << "before " << (avant >> 20) << " MiB, after " << (apres >> 20) << " MiB";
+#endif
     Proxies.clear();
     Clients.clear();
     EXPECT_EQ(serveur.Arreter(), 0);

@@ -1,5 +1,6 @@
 #include "foundation/registry/Registre.h"
 
+#include "foundation/crypto/Hexa.h"
 #include "foundation/files/File.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
@@ -12,6 +13,8 @@
 #include <mutex>
 
 TLX_CLASS_IMPL(TRegistre)
+TLX_CLASS_IMPL(TCleRegistre)
+TLX_CLASS_IMPL(ERegistryException)
 
 namespace {
 
@@ -20,11 +23,15 @@ constexpr const char16_t* RS_ValeurAbsente = u"Key \"%s\" not found in path \"%s
 constexpr const char16_t* RS_EchecCreationCle = u"CreateKey failed for path \"%s\"";
 constexpr const char16_t* RS_EchecEcritureValeur = u"RegSetValueEx failed for path \"%s\" key \"%s\"";
 constexpr const char16_t* RS_EchecOuvertureCleTexte = u"OpenKey failed for path \"%s\"";
+constexpr const char16_t* RS_ValeurInvalide = u"Invalid data type for '%s'";
+constexpr const char16_t* RS_EchecEcritureCle = u"Failed to set data for '%s'";
 // The buffer a string value is read into, in bytes (UTF-16, with its terminating zero).
 constexpr size_t TailleTamponValeur = 16383;
 
 std::mutex g_verrou;
 String g_dossier;
+// One writer of a root's file at a time in the process: each write rereads and rewrites it.
+std::mutex g_verrouEcriture;
 
 String Variable(const char* ANom) {
     const char* valeur = std::getenv(ANom);
@@ -141,9 +148,7 @@ void TRegistre::LireUserClef(const String& APath, const String& ANom, String& AV
 void TRegistre::Ecrire(TypeRacineRegistre ARacine, const String& APath, const String& ANom, const String& AValeur) {
     fWasError = false;
     fErrorMessage.clear();
-    // One writer at a time in the process: each write rereads and rewrites the whole root.
-    static std::mutex verrouEcriture;
-    std::lock_guard garde(verrouEcriture);
+    std::lock_guard garde(g_verrouEcriture);
     const String fichier = FichierRacineRegistre(ARacine);
     TDocumentXML document;
     try {
@@ -210,4 +215,152 @@ int32_t TRegistre::LireEntier(const String& ANom, int32_t ADefaut, int32_t) {
         return ADefaut;
     }
     return int32_t(valeur);
+}
+
+// TCleRegistre ----------------------------------------------------------------------------------
+
+bool TCleRegistre::Ouvrir(TypeRacineRegistre ARacine, const String& AChemin, bool ACreer) {
+    FRacine = ARacine;
+    FChemin = AChemin;
+    FOuverte = false;
+    FValeurs.clear();
+    FSousCles.clear();
+    FEcritures.clear();
+    const String fichier = FichierRacineRegistre(ARacine);
+    TDocumentXML document = TDocumentXML::Creer();
+    bool lu = false;
+    try {
+        lu = TFile::Exists(fichier) && document.Load(fichier) && document.DocumentElement() &&
+             document.DocumentElement().NodeName() == u"Registre";
+    } catch (const Exception&) {
+        lu = false;
+    }
+    const TNoeudXML cle = lu ? Cle(document.DocumentElement(), AChemin) : TNoeudXML();
+    if (cle) {
+        for (TNoeudXML n = cle.FirstChild(); n; n = n.NextSibling()) {
+            if (n.NodeType() != ntElement) continue;
+            if (n.NodeName() == u"Valeur")
+                FValeurs.push_back({n.GetAttribute(u"Nom"), n.GetAttribute(u"Type"), n.Text()});
+            else if (n.NodeName() == u"Cle")
+                FSousCles.push_back(n.GetAttribute(u"Nom"));
+        }
+    }
+    FOuverte = bool(cle) || ACreer;
+    return FOuverte;
+}
+
+bool TCleRegistre::Valeur(const String& ANom, String& AType, String& ATexte) const {
+    // A value written and not yet saved reads as written.
+    for (auto it = FEcritures.rbegin(); it != FEcritures.rend(); ++it)
+        if (AnsiSameText(it->Nom, ANom)) {
+            AType = it->Type;
+            ATexte = it->Texte;
+            return true;
+        }
+    for (const TEcriture& v : FValeurs)
+        if (AnsiSameText(v.Nom, ANom)) {
+            AType = v.Type;
+            ATexte = v.Texte;
+            return true;
+        }
+    return false;
+}
+
+bool TCleRegistre::ValeurExiste(const String& ANom) const {
+    String type, texte;
+    return Valeur(ANom, type, texte);
+}
+
+std::vector<String> TCleRegistre::SousCles() const {
+    return FSousCles;
+}
+
+String TCleRegistre::LireChaine(const String& ANom) const {
+    String type, texte;
+    if (!Valeur(ANom, type, texte)) return String();
+    if (type != u"REG_SZ") throw ERegistryException(Format(RS_ValeurInvalide, ANom));
+    return texte.substr(0, texte.find(u'\0'));
+}
+
+int32_t TCleRegistre::LireEntier(const String& ANom) const {
+    String type, texte;
+    int64_t nombre;
+    if (!Valeur(ANom, type, texte) || type != u"REG_DWORD" || !TryStrToInt64(Trim(texte), nombre) || nombre < 0 ||
+        nombre > int64_t(UINT32_MAX))
+        throw ERegistryException(Format(RS_ValeurInvalide, ANom));
+    return int32_t(uint32_t(nombre));
+}
+
+bool TCleRegistre::LireBooleen(const String& ANom) const {
+    return LireEntier(ANom) != 0;
+}
+
+TBytes TCleRegistre::LireOctets(const String& ANom) const {
+    String type, texte;
+    if (!Valeur(ANom, type, texte) || type != u"REG_BINARY") throw ERegistryException(Format(RS_ValeurInvalide, ANom));
+    const String hexa = Trim(texte);
+    TBytes octets(hexa.size() / 2);
+    if (hexa.size() % 2 != 0 || !TryHexaEnOctets(hexa, octets.data(), octets.size()))
+        throw ERegistryException(Format(RS_ValeurInvalide, ANom));
+    return octets;
+}
+
+void TCleRegistre::Garder(const String& ANom, const String& AType, const String& ATexte) {
+    FEcritures.push_back({ANom, AType, ATexte});
+}
+
+void TCleRegistre::EcrireChaine(const String& ANom, const String& AValeur) {
+    Garder(ANom, u"REG_SZ", AValeur);
+}
+
+void TCleRegistre::EcrireEntier(const String& ANom, int32_t AValeur) {
+    Garder(ANom, u"REG_DWORD", UIntToStr(uint32_t(AValeur)));
+}
+
+void TCleRegistre::EcrireBooleen(const String& ANom, bool AValeur) {
+    EcrireEntier(ANom, AValeur ? 1 : 0);
+}
+
+void TCleRegistre::EcrireOctets(const String& ANom, const TBytes& AValeur) {
+    Garder(ANom, u"REG_BINARY", OctetsEnHexa(AValeur.data(), AValeur.size()));
+}
+
+void TCleRegistre::Enregistrer() {
+    std::vector<TEcriture> ecritures;
+    ecritures.swap(FEcritures);
+    if (ecritures.empty() && !FOuverte) return;
+    std::lock_guard garde(g_verrouEcriture);
+    const String fichier = FichierRacineRegistre(FRacine);
+    TDocumentXML document;
+    try {
+        if (platform::EnsurePrivateFolder(CheminSysteme(DossierRegistre()))) document = DocumentRacine(fichier);
+    } catch (const Exception&) {
+        document = {};
+    }
+    if (!document) throw ERegistryException(Format(RS_EchecCreationCle, FChemin));
+    const TNoeudXML cle = CreerCle(document, document.DocumentElement(), FChemin);
+    for (const TEcriture& e : ecritures) {
+        TNoeudXML valeur = Enfant(cle, u"Valeur", e.Nom);
+        if (!valeur) {
+            valeur = document.CreateElement(u"Valeur");
+            valeur.SetAttribute(u"Nom", e.Nom);
+            cle.AppendChild(valeur);
+        }
+        valeur.SetAttribute(u"Type", e.Type);
+        valeur.SetText(e.Texte);
+    }
+    try {
+        document.Save(fichier);
+    } catch (const Exception&) {
+        throw ERegistryException(Format(RS_EchecEcritureCle, FChemin));
+    }
+    // What was written now reads as the file holds it.
+    for (const TEcriture& e : ecritures) {
+        auto it = std::find_if(FValeurs.begin(), FValeurs.end(), [&](const TEcriture& v) { return AnsiSameText(v.Nom, e.Nom); });
+        if (it == FValeurs.end())
+            FValeurs.push_back(e);
+        else
+            *it = e;
+    }
+    FOuverte = true;
 }

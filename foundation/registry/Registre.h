@@ -20,10 +20,18 @@
 // Writing a string value (REG_SZ) rewrites its root's file whole and atomically (a temporary
 // file in the folder, synced and renamed over it), private to the user (0600 in a folder of
 // 0700); a root's file that cannot be read is left as it is and the write fails.
+//
+// A key opened whole (TCleRegistre) also holds 32-bit values (REG_DWORD, written in decimal),
+// Booleans (a REG_DWORD of 0 or 1, any other number reading as true) and bytes (REG_BINARY,
+// upper-case hexadecimal, two digits a byte):
+//
+//             <Valeur Nom="Port" Type="REG_DWORD">25</Valeur>
+//             <Valeur Nom="Cle" Type="REG_BINARY">0A1B</Valeur>
 
 #include "foundation/rtl/Object.h"
 
 #include <cstdint>
+#include <vector>
 
 enum TypeRacineRegistre : uint8_t { rrLocalMachine, rrCurrentUser };
 
@@ -72,4 +80,52 @@ private:
 
     bool fWasError = false;
     String fErrorMessage;
+};
+
+// A value of a key that is absent or of another kind than the one read.
+TLX_DECLARE_EXCEPTION(ERegistryException, Exception)
+
+// One key of a root, read as the root's file stood when the key was opened. Writes are kept
+// until Enregistrer, which rereads the root's file, applies them to the key (created with its
+// parents when missing) and rewrites the file whole, as above.
+class TCleRegistre : public TObject {
+    TLX_CLASS(TCleRegistre, TObject)
+public:
+    // False when the key, or the root's file, is absent or cannot be read; ACreer opens a
+    // missing key as an empty one, to be created by Enregistrer.
+    bool Ouvrir(TypeRacineRegistre ARacine, const String& AChemin, bool ACreer = false);
+    bool ValeurExiste(const String& ANom) const;
+    // The names of the sub-keys, in the file's order.
+    std::vector<String> SousCles() const;
+
+    // A missing string reads as empty; every other missing value, or one of another kind,
+    // raises ERegistryException.
+    String LireChaine(const String& ANom) const;
+    int32_t LireEntier(const String& ANom) const;
+    bool LireBooleen(const String& ANom) const;
+    TBytes LireOctets(const String& ANom) const;
+
+    void EcrireChaine(const String& ANom, const String& AValeur);
+    void EcrireEntier(const String& ANom, int32_t AValeur);
+    void EcrireBooleen(const String& ANom, bool AValeur);
+    void EcrireOctets(const String& ANom, const TBytes& AValeur);
+    // Raises ERegistryException when the root's file cannot be read or written; the kept
+    // writes are then dropped as well.
+    void Enregistrer();
+
+private:
+    struct TEcriture {
+        String Nom, Type, Texte;
+    };
+    // The value read: its kind and text; false when absent.
+    bool Valeur(const String& ANom, String& AType, String& ATexte) const;
+    void Garder(const String& ANom, const String& AType, const String& ATexte);
+
+    TypeRacineRegistre FRacine = rrCurrentUser;
+    String FChemin;
+    bool FOuverte = false;
+    // The values and sub-keys as read, in the file's order.
+    std::vector<TEcriture> FValeurs;
+    std::vector<String> FSousCles;
+    std::vector<TEcriture> FEcritures;
 };

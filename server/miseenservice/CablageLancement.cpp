@@ -2,7 +2,8 @@
 // (host/CablageServeur.h): the interlocutor registry, the commit mode, the meetings calculator
 // the meeting services ask, the violation corrector, and the data-server module
 // with its network server (which takes the saved listening settings), the application-level
-// services (published base, server files, iCal settings, server information), the user base and
+// services (published base, server files, iCal settings, server information, and those the layers
+// above install on interlocutor 8: InstallerServicesInterlocuteurBaseUtilisateurs), the user base and
 // the server's own log-in, the pilot of the base in service, the start base put in service,
 // and, at shutdown, the clients told and everything closed in order.
 
@@ -35,6 +36,7 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,16 @@ struct TListesApplicativesLancement {
     std::unique_ptr<TListeProxiesServicesApplicatifServeur> BaseUtilisateurs; // interlocutor 8
 };
 TListesApplicativesLancement g_listesApplicatives;
+
+// The services layers above the server add to interlocutor 8's list.
+struct TServicesInterlocuteurInstalles {
+    TCreationServicesInterlocuteur Creer;
+    void (*Retirer)();
+};
+std::vector<TServicesInterlocuteurInstalles>& ServicesInterlocuteurBaseUtilisateurs() {
+    static std::vector<TServicesInterlocuteurInstalles> services;
+    return services;
+}
 
 void CreerServeurDonnees() {
     ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs();
@@ -112,6 +124,8 @@ void LancerServeur() {
             if (!registre->GetInterlocuteur(identifiant))
                 registre->Ajouter({identifiant},
                                   ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(identifiant, communiquant, liste)).get());
+        for (const auto& services : ServicesInterlocuteurBaseUtilisateurs())
+            services.Creer(g_listesApplicatives.BaseUtilisateurs.get());
     }
 
     // The user base: a file that cannot be opened ends the start silently (its opening said why).
@@ -166,6 +180,8 @@ void ArreterServeurLancement() {
     RetirerBaseEnService();
     if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->LibererBase();
     if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs()) registre->Vider();
+    if (g_listesApplicatives.BaseUtilisateurs)
+        for (const auto& services : ServicesInterlocuteurBaseUtilisateurs()) services.Retirer();
     g_listesApplicatives.Serveur.reset();
     g_listesApplicatives.BaseUtilisateurs.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IPilotageServeur::IID);
@@ -189,3 +205,7 @@ const bool g_cablageLancementInstalle = [] {
 }();
 
 } // namespace
+
+void InstallerServicesInterlocuteurBaseUtilisateurs(TCreationServicesInterlocuteur ACreer, void (*ARetirer)()) {
+    ServicesInterlocuteurBaseUtilisateurs().push_back({ACreer, ARetirer});
+}

@@ -9,6 +9,7 @@
 
 struct IServeur;
 class TGestionnaireInvocateursMultiples;
+class TListeProxiesServicesInvocables;
 class TNetBase;
 class TVqServeur;
 
@@ -19,6 +20,12 @@ inline constexpr const char16_t* cNomBaseInitiale = u"BaseServeur.tlx";
 
 // The application's event registry; null without an application object.
 TGestionnaireInvocateursMultiples* InvocateursApplication();
+
+// The application-level services that a layer above the server serves on the user base's
+// interlocutor (8): installed from a static initialiser, each ACreer runs at launch with that
+// interlocutor's list, each ARetirer at stop before the list goes.
+using TCreationServicesInterlocuteur = void (*)(TListeProxiesServicesInvocables* AListe);
+void InstallerServicesInterlocuteurBaseUtilisateurs(TCreationServicesInterlocuteur ACreer, void (*ARetirer)());
 
 // Registers the list of open bases over the server's school bases, unless one is registered;
 // the engine's start-up comes first (and its finalisation after the list is freed).

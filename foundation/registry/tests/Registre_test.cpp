@@ -140,4 +140,71 @@ TEST_F(Registre, StringFailuresAreReportedNotRaised) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "<Registre><Cle");
 }
 
+// A whole key: integers, Booleans and bytes beside strings, written once as the file's exact
+// text, private, and read back; what is absent or of another kind raises, but a missing string
+// reads as empty.
+TEST_F(Registre, AKeyHoldsIntegersBooleansAndBytesWrittenAtOnce) {
+    TCleRegistre cle;
+    EXPECT_FALSE(cle.Ouvrir(rrCurrentUser, u"Software\\Veltrane\\Parametres SMTP"));
+    ASSERT_TRUE(cle.Ouvrir(rrCurrentUser, u"Software\\Veltrane\\Parametres SMTP", true));
+    cle.EcrireChaine(u"NomServeur", u"smtp.example");
+    cle.EcrireEntier(u"PortIpServeur", 587);
+    cle.EcrireEntier(u"TimeOut", -1);
+    cle.EcrireBooleen(u"TLSImplicite", true);
+    cle.EcrireOctets(u"MotDePasseChiffre", TBytes{0x00, 0x1A, 0xFF});
+    // Kept writes read as written before they are saved; nothing is in the file yet.
+    EXPECT_EQ(cle.LireEntier(u"PortIpServeur"), 587);
+    EXPECT_FALSE(fs::exists(FDossier / "HKEY_CURRENT_USER.xml"));
+    cle.Enregistrer();
+
+    std::ifstream lu(FDossier / "HKEY_CURRENT_USER.xml");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Registre><Cle Nom=\"Software\"><Cle Nom=\"Veltrane\">"
+              "<Cle Nom=\"Parametres SMTP\"><Valeur Nom=\"NomServeur\" Type=\"REG_SZ\">smtp.example</Valeur>"
+              "<Valeur Nom=\"PortIpServeur\" Type=\"REG_DWORD\">587</Valeur>"
+              "<Valeur Nom=\"TimeOut\" Type=\"REG_DWORD\">4294967295</Valeur>"
+              "<Valeur Nom=\"TLSImplicite\" Type=\"REG_DWORD\">1</Valeur>"
+              "<Valeur Nom=\"MotDePasseChiffre\" Type=\"REG_BINARY\">001AFF</Valeur></Cle></Cle></Cle></Registre>\n");
+    EXPECT_EQ(fs::status(FDossier / "HKEY_CURRENT_USER.xml").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    TCleRegistre relue;
+    ASSERT_TRUE(relue.Ouvrir(rrCurrentUser, u"software\\veltrane\\PARAMETRES SMTP"));
+    EXPECT_EQ(relue.LireChaine(u"nomserveur"), u"smtp.example");
+    EXPECT_EQ(relue.LireEntier(u"PortIpServeur"), 587);
+    EXPECT_EQ(relue.LireEntier(u"TimeOut"), -1);
+    EXPECT_TRUE(relue.LireBooleen(u"TLSImplicite"));
+    EXPECT_EQ(relue.LireOctets(u"MotDePasseChiffre"), (TBytes{0x00, 0x1A, 0xFF}));
+    EXPECT_TRUE(relue.ValeurExiste(u"TIMEOUT"));
+    EXPECT_FALSE(relue.ValeurExiste(u"Absente"));
+    EXPECT_EQ(relue.LireChaine(u"Absente"), u"");
+    for (const char16_t* nom : {u"Absente", u"NomServeur", u"MotDePasseChiffre"}) {
+        SCOPED_TRACE(ToUtf8(nom));
+        EXPECT_THROW(relue.LireEntier(nom), ERegistryException);
+    }
+    EXPECT_THROW(relue.LireOctets(u"PortIpServeur"), ERegistryException);
+    EXPECT_THROW(relue.LireChaine(u"PortIpServeur"), ERegistryException);
+    // The parent lists it as its sub-key; a second save replaces a value in place.
+    TCleRegistre parent;
+    ASSERT_TRUE(parent.Ouvrir(rrCurrentUser, u"Software\\Veltrane"));
+    EXPECT_EQ(parent.SousCles(), std::vector<String>{u"Parametres SMTP"});
+    relue.EcrireEntier(u"portipserveur", 25);
+    relue.Enregistrer();
+    TCleRegistre encore;
+    ASSERT_TRUE(encore.Ouvrir(rrCurrentUser, u"Software\\Veltrane\\Parametres SMTP"));
+    EXPECT_EQ(encore.LireEntier(u"PortIpServeur"), 25);
+    EXPECT_EQ(encore.LireChaine(u"NomServeur"), u"smtp.example");
+}
+
+TEST_F(Registre, AKeyOfAnUnreadableRootIsNeitherOpenedNorWritten) {
+    Ecrire("<Registre><Cle");
+    TCleRegistre cle;
+    EXPECT_FALSE(cle.Ouvrir(rrLocalMachine, u"Software\\Veltrane"));
+    ASSERT_TRUE(cle.Ouvrir(rrLocalMachine, u"Software\\Veltrane", true));
+    cle.EcrireEntier(u"Valeur", 1);
+    EXPECT_THROW(cle.Enregistrer(), ERegistryException);
+    std::ifstream lu(FDossier / "HKEY_LOCAL_MACHINE.xml");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "<Registre><Cle");
+}
+
 } // namespace

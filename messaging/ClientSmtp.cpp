@@ -1,0 +1,533 @@
+#include "messaging/ClientSmtp.h"
+
+#include "foundation/diagnostics/CustomTraceur.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Format.h"
+#include "host/ModeCommit.h"
+#include "messaging/ParametresSmtp.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+TLX_CLASS_IMPL(TClientSmtp)
+
+namespace {
+
+constexpr size_t TailleReceptionSmtp = 65536;
+// With a wait object, the socket is looked at between two runs of the application's events.
+constexpr int32_t TrancheAttenteMs = 50;
+constexpr const char16_t* MasqueSecretSmtp = u"********";
+
+uint64_t TicksMs() {
+    return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count());
+}
+
+// 7-bit ASCII; other characters become "?".
+std::string VersAscii(StringView ATexte) {
+    std::string r(ATexte.size(), '?');
+    for (size_t i = 0; i < ATexte.size(); ++i)
+        if (ATexte[i] < 128) r[i] = char(ATexte[i]);
+    return r;
+}
+
+String DepuisAscii(std::string_view AOctets) {
+    String r(AOctets.size(), u'?');
+    for (size_t i = 0; i < AOctets.size(); ++i)
+        if (uint8_t(AOctets[i]) < 128) r[i] = char16_t(AOctets[i]);
+    return r;
+}
+
+String Base64(const std::string& AOctets) {
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    String r;
+    for (size_t i = 0; i < AOctets.size(); i += 3) {
+        const uint32_t n = (uint32_t(uint8_t(AOctets[i])) << 16) |
+                           (i + 1 < AOctets.size() ? uint32_t(uint8_t(AOctets[i + 1])) << 8 : 0) |
+                           (i + 2 < AOctets.size() ? uint32_t(uint8_t(AOctets[i + 2])) : 0);
+        r += char16_t(Alphabet[(n >> 18) & 63]);
+        r += char16_t(Alphabet[(n >> 12) & 63]);
+        r += i + 1 < AOctets.size() ? char16_t(Alphabet[(n >> 6) & 63]) : u'=';
+        r += i + 2 < AOctets.size() ? char16_t(Alphabet[n & 63]) : u'=';
+    }
+    return r;
+}
+
+// The length of the first whole reply of the bytes: its lines up to the first that is not a
+// continuation ("250-..."); 0 while it is not all there.
+size_t LongueurReponse(const std::string& ARecu) {
+    size_t debut = 0;
+    for (;;) {
+        const size_t fin = ARecu.find('\n', debut);
+        if (fin == std::string::npos) return 0;
+        if (fin - debut < 4 || ARecu[debut + 3] != '-') return fin + 1;
+        debut = fin + 1;
+    }
+}
+
+bool ContientSautDeLigne(StringView ATexte) {
+    return ATexte.find_first_of(u"\r\n") != StringView::npos;
+}
+
+// The first of the ";"-separated addresses.
+String PremiereAdresse(const String& AAdresses) {
+    return Trim(AAdresses.substr(0, AAdresses.find(u';')));
+}
+
+String MessageSansSecret(const String& ATexte) {
+    return ReplaceAll(ReplaceAll(ATexte, u"\r", u"\\r"), u"\n", u"\\n");
+}
+
+} // namespace
+
+// The connection: a TCP client socket, non-blocking underneath so that every wait can be
+// bounded and can let the application run.
+class TSocketClientSmtp {
+public:
+    ~TSocketClientSmtp() { Fermer(); }
+    bool Ouvert() const { return FDescripteur >= 0; }
+    void Fermer() {
+        if (FDescripteur >= 0) ::close(FDescripteur);
+        FDescripteur = -1;
+    }
+    // Starts connecting to each address in turn: true once connected, false while under
+    // way (Attendre then says when it is done); raises when no address can be reached.
+    void Connecter(const String& AServeur, uint16_t APort, const std::function<void(bool)>& AEtapeAttente) {
+        addrinfo indications{};
+        indications.ai_family = AF_UNSPEC;
+        indications.ai_socktype = SOCK_STREAM;
+        addrinfo* adresses = nullptr;
+        const std::string port = std::to_string(APort);
+        const int r = getaddrinfo(ToUtf8(AServeur).c_str(), port.c_str(), &indications, &adresses);
+        if (r != 0) throw Exception(Format(SConnexionSmtpImpossible, AServeur, int32_t(APort), FromUtf8(gai_strerror(r))));
+        int erreur = 0;
+        for (addrinfo* a = adresses; a && !Ouvert(); a = a->ai_next) {
+            FDescripteur = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+            if (FDescripteur < 0) {
+                erreur = errno;
+                continue;
+            }
+            if (::connect(FDescripteur, a->ai_addr, a->ai_addrlen) != 0 && errno != EINPROGRESS) {
+                erreur = errno;
+                Fermer();
+                continue;
+            }
+            try {
+                while (!Pret(POLLOUT, AEtapeAttente)) {
+                }
+            } catch (...) {
+                Fermer();
+                freeaddrinfo(adresses);
+                throw;
+            }
+            socklen_t taille = sizeof erreur;
+            getsockopt(FDescripteur, SOL_SOCKET, SO_ERROR, &erreur, &taille);
+            if (erreur != 0) Fermer();
+        }
+        freeaddrinfo(adresses);
+        if (!Ouvert())
+            throw Exception(Format(SConnexionSmtpImpossible, AServeur, int32_t(APort), FromUtf8(std::strerror(erreur))));
+    }
+    void Envoyer(const void* AOctets, size_t ACompte, const std::function<void(bool)>& AEtapeAttente) {
+        const auto* p = static_cast<const char*>(AOctets);
+        while (ACompte > 0) {
+            const ssize_t n = ::send(FDescripteur, p, ACompte, MSG_NOSIGNAL);
+            if (n > 0) {
+                p += n;
+                ACompte -= size_t(n);
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                Pret(POLLOUT, AEtapeAttente);
+            } else if (n < 0 && errno != EINTR) {
+                throw Exception(Format(SErreurSocketAsynchrone, errno));
+            }
+        }
+    }
+    // What arrives within AAttenteMs (-1: no limit): a positive count, 0 once the peer
+    // closed, -1 when nothing came; a socket error is noted in AErreur.
+    ssize_t Recevoir(void* ATampon, size_t ATaille, int32_t AAttenteMs, int& AErreur) {
+        pollfd p{FDescripteur, POLLIN, 0};
+        const int r = ::poll(&p, 1, AAttenteMs);
+        if (r <= 0) return -1;
+        const ssize_t n = ::recv(FDescripteur, ATampon, ATaille, 0);
+        if (n < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) AErreur = errno;
+            return -1;
+        }
+        return n;
+    }
+    // A wait for the socket to be ready; runs a wait step when it is not.
+    bool Pret(short AEvenement, const std::function<void(bool)>& AEtapeAttente) {
+        pollfd p{FDescripteur, AEvenement, 0};
+        if (::poll(&p, 1, TrancheAttenteMs) > 0) return true;
+        AEtapeAttente(false);
+        return false;
+    }
+    String NomHoteLocal() const {
+        char nom[256] = {};
+        if (gethostname(nom, sizeof nom - 1) == 0 && nom[0]) return FromUtf8(nom);
+        return u"localhost";
+    }
+
+private:
+    int FDescripteur = -1;
+};
+
+TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres, IAttenteRetourAsynchrone* AAttente,
+                         TCustomTraceur* ATraceur)
+    : FTraceur(ATraceur), FParametres(AParametres), FAttente(AAttente) {
+    if (FParametres.SontIncomplets()) throw Exception(SParametresSmtpIncomplets);
+    FSocket = std::make_unique<TSocketClientSmtp>();
+    TypeOptionsTLS options;
+    options.AccepterCertificatNonVerifie =
+        SameText(Trim(LireReglageApplicatif(SSectionReglagesMessagerie, u"AccepterCertificatNonVerifie")), u"true");
+    options.FichierAutorites = Trim(LireReglageApplicatif(SSectionReglagesMessagerie, u"FichierAutorites"));
+    options.FichierCertificatClient = Trim(LireReglageApplicatif(SSectionReglagesMessagerie, u"FichierCertificatClient"));
+    if (const String hexa = Trim(LireReglageApplicatif(SSectionReglagesMessagerie, u"MotDePasseCertificatClient"));
+        !hexa.empty()) {
+        try {
+            TypeMotDePasseChiffre motDePasse;
+            motDePasse.DeChaineHexa(hexa);
+            options.MotDePasseCertificatClient = motDePasse.EnChaine();
+        } catch (const Exception&) {
+            // an unreadable password leaves the certificate unusable, the session goes on
+        }
+    }
+    FSessionTLS = std::make_unique<TSessionTLSClient>(options);
+    const String fragments = LireReglageApplicatif(SSectionReglagesMessagerie, u"AdressesInternes");
+    for (size_t debut = 0; debut <= fragments.size();) {
+        const size_t fin = std::min(fragments.find(u';', debut), fragments.size());
+        if (const String f = Trim(fragments.substr(debut, fin - debut)); !f.empty()) FFragmentsInternes.push_back(f);
+        debut = fin + 1;
+    }
+}
+
+TClientSmtp::~TClientSmtp() = default;
+
+void TClientSmtp::Tracer(const String& ATexte) {
+    if (FTraceur) FTraceur->TracerChaine(ATexte);
+}
+
+void TClientSmtp::VerifierInterruption() const {
+    if (FInterrompu) throw EAbort(SEnvoiInterrompu);
+}
+
+void TClientSmtp::Interrompre() {
+    FInterrompu = true;
+    if (FAttente) FAttente->Interrompre();
+}
+
+int32_t TClientSmtp::AttenteMaxMs(uint64_t ADebut) const {
+    int32_t attente = -1;
+    if (FParametres.TimeOut != 0) {
+        const uint64_t ecoule = TicksMs() - ADebut;
+        attente = ecoule >= FParametres.TimeOut ? 0 : int32_t(std::min<uint64_t>(FParametres.TimeOut - ecoule, INT32_MAX));
+    }
+    if (FAttente) attente = attente < 0 ? TrancheAttenteMs : std::min(attente, TrancheAttenteMs);
+    return attente;
+}
+
+void TClientSmtp::VerifierDelaiAttente(uint64_t ADebut, bool AFerme) {
+    if (FParametres.TimeOut != 0 && TicksMs() - ADebut > FParametres.TimeOut) throw Exception(SDelaiSmtpDepasse);
+    if (AFerme) throw Exception(SDeconnecteSmtp);
+    if (FAttente) {
+        FAttente->Signaler();
+        FAttente->Attendre();
+    }
+    if (!FErreursSocket.empty()) {
+        const String erreurs = std::move(FErreursSocket);
+        FErreursSocket.clear();
+        throw Exception(erreurs);
+    }
+}
+
+String TClientSmtp::Accepter(const String& AReponse, const char16_t* ACode) const {
+    const String code(ACode);
+    if (AReponse.size() < code.size() || !SameText(AReponse.substr(0, code.size()), code))
+        throw Exception(Format(SEchecEchangeSmtp, AReponse));
+    return AReponse;
+}
+
+void TClientSmtp::EnvoyerOctets(const std::string& AOctets) {
+    const uint64_t debut = TicksMs();
+    auto etape = [&](bool AFerme) { VerifierDelaiAttente(debut, AFerme); };
+    if (FSessionTLS->Etat() != estNonInitialisee) {
+        const TBytes chiffre =
+            FSessionTLS->ChiffrerDonnees(reinterpret_cast<const uint8_t*>(AOctets.data()), AOctets.size());
+        FSocket->Envoyer(chiffre.data(), chiffre.size(), etape);
+        Tracer(Format(u"  [TLS] >> %d octets", int32_t(chiffre.size())));
+    } else {
+        FSocket->Envoyer(AOctets.data(), AOctets.size(), etape);
+    }
+}
+
+String TClientSmtp::EnvoyerCommande(const String& ACommande, bool AMasquer) {
+    VerifierInterruption();
+    if (ContientSautDeLigne(ACommande)) throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(ACommande)));
+    Tracer(u">> " + (AMasquer ? String(MasqueSecretSmtp) : ACommande));
+    EnvoyerOctets(VersAscii(ACommande) + "\r\n");
+    return RecevoirReponse();
+}
+
+void TClientSmtp::LireEnClair() {
+    const uint64_t debut = TicksMs();
+    std::string tampon(TailleReceptionSmtp, '\0');
+    for (;;) {
+        VerifierInterruption();
+        int erreur = 0;
+        const ssize_t n = FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), erreur);
+        if (erreur) FErreursSocket += (FErreursSocket.empty() ? u"" : u"\r\n") + Format(SErreurSocketAsynchrone, erreur);
+        if (n > 0) {
+            FRecu.append(tampon.data(), size_t(n));
+            return;
+        }
+        VerifierDelaiAttente(debut, n == 0);
+    }
+}
+
+void TClientSmtp::EchangerTLS(bool APourReponse) {
+    const uint64_t debut = TicksMs();
+    auto etape = [&](bool AFerme) { VerifierDelaiAttente(debut, AFerme); };
+    std::string tampon;
+    try {
+        while (FSessionTLS->EtatEchange() != eetHorsEchange) {
+            VerifierInterruption();
+            switch (FSessionTLS->EtatEchange()) {
+            case eetPreteAEnvoyer: {
+                const TBytes octets = FSessionTLS->DonneesChiffreesAEnvoyer();
+                FSocket->Envoyer(octets.data(), octets.size(), etape);
+                Tracer(Format(u"  [TLS] >> %d octets", int32_t(octets.size())));
+                break;
+            }
+            case eetAttenteDonnees: {
+                if (tampon.empty()) tampon.resize(TailleReceptionSmtp);
+                int erreur = 0;
+                const ssize_t n = FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), erreur);
+                if (erreur)
+                    FErreursSocket += (FErreursSocket.empty() ? u"" : u"\r\n") + Format(SErreurSocketAsynchrone, erreur);
+                if (n <= 0) {
+                    VerifierDelaiAttente(debut, n == 0);
+                    break;
+                }
+                Tracer(Format(u"  [TLS] << %d octets", int32_t(n)));
+                FSessionTLS->TraiterDonneesChiffreesRecues(reinterpret_cast<const uint8_t*>(tampon.data()), size_t(n));
+                break;
+            }
+            case eetDonneesRecues: {
+                const TBytes clair = FSessionTLS->DonneesRecuesDechiffrees();
+                FRecu.append(reinterpret_cast<const char*>(clair.data()), clair.size());
+                if (APourReponse && LongueurReponse(FRecu) == 0) FSessionTLS->UnMessageDoitArriver();
+                break;
+            }
+            case eetHorsEchange:
+                break;
+            }
+        }
+    } catch (...) {
+        FSessionTLS->Abandonner();
+        throw;
+    }
+}
+
+String TClientSmtp::RecevoirReponse() {
+    while (LongueurReponse(FRecu) == 0) {
+        if (FSessionTLS->Etat() == estNonInitialisee) {
+            LireEnClair();
+        } else {
+            if (FSessionTLS->Etat() != estInitialisee) throw Exception(SDeconnecteSmtp);
+            FSessionTLS->UnMessageDoitArriver();
+            EchangerTLS(true);
+        }
+    }
+    const size_t longueur = LongueurReponse(FRecu);
+    const String reponse = DepuisAscii(std::string_view(FRecu).substr(0, longueur));
+    FRecu.erase(0, longueur);
+    Tracer(u"<< " + TrimRight(reponse));
+    return reponse;
+}
+
+String TClientSmtp::DebutTLS() {
+    Tracer(u"(Négociation TLS)");
+    // Bytes that came in clear before the handshake are no part of the protected session.
+    FRecu.clear();
+    FSessionTLS->Initialiser(FParametres.NomServeur);
+    EchangerTLS(false);
+    Tracer(u"Info TLS : " + FSessionTLS->GetInfoTLS());
+    return DepuisAscii(FRecu);
+}
+
+String TClientSmtp::FinTLS() {
+    Tracer(u"(Fin TLS)");
+    FSessionTLS->Finaliser();
+    EchangerTLS(false);
+    return DepuisAscii(FRecu);
+}
+
+String TClientSmtp::Connecter() {
+    const uint64_t debut = TicksMs();
+    FSocket->Connecter(FParametres.NomServeur, FParametres.PortIpServeur,
+                       [&](bool AFerme) { VerifierDelaiAttente(debut, AFerme); });
+    if (FParametres.TLSImplicite) DebutTLS();
+    String reponse = Accepter(RecevoirReponse(), u"220");
+    // A relay may greet before the real server.
+    if (LowerCase(reponse).find(u"proxy") != String::npos) reponse = Accepter(RecevoirReponse(), u"220");
+    FESmtp = reponse.find(u"ESMTP") != String::npos;
+    return reponse;
+}
+
+void TClientSmtp::Deconnecter() {
+    if (FSessionTLS->Etat() == estInitialisee) FinTLS();
+    FSocket->Fermer();
+}
+
+String TClientSmtp::EnvoyerEhlo() {
+    const String hote = FSocket->NomHoteLocal();
+    if (FESmtp) return Accepter(EnvoyerCommande(u"EHLO " + hote), u"250");
+    return Accepter(EnvoyerCommande(u"HELO " + hote), u"250");
+}
+
+String TClientSmtp::EnvoyerStartTls() {
+    return Accepter(EnvoyerCommande(u"STARTTLS"), u"220");
+}
+
+String TClientSmtp::EnvoyerAuthLogin() {
+    return Accepter(EnvoyerCommande(u"AUTH LOGIN"), u"334");
+}
+
+String TClientSmtp::EnvoyerIdentifiantBase64() {
+    return Accepter(EnvoyerCommande(Base64(ToUtf8(EnClair(FParametres.Identifiant))), true), u"334");
+}
+
+String TClientSmtp::EnvoyerMotDePasseBase64() {
+    return Accepter(EnvoyerCommande(Base64(ToUtf8(EnClair(FParametres.MotDePasse))), true), u"235");
+}
+
+String TClientSmtp::EnvoyerQuit() {
+    return Accepter(EnvoyerCommande(u"QUIT"), u"221");
+}
+
+String TClientSmtp::EnvoyerRSet() {
+    return EnvoyerCommande(u"RSET");
+}
+
+String TClientSmtp::EnvoyerMailFrom() {
+    return Accepter(EnvoyerCommande(u"MAIL FROM: <" + PremiereAdresse(FParametres.AdresseExpediteur) + u">"), u"250");
+}
+
+String TClientSmtp::EnvoyerRcptTo(const String& ADestinataire) {
+    return Accepter(EnvoyerCommande(u"RCPT TO: <" + ADestinataire + u">"), u"250");
+}
+
+String TClientSmtp::EnvoyerData() {
+    return Accepter(EnvoyerCommande(u"DATA"), u"354");
+}
+
+String TClientSmtp::EnvoyerDonnees(const String& ADonnees) {
+    // Lines end with CR LF, whatever the text used: a lone CR or LF could otherwise end the
+    // data early at a lenient server. Every line starting with "." gets one more.
+    String texte;
+    texte.reserve(ADonnees.size() + ADonnees.size() / 64 + 8);
+    bool debutLigne = true;
+    for (size_t i = 0; i < ADonnees.size(); ++i) {
+        const char16_t c = ADonnees[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < ADonnees.size() && ADonnees[i + 1] == u'\n') ++i;
+            texte += u"\r\n";
+            debutLigne = true;
+            continue;
+        }
+        if (debutLigne && c == u'.') texte += u'.';
+        texte += c;
+        debutLigne = false;
+    }
+    if (!debutLigne) texte += u"\r\n";
+    VerifierInterruption();
+    Tracer(u">> " + texte + u".");
+    EnvoyerOctets(VersAscii(texte) + ".\r\n");
+    return Accepter(RecevoirReponse(), u"250");
+}
+
+void TClientSmtp::DebutSessionSmtp() {
+    try {
+        Connecter();
+        const String reponse = EnvoyerEhlo();
+        if (!FParametres.IgnorerStartTls && reponse.find(u"STARTTLS") != String::npos) {
+            EnvoyerStartTls();
+            DebutTLS();
+            EnvoyerEhlo();
+        }
+        if (FParametres.AvecAuthentification) {
+            if (FSessionTLS->Etat() != estInitialisee && !FParametres.AuthentificationSansTLS)
+                throw Exception(SAuthentificationSansTLS);
+            EnvoyerAuthLogin();
+            EnvoyerIdentifiantBase64();
+            EnvoyerMotDePasseBase64();
+        }
+    } catch (const Exception& e) {
+        Tracer(u"Exception : " + e.Message());
+        throw;
+    }
+}
+
+bool TClientSmtp::EstAdresseInterne(const String& AAdresse) const {
+    const String adresse = LowerCase(AAdresse);
+    return std::any_of(FFragmentsInternes.begin(), FFragmentsInternes.end(),
+                       [&](const String& f) { return adresse.find(LowerCase(f)) != String::npos; });
+}
+
+void TClientSmtp::Envoyer(const String& ADonnees, std::span<const String> ADestinataires) {
+    if (ContientSautDeLigne(FParametres.AdresseExpediteur))
+        throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(FParametres.AdresseExpediteur)));
+    for (const String& d : ADestinataires)
+        if (ContientSautDeLigne(d)) throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(d)));
+    std::vector<String> destinataires(ADestinataires.begin(), ADestinataires.end());
+    if (EstAdresseInterne(FParametres.AdresseExpediteur))
+        std::erase_if(destinataires, [&](const String& d) {
+            return !EstAdresseInterne(d) &&
+                   MessageSimple(true, Format(SConfirmationInterne, d), STitreConfirmationInterne, GMS_Question,
+                                 TypeBoutonsMessageSimple{BMS_OK, BMS_Annuler}, nullptr, false, true) != 1;
+        });
+    if (destinataires.empty()) throw Exception(SSansDestinataire);
+    try {
+        if (FReinitialisationNecessaire) EnvoyerRSet();
+        EnvoyerMailFrom();
+        for (const String& d : destinataires) EnvoyerRcptTo(d);
+        EnvoyerData();
+        EnvoyerDonnees(ADonnees);
+    } catch (Exception& e) {
+        String prefixe;
+        if (destinataires.size() == 1) {
+            prefixe = Format(SNonDelivreA, destinataires[0]);
+        } else {
+            prefixe = SNonDelivreAPlusieurs;
+            for (const String& d : destinataires) prefixe += u"\r\n\t" + d;
+        }
+        e.SetMessage(prefixe + u"\r\n" + e.Message());
+        FReinitialisationNecessaire = true;
+        Tracer(u"Exception : " + e.Message());
+        throw;
+    }
+    FReinitialisationNecessaire = true;
+}
+
+void TClientSmtp::FinSessionSmtp() {
+    try {
+        EnvoyerQuit();
+        Deconnecter();
+    } catch (const Exception& e) {
+        Tracer(u"Exception ignorée : " + e.Message());
+        FSocket->Fermer();
+    }
+}
+
+void TClientSmtp::Tester() {
+    DebutSessionSmtp();
+    EnvoyerMailFrom();
+    FinSessionSmtp();
+}

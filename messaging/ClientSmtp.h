@@ -1,0 +1,126 @@
+#pragma once
+// An SMTP session with one outgoing mail server over one TCP connection, protected by TLS
+// from the first byte (TLSImplicite) or after STARTTLS, which is used whenever the server
+// offers it unless IgnorerStartTls. Synchronous: each command's reply is read before the call
+// returns. The client sends finished MIME text (ObjetMime.h) to bare addresses.
+//
+//   Create -> DebutSessionSmtp (connection, greeting, EHLO or HELO, STARTTLS, AUTH LOGIN)
+//          -> Envoyer... (from the second on, after RSET) -> FinSessionSmtp -> Destroy
+//
+// A reply is every line up to its last (the code followed by a space), however the server's
+// bytes are cut into reads; what follows it waits for the next reply. Text goes out in 7-bit
+// ASCII. The client refuses, before sending anything:
+//   - a sender or recipient holding a CR or LF;
+//   - AUTH over a connection TLS does not protect, unless AuthentificationSansTLS;
+//   - a server certificate that does not verify (unless the setting lets it through).
+// The identifier and the password never reach the trace: their lines read ">> ********".
+//
+// Settings (section "Messagerie" of the application parameters): AccepterCertificatNonVerifie
+// ("true"; off by default), FichierAutorites (PEM authorities trusted besides the system's),
+// FichierCertificatClient (PKCS#12) with MotDePasseCertificatClient (the enciphered text form,
+// TypeMotDePasseChiffre::EnChaineHexa), AdressesInternes (address fragments, ";"-separated, that
+// make a sender in-house: its mails to other addresses are confirmed one by one; none by
+// default).
+
+#include "declarations/messaging/ParametresSmtp.h"
+#include "messaging/SessionTLSClient.h"
+#include "foundation/objects/ObjetInterfacable.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class TCustomTraceur;
+struct IAttenteRetourAsynchrone;
+
+inline constexpr const char16_t* SParametresSmtpIncomplets = u"Les paramètres d'envoi des e-mails sont incomplets.";
+inline constexpr const char16_t* SEchecEchangeSmtp = u"Echec de l'échange SMTP. Message du serveur : %s";
+inline constexpr const char16_t* SDelaiSmtpDepasse = u"Délai d'attente dépassé, le serveur SMTP n'a pas répondu.";
+inline constexpr const char16_t* SDeconnecteSmtp = u"Reçu buffer de taille nulle. Déconnecté ?";
+inline constexpr const char16_t* SErreurSocketAsynchrone = u"Erreur socket asynchrone %d";
+inline constexpr const char16_t* SSansDestinataire = u"Impossible d'envoyer un courrier électronique sans destinataire.";
+inline constexpr const char16_t* SEnvoiInterrompu = u"L'envoi d'un courrier électronique a été interrompu.";
+inline constexpr const char16_t* SNonDelivreA = u"Le courrier électronique n'a pas pu être délivré à %s.";
+inline constexpr const char16_t* SNonDelivreAPlusieurs = u"Le courrier électronique n'a pas pu être délivré à :";
+inline constexpr const char16_t* SConnexionSmtpImpossible = u"Connexion impossible au serveur SMTP %s:%d (%s)";
+inline constexpr const char16_t* SAuthentificationSansTLS =
+    u"L'authentification auprès du serveur SMTP est refusée sur une connexion non protégée par TLS.";
+inline constexpr const char16_t* SSautDeLigneSmtp = u"Adresse refusée : elle contient un saut de ligne (%s).";
+inline constexpr const char16_t* SConfirmationInterne =
+    u"Veuillez confirmer ou annuler l'envoi d'un courrier électronique à %s (hors du domaine veltrane)";
+inline constexpr const char16_t* STitreConfirmationInterne =
+    u"Message interne : confirmation d'envoi d'un courrier électronique";
+
+class TSocketClientSmtp;
+
+class TClientSmtp : public TObject {
+    TLX_CLASS(TClientSmtp, TObject)
+public:
+    // Raises Exception (SParametresSmtpIncomplets) when the parameters are incomplete. The
+    // wait object and the tracer are optional and not owned.
+    TClientSmtp(const TypeParametresSmtp& AParametres, IAttenteRetourAsynchrone* AAttente, TCustomTraceur* ATraceur);
+    ~TClientSmtp() override;
+
+    String Connecter();
+    void Deconnecter();
+    void Interrompre();
+    String DebutTLS();
+    String FinTLS();
+    String EnvoyerEhlo();
+    String EnvoyerStartTls();
+    String EnvoyerAuthLogin();
+    String EnvoyerIdentifiantBase64();
+    String EnvoyerMotDePasseBase64();
+    String EnvoyerQuit();
+    String EnvoyerRSet();
+    String EnvoyerMailFrom();
+    String EnvoyerData();
+    String EnvoyerRcptTo(const String& ADestinataire);
+    // The message text, dot-stuffed, and its terminator.
+    String EnvoyerDonnees(const String& ADonnees);
+
+    void DebutSessionSmtp();
+    // One message to bare addresses. A failure names the recipients it was for.
+    void Envoyer(const String& ADonnees, std::span<const String> ADestinataires);
+    // QUIT and disconnection; never raises.
+    void FinSessionSmtp();
+    // A whole session with MAIL FROM as its only transaction.
+    void Tester();
+
+    // Whether the address holds one of the in-house fragments.
+    bool EstAdresseInterne(const String& AAdresse) const;
+
+    // Read from the settings at construction; may be changed before Connecter.
+    TypeOptionsTLS& OptionsTLS() { return FSessionTLS->Options(); }
+    std::vector<String>& FragmentsAdressesInternes() { return FFragmentsInternes; }
+    const TSessionTLSClient& SessionTLS() const { return *FSessionTLS; }
+    bool ESmtp() const { return FESmtp; }
+
+private:
+    String EnvoyerCommande(const String& ACommande, bool AMasquer = false);
+    void EnvoyerOctets(const std::string& AOctets);
+    String RecevoirReponse();
+    String Accepter(const String& AReponse, const char16_t* ACode) const;
+    void LireEnClair();
+    void EchangerTLS(bool APourReponse);
+    // A wait step: raises on time-out, a closed connection or a socket error; lets the wait
+    // object run the application's events.
+    void VerifierDelaiAttente(uint64_t ADebut, bool AFerme);
+    int32_t AttenteMaxMs(uint64_t ADebut) const;
+    void Tracer(const String& ATexte);
+    void VerifierInterruption() const;
+
+    TCustomTraceur* FTraceur;
+    TypeParametresSmtp FParametres;
+    std::unique_ptr<TSocketClientSmtp> FSocket;
+    String FErreursSocket;
+    std::unique_ptr<TSessionTLSClient> FSessionTLS;
+    bool FESmtp = false;
+    bool FReinitialisationNecessaire = false;
+    bool FInterrompu = false;
+    ComPtr<IAttenteRetourAsynchrone> FAttente;
+    std::vector<String> FFragmentsInternes;
+    // Clear bytes received (or deciphered) and not yet taken by a reply.
+    std::string FRecu;
+};

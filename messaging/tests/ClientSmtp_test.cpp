@@ -1,0 +1,443 @@
+// The SMTP client against servers started by the test on the loopback: aiosmtpd (Python) with
+// STARTTLS or TLS from the first byte, and, for what a real server does not do on demand, a
+// scripted server that cuts its replies where a test wants them or says nothing.
+
+#include "foundation/diagnostics/CustomTraceur.h"
+#include "foundation/rtl/Streams.h"
+#include "messaging/ClientSmtp.h"
+#include "messaging/ObjetMime.h"
+#include "messaging/tests/CertificatsEssai.h"
+#include "messaging/tests/PythonEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <fstream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+
+using namespace essai_certificats;
+
+namespace {
+
+constexpr const char* cMotDePasseSmtp = "Mot de passe très secret!";
+
+String Base64Essai(const std::string& AOctets) {
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string r;
+    for (size_t i = 0; i < AOctets.size(); i += 3) {
+        uint32_t n = uint32_t(uint8_t(AOctets[i])) << 16;
+        if (i + 1 < AOctets.size()) n |= uint32_t(uint8_t(AOctets[i + 1])) << 8;
+        if (i + 2 < AOctets.size()) n |= uint8_t(AOctets[i + 2]);
+        r += Alphabet[n >> 18];
+        r += Alphabet[(n >> 12) & 63];
+        r += i + 1 < AOctets.size() ? Alphabet[(n >> 6) & 63] : '=';
+        r += i + 2 < AOctets.size() ? Alphabet[n & 63] : '=';
+    }
+    return FromUtf8(r);
+}
+
+String ErreurSmtp(const std::function<void()>& AAction) {
+    try {
+        AAction();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return String();
+}
+
+// A server that follows a script: for each step, it reads one command line (when the step
+// names one) and writes its reply in the pieces given, each after its pause.
+class TServeurBrut {
+public:
+    struct TEtape {
+        bool LireCommande = true;
+        std::vector<std::pair<std::string, int>> Morceaux; // text, pause in ms before it
+    };
+    explicit TServeurBrut(std::vector<TEtape> AEtapes, bool AAccepter = true) : FEtapes(std::move(AEtapes)) {
+        FEcoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t t = sizeof a;
+        getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &t);
+        Port = ntohs(a.sin_port);
+        listen(FEcoute, 4);
+        if (AAccepter) FFil = std::thread([this] { Servir(); });
+    }
+    ~TServeurBrut() {
+        shutdown(FEcoute, SHUT_RDWR);
+        if (FFil.joinable()) FFil.join();
+        close(FEcoute);
+    }
+    std::vector<std::string> Commandes() {
+        if (FFil.joinable()) FFil.join();
+        return FCommandes;
+    }
+    uint16_t Port = 0;
+
+private:
+    void Servir() {
+        const int c = accept(FEcoute, nullptr, nullptr);
+        if (c < 0) return;
+        std::string tampon;
+        for (const TEtape& etape : FEtapes) {
+            if (etape.LireCommande) {
+                size_t fin;
+                while ((fin = tampon.find("\r\n")) == std::string::npos) {
+                    char b[1024];
+                    const ssize_t n = recv(c, b, sizeof b, 0);
+                    if (n <= 0) {
+                        close(c);
+                        return;
+                    }
+                    tampon.append(b, size_t(n));
+                }
+                FCommandes.push_back(tampon.substr(0, fin));
+                tampon.erase(0, fin + 2);
+            }
+            for (const auto& [texte, pause] : etape.Morceaux) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                send(c, texte.data(), texte.size(), MSG_NOSIGNAL);
+            }
+        }
+        // Whatever else comes is read until the client closes.
+        char b[1024];
+        while (recv(c, b, sizeof b, 0) > 0) {
+        }
+        close(c);
+    }
+
+    std::vector<TEtape> FEtapes;
+    int FEcoute = -1;
+    std::thread FFil;
+    std::vector<std::string> FCommandes;
+};
+
+class ClientSmtp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dossier = fs::temp_directory_path() / ("tlx-smtp-" + std::to_string(getpid()));
+        fs::remove_all(Dossier);
+        fs::create_directories(Dossier);
+        Traceur.SetOnTraceChangeEvent([this](TCustomTraceur*, const String& ATexte) {
+            Trace += ATexte.ends_with(u"\r\n") ? ATexte.substr(0, ATexte.size() - 2) + u"\n" : ATexte + u"\n";
+        });
+    }
+    void TearDown() override {
+        Serveur.reset();
+        fs::remove_all(Dossier);
+    }
+
+    // The Python server with those arguments; false when it did not start.
+    bool Demarrer(std::vector<std::string> AArguments) {
+        AArguments.insert(AArguments.begin(), {TLX_TEST_DATA "/tests/data/serveur_smtp.py", "--journal",
+                                               (Dossier / "journal").string(), "--dossier", Dossier.string()});
+        Serveur = std::make_unique<essai_python::TProcessusPython>(AArguments);
+        const std::string ligne = Serveur->Ligne();
+        if (!ligne.starts_with("PORT ")) return false;
+        Port = uint16_t(std::stoi(ligne.substr(5)));
+        return true;
+    }
+    std::vector<std::string> Journal() const {
+        std::ifstream f(Dossier / "journal");
+        std::vector<std::string> lignes;
+        for (std::string l; std::getline(f, l);) lignes.push_back(l);
+        return lignes;
+    }
+    std::string Message(int ANumero) const {
+        std::ifstream f(Dossier / ("message" + std::to_string(ANumero) + ".eml"), std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    TypeParametresSmtp Parametres(uint16_t APort) const {
+        TypeParametresSmtp p = ParametresSmtpParDefaut();
+        p.Confirmes = true;
+        p.NomServeur = u"localhost";
+        p.PortIpServeur = APort;
+        p.NomExpediteur = u"Vie scolaire";
+        p.AdresseExpediteur = u"vs@example.org";
+        p.TimeOut = 10000;
+        return p;
+    }
+    TypeParametresSmtp ParametresAuthentifies(uint16_t APort) const {
+        TypeParametresSmtp p = Parametres(APort);
+        p.AvecAuthentification = true;
+        p.Identifiant.DeChaine(u"marie");
+        p.MotDePasse.DeChaine(FromUtf8(cMotDePasseSmtp));
+        return p;
+    }
+    std::unique_ptr<TClientSmtp> Client(const TypeParametresSmtp& AParametres) {
+        auto client = std::make_unique<TClientSmtp>(AParametres, nullptr, &Traceur);
+        client->OptionsTLS().FichierAutorites = FromUtf8(Certificats().Fichier("autorite.pem").string());
+        return client;
+    }
+    static std::unique_ptr<TCourrierHtml> Courrier(const String& ATitre, const String& AHtml) {
+        auto c = std::make_unique<TCourrierHtml>(u"----=_Separateur_42");
+        c->SetTitre(ATitre);
+        c->SetDateRfc822(u"Tue, 05 Mar 2024 14:07:09 +0100");
+        c->SetNomMailer(u"Tlx");
+        c->SetIdentifiant(u"essai@tlx.example");
+        c->SetContenuHtml(AHtml);
+        return c;
+    }
+    // No secret of the account in the trace nor in the server's journal.
+    void VerifierSansSecret() {
+        const std::string secret = cMotDePasseSmtp;
+        const std::string trace = ToUtf8(Trace);
+        std::string journal;
+        for (const std::string& l : Journal()) journal += l + "\n";
+        for (const std::string& texte : {trace, journal}) {
+            EXPECT_EQ(texte.find(secret), std::string::npos);
+            EXPECT_EQ(texte.find(ToUtf8(Base64Essai(secret))), std::string::npos);
+            EXPECT_EQ(texte.find(ToUtf8(Base64Essai("marie"))), std::string::npos);
+        }
+    }
+
+    fs::path Dossier;
+    std::unique_ptr<essai_python::TProcessusPython> Serveur;
+    uint16_t Port = 0;
+    TCustomTraceur Traceur;
+    String Trace;
+};
+
+TEST_F(ClientSmtp, StartTlsAuthenticatesAndSendsMailsAsTheyWereBuilt) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer({"--mode", "starttls", "--certificat", Certificats().Fichier("serveur.pem").string(), "--ident",
+                          "ESMTP Essai", "--refuser", "b@example.org", "--identifiant", "marie", "--mot-de-passe",
+                          cMotDePasseSmtp}));
+    const TypeParametresSmtp p = ParametresAuthentifies(Port);
+    auto client = Client(p);
+    client->DebutSessionSmtp();
+    EXPECT_TRUE(client->ESmtp());
+    EXPECT_EQ(client->SessionTLS().Etat(), estInitialisee);
+
+    auto premier = Courrier(u"Bulletins été", u"<html><body>\r\n.Une ligne qui commence par un point\r\n.\r\n..deux\r\n"
+                                              u"</body></html>");
+    premier->AjouterDestinataire(u"Anne <a@example.org>", TypeDestinataire::Direct);
+    TMemoryStream piece;
+    std::string octets(5000, '\0');
+    for (size_t i = 0; i < octets.size(); ++i) octets[i] = char(i * 7);
+    piece.WriteBuffer(octets.data(), int32_t(octets.size()));
+    premier->AjouterPieceJointe(&piece, u"bulletin.pdf");
+    const String texte = premier->EntetesEtContenu(p);
+    client->Envoyer(texte, premier->AdressesDestinataires());
+
+    // The second of three recipients is refused: the whole message fails, naming all three.
+    const std::vector<String> trois = {u"c@example.org", u"b@example.org", u"d@example.org"};
+    const String erreur = ErreurSmtp([&] { client->Envoyer(texte, trois); });
+    EXPECT_EQ(erreur, u"Le courrier électronique n'a pas pu être délivré à :\r\n\tc@example.org\r\n\tb@example.org\r\n"
+                      u"\td@example.org\r\nEchec de l'échange SMTP. Message du serveur : "
+                      u"550 5.1.1 Destinataire inconnu\r\n");
+    client->Envoyer(texte, std::vector<String>{u"e@example.org"});
+    client->FinSessionSmtp();
+    EXPECT_EQ(client->SessionTLS().Etat(), estFinalisee);
+
+    EXPECT_EQ(Message(1), ToUtf8(texte));
+    EXPECT_NE(Message(1).find("\r\n.Une ligne qui commence par un point\r\n.\r\n..deux\r\n"), std::string::npos);
+    EXPECT_EQ(Message(2), ToUtf8(texte));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{
+                             "EHLO", "EHLO", "AUTH marie ok", "MAIL vs@example.org TLS", "RCPT a@example.org",
+                             "DATA 1 a@example.org", "RSET", "MAIL vs@example.org TLS", "RCPT c@example.org",
+                             "RCPT b@example.org refused", "RSET", "MAIL vs@example.org TLS", "RCPT e@example.org",
+                             "DATA 2 e@example.org"}));
+    EXPECT_NE(Trace.find(u">> STARTTLS\n"), String::npos);
+    EXPECT_NE(Trace.find(u"Info TLS : Protocole : TLSv1.3"), String::npos);
+    EXPECT_NE(Trace.find(u">> AUTH LOGIN\n<< 334 "), String::npos) << ToUtf8(Trace);
+    // The identifier's and the password's lines, masked.
+    const size_t masque = Trace.find(u">> ********\n");
+    ASSERT_NE(masque, String::npos);
+    EXPECT_NE(Trace.find(u">> ********\n", masque + 1), String::npos);
+    EXPECT_NE(Trace.find(u"<< 235 2.7.0 Authentication successful\n"), String::npos);
+    EXPECT_NE(Trace.find(u">> QUIT\n"), String::npos);
+    VerifierSansSecret();
+}
+
+TEST_F(ClientSmtp, ImplicitTlsFromTheFirstByte) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer({"--mode", "implicite", "--certificat", Certificats().Fichier("serveur.pem").string(),
+                          "--ident", "ESMTP Essai", "--identifiant", "marie", "--mot-de-passe", cMotDePasseSmtp}));
+    TypeParametresSmtp p = ParametresAuthentifies(Port);
+    p.TLSImplicite = true;
+    auto client = Client(p);
+    client->DebutSessionSmtp();
+    auto courrier = Courrier(u"Implicite", u"<p>TLS</p>");
+    courrier->AjouterDestinataire(u"a@example.org", TypeDestinataire::Direct);
+    const String texte = courrier->EntetesEtContenu(p);
+    client->Envoyer(texte, courrier->AdressesDestinataires());
+    client->FinSessionSmtp();
+    EXPECT_EQ(Message(1), ToUtf8(texte));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"EHLO", "AUTH marie ok", "MAIL vs@example.org TLS",
+                                                   "RCPT a@example.org", "DATA 1 a@example.org"}));
+    // The handshake comes before the greeting.
+    EXPECT_TRUE(Trace.starts_with(u"(Négociation TLS)\n")) << ToUtf8(Trace);
+    EXPECT_EQ(Trace.find(u"STARTTLS"), String::npos);
+    VerifierSansSecret();
+}
+
+TEST_F(ClientSmtp, AGreetingWithoutEsmtpGetsHeloAndNoTls) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer({"--mode", "starttls", "--certificat", Certificats().Fichier("serveur.pem").string()}));
+    auto client = Client(Parametres(Port));
+    client->DebutSessionSmtp();
+    EXPECT_FALSE(client->ESmtp());
+    client->Envoyer(u"Subject: x\r\n\r\ncorps\r\n", std::vector<String>{u"a@example.org"});
+    client->FinSessionSmtp();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"HELO", "MAIL vs@example.org", "RCPT a@example.org",
+                                                   "DATA 1 a@example.org"}));
+    EXPECT_EQ(Message(1), "Subject: x\r\n\r\ncorps\r\n");
+}
+
+TEST_F(ClientSmtp, AuthenticationWithoutTlsIsRefusedUnlessAllowed) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai", "--identifiant", "marie", "--mot-de-passe", cMotDePasseSmtp,
+                          "--auth-sans-tls"}));
+    TypeParametresSmtp p = ParametresAuthentifies(Port);
+    {
+        auto client = Client(p);
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SAuthentificationSansTLS);
+        client->FinSessionSmtp();
+    }
+    EXPECT_EQ(Journal(), std::vector<std::string>{"EHLO"});
+    EXPECT_EQ(Trace.find(u">> AUTH"), String::npos);
+    p.AuthentificationSansTLS = true;
+    auto client = Client(p);
+    client->Tester();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"EHLO", "EHLO", "AUTH marie ok", "MAIL vs@example.org"}));
+    VerifierSansSecret();
+}
+
+TEST_F(ClientSmtp, ACertificateThatDoesNotVerifyEndsTheSessionBeforeAuth) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    struct Cas {
+        const char* nom;
+        const char* certificat;
+        bool autorite; // the test authority trusted
+        const char* raison;
+    } cas[] = {
+        {"unknown authority", "serveur.pem", false, "unable to get local issuer certificate"},
+        {"another name", "autre-nom.pem", true, "hostname mismatch"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        fs::remove(Dossier / "journal");
+        ASSERT_TRUE(Demarrer({"--mode", "starttls", "--certificat", Certificats().Fichier(k.certificat).string(),
+                              "--ident", "ESMTP Essai", "--identifiant", "marie", "--mot-de-passe", cMotDePasseSmtp}));
+        for (const bool accepter : {false, true}) {
+            auto client = Client(ParametresAuthentifies(Port));
+            if (!k.autorite) client->OptionsTLS().FichierAutorites.clear();
+            client->OptionsTLS().AccepterCertificatNonVerifie = accepter;
+            const String erreur = ErreurSmtp([&] { client->DebutSessionSmtp(); });
+            client->FinSessionSmtp();
+            if (accepter) {
+                EXPECT_EQ(erreur, u"");
+            } else {
+                EXPECT_NE(erreur.find(u"certificat du serveur non vérifié : " + FromUtf8(k.raison)), String::npos)
+                    << ToUtf8(erreur);
+            }
+        }
+        // The refused session ended after EHLO: neither AUTH nor a second EHLO reached the server.
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"EHLO", "EHLO", "EHLO", "AUTH marie ok"}));
+        Serveur.reset();
+    }
+}
+
+TEST_F(ClientSmtp, ALineBreakInARecipientOrTheSenderReachesNoServer) {
+    TServeurBrut serveur({{false, {{"220 mail.test ESMTP\r\n", 0}}},
+                          {true, {{"250 mail.test\r\n", 0}}},
+                          {true, {{"221 bye\r\n", 0}}}});
+    auto client = Client(Parametres(serveur.Port));
+    client->DebutSessionSmtp();
+    const String erreur =
+        ErreurSmtp([&] { client->Envoyer(u"x\r\n", std::vector<String>{u"a@example.org", u"b@x>\r\nRCPT TO:<c@x"}); });
+    EXPECT_EQ(erreur, u"Adresse refusée : elle contient un saut de ligne (b@x>\\r\\nRCPT TO:<c@x).");
+    client->FinSessionSmtp();
+    const std::vector<std::string> commandes = serveur.Commandes();
+    ASSERT_EQ(commandes.size(), 2u) << ::testing::PrintToString(commandes);
+    EXPECT_TRUE(commandes[0].starts_with("EHLO "));
+    EXPECT_EQ(commandes[1], "QUIT");
+
+    TypeParametresSmtp p = Parametres(1);
+    p.AdresseExpediteur = u"vs@example.org\nRCPT TO:<c@x>";
+    EXPECT_NE(ErreurSmtp([&] { Client(p)->Envoyer(u"x", std::vector<String>{u"a@example.org"}); }), u"");
+}
+
+TEST_F(ClientSmtp, RepliesAreWholeHoweverTheyAreCut) {
+    // A relay's greeting before the server's, both in one piece; an EHLO reply cut at a line's
+    // end and in the middle of a line; a reply to RSET that is ignored.
+    TServeurBrut serveur({{false, {{"220 relay.test proxy ready\r\n220 mail.test ESMTP\r\n", 0}}},
+                          {true, {{"250-mail.test\r\n", 0}, {"250-SIZE 100", 30}, {"0\r\n250 HELP\r\n", 30}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"354 go\r\n", 0}}},
+                          {true, {}},
+                          {true, {{"250 queued\r\n", 0}}},
+                          {true, {{"500 RSET not today\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"354 go\r\n", 0}}},
+                          {true, {}},
+                          {true, {{"250 queued\r\n", 0}}},
+                          {true, {{"221 bye\r\n", 0}}}});
+    auto client = Client(Parametres(serveur.Port));
+    client->DebutSessionSmtp();
+    EXPECT_TRUE(client->ESmtp());
+    client->Envoyer(u"A\r\n", std::vector<String>{u"a@example.org"});
+    client->Envoyer(u"B", std::vector<String>{u"a@example.org"});
+    client->FinSessionSmtp();
+    const std::vector<std::string> commandes = serveur.Commandes();
+    ASSERT_EQ(commandes.size(), 13u) << ::testing::PrintToString(commandes);
+    EXPECT_TRUE(commandes[0].starts_with("EHLO "));
+    EXPECT_EQ(std::vector<std::string>(commandes.begin() + 1, commandes.end()),
+              (std::vector<std::string>{"MAIL FROM: <vs@example.org>", "RCPT TO: <a@example.org>", "DATA", "A", ".",
+                                        "RSET", "MAIL FROM: <vs@example.org>", "RCPT TO: <a@example.org>", "DATA", "B",
+                                        ".", "QUIT"}));
+    EXPECT_NE(Trace.find(u"<< 250-mail.test\r\n250-SIZE 1000\r\n250 HELP\n"), String::npos) << ToUtf8(Trace);
+}
+
+TEST_F(ClientSmtp, ASilentServerTimesOut) {
+    TServeurBrut serveur({}, false);
+    TypeParametresSmtp p = Parametres(serveur.Port);
+    p.TimeOut = 300;
+    auto client = Client(p);
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    EXPECT_GE(duree, std::chrono::milliseconds(300));
+    EXPECT_NE(Trace.find(u"Exception : Délai d'attente dépassé"), String::npos);
+    client->FinSessionSmtp();
+}
+
+TEST_F(ClientSmtp, IncompleteParametersAndInHouseSendersAreStoppedBeforeTheServer) {
+    TypeParametresSmtp p = Parametres(25);
+    p.Confirmes = false;
+    EXPECT_EQ(ErreurSmtp([&] { TClientSmtp(p, nullptr, nullptr); }), SParametresSmtpIncomplets);
+    p = ParametresAuthentifies(25);
+    p.MotDePasse.DeChaine(u"");
+    EXPECT_EQ(ErreurSmtp([&] { TClientSmtp(p, nullptr, nullptr); }), SParametresSmtpIncomplets);
+
+    // An in-house sender's mail to another domain waits for a confirmation that nobody gives here.
+    TServeurBrut serveur({{false, {{"220 mail.test ESMTP\r\n", 0}}},
+                          {true, {{"250 mail.test\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"354 go\r\n", 0}}},
+                          {true, {}},
+                          {true, {{"250 queued\r\n", 0}}},
+                          {true, {{"221 bye\r\n", 0}}}});
+    p = Parametres(serveur.Port);
+    p.AdresseExpediteur = u"moi@interne.example";
+    auto client = Client(p);
+    client->FragmentsAdressesInternes() = {u"@INTERNE.example"};
+    client->DebutSessionSmtp();
+    EXPECT_EQ(ErreurSmtp([&] { client->Envoyer(u"x", std::vector<String>{u"y@dehors.example"}); }), SSansDestinataire);
+    client->Envoyer(u"x", std::vector<String>{u"y@dehors.example", u"z@interne.example"});
+    client->FinSessionSmtp();
+    const std::vector<std::string> commandes = serveur.Commandes();
+    ASSERT_EQ(commandes.size(), 7u) << ::testing::PrintToString(commandes);
+    EXPECT_EQ(commandes[2], "RCPT TO: <z@interne.example>");
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// The mail as exact text: a mail without attachment as a single HTML entity, a mail with
+// attachments as a mixed container, encoded words, addresses, dates, base64; and each text read
+// back by Python's email package.
+
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Streams.h"
+#include "messaging/ObjetMime.h"
+#include "messaging/tests/PythonEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TypeParametresSmtp ParametresMime(const String& ANom = u"Service Vie Scolaire", const String& AAdresse = u"vs@example.org") {
+    TypeParametresSmtp p = ParametresSmtpParDefaut();
+    p.NomExpediteur = ANom;
+    p.AdresseExpediteur = AAdresse;
+    return p;
+}
+
+std::unique_ptr<TCourrierHtml> CourrierEssai(const String& ATitre) {
+    auto c = std::make_unique<TCourrierHtml>(u"SEP");
+    c->SetTitre(ATitre);
+    c->SetDateRfc822(u"Tue, 05 Mar 2024 14:07:09 +0100");
+    c->SetNomMailer(u"Tlx");
+    c->SetIdentifiant(u"id1@tlx.example");
+    return c;
+}
+
+// What Python's email package reads of the text, line by line.
+std::vector<std::string> LuParPython(const String& ATexte) {
+    const fs::path fichier = fs::temp_directory_path() / ("tlx-courriel-" + std::to_string(getpid()) + ".eml");
+    std::ofstream(fichier, std::ios::binary) << ToUtf8(ATexte);
+    essai_python::TProcessusPython python({TLX_TEST_DATA "/tests/data/analyser_courriel.py", fichier.string()});
+    int statut = -1;
+    const std::string sortie = python.Tout(statut);
+    fs::remove(fichier);
+    EXPECT_EQ(statut, 0) << sortie;
+    std::vector<std::string> lignes;
+    for (size_t debut = 0; debut < sortie.size();) {
+        const size_t fin = sortie.find('\n', debut);
+        lignes.push_back(sortie.substr(debut, fin - debut));
+        debut = fin == std::string::npos ? sortie.size() : fin + 1;
+    }
+    return lignes;
+}
+
+TEST(ObjetMime, AMailWithoutAttachmentIsOneHtmlEntity) {
+    const auto possedeC = CourrierEssai(u"Été à Paris");
+    TCourrierHtml& c = *possedeC;
+    c.SetContenuHtml(u"\r\n \t<html><body>Bonjour à tous</body></html>\r\n\r\n");
+    c.AjouterDestinataire(u"a@example.org", TypeDestinataire::Direct);
+    c.AjouterDestinataire(u"cachee@example.org", TypeDestinataire::EnCopieCachee);
+    const String texte = c.EntetesEtContenu(ParametresMime());
+    EXPECT_EQ(texte, u"MIME-Version: 1.0\r\n"
+                     u"Content-Type: text/html;\r\n"
+                     u"\tcharset=\"us-ascii\"\r\n"
+                     u"Content-Transfer-Encoding: 7bit\r\n"
+                     u"From: \"Service Vie Scolaire\" <vs@example.org>\r\n"
+                     u"TO: a@example.org\r\n"
+                     u"Subject: =?utf-8?Q?=C3=89t=C3=A9=20=C3=A0?= Paris\r\n"
+                     u"Date: Tue, 05 Mar 2024 14:07:09 +0100\r\n"
+                     u"X-Mailer: Tlx\r\n"
+                     u"Message-ID: <id1@tlx.example>\r\n"
+                     u"\r\n"
+                     u"<html><body>Bonjour &agrave; tous</body></html>\r\n");
+    EXPECT_EQ(c.AdressesDestinataires(), (std::vector<String>{u"a@example.org", u"cachee@example.org"}));
+
+    TLX_PYTHON_REQUIS();
+    EXPECT_EQ(LuParPython(texte),
+              (std::vector<std::string>{"defects: 0", "subject: Été à Paris", "from: Service Vie Scolaire <vs@example.org>",
+                                        "to: a@example.org", "cc: None", "type: text/html",
+                                        "html: <html><body>Bonjour &agrave; tous</body></html>\\n"}));
+}
+
+TEST(ObjetMime, AMailWithAttachmentsIsAMixedContainer) {
+    const auto possedeC = CourrierEssai(u"Bulletins \"trimestre\" été");
+    TCourrierHtml& c = *possedeC;
+    c.SetContenuHtml(TCourrierHtml::DebutHTML(u"Notes & <bilan>") + u"    Ci-joint.\r\n" + TCourrierHtml::FinHTML());
+    c.AjouterDestinataire(std::vector<String>{u"Anne <a@example.org>", u"b@example.org"}, TypeDestinataire::Direct);
+    c.AjouterDestinataire(u"c@example.org", TypeDestinataire::EnCopie);
+    c.SetDeLaPartDe(u"secretariat@example.org");
+    TMemoryStream pdf;
+    const std::string octetsPdf = "%PDF-1.4\n" + std::string(60, '\xE9') + "\n%%EOF";
+    pdf.WriteBuffer(octetsPdf.data(), int32_t(octetsPdf.size()));
+    c.AjouterPieceJointe(&pdf, u"report.final.pdf");
+    TMemoryStream jpg;
+    jpg.WriteBuffer("\xFF\xD8\xFF", 3);
+    c.AjouterPieceJointe(&jpg, u"photo de classe.JPG");
+    c.AjouterPieceJointe(nullptr, u"notes.txt");
+    TypeParametresSmtp p = ParametresMime(u"Jean \"Le Chef\" <Dupont>", u"vs@example.org;autre@example.org");
+    p.AdresseReponse = u"reponses@example.org";
+    const String texte = c.EntetesEtContenu(p);
+    EXPECT_EQ(texte,
+              u"MIME-Version: 1.0\r\n"
+              u"Content-Type: multipart/mixed;\r\n"
+              u"\tboundary=\"SEP\"\r\n"
+              u"From: \"Jean _Le Chef_ _Dupont_\" <vs@example.org>\r\n"
+              u"Reply-To: reponses@example.org\r\n"
+              u"Sender: secretariat@example.org\r\n"
+              u"TO: Anne <a@example.org>,\r\n"
+              u"\tb@example.org\r\n"
+              u"CC: c@example.org\r\n"
+              u"Subject: Bulletins \"trimestre\" =?utf-8?Q?=C3=A9t=C3=A9?=\r\n"
+              u"Date: Tue, 05 Mar 2024 14:07:09 +0100\r\n"
+              u"X-Mailer: Tlx\r\n"
+              u"Message-ID: <id1@tlx.example>\r\n"
+              u"\r\n"
+              u"This is a multi-part message in MIME format.\r\n"
+              u"\r\n"
+              u"--SEP\r\n"
+              u"Content-Type: text/html;\r\n"
+              u"\tcharset=\"us-ascii\"\r\n"
+              u"Content-Transfer-Encoding: 7bit\r\n"
+              u"\r\n"
+              u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+              u"<html>\r\n"
+              u"  <head>\r\n"
+              u"    <meta http-equiv=\"Content-Type\"\r\n"
+              u"          content=\"text/html; charset=us-ascii\">\r\n"
+              u"    <title>Notes &amp; &lt;bilan&gt;</title>\r\n"
+              u"  </head>\r\n"
+              u"  <body>\r\n"
+              u"    Ci-joint.\r\n"
+              u"  </body>\r\n"
+              u"</html>\r\n"
+              u"\r\n"
+              u"--SEP\r\n"
+              u"Content-Type: application/octet-stream;\r\n"
+              u"\tname=\"report.final.pdf\"\r\n"
+              u"Content-Transfer-Encoding: base64\r\n"
+              u"Content-Description: report.final.pdf\r\n"
+              u"Content-Disposition: attachment;\r\n"
+              u"\tfilename=\"report.final.pdf\"\r\n"
+              u"\r\n"
+              u"JVBERi0xLjQK6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp\r\n"
+              u"6enp6enp6enp6enpCiUlRU9G\r\n"
+              u"\r\n"
+              u"--SEP\r\n"
+              u"Content-Type: application/octet-stream;\r\n"
+              u"\tname=\"photo_de_classe.JPG\"\r\n"
+              u"Content-Transfer-Encoding: base64\r\n"
+              u"Content-Description: photo_de_classe.JPG\r\n"
+              u"Content-Disposition: attachment;\r\n"
+              u"\tfilename=\"photo_de_classe.JPG\"\r\n"
+              u"\r\n"
+              u"/9j/\r\n"
+              u"\r\n"
+              u"--SEP\r\n"
+              u"Content-Type: text/plain;\r\n"
+              u"\tname=\"notes.txt\"\r\n"
+              u"Content-Transfer-Encoding: base64\r\n"
+              u"Content-Description: notes.txt\r\n"
+              u"Content-Disposition: attachment;\r\n"
+              u"\tfilename=\"notes.txt\"\r\n"
+              u"\r\n"
+              u"\r\n"
+              u"\r\n"
+              u"--SEP--\r\n");
+    EXPECT_EQ(c.AdressesDestinataires(),
+              (std::vector<String>{u"a@example.org", u"b@example.org", u"c@example.org"}));
+
+    TLX_PYTHON_REQUIS();
+    std::string hexaPdf;
+    for (const unsigned char o : octetsPdf) {
+        static constexpr char h[] = "0123456789abcdef";
+        hexaPdf += h[o >> 4];
+        hexaPdf += h[o & 15];
+    }
+    const std::vector<std::string> lu = LuParPython(texte);
+    ASSERT_EQ(lu.size(), 10u) << ::testing::PrintToString(lu);
+    EXPECT_EQ(lu[0], "defects: 0");
+    EXPECT_EQ(lu[1], "subject: Bulletins \"trimestre\" été");
+    EXPECT_EQ(lu[2], "from: Jean _Le Chef_ _Dupont_ <vs@example.org>");
+    EXPECT_EQ(lu[3], "to: Anne <a@example.org>, b@example.org");
+    EXPECT_EQ(lu[4], "cc: c@example.org");
+    EXPECT_EQ(lu[5], "type: multipart/mixed");
+    EXPECT_TRUE(lu[6].starts_with("html: <!DOCTYPE HTML")) << lu[6];
+    EXPECT_NE(lu[6].find("    Ci-joint.\\n  </body>"), std::string::npos) << lu[6];
+    EXPECT_EQ(lu[7], "attachment: report.final.pdf application/octet-stream " + hexaPdf);
+    EXPECT_EQ(lu[8], "attachment: photo_de_classe.JPG application/octet-stream ffd8ff");
+    EXPECT_EQ(lu[9], "attachment: notes.txt text/plain ");
+}
+
+TEST(ObjetMime, EncodedWordsOfHeaderLines) {
+    struct Cas {
+        const char16_t* ligne;
+        const char16_t* attendu;
+    } cas[] = {
+        {u"Subject: Bonjour", u"Subject: Bonjour"},
+        {u"Subject: élèves de 3e", u"Subject: =?utf-8?Q?=C3=A9l=C3=A8ves?= de 3e"},
+        // Runs between encoded words join them while that costs less than 12 characters more.
+        {u"Subject: été été", u"Subject: =?utf-8?Q?=C3=A9t=C3=A9=20=C3=A9t=C3=A9?="},
+        {u"Subject: é a=b é", u"Subject: =?utf-8?Q?=C3=A9=20a=3Db=20=C3=A9?="},
+        {u"Subject: é (((((( é", u"Subject: =?utf-8?Q?=C3=A9?= (((((( =?utf-8?Q?=C3=A9?="},
+        // A quote is encoded everywhere once one encoded run holds one.
+        {u"From: \"Hélène\" <h@x>", u"From: =?utf-8?Q?=22H=C3=A9l=C3=A8ne=22?= <h@x>"},
+        {u"From: \"Helene\" <h@x>", u"From: \"Helene\" <h@x>"},
+        {u"X: \t€", u"X: \t=?utf-8?Q?=E2=82=AC?="},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(TObjetMime::EncoderEntete(k.ligne), k.attendu) << ToUtf8(k.ligne);
+    EXPECT_EQ(TObjetMime::EncoderQ(u"aZ09!*+-/ \t=?_\"é"), u"aZ09!*+-/=20=09=3D=3F=5F=22=C3=A9");
+}
+
+TEST(ObjetMime, DatesOfTheZonesBias) {
+    const TDateTime date = EncodeDateTime(2024, 3, 5, 14, 7, 9, 0);
+    EXPECT_EQ(TCourrierHtml::FormerDateRfc822(date, -60), u"Tue, 05 Mar 2024 14:07:09 +0100");
+    EXPECT_EQ(TCourrierHtml::FormerDateRfc822(date, 300), u"Tue, 05 Mar 2024 14:07:09 -0500");
+    EXPECT_EQ(TCourrierHtml::FormerDateRfc822(date, 0), u"Tue, 05 Mar 2024 14:07:09 +0000");
+    EXPECT_EQ(TCourrierHtml::FormerDateRfc822(EncodeDateTime(2023, 12, 1, 3, 4, 5, 0), -330),
+              u"Fri, 01 Dec 2023 03:04:05 +0530");
+    const String maintenant = TCourrierHtml::GetDateRfc822();
+    ASSERT_EQ(maintenant.size(), 31u) << ToUtf8(maintenant);
+    EXPECT_TRUE(maintenant[26] == u'+' || maintenant[26] == u'-') << ToUtf8(maintenant);
+}
+
+TEST(ObjetMime, AddressesExtensionsAndMediaTypes) {
+    EXPECT_EQ(TCourrierHtml::FormerAdresseEMail(u"Léa", u"Martin", u"l@x;;m<y>"),
+              (std::vector<String>{u"\"Léa Martin\" <l@x>", u"\"Léa Martin\" <>", u"\"Léa Martin\" <m_y_>"}));
+    EXPECT_EQ(TCourrierHtml::FormerAdresseEMail(u"", u"", u"l@x"), std::vector<String>{u"<l@x>"});
+    EXPECT_EQ(TCourrierHtml::ExtraireExtension(u"report.final.pdf"), u"final.pdf");
+    EXPECT_EQ(TCourrierHtml::ExtraireExtension(u"sans"), u"");
+    for (const auto& [extension, type] : std::vector<std::pair<String, String>>{
+             {u"pdf", u"application/pdf"}, {u"jpeg", u"image/jpeg"}, {u"JPG", u"application/octet-stream"},
+             {u"final.pdf", u"application/octet-stream"}, {u"exe", u"application/x-msdownload"}, {u"", u"application/octet-stream"}})
+        EXPECT_EQ(TCourrierHtml::TypeMediaSelonExtension(extension), type) << ToUtf8(extension);
+    TCourrierHtml c(u"S");
+    c.AjouterDestinataire(u"Jean <j@x>", TypeDestinataire::EnCopieCachee);
+    c.AjouterDestinataire(u"Sans fin <k@y", TypeDestinataire::EnCopie);
+    c.AjouterDestinataire(u"l@z", TypeDestinataire::Direct);
+    EXPECT_EQ(c.AdressesDestinataires(), (std::vector<String>{u"l@z", u"", u"j@x"}));
+}
+
+TEST(ObjetMime, Base64LinesOf76Characters) {
+    for (const auto& [taille, attendu] : std::vector<std::pair<size_t, String>>{
+             {0, u""}, {1, u"AA=="}, {2, u"AAA="}, {3, u"AAAA"},
+             {57, String(76, u'A') + u"\r\n"}, {58, String(76, u'A') + u"\r\nAA=="}}) {
+        TMemoryStream flux;
+        const std::string zeros(taille, '\0');
+        if (taille) flux.WriteBuffer(zeros.data(), int32_t(taille));
+        EXPECT_EQ(TObjetMime::EncoderEnBase64(flux), attendu) << taille;
+    }
+}
+
+TEST(ObjetMime, AHeaderValueWithALineBreakIsRefused) {
+    for (const char16_t* titre : {u"Bonjour\r\nBcc: tous@example.org", u"Bonjour\nBcc: x", u"Bonjour\r"}) {
+        const auto possedeC = CourrierEssai(titre);
+    TCourrierHtml& c = *possedeC;
+        c.AjouterDestinataire(u"a@example.org", TypeDestinataire::Direct);
+        EXPECT_THROW(c.EntetesEtContenu(ParametresMime()), Exception) << ToUtf8(titre);
+    }
+    const auto possedeC = CourrierEssai(u"Bonjour");
+    TCourrierHtml& c = *possedeC;
+    c.AjouterDestinataire(u"a@example.org\r\nBcc: b@example.org", TypeDestinataire::Direct);
+    try {
+        c.EntetesEtContenu(ParametresMime());
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Un en-tête du courrier électronique contient un saut de ligne : "
+                               u"TO: a@example.org\\r\\nBcc: b@example.org");
+    }
+    const auto possedeN = CourrierEssai(u"Bonjour");
+    TCourrierHtml& n = *possedeN;
+    n.AjouterDestinataire(u"a@example.org", TypeDestinataire::Direct);
+    EXPECT_THROW(n.EntetesEtContenu(ParametresMime(u"Nom\nBcc: x")), Exception);
+}
+
+TEST(ObjetMime, TheBackupCopyNamesTheRecipientsAtTheTopOfTheBody) {
+    DefinirHorloge([] { return EncodeDateTime(2024, 3, 5, 14, 7, 9, 0); });
+    const auto possedeC = CourrierEssai(u"Copie");
+    TCourrierHtml& c = *possedeC;
+    c.SetContenuHtml(u"<html><BODY>Texte</BODY></html>");
+    c.AjouterDestinataire(std::vector<String>{u"a@x", u"b@x"}, TypeDestinataire::Direct);
+    c.AjouterDestinataire(u"Chef <c@x>", TypeDestinataire::EnCopieCachee);
+    c.CreerCopieDeSauvegarde(u"copie1@x;copie2@x");
+    DefinirHorloge(nullptr);
+    const String ligne(80, u'=');
+    const String contenu = c.SectionHtml()->Contenu();
+    const size_t debut = contenu.find(u"<body>" + ligne + u"<br>\r\nMail envoy&eacute; le ");
+    ASSERT_NE(debut, String::npos) << ToUtf8(contenu);
+    EXPECT_NE(contenu.find(u" 05/03/2024 14:07 aux destinataires suivants :<br>\r\nA: a@x; b@x<br>\r\nCc: <br>\r\n"
+                           u"Cci: Chef &lt;c@x&gt;<br>\r\n" + ligne + u"<br>\r\n<br>\r\nTexte</BODY></html>"),
+              String::npos)
+        << ToUtf8(contenu);
+    EXPECT_EQ(c.Identifiant(), u"Copyid1@tlx.example");
+    EXPECT_EQ(c.AdressesDestinataires(), (std::vector<String>{u"copie1@x", u"copie2@x"}));
+    EXPECT_TRUE(c.Destinataires(TypeDestinataire::EnCopieCachee).empty());
+    // Characters beyond ASCII are kept as entities; decimal references from 128 read back.
+    c.SectionHtml()->SetContenu(u"&#233;t&#233; &#38; &#65; &lt;");
+    EXPECT_EQ(c.ContenuHtml(), u"été &#38; &#65; &lt;");
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+# Reads a mail (the file named first) with Python's email package and prints what it found,
+# one "key: value" line each, for the tests to compare with what they built.
+import email
+import email.policy
+import sys
+
+with open(sys.argv[1], "rb") as f:
+    message = email.message_from_binary_file(f, policy=email.policy.default)
+
+print("defects:", len(message.defects))
+print("subject:", message["subject"])
+print("from:", message["from"])
+print("to:", message["to"])
+print("cc:", message["cc"])
+print("type:", message.get_content_type())
+corps = message.get_body(preferencelist=("html",))
+print("html:", corps.get_content().encode("unicode_escape").decode("ascii") if corps else "")
+for piece in message.iter_attachments():
+    print("attachment:", piece.get_filename(), piece.get_content_type(), piece.get_payload(decode=True).hex())

@@ -80,6 +80,9 @@ void EnregistrerParametresSmtp(const TypeParametresSmtp& AParametres) {
     cle.EcrireBooleen(u"IgnorerStartTls", AParametres.IgnorerStartTls);
     cle.EcrireEntier(u"TimeOut", int32_t(AParametres.TimeOut));
     cle.EcrireBooleen(u"AuthentificationSansTLS", AParametres.AuthentificationSansTLS);
+    // The older forms, once replaced, do not stay beside them.
+    cle.SupprimerValeur(u"Identifiant");
+    cle.SupprimerValeur(u"MotDePasseCrypte");
     cle.Enregistrer();
 }
 

@@ -22,7 +22,8 @@
 //
 // Confirmes is not written: stored parameters read as confirmed, unless their identifier or
 // password is found only in an older form (the clear "Identifiant", the "MotDePasseCrypte"
-// bytes of the older password cipher); the next save writes the current forms. The accounts
+// bytes of the older password cipher); the next save writes the current forms and removes the
+// older ones. The accounts
 // of other mail programs that older versions imported have no counterpart here: without
 // stored parameters the defaults apply.
 

@@ -255,7 +255,7 @@ bool TCleRegistre::Valeur(const String& ANom, String& AType, String& ATexte) con
         if (AnsiSameText(it->Nom, ANom)) {
             AType = it->Type;
             ATexte = it->Texte;
-            return true;
+            return !AType.empty(); // an empty kind marks a removal
         }
     for (const TEcriture& v : FValeurs)
         if (AnsiSameText(v.Nom, ANom)) {
@@ -325,6 +325,10 @@ void TCleRegistre::EcrireOctets(const String& ANom, const TBytes& AValeur) {
     Garder(ANom, u"REG_BINARY", OctetsEnHexa(AValeur.data(), AValeur.size()));
 }
 
+void TCleRegistre::SupprimerValeur(const String& ANom) {
+    Garder(ANom, String(), String());
+}
+
 void TCleRegistre::Enregistrer() {
     std::vector<TEcriture> ecritures;
     ecritures.swap(FEcritures);
@@ -341,6 +345,10 @@ void TCleRegistre::Enregistrer() {
     const TNoeudXML cle = CreerCle(document, document.DocumentElement(), FChemin);
     for (const TEcriture& e : ecritures) {
         TNoeudXML valeur = Enfant(cle, u"Valeur", e.Nom);
+        if (e.Type.empty()) {
+            if (valeur) cle.RemoveChild(valeur);
+            continue;
+        }
         if (!valeur) {
             valeur = document.CreateElement(u"Valeur");
             valeur.SetAttribute(u"Nom", e.Nom);
@@ -357,7 +365,9 @@ void TCleRegistre::Enregistrer() {
     // What was written now reads as the file holds it.
     for (const TEcriture& e : ecritures) {
         auto it = std::find_if(FValeurs.begin(), FValeurs.end(), [&](const TEcriture& v) { return AnsiSameText(v.Nom, e.Nom); });
-        if (it == FValeurs.end())
+        if (e.Type.empty()) {
+            if (it != FValeurs.end()) FValeurs.erase(it);
+        } else if (it == FValeurs.end())
             FValeurs.push_back(e);
         else
             *it = e;

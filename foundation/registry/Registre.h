@@ -109,6 +109,8 @@ public:
     void EcrireEntier(const String& ANom, int32_t AValeur);
     void EcrireBooleen(const String& ANom, bool AValeur);
     void EcrireOctets(const String& ANom, const TBytes& AValeur);
+    // The value goes (nothing when absent).
+    void SupprimerValeur(const String& ANom);
     // Raises ERegistryException when the root's file cannot be read or written; the kept
     // writes are then dropped as well.
     void Enregistrer();

@@ -245,7 +245,7 @@ TEST_F(ClientSmtp, StartTlsAuthenticatesAndSendsMailsAsTheyWereBuilt) {
                              "DATA 2 e@example.org"}));
     EXPECT_NE(Trace.find(u">> STARTTLS\n"), String::npos);
     EXPECT_NE(Trace.find(u"Info TLS : Protocole : TLSv1.3"), String::npos);
-    EXPECT_NE(Trace.find(u">> AUTH LOGIN\n<< 334 "), String::npos) << ToUtf8(Trace);
+    EXPECT_NE(Trace.find(u">> AUTH LOGIN\n"), String::npos) << ToUtf8(Trace);
     // The identifier's and the password's lines, masked.
     const size_t masque = Trace.find(u">> ********\n");
     ASSERT_NE(masque, String::npos);

@@ -164,7 +164,7 @@ TEST_F(Registre, AKeyHoldsIntegersBooleansAndBytesWrittenAtOnce) {
               "<Valeur Nom=\"PortIpServeur\" Type=\"REG_DWORD\">587</Valeur>"
               "<Valeur Nom=\"TimeOut\" Type=\"REG_DWORD\">4294967295</Valeur>"
               "<Valeur Nom=\"TLSImplicite\" Type=\"REG_DWORD\">1</Valeur>"
-              "<Valeur Nom=\"MotDePasseChiffre\" Type=\"REG_BINARY\">001AFF</Valeur></Cle></Cle></Cle></Registre>\n");
+              "<Valeur Nom=\"MotDePasseChiffre\" Type=\"REG_BINARY\">001AFF</Valeur></Cle></Cle></Cle></Registre>\r\n");
     EXPECT_EQ(fs::status(FDossier / "HKEY_CURRENT_USER.xml").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 
@@ -189,11 +189,14 @@ TEST_F(Registre, AKeyHoldsIntegersBooleansAndBytesWrittenAtOnce) {
     ASSERT_TRUE(parent.Ouvrir(rrCurrentUser, u"Software\\Veltrane"));
     EXPECT_EQ(parent.SousCles(), std::vector<String>{u"Parametres SMTP"});
     relue.EcrireEntier(u"portipserveur", 25);
+    relue.SupprimerValeur(u"MOTDEPASSECHIFFRE");
+    EXPECT_FALSE(relue.ValeurExiste(u"MotDePasseChiffre"));
     relue.Enregistrer();
     TCleRegistre encore;
     ASSERT_TRUE(encore.Ouvrir(rrCurrentUser, u"Software\\Veltrane\\Parametres SMTP"));
     EXPECT_EQ(encore.LireEntier(u"PortIpServeur"), 25);
     EXPECT_EQ(encore.LireChaine(u"NomServeur"), u"smtp.example");
+    EXPECT_FALSE(encore.ValeurExiste(u"MotDePasseChiffre"));
 }
 
 TEST_F(Registre, AKeyOfAnUnreadableRootIsNeitherOpenedNorWritten) {

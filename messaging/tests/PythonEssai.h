@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -19,17 +20,6 @@
 namespace essai_python {
 
 inline constexpr const char* cPython = "/usr/bin/python3";
-
-// Empty when the interpreter (and the modules named) can be used; else why not.
-inline std::string PythonIndisponible(const std::vector<std::string>& AModules = {}) {
-    if (access(cPython, X_OK) != 0) return std::string(cPython) + " is missing: install python3";
-    for (const std::string& module : AModules) {
-        std::string commande = std::string(cPython) + " -c 'import " + module + "' 2>/dev/null";
-        if (std::system(commande.c_str()) != 0)
-            return "the Python module " + module + " is missing: install python3-" + module + " (scripts/setup)";
-    }
-    return {};
-}
 
 #define TLX_PYTHON_REQUIS(...)                                                                               \
     if (const std::string pourquoi = essai_python::PythonIndisponible({__VA_ARGS__}); !pourquoi.empty())      \
@@ -105,5 +95,23 @@ private:
     int FSortie = -1;
     std::string FTampon;
 };
+
+// Empty when the interpreter (and the modules named) can be used; else why not.
+inline std::string PythonIndisponible(const std::vector<std::string>& AModules = {}) {
+    if (access(cPython, X_OK) != 0) return std::string(cPython) + " is missing: install python3";
+    for (const std::string& module : AModules) {
+        std::string script = "import importlib.util, sys; sys.exit(0 if importlib.util.find_spec('";
+        script.append(module).append("') else 1)");
+        TProcessusPython python({"-c", script});
+        int statut = -1;
+        python.Tout(statut);
+        if (statut != 0) {
+            std::string pourquoi = "the Python module ";
+            pourquoi.append(module).append(" is missing: install python3-").append(module).append(" (scripts/setup)");
+            return pourquoi;
+        }
+    }
+    return {};
+}
 
 } // namespace essai_python

@@ -161,7 +161,11 @@ void TGestionnaireSMS::Executer(const String& AChemin) {
     const int64_t plafond = StrToIntDef(LireReglageApplicatif(SSectionSMS, u"TailleMaxReponse"), 0);
     envoi.LimiterReponse(plafond > 0 ? size_t(plafond) : TailleMaxReponseSMSParDefaut);
     envoi.Executer(corps, u"Content-Type: application/x-www-form-urlencoded\r\nCache-Control: no-cache\r\nPragma: no-cache");
-    const TBytes clair = Decrypter(envoi.FReponse, constantes);
+    ChargerReponse(envoi.FReponse);
+}
+
+void TGestionnaireSMS::ChargerReponse(const TBytes& ACorps) {
+    const TBytes clair = Decrypter(ACorps, ConstantesCryptageSMS());
     FXMLDoc = TDocumentXML::Creer();
     FXMLDoc.SetIndentationAuto(true);
     FXMLDoc.LoadOctets(std::string(clair.begin(), clair.end()));

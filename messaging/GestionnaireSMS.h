@@ -110,6 +110,10 @@ public:
                         int32_t AGenre, int32_t AHauteur, uint32_t ACLight, uint32_t ACLegere, uint32_t ACClaire,
                         uint32_t ACMoyen1, uint32_t ACMoyen2, uint32_t ACFoncee, uint32_t ACSombre) const;
 
+    // A reply's bytes as the gateway sends them (scrambled XML) in place of the request;
+    // raises EMauvaisFormat when they are not scrambled. XML that does not load leaves no
+    // document, which LaReponseEstOK reports as a gateway that does not answer.
+    void ChargerReponse(const TBytes& ACorps);
     // The request being built, then the reply.
     const TDocumentXML& Document() const { return FXMLDoc; }
     const String& VersionISMS() const { return FVersionISMS; }

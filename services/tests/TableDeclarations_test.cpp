@@ -122,6 +122,7 @@ std::string NomAttendu(const std::string& AType) {
         {"TTypeRelationEleveCompetenceDynArray", "TArray<TypeRelationEleveCompetence>"},
         {"TTypeRelationEleveSousItemDynArray", "TArray<TypeRelationEleveSousItem>"},
         {"TypeRefusMultiple", "TArray<TypeRefusCompte>"},
+        {"TArrayProfilMessagerie", "TArray<TypeProfilMessagerie>"},
         {"TInfoGenerationSeances.TInfoPartitionDynArray", "TArray<TypeInfoPartition>"},
         {"TInfoGenerationSeances.TInfoPartieDynArray", "TArray<TypeInfoPartie>"},
         {"TInfoGenerationSeances.TPrecisionProfDynArray", "TArray<TypePrecisionProf>"},
@@ -190,7 +191,7 @@ std::vector<std::string> Ecarts(const TInterfaceAttendue& AAttendue, const TDecl
 
 TEST(TableDeclarations, EveryDeclaredServiceMatchesItsRow) {
     const std::vector<TInterfaceAttendue> table = LireTable();
-    ASSERT_EQ(table.size(), 227u);
+    ASSERT_EQ(table.size(), 228u);
     std::vector<std::string> enAttente;
     int32_t comparees = 0;
     std::map<std::string, const TInterfaceAttendue*> parNom;

@@ -690,7 +690,10 @@ void TCommunicationIp::Decompresser(const uint8_t* AOctets, size_t ATaille, uint
                                     const TypeContexteReception& AContexte, TPaquetInflate& APaquet) {
     const uint32_t borne = std::min(ALimite, std::max(TailleMaxPaquet, TailleMaxTrameNonAuthentifiee));
     uint64_t disponible = BudgetReception ? BudgetReception->Disponible() : UINT64_MAX;
-    if (disponible != UINT64_MAX) disponible += ReceptionReservee(AContexte);
+    // A small packet is inflated whatever the budget holds: packets are inflated one at a
+    // time, and a budget held by large frames must not refuse every message, the smallest too.
+    if (disponible != UINT64_MAX)
+        disponible = std::max<uint64_t>(disponible + ReceptionReservee(AContexte), TailleMaxTrameNonAuthentifiee);
     if (disponible >= borne) return DecompresserPaquet(AOctets, ATaille, borne, APaquet);
     try {
         DecompresserPaquet(AOctets, ATaille, uint32_t(disponible), APaquet);

@@ -55,6 +55,10 @@ constexpr uint64_t FranchiseBudgetReception = 64 * 1024;
 constexpr uint64_t NbFichiersOuvertsSouhaites = 65536;
 // The deadlines are looked at this often while one exists.
 constexpr uint32_t IntervalleEcheances = 250;
+// The addresses users logged in from are remembered this long after the last one left; past
+// this many, those whose time is over are forgotten.
+constexpr int64_t DureeEpreuveMs = 3600 * 1000;
+constexpr size_t NbMaxAdressesEprouvees = 4096;
 // From this many recipients of a group on, their frames are enciphered and written by several
 // threads: below it, waking the threads costs more than it saves.
 constexpr size_t SeuilEnvoisParalleles = 32;
@@ -256,24 +260,17 @@ uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool ACon
         FermerSocket(ASocket, false);
         return 0;
     }
-    // A blacklist full of bans in force takes no newcomer: it would have to forget a ban.
-    if (blacklist && !AContacte && blacklist->TableSatureeDeBans(TexteAdresse(adresse))) {
-        const String texte = TexteAdresse(adresse);
-        JournalSecurite().Signaler(CategorieSecurite, priorites_journal::Avertissement,
-                                   u"Connexion refusée (liste noire pleine)", texte,
-                                   Format(u"Connexion de l'adresse %s refusée : la liste noire ne tient que des "
-                                          u"adresses bannies (%d).",
-                                          {texte, int64_t(blacklist->Entrees().NombreArticles())}));
-        FermerSocket(ASocket, false);
-        return 0;
-    }
-    // Past the ceiling of connections that have not logged in, the next one is closed at once.
-    if (!AContacte && FNbNonAuthentifiees >= PlafondNonAuthentifiees()) {
+    // At the ceiling of connections that have not logged in, the newcomer takes the place of
+    // the oldest one that has not even completed a frame (a flood of silent connections holds
+    // no place for long); when every one has, the newcomer is closed at once.
+    if (!AContacte && FNbNonAuthentifiees - FNbNonAuthentifieesFermees >= PlafondNonAuthentifiees() &&
+        !RemplacerSansProgres()) {
         const String texte = TexteAdresse(adresse);
         JournalSecurite().Signaler(
             CategorieSecurite, priorites_journal::Avertissement, u"Connexion refusée (charge)", texte,
             Format(u"Connexion de l'adresse %s refusée : %d connexions non authentifiées, au plus %d.",
-                   {texte, int64_t(FNbNonAuthentifiees), int64_t(PlafondNonAuthentifiees())}));
+                   {texte, int64_t(FNbNonAuthentifiees - FNbNonAuthentifieesFermees),
+                    int64_t(PlafondNonAuthentifiees())}));
         FermerSocket(ASocket, false);
         return 0;
     }
@@ -608,6 +605,12 @@ bool TCommunicationTcpServeur::LireFluxReception(const TypeContexteReception& AC
 
 bool TCommunicationTcpServeur::VerifierEmetteur(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte) {
     const int32_t socket = AContexte.IdentConnexion;
+    // A frame read whole (bytes that do not make one are no progress).
+    if (!FSansProgres.empty() && FSansProgres.contains(socket))
+        if (const auto it = FSuivis.find(socket); it != FSuivis.end()) {
+            FinSansProgres(socket, it->second);
+            Reprogrammer(socket, it->second);
+        }
     const int32_t nomme = APaquet.InfosEchange.IdentConnexion;
     APaquet.InfosEchange.Genre = GE_Unique;
     if (socket == 0 || nomme == 0 || nomme == socket) {
@@ -1217,8 +1220,18 @@ uint32_t TCommunicationTcpServeur::InsererClient(TypeClientIP& AClient, bool ACo
     ResoudreDiffusions();
     const uint32_t numero = FTableClientConnecte->Inserer(&AClient);
     if (numero != 0) {
-        FSuivis[AClient.IdentConnexion].Contacte = AContacte;
+        TSuivi& suivi = FSuivis[AClient.IdentConnexion];
+        suivi.Contacte = AContacte;
         Suivre(AClient);
+        // An accepted connection has its first frame to send.
+        if (suivi.NonAuthentifiee) {
+            suivi.SansProgres = true;
+            FSansProgres.insert(AClient.IdentConnexion);
+            if (FLimites.DelaiPremiereTrame != 0) {
+                suivi.EcheancePremiereTrame = Maintenant() + int64_t(FLimites.DelaiPremiereTrame) * 1000;
+                Reprogrammer(AClient.IdentConnexion, suivi);
+            }
+        }
     }
     return numero;
 }
@@ -1243,8 +1256,36 @@ void TCommunicationTcpServeur::StockerClient(uint32_t ANumero, const TypeClientI
     Suivre(AClient);
 }
 
+void TCommunicationTcpServeur::SuivreEpreuve(TSuivi& ASuivi, bool ALogue, uint32_t AAdresse) {
+    if (ALogue == ASuivi.Logue) return;
+    if (ASuivi.Logue) {
+        if (const auto it = FAdressesEprouvees.find(ASuivi.Adresse); it != FAdressesEprouvees.end()) {
+            --it->second.Connexions;
+            it->second.Depuis = Maintenant();
+        }
+    } else {
+        if (FAdressesEprouvees.size() >= NbMaxAdressesEprouvees && !FAdressesEprouvees.contains(AAdresse)) {
+            const int64_t maintenant = Maintenant();
+            std::erase_if(FAdressesEprouvees, [&](const auto& AEntree) {
+                return AEntree.second.Connexions == 0 && maintenant - AEntree.second.Depuis >= DureeEpreuveMs;
+            });
+        }
+        ++FAdressesEprouvees[AAdresse].Connexions;
+        ASuivi.Adresse = AAdresse;
+    }
+    ASuivi.Logue = ALogue;
+}
+
+bool TCommunicationTcpServeur::AdresseEprouvee(uint32_t AAdresse) const {
+    const auto it = FAdressesEprouvees.find(AAdresse);
+    return it != FAdressesEprouvees.end() &&
+           (it->second.Connexions > 0 || Maintenant() - it->second.Depuis < DureeEpreuveMs);
+}
+
 void TCommunicationTcpServeur::Suivre(const TypeClientIP& AClient) {
     TSuivi& suivi = FSuivis[AClient.IdentConnexion];
+    SuivreEpreuve(suivi, !suivi.Contacte && AClient.Direct() && AClient.SocketClient && AClient.Logue(),
+                  uint32_t(AClient.Adresse.sin_addr.s_addr));
     const bool traitementLong = AClient.Logue() && AClient.TraitementLongEnCours;
     if (traitementLong != suivi.TraitementLong) {
         suivi.TraitementLong = traitementLong;
@@ -1255,12 +1296,40 @@ void TCommunicationTcpServeur::Suivre(const TypeClientIP& AClient) {
     suivi.NonAuthentifiee = nonAuthentifiee;
     if (nonAuthentifiee) {
         ++FNbNonAuthentifiees;
+        if (suivi.Fermee) ++FNbNonAuthentifieesFermees;
         suivi.EcheanceLogin = FLimites.DelaiLogin ? Maintenant() + int64_t(FLimites.DelaiLogin) * 1000 : 0;
     } else {
         --FNbNonAuthentifiees;
+        if (suivi.Fermee) --FNbNonAuthentifieesFermees;
         suivi.EcheanceLogin = suivi.EcheanceTrame = 0;
+        FinSansProgres(AClient.IdentConnexion, suivi);
     }
     Reprogrammer(AClient.IdentConnexion, suivi);
+}
+
+void TCommunicationTcpServeur::FinSansProgres(int32_t AIdentConnexion, TSuivi& ASuivi) {
+    ASuivi.EcheancePremiereTrame = 0;
+    if (!ASuivi.SansProgres) return;
+    ASuivi.SansProgres = false;
+    FSansProgres.erase(AIdentConnexion);
+}
+
+bool TCommunicationTcpServeur::RemplacerSansProgres() {
+    while (!FSansProgres.empty()) {
+        const int32_t ident = *FSansProgres.begin();
+        const auto it = FSuivis.find(ident);
+        if (it == FSuivis.end() || it->second.Fermee) {
+            FSansProgres.erase(FSansProgres.begin());
+            if (it != FSuivis.end()) it->second.SansProgres = false;
+            continue;
+        }
+        Fermer(ident, it->second, u"Connexion fermée (remplacée)",
+               Format(u"%d connexions non authentifiées, au plus %d, et elle n'avait encore envoyé aucune trame "
+                      u"complète",
+                      {int64_t(FNbNonAuthentifiees - FNbNonAuthentifieesFermees), int64_t(PlafondNonAuthentifiees())}));
+        return true;
+    }
+    return false;
 }
 
 void TCommunicationTcpServeur::Oublier(int32_t AIdentConnexion) {
@@ -1268,25 +1337,35 @@ void TCommunicationTcpServeur::Oublier(int32_t AIdentConnexion) {
     if (it == FSuivis.end()) return;
     TSuivi suivi = it->second;
     FSuivis.erase(it);
-    if (suivi.NonAuthentifiee) --FNbNonAuthentifiees;
+    SuivreEpreuve(suivi, false, 0);
+    if (suivi.NonAuthentifiee) {
+        --FNbNonAuthentifiees;
+        if (suivi.Fermee) --FNbNonAuthentifieesFermees;
+    }
+    if (suivi.SansProgres) FSansProgres.erase(AIdentConnexion);
     if (suivi.TraitementLong) --FNbTraitementLong;
     if (suivi.Programmee != 0) FEcheances.erase({suivi.Programmee, AIdentConnexion});
     LibererReserve(suivi);
 }
 
 void TCommunicationTcpServeur::OublierTout() {
-    for (const auto& [ident, suivi] : FSuivis) FBudget.Liberer(suivi.Reserve);
+    for (auto& [ident, suivi] : FSuivis) {
+        FBudget.Liberer(suivi.Reserve);
+        SuivreEpreuve(suivi, false, 0);
+    }
     FSuivis.clear();
     FEcheances.clear();
     FAttenteBudget.clear();
-    FNbNonAuthentifiees = FNbTraitementLong = 0;
+    FSansProgres.clear();
+    FNbNonAuthentifiees = FNbNonAuthentifieesFermees = FNbTraitementLong = 0;
     if (FTimerEcheances) FTimerEcheances->SetActive(false);
 }
 
 void TCommunicationTcpServeur::Reprogrammer(int32_t AIdentConnexion, TSuivi& ASuivi) {
     int64_t echeance = 0;
     if (!ASuivi.Fermee)
-        for (const int64_t e : {ASuivi.EcheanceLogin, ASuivi.EcheanceTrame, ASuivi.EcheanceEmission})
+        for (const int64_t e : {ASuivi.EcheanceLogin, ASuivi.EcheanceTrame, ASuivi.EcheancePremiereTrame,
+                                ASuivi.EcheanceEmission, ASuivi.EcheanceReserve})
             if (e != 0 && (echeance == 0 || e < echeance)) echeance = e;
     if (echeance == ASuivi.Programmee) return;
     if (ASuivi.Programmee != 0) FEcheances.erase({ASuivi.Programmee, AIdentConnexion});
@@ -1311,6 +1390,19 @@ void TCommunicationTcpServeur::VerifierEcheances() {
         if (passee(suivi.EcheanceEmission))
             Fermer(ident, suivi, u"Connexion fermée (émission bloquée)",
                    Format(u"sa sortie n'a pas avancé depuis %d s", int64_t(FLimites.DelaiEmissionBloquee)));
+        else if (passee(suivi.EcheanceReserve) && suivi.EmissionRetenue) {
+            // Not read because its own output waits: not late (that output has its deadline).
+            suivi.EcheanceReserve = maintenant + int64_t(FLimites.DelaiTrameReservee) * 1000;
+            Reprogrammer(ident, suivi);
+        } else if (passee(suivi.EcheanceReserve))
+            Fermer(ident, suivi, u"Connexion fermée (trame trop lente)",
+                   Format(u"sa trame de %d octets retenait la mémoire de réception et n'en avait envoyé que %d en "
+                          u"%d s",
+                          {int64_t(suivi.Reserve), int64_t(suivi.RecuReserve),
+                           (maintenant - suivi.DebutReserve) / 1000}));
+        else if (passee(suivi.EcheancePremiereTrame))
+            Fermer(ident, suivi, u"Connexion fermée (sans trame)",
+                   Format(u"elle n'a envoyé aucune trame complète en %d s", int64_t(FLimites.DelaiPremiereTrame)));
         else if (passee(suivi.EcheanceTrame))
             Fermer(ident, suivi, u"Connexion fermée (trame incomplète)",
                    Format(u"sa trame n'était pas complète après %d s", int64_t(FLimites.DelaiTrameNonAuthentifiee)));
@@ -1325,8 +1417,10 @@ void TCommunicationTcpServeur::VerifierEcheances() {
 
 void TCommunicationTcpServeur::Fermer(int32_t AIdentConnexion, TSuivi& ASuivi, const String& AGenre,
                                       const String& ADetail) {
+    if (!ASuivi.Fermee && ASuivi.NonAuthentifiee) ++FNbNonAuthentifieesFermees;
     ASuivi.Fermee = true;
-    ASuivi.EcheanceLogin = ASuivi.EcheanceTrame = ASuivi.EcheanceEmission = 0;
+    ASuivi.EcheanceLogin = ASuivi.EcheanceTrame = ASuivi.EcheanceEmission = ASuivi.EcheanceReserve = 0;
+    FinSansProgres(AIdentConnexion, ASuivi);
     uint32_t numero;
     TypeClientIP client;
     if (!TrouverClientConnecteDIdent(AIdentConnexion, numero, client)) return;
@@ -1358,7 +1452,25 @@ uint64_t TCommunicationTcpServeur::BesoinBudget(TBufferDynamique* AQueue) const 
     return trame > FranchiseBudgetReception ? trame : 0;
 }
 
+uint64_t TCommunicationTcpServeur::PartBudget() const {
+    const uint32_t part = FLimites.PartBudgetReceptionConnexion;
+    if (part == 0 || part >= 100 || FBudget.Plafond() == 0) return UINT64_MAX;
+    return FBudget.Plafond() / 100 * part + FBudget.Plafond() % 100 * part / 100;
+}
+
+void TCommunicationTcpServeur::PrendreReserve(int32_t AIdentConnexion, TSuivi& ASuivi, uint64_t ABesoin,
+                                              const TBufferDynamique* AQueue) {
+    ASuivi.Reserve = ABesoin;
+    ASuivi.AttenteBudget = false;
+    if (FLimites.DelaiTrameReservee == 0) return;
+    ASuivi.DebutReserve = ASuivi.ProgresReserve = Maintenant();
+    ASuivi.RecuReserve = AQueue ? AQueue->Size() : 0;
+    ASuivi.EcheanceReserve = ASuivi.DebutReserve + int64_t(FLimites.DelaiTrameReservee) * 1000;
+    Reprogrammer(AIdentConnexion, ASuivi);
+}
+
 void TCommunicationTcpServeur::LibererReserve(TSuivi& ASuivi) {
+    ASuivi.EcheanceReserve = 0;
     if (ASuivi.Reserve == 0) return;
     FBudget.Liberer(ASuivi.Reserve);
     ASuivi.Reserve = 0;
@@ -1378,8 +1490,7 @@ void TCommunicationTcpServeur::ReveillerAttenteBudget() {
         const uint64_t besoin = BesoinBudget(client.BuffersCommunication[1]);
         if (besoin != 0 && !FBudget.Reserver(besoin)) break;
         FAttenteBudget.pop_front();
-        it->second.Reserve = besoin;
-        it->second.AttenteBudget = false;
+        PrendreReserve(ident, it->second, besoin, client.BuffersCommunication[1]);
         if (!it->second.EmissionRetenue && client.SocketClient) client.SocketClient->DemanderLecture();
     }
 }
@@ -1395,8 +1506,16 @@ bool TCommunicationTcpServeur::PeutExtraire(TBufferDynamique* AQueue, const Type
     if (suivi.AttenteBudget) return false;
     const uint64_t besoin = BesoinBudget(AQueue);
     if (besoin == 0) return true;
+    // More than one connection may hold: reading it would take what the others need.
+    if (besoin > PartBudget()) {
+        Fermer(AContexte.IdentConnexion, suivi, u"Connexion fermée (trame au-delà de sa part)",
+               Format(u"sa trame de %d octets dépasse la part de la mémoire de réception qu'une connexion peut "
+                      u"tenir (%d octets)",
+                      {int64_t(besoin), int64_t(PartBudget())}));
+        return false;
+    }
     if (FBudget.Reserver(besoin)) {
-        suivi.Reserve = besoin;
+        PrendreReserve(AContexte.IdentConnexion, suivi, besoin, AQueue);
         return true;
     }
     suivi.AttenteBudget = true;
@@ -1413,7 +1532,10 @@ bool TCommunicationTcpServeur::PeutExtraire(TBufferDynamique* AQueue, const Type
 
 void TCommunicationTcpServeur::TrameRetiree(const TypeContexteReception& AContexte) {
     const auto it = FSuivis.find(AContexte.IdentConnexion);
-    if (it != FSuivis.end()) LibererReserve(it->second);
+    if (it != FSuivis.end() && it->second.Reserve != 0) {
+        LibererReserve(it->second);
+        Reprogrammer(AContexte.IdentConnexion, it->second);
+    }
     // A client that sent several requests at once: the replies of each but the last leave
     // with the next one's. The row is looked up only then, and for the last one.
     const bool suite = t_queueEnLecture && TrameEntiereEnTete(*t_queueEnLecture);
@@ -1429,6 +1551,18 @@ void TCommunicationTcpServeur::ApresLecture(TSocketTcp*, int32_t AIdentConnexion
     const auto it = FSuivis.find(AIdentConnexion);
     if (it == FSuivis.end() || !AQueue) return;
     TSuivi& suivi = it->second;
+    // The frame that holds a reservation earns time with each byte that comes, at the least
+    // rate; and it may never stop coming for longer than the delay.
+    if (suivi.Reserve != 0 && suivi.EcheanceReserve != 0 && AQueue->Size() > suivi.RecuReserve) {
+        suivi.RecuReserve = AQueue->Size();
+        suivi.ProgresReserve = Maintenant();
+        const int64_t delai = int64_t(FLimites.DelaiTrameReservee) * 1000;
+        const int64_t gagne = FLimites.DebitMinTrameReservee == 0
+                                  ? INT64_MAX / 4
+                                  : int64_t(uint64_t(suivi.RecuReserve) * 1000 / FLimites.DebitMinTrameReservee);
+        suivi.EcheanceReserve = std::min(suivi.ProgresReserve + delai, suivi.DebutReserve + delai + gagne);
+        Reprogrammer(AIdentConnexion, suivi);
+    }
     if (!suivi.NonAuthentifiee || FLimites.DelaiTrameNonAuthentifiee == 0) return;
     // A frame begun must be complete in time; the next one has the same time again. Frames
     // that wait because the server holds the connection back are not late.
@@ -1490,6 +1624,11 @@ void TCommunicationTcpServeur::SuivreEmission(TSocketTcp* ASocket, int32_t AIden
     } else if (suivi.EmissionRetenue) {
         suivi.EmissionRetenue = false;
         suivi.EcheanceEmission = 0;
+        // A frame held back with its connection counts its time again from now.
+        if (suivi.EcheanceReserve != 0) {
+            suivi.DebutReserve = suivi.ProgresReserve = Maintenant();
+            suivi.EcheanceReserve = suivi.DebutReserve + int64_t(FLimites.DelaiTrameReservee) * 1000;
+        }
         Reprogrammer(AIdentConnexion, suivi);
         // What waited with the system is read now.
         if (!suivi.AttenteBudget && !suivi.Fermee) ASocket->DemanderLecture();

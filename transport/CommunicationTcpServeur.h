@@ -16,14 +16,20 @@
 //
 // Beside each row the server keeps what bounds the connection (TypeLimitesConnexions):
 //   - a connection accepted and not logged in (unauthenticated; not a peer this server
-//     contacted) must log in within DelaiLogin and complete each frame it begins within
-//     DelaiTrameNonAuthentifiee; at most NbMaxConnexionsNonAuthentifiees exist at once, the
-//     next ones are closed at once;
+//     contacted) must complete its first frame within DelaiPremiereTrame, log in within
+//     DelaiLogin and complete each frame it begins within DelaiTrameNonAuthentifiee; at most
+//     NbMaxConnexionsNonAuthentifiees exist at once: past that, a new connection takes the
+//     place of the oldest one that has completed no frame yet (it is closed), and when every
+//     one has, the new one is closed at once;
 //   - a connection whose output waits past its bound (smaller before log-in) is no longer
 //     read until the output falls below it again, and is dropped when the output does not
 //     move for DelaiEmissionBloquee;
 //   - a frame announced larger than 64 KiB is read only once its bytes are reserved in the
 //     server's reception budget; until then the connection waits, first come first served.
+//     A frame that needs more than the connection's share of the budget
+//     (PartBudgetReceptionConnexion) is refused and the connection closed; a frame that holds
+//     a reservation must go on coming (DelaiTrameReservee, DebitMinTrameReservee), else the
+//     connection is dropped and the reservation given back, logged in or not.
 // Deadlines sit in one ordered set, checked every 250 ms while one exists; every change costs a
 // logarithm of the number of connections, and the counters that the table's notifications
 // need (unauthenticated connections, logged-in connections in long processing) are kept
@@ -296,6 +302,9 @@ public:
     uint32_t PlafondNonAuthentifiees() const;
     // Drops the connections whose deadline passed (the timer calls it).
     void VerifierEcheances();
+    // Whether a user is logged in from the address (network order), or was within the last
+    // hour: the address receives what is sent to it (what a datagram's source cannot show).
+    bool AdresseEprouvee(uint32_t AAdresse) const;
     // Whether the connection's input is held back now.
     bool LectureRetenue(int32_t AIdentConnexion) const;
     TBudgetReception& Budget() { return FBudget; }
@@ -328,11 +337,19 @@ private:
     struct TSuivi {
         int64_t EcheanceLogin = 0; // milliseconds of HorlogeMs; 0: none
         int64_t EcheanceTrame = 0;
+        int64_t EcheancePremiereTrame = 0;
         int64_t EcheanceEmission = 0;
+        int64_t EcheanceReserve = 0; // the frame holding a reservation must have come by then
         int64_t Programmee = 0;   // its key in FEcheances, 0: none
         uint64_t Reserve = 0;     // of the reception budget, for the frame on its way
+        int64_t DebutReserve = 0;   // when the reservation was taken
+        int64_t ProgresReserve = 0; // when a byte of that frame last came
+        uint32_t RecuReserve = 0;   // the bytes of that frame in the queue then
         bool Contacte = false;    // a peer this server contacted
         bool NonAuthentifiee = false;
+        bool Logue = false;       // a direct connection logged in: its address is proved
+        uint32_t Adresse = 0;     // then, its address
+        bool SansProgres = false; // accepted and no frame complete yet: in FSansProgres
         bool TraitementLong = false;
         bool EmissionRetenue = false; // output past its bound: not read
         bool AttenteBudget = false;   // its frame waits for the reception budget
@@ -349,7 +366,16 @@ private:
     void Fermer(int32_t AIdentConnexion, TSuivi& ASuivi, const String& AGenre, const String& ADetail);
     // The budget a connection's incomplete frame needs, 0 when it needs none.
     uint64_t BesoinBudget(TBufferDynamique* AQueue) const;
+    // What one connection may hold of the budget; UINT64_MAX when unbounded.
+    uint64_t PartBudget() const;
+    // The reservation taken for the frame in the queue, and its deadline.
+    void PrendreReserve(int32_t AIdentConnexion, TSuivi& ASuivi, uint64_t ABesoin, const TBufferDynamique* AQueue);
     void LibererReserve(TSuivi& ASuivi);
+    // The connection no longer waits for its first frame (it came, it logged in or it went).
+    void FinSansProgres(int32_t AIdentConnexion, TSuivi& ASuivi);
+    // At the ceiling, closes the oldest unauthenticated connection that has completed no frame
+    // to make room; false when there is none.
+    bool RemplacerSansProgres();
     // Gives waiting connections the budget given back, in their order.
     void ReveillerAttenteBudget();
     void SurMinuterieEcheances(TMinuterie*) { VerifierEcheances(); }
@@ -483,8 +509,19 @@ private:
     std::unordered_map<int32_t, TSuivi> FSuivis;
     std::set<std::pair<int64_t, int32_t>> FEcheances;
     std::deque<int32_t> FAttenteBudget;
+    // Unauthenticated connections that have completed no frame yet, oldest first (identifiers
+    // grow with each connection).
+    std::set<int32_t> FSansProgres;
+    // The addresses users logged in from: how many are now, since when none is.
+    struct TEpreuve {
+        uint32_t Connexions = 0;
+        int64_t Depuis = 0;
+    };
+    std::unordered_map<uint32_t, TEpreuve> FAdressesEprouvees;
+    void SuivreEpreuve(TSuivi& ASuivi, bool ALogue, uint32_t AAdresse);
     std::unique_ptr<TMinuterie> FTimerEcheances;
     size_t FNbNonAuthentifiees = 0;
+    size_t FNbNonAuthentifieesFermees = 0; // of those, closed and not gone yet
     size_t FNbTraitementLong = 0;
     uint64_t FLimiteFichiers = 0; // the process's limit of open files, read at activation
 };

@@ -1,21 +1,28 @@
 #pragma once
 // The limits that keep peers, authenticated or not, from taking what the others need: how
-// long a connection that has not logged in may take to complete a frame and to log in, how
-// many such connections may exist at once, how much output may wait for a connection before
-// its input is no longer read (smaller before log-in) and how long that may last, how large a
-// packet one connection may inflate, how much memory the receptions of the whole server may
-// hold at once, and how many datagrams one source may have answered per second. The server
-// keeps them with its listening settings (the settings file's section
-// "ParametresConnexionServeur"); a value of 0 switches that limit off.
+// long a connection that has not logged in may take to send its first frame, to complete a
+// frame and to log in, how many such connections may exist at once, how much output may wait
+// for a connection before its input is no longer read (smaller before log-in) and how long
+// that may last, how large a packet one connection may inflate, how much memory the
+// receptions of the whole server may hold at once, what share of it one connection may hold
+// and how slowly a frame that holds it may come, how many addresses that are not banned the
+// blacklist follows beside its bans, and how many datagrams one source, and all of them, may
+// have answered per second. The server keeps them with its listening settings (the settings
+// file's section "ParametresConnexionServeur"); a value of 0 switches that limit off.
 
 #include <cstdint>
 
 struct TypeLimitesConnexions {
     // Seconds an unauthenticated connection may take to complete a frame once it began.
     uint32_t DelaiTrameNonAuthentifiee = 30;
+    // Seconds an accepted connection may take to complete its first frame: a client sends its
+    // host record as soon as it is connected, so a silent connection only holds a place.
+    uint32_t DelaiPremiereTrame = 10;
     // Seconds an unauthenticated connection may stay without logging in.
     uint32_t DelaiLogin = 600;
-    // Connections accepted and not logged in, at most (the next ones are refused).
+    // Connections accepted and not logged in, at most. At the ceiling a new connection takes
+    // the place of the oldest one that has not completed a frame yet; when every one has, the
+    // new one is refused.
     uint32_t NbMaxConnexionsNonAuthentifiees = 4096;
     // Bytes of output waiting for a connection past which its input is no longer read, before
     // and after log-in.
@@ -28,8 +35,25 @@ struct TypeLimitesConnexions {
     // Bytes that the receptions of the whole server may hold at once: frames on their way
     // (beyond a first 64 KiB each) and the packet being inflated.
     uint64_t BudgetReceptionServeur = uint64_t(1) << 30;
+    // The percentage of that budget one connection may hold: a frame that would need more is
+    // refused (with the default budget, the protocol's largest frame fits in it).
+    uint32_t PartBudgetReceptionConnexion = 25;
+    // A frame that holds some of the budget must go on coming: the connection is dropped when
+    // none of its bytes came for DelaiTrameReservee seconds, or when, DelaiTrameReservee seconds
+    // after it took its reservation, less has come than DebitMinTrameReservee bytes a second
+    // since then.
+    uint32_t DelaiTrameReservee = 30;
+    uint32_t DebitMinTrameReservee = 16 * 1024;
+    // Addresses that are not banned which the blacklist keeps following beside its bans in
+    // force, whatever its own bound: a table full of bans still takes and counts newcomers.
+    uint32_t NbAdressesSuiviesHorsBans = 1024;
     // Datagrams of one source address answered per second over UDP (twice that at once).
     uint32_t NbMaxDatagrammesUdpParSource = 10;
+    // Datagrams of all sources taken per second before the presence limiter's saturation
+    // period begins, at least (a security level that allows more keeps its own figure).
+    // Answering one costs the server a few microseconds: this many a second cost it about a
+    // fiftieth of one processor (bench/connexions_bench.cpp measures it).
+    uint32_t NbMinDatagrammesUdpServeur = 4000;
 
     bool operator==(const TypeLimitesConnexions&) const = default;
 };

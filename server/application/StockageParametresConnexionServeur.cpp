@@ -16,6 +16,7 @@ struct TChampLimite {
 };
 constexpr TChampLimite ChampsLimites[] = {
     {u"DelaiTrameNonAuthentifiee", &TypeLimitesConnexions::DelaiTrameNonAuthentifiee, nullptr},
+    {u"DelaiPremiereTrame", &TypeLimitesConnexions::DelaiPremiereTrame, nullptr},
     {u"DelaiLogin", &TypeLimitesConnexions::DelaiLogin, nullptr},
     {u"NbMaxConnexionsNonAuthentifiees", &TypeLimitesConnexions::NbMaxConnexionsNonAuthentifiees, nullptr},
     {u"TailleMaxEmissionAvantLogin", &TypeLimitesConnexions::TailleMaxEmissionAvantLogin, nullptr},
@@ -23,7 +24,12 @@ constexpr TChampLimite ChampsLimites[] = {
     {u"DelaiEmissionBloquee", &TypeLimitesConnexions::DelaiEmissionBloquee, nullptr},
     {u"TailleMaxReceptionConnexion", &TypeLimitesConnexions::TailleMaxReceptionConnexion, nullptr},
     {u"BudgetReceptionServeur", nullptr, &TypeLimitesConnexions::BudgetReceptionServeur},
+    {u"PartBudgetReceptionConnexion", &TypeLimitesConnexions::PartBudgetReceptionConnexion, nullptr},
+    {u"DelaiTrameReservee", &TypeLimitesConnexions::DelaiTrameReservee, nullptr},
+    {u"DebitMinTrameReservee", &TypeLimitesConnexions::DebitMinTrameReservee, nullptr},
+    {u"NbAdressesSuiviesHorsBans", &TypeLimitesConnexions::NbAdressesSuiviesHorsBans, nullptr},
     {u"NbMaxDatagrammesUdpParSource", &TypeLimitesConnexions::NbMaxDatagrammesUdpParSource, nullptr},
+    {u"NbMinDatagrammesUdpServeur", &TypeLimitesConnexions::NbMinDatagrammesUdpServeur, nullptr},
 };
 
 void LireLimites(const TNoeudXML& ASection, TypeLimitesConnexions& ALimites) {

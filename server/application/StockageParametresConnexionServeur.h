@@ -10,6 +10,7 @@
 //       <PortUDP>55200</PortUDP>
 //       <PortTCP>49500</PortTCP>
 //       <DelaiTrameNonAuthentifiee>30</DelaiTrameNonAuthentifiee>        seconds
+//       <DelaiPremiereTrame>10</DelaiPremiereTrame>                      seconds
 //       <DelaiLogin>600</DelaiLogin>                                      seconds
 //       <NbMaxConnexionsNonAuthentifiees>4096</NbMaxConnexionsNonAuthentifiees>
 //       <TailleMaxEmissionAvantLogin>65536</TailleMaxEmissionAvantLogin>  bytes
@@ -17,7 +18,12 @@
 //       <DelaiEmissionBloquee>60</DelaiEmissionBloquee>                   seconds
 //       <TailleMaxReceptionConnexion>209715200</TailleMaxReceptionConnexion>
 //       <BudgetReceptionServeur>1073741824</BudgetReceptionServeur>
+//       <PartBudgetReceptionConnexion>25</PartBudgetReceptionConnexion>  percent
+//       <DelaiTrameReservee>30</DelaiTrameReservee>                      seconds
+//       <DebitMinTrameReservee>16384</DebitMinTrameReservee>             bytes per second
+//       <NbAdressesSuiviesHorsBans>1024</NbAdressesSuiviesHorsBans>
 //       <NbMaxDatagrammesUdpParSource>10</NbMaxDatagrammesUdpParSource>   per second
+//       <NbMinDatagrammesUdpServeur>4000</NbMinDatagrammesUdpServeur>     per second
 //     </ParametresConnexionServeur>
 //
 // The values live in the server; this object only moves them between it and the file. On

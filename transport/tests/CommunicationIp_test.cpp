@@ -364,7 +364,8 @@ TEST(DecompresserPaquet, StoredBlocksReadAsZlibReadsThem) {
 }
 
 // With a reception budget, a packet held by its handler counts against it, and a packet that
-// does not fit what is left is refused for load: journalled, not held against its sender.
+// does not fit what is left is refused for load: journalled, not held against its sender. A
+// packet of a small frame's size is inflated whatever is left.
 TEST_F(Trames, APacketBeyondTheReceptionBudgetIsRefusedForLoad) {
     TClassBlackListageClientServeur blacklist;
     blacklist.DeclarerEvenement(u"EchangeDonnées", true, true, 500, 0);
@@ -387,9 +388,12 @@ TEST_F(Trames, APacketBeyondTheReceptionBudgetIsRefusedForLoad) {
     } temoin{&budget, &tenu};
     com.DefinirOrdreReseau(0x50003, u"CM_TEMOIN", 0, 100000, Methode<&TTemoin::Noter>(&temoin));
 
-    const TBytes petit = TrameIp(PaquetIp(0x50003, 7, GE_Unique, TBytes(3000, 1)));
-    const TBytes grand = TrameIp(PaquetIp(0x50002, 7, GE_Unique, TBytes(5000, 1)));
-    const TBytes apres = TrameIp(PaquetIp(0x50001, 7, GE_Unique, Hex("01")));
+    // Enciphered: frames beyond a small frame's size are taken.
+    com.Reception.Format = 2;
+    com.Reception.Cle = kCleCommunicationIp;
+    const TBytes petit = TrameChiffree(TrameIp(PaquetIp(0x50003, 7, GE_Unique, TBytes(3000, 1))));
+    const TBytes grand = TrameChiffree(TrameIp(PaquetIp(0x50002, 7, GE_Unique, TBytes(90000, 1))));
+    const TBytes apres = TrameChiffree(TrameIp(PaquetIp(0x50001, 7, GE_Unique, Hex("01"))));
     FQueue->Put(petit.data(), uint32_t(petit.size()));
     com.TraiterReception(FQueue, Contexte());
     EXPECT_EQ(tenu, 3000u);         // held while its handler ran
@@ -409,7 +413,14 @@ TEST_F(Trames, APacketBeyondTheReceptionBudgetIsRefusedForLoad) {
     FQueue->Put(grand.data(), uint32_t(grand.size()));
     com.TraiterReception(FQueue, Contexte());
     ASSERT_EQ(com.Recus.size(), 1u);
-    EXPECT_EQ(com.Recus[0].Parametre.size(), 5000u);
+    EXPECT_EQ(com.Recus[0].Parametre.size(), 90000u);
+    // Nothing left at all: a small packet still goes.
+    budget.SetPlafond(4000);
+    ASSERT_TRUE(budget.Reserver(4000));
+    FQueue->Put(petit.data(), uint32_t(petit.size()));
+    com.TraiterReception(FQueue, Contexte());
+    EXPECT_EQ(tenu, 4000u);
+    EXPECT_EQ(journal.size(), 1u);
     com.JournalSecurite().Sortie = nullptr;
 }
 

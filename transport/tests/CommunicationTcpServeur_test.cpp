@@ -740,6 +740,8 @@ TEST_F(ServeurTcp, UnauthenticatedConnectionsHaveDeadlinesAndACeiling) {
     auto silencieux = Connecter();
     auto moitie = Connecter();
     auto actif = Connecter();
+    // Each sends its first frame: none of them gives its place to a newcomer.
+    for (auto* c : {silencieux.get(), moitie.get(), actif.get()}) ASSERT_TRUE(Servi(*c));
     const TBytes trame = Trame(CM_ECHO, {7});
     moitie->Envoyer(TBytes(trame.begin(), trame.begin() + 8));
     ASSERT_TRUE(Attendre([&] { return Ligne(2).BuffersCommunication[1]->Size() == 8; }));
@@ -780,6 +782,73 @@ TEST_F(ServeurTcp, UnauthenticatedConnectionsHaveDeadlinesAndACeiling) {
     EXPECT_EQ(journal[2], u"Connexion fermée (sans connexion utilisateur)|Connexion #1 (adresse 127.0.0.1) fermée : "
                           u"elle ne s'est pas connectée en 20 s.");
     EXPECT_EQ(journal[3].rfind(u"Connexion refusée (charge) (résumé)|1 de plus en ", 0), 0u) << ToUtf8(journal[3]);
+    FServeur->JournalSecurite().Sortie = nullptr;
+}
+
+// At the ceiling a newcomer takes the place of the oldest connection that has not completed a
+// frame; one that has keeps its place, and when all have, the newcomer is refused. A connection
+// that completes no frame within the first frame's deadline is closed. Both are journalled once,
+// then counted.
+TEST_F(ServeurTcp, SilentConnectionsGiveWayAtTheCeilingAndMeetTheFirstFramesDeadline) {
+    g_msTcp = 1000000;
+    FServeur->HorlogeMs = &HorlogeTcp;
+    std::vector<String> journal;
+    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String& ADetail) {
+        journal.push_back(AInfos + u"|" + ADetail);
+    };
+    TypeLimitesConnexions limites;
+    limites.DelaiPremiereTrame = 5;
+    limites.NbMaxConnexionsNonAuthentifiees = 3;
+    FServeur->SetLimites(limites);
+
+    auto c1 = Connecter();
+    auto c2 = Connecter();
+    auto c3 = Connecter();
+    ASSERT_TRUE(Servi(*c2));
+    // Half a frame is no progress.
+    const TBytes trame = Trame(CM_ECHO, {7});
+    c3->Envoyer(TBytes(trame.begin(), trame.begin() + 8));
+    ASSERT_TRUE(Attendre([&] { return Ligne(3).BuffersCommunication[1]->Size() == 8; }));
+    // Each newcomer takes the place of the oldest silent one: 1, then 3; 2 stays.
+    auto c4 = Connecter();
+    ASSERT_TRUE(Attendre([&] { return c1->Ferme; }));
+    auto c5 = Connecter();
+    ASSERT_TRUE(Attendre([&] { return c3->Ferme; }));
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 3; }));
+    EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 3u);
+    ASSERT_TRUE(Servi(*c4));
+    ASSERT_TRUE(Servi(*c5));
+    for (auto* c : {c2.get(), c4.get(), c5.get()}) EXPECT_FALSE(c->Ferme);
+    // Every one has sent a frame: the next is refused.
+    TClientEssai refuse(FPort);
+    ASSERT_TRUE(Attendre([&] { return refuse.Ferme; }));
+    EXPECT_EQ(NombreClients(), 3u);
+
+    // A connection that sends nothing is closed at the first frame's deadline, not before; one
+    // that sent a frame is not.
+    Modifier(5, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
+    auto muette = Connecter();
+    g_msTcp += 4999;
+    FServeur->VerifierEcheances();
+    Traiter();
+    EXPECT_FALSE(muette->Ferme);
+    g_msTcp += 1;
+    FServeur->VerifierEcheances();
+    ASSERT_TRUE(Attendre([&] { return muette->Ferme && NombreClients() == 3; }));
+    for (auto* c : {c2.get(), c4.get(), c5.get()}) EXPECT_TRUE(Servi(*c));
+
+    FServeur->JournalSecurite().Vider();
+    const std::vector<String> attendu = {
+        u"Connexion fermée (remplacée)|Connexion #1 (adresse 127.0.0.1) fermée : 3 connexions non authentifiées, "
+        u"au plus 3, et elle n'avait encore envoyé aucune trame complète.",
+        u"Connexion refusée (charge)|Connexion de l'adresse 127.0.0.1 refusée : 3 connexions non authentifiées, au "
+        u"plus 3.",
+        u"Connexion fermée (sans trame)|Connexion #6 (adresse 127.0.0.1) fermée : elle n'a envoyé aucune trame "
+        u"complète en 5 s.",
+        u"Connexion fermée (remplacée) (résumé)|1 de plus en ",
+    };
+    ASSERT_EQ(journal.size(), attendu.size());
+    for (size_t i = 0; i < attendu.size(); ++i) EXPECT_EQ(journal[i].rfind(attendu[i], 0), 0u) << ToUtf8(journal[i]);
     FServeur->JournalSecurite().Sortie = nullptr;
 }
 
@@ -827,6 +896,7 @@ TEST_F(ServeurTcp, AConnectionThatDoesNotReadIsHeldBackThenDropped) {
 TEST_F(ServeurTcp, ALargeFrameWaitsForTheReceptionBudget) {
     TypeLimitesConnexions limites;
     limites.BudgetReceptionServeur = 150 * 1024;
+    limites.PartBudgetReceptionConnexion = 0; // each may hold all of it
     FServeur->SetLimites(limites);
     TBytes alea(80 * 1024);
     std::mt19937 generateur(5);
@@ -870,6 +940,7 @@ TEST_F(ServeurTcp, ALargeFrameWaitsForTheReceptionBudget) {
 TEST_F(ServeurTcp, AFrameLongerThanAnyFrameIsRefusedWithoutWaitingForTheBudget) {
     TypeLimitesConnexions limites;
     limites.BudgetReceptionServeur = 150 * 1024;
+    limites.PartBudgetReceptionConnexion = 0;
     FServeur->SetLimites(limites);
     const String cle = u"0123456789abcdefghijABCDEFGHIJ0123456789abcdefghijABCDEFGHIJ";
     auto a = Connecter();
@@ -903,6 +974,105 @@ TEST_F(ServeurTcp, AFrameLongerThanAnyFrameIsRefusedWithoutWaitingForTheBudget) 
     b->Envoyer(trame);
     ASSERT_TRUE(b->Attendre(1));
     EXPECT_EQ(b->Recus[0].Parametre, alea);
+}
+
+// A frame that would need more than a connection's share of the reception budget is refused
+// and its connection closed; a frame that holds a reservation earns time with its bytes, and
+// is dropped, its reservation given back to the one waiting, when they stop coming or come too
+// slowly.
+TEST_F(ServeurTcp, AConnectionHoldsAShareOfTheBudgetAndOnlyWhileItsFrameComes) {
+    g_msTcp = 1000000;
+    FServeur->HorlogeMs = &HorlogeTcp;
+    std::vector<String> journal;
+    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String& ADetail) {
+        journal.push_back(AInfos + u"|" + ADetail);
+    };
+    TypeLimitesConnexions limites;
+    limites.BudgetReceptionServeur = 250 * 1024;
+    limites.PartBudgetReceptionConnexion = 50;
+    limites.DelaiTrameReservee = 5;
+    limites.DebitMinTrameReservee = 10000;
+    FServeur->SetLimites(limites);
+    std::vector<std::unique_ptr<TClientEssai>> clients;
+    for (int32_t ident = 1; ident <= 4; ++ident) {
+        clients.push_back(Connecter());
+        clients.back()->Cle = kCle;
+        Modifier(ident, [](TypeClientIP& c) {
+            c.Statut = AutoriseModif;
+            for (int32_t sens : {SensEmission, SensReception}) {
+                c.InfosFluxDonnees[sens].Format = 2;
+                c.InfosFluxDonnees[sens].Cle = kCle;
+            }
+        });
+    }
+    auto chiffree = [](size_t ATaille) {
+        TBytes alea(ATaille);
+        std::mt19937 generateur{uint32_t(ATaille)};
+        for (auto& o : alea) o = uint8_t(generateur());
+        const TBytes claire = Trame(CM_ECHO, alea);
+        TypeInfoFluxDonnees emission;
+        emission.Format = 2;
+        emission.Cle = kCle;
+        TBytes trame;
+        TCommunicationIp::ChiffrerTrame(claire.data(), uint32_t(claire.size()), emission, trame);
+        return trame;
+    };
+    TClientEssai& trop = *clients[0];
+    TClientEssai& lente = *clients[1];
+    TClientEssai& arretee = *clients[2];
+    TClientEssai& attente = *clients[3];
+
+    // Beyond its share (125 KiB): refused at once, nothing reserved.
+    const TBytes grande = chiffree(130 * 1024);
+    trop.Envoyer(TBytes(grande.begin(), grande.begin() + 1000));
+    ASSERT_TRUE(Attendre([&] { return trop.Ferme; }));
+    EXPECT_EQ(FServeur->Budget().Utilise(), 0u);
+
+    // Two frames of 90 KiB hold the reservations; a third waits for one of them.
+    const TBytes moyenne = chiffree(90 * 1024);
+    lente.Envoyer(TBytes(moyenne.begin(), moyenne.begin() + 1000));
+    arretee.Envoyer(TBytes(moyenne.begin(), moyenne.begin() + 1000));
+    ASSERT_TRUE(Attendre([&] { return FServeur->Budget().Utilise() == 2 * moyenne.size(); }));
+    attente.Envoyer(moyenne);
+    ASSERT_TRUE(Attendre([&] { return FServeur->LectureRetenue(4); }));
+
+    // 4 s later, 40,000 more bytes of one: that frame now has until 9 s (the bytes' 4.1 s at
+    // the least rate beyond the first 5, but no more than 5 s after them).
+    g_msTcp += 4000;
+    lente.Envoyer(TBytes(moyenne.begin() + 1000, moyenne.begin() + 41000));
+    ASSERT_TRUE(Attendre([&] { return Ligne(2).BuffersCommunication[1]->Size() == 41000; }));
+    g_msTcp += 999;
+    FServeur->VerifierEcheances();
+    Traiter();
+    EXPECT_FALSE(lente.Ferme);
+    // The one whose bytes stopped goes at 5 s, and the waiting frame takes its place.
+    g_msTcp += 1;
+    FServeur->VerifierEcheances();
+    ASSERT_TRUE(Attendre([&] { return arretee.Ferme; }));
+    ASSERT_TRUE(attente.Attendre(1));
+    EXPECT_FALSE(lente.Ferme);
+    g_msTcp += 3999;
+    FServeur->VerifierEcheances();
+    Traiter();
+    EXPECT_FALSE(lente.Ferme);
+    g_msTcp += 1;
+    FServeur->VerifierEcheances();
+    ASSERT_TRUE(Attendre([&] { return lente.Ferme; }));
+    ASSERT_TRUE(Attendre([&] { return FServeur->Budget().Utilise() == 0; }));
+
+    FServeur->JournalSecurite().Vider();
+    const std::vector<String> attendu = {
+        u"Connexion fermée (trame au-delà de sa part)|Connexion #1 (adresse 127.0.0.1) fermée : sa trame de ",
+        u"Lecture retenue (mémoire de réception)|",
+        u"Connexion fermée (trame trop lente)|Connexion #3 (adresse 127.0.0.1) fermée : sa trame de ",
+        u"Connexion fermée (trame trop lente) (résumé)|1 de plus en ",
+    };
+    ASSERT_EQ(journal.size(), attendu.size());
+    for (size_t i = 0; i < attendu.size(); ++i) EXPECT_EQ(journal[i].rfind(attendu[i], 0), 0u) << ToUtf8(journal[i]);
+    EXPECT_NE(journal[0].find(u"dépasse la part de la mémoire de réception qu'une connexion peut tenir (128000 octets)"),
+              String::npos)
+        << ToUtf8(journal[0]);
+    FServeur->JournalSecurite().Sortie = nullptr;
 }
 
 TEST_F(ServeurTcp, LoginAnswersCarryTheChallengeAndTheSessionKey) {

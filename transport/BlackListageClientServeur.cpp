@@ -484,18 +484,23 @@ void TClassBlackListageClientServeur::PurgerPlusAncienne(bool AForcer) {
     RetirerEntree(numero);
 }
 
-void TClassBlackListageClientServeur::LimiterNombreEntrees() {
-    if (int64_t(FTableBlackListageCSIP->NombreArticles()) > FLimiteNombreEnregistrementBlackList)
-        PurgerPlusAncienne(true);
+uint32_t TClassBlackListageClientServeur::NombreNonBannies() const {
+    // Not banned first in that order: the rank of the first ban.
+    TEntree cle{};
+    cle.EnBlacklist = true;
+    cle.DateDeDernierEvenement = -1e300;
+    bool trouve;
+    return uint32_t(FTableBlackListageCSIP->FParEtatEtDate->ChercherRang(cle, 0, trouve) - 1);
 }
 
-bool TClassBlackListageClientServeur::TableSatureeDeBans(StringView AAdresse) {
+void TClassBlackListageClientServeur::LimiterNombreEntrees() {
     auto& table = *FTableBlackListageCSIP;
-    if (FDesactiverLaBlackListe || int64_t(table.NombreArticles()) < FLimiteNombreEnregistrementBlackList) return false;
-    TypeOctetsAdresse adresse;
-    DecomposerAdresse(AAdresse, adresse);
-    if (EstUneIPPrivilegiee(adresse) || table.Chercher(adresse, String()) != 0) return false;
-    return EntreeAEvincer() == 0;
+    if (int64_t(table.NombreArticles()) <= FLimiteNombreEnregistrementBlackList) return;
+    const uint32_t numero = EntreeAEvincer();
+    if (numero == 0) return;
+    // The newcomers' room beside the bans.
+    if (!table.Entree(numero).EnBlacklist && NombreNonBannies() <= FNbAdressesSuiviesHorsBans) return;
+    RetirerEntree(numero);
 }
 
 void TClassBlackListageClientServeur::AppliquerPoints(const TypeOctetsAdresse& AAdresse, const String& ACommentaire,

@@ -3,8 +3,11 @@
 // machine identification, identification, authentication, data exchange) gather penalty
 // points on their address and, apart, on their machine; an entry whose points reach its
 // limit is banned for a delay, during which its connections are refused. Successes remove
-// points. Independently, the administrator's address rules decide which addresses may
-// connect at all and in which role. The security settings fill in every limit, delay and
+// points. A ban is never forgotten to make room in the table before its delay is over; past
+// the table's bound the oldest entry that is no ban leaves, except that FNbAdressesSuiviesHorsBans
+// such entries always stay, so that a table full of bans still follows newcomers (an address
+// that is not banned is never refused for want of room). Independently, the administrator's
+// address rules decide which addresses may connect at all and in which role. The security settings fill in every limit, delay and
 // rule; the TCP server and the log-in ask AutoriserEvenement before accepting and report each
 // phase with EnregistrerResultatEvenement. Main thread only.
 //
@@ -156,6 +159,10 @@ public:
     bool FGererParInterdiction = true;         // true: all but forbidden addresses; false: controlled ones only
     bool FFiltrageDesApplications = false;     // the role checks apply
     int32_t FLimiteNombreEnregistrementBlackList = 500;
+    // The entries that are not banned kept beside the bans in force, whatever the bound above:
+    // a table full of bans still follows that many newcomers (0: none, they are then admitted
+    // without being counted until room comes back).
+    uint32_t FNbAdressesSuiviesHorsBans = 0;
     TTableauIndexe<TypeGenreEntiteABlacklister, uint32_t> FLimiteBlackListage = {{0, 0}};
     TTableauIndexe<TypeGenreEntiteABlacklister, uint32_t> FValeurSortieBlacklistage = {{0, 0}};
     TTableauIndexe<TypeGenreEntiteABlacklister, TDateTime> FDelaiSortieBlackList = {{2.0 / 1440, 1.0 / 1440}};
@@ -213,9 +220,6 @@ public:
     void EnregistrerResultatEvenement(const String& ANom, uint32_t AAdresseReseau, const String& ACommentaire,
                                       bool AEchec, const String& AIdentifiantMachine);
 
-    // Whether an address that has no entry must be refused because the table is full of bans
-    // still in force: a ban is never forgotten to make room, so the newcomer waits instead.
-    bool TableSatureeDeBans(StringView AAdresse);
 
     // Maintenance and reports (both purge first).
     void PurgerBlackList();
@@ -245,6 +249,8 @@ private:
     // The entry that may leave to make room: the oldest one not banned, else the oldest ban
     // that is over; 0 when every entry is a ban in force.
     uint32_t EntreeAEvincer() const;
+    // How many entries are not banned.
+    uint32_t NombreNonBannies() const;
     void RetirerEntree(uint32_t ANumero);
     // Subtracts a departed machine entry's points from its address entry (not below 0).
     void RetirerDeLAdresse(const TypeBlackListageCSIP& AMachine);

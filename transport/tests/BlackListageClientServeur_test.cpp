@@ -317,8 +317,9 @@ TEST_F(BlackListage, TheEntryCountIsBounded) {
     EXPECT_EQ(EtatDe(u"10.0.2.1").points, 20);
 }
 
-// A ban is never forgotten to make room: the oldest entry that is not banned goes, and when
-// only bans in force remain, a newcomer is refused instead.
+// A ban is never forgotten to make room: the oldest entry that is not banned goes, except
+// that the newcomers' room beside the bans (one entry here) stays, so that a table full of bans
+// still admits and follows a newcomer.
 TEST_F(BlackListage, ABanIsKeptWhenTheTableIsFull) {
     // Each step: an event of an address ("x" bans it at once, "c" costs 20 points), after some
     // seconds.
@@ -331,31 +332,26 @@ TEST_F(BlackListage, ABanIsKeptWhenTheTableIsFull) {
         const char* Nom;
         std::vector<TEtape> Etapes;
         std::vector<std::pair<const char16_t*, Etat>> Attendus;
-        const char16_t* Nouveau; // an address without entry, and whether it must wait
-        bool NouveauRefuse;
+        const char16_t* Nouveau; // an address without entry
     };
     const Etat banni{500, true, 1}, absent{-1, false, 0}, suivi{20, false, 0};
     const TCas cas[] = {
         {"TheOldestUnbannedGoesNotTheOlderBan",
          {{u"10.0.0.1", 'x', 1}, {u"10.0.0.2", 'c', 1}, {u"10.0.0.3", 'c', 1}, {u"10.0.0.4", 'c', 1}},
          {{u"10.0.0.1", banni}, {u"10.0.0.2", absent}, {u"10.0.0.3", suivi}, {u"10.0.0.4", suivi}},
-         u"10.0.0.9",
-         false},
-        {"OnlyBansInForceRemain",
+         u"10.0.0.9"},
+        {"OnlyBansInForceRemainBesideTheNewcomersRoom",
          {{u"10.0.0.1", 'x', 1}, {u"10.0.0.2", 'x', 1}, {u"10.0.0.3", 'x', 1}, {u"10.0.0.4", 'c', 1}},
-         {{u"10.0.0.1", banni}, {u"10.0.0.2", banni}, {u"10.0.0.3", banni}, {u"10.0.0.4", absent}},
-         u"10.0.0.9",
-         true},
+         {{u"10.0.0.1", banni}, {u"10.0.0.2", banni}, {u"10.0.0.3", banni}, {u"10.0.0.4", suivi}},
+         u"10.0.0.9"},
         {"ANewcomerBannedAtOnceIsKeptBeyondTheBound",
          {{u"10.0.0.1", 'x', 1}, {u"10.0.0.2", 'x', 1}, {u"10.0.0.3", 'x', 1}, {u"10.0.0.4", 'x', 1}},
          {{u"10.0.0.1", banni}, {u"10.0.0.4", banni}},
-         u"10.0.0.9",
-         true},
+         u"10.0.0.9"},
         {"ABanThatIsOverMakesRoom",
          {{u"10.0.0.1", 'x', 1}, {u"10.0.0.2", 'x', 60}, {u"10.0.0.3", 'x', 10}, {u"10.0.0.4", 'c', 50}},
          {{u"10.0.0.1", absent}, {u"10.0.0.2", banni}, {u"10.0.0.3", banni}, {u"10.0.0.4", suivi}},
-         u"10.0.0.9",
-         false},
+         u"10.0.0.9"},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -364,16 +360,32 @@ TEST_F(BlackListage, ABanIsKeptWhenTheTableIsFull) {
         FBlackListe.FBLackListageUniquementParIP = true;
         FBlackListe.SetLimiteBlackListage(EntiteIP, 300);
         FBlackListe.FLimiteNombreEnregistrementBlackList = 3;
+        FBlackListe.FNbAdressesSuiviesHorsBans = 1;
         for (const TEtape& e : c.Etapes) {
             g_maintenant += e.Secondes * Seconde;
             FBlackListe.EnregistrerResultatEvenement(e.Evenement == 'x' ? u"EchangeDonnées" : u"Connexion", e.Adresse,
                                                      u"", true, String());
         }
         for (const auto& [adresse, attendu] : c.Attendus) EXPECT_EQ(EtatDe(adresse), attendu) << ToUtf8(adresse);
-        EXPECT_EQ(FBlackListe.TableSatureeDeBans(c.Nouveau), c.NouveauRefuse);
-        // An address the table knows is never refused for want of room.
-        EXPECT_FALSE(FBlackListe.TableSatureeDeBans(c.Attendus.front().first));
+        // A newcomer is admitted and its penalties counted, whatever the bans.
+        EXPECT_TRUE(Autorise(c.Nouveau));
+        g_maintenant += Seconde;
+        FBlackListe.EnregistrerResultatEvenement(u"Connexion", c.Nouveau, u"", true, String());
+        EXPECT_EQ(EtatDe(c.Nouveau), suivi);
+        for (const auto& [adresse, attendu] : c.Attendus) {
+            if (attendu == banni) {
+                EXPECT_EQ(EtatDe(adresse), banni) << ToUtf8(adresse);
+            }
+        }
     }
+    // Without that room, a newcomer beside bans alone is still admitted, only not counted.
+    FBlackListe.EffacerBlacklist();
+    FBlackListe.FNbAdressesSuiviesHorsBans = 0;
+    for (const char16_t* adresse : {u"10.0.0.1", u"10.0.0.2", u"10.0.0.3"})
+        FBlackListe.EnregistrerResultatEvenement(u"EchangeDonnées", adresse, u"", true, String());
+    FBlackListe.EnregistrerResultatEvenement(u"Connexion", u"10.0.0.8", u"", true, String());
+    EXPECT_TRUE(Autorise(u"10.0.0.8"));
+    EXPECT_EQ(EtatDe(u"10.0.0.8"), absent);
 }
 
 // As seen from the network: 1,001 other addresses do not end a ban before its delay.

@@ -5,8 +5,9 @@
 //
 // A log-in is examined only on a connection that answered the challenge of its last
 // identification and is enciphered; identifications of one address are capped per minute, and
-// an account's failed authentications delay the examination of its next one, wherever it
-// comes from.
+// an account's failed authentications from one address delay the examination of its next one
+// from that address, under a rate of failures for the account as a whole that an address
+// which has not failed on it never meets (TLimiteurAuthentifications).
 
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/objects/JournauxEvenements.h"
@@ -432,12 +433,14 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     std::unique_ptr<TChiffreurClientServeur>& chiffreur = *garde;
     if (identifiee) chiffreur = std::move(etape->second.Chiffreur);
     if (!identifiee) ViderIdentifiants(client);
-    // Too soon after the account's last failures, from wherever they came: the answer is not
-    // examined, the identification is spent, nothing else changes.
+    // Too soon after the account's last failures from this address, or after too many of the
+    // account's from everywhere for an address that failed on it: the answer is not examined,
+    // the identification is spent, nothing else changes.
     const uint64_t compte =
         TLimiteurAuthentifications::Cle(client.GenreUtilisateur, client.IdentUtilisateur, client.IdentEtendu);
+    const uint32_t adresse = uint32_t(client.Adresse.sin_addr.s_addr);
     int32_t restant = 0;
-    if (identifiee && !LimiteurAuthentifications.Autoriser(compte, Horloge(), restant)) {
+    if (identifiee && !LimiteurAuthentifications.Autoriser(compte, adresse, Horloge(), restant)) {
         FEtapesLogin.erase(client.IdentConnexion);
         OctetsAleatoires(client.Challenge, sizeof client.Challenge);
         tcp->ModifierClientConnecteAvecNotifications(numero, client);
@@ -480,7 +483,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     std::memset(clair, 0, sizeof clair);
     const bool pointsRendus = client.PointsBlackListageConnexionARecuperer;
     if (pointsRendus) EnregistrerEvenement(client, u"Authentification", false, u"Authetification");
-    LimiteurAuthentifications.Reussir(compte);
+    LimiteurAuthentifications.Reussir(compte, adresse);
     // The reply leaves in plain framing; everything after it is enciphered. It reads only the
     // account's fields of the row, which this step leaves as they are: the row takes the step's
     // changes with the session key, in one change, once the reply has left.
@@ -506,7 +509,8 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
 }
 
 void TVqServeur::RalentirCompte(uint64_t ACompte, const TypeClientIP& AClient) {
-    const TLimiteurAuthentifications::TEchec echec = LimiteurAuthentifications.Echouer(ACompte, Horloge());
+    const TLimiteurAuthentifications::TEchec echec =
+        LimiteurAuthentifications.Echouer(ACompte, uint32_t(AClient.Adresse.sin_addr.s_addr), Horloge());
     ComPtr<IJournauxEvenements> journaux;
     if (echec.Delai <= 0 || !TrouverJournauxEvenements(journaux)) return;
     // The account by its numbers: its login is not written out.
@@ -514,9 +518,9 @@ void TVqServeur::RalentirCompte(uint64_t ACompte, const TypeClientIP& AClient) {
                               ? Format(u"le compte %d", AClient.IdentUtilisateur)
                               : Format(u"la personne %d (genre %d)", AClient.IdentEtendu, AClient.GenreUtilisateur);
     journaux->Ecrire(u"Sécurité", priorites_journal::EchecSecurite, u"Authentifications ralenties",
-                     Format(u"%d échecs consécutifs d'authentification pour %s, le dernier depuis l'adresse %s : la "
-                            u"prochaine tentative sera examinée dans %d s (%d tentatives refusées depuis l'échec "
-                            u"précédent)",
+                     Format(u"%d échecs consécutifs d'authentification pour %s depuis l'adresse %s : la prochaine "
+                            u"tentative de cette adresse sera examinée dans %d s (%d tentatives refusées depuis "
+                            u"l'échec précédent)",
                             echec.Echecs, compte, TIPAddress::EnChaine(AClient.Adresse.sin_addr.s_addr), echec.Delai,
                             echec.Refuses),
                      1);

@@ -1,6 +1,7 @@
 // The log-in under hostile use: connections that identify and leave by the thousand, and
-// passwords guessed against one account from many addresses.
+// passwords guessed against one account from one address and from many.
 
+#include "server/core/tests/ClientBrutLogin.h"
 #include "server/core/tests/ServeurEssai.h"
 
 #include "foundation/objects/JournauxEvenements.h"
@@ -12,74 +13,6 @@
 using namespace essai_serveur;
 
 namespace {
-
-// A client over a plain socket, from the loopback address it is given: the host record, an
-// identification with the key of its login, the challenge's answer with the key of its
-// password. Everything it sends and reads is in plain frames.
-class TClientBrutLogin {
-public:
-    TClientBrutLogin(uint16_t APort, const char* ALocale = nullptr) : Socket(APort, ALocale) {}
-
-    bool Connecte() const { return Socket.Connecte(); }
-    // Sends the host record and the identification; ReponseIdentification waits for its answer.
-    void EnvoyerIdentification(const String& ALogin, const String& AMotDePasse) {
-        FLogin.DeChaine(ALogin);
-        FMotDePasse.DeChaine(AMotDePasse);
-        FVide.DeChaine(u"");
-        FVideMdp.DeChaine(u"");
-        for (uint8_t i = 0; i < 16; ++i) FMasque[i] = uint8_t(i * 2); // distinct positions
-        TypeEnvoiHostClient hote;
-        std::memset(static_cast<void*>(&hote), 0, sizeof hote);
-        hote.GenreProcess = GP_Client;
-        hote.GenreProduit = PVQ_TLX;
-        Socket.Envoyer(essaitcp::Trame(CM_ENVOYER_HOST, essaitcp::Octets(hote)));
-        const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof FMasque);
-        TBytes message(1 + size_t(t), 0);
-        TChiffreurClientServeur(FLogin, FVide).Chiffrer(FMasque, sizeof FMasque, message.data() + 1, t);
-        Socket.Envoyer(essaitcp::Trame(CM_DEMANDER_IDENTIFICATION, message));
-    }
-    const essaitcp::TPaquetEssai* Reponse(uint32_t AId) const {
-        for (const auto& p : Socket.Recus)
-            if (p.Id == AId) return &p;
-        return nullptr;
-    }
-    // The identification's result, 0xFF when none came.
-    uint8_t ReponseIdentification() {
-        essaitcp::Attendre([&] { return Reponse(CM_REPONDRE_IDENTIFICATION) != nullptr; });
-        const essaitcp::TPaquetEssai* p = Reponse(CM_REPONDRE_IDENTIFICATION);
-        if (!p || p->Parametre.size() < sizeof(TypeParametresReponseIdentification)) return 0xFF;
-        TypeParametresReponseIdentification r;
-        std::memcpy(&r, p->Parametre.data(), sizeof r);
-        TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp)
-            .TryDechiffrer(p->Parametre.data() + sizeof r, int32_t(p->Parametre.size() - sizeof r), FChallenge,
-                           sizeof FChallenge);
-        return r.Resultat;
-    }
-    // Identifies, answers the challenge with the key of the password; the authentication's result.
-    uint8_t SAuthentifier(const String& ALogin, const String& AMotDePasse) {
-        EnvoyerIdentification(ALogin, AMotDePasse);
-        if (ReponseIdentification() != LoginOk) return 0xFE;
-        uint8_t clair[48] = {};
-        TypeReponseChallenge reponse;
-        ConstruireReponseChallenge(FChallenge, FMasque, reponse);
-        std::memcpy(clair, reponse, sizeof reponse);
-        const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof clair);
-        TBytes message(size_t(t), 0);
-        TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp).Chiffrer(clair, sizeof clair, message.data(), t);
-        Socket.Envoyer(essaitcp::Trame(CM_DEMANDER_AUTHENTIFICATION, message));
-        essaitcp::Attendre([&] { return Reponse(CM_REPONDRE_AUTHENTIFICATION) != nullptr; });
-        const essaitcp::TPaquetEssai* p = Reponse(CM_REPONDRE_AUTHENTIFICATION);
-        return p && !p->Parametre.empty() ? p->Parametre[0] : 0xFF;
-    }
-
-    essaitcp::TClientEssai Socket;
-
-private:
-    TypeLoginChiffre FLogin, FVide;
-    TypeMotDePasseChiffre FMotDePasse, FVideMdp;
-    TypeMasqueCryptage FMasque = {};
-    TypeChallenge FChallenge = {};
-};
 
 class TJournauxLoginEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
     TLX_CLASS(TJournauxLoginEssai, TObjetInterfacable)
@@ -136,9 +69,12 @@ TEST_F(LoginAbus, IdentifyThenDisconnectCyclesLeaveNoRecordBehind) {
     EXPECT_EQ(Serveur->NbEtapesLogin(), 0u);
 }
 
-TEST_F(LoginAbus, FailedAuthenticationsOfOneAccountAreSlowedWhereverTheyComeFrom) {
+// Failures slow the account from the address they came from, and all the account's failures
+// together draw on its rate; an address that has not failed on the account, as its owner's,
+// is examined at once whatever the others do.
+TEST_F(LoginAbus, FailedAuthenticationsAreSlowedPerAddressAndNeverLockTheOwnerOut) {
     Serveur->LimiteurIdentifications = TLimiteurIdentifications(0);
-    Serveur->LimiteurAuthentifications = TLimiteurAuthentifications(3, 60);
+    Serveur->LimiteurAuthentifications = TLimiteurAuthentifications(3, 60, 5);
     static TDateTime maintenant;
     maintenant = 46000.5;
     Serveur->Horloge = [] { return maintenant; };
@@ -147,42 +83,47 @@ TEST_F(LoginAbus, FailedAuthenticationsOfOneAccountAreSlowedWhereverTheyComeFrom
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
                                                        static_cast<IJournauxEvenements*>(journaux.get()));
     const uint16_t port = Serveur->CommunicationTcp()->GetPortNum();
-    int adresse = 2;
-    // Each attempt from an address of its own, on a connection of its own.
-    auto essayer = [&](const String& ALogin, const String& AMotDePasse) {
-        const std::string locale = "127.0.0." + std::to_string(adresse++);
-        TClientBrutLogin client(port, locale.c_str());
+    // Each attempt on a connection of its own, from the address given.
+    auto essayer = [&](const char* AAdresse, const String& ALogin, const String& AMotDePasse) {
+        TClientBrutLogin client(port, AAdresse);
         EXPECT_TRUE(essaitcp::Attendre([&] { return client.Connecte(); }));
         return client.SAuthentifier(ALogin, AMotDePasse);
     };
+    const char* devin = "127.0.0.2";
 
-    // Three failures bring no delay; the fourth, one second; then each doubles the next.
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(essayer(u"marie", u"devine"), MotDePasseIncorrect);
+    // From one address, three failures bring no delay; the fourth, one second; then each
+    // doubles the next.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(essayer(devin, u"marie", u"devine"), MotDePasseIncorrect);
     EXPECT_TRUE(journaux->Entrees.empty());
-    EXPECT_EQ(essayer(u"marie", u"devine"), MotDePasseIncorrect);
-    // Within the delay even the right password is not examined: the answer says refused, not
-    // wrong, and another account is served as ever.
-    EXPECT_EQ(essayer(u"marie", u"mdp-marie"), ConnexionRefusee);
-    EXPECT_EQ(essayer(u"paul", u"mdp-paul"), LoginOk);
+    EXPECT_EQ(essayer(devin, u"marie", u"devine"), MotDePasseIncorrect);
+    // Within the delay even the right password is not examined from that address: the answer
+    // says refused, not wrong. From another address the owner logs in at once, and another
+    // account is served as ever.
+    EXPECT_EQ(essayer(devin, u"marie", u"mdp-marie"), ConnexionRefusee);
+    EXPECT_EQ(essayer("127.0.0.3", u"marie", u"mdp-marie"), LoginOk);
+    EXPECT_EQ(essayer(devin, u"paul", u"mdp-paul"), LoginOk);
     avancer(1.1);
-    EXPECT_EQ(essayer(u"marie", u"devine"), MotDePasseIncorrect);
-    avancer(1.5);
-    EXPECT_EQ(essayer(u"marie", u"devine"), ConnexionRefusee);
-    EXPECT_EQ(essayer(u"marie", u"devine"), ConnexionRefusee);
+    EXPECT_EQ(essayer(devin, u"marie", u"devine"), MotDePasseIncorrect);
     ASSERT_EQ(journaux->Entrees.size(), 2u);
     EXPECT_EQ(journaux->Entrees[0],
-              Format(u"4 échecs consécutifs d'authentification pour le compte %d, le dernier depuis l'adresse "
-                     u"127.0.0.5 : la prochaine tentative sera examinée dans 1 s (0 tentatives refusées depuis "
+              Format(u"4 échecs consécutifs d'authentification pour le compte %d depuis l'adresse 127.0.0.2 : la "
+                     u"prochaine tentative de cette adresse sera examinée dans 1 s (0 tentatives refusées depuis "
                      u"l'échec précédent)",
                      IdentDe(Modificateur)));
-    // Never locked: once the delay has passed the right password logs in, and clears the count.
-    avancer(0.6);
-    EXPECT_EQ(essayer(u"marie", u"mdp-marie"), LoginOk);
-    EXPECT_EQ(essayer(u"marie", u"devine"), MotDePasseIncorrect);
-    EXPECT_EQ(essayer(u"marie", u"mdp-marie"), LoginOk);
-    EXPECT_EQ(journaux->Entrees.size(), 2u);
-    EXPECT_TRUE(journaux->Entrees[1].starts_with(u"5 échecs consécutifs d'authentification"));
     EXPECT_TRUE(journaux->Entrees[1].ends_with(u"dans 2 s (1 tentatives refusées depuis l'échec précédent)"));
+
+    // Guesses from new addresses spend the account's rate (5 a minute): an address that failed
+    // waits for it even once its own delay is over, a new address does not.
+    for (const char* adresse : {"127.0.0.4", "127.0.0.5", "127.0.0.6"})
+        EXPECT_EQ(essayer(adresse, u"marie", u"devine"), MotDePasseIncorrect) << adresse;
+    avancer(2.5);
+    EXPECT_EQ(essayer(devin, u"marie", u"mdp-marie"), ConnexionRefusee);
+    EXPECT_EQ(essayer("127.0.0.4", u"marie", u"devine"), ConnexionRefusee);
+    EXPECT_EQ(essayer("127.0.0.7", u"marie", u"mdp-marie"), LoginOk);
+    // Never locked: once the rate has refilled, the right password logs in from there too.
+    avancer(12);
+    EXPECT_EQ(essayer(devin, u"marie", u"mdp-marie"), LoginOk);
+    EXPECT_EQ(journaux->Entrees.size(), 2u);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
 

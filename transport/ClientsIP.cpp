@@ -208,3 +208,7 @@ uint32_t TXiClientPresent::ChercherAdresse(const sockaddr_in& AAdresse) {
 uint32_t TXiClientPresent::ChercherIdent(int32_t AIdent) {
     return FIndexIdent->Chercher(CleIdent(AIdent));
 }
+
+uint32_t TXiClientPresent::PlusAncien() {
+    return FIndexIdent->NumeroDeRang(1);
+}

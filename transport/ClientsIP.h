@@ -132,6 +132,8 @@ public:
 
     uint32_t ChercherAdresse(const sockaddr_in& AAdresse);
     uint32_t ChercherIdent(int32_t AIdent);
+    // The entry of the lowest identifier (the oldest made), 0 when none.
+    uint32_t PlusAncien();
 
 private:
     TIndexComparaison<TypeClientIP>* FIndexAdresse;

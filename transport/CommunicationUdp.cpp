@@ -106,6 +106,13 @@ void TCommunicationUdp::SignalerMauvaisFormat(const sockaddr_in& AAdresse, const
 
 void TCommunicationUdp::EnvoyerDatagramme(const uint8_t* ATrame, uint32_t ATaille, const sockaddr_in& ADestination) {
     if (!FSocket) return;
+    std::vector<uint8_t> rembourre;
+    if (FRembourrage > ATaille) {
+        rembourre.assign(FRembourrage, 0);
+        std::memcpy(rembourre.data(), ATrame, ATaille);
+        ATrame = rembourre.data();
+        ATaille = FRembourrage;
+    }
     if (!FSocket->Envoyer(ATrame, ATaille, ADestination)) {
         FLastError = FSocket->CodeErreur();
         throw EErreurReseau(FLastError, TIPAddress::EnChaine(ADestination.sin_addr.s_addr));
@@ -128,6 +135,12 @@ void TCommunicationUdp::DemanderServeursPresents(TObject*) {
     std::memset(static_cast<void*>(&demande), 0, sizeof demande);
     demande.GenreApplication = FGenreApplication;
     demande.NomApplication = FNomApplication;
+    // Padded: a server answers a source that has not proved its address with no more bytes
+    // than it received from it.
+    struct TRembourrage {
+        uint32_t& Taille;
+        ~TRembourrage() { Taille = 0; }
+    } rembourrage{FRembourrage = TailleDemandePresenceRembourree};
     EnvoyerOrdreRecord(EnMultiDiffusion(), CM_DEMANDER_PRESENCE, &demande, sizeof demande);
 }
 
@@ -244,6 +257,8 @@ uint32_t TCommunicationUdpServeur::ClientPresent(const sockaddr_in& ASource) {
         return numero;
     }
     if (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(ASource)) return 0;
+    if (FTableClientPresent->NombreArticles() >= NombreMaxClientsPresents)
+        if (const uint32_t ancien = FTableClientPresent->PlusAncien()) RetirerClient(ancien);
     TypeClientIP c;
     c.Adresse = ASource;
     c.BuffersCommunication[0] = new TBufferDynamique(512);
@@ -266,13 +281,15 @@ uint32_t TCommunicationUdpServeur::ClientPresent(const sockaddr_in& ASource) {
         return 0;
     }
     ++FIdentConnexion;
+    // Its host description is asked once its datagram is answered, as far as what it sent allows.
+    FEchanges[c.IdentConnexion].HoteADemander = true;
     ChangementClientsPresents();
-    DemanderHost(AuDestinataire(c.IdentConnexion));
     return numero;
 }
 
 void TCommunicationUdpServeur::RetirerClient(uint32_t ANumero) {
     const TypeClientIP client = *static_cast<const TypeClientIP*>(FTableClientPresent->RecordDe(ANumero));
+    FEchanges.erase(client.IdentConnexion);
     if (SurSuppressionInfosDistant) SurSuppressionInfosDistant(client.IdentConnexion, 0);
     for (TBufferDynamique* queue : client.BuffersCommunication)
         if (queue) queue->ReleaseRef();
@@ -309,7 +326,7 @@ void TCommunicationUdpServeur::TraiterDatagramme(const std::vector<uint8_t>& ADa
                                           {adresse, int64_t(LimitationParSource.ParSeconde())}));
         return;
     }
-    if (!FLimitationDemandeDePresence->AutoriserSignalerPresence()) {
+    if (!FLimitationDemandeDePresence->AutoriserSignalerPresence(NombreMinimumParSeconde)) {
         const String adresse = TIPAddress::EnChaine(ASource.sin_addr.s_addr);
         JournalSecurite().Signaler(u"Sécurité", priorites_journal::Avertissement, u"Datagramme refusé (saturation)",
                                    adresse,
@@ -326,6 +343,10 @@ void TCommunicationUdpServeur::TraiterDatagramme(const std::vector<uint8_t>& ADa
     contexte.Adresse = ASource;
     contexte.Machine = client.Host;
     contexte.IdentConnexion = client.IdentConnexion;
+    // What it may be sent back: every byte of its datagram.
+    FEchanges[client.IdentConnexion].Recus += ADatagramme.size();
+    // A new peer whose address is proved is asked who it is first, as ever.
+    if (Eprouvee(ASource.sin_addr.s_addr)) DemanderHostNouveau(client.IdentConnexion);
     // The entry may go while its frame is handled: the queue is held meanwhile.
     queue->AddRef();
     queue->Put(ADatagramme.data(), uint32_t(ADatagramme.size()));
@@ -337,6 +358,49 @@ void TCommunicationUdpServeur::TraiterDatagramme(const std::vector<uint8_t>& ADa
     // A frame never spans datagrams: what is left cannot complete, nor be answered.
     queue->Clear();
     queue->ReleaseRef();
+    // A new peer that has not proved its address is asked who it is once it is answered, when
+    // what it sent leaves room for it (else at one of its next datagrams).
+    DemanderHostNouveau(contexte.IdentConnexion);
+}
+
+void TCommunicationUdpServeur::DemanderHostNouveau(int32_t AIdent) {
+    const auto echanges = FEchanges.find(AIdent);
+    if (!FActif || echanges == FEchanges.end() || !echanges->second.HoteADemander) return;
+    TypeClientIP present;
+    if (!TrouverClientPresent(AIdent, present)) return;
+    echanges->second.HoteADemander = false;
+    FDemandeHostEnCours = true;
+    struct TFin {
+        bool& EnCours;
+        ~TFin() { EnCours = false; }
+    } fin{FDemandeHostEnCours};
+    DemanderHost(AuDestinataire(AIdent));
+}
+
+bool TCommunicationUdpServeur::Eprouvee(uint32_t AAdresse) {
+    // A client answers the servers it found: it is no service that anyone may ask.
+    return FGenreApplication == GP_Client || (SourceEprouvee && SourceEprouvee(AAdresse));
+}
+
+bool TCommunicationUdpServeur::PeutEmettre(const TypeClientIP& AClient, uint32_t ATaille) {
+    if (Eprouvee(AClient.Adresse.sin_addr.s_addr)) return true;
+    TEchangesSource& echanges = FEchanges[AClient.IdentConnexion];
+    if (echanges.Emis + ATaille <= echanges.Recus) {
+        echanges.Emis += ATaille;
+        return true;
+    }
+    // Not sent: a host request of this side is made at a later datagram of the peer.
+    if (FDemandeHostEnCours) {
+        echanges.HoteADemander = true;
+        return false;
+    }
+    const String adresse = TIPAddress::EnChaine(AClient.Adresse.sin_addr.s_addr);
+    JournalSecurite().Signaler(u"Sécurité", priorites_journal::Avertissement, u"Réponse retenue (source non éprouvée)",
+                               adresse,
+                               Format(u"Réponse de %d octets à l'adresse %s retenue : elle n'a envoyé que %d octets et "
+                                      u"en a déjà reçu %d.",
+                                      {int64_t(ATaille), adresse, int64_t(echanges.Recus), int64_t(echanges.Emis)}));
+    return false;
 }
 
 bool TCommunicationUdpServeur::VerifierEmetteur(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte) {
@@ -350,10 +414,13 @@ void TCommunicationUdpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
     std::vector<sockaddr_in> destinations;
     if (AInfos.Genre == GE_TousConnectes) {
         for (uint32_t n : *FTableClientPresent)
-            destinations.push_back(static_cast<const TypeClientIP*>(FTableClientPresent->RecordDe(n))->Adresse);
+            if (const auto& client = *static_cast<const TypeClientIP*>(FTableClientPresent->RecordDe(n));
+                PeutEmettre(client, ATaille))
+                destinations.push_back(client.Adresse);
     } else if (AInfos.Genre == GE_Unique) {
         TypeClientIP client;
-        if (TrouverClientPresent(AInfos.IdentConnexion, client)) destinations.push_back(client.Adresse);
+        if (TrouverClientPresent(AInfos.IdentConnexion, client) && PeutEmettre(client, ATaille))
+            destinations.push_back(client.Adresse);
     }
     for (const sockaddr_in& destination : destinations) EnvoyerDatagramme(ATrame, ATaille, destination);
 }

@@ -43,7 +43,7 @@ TClassLimitationDemandeDePresence::TClassLimitationDemandeDePresence()
 
 TClassLimitationDemandeDePresence::~TClassLimitationDemandeDePresence() = default;
 
-bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence() {
+bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence(uint32_t AMinimumParSeconde) {
     const TDateTime maintenant = Now();
     if (FSignalerPresenceEnLimitation) {
         const double secondes = std::floor((maintenant - FDateSortieLimitationSignalerPresence) * 86400.0 + 1e-6);
@@ -59,7 +59,9 @@ bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence() {
         FSecondeCourantePourSignalerPresence = seconde;
         return true;
     }
-    if (++FNombreSignalerPresenceDansSecondeCourante <= FNombreSignalerPresenceParSecondeMaximum) return true;
+    if (++FNombreSignalerPresenceDansSecondeCourante <=
+        std::max(FNombreSignalerPresenceParSecondeMaximum, AMinimumParSeconde))
+        return true;
     // Saturation: this datagram still passes; the period begins now.
     FSignalerPresenceEnLimitation = true;
     FDateSortieLimitationSignalerPresence = maintenant;

@@ -43,7 +43,10 @@ public:
     TClassLimitationDemandeDePresence();
     ~TClassLimitationDemandeDePresence() override;
 
-    bool AutoriserSignalerPresence();
+    bool AutoriserSignalerPresence() { return AutoriserSignalerPresence(0); }
+    // The same with at least AMinimumParSeconde datagrams a second beyond the first, whatever
+    // FNombreSignalerPresenceParSecondeMaximum says.
+    bool AutoriserSignalerPresence(uint32_t AMinimumParSeconde);
     // Each moment, newest first, as short date and time followed by ";".
     String ProduireChainePourAffichageEvenementLimitationDemandeDePresence() const;
     // The moments as an HTML table; empty when none is recorded.

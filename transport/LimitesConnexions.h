@@ -51,9 +51,10 @@ struct TypeLimitesConnexions {
     uint32_t NbMaxDatagrammesUdpParSource = 10;
     // Datagrams of all sources taken per second before the presence limiter's saturation
     // period begins, at least (a security level that allows more keeps its own figure).
-    // Answering one costs the server a few microseconds: this many a second cost it about a
-    // fiftieth of one processor (bench/connexions_bench.cpp measures it).
-    uint32_t NbMinDatagrammesUdpServeur = 4000;
+    // Answering one costs the server about 3 us from a source it knows and 16 us from a new
+    // one (bench/presence_bench.cpp): this many a second, all from new sources, cost it a
+    // twentieth of one processor.
+    uint32_t NbMinDatagrammesUdpServeur = 3000;
 
     bool operator==(const TypeLimitesConnexions&) const = default;
 };

@@ -23,7 +23,7 @@
 //       <DebitMinTrameReservee>16384</DebitMinTrameReservee>             bytes per second
 //       <NbAdressesSuiviesHorsBans>1024</NbAdressesSuiviesHorsBans>
 //       <NbMaxDatagrammesUdpParSource>10</NbMaxDatagrammesUdpParSource>   per second
-//       <NbMinDatagrammesUdpServeur>4000</NbMinDatagrammesUdpServeur>     per second
+//       <NbMinDatagrammesUdpServeur>3000</NbMinDatagrammesUdpServeur>     per second
 //     </ParametresConnexionServeur>
 //
 // The values live in the server; this object only moves them between it and the file. On

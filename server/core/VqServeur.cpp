@@ -52,6 +52,8 @@ TVqServeur::TVqServeur(TClassBlackListageClientServeur* ABlackList, TClassLimita
     SetCommunicationUdp(std::make_unique<TCommunicationUdpServeur>(ABlackList, ALimitation));
     SetCommunicationTcp(std::make_unique<TCommunicationTcpServeur>(ABlackList));
     ReinitialiserPorts();
+    // The limits hold their defaults until the settings file gives others.
+    SetLimitesConnexions(TypeLimitesConnexions{});
 }
 
 TVqServeur::~TVqServeur() {
@@ -68,6 +70,8 @@ void TVqServeur::ConnecterEvenementsUdp() {
     TVqClientServeur::ConnecterEvenementsUdp();
     CommunicationUdp()->OnRemplirInfosHostServeur = Methode<&TVqServeur::RemplirInfosHost>(this);
     CommunicationUdp()->SurChangementClientsPresents = Methode<&TVqServeur::ChangementClientsPresents>(this);
+    // A user logged in from an address proves that it receives what is sent there.
+    CommunicationUdp()->SourceEprouvee = Methode<&TVqServeur::SourceUdpEprouvee>(this);
 }
 
 void TVqServeur::ConnecterEvenementsTcp() {
@@ -556,13 +560,25 @@ bool TVqServeur::GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClien
 
 TypeLimitesConnexions TVqServeur::GetLimitesConnexions() {
     TypeLimitesConnexions limites = CommunicationTcp() ? CommunicationTcp()->Limites() : TypeLimitesConnexions{};
-    if (CommunicationUdp()) limites.NbMaxDatagrammesUdpParSource = CommunicationUdp()->LimitationParSource.ParSeconde();
+    if (CommunicationUdp()) {
+        limites.NbMaxDatagrammesUdpParSource = CommunicationUdp()->LimitationParSource.ParSeconde();
+        limites.NbMinDatagrammesUdpServeur = CommunicationUdp()->NombreMinimumParSeconde;
+    }
+    if (FBlackList) limites.NbAdressesSuiviesHorsBans = FBlackList->FNbAdressesSuiviesHorsBans;
     return limites;
 }
 
 void TVqServeur::SetLimitesConnexions(const TypeLimitesConnexions& ALimites) {
     if (CommunicationTcp()) CommunicationTcp()->SetLimites(ALimites);
-    if (CommunicationUdp()) CommunicationUdp()->LimitationParSource.SetParSeconde(ALimites.NbMaxDatagrammesUdpParSource);
+    if (CommunicationUdp()) {
+        CommunicationUdp()->LimitationParSource.SetParSeconde(ALimites.NbMaxDatagrammesUdpParSource);
+        CommunicationUdp()->NombreMinimumParSeconde = ALimites.NbMinDatagrammesUdpServeur;
+    }
+    if (FBlackList) FBlackList->FNbAdressesSuiviesHorsBans = ALimites.NbAdressesSuiviesHorsBans;
+}
+
+bool TVqServeur::SourceUdpEprouvee(uint32_t AAdresse) {
+    return CommunicationTcp() && CommunicationTcp()->AdresseEprouvee(AAdresse);
 }
 
 bool TVqServeur::UtilisateurConnecte(uint32_t AIdentUtilisateur) {

@@ -227,6 +227,8 @@ protected:
     void RepondreNonRetransmis(uint8_t AGenre, int32_t AIdentConnexion);
     // Counts a failed authentication against the account and journals the delay it brings.
     void RalentirCompte(uint64_t ACompte, const TypeClientIP& AClient);
+    // Whether a UDP source may be answered beyond the bytes it sent: a user logged in from it.
+    bool SourceUdpEprouvee(uint32_t AAdresse);
 
 private:
     void RemplirInfosHost(TypeEnvoiHostServeur& AHote);

@@ -20,6 +20,7 @@ class TServeurUdpEssai : public TCommunicationUdpServeur {
 public:
     using TCommunicationUdpServeur::TCommunicationUdpServeur;
     using TCommunicationUdp::EnvoyerDatagramme;
+    using TCommunicationUdpServeur::TraiterDatagramme;
 };
 
 // A peer on 127.0.0.1 that sends datagrams to the server and reads the packets it answers.
@@ -33,11 +34,13 @@ public:
                 const QNetworkDatagram d = FSocket.receiveDatagram();
                 const QByteArray o = d.data();
                 const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
+                OctetsRecus += size_t(o.size());
                 Recus.push_back(LirePaquetEssai(p + 6, size_t(o.size()) - 6));
             }
         });
     }
     void Envoyer(const TBytes& AOctets) {
+        OctetsEnvoyes += AOctets.size();
         FSocket.writeDatagram(reinterpret_cast<const char*>(AOctets.data()), qint64(AOctets.size()),
                               QHostAddress::LocalHost, FPortServeur);
     }
@@ -47,6 +50,7 @@ public:
     }
 
     std::vector<TPaquetEssai> Recus;
+    size_t OctetsEnvoyes = 0, OctetsRecus = 0;
 
 private:
     QUdpSocket FSocket;
@@ -81,8 +85,11 @@ protected:
         FServeur->SurChangementClientsPresents = Methode<&ServeurUdp::Changement>(this);
         FServeur->SurSuppressionInfosDistant = Methode<&ServeurUdp::Suppression>(this);
         FServeur->SurMauvaisFormatEchangeDonnees = Methode<&ServeurUdp::MauvaisFormat>(this);
+        FServeur->SourceEprouvee = Methode<&ServeurUdp::Eprouvee>(this);
         ASSERT_TRUE(FServeur->Activer());
     }
+    // Sources have proved their address unless a test says otherwise.
+    bool Eprouvee(uint32_t) { return SourcesEprouvees; }
     size_t Presents() const { return FServeur->TableClientPresent()->NombreArticles(); }
     void Changement(TObject*) { ++Changements; }
     void Suppression(int32_t AIdent, int32_t) { Supprimes.push_back(AIdent); }
@@ -92,6 +99,7 @@ protected:
     TClassLimitationDemandeDePresence FLimitation;
     std::unique_ptr<TServeurUdpEssai> FServeur;
     int Changements = 0;
+    bool SourcesEprouvees = true;
     std::vector<int32_t> Supprimes;
     std::vector<String> Raisons;
 };
@@ -273,6 +281,156 @@ TEST_F(ServeurUdp, OneSourceCannotSilenceTheOthers) {
     EXPECT_EQ(journal[1].rfind(u"Datagramme refusé (source) (résumé)|", 0), 0u) << ToUtf8(journal[1]);
     EXPECT_NE(journal[1].find(u" : 127.0.0.2 ("), String::npos);
     FServeur->JournalSecurite().Sortie = nullptr;
+}
+
+// A source that has not proved its address is never sent more bytes than it sent: its host
+// request is answered only once its datagrams carry as many bytes as the answer, and the new
+// peer's host is asked when they leave room for it. A proved source is answered as ever.
+TEST_F(ServeurUdp, AnUnprovedSourceIsNeverSentMoreThanItSent) {
+    SourcesEprouvees = false;
+    std::vector<String> journal;
+    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String&) {
+        journal.push_back(AInfos);
+    };
+    TPairUdpEssai pair(FServeur->GetPortNum());
+    auto equilibre = [&] {
+        Traiter(10);
+        EXPECT_LE(pair.OctetsRecus, pair.OctetsEnvoyes);
+    };
+    // Its presence request is answered, with fewer bytes; the host request waits.
+    pair.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return pair.Nombre(CM_SIGNALER_PRESENCE) == 1; }));
+    equilibre();
+    EXPECT_EQ(pair.Nombre(CM_DEMANDER_HOST), 0u);
+    // A bare host request: its answer would be twenty times its bytes, and is not sent; the
+    // server's own host request now fits.
+    const TBytes demande = Trame(CM_DEMANDER_HOST);
+    pair.Envoyer(demande);
+    ASSERT_TRUE(Attendre([&] { return pair.Nombre(CM_DEMANDER_HOST) == 1; }));
+    equilibre();
+    EXPECT_EQ(pair.Nombre(CM_ENVOYER_HOST), 0u);
+    ASSERT_EQ(journal, std::vector<String>{u"Réponse retenue (source non éprouvée)"});
+    // Padded to the answer's size, it is answered.
+    TBytes rembourree = demande;
+    rembourree.resize(600, 0);
+    pair.Envoyer(rembourree);
+    ASSERT_TRUE(Attendre([&] { return pair.Nombre(CM_ENVOYER_HOST) == 1; }));
+    equilibre();
+    EXPECT_EQ(pair.Recus.back().Parametre.size(), sizeof(TypeEnvoiHostServeur));
+
+    // Once the address is proved, a bare request is answered as the protocol has it.
+    SourcesEprouvees = true;
+    pair.Envoyer(demande);
+    ASSERT_TRUE(Attendre([&] { return pair.Nombre(CM_ENVOYER_HOST) == 2; }));
+    FServeur->JournalSecurite().Sortie = nullptr;
+}
+
+// This side's presence requests are padded, so that a server that does not know the address
+// yet has room for its answer, its host request and its host.
+TEST_F(ServeurUdp, PresenceRequestsArePaddedForTheServerToAnswerInFull) {
+    class TClientUdpEssai : public TCommunicationUdpServeur {
+    public:
+        TClientUdpEssai() : TCommunicationUdpServeur(nullptr, nullptr) {
+            FAdresseLocal = u"127.0.0.1";
+            FPortLocal = u"0";
+            FGenreApplication = GP_Client;
+        }
+        void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override {
+            if (AInfos.Genre != GE_Diffusion) return TCommunicationUdpServeur::EnvoyerTrame(AInfos, ATrame, ATaille);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            a.sin_port = htons(Port);
+            EnvoyerDatagramme(ATrame, ATaille, a);
+        }
+        bool TraiterDemandeHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                const void* AParametre, uint32_t ATaille) override {
+            ++DemandesHote;
+            return TCommunicationUdpServeur::TraiterDemandeHost(AAdresse, AInfos, AOrdreId, AParametre, ATaille);
+        }
+        bool TraiterEnvoiHost(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const void*, uint32_t ATaille) override {
+            HotesRecus += ATaille == sizeof(TypeEnvoiHostServeur);
+            return true;
+        }
+        void Detecte(const sockaddr_in&, const TypeClientIP&) { ++Serveurs; }
+        uint16_t Port = 0;
+        int Serveurs = 0, DemandesHote = 0, HotesRecus = 0;
+    };
+    QUdpSocket ecoute;
+    ASSERT_TRUE(ecoute.bind(QHostAddress::LocalHost, 0));
+    TClientUdpEssai client;
+    ASSERT_TRUE(client.Activer(true));
+    client.Port = ecoute.localPort();
+    client.DemanderServeursPresents(nullptr);
+    ASSERT_TRUE(Attendre([&] { return ecoute.hasPendingDatagrams(); }));
+    const QByteArray datagramme = ecoute.receiveDatagram().data();
+    ASSERT_EQ(size_t(datagramme.size()), size_t(TCommunicationUdp::TailleDemandePresenceRembourree));
+    const auto* octets = reinterpret_cast<const uint8_t*>(datagramme.constData());
+    uint32_t taille;
+    std::memcpy(&taille, octets + 2, 4);
+    EXPECT_EQ(LirePaquetEssai(octets + 6, taille).Id, CM_DEMANDER_PRESENCE);
+    EXPECT_TRUE(std::all_of(octets + 6 + taille, octets + datagramme.size(), [](uint8_t o) { return o == 0; }));
+
+    // Sent to a server that knows nothing of it: it is found, asked who it is, and told who the
+    // server is, nothing held back.
+    SourcesEprouvees = false;
+    std::vector<String> journal;
+    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String&) {
+        journal.push_back(AInfos);
+    };
+    client.SurDetectionServeurPresent = Methode<&TClientUdpEssai::Detecte>(&client);
+    client.Port = FServeur->GetPortNum();
+    client.DemanderServeursPresents(nullptr);
+    ASSERT_TRUE(Attendre([&] { return client.Serveurs == 1 && client.DemandesHote == 1 && client.HotesRecus == 1; }));
+    Traiter(10);
+    EXPECT_TRUE(journal.empty());
+    FServeur->JournalSecurite().Sortie = nullptr;
+}
+
+// The limiter that all sources share takes at least its floor: sources each within their own
+// rate, together past the security level's figure, do not silence everyone.
+TEST_F(ServeurUdp, ManySourcesWithinTheirRateDoNotSaturateAboveTheFloor) {
+    FLimitation.FNombreSignalerPresenceParSecondeMaximum = 50;
+    FServeur->LimitationParSource.SetParSeconde(100);
+    for (const uint32_t plancher : {0u, 1000u}) {
+        SCOPED_TRACE(plancher);
+        FLimitation.FSignalerPresenceEnLimitation = false;
+        FServeur->NombreMinimumParSeconde = plancher;
+        std::vector<std::unique_ptr<TPairUdpEssai>> sources;
+        for (int i = 0; i < 8; ++i)
+            sources.push_back(std::make_unique<TPairUdpEssai>(
+                FServeur->GetPortNum(), QHostAddress(QString::fromLatin1("127.0.%1.%2").arg(plancher ? 6 : 5).arg(i + 1))));
+        for (int n = 0; n < 30; ++n)
+            for (auto& s : sources) s->Envoyer(DemandePresence());
+        ASSERT_TRUE(Attendre([&] {
+            size_t recus = 0;
+            for (auto& s : sources) recus += s->Nombre(CM_SIGNALER_PRESENCE);
+            return FLimitation.FSignalerPresenceEnLimitation || recus == 240;
+        }));
+        EXPECT_EQ(FLimitation.FSignalerPresenceEnLimitation, plancher == 0);
+    }
+}
+
+// However many sources (forged ones cost nothing), the present clients kept are bounded: the
+// oldest made goes for a new one.
+TEST_F(ServeurUdp, ThePresentClientsAreBounded) {
+    FServeur->LimitationParSource.SetParSeconde(0);
+    FServeur->NombreMinimumParSeconde = 1000000;
+    const TBytes demande = DemandePresence();
+    const std::vector<uint8_t> datagramme(demande.begin(), demande.end());
+    constexpr uint32_t Sources = TCommunicationUdpServeur::NombreMaxClientsPresents + 3;
+    for (uint32_t n = 0; n < Sources; ++n) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        source.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + n / 50000);
+        source.sin_port = htons(uint16_t(10000 + n % 50000));
+        FServeur->TraiterDatagramme(datagramme, source);
+    }
+    EXPECT_EQ(Presents(), size_t(TCommunicationUdpServeur::NombreMaxClientsPresents));
+    TypeClientIP client;
+    EXPECT_FALSE(FServeur->TrouverClientPresent(3, client));
+    EXPECT_TRUE(FServeur->TrouverClientPresent(4, client));
+    EXPECT_TRUE(FServeur->TrouverClientPresent(int32_t(Sources), client));
 }
 
 TEST(LimitationParSource, EachSourceHasItsRate) {

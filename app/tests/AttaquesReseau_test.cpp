@@ -1,15 +1,21 @@
 // The real server executable under attack from the network, as unauthenticated peers on other
 // loopback addresses: connections that never complete a frame, never log in, never read, send
-// a byte per millisecond, or come beyond the ceiling; a UDP flood from one source and a
-// datagram packed with requests; and a logged-in client's 200 MiB frame. Meanwhile a
-// legitimate client discovers the server, logs in and calls a service in time, the server's
-// memory comes back after the large frame, and SIGTERM stops it in time.
+// a byte per millisecond, or come beyond the ceiling, a flood of silent connections at the
+// ceiling, passwords guessed from many addresses, a blacklist filled with bans; a UDP flood
+// from one source and from many, a datagram packed with requests, host requests from a source
+// that may be forged; logged-in clients holding the reception budget, and a logged-in client's
+// 200 MiB frame. Meanwhile a legitimate client discovers the server, logs in, calls a service
+// and uploads in time, the server's memory comes back after the large frame, and SIGTERM stops
+// it in time.
 
 #include "app/tests/ServeurReel.h"
+#include "server/core/tests/ClientBrutLogin.h"
 
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <deque>
 #include <random>
 #include <thread>
 #include <utility>
@@ -62,62 +68,132 @@ bool FermeeDans(int AFd, int ADelaiMs) {
     }
 }
 
-class AttaquesReseau : public ServeurBoutEnBout {};
+class AttaquesReseau : public ServeurBoutEnBout {
+protected:
+    // What a legitimate client took: the seconds to discover the server, then to log in; -1
+    // for a step that failed.
+    struct TClientLegitime {
+        double Decouverte = -1, Connexion = -1;
+    };
+    // Discovers the server over UDP as a client does (asking again every half second), then
+    // logs a new client in at the first try.
+    TClientLegitime ClientLegitime() {
+        TClientLegitime r;
+        auto debut = Horloge::now();
+        TDecouverteUdpBoutEnBout decouverte;
+        if (!decouverte.Demander(PortUdp)) return r;
+        auto demande = Horloge::now();
+        if (!essaitcp::Attendre(
+                [&] {
+                    if (Horloge::now() - demande > std::chrono::milliseconds(500)) {
+                        decouverte.DemanderServeursPresents(nullptr);
+                        demande = Horloge::now();
+                    }
+                    return !decouverte.Serveurs.empty();
+                },
+                30))
+            return r;
+        r.Decouverte = SecondesDepuis(debut);
+        debut = Horloge::now();
+        TClientServeurEssai& client = NouveauClient();
+        if (client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif) == AutoriseModif)
+            r.Connexion = SecondesDepuis(debut);
+        return r;
+    }
+};
+
+// The datagrams that come back to a socket until none came for ADelaiMs: their bytes, and how
+// many carry a host record.
+size_t RecevoirDatagrammes(int AFd, int ADelaiMs, size_t& AHotes) {
+    size_t octets = 0;
+    AHotes = 0;
+    for (pollfd p{AFd, POLLIN, 0}; poll(&p, 1, ADelaiMs) > 0;) {
+        uint8_t b[65536];
+        const ssize_t n = recv(AFd, b, sizeof b, 0);
+        if (n <= 0) continue;
+        octets += size_t(n);
+        if (n > 6) AHotes += essaitcp::LirePaquetEssai(b + 6, size_t(n) - 6).Id == CM_ENVOYER_HOST;
+    }
+    return octets;
+}
+
+int SocketUdpDepuis(const char* ASource) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in source = AdresseAttaque(ASource, 0);
+    bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    return fd;
+}
 
 // Short deadlines and a ceiling of three, set in the settings file.
 class LimitesAttaques : public ServeurBoutEnBout {
 protected:
     std::string ElementsConnexion() const override {
-        return "<DelaiTrameNonAuthentifiee>1</DelaiTrameNonAuthentifiee><DelaiLogin>3</DelaiLogin>"
-               "<NbMaxConnexionsNonAuthentifiees>3</NbMaxConnexionsNonAuthentifiees>";
+        return "<DelaiTrameNonAuthentifiee>1</DelaiTrameNonAuthentifiee><DelaiPremiereTrame>4</DelaiPremiereTrame>"
+               "<DelaiLogin>8</DelaiLogin><NbMaxConnexionsNonAuthentifiees>3</NbMaxConnexionsNonAuthentifiees>";
     }
 };
 
+// Sends a complete frame (a host request) and waits for the server's answer: the server has
+// read it.
+void EnvoyerTrameComplete(int AFd) {
+    const TBytes trame = essaitcp::Trame(CM_DEMANDER_HOST);
+    ASSERT_EQ(send(AFd, trame.data(), trame.size(), MSG_NOSIGNAL), ssize_t(trame.size()));
+    pollfd p{AFd, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 15000), 1);
+    char b[4096];
+    ASSERT_GT(recv(AFd, b, sizeof b, 0), 0);
+}
+
 } // namespace
 
-// Half a frame is closed at the frame's deadline, silence at the log-in's; a connection past
-// the ceiling is closed at once, and the refusals are journalled once, then counted.
+// At the ceiling a newcomer takes the place of a connection that never completed a frame, and
+// is closed at once when every one has; half a frame is closed at the frame's deadline,
+// silence at the first frame's, a connection that does not log in at the log-in's. Each kind
+// is journalled once, then counted.
 TEST_F(LimitesAttaques, UnauthenticatedConnectionsMeetTheirDeadlinesAndTheirCeiling) {
     TProcessusServeurBoutEnBout serveur(Dossier);
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
     const TBytes trame = essaitcp::Trame(CM_DEMANDER_HOST);
-    const auto debut = Horloge::now();
     const int moitie = ConnecterDepuis("127.0.0.2", PortTcp);
-    const int muet = ConnecterDepuis("127.0.0.3", PortTcp);
-    const int troisieme = ConnecterDepuis("127.0.0.4", PortTcp);
+    const int actif = ConnecterDepuis("127.0.0.3", PortTcp);
+    const int muet = ConnecterDepuis("127.0.0.4", PortTcp);
     ASSERT_GE(moitie, 0);
+    ASSERT_GE(actif, 0);
     ASSERT_GE(muet, 0);
-    ASSERT_GE(troisieme, 0);
+    EnvoyerTrameComplete(moitie);
+    EnvoyerTrameComplete(actif);
+    // A newcomer takes the silent one's place, and sends its frame.
+    const int nouveau = ConnecterDepuis("127.0.0.5", PortTcp);
+    ASSERT_GE(nouveau, 0);
+    EXPECT_TRUE(FermeeDans(muet, 5000));
+    EnvoyerTrameComplete(nouveau);
+    // Every one has sent a frame: the next is closed at once.
+    const int refuse = ConnecterDepuis("127.0.0.6", PortTcp);
+    ASSERT_GE(refuse, 0);
+    EXPECT_TRUE(FermeeDans(refuse, 5000));
+    close(refuse);
+
+    const auto debut = Horloge::now();
     ASSERT_EQ(send(moitie, trame.data(), trame.size() / 2, 0), ssize_t(trame.size() / 2));
-    // The three are the ceiling: the next ones are closed at once.
-    for (const char* source : {"127.0.0.5", "127.0.0.6"}) {
-        const int refuse = ConnecterDepuis(source, PortTcp);
-        ASSERT_GE(refuse, 0);
-        EXPECT_TRUE(FermeeDans(refuse, 5000)) << source;
-        close(refuse);
-    }
-
     ASSERT_TRUE(FermeeDans(moitie, 15000));
-    const double trameFermee = SecondesDepuis(debut);
-    EXPECT_GE(trameFermee, 1.0);
-    ASSERT_TRUE(FermeeDans(muet, 15000));
-    ASSERT_TRUE(FermeeDans(troisieme, 15000));
-    const double loginFerme = SecondesDepuis(debut);
-    EXPECT_GE(loginFerme, 3.0);
-    EXPECT_LT(trameFermee, loginFerme);
-    for (int fd : {moitie, muet, troisieme}) close(fd);
+    EXPECT_GE(SecondesDepuis(debut), 1.0);
+    // Below the ceiling again, a silent connection is taken, then closed at its first frame's
+    // deadline.
+    const auto silence = Horloge::now();
+    const int silencieux = ConnecterDepuis("127.0.0.7", PortTcp);
+    ASSERT_TRUE(FermeeDans(silencieux, 15000));
+    EXPECT_GE(SecondesDepuis(silence), 4.0);
+    ASSERT_TRUE(FermeeDans(actif, 15000));
+    ASSERT_TRUE(FermeeDans(nouveau, 15000));
+    for (int fd : {moitie, actif, muet, nouveau, silencieux}) close(fd);
 
-    // Below the ceiling again, a connection is taken.
-    const int nouvelle = ConnecterDepuis("127.0.0.7", PortTcp);
-    EXPECT_FALSE(FermeeDans(nouvelle, 500));
-    close(nouvelle);
-
+    EXPECT_EQ(JournalCompte("\"Connexion fermée (remplacée)\""), 1u);
     EXPECT_EQ(JournalCompte("\"Connexion refusée (charge)\""), 1u);
     EXPECT_EQ(JournalCompte("\"Connexion fermée (trame incomplète)\""), 1u);
+    EXPECT_EQ(JournalCompte("\"Connexion fermée (sans trame)\""), 1u);
     EXPECT_EQ(JournalCompte("\"Connexion fermée (sans connexion utilisateur)\""), 1u);
     EXPECT_EQ(serveur.Arreter(), 0);
     // The count of the others is written when the server stops.
-    EXPECT_EQ(JournalCompte("\"Connexion refusée (charge) (résumé)\", \"1 de plus en "), 1u);
     EXPECT_EQ(JournalCompte("\"Connexion fermée (sans connexion utilisateur) (résumé)\", \"1 de plus en "), 1u);
 }
 
@@ -389,3 +465,274 @@ TEST_F(AttaquesReseau, ALegitimateClientIsServedWhileTheServerIsAttacked) {
     EXPECT_TRUE(JournalContient("\"Datagramme refusé (source)\""));
     EXPECT_TRUE(JournalContient("\"Lecture retenue (émission en attente)\""));
 }
+
+namespace {
+
+// A ceiling of 64 connections that have not logged in.
+class PlafondAttaques : public AttaquesReseau {
+protected:
+    std::string ElementsConnexion() const override {
+        return "<NbMaxConnexionsNonAuthentifiees>64</NbMaxConnexionsNonAuthentifiees>";
+    }
+};
+
+// A reception budget of 8 MiB, which a frame may hold 2 s without its bytes coming.
+class BudgetAttaques : public AttaquesReseau {
+protected:
+    std::string ElementsConnexion() const override {
+        return "<BudgetReceptionServeur>8388608</BudgetReceptionServeur><DelaiTrameReservee>2</DelaiTrameReservee>";
+    }
+};
+
+} // namespace
+
+// Connections that send nothing, eight from each of many addresses (below a ban), keep coming
+// past the ceiling; a legitimate client still discovers the server and logs in, each time.
+TEST_F(PlafondAttaques, ALegitimateClientLogsInWhileSilentConnectionsFillTheCeiling) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    std::atomic<bool> fin{false};
+    std::atomic<int> ouvertes{0};
+    std::thread inondation([&] {
+        std::deque<int> fds;
+        for (int n = 0; !fin && n < 8 * 250; ++n) {
+            const std::string source = "127.0.2." + std::to_string(n / 8 + 1);
+            if (const int fd = ConnecterDepuis(source.c_str(), PortTcp); fd >= 0) {
+                fds.push_back(fd);
+                ++ouvertes;
+            }
+            // Those the server dropped long ago are let go.
+            while (fds.size() > 200) {
+                close(fds.front());
+                fds.pop_front();
+            }
+            if (n >= 64) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        while (!fin) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int fd : fds) close(fd);
+    });
+    struct TFin {
+        std::atomic<bool>& Fin;
+        std::thread& Fil;
+        ~TFin() {
+            Fin = true;
+            Fil.join();
+        }
+    } finInondation{fin, inondation};
+    ASSERT_TRUE(essaitcp::Attendre([&] { return ouvertes >= 128; }, 30));
+
+    for (int i = 0; i < 2; ++i) {
+        const TClientLegitime legitime = ClientLegitime();
+        EXPECT_GE(legitime.Decouverte, 0.0) << i;
+        EXPECT_GE(legitime.Connexion, 0.0) << i;
+        EXPECT_LT(legitime.Connexion, 10.0) << i;
+        std::printf("log-in at the ceiling: discovered in %.3f s, logged in in %.3f s\n", legitime.Decouverte,
+                    legitime.Connexion);
+    }
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+    EXPECT_TRUE(JournalContient("\"Connexion fermée (remplacée)\""));
+}
+
+// Passwords of the super user guessed from twelve addresses at a time, as much as their bans
+// let them: the owner, from an address that has not failed, logs in at the first try.
+TEST_F(AttaquesReseau, TheOwnerLogsInAtTheFirstTryWhileItsPasswordIsGuessedFromManyAddresses) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    size_t echecs = 0;
+    auto deviner = [&](int ATour) {
+        for (int adresse = 1; adresse <= 12; ++adresse)
+            for (int essai = 0; essai < 3; ++essai) {
+                const std::string source = "127.0.3." + std::to_string(ATour * 12 + adresse);
+                TClientBrutLogin devin(PortTcp, source.c_str());
+                if (!essaitcp::Attendre([&] { return devin.Connecte(); }, 10)) continue;
+                echecs += devin.SAuthentifier(u"SPR", u"devine") == MotDePasseIncorrect;
+            }
+    };
+    deviner(0);
+    for (int tour = 1; tour <= 2; ++tour) {
+        const TClientLegitime legitime = ClientLegitime();
+        EXPECT_GE(legitime.Decouverte, 0.0) << tour;
+        EXPECT_GE(legitime.Connexion, 0.0) << tour;
+        deviner(tour);
+    }
+    // Each address had a guess examined, and failed, at each round (the account's rate
+    // refused the others).
+    EXPECT_GE(echecs, 36u);
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// 1,001 addresses banned, more than the blacklist's bound: the bans stay in force, and an
+// address that is not banned is admitted and logs in.
+TEST_F(AttaquesReseau, AnUnbannedNewcomerIsAdmittedWhenBansFillTheBlacklist) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    std::vector<int> fds;
+    // A frame of an unknown version bans the address; a byte read after it finds the ban and
+    // the connection closed.
+    auto bannir = [&] {
+        for (int fd : fds) {
+            bool fermee = false;
+            for (int essai = 0; !fermee && essai < 150; ++essai) {
+                send(fd, "x", 1, MSG_NOSIGNAL);
+                fermee = FermeeDans(fd, 200);
+            }
+            EXPECT_TRUE(fermee);
+            close(fd);
+        }
+        fds.clear();
+    };
+    const uint8_t illisible[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    for (int i = 0; i < 1001; ++i) {
+        const std::string source = "127.0." + std::to_string(10 + i / 250) + "." + std::to_string(i % 250 + 1);
+        const int fd = ConnecterDepuis(source.c_str(), PortTcp);
+        ASSERT_GE(fd, 0) << source;
+        ASSERT_EQ(send(fd, illisible, sizeof illisible, MSG_NOSIGNAL), ssize_t(sizeof illisible));
+        fds.push_back(fd);
+        if (fds.size() == 100) bannir();
+    }
+    bannir();
+    const int banni = ConnecterDepuis("127.0.10.1", PortTcp);
+    EXPECT_TRUE(FermeeDans(banni, 5000));
+    close(banni);
+
+    const TClientLegitime legitime = ClientLegitime();
+    EXPECT_GE(legitime.Decouverte, 0.0);
+    EXPECT_GE(legitime.Connexion, 0.0);
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// A host request from a source that has not proved its address gets no more bytes back than it
+// sent; padded to the answer's size it gets the answer. Once a user logged in from an address,
+// a bare request from there is answered as the protocol has it.
+TEST_F(AttaquesReseau, AnUnprovedSourceGetsNoMoreBytesThanItSent) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    const sockaddr_in cible = AdresseAttaque("127.0.0.1", PortUdp);
+    auto envoyer = [&](int AFd, const TBytes& AOctets) {
+        ASSERT_EQ(sendto(AFd, AOctets.data(), AOctets.size(), 0, reinterpret_cast<const sockaddr*>(&cible), sizeof cible),
+                  ssize_t(AOctets.size()));
+    };
+    const TBytes demande = essaitcp::Trame(CM_DEMANDER_HOST);
+    const int usurpee = SocketUdpDepuis("127.0.0.5");
+    envoyer(usurpee, demande);
+    size_t hotes = 0;
+    const size_t octets = RecevoirDatagrammes(usurpee, 1000, hotes);
+    EXPECT_LE(octets, demande.size());
+    EXPECT_EQ(hotes, 0u);
+    TBytes rembourree = demande;
+    rembourree.resize(TCommunicationUdp::TailleDemandePresenceRembourree, 0);
+    envoyer(usurpee, rembourree);
+    const size_t suite = RecevoirDatagrammes(usurpee, 1000, hotes);
+    EXPECT_EQ(hotes, 1u);
+    EXPECT_LE(octets + suite, demande.size() + rembourree.size());
+    close(usurpee);
+
+    const TClientLegitime legitime = ClientLegitime();
+    ASSERT_GE(legitime.Connexion, 0.0);
+    const int eprouvee = SocketUdpDepuis("127.0.0.1");
+    envoyer(eprouvee, demande);
+    EXPECT_GT(RecevoirDatagrammes(eprouvee, 1000, hotes), demande.size());
+    EXPECT_EQ(hotes, 1u);
+    close(eprouvee);
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+    EXPECT_TRUE(JournalContient("\"Réponse retenue (source non éprouvée)\""));
+}
+
+// Sixteen sources flood UDP, each past its own rate, together past what the security level's
+// limiter alone takes each second: discovery is still answered, at once.
+TEST_F(AttaquesReseau, DiscoveryIsAnsweredWhileManySourcesFloodUdp) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    std::atomic<bool> fin{false};
+    std::thread inondation([&] {
+        std::vector<int> fds;
+        for (int i = 1; i <= 16; ++i) fds.push_back(SocketUdpDepuis(("127.0.20." + std::to_string(i)).c_str()));
+        const sockaddr_in cible = AdresseAttaque("127.0.0.1", PortUdp);
+        TBytes demande{uint8_t(GP_Client), 0};
+        demande.resize(12, 0);
+        const TBytes trame = essaitcp::Trame(CM_DEMANDER_PRESENCE, demande);
+        while (!fin) {
+            for (int fd : fds)
+                sendto(fd, trame.data(), trame.size(), 0, reinterpret_cast<const sockaddr*>(&cible), sizeof cible);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (int fd : fds) close(fd);
+    });
+    struct TFin {
+        std::atomic<bool>& Fin;
+        std::thread& Fil;
+        ~TFin() {
+            Fin = true;
+            Fil.join();
+        }
+    } finInondation{fin, inondation};
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    for (int i = 0; i < 2; ++i) {
+        const TClientLegitime legitime = ClientLegitime();
+        EXPECT_GE(legitime.Decouverte, 0.0) << i;
+        EXPECT_LT(legitime.Decouverte, 10.0) << i;
+        EXPECT_GE(legitime.Connexion, 0.0) << i;
+        std::printf("discovery under a flood from 16 sources: %.3f s\n", legitime.Decouverte);
+    }
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+    EXPECT_TRUE(JournalContient("\"Datagramme refusé (source)\""));
+    EXPECT_FALSE(JournalContient("\"Datagramme refusé (saturation)\""));
+}
+
+// Six logged-in clients each announce a frame as large as a connection may hold and never
+// complete it, filling the reception budget: a legitimate upload waits no longer than the
+// deadline of a frame that stops coming, and completes.
+TEST_F(BudgetAttaques, ALegitimateUploadIsReadWhileLoggedInClientsHoldTheReceptionBudget) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& legitime = NouveauClient();
+    ASSERT_EQ(legitime.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    const uint32_t spr = legitime.IdentUtilisateur;
+    for (int i = 0; i < 6; ++i) {
+        TClientServeurEssai& porteur = NouveauClient();
+        ASSERT_EQ(porteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult) << i;
+        uint32_t numero;
+        TypeClientIP ligne;
+        ASSERT_TRUE(porteur.Point.CommunicationTcp()->TrouverClientConnecteDIdent(porteur.Connexion, numero, ligne));
+        TBytes debut(6 + 1000, 0x5A);
+        debut[0] = 1;
+        debut[1] = 2;
+        const int32_t taille = (2 << 20) - 64; // a quarter of the budget: a connection's share
+        std::memcpy(&debut[2], &taille, 4);
+        ASSERT_EQ(ligne.SocketClient->Envoyer(debut.data(), int64_t(debut.size())), int64_t(debut.size()));
+    }
+    ASSERT_TRUE(essaitcp::Attendre([&] { return JournalContient("\"Lecture retenue (mémoire de réception)\""); }, 60))
+        << Journal();
+
+    // 3 MiB that do not compress, in pieces of 1 MiB.
+    TBytes parametres(size_t(3) << 20);
+    std::mt19937_64 alea(17);
+    for (size_t i = 0; i + 8 <= parametres.size(); i += 8) {
+        const uint64_t v = alea();
+        std::memcpy(&parametres[i], &v, 8);
+    }
+    const auto debut = Horloge::now();
+    TTransfertsBoutEnBout transferts(legitime);
+    EXPECT_EQ(TTransfertsBoutEnBout::Erreur(
+                  [&] { transferts.Televerser(ParametresDe(spr), CompresserBoutEnBout(parametres)); }),
+              String());
+    const double duree = SecondesDepuis(debut);
+    EXPECT_LT(duree, 30.0);
+    std::printf("upload of 3 MiB while the budget is held: %.3f s\n", duree);
+    EXPECT_TRUE(JournalContient("\"Connexion fermée (trame trop lente)\""));
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+

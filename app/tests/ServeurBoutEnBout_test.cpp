@@ -19,9 +19,6 @@
 #include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/documents/ServiceRapportDImport.h"
 #include "services/people/ServicesPersonnes.h"
-#include "server/transfers/CommandesTransfertFlux.h"
-#include "server/transfers/InfosFluxServeur.h"
-#include "transport/FluxZlib.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "users/GestionBaseUtilisateurs.h"
 
@@ -79,24 +76,6 @@ TBytes BombeZlib(int64_t AMio) {
     for (int decalage : {24, 16, 8, 0}) fin.push_back(uint8_t(adler >> decalage));
     bombe.insert(bombe.end(), fin.begin(), fin.end());
     return bombe;
-}
-
-TBytes CompresserBoutEnBout(const TBytes& AOctets) {
-    TMemoryStream flux;
-    {
-        TZCompressionStream z(&flux);
-        z.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
-    }
-    const auto* p = static_cast<const uint8_t*>(flux.Memory());
-    return TBytes(p, p + flux.Size());
-}
-
-std::unique_ptr<TInfosFluxParametresUtilisateur> ParametresDe(uint32_t AUtilisateur) {
-    auto infos = std::make_unique<TInfosFluxParametresUtilisateur>();
-    infos->NumeroUtilisateur = AUtilisateur;
-    infos->Produit = PVQ_TLX;
-    infos->GenreBase = GBD_BasePubliee;
-    return infos;
 }
 
 } // namespace

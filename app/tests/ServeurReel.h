@@ -3,16 +3,17 @@
 // process with its standard output read line by line, discovery over UDP made of the
 // project's classes, and a fixture that writes the listening settings (and any other elements
 // of their section) in the settings file before the first run, then serves clients made of
-// the project's client-side classes.
+// the project's client-side classes, and their stream transfers.
 
+#include "foundation/rtl/Streams.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "server/application/ServicesInfosServeur.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "server/transfers/InfosFluxServeur.h"
-#include "transport/FluxZlib.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/CommunicationUdp.h"
+#include "transport/FluxZlib.h"
 #include "transport/InterlocuteursReseau.h"
 #include "transport/invocation/NotificationsReseau.h"
 #include "transport/invocation/OrdreInvocationService.h"
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <random>
@@ -184,6 +186,16 @@ public:
     std::vector<uint16_t> Serveurs;
 };
 
+inline TBytes CompresserBoutEnBout(const TBytes& AOctets) {
+    TMemoryStream flux;
+    {
+        TZCompressionStream z(&flux);
+        z.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+    }
+    const auto* p = static_cast<const uint8_t*>(flux.Memory());
+    return TBytes(p, p + flux.Size());
+}
+
 // Stream transfers as a logged-in client makes them, through its connection: each order waits
 // for its answer; a refusal comes back as the server's error.
 class TTransfertsBoutEnBout {
@@ -253,6 +265,14 @@ public:
 private:
     ComPtr<IInterlocuteur> FInterlocuteur;
 };
+
+inline std::unique_ptr<TInfosFluxParametresUtilisateur> ParametresDe(uint32_t AUtilisateur) {
+    auto infos = std::make_unique<TInfosFluxParametresUtilisateur>();
+    infos->NumeroUtilisateur = AUtilisateur;
+    infos->Produit = PVQ_TLX;
+    infos->GenreBase = GBD_BasePubliee;
+    return infos;
+}
 
 class ServeurBoutEnBout : public essaitcp::AvecQt {
 protected:

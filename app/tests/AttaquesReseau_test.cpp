@@ -14,7 +14,6 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <deque>
 #include <random>
 #include <thread>
@@ -487,7 +486,8 @@ protected:
 } // namespace
 
 // Connections that send nothing, eight from each of many addresses (below a ban), keep coming
-// past the ceiling; a legitimate client still discovers the server and logs in, each time.
+// past the ceiling; a legitimate client still discovers the server and logs in within 2 s,
+// each time (it takes well under a tenth of a second, sanitizers included).
 TEST_F(PlafondAttaques, ALegitimateClientLogsInWhileSilentConnectionsFillTheCeiling) {
     TProcessusServeurBoutEnBout serveur(Dossier);
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
@@ -525,9 +525,7 @@ TEST_F(PlafondAttaques, ALegitimateClientLogsInWhileSilentConnectionsFillTheCeil
         const TClientLegitime legitime = ClientLegitime();
         EXPECT_GE(legitime.Decouverte, 0.0) << i;
         EXPECT_GE(legitime.Connexion, 0.0) << i;
-        EXPECT_LT(legitime.Connexion, 10.0) << i;
-        std::printf("log-in at the ceiling: discovered in %.3f s, logged in in %.3f s\n", legitime.Decouverte,
-                    legitime.Connexion);
+        EXPECT_LT(legitime.Connexion, 2.0) << i;
     }
     Proxies.clear();
     Clients.clear();
@@ -647,7 +645,7 @@ TEST_F(AttaquesReseau, AnUnprovedSourceGetsNoMoreBytesThanItSent) {
 }
 
 // Sixteen sources flood UDP, each past its own rate, together past what the security level's
-// limiter alone takes each second: discovery is still answered, at once.
+// limiter alone takes each second: discovery is still answered within 2 s (at once, in fact).
 TEST_F(AttaquesReseau, DiscoveryIsAnsweredWhileManySourcesFloodUdp) {
     TProcessusServeurBoutEnBout serveur(Dossier);
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
@@ -679,9 +677,8 @@ TEST_F(AttaquesReseau, DiscoveryIsAnsweredWhileManySourcesFloodUdp) {
     for (int i = 0; i < 2; ++i) {
         const TClientLegitime legitime = ClientLegitime();
         EXPECT_GE(legitime.Decouverte, 0.0) << i;
-        EXPECT_LT(legitime.Decouverte, 10.0) << i;
+        EXPECT_LT(legitime.Decouverte, 2.0) << i;
         EXPECT_GE(legitime.Connexion, 0.0) << i;
-        std::printf("discovery under a flood from 16 sources: %.3f s\n", legitime.Decouverte);
     }
     Proxies.clear();
     Clients.clear();
@@ -692,7 +689,8 @@ TEST_F(AttaquesReseau, DiscoveryIsAnsweredWhileManySourcesFloodUdp) {
 
 // Six logged-in clients each announce a frame as large as a connection may hold and never
 // complete it, filling the reception budget: a legitimate upload waits no longer than the
-// deadline of a frame that stops coming, and completes.
+// deadline of a frame that stops coming (2 s; well short of the 30 s of the default, which a
+// setting not taken would give), and completes.
 TEST_F(BudgetAttaques, ALegitimateUploadIsReadWhileLoggedInClientsHoldTheReceptionBudget) {
     TProcessusServeurBoutEnBout serveur(Dossier);
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
@@ -728,8 +726,7 @@ TEST_F(BudgetAttaques, ALegitimateUploadIsReadWhileLoggedInClientsHoldTheRecepti
                   [&] { transferts.Televerser(ParametresDe(spr), CompresserBoutEnBout(parametres)); }),
               String());
     const double duree = SecondesDepuis(debut);
-    EXPECT_LT(duree, 30.0);
-    std::printf("upload of 3 MiB while the budget is held: %.3f s\n", duree);
+    EXPECT_LT(duree, 2.0 + 8.0); // the deadline, and time enough to send 3 MiB
     EXPECT_TRUE(JournalContient("\"Connexion fermée (trame trop lente)\""));
     Proxies.clear();
     Clients.clear();

@@ -19,7 +19,6 @@
 #include "transport/invocation/OrdreInvocationService.h"
 
 #include <cerrno>
-#include <functional>
 #include <fcntl.h>
 #include <csignal>
 #include <filesystem>

@@ -41,7 +41,9 @@ void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration,
     }
     ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
     for (const TParametreArticle& a : AArticles) {
-        if (a.Ligne)
+        if (!a.CheminGenre.empty())
+            DeclarerParametreNumeroEtGenreArticle(info.get(), a.Methode, a.Chemin, a.Tables, a.CheminGenre);
+        else if (a.Ligne)
             DeclarerSerialisateurArticle(info.get(), a.Methode, a.Chemin, a.Table);
         else
             DeclarerParametreNumeroArticle(info.get(), a.Methode, a.Chemin, a.Table);

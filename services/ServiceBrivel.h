@@ -43,12 +43,16 @@ public:
     TBaseXiBrv* Base() const { return FBase; }
 
     // A parameter of a method that designates an article of a table (travels as its ident), or
-    // with ALigne that carries a whole article of it (its table's stored form).
+    // with Ligne that carries a whole article of it (its table's stored form). With a path to a
+    // genre (CheminGenre, another parameter or a field of one), the article's table is the one
+    // of Tables at that genre's value (Table is then unused).
     struct TParametreArticle {
         String Methode;
         String Chemin;
         TXiClientServeur_* Table;
         bool Ligne = false;
+        String CheminGenre = {};
+        std::vector<TXiClientServeur_*> Tables = {};
     };
     // Registers the interface: its descriptor, its article parameters, the special
     // authorisations of the operations that have any (every other one has none), then a

@@ -14,6 +14,7 @@
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicePersonnel.h"
+#include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -72,8 +73,9 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
         DeclarerServiceBrivel<TServiceEleveHistorique>(104, u"TServiceEleveHistorique");
-        DeclarerServiceBrivel<TServicePersonnel>(206, u"TServicePersonnel");
-        DeclarerServiceBrivel<TServiceProfesseur>(215, u"TServiceProfesseur");
+        DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
+        DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");
+        DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());

@@ -334,8 +334,6 @@ void TServiceEleve::ReintegrerLesAnciensEleves(std::span<const uint32_t> ATablea
 }
 
 // Operations of the service's later work.
-void TServiceEleve::AffecterPhoto(uint32_t, TFluxSerialisable*) { LeverOperationNonDisponible(u"IServiceEleve.AffecterPhoto"); }
-void TServiceEleve::Supprimer(uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.Supprimer"); }
 void TServiceEleve::ModifierRegimeEleve(uint32_t, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeEleve"); }
 ComPtr<IResultat> TServiceEleve::ModifierRegimeTableau(std::span<const uint32_t>, uint32_t, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeTableau"); }
 void TServiceEleve::ModifierRegimeHebdomadaire(uint32_t, const TypeRepasEleve&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeHebdomadaire"); }
@@ -345,24 +343,11 @@ void TServiceEleve::ModifierRepasDuJour(uint32_t, uint32_t, TypeGenreRepasEleve,
 ComPtr<IResultat> TServiceEleve::ModifierRepasDuJourTableau(std::span<const uint32_t>, uint32_t, TypeGenreRepasEleve, bool, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasDuJourTableau"); }
 ComPtr<IResultat> TServiceEleve::ModifierRepasMidiTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasMidiTableau"); }
 ComPtr<IResultat> TServiceEleve::ModifierRepasSoirTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasSoirTableau"); }
-ComPtr<IResultat> TServiceEleve::SupprimerTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.SupprimerTableau"); }
-ComPtr<IResultat> TServiceEleve::SupprimerTous(bool, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.SupprimerTous"); }
-void TServiceEleve::SupprimerPhoto(uint32_t) { LeverOperationNonDisponible(u"IServiceEleve.SupprimerPhoto"); }
-ComPtr<IResultat> TServiceEleve::SupprimerPhotoPourTableau(std::span<const uint32_t>, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.SupprimerPhotoPourTableau"); }
 void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.TtSurChangementAnneeScolaire"); }
 ComPtr<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(std::span<const uint32_t>, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.TtTableauSurChangementAnneeScolaire"); }
 void TServiceEleve::TtSurEntreeEtablissement(uint32_t, const TDateTime&, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.TtSurEntreeEtablissement"); }
 void TServiceEleve::TtSurSortieEtablissement(uint32_t, const TDateTime&, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.TtSurSortieEtablissement"); }
-void TServiceEleve::EnleverContraintesDelegue(uint32_t, bool, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.EnleverContraintesDelegue"); }
-void TServiceEleve::ChangerStatutDelegue(uint32_t, bool, bool, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.ChangerStatutDelegue"); }
-ComPtr<IResultat> TServiceEleve::ChangerStatutDelegueTableau(std::span<const uint32_t>, bool, bool, const TDateTime&, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ChangerStatutDelegueTableau"); }
-void TServiceEleve::DetacherDeSesResponsables(uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.DetacherDeSesResponsables"); }
-void TServiceEleve::DetacherDuResponsable(uint32_t, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.DetacherDuResponsable"); }
-void TServiceEleve::DetacherDeSonResponsableLegal(uint32_t, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.DetacherDeSonResponsableLegal"); }
-ComPtr<IResultat> TServiceEleve::DetacherDeSonResponsableLegalTableau(std::span<const uint32_t>, uint32_t, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.DetacherDeSonResponsableLegalTableau"); }
 void TServiceEleve::ModifierDateEntreeEtablissement(uint32_t, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateEntreeEtablissement"); }
 ComPtr<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(std::span<const uint32_t>, const TDateTime&, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateEntreeEtablissementTableau"); }
 void TServiceEleve::ModifierDateSortieEtablissement(uint32_t, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateSortieEtablissement"); }
 ComPtr<IResultat> TServiceEleve::ModifierDateSortieEtablissementTableau(std::span<const uint32_t>, const TDateTime&, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateSortieEtablissementTableau"); }
-void TServiceEleve::LireToutesPhotosEleves(const TCardinalDynArray&, TFluxSerialisable*&) { LeverOperationNonDisponible(u"IServicePhotoEleve.LireToutesPhotosEleves"); }
-void TServiceEleve::LirePhotoEleve(uint32_t, TFluxSerialisable*&) { LeverOperationNonDisponible(u"IServicePhotoEleve.LirePhotoEleve"); }

@@ -205,6 +205,8 @@ public:
 
 private:
     TXiEleve* Eleves() const;
+    // Whether the base has its external-file service (photos are kept there).
+    bool AvecFichiersExternes() const;
     // Reads the pupil (after the default-article check when asked), changes it, writes it.
     void ModifierChamp(uint32_t ANumero, bool AVerifierDefaut, const std::function<void(TypeEleve&)>& AChangement);
     // The array form of a single setter over the pupils.
@@ -223,4 +225,14 @@ private:
     // The pupil's row of the national diploma (competence level "P3"); 0 when none.
     uint32_t LigneBrevet(uint32_t ANumeroEleve) const;
     uint32_t CreerLigneBrevet(uint32_t ANumeroEleve);
+
+    // The rows of the table that refer to the pupil (through the table's keys), ascending.
+    std::vector<uint32_t> Dependants(uint32_t ANumeroEleve, TXiClientServeur_* ATable);
+    // A kind of dependant whose owner this server does not serve yet: refused when the pupil has
+    // any.
+    void AucunDependantNonServi(uint32_t ANumeroEleve, TXiClientServeur_* ATable, const TGUID& AService);
+    void SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles, bool APurge);
+    void PurgerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles);
+    bool ResponsableIsole(uint32_t AResponsable) const;
+    void DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint32_t AResponsable);
 };

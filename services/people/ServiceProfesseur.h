@@ -5,15 +5,20 @@
 // teacher of the same names; replaced from a model, renamed, their identity and career fields
 // set singly or over arrays, and their photo.
 //
-// The address, the timetable constraints and quotas, the logins and passwords, and deletion
-// belong to the service's later work: their operations refuse plainly for now. The two reserved
-// teachers (the blank one and the not-yet-designated one) are refused every change.
+// Its address and contact consents change through the address service (a teacher without an
+// address gets one on the first change), its timetable constraints in its own constraints
+// record (bounded by the grid), its logins and passwords through the login service. A teacher's
+// connection changes the logins, passwords, contacts and connection counters of its own row
+// only. Deletion belongs to the service's later work: its operations refuse plainly for now.
+// The two reserved teachers (the blank one and the not-yet-designated one) are refused every
+// change of their row.
 
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/people/ServicesPersonnes.h"
 
 class TXiProfesseur;
+struct TypeContraintesProfesseur;
 
 class TServiceProfesseur : public TServiceBrivel,
                            public virtual IServiceProfesseur,
@@ -199,4 +204,25 @@ private:
     // re-points the history entries (a new teacher has none of its own).
     void RestaurerDepuisHistorique(uint32_t AProfesseur, const String& ANom, const String& APrenom, bool AReduite);
     uint32_t CreerContraintes();
+
+    // The row, read strictly; a teacher's or staff member's connection passes for its own row
+    // only.
+    TypeProfesseur LireSaLigne(uint32_t ANumero) const;
+    // The login record of the genre the row designates; "Modification impossible" when none.
+    uint32_t AuthentifiantExistant(const TypeProfesseur& AProfesseur, TypeGenreAuthentifiant AGenre) const;
+    void ModifierLoginInternetCommun(uint32_t ANumero, const TypeLoginChiffre& ALogin);
+    void ModifierMotDePasseInternetCommun(uint32_t ANumero, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquer);
+    void ModifierLoginENTCommun(uint32_t ANumero, const TypeLoginChiffre& ALogin);
+    void ModifierLoginCASCommun(uint32_t ANumero, const TypeLoginChiffre& ALogin);
+    // The address step of the contact setters: the address service's operation on the teacher's
+    // address, or a new address from the default record with the field set, which the teacher
+    // then designates.
+    void ModifierAdresse(uint32_t ANumero, const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
+                         const std::function<void(TypeCoordonnees&)>& ANouvelle);
+    // A constraint setter: the change applied to the teacher's constraints record.
+    void ModifierContrainte(uint32_t ANumero, const std::function<void(TypeContraintesProfesseur&)>& AChangement);
+    // The lunch days: the blank teacher refused, no other check.
+    void ModifierJoursDemiPension(uint32_t ANumero, const std::function<void(TypeJoursSemaine&)>& AChangement);
+    // A quota setter (no transaction).
+    void ModifierQuotite(uint32_t ANumero, const std::function<void(TypeProfesseur&)>& AChangement);
 };

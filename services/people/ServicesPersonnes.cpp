@@ -7,10 +7,15 @@
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "server/core/AdmissionOrdres.h"
 #include "server/results/ResultatsStandards.h"
+#include "transport/invocation/MessagesInvocation.h"
 #include "users/AccesBaseUtilisateurs.h"
 
 void LeverOperationNonDisponible(const char16_t* AOperation) {
     throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
+}
+
+void LeverServiceNonRecense(const TGUID& AService) {
+    throw EExceptionSerialisable(Format(LoadResString(RS_ServiceNonRecense), GUIDToString(AService)));
 }
 
 void LeverModificationImpossible(TXi* ATable) {

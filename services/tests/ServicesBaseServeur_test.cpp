@@ -72,7 +72,7 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServiceCoordonneesMemoire::IID, IServiceDepartement::IID, IServiceEleve::IID,
                               IServicePhotoEleve::IID, IServiceEleveGEP::IID, IServiceEleveGEPDirect::IID,
                               IServiceEleveHistorique::IID, IServicePersonnel::IID, IServicePhotoPersonnel::IID,
-                              IServiceProfesseur::IID, IServicePhotoProfesseur::IID})
+                              IServicePrecisionDroit::IID, IServiceProfesseur::IID, IServicePhotoProfesseur::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

@@ -1,0 +1,490 @@
+// The deletion of pupils with everything that hangs on them, their guardians and their class
+// delegate duties.
+//
+// Each kind of dependant is listed through its table's key on the pupil and goes through the
+// service that owns it, in one array call where that service offers one. A kind with nothing
+// for the pupil calls nobody. A kind whose owner this server does not serve yet refuses the
+// deletion whole ("Service non recensé"), as the typed getter refuses a provider missing from
+// the list: the transaction rolls back and nothing is lost.
+
+#include "services/people/ServiceEleve.h"
+
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "declarations/mirrors/ServicesGEP.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "declarations/studentlife/ServicePublication.h"
+#include "declarations/studentlife/ServiceRencontre.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "declarations/subjects/ServicesMatieresEleves.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "queries/conseils/RequetesConseils.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveSousItem.h"
+#include "tables/competences/TableBrv_RelationEvaluationEleve.h"
+#include "tables/history/TableBrv_Historique.h"
+#include "tables/homework/TableBrv_RelationTravailAFaireEleve.h"
+#include "tables/internships/TableBrv_Stage.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/marks/TableBrv_NoteDEleve.h"
+#include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
+#include "tables/marks/TableBrv_RelationEleveService.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationEleve.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/orientation/TableBrv_OrientationEleve.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
+#include "tables/schoollife/TableBrv_Communication.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_DossierMedical.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
+#include "tables/schoollife/TableBrv_PassageInfirmerie.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_Publication.h"
+#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/web/TableBrv_InternetRelationActualitePublic.h"
+#include "tables/web/TableBrv_InternetReponseQuest.h"
+
+namespace {
+
+// The owners of dependants this server does not serve yet, by the GUID of their interface.
+constexpr TGUID IIDModificationRessource = TGUID::Parse("{739A4422-6E7A-4157-A6CB-09D59570DECB}");
+constexpr TGUID IIDStatsUtilisateurInternet = TGUID::Parse("{B554403F-3188-4520-B87E-DC393DB06555}");
+constexpr TGUID IIDInternetReponseQuest = TGUID::Parse("{7C104624-D25E-4027-B305-498C12B9515F}");
+constexpr TGUID IIDRelationEleveService = TGUID::Parse("{67A2DCBB-7423-4850-B15C-F11236E5B95C}");
+constexpr TGUID IIDAppreciation = TGUID::Parse("{573B8596-E97E-421C-B832-377AF69FEBBD}");
+constexpr TGUID IIDAppreciationAnnuelle = TGUID::Parse("{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}");
+constexpr TGUID IIDRelationPeriodeNotationEleve = TGUID::Parse("{5EE5FFB6-B750-487B-AA41-E77F726ABF61}");
+constexpr TGUID IIDRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
+constexpr TGUID IIDAbsenceFormatGEP = TGUID::Parse("{07187516-6DA7-4E0E-A6F1-A19E5856F268}");
+constexpr TGUID IIDAbsenceInternat = TGUID::Parse("{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}");
+constexpr TGUID IIDAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D0A-BB03-6E02E118B70F}");
+constexpr TGUID IIDCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-22F0C2A2B1D9}");
+constexpr TGUID IIDDispense = TGUID::Parse("{F4D155C6-3590-4A31-8CA8-BC0234170410}");
+constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
+constexpr TGUID IIDObservationProfesseurEleve = TGUID::Parse("{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
+constexpr TGUID IIDOrientationEleve = TGUID::Parse("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}");
+constexpr TGUID IIDPassageInfirmerie = TGUID::Parse("{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}");
+constexpr TGUID IIDRetard = TGUID::Parse("{9567871C-CF6F-4690-9CA6-927A8529019C}");
+constexpr TGUID IIDSanction = TGUID::Parse("{7B2CB31D-45C6-4BF5-815E-7D1A0A11C4E2}");
+constexpr TGUID IIDStage = TGUID::Parse("{4BC54337-7396-4C0E-A214-8122248214E7}");
+constexpr TGUID IIDInternetRelationActualitePublic = TGUID::Parse("{DAFDF9D5-700A-4EBE-90BE-936260E3E400}");
+constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
+constexpr TGUID IIDRelationMetaMatiereEleve = TGUID::Parse("{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}");
+constexpr TGUID IIDRelationTravailAFaireEleve = TGUID::Parse("{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}");
+constexpr TGUID IIDDossierMedical = TGUID::Parse("{8832A548-23D8-4102-905C-D700B0BD8488}");
+constexpr TGUID IIDLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
+constexpr TGUID IIDSMSEnvoye = TGUID::Parse("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}");
+constexpr TGUID IIDConvocationVieScolaire = TGUID::Parse("{B0F28E62-47EB-4EAB-93CD-90CF34F25693}");
+constexpr TGUID IIDRelationRencontreResponsable = TGUID::Parse("{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}");
+constexpr TGUID IIDIndisponibiliteParticipantConseil = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
+
+} // namespace
+
+std::vector<uint32_t> TServiceEleve::Dependants(uint32_t ANumeroEleve, TXiClientServeur_* ATable) {
+    std::vector<uint32_t> numeros;
+    Eleves()->NumerosReferencants(ANumeroEleve, ATable, numeros);
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    return numeros;
+}
+
+void TServiceEleve::AucunDependantNonServi(uint32_t ANumeroEleve, TXiClientServeur_* ATable, const TGUID& AService) {
+    if (!Dependants(ANumeroEleve, ATable).empty()) LeverServiceNonRecense(AService);
+}
+
+// The dependants of Supprimer's step 3 (a to ad), photo, delegate duties and teachers'
+// observations left to the caller; APurge replaces the removal from the classes by the removal
+// from every class part.
+void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles, bool APurge) {
+    TBaseXiBrv* b = Base();
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur;
+    const TDateTime debut(0), fin(DateFinOuverte);
+    auto tableau = [&](TXiClientServeur_* ATable, const auto& AAppel) {
+        const std::vector<uint32_t> numeros = Dependants(ANumeroEleve, ATable);
+        if (!numeros.empty()) AAppel(numeros);
+    };
+    // a, b
+    tableau(b->XiRelationMatiereEleve(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServiceRelationMatiereEleve> s;
+        GetServiceRelationMatiereEleve(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    tableau(b->XiRelationFamille(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServiceRelationFamille> s;
+        GetServiceRelationFamille(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    // c belongs to the caller; d
+    TXiRelationRessourceEleve* ressources = b->XiRelationRessourceEleve();
+    if (!APurge) {
+        if (!ressources->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, Classe, debut, fin).empty()) {
+            ComPtr<IServiceGestionRessourcesDeleve> s;
+            GetServiceGestionRessourcesDeleve(liste, s);
+            s->EnleverLEleveDeSesClassesEntreLesDates(ANumeroEleve, debut, fin, false, true);
+        }
+    } else {
+        const TypeEnsembleCardinal parties = ressources->NumerosRessourcesDeLEleve(PartieDivision, ANumeroEleve, debut, fin);
+        if (parties.FCount > 0) {
+            ComPtr<IServiceGestionRessourcesDeleve> s;
+            GetServiceGestionRessourcesDeleve(liste, s);
+            for (uint32_t partie : parties) s->EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, partie, debut, fin, false, true);
+        }
+    }
+    // e, f
+    tableau(b->XiRencontre(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServiceRencontre> s;
+        GetServiceRencontre(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    ComPtr<IServiceEleve> moi;
+    GetServiceEleve(liste, moi);
+    moi->DetacherDeSesResponsables(ANumeroEleve, ASupprimerResponsablesIsoles);
+    // g to o
+    AucunDependantNonServi(ANumeroEleve, b->XiModificationRessource(), IIDModificationRessource);
+    tableau(b->XiPublication(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServicePublication> s;
+        GetServicePublication(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    AucunDependantNonServi(ANumeroEleve, b->XiStatsUtilisateurInternet(), IIDStatsUtilisateurInternet);
+    AucunDependantNonServi(ANumeroEleve, b->XiInternetReponseQuest(), IIDInternetReponseQuest);
+    AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveService(), IIDRelationEleveService);
+    AucunDependantNonServi(ANumeroEleve, b->XiAppreciation(), IIDAppreciation);
+    AucunDependantNonServi(ANumeroEleve, b->XiAppreciationAnnuelle(), IIDAppreciationAnnuelle);
+    AucunDependantNonServi(ANumeroEleve, b->XiRelationPeriodeNotationEleve(), IIDRelationPeriodeNotationEleve);
+    AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveJeuCoefficient(), IIDRelationEleveJeuCoefficient);
+    // p, q
+    tableau(b->XiInfosBrevetEleve(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServiceInfosBrevetEleve> s;
+        GetServiceInfosBrevetEleve(liste, s);
+        for (uint32_t i : n) s->Supprimer(i);
+    });
+    tableau(b->XiAbsenceEleve(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServiceAbsenceEleve> s;
+        GetServiceAbsenceEleve(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    // r to v
+    AucunDependantNonServi(ANumeroEleve, b->XiAbsenceFormatGEP(), IIDAbsenceFormatGEP);
+    AucunDependantNonServi(ANumeroEleve, b->XiAbsenceInternat(), IIDAbsenceInternat);
+    AucunDependantNonServi(ANumeroEleve, b->XiAbsenceRepas(), IIDAbsenceRepas);
+    AucunDependantNonServi(ANumeroEleve, b->XiCommunication(), IIDCommunication);
+    AucunDependantNonServi(ANumeroEleve, b->XiDispense(), IIDDispense);
+    // w to z
+    tableau(b->XiDossier(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServiceDossier> s;
+        GetServiceDossier(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    AucunDependantNonServi(ANumeroEleve, b->XiNoteDEleve(), IIDNoteDEleve);
+    if (!APurge) AucunDependantNonServi(ANumeroEleve, b->XiObservationProfesseurEleve(), IIDObservationProfesseurEleve);
+    AucunDependantNonServi(ANumeroEleve, b->XiOrientationEleve(), IIDOrientationEleve);
+    // aa: the visits, as the pupil or as its companion
+    AucunDependantNonServi(ANumeroEleve, b->XiPassageInfirmerie(), IIDPassageInfirmerie);
+    // ab
+    tableau(b->XiPunition(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServicePunition> s;
+        GetServicePunition(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    AucunDependantNonServi(ANumeroEleve, b->XiRetard(), IIDRetard);
+    AucunDependantNonServi(ANumeroEleve, b->XiSanction(), IIDSanction);
+    AucunDependantNonServi(ANumeroEleve, b->XiStage(), IIDStage);
+    // ac, ad
+    AucunDependantNonServi(ANumeroEleve, b->XiInternetRelationActualitePublic(), IIDInternetRelationActualitePublic);
+    AucunDependantNonServi(ANumeroEleve, b->XiRelationEvaluationEleve(), IIDRelationEvaluationEleve);
+    tableau(b->XiRelationElevePilierDeCompetence(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServiceRelationElevePilierDeCompetence> s;
+        GetServiceRelationElevePilierDeCompetence(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    tableau(b->XiRelationEleveSousItem(), [&](const std::vector<uint32_t>& n) {
+        ComPtr<IServiceRelationEleveSousItem> s;
+        GetServiceRelationEleveSousItem(liste, s);
+        s->SupprimerTableau(n, annuler);
+    });
+    AucunDependantNonServi(ANumeroEleve, b->XiRelationMetaMatiereEleve(), IIDRelationMetaMatiereEleve);
+    AucunDependantNonServi(ANumeroEleve, b->XiRelationTravailAFaireEleve(), IIDRelationTravailAFaireEleve);
+}
+
+void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles) {
+    TBaseXiBrv* b = Base();
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    EnTransaction([&] {
+        TypeEleve e;
+        Eleves()->LireArticle(ANumeroEleve, e);
+        ComPtr<IServiceEleve> moi;
+        GetServiceEleve(liste, moi);
+        moi->SupprimerPhoto(ANumeroEleve);
+        // c before the others, as the dependants' order has it.
+        if (!Dependants(ANumeroEleve, b->XiConvocationConseil()).empty() ||
+            !Dependants(ANumeroEleve, b->XiIndisponibiliteParticipantConseil()).empty())
+            moi->EnleverContraintesDelegue(ANumeroEleve, false, TDateTime(1.0));
+        SupprimerDependants(ANumeroEleve, ASupprimerResponsablesIsoles, false);
+        // The history goes to a historical pupil of the same identity, made for it.
+        TXiHistorique* historiques = b->XiHistorique();
+        const std::vector<uint32_t> entrees =
+            historiques->NumerosHistoriquesDeLEleve(EH_Eleve, ANumeroEleve, TXiHistorique::ToutesLesAnnees, true);
+        if (!entrees.empty()) {
+            ComPtr<IServiceEleveHistorique> anciens;
+            GetServiceEleveHistorique(liste, anciens);
+            uint32_t ancien = 0;
+            anciens->Creer(e.Nom, e.Prenom, e.InfoNaissance.Date, e.NumeroNational, ancien);
+            ComPtr<IServiceHistorique> service;
+            GetServiceHistorique(liste, service);
+            for (uint32_t n : entrees) service->ModifierNumeroEleve(n, EH_EleveHistorique, ancien);
+        }
+        if (e.NumeroDossierMedical != 0) LeverServiceNonRecense(IIDDossierMedical);
+        AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDLettreEnvoyee);
+        AucunDependantNonServi(ANumeroEleve, b->XiSMSEnvoye(), IIDSMSEnvoye);
+        AucunDependantNonServi(ANumeroEleve, b->XiConvocationVieScolaire(), IIDConvocationVieScolaire);
+        Eleves()->Supprimer(ANumeroEleve);
+        if (e.NumeroEleveGEP != 0) {
+            ComPtr<IServiceEleveGEP> importes;
+            GetServiceEleveGEP(liste, importes);
+            importes->Supprimer(e.NumeroEleveGEP);
+        }
+        ComPtr<IServiceAuthentifiant> logins;
+        GetServiceAuthentifiant(liste, logins);
+        for (uint32_t login : {e.NumeroAuthentifiant, e.NumeroAuthentifiantENT, e.NumeroAuthentifiantCAS})
+            if (login != 0) logins->Supprimer(login);
+        if (b->XiCoordonnees()->Existe(e.NumeroCoordonnees)) {
+            ComPtr<IServiceCoordonnees> adresses;
+            GetServiceCoordonnees(liste, adresses);
+            adresses->Supprimer(e.NumeroCoordonnees);
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceEleve::SupprimerTableau(std::span<const uint32_t> ATableauEleves,
+                                                  bool ASupprimerResponsablesIsoles,
+                                                  TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(Eleves(), true, ATableauEleves, AOption, CT_ToutesExceptions,
+                           [&](uint32_t n) { Supprimer(n, ASupprimerResponsablesIsoles); });
+}
+
+// Keeps the pupil's row, logins, address, history, letters, convocations and imported row; its
+// dependants go as for a deletion, except its photo, delegate duties and teachers'
+// observations; it leaves its class parts but stays in its classes.
+void TServiceEleve::PurgerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles) {
+    EnTransaction([&] {
+        TypeEleve e;
+        Eleves()->LireArticle(ANumeroEleve, e);
+        SupprimerDependants(ANumeroEleve, ASupprimerResponsablesIsoles, true);
+        if (e.NumeroDossierMedical != 0) LeverServiceNonRecense(IIDDossierMedical);
+    });
+}
+
+ComPtr<IResultat> TServiceEleve::SupprimerTous(bool ASupprimerResponsablesIsoles, bool ALaisserDelegues,
+                                               TypeOptionOperationTableau AOption) {
+    std::vector<uint32_t> aSupprimer, delegues;
+    for (auto it = Eleves()->GetEnumerator(); it.Suivant();)
+        (ALaisserDelegues && it.Article().EstDelegue ? delegues : aSupprimer).push_back(it.Numero());
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        resultat = SupprimerTableau(aSupprimer, ASupprimerResponsablesIsoles, AOption);
+        ComPtr<IResultat> purges = ExecuterTableau(Eleves(), true, delegues, AOption, CT_ToutesExceptions,
+                                                   [&](uint32_t n) { PurgerDonneesEleve(n, ASupprimerResponsablesIsoles); });
+        if (!resultat)
+            resultat = purges;
+        else if (purges)
+            resultat->AjouterResultat(purges.get());
+    });
+    return resultat;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Guardians
+
+// A guardian is isolated when it has that one pupil.
+bool TServiceEleve::ResponsableIsole(uint32_t AResponsable) const {
+    return Base()->XiRelationEleveResponsable()->NombreElevesDuResponsable(AResponsable) == 1;
+}
+
+void TServiceEleve::DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint32_t AResponsable) {
+    TBaseXiBrv* b = Base();
+    TXiRelationRencontreResponsable* liens = b->XiRelationRencontreResponsable();
+    for (uint32_t lien : liens->NumerosRelationsDuResponsable(AResponsable)) {
+        TypeRelationRencontreResponsable l;
+        if (!liens->TryLireArticle(lien, l)) continue;
+        TypeRencontre r;
+        if (!b->XiRencontre()->TryLireArticle(l.NumeroRencontre, r) || r.NumeroEleve != ANumeroEleve) continue;
+        if (liens->NumerosRelationsDeLaRencontre(l.NumeroRencontre).size() == 1) {
+            ComPtr<IServiceRencontre> s;
+            GetServiceRencontre(GetListeProxiesServices(), s);
+            s->Supprimer(l.NumeroRencontre);
+        } else {
+            LeverServiceNonRecense(IIDRelationRencontreResponsable);
+        }
+    }
+}
+
+void TServiceEleve::DetacherDeSonResponsableLegal(uint32_t ANumeroEleve, uint32_t AIndiceResponsable,
+                                                  bool ASupprimerResponsableSiSansEleve) {
+    TypeEleve e;
+    Eleves()->LireArticle(ANumeroEleve, e);
+    if (AIndiceResponsable != 1 && AIndiceResponsable != 2) return;
+    TBaseXiBrv* b = Base();
+    const uint32_t responsable = b->XiRelationEleveResponsable()->ResponsableLegal(ANumeroEleve, AIndiceResponsable);
+    if (responsable == 0) return;
+    b->XiResponsable()->VerifierArticle(responsable, false);
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    if (ASupprimerResponsableSiSansEleve && ResponsableIsole(responsable)) {
+        ComPtr<IServiceResponsable> s;
+        GetServiceResponsable(liste, s);
+        s->Supprimer(responsable);
+        return;
+    }
+    EnTransaction([&] {
+        DetacherRencontresDuResponsable(ANumeroEleve, responsable);
+        ComPtr<IServiceRelationEleveResponsable> s;
+        GetServiceRelationEleveResponsable(liste, s);
+        s->Supprimer(b->XiRelationEleveResponsable()->ChercherRelation(ANumeroEleve, responsable));
+    });
+}
+
+ComPtr<IResultat> TServiceEleve::DetacherDeSonResponsableLegalTableau(std::span<const uint32_t> ATableauEleves,
+                                                                      uint32_t AIndiceResponsable,
+                                                                      bool ASupprimerResponsableSiSansEleve,
+                                                                      TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauEleves, AOption, [&](uint32_t n) {
+        DetacherDeSonResponsableLegal(n, AIndiceResponsable, ASupprimerResponsableSiSansEleve);
+    });
+}
+
+void TServiceEleve::DetacherDuResponsable(uint32_t ANumeroEleve, uint32_t ANumeroResponsable,
+                                          bool ASupprimerResponsableSiSansEleve) {
+    TXiRelationEleveResponsable* relations = Base()->XiRelationEleveResponsable();
+    const uint32_t relation = relations->ChercherRelation(ANumeroEleve, ANumeroResponsable);
+    if (relation == 0) return;
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    if (ASupprimerResponsableSiSansEleve && ResponsableIsole(ANumeroResponsable)) {
+        ComPtr<IServiceResponsable> s;
+        GetServiceResponsable(liste, s);
+        s->Supprimer(ANumeroResponsable);
+        return;
+    }
+    TypeRelationEleveResponsable r;
+    relations->LireArticle(relation, r);
+    if (r.ResponsableLegal == 1 || r.ResponsableLegal == 2) {
+        DetacherDeSonResponsableLegal(ANumeroEleve, r.ResponsableLegal, ASupprimerResponsableSiSansEleve);
+        return;
+    }
+    ComPtr<IServiceRelationEleveResponsable> s;
+    GetServiceRelationEleveResponsable(liste, s);
+    s->Supprimer(relation);
+}
+
+void TServiceEleve::DetacherDeSesResponsables(uint32_t ANumeroEleve, bool ASupprimerResponsableSiSansEleve) {
+    EnTransaction([&] {
+        DetacherDeSonResponsableLegal(ANumeroEleve, 1, ASupprimerResponsableSiSansEleve);
+        DetacherDeSonResponsableLegal(ANumeroEleve, 2, ASupprimerResponsableSiSansEleve);
+        TXiRelationEleveResponsable* relations = Base()->XiRelationEleveResponsable();
+        IListeServicesInvocables* liste = GetListeProxiesServices();
+        for (uint32_t relation : relations->NumerosRelationsDeLEleve(ANumeroEleve)) {
+            TypeRelationEleveResponsable r;
+            if (!relations->TryLireArticle(relation, r) || r.ResponsableLegal != 0) continue;
+            if (ASupprimerResponsableSiSansEleve && ResponsableIsole(r.NumeroResponsable)) {
+                ComPtr<IServiceResponsable> s;
+                GetServiceResponsable(liste, s);
+                s->Supprimer(r.NumeroResponsable);
+            } else {
+                ComPtr<IServiceRelationEleveResponsable> s;
+                GetServiceRelationEleveResponsable(liste, s);
+                s->Supprimer(relation);
+            }
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Class delegates
+
+void TServiceEleve::ChangerStatutDelegue(uint32_t ANumeroEleve, bool AEstDelegue,
+                                         bool ALaisserDelegueDansAnciensConseils, const TDateTime& ADateReference) {
+    TypeEleve e;
+    Eleves()->LireArticle(ANumeroEleve, e);
+    if (e.EstDelegue == AEstDelegue) return;
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    EnTransaction([&] {
+        ComPtr<IServiceEleve> moi;
+        GetServiceEleve(liste, moi);
+        if (AEstDelegue) {
+            moi->ModifierEstDelegue(ANumeroEleve, true);
+            return;
+        }
+        size_t delegues = 0;
+        for (auto it = Eleves()->GetEnumerator(); it.Suivant();) delegues += it.Article().EstDelegue ? 1 : 0;
+        if (Base()->ParametresConfiguration()->Valeurs().GestionParEleves || delegues != Eleves()->NombreArticles()) {
+            moi->ModifierEstDelegue(ANumeroEleve, false);
+            moi->EnleverContraintesDelegue(ANumeroEleve, ALaisserDelegueDansAnciensConseils, ADateReference);
+        } else {
+            moi->Supprimer(ANumeroEleve, true);
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceEleve::ChangerStatutDelegueTableau(std::span<const uint32_t> ATableauEleves, bool AEstDelegue,
+                                                             bool ALaisserDelegueDansAnciensConseils,
+                                                             const TDateTime& ADateReference,
+                                                             TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauEleves, AOption, [&](uint32_t n) {
+        ChangerStatutDelegue(n, AEstDelegue, ALaisserDelegueDansAnciensConseils, ADateReference);
+    });
+}
+
+void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool ALaisserDelegueDansAnciensConseils,
+                                              const TDateTime& ADateReference) {
+    TBaseXiBrv* b = Base();
+    EnTransaction([&] {
+        TypeEleve e;
+        Eleves()->LireArticle(ANumeroEleve, e);
+        TXiConvocationConseil* convocations = b->XiConvocationConseil();
+        std::vector<uint32_t> aSupprimer;
+        if (ALaisserDelegueDansAnciensConseils) {
+            const TDateTime reference = double(ADateReference) == 1.0 ? Now() : ADateReference;
+            for (uint32_t conseil : b->RequetesConseils()->ConseilsDuConvoqueDepuisDate(GCC_Eleve, ANumeroEleve, reference))
+                if (const uint32_t c = convocations->NumeroDeConvocation(GCC_Eleve, ANumeroEleve, conseil)) aSupprimer.push_back(c);
+        } else {
+            aSupprimer = convocations->ConvocationsDeLaPersonne(ANumeroEleve, GCC_Eleve);
+        }
+        if (!aSupprimer.empty()) {
+            ComPtr<IServiceConvocationConseil> s;
+            GetServiceConvocationConseil(GetListeProxiesServices(), s);
+            s->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
+        }
+        if (!b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroEleve, PC_Eleve).empty())
+            LeverServiceNonRecense(IIDIndisponibiliteParticipantConseil);
+    });
+}

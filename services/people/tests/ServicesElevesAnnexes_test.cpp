@@ -2,12 +2,15 @@
 // the in-memory address kept or replaced, the unmatching of base pupils on deletion, and the
 // identity kept unique among historical pupils.
 
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/staff/ServicesPersonnels.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/references/TableBrv_CoordonneesMemoire.h"
 
 #include <gtest/gtest.h>

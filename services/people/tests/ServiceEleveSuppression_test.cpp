@@ -1,0 +1,279 @@
+// The pupil service's deletion with its dependants, guardians, delegates and photos over a real
+// school base, the owners of the dependants stood in for by stand-ins that delete their rows:
+// the history kept under a historical pupil (or the deletion refused whole when one of that
+// identity exists), a dependant whose owner is not served refusing the deletion whole, the
+// delegates kept by SupprimerTous, guardians detached or deleted, photos without a file store.
+
+#include "data/settings/FluxSerialisable.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/pupils/ServicesEleves.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "declarations/studentlife/ServiceRencontre.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "services/people/tests/PersonnesEssai.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_NoteDEleve.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stand-in's action that deletes the rows its array operation names (the first parameter).
+template <class T>
+std::function<void(TCadreAppel)> SupprimerLignes(T* ATable) {
+    return [ATable](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) ATable->Supprimer(n);
+    };
+}
+template <class T>
+std::function<void(TCadreAppel)> SupprimerLigne(T* ATable) {
+    return [ATable](TCadreAppel c) { ATable->Supprimer(*static_cast<uint32_t*>(c[1])); };
+}
+
+class ServiceEleveSuppression : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Historique = B.RecenserHistorique();
+        TBaseXiBrvEssai* b = B.Base();
+        Absences.Actions[IServiceAbsenceEleve::kNumero_SupprimerTableau] = SupprimerLignes(b->XiAbsenceEleve());
+        Rencontres.Actions[IServiceRencontre::kNumero_Supprimer] = [b](TCadreAppel c) {
+            const uint32_t r = *static_cast<uint32_t*>(c[1]);
+            for (uint32_t l : b->XiRelationRencontreResponsable()->NumerosRelationsDeLaRencontre(r))
+                b->XiRelationRencontreResponsable()->Supprimer(l);
+            b->XiRencontre()->Supprimer(r);
+        };
+        Relations.Actions[IServiceRelationEleveResponsable::kNumero_Supprimer] = SupprimerLigne(b->XiRelationEleveResponsable());
+        Responsables.Actions[IServiceResponsable::kNumero_Supprimer] = [b](TCadreAppel c) {
+            const uint32_t r = *static_cast<uint32_t*>(c[1]);
+            for (uint32_t l : b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(r))
+                b->XiRelationEleveResponsable()->Supprimer(l);
+            b->XiResponsable()->Supprimer(r);
+        };
+        Convocations.Actions[IServiceConvocationConseil::kNumero_SupprimerTableau] = SupprimerLignes(b->XiConvocationConseil());
+    }
+    uint32_t Creer(const String& ANom, const String& APrenom = u"Léa") {
+        uint32_t n = 0;
+        Eleves->Creer(ANom, APrenom, TDateTime(40000), n);
+        return n;
+    }
+    uint32_t Historiser(uint32_t AEleve, uint32_t AAnnee) {
+        TypeHistorique h{};
+        B.Base()->XiHistorique()->RemplirArticleDefaut(h);
+        h.Annee = AAnnee;
+        h.GenreEleveHistorique = EH_Eleve;
+        h.NumeroEleve = AEleve;
+        return B.Base()->XiHistorique()->CreerArticle(h);
+    }
+    uint32_t Absence(uint32_t AEleve) {
+        TypeAbsenceEleve a{};
+        B.Base()->XiAbsenceEleve()->RemplirArticleDefaut(a);
+        a.NumeroEleve = AEleve;
+        a.PlaceDebut = 10;
+        a.PlaceFin = 12;
+        return B.Base()->XiAbsenceEleve()->CreerArticle(a);
+    }
+    uint32_t Responsable(const String& ANom) {
+        TypeResponsable r{};
+        B.Base()->XiResponsable()->RemplirArticleDefaut(r);
+        r.Nom = ANom;
+        r.Ident = B.Base()->XiResponsable()->ProchainIdent();
+        return B.Base()->XiResponsable()->CreerArticleSansControle(r);
+    }
+    uint32_t Lier(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+        TypeRelationEleveResponsable r{};
+        B.Base()->XiRelationEleveResponsable()->RemplirArticleDefaut(r);
+        r.NumeroEleve = AEleve;
+        r.NumeroResponsable = AResponsable;
+        r.ResponsableLegal = ARang;
+        r.Ident = B.Base()->XiRelationEleveResponsable()->ProchainIdent();
+        return B.Base()->XiRelationEleveResponsable()->CreerArticleSansControle(r);
+    }
+    uint32_t Rencontre(uint32_t AEleve, std::initializer_list<uint32_t> AResponsables) {
+        TypeRencontre r{};
+        B.Base()->XiRencontre()->RemplirArticleDefaut(r);
+        r.NumeroEleve = AEleve;
+        r.Ident = B.Base()->XiRencontre()->ProchainIdent();
+        const uint32_t n = B.Base()->XiRencontre()->CreerArticleSansControle(r);
+        for (uint32_t g : AResponsables) {
+            TypeRelationRencontreResponsable l{};
+            l.NumeroRencontre = n;
+            l.NumeroResponsable = g;
+            l.Ident = B.Base()->XiRelationRencontreResponsable()->ProchainIdent();
+            B.Base()->XiRelationRencontreResponsable()->CreerArticleSansControle(l);
+        }
+        return n;
+    }
+
+    TBasePersonnesEssai B;
+    ComPtr<IServiceEleve> Eleves = B.Service<IServiceEleve>();
+    THistoriqueEssai* Historique = nullptr;
+    TRemplacantEssai& Absences = B.Remplacer<IServiceAbsenceEleve>();
+    TRemplacantEssai& Rencontres = B.Remplacer<IServiceRencontre>();
+    TRemplacantEssai& Relations = B.Remplacer<IServiceRelationEleveResponsable>();
+    TRemplacantEssai& Responsables = B.Remplacer<IServiceResponsable>();
+    TRemplacantEssai& Convocations = B.Remplacer<IServiceConvocationConseil>();
+};
+
+} // namespace
+
+// A deleted pupil leaves nothing of its own; its history goes to a historical pupil of its
+// identity, made only when there is history.
+TEST_F(ServiceEleveSuppression, ADeletionTakesTheDependantsLoginsAddressAndKeepsTheHistory) {
+    const uint32_t sans = Creer(u"Martin"), avec = Creer(u"Durand");
+    Eleves->ModifierCodePostal(avec, u"97400");
+    Eleves->ModifierNumeroNational(avec, u"1234567890A");
+    const TypeEleve e = B.Eleve(avec);
+    const uint32_t h1 = Historiser(avec, 2020), h2 = Historiser(avec, 2021), absence = Absence(avec);
+    TXiEleveHistorique* anciens = B.Base()->XiEleveHistorique();
+    const size_t logins0 = B.Base()->XiAuthentifiant()->NombreArticles();
+
+    Eleves->Supprimer(sans, false);
+    EXPECT_EQ(anciens->NombreArticles(), 0u) << "no history, no historical pupil";
+    EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins0 - 2);
+
+    Eleves->Supprimer(avec, false);
+    EXPECT_FALSE(B.Eleves()->Existe(avec));
+    EXPECT_FALSE(B.Base()->XiAbsenceEleve()->Existe(absence));
+    EXPECT_EQ(Absences.Nombre(IServiceAbsenceEleve::kNumero_SupprimerTableau), 1u) << "one array call";
+    EXPECT_FALSE(B.Base()->XiCoordonnees()->Existe(e.NumeroCoordonnees));
+    EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins0 - 4);
+    const uint32_t ancien = anciens->ChercherParIdentite(u"Durand", u"Léa", TDateTime(40000));
+    ASSERT_NE(ancien, 0u);
+    TypeEleveHistorique a;
+    anciens->LireArticle(ancien, a);
+    EXPECT_EQ(a.NumeroNational, u"1234567890A");
+    for (uint32_t h : {h1, h2}) {
+        TypeHistorique entree;
+        B.Base()->XiHistorique()->LireArticle(h, entree);
+        EXPECT_EQ(entree.GenreEleveHistorique, EH_EleveHistorique);
+        EXPECT_EQ(entree.NumeroEleve, ancien);
+    }
+}
+
+// Refusals roll the deletion back whole: an unknown pupil, a historical pupil of the same
+// identity already there, a dependant whose owner this server does not serve.
+TEST_F(ServiceEleveSuppression, ARefusedDeletionChangesNothing) {
+    const uint32_t a = Creer(u"Martin"), b = Creer(u"Durand");
+    Historiser(a, 2020);
+    Absence(a);
+    uint32_t ancien = 0;
+    B.Service<IServiceEleveHistorique>()->Creer(u"Martin", u"Léa", TDateTime(40000), u"", ancien);
+    TypeNoteDEleve note{};
+    B.Base()->XiNoteDEleve()->RemplirArticleDefaut(note);
+    note.NumeroEleve = b;
+    note.Ident = B.Base()->XiNoteDEleve()->ProchainIdent();
+    B.Base()->XiNoteDEleve()->CreerArticleSansControle(note);
+    const size_t eleves0 = B.Eleves()->NombreArticles(), logins0 = B.Base()->XiAuthentifiant()->NombreArticles(),
+                 absences0 = B.Base()->XiAbsenceEleve()->NombreArticles();
+    try {
+        Eleves->Supprimer(a, false);
+        ADD_FAILURE() << "a historical pupil of that identity exists";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Cet article existe déjà");
+    }
+    try {
+        Eleves->Supprimer(b, false);
+        ADD_FAILURE() << "a pupil with marks while marks are not served";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Service non recensé {0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
+    }
+    EXPECT_THROW(Eleves->Supprimer(999999, false), Exception);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), eleves0);
+    EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins0);
+    EXPECT_EQ(B.Base()->XiAbsenceEleve()->NombreArticles(), absences0);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServiceEleveSuppression, DeletingEveryPupilKeepsTheDelegatesWhenAsked) {
+    const uint32_t d1 = Creer(u"Martin"), d2 = Creer(u"Durand"), e = Creer(u"Petit");
+    Eleves->ModifierEstDelegue(d1, true);
+    Eleves->ModifierEstDelegue(d2, true);
+    const uint32_t absence = Absence(d1);
+    Eleves->SupprimerTous(false, true, OOT_AnnulerSiErreur);
+    EXPECT_TRUE(B.Eleves()->Existe(d1));
+    EXPECT_TRUE(B.Eleves()->Existe(d2));
+    EXPECT_FALSE(B.Eleves()->Existe(e));
+    EXPECT_FALSE(B.Base()->XiAbsenceEleve()->Existe(absence)) << "a kept delegate's absences go";
+    EXPECT_TRUE(B.Base()->XiAuthentifiant()->Existe(B.Eleve(d1).NumeroAuthentifiant)) << "its logins stay";
+    Eleves->SupprimerTous(false, false, OOT_AnnulerSiErreur);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), 0u);
+}
+
+TEST_F(ServiceEleveSuppression, GuardiansAreDetachedOrDeletedWithTheirMeetings) {
+    const uint32_t a = Creer(u"Martin"), b = Creer(u"Durand");
+    const uint32_t partage = Responsable(u"Partagé"), isole = Responsable(u"Isolé"), autre = Responsable(u"Autre");
+    Lier(a, partage, 1);
+    Lier(b, partage, 1);
+    Lier(a, isole, 2);
+    const uint32_t nonLegal = Lier(a, autre, 0);
+    Lier(b, autre, 0);
+    const uint32_t seul = Rencontre(a, {partage}), deBAutre = Rencontre(b, {partage});
+    TXiRelationEleveResponsable* relations = B.Base()->XiRelationEleveResponsable();
+
+    Eleves->DetacherDeSonResponsableLegal(a, 3, true);
+    EXPECT_EQ(relations->NombreArticles(), 5u) << "rank 3: nothing";
+    Eleves->DetacherDuResponsable(a, autre, false);
+    EXPECT_FALSE(relations->Existe(nonLegal));
+    EXPECT_TRUE(B.Base()->XiRencontre()->Existe(seul)) << "a guardian who is not legal leaves the meetings";
+    Eleves->DetacherDeSonResponsableLegal(a, 1, true);
+    EXPECT_TRUE(B.Base()->XiResponsable()->Existe(partage)) << "shared: only the pupil's relation goes";
+    EXPECT_FALSE(relations->ExisteRelation(a, partage));
+    EXPECT_FALSE(B.Base()->XiRencontre()->Existe(seul)) << "its meeting with that guardian alone goes";
+    EXPECT_TRUE(B.Base()->XiRencontre()->Existe(deBAutre));
+    Eleves->DetacherDeSonResponsableLegal(a, 2, true);
+    EXPECT_FALSE(B.Base()->XiResponsable()->Existe(isole)) << "isolated: the guardian goes";
+    EXPECT_EQ(Responsables.Nombre(IServiceResponsable::kNumero_Supprimer), 1u);
+}
+
+TEST_F(ServiceEleveSuppression, ADelegateLosesItsConvocationsAndTheLastOfAllDelegatesIsDeleted) {
+    const uint32_t a = Creer(u"Martin"), b = Creer(u"Durand");
+    Eleves->ChangerStatutDelegue(a, true, false, TDateTime(1.0));
+    Eleves->ChangerStatutDelegue(b, true, false, TDateTime(1.0));
+    TypeConvocationConseil c{};
+    B.Base()->XiConvocationConseil()->RemplirArticleDefaut(c);
+    c.GenreConvoque = GCC_Eleve;
+    c.NumeroConvoque = a;
+    c.Ident = B.Base()->XiConvocationConseil()->ProchainIdent();
+    const uint32_t convocation = B.Base()->XiConvocationConseil()->CreerArticleSansControle(c);
+    ASSERT_NE(convocation, 0u);
+    ASSERT_FALSE(B.Base()->ParametresConfiguration()->Valeurs().GestionParEleves);
+    // Every pupil is a delegate in a base not managed per pupil: the pupil goes.
+    Eleves->ChangerStatutDelegue(b, false, false, TDateTime(1.0));
+    EXPECT_FALSE(B.Eleves()->Existe(b));
+    Creer(u"Petit");
+    Eleves->ChangerStatutDelegue(a, false, false, TDateTime(1.0));
+    EXPECT_FALSE(B.Eleve(a).EstDelegue);
+    EXPECT_FALSE(B.Base()->XiConvocationConseil()->Existe(convocation));
+}
+
+// Without the base's file store, a photo is not kept and none is read; the stream of many
+// photos then holds only its count.
+TEST_F(ServiceEleveSuppression, PhotosWithoutAFileStore) {
+    const uint32_t a = Creer(u"Martin");
+    TFluxSerialisable photo;
+    const uint8_t octets[] = {0xFF, 0xD8, 0xFF};
+    photo.Write(octets, 3);
+    Eleves->AffecterPhoto(a, &photo);
+    EXPECT_EQ(B.Eleve(a).NumeroFichierExternePhoto, 0u);
+    ComPtr<IServicePhotoEleve> photos = B.Service<IServicePhotoEleve>();
+    TFluxSerialisable* lue = reinterpret_cast<TFluxSerialisable*>(1);
+    photos->LirePhotoEleve(a, lue);
+    EXPECT_EQ(lue, nullptr);
+    TFluxSerialisable* toutes = nullptr;
+    photos->LireToutesPhotosEleves(TCardinalDynArray{a, a, 999999}, toutes);
+    std::unique_ptr<TFluxSerialisable> garde(toutes);
+    ASSERT_TRUE(toutes);
+    EXPECT_EQ(toutes->Size(), 4);
+    EXPECT_EQ(toutes->Position(), 4);
+    const auto* m = static_cast<const uint8_t*>(toutes->Memory());
+    EXPECT_EQ(std::vector<uint8_t>(m, m + 4), (std::vector<uint8_t>{0, 0, 0, 0}));
+    Eleves->SupprimerPhoto(a); // nothing to delete: nothing changes
+}

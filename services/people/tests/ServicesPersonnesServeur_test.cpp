@@ -10,7 +10,10 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "transport/invocation/NotificationsReseau.h"
 
 #include <gtest/gtest.h>
@@ -228,4 +231,115 @@ TEST_F(ServicesPersonnesServeur, APupilMadeFromAModelWithItsAddress) {
     EXPECT_EQ(B.Eleves()->IdentDeNumero(cree), B.Eleve(cree).Ident);
     EXPECT_EQ(B.Eleve(cree).Prenom2, u"Marie");
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
+}
+
+// Right precisions through the server: the numbers of either side travel as idents of the table
+// of their kind, so a number of another table is refused before the service is reached; only an
+// administrator reaches the service; each change reaches the other client.
+TEST_F(ServicesPersonnesServeur, RightPrecisionsAreAnAdministratorsAndNameRowsOfTheirKindsTables) {
+    TClientServeurEssai& admin = NouveauClient();
+    TClientServeurEssai& modificateur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    // The client reads the server's descriptor, in which these numbers travel with their kind
+    // (a client's numbers are those of its copy: here the base itself).
+    auto professeur = [&](const String& ANom, uint32_t AIdent) {
+        TypeProfesseur p{};
+        profs->RemplirArticleDefaut(p);
+        p.Nom = ANom;
+        p.Ident = AIdent;
+        return profs->CreerArticleSansControle(p);
+    };
+    const uint32_t dupont = professeur(u"Dupont", 5001), martin = professeur(u"Martin", 5002);
+    TypeSalle s{};
+    B.Base()->XiSalle()->RemplirArticleDefaut(s);
+    uint32_t salle = 0;
+    for (int i = 1; salle == 0 || profs->Existe(salle); ++i) { // a room whose number no teacher has
+        ASSERT_LT(i, 1000);
+        s.Nom = Format(u"S%d", i);
+        s.Ident = 7000 + uint32_t(i);
+        salle = B.Base()->XiSalle()->CreerArticleSansControle(s);
+    }
+    ComPtr<IServicePrecisionDroit> precisions = DistantAvecDescripteur<IServicePrecisionDroit>(admin);
+    TXiPrecisionDroit* table = B.Base()->XiPrecisionDroit();
+
+    uint32_t cree = 0;
+    precisions->Creer(GPD_ReservationSalleHebdo, {GPDP_Professeur, dupont}, {GPDS_Salle, salle}, cree);
+    const uint32_t numero = cree;
+    ASSERT_TRUE(table->Existe(numero));
+    TypePrecisionDroit p;
+    table->LireArticle(numero, p);
+    EXPECT_EQ(p.Pour.NumeroPour, dupont);
+    EXPECT_EQ(p.Sur.NumeroSur, salle);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
+    precisions->ModifierPour(cree, {GPDP_Professeur, martin});
+    table->LireArticle(numero, p);
+    EXPECT_EQ(p.Pour.NumeroPour, martin);
+    EXPECT_EQ(p.Genre, GPD_ReservationSalleHebdo);
+    EXPECT_EQ(p.Sur.Genre, GPDS_Salle);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
+
+    uint32_t refuse = 0;
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas cas[] = {
+        {"a room's number as a teacher's",
+         [&] { precisions->Creer(GPD_SuppressionCours, {GPDP_Professeur, salle}, {GPDS_Salle, salle}, refuse); }},
+        {"an unknown precision", [&] { precisions->ModifierPour(999999, {GPDP_Professeur, dupont}); }},
+        {"a modifying non-administrator",
+         [&] {
+             DistantAvecDescripteur<IServicePrecisionDroit>(modificateur)
+                 ->Creer(GPD_SuppressionCours, {GPDP_Professeur, dupont}, {GPDS_Salle, salle}, refuse);
+         }},
+        {"a consulting user", [&] { DistantAvecDescripteur<IServicePrecisionDroit>(autre)->Supprimer(cree); }},
+        {"a teacher's password of 2^31 characters",
+         [&] { DistantAvecDescripteur<IServiceProfesseur>(admin)->ModifierAleatoirementMotDePasseInternet(dupont, false, 0x80000000u); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(Refus(c.Appel).empty());
+    }
+    EXPECT_EQ(table->NombreArticles(), 1u);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 2u) << "nothing committed";
+
+    EXPECT_FALSE(precisions->Supprimer(cree)) << "a nil result";
+    EXPECT_EQ(table->NombreArticles(), 0u);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 3; }));
+}
+
+// A pupil deleted through the server leaves its history under a historical pupil, in one commit;
+// the same ident again is refused.
+TEST_F(ServicesPersonnesServeur, APupilDeletedByAClientKeepsItsHistory) {
+    B.RecenserHistorique();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    uint32_t ident = 0;
+    eleves->Creer(u"Martin", u"Léa", TDateTime(40000), ident);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
+    TypeHistorique h{};
+    B.Base()->XiHistorique()->RemplirArticleDefaut(h);
+    h.GenreEleveHistorique = EH_Eleve;
+    h.NumeroEleve = B.Eleves()->NumeroDeIdent(ident);
+    const uint32_t entree = B.Base()->XiHistorique()->CreerArticle(h);
+    essaitcp::Traiter(20);
+    const size_t recus = Notifications(autre);
+    EXPECT_FALSE(Refus([&] { Distant<IServiceEleve>(autre)->Supprimer(ident, true); }).empty());
+    eleves->Supprimer(ident, true);
+    EXPECT_EQ(B.Eleves()->NumeroDeIdent(ident), 0u);
+    B.Base()->XiHistorique()->LireArticle(entree, h);
+    EXPECT_EQ(h.GenreEleveHistorique, EH_EleveHistorique);
+    EXPECT_NE(B.Base()->XiEleveHistorique()->ChercherParIdentite(u"Martin", u"Léa", TDateTime(40000)), 0u);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == recus + 1; })) << "one commit";
+    EXPECT_FALSE(Refus([&] { eleves->Supprimer(ident, true); }).empty()) << "a pupil deleted meanwhile";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), recus + 1);
 }

@@ -334,15 +334,6 @@ void TServiceEleve::ReintegrerLesAnciensEleves(std::span<const uint32_t> ATablea
 }
 
 // Operations of the service's later work.
-void TServiceEleve::ModifierRegimeEleve(uint32_t, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeEleve"); }
-ComPtr<IResultat> TServiceEleve::ModifierRegimeTableau(std::span<const uint32_t>, uint32_t, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeTableau"); }
-void TServiceEleve::ModifierRegimeHebdomadaire(uint32_t, const TypeRepasEleve&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeHebdomadaire"); }
-void TServiceEleve::ModifierRegimeQuotidien(uint32_t, const TypeRepasEleve&, uint32_t, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeQuotidien"); }
-ComPtr<IResultat> TServiceEleve::ModifierRegimeQuotidienTableau(std::span<const uint32_t>, const TypeRepasEleve&, uint32_t, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRegimeQuotidienTableau"); }
-void TServiceEleve::ModifierRepasDuJour(uint32_t, uint32_t, TypeGenreRepasEleve, bool, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasDuJour"); }
-ComPtr<IResultat> TServiceEleve::ModifierRepasDuJourTableau(std::span<const uint32_t>, uint32_t, TypeGenreRepasEleve, bool, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasDuJourTableau"); }
-ComPtr<IResultat> TServiceEleve::ModifierRepasMidiTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasMidiTableau"); }
-ComPtr<IResultat> TServiceEleve::ModifierRepasSoirTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierRepasSoirTableau"); }
 void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.TtSurChangementAnneeScolaire"); }
 ComPtr<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(std::span<const uint32_t>, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.TtTableauSurChangementAnneeScolaire"); }
 void TServiceEleve::TtSurEntreeEtablissement(uint32_t, const TDateTime&, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.TtSurEntreeEtablissement"); }

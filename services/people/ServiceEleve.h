@@ -8,8 +8,8 @@
 // login; a photo) refuse a duplicate; the operation's transaction then rolls back whole, the
 // logins created on the way included.
 //
-// Deletion, entry and exit, guardians and delegates, the meal regime and photos are the work of
-// later versions of this service: their operations refuse plainly for now.
+// Entry and exit dates and the change of school year are the work of a later version of this
+// service: their operations refuse plainly for now.
 
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
@@ -235,4 +235,10 @@ private:
     void PurgerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles);
     bool ResponsableIsole(uint32_t AResponsable) const;
     void DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint32_t AResponsable);
+    // The forecast meal absences of the pupil, from today (brought into the school year) on, that
+    // fall on the grid day and concern a meal the day's set no longer holds.
+    void SupprimerPrevisionnelAbsenceRepas(uint32_t ANumeroEleve, uint32_t AJour, const TypeRepasEleve& ARepas);
+    ComPtr<IResultat> ModifierRepasDeLaSemaineTableau(std::span<const uint32_t> ATableauEleves,
+                                                      TypeGenreRepasEleve ARepas, bool AAjout,
+                                                      TypeOptionOperationTableau AOption);
 };

@@ -3,6 +3,8 @@
 // the logged-in clients; refusals come back as the service's exception with the base unchanged;
 // the levels of the services and the local-only services hold.
 
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
@@ -13,10 +15,15 @@
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "transport/invocation/NotificationsReseau.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -342,4 +349,98 @@ TEST_F(ServicesPersonnesServeur, APupilDeletedByAClientKeepsItsHistory) {
     EXPECT_FALSE(Refus([&] { eleves->Supprimer(ident, true); }).empty()) << "a pupil deleted meanwhile";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), recus + 1);
+}
+
+// The week of meals through the server: a regime fills the grid's working days only, a day's set
+// is written whatever the grid says, the weekly array forms leave forecast meal absences alone; a
+// day outside the grid, an unknown regime, a consulting client, and a change that would remove a
+// forecast absence (its service is not served here) are refused with nothing written.
+TEST_F(ServicesPersonnesServeur, TheWeekOfMealsFollowsTheGridAndLeavesForecastAbsencesToTheirService) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    TParametresGrille* grille = B.Base()->ParametresGrille();
+    TypeJoursOuvres ouvres{true, true, false, true, true, false, false}; // Wednesday off
+    grille->ChargerJoursOuvres(ouvres);
+    TypeRegimeEleve r{};
+    B.Base()->XiRegimeEleve()->RemplirArticleDefaut(r);
+    r.LibelleLong = u"DEMI-PENSION COMPLETE";
+    r.GenreRegime = {RepasMidi, RepasSoir};
+    const uint32_t regime = B.Base()->XiRegimeEleve()->IdentDeNumero(B.Base()->XiRegimeEleve()->CreerArticle(r));
+    uint32_t ident = 0;
+    eleves->Creer(u"Martin", u"Léa", TDateTime(40000), ident);
+    const uint32_t numero = B.Eleves()->NumeroDeIdent(ident);
+    auto semaine = [&] {
+        std::array<TypeRepasEleve, 7> s;
+        const TypeEleve e = B.Eleve(numero);
+        std::copy(std::begin(e.RegimeHebdomadaire), std::end(e.RegimeHebdomadaire), s.begin());
+        return s;
+    };
+    const TypeRepasEleve deux{RepasMidi, RepasSoir}, midi{RepasMidi}, soir{RepasSoir}, aucun{};
+
+    // A forecast absence of the evening meal alone, to come, on the grid's day 0.
+    const TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    TDateTime jour0(std::clamp(double(Date()), double(annee->PremiereDate()), double(annee->DerniereDate())));
+    while (grille->JourGrilleDeDate(jour0) != 0) jour0 += 1;
+    TypeAbsenceRepas a{};
+    B.Base()->XiAbsenceRepas()->RemplirArticleDefaut(a);
+    a.NumeroEleve = numero;
+    a.DateRepas = jour0;
+    a.GenreAbsenceRepas[RepasSoir] = {EAR_Prevue};
+    B.Base()->XiAbsenceRepas()->CreerArticle(a);
+    essaitcp::Traiter(20);
+    size_t commits = Notifications(autre); // the rows written here are committed too
+
+    struct Pas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        std::array<TypeRepasEleve, 7> Attendu;
+    };
+    const std::vector<uint32_t> tous{ident};
+    const Pas pas[] = {
+        {"the regime's meals on working days, without removing absences",
+         [&] { eleves->ModifierRegimeEleve(ident, regime, false); },
+         {deux, deux, aucun, deux, deux, aucun, aucun}},
+        {"a day off written as asked", [&] { eleves->ModifierRegimeQuotidien(ident, midi, 2, true); },
+         {deux, deux, midi, deux, deux, aucun, aucun}},
+        {"a meal taken off a day without its absence on it",
+         [&] { eleves->ModifierRepasDuJour(ident, 1, RepasSoir, false, true); },
+         {deux, midi, midi, deux, deux, aucun, aucun}},
+        {"the evening meal taken off every day leaves the absences",
+         [&] { eleves->ModifierRepasSoirTableau(tous, false, OOT_AnnulerSiErreur); },
+         {midi, midi, midi, midi, midi, aucun, aucun}},
+        {"the evening meal given to every day", [&] { eleves->ModifierRepasSoirTableau(tous, true, OOT_AnnulerSiErreur); },
+         {deux, deux, deux, deux, deux, soir, soir}},
+    };
+    for (const Pas& p : pas) {
+        SCOPED_TRACE(p.Libelle);
+        p.Appel();
+        ++commits;
+        EXPECT_EQ(semaine(), p.Attendu);
+        ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == commits; }));
+    }
+    EXPECT_EQ(B.Eleve(numero).ScolariteActive.NumeroRegimeEleve, B.Base()->XiRegimeEleve()->NumeroDeIdent(regime));
+
+    const auto avant = semaine();
+    const Pas refus[] = {
+        {"day 7", [&] { eleves->ModifierRegimeQuotidien(ident, aucun, 7, false); }, avant},
+        {"day 2^31 of an array", [&] { eleves->ModifierRepasDuJourTableau(tous, 0x80000000u, RepasMidi, true, false, OOT_ContinuerSiErreur); }, avant},
+        {"an unknown regime", [&] { eleves->ModifierRegimeEleve(ident, 999999, false); }, avant},
+        {"a consulting client", [&] { Distant<IServiceEleve>(autre)->ModifierRegimeQuotidien(ident, aucun, 0, false); }, avant},
+        {"the evening meal of day 0 taken with its forecast absence",
+         [&] { eleves->ModifierRepasDuJour(ident, 0, RepasSoir, false, true); }, avant},
+        {"a regime without meals removing the forecast absences",
+         [&] { eleves->ModifierRegimeEleve(ident, 0, true); }, avant},
+    };
+    for (const Pas& p : refus) {
+        SCOPED_TRACE(p.Libelle);
+        EXPECT_FALSE(Refus(p.Appel).empty());
+        EXPECT_EQ(semaine(), p.Attendu);
+    }
+    EXPECT_NE(Pos(u"Service non recensé", Refus([&] { eleves->ModifierRepasDuJour(ident, 0, RepasSoir, false, true); })), 0u);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
+    EXPECT_EQ(B.Base()->XiAbsenceRepas()->NombreArticles(), 1u);
 }

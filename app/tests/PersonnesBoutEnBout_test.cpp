@@ -2,10 +2,11 @@
 // client-side classes: a logged-in client creates pupils and sets their fields singly and over
 // arrays, their address and login; a second client that took the base receives each commit;
 // refusals come back decoded and commit nothing; a consulting client is refused; the imported
-// pupils' service refuses every peer; after a restart the rows are in the base, replayed from
-// its journal.
+// pupils' service refuses every peer; a pupil's week of meals is set and a pupil deleted; after a
+// restart the rows are in the base, replayed from its journal.
 
 #include "app/tests/ServeurReel.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -35,7 +36,7 @@ String RefusBoutEnBout(const std::function<void()>& AAppel) {
 
 TEST_F(ServeurBoutEnBout, PupilsCreatedAndChangedByAClientReachTheOthersAndOutliveARestart) {
     const fs::path base = DossierDonnees() / "BaseServeur.tlx";
-    uint32_t martin = 0, durand = 0;
+    uint32_t martin = 0, durand = 0, petit = 0;
     {
         TProcessusServeurBoutEnBout serveur(Dossier);
         ASSERT_EQ(serveur.Ligne(), LigneEnService());
@@ -67,6 +68,15 @@ TEST_F(ServeurBoutEnBout, PupilsCreatedAndChangedByAClientReachTheOthersAndOutli
         ++commits;
         eleves->ModifierLogin(durand, LoginHexaBoutEnBout(u"paul.durand"));
         ++commits;
+        // The week of meals, and a pupil deleted with all that hangs on it: one commit each.
+        eleves->ModifierRegimeHebdomadaire(martin, TypeRepasEleve{RepasMidi, RepasSoir}, false);
+        ++commits;
+        eleves->ModifierRepasDuJour(martin, 0, RepasSoir, false, false);
+        ++commits;
+        eleves->Creer(u"Petit", u"Jean", TDateTime(40200), petit);
+        ++commits;
+        eleves->Supprimer(petit, true);
+        ++commits;
         EXPECT_TRUE(recu()) << Notifications(lecteur) << " commits received of " << commits;
 
         // Refusals: decoded on the client, nothing committed.
@@ -75,6 +85,8 @@ TEST_F(ServeurBoutEnBout, PupilsCreatedAndChangedByAClientReachTheOthersAndOutli
                   u"Cet article existe déjà");
         EXPECT_FALSE(RefusBoutEnBout([&] { eleves->ModifierAppel(999999, true); }).empty());
         EXPECT_FALSE(RefusBoutEnBout([&] { eleves->ModifierAPS(martin, Type3Etats(7)); }).empty());
+        EXPECT_FALSE(RefusBoutEnBout([&] { eleves->ModifierRegimeQuotidien(martin, TypeRepasEleve{}, 7, false); }).empty());
+        EXPECT_FALSE(RefusBoutEnBout([&] { eleves->Supprimer(petit, true); }).empty()) << "a pupil deleted before";
         EXPECT_EQ(RefusBoutEnBout([&] { eleves->ModifierLogin(martin, LoginHexaBoutEnBout(u"paul.durand")); }),
                   u"Cet identifiant est déjà utilisé !");
         EXPECT_FALSE(RefusBoutEnBout([&] {
@@ -115,5 +127,15 @@ TEST_F(ServeurBoutEnBout, PupilsCreatedAndChangedByAClientReachTheOthersAndOutli
     lue.BaseXi->XiAuthentifiant()->LireArticle(e.NumeroAuthentifiant, login);
     EXPECT_TRUE(login.Login.MemeValeurQue(String(u"paul.durand")));
     EXPECT_EQ(eleves->ChercherParIdentite(u"Martin", u"Léa", TDateTime(40000)), m) << "no second Martin";
+    EXPECT_EQ(eleves->NumeroDeIdent(petit), 0u) << "the deletion replayed";
+    EXPECT_EQ(eleves->ChercherParIdentite(u"Petit", u"Jean", TDateTime(40200)), 0u);
+    eleves->LireArticle(m, e);
+    const TypeJoursOuvres& ouvres = lue.BaseXi->ParametresGrille()->JoursOuvres();
+    for (uint32_t j = 0; j < 7; ++j) {
+        const TypeRepasEleve attendu = !ouvres[j] ? TypeRepasEleve{}
+                                       : j == 0   ? TypeRepasEleve{RepasMidi}
+                                                  : TypeRepasEleve{RepasMidi, RepasSoir};
+        EXPECT_TRUE(e.RegimeHebdomadaire[j] == attendu) << "day " << j;
+    }
     EXPECT_EQ(serveur.Arreter(), 0);
 }

@@ -336,9 +336,3 @@ void TServiceEleve::ReintegrerLesAnciensEleves(std::span<const uint32_t> ATablea
 // Operations of the service's later work.
 void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.TtSurChangementAnneeScolaire"); }
 ComPtr<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(std::span<const uint32_t>, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.TtTableauSurChangementAnneeScolaire"); }
-void TServiceEleve::TtSurEntreeEtablissement(uint32_t, const TDateTime&, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.TtSurEntreeEtablissement"); }
-void TServiceEleve::TtSurSortieEtablissement(uint32_t, const TDateTime&, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.TtSurSortieEtablissement"); }
-void TServiceEleve::ModifierDateEntreeEtablissement(uint32_t, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateEntreeEtablissement"); }
-ComPtr<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(std::span<const uint32_t>, const TDateTime&, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateEntreeEtablissementTableau"); }
-void TServiceEleve::ModifierDateSortieEtablissement(uint32_t, const TDateTime&, bool) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateSortieEtablissement"); }
-ComPtr<IResultat> TServiceEleve::ModifierDateSortieEtablissementTableau(std::span<const uint32_t>, const TDateTime&, bool, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.ModifierDateSortieEtablissementTableau"); }

@@ -8,8 +8,8 @@
 // login; a photo) refuse a duplicate; the operation's transaction then rolls back whole, the
 // logins created on the way included.
 //
-// Entry and exit dates and the change of school year are the work of a later version of this
-// service: their operations refuse plainly for now.
+// The change of school year is the work of a later version of this service: its operations
+// refuse plainly for now.
 
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
@@ -238,6 +238,15 @@ private:
     // The forecast meal absences of the pupil, from today (brought into the school year) on, that
     // fall on the grid day and concern a meal the day's set no longer holds.
     void SupprimerPrevisionnelAbsenceRepas(uint32_t ANumeroEleve, uint32_t AJour, const TypeRepasEleve& ARepas);
+    // Entry and exit: the marks outside the presence, the dates moved to keep real marks, the
+    // class memberships before the entry and after the exit.
+    void SupprimerNotesEntreLesDates(uint32_t ANumeroEleve, TDateTime ADebut, TDateTime AFin);
+    void AjusterDateEntree(uint32_t ANumeroEleve, TDateTime& AEntree);
+    void AjusterDateSortie(uint32_t ANumeroEleve, TDateTime& ASortie);
+    TDateTime DebutPremiereClasse(uint32_t ANumeroEleve) const;
+    TDateTime FinDerniereClasse(uint32_t ANumeroEleve) const;
+    void ProlongerClasse(uint32_t ANumeroEleve, TDateTime AJour, TDateTime ADebut, TDateTime AFin);
+    void SortirDesClasses(uint32_t ANumeroEleve, TDateTime ADebut, TDateTime AFin, bool APartiel);
     ComPtr<IResultat> ModifierRepasDeLaSemaineTableau(std::span<const uint32_t> ATableauEleves,
                                                       TypeGenreRepasEleve ARepas, bool AAjout,
                                                       TypeOptionOperationTableau AOption);

@@ -15,7 +15,12 @@
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_NoteDEleve.h"
+#include "tables/references/TableBrv_MotifDeSortie.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "transport/invocation/NotificationsReseau.h"
@@ -443,4 +448,104 @@ TEST_F(ServicesPersonnesServeur, TheWeekOfMealsFollowsTheGridAndLeavesForecastAb
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
     EXPECT_EQ(B.Base()->XiAbsenceRepas()->NombreArticles(), 1u);
+}
+
+// Entry and exit dates through the server: a date that would lose a real mark moves to it, an
+// exit cleared to 0 is the open end and clears the reason, a delegate leaving later keeps its
+// status; a pupil whose class memberships would change (their service is not served here), an
+// unknown pupil and a consulting client are refused with nothing written.
+TEST_F(ServicesPersonnesServeur, EntryAndExitDatesKeepRealMarksAndTheOpenEnd) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    const double p = B.Base()->ParametresAnnee()->PremiereDate();
+    uint32_t libre = 0, note = 0, classe = 0;
+    eleves->Creer(u"Libre", u"Léa", TDateTime(40000), libre);
+    eleves->Creer(u"Note", u"Paul", TDateTime(40000), note);
+    eleves->Creer(u"Classe", u"Jean", TDateTime(40000), classe);
+    auto numero = [&](uint32_t AIdent) { return B.Eleves()->NumeroDeIdent(AIdent); };
+    // A real mark on day 20 of the year.
+    TypeDevoir d{};
+    B.Base()->XiDevoir()->RemplirArticleDefaut(d);
+    d.Ident = B.Base()->XiDevoir()->ProchainIdent();
+    d.DateDevoir = TDateTime(p + 20);
+    TypeNoteDEleve n{0, 1500, numero(note), B.Base()->XiDevoir()->CreerArticleSansControle(d)};
+    n.Ident = B.Base()->XiNoteDEleve()->ProchainIdent();
+    B.Base()->XiNoteDEleve()->CreerArticleSansControle(n);
+    // A class from the year's first day on.
+    TypeClasse c{};
+    B.Base()->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"6A";
+    c.Ident = B.Base()->XiClasse()->ProchainIdent();
+    TypeRelationRessourceEleve lien{0, Classe, B.Base()->XiClasse()->CreerArticleSansControle(c), numero(classe),
+                                    TDateTime(p), TDateTime(DateFinOuverte)};
+    lien.Ident = B.Base()->XiRelationRessourceEleve()->ProchainIdent();
+    B.Base()->XiRelationRessourceEleve()->CreerArticleSansControle(lien);
+    TypeMotifDeSortie m{};
+    B.Base()->XiMotifDeSortie()->RemplirArticleDefaut(m);
+    m.LibelleLong = u"Déménagement";
+    const uint32_t motif = B.Base()->XiMotifDeSortie()->IdentDeNumero(B.Base()->XiMotifDeSortie()->CreerArticle(m));
+    eleves->ModifierMotifDeSortie(libre, motif);
+    eleves->ModifierEstDelegue(libre, true);
+    essaitcp::Traiter(20);
+    size_t commits = Notifications(autre);
+
+    struct Pas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        uint32_t Eleve;
+        double Entree, Sortie;
+        bool Delegue;
+    };
+    const double demain = double(Date()) + 1, hier = double(Date()) - 1;
+    const Pas pas[] = {
+        {"an entry without marks nor classes", [&] { eleves->ModifierDateEntreeEtablissement(libre, TDateTime(p + 10), true); },
+         libre, p + 10, 0, true},
+        {"an entry after the first real mark goes back to it",
+         [&] { eleves->ModifierDateEntreeEtablissement(note, TDateTime(p + 30), false); }, note, p + 20, 0, false},
+        {"an exit before the last real mark goes forward to it",
+         [&] { eleves->ModifierDateSortieEtablissement(note, TDateTime(p + 10), false); }, note, p + 20, p + 20, false},
+        {"a delegate leaving tomorrow stays one",
+         [&] { eleves->ModifierDateSortieEtablissement(libre, TDateTime(demain), false); }, libre, p + 10, demain, true},
+        {"an exit cleared is the open end", [&] { eleves->ModifierDateSortieEtablissementTableau(std::vector<uint32_t>{libre}, TDateTime(0), false, OOT_AnnulerSiErreur); },
+         libre, p + 10, 0, true},
+        {"a delegate who left yesterday is one no more",
+         [&] { eleves->ModifierDateSortieEtablissement(libre, TDateTime(hier), false); }, libre, p + 10, hier, false},
+    };
+    for (const Pas& c : pas) {
+        SCOPED_TRACE(c.Libelle);
+        c.Appel();
+        const TypeEleve e = B.Eleve(numero(c.Eleve));
+        EXPECT_EQ(double(e.DateEntreeEtablissement), c.Entree);
+        EXPECT_EQ(double(e.DateSortieEtablissement), c.Sortie);
+        EXPECT_EQ(e.EstDelegue, c.Delegue);
+        ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) > commits; }));
+        commits = Notifications(autre);
+    }
+    EXPECT_EQ(B.Eleve(numero(libre)).NumeroMotifDeSortie, 0u) << "the reason went with the exit cleared";
+    EXPECT_EQ(B.Base()->XiNoteDEleve()->NombreArticles(), 1u) << "no mark deleted";
+
+    const Pas refus[] = {
+        {"a pupil whose classes it would leave",
+         [&] { eleves->ModifierDateEntreeEtablissement(classe, TDateTime(p + 10), true); }, classe, 0, 0, false},
+        {"an exit out of its classes", [&] { eleves->ModifierDateSortieEtablissement(classe, TDateTime(p + 40), false); },
+         classe, 0, 0, false},
+        {"an unknown pupil", [&] { eleves->ModifierDateEntreeEtablissement(999999, TDateTime(p + 10), true); }, classe, 0, 0, false},
+        {"a consulting client",
+         [&] { Distant<IServiceEleve>(autre)->ModifierDateEntreeEtablissement(classe, TDateTime(p + 10), true); }, classe, 0, 0, false},
+    };
+    for (const Pas& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(Refus(c.Appel).empty());
+        const TypeEleve e = B.Eleve(numero(c.Eleve));
+        EXPECT_EQ(double(e.DateEntreeEtablissement), c.Entree);
+        EXPECT_EQ(double(e.DateSortieEtablissement), c.Sortie);
+    }
+    EXPECT_NE(Pos(u"Service non recensé",
+                  Refus([&] { eleves->ModifierDateEntreeEtablissement(classe, TDateTime(p + 10), true); })), 0u);
+    EXPECT_EQ(B.Base()->XiRelationRessourceEleve()->NombreArticles(), 1u);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
 }

@@ -333,6 +333,3 @@ void TServiceEleve::ReintegrerLesAnciensEleves(std::span<const uint32_t> ATablea
     });
 }
 
-// Operations of the service's later work.
-void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&) { LeverOperationNonDisponible(u"IServiceEleve.TtSurChangementAnneeScolaire"); }
-ComPtr<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(std::span<const uint32_t>, bool, bool, bool, bool, bool, const TDateTime&, const TDateTime&, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceEleve.TtTableauSurChangementAnneeScolaire"); }

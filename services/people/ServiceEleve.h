@@ -7,16 +7,22 @@
 // The pupil table's unique keys (surname, first name and birth date; a national number; a CAS
 // login; a photo) refuse a duplicate; the operation's transaction then rolls back whole, the
 // logins created on the way included.
-//
-// The change of school year is the work of a later version of this service: its operations
-// refuse plainly for now.
+
 
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
 #include "services/people/ServicesPersonnes.h"
 
+class TBaseXiBrv;
 class TXiEleve;
 struct IServiceCoordonnees;
+
+// The change-of-year treatment of a pupil's class and class-part memberships, which the course and
+// calendar services provide: (base, pupil, old first date, new first date, old last date, new last
+// date). Until it is given, a pupil with memberships is not carried into a new year.
+using TTraitementAppartenancesSurChangementAnnee =
+    std::function<void(TBaseXiBrv*, uint32_t, TDateTime, TDateTime, TDateTime, TDateTime)>;
+void RecenserTraitementAppartenancesSurChangementAnnee(TTraitementAppartenancesSurChangementAnnee ATraitement);
 
 class TServiceEleve : public TServiceBrivel, public virtual IServiceEleve, public virtual IServicePhotoEleve {
     TLX_CLASS(TServiceEleve, TServiceBrivel)

@@ -11,6 +11,7 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
@@ -548,4 +549,79 @@ TEST_F(ServicesPersonnesServeur, EntryAndExitDatesKeepRealMarksAndTheOpenEnd) {
     EXPECT_EQ(B.Base()->XiRelationRessourceEleve()->NombreArticles(), 1u);
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
+}
+
+// The change of school year through the server: a pupil not kept is deleted with its history
+// kept, one that left before the end of its schooling too when asked; one carried with its
+// schooling has last year's as its previous one; one carried without hands its memberships to the
+// change-of-year treatment with the four dates, old first, new first, old last, new last; without
+// that treatment a pupil with memberships is refused with nothing written.
+TEST_F(ServicesPersonnesServeur, TheChangeOfYearDeletesOrCarriesEachPupil) {
+    B.RecenserHistorique();
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    const TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    const double p = annee->PremiereDate(), d = annee->DerniereDate();
+    const TDateTime ancienneP(p - 365), ancienneD(d - 365);
+    uint32_t quitte = 0, sorti = 0, transfere = 0, membre = 0;
+    eleves->Creer(u"Quitte", u"Léa", TDateTime(40000), quitte);
+    eleves->Creer(u"Sorti", u"Paul", TDateTime(40000), sorti);
+    eleves->Creer(u"Transfere", u"Jean", TDateTime(40000), transfere);
+    eleves->Creer(u"Membre", u"Luc", TDateTime(40000), membre);
+    auto numero = [&](uint32_t AIdent) { return B.Eleves()->NumeroDeIdent(AIdent); };
+    TypeHistorique h{};
+    B.Base()->XiHistorique()->RemplirArticleDefaut(h);
+    h.GenreEleveHistorique = EH_Eleve;
+    h.NumeroEleve = numero(quitte);
+    const uint32_t entree = B.Base()->XiHistorique()->CreerArticle(h);
+    eleves->ModifierDateSortieEtablissement(sorti, TDateTime(double(ancienneD) - 30), false);
+    TypeEleve e = B.Eleve(numero(transfere));
+    e.ScolariteActive.Redoublant = true;
+    e.ScolariteActive.DateDebutScolarite = ancienneP;
+    e.ScolariteActive.DateFinScolarite = ancienneD;
+    B.Eleves()->ModifierArticle(numero(transfere), e);
+    TypeClasse c{};
+    B.Base()->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"6A";
+    c.Ident = B.Base()->XiClasse()->ProchainIdent();
+    TypeRelationRessourceEleve lien{0, Classe, B.Base()->XiClasse()->CreerArticleSansControle(c), numero(membre),
+                                    ancienneP, ancienneD};
+    lien.Ident = B.Base()->XiRelationRessourceEleve()->ProchainIdent();
+    B.Base()->XiRelationRessourceEleve()->CreerArticleSansControle(lien);
+
+    // Refused while nobody treats the memberships.
+    RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+    EXPECT_FALSE(Refus([&] {
+                     eleves->TtSurChangementAnneeScolaire(membre, true, false, false, false, false, ancienneP, ancienneD);
+                 }).empty());
+    EXPECT_NE(numero(membre), 0u);
+
+    eleves->TtSurChangementAnneeScolaire(quitte, false, false, false, false, false, ancienneP, ancienneD);
+    EXPECT_EQ(numero(quitte), 0u);
+    B.Base()->XiHistorique()->LireArticle(entree, h);
+    EXPECT_EQ(h.GenreEleveHistorique, EH_EleveHistorique) << "its history kept";
+    eleves->TtTableauSurChangementAnneeScolaire(std::vector<uint32_t>{sorti}, true, true, false, true, false, ancienneP,
+                                                ancienneD, OOT_AnnulerSiErreur);
+    EXPECT_EQ(numero(sorti), 0u) << "left before the end of its schooling";
+
+    eleves->TtSurChangementAnneeScolaire(transfere, true, true, false, true, false, ancienneP, ancienneD);
+    e = B.Eleve(numero(transfere));
+    EXPECT_EQ(double(e.ScolaritePrecedente.DateDebutScolarite), double(ancienneP));
+    EXPECT_EQ(double(e.ScolaritePrecedente.DateFinScolarite), double(ancienneD));
+    EXPECT_FALSE(e.ScolariteActive.Redoublant);
+    EXPECT_EQ(double(e.ScolariteActive.DateDebutScolarite), p);
+    EXPECT_EQ(double(e.ScolariteActive.DateFinScolarite), d);
+
+    std::vector<double> dates;
+    uint32_t traite = 0;
+    RecenserTraitementAppartenancesSurChangementAnnee(
+        [&](TBaseXiBrv*, uint32_t AEleve, TDateTime A1, TDateTime A2, TDateTime A3, TDateTime A4) {
+            traite = AEleve;
+            dates = {double(A1), double(A2), double(A3), double(A4)};
+        });
+    eleves->TtSurChangementAnneeScolaire(membre, true, false, false, false, false, ancienneP, ancienneD);
+    RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+    EXPECT_EQ(traite, numero(membre));
+    EXPECT_EQ(dates, (std::vector<double>{double(ancienneP), p, double(ancienneD), d}));
 }

@@ -1,0 +1,179 @@
+// The change of school year of a pupil: deleted (its history kept under a historical pupil), or
+// carried into the new year, its schooling of the year just ended becoming its previous one.
+//
+// As elsewhere in this service, each dependant changes through its owner's service, nobody is
+// called for a kind the pupil has none of, and an owner this server does not serve yet refuses
+// the change whole.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "declarations/studentlife/ServicePublication.h"
+#include "declarations/studentlife/ServiceRencontre.h"
+#include "declarations/subjects/ServicesMatieresEleves.h"
+#include "queries/eleves/RequetesEleve.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServiceEleve.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_Publication.h"
+#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+
+namespace {
+
+constexpr TGUID IIDServiceModificationRessource = TGUID::Parse("{739A4422-6E7A-4157-A6CB-09D59570DECB}");
+constexpr TGUID IIDServiceRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
+constexpr TGUID IIDServiceLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
+
+TTraitementAppartenancesSurChangementAnnee& TraitementAppartenances() {
+    static TTraitementAppartenancesSurChangementAnnee traitement;
+    return traitement;
+}
+
+} // namespace
+
+void RecenserTraitementAppartenancesSurChangementAnnee(TTraitementAppartenancesSurChangementAnnee ATraitement) {
+    TraitementAppartenances() = std::move(ATraitement);
+}
+
+void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool AConserverLesEleves,
+                                                 bool ATransfererInfosScolariteEleves, bool AReinitialiserOptionsEleves,
+                                                 bool AIgnorerElevesSortisDEtablissement,
+                                                 bool ASupprimerResponsablesIsoles,
+                                                 const TDateTime& AAnciennePremiereDate,
+                                                 const TDateTime& AAncienneDerniereDate) {
+    TBaseXiBrv* b = Base();
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    EnTransaction([&] {
+        TypeEleve e;
+        Eleves()->LireArticle(ANumeroEleve, e);
+        const TDateTime reference = double(e.ScolariteActive.DateFinScolarite) != 0 ? e.ScolariteActive.DateFinScolarite
+                                                                                    : AAncienneDerniereDate;
+        TDateTime sortie;
+        if (!AConserverLesEleves ||
+            (AIgnorerElevesSortisDEtablissement && Eleves()->EstSorti(ANumeroEleve, sortie, reference))) {
+            Supprimer(ANumeroEleve, ASupprimerResponsablesIsoles);
+            return;
+        }
+        TXiRelationRessourceEleve* liens = b->XiRelationRessourceEleve();
+        const TParametresAnnee* annee = b->ParametresAnnee();
+        if (ATransfererInfosScolariteEleves) {
+            // The class whose membership starts latest in the year just ended.
+            uint32_t classe = 0;
+            double debut = -1;
+            for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, Classe, AAnciennePremiereDate,
+                                                                          AAncienneDerniereDate)) {
+                TypeRelationRessourceEleve l;
+                if (liens->TryLireArticle(n, l) && double(l.DateDebut) > debut) {
+                    debut = l.DateDebut;
+                    classe = l.NumeroRessource;
+                }
+            }
+            TypeScolaritePrecedente& precedente = e.ScolaritePrecedente;
+            precedente.NumeroMEF = e.ScolariteActive.NumeroMEF;
+            precedente.NumeroStatutEleve = e.ScolariteActive.NumeroStatutEleve;
+            precedente.DateDebutScolarite = e.ScolariteActive.DateDebutScolarite;
+            precedente.DateFinScolarite = e.ScolariteActive.DateFinScolarite;
+            precedente.NumeroEtablissement = 0;
+            precedente.NomClasse = String();
+            TypeClasse c;
+            if (classe != 0 && b->XiClasse()->TryLireArticle(classe, c)) {
+                TypeEtablissementBase etablissement;
+                if (b->XiEtablissementBase()->TryLireArticle(c.NumeroEtablissementBase, etablissement))
+                    precedente.NumeroEtablissement = etablissement.NumeroEtablissement;
+                precedente.NomClasse = c.Nom;
+            }
+            e.ScolariteActive.NumeroMEF = 0;
+            e.ScolariteActive.Redoublant = false;
+            e.ScolariteActive.NumeroStatutEleve = 0;
+            e.ScolariteActive.DateDebutScolarite = annee->PremiereDate();
+            e.ScolariteActive.DateFinScolarite = annee->DerniereDate();
+            ModifierSurModele(ANumeroEleve, e, false, false, false, false, false);
+
+            // The options: last year's dropped, this year's becoming last year's (or copied).
+            TXiRelationMatiereEleve* matieres = b->XiRelationMatiereEleve();
+            std::vector<uint32_t> precedentes, enCours;
+            for (uint32_t n : Dependants(ANumeroEleve, matieres)) {
+                TypeRelationMatiereEleve r;
+                if (matieres->TryLireArticle(n, r)) (r.GenreAnnee == IA_Precedente ? precedentes : enCours).push_back(n);
+            }
+            if (!precedentes.empty() || !enCours.empty()) {
+                ComPtr<IServiceRelationMatiereEleve> s;
+                GetServiceRelationMatiereEleve(liste, s);
+                if (!precedentes.empty()) s->SupprimerTableau(precedentes, OOT_AnnulerSiErreur);
+                if (AReinitialiserOptionsEleves) {
+                    if (!enCours.empty()) s->ModifierGenreAnneeTableau(enCours, IA_Precedente, OOT_AnnulerSiErreur);
+                } else {
+                    for (uint32_t n : enCours) {
+                        TypeRelationMatiereEleve r;
+                        matieres->LireArticle(n, r);
+                        uint32_t cree = 0;
+                        s->AjouterMatiereALEleveTLX(r.NumeroMatiere, ANumeroEleve, r.Ordre, IA_Precedente,
+                                                    r.ModaliteDElection, cree);
+                    }
+                }
+            }
+            if (!liens->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, Classe, TDateTime(0), TDateTime(DateFinOuverte)).empty()) {
+                ComPtr<IServiceGestionRessourcesDeleve> ressources;
+                GetServiceGestionRessourcesDeleve(liste, ressources);
+                ressources->EnleverLEleveDeSesClassesEntreLesDates(ANumeroEleve, TDateTime(0), TDateTime(DateFinOuverte),
+                                                                  false, true);
+            }
+            ChangerStatutDelegue(ANumeroEleve, false, false, TDateTime(1.0));
+            AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveJeuCoefficient(), IIDServiceRelationEleveJeuCoefficient);
+        } else {
+            // The GAEV parts are emptied for every pupil of the base.
+            std::vector<TypeRelationRessourceEleve> gaev;
+            for (auto it = liens->GetEnumerator(); it.Suivant();) {
+                const TypeRelationRessourceEleve& l = it.Article();
+                if (l.GenreRessource == PartieDivision && b->RequetesEleve()->EstPartieGAEV(l.NumeroRessource))
+                    gaev.push_back(l);
+            }
+            if (!gaev.empty()) {
+                ComPtr<IServiceGestionRessourcesDeleve> ressources;
+                GetServiceGestionRessourcesDeleve(liste, ressources);
+                for (const TypeRelationRessourceEleve& l : gaev)
+                    ressources->EnleverLEleveDeLaPartieEntreLesDates(l.NumeroEleve, l.NumeroRessource, TDateTime(0),
+                                                                     TDateTime(DateFinOuverte), false, true);
+            }
+            const bool membre =
+                !liens->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, Classe, TDateTime(0), TDateTime(DateFinOuverte)).empty() ||
+                !liens->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, PartieDivision, TDateTime(0), TDateTime(DateFinOuverte)).empty();
+            if (membre) {
+                if (!TraitementAppartenances()) LeverOperationNonDisponible(u"TraiterAppartenancesSurChangementAnnee");
+                TraitementAppartenances()(b, ANumeroEleve, AAnciennePremiereDate, annee->PremiereDate(),
+                                          AAncienneDerniereDate, annee->DerniereDate());
+            }
+        }
+        const std::vector<uint32_t> rencontres = Dependants(ANumeroEleve, b->XiRencontre());
+        if (!rencontres.empty()) {
+            ComPtr<IServiceRencontre> s;
+            GetServiceRencontre(liste, s);
+            s->SupprimerTableau(rencontres, OOT_AnnulerSiErreur);
+        }
+        AucunDependantNonServi(ANumeroEleve, b->XiModificationRessource(), IIDServiceModificationRessource);
+        const std::vector<uint32_t> publications = Dependants(ANumeroEleve, b->XiPublication());
+        if (!publications.empty()) {
+            ComPtr<IServicePublication> s;
+            GetServicePublication(liste, s);
+            s->SupprimerTableau(publications, OOT_AnnulerSiErreur);
+        }
+        AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDServiceLettreEnvoyee);
+    });
+}
+
+ComPtr<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(
+    std::span<const uint32_t> ATableauEleves, bool AConserverLesEleves, bool ATransfererInfosScolariteEleves,
+    bool AReinitialiserOptionsEleves, bool AIgnorerElevesSortisDEtablissement, bool ASupprimerResponsablesIsoles,
+    const TDateTime& AAnciennePremiereDate, const TDateTime& AAncienneDerniereDate, TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauEleves, AOption, [&](uint32_t n) {
+        TtSurChangementAnneeScolaire(n, AConserverLesEleves, ATransfererInfosScolariteEleves, AReinitialiserOptionsEleves,
+                                     AIgnorerElevesSortisDEtablissement, ASupprimerResponsablesIsoles,
+                                     AAnciennePremiereDate, AAncienneDerniereDate);
+    });
+}

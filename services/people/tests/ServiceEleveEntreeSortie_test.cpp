@@ -1,0 +1,89 @@
+// Entry and exit dates against the class memberships: the membership service's stand-in notes
+// what the pupil service asks of it, for each way the dates can move around the first and last
+// class.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "foundation/rtl/Format.h"
+#include "services/people/tests/PersonnesEssai.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Affectation {
+    uint32_t Classe;
+    double Debut, Fin;
+    bool Partiel;
+    bool operator==(const Affectation&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const Affectation& A) {
+    return AFlux << "{" << A.Classe << ", " << A.Debut << ", " << A.Fin << ", " << A.Partiel << "}";
+}
+
+} // namespace
+
+TEST(ServiceEleveEntreeSortie, TheMembershipsFollowTheDates) {
+    TBasePersonnesEssai B;
+    TRemplacantEssai& ressources = B.Remplacer<IServiceGestionRessourcesDeleve>();
+    std::vector<Affectation> faites;
+    ressources.Actions[IServiceGestionRessourcesDeleve::kNumero_AffecterLEleveALaClasseEntreLesDates] = [&](TCadreAppel c) {
+        faites.push_back({*static_cast<uint32_t*>(c[2]), double(*static_cast<TDateTime*>(c[3])),
+                          double(*static_cast<TDateTime*>(c[4])), *static_cast<bool*>(c[5])});
+    };
+    ComPtr<IServiceEleve> eleves = B.Service<IServiceEleve>();
+    const double p = B.Base()->ParametresAnnee()->PremiereDate();
+    TypeClasse c{};
+    B.Base()->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"6A";
+    c.Ident = B.Base()->XiClasse()->ProchainIdent();
+    const uint32_t classe = B.Base()->XiClasse()->CreerArticleSansControle(c);
+    // Each case on a pupil of its own, in the class from day 10 to day 100 of the year, entered on
+    // day 10 and gone on day 100.
+    auto eleve = [&](const String& ANom) {
+        uint32_t n = 0;
+        eleves->Creer(ANom, u"Léa", TDateTime(40000), n);
+        TypeEleve e = B.Eleve(n);
+        e.DateEntreeEtablissement = TDateTime(p + 10);
+        e.DateSortieEtablissement = TDateTime(p + 100);
+        B.Eleves()->ModifierArticle(n, e);
+        TypeRelationRessourceEleve l{B.Base()->XiRelationRessourceEleve()->ProchainIdent(), Classe, classe, n,
+                                     TDateTime(p + 10), TDateTime(p + 100)};
+        B.Base()->XiRelationRessourceEleve()->CreerArticleSansControle(l);
+        return n;
+    };
+    struct Cas {
+        const char* Libelle;
+        std::function<void(uint32_t)> Appel;
+        std::vector<Affectation> Attendues;
+    };
+    const Cas cas[] = {
+        {"an earlier entry stretches the first class back",
+         [&](uint32_t n) { eleves->ModifierDateEntreeEtablissement(n, TDateTime(p + 5), true); },
+         {{classe, p + 5, p + 9, true}}},
+        {"an earlier entry without the flag leaves it", [&](uint32_t n) { eleves->ModifierDateEntreeEtablissement(n, TDateTime(p + 5), false); },
+         {}},
+        {"a later entry takes the pupil out of its classes before it",
+         [&](uint32_t n) { eleves->ModifierDateEntreeEtablissement(n, TDateTime(p + 20), true); }, {{0, 0, p + 19, false}}},
+        {"a later exit stretches the last class on", [&](uint32_t n) { eleves->ModifierDateSortieEtablissement(n, TDateTime(p + 120), true); },
+         {{classe, p + 101, p + 120, true}}},
+        {"an earlier exit takes the pupil out of its classes after it",
+         [&](uint32_t n) { eleves->ModifierDateSortieEtablissement(n, TDateTime(p + 50), true); },
+         {{0, p + 51, DateFinOuverte, false}}},
+        {"an exit cleared is the open end, up to which the last class is stretched",
+         [&](uint32_t n) { eleves->ModifierDateSortieEtablissement(n, TDateTime(0), true); },
+         {{classe, p + 101, DateFinOuverte, true}}},
+    };
+    int i = 0;
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        const uint32_t n = eleve(Format(u"Eleve%d", ++i));
+        faites.clear();
+        k.Appel(n);
+        EXPECT_EQ(faites, k.Attendues);
+    }
+}

@@ -246,7 +246,7 @@ uint32_t TXi::Inserer(const void* ARecord) {
         }
     OuvrirNiveauSiDemande();
     TArticleXi_* article = FAllocArticles->Nouveau(ARecord, deplacer);
-    if (FNumerosLibres.Count() > 0) FNumerosLibres.Delete(0);
+    if (FNumerosLibres.Count() > 0) FNumerosLibres.RetirerPlusPetit();
     if (FTransactionCourante) {
         article->FTransaction = FTransactionCourante->TagCree();
         FTransactionCourante->FCrees.push_back(article);
@@ -351,23 +351,12 @@ bool TXi::Retirer(uint32_t ANumero) {
             return false;
         }
     OuvrirNiveauSiDemande();
-    const uint32_t plusHaut = NombreLogique();
-    if (ANumero < plusHaut) {
-        FNumerosLibres.Add(ANumero);
-    } else {
-        // The highest goes: the free numbers just below it go too, so that the logical
-        // count falls to the next existing number. When they all go (the last of the
-        // articles removed from the lowest up), the set is emptied in one step: inside a
-        // level its storage becomes one undo record instead of one record per number.
-        const int32_t nb = FNumerosLibres.Count();
-        int32_t sortants = 0;
-        while (sortants < nb && FNumerosLibres.GetVal(nb - 1 - sortants) == plusHaut - 1 - uint32_t(sortants))
-            ++sortants;
-        if (sortants == nb && nb > 1)
-            FNumerosLibres.Clear();
-        else
-            while (sortants-- > 0) FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
-    }
+    // The highest goes: the free numbers just below it go too, so that the logical count
+    // falls to the next existing number.
+    if (ANumero < NombreLogique())
+        FNumerosLibres.Ajouter(ANumero);
+    else
+        FNumerosLibres.RetirerSuiteSous(ANumero);
     FArticles.SetVal(int32_t(ANumero) - 1, nullptr);
     LibererArticle(article, FTransactionCourante);
     for (THookXi* h : TCopieHooks(FHooks)) h->ApresRetrait(ANumero);

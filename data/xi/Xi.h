@@ -17,9 +17,9 @@
 // records as bytes through the row descriptor; the typed layer (XiTypes.h) wraps it.
 
 #include "data/xi/AllocateursXi.h"
+#include "data/xi/NumerosLibresXi.h"
 #include "data/xi/ObjIntf.h"
 #include "foundation/collections/CollectionTransactionnelle.h"
-#include "foundation/collections/EnsembleTransactionnel.h"
 
 #include <cstdint>
 #include <iterator>
@@ -254,7 +254,7 @@ public:
     void EffacerRecord(void* ARecord, bool AZero) const { FInfosArticle.Effacer(ARecord, AZero); }
     TArticleXi_* ArticleDefaut() const { return FArticleDefaut; }
     TIndexCreation_* IndexNaturel() const { return FIndexNaturel.get(); }
-    const TEnsemble_Transactionnel& NumerosLibres() const { return FNumerosLibres; }
+    const TNumerosLibresXi& NumerosLibres() const { return FNumerosLibres; }
     THookXi* HookRefusant() const { return FHookRefusant; }
     int32_t DernierResultat() const { return FDernierResultat; }
     void SetDernierResultat(int32_t AValeur) { FDernierResultat = AValeur; }
@@ -273,7 +273,7 @@ protected:
 private:
     TArticleXi_* Slot(uint32_t ANumero) const { return FArticles.GetVal(int32_t(ANumero) - 1); }
     uint32_t ProchainNumero() const {
-        return FNumerosLibres.Count() > 0 ? FNumerosLibres.GetVal(0) : FNombreArticles + 1;
+        return FNumerosLibres.Count() > 0 ? FNumerosLibres.PlusPetit() : FNombreArticles + 1;
     }
     // Gives an article up as removed in a level (or outside any when ANiveau is nil).
     void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau);
@@ -302,7 +302,7 @@ private:
     std::vector<THookXi*> FHooks; // owned
     TListeArticlesXi FArticles;
     TArticleXi_* FArticleDefaut = nullptr;
-    TEnsemble_Transactionnel FNumerosLibres;
+    TNumerosLibresXi FNumerosLibres;
     std::unique_ptr<TIndexCreation_> FIndexNaturel;
     std::vector<TSauvegardeXi*> FBackupsRecycles; // empty, its capacity kept
     THookXi* FHookRefusant = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // The loops of the service declarations (DeclarationService.h), one macro per step: a chain of
-// distinct macros is expanded in a single pass, where a loop that rescans its whole output a
-// fixed number of times (TLX_POUR_CHAQUE) costs, for a service of 150 operations expanded five
-// times, more preprocessing than the rest of its unit.
+// distinct macros is expanded in a single pass (as TLX_POUR_CHAQUE is), where a loop that
+// rescans its whole output a fixed number of times costs, for a service of 150 operations
+// expanded five times, more preprocessing than the rest of its unit. Chains of their own, so
+// that an operation's expansion may use TLX_POUR_CHAQUE and the parameter loop.
 //
 // TLX_POUR_OPERATIONS_(M, a, x1, x2, ...): M(a, x1) M(a, x2) ... (up to 256 items).
 // TLX_POUR_PARAMETRES_(M, a, x1, x2, ...): M(a, 1, x1) M(a, 2, x2) ... (up to 64 items,

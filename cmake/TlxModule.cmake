@@ -7,7 +7,8 @@
 # Build speed (see docs/ARCHITECTURE.md, "Keeping the build fast"): both targets precompile
 # TLX_PCH_STD, the runtime layer's most-included headers (TLX_PCH_FOUNDATION, for folders
 # standing on foundation/) and the folder's own PCH headers; the test executable adds
-# GoogleTest. Both compile in unity batches of TLX_UNITY_BATCH files.
+# GoogleTest. The library compiles in unity batches of TLX_UNITY_BATCH files, the test
+# executable in batches of TLX_UNITY_BATCH_TESTS, its own files with TLX_TEST_FLAGS_DEV in Dev.
 #
 # Executables link the libraries whole (tlx_link_whole): classes register themselves in
 # the meta-information registry from static initialisers, and a class that must be
@@ -35,7 +36,7 @@ function(tlx_module name)
     endif()
     list(APPEND pch ${ARG_PCH})
     list(TRANSFORM pch REPLACE "^([^<].*)$" "${PROJECT_SOURCE_DIR}/\\1")
-    tlx_build_speed(${target} ${pch})
+    tlx_build_speed(${target} ${TLX_UNITY_BATCH} ${pch})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     foreach(dep IN LISTS ARG_DEPENDS)
         target_link_libraries(${target} PUBLIC tlx_${dep})
@@ -47,7 +48,8 @@ function(tlx_module name)
         list(FILTER tests INCLUDE REGEX "/tests/")
         if(tests)
             add_executable(${target}_tests ${tests})
-            tlx_build_speed(${target}_tests ${pch} <gtest/gtest.h> <gmock/gmock.h>)
+            tlx_build_speed(${target}_tests ${TLX_UNITY_BATCH_TESTS} ${pch} <gtest/gtest.h> <gmock/gmock.h>)
+            tlx_test_flags(${target}_tests)
             tlx_link_whole(${target}_tests ${name} ${ARG_DEPENDS})
             target_link_libraries(${target}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
             target_compile_definitions(${target}_tests PRIVATE TLX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
@@ -66,14 +68,21 @@ function(tlx_link_whole executable)
     endforeach()
 endfunction()
 
-# tlx_build_speed(<target> <headers to precompile>...): precompiled headers and unity batches,
-# as TLX_PCH and TLX_UNITY say.
-function(tlx_build_speed target)
+# tlx_test_flags(<target>): the flags of a test program's own files in the Dev build type
+# (TLX_TEST_FLAGS_DEV); the libraries it links keep the build type's.
+function(tlx_test_flags target)
+    separate_arguments(flags UNIX_COMMAND "${TLX_TEST_FLAGS_DEV}")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Dev>:${flags}>)
+endfunction()
+
+# tlx_build_speed(<target> <unity batch size> <headers to precompile>...): precompiled headers
+# and unity batches, as TLX_PCH and TLX_UNITY say.
+function(tlx_build_speed target batch)
     if(TLX_PCH)
         target_precompile_headers(${target} PRIVATE ${ARGN})
     endif()
     set_target_properties(${target} PROPERTIES
-        UNITY_BUILD ${TLX_UNITY} UNITY_BUILD_BATCH_SIZE ${TLX_UNITY_BATCH})
+        UNITY_BUILD ${TLX_UNITY} UNITY_BUILD_BATCH_SIZE ${batch})
     if(TLX_UNITY)
         # A .cpp's own class holding a type of its anonymous namespace is sound; inside a
         # batch GCC takes the .cpp for a header and warns.

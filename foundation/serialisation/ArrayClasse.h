@@ -20,6 +20,7 @@
 #include "foundation/serialisation/ParamClasse.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,13 @@ public:
         FTaille = std::max(FTaille, ANombre);
     }
     int32_t GetTaille() const override { return FTaille; }
+    // A request for the count itself (Compacter) keeps the capacity but gives back the
+    // memory held beyond the elements.
     void SetTaille(int32_t ATaille) override {
-        if (ATaille > GetNombreElements()) FTaille = ATaille;
+        if (ATaille > GetNombreElements())
+            FTaille = ATaille;
+        else if (ATaille == GetNombreElements())
+            FElements.shrink_to_fit();
     }
     void LibererElement(int32_t AIndice) override {
         if (Existe(AIndice)) M::Vider(Element(AIndice), LibererElements);
@@ -108,7 +114,7 @@ public:
         if (FToujoursTrie || !Existe(ADe) || AVers < 0 || AVers >= GetNombreElements()) return;
         T valeur = std::move(Element(ADe));
         FElements.erase(FElements.begin() + ADe);
-        FElements.insert(FElements.begin() + AVers, std::move(valeur));
+        FElements.insert(FElements.begin() + AVers, TCase{std::move(valeur)});
         FTrie = false;
     }
 
@@ -136,10 +142,14 @@ public:
 
     // The element, or the empty value out of range.
     T GetElement(int32_t AIndice) const {
-        if (Existe(AIndice)) return FElements[size_t(AIndice)];
+        if (Existe(AIndice)) return Element(AIndice);
         T vide{};
         M::Vider(vide, false);
         return vide;
+    }
+    // The element in place, without a copy; null out of range. Valid until the array changes.
+    const T* PointeurElement(int32_t AIndice) const {
+        return Existe(AIndice) ? &Element(AIndice) : nullptr;
     }
     // Nothing when always sorted or out of range. The array is no longer sorted.
     void SetElement(int32_t AIndice, T AValeur) {
@@ -197,7 +207,7 @@ public:
         const int32_t pas = APremier ? 1 : -1;
         for (int32_t i = ADepart; i >= 0 && i < nombre; i += pas) {
             AIndice = i;
-            switch (M::Comparer(AValeur, FElements[size_t(i)], AMode, AParam)) {
+            switch (M::Comparer(AValeur, Element(i), AMode, AParam)) {
             case -1:
             case 1:
                 continue;
@@ -215,14 +225,14 @@ public:
 
 private:
     bool Existe(int32_t AIndice) const { return AIndice >= 0 && AIndice < GetNombreElements(); }
-    T& Element(int32_t AIndice) { return FElements[size_t(AIndice)]; }
-    const T& Element(int32_t AIndice) const { return FElements[size_t(AIndice)]; }
+    T& Element(int32_t AIndice) { return Valeur(FElements[size_t(AIndice)]); }
+    const T& Element(int32_t AIndice) const { return Valeur(FElements[size_t(AIndice)]); }
 
     // The storage grows by IncrementTaille when full (by one place at least).
     void Inserer(int32_t APosition, T AValeur) {
         const int32_t nombre = GetNombreElements();
         if (nombre >= FTaille) FTaille = nombre + std::max(IncrementTaille, 1);
-        FElements.insert(FElements.begin() + APosition, std::move(AValeur));
+        FElements.insert(FElements.begin() + APosition, TCase{std::move(AValeur)});
     }
 
     bool ChercherPremier(const T& AValeur, int32_t AMode, TObject* AParam, int32_t& AIndice,
@@ -231,7 +241,7 @@ private:
         bool trouve = false;
         while (haut - bas > 1) {
             const int32_t milieu = bas + (haut - bas) / 2;
-            const TypeResultatComparaison r = M::Comparer(AValeur, FElements[size_t(milieu)], AMode, AParam);
+            const TypeResultatComparaison r = M::Comparer(AValeur, Element(milieu), AMode, AParam);
             if (r == -1 || r == 0) {
                 trouve = trouve || r == 0;
                 haut = milieu;
@@ -250,7 +260,7 @@ private:
         bool trouve = false;
         while (haut - bas > 1) {
             const int32_t milieu = bas + (haut - bas) / 2;
-            const TypeResultatComparaison r = M::Comparer(AValeur, FElements[size_t(milieu)], AMode, AParam);
+            const TypeResultatComparaison r = M::Comparer(AValeur, Element(milieu), AMode, AParam);
             if (r == -1) {
                 haut = milieu;
             } else if (r == 0 || r == 1) {
@@ -270,14 +280,39 @@ private:
         return *tableau;
     }
     // The elements of ATableau, copied: the array may be this one, which changes meanwhile.
-    std::vector<T> Valeurs(TCustomArray* ATableau) const { return DeMemeClasse(ATableau).FElements; }
+    std::vector<T> Valeurs(TCustomArray* ATableau) const {
+        const _ARRAY_Classe& tableau = DeMemeClasse(ATableau);
+        std::vector<T> valeurs;
+        valeurs.reserve(tableau.FElements.size());
+        for (const TCase& c : tableau.FElements) valeurs.push_back(Valeur(c));
+        return valeurs;
+    }
     static TParametreElement& Parametre(TCustomParametre* AParametre) {
         auto* parametre = dynamic_cast<TParametreElement*>(AParametre);
         if (!parametre) throw EInvalidCast(rtl_messages::SInvalidCast);
         return *parametre;
     }
 
-    std::vector<T> FElements; // exactly the count
+    // Booleans are held one per byte in a one-member record, so that every element is an
+    // object of its own that can be referred to (std::vector<bool> packs bits).
+    struct TCaseBooleen {
+        bool Valeur;
+    };
+    using TCase = std::conditional_t<std::is_same_v<T, bool>, TCaseBooleen, T>;
+    static T& Valeur(TCase& ACase) {
+        if constexpr (std::is_same_v<T, bool>)
+            return ACase.Valeur;
+        else
+            return ACase;
+    }
+    static const T& Valeur(const TCase& ACase) {
+        if constexpr (std::is_same_v<T, bool>)
+            return ACase.Valeur;
+        else
+            return ACase;
+    }
+
+    std::vector<TCase> FElements; // exactly the count
     int32_t FTaille = 0;
 };
 

@@ -75,9 +75,11 @@ void TCustomArray::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialis
     int32_t nombre = 0;
     AFormateur->ReadInteger(nombre);
     if (nombre < 0) throw ERangeError(rtl_messages::SRangeError);
-    // Every element takes at least one byte.
     TStream* flux = AFormateur->GetStream();
-    if (nombre > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
+    const int32_t octets = OctetsMinimauxParElement();
+    const int64_t maximum =
+        octets > 0 ? (flux->Size() - flux->Position()) / octets : int64_t(NombreMaximalElementsSansOctets);
+    if (nombre > maximum) throw EReadError(rtl_messages::SReadError);
     SetNombreElements(nombre);
     for (int32_t i = 0; i < nombre; ++i) DeserialiserElement(i, AFormateur, AFormat);
 }

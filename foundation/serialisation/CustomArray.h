@@ -89,8 +89,13 @@ public:
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     // Empties the array first. Raises ERangeError for a negative count and EReadError for a
-    // count larger than the bytes that remain.
+    // count larger than the bytes that remain (for elements written as nothing, larger than
+    // NombreMaximalElementsSansOctets).
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    // The fewest bytes one element takes in the serialised form: 1 unless the element type
+    // writes nothing (0), whose count then no byte bounds.
+    virtual int32_t OctetsMinimauxParElement() const { return 1; }
+    static constexpr int32_t NombreMaximalElementsSansOctets = 65536;
 
     virtual int32_t GetNombreElements() const = 0;
     // Sets the count only; a count above the capacity raises the capacity to it.

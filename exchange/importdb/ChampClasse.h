@@ -1,0 +1,154 @@
+#pragma once
+// The field class of a value type T whose value-type methods are M, stored in the typed
+// array class A. A named class derives from it and adds nothing; TLX_CHAMP declares it:
+//
+//     TLX_CHAMP(TChampCardinal, uint32_t, TMethodesCardinal, TArrayOfCardinal)
+//     TLX_CLASS_IMPL(TChampCardinal)                                        // in the .cpp
+//
+// Values are addressed by external index: an index that is not live reads as the empty value
+// (Vider of M), ignores writes and fails searches (IndiceArticleNul). The column is a fresh
+// typed array (not sorted, duplicates allowed, growth step 100).
+
+#include "exchange/importdb/CustomChamp.h"
+#include "exchange/importdb/GestionnaireIndicesExternes.h"
+#include "foundation/rtl/Exceptions.h"
+#include "foundation/serialisation/ArrayClasse.h"
+#include "foundation/serialisation/ParamClasse.h"
+
+#include <utility>
+
+template <class T, class M, class A>
+class _CHAMP_CLASS_ : public TCustomChamp {
+    TLX_CLASS(_CHAMP_CLASS_, TCustomChamp)
+public:
+    using TValeur = T;
+    using TTableau = A;
+    using TParametreValeur = _PARAM_Classe<T, M>;
+
+    _CHAMP_CLASS_(const String& ANom, TCustomTable* ATable, TGestionnaireIndicesExternes* AGestionnaireIndices,
+                  bool ALibererValeurs)
+        : TCustomChamp(ANom, ATable, AGestionnaireIndices, ALibererValeurs) {
+        InstallerValeurs(CreerTableau(0), ALibererValeurs);
+        FTableau = static_cast<A*>(FValeurs.get());
+    }
+
+    int32_t NombreValeurs() override { return FTableau->GetNombreElements(); }
+    bool EstValeurNulle(int32_t AIndice) override {
+        const T* valeur = Pointeur(AIndice);
+        return M::EstValeurNulle(valeur ? *valeur : Vide());
+    }
+    void ViderValeur(int32_t AIndiceInterne) override { FTableau->SetElement(AIndiceInterne, Vide()); }
+    void InsererValeur(int32_t AIndiceInterne) override { FTableau->InsererA(Vide(), AIndiceInterne); }
+    TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp, int32_t AIndice, int32_t AMode,
+                                           TObject* AParam) override {
+        const T* a = DeMemeClasse(AChamp).Pointeur(AIndiceChamp);
+        const T* b = Pointeur(AIndice);
+        return M::Comparer(a ? *a : Vide(), b ? *b : Vide(), AMode, AParam);
+    }
+    void CopierValeur(TCustomChamp* AChamp, int32_t AIndiceSource, int32_t AIndice) override {
+        SetValeur(AIndice, DeMemeClasse(AChamp).GetValeur(AIndiceSource));
+        Notifier();
+    }
+    void GetValeurParametre(int32_t AIndice, TCustomParametre* AParametre) override {
+        Parametre(AParametre).SetValeur(GetValeur(AIndice));
+    }
+    void SetValeurParametre(int32_t AIndice, TCustomParametre* AParametre) override {
+        SetValeur(AIndice, Parametre(AParametre).GetValeur());
+    }
+    TCustomArray* CreerTableau(int32_t ATaille) override { return new A(ATaille, 100); }
+    String TracerElements(bool AComplet, TCustomTraceur* ATraceur) override {
+        return FValeurs->Tracer(AComplet, ATraceur);
+    }
+    static ComPtr<IMetaInfo> DeclarerMetaInfoValeurs(TClasseChamp) { return M::DeclarerMetaInfo(); }
+
+    std::unique_ptr<TValeurSauvee> SauverValeur(int32_t AIndice) override {
+        return std::make_unique<TValeurTypee>(GetValeur(AIndice));
+    }
+    void RestaurerValeur(int32_t AIndice, TValeurSauvee& AValeur) override {
+        SetValeur(AIndice, static_cast<TValeurTypee&>(AValeur).Valeur);
+        Notifier();
+    }
+
+    // The value at an external index; the empty value when it is not live.
+    virtual T GetValeur(int32_t AIndice) {
+        const T* valeur = Pointeur(AIndice);
+        return valeur ? *valeur : Vide();
+    }
+    // Nothing when the index is not live; the old value is released when the field releases
+    // its values.
+    virtual void SetValeur(int32_t AIndice, T AValeur) {
+        int32_t position;
+        if (FGestionnaireIndices->IndiceExterneEnIndiceInterne(AIndice, position))
+            FTableau->SetElement(position, std::move(AValeur));
+    }
+
+    TypeResultatComparaison ComparerAvec(const T& AValeur, int32_t AIndice, int32_t AMode, TObject* AParam) {
+        const T* valeur = Pointeur(AIndice);
+        return M::Comparer(AValeur, valeur ? *valeur : Vide(), AMode, AParam);
+    }
+    // Searches the column from ADebut (an external index, itself included; IndiceArticleNul:
+    // from the first or the last position) in the given direction; AIndiceTrouve is the
+    // external index found, IndiceArticleNul when none.
+    bool ChercherValeur(const T& AValeur, int32_t& AIndiceTrouve, int32_t ADebut, bool AVersLaFin) {
+        AIndiceTrouve = IndiceArticleNul;
+        int32_t depart;
+        if (ADebut == IndiceArticleNul)
+            depart = AVersLaFin ? 0 : FTableau->GetNombreElements() - 1;
+        else if (!FGestionnaireIndices->IndiceExterneEnIndiceInterne(ADebut, depart))
+            return false;
+        int32_t position;
+        if (!FTableau->Chercher(AValeur, FTableau->ModeComparaison(), FTableau->ParamComparaison(), position, depart,
+                                AVersLaFin))
+            return false;
+        return FGestionnaireIndices->IndiceInterneEnIndiceExterne(position, AIndiceTrouve);
+    }
+
+    A* Tableau() const { return FTableau; }
+
+    static const T& Vide() {
+        static const T vide = [] {
+            T v{};
+            M::Vider(v, false);
+            return v;
+        }();
+        return vide;
+    }
+
+protected:
+    // The value in place (no copy), null when the index is not live.
+    const T* Pointeur(int32_t AIndice) const {
+        int32_t position;
+        if (!FGestionnaireIndices->IndiceExterneEnIndiceInterne(AIndice, position)) return nullptr;
+        return FTableau->PointeurElement(position);
+    }
+    static _CHAMP_CLASS_& DeMemeClasse(TCustomChamp* AChamp) {
+        if (!AChamp || !AChamp->InheritsFrom(&ClassInfo)) throw EInvalidCast(rtl_messages::SInvalidCast);
+        return *static_cast<_CHAMP_CLASS_*>(AChamp);
+    }
+
+    A* FTableau;
+
+private:
+    struct TValeurTypee : TValeurSauvee {
+        explicit TValeurTypee(T AValeur) : Valeur(std::move(AValeur)) {}
+        T Valeur;
+    };
+    static TParametreValeur& Parametre(TCustomParametre* AParametre) {
+        auto* parametre = dynamic_cast<TParametreValeur*>(AParametre);
+        if (!parametre) throw EInvalidCast(rtl_messages::SInvalidCast);
+        return *parametre;
+    }
+};
+
+template <class T, class M, class A>
+constinit const typename _CHAMP_CLASS_<T, M, A>::TDescripteur _CHAMP_CLASS_<T, M, A>::ClassInfo =
+    _CHAMP_CLASS_<T, M, A>::TDescripteur::template Of<_CHAMP_CLASS_<T, M, A>>(u"_CHAMP_CLASS_",
+                                                                             &TCustomChamp::ClassInfo);
+
+// A named field class: _CHAMP_CLASS_<Type, Methodes, Tableau> under a name of its own.
+#define TLX_CHAMP(Name, Type, Methodes, Tableau)                                                             \
+    class Name : public _CHAMP_CLASS_<Type, Methodes, Tableau> {                                             \
+        TLX_CLASS(Name, _CHAMP_CLASS_)                                                                       \
+    public:                                                                                                  \
+        using _CHAMP_CLASS_::_CHAMP_CLASS_;                                                                  \
+    };

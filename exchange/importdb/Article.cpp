@@ -301,3 +301,7 @@ void TArticleAvecChamp::SetChampReference(int32_t ANumeroChamp, TArticle_* AArti
     if (AArticle) AArticle->GetReference(reference);
     ChampDe<TChampReference>(this, ANumeroChamp).SetValeur(Indice, reference);
 }
+
+void TArticleAvecChamp::SetChampValeurReference(int32_t ANumeroChamp, const TypeReferenceArticle& AValeur) {
+    ChampDe<TChampReference>(this, ANumeroChamp).SetValeur(Indice, AValeur);
+}

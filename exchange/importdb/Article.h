@@ -259,6 +259,7 @@ public:
     // A transient value stands for the stored article it copies; null gives the null reference.
     void SetChampReference(int32_t ANumeroChamp, TArticle_* AArticle);
     TypeReferenceArticle GetChampValeurReference(int32_t ANumeroChamp) const;
+    void SetChampValeurReference(int32_t ANumeroChamp, const TypeReferenceArticle& AValeur);
 };
 
 // A reference property with settings of its own: TRefArticle<TArticleClasse,

@@ -1,0 +1,99 @@
+#include "exchange/importdb/tests/NoyauEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TElevesEssai {
+    TElevesEssai() : Base(u"index", false), Eleves(Base.CreerTable(&TArticleEleveEssai::ClassInfo)) {}
+    TypeIndiceArticle Creer(uint32_t ACode, const String& ANom) {
+        return CreerEssai<TArticleEleveEssai>(Eleves, [&](TArticleEleveEssai* a) {
+            a->SetCode(ACode);
+            a->SetNom(ANom);
+        });
+    }
+    // The codes of the articles in an index's order.
+    std::vector<uint32_t> Codes(int32_t ANumeroIndex) {
+        TListeArticles liste;
+        Eleves->ListeArticles(ANumeroIndex, liste);
+        std::vector<uint32_t> codes;
+        for (const TypeReferenceArticle& r : liste.FItems)
+            codes.push_back(static_cast<TArticleEleveEssai*>(Eleves->ArticleEn(r.IndiceArticle))->GetCode());
+        return codes;
+    }
+    TBase Base;
+    TTable* Eleves;
+};
+
+} // namespace
+
+TEST(IndexNoyau, TriParesseuxEtOrdreDesClesEgales) {
+    TElevesEssai e;
+    const int32_t parNom = e.Eleves->GetNumeroIndexParNom(u"EleveParNom");
+    e.Creer(1, u"Martin");
+    e.Creer(2, u"Durand");
+    e.Creer(3, u"Martin");
+    // Without rule nothing is sorted before it is read.
+    TIndex* index = e.Eleves->IndexNumero(parNom);
+    EXPECT_EQ(index->NombreTries(), 0);
+    EXPECT_EQ(index->NombreATrier(), 3);
+    EXPECT_EQ(e.Codes(parNom), (std::vector<uint32_t>{2, 1, 3})); // equal keys by external index
+    EXPECT_EQ(index->NombreATrier(), 0);
+    // A non-key change does not move the article.
+    TTransitoireEssai<TArticleEleveEssai> copie(e.Eleves, 1);
+    copie->SetCode(10);
+    ComPtr<IErreur> erreur;
+    copie->Modifier(nullptr, erreur);
+    EXPECT_EQ(index->NombreATrier(), 0);
+    EXPECT_EQ(e.Codes(parNom), (std::vector<uint32_t>{2, 10, 3}));
+    // An index declared afterwards holds every article at its first search.
+    const int32_t parCode = e.Eleves->AjouterIndex(u"EleveParCode", {0, dtTriDecroissant, 0}, ruiSansRegle);
+    EXPECT_EQ(e.Codes(parCode), (std::vector<uint32_t>{10, 3, 2}));
+    EXPECT_EQ(e.Eleves->AjouterIndex(u"Mauvais", {12, dtTriCroissant, 0}, ruiSansRegle), IndiceArticleNul);
+    // An index added after construction can be removed; a static one cannot.
+    e.Eleves->EnleverIndex(parCode);
+    EXPECT_EQ(e.Eleves->IndexNumero(parCode), nullptr);
+    EXPECT_EQ(e.Eleves->DerniereErreur, erreurs_table::IndexInexistant);
+    e.Eleves->EnleverIndex(parNom);
+    EXPECT_NE(e.Eleves->IndexNumero(parNom), nullptr);
+}
+
+TEST(IndexNoyau, UniciteSaufClesNulles) {
+    TElevesEssai e;
+    const int32_t unique = e.Eleves->AjouterIndex(u"NomUnique", {1, dtTriCroissant, 0}, ruiCleUniqueSiNonNulle);
+    EXPECT_EQ(e.Creer(1, u""), 1);
+    EXPECT_EQ(e.Creer(2, u""), 2); // two empty keys
+    EXPECT_EQ(e.Creer(3, u"Petit"), 3);
+    EXPECT_EQ(e.Creer(4, u"Petit"), IndiceArticleNul);
+    EXPECT_EQ(e.Eleves->IndexEnErreur, unique);
+    EXPECT_EQ(e.Codes(unique), (std::vector<uint32_t>{1, 2, 3}));
+}
+
+// A load of more articles than the index inserts one by one: merged, and a duplicate stops
+// at the smallest article refused.
+TEST(IndexNoyau, ChargementFusionneEtDoublonEnChargement) {
+    TElevesEssai e;
+    const int32_t unique = e.Eleves->AjouterIndex(u"CodeUnique", {0, dtTriCroissant, 0}, ruiCleUnique);
+    e.Base.SetEtat(EI_EnChargement);
+    for (uint32_t i = 0; i < 40; ++i) e.Creer((i * 7) % 40, u"N" + IntToStr(i));
+    e.Base.SetEtat(EI_Valide);
+    ASSERT_EQ(e.Eleves->Etat, EI_Valide);
+    std::vector<uint32_t> attendus(40);
+    for (uint32_t i = 0; i < 40; ++i) attendus[i] = i;
+    EXPECT_EQ(e.Codes(unique), attendus);
+    // Twenty more, the fifth a duplicate of an existing code, the eighth of a new one.
+    e.Base.SetEtat(EI_EnChargement);
+    for (uint32_t i = 0; i < 20; ++i) e.Creer(i == 4 ? 3 : i == 7 ? 100 : 100 + i, u"M");
+    e.Base.SetEtat(EI_Valide);
+    EXPECT_EQ(e.Eleves->Etat, EI_EnChargement);
+    TIndex* index = e.Eleves->IndexNumero(unique);
+    EXPECT_EQ(index->Etat, EI_EnChargement);
+    EXPECT_EQ(index->NombreTries(), 44);   // the four before the duplicate
+    EXPECT_EQ(index->NombreATrier(), 16);  // it and the ones after
+    // The searches do not see the pending articles.
+    TTransitoireEssai<TArticleEleveEssai> cle;
+    cle->SetCode(119);
+    TypeResultatRecherche r;
+    e.Eleves->Chercher(cle.get(), unique, r);
+    EXPECT_EQ(r, rrPasTrouve);
+}

@@ -68,6 +68,27 @@ void TArrayOfObject::Assign(TCustomArray* ASource) {
     _ARRAY_Classe::Assign(ASource);
 }
 
+void TArrayOfObject::DeserialiserElement(int32_t AIndice, IFormatter* AFormateur,
+                                         TypeClasseFormatSerialisation AFormat) {
+    LibererElements = true;
+    _ARRAY_Classe::DeserialiserElement(AIndice, AFormateur, AFormat);
+}
+
+// TArrayOfBaseEtTable -------------------------------------------------------------------------
+
+TArrayOfBaseEtTable::~TArrayOfBaseEtTable() {
+    Vider();
+    for (TObject* objet : FObjetsLus) delete objet;
+}
+
+void TArrayOfBaseEtTable::DeserialiserElement(int32_t AIndice, IFormatter* AFormateur,
+                                              TypeClasseFormatSerialisation AFormat) {
+    _ARRAY_Classe::DeserialiserElement(AIndice, AFormateur, AFormat);
+    const TypeBaseEtTable paire = GetElement(AIndice);
+    if (paire.Base) FObjetsLus.push_back(paire.Base);
+    if (paire.Table) FObjetsLus.push_back(paire.Table);
+}
+
 // Article references --------------------------------------------------------------------------
 
 void TMethodesReferenceArticle::Vider(TypeReferenceArticle& AValeur, bool) {
@@ -130,10 +151,14 @@ bool TMethodesBaseEtTable::EstValeurNulle(const TypeBaseEtTable&) {
     return false;
 }
 
+// Bases are not comparable objects: the object comparison comes down to their identity, which
+// is taken directly (tables leave the referential while the process ends, when the comparable
+// protocol can no longer be asked).
 TypeResultatComparaison TMethodesBaseEtTable::Comparer(const TypeBaseEtTable& AValeur1,
-                                                       const TypeBaseEtTable& AValeur2, int32_t AMode,
-                                                       TObject* AParam) {
-    return TMethodesObject::Comparer(AValeur1.Base, AValeur2.Base, AMode, AParam);
+                                                       const TypeBaseEtTable& AValeur2, int32_t AMode, TObject*) {
+    return AppliquerModeComparaison(ComparerNoyau(reinterpret_cast<uintptr_t>(AValeur1.Base),
+                                                  reinterpret_cast<uintptr_t>(AValeur2.Base)),
+                                    AMode);
 }
 
 String TMethodesBaseEtTable::Tracer(const TypeBaseEtTable& AValeur, bool, TCustomTraceur* ATraceur) {

@@ -7,6 +7,7 @@
 #include "foundation/diagnostics/CustomTraceur.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 TLX_CLASS_IMPL(TImplCustomTraiterInstance)
@@ -35,10 +36,6 @@ bool EnDeclaration(TClasseArticle AClasse) {
         if (std::find(g_classesEnDeclaration.begin(), g_classesEnDeclaration.end(), c) != g_classesEnDeclaration.end())
             return true;
     return false;
-}
-
-TChampReference* Referencant(const TArrayOfObject& AReferencants, int32_t AIndice) {
-    return static_cast<TChampReference*>(AReferencants.GetElement(AIndice));
 }
 
 int32_t ChercherEntree(const TArrayOfBaseEtTable& AEntrees, TBase* ABase) {
@@ -313,15 +310,15 @@ int32_t TNoeudReferentiel::Comparer(TNoeudReferentiel* ANoeud) {
 }
 
 void TNoeudReferentiel::AjouterReferencant(TChampReference* AChamp) {
-    if (!Referencants) {
-        Referencants = std::make_unique<TArrayOfObject>(0, 100);
-        Referencants->SetDoublonsAutorises(false);
-    }
-    Referencants->Ajouter(AChamp);
+    auto it = std::lower_bound(Referencants.begin(), Referencants.end(), AChamp, std::less<TChampReference*>());
+    if (it == Referencants.end() || *it != AChamp) Referencants.insert(it, AChamp);
 }
 
 bool TNoeudReferentiel::EnleverReferencant(TChampReference* AChamp) {
-    return Referencants && Referencants->SupprimerToutes(AChamp);
+    auto it = std::lower_bound(Referencants.begin(), Referencants.end(), AChamp, std::less<TChampReference*>());
+    if (it == Referencants.end() || *it != AChamp) return false;
+    Referencants.erase(it);
+    return true;
 }
 
 // TReferentielManager -------------------------------------------------------------------------
@@ -415,11 +412,8 @@ void TReferentiel::ChercherReferencants(const TypeReferenceArticle& AReference, 
     if (!racine || !table) return;
     const bool ignorerTransitoires = AFiltre && AFiltre->IgnorerTransitoires();
     for (TNoeudReferentiel* noeud = racine->ChercherNoeud(table->ClasseArticle()); noeud; noeud = noeud->Parent) {
-        if (!noeud->Referencants) continue;
         // A copy: a filter may add or remove reference fields (tables made or freed).
-        std::vector<TChampReference*> champs;
-        for (int32_t i = 0; i < noeud->Referencants->GetNombreElements(); ++i)
-            champs.push_back(Referencant(*noeud->Referencants, i));
+        const std::vector<TChampReference*> champs = noeud->Referencants;
         for (TChampReference* champ : champs) {
             TCustomTable* tableChamp = champ->Table();
             if (ignorerTransitoires && tableChamp->EstTransitoire()) continue;

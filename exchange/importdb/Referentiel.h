@@ -16,7 +16,6 @@
 // tables are never visited.
 
 #include "exchange/importdb/ArrayOfBaseEtTable.h"
-#include "exchange/importdb/ArrayOfObject.h"
 #include "exchange/importdb/ChampPublie.h"
 #include "exchange/importdb/ExportXML.h"
 #include "exchange/importdb/ListeArticles.h"
@@ -98,7 +97,9 @@ public:
     std::vector<std::unique_ptr<TChampPublie>> ChampsAjoutes;
     TEnsembleClass ClassesDeBase;
     std::unique_ptr<TArrayOfBaseEtTable> BasesEtTables;
-    std::unique_ptr<TArrayOfObject> Referencants; // TChampReference, sorted, made on first use
+    // Sorted by identity, each once. (Compared by address alone: fields are removed while the
+    // process ends, when the comparable protocol can no longer be asked.)
+    std::vector<TChampReference*> Referencants;
     int32_t Niveau = 0;
     int32_t Rang = 0;
     std::unique_ptr<TVerifierReferentiel> Verifiable; // the root's

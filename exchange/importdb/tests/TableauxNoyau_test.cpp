@@ -265,7 +265,7 @@ TEST(TableauxNoyau, ChaqueTypeFaitLAllerRetour) {
         t.Ajouter({nullptr, nullptr});
         auto lu = AllerRetour(t);
         ASSERT_EQ(lu->GetNombreElements(), 2);
-        std::unique_ptr<TBase> relue(lu->GetElement(0).Base); // the caller owns what was read
+        TBase* relue = lu->GetElement(0).Base; // held by the array that read it
         ASSERT_TRUE(relue);
         EXPECT_EQ(relue->Nom(), u"paire");
         EXPECT_TRUE(relue->ReferencementInterne());

@@ -51,12 +51,24 @@ void LibererNoyau(void* APointeur) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-void* operator new(size_t ATaille) { return AllouerNoyau(ATaille); }
-void* operator new[](size_t ATaille) { return AllouerNoyau(ATaille); }
-void operator delete(void* APointeur) noexcept { LibererNoyau(APointeur); }
-void operator delete[](void* APointeur) noexcept { LibererNoyau(APointeur); }
-void operator delete(void* APointeur, size_t) noexcept { LibererNoyau(APointeur); }
-void operator delete[](void* APointeur, size_t) noexcept { LibererNoyau(APointeur); }
+void* operator new(size_t ATaille) {
+    return AllouerNoyau(ATaille);
+}
+void* operator new[](size_t ATaille) {
+    return AllouerNoyau(ATaille);
+}
+void operator delete(void* APointeur) noexcept {
+    LibererNoyau(APointeur);
+}
+void operator delete[](void* APointeur) noexcept {
+    LibererNoyau(APointeur);
+}
+void operator delete(void* APointeur, size_t) noexcept {
+    LibererNoyau(APointeur);
+}
+void operator delete[](void* APointeur, size_t) noexcept {
+    LibererNoyau(APointeur);
+}
 
 class TArticleBancNoyau : public TArticleAvecChamp {
     TLX_CLASS(TArticleBancNoyau, TArticleAvecChamp)
@@ -67,7 +79,8 @@ public:
     using TArticleAvecChamp::TArticleAvecChamp;
     static void DeclarerIndexArticle(TClasseArticle, TTable* ATable) {
         ATable->AjouterIndex(u"ParCode", {0, dtTriCroissant, 0}, ruiCleUnique);
-        ATable->AjouterIndex(u"ParGroupeEtNaissance", {1, dtTriCroissant, 0, 2, dtTriCroissant, 0}, ruiSansRegle);
+        ATable->AjouterIndex(u"ParGroupeEtNaissance", {1, dtTriCroissant, 0, 2, dtTriCroissant, 0},
+                             ruiSansRegle);
     }
 };
 TLX_CLASS_IMPL(TArticleBancNoyau)
@@ -121,7 +134,8 @@ void ChargerReference(TReferenceBanc& AReference, int64_t N) {
     const auto& f = AReference.Fiches;
     std::sort(AReference.ParGroupe.begin(), AReference.ParGroupe.end(), [&f](int32_t a, int32_t b) {
         if (f[size_t(a)].Groupe != f[size_t(b)].Groupe) return f[size_t(a)].Groupe < f[size_t(b)].Groupe;
-        if (f[size_t(a)].Naissance != f[size_t(b)].Naissance) return f[size_t(a)].Naissance < f[size_t(b)].Naissance;
+        if (f[size_t(a)].Naissance != f[size_t(b)].Naissance)
+            return f[size_t(a)].Naissance < f[size_t(b)].Naissance;
         return a < b;
     });
 }
@@ -187,7 +201,8 @@ void Noyau_Charger(benchmark::State& AEtat) {
         const auto debut = std::chrono::steady_clock::now();
         ChargerNoyau(noyau, n);
         ns = Secondes(debut) * 1e9;
-        if (noyau.Table->Etat != EI_Valide || noyau.Table->NombreArticles() != n) AEtat.SkipWithError("chargement");
+        if (noyau.Table->Etat != EI_Valide || noyau.Table->NombreArticles() != n)
+            AEtat.SkipWithError("chargement");
         noyau.Table->Collecter();
         octets = g_OctetsNoyau.load() - avant;
     }

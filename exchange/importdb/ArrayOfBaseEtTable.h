@@ -14,7 +14,8 @@ class TArrayOfBaseEtTable : public _ARRAY_Classe<TypeBaseEtTable, TMethodesBaseE
 public:
     using _ARRAY_Classe::_ARRAY_Classe;
     ~TArrayOfBaseEtTable() override;
-    void DeserialiserElement(int32_t AIndice, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserElement(int32_t AIndice, IFormatter* AFormateur,
+                             TypeClasseFormatSerialisation AFormat) override;
 
 private:
     std::vector<TObject*> FObjetsLus;

@@ -15,5 +15,6 @@ public:
     void Assign(TCustomArray* ASource) override;
     // An array that reads objects from a stream owns them (nothing else holds them): it frees
     // its elements from then on, whatever the stream said.
-    void DeserialiserElement(int32_t AIndice, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserElement(int32_t AIndice, IFormatter* AFormateur,
+                             TypeClasseFormatSerialisation AFormat) override;
 };

@@ -44,11 +44,12 @@ struct TInitialisationArraysNoyau {
     TInitialisationArraysNoyau() {
         for (TClasseArray classe :
              {&TArrayOfInteger::ClassInfo, &TArrayOfObject::ClassInfo, &TArrayOfBooleen::ClassInfo,
-              &TArrayOfInterface::ClassInfo, &TArrayOfReferenceArticle::ClassInfo, &TArrayOfBaseEtTable::ClassInfo,
-              &TArrayOfDuree::ClassInfo, &TArrayOfInt64::ClassInfo, &TArrayOfReal::ClassInfo,
-              &TArrayOfSingle::ClassInfo, &TArrayOfDateTime::ClassInfo})
+              &TArrayOfInterface::ClassInfo, &TArrayOfReferenceArticle::ClassInfo,
+              &TArrayOfBaseEtTable::ClassInfo, &TArrayOfDuree::ClassInfo, &TArrayOfInt64::ClassInfo,
+              &TArrayOfReal::ClassInfo, &TArrayOfSingle::ClassInfo, &TArrayOfDateTime::ClassInfo})
             classe->DeclarerMetaInfoClasse();
-        for (TClasseParametre classe : {&TParametreReferenceArticle::ClassInfo, &TParametreBaseEtTable::ClassInfo})
+        for (TClasseParametre classe :
+             {&TParametreReferenceArticle::ClassInfo, &TParametreBaseEtTable::ClassInfo})
             classe->DeclarerMetaInfoClasse();
     }
 } g_initialisationArraysNoyau;
@@ -64,7 +65,8 @@ TypeResultatComparaison ComparerNoyau(T A, T B) {
 
 void TArrayOfObject::Assign(TCustomArray* ASource) {
     if (ASource && ASource != this && ASource->LibererElements)
-        throw EInvalidOperation(u"TArrayOfObject.Assign : un tableau qui libère ses objets ne peut être copié");
+        throw EInvalidOperation(
+            u"TArrayOfObject.Assign : un tableau qui libère ses objets ne peut être copié");
     _ARRAY_Classe::Assign(ASource);
 }
 
@@ -100,8 +102,8 @@ bool TMethodesReferenceArticle::EstValeurNulle(const TypeReferenceArticle& AVale
 }
 
 TypeResultatComparaison TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& AValeur1,
-                                                            const TypeReferenceArticle& AValeur2, int32_t AMode,
-                                                            TObject* AParam) {
+                                                            const TypeReferenceArticle& AValeur2,
+                                                            int32_t AMode, TObject* AParam) {
     TypeResultatComparaison resultat;
     if (!AParam) {
         // Tables by identity (a fixed order for the run), then external indices.
@@ -122,7 +124,8 @@ TypeResultatComparaison TMethodesReferenceArticle::Comparer(const TypeReferenceA
     return AppliquerModeComparaison(resultat, AMode);
 }
 
-String TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& AValeur, bool, TCustomTraceur* ATraceur) {
+String TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& AValeur, bool,
+                                         TCustomTraceur* ATraceur) {
     TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::TraceurParDefaut();
     String texte = traceur->TracerDebutParagraphe(u"Donnee", u"TypeReferenceArticle");
     texte += TMethodesInteger::Tracer(AValeur.IndiceArticle, false, traceur);
@@ -130,7 +133,8 @@ String TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& AValeur, bo
     return texte + traceur->TracerFinParagraphe(u"Donnee");
 }
 
-void TMethodesReferenceArticle::Serialiser(const TypeReferenceArticle&, IFormatter*, TypeClasseFormatSerialisation) {}
+void TMethodesReferenceArticle::Serialiser(const TypeReferenceArticle&, IFormatter*,
+                                           TypeClasseFormatSerialisation) {}
 
 TypeReferenceArticle TMethodesReferenceArticle::Deserialiser(IFormatter*, TypeClasseFormatSerialisation) {
     return ReferenceArticleNulle;
@@ -155,16 +159,18 @@ bool TMethodesBaseEtTable::EstValeurNulle(const TypeBaseEtTable&) {
 // is taken directly (tables leave the referential while the process ends, when the comparable
 // protocol can no longer be asked).
 TypeResultatComparaison TMethodesBaseEtTable::Comparer(const TypeBaseEtTable& AValeur1,
-                                                       const TypeBaseEtTable& AValeur2, int32_t AMode, TObject*) {
-    return AppliquerModeComparaison(ComparerNoyau(reinterpret_cast<uintptr_t>(AValeur1.Base),
-                                                  reinterpret_cast<uintptr_t>(AValeur2.Base)),
-                                    AMode);
+                                                       const TypeBaseEtTable& AValeur2, int32_t AMode,
+                                                       TObject*) {
+    return AppliquerModeComparaison(
+        ComparerNoyau(reinterpret_cast<uintptr_t>(AValeur1.Base), reinterpret_cast<uintptr_t>(AValeur2.Base)),
+        AMode);
 }
 
 String TMethodesBaseEtTable::Tracer(const TypeBaseEtTable& AValeur, bool, TCustomTraceur* ATraceur) {
     TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::TraceurParDefaut();
     String texte = traceur->TracerDebutParagraphe(u"Donnee", u"TypeBaseEtTable");
-    texte += traceur->TracerAttribut(u"Base", AValeur.Base ? AValeur.Base->DescriptionTrace() : String(u"NIL"));
+    texte +=
+        traceur->TracerAttribut(u"Base", AValeur.Base ? AValeur.Base->DescriptionTrace() : String(u"NIL"));
     String table = u"NIL";
     if (auto* t = dynamic_cast<TCustomTable*>(AValeur.Table))
         table = Format(u"%s de %s", t->ClassName(), String(t->ClasseArticle()->Name));
@@ -177,11 +183,13 @@ void TMethodesBaseEtTable::Serialiser(const TypeBaseEtTable& AValeur, IFormatter
     AFormateur->WriteObject(AValeur.Base, AFormat);
     // A kernel table has no serialised form: it is written as none rather than as nothing,
     // which would leave the stream unreadable.
-    TObject* table = AValeur.Table && SupportsObjet<IAvecMetaInfoClasse>(AValeur.Table) ? AValeur.Table : nullptr;
+    TObject* table =
+        AValeur.Table && SupportsObjet<IAvecMetaInfoClasse>(AValeur.Table) ? AValeur.Table : nullptr;
     AFormateur->WriteObject(table, AFormat);
 }
 
-TypeBaseEtTable TMethodesBaseEtTable::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+TypeBaseEtTable TMethodesBaseEtTable::Deserialiser(IFormatter* AFormateur,
+                                                   TypeClasseFormatSerialisation AFormat) {
     std::unique_ptr<TObject> base(AFormateur->ReadObject(AFormat));
     std::unique_ptr<TObject> table(AFormateur->ReadObject(AFormat));
     if ((base && !dynamic_cast<TBase*>(base.get())) || (table && !dynamic_cast<TCustomTable*>(table.get())))
@@ -190,5 +198,6 @@ TypeBaseEtTable TMethodesBaseEtTable::Deserialiser(IFormatter* AFormateur, TypeC
 }
 
 ComPtr<IMetaInfo> TMethodesBaseEtTable::DeclarerMetaInfo() {
-    return TSingletonMetaInfo::GetMetaInfo(TGUID::Parse("{0AEA4B07-197B-4D95-B0FB-40B4855818AD}"), u"TypeBaseEtTable");
+    return TSingletonMetaInfo::GetMetaInfo(TGUID::Parse("{0AEA4B07-197B-4D95-B0FB-40B4855818AD}"),
+                                           u"TypeBaseEtTable");
 }

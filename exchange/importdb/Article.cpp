@@ -68,7 +68,8 @@ std::vector<std::unique_ptr<TChampPublie>> TDescripteurArticle::CreerListeChamps
         precedente = classe;
         if (!propres) continue;
         for (const TDeclarationChampArticle& d : classe->ChampsPublies()) {
-            while (int32_t(champs.size()) < d.Propriete.Numero) champs.push_back(std::make_unique<TChampPublie>());
+            while (int32_t(champs.size()) < d.Propriete.Numero)
+                champs.push_back(std::make_unique<TChampPublie>());
             auto champ = std::make_unique<TChampPublie>(classe, d.Propriete, d.AvecIndex, d.NilAutorise,
                                                         d.RegleSuppression);
             champ->LibererObjets = d.LibererObjets;
@@ -119,16 +120,19 @@ void TArticle_::Recycler() {
 
 bool TArticle_::Assigner(TArticle_* ASource) {
     if (!ASource || !EstValide() || !ASource->EstValide()) return false;
-    if (ASource == this || (Genre == 0 && ASource->Genre == 0 && Table == ASource->Table && Indice == ASource->Indice))
+    if (ASource == this ||
+        (Genre == 0 && ASource->Genre == 0 && Table == ASource->Table && Indice == ASource->Indice))
         return true;
-    return Genre == 1 ? Table->AssignerArticleTransitoire(ASource, Indice) : Table->AssignerArticle(ASource, Indice);
+    return Genre == 1 ? Table->AssignerArticleTransitoire(ASource, Indice)
+                      : Table->AssignerArticle(ASource, Indice);
 }
 
 void TArticle_::Supprimer(ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TCustomTable* table = Table;
     if (!table || !table->SupprimerArticle(this)) {
-        AErreur = ErreurArticle(Format(u"%s.Supprimer : Impossible de supprimer l'article", ClassName()), table);
+        AErreur =
+            ErreurArticle(Format(u"%s.Supprimer : Impossible de supprimer l'article", ClassName()), table);
         return;
     }
     if (Genre == 0) {
@@ -144,7 +148,8 @@ TArticle::TArticle(TCustomTable* ATable, TChampArticle* AChampArticles, int32_t 
 
 bool TArticle::AssignerValeurs(TArticle_* ASource) {
     if (!ASource || !EstValide() || !ASource->EstValide()) return false;
-    if (ASource == this || (Genre == 0 && ASource->Genre == 0 && Table == ASource->Table && Indice == ASource->Indice))
+    if (ASource == this ||
+        (Genre == 0 && ASource->Genre == 0 && Table == ASource->Table && Indice == ASource->Indice))
         return true;
     return Table->AssignerArticle(ASource, Indice);
 }
@@ -173,7 +178,8 @@ TCustomChamp* TArticle::GetChamp(int32_t ANumeroChamp) const {
 void TArticle::Positionner(TCustomTable* ATable, TypeIndiceArticle ANumero, bool ACopier) {
     if (Genre != 1) return;
     if (auto* transitoires = dynamic_cast<TTableDeTransitoires*>(Table))
-        transitoires->SetOrigine(ANumero == IndiceArticleNul ? IndiceArticleNul : ANumero - 1, ATable, ACopier, Indice);
+        transitoires->SetOrigine(ANumero == IndiceArticleNul ? IndiceArticleNul : ANumero - 1, ATable,
+                                 ACopier, Indice);
 }
 
 void TArticle::OublierOrigine() {
@@ -240,23 +246,27 @@ String TArticle::TexteResume() {
 // TArticleAvecChamp ---------------------------------------------------------------------------
 
 void TArticleAvecChamp::DeclarerMetaInfoChamps(TClasseArticle) {
-    for (TClasseChamp classe :
-         {static_cast<TClasseChamp>(&TChampCardinal::ClassInfo), static_cast<TClasseChamp>(&TChampInteger::ClassInfo),
-          static_cast<TClasseChamp>(&TChampInt64::ClassInfo), static_cast<TClasseChamp>(&TChampBooleen::ClassInfo),
-          static_cast<TClasseChamp>(&TChampSingle::ClassInfo), static_cast<TClasseChamp>(&TChampReal::ClassInfo),
-          static_cast<TClasseChamp>(&TChampString::ClassInfo), static_cast<TClasseChamp>(&TChampTDateTime::ClassInfo),
-          static_cast<TClasseChamp>(&TChampDuree::ClassInfo), static_cast<TClasseChamp>(&TChampObject::ClassInfo),
-          static_cast<TClasseChamp>(&TChampInterface::ClassInfo),
-          static_cast<TClasseChamp>(&TChampReference::ClassInfo)})
+    for (TClasseChamp classe : {static_cast<TClasseChamp>(&TChampCardinal::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampInteger::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampInt64::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampBooleen::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampSingle::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampReal::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampString::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampTDateTime::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampDuree::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampObject::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampInterface::ClassInfo),
+                                static_cast<TClasseChamp>(&TChampReference::ClassInfo)})
         TCustomChamp::DeclarerClasseChamp(classe);
 }
 
-#define TLX_ACCES_CHAMP_ARTICLE_(Acces, Type, Champ)                                                          \
-    Type TArticleAvecChamp::GetChamp##Acces(int32_t ANumeroChamp) const {                                     \
-        return ChampDe<Champ>(this, ANumeroChamp).GetValeur(Indice);                                          \
-    }                                                                                                         \
-    void TArticleAvecChamp::SetChamp##Acces(int32_t ANumeroChamp, Type AValeur) {                             \
-        ChampDe<Champ>(this, ANumeroChamp).SetValeur(Indice, AValeur);                                        \
+#define TLX_ACCES_CHAMP_ARTICLE_(Acces, Type, Champ)                                                         \
+    Type TArticleAvecChamp::GetChamp##Acces(int32_t ANumeroChamp) const {                                    \
+        return ChampDe<Champ>(this, ANumeroChamp).GetValeur(Indice);                                         \
+    }                                                                                                        \
+    void TArticleAvecChamp::SetChamp##Acces(int32_t ANumeroChamp, Type AValeur) {                            \
+        ChampDe<Champ>(this, ANumeroChamp).SetValeur(Indice, AValeur);                                       \
     }
 TLX_ACCES_CHAMP_ARTICLE_(Cardinal, uint32_t, TChampCardinal)
 TLX_ACCES_CHAMP_ARTICLE_(Integer, int32_t, TChampInteger)

@@ -25,13 +25,13 @@
 // Class hooks are static functions taking the class (Self) first; the class's descriptor
 // records the most derived one, and calls through a class reference dispatch to it.
 
+#include "data/valuetypes/Duree.h"
 #include "data/verification/Verifiable.h"
 #include "exchange/importdb/ReferenceArticle.h"
 #include "exchange/importdb/TypeDBNoyau.h"
 #include "foundation/diagnostics/CustomTracable.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/DateTime.h"
-#include "data/valuetypes/Duree.h"
 #include "transport/orders/ProprietesPubliees.h"
 
 #include <memory>
@@ -72,7 +72,8 @@ struct TDescripteurArticle : TClassInfo {
     TArticle_* (*FArticleParDefaut)(TClasseArticle Self, TCustomTable* ATable);
 
     // Null for an abstract class.
-    TArticle_* Construire(TCustomTable* ATable, TChampArticle* AChampArticles, int32_t ANumero, uint8_t AGenre) const {
+    TArticle_* Construire(TCustomTable* ATable, TChampArticle* AChampArticles, int32_t ANumero,
+                          uint8_t AGenre) const {
         return FConstructeurArticle ? FConstructeurArticle(ATable, AChampArticles, ANumero, AGenre) : nullptr;
     }
     TDeclarationsChampsArticle ChampsPublies() const { return FChampsPublies(); }
@@ -90,8 +91,13 @@ struct TDescripteurArticle : TClassInfo {
 
     template <class T>
     static constexpr TDescripteurArticle Of(const char16_t* name, const TClassInfo* parent) {
-        TDescripteurArticle d{TClassInfo::Of<T>(name, parent), nullptr, &T::ChampsPublies, &T::DeclarerIndexArticle,
-                              &T::DeclarerMetaInfoChamps, &T::CreerArticlesParDefaut, &T::ArticleParDefaut};
+        TDescripteurArticle d{TClassInfo::Of<T>(name, parent),
+                              nullptr,
+                              &T::ChampsPublies,
+                              &T::DeclarerIndexArticle,
+                              &T::DeclarerMetaInfoChamps,
+                              &T::CreerArticlesParDefaut,
+                              &T::ArticleParDefaut};
         if constexpr (!std::is_abstract_v<T> &&
                       std::is_constructible_v<T, TCustomTable*, TChampArticle*, int32_t, uint8_t>)
             d.FConstructeurArticle = [](TCustomTable* ATable, TChampArticle* AChampArticles, int32_t ANumero,
@@ -278,7 +284,9 @@ struct TChampArticleValeur {
     static constexpr TTypeKind Genre = AGenre;
     static constexpr const char16_t* NomDuType(const char16_t*) { return TypeInfo<T>()->Name; }
     static constexpr TClass Classe() { return nullptr; }
-    static constexpr TDeclarationChampArticle Declarer(TDeclarationPropriete APropriete) { return {APropriete}; }
+    static constexpr TDeclarationChampArticle Declarer(TDeclarationPropriete APropriete) {
+        return {APropriete};
+    }
 };
 template <class C, TypeRegleSuppressionReference ARegle, bool ANilAutorise, bool AAvecIndex>
 struct TChampArticleReference {
@@ -294,11 +302,11 @@ struct TChampArticleReference {
 };
 } // namespace importdb_detail
 
-#define TLX_CHAMP_ARTICLE_VALEUR_(Type, Kind, Acces)                                                          \
-    template <>                                                                                               \
-    struct TChampArticleDe<Type> : importdb_detail::TChampArticleValeur<Type, Kind> {                         \
-        static Type Lire(const TArticleAvecChamp* A, int32_t N) { return A->GetChamp##Acces(N); }             \
-        static void Ecrire(TArticleAvecChamp* A, int32_t N, const Type& V) { A->SetChamp##Acces(N, V); }      \
+#define TLX_CHAMP_ARTICLE_VALEUR_(Type, Kind, Acces)                                                         \
+    template <>                                                                                              \
+    struct TChampArticleDe<Type> : importdb_detail::TChampArticleValeur<Type, Kind> {                        \
+        static Type Lire(const TArticleAvecChamp* A, int32_t N) { return A->GetChamp##Acces(N); }            \
+        static void Ecrire(TArticleAvecChamp* A, int32_t N, const Type& V) { A->SetChamp##Acces(N, V); }     \
     };
 TLX_CHAMP_ARTICLE_VALEUR_(uint32_t, tkInteger, Cardinal)
 TLX_CHAMP_ARTICLE_VALEUR_(int32_t, tkInteger, Integer)
@@ -323,7 +331,9 @@ struct TChampArticleDe<C*> {
     static constexpr TTypeKind Genre = tkClass;
     static constexpr const char16_t* NomDuType(const char16_t*) { return C::ClassInfo.Name; }
     static constexpr TClass Classe() { return &C::ClassInfo; }
-    static constexpr TDeclarationChampArticle Declarer(TDeclarationPropriete APropriete) { return {APropriete}; }
+    static constexpr TDeclarationChampArticle Declarer(TDeclarationPropriete APropriete) {
+        return {APropriete};
+    }
     static C* Lire(const TArticleAvecChamp* A, int32_t N) {
         if constexpr (std::is_base_of_v<TArticle_, C>)
             return static_cast<C*>(A->GetChampReference(N));
@@ -340,34 +350,45 @@ struct TChampArticleDe<C*> {
 
 // An interface type: its name is the one written in the declaration.
 template <class I>
-    requires std::is_base_of_v<IInterface, I>
+requires std::is_base_of_v<IInterface, I>
 struct TChampArticleDe<I> {
     using TValeur = ComPtr<I>;
     static constexpr TTypeKind Genre = tkInterface;
     static constexpr const char16_t* NomDuType(const char16_t* ANomDeclare) { return ANomDeclare; }
     static constexpr TClass Classe() { return nullptr; }
-    static constexpr TDeclarationChampArticle Declarer(TDeclarationPropriete APropriete) { return {APropriete}; }
-    static ComPtr<I> Lire(const TArticleAvecChamp* A, int32_t N) { return Supports<I>(A->GetChampInterface(N)); }
-    static void Ecrire(TArticleAvecChamp* A, int32_t N, const ComPtr<I>& V) { A->SetChampInterface(N, V.get()); }
+    static constexpr TDeclarationChampArticle Declarer(TDeclarationPropriete APropriete) {
+        return {APropriete};
+    }
+    static ComPtr<I> Lire(const TArticleAvecChamp* A, int32_t N) {
+        return Supports<I>(A->GetChampInterface(N));
+    }
+    static void Ecrire(TArticleAvecChamp* A, int32_t N, const ComPtr<I>& V) {
+        A->SetChampInterface(N, V.get());
+    }
 };
 
 // The published properties of a record class: (number, name, type) each.
-#define TLX_CHAMPS_ARTICLE(...)                                                                               \
-public:                                                                                                       \
-    static TDeclarationsChampsArticle ChampsPublies() {                                                       \
-        static const TDeclarationChampArticle kChamps[] = {                                                     \
-            TLX_POUR_CHAQUE(TLX_CHAMP_ARTICLE_DECLARATION_, _, __VA_ARGS__)};                                 \
-        return kChamps;                                                                                       \
-    }                                                                                                         \
-    TLX_POUR_CHAQUE(TLX_CHAMP_ARTICLE_ACCESSEURS_, _, __VA_ARGS__)                                            \
-                                                                                                              \
+#define TLX_CHAMPS_ARTICLE(...)                                                                              \
+public:                                                                                                      \
+    static TDeclarationsChampsArticle ChampsPublies() {                                                      \
+        static const TDeclarationChampArticle kChamps[] = {                                                  \
+            TLX_POUR_CHAQUE(TLX_CHAMP_ARTICLE_DECLARATION_, _, __VA_ARGS__)};                                \
+        return kChamps;                                                                                      \
+    }                                                                                                        \
+    TLX_POUR_CHAQUE(TLX_CHAMP_ARTICLE_ACCESSEURS_, _, __VA_ARGS__)                                           \
+                                                                                                             \
 private:
 
 #define TLX_CHAMP_ARTICLE_DECLARATION_(_, P) TLX_CHAMP_ARTICLE_DECLARATION_AIDE_ P,
-#define TLX_CHAMP_ARTICLE_DECLARATION_AIDE_(N, Nom, Type)                                                     \
-    TChampArticleDe<Type>::Declarer(TDeclarationPropriete{N, u"" #Nom, TChampArticleDe<Type>::NomDuType(u"" #Type), \
-                                                          TChampArticleDe<Type>::Genre, TChampArticleDe<Type>::Classe()})
+#define TLX_CHAMP_ARTICLE_DECLARATION_AIDE_(N, Nom, Type)                                                    \
+    TChampArticleDe<Type>::Declarer(                                                                         \
+        TDeclarationPropriete{N, u"" #Nom, TChampArticleDe<Type>::NomDuType(u"" #Type),                      \
+                              TChampArticleDe<Type>::Genre, TChampArticleDe<Type>::Classe()})
 #define TLX_CHAMP_ARTICLE_ACCESSEURS_(_, P) TLX_CHAMP_ARTICLE_ACCESSEURS_AIDE_ P
-#define TLX_CHAMP_ARTICLE_ACCESSEURS_AIDE_(N, Nom, Type)                                                      \
-    TChampArticleDe<Type>::TValeur Get##Nom() const { return TChampArticleDe<Type>::Lire(this, N); }         \
-    void Set##Nom(const TChampArticleDe<Type>::TValeur& AValeur) { TChampArticleDe<Type>::Ecrire(this, N, AValeur); }
+#define TLX_CHAMP_ARTICLE_ACCESSEURS_AIDE_(N, Nom, Type)                                                     \
+    TChampArticleDe<Type>::TValeur Get##Nom() const {                                                        \
+        return TChampArticleDe<Type>::Lire(this, N);                                                         \
+    }                                                                                                        \
+    void Set##Nom(const TChampArticleDe<Type>::TValeur& AValeur) {                                           \
+        TChampArticleDe<Type>::Ecrire(this, N, AValeur);                                                     \
+    }

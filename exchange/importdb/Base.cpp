@@ -59,9 +59,9 @@ TBase::~TBase() {
 }
 
 TDeclarationsProprietes TBase::ProprietesPubliees() {
-    static constexpr TDeclarationPropriete kProprietes[] = {{0, u"Nom", u"string", tkUString, nullptr},
-                                                            {1, u"ReferencementInterne", u"Boolean", tkEnumeration,
-                                                             nullptr}};
+    static constexpr TDeclarationPropriete kProprietes[] = {
+        {0, u"Nom", u"string", tkUString, nullptr},
+        {1, u"ReferencementInterne", u"Boolean", tkEnumeration, nullptr}};
     return kProprietes;
 }
 
@@ -131,7 +131,8 @@ void TBase::Assign(TBase* ASource, bool AProprietesSeules) {
     if (!AProprietesSeules) TReferentiel::Assign(ASource, this);
 }
 
-void TBase::SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu, TNoeudXML& ANoeudCree) {
+void TBase::SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu,
+                          TNoeudXML& ANoeudCree) {
     if (AGenreContenu == gceReferentiel) {
         TReferentiel::SaveToXMLNode(ANoeud, TypeSetGenreContenuExportXML{gceReferentiel}, this);
         ANoeudCree = ANoeud;

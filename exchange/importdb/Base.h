@@ -46,7 +46,8 @@ public:
     void SetEtat(TypeEtatInstance AEtat);
     // gceSchema, gceData: "base" with "classe", holding the tables; gceReferentiel: the
     // referential restricted to this base.
-    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu, TNoeudXML& ANoeudCree) override;
+    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu,
+                       TNoeudXML& ANoeudCree) override;
 
     const String& Nom() const { return FNom; }
     void SetNom(const String& ANom) { FNom = ANom; }

@@ -12,8 +12,8 @@ class TChampArticle : public TChampObject, public virtual IAutoriseCreationTArti
     TLX_CLASS(TChampArticle, TChampObject)
     TLX_INTERFACES(IAutoriseCreationTArticle)
 public:
-    TChampArticle(const String& ANom, TCustomTable* ATable, TGestionnaireIndicesExternes* AGestionnaireIndices,
-                  bool ALibererValeurs);
+    TChampArticle(const String& ANom, TCustomTable* ATable,
+                  TGestionnaireIndicesExternes* AGestionnaireIndices, bool ALibererValeurs);
     ~TChampArticle() override;
 
     // The article object of a live index, made on first access; null otherwise.

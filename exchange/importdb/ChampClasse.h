@@ -25,8 +25,8 @@ public:
     using TTableau = A;
     using TParametreValeur = _PARAM_Classe<T, M>;
 
-    _CHAMP_CLASS_(const String& ANom, TCustomTable* ATable, TGestionnaireIndicesExternes* AGestionnaireIndices,
-                  bool ALibererValeurs)
+    _CHAMP_CLASS_(const String& ANom, TCustomTable* ATable,
+                  TGestionnaireIndicesExternes* AGestionnaireIndices, bool ALibererValeurs)
         : TCustomChamp(ANom, ATable, AGestionnaireIndices, ALibererValeurs) {
         InstallerValeurs(CreerTableau(0), ALibererValeurs);
         FTableau = static_cast<A*>(FValeurs.get());
@@ -39,8 +39,8 @@ public:
     }
     void ViderValeur(int32_t AIndiceInterne) override { FTableau->SetElement(AIndiceInterne, Vide()); }
     void InsererValeur(int32_t AIndiceInterne) override { FTableau->InsererA(Vide(), AIndiceInterne); }
-    TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp, int32_t AIndice, int32_t AMode,
-                                           TObject* AParam) override {
+    TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp, int32_t AIndice,
+                                           int32_t AMode, TObject* AParam) override {
         const T* a = DeMemeClasse(AChamp).Pointeur(AIndiceChamp);
         const T* b = Pointeur(AIndice);
         return M::Comparer(a ? *a : Vide(), b ? *b : Vide(), AMode, AParam);
@@ -97,8 +97,8 @@ public:
         else if (!FGestionnaireIndices->IndiceExterneEnIndiceInterne(ADebut, depart))
             return false;
         int32_t position;
-        if (!FTableau->Chercher(AValeur, FTableau->ModeComparaison(), FTableau->ParamComparaison(), position, depart,
-                                AVersLaFin))
+        if (!FTableau->Chercher(AValeur, FTableau->ModeComparaison(), FTableau->ParamComparaison(), position,
+                                depart, AVersLaFin))
             return false;
         return FGestionnaireIndices->IndiceInterneEnIndiceExterne(position, AIndiceTrouve);
     }
@@ -143,7 +143,7 @@ private:
 template <class T, class M, class A>
 constinit const typename _CHAMP_CLASS_<T, M, A>::TDescripteur _CHAMP_CLASS_<T, M, A>::ClassInfo =
     _CHAMP_CLASS_<T, M, A>::TDescripteur::template Of<_CHAMP_CLASS_<T, M, A>>(u"_CHAMP_CLASS_",
-                                                                             &TCustomChamp::ClassInfo);
+                                                                              &TCustomChamp::ClassInfo);
 
 // A named field class: _CHAMP_CLASS_<Type, Methodes, Tableau> under a name of its own.
 #define TLX_CHAMP(Name, Type, Methodes, Tableau)                                                             \

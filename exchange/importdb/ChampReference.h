@@ -18,9 +18,9 @@ class TChampReference
     : public _CHAMP_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle, TArrayOfReferenceArticle> {
     TLX_CLASS(TChampReference, _CHAMP_CLASS_)
 public:
-    TChampReference(const String& ANom, TCustomTable* ATable, TGestionnaireIndicesExternes* AGestionnaireIndices,
-                    TClasseArticle AClasse, bool ANilAutorise, TypeRegleSuppressionReference ARegleSuppression,
-                    bool AAvecIndex);
+    TChampReference(const String& ANom, TCustomTable* ATable,
+                    TGestionnaireIndicesExternes* AGestionnaireIndices, TClasseArticle AClasse,
+                    bool ANilAutorise, TypeRegleSuppressionReference ARegleSuppression, bool AAvecIndex);
     ~TChampReference() override;
 
     bool EstReference() override { return true; }

@@ -35,8 +35,8 @@ TLX_CLASS_IMPL(TChampReference)
 
 // TChampArticle -------------------------------------------------------------------------------
 
-TChampArticle::TChampArticle(const String& ANom, TCustomTable* ATable, TGestionnaireIndicesExternes* AGestionnaireIndices,
-                             bool ALibererValeurs)
+TChampArticle::TChampArticle(const String& ANom, TCustomTable* ATable,
+                             TGestionnaireIndicesExternes* AGestionnaireIndices, bool ALibererValeurs)
     : TChampObject(ANom, ATable, AGestionnaireIndices, ALibererValeurs) {}
 
 TChampArticle::~TChampArticle() {
@@ -48,7 +48,8 @@ TObject* TChampArticle::GetValeur(int32_t AIndice) {
     if (!FGestionnaireIndices->IndiceExterneEnIndiceInterne(AIndice, position)) return nullptr;
     TObject* article = FTableau->GetElement(position);
     if (article) return article;
-    TArticle_* cree = FTable->ClasseArticle()->Construire(FTable, this, AIndice + 1, FTable->EstTransitoire() ? 1 : 0);
+    TArticle_* cree =
+        FTable->ClasseArticle()->Construire(FTable, this, AIndice + 1, FTable->EstTransitoire() ? 1 : 0);
     if (!cree) return nullptr;
     FTableau->SetElement(position, cree);
     FArticlesCrees.push_back(cree);
@@ -77,9 +78,10 @@ void TChampArticle::Compacter() {
 
 TChampReference::TChampReference(const String& ANom, TCustomTable* ATable,
                                  TGestionnaireIndicesExternes* AGestionnaireIndices, TClasseArticle AClasse,
-                                 bool ANilAutorise, TypeRegleSuppressionReference ARegleSuppression, bool AAvecIndex)
-    : _CHAMP_CLASS_(ANom, ATable, AGestionnaireIndices, false), ClasseCible(AClasse), NilAutorise(ANilAutorise),
-      RegleSuppression(ARegleSuppression) {
+                                 bool ANilAutorise, TypeRegleSuppressionReference ARegleSuppression,
+                                 bool AAvecIndex)
+    : _CHAMP_CLASS_(ANom, ATable, AGestionnaireIndices, false), ClasseCible(AClasse),
+      NilAutorise(ANilAutorise), RegleSuppression(ARegleSuppression) {
     TReferentiel::DeclarerReferencant(this, AClasse);
     if (AAvecIndex) FIndex = std::make_unique<TIndexReferences>(this);
 }
@@ -142,7 +144,8 @@ void TChampReference::AffecterArticle(TArticle_* AArticle, int32_t AIndice) {
 bool TChampReference::EstValide(const TypeReferenceArticle& AReference) const {
     if (NilAutorise) return true;
     auto* table = dynamic_cast<TCustomTable*>(AReference.TableArticle);
-    if (RegleSuppression == RSR_ValeurParDefaut) return table && ClasseCible->ArticleParDefaut(table) != nullptr;
+    if (RegleSuppression == RSR_ValeurParDefaut)
+        return table && ClasseCible->ArticleParDefaut(table) != nullptr;
     return table != nullptr;
 }
 
@@ -155,8 +158,8 @@ bool TChampReference::RemplacerParNul(const TypeReferenceArticle& AReference) {
     return liste.NombreElements() > 0;
 }
 
-void TChampReference::ChercherReferencants(const TypeReferenceArticle& AReference, ICustomFiltreArticle* AFiltre,
-                                           TListeArticles& AListe) {
+void TChampReference::ChercherReferencants(const TypeReferenceArticle& AReference,
+                                           ICustomFiltreArticle* AFiltre, TListeArticles& AListe) {
     if (FIndex) {
         FIndex->ChercherReferencants(AReference, AFiltre, AListe);
         return;

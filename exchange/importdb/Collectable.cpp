@@ -59,7 +59,8 @@ bool TCustomCollectable::IsCollectable(TObject* AInstance) {
 
 void TCustomCollectable::CollectInstance(TObject* AInstance, TypeOptionsCollecte AModeCollectable,
                                          ComPtr<IErreur>& AErreur) {
-    if (auto collectable = SupportsObjet<ICollectable>(AInstance)) collectable->Collecter(AModeCollectable, AErreur);
+    if (auto collectable = SupportsObjet<ICollectable>(AInstance))
+        collectable->Collecter(AModeCollectable, AErreur);
 }
 
 void TCustomCollectable::SetCollecteActive(bool AValeur) {
@@ -105,13 +106,15 @@ void TCustomCollectable::SetTracageActif(bool ATracageActif) {
 }
 
 String TCustomCollectable::TracerAttributs(TCustomTraceur* ATraceur) {
-    String texte = ATraceur->TracerAttribut(u"Options", TChaineCollectable::StrOptionsCollecte(FOptionsCollecte));
+    String texte =
+        ATraceur->TracerAttribut(u"Options", TChaineCollectable::StrOptionsCollecte(FOptionsCollecte));
     return texte + ATraceur->TracerAttribut(u"CollecteActive", FCollecteActive ? u"True" : u"False");
 }
 
 String TCustomCollectable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
     String texte;
-    for (int32_t i = 0; i < Count(); ++i) texte += static_cast<TCustomCollectable*>(Items(i))->Tracer(AComplet, ATraceur);
+    for (int32_t i = 0; i < Count(); ++i)
+        texte += static_cast<TCustomCollectable*>(Items(i))->Tracer(AComplet, ATraceur);
     return texte;
 }
 
@@ -172,7 +175,8 @@ thread_local TMemoireThreadCollectables t_memoireCollectables;
 
 } // namespace
 
-TStockageCollectablesParThread::TStockageCollectablesParThread() : FIdentite(g_prochaineIdentiteCollectables++) {}
+TStockageCollectablesParThread::TStockageCollectablesParThread()
+    : FIdentite(g_prochaineIdentiteCollectables++) {}
 
 TObject* TStockageCollectablesParThread::GetDonnees() {
     if (FEnDestruction) return TStockageParThread::GetDonnees();

@@ -71,7 +71,9 @@ private:
 };
 
 // A collectable whose list elements are child collectables, asked in turn.
-class TCustomCollectable : public TListeObjetsInterfacable, public virtual ITracable, public virtual ICollectable {
+class TCustomCollectable : public TListeObjetsInterfacable,
+                           public virtual ITracable,
+                           public virtual ICollectable {
     TLX_CLASS(TCustomCollectable, TListeObjetsInterfacable)
     TLX_INTERFACES(ITracable, ICollectable)
 public:
@@ -82,7 +84,8 @@ public:
     int32_t Add(TCustomCollectable* ACollectable);
     static bool IsCollectable(TObject* AInstance);
     // Collecter of the object when it is a collectable; nothing otherwise.
-    static void CollectInstance(TObject* AInstance, TypeOptionsCollecte AModeCollectable, ComPtr<IErreur>& AErreur);
+    static void CollectInstance(TObject* AInstance, TypeOptionsCollecte AModeCollectable,
+                                ComPtr<IErreur>& AErreur);
 
     TypeOptionsCollecte GetOptionsCollecte() override { return FOptionsCollecte; }
     void SetOptionsCollecte(TypeOptionsCollecte AOptions) override { FOptionsCollecte = AOptions; }

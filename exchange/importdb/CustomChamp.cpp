@@ -17,8 +17,10 @@ TCustomChamp* TInstanciateurChamp::Instancier(const String& ANom, TCustomTable* 
     return FClasseChamp->Construire(ANom, ATable, AGestionnaireIndices, ALibererValeurs);
 }
 
-TAvecMetaInfoTypeValeurs::TAvecMetaInfoTypeValeurs(IMetaInfo* AMetaInfoTypeValeurs, IMetaInfoClasse* AMetaInfoClasse)
-    : TObjetInterfacable(true), FMetaInfoTypeValeurs(AMetaInfoTypeValeurs), FMetaInfoClasse(AMetaInfoClasse) {}
+TAvecMetaInfoTypeValeurs::TAvecMetaInfoTypeValeurs(IMetaInfo* AMetaInfoTypeValeurs,
+                                                   IMetaInfoClasse* AMetaInfoClasse)
+    : TObjetInterfacable(true), FMetaInfoTypeValeurs(AMetaInfoTypeValeurs), FMetaInfoClasse(AMetaInfoClasse) {
+}
 
 TAvecMetaInfoTypeValeurs::~TAvecMetaInfoTypeValeurs() {
     if (!FMetaInfoTypeValeurs) return;
@@ -31,10 +33,11 @@ TAvecMetaInfoTypeValeurs::~TAvecMetaInfoTypeValeurs() {
 
 // TCustomChamp --------------------------------------------------------------------------------
 
-TCustomChamp::TCustomChamp(const String& ANom, TCustomTable* ATable, TGestionnaireIndicesExternes* AGestionnaireIndices,
-                           bool)
-    : TObjetInterfacable(false), FNom(ANom), FTable(ATable), FNumeroChamp(ATable ? ATable->NombreChamps() : 0),
-      FGestionnaireIndices(AGestionnaireIndices), FSurModificationActive(!(ATable && ATable->EstTransitoire())) {}
+TCustomChamp::TCustomChamp(const String& ANom, TCustomTable* ATable,
+                           TGestionnaireIndicesExternes* AGestionnaireIndices, bool)
+    : TObjetInterfacable(false), FNom(ANom), FTable(ATable),
+      FNumeroChamp(ATable ? ATable->NombreChamps() : 0), FGestionnaireIndices(AGestionnaireIndices),
+      FSurModificationActive(!(ATable && ATable->EstTransitoire())) {}
 
 TCustomChamp::~TCustomChamp() = default;
 
@@ -126,7 +129,8 @@ ComPtr<IMetaInfoClasse> TCustomChamp::DeclarerClasseChamp(TClasseChamp AClasseCh
     if (Supports<IInstanciateurChamp>(meta.get())) return meta; // registered once
     meta->AjouterInterface(IInstanciateurChamp::IID, new TInstanciateurChamp(AClasseChamp));
     ComPtr<IMetaInfo> typeValeurs = AClasseChamp->DeclarerMetaInfoValeurs();
-    meta->AjouterInterface(IAvecMetaInfoTypeValeurs::IID, new TAvecMetaInfoTypeValeurs(typeValeurs.get(), meta.get()));
+    meta->AjouterInterface(IAvecMetaInfoTypeValeurs::IID,
+                           new TAvecMetaInfoTypeValeurs(typeValeurs.get(), meta.get()));
     auto lien = Supports<IAvecClasseChamp>(typeValeurs.get());
     if (!lien) {
         typeValeurs->AjouterInterface(IAvecClasseChamp::IID, new TAvecClasseChamp(meta.get()));

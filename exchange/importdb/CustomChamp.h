@@ -34,21 +34,23 @@ using TSurModificationChamp = void(TCustomChamp* AChamp);
 // AGestionnaireIndices, ALibererValeurs) and the class method DeclarerMetaInfoValeurs.
 struct TDescripteurChamp : TClassInfo {
     TCustomChamp* (*FConstructeurChamp)(const String& ANom, TCustomTable* ATable,
-                                        TGestionnaireIndicesExternes* AGestionnaireIndices, bool ALibererValeurs);
+                                        TGestionnaireIndicesExternes* AGestionnaireIndices,
+                                        bool ALibererValeurs);
     ComPtr<IMetaInfo> (*FDeclarerMetaInfoValeurs)(TClasseChamp Self);
 
     // Null for an abstract class.
     TCustomChamp* Construire(const String& ANom, TCustomTable* ATable,
                              TGestionnaireIndicesExternes* AGestionnaireIndices, bool ALibererValeurs) const {
-        return FConstructeurChamp ? FConstructeurChamp(ANom, ATable, AGestionnaireIndices, ALibererValeurs) : nullptr;
+        return FConstructeurChamp ? FConstructeurChamp(ANom, ATable, AGestionnaireIndices, ALibererValeurs)
+                                  : nullptr;
     }
     ComPtr<IMetaInfo> DeclarerMetaInfoValeurs() const { return FDeclarerMetaInfoValeurs(this); }
 
     template <class T>
     static constexpr TDescripteurChamp Of(const char16_t* name, const TClassInfo* parent) {
         TDescripteurChamp d{TClassInfo::Of<T>(name, parent), nullptr, &T::DeclarerMetaInfoValeurs};
-        if constexpr (!std::is_abstract_v<T> &&
-                      std::is_constructible_v<T, const String&, TCustomTable*, TGestionnaireIndicesExternes*, bool>)
+        if constexpr (!std::is_abstract_v<T> && std::is_constructible_v<T, const String&, TCustomTable*,
+                                                                        TGestionnaireIndicesExternes*, bool>)
             d.FConstructeurChamp = [](const String& ANom, TCustomTable* ATable,
                                       TGestionnaireIndicesExternes* AGestionnaireIndices,
                                       bool ALibererValeurs) -> TCustomChamp* {
@@ -62,7 +64,8 @@ struct IInstanciateurChamp : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{FFEB1EA7-1277-4935-914A-4B0495D1096E}");
     // A new field owned by its table.
     virtual TCustomChamp* Instancier(const String& ANom, TCustomTable* ATable,
-                                     TGestionnaireIndicesExternes* AGestionnaireIndices, bool ALibererValeurs) = 0;
+                                     TGestionnaireIndicesExternes* AGestionnaireIndices,
+                                     bool ALibererValeurs) = 0;
 };
 
 struct IAvecMetaInfoTypeValeurs : virtual IInterface {
@@ -83,9 +86,11 @@ class TInstanciateurChamp : public TObjetInterfacable, public virtual IInstancia
     TLX_CLASS(TInstanciateurChamp, TObjetInterfacable)
     TLX_INTERFACES(IInstanciateurChamp)
 public:
-    explicit TInstanciateurChamp(TClasseChamp AClasseChamp) : TObjetInterfacable(true), FClasseChamp(AClasseChamp) {}
+    explicit TInstanciateurChamp(TClasseChamp AClasseChamp)
+        : TObjetInterfacable(true), FClasseChamp(AClasseChamp) {}
     TCustomChamp* Instancier(const String& ANom, TCustomTable* ATable,
-                             TGestionnaireIndicesExternes* AGestionnaireIndices, bool ALibererValeurs) override;
+                             TGestionnaireIndicesExternes* AGestionnaireIndices,
+                             bool ALibererValeurs) override;
 
 private:
     TClasseChamp FClasseChamp;
@@ -155,8 +160,8 @@ public:
     virtual void InsererValeur(int32_t AIndiceInterne) = 0;
     // -1, 0 or 1 comparing AChamp's value at AIndiceChamp (a field of the same class, maybe
     // of another table) with this field's value at AIndice; EInvalidCast for another class.
-    virtual TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp, int32_t AIndice,
-                                                   int32_t AMode, TObject* AParam) = 0;
+    virtual TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp,
+                                                   int32_t AIndice, int32_t AMode, TObject* AParam) = 0;
     // AChamp's value at AIndiceSource into AIndice, then SurModification.
     virtual void CopierValeur(TCustomChamp* AChamp, int32_t AIndiceSource, int32_t AIndice) = 0;
     // Reference fields keep an index of their own; the others have nothing to do.
@@ -186,7 +191,8 @@ public:
     void SupprimerValeur(int32_t AIndiceInterne);
 
     // IXMLExportable: the element "champ" with "nom".
-    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu, TNoeudXML& ANoeudCree) override;
+    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu,
+                       TNoeudXML& ANoeudCree) override;
     // IAvecMetaInfoClasse: the field class's entry, with its extensions.
     void GetMetaInfoClasse(ComPtr<IMetaInfoClasse>& AMetaInfo) override;
     bool GetTracageActif() override;

@@ -37,7 +37,8 @@ bool TGestionnaireIndicesExternes::LibererIndiceExterne(int32_t AIndice) {
     return libres.GetNombreElements() > avant;
 }
 
-bool TGestionnaireIndicesExternes::IndiceExterneEnIndiceInterne(int32_t AIndiceExterne, int32_t& AIndiceInterne) const {
+bool TGestionnaireIndicesExternes::IndiceExterneEnIndiceInterne(int32_t AIndiceExterne,
+                                                                int32_t& AIndiceInterne) const {
     if (AIndiceExterne < 0 || AIndiceExterne > FPlusGrandIndiceExterneAttribue) return false;
     const TArrayOfInteger& libres = *FIndicesExternesARecycler;
     if (libres.GetNombreElements() == 0) {
@@ -45,13 +46,15 @@ bool TGestionnaireIndicesExternes::IndiceExterneEnIndiceInterne(int32_t AIndiceE
         return true;
     }
     int32_t dessous = 0; // freed indices below AIndiceExterne
-    if (libres.Chercher(AIndiceExterne, libres.ModeComparaison(), libres.ParamComparaison(), dessous, 0, true))
+    if (libres.Chercher(AIndiceExterne, libres.ModeComparaison(), libres.ParamComparaison(), dessous, 0,
+                        true))
         return false;
     AIndiceInterne = AIndiceExterne - dessous;
     return true;
 }
 
-bool TGestionnaireIndicesExternes::IndiceInterneEnIndiceExterne(int32_t AIndiceInterne, int32_t& AIndiceExterne) const {
+bool TGestionnaireIndicesExternes::IndiceInterneEnIndiceExterne(int32_t AIndiceInterne,
+                                                                int32_t& AIndiceExterne) const {
     if (AIndiceInterne < 0) return false;
     const TArrayOfInteger& libres = *FIndicesExternesARecycler;
     const int32_t nombreLibres = libres.GetNombreElements();
@@ -59,9 +62,9 @@ bool TGestionnaireIndicesExternes::IndiceInterneEnIndiceExterne(int32_t AIndiceI
     int32_t position = 0;
     while (candidat <= FPlusGrandIndiceExterneAttribue) {
         int32_t trouve = 0;
-        const bool libre = position < nombreLibres &&
-                           libres.Chercher(candidat, libres.ModeComparaison(), libres.ParamComparaison(), trouve,
-                                           position, true);
+        const bool libre =
+            position < nombreLibres && libres.Chercher(candidat, libres.ModeComparaison(),
+                                                       libres.ParamComparaison(), trouve, position, true);
         if (position >= nombreLibres) trouve = nombreLibres;
         if (libre) {
             // Past the run of consecutive freed indices.

@@ -241,7 +241,8 @@ bool TIndex::TrierParFusion() {
     const int32_t nombreTries = Tries.Count();
     for (int32_t indice : attente) {
         if (indice >= limite) continue;
-        while (i < nombreTries && ComparerClesEtIndices(int32_t(Tries.GetVal(i)), indice) < 0) fusion.push_back(Tries.GetVal(i++));
+        while (i < nombreTries && ComparerClesEtIndices(int32_t(Tries.GetVal(i)), indice) < 0)
+            fusion.push_back(Tries.GetVal(i++));
         fusion.push_back(uint32_t(indice));
         MarquerDansTries(indice, true);
     }
@@ -379,7 +380,8 @@ String TIndex::TexteResume(const String& ATexte) {
     return TracageActif ? ATexte : String();
 }
 
-void TIndex::SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu, TNoeudXML& ANoeudCree) {
+void TIndex::SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu,
+                           TNoeudXML& ANoeudCree) {
     ANoeudCree = TNoeudXML();
     if (AGenreContenu != gceSchema) return;
     static const char16_t* const unicites[] = {u"sans", u"unique", u"saufzero"};
@@ -397,21 +399,24 @@ void TIndex::SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AG
 // TIndexReferences ----------------------------------------------------------------------------
 
 TIndexReferences::TIndexReferences(TChampReference* AChampReference)
-    : TIndex(AChampReference->Nom(), ruiSansRegle, AChampReference->Table()), FChampReference(AChampReference) {
+    : TIndex(AChampReference->Nom(), ruiSansRegle, AChampReference->Table()),
+      FChampReference(AChampReference) {
     Composants.push_back({AChampReference, AChampReference->NumeroChamp(), dtTriCroissant, 0});
     NombreComposants = 1;
-    if (AChampReference->NumeroChamp() <= 255) ChampsConcernes.Include(uint8_t(AChampReference->NumeroChamp()));
+    if (AChampReference->NumeroChamp() <= 255)
+        ChampsConcernes.Include(uint8_t(AChampReference->NumeroChamp()));
     Remplir();
 }
 
-TypeResultatRecherche TIndexReferences::ChercherReference(const TypeReferenceArticle& AReference, int32_t& APosition,
-                                                          bool& ATrouve) {
+TypeResultatRecherche TIndexReferences::ChercherReference(const TypeReferenceArticle& AReference,
+                                                          int32_t& APosition, bool& ATrouve) {
     Trier();
     ATrouve = false;
     int32_t bas = 0, haut = Tries.Count() + 1;
     while (bas + 1 < haut) {
         const int32_t milieu = (bas + haut) / 2;
-        const int32_t r = FChampReference->ComparerAvec(AReference, int32_t(Tries.GetVal(milieu - 1)), 0, nullptr);
+        const int32_t r =
+            FChampReference->ComparerAvec(AReference, int32_t(Tries.GetVal(milieu - 1)), 0, nullptr);
         if (r <= 0) {
             ATrouve = ATrouve || r == 0;
             haut = milieu;
@@ -427,8 +432,8 @@ TypeResultatRecherche TIndexReferences::ChercherReference(const TypeReferenceArt
     return ATrouve ? rrExact : rrSuivant;
 }
 
-void TIndexReferences::ChercherReferencants(const TypeReferenceArticle& AReference, ICustomFiltreArticle* AFiltre,
-                                            TListeArticles& AListe) {
+void TIndexReferences::ChercherReferencants(const TypeReferenceArticle& AReference,
+                                            ICustomFiltreArticle* AFiltre, TListeArticles& AListe) {
     AListe.Vider();
     int32_t position;
     bool trouve;

@@ -90,7 +90,8 @@ public:
 
     // Only for gceSchema: "index" with "nom", "unicite" and one field element per component
     // with "sens" and "mode".
-    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu, TNoeudXML& ANoeudCree) override;
+    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu,
+                       TNoeudXML& ANoeudCree) override;
 
     String Nom;
     TCustomTable* Table;
@@ -139,7 +140,8 @@ public:
     explicit TIndexReferences(TChampReference* AChampReference);
 
     // Dichotomic search (after sorting) of the first article whose value equals AReference.
-    TypeResultatRecherche ChercherReference(const TypeReferenceArticle& AReference, int32_t& APosition, bool& ATrouve);
+    TypeResultatRecherche ChercherReference(const TypeReferenceArticle& AReference, int32_t& APosition,
+                                            bool& ATrouve);
     // The referencing articles whose value is AReference and that the filter accepts.
     void ChercherReferencants(const TypeReferenceArticle& AReference, ICustomFiltreArticle* AFiltre,
                               TListeArticles& AListe);

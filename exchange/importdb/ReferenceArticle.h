@@ -37,8 +37,9 @@ public:
     static bool EstValeurNulle(const TypeReferenceArticle& AValeur);
     // Without AParam: by table identity, then external index. With AParam (a
     // TParametreInteger, else EInvalidCast): by the field of that number of both articles.
-    static TypeResultatComparaison Comparer(const TypeReferenceArticle& AValeur1, const TypeReferenceArticle& AValeur2,
-                                            int32_t AMode, TObject* AParam);
+    static TypeResultatComparaison Comparer(const TypeReferenceArticle& AValeur1,
+                                            const TypeReferenceArticle& AValeur2, int32_t AMode,
+                                            TObject* AParam);
     // The paragraph "Donnee" "TypeReferenceArticle" holding the index's and the table's traces.
     static String Tracer(const TypeReferenceArticle& AValeur, bool AComplet, TCustomTraceur* ATraceur);
     // Nothing is written.
@@ -57,7 +58,8 @@ public:
         : _PARAM_Classe(ACreation, ANom, AvecComptageReferences) {
         FValeur = ReferenceArticleNulle;
     }
-    TParametreReferenceArticle(const String& ANom, TypeReferenceArticle AValeur) : _PARAM_Classe(ANom, AValeur) {}
+    TParametreReferenceArticle(const String& ANom, TypeReferenceArticle AValeur)
+        : _PARAM_Classe(ANom, AValeur) {}
 };
 
 // A filter of articles: the deletion rules and the searches of referencing articles give

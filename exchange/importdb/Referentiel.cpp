@@ -33,15 +33,16 @@ std::vector<TClasseArticle> g_classesEnDeclaration;
 
 bool EnDeclaration(TClasseArticle AClasse) {
     for (TClass c = AClasse; c; c = c->Parent)
-        if (std::find(g_classesEnDeclaration.begin(), g_classesEnDeclaration.end(), c) != g_classesEnDeclaration.end())
+        if (std::find(g_classesEnDeclaration.begin(), g_classesEnDeclaration.end(), c) !=
+            g_classesEnDeclaration.end())
             return true;
     return false;
 }
 
 int32_t ChercherEntree(const TArrayOfBaseEtTable& AEntrees, TBase* ABase) {
     int32_t position;
-    return AEntrees.Chercher({ABase, nullptr}, AEntrees.ModeComparaison(), AEntrees.ParamComparaison(), position, 0,
-                             true)
+    return AEntrees.Chercher({ABase, nullptr}, AEntrees.ModeComparaison(), AEntrees.ParamComparaison(),
+                             position, 0, true)
                ? position
                : -1;
 }
@@ -79,7 +80,8 @@ public:
                 Bases.insert(std::upper_bound(Bases.begin(), Bases.end(), base), base);
             }
         } else if (std::find(TablesSansBase.begin(), TablesSansBase.end(), table) == TablesSansBase.end()) {
-            TablesSansBase.insert(std::upper_bound(TablesSansBase.begin(), TablesSansBase.end(), table), table);
+            TablesSansBase.insert(std::upper_bound(TablesSansBase.begin(), TablesSansBase.end(), table),
+                                  table);
             ClassesTables.AjouterElement(table->ClasseArticle());
         }
         return false;
@@ -114,7 +116,8 @@ void VerifierNoeud(TNoeudReferentiel* ANoeud, ComPtr<IErreur>& AErreur) {
     const String classe = ANoeud->ClasseArticle->Name;
     if (ANoeud->Parent && ANoeud->ClasseArticle->Parent != ANoeud->Parent->ClasseArticle)
         ajouter(Format(u"La classe du noeud parent (%s) n'est pas un ancêtre de la classe du noeud (%s)",
-                       String(ANoeud->Parent->ClasseArticle->Name), String(ANoeud->ClasseArticle->Parent->Name)));
+                       String(ANoeud->Parent->ClasseArticle->Name),
+                       String(ANoeud->ClasseArticle->Parent->Name)));
     const TArrayOfBaseEtTable& entrees = *ANoeud->BasesEtTables;
     for (int32_t i = 0; i < entrees.GetNombreElements(); ++i) {
         const TypeBaseEtTable entree = entrees.GetElement(i);
@@ -134,8 +137,8 @@ void VerifierNoeud(TNoeudReferentiel* ANoeud, ComPtr<IErreur>& AErreur) {
             for (TChampReference* champ : table->ChampsReference()) {
                 TNoeudReferentiel* cible = TReferentielManager::Racine()->ChercherNoeud(champ->ClasseCible);
                 if (cible && ANoeud->Comparer(cible) > 0) {
-                    ajouter(Format(u"Erreur d'ordonnancement des tables dans le référentiel : %s --> %s", classe,
-                                   String(champ->ClasseCible->Name)));
+                    ajouter(Format(u"Erreur d'ordonnancement des tables dans le référentiel : %s --> %s",
+                                   classe, String(champ->ClasseCible->Name)));
                     break;
                 }
             }
@@ -199,7 +202,8 @@ TNoeudReferentiel* TNoeudReferentiel::DeclarerClasse(TClasseArticle AClasse) {
     TListeChampsPublies herites;
     parent->ListeChampsPubliesComplete(herites);
     auto noeud = std::make_unique<TNoeudReferentiel>(parent, AClasse);
-    for (size_t i = size_t(herites.Count()); i < champs.size(); ++i) noeud->ChampsAjoutes.push_back(std::move(champs[i]));
+    for (size_t i = size_t(herites.Count()); i < champs.size(); ++i)
+        noeud->ChampsAjoutes.push_back(std::move(champs[i]));
     TNoeudReferentiel* resultat = noeud.get();
     parent->Fils.push_back(std::move(noeud));
     parent->Adresser();
@@ -310,12 +314,14 @@ int32_t TNoeudReferentiel::Comparer(TNoeudReferentiel* ANoeud) {
 }
 
 void TNoeudReferentiel::AjouterReferencant(TChampReference* AChamp) {
-    auto it = std::lower_bound(Referencants.begin(), Referencants.end(), AChamp, std::less<TChampReference*>());
+    auto it =
+        std::lower_bound(Referencants.begin(), Referencants.end(), AChamp, std::less<TChampReference*>());
     if (it == Referencants.end() || *it != AChamp) Referencants.insert(it, AChamp);
 }
 
 bool TNoeudReferentiel::EnleverReferencant(TChampReference* AChamp) {
-    auto it = std::lower_bound(Referencants.begin(), Referencants.end(), AChamp, std::less<TChampReference*>());
+    auto it =
+        std::lower_bound(Referencants.begin(), Referencants.end(), AChamp, std::less<TChampReference*>());
     if (it == Referencants.end() || *it != AChamp) return false;
     Referencants.erase(it);
     return true;
@@ -411,7 +417,8 @@ void TReferentiel::ChercherReferencants(const TypeReferenceArticle& AReference, 
     auto* table = dynamic_cast<TCustomTable*>(AReference.TableArticle);
     if (!racine || !table) return;
     const bool ignorerTransitoires = AFiltre && AFiltre->IgnorerTransitoires();
-    for (TNoeudReferentiel* noeud = racine->ChercherNoeud(table->ClasseArticle()); noeud; noeud = noeud->Parent) {
+    for (TNoeudReferentiel* noeud = racine->ChercherNoeud(table->ClasseArticle()); noeud;
+         noeud = noeud->Parent) {
         // A copy: a filter may add or remove reference fields (tables made or freed).
         const std::vector<TChampReference*> champs = noeud->Referencants;
         for (TChampReference* champ : champs) {
@@ -425,8 +432,8 @@ void TReferentiel::ChercherReferencants(const TypeReferenceArticle& AReference, 
     }
 }
 
-void TReferentiel::ChercherReferencants(TArticle_* AInstance, ICustomFiltreArticle* AFiltre, TListeArticles& AListe,
-                                        TBase* ABase) {
+void TReferentiel::ChercherReferencants(TArticle_* AInstance, ICustomFiltreArticle* AFiltre,
+                                        TListeArticles& AListe, TBase* ABase) {
     TypeReferenceArticle reference;
     AInstance->GetReference(reference);
     ChercherReferencants(reference, AFiltre, AListe, ABase);
@@ -476,7 +483,8 @@ void TReferentiel::ChercherTables(TClasseArticle AClasse, TBase* ABase, std::vec
     noeud->Parcourir(&trouver, ABase, ABase != nullptr);
 }
 
-void TReferentiel::SaveToXMLNode(const TNoeudXML& AXMLNode, TypeSetGenreContenuExportXML AGenresContenu, TBase* ABase) {
+void TReferentiel::SaveToXMLNode(const TNoeudXML& AXMLNode, TypeSetGenreContenuExportXML AGenresContenu,
+                                 TBase* ABase) {
     TNoeudReferentiel* racine = TReferentielManager::Racine();
     if (AGenresContenu.Contains(gceReferentiel))
         EcrireNoeudXML(racine, AjouterElementXML(AXMLNode, u"referentiel"), ABase);

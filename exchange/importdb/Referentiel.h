@@ -139,8 +139,8 @@ public:
     // transient table.
     static void ChercherReferencants(const TypeReferenceArticle& AReference, ICustomFiltreArticle* AFiltre,
                                      TListeArticles& AListe, TBase* ABase);
-    static void ChercherReferencants(TArticle_* AInstance, ICustomFiltreArticle* AFiltre, TListeArticles& AListe,
-                                     TBase* ABase);
+    static void ChercherReferencants(TArticle_* AInstance, ICustomFiltreArticle* AFiltre,
+                                     TListeArticles& AListe, TBase* ABase);
     // For a base of a class other than TBase: the tables that another base of its class has.
     static void CreerTables(TBase* ABase);
     static bool SupprimerTables(TBase* ABase);
@@ -150,7 +150,8 @@ public:
     static int32_t NombreTables(TBase* ABase);
     // The tables the traversal started at the class's node visits; empty when undeclared.
     static void ChercherTables(TClasseArticle AClasse, TBase* ABase, std::vector<TCustomTable*>& ATables);
-    static void SaveToXMLNode(const TNoeudXML& AXMLNode, TypeSetGenreContenuExportXML AGenresContenu, TBase* ABase);
+    static void SaveToXMLNode(const TNoeudXML& AXMLNode, TypeSetGenreContenuExportXML AGenresContenu,
+                              TBase* ABase);
     // A new list, inherited then own fields; empty for an undeclared class. The caller frees it.
     static TListeChampsPublies* ConstruireListeChampsPublies(TClasseArticle AClasse);
     static TListeChampsPublies* ConstruireListeChampsAjoutes(TClasseArticle AClasse);

@@ -18,7 +18,8 @@ namespace {
 
 struct THachageReference {
     size_t operator()(const TypeReferenceArticle& AReference) const {
-        return std::hash<const void*>()(AReference.TableArticle) ^ (size_t(AReference.IndiceArticle) * 0x9E3779B97F4A7C15ull);
+        return std::hash<const void*>()(AReference.TableArticle) ^
+               (size_t(AReference.IndiceArticle) * 0x9E3779B97F4A7C15ull);
     }
 };
 using TMarquesArticles = std::unordered_set<TypeReferenceArticle, THachageReference>;
@@ -52,7 +53,8 @@ public:
     void Rediriger(TCustomTable* ATableSupprimee) {
         for (auto& [champ, indice] : ARediriger) {
             TypeReferenceArticle defaut = ReferenceArticleNulle;
-            if (TArticle_* article = champ->ClasseCible->ArticleParDefaut(ATableSupprimee)) article->GetReference(defaut);
+            if (TArticle_* article = champ->ClasseCible->ArticleParDefaut(ATableSupprimee))
+                article->GetReference(defaut);
             champ->SetValeur(indice, defaut);
         }
         ARediriger.clear();
@@ -99,8 +101,8 @@ void TArticleAvecChamp::TesterSuppression(ComPtr<IErreur>& AErreur) {
     // From the protected article back to this one.
     for (auto it = pile.rbegin(); it != pile.rend(); ++it) {
         auto* table = static_cast<TCustomTable*>(it->Article.TableArticle);
-        ComPtr<IErreur> erreur(
-            new TErreur(Format(u"Suppression article Impossible : %s", String(table->ClasseArticle()->Name))));
+        ComPtr<IErreur> erreur(new TErreur(
+            Format(u"Suppression article Impossible : %s", String(table->ClasseArticle()->Name))));
         if (AErreur) erreur->AjouterResultat(AErreur.get());
         AErreur = erreur;
     }

@@ -3,8 +3,8 @@
 #include "data/verification/ChainageErreurs.h"
 #include "exchange/importdb/Base.h"
 #include "exchange/importdb/ChampArticle.h"
-#include "exchange/importdb/ChampObject.h"
 #include "exchange/importdb/ChampInterface.h"
+#include "exchange/importdb/ChampObject.h"
 #include "exchange/importdb/ChampReference.h"
 #include "exchange/importdb/Collectable.h"
 #include "exchange/importdb/GestionnaireIndicesExternes.h"
@@ -36,7 +36,8 @@ private:
     TCustomTable* FTable;
 };
 
-const char16_t* const SMetaInfoManquante = u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.";
+const char16_t* const SMetaInfoManquante =
+    u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.";
 
 String TexteErreurTable(int32_t ACode) {
     switch (ACode) {
@@ -100,10 +101,11 @@ void TCustomTable::CreerChamps() {
         TCustomChamp* champ = nullptr;
         if (p.Type == tkClass && p.Classe->InheritsFrom(&TArticle_::ClassInfo)) {
             champ = new TChampReference(p.Libelle, this, FGestionnaireIndices.get(),
-                                        static_cast<TClasseArticle>(p.Classe), p.NilAutorise, p.RegleSuppression,
-                                        p.AvecIndex);
+                                        static_cast<TClasseArticle>(p.Classe), p.NilAutorise,
+                                        p.RegleSuppression, p.AvecIndex);
         } else if (p.Type == tkClass) {
-            champ = new TChampObject(p.Libelle, this, FGestionnaireIndices.get(), p.LibererObjets && !FTransitoire);
+            champ = new TChampObject(p.Libelle, this, FGestionnaireIndices.get(),
+                                     p.LibererObjets && !FTransitoire);
         } else if (p.Type == tkInterface) {
             champ = new TChampInterface(p.Libelle, this, FGestionnaireIndices.get(), false);
         } else {
@@ -379,7 +381,8 @@ TIndex* TTable::IndexNumero(int32_t ANumeroIndex) {
     return index;
 }
 
-int32_t TTable::AjouterIndex(const String& ANom, std::span<const int32_t> AComposants, TypeRegleUniciteIndex ARegle) {
+int32_t TTable::AjouterIndex(const String& ANom, std::span<const int32_t> AComposants,
+                             TypeRegleUniciteIndex ARegle) {
     std::unique_ptr<TIndex> index;
     try {
         index = std::make_unique<TIndex>(ANom, ARegle, AComposants, this);
@@ -541,7 +544,8 @@ bool TTable::SupprimerArticle(TArticle_* AArticle) {
     }
     ComPtr<IErreur> erreur;
     AArticle->TesterSuppression(erreur);
-    if (erreur || !SupprimerReferencants(reference.IndiceArticle) || !DetruireArticle(reference.IndiceArticle)) {
+    if (erreur || !SupprimerReferencants(reference.IndiceArticle) ||
+        !DetruireArticle(reference.IndiceArticle)) {
         DerniereErreur = erreurs_table::SuppressionImpossible;
         return false;
     }
@@ -569,7 +573,8 @@ void TTable::Assign(TCustomTable* ATable) {
     if (!source || source == this || source->FClasseArticle != FClasseArticle) return;
     TCustomTable::Assign(ATable);
     for (int32_t i = 0; i < std::min(NombreIndexStatiques, source->NombreIndexStatiques); ++i)
-        if (FIndex[size_t(i)] && source->FIndex[size_t(i)]) FIndex[size_t(i)]->Assign(source->FIndex[size_t(i)].get());
+        if (FIndex[size_t(i)] && source->FIndex[size_t(i)])
+            FIndex[size_t(i)]->Assign(source->FIndex[size_t(i)].get());
 }
 
 void TTable::MessageErreur(String& AMessage) {
@@ -657,7 +662,8 @@ String TTable::TracerAttributs(TCustomTraceur* ATraceur) {
 }
 
 String TTable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
-    String texte = ATraceur->TracerDebutParagraphe(u"table", u"TTable (" + String(FClasseArticle->Name) + u")");
+    String texte =
+        ATraceur->TracerDebutParagraphe(u"table", u"TTable (" + String(FClasseArticle->Name) + u")");
     ATraceur->SetIndentation(ATraceur->Indentation() + 1);
     TListeArticles liste;
     if (NumeroIndex0 != IndiceArticleNul) ListeArticles(NumeroIndex0, liste);
@@ -677,7 +683,8 @@ String TTable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
     return TCustomTable::Tracer(AComplet, ATraceur);
 }
 
-void TTable::SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu, TNoeudXML& ANoeudCree) {
+void TTable::SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu,
+                           TNoeudXML& ANoeudCree) {
     TCustomTable::SaveToXMLNode(ANoeud, AGenreContenu, ANoeudCree);
     if (AGenreContenu == gceSchema) {
         for (int32_t i = 1; i < NombreIndexStatiques; ++i) {

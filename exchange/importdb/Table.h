@@ -107,7 +107,8 @@ public:
     String Tracer(bool AComplet, TCustomTraceur* ATraceur) override;
     String DescriptionTrace() override;
     // "table" with "classe" (the article class name).
-    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu, TNoeudXML& ANoeudCree) override;
+    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu,
+                       TNoeudXML& ANoeudCree) override;
 
     // EListError for a number past the fields.
     TCustomChamp* GetChamp(int32_t ANumeroChamp) const;
@@ -182,8 +183,10 @@ public:
 
     // AComposants three by three: field number, direction, mode. Its number, or
     // IndiceArticleNul when it cannot be built (a field number the table lacks).
-    int32_t AjouterIndex(const String& ANom, std::span<const int32_t> AComposants, TypeRegleUniciteIndex ARegle);
-    int32_t AjouterIndex(const String& ANom, std::initializer_list<int32_t> AComposants, TypeRegleUniciteIndex ARegle) {
+    int32_t AjouterIndex(const String& ANom, std::span<const int32_t> AComposants,
+                         TypeRegleUniciteIndex ARegle);
+    int32_t AjouterIndex(const String& ANom, std::initializer_list<int32_t> AComposants,
+                         TypeRegleUniciteIndex ARegle) {
         return AjouterIndex(ANom, std::span<const int32_t>(AComposants.begin(), AComposants.size()), ARegle);
     }
     // Frees an index added after construction, leaving its number empty.
@@ -225,7 +228,8 @@ public:
     String TracerAttributs(TCustomTraceur* ATraceur) override;
     String TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
     String Tracer(bool AComplet, TCustomTraceur* ATraceur) override;
-    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu, TNoeudXML& ANoeudCree) override;
+    void SaveToXMLNode(const TNoeudXML& ANoeud, TypeGenreContenuExportXML AGenreContenu,
+                       TNoeudXML& ANoeudCree) override;
 
     // EListError past the list; null (and -4) for a removed index.
     TIndex* IndexNumero(int32_t ANumeroIndex);

@@ -34,14 +34,16 @@ TTableDeTransitoires* TGestionnaireTablesTransitoires::TableDeTransitoires(TClas
         g_tablesTransitoires = new TAssociationClasseObjet(false, false);
         DeclarerFinaliseur(&TGestionnaireTablesTransitoires::Finaliser);
     }
-    if (auto* table = static_cast<TTableDeTransitoires*>(g_tablesTransitoires->GetValeur(AClasse))) return table;
+    if (auto* table = static_cast<TTableDeTransitoires*>(g_tablesTransitoires->GetValeur(AClasse)))
+        return table;
     auto* table = new TTableDeTransitoires(AClasse);
     g_tablesTransitoires->SetValeur(AClasse, table);
     return table;
 }
 
 TTableDeTransitoires* TGestionnaireTablesTransitoires::TableExistante(TClasseArticle AClasse) {
-    return g_tablesTransitoires ? static_cast<TTableDeTransitoires*>(g_tablesTransitoires->GetValeur(AClasse)) : nullptr;
+    return g_tablesTransitoires ? static_cast<TTableDeTransitoires*>(g_tablesTransitoires->GetValeur(AClasse))
+                                : nullptr;
 }
 
 void TGestionnaireTablesTransitoires::Finaliser() {
@@ -69,8 +71,8 @@ void TGestionnaireTablesTransitoires::Oublier(TTableDeTransitoires* ATable) {
 
 TTableDeTransitoires::TTableDeTransitoires(TClasseArticle AClasseArticle)
     : TCustomTable(AClasseArticle, nullptr, true) {
-    FArticleOrigine = new TChampReference(u"ArticleOrigine", this, FGestionnaireIndices.get(), AClasseArticle, true,
-                                          RSR_ValeurParDefaut, true);
+    FArticleOrigine = new TChampReference(u"ArticleOrigine", this, FGestionnaireIndices.get(), AClasseArticle,
+                                          true, RSR_ValeurParDefaut, true);
     AjouterChampSupplementaire(FArticleOrigine);
     FArticleARecycler = new TChampBooleen(u"ArticleARecycler", this, FGestionnaireIndices.get(), false);
     AjouterChampSupplementaire(FArticleARecycler);
@@ -82,7 +84,8 @@ TTableDeTransitoires::~TTableDeTransitoires() {
 
 TArticle_* TTableDeTransitoires::CreerTransitoire(TCustomTable* ATable, TypeIndiceArticle ANumero) {
     // A table without a number designates nothing; a number of no article neither.
-    if (ANumero == IndiceArticleNul ? ATable != nullptr : !ATable || ANumero < 1 || !ATable->IndiceValide(ANumero - 1))
+    if (ANumero == IndiceArticleNul ? ATable != nullptr
+                                    : !ATable || ANumero < 1 || !ATable->IndiceValide(ANumero - 1))
         return nullptr;
     int32_t slot;
     if (FARecycler.Count() > 0) {
@@ -104,7 +107,8 @@ TArticle_* TTableDeTransitoires::CreerTransitoire(TCustomTable* ATable, TypeIndi
 void TTableDeTransitoires::Recycler(TArticle_* AArticle) {
     const int32_t slot = AArticle->Indice;
     int32_t position;
-    if (AArticle->Table != this || !FGestionnaireIndices->IndiceExterneEnIndiceInterne(slot, position)) return;
+    if (AArticle->Table != this || !FGestionnaireIndices->IndiceExterneEnIndiceInterne(slot, position))
+        return;
     if (FARecycler.Contains(uint32_t(slot))) return;
     for (auto& champ : FChamps) {
         champ->Desindexer(slot, true);
@@ -117,9 +121,11 @@ void TTableDeTransitoires::Recycler(TArticle_* AArticle) {
     if (auto* article = dynamic_cast<TArticle*>(AArticle)) article->Position = IndiceArticleNul;
 }
 
-void TTableDeTransitoires::SetOrigine(int32_t AIndiceOrigine, TCustomTable* ATable, bool ACopier, int32_t AIndice) {
+void TTableDeTransitoires::SetOrigine(int32_t AIndiceOrigine, TCustomTable* ATable, bool ACopier,
+                                      int32_t AIndice) {
     const bool nulle = !ATable || AIndiceOrigine == IndiceArticleNul;
-    FArticleOrigine->SetValeur(AIndice, nulle ? ReferenceArticleNulle : TypeReferenceArticle{AIndiceOrigine, ATable});
+    FArticleOrigine->SetValeur(AIndice,
+                               nulle ? ReferenceArticleNulle : TypeReferenceArticle{AIndiceOrigine, ATable});
     if (ACopier && !nulle) CopierValeurs(ATable, AIndiceOrigine, AIndice);
 }
 
@@ -195,8 +201,8 @@ void TTableDeTransitoires::Collecter() {
 }
 
 void TTableDeTransitoires::MessageErreur(String& AMessage) {
-    if (DerniereErreur == erreurs_table::PasDArticleOriginal || DerniereErreur == erreurs_table::PasDeChampOriginal ||
-        !FTableEnErreur) {
+    if (DerniereErreur == erreurs_table::PasDArticleOriginal ||
+        DerniereErreur == erreurs_table::PasDeChampOriginal || !FTableEnErreur) {
         TCustomTable::MessageErreur(AMessage);
         return;
     }
@@ -219,7 +225,8 @@ void TArticleEtReference::SetReference(const TypeReferenceArticle& AReference) {
 TArticle_* TArticleEtReference::GetArticle() {
     if (!TableArticle) return nullptr;
     if (!TableTransitoires)
-        TableTransitoires = TGestionnaireTablesTransitoires::TableDeTransitoires(TableArticle->ClasseArticle());
+        TableTransitoires =
+            TGestionnaireTablesTransitoires::TableDeTransitoires(TableArticle->ClasseArticle());
     if (ArticleCourant && ArticleCourant->EstValide() && ArticleCourant->Table == TableTransitoires) {
         TypeReferenceArticle reference;
         ArticleCourant->GetReference(reference);
@@ -228,7 +235,8 @@ TArticle_* TArticleEtReference::GetArticle() {
         return ArticleCourant;
     }
     if (ArticleCourant && ArticleCourant->EstValide()) ArticleCourant->Recycler();
-    ArticleCourant = CreerArticleTransitoire(TableArticle->ClasseArticle(), TableArticle,
-                                             IndiceArticle == IndiceArticleNul ? IndiceArticleNul : IndiceArticle + 1);
+    ArticleCourant =
+        CreerArticleTransitoire(TableArticle->ClasseArticle(), TableArticle,
+                                IndiceArticle == IndiceArticleNul ? IndiceArticleNul : IndiceArticle + 1);
     return ArticleCourant;
 }

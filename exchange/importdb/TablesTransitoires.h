@@ -106,8 +106,12 @@ public:
     explicit TCustomFiltreArticle_(bool AIgnorerTransitoires) : FIgnorerTransitoires(AIgnorerTransitoires) {}
 
     void Liberer() override { LibererSiPossible(); }
-    void GetReference(TypeReferenceArticle& AReference) override { TArticleEtReference::GetReference(AReference); }
-    void SetReference(const TypeReferenceArticle& AReference) override { TArticleEtReference::SetReference(AReference); }
+    void GetReference(TypeReferenceArticle& AReference) override {
+        TArticleEtReference::GetReference(AReference);
+    }
+    void SetReference(const TypeReferenceArticle& AReference) override {
+        TArticleEtReference::SetReference(AReference);
+    }
     // Accepts every field.
     bool Accepter(TCustomChamp*) override { return true; }
     bool IgnorerTransitoires() override { return FIgnorerTransitoires; }
@@ -122,8 +126,12 @@ class TCustomTraiterArticle_ : public TArticleEtReference, public virtual ICusto
 public:
     int32_t GetRang() override { return Rang; }
     void SetRang(int32_t ARang) override { Rang = ARang; }
-    void GetReference(TypeReferenceArticle& AReference) override { TArticleEtReference::GetReference(AReference); }
-    void SetReference(const TypeReferenceArticle& AReference) override { TArticleEtReference::SetReference(AReference); }
+    void GetReference(TypeReferenceArticle& AReference) override {
+        TArticleEtReference::GetReference(AReference);
+    }
+    void SetReference(const TypeReferenceArticle& AReference) override {
+        TArticleEtReference::SetReference(AReference);
+    }
     // False: go on.
     bool Traiter() override { return false; }
 

@@ -36,7 +36,11 @@ enum TypeResultatRecherche : uint8_t { rrExact, rrSuivant, rrPasTrouve };
 TLX_ENUM(TypeResultatRecherche, rrExact, rrSuivant, rrPasTrouve)
 
 // What deleting a referenced article does to the articles that reference it.
-enum TypeRegleSuppressionReference : uint8_t { RSR_Suppression, RSR_SuppressionInterdite, RSR_ValeurParDefaut };
+enum TypeRegleSuppressionReference : uint8_t {
+    RSR_Suppression,
+    RSR_SuppressionInterdite,
+    RSR_ValeurParDefaut
+};
 TLX_ENUM(TypeRegleSuppressionReference, RSR_Suppression, RSR_SuppressionInterdite, RSR_ValeurParDefaut)
 
 // Field numbers 0 to 255: the fields a write changes, the key fields of an index.

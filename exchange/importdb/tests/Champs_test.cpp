@@ -1,9 +1,8 @@
-#include "exchange/importdb/tests/NoyauEssai.h"
-
 #include "exchange/importdb/ChampArticle.h"
 #include "exchange/importdb/ChampCardinal.h"
 #include "exchange/importdb/ChampString.h"
 #include "exchange/importdb/GestionnaireIndicesExternes.h"
+#include "exchange/importdb/tests/NoyauEssai.h"
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Parametres.h"
@@ -13,7 +12,8 @@
 
 namespace {
 
-std::vector<int32_t> Positions(const TGestionnaireIndicesExternes& AGestionnaire, std::initializer_list<int32_t> AIndices) {
+std::vector<int32_t> Positions(const TGestionnaireIndicesExternes& AGestionnaire,
+                               std::initializer_list<int32_t> AIndices) {
     std::vector<int32_t> positions;
     for (int32_t i : AIndices) {
         int32_t p = -99;
@@ -103,7 +103,7 @@ TEST(ChampsNoyau, ValeursParIndiceExterneEtRecherche) {
         bool VersLaFin;
         bool Trouve;
         int32_t Indice;
-    } cas[] = {{IndiceArticleNul, true, true, 5},  {6, true, true, 7}, {8, true, false, IndiceArticleNul},
+    } cas[] = {{IndiceArticleNul, true, true, 5},  {6, true, true, 7},  {8, true, false, IndiceArticleNul},
                {IndiceArticleNul, false, true, 7}, {6, false, true, 5}, {1, true, false, IndiceArticleNul}};
     for (const Cas& c : cas) {
         int32_t trouve = -9;
@@ -137,7 +137,8 @@ TEST(ChampsNoyau, AvisDeModificationEtObjetsArticles) {
     EXPECT_EQ(code.Dernier, table->GetChamp(0));
     EXPECT_EQ(nom.Nombre, 1);
     // The fields of a transient table tell nobody.
-    TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::TableDeTransitoires(&TArticleClasseEssai::ClassInfo);
+    TTableDeTransitoires* transitoires =
+        TGestionnaireTablesTransitoires::TableDeTransitoires(&TArticleClasseEssai::ClassInfo);
     EXPECT_FALSE(transitoires->GetChamp(0)->SurModificationActive());
     // One article object per number until the table is collected.
     TArticle* a = table->GetArticle(2, 0);
@@ -152,7 +153,7 @@ TEST(ChampsNoyau, ReglesDesChampsReference) {
     TTable* cibles = base.CreerTable(&TArticleCibleEssai::ClassInfo);
     TTable* redirige = base.CreerTable(&TArticleRedirigeEssai::ClassInfo);
     TTable* cascade = base.CreerTable(&TArticleCascadeEssai::ClassInfo);
-    auto* sansNul = static_cast<TChampReference*>(cascade->GetChamp(1));   // RSR_Suppression, no null
+    auto* sansNul = static_cast<TChampReference*>(cascade->GetChamp(1));    // RSR_Suppression, no null
     auto* sansIndex = static_cast<TChampReference*>(redirige->GetChamp(1)); // RSR_ValeurParDefaut, no index
     EXPECT_FALSE(sansNul->EstValide(ReferenceArticleNulle));
     EXPECT_TRUE(sansNul->EstValide({12, cibles}));

@@ -113,10 +113,11 @@ TEST(Collectables, TextesDesOptions) {
     struct Cas {
         TypeOptionsCollecte Options;
         const char16_t* Texte;
-    } cas[] = {{OptionsCollecteParDefaut, u"[OC_Globale,OC_AvecTrace..OC_AvecMessage]"},
-               {{}, u"[]"},
-               {{OC_Globale, OC_AvecDestruction, OC_AvecTrace, OC_AvecMessage}, u"[OC_Globale..OC_AvecMessage]"},
-               {{OC_Globale, OC_AvecMessage}, u"[OC_Globale,OC_AvecMessage]"}};
+    } cas[] = {
+        {OptionsCollecteParDefaut, u"[OC_Globale,OC_AvecTrace..OC_AvecMessage]"},
+        {{}, u"[]"},
+        {{OC_Globale, OC_AvecDestruction, OC_AvecTrace, OC_AvecMessage}, u"[OC_Globale..OC_AvecMessage]"},
+        {{OC_Globale, OC_AvecMessage}, u"[OC_Globale,OC_AvecMessage]"}};
     for (const Cas& c : cas) EXPECT_EQ(TChaineCollectable::StrOptionsCollecte(c.Options), c.Texte);
     EXPECT_EQ(TChaineCollectable::StrOptionCollecte(4), u"Inconnu");
 }

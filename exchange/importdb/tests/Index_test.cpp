@@ -60,7 +60,8 @@ TEST(IndexNoyau, TriParesseuxEtOrdreDesClesEgales) {
 
 TEST(IndexNoyau, UniciteSaufClesNulles) {
     TElevesEssai e;
-    const int32_t unique = e.Eleves->AjouterIndex(u"NomUnique", {1, dtTriCroissant, 0}, ruiCleUniqueSiNonNulle);
+    const int32_t unique =
+        e.Eleves->AjouterIndex(u"NomUnique", {1, dtTriCroissant, 0}, ruiCleUniqueSiNonNulle);
     EXPECT_EQ(e.Creer(1, u""), 1);
     EXPECT_EQ(e.Creer(2, u""), 2); // two empty keys
     EXPECT_EQ(e.Creer(3, u"Petit"), 3);
@@ -88,8 +89,8 @@ TEST(IndexNoyau, ChargementFusionneEtDoublonEnChargement) {
     EXPECT_EQ(e.Eleves->Etat, EI_EnChargement);
     TIndex* index = e.Eleves->IndexNumero(unique);
     EXPECT_EQ(index->Etat, EI_EnChargement);
-    EXPECT_EQ(index->NombreTries(), 44);   // the four before the duplicate
-    EXPECT_EQ(index->NombreATrier(), 16);  // it and the ones after
+    EXPECT_EQ(index->NombreTries(), 44);  // the four before the duplicate
+    EXPECT_EQ(index->NombreATrier(), 16); // it and the ones after
     // The searches do not see the pending articles.
     TTransitoireEssai<TArticleEleveEssai> cle;
     cle->SetCode(119);

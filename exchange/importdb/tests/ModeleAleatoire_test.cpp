@@ -4,14 +4,12 @@
 // step both hold the same articles and values, the unique index lists the same key order, and
 // the referencing articles of a target are the same.
 
-#include "exchange/importdb/tests/NoyauEssai.h"
-
 #include "exchange/importdb/Collectable.h"
 #include "exchange/importdb/Referentiel.h"
-
-#include <gtest/gtest.h>
+#include "exchange/importdb/tests/NoyauEssai.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <set>
@@ -87,7 +85,8 @@ public:
             TListeArticles liste;
             FTables[tmK]->ListeArticles(FParCode, liste);
             std::vector<uint32_t> lus, attendus;
-            for (const TypeReferenceArticle& r : liste.FItems) lus.push_back(Lire(tmK, r.IndiceArticle + 1).Code);
+            for (const TypeReferenceArticle& r : liste.FItems)
+                lus.push_back(Lire(tmK, r.IndiceArticle + 1).Code);
             for (const auto& [numero, article] : FModele[tmK].Articles) attendus.push_back(article.Code);
             std::sort(attendus.begin(), attendus.end());
             EXPECT_EQ(lus, attendus);
@@ -98,7 +97,8 @@ public:
             TListeArticles liste;
             TReferentiel::ChercherReferencants({cible - 1, FTables[tmT]}, nullptr, liste, &FBase);
             std::multiset<std::pair<int32_t, int32_t>> lus, attendus;
-            for (const TypeReferenceArticle& r : liste.FItems) lus.insert({NumeroTable(r.TableArticle), r.IndiceArticle + 1});
+            for (const TypeReferenceArticle& r : liste.FItems)
+                lus.insert({NumeroTable(r.TableArticle), r.IndiceArticle + 1});
             for (int32_t t : {tmC, tmP, tmR})
                 for (const auto& [numero, a] : FModele[t].Articles)
                     for (const TRefModele& ref : {a.Ref1, a.Ref2})
@@ -133,7 +133,8 @@ private:
         TArticleModele m;
         m.Code = a->GetChampCardinal(0);
         if (ATable == tmK) m.Nom = a->GetChampString(1);
-        if (ATable == tmC || ATable == tmP || ATable == tmR) m.Ref1 = RefModele(a->GetChampValeurReference(1));
+        if (ATable == tmC || ATable == tmP || ATable == tmR)
+            m.Ref1 = RefModele(a->GetChampValeurReference(1));
         if (ATable == tmP) m.Ref2 = RefModele(a->GetChampValeurReference(2));
         return m;
     }
@@ -142,7 +143,8 @@ private:
     void Remplir(TArticleAvecChamp* AArticle, int32_t ATable, const TArticleModele& AValeurs) {
         AArticle->SetChampCardinal(0, AValeurs.Code);
         if (ATable == tmK) AArticle->SetChampString(1, AValeurs.Nom);
-        if (ATable == tmC || ATable == tmP || ATable == tmR) AArticle->SetChampValeurReference(1, RefNoyau(AValeurs.Ref1));
+        if (ATable == tmC || ATable == tmP || ATable == tmR)
+            AArticle->SetChampValeurReference(1, RefNoyau(AValeurs.Ref1));
         if (ATable == tmP) AArticle->SetChampValeurReference(2, RefNoyau(AValeurs.Ref2));
     }
 
@@ -216,7 +218,8 @@ private:
             for (const auto& [numero, p] : FModele[tmP].Articles)
                 if (p.Ref1 == cible || p.Ref2 == cible) return false;
             for (const auto& [numero, c] : FModele[tmC].Articles)
-                if (c.Ref1 == cible && ASupprimes.insert({tmC, numero}).second) aTraiter.push_back({tmC, numero});
+                if (c.Ref1 == cible && ASupprimes.insert({tmC, numero}).second)
+                    aTraiter.push_back({tmC, numero});
         }
         return true;
     }
@@ -230,7 +233,8 @@ private:
         ComPtr<IErreur> erreur;
         if (Alea(2) == 0) {
             // Through a transient copy of the article.
-            TArticle_* copie = CreerArticleTransitoire(FTables[table]->ClasseArticle(), FTables[table], numero);
+            TArticle_* copie =
+                CreerArticleTransitoire(FTables[table]->ClasseArticle(), FTables[table], numero);
             copie->Supprimer(erreur);
             copie->Recycler();
         } else {
@@ -249,7 +253,9 @@ private:
     void Charger() {
         FBase.SetEtat(EI_EnChargement);
         const int nombre = 1 + int(Alea(12));
-        for (int i = 0; i < nombre; ++i) CreerK(Alea(8) == 0 && !FModele[tmK].Articles.empty() ? FModele[tmK].Articles.begin()->second.Code : 40 + Alea(100000));
+        for (int i = 0; i < nombre; ++i)
+            CreerK(Alea(8) == 0 && !FModele[tmK].Articles.empty() ? FModele[tmK].Articles.begin()->second.Code
+                                                                  : 40 + Alea(100000));
         FBase.SetEtat(EI_Valide);
         std::map<uint32_t, int32_t> premiers;
         std::vector<int32_t> doublons;

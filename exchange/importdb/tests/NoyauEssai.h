@@ -78,7 +78,8 @@ public:
 template <class C>
 class TTransitoireEssai {
 public:
-    TTransitoireEssai() : FArticle(static_cast<C*>(CreerArticleTransitoire(&C::ClassInfo, nullptr, IndiceArticleNul))) {}
+    TTransitoireEssai()
+        : FArticle(static_cast<C*>(CreerArticleTransitoire(&C::ClassInfo, nullptr, IndiceArticleNul))) {}
     // A copy of the article ANumero of ATable.
     TTransitoireEssai(TCustomTable* ATable, TypeIndiceArticle ANumero)
         : FArticle(static_cast<C*>(CreerArticleTransitoire(&C::ClassInfo, ATable, ANumero))) {}

@@ -1,6 +1,5 @@
-#include "exchange/importdb/tests/NoyauEssai.h"
-
 #include "exchange/importdb/Referentiel.h"
+#include "exchange/importdb/tests/NoyauEssai.h"
 #include "foundation/diagnostics/CustomTraceur.h"
 
 #include <gtest/gtest.h>
@@ -105,12 +104,15 @@ TEST(ReferentielNoyau, DeclarationsOrdreEtChampsAjoutes) {
     EXPECT_EQ(cible->Comparer(feuille), 1);
     EXPECT_EQ(feuille->Comparer(cible), -1);
     EXPECT_EQ(milieu->Comparer(feuille), 0);
-    std::unique_ptr<TListeChampsPublies> ajoutes(TReferentiel::ConstruireListeChampsAjoutes(&TArticleMilieuOrdre::ClassInfo));
-    std::unique_ptr<TListeChampsPublies> tous(TReferentiel::ConstruireListeChampsPublies(&TArticleFeuilleOrdre::ClassInfo));
+    std::unique_ptr<TListeChampsPublies> ajoutes(
+        TReferentiel::ConstruireListeChampsAjoutes(&TArticleMilieuOrdre::ClassInfo));
+    std::unique_ptr<TListeChampsPublies> tous(
+        TReferentiel::ConstruireListeChampsPublies(&TArticleFeuilleOrdre::ClassInfo));
     EXPECT_EQ(NomsChamps(*ajoutes), u"Nom;");
     EXPECT_EQ(NomsChamps(*tous), u"Code;Nom;Cible;");
     // Undeclared: empty answers.
-    std::unique_ptr<TListeChampsPublies> rien(TReferentiel::ConstruireListeChampsPublies(&TArticleAvecChamp::ClassInfo));
+    std::unique_ptr<TListeChampsPublies> rien(
+        TReferentiel::ConstruireListeChampsPublies(&TArticleAvecChamp::ClassInfo));
     EXPECT_EQ(rien->Count(), 0);
     // A referential built by declarations passes its ordering check.
     ComPtr<IErreur> erreur;

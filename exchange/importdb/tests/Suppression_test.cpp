@@ -1,6 +1,5 @@
-#include "exchange/importdb/tests/NoyauEssai.h"
-
 #include "exchange/importdb/Referentiel.h"
+#include "exchange/importdb/tests/NoyauEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +149,8 @@ TEST(SuppressionNoyau, CycleEtLongueChaine) {
     TBase base(u"maillons", false);
     TTable* maillons = base.CreerTable(&TArticleMaillonEssai::ClassInfo);
     auto creer = [&](uint32_t ACode) {
-        return CreerEssai<TArticleMaillonEssai>(maillons, [&](TArticleMaillonEssai* m) { m->SetCode(ACode); });
+        return CreerEssai<TArticleMaillonEssai>(maillons,
+                                                [&](TArticleMaillonEssai* m) { m->SetCode(ACode); });
     };
     auto lier = [&](TypeIndiceArticle ADe, TypeIndiceArticle AVers) {
         TTransitoireEssai<TArticleMaillonEssai> m(maillons, ADe);

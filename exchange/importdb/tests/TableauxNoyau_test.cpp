@@ -13,10 +13,9 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/tests/Octets.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -101,16 +100,91 @@ TEST(TableauxNoyau, PositionsTriEtDoublons) {
         int32_t Reponse;
         std::vector<int32_t> Apres;
     } cas[] = {
-        {"Ajouter trié", [](TArrayOfInteger& t) { return t.Ajouter(5); }, {1, 3, 7}, true, true, 2, {1, 3, 5, 7}},
-        {"Ajouter doublon refusé", [](TArrayOfInteger& t) { return t.Ajouter(3); }, {1, 3, 7}, true, false, 1, {1, 3, 7}},
-        {"Ajouter doublon admis", [](TArrayOfInteger& t) { return t.Ajouter(3); }, {1, 3, 7}, true, true, 1, {1, 3, 3, 7}},
-        {"SetElement refusé", [](TArrayOfInteger& t) { t.SetElement(0, 9); return 0; }, {1, 3, 7}, true, true, 0, {1, 3, 7}},
-        {"InsererA refusé", [](TArrayOfInteger& t) { t.InsererA(9, 0); return 0; }, {1, 3, 7}, true, true, 0, {1, 3, 7}},
-        {"Deplacer refusé", [](TArrayOfInteger& t) { t.Deplacer(0, 2); return 0; }, {1, 3, 7}, true, true, 0, {1, 3, 7}},
-        {"Deplacer", [](TArrayOfInteger& t) { t.Deplacer(0, 2); return 0; }, {1, 2, 3}, false, true, 0, {2, 3, 1}},
-        {"Enlever tous", [](TArrayOfInteger& t) { return t.SupprimerValeur(5, -1); }, {5, 2, 5}, false, true, 2, {2}},
-        {"Enlever un", [](TArrayOfInteger& t) { return t.SupprimerValeur(5, 1); }, {5, 2, 5}, false, true, 1, {2, 5}},
-        {"Supprimer hors bornes", [](TArrayOfInteger& t) { t.Supprimer(3); return 0; }, {5, 2, 5}, false, true, 0, {5, 2, 5}},
+        {"Ajouter trié",
+         [](TArrayOfInteger& t) { return t.Ajouter(5); },
+         {1, 3, 7},
+         true,
+         true,
+         2,
+         {1, 3, 5, 7}},
+        {"Ajouter doublon refusé",
+         [](TArrayOfInteger& t) { return t.Ajouter(3); },
+         {1, 3, 7},
+         true,
+         false,
+         1,
+         {1, 3, 7}},
+        {"Ajouter doublon admis",
+         [](TArrayOfInteger& t) { return t.Ajouter(3); },
+         {1, 3, 7},
+         true,
+         true,
+         1,
+         {1, 3, 3, 7}},
+        {"SetElement refusé",
+         [](TArrayOfInteger& t) {
+             t.SetElement(0, 9);
+             return 0;
+         },
+         {1, 3, 7},
+         true,
+         true,
+         0,
+         {1, 3, 7}},
+        {"InsererA refusé",
+         [](TArrayOfInteger& t) {
+             t.InsererA(9, 0);
+             return 0;
+         },
+         {1, 3, 7},
+         true,
+         true,
+         0,
+         {1, 3, 7}},
+        {"Deplacer refusé",
+         [](TArrayOfInteger& t) {
+             t.Deplacer(0, 2);
+             return 0;
+         },
+         {1, 3, 7},
+         true,
+         true,
+         0,
+         {1, 3, 7}},
+        {"Deplacer",
+         [](TArrayOfInteger& t) {
+             t.Deplacer(0, 2);
+             return 0;
+         },
+         {1, 2, 3},
+         false,
+         true,
+         0,
+         {2, 3, 1}},
+        {"Enlever tous",
+         [](TArrayOfInteger& t) { return t.SupprimerValeur(5, -1); },
+         {5, 2, 5},
+         false,
+         true,
+         2,
+         {2}},
+        {"Enlever un",
+         [](TArrayOfInteger& t) { return t.SupprimerValeur(5, 1); },
+         {5, 2, 5},
+         false,
+         true,
+         1,
+         {2, 5}},
+        {"Supprimer hors bornes",
+         [](TArrayOfInteger& t) {
+             t.Supprimer(3);
+             return 0;
+         },
+         {5, 2, 5},
+         false,
+         true,
+         0,
+         {5, 2, 5}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -144,7 +218,8 @@ TEST(TableauxNoyau, Recherches) {
         SCOPED_TRACE(c.Nom);
         auto t = c.Trie ? Tableau({1, 3, 7}, true) : Tableau({5, 2, 5}, false);
         int32_t indice = 99;
-        EXPECT_EQ(t->Chercher(c.Valeur, t->ModeComparaison(), nullptr, indice, c.Debut, c.VersLaFin), c.Trouve);
+        EXPECT_EQ(t->Chercher(c.Valeur, t->ModeComparaison(), nullptr, indice, c.Debut, c.VersLaFin),
+                  c.Trouve);
         EXPECT_EQ(indice, c.Indice);
     }
 }
@@ -281,10 +356,14 @@ TEST(TableauxNoyau, UnNombreAuDelaDesOctetsRestantsEstUneErreurDeLecture) {
         TBytes Suite;
         bool Erreur;
     } cas[] = {
-        {"entiers, 2^31-1 annoncés", [] { return new TArrayOfInteger(0, 100); }, Hex("FF FF FF 7F 01 00 00 00"), true},
-        {"entiers, 3 annoncés, 2 octets", [] { return new TArrayOfInteger(0, 100); }, Hex("03 00 00 00 01 00"), true},
-        {"références, au-delà du plafond", [] { return new TArrayOfReferenceArticle(0, 100); }, Hex("01 00 01 00"), true},
-        {"références, 3 sans octet", [] { return new TArrayOfReferenceArticle(0, 100); }, Hex("03 00 00 00"), false},
+        {"entiers, 2^31-1 annoncés", [] { return new TArrayOfInteger(0, 100); },
+         Hex("FF FF FF 7F 01 00 00 00"), true},
+        {"entiers, 3 annoncés, 2 octets", [] { return new TArrayOfInteger(0, 100); },
+         Hex("03 00 00 00 01 00"), true},
+        {"références, au-delà du plafond", [] { return new TArrayOfReferenceArticle(0, 100); },
+         Hex("01 00 01 00"), true},
+        {"références, 3 sans octet", [] { return new TArrayOfReferenceArticle(0, 100); }, Hex("03 00 00 00"),
+         false},
         {"booléens, 2^31-1 annoncés", [] { return new TArrayOfBooleen(0, 100); }, Hex("FF FF FF 7F"), true},
     };
     for (const Cas& c : cas) {

@@ -1,5 +1,3 @@
-#include "exchange/importdb/tests/NoyauEssai.h"
-
 #include "exchange/importdb/ChampBooleen.h"
 #include "exchange/importdb/ChampCardinal.h"
 #include "exchange/importdb/ChampDuree.h"
@@ -9,6 +7,7 @@
 #include "exchange/importdb/ChampSingle.h"
 #include "exchange/importdb/ChampString.h"
 #include "exchange/importdb/ChampTDateTime.h"
+#include "exchange/importdb/tests/NoyauEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,8 @@ class TArticleSansMetaEssai : public TArticleAvecChamp {
 public:
     using TArticleAvecChamp::TArticleAvecChamp;
     static TDeclarationsChampsArticle ChampsPublies() {
-        static const TDeclarationChampArticle champs[] = {{{0, u"Bizarre", u"TTypeSansChampEssai", tkRecord, nullptr}}};
+        static const TDeclarationChampArticle champs[] = {
+            {{0, u"Bizarre", u"TTypeSansChampEssai", tkRecord, nullptr}}};
         return champs;
     }
 };
@@ -67,9 +67,10 @@ struct TBaseClassesEssai {
 TEST(TablesNoyau, LesProprietesDeChaqueTypeDonnentLeurChamp) {
     TBase base(u"types", false);
     TTable* table = base.CreerTable(&TArticleTousTypesEssai::ClassInfo);
-    const TClass attendus[] = {&TChampCardinal::ClassInfo, &TChampInteger::ClassInfo, &TChampInt64::ClassInfo,
-                               &TChampBooleen::ClassInfo,  &TChampSingle::ClassInfo,  &TChampReal::ClassInfo,
-                               &TChampString::ClassInfo,   &TChampTDateTime::ClassInfo, &TChampDuree::ClassInfo};
+    const TClass attendus[] = {
+        &TChampCardinal::ClassInfo, &TChampInteger::ClassInfo,   &TChampInt64::ClassInfo,
+        &TChampBooleen::ClassInfo,  &TChampSingle::ClassInfo,    &TChampReal::ClassInfo,
+        &TChampString::ClassInfo,   &TChampTDateTime::ClassInfo, &TChampDuree::ClassInfo};
     ASSERT_EQ(table->NombreChamps(), 9);
     for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(table->GetChamp(i)->ClassType(), attendus[i]) << i;
     const TypeIndiceArticle n = CreerEssai<TArticleTousTypesEssai>(table, [](TArticleTousTypesEssai* a) {
@@ -89,7 +90,8 @@ TEST(TablesNoyau, UnTypeSansClasseDeChampEmpecheLaTable) {
         base.CreerTable(&TArticleSansMetaEssai::ClassInfo);
         FAIL();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"Les méta-informations de nom \"TTypeSansChampEssai\" sont incomplètes ou manquantes.");
+        EXPECT_EQ(e.Message(),
+                  u"Les méta-informations de nom \"TTypeSansChampEssai\" sont incomplètes ou manquantes.");
     }
     EXPECT_EQ(base.ChercherTable(&TArticleSansMetaEssai::ClassInfo), nullptr);
 }
@@ -144,7 +146,8 @@ TEST(TablesNoyau, DoublonsEtEchecsDeTri) {
     e.Base.SetEtat(EI_Valide);
     EXPECT_EQ(e.Classes->Etat, EI_EnChargement);
     EXPECT_EQ(e.Classes->DerniereErreur, erreurs_table::EchecTri);
-    EXPECT_EQ(MessageTable(e.Classes), u"Table de TArticleClasseEssai : Echec dans le tri des articles selon index");
+    EXPECT_EQ(MessageTable(e.Classes),
+              u"Table de TArticleClasseEssai : Echec dans le tri des articles selon index");
     // The unsorted article is not seen by searches on that index.
     TListeArticles liste;
     e.Classes->ListeArticles(e.Classes->GetNumeroIndexParNom(u"ClasseParCode"), liste);
@@ -186,9 +189,8 @@ TEST(TablesNoyau, UnRefusALIndexationLaisseLaTableCommeAvant) {
     ComPtr<IErreur> erreur;
     copie->Modifier(nullptr, erreur);
     ASSERT_TRUE(erreur);
-    EXPECT_EQ(TexteErreur(erreur.get()),
-              u"TArticleClasseEssai.Creer : Impossible de modifier l'article\n"
-              u"  Table de TArticleClasseEssai : Erreur sur indexation\n");
+    EXPECT_EQ(TexteErreur(erreur.get()), u"TArticleClasseEssai.Creer : Impossible de modifier l'article\n"
+                                         u"  Table de TArticleClasseEssai : Erreur sur indexation\n");
     auto* un = static_cast<TArticleClasseEssai*>(e.Classes->GetArticle(1, 0));
     EXPECT_EQ(un->GetCode(), 1u);
     EXPECT_EQ(un->GetNom(), u"A");

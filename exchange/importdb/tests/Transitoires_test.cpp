@@ -1,6 +1,5 @@
-#include "exchange/importdb/tests/NoyauEssai.h"
-
 #include "exchange/importdb/Collectable.h"
+#include "exchange/importdb/tests/NoyauEssai.h"
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/rtl/Streams.h"
 
@@ -9,7 +8,8 @@
 namespace {
 
 struct TClassesTransitoires {
-    TClassesTransitoires() : Base(u"transitoires", false), Classes(Base.CreerTable(&TArticleClasseEssai::ClassInfo)) {
+    TClassesTransitoires()
+        : Base(u"transitoires", false), Classes(Base.CreerTable(&TArticleClasseEssai::ClassInfo)) {
         for (uint32_t code = 1; code <= 5; ++code)
             CreerEssai<TArticleClasseEssai>(Classes, [&](TArticleClasseEssai* a) {
                 a->SetCode(code);
@@ -39,7 +39,8 @@ public:
 
 TEST(TransitoiresNoyau, PoolCopieEtEcritureEnRetour) {
     TClassesTransitoires e;
-    TTableDeTransitoires* pool = TGestionnaireTablesTransitoires::TableDeTransitoires(&TArticleClasseEssai::ClassInfo);
+    TTableDeTransitoires* pool =
+        TGestionnaireTablesTransitoires::TableDeTransitoires(&TArticleClasseEssai::ClassInfo);
     auto* a = CreerArticleTransitoire(&TArticleClasseEssai::ClassInfo, nullptr, IndiceArticleNul);
     auto* b = CreerArticleTransitoire(&TArticleClasseEssai::ClassInfo, nullptr, IndiceArticleNul);
     EXPECT_NE(a, b);
@@ -121,7 +122,8 @@ TEST(TransitoiresNoyau, LaCollecteAvertitDesArticlesEnUsage) {
     ASSERT_NE(enUsage, nullptr);
     TSingletonCollectables::Invoquer();
     auto* flux = static_cast<TMemoryStream*>(traceur->Stream());
-    const String trace = FromUtf8(std::string_view(static_cast<const char*>(flux->Memory()), size_t(flux->Size())));
+    const String trace =
+        FromUtf8(std::string_view(static_cast<const char*>(flux->Memory()), size_t(flux->Size())));
     const String ligne = u"Attention : Collecte d'instances valides : Classe article = TArticleCibleEssai";
     const size_t premiere = trace.find(ligne);
     EXPECT_NE(premiere, String::npos) << ToUtf8(trace);

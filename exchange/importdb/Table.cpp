@@ -88,6 +88,11 @@ TCustomTable::TCustomTable(TClasseArticle AClasseArticle, TBase* ABase, bool ATr
 TCustomTable::~TCustomTable() {
     if (FCollectable) TSingletonCollectables::Enlever(static_cast<ICollectable*>(FCollectable.get()));
     TReferentiel::EnleverTable(this);
+    // No transient copy keeps an origin in a table that is gone.
+    if (!FTransitoire)
+        if (TTableDeTransitoires* transitoires =
+                TGestionnaireTablesTransitoires::TableExistante(FClasseArticle))
+            transitoires->OublierTable(this);
     FChampArticles.reset();
     FChampsSupplementaires.clear();
     FChamps.clear();

@@ -182,6 +182,12 @@ void TTableDeTransitoires::OublierOrigineSupprimee(int32_t AIndice, TCustomTable
     FArticleOrigine->RemplacerParNul({AIndice, ATable});
 }
 
+void TTableDeTransitoires::OublierTable(TCustomTable* ATable) {
+    for (int32_t slot : IndicesVivants())
+        if (FArticleOrigine->GetValeur(slot).TableArticle == ATable)
+            FArticleOrigine->SetValeur(slot, ReferenceArticleNulle);
+}
+
 void TTableDeTransitoires::LibererArticle(int32_t AIndiceInterne, int32_t AIndice) {
     FARecycler.Remove(uint32_t(AIndice));
     TCustomTable::LibererArticle(AIndiceInterne, AIndice);

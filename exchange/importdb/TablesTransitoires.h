@@ -62,6 +62,8 @@ public:
     bool SupprimerArticle(TArticle_* AArticle) override;
     // Every slot copying {AIndice, ATable} gets the null origin.
     void OublierOrigineSupprimee(int32_t AIndice, TCustomTable* ATable);
+    // Every slot copying an article of ATable (which is being freed) gets the null origin.
+    void OublierTable(TCustomTable* ATable);
     void Collecter() override;
     // -10, -9, else the message of the table that refused the write or the deletion.
     void MessageErreur(String& AMessage) override;

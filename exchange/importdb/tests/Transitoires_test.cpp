@@ -131,3 +131,12 @@ TEST(TransitoiresNoyau, LaCollecteAvertitDesArticlesEnUsage) {
     // The stored articles are still there, read through new article objects.
     EXPECT_EQ(static_cast<TArticleClasseEssai*>(e.Classes->GetArticle(3, 0))->GetCode(), 3u);
 }
+
+TEST(TransitoiresNoyau, UneTableLibereeNEstPlusLOrigineDeSesCopies) {
+    auto e = std::make_unique<TClassesTransitoires>();
+    TTransitoireEssai<TArticleClasseEssai> copie(e->Classes, 2);
+    ASSERT_EQ(copie->GetNumero(), 2);
+    e.reset();
+    EXPECT_EQ(copie->GetNumero(), IndiceArticleNul);
+    EXPECT_EQ(copie->GetCode(), 2u); // the values stay
+}

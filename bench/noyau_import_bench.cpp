@@ -15,6 +15,7 @@
 // The ratios are only meaningful in Release (scripts/bench).
 
 #include "exchange/importdb/Base.h"
+#include "exchange/importdb/Index.h"
 #include "exchange/importdb/TablesTransitoires.h"
 
 #include <algorithm>
@@ -167,6 +168,8 @@ void ChargerNoyau(TNoyauBanc& ANoyau, int64_t N) {
     }
     t->Recycler();
     ANoyau.Base->SetEtat(EI_Valide);
+    // The index without rule sorts when first read: read here, as the reference sorts both.
+    ANoyau.Table->IndexNumero(ANoyau.Table->GetNumeroIndexParNom(u"ParGroupeEtNaissance"))->Trier();
 }
 
 std::map<int64_t, double> g_NsReferenceCharger;

@@ -16,6 +16,7 @@
 #include "exchange/importdb/CustomChamp.h"
 #include "exchange/importdb/Table.h"
 #include "foundation/diagnostics/CustomTraceur.h"
+#include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/serialisation/Parametres.h"
 
 #include <memory>
@@ -74,6 +75,22 @@ void TArrayOfObject::DeserialiserElement(int32_t AIndice, IFormatter* AFormateur
                                          TypeClasseFormatSerialisation AFormat) {
     LibererElements = true;
     _ARRAY_Classe::DeserialiserElement(AIndice, AFormateur, AFormat);
+}
+
+// TArrayOfInterface ---------------------------------------------------------------------------
+
+TArrayOfInterface::~TArrayOfInterface() {
+    Vider();
+    for (TObject* objet : FObjetsLus) delete objet;
+}
+
+void TArrayOfInterface::DeserialiserElement(int32_t AIndice, IFormatter* AFormateur,
+                                            TypeClasseFormatSerialisation AFormat) {
+    _ARRAY_Classe::DeserialiserElement(AIndice, AFormateur, AFormat);
+    const ComPtr<IInterface> lu = GetElement(AIndice);
+    TObject* objet = ObjetDe(lu.get());
+    auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+    if (objet && !(interfacable && interfacable->AvecComptageReferences())) FObjetsLus.push_back(objet);
 }
 
 // TArrayOfBaseEtTable -------------------------------------------------------------------------

@@ -123,34 +123,43 @@ void TCustomArray::Trier(int32_t AMode, TObject* AParam) {
     FTrie = true;
 }
 
-// A quicksort whose pivot is the middle element, moved to the start of the range; equal
-// elements go to its right. The smaller part is sorted first and the larger one by the loop,
-// so that the depth stays logarithmic whatever the data.
+// A quicksort whose pivot is the middle element, moved to the start of the range. The range
+// is split in three: below the pivot, equal to it, above it; the equal elements are left where
+// they are, so that many equal elements cost one pass and not a pass each. The smaller part is
+// sorted first and the larger one by the loop, so that the depth stays logarithmic whatever the
+// data.
 void TCustomArray::TrierEntre(int32_t ADebut, int32_t AFin) {
     while (ADebut < AFin) {
         Echanger(ADebut, ADebut + (AFin - ADebut) / 2);
-        int32_t dernier = ADebut;
-        for (int32_t i = ADebut + 1; i <= AFin; ++i) {
-            switch (ComparerElements(i, ADebut, FModeComparaison, FParamComparaison)) {
+        // [ADebut, premierEgal) below, [premierEgal, i) equal (the pivot at premierEgal),
+        // (dernierEgal, AFin] above.
+        int32_t premierEgal = ADebut;
+        int32_t dernierEgal = AFin;
+        int32_t i = ADebut + 1;
+        while (i <= dernierEgal) {
+            switch (ComparerElements(i, premierEgal, FModeComparaison, FParamComparaison)) {
             case -1:
-                Echanger(i, ++dernier);
+                Echanger(i, premierEgal);
+                ++i;
+                ++premierEgal;
                 break;
             case 0:
                 FDoublonsAutorises = true;
+                ++i;
                 break;
             case 1:
+                Echanger(i, dernierEgal--);
                 break;
             default:
                 return;
             }
         }
-        Echanger(ADebut, dernier);
-        if (dernier - ADebut < AFin - dernier) {
-            TrierEntre(ADebut, dernier - 1);
-            ADebut = dernier + 1;
+        if (premierEgal - ADebut < AFin - dernierEgal) {
+            TrierEntre(ADebut, premierEgal - 1);
+            ADebut = dernierEgal + 1;
         } else {
-            TrierEntre(dernier + 1, AFin);
-            AFin = dernier - 1;
+            TrierEntre(dernierEgal + 1, AFin);
+            AFin = premierEgal - 1;
         }
     }
 }

@@ -13,9 +13,11 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/tests/Octets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -44,6 +46,15 @@ private:
     int& FLiberes;
 };
 
+// A base whose destruction is counted, read back by its class name.
+class TBaseCompteeTableau : public TBase {
+    TLX_CLASS(TBaseCompteeTableau, TBase)
+public:
+    using TBase::TBase;
+    ~TBaseCompteeTableau() override { ++Liberees; }
+    static inline int Liberees = 0;
+};
+
 // The contents written by Serialiser and read back by Deserialiser into a new array.
 template <class A>
 std::unique_ptr<A> AllerRetour(A& ATableau, TBytes* AOctets = nullptr) {
@@ -62,6 +73,8 @@ std::unique_ptr<A> AllerRetour(A& ATableau, TBytes* AOctets = nullptr) {
 }
 
 } // namespace
+
+TLX_CLASS_IMPL(TBaseCompteeTableau)
 
 TEST(TableauxNoyau, HorsDesBornesLaValeurVide) {
     TArrayOfInteger entiers(0, 100);
@@ -194,6 +207,31 @@ TEST(TableauxNoyau, PositionsTriEtDoublons) {
     }
 }
 
+// The sort against std::sort, on values drawn from ranges small enough to repeat; many equal
+// elements must cost no more than distinct ones (65,536 equal values, a count a stream may
+// announce for elements without bytes, sorted once quadratically).
+TEST(TableauxNoyau, TriAvecDesValeursEgales) {
+    std::mt19937 alea(123);
+    for (int32_t etendue : {1, 2, 3, 50, 1'000'000}) {
+        for (int32_t nombre : {0, 1, 2, 3, 17, 1000, 65'536}) {
+            if (nombre == 65'536 && etendue > 2) continue;
+            SCOPED_TRACE(testing::Message() << nombre << " valeurs parmi " << etendue);
+            TArrayOfInteger t(0, 100);
+            std::vector<int32_t> attendu;
+            for (int32_t i = 0; i < nombre; ++i) {
+                const int32_t v = int32_t(alea() % uint32_t(etendue));
+                t.Ajouter(v);
+                attendu.push_back(v);
+            }
+            std::sort(attendu.begin(), attendu.end());
+            t.SetDoublonsAutorises(false); // sorts, then looks for duplicates
+            EXPECT_EQ(Valeurs(t), attendu);
+            EXPECT_EQ(t.DoublonsAutorises(),
+                      std::adjacent_find(attendu.begin(), attendu.end()) != attendu.end());
+        }
+    }
+}
+
 TEST(TableauxNoyau, Recherches) {
     struct Cas {
         const char* Nom;
@@ -306,6 +344,11 @@ TEST(TableauxNoyau, ChaqueTypeFaitLAllerRetour) {
         TArrayOfInterface t(0, 100);
         t.Ajouter(ComPtr<IInterface>(static_cast<IErreur*>(new TErreur(u"erreur lue"))));
         t.Ajouter(nullptr);
+        // An object whose life its count does not rule: the array that reads it frees it.
+        TBaseCompteeTableau::ClassInfo.DeclarerMetaInfoClasse();
+        TBaseCompteeTableau base(u"sans compte", false);
+        t.Ajouter(ComPtr<IInterface>(InterfaceDe(&base)));
+        const int liberees = TBaseCompteeTableau::Liberees;
         auto lu = AllerRetour(t);
         auto erreur = Supports<IErreur>(lu->GetElement(0).get());
         ASSERT_TRUE(erreur);
@@ -313,6 +356,11 @@ TEST(TableauxNoyau, ChaqueTypeFaitLAllerRetour) {
         erreur->GetLibelle(libelle);
         EXPECT_EQ(libelle, u"erreur lue");
         EXPECT_FALSE(lu->GetElement(1));
+        auto* relue = dynamic_cast<TBaseCompteeTableau*>(ObjetDe(lu->GetElement(2).get()));
+        ASSERT_TRUE(relue);
+        EXPECT_EQ(relue->Nom(), u"sans compte");
+        lu.reset();
+        EXPECT_EQ(TBaseCompteeTableau::Liberees, liberees + 1);
     }
     {
         TArrayOfObject t(0, 100);

@@ -12,7 +12,10 @@
 //   Reference_Chercher/N  100,000 lower_bound searches
 //   Noyau_Chercher/N      100,000 searches of the unique index; ratio_reference (goal <= 3)
 //
-// The ratios are only meaningful in Release (scripts/bench).
+// Each Noyau_ row measures its reference too, alternately with the kernel in every iteration,
+// and compares the fastest run of each side in the thread's CPU time, so that other processes
+// of a shared machine weigh on neither. The ratios are only meaningful in Release
+// (scripts/bench).
 
 #include "exchange/importdb/Base.h"
 #include "exchange/importdb/Index.h"
@@ -21,9 +24,9 @@
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
-#include <map>
+#include <ctime>
+#include <limits>
 #include <new>
 #include <numeric>
 #include <vector>
@@ -172,38 +175,43 @@ void ChargerNoyau(TNoyauBanc& ANoyau, int64_t N) {
     ANoyau.Table->IndexNumero(ANoyau.Table->GetNumeroIndexParNom(u"ParGroupeEtNaissance"))->Trier();
 }
 
-std::map<int64_t, double> g_NsReferenceCharger;
-std::map<int64_t, double> g_NsReferenceChercher;
 double g_NsParArticle10000 = 0;
 
-double Secondes(std::chrono::steady_clock::time_point ADebut) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - ADebut).count();
+// The calling thread's CPU time, in nanoseconds.
+double NsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
 void Reference_Charger(benchmark::State& AEtat) {
     const int64_t n = AEtat.range(0);
-    double ns = 0;
     for (auto _ : AEtat) {
         TReferenceBanc reference;
-        const auto debut = std::chrono::steady_clock::now();
         ChargerReference(reference, n);
-        ns = Secondes(debut) * 1e9;
         benchmark::DoNotOptimize(reference.Fiches.data());
     }
-    g_NsReferenceCharger[n] = ns;
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * n);
 }
 
 void Noyau_Charger(benchmark::State& AEtat) {
     const int64_t n = AEtat.range(0);
-    double ns = 0;
+    double ns = std::numeric_limits<double>::max();
+    double nsReference = std::numeric_limits<double>::max();
     int64_t octets = 0;
     for (auto _ : AEtat) {
+        {
+            TReferenceBanc reference;
+            const double debut = NsProcesseur();
+            ChargerReference(reference, n);
+            nsReference = std::min(nsReference, NsProcesseur() - debut);
+            benchmark::DoNotOptimize(reference.Fiches.data());
+        }
         TNoyauBanc noyau;
         const int64_t avant = g_OctetsNoyau.load();
-        const auto debut = std::chrono::steady_clock::now();
+        const double debut = NsProcesseur();
         ChargerNoyau(noyau, n);
-        ns = Secondes(debut) * 1e9;
+        ns = std::min(ns, NsProcesseur() - debut);
         if (noyau.Table->Etat != EI_Valide || noyau.Table->NombreArticles() != n)
             AEtat.SkipWithError("chargement");
         noyau.Table->Collecter();
@@ -213,7 +221,7 @@ void Noyau_Charger(benchmark::State& AEtat) {
     if (n == 10'000) g_NsParArticle10000 = parArticle;
     AEtat.counters["ns_par_article"] = parArticle;
     AEtat.counters["octets_par_article"] = double(octets) / double(n);
-    if (g_NsReferenceCharger.count(n)) AEtat.counters["ratio_reference"] = ns / g_NsReferenceCharger[n];
+    AEtat.counters["ratio_reference"] = ns / nsReference;
     AEtat.counters["objectif_ratio_reference"] = 5;
     if (n == 100'000 && g_NsParArticle10000 > 0) {
         AEtat.counters["ratio_10000"] = parArticle / g_NsParArticle10000;
@@ -222,24 +230,24 @@ void Noyau_Charger(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * n);
 }
 
+// The searches of the reference; answers the number found.
+int64_t ChercherReference(const TReferenceBanc& AReference, int64_t n) {
+    int64_t trouves = 0;
+    for (int32_t i = 0; i < NombreRecherches; ++i) {
+        const uint32_t code = CodeBanc(i % n, n);
+        auto it = std::lower_bound(AReference.Fiches.begin(), AReference.Fiches.end(), code,
+                                   [](const TFicheBanc& f, uint32_t c) { return f.Code < c; });
+        trouves += it != AReference.Fiches.end() && it->Code == code;
+    }
+    return trouves;
+}
+
 void Reference_Chercher(benchmark::State& AEtat) {
     const int64_t n = AEtat.range(0);
     TReferenceBanc reference;
     ChargerReference(reference, n);
-    double ns = 0;
-    for (auto _ : AEtat) {
-        const auto debut = std::chrono::steady_clock::now();
-        int64_t trouves = 0;
-        for (int32_t i = 0; i < NombreRecherches; ++i) {
-            const uint32_t code = CodeBanc(i % n, n);
-            auto it = std::lower_bound(reference.Fiches.begin(), reference.Fiches.end(), code,
-                                       [](const TFicheBanc& f, uint32_t c) { return f.Code < c; });
-            trouves += it != reference.Fiches.end() && it->Code == code;
-        }
-        ns = Secondes(debut) * 1e9;
-        if (trouves != NombreRecherches) AEtat.SkipWithError("recherche");
-    }
-    g_NsReferenceChercher[n] = ns;
+    for (auto _ : AEtat)
+        if (ChercherReference(reference, n) != NombreRecherches) AEtat.SkipWithError("recherche");
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreRecherches);
 }
 
@@ -250,9 +258,15 @@ void Noyau_Chercher(benchmark::State& AEtat) {
     const int32_t parCode = noyau.Table->GetNumeroIndexParNom(u"ParCode");
     auto* cle = static_cast<TArticleBancNoyau*>(
         CreerArticleTransitoire(&TArticleBancNoyau::ClassInfo, nullptr, IndiceArticleNul));
-    double ns = 0;
+    TReferenceBanc reference;
+    ChargerReference(reference, n);
+    double ns = std::numeric_limits<double>::max();
+    double nsReference = std::numeric_limits<double>::max();
     for (auto _ : AEtat) {
-        const auto debut = std::chrono::steady_clock::now();
+        const double debutReference = NsProcesseur();
+        benchmark::DoNotOptimize(ChercherReference(reference, n));
+        nsReference = std::min(nsReference, NsProcesseur() - debutReference);
+        const double debut = NsProcesseur();
         int64_t trouves = 0;
         for (int32_t i = 0; i < NombreRecherches; ++i) {
             cle->SetCode(CodeBanc(i % n, n));
@@ -260,11 +274,11 @@ void Noyau_Chercher(benchmark::State& AEtat) {
             noyau.Table->Chercher(cle, parCode, r);
             trouves += r == rrExact;
         }
-        ns = Secondes(debut) * 1e9;
+        ns = std::min(ns, NsProcesseur() - debut);
         if (trouves != NombreRecherches) AEtat.SkipWithError("recherche");
     }
     cle->Recycler();
-    if (g_NsReferenceChercher.count(n)) AEtat.counters["ratio_reference"] = ns / g_NsReferenceChercher[n];
+    AEtat.counters["ratio_reference"] = ns / nsReference;
     AEtat.counters["objectif_ratio_reference"] = 3;
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreRecherches);
 }

@@ -12,11 +12,15 @@
 // Counter: allocations per evaluation after warm-up (goal 0; global operator new counted here).
 // Familles/2000/25 evaluates with the engine's profiler on and prints, at the end of the run, each
 // constraint's accumulated time (milliseconds) over the row's last pass, by level in set order.
+// Ratios/2000/25 times batches of evaluations under the substitute set and under the ordinary
+// set in turn, round after round (bench/RatiosBanc.h): substitut_sur_ordinaire (goal 1), the
+// median of the rounds with its spread.
 //
 //     build-release/bench/tlx_bench_contraintes --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleEchelleBanc.h"
+#include "bench/RatiosBanc.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/constraints/WinDefContraintesCours.h"
@@ -34,6 +38,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -145,6 +150,45 @@ void BM_Familles(benchmark::State& AEtat) {
         }
 }
 
+// The substitute set against the ordinary set, batches of the same evaluations timed in turn
+// (which side goes first alternates).
+void BM_Ratios(benchmark::State& AEtat) {
+    using THorloge = std::chrono::steady_clock;
+    TEcoleContraintes& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
+    TEnService service(ecole);
+    TValeursPlaces grille(ecole.Info);
+    std::unique_ptr<TJeuDeContraintesCours> ordinaire = Jeu(ecole.Info, 1), substitut = Jeu(ecole.Info, 2);
+    size_t suivant = 0;
+    // Microseconds per evaluation of a batch, the same courses for both sets.
+    auto lot = [&](TJeuDeContraintesCours& AJeu, size_t ADebut) {
+        constexpr size_t Lot = 2 * CoursEvalues;
+        const auto debut = THorloge::now();
+        for (size_t k = 0; k < Lot; ++k) {
+            AJeu.AppliquerContraintesCoursNumero(ecole.Evalues[(ADebut + k) % ecole.Evalues.size()], CDomainePlein,
+                                                 meEvaluerCoursMeilleurePlace, false, {}, grille);
+            benchmark::ClobberMemory();
+        }
+        return std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() / Lot;
+    };
+    lot(*ordinaire, 0);
+    lot(*substitut, 0);
+    TRatiosAlternes ratios;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < ToursBanc(41); ++tour) {
+            double s, o;
+            if (tour % 2) {
+                o = lot(*ordinaire, suivant);
+                s = lot(*substitut, suivant);
+            } else {
+                s = lot(*substitut, suivant);
+                o = lot(*ordinaire, suivant);
+            }
+            suivant += 7;
+            ratios.Ajouter(s, o);
+        }
+    ratios.Publier(AEtat, "substitut_sur_ordinaire", 1);
+}
+
 BENCHMARK(BM_Contraintes)
     ->ArgNames({"cours", "par_ressource", "jeu"})
     ->Args({2000, 25, 0})
@@ -154,5 +198,6 @@ BENCHMARK(BM_Contraintes)
     ->Args({10000, 25, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Familles)->ArgNames({"cours", "par_ressource"})->Args({2000, 25})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ratios)->ArgNames({"cours", "par_ressource"})->Args({2000, 25})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

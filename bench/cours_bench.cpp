@@ -18,10 +18,14 @@
 // - Ratios: fractionnement and compactage, cost per course at 10,000 over 1,000 (goals 1.5x);
 //   fiche, 200 over 20 councils (goal 2x); cliques over the model (goal 3x), and the written
 //   cliques over the model (printed); each the lowest cost met over the repetitions.
+// - RatiosFractionnement: the splitting of both schools timed in turn, round after round
+//   (bench/RatiosBanc.h): fractionnement_10000_sur_1000, the median of the rounds' ratios of
+//   the cost per course with their spread (goal 1.5x).
 //
 //     build-release/bench/tlx_bench_cours --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 #include "bench/EcoleEchelleBanc.h"
+#include "bench/RatiosBanc.h"
 #include "engine/councils/FicheConseil.h"
 #include "engine/resources/Clique.h"
 #include "engine/resources/Cours.h"
@@ -139,6 +143,44 @@ void BM_Compactage(benchmark::State& AEtat) {
     AEtat.counters["par_cours"] = benchmark::Counter(double(ecole.Peres.size() * 4),
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
+}
+
+// The splitting at 1,000 and at 10,000 courses, one run of each in every round (which goes first
+// alternates), each rolled back; the ratio of their costs per course.
+void BM_RatiosFractionnement(benchmark::State& AEtat) {
+    TEcoleCours* ecoles[] = {&EcoleEnCache<TEcoleCours>(1000, 0), &EcoleEnCache<TEcoleCours>(10000, 0)};
+    TServicesPlacementEssai services;
+    services.FractionnerSurLesTables = true;
+    for (TEcoleCours* e : ecoles) CreerCompteursVerrouillagesEssai(e->B);
+    // Seconds per course of one run on the school, in service for the run.
+    auto fractionner = [&](TEcoleCours& AEcole) {
+        TBaseEnServiceEssai service(AEcole.B, NumeroBase);
+        TTransactionBanc transactions(AEcole.B);
+        std::vector<uint32_t> echecs;
+        ComPtr<ITransactionBase> t;
+        AEcole.B->DebuterTransaction(false, t);
+        services.Fractionnes.clear();
+        const auto debut = THorloge::now();
+        TCours::FractionnerCoursSelonRessources(AEcole.ACouper, false, echecs);
+        const double s = Secondes(THorloge::now() - debut);
+        t->Annuler();
+        return s / double(AEcole.ACouper.size());
+    };
+    for (TEcoleCours* e : ecoles) fractionner(*e);
+    TRatiosAlternes ratios;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < ToursBanc(9); ++tour) {
+            double petit, grand;
+            if (tour % 2) {
+                grand = fractionner(*ecoles[1]);
+                petit = fractionner(*ecoles[0]);
+            } else {
+                petit = fractionner(*ecoles[0]);
+                grand = fractionner(*ecoles[1]);
+            }
+            ratios.Ajouter(grand, petit);
+        }
+    ratios.Publier(AEtat, "fractionnement_10000_sur_1000", 1.5);
 }
 
 // A session of two days of 20 places and its councils of two places each.
@@ -284,3 +326,4 @@ BENCHMARK(BM_Cliques);
 BENCHMARK(BM_CliquesEcrites);
 BENCHMARK(BM_CliquesModele);
 BENCHMARK(BM_Ratios)->Iterations(1);
+BENCHMARK(BM_RatiosFractionnement)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleEchelleBanc.h"
+#include "bench/RatiosBanc.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/grid/Diagnostics.h"
@@ -211,8 +212,9 @@ void BM_Modele(benchmark::State& AEtat) {
 // Evaluation/2000/25 without and with diagnostics against Modele/2000/25, timed in batches of a
 // few milliseconds taken in turn. The rows above run their repetitions seconds apart, so on a
 // shared or throttled machine the ratio of two rows swings with whatever ran between them;
-// batches side by side see the same machine. Counters: the medians of the rounds' ratios, and
-// the median times per evaluation.
+// batches side by side see the same machine (which side goes first alternates). Counters: the
+// medians of the rounds' ratios with their spread and goals (bench/RatiosBanc.h), and the median
+// times per evaluation.
 void BM_Ratios(benchmark::State& AEtat) {
     using THorloge = std::chrono::steady_clock;
     TEcoleBanc& ecole = Ecole(2000, 25);
@@ -255,18 +257,28 @@ void BM_Ratios(benchmark::State& AEtat) {
     evaluations(false);
     evaluations(true);
     modele();
-    std::vector<double> sans, avec, tempsSans, tempsAvec, tempsModele;
+    std::vector<double> tempsSans, tempsAvec, tempsModele;
+    TRatiosAlternes sans, avec;
     for (auto _ : AEtat)
-        for (int tour = 0; tour < 41; ++tour) {
-            const double s = evaluations(false), a = evaluations(true), m = modele();
-            sans.push_back(s / m);
-            avec.push_back(a / m);
+        for (int tour = 0; tour < ToursBanc(41); ++tour) {
+            double s, a, m;
+            if (tour % 2) {
+                m = modele();
+                a = evaluations(true);
+                s = evaluations(false);
+            } else {
+                s = evaluations(false);
+                a = evaluations(true);
+                m = modele();
+            }
+            sans.Ajouter(s, m);
+            avec.Ajouter(a, m);
             tempsSans.push_back(s);
             tempsAvec.push_back(a);
             tempsModele.push_back(m);
         }
-    AEtat.counters["meilleure_place_sur_modele"] = mediane(sans);
-    AEtat.counters["diagnostics_sur_modele"] = mediane(avec);
+    sans.Publier(AEtat, "meilleure_place_sur_modele", 15);
+    avec.Publier(AEtat, "diagnostics_sur_modele", 30);
     AEtat.counters["evaluation_us"] = mediane(tempsSans);
     AEtat.counters["evaluation_diagnostics_us"] = mediane(tempsAvec);
     AEtat.counters["modele_us"] = mediane(tempsModele);

@@ -11,9 +11,12 @@
 // - the same Interdire on the relaxed grid with no relaxation at work (violation management
 //   off, so no constraint's violation is current) against the plain grid: goal 1.2x.
 // Counters: allocations per evaluation after warm-up (global operator new counted here) and
-// the grid's bytes.
+// the grid's bytes. The Ratios row times the two goals' pairs side by side, round after round
+// (bench/RatiosBanc.h): interdire_assouplie_sur_simple and initialiser_sur_memset, each the
+// median of its rounds with their spread.
 
 #include "bench/CompteurAllocations.h"
+#include "bench/RatiosBanc.h"
 #include "engine/grid/ContexteContraintes.h"
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/MasqueCours.h"
@@ -350,6 +353,90 @@ void BM_AllocationsParEvaluation(benchmark::State& AEtat) {
     AEtat.counters["octets_par_grille"] = double(g.Grille.OctetsGrille());
 }
 
+// The relaxed grid's Interdire against the plain grid's, and Initialiser after an evaluation
+// that wrote every place against the memset of that week's bytes, each pair timed in turn in
+// every round (which side goes first alternates).
+void BM_Ratios(benchmark::State& AEtat) {
+    using THorloge = std::chrono::steady_clock;
+    const TJeu& jeu = Jeu();
+    TGrille simple(false);
+    TContexteContraintes contexte{InfoGrilleEssai(Jours, PlacesParJour)};
+    contexte.CoursAEvaluer.Duree = Duree;
+    contexte.RessourceAEvaluer = {Professeur, 1};
+    TValeursPlacesAssouplies assouplie(InfoGrilleEssai(Jours, PlacesParJour), nullptr);
+    assouplie.Initialiser(&contexte, nullptr, CMasqueDomaine, false);
+    // Seconds per pass over the operations, for a batch of passes.
+    auto interdire = [&](TValeursPlaces& AGrille) {
+        constexpr int Passes = 64;
+        const auto debut = THorloge::now();
+        for (int k = 0; k < Passes; ++k) {
+            for (const TypeOperation& o : jeu.Operations)
+                AGrille.Interdire(o.Semaines, o.Debut, o.Fin, Duree, &jeu.Masque, {}, DiagOccupe,
+                                  DiagnoPourRessource, false, {}, 0, 0);
+            benchmark::ClobberMemory();
+        }
+        return std::chrono::duration<double>(THorloge::now() - debut).count() / Passes;
+    };
+
+    TContexteContraintes contexteReunion(InfoGrilleEssai(JoursReunion, PlacesJourReunion));
+    contexteReunion.CoursAEvaluer.Duree = 2;
+    TValeursPlaces reunion(InfoGrilleEssai(JoursReunion, PlacesJourReunion));
+    const TypeDomaine semaine = Intervalle(SemaineEvaluee, SemaineEvaluee);
+    reunion.Initialiser(&contexteReunion, nullptr, semaine, false);
+    std::vector<uint8_t> octets(PlacesReunion * (sizeof(int32_t) + sizeof(TypeDiagnostics)));
+    constexpr int Lot = 32;
+    // Seconds per Initialiser (per memset), the writing before each untimed.
+    auto initialiser = [&] {
+        double total = 0;
+        for (int k = 0; k < Lot; ++k) {
+            EvaluerUneSemaine(reunion, true);
+            const auto debut = THorloge::now();
+            reunion.Initialiser(&contexteReunion, nullptr, semaine, false);
+            total += std::chrono::duration<double>(THorloge::now() - debut).count();
+        }
+        return total / Lot;
+    };
+    auto effacer = [&] {
+        double total = 0;
+        for (int k = 0; k < Lot; ++k) {
+            std::memset(octets.data(), 1, octets.size());
+            benchmark::ClobberMemory();
+            const auto debut = THorloge::now();
+            std::memset(octets.data(), 0, octets.size());
+            benchmark::ClobberMemory();
+            total += std::chrono::duration<double>(THorloge::now() - debut).count();
+        }
+        return total / Lot;
+    };
+
+    interdire(simple.Grille);
+    interdire(assouplie);
+    initialiser();
+    effacer();
+    TRatiosAlternes assouplies, initialisations;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < ToursBanc(41); ++tour) {
+            const bool inverse = tour % 2;
+            double a = 0, s = 0, i = 0, m = 0;
+            if (inverse) {
+                s = interdire(simple.Grille);
+                a = interdire(assouplie);
+                m = effacer();
+                i = initialiser();
+            } else {
+                a = interdire(assouplie);
+                s = interdire(simple.Grille);
+                i = initialiser();
+                m = effacer();
+            }
+            assouplies.Ajouter(a, s);
+            initialisations.Ajouter(i, m);
+        }
+    assouplies.Publier(AEtat, "interdire_assouplie_sur_simple", 1.2);
+    initialisations.Publier(AEtat, "initialiser_sur_memset", 3);
+    assouplie.ViderValeursIntermediaires();
+}
+
 BENCHMARK(BM_Interdire);
 BENCHMARK(BM_InterdireAvecDiagnostics);
 BENCHMARK(BM_InterdireGrilleAssouplie);
@@ -364,5 +451,6 @@ BENCHMARK(BM_InitialiserApresUneSemaine)->Arg(0)->Arg(1)->UseManualTime()->Unit(
 BENCHMARK(BM_MemsetUneSemaine)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EffacerUneSemaineBoucle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllocationsParEvaluation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -29,12 +29,17 @@
 //   octets_par_cours at 1,000 and 10,000 (goal 2 KiB) and their growth (goal 1.2x). With
 //   --benchmark_repetitions each figure is the median of its row's repetitions, so that one
 //   repetition slowed by the machine's load does not decide a ratio.
+// - RatiosPlacement: a pass at 10,000 courses and passes at 100 courses (until PlacementsMin
+//   placements) in every round, which goes first alternating (bench/RatiosBanc.h):
+//   plat_10000_sur_100, the median of the rounds' ratios of the two medians per placement, with
+//   their spread (goal 1.5x).
 //
 //     build-release/bench/tlx_bench_placement
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
 #include "bench/EcoleEchelleBanc.h"
+#include "bench/RatiosBanc.h"
 #include "engine/evaluation/WinEvaluation.h"
 #include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/grid/ParametresEvaluation.h"
@@ -320,10 +325,44 @@ void BM_Ratios(benchmark::State& AEtat) {
     AEtat.counters["croissance_octets"] = ratio(octets(10000), octets(1000));
 }
 
+// The median placement at 10,000 courses over that at 100, both measured in every round.
+void BM_RatiosPlacement(benchmark::State& AEtat) {
+    auto grand = [] {
+        TypePasseMoteur passe;
+        PasserMoteur(10000, passe);
+        return Mediane(passe.Durees);
+    };
+    auto petit = [] {
+        std::vector<double> durees;
+        while (durees.size() < PlacementsMin) {
+            TypePasseMoteur passe;
+            PasserMoteur(100, passe);
+            if (passe.APlacer == 0) break;
+            durees.insert(durees.end(), passe.Durees.begin(), passe.Durees.end());
+        }
+        return Mediane(durees);
+    };
+    TRatiosAlternes ratios;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < ToursBanc(5); ++tour) {
+            double g, p;
+            if (tour % 2) {
+                p = petit();
+                g = grand();
+            } else {
+                g = grand();
+                p = petit();
+            }
+            ratios.Ajouter(g, p);
+        }
+    ratios.Publier(AEtat, "plat_10000_sur_100", 1.5);
+}
+
 BENCHMARK(BM_Placement)->ArgName("cours")->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Modele)->ArgName("cours")->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);
+BENCHMARK(BM_RatiosPlacement)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

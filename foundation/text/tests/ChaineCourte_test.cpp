@@ -91,6 +91,40 @@ TEST(ChaineCourte, AnsiRawBytesBothWays) {
     EXPECT_EQ(TypeChaineCourte3Ansi::DepuisChaineAnsi("\x80xyz").EnChaineAnsi(), "\x80xy");
 }
 
+// The ten-byte ANSI member: its record, its companions found through the registries, the cut
+// at ten bytes and the capacity error of a damaged length byte.
+TEST(ChaineCourte, TenByteAnsiMemberIsRegistered) {
+    EXPECT_EQ(sizeof(TypeChaineCourte10Ansi), 11u);
+    EXPECT_EQ(TypeInfo<TypeChaineCourte10Ansi>()->Name, StringView(u"TypeChaineCourte10Ansi"));
+    const TypeChaineCourte10Ansi code = u"75001-Paris-é";
+    EXPECT_EQ(Octets(code), Hex("0A 37 35 30 30 31 2D 50 61 72 69"));
+    EXPECT_EQ(TrouverComparateur(TypeInfo<TypeChaineCourte10Ansi>(), 11), &ComparerChaineCourteAnsiBornee<10>);
+    const TSerialiseur_ serialiser = TrouverSerialiseur(TypeInfo<TypeChaineCourte10Ansi>(), 11);
+    ASSERT_NE(serialiser, nullptr);
+    TMemoryStream flux;
+    TBinaryFormatter ecrivain(nullptr, true, &flux, false);
+    TypeChaineCourte10Ansi ecrit = u"Élève";
+    serialiser(mSerialise, &ecrit, &ecrivain);
+    flux.SetPosition(0);
+    TBinaryFormatter lecteur(nullptr, true, &flux, false);
+    TypeChaineCourte10Ansi lu;
+    serialiser(mDeserialise, &lu, &lecteur);
+    EXPECT_TRUE(lu == ecrit);
+    TypeChaineCourte10Ansi repr;
+    EXPECT_TRUE(TrouverStringRepr(TypeInfo<TypeChaineCourte10Ansi>(), 11)->FromStrinRepr(&repr, u"0123456789AB"));
+    EXPECT_EQ(repr.EnChaine(), u"0123456789");
+
+    TypeChaineCourte10Ansi abime = code;
+    abime.FLongueur = 11;
+    try {
+        (void)abime.EnChaine();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  u"Une chaîne courte ANSI de taille 11 ne peut être traitée en tant que TypeChaineCourte10Ansi");
+    }
+}
+
 TEST(ChaineCourte, FromLengthPrefixedAnsiText) {
     const uint8_t fixe[] = {4, 0xC9, 'l', 0xE8, 'v', 'e'};
     EXPECT_EQ(TypeChaineCourte10::DepuisChaineFixeAnsi(fixe), u"Élèv");

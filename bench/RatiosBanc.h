@@ -1,0 +1,63 @@
+#pragma once
+// Ratios measured side by side. A ratio of two rows run seconds apart swings with whatever else
+// the machine runs meanwhile; here each round times both sides one right after the other in the
+// same process, so that the load of a shared machine weighs on both alike, and the figure is the
+// median of the rounds' ratios, printed with its spread (the lowest and highest round and the
+// quartiles) and its goal.
+//
+//     TRatiosAlternes r;
+//     for (int tour = 0; tour < ToursBanc(41); ++tour) r.Ajouter(mesurerA(), mesurerB());
+//     r.Publier(AEtat, "a_sur_b", 1.5);
+//
+// The number of rounds can be raised (or lowered, for a quick look) with the environment
+// variable TLX_BANC_TOURS.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+inline int ToursBanc(int ADefaut) {
+    if (const char* v = std::getenv("TLX_BANC_TOURS")) {
+        const int n = std::atoi(v);
+        if (n > 0) return n;
+    }
+    return ADefaut;
+}
+
+class TRatiosAlternes {
+public:
+    void Ajouter(double ANumerateur, double ADenominateur) {
+        if (ADenominateur > 0) FRatios.push_back(ANumerateur / ADenominateur);
+    }
+    size_t Nombre() const { return FRatios.size(); }
+    double Mediane() const { return Rang(0.5); }
+
+    // The counters <name> (median), <name>_min, <name>_q1, <name>_q3, <name>_max and
+    // <name>_objectif; one summary line on standard output as well.
+    void Publier(benchmark::State& AEtat, const std::string& ANom, double AObjectif) const {
+        AEtat.counters[ANom] = Rang(0.5);
+        AEtat.counters[ANom + "_min"] = Rang(0);
+        AEtat.counters[ANom + "_q1"] = Rang(0.25);
+        AEtat.counters[ANom + "_q3"] = Rang(0.75);
+        AEtat.counters[ANom + "_max"] = Rang(1);
+        AEtat.counters[ANom + "_objectif"] = AObjectif;
+        std::printf("ratio %s: median %.3f (min %.3f, q1 %.3f, q3 %.3f, max %.3f; %zu rounds), goal <= %.3f%s\n",
+                    ANom.c_str(), Rang(0.5), Rang(0), Rang(0.25), Rang(0.75), Rang(1), FRatios.size(), AObjectif,
+                    Rang(0.5) <= AObjectif ? "" : "  ** NOT MET **");
+        std::fflush(stdout);
+    }
+
+private:
+    // The value at the fraction of the sorted rounds (0 the lowest, 1 the highest).
+    double Rang(double AFraction) const {
+        if (FRatios.empty()) return 0;
+        std::vector<double> v = FRatios;
+        std::sort(v.begin(), v.end());
+        return v[size_t(AFraction * double(v.size() - 1) + 0.5)];
+    }
+    std::vector<double> FRatios;
+};

@@ -188,6 +188,7 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenants(uint32_t ANu
                                                                     TypeObstaclesSuperposition AConditionsArret) {
     FConditionsArret = AConditionsArret;
     FInfosGroupe.clear();
+    FInfosProfesseurs.clear();
     FCousinsDejaAnnules.clear();
     FGenantsSimples.Clear();
     TypePlaceEtDuree e = AEmplacement;
@@ -363,6 +364,7 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCoursEtudie(uint32_t
     // Each course of a father is counted on its own emplacement: the siblings count as the
     // father's key, the course itself through the occurrence it takes of each of its rooms.
     FInfosGroupe.clear();
+    FInfosProfesseurs.clear();
     FSallesEtudiees.clear();
     std::vector<uint32_t> salles;
     auto salle = [&](TBaseXiBrv*, void* AR) {
@@ -377,6 +379,18 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCoursEtudie(uint32_t
         return false;
     };
     ParcourirRessourcesDuCoursParGenre(FBaseXi, ANumero, Salle, salle, nullptr, {true, true, true}, CDomainePlein);
+    // Likewise each teacher of several occurrences: one occurrence per link of the course.
+    std::vector<uint32_t> professeurs;
+    auto professeur = [&](TBaseXiBrv*, void* AR) {
+        const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
+        if ((r->Domaine * AEmplacement.Domaine).EstVide() || !EstProfesseurCompte(r->Numero)) return false;
+        InfoProfesseur(r->Numero).DecrementerOccurrencesAutorisees();
+        if (std::find(professeurs.begin(), professeurs.end(), r->Numero) == professeurs.end())
+            professeurs.push_back(r->Numero);
+        return false;
+    };
+    ParcourirRessourcesDuCoursParGenre(FBaseXi, ANumero, Professeur, professeur, nullptr, {true, true, true},
+                                       CDomainePlein);
     FDomaineAnnule = DomaineAnnuleEtudie(ACours);
 
     TypeObstaclesSuperposition resultat;
@@ -388,6 +402,10 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCoursEtudie(uint32_t
     }
     for (uint32_t s : salles) {
         resultat += AnalyserGroupe(s);
+        if (Arret(resultat)) return resultat;
+    }
+    for (uint32_t p : professeurs) {
+        resultat += AnalyserOccurrences(InfoProfesseur(p));
         if (Arret(resultat)) return resultat;
     }
     return resultat;
@@ -475,10 +493,14 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
         simple = OccurrencesSalle(FBaseXi, ALien.Ressource) <= 1 && salle != FSallesEtudiees.end() &&
                  (!w.EstDisjoint(FDomaineEtendu) || !salle->second.EstDisjoint(w));
     } else if (ALien.Genre == Professeur) {
-        simple = ALien.Ressource != FBaseXi->XiProfesseur()->NumeroProfesseurNonDesigne();
+        // A teacher of several occurrences is counted like a room of several.
+        simple = ALien.Ressource != FBaseXi->XiProfesseur()->NumeroProfesseurNonDesigne() &&
+                 !EstProfesseurCompte(ALien.Ressource);
     }
     if (simple && (!frere || filsPersonnalise)) return ClasserGenantSimple(numero, o, w);
     if (ALien.Genre == Salle) CompterOccurrencesSalles(numero, o, w, ALien.Ressource, *place);
+    else if (ALien.Genre == Professeur && EstProfesseurCompte(ALien.Ressource))
+        CompterOccurrencesProfesseur(numero, o, w, ALien.Ressource, *place);
     return {};
 }
 
@@ -516,24 +538,54 @@ TInfoGroupe& TAnalyseurSuperposition::InfoGroupe(uint32_t ASalle) {
     return *info;
 }
 
-void TAnalyseurSuperposition::CompterOccurrencesSalles(uint32_t ANumero, const TypeCours& AAutre,
-                                                       const TypeDomaine& AW, uint32_t ASalle, uint32_t APlace) {
+TInfoGroupe& TAnalyseurSuperposition::InfoProfesseur(uint32_t AProfesseur) {
+    std::unique_ptr<TInfoGroupe>& info = FInfosProfesseurs[AProfesseur];
+    if (!info) {
+        const TArticle<TypeProfesseur>* p = FBaseXi->XiProfesseur()->GetArticle(AProfesseur, 0);
+        info = std::make_unique<TInfoGroupe>(p ? p->Contenu().NombreDOccurences : 0);
+    }
+    return *info;
+}
+
+bool TAnalyseurSuperposition::EstProfesseurCompte(uint32_t AProfesseur) const {
+    TXiProfesseur* professeurs = FBaseXi->XiProfesseur();
+    const TArticle<TypeProfesseur>* p = professeurs->GetArticle(AProfesseur, 0);
+    return p && p->Contenu().NombreDOccurences > 1 && AProfesseur != professeurs->NumeroProfesseurNonDesigne();
+}
+
+uint32_t TAnalyseurSuperposition::CleOccurrence(uint32_t ANumero, const TypeCours& AAutre, TypeDomaine& AW) const {
     const bool parPere = FModeAnalyse == cAnalyseNormauxTlxAnnuel || FModeAnalyse == cAnalyseAvecSubstitutsTlxAnnuel ||
                          (FModeAnalyse == cAnalyseContraignante && AAutre.StatutCours == EnseignementNormal);
-    // A course without father is its own father in the base: every key names a course.
-    const uint32_t cle = parPere && AAutre.Parente == CoursFils ? AAutre.NumeroCoursPere : ANumero;
-    TypeDomaine w = AW;
     if (AAutre.StatutCours == EnseignementNormal && ANumero != FCoursEtudie)
-        w.EnleverDomaine(SemainesTouchees(FBaseXi, ANumero, w, CToutesCausesAnnulation));
+        AW.EnleverDomaine(SemainesTouchees(FBaseXi, ANumero, AW, CToutesCausesAnnulation));
+    // A course without father is its own father in the base: every key names a course.
+    return parPere && AAutre.Parente == CoursFils ? AAutre.NumeroCoursPere : ANumero;
+}
+
+void TAnalyseurSuperposition::CompterOccurrencesSalles(uint32_t ANumero, const TypeCours& AAutre,
+                                                       const TypeDomaine& AW, uint32_t ASalle, uint32_t APlace) {
+    TypeDomaine w = AW;
+    const uint32_t cle = CleOccurrence(ANumero, AAutre, w);
     for (uint32_t s : ChaineGroupesSalle(FBaseXi, ASalle))
         if (OccurrencesSalle(FBaseXi, s) > 1)
             InfoGroupe(s).Occurrences(FBaseXi, cle, FEmplacementEtudie).AjouterOccurrence(ANumero, APlace, w);
 }
 
+void TAnalyseurSuperposition::CompterOccurrencesProfesseur(uint32_t ANumero, const TypeCours& AAutre,
+                                                           const TypeDomaine& AW, uint32_t AProfesseur,
+                                                           uint32_t APlace) {
+    TypeDomaine w = AW;
+    const uint32_t cle = CleOccurrence(ANumero, AAutre, w);
+    InfoProfesseur(AProfesseur).Occurrences(FBaseXi, cle, FEmplacementEtudie).AjouterOccurrence(ANumero, APlace, w);
+}
+
 TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserGroupe(uint32_t ASalle) {
     const auto trouve = FInfosGroupe.find(ASalle);
     if (trouve == FInfosGroupe.end()) return {};
-    TInfoGroupe& groupe = *trouve->second;
+    return AnalyserOccurrences(*trouve->second);
+}
+
+TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserOccurrences(TInfoGroupe& groupe) {
     const int32_t autorisees = groupe.NbOccurrencesAutorisees();
     auto estFixe = [&](uint32_t ACle, const TInfoOccurrences& AInfo) {
         return Arret(AInfo.Obstacles()) || ACle == FCoursEtudie || (FCoursPereEtudie && ACle == FCoursPereEtudie);

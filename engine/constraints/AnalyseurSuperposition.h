@@ -5,12 +5,13 @@
 // The analyser walks the links of the courses that share a resource with the course (the same
 // teacher, the pupils of its classes, parts and groups, its rooms and the rooms of their room
 // groups) over the weeks. A course met on a teacher, pupils or a room of one occurrence is a
-// simple gênant and is classified (imposed, in a closed period, a substitute, a sibling). Rooms
-// and room groups of several occurrences are counted instead: per room, per key (a course, or the
-// father of a child), one week vector per place of the emplacement; the keys that make the room
-// exceed its occurrences are its collective gênants. The studied course takes one occurrence of
-// each such room it uses (its allowance is decremented when the room is listed), so its own links
-// are never counted as well.
+// simple gênant and is classified (imposed, in a closed period, a substitute, a sibling). Rooms,
+// room groups and teachers of several occurrences are counted instead: per resource, per key (a
+// course, or the father of a child), one week vector per place of the emplacement; the keys that
+// make the resource exceed its occurrences are its collective gênants, so that a resource of N
+// occurrences gives gênants only beyond N courses. The studied course takes one occurrence of
+// each such resource per link to it (its allowance is decremented when the resource is listed),
+// so its own links are never counted as well. The teacher not yet designated is never in the way.
 //
 // Keys: in the annual modes a child counts under its father; a course without father counts
 // under its own number (the base gives it as its own father), so every key names a course.
@@ -80,10 +81,11 @@ private:
     TypePlaceEtDuree FEmplacement;
 };
 
-// A room or room group of several occurrences and the occurrences counted in it, by key.
+// A room, room group or teacher of several occurrences and the occurrences counted in it, by key.
 class TInfoGroupe {
 public:
     TInfoGroupe(TBaseXiBrv* ABaseXi, uint32_t ANumeroGroupe);
+    explicit TInfoGroupe(int32_t AOccurrences) : FNbOccurrencesAutorisees(AOccurrences) {}
 
     void DecrementerOccurrencesAutorisees() { --FNbOccurrencesAutorisees; }
     int32_t NbOccurrencesAutorisees() const { return FNbOccurrencesAutorisees; }
@@ -163,11 +165,19 @@ private:
     TypeObstaclesSuperposition ClasserGenantSimple(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW);
     void CompterOccurrencesSalles(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW, uint32_t ASalle,
                                   uint32_t APlace);
+    void CompterOccurrencesProfesseur(uint32_t ANumero, const TypeCours& AAutre, const TypeDomaine& AW,
+                                      uint32_t AProfesseur, uint32_t APlace);
+    // The key of a course counted in a resource of several occurrences, and its weeks there.
+    uint32_t CleOccurrence(uint32_t ANumero, const TypeCours& AAutre, TypeDomaine& AW) const;
+    // A teacher whose courses are counted: several occurrences, not the one not yet designated.
+    bool EstProfesseurCompte(uint32_t AProfesseur) const;
     // The links of the other courses sharing a resource with the studied one, within the weeks
     // (the list emptied first).
     void LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine, std::vector<TypeLienCousin>& ALiens) const;
     TypeObstaclesSuperposition AnalyserGroupe(uint32_t ASalle);
+    TypeObstaclesSuperposition AnalyserOccurrences(TInfoGroupe& AGroupe);
     TInfoGroupe& InfoGroupe(uint32_t ASalle);
+    TInfoGroupe& InfoProfesseur(uint32_t AProfesseur);
     bool EstSubstitutionCouvrante(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& AD) const;
 
     TBaseXiBrv* FBaseXi;
@@ -186,6 +196,7 @@ private:
     const TCoursCompacts* FCompacts = nullptr;
     uint32_t FPlacesParSemaine = 0;
     std::map<uint32_t, std::unique_ptr<TInfoGroupe>> FInfosGroupe;
+    std::map<uint32_t, std::unique_ptr<TInfoGroupe>> FInfosProfesseurs; // teachers of several occurrences
     TypeDomaine FDomaineAnnule;
     TypeEnsembleCardinal FGenantsSimples;
     std::map<uint32_t, TypeDomaine> FCousinsDejaAnnules;

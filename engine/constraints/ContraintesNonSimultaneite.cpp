@@ -1,6 +1,7 @@
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 
 #include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/CoursPermutables.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/MasqueCours.h"
@@ -52,6 +53,27 @@ int32_t OccurrencesDeSalle(TBaseXiBrv* ABase, uint32_t ASalle) {
     return ABase->XiSalle()->GetNombreDOccurences(ASalle);
 }
 
+// A teacher's occurrences: 0 for a missing one.
+int32_t OccurrencesDeProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    const TArticle<TypeProfesseur>* p = ABase->XiProfesseur()->GetArticle(AProfesseur, 0);
+    return p ? p->Contenu().NombreDOccurences : 0;
+}
+
+// The teacher not yet designated stands for any number of courses at once: no course is ever in
+// its way, here as in the overlap analysis.
+bool EstProfesseurNonDesigne(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    return AProfesseur != 0 && AProfesseur == ABase->XiProfesseur()->NumeroProfesseurNonDesigne();
+}
+
+// The table of permutable courses of the constraint's set while the evaluation asks for
+// permutations; nil otherwise.
+const TXiCoursPermutable* PermutablesEvalues(const TContrainteIndirecteCours& AContrainte) {
+    const TContexteContraintesCours* contexte = AContrainte.ContexteCours();
+    if (!contexte || !contexte->OptionsEvaluation.Contains(oeAvecPermutations)) return nullptr;
+    const auto* jeu = dynamic_cast<const TJeuDeContraintesCours*>(AContrainte.Jeu());
+    return jeu ? jeu->CoursPermutables() : nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -65,21 +87,24 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const TypeDomaine& ADomaine
     switch (r.Genre) {
     case Classe:
     case PartieDivision: return true;
-    case Professeur: {
-        const TArticle<TypeProfesseur>* p = FBaseXiBrv->XiProfesseur()->GetArticle(r.Numero, 0);
-        return p && p->Contenu().NombreDOccurences == 1;
-    }
-    case Salle: return OccurrencesDeSalle(FBaseXiBrv, r.Numero) == 1;
+    // A record without occurrences (damaged) holds one course at a time like a single one.
+    case Professeur:
+        return FBaseXiBrv->XiProfesseur()->Existe(r.Numero) && OccurrencesDeProfesseur(FBaseXiBrv, r.Numero) <= 1 &&
+               !EstProfesseurNonDesigne(FBaseXiBrv, r.Numero);
+    case Salle: return OccurrencesDeSalle(FBaseXiBrv, r.Numero) <= 1;
     default: return false;
     }
+}
+
+bool TContrainteNonSimultaneiteRessource::InterditParEtendues() const {
+    // A permutable cousin is forbidden along a range of its own, cousin by cousin.
+    return PermutablesEvalues(*this) == nullptr;
 }
 
 bool TContrainteNonSimultaneiteRessource::EtendueInterdite(const TypeDomaine& ADomaine,
                                                            TypeEtendueInterdite& AEtendue) const {
     TypeCousinCourant cousin;
     if (!LireCousinCourant(FBaseXiBrv, *this, ADomaine, cousin)) return false;
-    // Permutable courses would be moved along a range of their own; the engine keeps no table
-    // of them, so every cousin is a plain one.
     if (!ContexteCours()->JourDeLaPlaceEstAEvaluer(cousin.Place)) return false;
     AEtendue = {cousin.Semaines, cousin.Place, cousin.Fin, cousin.Diagnostic, true, cousin.Cours->NumeroCoursPere};
     return true;
@@ -88,6 +113,20 @@ bool TContrainteNonSimultaneiteRessource::EtendueInterdite(const TypeDomaine& AD
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
     const TContexteContraintesCours& contexte = *ContexteCours();
+    // A cousin that could exchange its place with the course: the course may start only where
+    // the cousin starts, anywhere else over the cousin's places being an overlap.
+    if (const TXiCoursPermutable* permutables = PermutablesEvalues(*this);
+        permutables && contexte.CoursAEvaluerPlus.Masque) {
+        TypeCousinCourant cousin;
+        if (!LireCousinCourant(FBaseXiBrv, *this, ADomaine, cousin)) return;
+        if (EstCoursPermutable(*permutables, cousin.Cours->NumeroCoursPere)) {
+            AValeursPlaces.InterdireSurPlageCoursPermutable(cousin.Semaines, cousin.Place, cousin.Fin,
+                                                            contexte.CoursAEvaluer.Duree,
+                                                            contexte.CoursAEvaluerPlus.Masque, cousin.Diagnostic,
+                                                            DiagnoPourRessource);
+            return;
+        }
+    }
     TypeEtendueInterdite e;
     if (!EtendueInterdite(ADomaine, e)) return;
     AValeursPlaces.Interdire(e.Semaines, e.Debut, e.Fin, contexte.CoursAEvaluer.Duree,
@@ -111,6 +150,13 @@ uint32_t TContrainteNonSimultaneiteGroupeDeSalles::SalleComptee() const {
     return contexte.GroupeDeSallesAEvaluer ? contexte.GroupeDeSallesAEvaluer : contexte.RessourceAEvaluer.Numero;
 }
 
+int32_t TContrainteNonSimultaneiteGroupeDeSalles::OccurrencesComptees() const {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    if (contexte.RessourceAEvaluer.Genre == Professeur && contexte.GroupeDeSallesAEvaluer == 0)
+        return OccurrencesDeProfesseur(FBaseXiBrv, contexte.RessourceAEvaluer.Numero);
+    return OccurrencesDeSalle(FBaseXiBrv, SalleComptee());
+}
+
 bool TContrainteNonSimultaneiteGroupeDeSalles::InterdictionDansAppliquer() const {
     const TContexteContraintesCours& contexte = *ContexteCours();
     return contexte.CoursAEvaluerPlus.Parente != CoursPere &&
@@ -120,7 +166,13 @@ bool TContrainteNonSimultaneiteGroupeDeSalles::InterdictionDansAppliquer() const
 bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const TypeDomaine& ADomaine) const {
     if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
     const TContexteContraintesCours* contexte = ContexteCours();
-    return contexte && contexte->RessourceAEvaluer.Genre == Salle && OccurrencesDeSalle(FBaseXiBrv, SalleComptee()) > 1;
+    if (!contexte) return false;
+    const TypeRessourceContexte& r = contexte->RessourceAEvaluer;
+    // A room or room group of several occurrences; at level 3, a teacher of several too.
+    if (r.Genre == Professeur)
+        return contexte->GroupeDeSallesAEvaluer == 0 && !EstProfesseurNonDesigne(FBaseXiBrv, r.Numero) &&
+               OccurrencesComptees() > 1;
+    return r.Genre == Salle && OccurrencesComptees() > 1;
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -136,7 +188,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AVale
     FToutInterdit = false;
 
     TValeursIntermediaires& libres = *PremieresValeursIntermediaires();
-    const int32_t occurrences = OccurrencesDeSalle(FBaseXiBrv, SalleComptee());
+    const int32_t occurrences = OccurrencesComptees();
     int32_t n = occurrences;
     if (InterdictionDansAppliquer()) {
         const int32_t necessaires = contexte.NbOccurrencesRessourceNecessaires;
@@ -197,7 +249,7 @@ bool TContrainteNonSimultaneiteGroupeDeSalles::SansEpuisement(std::span<const ui
     if (!prepares) return false;
     // The allowance Initialiser gives each place and week; a place runs out at its n-th cousin
     // (at the first when there is none).
-    const int32_t occurrences = OccurrencesDeSalle(FBaseXiBrv, SalleComptee());
+    const int32_t occurrences = OccurrencesComptees();
     const int32_t necessaires = contexte->NbOccurrencesRessourceNecessaires;
     // A course needing more than the room has is barred from the whole week by Initialiser:
     // that case is left to the walk.

@@ -1,17 +1,22 @@
 #pragma once
-// A resource takes one course at a time, a room of several occurrences as many as it has.
+// A resource takes one course at a time; a resource of N occurrences (a room, a room group or a
+// teacher) holds at most N at a place and week.
 //
 // TContrainteNonSimultaneiteRessource (level 3) keeps the course under evaluation off every
 // start place from which it would overlap a cousin of a resource that holds one course at a
 // time: a class, a class part, a teacher or a room of one occurrence. The overlap is
 // DiagOccupeVerrouilleDure when the cousin is imposed, DiagOccupe otherwise, for the resource,
-// with the cousin's father as the course in the way.
+// with the cousin's father as the course in the way. While an evaluation asks for permutations,
+// a cousin that the set's table of permutable courses names leaves the course only its own
+// start place over its places (the course could take its place by exchanging them).
 //
-// TContrainteNonSimultaneiteGroupeDeSalles counts, for a room of several occurrences (level 3)
-// or for each room group above the evaluated room (level 4), the occurrences still free per
-// place and week: it starts from the room's occurrences less those the course needs (plus
-// one), takes one per cousin occupying the place, and closes the start places that cover a
-// place left with none (the diagnostic of the place, then DiagPicOccupation). A father course,
+// TContrainteNonSimultaneiteGroupeDeSalles counts, for a room or a teacher of several
+// occurrences (level 3) or for each room group above the evaluated room (level 4), the
+// occurrences still free per place and week: it starts from the resource's occurrences less
+// those the course needs (plus one), takes one per cousin occupying the place, and closes the
+// start places that cover a place left with none (the diagnostic of the place, then
+// DiagPicOccupation), so that the place closes only beyond the occurrences. The teacher not yet
+// designated is left out, as the overlap analysis leaves it out. A father course,
 // or an evaluation with a resource to replace, only counts while the cousins are walked; the
 // places are closed in Finaliser, start place by start place, from what the course needs at
 // each offset. When no place and week runs out of occurrences, the walk of one Appliquer per
@@ -36,7 +41,8 @@ public:
     bool Applicable(const TypeDomaine& ADomaine) const override;
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
     bool CousinLuEnPlace() const override { return true; }
-    bool InterditParEtendues() const override { return true; }
+    // Not while permutations are evaluated against a table of permutable courses.
+    bool InterditParEtendues() const override;
     bool EtendueInterdite(const TypeDomaine& ADomaine, TypeEtendueInterdite& AEtendue) const override;
 };
 
@@ -77,6 +83,8 @@ private:
 
     // The room whose occurrences are counted: the room group of level 4, else the room.
     uint32_t SalleComptee() const;
+    // The occurrences of the resource counted: the teacher's at level 3, else the room's.
+    int32_t OccurrencesComptees() const;
     // The cousins' fathers recorded at the place in the week, into FGenantsSemaine.
     void GenantsALaPlace(uint32_t APlace, uint32_t ASemaine);
     bool InterdictionDansAppliquer() const;

@@ -49,6 +49,11 @@ uint32_t TXiCoursPermutable::ChercherParCible(uint32_t ANumeroCible) {
     return it->second;
 }
 
+const TypeCoursPermutable* TXiCoursPermutable::TrouverParCible(uint32_t ANumeroCible) const {
+    const auto it = FParCible.find(ANumeroCible);
+    return it == FParCible.end() ? nullptr : &*FArticles[it->second - 1];
+}
+
 bool TXiCoursPermutable::Acceder(uint32_t ANumero) {
     if (!Existe(ANumero)) return false;
     Courant = *FArticles[ANumero - 1];
@@ -67,4 +72,9 @@ bool ChercherCoursPermutable(uint32_t ANumeroCours, TypeDiagnostics& ADiagnoOrig
 bool EstCoursPermutable(uint32_t ANumeroCours) {
     TypeDiagnostics origine, cible;
     return ChercherCoursPermutable(ANumeroCours, origine, cible);
+}
+
+bool EstCoursPermutable(const TXiCoursPermutable& ATable, uint32_t ANumeroCours) {
+    const TypeCoursPermutable* p = ATable.TrouverParCible(ANumeroCours);
+    return p && !p->Superpose;
 }

@@ -47,6 +47,8 @@ public:
     // The article of lowest number whose NumeroCible is ANumeroCible, made current; 0 when none
     // (the window is then left as it was).
     uint32_t ChercherParCible(uint32_t ANumeroCible);
+    // The same search without the window: the article, nil when none.
+    const TypeCoursPermutable* TrouverParCible(uint32_t ANumeroCible) const;
 
     // The window: a copy of the current article.
     TypeCoursPermutable Courant;
@@ -66,3 +68,5 @@ private:
 // out and the answer is True unless the two courses would overlap.
 bool ChercherCoursPermutable(uint32_t ANumeroCours, TypeDiagnostics& ADiagnoOrigine, TypeDiagnostics& ADiagnoCible);
 bool EstCoursPermutable(uint32_t ANumeroCours);
+// The same answer from a given table (a set's own).
+bool EstCoursPermutable(const TXiCoursPermutable& ATable, uint32_t ANumeroCours);

@@ -7,6 +7,7 @@
 #include "engine/evaluation/WinCoursVolatils.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/collections/EnsembleDe.h"
@@ -96,8 +97,11 @@ int32_t ProduitUrgence(int32_t A, int32_t B) {
 }
 
 TypeDomaine DomaineApplicationCours(TBaseXiBrv* ABase, uint32_t, const TypeDomaine& ADomaine, bool) {
-    // Weeks 53 to 55 of a client's set are never applied: rows of the grid hold 52 weeks.
-    return ADomaine * ABase->ParametresAnnee()->DomainesFrequences()[H] * CMasqueDomaine;
+    // Weeks 53 to 55 of a client's set are never applied: rows of the grid hold 52 weeks. Each
+    // week is evaluated on its representative: the violations a placement commits are recorded
+    // on the representative weeks and the consistency check evaluates them, and the twins and
+    // the occupation cache are theirs.
+    return SemainesRepresentantes(ADomaine * ABase->ParametresAnnee()->DomainesFrequences()[H]);
 }
 
 bool MeilleurCandidat(const TypeCandidatPlace& X, const TypeCandidatPlace& Y, uint32_t APlacesParJour) {
@@ -255,6 +259,9 @@ void EvaluerUrgenceCours(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEva
     if (!jeu) throw std::logic_error("EvaluerUrgenceCours: no course constraint set");
     TypeInfoGrilleCalcul info;
     TValeursPlaces& grille = GrilleCalcul(base, info);
+    // The representative weeks of the base, computed at its load; computed here when nothing
+    // did it before (a base with weeks always has some).
+    if (G_DomaineSemainesRepresentatives.EstVide()) CalculerParametresEvaluation(*base);
 
     InitialiserPlacesRepasParJour();
     const TypeDomaine application = DomaineApplicationCours(base, ANumeroCours, ADomaine, jeu->EnModeAutomatique());

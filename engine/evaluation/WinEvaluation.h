@@ -82,7 +82,8 @@ void EvaluerUrgenceCoursParDefaut(uint32_t ANumeroCours, const TypeDomaine& ADom
 // The steps, for the engine's other units and the tests.
 //
 // The weeks to which the course's constraints apply: the requested ones within the base's weeks
-// (1 to 52 of the year's every-week set).
+// (1 to 52 of the year's every-week set), each as its representative week
+// (ParametresEvaluation.h): the weeks the violations are recorded and checked on.
 TypeDomaine DomaineApplicationCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                     bool AEnModeAutomatique);
 // X better than Y: value first unless X needs a relaxation Y does not, then the distance, then

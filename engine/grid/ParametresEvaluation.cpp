@@ -6,12 +6,16 @@
 #include "queries/cours/RequetesCours.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <unordered_set>
 
 TLX_RESOURCESTRING(ParametresEvaluation, RS_GenrePeriodeQ1, u"Q1")
 TLX_RESOURCESTRING(ParametresEvaluation, RS_GenrePeriodeQ2, u"Q2")
@@ -22,6 +26,11 @@ TypeDomaine G_DomaineSemainesRepresentatives;
 
 // Entry w - 1: the twin of week w.
 std::array<uint32_t, 52> g_semainesJumelles{};
+
+namespace {
+// Entry w - 1: the representative week of week w (0: not computed, or not a week of the year).
+std::array<uint32_t, 52> g_representantes{};
+} // namespace
 
 namespace {
 
@@ -45,16 +54,50 @@ std::vector<TypeDomaine> DomainesDesPeriodes(TBaseXiBrv& ABase, std::vector<uint
     return domaines;
 }
 
-// Each week lands in the class of the weeks that belong to exactly the same periods: the weeks
-// of every period that holds w, but of no period that does not. (Keeping only the first
-// condition would let a week that also lies in a further period join w's class, and a course
-// taught only in that further period would have no representative week.)
-TypeDomaine ClasseDeLaSemaine(uint32_t ASemaine, const TypeDomaine& ADomaine,
-                              const std::vector<TypeDomaine>& APeriodes) {
-    TypeDomaine classe = ADomaine;
-    for (const TypeDomaine& p : APeriodes)
-        classe = p.Contient(ASemaine) ? classe * p : classe - p;
-    return classe;
+// The weeks of a set as a class must see them: a set within one fortnight that holds every week
+// of that fortnight between its first and last stands for that run of weeks (so that it does not
+// part the weeks of a class from their twins); any other set stands for itself.
+TypeDomaine SemainesDecoupantes(const TypeDomaine& ASemaines, const TypeDomainesFrequences& AFrequences) {
+    const TypeDomaine q1 = AFrequences[QZ1] * CMasqueDomaine, q2 = AFrequences[QZ2] * CMasqueDomaine;
+    const bool dansQ1 = (ASemaines * q2).EstVide(), dansQ2 = (ASemaines * q1).EstVide();
+    if (ASemaines.EstVide() || dansQ1 == dansQ2) return ASemaines;
+    TypeDomaine etendue;
+    etendue.AjouterIntervalle(ASemaines.PremiereSemaine(), ASemaines.DerniereSemaine());
+    return etendue * (dansQ1 ? q1 : q2) == ASemaines ? etendue : ASemaines;
+}
+
+// The weeks over which the courses, their links and the availabilities change, besides the
+// periods: a week set of a normal course (its potential and placed weeks), of a course-resource
+// link or of an availability row parts the weeks it holds from those it does not, as a period
+// does. Each distinct set once, the periods' excluded.
+void AjouterSemainesDesDonnees(TBaseXiBrv& ABase, const TypeDomainesFrequences& AFrequences,
+                               std::vector<TypeDomaine>& AEnsembles) {
+    const TypeDomaine annee = AFrequences[H] * CMasqueDomaine;
+    std::unordered_set<uint64_t> vus;
+    for (const TypeDomaine& d : AEnsembles) vus.insert((d * annee).Bits());
+    auto ajouter = [&](const TypeDomaine& ASemaines) {
+        const TypeDomaine d = SemainesDecoupantes(ASemaines * annee, AFrequences);
+        // The empty set and the whole year part no week from another.
+        if (d.EstVide() || d == annee) return;
+        if (vus.insert(d.Bits()).second) AEnsembles.push_back(d);
+    };
+    auto parcourir = [](const TXi* ATable, auto AProcedure) {
+        if (!ATable) return;
+        for (uint32_t n = 1; n <= ATable->NombreLogique(); ++n)
+            if (ATable->Existe(n)) AProcedure(ATable->RecordDe(n));
+    };
+    parcourir(ABase.XiCours(), [&](const void* AR) {
+        const TypeCours& c = *static_cast<const TypeCours*>(AR);
+        if (c.StatutCours != EnseignementNormal) return;
+        ajouter(c.DomainePotentiel);
+        ajouter(c.DomaineCours);
+    });
+    parcourir(ABase.XiRelationCoursRessource(), [&](const void* AR) {
+        ajouter(static_cast<const TypeRelationCoursRessource*>(AR)->DomaineRelation);
+    });
+    parcourir(ABase.XiDisponibilite(), [&](const void* AR) {
+        ajouter(static_cast<const TypeDisponibilite*>(AR)->DomaineDisponibilite);
+    });
 }
 
 void ReconstruireQuinzainesSansJumelles(TBaseXiBrv& ABase, const TypeDomaine& ARepresentatives,
@@ -92,6 +135,7 @@ void TXiQuinzainesSansJumelles::Ajouter(uint32_t ANumeroCalendrier, const TypeDo
 void ReinitialiserParametresEvaluation() {
     G_DomaineSemainesRepresentatives.Vider();
     g_semainesJumelles.fill(0);
+    g_representantes.fill(0);
     g_quinzainesSansJumelles.Vider();
 }
 
@@ -102,17 +146,43 @@ void CalculerParametresEvaluation() {
 void CalculerParametresEvaluation(TBaseXiBrv& ABase) {
     G_DomaineSemainesRepresentatives.Vider();
     g_semainesJumelles.fill(0);
+    g_representantes.fill(0);
     const TypeDomainesFrequences& f = ABase.ParametresAnnee()->DomainesFrequences();
     std::vector<uint32_t> numeros;
-    const std::vector<TypeDomaine> periodes = DomainesDesPeriodes(ABase, numeros);
+    std::vector<TypeDomaine> ensembles = DomainesDesPeriodes(ABase, numeros);
+    AjouterSemainesDesDonnees(ABase, f, ensembles);
+    // Per week, the sets that hold it, a bit each: two weeks of one class have the same bits.
+    const size_t mots = std::max<size_t>(1, (ensembles.size() + 63) / 64);
+    std::vector<uint64_t> appartenances(53 * mots, 0);
+    for (size_t i = 0; i < ensembles.size(); ++i)
+        for (uint64_t b = (ensembles[i] * CMasqueDomaine).Semaines(); b; b &= b - 1)
+            appartenances[size_t(std::countr_zero(b)) * mots + i / 64] |= uint64_t(1) << (i % 64);
     TypeDomaine reste = f[H] * CMasqueDomaine;
     while (!reste.EstVide()) {
         const uint32_t w = reste.PremiereSemaine();
-        const TypeDomaine classe = ClasseDeLaSemaine(w, reste, periodes);
+        // The weeks that belong to exactly the same sets as w: those of every set that holds w,
+        // but of no set that does not. (Keeping only the first condition would let a week that
+        // also lies in a further period join w's class, and a course taught only in that
+        // further period would have no representative week.)
+        TypeDomaine classe;
+        for (uint64_t b = reste.Semaines(); b; b &= b - 1) {
+            const size_t x = size_t(std::countr_zero(b));
+            if (std::equal(appartenances.begin() + std::ptrdiff_t(x * mots),
+                           appartenances.begin() + std::ptrdiff_t((x + 1) * mots),
+                           appartenances.begin() + std::ptrdiff_t(w * mots)))
+                classe.AjouterSemaine(uint32_t(x));
+        }
         const uint32_t a = (classe * f[QZ1]).PremiereSemaine();
         const uint32_t b = (classe * f[QZ2]).PremiereSemaine();
         if (a) G_DomaineSemainesRepresentatives.AjouterSemaine(a);
         if (b) G_DomaineSemainesRepresentatives.AjouterSemaine(b);
+        // Each week stands by the representative of its fortnight (a week of neither by the
+        // class's first representative).
+        for (uint64_t m = (classe * CMasqueDomaine).Semaines(); m; m &= m - 1) {
+            const uint32_t x = uint32_t(std::countr_zero(m));
+            const uint32_t r = f[QZ1].Contient(x) && a ? a : f[QZ2].Contient(x) && b ? b : a ? a : b;
+            if (x >= 1 && x <= 52) g_representantes[x - 1] = r;
+        }
         if (a && b) {
             g_semainesJumelles[a - 1] = b;
             g_semainesJumelles[b - 1] = a;
@@ -135,6 +205,15 @@ bool QuinzainesSansJumellesDuCalendrier(uint32_t ANumeroCalendrier, TypeDomaine&
     const TypeQuinzainesSansJumelles* q = g_quinzainesSansJumelles.Chercher(ANumeroCalendrier);
     ADomaine = q ? q->DomaineQuinzainesSansJumelles : CDomaineVide;
     return q != nullptr;
+}
+
+TypeDomaine SemainesRepresentantes(const TypeDomaine& ADomaine) {
+    TypeDomaine r;
+    for (uint64_t m = (ADomaine * CMasqueDomaine).Semaines(); m; m &= m - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(m));
+        if (w >= 1 && w <= 52 && g_representantes[w - 1]) r.AjouterSemaine(g_representantes[w - 1]);
+    }
+    return r;
 }
 
 TypeDomaine DomaineEvaluationCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AFlag) {

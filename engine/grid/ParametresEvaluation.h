@@ -5,8 +5,16 @@
 // the first week of each fortnight, twins of each other. Per calendar, the representative
 // weeks of periods that lie in one fortnight only are kept too (fortnights without twins).
 //
+// Two weeks alike must see the same courses: besides the periods, the week sets that the base's
+// normal courses, course-resource links and availability rows hold part the weeks as periods do
+// (a set within one fortnight that is all that fortnight's weeks over a run stands for the run,
+// so that it keeps the twins). A base whose courses keep to whole periods has the periods'
+// classes; a course over weeks that no period bounds has weeks of its own to be evaluated on.
+//
 // Computed once per calculation (CalculerParametresEvaluation) for the loaded base; engine-wide
-// values, main thread only. Until the first computation there is no representative week.
+// values, main thread only. Until the first computation there is no representative week. A
+// change that brings week sets of new kinds (a course, link or availability over other weeks)
+// calls for a new computation, as a change of periods does.
 //
 // The unit also holds sets of places of a day and the zones of a day that the resource
 // occupation uses.
@@ -54,6 +62,9 @@ void CalculerParametresEvaluation();
 void CalculerParametresEvaluation(TBaseXiBrv& ABase);
 // The calendar's fortnights without twins; False (and an empty set) when it has no record.
 bool QuinzainesSansJumellesDuCalendrier(uint32_t ANumeroCalendrier, TypeDomaine& ADomaine);
+// The representative weeks of the weeks: for each week, the one that stands for it (that of its
+// class and fortnight); none before the first computation.
+TypeDomaine SemainesRepresentantes(const TypeDomaine& ADomaine);
 // The course's effective weeks within the weeks (the flag passed on for both options of the
 // course queries), limited to the representative weeks.
 TypeDomaine DomaineEvaluationCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AFlag);

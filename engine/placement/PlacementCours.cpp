@@ -642,9 +642,17 @@ bool FairePlaceCoursCourant(TBaseXiBrv* ABase, uint32_t ACours, uint32_t APlace,
                                      rasGenantsAvecResiduIllicite, rasHorsGrille};
     if (ADrapeaux & cPoseSansDeplacerVerrouilles) arret.Include(rasGenantsVerrouillesRouges);
     const TypeObstaclesSuperposition obstacles = analyseur.ChercherGenants(ACours, examinee, arret);
-    const bool possible = (obstacles * arret).Empty();
+    bool possible = (obstacles * arret).Empty();
     const std::vector<uint32_t> genants = analyseur.GetListeGenantsSimples();
-    if (!AResultat.EstUnRefus()) AResultat.CousinsGenants = genants;
+    if (!AResultat.EstUnRefus()) {
+        AResultat.CousinsGenants = genants;
+    } else if (possible) {
+        // What is taken off below is reported whatever came before.
+        for (uint32_t g : genants)
+            if (std::find(AResultat.CousinsGenants.begin(), AResultat.CousinsGenants.end(), g) ==
+                AResultat.CousinsGenants.end())
+                AResultat.CousinsGenants.push_back(g);
+    }
 
     if (TraceCalculActive(tcPoserCoursCourant) && !obstacles.Empty()) {
         String ligne = u"Analyse superposition : " + TAnalyseurSuperposition::StrObstaclesSuperposition(obstacles);
@@ -662,8 +670,11 @@ bool FairePlaceCoursCourant(TBaseXiBrv* ABase, uint32_t ACours, uint32_t APlace,
             TypeCours genant;
             if (!table->TryLireArticle(g, genant)) continue;
             if (genant.StatutCours == EnseignementNormal) {
-                RetirerPourFairePlace(ABase, genant.NumeroCoursPere, ACours,
-                                      (ADrapeaux & cPoseSansDeplacerVerrouilles) != 0, examinee.Domaine, &AResultat);
+                // A course left in the way makes no room: the course must not be written over it.
+                if (!RetirerPourFairePlace(ABase, genant.NumeroCoursPere, ACours,
+                                           (ADrapeaux & cPoseSansDeplacerVerrouilles) != 0, examinee.Domaine,
+                                           &AResultat))
+                    possible = false;
             } else if (!(ADrapeaux & cPoseConserverAmenagements)) {
                 ServicesPlacement().EnleverDomaineSubstitutMemeVerrouille(ABase, g, examinee.Domaine, ACours);
             } else {
@@ -676,19 +687,21 @@ bool FairePlaceCoursCourant(TBaseXiBrv* ABase, uint32_t ACours, uint32_t APlace,
         }
         const bool avaitGenants = !AResultat.CousinsGenants.empty();
         std::erase_if(AResultat.CousinsGenants, [&](uint32_t n) { return !table->Existe(n); });
-        if (!(avaitGenants && AResultat.CousinsGenants.empty())) AResultat.ConditionsBloquantes += obstacles;
+        if (!possible || !(avaitGenants && AResultat.CousinsGenants.empty()))
+            AResultat.ConditionsBloquantes += obstacles;
     } else {
         AResultat.ConditionsBloquantes += obstacles;
     }
     return possible;
 }
 
-void RetirerPourFairePlace(TBaseXiBrv* ABase, uint32_t ACoursARetirer, uint32_t ACoursPlace, bool AExtraire,
+bool RetirerPourFairePlace(TBaseXiBrv* ABase, uint32_t ACoursARetirer, uint32_t ACoursPlace, bool AExtraire,
                            const TypeDomaine& ADomaine, TypeResultatPlacement* AResultat) {
     (void)ACoursPlace;
     TXiCours* table = ABase->XiCours();
     TypeCours cours;
-    if (!table->TryLireArticle(ACoursARetirer, cours) || cours.Parente == CoursFils || !EstPlace(cours.Etat)) return;
+    if (!table->TryLireArticle(ACoursARetirer, cours) || cours.Parente == CoursFils || !EstPlace(cours.Etat))
+        return true;
     TypeDomaine domaine = ADomaine * CMasqueDomaine;
     if (AExtraire) {
         domaine = ABase->RequetesCours()->DomaineEffectifDuCours(ACoursARetirer, domaine, true, true);
@@ -702,27 +715,32 @@ void RetirerPourFairePlace(TBaseXiBrv* ABase, uint32_t ACoursARetirer, uint32_t 
     if (TraceCalculActive(tcPoserCoursCourant) || (AExtraire && TraceCalculActive(tcPlacementAuto)))
         TracerFormatCalcul(u"Cours %u viré pour FairePlaceCoursCourant sur %s", {ACoursARetirer, domaine.ToString()});
     pile.Depiler();
-    DeposerCoursSurDomaine(ABase, ACoursARetirer, domaine, AExtraire, AResultat);
+    return DeposerCoursSurDomaine(ABase, ACoursARetirer, domaine, AExtraire, AResultat);
 }
 
-void DeposerCoursSurDomaine(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AExtraire,
+bool DeposerCoursSurDomaine(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AExtraire,
                             TypeResultatPlacement* AResultat) {
     TypeCours cours;
-    if (!ABase->XiCours()->TryLireArticle(ACours, cours)) return;
+    if (!ABase->XiCours()->TryLireArticle(ACours, cours)) return true;
     if (cours.Parente == CoursFils) {
         TypeResultatPlacement resultat;
-        PoserCours(ABase, ACours, APoser, AResultat ? *AResultat : resultat, NombrePlaces(ABase), 0, CDomaineVide, 0,
-                   ADomaine, cours.Periode, cours.Place, AExtraire || cours.EstExtrait);
-        return;
+        PoserCours(ABase, ACours, APoser, resultat, NombrePlaces(ABase), 0, CDomaineVide, 0, ADomaine, cours.Periode,
+                   cours.Place, AExtraire || cours.EstExtrait);
+        if (AResultat) {
+            AResultat->Refus += resultat.Refus;
+            AResultat->ConditionsBloquantes += resultat.ConditionsBloquantes;
+        }
+        return resultat.Refus.Empty();
     }
     TypeOptionsDeposeCours options{cAutoriserDeposeVerrouilles};
     if (AExtraire) options.Include(cExtraireCoursDepose);
     const TypeRefus refus = ServicesPlacement().DeposerCours(ABase, ACours, ADomaine * CMasqueDomaine, options);
-    if (refus.Empty()) return;
+    if (refus.Empty()) return true;
     // No window to show it in: the operator reads it in the journal, the caller in the result.
     JournaliserEvenement(u"Application", priorites_journal::Avertissement, CMessageDeposeRefusee,
                          Format(u"Cours %u : %s", {ACours, MessagesRefus(refus, u", ")}));
     if (AResultat) AResultat->Refus += refus;
+    return false;
 }
 
 void DisposerLesFilsDeLaMeilleureFacon(TBaseXiBrv* ABase, uint32_t APere, TypeGenrePeriode APeriode,

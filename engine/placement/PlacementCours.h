@@ -68,14 +68,17 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
                      TypeDrapeauxPose ADrapeaux, uint32_t APlacePere, const TypeDomaine& ADomaineSubstitutsProteges,
                      uint32_t ADuree, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t APlace,
                      bool AEstExtrait);
-// Takes off what is in the course's way at the place; True when room was made.
+// Takes off what is in the course's way at the place; True when room was made. Every course it
+// takes off is in the result's CousinsGenants (a child standing for its father, which goes with
+// it); a course in the way whose unplacing is refused leaves no room (False).
 bool FairePlaceCoursCourant(TBaseXiBrv* ABase, uint32_t ACours, uint32_t APlace, TypeResultatPlacement& AResultat,
                             TypeDrapeauxPose ADrapeaux, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode,
                             uint32_t ADuree);
-// A refused unplacing is journaled and, with AResultat, added to its refusal.
-void RetirerPourFairePlace(TBaseXiBrv* ABase, uint32_t ACoursARetirer, uint32_t ACoursPlace, bool AExtraire,
+// A refused unplacing is journaled and, with AResultat, added to its refusal; both answer False
+// then (the course stays where it was), True otherwise.
+bool RetirerPourFairePlace(TBaseXiBrv* ABase, uint32_t ACoursARetirer, uint32_t ACoursPlace, bool AExtraire,
                            const TypeDomaine& ADomaine, TypeResultatPlacement* AResultat = nullptr);
-void DeposerCoursSurDomaine(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AExtraire,
+bool DeposerCoursSurDomaine(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AExtraire,
                             TypeResultatPlacement* AResultat = nullptr);
 void DisposerLesFilsDeLaMeilleureFacon(TBaseXiBrv* ABase, uint32_t APere, TypeGenrePeriode APeriode,
                                        const TypeDomaine& ADomaine, uint32_t APlace);

@@ -2,6 +2,7 @@
 // The small school of EcoleEssai put in service as the current base, so that the engine's
 // BaseXiMoteur finds it: the fixture for tests of code that reaches the base by its number.
 
+#include "engine/grid/ParametresEvaluation.h"
 #include "engine/tests/EcoleEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 
@@ -11,11 +12,17 @@ class BaseMoteurEssai : public EcoleEssai {
 protected:
     static constexpr int32_t NumeroBase = 5;
 
+    // The representative weeks are the engine's, of the base last computed: each test starts
+    // without any, as a process starts.
     void SetUp() override {
         EcoleEssai::SetUp();
         FEnService.emplace(B, NumeroBase);
+        ReinitialiserParametresEvaluation();
     }
-    void TearDown() override { FEnService.reset(); }
+    void TearDown() override {
+        ReinitialiserParametresEvaluation();
+        FEnService.reset();
+    }
 
     std::optional<TBaseEnServiceEssai> FEnService;
 };

@@ -264,8 +264,8 @@ protected:
     // Per start place of the week, the impossible weeks of ADomaine: the span leaves the day;
     // or, for each resource of the course (groups of pupils aside), and for a room each room
     // group above it, the cousin links that occupy a place of the span in a week number as
-    // many as the free occurrences (1 for a resource of one occurrence; a teacher of several
-    // is not limited).
+    // many as the free occurrences (1 for a resource of one occurrence; a room, room group or
+    // teacher of several holds as many courses as it has).
     std::vector<uint64_t> Modele(uint32_t ACours, const TypeDomaine& ADomaine) {
         TypeCours e;
         B->XiCours()->LireArticle(ACours, e);
@@ -309,11 +309,12 @@ protected:
             }
             for (size_t i = 0; i < comptees.size(); ++i) {
                 const int32_t k = Occurrences(ressource.first, comptees[i]);
-                if (ressource.first == Professeur && k > 1) continue;
                 int32_t libres = 1;
                 if (k > 1) {
+                    const bool salle = ressource.first == Salle;
                     const int32_t n = B->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(
-                        Salle, comptees[i], ACours, d, B->XiSalle()->EstMultiOccurrence(comptees[i]));
+                        salle ? Salle : Professeur, comptees[i], ACours, d,
+                        salle && B->XiSalle()->EstMultiOccurrence(comptees[i]));
                     if (n > k) {
                         for (uint64_t& m : impossibles) m |= d.Semaines();
                         continue;

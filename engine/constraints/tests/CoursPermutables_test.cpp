@@ -88,6 +88,37 @@ TEST_F(CoursPermutables, TheRecordOfTheCourseAnswersAndHandsOutItsDiagnostics) {
     }
 }
 
+// A teacher's course to place beside two placed ones of two places: the one the table names
+// permutable leaves the course its own start place over its places (the course could take its
+// place by exchanging them), the one that would overlap instead forbids as any cousin; outside
+// an evaluation with permutations both forbid every overlapping start.
+TEST_F(CoursPermutables, APermutableCousinLeavesTheCourseItsOwnStartOnly) {
+    const uint32_t prof = Prof();
+    auto pose = [&](uint32_t APlace) {
+        const uint32_t c = UnCours(CoursSimple, 0, APlace, 2);
+        ModifierCours(c, [](TypeCours& x) { x.Etat = Pose; });
+        Lien(c, Professeur, prof);
+        return c;
+    };
+    const uint32_t permutable = pose(4), superpose = pose(12);
+    const uint32_t cours = UnCours(CoursSimple, 0, 0, 2);
+    Lien(cours, Professeur, prof);
+    Table.Creer(Permutable(permutable, false, {}, {}));
+    Table.Creer(Permutable(superpose, true, {}, {}));
+    G_JeuDeContraintesCours->SetCoursPermutables(&Table);
+    const TypeDomaine semaines = SemainesEssai({1, 2});
+    auto interdites = [&](TypeModeEvaluationCours AMode) {
+        G_JeuDeContraintesCours->AppliquerContraintesCoursNumero(cours, semaines, AMode, true, {}, *Grille);
+        std::vector<uint32_t> r;
+        for (uint32_t p = 0; p < 20; ++p)
+            if (!Grille->Possible(semaines, p)) r.push_back(p);
+        return r;
+    };
+    EXPECT_EQ(interdites(meEvaluerCoursPermutations), (std::vector<uint32_t>{3, 5, 9, 11, 12, 13, 19}));
+    EXPECT_TRUE(Diags(3).Contains(DiagOccupe));
+    EXPECT_EQ(interdites(meEvaluerCoursPlacesPossibles), (std::vector<uint32_t>{3, 4, 5, 9, 11, 12, 13, 19}));
+}
+
 TEST(TableCoursPermutables, NumbersWindowAndHintReferences) {
     int vivants = 0;
     {

@@ -153,7 +153,9 @@ TEST_F(Urgence, SansPlaceOuAvecUneSeule) {
     TypeEvaluationUrgence e;
     EvaluerUrgenceCoursParDefaut(aucune, semaines, e);
     EXPECT_EQ(e.MeilleurePlace, Info.PlacesParSemaine);
-    EXPECT_EQ(e.DomaineRetenu, semaines);
+    // No place: the weeks applied, each week as the representative of its class (this year's
+    // one period and two fortnights have weeks 1 and 2).
+    EXPECT_EQ(e.DomaineRetenu, SemainesEssai({1, 2}));
     EXPECT_EQ(e.NombrePlacesPossibles, 0);
     EXPECT_EQ(e.NonUrgence, -10 * int32_t(2 * 11 / pps * 31 + 2));
     EXPECT_EQ(BorneInfEvaluationRessource, -CInf / 2);
@@ -326,8 +328,10 @@ TEST_F(Urgence, SansAllocationApresLeDemarrage) {
         size_t duJeu = 0, total = 0;
         {
             TCompteurAllocationsEssai compteur;
-            G_JeuDeContraintesCours->AppliquerContraintesCoursNumero(n, CDomainePlein, meEvaluerCoursMeilleurePlace,
-                                                                     false, {}, *G_ValeursPlaces);
+            // The set applied to the weeks the evaluation applies it to.
+            G_JeuDeContraintesCours->AppliquerContraintesCoursNumero(n, DomaineApplicationCours(B, n, CDomainePlein, false),
+                                                                     meEvaluerCoursMeilleurePlace, false, {},
+                                                                     *G_ValeursPlaces);
             duJeu = compteur.Nombre();
         }
         {

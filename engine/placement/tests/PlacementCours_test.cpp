@@ -522,6 +522,9 @@ TEST_F(PlacementCours, RefusedUnplacingOfACourseInTheWayGoesToTheResult) {
     EXPECT_TRUE(r.Refus.Contains(CODE_REFUS_COURS_VERROUILLE));
     EXPECT_EQ(Services.Deposes, std::vector<uint32_t>{genant});
     EXPECT_EQ(Lire(genant).Etat, Pose);
+    // The course in the way stays: no room was made, the course is not written over it.
+    EXPECT_NE(Lire(c).Etat, Pose);
+    EXPECT_TRUE(r.EstUnRefus());
 }
 
 TEST_F(PlacementCours, ExceptionReleasesTheCompactionLockAndPropagates) {

@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
 #include "engine/constraints/ContraintesCumulDemiJournee.h"
+#include "engine/evaluation/WinEvaluation.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/occupation/WinTauxOccupation.h"
@@ -535,6 +536,46 @@ TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {
     DefinirCrochetAvantTraiterMessages(nullptr);
     // 20, 10 and 0 courses left.
     EXPECT_EQ(appels, 3);
+}
+
+// The courses of a teacher taught in weeks 11 to 20 only, the base's representative weeks those
+// of its own: a course evaluated, then put at a place open only by relaxing the teacher's day
+// limit, leaves its violation recorded in those weeks, and the consistency check finds it (and
+// finds it missing once the rows are gone).
+TEST_F(MaintenanceViolations, APlacementOnARelaxedPlaceOutsideTheFirstWeeksIsRecordedAndChecked) {
+    TServicesPlacementEssai services;
+    CreerCompteursVerrouillagesEssai(B);
+    CreerTableOccupations();
+    const TypeDomaine semaines = Semaines(11, 20);
+    const uint32_t p = ProfLimite(3);
+    const uint32_t a = CoursPlace(0, 2, {p}, semaines);
+    const uint32_t b = UnCours(CoursSimple, 0, 50, 2);
+    ModifierCours(b, [&](TypeCours& x) { x.DomaineCours = x.DomainePotentiel = semaines; });
+    Lien(b, Professeur, p);
+    CalculerParametresEvaluation(*B);
+    G().Activer(true);
+    ASSERT_TRUE(Etat().empty());
+
+    TypeEvaluationUrgence e;
+    EvaluerUrgenceCoursParDefaut(b, CDomainePlein, e);
+    ASSERT_FALSE(Grille().PossibleSansAssouplissement(e.DomaineRetenu, 2));
+    ASSERT_TRUE(Grille().Possible(e.DomaineRetenu, 2));
+    TypeResultatPlacement r;
+    PlacerCours(B, b, 2, r, {}, CDomaineVide, 0, e.DomaineRetenu, SemaineAB);
+    ASSERT_TRUE(r.Refus.Empty());
+    ASSERT_EQ(B->XiCours()->GetArticle(b, 2)->Contenu().Etat, Pose);
+    const std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(v->Semaines.EstVide());
+    EXPECT_TRUE(v->Semaines <= semaines);
+    EXPECT_EQ(v->Relations.size(), 2u);
+    EXPECT_TRUE(G().VerifierCoherenceXis(false, false));
+    VerifierEgalReconstruction("placed");
+
+    B->XiViolation()->Vider();
+    B->XiRelationViolationCours()->Vider();
+    EXPECT_FALSE(G().VerifierCoherenceXis(false, false)) << "courses " << a << " and " << b;
+    LibererTableOccupations();
 }
 
 TEST_F(MaintenanceViolations, ThePlacementRoutineUpdatesTheViolationsOfTheCourseItWrites) {

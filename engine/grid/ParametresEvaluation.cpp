@@ -55,15 +55,30 @@ std::vector<TypeDomaine> DomainesDesPeriodes(TBaseXiBrv& ABase, std::vector<uint
 }
 
 // The weeks of a set as a class must see them: a set within one fortnight that holds every week
-// of that fortnight between its first and last stands for that run of weeks (so that it does not
-// part the weeks of a class from their twins); any other set stands for itself.
+// of that fortnight over a run of weeks stands for the run, the weeks of the other fortnight
+// that pair with its own taken in (the week after each of a first-fortnight set's weeks, the
+// week before each of a second-fortnight set's), so that it does not part the weeks of a class
+// from their twins; any other set stands for itself.
 TypeDomaine SemainesDecoupantes(const TypeDomaine& ASemaines, const TypeDomainesFrequences& AFrequences) {
     const TypeDomaine q1 = AFrequences[QZ1] * CMasqueDomaine, q2 = AFrequences[QZ2] * CMasqueDomaine;
     const bool dansQ1 = (ASemaines * q2).EstVide(), dansQ2 = (ASemaines * q1).EstVide();
     if (ASemaines.EstVide() || dansQ1 == dansQ2) return ASemaines;
+    const TypeDomaine& quinzaine = dansQ1 ? q1 : q2;
+    uint32_t debut = ASemaines.PremiereSemaine(), fin = ASemaines.DerniereSemaine();
+    if (dansQ1) {
+        // To the week before the fortnight's next one.
+        uint32_t suivante = fin + 1;
+        while (suivante <= 52 && !quinzaine.Contient(suivante)) ++suivante;
+        fin = suivante - 1;
+    } else {
+        // From the week after the fortnight's previous one.
+        uint32_t precedente = debut - 1;
+        while (precedente >= 1 && !quinzaine.Contient(precedente)) --precedente;
+        debut = precedente + 1;
+    }
     TypeDomaine etendue;
-    etendue.AjouterIntervalle(ASemaines.PremiereSemaine(), ASemaines.DerniereSemaine());
-    return etendue * (dansQ1 ? q1 : q2) == ASemaines ? etendue : ASemaines;
+    etendue.AjouterIntervalle(debut, fin);
+    return etendue * quinzaine == ASemaines ? etendue : ASemaines;
 }
 
 // The weeks over which the courses, their links and the availabilities change, besides the

@@ -258,6 +258,51 @@ TEST_F(AnalyseSuperposition, RoomOfSeveralOccurrences) {
     EXPECT_TRUE(Chercher(etudie, 5, 1).Empty()); // the normal mode does not see substitutes
 }
 
+// A teacher of two occurrences holds two courses at a place: the courses beyond are in the way,
+// counted as in a room of two; the teacher not yet designated holds any number.
+TEST_F(AnalyseSuperposition, TeacherOfSeveralOccurrences) {
+    const uint32_t prof = Prof(2), etudie = NonPlace();
+    Lien(etudie, Professeur, prof);
+    const uint32_t a = Place(5), b = Place(5), c = Place(5, 1, Impose);
+    const uint32_t liens[] = {Lien(a, Professeur, prof), Lien(b, Professeur, prof), Lien(c, Professeur, prof)};
+    auto semaines = [&](const TypeDomaine (&ASemaines)[3]) {
+        for (int i = 0; i < 3; ++i) {
+            TypeRelationCoursRessource r;
+            B->XiRelationCoursRessource()->LireArticle(liens[i], r);
+            r.DomaineRelation = ASemaines[i];
+            B->XiRelationCoursRessource()->ModifierArticleSansControle(liens[i], r);
+        }
+    };
+    const TObstacles verrou{rasGenantsVerrouillesRouges};
+    struct Cas {
+        const char* Nom;
+        TypeDomaine Semaines[3]; // of a, b and the imposed c
+        TObstacles Arret;
+        TObstacles Attendu;
+        std::vector<uint32_t> Genants;
+    } cas[] = {
+        {"one other course: two at the place", {Semaines(1, 20), CDomaineVide, CDomaineVide}, verrou, {}, {}},
+        {"two others, apart", {Semaines(1, 10), Semaines(11, 20), CDomaineVide}, verrou, {}, {}},
+        {"two others together", {Semaines(1, 10), Semaines(5, 20), CDomaineVide}, {}, {rasGenantsCollectifs}, {}},
+        {"the imposed one stays, the other goes", {Semaines(1, 10), CDomaineVide, Semaines(1, 10)}, verrou,
+         {rasGenantsSimples, rasGenantsSimplesDontNormaux}, {a}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        semaines(k.Semaines);
+        EXPECT_EQ(Chercher(etudie, 5, 1, k.Arret), k.Attendu);
+        EXPECT_EQ(Genants(), k.Genants);
+    }
+
+    B->XiProfesseur()->TrouverOuCreerProfesseursReserves(false, true);
+    const uint32_t nonDesigne = B->XiProfesseur()->NumeroProfesseurNonDesigne();
+    const uint32_t autre = NonPlace();
+    Lien(autre, Professeur, nonDesigne);
+    for (uint32_t x : {a, b, c}) Lien(x, Professeur, nonDesigne);
+    EXPECT_TRUE(Chercher(autre, 5, 1, verrou).Empty());
+    EXPECT_TRUE(Genants().empty());
+}
+
 TEST_F(AnalyseSuperposition, FreeOccurrencesOfARoomGroup) {
     const uint32_t groupe = UneSalle(3), s1 = UneSalle(), s2 = UneSalle(), s3 = UneSalle();
     for (uint32_t s : {s1, s2, s3}) SalleDansGroupe(groupe, s);
@@ -456,10 +501,11 @@ TEST(AnalyseurSuperpositionTexte, ListsTheFirstFourObstacles) {
 namespace {
 
 // The overlap analysis against a plain scan of every row: the placed normal courses that share
-// a resource with the studied one (the same teacher; pupils by the relation rules: a class, its
-// parts and the groups holding it; a part, its class, the parts linked to it and the groups
-// holding it; a group and its components; the same room of one occurrence), overlapping the
-// emplacement, in weeks both links, the emplacement and the other course's weeks hold.
+// a resource with the studied one (the same teacher of one occurrence; pupils by the relation
+// rules: a class, its parts and the groups holding it; a part, its class, the parts linked to it
+// and the groups holding it; a group and its components; the same room of one occurrence),
+// overlapping the emplacement, in weeks both links, the emplacement and the other course's weeks
+// hold; the courses met on rooms and teachers of several occurrences may be collective ones.
 class AnalyseSuperpositionModele : public AnalyseSuperposition {
 protected:
     using TRessource = std::pair<TypeGenreRessource, uint32_t>;
@@ -546,7 +592,13 @@ protected:
                     if (lc.GenreRessource == Salle) continue;
                     if (!Relies({lc.GenreRessource, lc.NumeroRessource}).contains({lo.GenreRessource, lo.NumeroRessource}))
                         continue;
-                    if (!(lc.DomaineRelation * AE.Domaine * lo.DomaineRelation * semainesO).EstVide()) ASimples.insert(o);
+                    if ((lc.DomaineRelation * AE.Domaine * lo.DomaineRelation * semainesO).EstVide()) continue;
+                    // A teacher of several occurrences is counted as a room of several is.
+                    if (lo.GenreRessource == Professeur &&
+                        B->XiProfesseur()->GetArticle(lo.NumeroRessource, 2)->Contenu().NombreDOccurences > 1)
+                        ACollectifsPossibles.insert(r.Parente == CoursFils ? r.NumeroCoursPere : o);
+                    else
+                        ASimples.insert(o);
                 }
             }
         }

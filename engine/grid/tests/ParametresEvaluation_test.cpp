@@ -75,6 +75,38 @@ TEST_F(ParametresEvaluation, AWeekOfAFurtherPeriodDoesNotJoinTheClass) {
     EXPECT_TRUE(DomaineEvaluationCours(cours + 1, CDomainePlein, false).EstVide());
 }
 
+// The weeks that the base's courses, links and availability rows hold part the weeks as periods
+// do: a normal course over weeks 11 to 20, another placed on the first fortnight of weeks 21 to
+// 30 (its run of weeks taken whole), one over weeks 3 and 7 of the first fortnight only, a link
+// over weeks 35 to 40 and an availability over weeks 5 and 6; a substitute's weeks part none.
+TEST_F(ParametresEvaluation, WeeksOfCoursesLinksAndAvailabilitiesPartTheWeeks) {
+    AnneeAlternee();
+    auto cours = [&](const TypeDomaine& APotentiel, const TypeDomaine& ACours,
+                     TypeStatutCours AStatut = EnseignementNormal) {
+        const uint32_t c = UnCours();
+        ModifierCours(c, [&](TypeCours& x) {
+            x.DomainePotentiel = APotentiel;
+            x.DomaineCours = ACours;
+            x.StatutCours = AStatut;
+        });
+        return c;
+    };
+    cours(Semaines(11, 20), Semaines(11, 20));
+    cours(CDomainePlein, Semaines({21, 23, 25, 27, 29}));
+    cours(Semaines({3, 7}), Semaines({3, 7}));
+    cours(Semaines(31, 32), Semaines(31, 32), EnseignementRemplacement);
+    Lien(cours(CDomainePlein, CDomainePlein), Professeur, Prof(), Semaines(35, 40));
+    Dispo(GA_Professeur, Prof(), GD_IndisponibiliteDure, 0, 3, Semaines(5, 6));
+    CalculerParametresEvaluation();
+    // {1, 2, 4, 8-10, 31-34}, {3, 7}, {5, 6}, {11-20}, {21-30}, {35-40}.
+    EXPECT_EQ(G_DomaineSemainesRepresentatives, Semaines({1, 2, 3, 5, 6, 11, 12, 21, 22, 35, 36}));
+    for (const auto& [semaine, jumelle] : std::vector<std::pair<uint32_t, uint32_t>>{
+             {1, 2}, {3, 3}, {5, 6}, {11, 12}, {21, 22}, {35, 36}})
+        EXPECT_EQ(SemaineJumelle(semaine), jumelle) << semaine;
+    EXPECT_EQ(SemainesRepresentantes(Semaines({7, 13, 14, 30, 33, 34})), Semaines({1, 2, 3, 11, 12, 22}));
+    EXPECT_TRUE(SemainesRepresentantes(Semaines(41, 52)).EstVide()); // no week of the year
+}
+
 TEST_F(ParametresEvaluation, LoneFortnightsAreRecordedPerCalendar) {
     AnneeAlternee();
     const uint32_t vide = B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);

@@ -3,10 +3,15 @@
 // the machine runs meanwhile; here each round times both sides one right after the other in the
 // same process, so that the load of a shared machine weighs on both alike, and the figure is the
 // median of the rounds' ratios, printed with its spread (the lowest and highest round and the
-// quartiles) and its goal.
+// quartiles) and its goal. Short measures are taken several times in a round, the two sides in
+// turn, and each side keeps its lowest: another process taking the core makes a measure longer,
+// never shorter, so that the lowest is the side's own cost.
 //
 //     TRatiosAlternes r;
-//     for (int tour = 0; tour < ToursBanc(41); ++tour) r.Ajouter(mesurerA(), mesurerB());
+//     for (int tour = 0; tour < ToursBanc(41); ++tour) {
+//         const auto [a, b] = MinimumsAlternes(9, mesurerA, mesurerB);
+//         r.Ajouter(a, b);
+//     }
 //     r.Publier(AEtat, "a_sur_b", 1.5);
 //
 // The number of rounds can be raised (or lowered, for a quick look) with the environment
@@ -18,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline int ToursBanc(int ADefaut) {
@@ -26,6 +32,26 @@ inline int ToursBanc(int ADefaut) {
         if (n > 0) return n;
     }
     return ADefaut;
+}
+
+// The lowest of AEchantillons measures of each side, taken in turn (which side goes first
+// alternates).
+template <class FA, class FB>
+std::pair<double, double> MinimumsAlternes(int AEchantillons, FA&& AMesurerA, FB&& AMesurerB) {
+    double a = 0, b = 0;
+    for (int k = 0; k < AEchantillons; ++k) {
+        double x, y;
+        if (k % 2) {
+            y = AMesurerB();
+            x = AMesurerA();
+        } else {
+            x = AMesurerA();
+            y = AMesurerB();
+        }
+        a = k == 0 ? x : std::min(a, x);
+        b = k == 0 ? y : std::min(b, y);
+    }
+    return {a, b};
 }
 
 class TRatiosAlternes {

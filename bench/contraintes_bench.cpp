@@ -12,9 +12,9 @@
 // Counter: allocations per evaluation after warm-up (goal 0; global operator new counted here).
 // Familles/2000/25 evaluates with the engine's profiler on and prints, at the end of the run, each
 // constraint's accumulated time (milliseconds) over the row's last pass, by level in set order.
-// Ratios/2000/25 times batches of evaluations under the substitute set and under the ordinary
-// set in turn, round after round (bench/RatiosBanc.h): substitut_sur_ordinaire (goal 1), the
-// median of the rounds with its spread.
+// Ratios/2000/25 times the evaluations under the substitute set and under the ordinary set in
+// turn, round after round (bench/RatiosBanc.h): substitut_sur_ordinaire (goal 1), the median of
+// the rounds with its spread.
 //
 //     build-release/bench/tlx_bench_contraintes --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -150,41 +150,50 @@ void BM_Familles(benchmark::State& AEtat) {
         }
 }
 
-// The substitute set against the ordinary set, batches of the same evaluations timed in turn
-// (which side goes first alternates).
+// The substitute set against the ordinary set on the same evaluations, timed in turn.
 void BM_Ratios(benchmark::State& AEtat) {
     using THorloge = std::chrono::steady_clock;
     TEcoleContraintes& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
     TEnService service(ecole);
     TValeursPlaces grille(ecole.Info);
     std::unique_ptr<TJeuDeContraintesCours> ordinaire = Jeu(ecole.Info, 1), substitut = Jeu(ecole.Info, 2);
-    size_t suivant = 0;
-    // Microseconds per evaluation of a batch, the same courses for both sets.
-    auto lot = [&](TJeuDeContraintesCours& AJeu, size_t ADebut) {
-        constexpr size_t Lot = 2 * CoursEvalues;
-        const auto debut = THorloge::now();
-        for (size_t k = 0; k < Lot; ++k) {
-            AJeu.AppliquerContraintesCoursNumero(ecole.Evalues[(ADebut + k) % ecole.Evalues.size()], CDomainePlein,
-                                                 meEvaluerCoursMeilleurePlace, false, {}, grille);
+    // Each course timed on its own in every pass over the evaluated courses, the two sets' passes
+    // taken in turn: a round keeps each course's lowest time over its passes (a pass that another
+    // process interrupts spoils one course's time, not the pass), and compares the sums.
+    auto passe = [&](TJeuDeContraintesCours& AJeu, std::vector<double>& AMinimums) {
+        AMinimums.resize(ecole.Evalues.size(), 1e300);
+        for (size_t k = 0; k < ecole.Evalues.size(); ++k) {
+            const auto debut = THorloge::now();
+            AJeu.AppliquerContraintesCoursNumero(ecole.Evalues[k], CDomainePlein, meEvaluerCoursMeilleurePlace,
+                                                 false, {}, grille);
             benchmark::ClobberMemory();
+            AMinimums[k] = std::min(AMinimums[k], std::chrono::duration<double>(THorloge::now() - debut).count());
         }
-        return std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() / Lot;
     };
-    lot(*ordinaire, 0);
-    lot(*substitut, 0);
+    auto somme = [](const std::vector<double>& A) {
+        double t = 0;
+        for (double x : A) t += x;
+        return t;
+    };
+    {
+        std::vector<double> chauffe;
+        passe(*ordinaire, chauffe);
+        passe(*substitut, chauffe);
+    }
     TRatiosAlternes ratios;
     for (auto _ : AEtat)
-        for (int tour = 0; tour < ToursBanc(41); ++tour) {
-            double s, o;
-            if (tour % 2) {
-                o = lot(*ordinaire, suivant);
-                s = lot(*substitut, suivant);
-            } else {
-                s = lot(*substitut, suivant);
-                o = lot(*ordinaire, suivant);
+        for (int tour = 0; tour < ToursBanc(21); ++tour) {
+            std::vector<double> s, o;
+            for (int k = 0; k < 3; ++k) {
+                if ((tour + k) % 2) {
+                    passe(*ordinaire, o);
+                    passe(*substitut, s);
+                } else {
+                    passe(*substitut, s);
+                    passe(*ordinaire, o);
+                }
             }
-            suivant += 7;
-            ratios.Ajouter(s, o);
+            ratios.Ajouter(somme(s), somme(o));
         }
     ratios.Publier(AEtat, "substitut_sur_ordinaire", 1);
 }

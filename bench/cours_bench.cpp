@@ -19,8 +19,9 @@
 //   fiche, 200 over 20 councils (goal 2x); cliques over the model (goal 3x), and the written
 //   cliques over the model (printed); each the lowest cost met over the repetitions.
 // - RatiosFractionnement: the splitting of both schools timed in turn, round after round
-//   (bench/RatiosBanc.h): fractionnement_10000_sur_1000, the median of the rounds' ratios of
-//   the cost per course with their spread (goal 1.5x).
+//   (bench/RatiosBanc.h), each run timed by chunks of 50 courses: fractionnement_10000_sur_1000,
+//   the median of the rounds' ratios of the median chunk's cost per course, with their spread
+//   (goal 1.5x).
 //
 //     build-release/bench/tlx_bench_cours --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
@@ -37,7 +38,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <span>
 #include <map>
 #include <random>
 #include <vector>
@@ -152,32 +155,35 @@ void BM_RatiosFractionnement(benchmark::State& AEtat) {
     TServicesPlacementEssai services;
     services.FractionnerSurLesTables = true;
     for (TEcoleCours* e : ecoles) CreerCompteursVerrouillagesEssai(e->B);
-    // Seconds per course of one run on the school, in service for the run.
+    // Seconds per course of one run on the school, in service for the run: the run split in
+    // chunks of courses each timed apart, the median chunk's cost (a chunk the machine
+    // interrupted weighs no more than any other).
     auto fractionner = [&](TEcoleCours& AEcole) {
+        constexpr size_t Morceau = 50;
         TBaseEnServiceEssai service(AEcole.B, NumeroBase);
         TTransactionBanc transactions(AEcole.B);
         std::vector<uint32_t> echecs;
+        std::vector<double> couts;
         ComPtr<ITransactionBase> t;
         AEcole.B->DebuterTransaction(false, t);
         services.Fractionnes.clear();
-        const auto debut = THorloge::now();
-        TCours::FractionnerCoursSelonRessources(AEcole.ACouper, false, echecs);
-        const double s = Secondes(THorloge::now() - debut);
+        const std::span<const uint32_t> tous(AEcole.ACouper);
+        for (size_t i = 0; i < tous.size(); i += Morceau) {
+            const std::span<const uint32_t> morceau = tous.subspan(i, std::min(Morceau, tous.size() - i));
+            const auto debut = THorloge::now();
+            TCours::FractionnerCoursSelonRessources(morceau, false, echecs);
+            couts.push_back(Secondes(THorloge::now() - debut) / double(morceau.size()));
+        }
         t->Annuler();
-        return s / double(AEcole.ACouper.size());
+        std::nth_element(couts.begin(), couts.begin() + std::ptrdiff_t(couts.size() / 2), couts.end());
+        return couts[couts.size() / 2];
     };
     for (TEcoleCours* e : ecoles) fractionner(*e);
     TRatiosAlternes ratios;
     for (auto _ : AEtat)
         for (int tour = 0; tour < ToursBanc(9); ++tour) {
-            double petit, grand;
-            if (tour % 2) {
-                grand = fractionner(*ecoles[1]);
-                petit = fractionner(*ecoles[0]);
-            } else {
-                petit = fractionner(*ecoles[0]);
-                grand = fractionner(*ecoles[1]);
-            }
+            const auto [grand, petit] = MinimumsAlternes(1, [&] { return fractionner(*ecoles[1]); },
+                                                         [&] { return fractionner(*ecoles[0]); });
             ratios.Ajouter(grand, petit);
         }
     ratios.Publier(AEtat, "fractionnement_10000_sur_1000", 1.5);

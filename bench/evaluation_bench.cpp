@@ -212,9 +212,9 @@ void BM_Modele(benchmark::State& AEtat) {
 // Evaluation/2000/25 without and with diagnostics against Modele/2000/25, timed in batches of a
 // few milliseconds taken in turn. The rows above run their repetitions seconds apart, so on a
 // shared or throttled machine the ratio of two rows swings with whatever ran between them;
-// batches side by side see the same machine (which side goes first alternates). Counters: the
-// medians of the rounds' ratios with their spread and goals (bench/RatiosBanc.h), and the median
-// times per evaluation.
+// passes side by side see the same machine (each course's lowest of a few passes taken in turn,
+// bench/RatiosBanc.h). Counters: the medians of the rounds' ratios with their spread and goals,
+// and the median times per evaluation.
 void BM_Ratios(benchmark::State& AEtat) {
     using THorloge = std::chrono::steady_clock;
     TEcoleBanc& ecole = Ecole(2000, 25);
@@ -225,57 +225,72 @@ void BM_Ratios(benchmark::State& AEtat) {
     G_DiagnosticsAssouplis = std::make_unique<TDiagnostics>(ecole.B, ecole.Info.PlacesParSemaine, CMasqueDomaine);
     TJeuContraintesEssai jeu = CreerJeuContraintesEssai(ecole.B, ecole.Info, {.NonSimultaneite = true, .Noter = false});
     TValeursPlaces grille(ecole.Info);
-    size_t suivant = 0, suivantModele = 0;
     std::array<std::array<uint64_t, 2>, 53> marques{};
-    constexpr size_t LotEvaluations = 2 * CoursEvalues, LotModele = 2048;
-    // Microseconds per item of a batch.
-    auto evaluations = [&](bool ADiagnostic) {
-        const auto debut = THorloge::now();
-        for (size_t k = 0; k < LotEvaluations; ++k) {
-            jeu->AppliquerContraintesCoursNumero(ecole.Evalues[suivant++ % ecole.Evalues.size()], CDomainePlein,
-                                                 meEvaluerCoursMeilleurePlace, ADiagnostic, {}, grille);
+    // Each course (each of the model's cases) timed on its own in every pass over all of them,
+    // so that a pass that another process interrupts spoils one course's time, not the pass:
+    // the round keeps each course's lowest time over its passes, the two sides' passes taken in
+    // turn. A case of the model is marked several times over to be long enough to time.
+    constexpr size_t RepetitionsModele = 16;
+    using TTemps = std::vector<double>;
+    auto evaluations = [&](bool ADiagnostic, TTemps& AMinimums) {
+        AMinimums.resize(ecole.Evalues.size(), 1e300);
+        for (size_t k = 0; k < ecole.Evalues.size(); ++k) {
+            const auto debut = THorloge::now();
+            jeu->AppliquerContraintesCoursNumero(ecole.Evalues[k], CDomainePlein, meEvaluerCoursMeilleurePlace,
+                                                 ADiagnostic, {}, grille);
             benchmark::ClobberMemory();
+            AMinimums[k] = std::min(AMinimums[k], std::chrono::duration<double, std::micro>(THorloge::now() - debut).count());
         }
-        return std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() / LotEvaluations;
     };
-    auto modele = [&] {
-        auto marquer = [&] {
-            MarquerModele(cas[suivantModele++ % cas.size()], marques);
-            benchmark::DoNotOptimize(marques);
-            benchmark::ClobberMemory();
-        };
-        // Its cases brought back into the cache first, as its row's loop keeps them.
-        for (size_t k = 0; k < cas.size(); ++k) marquer();
-        const auto debut = THorloge::now();
-        for (size_t k = 0; k < LotModele; ++k) marquer();
-        return std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() / LotModele;
+    auto modele = [&](TTemps& AMinimums) {
+        AMinimums.resize(cas.size(), 1e300);
+        for (size_t k = 0; k < cas.size(); ++k) {
+            const auto debut = THorloge::now();
+            for (size_t r = 0; r < RepetitionsModele; ++r) {
+                MarquerModele(cas[k], marques);
+                benchmark::DoNotOptimize(marques);
+                benchmark::ClobberMemory();
+            }
+            AMinimums[k] = std::min(AMinimums[k], std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() /
+                                                      RepetitionsModele);
+        }
+    };
+    auto moyenne = [](const TTemps& A) {
+        double t = 0;
+        for (double x : A) t += x;
+        return A.empty() ? 0 : t / double(A.size());
     };
     auto mediane = [](std::vector<double> A) {
         std::nth_element(A.begin(), A.begin() + A.size() / 2, A.end());
         return A[A.size() / 2];
     };
-    evaluations(false);
-    evaluations(true);
-    modele();
+    {
+        TTemps chauffe;
+        evaluations(false, chauffe);
+        evaluations(true, chauffe);
+        modele(chauffe);
+    }
     std::vector<double> tempsSans, tempsAvec, tempsModele;
     TRatiosAlternes sans, avec;
     for (auto _ : AEtat)
-        for (int tour = 0; tour < ToursBanc(41); ++tour) {
-            double s, a, m;
-            if (tour % 2) {
-                m = modele();
-                a = evaluations(true);
-                s = evaluations(false);
-            } else {
-                s = evaluations(false);
-                a = evaluations(true);
-                m = modele();
+        for (int tour = 0; tour < ToursBanc(21); ++tour) {
+            TTemps s, a, m;
+            for (int passe = 0; passe < 3; ++passe) {
+                if ((tour + passe) % 2) {
+                    modele(m);
+                    evaluations(true, a);
+                    evaluations(false, s);
+                } else {
+                    evaluations(false, s);
+                    evaluations(true, a);
+                    modele(m);
+                }
             }
-            sans.Ajouter(s, m);
-            avec.Ajouter(a, m);
-            tempsSans.push_back(s);
-            tempsAvec.push_back(a);
-            tempsModele.push_back(m);
+            sans.Ajouter(moyenne(s), moyenne(m));
+            avec.Ajouter(moyenne(a), moyenne(m));
+            tempsSans.push_back(moyenne(s));
+            tempsAvec.push_back(moyenne(a));
+            tempsModele.push_back(moyenne(m));
         }
     sans.Publier(AEtat, "meilleure_place_sur_modele", 15);
     avec.Publier(AEtat, "diagnostics_sur_modele", 30);

@@ -355,7 +355,7 @@ void BM_AllocationsParEvaluation(benchmark::State& AEtat) {
 
 // The relaxed grid's Interdire against the plain grid's, and Initialiser after an evaluation
 // that wrote every place against the memset of that week's bytes, each pair timed in turn in
-// every round (which side goes first alternates).
+// every round, the lowest of each side's measures kept.
 void BM_Ratios(benchmark::State& AEtat) {
     using THorloge = std::chrono::steady_clock;
     const TJeu& jeu = Jeu();
@@ -367,7 +367,7 @@ void BM_Ratios(benchmark::State& AEtat) {
     assouplie.Initialiser(&contexte, nullptr, CMasqueDomaine, false);
     // Seconds per pass over the operations, for a batch of passes.
     auto interdire = [&](TValeursPlaces& AGrille) {
-        constexpr int Passes = 64;
+        constexpr int Passes = 8;
         const auto debut = THorloge::now();
         for (int k = 0; k < Passes; ++k) {
             for (const TypeOperation& o : jeu.Operations)
@@ -384,52 +384,35 @@ void BM_Ratios(benchmark::State& AEtat) {
     const TypeDomaine semaine = Intervalle(SemaineEvaluee, SemaineEvaluee);
     reunion.Initialiser(&contexteReunion, nullptr, semaine, false);
     std::vector<uint8_t> octets(PlacesReunion * (sizeof(int32_t) + sizeof(TypeDiagnostics)));
-    constexpr int Lot = 32;
-    // Seconds per Initialiser (per memset), the writing before each untimed.
+    // Seconds of one Initialiser (of one memset), the writing before it untimed.
     auto initialiser = [&] {
-        double total = 0;
-        for (int k = 0; k < Lot; ++k) {
-            EvaluerUneSemaine(reunion, true);
-            const auto debut = THorloge::now();
-            reunion.Initialiser(&contexteReunion, nullptr, semaine, false);
-            total += std::chrono::duration<double>(THorloge::now() - debut).count();
-        }
-        return total / Lot;
+        EvaluerUneSemaine(reunion, true);
+        const auto debut = THorloge::now();
+        reunion.Initialiser(&contexteReunion, nullptr, semaine, false);
+        return std::chrono::duration<double>(THorloge::now() - debut).count();
     };
     auto effacer = [&] {
-        double total = 0;
-        for (int k = 0; k < Lot; ++k) {
-            std::memset(octets.data(), 1, octets.size());
-            benchmark::ClobberMemory();
-            const auto debut = THorloge::now();
-            std::memset(octets.data(), 0, octets.size());
-            benchmark::ClobberMemory();
-            total += std::chrono::duration<double>(THorloge::now() - debut).count();
-        }
-        return total / Lot;
+        std::memset(octets.data(), 1, octets.size());
+        benchmark::ClobberMemory();
+        const auto debut = THorloge::now();
+        std::memset(octets.data(), 0, octets.size());
+        benchmark::ClobberMemory();
+        return std::chrono::duration<double>(THorloge::now() - debut).count();
     };
 
-    interdire(simple.Grille);
-    interdire(assouplie);
-    initialiser();
-    effacer();
+    for (int k = 0; k < 4; ++k) {
+        interdire(simple.Grille);
+        interdire(assouplie);
+        initialiser();
+        effacer();
+    }
     TRatiosAlternes assouplies, initialisations;
     for (auto _ : AEtat)
         for (int tour = 0; tour < ToursBanc(41); ++tour) {
-            const bool inverse = tour % 2;
-            double a = 0, s = 0, i = 0, m = 0;
-            if (inverse) {
-                s = interdire(simple.Grille);
-                a = interdire(assouplie);
-                m = effacer();
-                i = initialiser();
-            } else {
-                a = interdire(assouplie);
-                s = interdire(simple.Grille);
-                i = initialiser();
-                m = effacer();
-            }
+            const auto [a, s] = MinimumsAlternes(9, [&] { return interdire(assouplie); },
+                                                 [&] { return interdire(simple.Grille); });
             assouplies.Ajouter(a, s);
+            const auto [i, m] = MinimumsAlternes(9, initialiser, effacer);
             initialisations.Ajouter(i, m);
         }
     assouplies.Publier(AEtat, "interdire_assouplie_sur_simple", 1.2);

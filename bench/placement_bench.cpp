@@ -345,6 +345,7 @@ void BM_RatiosPlacement(benchmark::State& AEtat) {
     TRatiosAlternes ratios;
     for (auto _ : AEtat)
         for (int tour = 0; tour < ToursBanc(5); ++tour) {
+            // One measure of each a round, which goes first alternating from round to round.
             double g, p;
             if (tour % 2) {
                 p = petit();

@@ -58,6 +58,7 @@ void TValeursIntermediaires::IncrementerBits(uint32_t ASemaine, uint32_t ADebut,
     const uint32_t bits = TMethodesBitSet::BitSetEnCardinal(AValeur);
     if (bits == 0) return;
     for (uint32_t p = ADebut; p <= AFin && p < NombrePlaces(); ++p) {
+        PreparerLigne(p);
         int32_t& v = FValeurs[p][ASemaine - 1];
         v = int32_t(uint32_t(v) | bits);
         OublierBorneValeurs(); // bits make any value
@@ -70,7 +71,7 @@ int32_t TValeursIntermediaires::Seuil(uint32_t, uint32_t) const { return 1; }
 bool TValeursIntermediaires::Decrementer(uint32_t ASemaine, uint32_t APlace, int32_t AValeur) {
     IncrementerValeur(ASemaine, APlace, MontantOppose(AValeur));
     return GetValeur(ASemaine, APlace) < Seuil(ASemaine, APlace) &&
-           !FValeursPlaces->PlacesJusteImpossibles().Donnees()[APlace].Contient(ASemaine);
+           !FValeursPlaces->PlacesJusteImpossibles().GetDomaine(APlace).Contient(ASemaine);
 }
 
 bool TValeursIntermediaires::DecrementerEtInterdire(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
@@ -96,7 +97,7 @@ TypeDomaine TValeursIntermediaires::DecrementerEtInterdireSurDomaine(const TypeD
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return CDomaineVide;
     IncrementerValeur(ADomaine, APlace, MontantOppose(AArgs.Integer));
-    const uint64_t justes = FValeursPlaces->PlacesJusteImpossibles().Donnees()[APlace].Bits();
+    const uint64_t justes = FValeursPlaces->PlacesJusteImpossibles().GetDomaine(APlace).Bits();
     uint64_t epuisees = 0;
     PourChaqueSemaine(semaines & ~justes, [&](uint32_t w) {
         if (GetValeur(w, APlace) < Seuil(w, APlace)) epuisees |= BitsSemaine(w);
@@ -117,6 +118,7 @@ TypeDomaine TValeursIntermediaires::DecrementerEtInterdireSurDomaine(const TypeD
 
 bool TValeursIntermediaires::EffacerBitsEtInterdire(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                                     TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
+    PreparerLigne(APlace);
     int32_t& v = FValeurs[APlace][ASemaine - 1];
     OublierBorneValeurs(); // bits make any value
     const uint32_t avant = uint32_t(v);
@@ -142,6 +144,7 @@ TypeDomaine TValeursIntermediaires::EffacerBitsEtInterdireSurDomaine(const TypeD
                                                                      const TypeArgsEtendus& AArgs) {
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return CDomaineVide;
+    PreparerLigne(APlace);
     TypeValeurIntParSemaine& ligne = FValeurs[APlace];
     OublierBorneValeurs(); // bits make any value
     const uint32_t masque = ~uint32_t(AArgs.Integer);

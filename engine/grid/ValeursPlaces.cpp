@@ -17,6 +17,7 @@
 #include <array>
 #include <cassert>
 #include <cstring>
+#include <type_traits>
 
 std::unique_ptr<TValeursPlaces> G_ValeursPlaces;
 std::unique_ptr<TReserveVI> G_ReserveVI = std::make_unique<TReserveVI>();
@@ -82,7 +83,8 @@ bool CauseFermeToutLaPlage(TypeDiagnostic ACause) {
 
 TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t ANbPlaces)
     : FValeurs(ANbPlaces, TypeValeurIntParSemaine{}), FPlacesEcrites((size_t(ANbPlaces) + 63) / 64),
-      FPlacesValeursEcrites((size_t(ANbPlaces) + 63) / 64), FPasCouches(ANbPlaces), FCouchesParPlace(ANbPlaces, 0) {}
+      FPlacesValeursEcrites((size_t(ANbPlaces) + 63) / 64), FRangeesAEffacer((size_t(ANbPlaces) + 63) / 64),
+      FPasCouches(ANbPlaces), FCouchesParPlace(ANbPlaces, 0) {}
 
 TValeursHebdoParPlace::~TValeursHebdoParPlace() = default;
 
@@ -106,6 +108,7 @@ void TValeursHebdoParPlace::SetValeur(uint32_t ASemaine, uint32_t APlace, int32_
 void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return;
+    EffacerLignesEnAttente();
     AppliquerToutesCouches();
     if (semaines == MasqueBitsDomaine) {
         for (TypeValeurIntParSemaine& ligne : FValeurs) ligne.fill(AValeur);
@@ -187,6 +190,9 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
     FValeurs.assign(ANbPlaces, TypeValeurIntParSemaine{});
     FPlacesEcrites.assign((size_t(ANbPlaces) + 63) / 64, 0);
     FPlacesValeursEcrites.assign((size_t(ANbPlaces) + 63) / 64, 0);
+    FRangeesAEffacer.assign((size_t(ANbPlaces) + 63) / 64, 0);
+    FSemainesAEffacer = 0;
+    FLignesAEffacer = 0;
     FSemainesEcrites = 0;
     FSemainesValeursEcrites = 0;
     BorneValeursNulles();
@@ -242,9 +248,64 @@ void TValeursHebdoParPlace::SommerCouches(uint64_t ASemaines) const {
     FGenerationSommee = FGenerationCouches;
 }
 
+namespace {
+
+// The weeks (bits 1 to 52) of a row back to 0: the whole row when they are many.
+template <class TLigne>
+void EffacerSemaines(TLigne& ALigne, uint64_t ASemaines) {
+    if (std::popcount(ASemaines) > 8) {
+        std::memset(static_cast<void*>(ALigne.data()), 0, sizeof(ALigne));
+        return;
+    }
+    for (uint64_t b = ASemaines; b; b &= b - 1)
+        std::memset(static_cast<void*>(&ALigne[size_t(std::countr_zero(b)) - 1]), 0, sizeof(ALigne[0]));
+}
+
+// The rows noted in ARangees (bit p: row p), AEffacer(p) on each, the notes and their count
+// emptied.
+template <class F>
+void EffacerRangees(std::vector<uint64_t>& ARangees, uint32_t& ANombre, F AEffacer) {
+    for (size_t i = 0; i < ARangees.size() && ANombre; ++i) {
+        const uint64_t mot = ARangees[i];
+        if (!mot) continue;
+        ARangees[i] = 0;
+        --ANombre;
+        for (uint64_t b = mot; b; b &= b - 1) AEffacer(uint32_t(i * 64 + uint32_t(std::countr_zero(b))));
+    }
+    ANombre = 0;
+}
+
+// Notes the rows of AEcrites (bit p) in ARangees; ANombre counts the words of ARangees not 0.
+void NoterRangees(std::vector<uint64_t>& ARangees, uint32_t& ANombre, const std::vector<uint64_t>& AEcrites) {
+    for (size_t i = 0; i < ARangees.size(); ++i) {
+        if (!AEcrites[i]) continue;
+        ANombre += ARangees[i] == 0;
+        ARangees[i] |= AEcrites[i];
+    }
+}
+
+} // namespace
+
+void TValeursHebdoParPlace::EffacerLigneEnAttente(uint32_t APlace) const {
+    uint64_t& mot = FRangeesAEffacer[APlace >> 6];
+    const uint64_t bit = uint64_t(1) << (APlace & 63);
+    if (!(mot & bit)) return;
+    mot &= ~bit;
+    if (!mot) --FLignesAEffacer;
+    EffacerSemaines(FValeurs[APlace], FSemainesAEffacer);
+}
+
+void TValeursHebdoParPlace::EffacerLignesEnAttente() const {
+    if (!FLignesAEffacer) return;
+    EffacerRangees(FRangeesAEffacer, FLignesAEffacer,
+                   [&](uint32_t p) { EffacerSemaines(FValeurs[p], FSemainesAEffacer); });
+    FSemainesAEffacer = 0;
+}
+
 void TValeursHebdoParPlace::AppliquerCouchesALaPlace(uint32_t APlace) const {
     // Every add since the entries were made was a plain sum (a write that is not folds first):
     // the row takes them as plain sums too.
+    PreparerLigne(APlace);
     int32_t* const ligne = FValeurs[APlace].data();
     int32_t* const entrees = FValeursCouches.data() + APlace;
     const size_t pas = FPasCouches;
@@ -311,17 +372,12 @@ void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource
 void TValeursHebdoParPlace::ViderValeursEcrites() {
     ViderCouches();
     const uint64_t semaines = FSemainesValeursEcrites;
-    // Every value not 0 is in a written week of a place whose values were written.
+    // Every value not 0 is in a written week of a place whose values were written, or in the
+    // weeks left to empty of a row noted for it; such a row is emptied before it is read.
     BorneValeursNulles();
     if (!semaines) return;
-    if (std::popcount(semaines) > 8) {
-        PourChaquePlaceValeursEcrites([&](uint32_t p) { FValeurs[p].fill(0); });
-    } else {
-        PourChaquePlaceValeursEcrites([&](uint32_t p) {
-            TypeValeurIntParSemaine& ligne = FValeurs[p];
-            PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = 0; });
-        });
-    }
+    NoterRangees(FRangeesAEffacer, FLignesAEffacer, FPlacesValeursEcrites);
+    FSemainesAEffacer |= semaines;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,40 +398,72 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FPlacesJusteImpossibles(AInfosBase.PlacesParSemaine), FPlacesJusteSuspectes(AInfosBase.PlacesParSemaine),
       FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
     FMarquesPartagees = true;
-    FDiagnosticsEnAttente.resize(AInfosBase.PlacesParSemaine);
+    FSemainesEnAttente.assign(AInfosBase.PlacesParSemaine, 0);
+    FCausesEnAttente.assign(AInfosBase.PlacesParSemaine, DiagAucun);
+    FAttentesNotees.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
     FLignesDiagnosticsEcrites.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
+    FRangeesDiagnosticsAEffacer.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
 }
 
 TValeursPlaces::TValeursPlaces(const TValeursPlaces* AModele) : TValeursPlaces(AModele->InfoBase()) {}
 
 TValeursPlaces::~TValeursPlaces() = default;
 
+void TValeursPlaces::EffacerLigneDiagnosticsEnAttente(uint32_t APlace) const {
+    uint64_t& mot = FRangeesDiagnosticsAEffacer[APlace >> 6];
+    const uint64_t bit = uint64_t(1) << (APlace & 63);
+    if (!(mot & bit)) return;
+    mot &= ~bit;
+    if (!mot) --FLignesDiagnosticsAEffacer;
+    EffacerSemaines(FDiagnosticsParPlace[APlace], FSemainesDiagnosticsAEffacer);
+}
+
 void TValeursPlaces::ViderEcritures() {
     // Each part over its own marks: the values where values were written, the diagnostic rows
     // written, the week sets of every place written. The interdictions of an evaluation touch
-    // far more places than its values and diagnostic rows do.
+    // far more places than its values and diagnostic rows do. The rows of values and of
+    // diagnostics, one or more cache lines per place, are left to empty at their next use (see
+    // ViderValeursEcrites); the week sets and waiting causes, a word per place side by side, are
+    // emptied now, in one sweep of each array over the written places when they are dense.
     ViderValeursEcrites();
     const uint64_t semaines = SemainesEcrites();
-    if (std::popcount(semaines) > 8) {
-        PourChaquePlace(FLignesDiagnosticsEcrites, [&](uint32_t p) {
-            std::memset(static_cast<void*>(FDiagnosticsParPlace[p].data()), 0, sizeof(TypeDiagnosticsHebdo));
-        });
-    } else {
-        PourChaquePlace(FLignesDiagnosticsEcrites, [&](uint32_t p) {
-            TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
-            PourChaqueSemaine(semaines, [&](uint32_t w) {
-                std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
-            });
-        });
+    if (semaines) {
+        NoterRangees(FRangeesDiagnosticsAEffacer, FLignesDiagnosticsAEffacer, FLignesDiagnosticsEcrites);
+        FSemainesDiagnosticsAEffacer |= semaines;
     }
-    // A waiting diagnostic lies within the written weeks of a written place: it goes with them.
+    // The waiting causes and the just-notified sets are forgotten with their notes; the week
+    // sets of the written places are emptied, a word of 64 places at once where most of them
+    // were written.
+    std::fill(FAttentesNotees.begin(), FAttentesNotees.end(), 0);
     TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
     TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
-    PourChaquePlaceEcrite([&](uint32_t p) {
-        impossibles[p].Vider();
-        suspectes[p].Vider();
-        FDiagnosticsEnAttente[p].Semaines = 0;
+    static_assert(std::is_trivially_copyable_v<TypeDomaine> && sizeof(TypeDomaine) == 8);
+    const size_t places = NombrePlaces();
+    // A run of dense words: each array emptied over its places in one memset.
+    size_t debutSuite = 0, finSuite = 0;
+    auto viderSuite = [&] {
+        if (finSuite <= debutSuite) return;
+        std::memset(static_cast<void*>(impossibles + debutSuite), 0, (finSuite - debutSuite) * sizeof(TypeDomaine));
+        std::memset(static_cast<void*>(suspectes + debutSuite), 0, (finSuite - debutSuite) * sizeof(TypeDomaine));
+        debutSuite = finSuite = 0;
+    };
+    PourChaqueMotEcrit([&](size_t AMot, uint64_t ABits) {
+        const size_t debut = AMot * 64;
+        if (std::popcount(ABits) > 16) {
+            if (finSuite != debut) {
+                viderSuite();
+                debutSuite = debut;
+            }
+            finSuite = std::min(debut + 64, places);
+            return;
+        }
+        for (uint64_t b = ABits; b; b &= b - 1) {
+            const size_t p = debut + size_t(std::countr_zero(b));
+            impossibles[p].Vider();
+            suspectes[p].Vider();
+        }
     });
+    viderSuite();
     OublierEcritures();
     std::fill(FLignesDiagnosticsEcrites.begin(), FLignesDiagnosticsEcrites.end(), 0);
     // Only the just-notified places hold just-notified weeks.
@@ -437,7 +525,6 @@ void TValeursPlaces::InterdireFinsDeJour(const TypeDomaine& ADomaine, uint32_t A
     auto marquer = [&] {
         if (!mot) return;
         MarquerMotEcritSaufValeurs(indice, mot, semaines);
-        NoterJustesNotifiees(indice, mot);
         mot = 0;
     };
     for (uint32_t jour = 0; jour < FInfoBase.JoursParSemaine; ++jour) {
@@ -449,6 +536,7 @@ void TValeursPlaces::InterdireFinsDeJour(const TypeDomaine& ADomaine, uint32_t A
             }
             impossibles[p].AjouterDomaine(d);
             suspectes[p].AjouterDomaine(d);
+            NoterJusteNotifiee(p);
             justeImpossibles[p].AjouterDomaine(d);
             justeSuspectes[p].AjouterDomaine(d);
             NoterEnAttente(p, DiagHorsGrille, semaines);
@@ -466,9 +554,10 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
     const uint32_t n = std::min(NombrePlaces(), ASource.NombrePlaces());
     ASource.PourChaquePlaceEcrite([&](uint32_t p) {
         if (p >= n) return;
+        ASource.PreparerLigne(p);
+        PreparerLigne(p);
         FValeurs[p] = ASource.FValeurs[p];
-        ASource.EcrireDiagnosticEnAttente(p);
-        LigneDiagnosticsEcrite(p) = ASource.FDiagnosticsParPlace[p];
+        LigneDiagnosticsEcrite(p) = ASource.DiagnosticsParPlace(p);
         FPlacesImpossibles.SetDomaine(p, ASource.FPlacesImpossibles.GetDomaine(p));
         FPlacesSuspectes.SetDomaine(p, ASource.FPlacesSuspectes.GetDomaine(p));
     });
@@ -488,9 +577,8 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
         APlace, (FPlacesImpossibles.GetDomaine(APlace) - d) + (ASource.FPlacesImpossibles.GetDomaine(APlace) * d));
     FPlacesSuspectes.SetDomaine(
         APlace, (FPlacesSuspectes.GetDomaine(APlace) - d) + (ASource.FPlacesSuspectes.GetDomaine(APlace) * d));
-    ASource.EcrireDiagnosticEnAttente(APlace);
-    const TypeDiagnosticsHebdo& source = ASource.FDiagnosticsParPlace[APlace];
-    FDiagnosticsEnAttente[APlace].Semaines = 0; // the row is replaced whole
+    const TypeDiagnosticsHebdo& source = ASource.DiagnosticsParPlace(APlace);
+    FSemainesEnAttente[APlace] = 0; // the row is replaced whole
     uint64_t semaines = 0;
     for (uint32_t w = 1; w <= 52; ++w)
         if (!source[w - 1].Empty()) semaines |= uint64_t(1) << w;
@@ -539,7 +627,7 @@ bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEval
 
 size_t TValeursPlaces::OctetsGrille() const {
     return OctetsValeurs() + FDiagnosticsParPlace.size() * sizeof(TypeDiagnosticsHebdo) +
-           FDiagnosticsEnAttente.size() * sizeof(TypeDiagnosticEnAttente) +
+           FSemainesEnAttente.size() * (sizeof(uint64_t) + sizeof(TypeDiagnostic)) +
            4 * size_t(FPlacesImpossibles.Count()) * sizeof(TypeDomaine);
 }
 
@@ -650,6 +738,7 @@ TypeDomaine TValeursPlaces::IncrementerPlace(const TypeDomaine& ADomaine, uint32
 
 void TValeursPlaces::IncrementerToutesPlaces(const TypeDomaine& ADomaine, const TypeValeurIntParSemaine& AValeurs,
                                              uint32_t ANombrePlaces) {
+    EffacerLignesEnAttente();
     assert(ANombrePlaces <= NombrePlaces());
     // Per week the value to add, 0 outside the weeks (which adds nothing).
     TypeValeurIntParSemaine ajouts{};
@@ -751,19 +840,20 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 // Interdictions
 
 void TValeursPlaces::EcrireDiagnosticEnAttente(uint32_t APlace) const {
-    TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
-    if (!attente.Semaines) return;
-    AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), attente.Semaines, attente.Diagnostic);
-    attente.Semaines = 0;
+    if (!(FAttentesNotees[APlace >> 6] >> (APlace & 63) & 1)) return;
+    uint64_t& semaines = FSemainesEnAttente[APlace];
+    if (!semaines) return;
+    AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), semaines, FCausesEnAttente[APlace]);
+    semaines = 0;
 }
 
 void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                    const TypeArgsEtendus& AArgs) {
     FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
     FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
+    NoterJusteNotifiee(APlace);
     FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
     FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
-    NoterJusteNotifiee(APlace);
     NoterEnAttente(APlace, ACauseDiagno, ADomaine.Semaines());
     MarquerEcritSaufValeurs(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
@@ -866,10 +956,11 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
     if (!ADomaine.EstVide() && Parcours(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, premier, dernier)) {
         const uint32_t debutJour = DebutJour(ADebut);
         const TypeDomaine* semainesDepart = FSemainesDepart.data() + (premier - debutJour);
-        if (!FDiagnostics && !TracesEnCours() && !GrilleAssouplie()) {
-            // Without diagnostics nor traces, on a grid that notes no violation, the note of
-            // each start place is all there is to do: the span is marked in one pass, the
-            // weeks gathered as bits.
+        if (!FDiagnostics && InterdictionsGroupables()) {
+            // Without diagnostics nor traces, on a grid that notes no violation (a relaxed one
+            // without a violable constraint forbids as a plain one), the note of each start
+            // place is all there is to do: the span is marked in one pass, the weeks gathered
+            // as bits.
             uint64_t toutes = 0;
             for (uint32_t s = premier; s <= dernier; ++s, ++semainesDepart) {
                 const uint64_t semaines = semainesDepart->Semaines();
@@ -1073,12 +1164,12 @@ void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
             const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
             impossibles[s].AjouterDomaine(d);
             suspectes[s].AjouterDomaine(d);
+            NoterJusteNotifiee(s);
             justeImpossibles[s].AjouterDomaine(d);
             justeSuspectes[s].AjouterDomaine(d);
             NoterEnAttente(s, ACause, semaines);
         }
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
-        NoterJustesNotifiees(m, mot);
     }
 }
 
@@ -1096,7 +1187,7 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
         if (!mot) continue;
         touchees[m] = 0;
         FGenantsEcrits = true;
-        uint64_t semainesMot = 0, justesMot = 0;
+        uint64_t semainesMot = 0;
         for (uint64_t b = mot; b; b &= b - 1) {
             const uint32_t s = uint32_t(m * 64) + uint32_t(std::countr_zero(b));
             TypeEtenduesALaPlace& place = parPlace[s];
@@ -1105,9 +1196,10 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
             impossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
             suspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
             if (const uint64_t justes = AToutesJustes ? toutes : place.Justes) {
+                NoterJusteNotifiee(s);
                 justeImpossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(justes));
                 justeSuspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(justes));
-                justesMot |= uint64_t(1) << (s & 63);
+
             }
             // The row gathers the causes whatever their order: each is noted as waiting once.
             for (size_t k = 0; k < causes; ++k)
@@ -1119,7 +1211,7 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
             place = {};
         }
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
-        NoterJustesNotifiees(m, justesMot);
+
     }
     for (size_t k = 0; k < 2; ++k) {
         if (!FDiagnosticsEtendues[k].empty())
@@ -1160,16 +1252,8 @@ void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomain
 }
 
 void TValeursPlaces::ViderPlacesJusteNotifiees() {
-    TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
-    TypeDomaine* const justeSuspectes = FPlacesJusteSuspectes.Donnees();
-    for (size_t i = 0; i < FJusteNotifiees.size(); ++i) {
-        for (uint64_t b = FJusteNotifiees[i]; b; b &= b - 1) {
-            const size_t p = i * 64 + size_t(std::countr_zero(b));
-            justeImpossibles[p].Vider();
-            justeSuspectes[p].Vider();
-        }
-        FJusteNotifiees[i] = 0;
-    }
+    // A place not noted reads as empty: forgetting the notes empties the sets.
+    std::fill(FJusteNotifiees.begin(), FJusteNotifiees.end(), 0);
 }
 
 void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
@@ -1224,8 +1308,7 @@ TypeDomaine TValeursPlaces::DomainePossible(const TypeDomainesFrequences& ADomai
 
 TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const {
     TypeDiagnostics resultat;
-    EcrireDiagnosticEnAttente(APlace);
-    const TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[APlace];
+    const TypeDiagnosticsHebdo& diags = DiagnosticsParPlace(APlace);
     PourChaqueSemaine(ADomaine.Semaines(), [&](uint32_t w) { resultat += diags[w - 1]; });
     if (resultat.Contains(DiagDemiPensionPasDeService)) resultat.Exclude(DiagDemiPensionMaximaDepasses);
     return resultat;

@@ -127,6 +127,7 @@ public:
     int32_t GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
         const uint64_t semaines = ADomaine.Semaines();
         if (!semaines) return 0;
+        PreparerLigne(APlace);
         uint64_t couches = FCouchesParPlace[APlace];
         if (couches && FBorneValeurs >= CBorneMoyenneCouches) {
             AppliquerCouchesALaPlace(APlace);
@@ -168,10 +169,19 @@ public:
         uint64_t* Marques;
         uint64_t Bit;
     };
-    // The place's layers folded into its row (nothing for a place without any).
+    // The place's row made ready to be read or written: emptied when a clear left it to empty,
+    // its layers folded into it (nothing for a place without any).
     void AppliquerCouches(uint32_t APlace) const {
+        PreparerLigne(APlace);
         if (FCouchesParPlace[APlace]) AppliquerCouchesALaPlace(APlace);
     }
+    // The row emptied when a clear left it to empty (see ViderValeursEcrites).
+    void PreparerLigne(uint32_t APlace) const {
+        if (FLignesAEffacer != 0) [[unlikely]]
+            EffacerLigneEnAttente(APlace);
+    }
+    // Every row a clear left to empty emptied now.
+    void EffacerLignesEnAttente() const;
     // Every place's.
     void AppliquerToutesCouches() const;
     // The places APremiere to APremiere + 63 written since the last clear (bit i: place
@@ -220,6 +230,12 @@ protected:
     void PourChaquePlaceValeursEcrites(F AFaire) const {
         PourChaquePlace(FPlacesValeursEcrites, AFaire);
     }
+    // AFaire(i, word) for each word of the places written (bit b: place 64 i + b) that holds one.
+    template <class F>
+    void PourChaqueMotEcrit(F AFaire) const {
+        for (size_t i = 0; i < FPlacesEcrites.size(); ++i)
+            if (FPlacesEcrites[i]) AFaire(i, FPlacesEcrites[i]);
+    }
     template <class F>
     static void PourChaquePlace(const std::vector<uint64_t>& APlaces, F AFaire) {
         for (size_t i = 0; i < APlaces.size(); ++i)
@@ -232,6 +248,7 @@ protected:
     // scorer writes every possible place of every evaluation through it.
     void IncrementerLigne(uint32_t APlace, uint64_t ASemaines, int32_t AValeur) {
         if (AValeur == 0 || !ASemaines) return;
+        PreparerLigne(APlace);
         int32_t* const ligne = FValeurs[APlace].data();
         // While every value and the increment lie within +-2^30, no value is an end and no sum
         // reaches one: the rule is the plain sum.
@@ -272,6 +289,9 @@ protected:
     uint64_t SemainesEcrites() const { return FSemainesEcrites; }
     uint64_t SemainesValeursEcrites() const { return FSemainesValeursEcrites; }
     // The written weeks of the places whose values were written back to 0; the marks are kept.
+    // The rows are not written here: each is emptied when it is next read or written
+    // (PreparerLigne), or all at once by a reader of every row (EffacerLignesEnAttente), so that
+    // a clear after an evaluation that wrote every place costs a few words per 64 places.
     void ViderValeursEcrites();
 
     // Mutable: a reader folds a place's layers into its row.
@@ -322,6 +342,7 @@ protected:
 
 private:
     void AppliquerCouchesALaPlace(uint32_t APlace) const;
+    void EffacerLigneEnAttente(uint32_t APlace) const;
     uint32_t NouvelleCouche(uint64_t ASemaines, size_t ACle);
     // The places from the first to the last of any layer's run, [ADebut, AFin) (empty: AFin <=
     // ADebut): the places that may hold marks. Asked at a clear or a reading of every place,
@@ -352,6 +373,12 @@ private:
     // The same for the values alone (a part of the above).
     mutable uint64_t FSemainesValeursEcrites = 0;
     mutable std::vector<uint64_t> FPlacesValeursEcrites;
+    // The rows that clears left to empty (bit p: place p) and the weeks to empty in them (those
+    // of every clear since the row was last prepared: a row left so holds nothing else);
+    // FLignesAEffacer counts the words of FRangeesAEffacer not known to be 0 (0: no row waits).
+    mutable std::vector<uint64_t> FRangeesAEffacer;
+    mutable uint64_t FSemainesAEffacer = 0;
+    mutable uint32_t FLignesAEffacer = 0;
 
     // The layers: the week set of each and the run of places it was handed for; per place the
     // layers holding an entry (bit j; an entry outside them is 0); the entries layer by layer
@@ -513,7 +540,9 @@ public:
     // the writer hands to FinirEcritureDirecte.
     static constexpr uint32_t CAmpleurDirecte = uint32_t(1) << 30;
     TypeValeurIntParSemaine* DebuterEcritureDirecte() {
-        return FBorneValeurs < CBorneSommeSimple ? FValeurs.data() : nullptr;
+        if (FBorneValeurs >= CBorneSommeSimple) return nullptr;
+        EffacerLignesEnAttente();
+        return FValeurs.data();
     }
     // The weeks (bits 1 to 52) of the place written directly.
     void MarquerEcritureDirecte(uint32_t APlace, uint64_t ASemaines) { MarquerEcrit(APlace, ASemaines & MasqueBitsDomaine); }
@@ -641,10 +670,25 @@ public:
     // The state, for readers and descendants.
     const TTableauDomaine& PlacesImpossibles() const { return FPlacesImpossibles; }
     const TTableauDomaine& PlacesSuspectes() const { return FPlacesSuspectes; }
-    const TTableauDomaine& PlacesJusteImpossibles() const { return FPlacesJusteImpossibles; }
-    const TTableauDomaine& PlacesJusteSuspectes() const { return FPlacesJusteSuspectes; }
+    // The just-notified sets (see FJusteNotifiees): only a place noted since they were last
+    // emptied holds some.
+    class TJustesNotifiees {
+    public:
+        TJustesNotifiees(const TTableauDomaine& ATableau, const std::vector<uint64_t>& ANotees)
+            : FTableau(ATableau), FNotees(ANotees) {}
+        TypeDomaine GetDomaine(uint32_t APlace) const {
+            return FNotees[APlace >> 6] >> (APlace & 63) & 1 ? FTableau.GetDomaine(APlace) : TypeDomaine();
+        }
+
+    private:
+        const TTableauDomaine& FTableau;
+        const std::vector<uint64_t>& FNotees;
+    };
+    TJustesNotifiees PlacesJusteImpossibles() const { return {FPlacesJusteImpossibles, FJusteNotifiees}; }
+    TJustesNotifiees PlacesJusteSuspectes() const { return {FPlacesJusteSuspectes, FJusteNotifiees}; }
     const TypeDiagnosticsHebdo& DiagnosticsParPlace(uint32_t APlace) const {
         EcrireDiagnosticEnAttente(APlace);
+        PreparerLigneDiagnostics(APlace);
         return FDiagnosticsParPlace[APlace];
     }
     const TGenantsParPlace& GenantsParPlace() const {
@@ -669,26 +713,43 @@ protected:
     // Per place, a cause noted over some weeks and not yet written into the row: the
     // interdictions of a constraint note one cause at a place again and again, one byte per
     // week of the row, so their weeks are gathered here and written once, when the row is read
-    // or another cause comes.
-    struct TypeDiagnosticEnAttente {
-        uint64_t Semaines = 0;
-        TypeDiagnostic Diagnostic = DiagAucun;
-    };
-    mutable std::vector<TypeDiagnosticEnAttente> FDiagnosticsEnAttente;
+    // or another cause comes. The weeks (0: none waits) and the cause; a place holds some only
+    // when noted (bit p of FAttentesNotees) since the last clear, which forgets the notes alone.
+    mutable std::vector<uint64_t> FSemainesEnAttente;
+    mutable std::vector<TypeDiagnostic> FCausesEnAttente;
+    mutable std::vector<uint64_t> FAttentesNotees;
     void EcrireDiagnosticEnAttente(uint32_t APlace) const;
     // The place's waiting cause takes the weeks; a waiting cause of another kind is written first.
     void NoterEnAttente(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines) {
-        TypeDiagnosticEnAttente& attente = FDiagnosticsEnAttente[APlace];
-        if (attente.Semaines && attente.Diagnostic != ACause) EcrireDiagnosticEnAttente(APlace);
-        attente.Diagnostic = ACause;
-        attente.Semaines |= ASemaines;
+        uint64_t& semaines = FSemainesEnAttente[APlace];
+        uint64_t& notees = FAttentesNotees[APlace >> 6];
+        const uint64_t bit = uint64_t(1) << (APlace & 63);
+        if (!(notees & bit)) {
+            notees |= bit;
+            semaines = 0;
+        } else if (semaines && FCausesEnAttente[APlace] != ACause) {
+            EcrireDiagnosticEnAttente(APlace);
+        }
+        FCausesEnAttente[APlace] = ACause;
+        semaines |= ASemaines;
     }
     // A place's diagnostic row for writing, the place noted as holding one (bit p): the clear
     // of the written places empties only the rows written since the last.
     TypeDiagnosticsHebdo& LigneDiagnosticsEcrite(uint32_t APlace) const {
+        PreparerLigneDiagnostics(APlace);
         FLignesDiagnosticsEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
         return FDiagnosticsParPlace[APlace];
     }
+    // As the rows of values (PreparerLigne): a clear leaves the diagnostic rows it empties to
+    // empty at their next use.
+    void PreparerLigneDiagnostics(uint32_t APlace) const {
+        if (FLignesDiagnosticsAEffacer != 0) [[unlikely]]
+            EffacerLigneDiagnosticsEnAttente(APlace);
+    }
+    void EffacerLigneDiagnosticsEnAttente(uint32_t APlace) const;
+    mutable std::vector<uint64_t> FRangeesDiagnosticsAEffacer;
+    mutable uint64_t FSemainesDiagnosticsAEffacer = 0;
+    mutable uint32_t FLignesDiagnosticsAEffacer = 0;
     bool LigneDiagnosticsAEteEcrite(uint32_t APlace) const {
         return FLignesDiagnosticsEcrites[APlace >> 6] >> (APlace & 63) & 1;
     }
@@ -700,11 +761,17 @@ protected:
     TTableauDomaine FPlacesJusteImpossibles;
     TTableauDomaine FPlacesJusteSuspectes;
 
-    // A descendant that writes the just-notified sets itself notes the place here (and the
-    // place and weeks with MarquerEcrit), so that they are emptied again.
-    void NoterJusteNotifiee(uint32_t APlace) { FJusteNotifiees[APlace >> 6] |= uint64_t(1) << (APlace & 63); }
-    // The same for the places of a word of places (the AIndice-th 64), a word at a time.
-    void NoterJustesNotifiees(size_t AIndice, uint64_t AMot) { FJusteNotifiees[AIndice] |= AMot; }
+    // A descendant that writes the just-notified sets itself notes the place here first (and
+    // the place and weeks with MarquerEcrit): a place not noted since the sets were last
+    // emptied has them emptied now, being read as empty until noted.
+    void NoterJusteNotifiee(uint32_t APlace) {
+        uint64_t& mot = FJusteNotifiees[APlace >> 6];
+        const uint64_t bit = uint64_t(1) << (APlace & 63);
+        if (mot & bit) return;
+        mot |= bit;
+        FPlacesJusteImpossibles.Donnees()[APlace].Vider();
+        FPlacesJusteSuspectes.Donnees()[APlace].Vider();
+    }
 
 private:
     // Everything written since the last time back to 0 or empty.
@@ -718,8 +785,8 @@ private:
                                TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
     const char16_t* MarqueTrace() const;
 
-    // The places of the just-notified sets that may be non-empty (bit p: place p). A word per
-    // 64 places: emptying reads the few words rather than keeping a list at every note.
+    // The places whose just-notified sets hold weeks (bit p: place p); the sets of a place
+    // not noted are read as empty, whatever they hold. Emptying the sets empties the words.
     std::vector<uint64_t> FJusteNotifiees;
     // Some course in the way was added since the tables were last emptied.
     bool FGenantsEcrits = false;

@@ -401,8 +401,8 @@ void TValeursPlacesAssouplies::NoterAssouplissement(const TypeDomaine& ASemaines
     MarquerEcrit(APlace, semaines);
     if (AIncrement) IncrementerValeur(ASemaines, APlace, AIncrement);
     FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(ASemaines);
-    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ASemaines);
     NoterJusteNotifiee(APlace);
+    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ASemaines);
     if (FDiagnostics && G_DiagnosticsAssouplis)
         G_DiagnosticsAssouplis->Ajouter(ASemaines, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2);
 }

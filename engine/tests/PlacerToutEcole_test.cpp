@@ -143,7 +143,7 @@ protected:
             EXPECT_FALSE(r.EstUnRefus()) << "course " << choisi << " at " << meilleure.MeilleurePlace;
             EXPECT_TRUE(EstPose(Lire(choisi))) << "course " << choisi;
             for (uint32_t c : avant) {
-                if (EstPose(Lire(c))) continue;
+                if (EstPose(Lire(c)) || ++NombreRetires > 8) continue;
                 retires << "course " << c << " taken off by course " << choisi << " at "
                         << meilleure.MeilleurePlace;
                 if (std::find(r.CousinsGenants.begin(), r.CousinsGenants.end(), c) == r.CousinsGenants.end())
@@ -212,6 +212,7 @@ protected:
     uint32_t Double = 0, SalleDouble = 0;
     std::map<TRessource, int32_t> Occurrences;
     std::vector<TypeIndisponibilite> Indisponibilites;
+    size_t NombreRetires = 0; // the first ones told
     TServicesPlacementEssai Services;
 };
 

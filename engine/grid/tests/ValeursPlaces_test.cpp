@@ -505,6 +505,10 @@ TEST_F(ValeursPlaces, IncrementsOfEveryPlaceByWeekAreTheStepsOfEachValue) {
     }
 }
 
+// A reused grid against a grid made fresh for each evaluation, both taking the same writes: the
+// same state after the writes (so that what the clear before them left to empty at the next
+// use reads as empty: values, diagnostics, waiting causes, just-notified sets), and after the
+// clear that follows, the state of a fresh grid.
 TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
     std::mt19937 alea(11);
     const std::vector<TypeDomaine> offsets{SemainesEssai({1, 2}), SemainesEssai({2, 40}), CMasqueDomaine};
@@ -515,51 +519,58 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
     source.Initialiser(&Contexte, nullptr, CMasqueDomaine, false);
     source.Interdire(SemainesEssai({4, 50}), 3, 12, 2, nullptr, {}, DiagOccupe, DiagnoPourCours, false, genants, 0, 0);
     source.IncrementerPlace(SemainesEssai({4, 6}), 20, 8, DiagVoeuCours, DiagnoPourCours);
+    auto memeEtat = [&](const TValeursPlaces& A, const TValeursPlaces& B, int AEssai) {
+        for (uint32_t p = 0; p < 24; ++p) {
+            SCOPED_TRACE(testing::Message() << AEssai << " place " << p);
+            ASSERT_EQ(A.Valeurs(p), B.Valeurs(p));
+            ASSERT_EQ(A.DiagnosticsParPlace(p), B.DiagnosticsParPlace(p));
+            ASSERT_EQ(A.DomaineImpossible(p), B.DomaineImpossible(p));
+            ASSERT_EQ(A.PlacesSuspectes().GetDomaine(p), B.PlacesSuspectes().GetDomaine(p));
+            ASSERT_EQ(A.PlacesJusteImpossibles().GetDomaine(p), B.PlacesJusteImpossibles().GetDomaine(p));
+            ASSERT_EQ(A.PlacesJusteSuspectes().GetDomaine(p), B.PlacesJusteSuspectes().GetDomaine(p));
+        }
+    };
     for (int essai = 0; essai < 200; ++essai) {
         const uint32_t duree = 1 + alea() % 4;
         Initialiser(duree);
+        TValeursPlaces temoin(&G);
+        temoin.Initialiser(&Contexte, nullptr, CMasqueDomaine, true);
         const int ecritures = 1 + int(alea() % 6);
         for (int i = 0; i < ecritures; ++i) {
             TypeDomaine w;
             const uint32_t n = 1 + alea() % (essai % 3 == 0 ? 52 : 2);
             for (uint32_t k = 0; k < n; ++k) w.AjouterSemaine(1 + alea() % 52);
             const uint32_t debut = alea() % 24, fin = std::min<uint32_t>(23, debut + alea() % 3);
-            switch (alea() % 9) {
-            case 0: G.Interdire(w, debut, fin, duree, &masque, {}, DiagOccupe, DiagnoPourRessource, true,
-                                std::span(genants, 1 + alea() % 2), 1, 2); break;
-            case 1: G.Incrementer(w, debut, fin, duree, nullptr, int32_t(alea() % 9) - 4, {}, DiagVoeuCours,
-                                  DiagnoPourCours); break;
-            case 2: G.SetValeur(w.PremiereSemaine(), debut, 9); break;
-            case 3: G.InitialiserValeurs(3, w); break;
-            case 4: G.CopierValeursDe(source, w, debut); break;
-            case 5: if (i == 0) G.Copier(source); break;
-            case 6: {
-                TypeValeurIntParSemaine ajouts{};
-                for (int32_t& a : ajouts) a = int32_t(alea() % 3);
-                G.IncrementerToutesPlaces(w, ajouts, 24);
-                break;
-            }
+            const uint32_t sorte = alea() % 9, decalage = alea() % 9;
+            TypeValeurIntParSemaine ajouts{};
+            for (int32_t& a : ajouts) a = int32_t(alea() % 3);
+            for (TValeursPlaces* g : {&G, &temoin}) switch (sorte) {
+            case 0: g->Interdire(w, debut, fin, duree, &masque, {}, DiagOccupe, DiagnoPourRessource, true,
+                                 std::span(genants, 1 + decalage % 2), 1, 2); break;
+            case 1: g->Incrementer(w, debut, fin, duree, nullptr, int32_t(decalage) - 4, {}, DiagVoeuCours,
+                                   DiagnoPourCours); break;
+            case 2: g->SetValeur(w.PremiereSemaine(), debut, 9); break;
+            case 3: g->InitialiserValeurs(3, w); break;
+            case 4: g->CopierValeursDe(source, w, debut); break;
+            case 5: if (i == 0) g->Copier(source); break;
+            case 6: g->IncrementerToutesPlaces(w, ajouts, 24); break;
             case 7: // the scorer's direct writes to a row
-                if (TypeValeurIntParSemaine* lignes = G.DebuterEcritureDirecte()) {
+                if (TypeValeurIntParSemaine* lignes = g->DebuterEcritureDirecte()) {
                     const uint64_t semaines = w.Semaines() & MasqueBitsDomaine;
                     for (uint64_t b = semaines; b; b &= b - 1) lignes[debut][size_t(std::countr_zero(b)) - 1] += 5;
-                    G.MarquerEcritureDirecte(debut, semaines);
-                    G.FinirEcritureDirecte(5);
+                    g->MarquerEcritureDirecte(debut, semaines);
+                    g->FinirEcritureDirecte(5);
                 }
                 break;
-            default: G.InterdireBrut(w, debut, DiagVoeuCours, DiagnoPourCours, {}); break;
+            default: g->InterdireBrut(w, debut, DiagVoeuCours, DiagnoPourCours, {}); break;
             }
         }
+        memeEtat(G, temoin, essai);
         const uint32_t dureeSuivante = 1 + alea() % 3;
         Initialiser(dureeSuivante);
         neuve.Initialiser(&Contexte, nullptr, CMasqueDomaine, true);
+        memeEtat(G, neuve, essai);
         for (uint32_t p = 0; p < 24; ++p) {
-            ASSERT_EQ(G.Valeurs(p), neuve.Valeurs(p)) << essai << " " << p;
-            ASSERT_EQ(G.DiagnosticsParPlace(p), neuve.DiagnosticsParPlace(p)) << essai << " " << p;
-            ASSERT_EQ(G.DomaineImpossible(p), neuve.DomaineImpossible(p)) << essai << " " << p;
-            ASSERT_EQ(G.PlacesSuspectes().GetDomaine(p), neuve.PlacesSuspectes().GetDomaine(p));
-            ASSERT_EQ(G.PlacesJusteImpossibles().GetDomaine(p), neuve.PlacesJusteImpossibles().GetDomaine(p));
-            ASSERT_EQ(G.PlacesJusteSuspectes().GetDomaine(p), neuve.PlacesJusteSuspectes().GetDomaine(p));
             ASSERT_EQ(G.GenantsParPlace().Genants(int32_t(p)), nullptr);
             ASSERT_EQ(G.GenantsCollectifsParPlace().Genants(int32_t(p)), nullptr);
         }
@@ -848,9 +859,9 @@ public:
                                             TypeGenreDiagnostic AGenre, const TypeArgsEtendus& AArgs) override {
         if (!Assouplir) return TValeursPlaces::NoterInterdictionSurDomaine(ADomaine, APlace, ACause, AGenre, AArgs);
         FPlacesSuspectes.Ajouter(ADomaine, APlace);
+        NoterJusteNotifiee(APlace);
         FPlacesJusteSuspectes.Ajouter(ADomaine, APlace);
         MarquerEcrit(APlace, ADomaine.Semaines());
-        NoterJusteNotifiee(APlace);
         return ADomaine;
     }
     bool Assouplir = false;

@@ -16,15 +16,26 @@
 //
 // The number of rounds can be raised (or lowered, for a quick look) with the environment
 // variable TLX_BANC_TOURS.
+//
+// Measures of tens of microseconds and more read the thread's processor time (TempsProcesseur):
+// the time another process holds the core is not the measured code's.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The calling thread's processor time, in seconds.
+inline double TempsProcesseur() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 inline int ToursBanc(int ADefaut) {
     if (const char* v = std::getenv("TLX_BANC_TOURS")) {

@@ -157,43 +157,23 @@ void BM_Ratios(benchmark::State& AEtat) {
     TEnService service(ecole);
     TValeursPlaces grille(ecole.Info);
     std::unique_ptr<TJeuDeContraintesCours> ordinaire = Jeu(ecole.Info, 1), substitut = Jeu(ecole.Info, 2);
-    // Each course timed on its own in every pass over the evaluated courses, the two sets' passes
-    // taken in turn: a round keeps each course's lowest time over its passes (a pass that another
-    // process interrupts spoils one course's time, not the pass), and compares the sums.
-    auto passe = [&](TJeuDeContraintesCours& AJeu, std::vector<double>& AMinimums) {
-        AMinimums.resize(ecole.Evalues.size(), 1e300);
-        for (size_t k = 0; k < ecole.Evalues.size(); ++k) {
-            const auto debut = THorloge::now();
-            AJeu.AppliquerContraintesCoursNumero(ecole.Evalues[k], CDomainePlein, meEvaluerCoursMeilleurePlace,
-                                                 false, {}, grille);
+    // A pass over the evaluated courses under one set, then under the other, timed whole in
+    // processor time (reading that clock costs microseconds): a round keeps each set's lowest pass.
+    auto passe = [&](TJeuDeContraintesCours& AJeu) {
+        const double debut = TempsProcesseur();
+        for (uint32_t c : ecole.Evalues) {
+            AJeu.AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursMeilleurePlace, false, {}, grille);
             benchmark::ClobberMemory();
-            AMinimums[k] = std::min(AMinimums[k], std::chrono::duration<double>(THorloge::now() - debut).count());
         }
+        return TempsProcesseur() - debut;
     };
-    auto somme = [](const std::vector<double>& A) {
-        double t = 0;
-        for (double x : A) t += x;
-        return t;
-    };
-    {
-        std::vector<double> chauffe;
-        passe(*ordinaire, chauffe);
-        passe(*substitut, chauffe);
-    }
+    passe(*ordinaire);
+    passe(*substitut);
     TRatiosAlternes ratios;
     for (auto _ : AEtat)
         for (int tour = 0; tour < ToursBanc(21); ++tour) {
-            std::vector<double> s, o;
-            for (int k = 0; k < 3; ++k) {
-                if ((tour + k) % 2) {
-                    passe(*ordinaire, o);
-                    passe(*substitut, s);
-                } else {
-                    passe(*substitut, s);
-                    passe(*ordinaire, o);
-                }
-            }
-            ratios.Ajouter(somme(s), somme(o));
+            const auto [s, o] = MinimumsAlternes(3, [&] { return passe(*substitut); }, [&] { return passe(*ordinaire); });
+            ratios.Ajouter(s, o);
         }
     ratios.Publier(AEtat, "substitut_sur_ordinaire", 1);
 }

@@ -156,8 +156,7 @@ void BM_RatiosFractionnement(benchmark::State& AEtat) {
     services.FractionnerSurLesTables = true;
     for (TEcoleCours* e : ecoles) CreerCompteursVerrouillagesEssai(e->B);
     // Seconds per course of one run on the school, in service for the run: the run split in
-    // chunks of courses each timed apart, the median chunk's cost (a chunk the machine
-    // interrupted weighs no more than any other).
+    // chunks of courses each timed apart (processor time), the median chunk's cost.
     auto fractionner = [&](TEcoleCours& AEcole) {
         constexpr size_t Morceau = 50;
         TBaseEnServiceEssai service(AEcole.B, NumeroBase);
@@ -170,9 +169,9 @@ void BM_RatiosFractionnement(benchmark::State& AEtat) {
         const std::span<const uint32_t> tous(AEcole.ACouper);
         for (size_t i = 0; i < tous.size(); i += Morceau) {
             const std::span<const uint32_t> morceau = tous.subspan(i, std::min(Morceau, tous.size() - i));
-            const auto debut = THorloge::now();
+            const double debut = TempsProcesseur();
             TCours::FractionnerCoursSelonRessources(morceau, false, echecs);
-            couts.push_back(Secondes(THorloge::now() - debut) / double(morceau.size()));
+            couts.push_back((TempsProcesseur() - debut) / double(morceau.size()));
         }
         t->Annuler();
         std::nth_element(couts.begin(), couts.begin() + std::ptrdiff_t(couts.size() / 2), couts.end());

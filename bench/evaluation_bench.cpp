@@ -212,9 +212,10 @@ void BM_Modele(benchmark::State& AEtat) {
 // Evaluation/2000/25 without and with diagnostics against Modele/2000/25, timed in batches of a
 // few milliseconds taken in turn. The rows above run their repetitions seconds apart, so on a
 // shared or throttled machine the ratio of two rows swings with whatever ran between them;
-// passes side by side see the same machine (each course's lowest of a few passes taken in turn,
-// bench/RatiosBanc.h). Counters: the medians of the rounds' ratios with their spread and goals,
-// and the median times per evaluation.
+// passes over the courses and over the model's cases taken in turn (processor time, each side's
+// lowest of a few passes, bench/RatiosBanc.h) see the same machine. Counters: the
+// medians of the rounds' ratios with their spread and goals, and the median times per
+// evaluation.
 void BM_Ratios(benchmark::State& AEtat) {
     using THorloge = std::chrono::steady_clock;
     TEcoleBanc& ecole = Ecole(2000, 25);
@@ -226,71 +227,48 @@ void BM_Ratios(benchmark::State& AEtat) {
     TJeuContraintesEssai jeu = CreerJeuContraintesEssai(ecole.B, ecole.Info, {.NonSimultaneite = true, .Noter = false});
     TValeursPlaces grille(ecole.Info);
     std::array<std::array<uint64_t, 2>, 53> marques{};
-    // Each course (each of the model's cases) timed on its own in every pass over all of them,
-    // so that a pass that another process interrupts spoils one course's time, not the pass:
-    // the round keeps each course's lowest time over its passes, the two sides' passes taken in
-    // turn. A case of the model is marked several times over to be long enough to time.
-    constexpr size_t RepetitionsModele = 16;
-    using TTemps = std::vector<double>;
-    auto evaluations = [&](bool ADiagnostic, TTemps& AMinimums) {
-        AMinimums.resize(ecole.Evalues.size(), 1e300);
-        for (size_t k = 0; k < ecole.Evalues.size(); ++k) {
-            const auto debut = THorloge::now();
-            jeu->AppliquerContraintesCoursNumero(ecole.Evalues[k], CDomainePlein, meEvaluerCoursMeilleurePlace,
-                                                 ADiagnostic, {}, grille);
+    // A pass over the evaluated courses and the model's pass over the same cases (cycling through
+    // them as its row does, several times over), taken in turn and timed whole in processor
+    // time (reading that clock costs microseconds): a round keeps each side's lowest pass.
+    constexpr size_t RepetitionsModele = 64;
+    // Microseconds per evaluation, per mark of a case.
+    auto evaluations = [&](bool ADiagnostic) {
+        const double debut = TempsProcesseur();
+        for (uint32_t c : ecole.Evalues) {
+            jeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursMeilleurePlace, ADiagnostic, {},
+                                                 grille);
             benchmark::ClobberMemory();
-            AMinimums[k] = std::min(AMinimums[k], std::chrono::duration<double, std::micro>(THorloge::now() - debut).count());
         }
+        return (TempsProcesseur() - debut) * 1e6 / double(ecole.Evalues.size());
     };
-    auto modele = [&](TTemps& AMinimums) {
-        AMinimums.resize(cas.size(), 1e300);
-        for (size_t k = 0; k < cas.size(); ++k) {
-            const auto debut = THorloge::now();
-            for (size_t r = 0; r < RepetitionsModele; ++r) {
-                MarquerModele(cas[k], marques);
+    auto modele = [&] {
+        const double debut = TempsProcesseur();
+        for (size_t r = 0; r < RepetitionsModele; ++r)
+            for (const TypeCasModele& c : cas) {
+                MarquerModele(c, marques);
                 benchmark::DoNotOptimize(marques);
                 benchmark::ClobberMemory();
             }
-            AMinimums[k] = std::min(AMinimums[k], std::chrono::duration<double, std::micro>(THorloge::now() - debut).count() /
-                                                      RepetitionsModele);
-        }
-    };
-    auto moyenne = [](const TTemps& A) {
-        double t = 0;
-        for (double x : A) t += x;
-        return A.empty() ? 0 : t / double(A.size());
+        return (TempsProcesseur() - debut) * 1e6 / double(RepetitionsModele * cas.size());
     };
     auto mediane = [](std::vector<double> A) {
-        std::nth_element(A.begin(), A.begin() + A.size() / 2, A.end());
+        std::nth_element(A.begin(), A.begin() + std::ptrdiff_t(A.size() / 2), A.end());
         return A[A.size() / 2];
     };
-    {
-        TTemps chauffe;
-        evaluations(false, chauffe);
-        evaluations(true, chauffe);
-        modele(chauffe);
-    }
+    evaluations(false);
+    evaluations(true);
+    modele();
     std::vector<double> tempsSans, tempsAvec, tempsModele;
     TRatiosAlternes sans, avec;
     for (auto _ : AEtat)
         for (int tour = 0; tour < ToursBanc(21); ++tour) {
-            TTemps s, a, m;
-            for (int passe = 0; passe < 3; ++passe) {
-                if ((tour + passe) % 2) {
-                    modele(m);
-                    evaluations(true, a);
-                    evaluations(false, s);
-                } else {
-                    evaluations(false, s);
-                    evaluations(true, a);
-                    modele(m);
-                }
-            }
-            sans.Ajouter(moyenne(s), moyenne(m));
-            avec.Ajouter(moyenne(a), moyenne(m));
-            tempsSans.push_back(moyenne(s));
-            tempsAvec.push_back(moyenne(a));
-            tempsModele.push_back(moyenne(m));
+            const auto [s, m1] = MinimumsAlternes(3, [&] { return evaluations(false); }, modele);
+            const auto [a, m2] = MinimumsAlternes(3, [&] { return evaluations(true); }, modele);
+            sans.Ajouter(s, m1);
+            avec.Ajouter(a, m2);
+            tempsSans.push_back(s);
+            tempsAvec.push_back(a);
+            tempsModele.push_back(std::min(m1, m2));
         }
     sans.Publier(AEtat, "meilleure_place_sur_modele", 15);
     avec.Publier(AEtat, "diagnostics_sur_modele", 30);

@@ -31,8 +31,8 @@
 //   repetition slowed by the machine's load does not decide a ratio.
 // - RatiosPlacement: a pass at 10,000 courses and passes at 100 courses (until PlacementsMin
 //   placements) in every round, which goes first alternating (bench/RatiosBanc.h):
-//   plat_10000_sur_100, the median of the rounds' ratios of the two medians per placement, with
-//   their spread (goal 1.5x).
+//   plat_10000_sur_100, the median of the rounds' ratios of the placements' processor time per
+//   placement (the time another process holds the core left out), with their spread (goal 1.5x).
 //
 //     build-release/bench/tlx_bench_placement
 
@@ -129,6 +129,7 @@ struct TEmpreinte {
 // appended; the other figures are those of this pass.
 struct TypePasseMoteur {
     std::vector<double> Durees, Evaluations, Poses;
+    double Processeur = 0; // the placements' processor time, seconds
     THorloge::duration Total{};
     size_t APlacer = 0, Cours = 0;
     uint32_t Places = 0, SansPlace = 0, Refus = 0;
@@ -185,7 +186,10 @@ void PasserMoteur(int32_t ATaille, TypePasseMoteur& APasse) {
     APasse.APlacer = ecole.APlacer.size();
     APasse.Cours = ecole.Ecole.Cours.size();
     APasse.Durees.reserve(APasse.Durees.size() + ecole.APlacer.size());
+    // The placements' processor time read once for the pass: reading that clock costs microseconds.
+    const double processeur = TempsProcesseur();
     for (uint32_t c : ecole.APlacer) PlacerUnCours(base, c, APasse);
+    APasse.Processeur = TempsProcesseur() - processeur;
     APasse.Apres = OctetsEnUsage();
     caches->LibererObjetsCalcul();
 }
@@ -327,20 +331,23 @@ void BM_Ratios(benchmark::State& AEtat) {
 
 // The median placement at 10,000 courses over that at 100, both measured in every round.
 void BM_RatiosPlacement(benchmark::State& AEtat) {
+    // The placements' processor time per placement, over a pass (over passes at 100).
     auto grand = [] {
         TypePasseMoteur passe;
         PasserMoteur(10000, passe);
-        return Mediane(passe.Durees);
+        return passe.Processeur / double(std::max<size_t>(passe.Durees.size(), 1));
     };
     auto petit = [] {
-        std::vector<double> durees;
-        while (durees.size() < PlacementsMin) {
+        double processeur = 0;
+        size_t placements = 0;
+        while (placements < PlacementsMin) {
             TypePasseMoteur passe;
             PasserMoteur(100, passe);
             if (passe.APlacer == 0) break;
-            durees.insert(durees.end(), passe.Durees.begin(), passe.Durees.end());
+            processeur += passe.Processeur;
+            placements += passe.Durees.size();
         }
-        return Mediane(durees);
+        return processeur / double(std::max<size_t>(placements, 1));
     };
     TRatiosAlternes ratios;
     for (auto _ : AEtat)

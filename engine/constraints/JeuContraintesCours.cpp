@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "engine/foundations/TamponChangementsXi.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/foundations/WinProfilCalcul.h"
@@ -26,7 +27,10 @@
 #include "queries/visu/RequetesVisuRessource.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -369,8 +373,21 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
     if (FPourSubstitut) {
         FDomainePourCache = ADomaine;
-        FCacheJoursFeries.fill(TypeEntreeCacheJoursFeries{});
         FPlacesParJourPourCache = std::max<uint32_t>(1, FBaseXiBrv->ParametresGrille()->PlacesParJour());
+        TypeCleJoursFeries cle;
+        cle.Tampon = TamponChangementsTable(FBaseXiBrv->XiJourFerie());
+        cle.Premiere = double(FBaseXiBrv->ParametresAnnee()->PremiereDate());
+        cle.Derniere = double(FBaseXiBrv->ParametresAnnee()->DerniereDate());
+        cle.PlacesParJour = FPlacesParJourPourCache;
+        for (uint32_t j = 0; j < 7; ++j)
+            cle.Jours[j] = j * FPlacesParJourPourCache < places
+                               ? double(FBaseXiBrv->RequetesPlaces()->DateDeLaPlaceCours(j * FPlacesParJourPourCache, 1))
+                               : 0;
+        if (cle.Tampon == 0 || !(cle == FCleJoursFeries)) FCacheJoursFeries.fill(TypeEntreeCacheJoursFeries{});
+        FCleJoursFeries = cle;
+        FAucuneCauseStockee = FBaseXiBrv->XiAnnulationCours()->NombreArticles() == 0 &&
+                              FBaseXiBrv->XiRelationCoursSubstitut()->NombreArticles() == 0 &&
+                              FBaseXiBrv->XiSessionConseil()->NombreArticles() == 0;
         FCacheActif = true;
     }
     const bool meilleurePlace = contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace);
@@ -808,18 +825,17 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             TRechercheCousins::ParcourirLiensCousins(FBaseXiBrv, AGenre, TypeEnsembleStatut{EnseignementNormal},
                                                      ADomaine, true, garder);
         } else {
-            TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
-            auto garder = [&](TypeGenreRessource, const TypeDomaine&, void*) {
+            // Substitutes meet the replacement courses as well as the normal ones; the links and
+            // their courses are read where they are, the touched weeks asked by course number.
+            auto garder = [&](uint32_t ALien, const TypeRelationCoursRessource& ALienLu, const TypeCours& ACours) {
                 if (profiler) FProfilRechercheCousinsCours->Lancer();
-                if (RetenirCousin()) FCousins.push_back(liens->GestionCourant()->NumeroArticleCourant());
+                if (RetenirCousinSubstitut(ALienLu.NumeroCours, ACours)) FCousins.push_back(ALien);
                 if (profiler) FProfilRechercheCousinsCours->Stopper();
                 return false;
             };
-            // Substitutes meet the replacement courses as well as the normal ones, and their
-            // queries read the current course.
-            TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre,
-                                                TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement},
-                                                ADomaine, true, nullptr, garder);
+            TRechercheCousins::ParcourirLiensCousins(FBaseXiBrv, AGenre,
+                                                     TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement},
+                                                     ADomaine, true, garder);
         }
     }
     if (profiler) FProfilRechercheCousinsRessource->Stopper();
@@ -957,10 +973,10 @@ TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {
         return FBaseXiBrv->RequetesPlaces()->SemainesFerieesDeLaPlace(APlace, FDomainePourCache);
     TypeEntreeCacheJoursFeries& entree = FCacheJoursFeries[jour];
     if (!entree.Calcule) {
-        entree.Domaine = FBaseXiBrv->RequetesPlaces()->SemainesFerieesDeLaPlace(APlace, FDomainePourCache);
+        entree.Domaine = FBaseXiBrv->RequetesPlaces()->SemainesFerieesDeLaPlace(APlace, CDomainePlein);
         entree.Calcule = true;
     }
-    return entree.Domaine;
+    return entree.Domaine * FDomainePourCache;
 }
 
 bool TJeuDeContraintesCours::RetenirCousin() {
@@ -969,22 +985,29 @@ bool TJeuDeContraintesCours::RetenirCousin() {
     const uint32_t numero = cours->GestionCourant()->NumeroArticleCourant();
     if (!FPourSubstitut) {
         if (c.StatutCours != EnseignementNormal) return false;
-    } else if (c.StatutCours == EnseignementNormal) {
+        return RetenirCandidat(numero, c);
+    }
+    // The queries do not leave the current course moved; the record is copied all the same.
+    const TypeCours copie = c;
+    return RetenirCousinSubstitut(numero, copie);
+}
+
+bool TJeuDeContraintesCours::RetenirCousinSubstitut(uint32_t ANumero, const TypeCours& ACours) {
+    if (ACours.StatutCours == EnseignementNormal) {
         TRequetesSubstituts* substituts = FBaseXiBrv->RequetesSubstituts();
         TypeDomaine touche;
         if (FCacheActif) {
-            const TypeCours copie = c; // the query may move the current course
-            touche = substituts->DomaineCoursTouche(numero, FDomainePourParcours,
-                                                    CToutesCauses - TypeCausesAnnulationCours{cacJourFerie});
-            touche.AjouterDomaine(JoursFeriesDeLaPlace(cours->PlaceEffective(copie)));
+            if (!FAucuneCauseStockee)
+                touche = substituts->DomaineCoursTouche(ANumero, FDomainePourParcours,
+                                                        CToutesCauses - TypeCausesAnnulationCours{cacJourFerie});
+            touche.AjouterDomaine(JoursFeriesDeLaPlace(FBaseXiBrv->XiCours()->PlaceEffective(ACours)));
         } else {
-            touche = substituts->DomaineCoursTouche(numero, FDomainePourParcours, CToutesCauses);
+            touche = substituts->DomaineCoursTouche(ANumero, FDomainePourParcours, CToutesCauses);
         }
         if (!FDomainePourParcours.EstVide() && (FDomainePourParcours.Semaines() & ~touche.Semaines()) == 0)
             return false;
     }
-    // The queries above do not leave the current course moved: the record is read in place.
-    return RetenirCandidat(numero, cours->Courant().Contenu);
+    return RetenirCandidat(ANumero, ACours);
 }
 
 void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) {

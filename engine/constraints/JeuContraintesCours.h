@@ -247,10 +247,25 @@ private:
     TXiCoursPermutable* FCoursPermutables = nullptr; // not owned
     TypeDomaine FDomainePourCache;
     // The holiday weeks of a course place depend only on its day: one entry per day of the
-    // week, filled at the first cousin met on that day, emptied at each evaluation.
+    // week, over every week, filled at the first cousin met on that day and kept from one
+    // evaluation to the next while the holidays, the year's dates, the places per day and the
+    // dates of the days' places in the first week stay as they were (FCleJoursFeries).
     std::array<TypeEntreeCacheJoursFeries, 7> FCacheJoursFeries{};
+    struct TypeCleJoursFeries {
+        uint64_t Tampon = 0; // the holiday table's change stamp (0: not followed, nothing kept)
+        double Premiere = 0, Derniere = 0;
+        uint32_t PlacesParJour = 0;
+        std::array<double, 7> Jours{};
+        bool operator==(const TypeCleJoursFeries&) const = default;
+    };
+    TypeCleJoursFeries FCleJoursFeries;
     uint32_t FPlacesParJourPourCache = 1; // the grid's, at least 1
     bool FCacheActif = false;
+    // No cancellation, substitution nor council session in the base, read at each evaluation:
+    // no normal course is touched then but by holidays.
+    bool FAucuneCauseStockee = false;
+    // The substitute set's test of a normal or replacement cousin (RetenirCousin) on its record.
+    bool RetenirCousinSubstitut(uint32_t ANumero, const TypeCours& ACours);
     std::unique_ptr<TProfilCalcul> FProfilGeneral;
     std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;
     std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;

@@ -539,10 +539,10 @@ public:
     // the values, the bound of the values grows by the largest magnitude added directly, which
     // the writer hands to FinirEcritureDirecte.
     static constexpr uint32_t CAmpleurDirecte = uint32_t(1) << 30;
+    // The writer prepares each row before it adds to it (PreparerLigne): a clear may have left
+    // it to empty.
     TypeValeurIntParSemaine* DebuterEcritureDirecte() {
-        if (FBorneValeurs >= CBorneSommeSimple) return nullptr;
-        EffacerLignesEnAttente();
-        return FValeurs.data();
+        return FBorneValeurs < CBorneSommeSimple ? FValeurs.data() : nullptr;
     }
     // The weeks (bits 1 to 52) of the place written directly.
     void MarquerEcritureDirecte(uint32_t APlace, uint64_t ASemaines) { MarquerEcrit(APlace, ASemaines & MasqueBitsDomaine); }

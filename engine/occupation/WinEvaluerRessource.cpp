@@ -1103,6 +1103,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     marques[ADebut] |= ecriture.Bit;
                     return;
                 }
+                AValeursPlaces.PreparerLigne(premiere + ADebut);
                 int32_t* const ligne = lignes[premiere + ADebut].data();
                 if (APossibles == semaines)
                     semainesContenu.Ajouter(ligne, AValeur);

@@ -964,12 +964,26 @@ TEST_F(JeuCours, ForSubstitutesACousinTouchedInEveryEvaluatedWeekIsLeftOut) {
     // Another place of the holiday, and a Monday place at the holiday's slot of the day.
     const uint32_t ferieAussi = CoursPose(17, 1), lundi = CoursPose(2, 1);
     for (uint32_t n : {annule, ferie, remplacement, ferieAussi, lundi}) Lien(n, Professeur, p);
+    auto cousinsVus = [&] {
+        std::vector<uint32_t> vus;
+        for (const TypeNoteCousinEssai& n : Jeu.Cousins->Notes) vus.push_back(n.Cousin);
+        std::sort(vus.begin(), vus.end());
+        return vus;
+    };
+    // A set kept from one evaluation to the next sees the cancellation and the holiday added
+    // between them, though it met no cause of any kind at the first.
+    Creer({.PourSubstitut = true});
+    Evaluer(e, SemainesEssai({2}), meEvaluerSubstitutPlacesPossibles);
+    EXPECT_EQ(cousinsVus(), (std::vector<uint32_t>{annule, ferie, remplacement, ferieAussi, lundi}));
     TypeAnnulationCours a{};
     a.NumeroCours = annule;
     a.GenreCauseAnnulation = cacManuelle;
     a.DomaineAnnulation.AjouterIntervalle(1, 10);
     Inserer(B->XiAnnulationCours(), a);
     Ferie(EncodeDate(2025, 9, 9), EncodeDate(2025, 9, 9)); // the Tuesday of week 2
+    Jeu.Cousins->Notes.clear();
+    Evaluer(e, SemainesEssai({2}), meEvaluerSubstitutPlacesPossibles);
+    EXPECT_EQ(cousinsVus(), (std::vector<uint32_t>{remplacement, lundi}));
 
     struct TCas {
         const char* Nom;
@@ -990,10 +1004,7 @@ TEST_F(JeuCours, ForSubstitutesACousinTouchedInEveryEvaluatedWeekIsLeftOut) {
         Creer({.PourSubstitut = x.Substitut});
         Evaluer(e, x.Semaines,
                 x.Substitut ? meEvaluerSubstitutPlacesPossibles : meEvaluerCoursPlacesPossibles);
-        std::vector<uint32_t> vus;
-        for (const TypeNoteCousinEssai& n : Jeu.Cousins->Notes) vus.push_back(n.Cousin);
-        std::sort(vus.begin(), vus.end());
-        EXPECT_EQ(vus, x.Cousins);
+        EXPECT_EQ(cousinsVus(), x.Cousins);
     }
 }
 

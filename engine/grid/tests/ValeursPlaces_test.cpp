@@ -556,6 +556,7 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
             case 6: g->IncrementerToutesPlaces(w, ajouts, 24); break;
             case 7: // the scorer's direct writes to a row
                 if (TypeValeurIntParSemaine* lignes = g->DebuterEcritureDirecte()) {
+                    g->PreparerLigne(debut);
                     const uint64_t semaines = w.Semaines() & MasqueBitsDomaine;
                     for (uint64_t b = semaines; b; b &= b - 1) lignes[debut][size_t(std::countr_zero(b)) - 1] += 5;
                     g->MarquerEcritureDirecte(debut, semaines);

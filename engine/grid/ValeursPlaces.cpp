@@ -398,8 +398,7 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FPlacesJusteImpossibles(AInfosBase.PlacesParSemaine), FPlacesJusteSuspectes(AInfosBase.PlacesParSemaine),
       FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
     FMarquesPartagees = true;
-    FSemainesEnAttente.assign(AInfosBase.PlacesParSemaine, 0);
-    FCausesEnAttente.assign(AInfosBase.PlacesParSemaine, DiagAucun);
+    FAttentes.assign(AInfosBase.PlacesParSemaine, TypeAttentes{});
     FAttentesNotees.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
     FLignesDiagnosticsEcrites.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
     FRangeesDiagnosticsAEffacer.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
@@ -578,7 +577,7 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
     FPlacesSuspectes.SetDomaine(
         APlace, (FPlacesSuspectes.GetDomaine(APlace) - d) + (ASource.FPlacesSuspectes.GetDomaine(APlace) * d));
     const TypeDiagnosticsHebdo& source = ASource.DiagnosticsParPlace(APlace);
-    FSemainesEnAttente[APlace] = 0; // the row is replaced whole
+    FAttentes[APlace].Nombre = 0; // the row is replaced whole
     uint64_t semaines = 0;
     for (uint32_t w = 1; w <= 52; ++w)
         if (!source[w - 1].Empty()) semaines |= uint64_t(1) << w;
@@ -627,7 +626,7 @@ bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEval
 
 size_t TValeursPlaces::OctetsGrille() const {
     return OctetsValeurs() + FDiagnosticsParPlace.size() * sizeof(TypeDiagnosticsHebdo) +
-           FSemainesEnAttente.size() * (sizeof(uint64_t) + sizeof(TypeDiagnostic)) +
+           FAttentes.size() * sizeof(TypeAttentes) +
            4 * size_t(FPlacesImpossibles.Count()) * sizeof(TypeDomaine);
 }
 
@@ -841,10 +840,11 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 
 void TValeursPlaces::EcrireDiagnosticEnAttente(uint32_t APlace) const {
     if (!(FAttentesNotees[APlace >> 6] >> (APlace & 63) & 1)) return;
-    uint64_t& semaines = FSemainesEnAttente[APlace];
-    if (!semaines) return;
-    AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), semaines, FCausesEnAttente[APlace]);
-    semaines = 0;
+    TypeAttentes& a = FAttentes[APlace];
+    if (!a.Nombre) return;
+    for (uint32_t k = 0; k < a.Nombre; ++k)
+        if (a.Semaines[k]) AjouterDiagnostic(LigneDiagnosticsEcrite(APlace), a.Semaines[k], a.Causes[k]);
+    a.Nombre = 0;
 }
 
 void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,

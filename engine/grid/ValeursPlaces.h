@@ -710,28 +710,41 @@ protected:
     // A descendant reading a place's row writes the place's waiting diagnostic first
     // (EcrireDiagnosticEnAttente); one adding to it may write there directly.
     mutable std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
-    // Per place, a cause noted over some weeks and not yet written into the row: the
+    // Per place, causes noted over some weeks and not yet written into the row: the
     // interdictions of a constraint note one cause at a place again and again, one byte per
-    // week of the row, so their weeks are gathered here and written once, when the row is read
-    // or another cause comes. The weeks (0: none waits) and the cause; a place holds some only
-    // when noted (bit p of FAttentesNotees) since the last clear, which forgets the notes alone.
-    mutable std::vector<uint64_t> FSemainesEnAttente;
-    mutable std::vector<TypeDiagnostic> FCausesEnAttente;
+    // week of the row, and the constraints of an evaluation take turns at a place (a substitute's
+    // set interdicts most places under several causes each), so the weeks of up to CAttentes
+    // causes are gathered here and written once, when the row is read or one cause more comes;
+    // an evaluation that reads no diagnostic writes none. A place holds some only when noted
+    // (bit p of FAttentesNotees) since the last clear, which forgets the notes alone.
+    static constexpr uint32_t CAttentes = 8;
+    struct TypeAttentes {
+        std::array<uint64_t, CAttentes> Semaines;
+        std::array<TypeDiagnostic, CAttentes> Causes;
+        uint8_t Nombre; // the slots in use
+    };
+    mutable std::vector<TypeAttentes> FAttentes;
     mutable std::vector<uint64_t> FAttentesNotees;
     void EcrireDiagnosticEnAttente(uint32_t APlace) const;
-    // The place's waiting cause takes the weeks; a waiting cause of another kind is written first.
+    // The place's waiting cause of the kind takes the weeks; when every slot holds another
+    // kind, they are written first.
     void NoterEnAttente(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines) {
-        uint64_t& semaines = FSemainesEnAttente[APlace];
+        TypeAttentes& a = FAttentes[APlace];
         uint64_t& notees = FAttentesNotees[APlace >> 6];
         const uint64_t bit = uint64_t(1) << (APlace & 63);
         if (!(notees & bit)) {
             notees |= bit;
-            semaines = 0;
-        } else if (semaines && FCausesEnAttente[APlace] != ACause) {
-            EcrireDiagnosticEnAttente(APlace);
+            a.Nombre = 0;
+        } else {
+            for (uint32_t k = 0; k < a.Nombre; ++k)
+                if (a.Causes[k] == ACause) {
+                    a.Semaines[k] |= ASemaines;
+                    return;
+                }
+            if (a.Nombre == CAttentes) EcrireDiagnosticEnAttente(APlace);
         }
-        FCausesEnAttente[APlace] = ACause;
-        semaines |= ASemaines;
+        a.Causes[a.Nombre] = ACause;
+        a.Semaines[a.Nombre++] = ASemaines;
     }
     // A place's diagnostic row for writing, the place noted as holding one (bit p): the clear
     // of the written places empties only the rows written since the last.

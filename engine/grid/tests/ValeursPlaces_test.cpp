@@ -728,17 +728,19 @@ TEST_F(ValeursPlaces, LayersStartEmptyAfterAClear) {
     }
 }
 
-// Causes noted at a place one after the other, the same again and again or changing, read back
-// week by week and over weeks as they were noted.
+// Causes noted at a place one after the other, the same again and again or changing (more
+// kinds at a place than wait at once), read back week by week and over weeks as they were noted.
 TEST_F(ValeursPlaces, DiagnosticRowsHoldEveryCauseNotedInItsWeeks) {
     std::mt19937 alea(23);
-    const TypeDiagnostic causes[] = {DiagOccupe, DiagOccupe, DiagVoeuCours, DiagOccupeVerrouilleDure};
-    for (int essai = 0; essai < 100; ++essai) {
+    const TypeDiagnostic causes[] = {DiagOccupe,      DiagOccupe,         DiagVoeuCours,
+                                     DiagOccupeVerrouilleDure, DiagRemplacementHorsTrou, DiagHorsGrille,
+                                     DiagIndisponibiliteDureRessource};
+    for (int essai = 0; essai < 200; ++essai) {
         Initialiser(1);
         std::array<std::array<TypeDiagnostics, 52>, 3> modele{};
-        for (int i = 0; i < 1 + int(alea() % 8); ++i) {
+        for (int i = 0; i < 1 + int(alea() % 24); ++i) {
             const uint32_t p = alea() % 3;
-            const TypeDiagnostic d = causes[alea() % 4];
+            const TypeDiagnostic d = causes[alea() % std::size(causes)];
             const TypeDomaine w = TypeDomaine::DepuisBits((uint64_t(alea()) << 32 | alea()) & MasqueBitsDomaine);
             if (alea() % 2)
                 G.InterdirePlace(w, p, d, DiagnoPourRessource, false, {}, 0, 0);

@@ -262,8 +262,8 @@ void BM_Ratios(benchmark::State& AEtat) {
     TRatiosAlternes sans, avec;
     for (auto _ : AEtat)
         for (int tour = 0; tour < ToursBanc(21); ++tour) {
-            const auto [s, m1] = MinimumsAlternes(3, [&] { return evaluations(false); }, modele);
-            const auto [a, m2] = MinimumsAlternes(3, [&] { return evaluations(true); }, modele);
+            const auto [s, m1] = MinimumsAlternes(7, [&] { return evaluations(false); }, modele);
+            const auto [a, m2] = MinimumsAlternes(7, [&] { return evaluations(true); }, modele);
             sans.Ajouter(s, m1);
             avec.Ajouter(a, m2);
             tempsSans.push_back(s);

@@ -29,8 +29,9 @@
 //   octets_par_cours at 1,000 and 10,000 (goal 2 KiB) and their growth (goal 1.2x). With
 //   --benchmark_repetitions each figure is the median of its row's repetitions, so that one
 //   repetition slowed by the machine's load does not decide a ratio.
-// - RatiosPlacement: a pass at 10,000 courses and passes at 100 courses (until PlacementsMin
-//   placements) in every round, which goes first alternating (bench/RatiosBanc.h):
+// - RatiosPlacement: three passes at 10,000 courses and three of passes at 100 courses (until
+//   PlacementsMin placements) in every round, taken in turn, each side's lowest kept
+//   (bench/RatiosBanc.h):
 //   plat_10000_sur_100, the median of the rounds' ratios of the placements' processor time per
 //   placement (the time another process holds the core left out), with their spread (goal 1.5x).
 //
@@ -351,16 +352,11 @@ void BM_RatiosPlacement(benchmark::State& AEtat) {
     };
     TRatiosAlternes ratios;
     for (auto _ : AEtat)
-        for (int tour = 0; tour < ToursBanc(5); ++tour) {
-            // One measure of each a round, which goes first alternating from round to round.
-            double g, p;
-            if (tour % 2) {
-                p = petit();
-                g = grand();
-            } else {
-                g = grand();
-                p = petit();
-            }
+        for (int tour = 0; tour < ToursBanc(7); ++tour) {
+            // Each side's lowest of three measures taken in turn: the memory another process
+            // streams through slows the large school more than the small one, and a measure
+            // is never shorter than the side's own cost.
+            const auto [g, p] = MinimumsAlternes(3, grand, petit);
             ratios.Ajouter(g, p);
         }
     ratios.Publier(AEtat, "plat_10000_sur_100", 1.5);

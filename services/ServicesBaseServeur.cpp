@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "services/courses/ServicesSuiviRessources.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
@@ -73,6 +74,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
         DeclarerServiceBrivel<TServiceEleveHistorique>(104, u"TServiceEleveHistorique");
+        DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
+        DeclarerServiceBrivel<TServiceModificationRessource>(178, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
         DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");

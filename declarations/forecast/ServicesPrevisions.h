@@ -12,6 +12,7 @@
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
+#include "tables/timetable/TableBrv_CoursPrevisionnel.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
@@ -54,6 +55,25 @@ TLX_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-49BA742A56
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAlignementsPrevisionnel),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(AlignementPrevisionnel)
+
+// The weekly course load of a forecast service or of an alignment.
+TLX_SERVICE(IServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}",
+    (void, CreerSurModele, (Var, TypeCoursPrevisionnel, ACoursPrevisionnel), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroNiveau), (Entree, uint32_t, ANumeroService),
+        (Entree, uint32_t, ANumeroAlignement), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerPourService, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, ANumeroAlignement),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierSurModele, (Entree, uint32_t, ANumeroCoursPrevisionnel),
+        (Var, TypeCoursPrevisionnel, ACoursPrevisionnel)),
+    (void, ModifierNiveau, (Entree, uint32_t, ANumeroCoursPrevisionnel), (Entree, uint32_t, ANumeroNiveau)),
+    (ComPtr<IResultat>, ModifierNiveauTableau, (Const, std::span<const uint32_t>, ATableauCours),
+        (Entree, uint32_t, ANumeroNiveau), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ReInitialiserSuivantDuree, (Entree, uint32_t, ANumeroCoursPrevisionnel),
+        (Const, TypeDuree, ADureeClasse), (Const, TypeDuree, ADureeDedoublee), (Const, TypeDuree, ADureeReduite)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroCoursPrevisionnel)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauCours),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(CoursPrevisionnel)
 
 TLX_SERVICE(IServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}",
     (void, CreerSurModele, (Var, TypeClassePrev, AClassePrev), (Sortie, uint32_t, ANumeroCree)),

@@ -1,6 +1,7 @@
 // The services of a base the server opens: the published base gets the family's services and
 // its own, another base the family's only.
 
+#include "declarations/courses/ServicesCours.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
@@ -72,7 +73,8 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServiceCoordonneesMemoire::IID, IServiceDepartement::IID, IServiceEleve::IID,
                               IServicePhotoEleve::IID, IServiceEleveGEP::IID, IServiceEleveGEPDirect::IID,
                               IServiceEleveHistorique::IID, IServicePersonnel::IID, IServicePhotoPersonnel::IID,
-                              IServicePrecisionDroit::IID, IServiceProfesseur::IID, IServicePhotoProfesseur::IID})
+                              IServicePrecisionDroit::IID, IServiceProfesseur::IID, IServicePhotoProfesseur::IID,
+                              IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

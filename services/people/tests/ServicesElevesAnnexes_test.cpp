@@ -8,6 +8,7 @@
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"

@@ -1,0 +1,276 @@
+// The replacement requests and the resource-change marks behind the data server, called by
+// logged-in clients over real loopback connections: each modifying call commits once and reaches
+// the other logged-in clients; refusals come back as exceptions with the base unchanged.
+
+#include "declarations/courses/ServicesCours.h"
+#include "server/core/tests/ServeurEssai.h"
+#include "services/courses/ServicesSuiviRessources.h"
+#include "services/people/tests/PersonnesEssai.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
+#include "transport/invocation/NotificationsReseau.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+constexpr int32_t kInterlocuteurBase = 2;
+
+TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+}
+
+class ServicesSuiviRessourcesServeur : public ServeurEssai {
+protected:
+    void SetUp() override {
+        ServeurEssai::SetUp();
+        TServiceInvocable::Creer<TServiceInfosDemandeRemplacement>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceModificationRessource>(B.Liste.get(), B.Base());
+        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurBase, B.Liste.get()));
+        base->SetContexte(B.Couple.Net->Contexte());
+        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurBase}, base.get());
+        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
+                                                                                        Serveur.get()))).get());
+        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+
+        // A teacher and a room, a course taught by the teacher on weeks 3 and 4 with the room all
+        // year, and a cancellation of the course.
+        TXiProfesseur* profs = B.Base()->XiProfesseur();
+        TypeProfesseur p{};
+        profs->RemplirArticleDefaut(p);
+        p.Nom = u"Dupont";
+        p.Ident = 7001;
+        Prof = profs->CreerArticleSansControle(p);
+        TypeSalle s{};
+        B.Base()->XiSalle()->RemplirArticleDefaut(s);
+        s.Nom = u"S1";
+        s.Ident = 5001; // an ident no teacher bears (idents are counted per table)
+        UneSalle = B.Base()->XiSalle()->CreerArticleSansControle(s);
+        TypeCours cours;
+        B.Base()->XiCours()->RemplirArticleDefaut(cours);
+        cours.NumeroSite = B.Base()->XiSite()->NumeroSitePrincipal();
+        Cours = B.Base()->XiCours()->CreerArticle(cours);
+        Lier(Prof, Professeur, Semaines(3, 4));
+        Lier(UneSalle, Salle, Semaines(1, 52));
+        TypeAnnulationCours annulation{0, Cours, cacManuelle, 0, {}};
+        annulation.DomaineAnnulation.AjouterIntervalle(10, 12);
+        Annulation = B.Base()->XiAnnulationCours()->CreerArticle(annulation);
+    }
+    void TearDown() override {
+        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+        Registre->Vider();
+        Proxies.clear();
+        ServeurEssai::TearDown();
+    }
+    void Lier(uint32_t ARessource, TypeGenreRessource AGenre, const TypeDomaine& ADomaine) {
+        TypeRelationCoursRessource r{};
+        B.Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+        r.NumeroCours = Cours;
+        r.NumeroRessource = ARessource;
+        r.GenreRessource = AGenre;
+        r.DomaineRelation = ADomaine;
+        B.Base()->XiRelationCoursRessource()->CreerArticle(r);
+    }
+    static size_t Notifications(const TClientServeurEssai& AClient) {
+        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
+    }
+    // A client's proxy over the server's own descriptor: numbers travel as idents, a resource as
+    // its genre and ident, and come back as this base's numbers.
+    template <class I>
+    ComPtr<I> Distant(TClientServeurEssai& AClient) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(kInterlocuteurBase, &AClient.Point, GenreCommunicationTcp, AClient.Connexion,
+                                       interlocuteur);
+        interlocuteur->SetContexte(B.Couple.Net->Contexte());
+        ComPtr<IInfoServiceInvocable> info;
+        Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
+    static String Refus(const std::function<void()>& AAppel) {
+        try {
+            AAppel();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return String();
+    }
+    TXiInfosDemandeRemplacement* Demandes() const { return B.Base()->XiInfosDemandeRemplacement(); }
+    TXiModificationRessource* Marques() const { return B.Base()->XiModificationRessource(); }
+    TypeInfosDemandeRemplacement Demande(uint32_t ANumero) const {
+        TypeInfosDemandeRemplacement d;
+        Demandes()->LireArticle(ANumero, d);
+        return d;
+    }
+    TypeModificationRessource Marque(TypeGenreRessourceEx AGenre, uint32_t ARessource,
+                                     TypeGenreModificationRessource AModification) const {
+        TypeModificationRessource m{};
+        if (const uint32_t n = Marques()->ChercherModification(AGenre, ARessource, AModification))
+            Marques()->LireArticle(n, m);
+        return m;
+    }
+
+    TBasePersonnesEssai B;
+    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+    uint32_t Prof = 0, UneSalle = 0, Cours = 0, Annulation = 0;
+};
+
+} // namespace
+
+TEST_F(ServicesSuiviRessourcesServeur, AReplacementRequestIsKeptChangedAndDroppedByAClient) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceInfosDemandeRemplacement> demandes = Distant<IServiceInfosDemandeRemplacement>(auteur);
+
+    uint32_t cree = 0;
+    demandes->Creer(Annulation, 11, Prof, false, 0, cree);
+    ASSERT_TRUE(Demandes()->Existe(cree));
+    EXPECT_EQ(Demande(cree).NumeroAnnulation, Annulation);
+    EXPECT_EQ(Demande(cree).SemaineRemplacement, 11u);
+    EXPECT_EQ(Demande(cree).NumeroProfesseur, Prof);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
+
+    demandes->ModifierEstProfesseurExclu(cree, true);
+    EXPECT_TRUE(Demande(cree).EstProfesseurExclu);
+    // 0 designates no request: a new one is made from the record, its number answered.
+    TypeInfosDemandeRemplacement modele = Demande(cree);
+    modele.SemaineRemplacement = 12;
+    uint32_t seconde = 0;
+    demandes->ModifierSinonCreerSurModele(0, modele, seconde);
+    ASSERT_NE(seconde, cree);
+    EXPECT_EQ(Demande(seconde).SemaineRemplacement, 12u);
+    EXPECT_NE(Demande(seconde).Ident, Demande(cree).Ident);
+    // An existing one is rewritten, its ident kept.
+    modele.EstProfesseurExclu = false;
+    modele.Ident += 1000;
+    uint32_t meme = 0;
+    demandes->ModifierSinonCreerSurModele(seconde, modele, meme);
+    EXPECT_EQ(meme, seconde);
+    EXPECT_FALSE(Demande(seconde).EstProfesseurExclu);
+    EXPECT_EQ(Demandes()->IdentDeNumero(seconde), Demande(seconde).Ident);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 4; }));
+
+    EXPECT_FALSE(demandes->SupprimerTableau(std::vector<uint32_t>{cree, seconde}, OOT_ContinuerSiErreur));
+    EXPECT_EQ(Demandes()->NombreArticles(), 0u);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 5; })) << Notifications(autre);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Marks of one resource by genre and of the resources of a course: one row per resource and kind,
+// dated on the weeks asked only, each call one commit.
+TEST_F(ServicesSuiviRessourcesServeur, ResourcesAreMarkedOnTheirWeeksOnly) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceModificationRessource> marques = Distant<IServiceModificationRessource>(auteur);
+    const TypeGenresModificationRessource tlx{gmrTlx}, lesDeux{gmrTlx, gmrTlxActualise};
+
+    marques->MarquerModifieeALaDateRessourceDuGenre(ProfesseurEx, Prof, tlx, Semaines(5, 5));
+    marques->MarquerModifieeALaDateRessourceDuGenre(ProfesseurEx, Prof, tlx, Semaines(7, 8));
+    EXPECT_EQ(Marques()->NombreArticles(), 1u) << "one row holds both marks";
+    const TypeModificationRessource m = Marque(ProfesseurEx, Prof, gmrTlx);
+    for (uint32_t semaine = 1; semaine <= 10; ++semaine)
+        EXPECT_EQ(m.DateModification(semaine) != TDateTime(0), semaine == 5 || semaine == 7 || semaine == 8)
+            << "week " << semaine;
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
+
+    // The teacher's link covers weeks 3 and 4, the room's the whole year: asked for weeks 1 to
+    // 10, the teacher gets 3 and 4 (and keeps 5, 7, 8), the room 1 to 10; both kinds, in one commit.
+    marques->MarquerModifieeALaDateRessourcesDeCours(Cours, lesDeux, Semaines(1, 10));
+    EXPECT_EQ(Marques()->NombreArticles(), 4u);
+    const TypeModificationRessource prof = Marque(ProfesseurEx, Prof, gmrTlxActualise);
+    const TypeModificationRessource salle = Marque(SalleEx, UneSalle, gmrTlx);
+    for (uint32_t semaine = 1; semaine <= 12; ++semaine) {
+        EXPECT_EQ(prof.DateModification(semaine) != TDateTime(0), semaine == 3 || semaine == 4) << semaine;
+        EXPECT_EQ(salle.DateModification(semaine) != TDateTime(0), semaine <= 10) << semaine;
+    }
+    EXPECT_NE(Marque(ProfesseurEx, Prof, gmrTlx).DateModification(5), TDateTime(0));
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 3; }));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServicesSuiviRessourcesServeur, RefusalsChangeNothing) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceInfosDemandeRemplacement> demandes = Distant<IServiceInfosDemandeRemplacement>(auteur);
+    ComPtr<IServiceModificationRessource> marques = Distant<IServiceModificationRessource>(auteur);
+    uint32_t demande = 0, supprimee = 0;
+    demandes->Creer(Annulation, 11, Prof, false, 0, demande);
+    demandes->Creer(Annulation, 12, Prof, false, 0, supprimee);
+    // The client still holds the number of a request another client deleted.
+    const uint32_t identSupprimee = Demandes()->IdentDeNumero(supprimee);
+    Distant<IServiceInfosDemandeRemplacement>(autre)->Supprimer(supprimee);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 3; }));
+    const size_t demandes0 = Demandes()->NombreArticles(), marques0 = Marques()->NombreArticles();
+    const TypeInfosDemandeRemplacement avant = Demande(demande);
+    const TypeGenresModificationRessource tlx{gmrTlx};
+
+    // Raw idents, as a client holding no copy of the tables would send them.
+    ComPtr<IServiceInfosDemandeRemplacement> brut;
+    {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(kInterlocuteurBase, &auteur.Point, GenreCommunicationTcp, auteur.Connexion,
+                                       interlocuteur);
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceInfosDemandeRemplacement::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        Proxies.push_back(proxy);
+        brut = Supports<IServiceInfosDemandeRemplacement>(proxy);
+    }
+    const uint32_t identDemande = Demandes()->IdentDeNumero(demande);
+    const uint32_t identSalle = B.Base()->XiSalle()->IdentDeNumero(UneSalle);
+    ASSERT_EQ(B.Base()->XiProfesseur()->NumeroDeIdent(identSalle), 0u);
+    uint32_t cree = 0;
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas cas[] = {
+        {"an unknown request", [&] { brut->ModifierEstProfesseurExclu(999999, true); }},
+        {"a deleted request", [&] { brut->ModifierLettreEnvoyee(identSupprimee, 0); }},
+        {"a room's ident where a teacher is expected",
+         [&] { brut->Creer(B.Base()->XiAnnulationCours()->IdentDeNumero(Annulation), 13, identSalle, false, 0, cree); }},
+        {"the same cancellation, week and teacher twice",
+         [&] { demandes->Creer(Annulation, 11, Prof, true, 0, cree); }},
+        {"a request deleted meanwhile, in an array",
+         [&] { brut->SupprimerTableau(std::vector<uint32_t>{identDemande, identSupprimee}, OOT_AnnulerSiErreur); }},
+        {"a resource genre beyond the tables",
+         [&] { marques->MarquerModifieeALaDateRessourceDuGenre(TypeGenreRessourceEx(12), Prof, tlx, Semaines(1, 1)); }},
+        {"a consulting user",
+         [&] { Distant<IServiceInfosDemandeRemplacement>(lecteur)->ModifierEstProfesseurExclu(demande, true); }},
+        {"a consulting user marking",
+         [&] { Distant<IServiceModificationRessource>(lecteur)->MarquerModifieeALaDateRessourcesDeCours(Cours, tlx, Semaines(1, 2)); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(Refus(c.Appel).empty());
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), 3u) << "nothing committed";
+        EXPECT_EQ(Demandes()->NombreArticles(), demandes0);
+        EXPECT_EQ(Marques()->NombreArticles(), marques0);
+        EXPECT_EQ(Demande(demande).EstProfesseurExclu, avant.EstProfesseurExclu);
+    }
+}

@@ -18,6 +18,16 @@
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "foundation/rtl/Format.h"
+#include "tables/schoollife/TableBrv_DossierMedical.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/references/TableBrv_MotifDeSortie.h"
+#include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_Ville.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/references/TableBrv_Provenance.h"
+#include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/references/TableBrv_StatutEleve.h"
 
 #include <algorithm>
 

@@ -74,7 +74,8 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServicePhotoEleve::IID, IServiceEleveGEP::IID, IServiceEleveGEPDirect::IID,
                               IServiceEleveHistorique::IID, IServicePersonnel::IID, IServicePhotoPersonnel::IID,
                               IServicePrecisionDroit::IID, IServiceProfesseur::IID, IServicePhotoProfesseur::IID,
-                              IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID})
+                              IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
+                              IServicePrioriteRessourceGroupeDeSalles::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

@@ -4,11 +4,14 @@
 
 #include "declarations/courses/ServicesCours.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServicesSuiviRessources.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PrioriteRessourceGroupeDeSalles.h"
 #include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_ModificationRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -36,6 +39,7 @@ protected:
         ServeurEssai::SetUp();
         TServiceInvocable::Creer<TServiceInfosDemandeRemplacement>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceModificationRessource>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServicePrioriteRessourceGroupeDeSalles>(B.Liste.get(), B.Base());
         B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
         ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurBase, B.Liste.get()));
         base->SetContexte(B.Couple.Net->Contexte());
@@ -73,14 +77,27 @@ protected:
         Proxies.clear();
         ServeurEssai::TearDown();
     }
-    void Lier(uint32_t ARessource, TypeGenreRessource AGenre, const TypeDomaine& ADomaine) {
+    uint32_t NouveauCours() {
+        TypeCours cours;
+        B.Base()->XiCours()->RemplirArticleDefaut(cours);
+        cours.NumeroSite = B.Base()->XiSite()->NumeroSitePrincipal();
+        return B.Base()->XiCours()->CreerArticle(cours);
+    }
+    uint32_t NouveauProfesseur(const String& ANom, uint32_t AIdent) {
+        TypeProfesseur p{};
+        B.Base()->XiProfesseur()->RemplirArticleDefaut(p);
+        p.Nom = ANom;
+        p.Ident = AIdent;
+        return B.Base()->XiProfesseur()->CreerArticleSansControle(p);
+    }
+    uint32_t Lier(uint32_t ARessource, TypeGenreRessource AGenre, const TypeDomaine& ADomaine, uint32_t ACours = 0) {
         TypeRelationCoursRessource r{};
         B.Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
-        r.NumeroCours = Cours;
+        r.NumeroCours = ACours ? ACours : Cours;
         r.NumeroRessource = ARessource;
         r.GenreRessource = AGenre;
         r.DomaineRelation = ADomaine;
-        B.Base()->XiRelationCoursRessource()->CreerArticle(r);
+        return B.Base()->XiRelationCoursRessource()->CreerArticle(r);
     }
     static size_t Notifications(const TClientServeurEssai& AClient) {
         return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
@@ -273,4 +290,93 @@ TEST_F(ServicesSuiviRessourcesServeur, RefusalsChangeNothing) {
         EXPECT_EQ(Marques()->NombreArticles(), marques0);
         EXPECT_EQ(Demande(demande).EstProfesseurExclu, avant.EstProfesseurExclu);
     }
+}
+
+// The priorities of a room group follow the teachers and classes of its courses: the ranked keep
+// their order, a newcomer follows, one gone loses its row, a row of another genre goes; when the
+// users are those ranked, nothing is written.
+TEST_F(ServicesSuiviRessourcesServeur, ARoomGroupsPrioritiesFollowItsCourses) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    TXiPrioriteRessourceGroupeDeSalles* priorites = B.Base()->XiPrioriteRessourceGroupeDeSalles();
+    const uint32_t p2 = NouveauProfesseur(u"P2", 7002), p5 = NouveauProfesseur(u"P5", 7005),
+                   p3 = NouveauProfesseur(u"P3", 7003);
+    TypeClasse classe{};
+    B.Base()->XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = u"C1";
+    classe.Ident = 8001;
+    const uint32_t c1 = B.Base()->XiClasse()->CreerArticleSansControle(classe);
+    ASSERT_TRUE(B.Base()->XiClasse()->Existe(c1));
+    // A room of its own as the group: the fixture's room serves the fixture's course.
+    TypeSalle g{};
+    B.Base()->XiSalle()->RemplirArticleDefaut(g);
+    g.Nom = u"G";
+    g.Ident = 5002;
+    const uint32_t groupe = B.Base()->XiSalle()->CreerArticleSansControle(g);
+    const uint32_t cours = NouveauCours();
+    const TypeDomaine annee = Semaines(1, 52);
+    Lier(groupe, Salle, annee, cours);
+    const uint32_t lienP2 = Lier(p2, Professeur, annee, cours);
+    Lier(p5, Professeur, annee, cours);
+    Lier(c1, Classe, annee, cours);
+    ComPtr<IServicePrioriteRessourceGroupeDeSalles> service = Distant<IServicePrioriteRessourceGroupeDeSalles>(auteur);
+    // The fixture's own writes commit too: each count is taken once they have arrived.
+    size_t vues = 0;
+    auto stable = [&] {
+        essaitcp::Traiter(50);
+        vues = Notifications(autre);
+    };
+    stable();
+    uint32_t cree = 0;
+    service->Creer(groupe, p5, Professeur, 1, cree);
+    service->Creer(groupe, p2, Professeur, 2, cree);
+    service->Creer(groupe, c1, Classe, 1, cree);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    // The ranked resource of each genre, in order.
+    auto rangs = [&] {
+        std::vector<std::pair<uint32_t, uint32_t>> r;
+        for (uint32_t n : priorites->PrioritesDeGroupeDeSalles(groupe)) {
+            TypePrioriteRessourceGroupeDeSalles p;
+            priorites->LireArticle(n, p);
+            r.emplace_back(p.NumeroRessource, p.PrioriteRessource);
+        }
+        return r;
+    };
+    using V = std::vector<std::pair<uint32_t, uint32_t>>;
+
+    stable();
+    service->MiseAJourDeGroupeDeSalles(groupe);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing changed, nothing written";
+
+    const uint32_t second = NouveauCours();
+    Lier(groupe, Salle, annee, second);
+    Lier(p3, Professeur, Semaines(5, 6), second);
+    stable();
+    service->MiseAJourDeGroupeDeSalles(groupe);
+    EXPECT_EQ(rangs(), (V{{p5, 1}, {p2, 2}, {p3, 3}, {c1, 1}}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+
+    B.Base()->XiRelationCoursRessource()->Supprimer(lienP2);
+    stable();
+    service->MiseAJourDeGroupeDeSalles(groupe);
+    EXPECT_EQ(rangs(), (V{{p5, 1}, {p3, 2}, {c1, 1}}));
+
+    // A row of another genre is never kept.
+    service->Creer(groupe, groupe, Salle, 1, cree);
+    service->MiseAJourDeGroupeDeSalles(groupe);
+    EXPECT_EQ(rangs(), (V{{p5, 1}, {p3, 2}, {c1, 1}}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    stable();
+
+    const size_t lignes = priorites->NombreArticles();
+    EXPECT_FALSE(Refus([&] { Distant<IServicePrioriteRessourceGroupeDeSalles>(lecteur)->MiseAJourDeGroupeDeSalles(groupe); }).empty());
+    EXPECT_FALSE(Refus([&] { service->Creer(groupe, p5, Professeur, 9, cree); }).empty()) << "p5 is ranked already";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues);
+    EXPECT_EQ(priorites->NombreArticles(), lignes);
 }

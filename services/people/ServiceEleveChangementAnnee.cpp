@@ -20,6 +20,8 @@
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_Publication.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
@@ -127,12 +129,19 @@ void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool ACo
             ChangerStatutDelegue(ANumeroEleve, false, false, TDateTime(1.0));
             AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveJeuCoefficient(), IIDServiceRelationEleveJeuCoefficient);
         } else {
-            // The GAEV parts are emptied for every pupil of the base.
+            // The GAEV parts are emptied for every pupil of the base. They are reached through
+            // their partitions and the memberships of each part, not by reading every membership
+            // of the base: over an array of pupils that would read them all once per pupil.
             std::vector<TypeRelationRessourceEleve> gaev;
-            for (auto it = liens->GetEnumerator(); it.Suivant();) {
-                const TypeRelationRessourceEleve& l = it.Article();
-                if (l.GenreRessource == PartieDivision && b->RequetesEleve()->EstPartieGAEV(l.NumeroRessource))
-                    gaev.push_back(l);
+            for (auto it = b->XiPartition()->GetEnumerator(); it.Suivant();) {
+                if (!it.Article().Gaev) continue;
+                for (uint32_t partie : b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(it.Numero())) {
+                    if (!b->RequetesEleve()->EstPartieGAEV(partie)) continue;
+                    for (uint32_t n : liens->NumerosRelationsDeLaRessource(partie, PartieDivision)) {
+                        TypeRelationRessourceEleve l;
+                        if (liens->TryLireArticle(n, l)) gaev.push_back(l);
+                    }
+                }
             }
             if (!gaev.empty()) {
                 ComPtr<IServiceGestionRessourcesDeleve> ressources;

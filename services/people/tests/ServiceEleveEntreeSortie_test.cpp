@@ -6,11 +6,15 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "foundation/rtl/Format.h"
+#include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -86,4 +90,60 @@ TEST(ServiceEleveEntreeSortie, TheMembershipsFollowTheDates) {
         k.Appel(n);
         EXPECT_EQ(faites, k.Attendues);
     }
+}
+
+// Carried into the new year without its schooling, a pupil empties every GAEV part of the base,
+// of its own pupils and the others', leaves the other parts to the change-of-year treatment,
+// and hands that treatment its own memberships only.
+TEST(ServiceEleveEntreeSortie, TheChangeOfYearWithoutSchoolingEmptiesEveryGaevPart) {
+    TBasePersonnesEssai B;
+    TBaseXiBrvEssai* b = B.Base();
+    TRemplacantEssai& ressources = B.Remplacer<IServiceGestionRessourcesDeleve>();
+    std::vector<std::pair<uint32_t, uint32_t>> enleves;
+    ressources.Actions[IServiceGestionRessourcesDeleve::kNumero_EnleverLEleveDeLaPartieEntreLesDates] = [&](TCadreAppel c) {
+        enleves.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]));
+    };
+    std::vector<uint32_t> traites;
+    RecenserTraitementAppartenancesSurChangementAnnee(
+        [&](TBaseXiBrv*, uint32_t AEleve, TDateTime, TDateTime, TDateTime, TDateTime) { traites.push_back(AEleve); });
+    ComPtr<IServiceEleve> eleves = B.Service<IServiceEleve>();
+    const double p = b->ParametresAnnee()->PremiereDate(), d = b->ParametresAnnee()->DerniereDate();
+    uint32_t e1 = 0, e2 = 0, e3 = 0;
+    eleves->Creer(u"Un", u"Léa", TDateTime(40000), e1);
+    eleves->Creer(u"Deux", u"Paul", TDateTime(40000), e2);
+    eleves->Creer(u"Trois", u"Jean", TDateTime(40000), e3);
+    TypeClasse c{};
+    b->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"6A";
+    c.Ident = b->XiClasse()->ProchainIdent();
+    const uint32_t classe = b->XiClasse()->CreerArticleSansControle(c);
+    auto partie = [&](const String& ANom, bool AGaev) {
+        TypePartition t{};
+        b->XiPartition()->RemplirArticleDefaut(t);
+        t.Nom = ANom;
+        t.NumeroClasse = classe;
+        t.Gaev = AGaev;
+        t.Ident = b->XiPartition()->ProchainIdent();
+        TypePartieDeClasse x{};
+        b->XiPartieDeClasse()->RemplirArticleDefaut(x);
+        x.Nom = ANom;
+        x.NumeroClasse = classe;
+        x.NumeroPartition = b->XiPartition()->CreerArticleSansControle(t);
+        x.Ident = b->XiPartieDeClasse()->ProchainIdent();
+        return b->XiPartieDeClasse()->CreerArticleSansControle(x);
+    };
+    const uint32_t fixe = partie(u"Fixe", false), gaev1 = partie(u"Gaev1", true), gaev2 = partie(u"Gaev2", true);
+    for (auto [eleve, genre, ressource] : {std::tuple{e1, Classe, classe}, std::tuple{e1, PartieDivision, gaev1},
+                                           std::tuple{e2, PartieDivision, gaev1}, std::tuple{e2, PartieDivision, fixe},
+                                           std::tuple{e3, PartieDivision, gaev2}, std::tuple{e3, PartieDivision, fixe}}) {
+        TypeRelationRessourceEleve l{b->XiRelationRessourceEleve()->ProchainIdent(), genre, ressource, eleve,
+                                     TDateTime(p - 364), TDateTime(d - 364)};
+        b->XiRelationRessourceEleve()->CreerArticleSansControle(l);
+    }
+
+    eleves->TtSurChangementAnneeScolaire(e1, true, false, false, false, false, TDateTime(p - 364), TDateTime(d - 364));
+    RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+    std::sort(enleves.begin(), enleves.end());
+    EXPECT_EQ(enleves, (std::vector<std::pair<uint32_t, uint32_t>>{{e1, gaev1}, {e2, gaev1}, {e3, gaev2}}));
+    EXPECT_EQ(traites, std::vector<uint32_t>{e1});
 }

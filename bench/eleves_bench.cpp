@@ -5,26 +5,31 @@
 //   - SupprimerTous: every pupil deleted with its class and class-part memberships, absences,
 //     logins and address; the reference deletes those rows with the tables' checked deletions;
 //   - the change of school year (TtTableauSurChangementAnneeScolaire), every pupil kept:
-//       - without its schooling carried, its memberships moved onto the new year by the
-//         change-of-year treatment (a stand-in that rewrites each membership's dates); the
-//         reference rewrites the same memberships;
+//       - without its schooling carried: the GAEV parts of the base emptied, then the pupil's
+//         other memberships moved onto the new year by the change-of-year treatment (a stand-in
+//         that rewrites each membership's dates); the reference deletes the same GAEV memberships
+//         and rewrites the same others;
 //       - with its schooling carried, its row rewritten and its memberships ended; the reference
 //         rewrites the same pupil rows and deletes the same memberships.
 //
-// Each base holds per pupil: a row with two logins and an address, one class membership and one
-// class-part membership (25 pupils a class, two parts a class), 5 absences; the change of year's
-// bases hold also 10 marks a pupil (on 10 assignments of its class), which the change of year
-// leaves in place. The deletion's bases hold no marks: the marks' owner is not served here yet
-// and a pupil with marks is refused whole. The owners not served yet that the measured paths call
-// (the absences' array deletion, the removal from classes) are stand-ins that do their contract
-// on the tables, with the same checked deletions as the reference.
+// Each base holds 25 pupils a class, each class a fixed partition and a GAEV one (whose parts'
+// pupils change during the year) of two parts each; per pupil a row with two logins and an
+// address, three memberships (its class, a fixed part, a GAEV part), 5 absences; the change of
+// year's bases hold also 10 marks a pupil (on 10 assignments of its class), which the change of
+// year leaves in place. The deletion's bases hold no marks: the marks' owner is not served here
+// yet and a pupil with marks is refused whole. The owners not served yet that the measured paths
+// call (the absences' array deletion, the removal from classes and from a part) are stand-ins
+// that do their contract on the tables with the same checked deletions as the reference; each
+// side's result is checked.
 //
 // Each side runs in one transaction, committed, of a school base over a real file, as one call of
 // a client does on the server; a fresh base is made for each side of each iteration, unmeasured.
 //
 // Goals: the cost per pupil at 2,000 at most 1.5 times the cost at 200 (the "par_eleve_s" counters
 // of both sizes); for SupprimerTous, the ratio to the reference at most 4 ("ratio"); the change of
-// year's ratio is reported.
+// year's ratio is reported. Without the schooling carried, each pupil empties every GAEV part of
+// the base, as the operation is defined pupil by pupil: its cost per pupil grows with the number
+// of classes.
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/TransactionBase.h"
@@ -83,25 +88,30 @@ struct TBaseElevesBanc {
         // The memberships lie in the year just ended, the one the change of year leaves.
         AnciennePremiere = TDateTime(double(annee->PremiereDate()) - 364);
         AncienneDerniere = TDateTime(double(annee->DerniereDate()) - 364);
-        std::vector<uint32_t> classes, parties, devoirs;
+        std::vector<uint32_t> classes, parties, partiesGaev, devoirs;
         const uint32_t nombreClasses = (ANombre + kElevesParClasse - 1) / kElevesParClasse;
         for (uint32_t i = 0; i < nombreClasses; ++i) {
             TypeClasse c{};
             b->XiClasse()->RemplirArticleDefaut(c);
             c.Nom = Format(u"C%u", i);
             classes.push_back(Inserer(b->XiClasse(), c));
-            TypePartition p{};
-            b->XiPartition()->RemplirArticleDefaut(p);
-            p.Nom = u"Groupes";
-            p.NumeroClasse = classes.back();
-            const uint32_t partition = Inserer(b->XiPartition(), p);
-            for (const char16_t* nom : {u"G1", u"G2"}) {
-                TypePartieDeClasse partie{};
-                b->XiPartieDeClasse()->RemplirArticleDefaut(partie);
-                partie.Nom = nom;
-                partie.NumeroClasse = classes.back();
-                partie.NumeroPartition = partition;
-                parties.push_back(Inserer(b->XiPartieDeClasse(), partie));
+            // A fixed partition and one whose parts' pupils change during the year (GAEV), of
+            // two parts each.
+            for (bool gaev : {false, true}) {
+                TypePartition p{};
+                b->XiPartition()->RemplirArticleDefaut(p);
+                p.Nom = gaev ? u"Ateliers" : u"Groupes";
+                p.NumeroClasse = classes.back();
+                p.Gaev = gaev;
+                const uint32_t partition = Inserer(b->XiPartition(), p);
+                for (const char16_t* nom : {u"1", u"2"}) {
+                    TypePartieDeClasse partie{};
+                    b->XiPartieDeClasse()->RemplirArticleDefaut(partie);
+                    partie.Nom = p.Nom + nom;
+                    partie.NumeroClasse = classes.back();
+                    partie.NumeroPartition = partition;
+                    (gaev ? partiesGaev : parties).push_back(Inserer(b->XiPartieDeClasse(), partie));
+                }
             }
             if (ANotes)
                 for (uint32_t d = 0; d < kDevoirsParClasse; ++d) {
@@ -134,7 +144,8 @@ struct TBaseElevesBanc {
             const uint32_t eleve = eleves->CreerArticle(e);
             Eleves.push_back(eleve);
             const uint32_t classe = i / kElevesParClasse;
-            for (auto [genre, ressource] : {std::pair{Classe, classes[classe]}, std::pair{PartieDivision, parties[2 * classe + i % 2]}}) {
+            for (auto [genre, ressource] : {std::pair{Classe, classes[classe]}, std::pair{PartieDivision, parties[2 * classe + i % 2]},
+                                            std::pair{PartieDivision, partiesGaev[2 * classe + i / 2 % 2]}}) {
                 TypeRelationRessourceEleve l{0, genre, ressource, eleve, AnciennePremiere, AncienneDerniere};
                 Inserer(b->XiRelationRessourceEleve(), l);
             }
@@ -165,6 +176,12 @@ struct TBaseElevesBanc {
         TRemplacantEssai& ressources = B.Remplacer<IServiceGestionRessourcesDeleve>();
         ressources.Actions[IServiceGestionRessourcesDeleve::kNumero_EnleverLEleveDeSesClassesEntreLesDates] =
             [this](TCadreAppel c) { EnleverAppartenances(*static_cast<uint32_t*>(c[1])); };
+        ressources.Actions[IServiceGestionRessourcesDeleve::kNumero_EnleverLEleveDeLaPartieEntreLesDates] = [b](TCadreAppel c) {
+            const uint32_t eleve = *static_cast<uint32_t*>(c[1]), partie = *static_cast<uint32_t*>(c[2]);
+            TXiRelationRessourceEleve* liens = b->XiRelationRessourceEleve();
+            for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(eleve, PartieDivision, TDateTime(0), TDateTime(DateFinOuverte)))
+                if (liens->GetArticle(n, 1)->Contenu().NumeroRessource == partie) liens->Supprimer(n);
+        };
         Service = B.Service<IServiceEleve>();
     }
     ~TBaseElevesBanc() { Service = nullptr; }
@@ -288,8 +305,15 @@ void BM_Eleves_ChangementAnnee(benchmark::State& AEtat) {
         },
         [](TBaseElevesBanc& b) {
             const TParametresAnnee* annee = b.B.Base()->ParametresAnnee();
-            for (uint32_t eleve : b.Eleves)
+            TXiRelationRessourceEleve* liens = b.B.Base()->XiRelationRessourceEleve();
+            for (uint32_t eleve : b.Eleves) {
+                for (uint32_t n : b.Appartenances(eleve)) {
+                    const TypeRelationRessourceEleve& l = liens->GetArticle(n, 1)->Contenu();
+                    if (l.GenreRessource == PartieDivision && b.B.Base()->XiPartieDeClasse()->PartitionEstGaev(l.NumeroRessource))
+                        liens->Supprimer(n);
+                }
                 b.DeplacerAppartenances(eleve, TDateTime(annee->PremiereDate()), TDateTime(annee->DerniereDate()));
+            }
         },
         [](TBaseElevesBanc& b) {
             TBaseXiBrvEssai* base = b.B.Base();
@@ -297,7 +321,7 @@ void BM_Eleves_ChangementAnnee(benchmark::State& AEtat) {
             size_t nouvelles = 0;
             for (auto it = base->XiRelationRessourceEleve()->GetEnumerator(); it.Suivant();)
                 nouvelles += double(it.Article().DateDebut) == premiere ? 1 : 0;
-            return nouvelles == 2 * b.Eleves.size() && base->XiNoteDEleve()->NombreArticles() == kDevoirsParClasse * b.Eleves.size();
+            return nouvelles == 2 * b.Eleves.size() && base->XiRelationRessourceEleve()->NombreArticles() == nouvelles && base->XiNoteDEleve()->NombreArticles() == kDevoirsParClasse * b.Eleves.size();
         });
     RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
 }

@@ -135,13 +135,11 @@ void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool ACo
             std::vector<TypeRelationRessourceEleve> gaev;
             for (auto it = b->XiPartition()->GetEnumerator(); it.Suivant();) {
                 if (!it.Article().Gaev) continue;
-                for (uint32_t partie : b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(it.Numero())) {
-                    if (!b->RequetesEleve()->EstPartieGAEV(partie)) continue;
+                for (uint32_t partie : b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(it.Numero()))
                     for (uint32_t n : liens->NumerosRelationsDeLaRessource(partie, PartieDivision)) {
                         TypeRelationRessourceEleve l;
                         if (liens->TryLireArticle(n, l)) gaev.push_back(l);
                     }
-                }
             }
             if (!gaev.empty()) {
                 ComPtr<IServiceGestionRessourcesDeleve> ressources;

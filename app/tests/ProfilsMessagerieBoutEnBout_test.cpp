@@ -57,6 +57,7 @@ TEST_F(ServeurBoutEnBout, TheServerKeepsTheMessagingProfilesOverARestart) {
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), SDroitsInsuffisants);
         }
+        profils = nullptr; // lives on its proxy
         Proxies.clear();
         Clients.clear();
         EXPECT_EQ(serveur.Arreter(), 0);

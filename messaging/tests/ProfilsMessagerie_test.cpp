@@ -173,7 +173,11 @@ TEST_F(ProfilsMessagerie, AnAdministratorChangesTheProfilesTheOthersReadThem) {
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste[0].Nom, u"Rectorat");
 
-    // After a restart, the same profiles from the file.
+    // After a restart, the same profiles from the file. A service pointer lives on its proxy:
+    // let go of them before the proxies go.
+    administrateur = nullptr;
+    modificateur = nullptr;
+    lecteur = nullptr;
     Clients.clear();
     Arreter();
     Demarrer();
@@ -253,6 +257,7 @@ TEST_F(ProfilsMessagerie, AnOlderSectionIsReadThenRewrittenInTheCurrentForm) {
                          "    </PROFIL>\r\n"
                          "  </PROFILSMESSAGERIE>\r\n"
                          "</ROOT>\r\n");
+    service = nullptr;
     Clients.clear();
     Arreter();
     Demarrer();

@@ -1,5 +1,7 @@
 #include "exchange/importdb/TypeDBNoyau.h"
 
+#include "foundation/properties/EncodageSetOf.h"
+
 namespace {
 
 template <class E>
@@ -35,20 +37,7 @@ String TChaineType::StrRegleSuppression(int32_t AValeur) {
 }
 
 String TChaineType::StrNumerosChamp(const TypeNumerosChamp& ANumeros) {
-    String texte = u"[";
-    bool premier = true;
-    for (int32_t n = 0; n <= 255;) {
-        if (!ANumeros.Contains(uint8_t(n))) {
-            ++n;
-            continue;
-        }
-        int32_t fin = n;
-        while (fin < 255 && ANumeros.Contains(uint8_t(fin + 1))) ++fin;
-        if (!premier) texte += u',';
-        premier = false;
-        texte += IntToStr(n);
-        if (fin > n) texte += u".." + IntToStr(fin);
-        n = fin + 1;
-    }
-    return texte + u"]";
+    String texte;
+    TEncodageSetOf::EncoderSetOfEnCHaine(texte, ANumeros);
+    return texte;
 }

@@ -17,7 +17,6 @@
 #include "exchange/importdb/Index.h"
 #include "exchange/importdb/Table.h"
 #include "exchange/importdb/TablesTransitoires.h"
-#include "foundation/diagnostics/CustomTraceur.h"
 
 #include <atomic>
 
@@ -230,13 +229,7 @@ String TArticle::TracerElements(bool, TCustomTraceur*) {
 
 String TArticle::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
     if (!FTracageActif || AComplet) return {};
-    TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::TraceurParDefaut();
-    String texte = traceur->TracerDebutParagraphe(u"classe", ClassName());
-    traceur->SetIndentation(traceur->Indentation() + 1);
-    texte += TracerAttributs(traceur);
-    texte += TracerElements(AComplet, traceur);
-    traceur->SetIndentation(traceur->Indentation() - 1);
-    return texte + traceur->TracerFinParagraphe(u"classe");
+    return TracerParagrapheClasse(*this, ClassName(), AComplet, ATraceur);
 }
 
 String TArticle::TexteResume() {

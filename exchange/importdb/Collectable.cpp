@@ -120,13 +120,7 @@ String TCustomCollectable::TracerElements(bool AComplet, TCustomTraceur* ATraceu
 
 String TCustomCollectable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
     if (!GetTracageActif()) return {};
-    TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::TraceurParDefaut();
-    String texte = traceur->TracerDebutParagraphe(u"classe", ClassName());
-    traceur->SetIndentation(traceur->Indentation() + 1);
-    texte += TracerAttributs(traceur);
-    texte += TracerElements(AComplet, traceur);
-    traceur->SetIndentation(traceur->Indentation() - 1);
-    return texte + traceur->TracerFinParagraphe(u"classe");
+    return TracerParagrapheClasse(*this, ClassName(), AComplet, ATraceur);
 }
 
 String TCustomCollectable::TraceDebug() {

@@ -1,7 +1,6 @@
 #include "exchange/importdb/CustomChamp.h"
 
 #include "exchange/importdb/Table.h"
-#include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/serialisation/CustomArray.h"
 
 TLX_CLASS_IMPL(TInstanciateurChamp)
@@ -96,13 +95,7 @@ String TCustomChamp::TracerElements(bool, TCustomTraceur*) {
 
 String TCustomChamp::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
     if (!GetTracageActif()) return {};
-    TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::TraceurParDefaut();
-    String texte = traceur->TracerDebutParagraphe(u"classe", ClassName());
-    traceur->SetIndentation(traceur->Indentation() + 1);
-    texte += TracerAttributs(traceur);
-    texte += TracerElements(AComplet, traceur);
-    traceur->SetIndentation(traceur->Indentation() - 1);
-    return texte + traceur->TracerFinParagraphe(u"classe");
+    return TracerParagrapheClasse(*this, ClassName(), AComplet, ATraceur);
 }
 
 String TCustomChamp::TraceDebug() {

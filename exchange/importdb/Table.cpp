@@ -336,13 +336,7 @@ String TCustomTable::TracerElements(bool, TCustomTraceur*) {
 
 String TCustomTable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
     if (!FTracageActif) return {};
-    TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::TraceurParDefaut();
-    String texte = traceur->TracerDebutParagraphe(u"classe", ClassName());
-    traceur->SetIndentation(traceur->Indentation() + 1);
-    texte += TracerAttributs(traceur);
-    texte += TracerElements(AComplet, traceur);
-    traceur->SetIndentation(traceur->Indentation() - 1);
-    return texte + traceur->TracerFinParagraphe(u"classe");
+    return TracerParagrapheClasse(*this, ClassName(), AComplet, ATraceur);
 }
 
 String TCustomTable::DescriptionTrace() {

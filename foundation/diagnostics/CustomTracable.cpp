@@ -16,14 +16,19 @@ String TCustomTracable::DescriptionTrace() {
     return {};
 }
 
-String TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
-    if (!TracageActif) return {};
+String TracerParagrapheClasse(ITracable& ATracable, const String& ANomClasse, bool AComplet,
+                              TCustomTraceur* ATraceur) {
     TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::TraceurParDefaut();
-    String texte = traceur->TracerDebutParagraphe(u"classe", ClassName());
+    String texte = traceur->TracerDebutParagraphe(u"classe", ANomClasse);
     traceur->SetIndentation(traceur->Indentation() + 1);
-    texte += TracerAttributs(traceur);
-    texte += TracerElements(AComplet, traceur);
+    texte += ATracable.TracerAttributs(traceur);
+    texte += ATracable.TracerElements(AComplet, traceur);
     traceur->SetIndentation(traceur->Indentation() - 1);
     texte += traceur->TracerFinParagraphe(u"classe");
     return texte;
+}
+
+String TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+    if (!TracageActif) return {};
+    return TracerParagrapheClasse(*this, ClassName(), AComplet, ATraceur);
 }

@@ -16,6 +16,12 @@ struct ITracable : virtual IInterface {
     virtual String DescriptionTrace() = 0;
 };
 
+// The paragraph "classe" of ATracable headed by ANomClasse: its attributes and its elements one
+// level deeper, to ATraceur or to the default tracer. For the objects that answer ITracable
+// themselves (a delegate's Tracer would frame the delegate's own attributes).
+String TracerParagrapheClasse(ITracable& ATracable, const String& ANomClasse, bool AComplet,
+                              TCustomTraceur* ATraceur);
+
 // Owned by its owner (no reference counting). Descendants override TracerAttributs and
 // TracerElements; Tracer frames them.
 class TCustomTracable : public TObjetInterfacable, public virtual ITracable {

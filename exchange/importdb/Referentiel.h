@@ -103,9 +103,6 @@ public:
     int32_t Niveau = 0;
     int32_t Rang = 0;
     std::unique_ptr<TVerifierReferentiel> Verifiable; // the root's
-
-private:
-    bool FEnDeclaration = false;
 };
 
 class TReferentielManager : public TClasseFinalisable {

@@ -17,6 +17,7 @@
 // of a shared machine weigh on neither. The ratios are only meaningful in Release
 // (scripts/bench).
 
+#include "bench/RatiosBanc.h"
 #include "exchange/importdb/Base.h"
 #include "exchange/importdb/Index.h"
 #include "exchange/importdb/TablesTransitoires.h"
@@ -25,7 +26,6 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <ctime>
 #include <limits>
 #include <new>
 #include <numeric>
@@ -179,9 +179,7 @@ double g_NsParArticle10000 = 0;
 
 // The calling thread's CPU time, in nanoseconds.
 double NsProcesseur() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    return TempsProcesseur() * 1e9;
 }
 
 void Reference_Charger(benchmark::State& AEtat) {

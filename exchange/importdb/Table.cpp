@@ -155,6 +155,10 @@ TCustomChamp* TCustomTable::GetChamp(int32_t ANumeroChamp) const {
     return FChamps[size_t(ANumeroChamp)].get();
 }
 
+int32_t TCustomTable::NombreArticles() const {
+    return FGestionnaireIndices->NombreIndicesVivants();
+}
+
 bool TCustomTable::IndiceValide(int32_t AIndice) const {
     int32_t position;
     return FGestionnaireIndices->IndiceExterneEnIndiceInterne(AIndice, position);
@@ -162,7 +166,7 @@ bool TCustomTable::IndiceValide(int32_t AIndice) const {
 
 std::vector<int32_t> TCustomTable::IndicesVivants() const {
     std::vector<int32_t> indices;
-    indices.reserve(size_t(FNombreArticles));
+    indices.reserve(size_t(NombreArticles()));
     const TArrayOfInteger& libres = FGestionnaireIndices->IndicesExternesARecycler();
     int32_t l = 0;
     for (int32_t i = 0; i <= FGestionnaireIndices->PlusGrandIndiceExterneAttribue(); ++i) {
@@ -185,7 +189,6 @@ int32_t TCustomTable::NouvelArticle() {
     for (auto& champ : FChamps) champ->InsererValeur(indice);
     for (auto& champ : FChampsSupplementaires) champ->InsererValeur(indice);
     FChampArticles->InsererValeur(indice);
-    ++FNombreArticles;
     return indice;
 }
 
@@ -199,7 +202,6 @@ void TCustomTable::LibererArticle(int32_t AIndiceInterne, int32_t AIndice) {
     for (auto& champ : FChamps) champ->SupprimerValeur(AIndiceInterne);
     for (auto& champ : FChampsSupplementaires) champ->SupprimerValeur(AIndiceInterne);
     FChampArticles->SupprimerValeur(AIndiceInterne);
-    --FNombreArticles;
 }
 
 bool TCustomTable::SupprimerIndice(TypeIndiceArticle ANumero) {
@@ -253,7 +255,6 @@ void TCustomTable::Assign(TCustomTable* ATable) {
     FGestionnaireIndices->Assign(*ATable->FGestionnaireIndices);
     for (int32_t i = 0; i < NombreChamps(); ++i) FChamps[size_t(i)]->Assign(ATable->GetChamp(i));
     FChampArticles->Assign(ATable->FChampArticles.get());
-    FNombreArticles = ATable->FNombreArticles;
 }
 
 void TCustomTable::GetReference(int32_t AIndice, TypeReferenceArticle& AReference) {
@@ -323,7 +324,7 @@ void TCustomTable::Verifier(IOptionsVerification*, ComPtr<IErreur>& AResultat) {
 }
 
 void TCustomTable::TexteResume(String& ATexte) {
-    ATexte = Format(u"Table de '%s' (%d élément(s))", String(FClasseArticle->Name), FNombreArticles);
+    ATexte = Format(u"Table de '%s' (%d élément(s))", String(FClasseArticle->Name), NombreArticles());
 }
 
 String TCustomTable::TracerAttributs(TCustomTraceur*) {
@@ -656,7 +657,7 @@ void TTable::TexteResume(String& ATexte) {
 }
 
 String TTable::TracerAttributs(TCustomTraceur* ATraceur) {
-    return ATraceur->TracerAttribut(u"Nombre Articles", IntToStr(FNombreArticles)) +
+    return ATraceur->TracerAttribut(u"Nombre Articles", IntToStr(NombreArticles())) +
            TCustomTable::TracerAttributs(ATraceur);
 }
 

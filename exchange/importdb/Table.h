@@ -129,7 +129,8 @@ public:
     TBase* Base() const { return FBase; }
     TChampArticle* ChampArticles() const { return FChampArticles.get(); }
     TCustomChamp* PremierChamp() const { return FPremierChamp; }
-    int32_t NombreArticles() const { return FNombreArticles; }
+    // The live articles: the live external indices.
+    int32_t NombreArticles() const;
     TGestionnaireIndicesExternes* GestionnaireIndices() const { return FGestionnaireIndices.get(); }
     int32_t DerniereErreur = 0;
 
@@ -150,7 +151,6 @@ protected:
     std::vector<std::unique_ptr<TCustomChamp>> FChampsSupplementaires;
     std::unique_ptr<TChampArticle> FChampArticles;
     TCustomChamp* FPremierChamp = nullptr;
-    int32_t FNombreArticles = 0;
     std::unique_ptr<TGestionnaireIndicesExternes> FGestionnaireIndices;
     std::vector<TChampReference*> FChampsReference;
 

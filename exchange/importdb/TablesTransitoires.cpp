@@ -201,7 +201,6 @@ void TTableDeTransitoires::Collecter() {
     for (auto& champ : FChamps) champ->Vider();
     for (auto& champ : FChampsSupplementaires) champ->Vider();
     FChampArticles->Vider();
-    FNombreArticles = 0;
     FARecycler = TypeEnsembleCardinal();
     TCustomTable::Collecter();
 }

@@ -69,7 +69,7 @@ public:
     void MessageErreur(String& AMessage) override;
     void LibererArticle(int32_t AIndiceInterne, int32_t AIndice) override;
 
-    int32_t NombreEnUsage() const { return FNombreArticles - FARecycler.Count(); }
+    int32_t NombreEnUsage() const { return NombreArticles() - FARecycler.Count(); }
     TChampReference* ChampOrigine() const { return FArticleOrigine; }
 
 private:

@@ -3,8 +3,6 @@
 #include "data/verification/ChainageErreurs.h"
 #include "foundation/diagnostics/CustomTraceur.h"
 
-#include <atomic>
-
 TLX_CLASS_IMPL(TListeObjetsInterfacable)
 TLX_CLASS_IMPL(TCustomCollectable)
 TLX_CLASS_IMPL(TStockageCollectablesParThread)
@@ -151,38 +149,6 @@ String TChaineCollectable::StrOptionsCollecte(TypeOptionsCollecte AOptionsCollec
         o = fin + 1;
     }
     return texte + u"]";
-}
-
-// TStockageCollectablesParThread --------------------------------------------------------------
-
-namespace {
-
-// A storage's identity, never reused, so that a thread's memory of a freed storage is not
-// taken for that of a new one at the same address.
-std::atomic<uint64_t> g_prochaineIdentiteCollectables{1};
-
-struct TMemoireThreadCollectables {
-    uint64_t Identite = 0;
-    TObject* Donnees = nullptr;
-};
-thread_local TMemoireThreadCollectables t_memoireCollectables;
-
-} // namespace
-
-TStockageCollectablesParThread::TStockageCollectablesParThread()
-    : FIdentite(g_prochaineIdentiteCollectables++) {}
-
-TObject* TStockageCollectablesParThread::GetDonnees() {
-    if (FEnDestruction) return TStockageParThread::GetDonnees();
-    if (t_memoireCollectables.Identite != FIdentite)
-        t_memoireCollectables = {FIdentite, TStockageParThread::GetDonnees()};
-    return t_memoireCollectables.Donnees;
-}
-
-void TStockageCollectablesParThread::BeforeDestruction() {
-    FEnDestruction = true;
-    if (t_memoireCollectables.Identite == FIdentite) t_memoireCollectables = {};
-    TStockageInterfacesParThread::BeforeDestruction();
 }
 
 // TServiceCollectables ------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 //
 // Options are written "[OC_Globale,OC_AvecTrace..OC_AvecMessage]": runs of consecutive members.
 
+#include "data/verification/ServiceVerifiables.h"
 #include "foundation/diagnostics/CustomTracable.h"
 #include "foundation/rtl/Set.h"
 #include "foundation/serialisation/Erreur.h"
@@ -136,17 +137,12 @@ public:
     static String StrOptionsCollecte(TypeOptionsCollecte AOptionsCollecte);
 };
 
-// One interface list per thread, found through a thread-local cache once per thread.
-class TStockageCollectablesParThread : public TStockageInterfacesParThread {
-    TLX_CLASS(TStockageCollectablesParThread, TStockageInterfacesParThread)
+// One interface list per thread, found through a thread-local cache once per thread: the
+// verifiables' storage, whose cache tells storages apart by an identity of their own.
+class TStockageCollectablesParThread : public TStockageVerifiablesParThread {
+    TLX_CLASS(TStockageCollectablesParThread, TStockageVerifiablesParThread)
 public:
-    TStockageCollectablesParThread();
-    TObject* GetDonnees() override;
-    void BeforeDestruction() override;
-
-private:
-    uint64_t FIdentite;
-    bool FEnDestruction = false;
+    using TStockageVerifiablesParThread::TStockageVerifiablesParThread;
 };
 
 // The collection service: each registered collectable of the calling thread collects with

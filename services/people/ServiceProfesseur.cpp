@@ -18,7 +18,7 @@
 #include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_Matiere.h"
-#include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_FonctionProf.h"
@@ -376,10 +376,9 @@ void TServiceProfesseur::ModifierDiscipline(uint32_t ANumeroProfesseur, uint32_t
     EnTransaction([&] {
         p.NumeroDiscipline = ANumeroDiscipline;
         Table()->ModifierArticle(ANumeroProfesseur, p);
-        std::vector<uint32_t> previsions;
-        for (auto it = Base()->XiProfesseurPrevisionnel()->GetEnumerator(); it.Suivant();)
-            if (it.Article().NumeroProfPropose == ANumeroProfesseur && it.Article().ProfDeLaDiscipline)
-                previsions.push_back(it.Numero());
+        const std::vector<uint32_t> previsions =
+            Base()->XiRelationProfesseurPrevisionnel()->NumerosProfesseursPrevProposesDeLaDiscipline(ANumeroProfesseur,
+                                                                                                     true);
         if (previsions.empty()) return;
         ComPtr<IServiceProfesseurPrevisionnel> s;
         GetServiceProfesseurPrevisionnel(GetListeProxiesServices(), s);

@@ -5,6 +5,7 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "server/core/GestionUtilisateurConnecte.h"
@@ -12,8 +13,11 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -320,4 +324,34 @@ TEST_F(ServicesProfesseurs, AContactChangeMakesTheAddressOnFirstUse) {
     EXPECT_EQ(Professeur(q).NumeroCoordonnees, 0u);
     EXPECT_TRUE(LeveResultat<TResultatBaseArticleParDefaut>(
         [&] { Professeurs->ModifierAccepteSMS(B.Base()->XiProfesseur()->NumeroProfesseurReserve(), true); }));
+}
+
+// A change of discipline resets the forecast rows that propose the teacher as teacher of his
+// discipline, in one array call, and no other row; a teacher proposed nowhere calls nothing.
+TEST_F(ServicesProfesseurs, ADisciplineChangeResetsTheForecastRowsProposingTheTeacherForIt) {
+    TRemplacantEssai& previsions = B.Remplacer<IServiceProfesseurPrevisionnel>();
+    constexpr int32_t remise = IServiceProfesseurPrevisionnel::kNumero_ModifierEtatServiceEtProfsTableau;
+    std::vector<uint32_t> remises;
+    previsions.Actions[remise] = [&](TCadreAppel c) {
+        const auto& t = *static_cast<const std::span<const uint32_t>*>(c[1]);
+        remises.assign(t.begin(), t.end());
+    };
+    const uint32_t p = Creer(u"Dupont"), q = Creer(u"Martin"), r = Creer(u"Durand");
+    auto ligne = [&](uint32_t APropose, bool ADeLaDiscipline) {
+        TypeProfesseurPrevisionnel l;
+        B.Base()->XiProfesseurPrevisionnel()->RemplirArticleDefaut(l);
+        l.NumeroProfPropose = APropose;
+        l.ProfDeLaDiscipline = ADeLaDiscipline;
+        return B.Base()->XiProfesseurPrevisionnel()->CreerArticle(l);
+    };
+    const uint32_t a = ligne(p, true);
+    ligne(p, false);
+    ligne(q, true);
+    const uint32_t b = ligne(p, true);
+    Professeurs->ModifierDiscipline(p, 0);
+    EXPECT_EQ(previsions.Nombre(remise), 1u);
+    std::sort(remises.begin(), remises.end());
+    EXPECT_EQ(remises, (std::vector<uint32_t>{a, b}));
+    Professeurs->ModifierDiscipline(r, 0);
+    EXPECT_EQ(previsions.Nombre(remise), 1u);
 }

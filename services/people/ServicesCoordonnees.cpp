@@ -70,6 +70,17 @@ void TServiceCivilite::ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOri
     t->ModifierArticle(ANumeroCivilite, c);
 }
 
+namespace {
+// The persons of a kind lose their civility through the kind's service (none called for none).
+template <class I>
+void ViderCivilite(IListeServicesInvocables* AListe, const std::vector<uint32_t>& APersonnes) {
+    if (APersonnes.empty()) return;
+    ComPtr<I> service;
+    GetServiceDeListe(AListe, service);
+    service->ModifierCiviliteTableau(APersonnes, 0, OOT_AnnulerSiErreur);
+}
+} // namespace
+
 void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
     TBaseXiBrv* b = Base();
     TXiCivilite* t = b->XiCivilite();
@@ -78,47 +89,21 @@ void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
     IListeServicesInvocables* liste = GetListeProxiesServices();
     EnTransaction([&] {
         // Each kind clears the civility of its persons through its own array setter.
-        auto vider = [&](std::vector<uint32_t> APersonnes, auto AService) {
-            if (!APersonnes.empty()) AService(APersonnes);
-        };
-        vider(NumerosParChamp(b->XiInspecteurPedagogique()->IndexCivilite, &TypeInspecteurPedagogique::NumeroCivilite,
-                              ANumeroCivilite),
-              [&](const std::vector<uint32_t>& p) {
-                  ComPtr<IServiceInspecteurPedagogique> s;
-                  GetServiceInspecteurPedagogique(liste, s);
-                  s->ModifierCiviliteTableau(p, 0, OOT_AnnulerSiErreur);
-              });
-        vider(NumerosParChamp(b->XiResponsable()->IndexCivilite, &TypeResponsable::NumeroCivilite, ANumeroCivilite),
-              [&](const std::vector<uint32_t>& p) {
-                  ComPtr<IServiceResponsable> s;
-                  GetServiceResponsable(liste, s);
-                  s->ModifierCiviliteTableau(p, 0, OOT_AnnulerSiErreur);
-              });
-        vider(NumerosParChamp(b->XiPersonnel()->IndexCivilite, &TypePersonnel::NumeroCivilite, ANumeroCivilite),
-              [&](const std::vector<uint32_t>& p) {
-                  ComPtr<IServicePersonnel> s;
-                  GetServicePersonnel(liste, s);
-                  s->ModifierCiviliteTableau(p, 0, OOT_AnnulerSiErreur);
-              });
-        vider(NumerosParChamp(b->XiProfesseur()->IndexCivilite, &TypeProfesseur::NumeroCivilite, ANumeroCivilite),
-              [&](const std::vector<uint32_t>& p) {
-                  ComPtr<IServiceProfesseur> s;
-                  GetServiceProfesseur(liste, s);
-                  s->ModifierCiviliteTableau(p, 0, OOT_AnnulerSiErreur);
-              });
-        vider(NumerosParChamp(b->XiResponsableGEP()->IndexCivilite, &TypeResponsableGEP::NumeroCivilite,
-                              ANumeroCivilite),
-              [&](const std::vector<uint32_t>& p) {
-                  ComPtr<IServiceResponsableGEP> s;
-                  GetServiceResponsableGEP(liste, s);
-                  s->ModifierCiviliteTableau(p, 0, OOT_AnnulerSiErreur);
-              });
-        vider(NumerosParChamp(b->XiMaitreDeStage()->IndexCivilite, &TypeMaitreDeStage::NumeroCivilite, ANumeroCivilite),
-              [&](const std::vector<uint32_t>& p) {
-                  ComPtr<IServiceMaitreDeStage> s;
-                  GetServiceMaitreDeStage(liste, s);
-                  s->ModifierCiviliteTableau(p, 0, OOT_AnnulerSiErreur);
-              });
+        ViderCivilite<IServiceInspecteurPedagogique>(
+            liste, NumerosParChamp(b->XiInspecteurPedagogique()->IndexCivilite,
+                                   &TypeInspecteurPedagogique::NumeroCivilite, ANumeroCivilite));
+        ViderCivilite<IServiceResponsable>(
+            liste, NumerosParChamp(b->XiResponsable()->IndexCivilite, &TypeResponsable::NumeroCivilite, ANumeroCivilite));
+        ViderCivilite<IServicePersonnel>(
+            liste, NumerosParChamp(b->XiPersonnel()->IndexCivilite, &TypePersonnel::NumeroCivilite, ANumeroCivilite));
+        ViderCivilite<IServiceProfesseur>(
+            liste, NumerosParChamp(b->XiProfesseur()->IndexCivilite, &TypeProfesseur::NumeroCivilite, ANumeroCivilite));
+        ViderCivilite<IServiceResponsableGEP>(
+            liste, NumerosParChamp(b->XiResponsableGEP()->IndexCivilite, &TypeResponsableGEP::NumeroCivilite,
+                                   ANumeroCivilite));
+        ViderCivilite<IServiceMaitreDeStage>(
+            liste, NumerosParChamp(b->XiMaitreDeStage()->IndexCivilite, &TypeMaitreDeStage::NumeroCivilite,
+                                   ANumeroCivilite));
         t->Supprimer(ANumeroCivilite);
     });
 }

@@ -3,6 +3,8 @@
 // record's person before its deletion, and the moves of a deleted department's towns.
 
 #include "data/settings/ParametresBrv_Contact.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
 #include "services/people/ServicesCoordonnees.h"
@@ -10,6 +12,8 @@
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Ville.h"
 
@@ -218,6 +222,33 @@ TEST_F(ServicesCoordonnees, ACivilityInUseIsClearedThroughEachKindsService) {
     EXPECT_FALSE(B.Base()->XiCivilite()->Existe(c));
     EXPECT_TRUE(responsables.Appels.empty());
     EXPECT_TRUE(inspecteurs.Appels.empty());
+}
+
+// The teachers and staff members carrying a deleted civility lose it through their own services,
+// and no other kind's service is called.
+TEST_F(ServicesCoordonnees, ADeletedCivilityIsTakenFromTheTeachersAndStaffCarryingIt) {
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    auto& responsables = B.Remplacer<IServiceResponsable>();
+    auto civilites = B.Service<IServiceCivilite>();
+    auto professeurs = B.Service<IServiceProfesseur>();
+    auto personnels = B.Service<IServicePersonnel>();
+    uint32_t c = 0, autre = 0, prof = 0, personnel = 0, garde = 0;
+    civilites->Creer(u"Docteur", c);
+    civilites->Creer(u"Maître", autre);
+    professeurs->Creer(u"Dupont", u"Jean", prof);
+    professeurs->Creer(u"Martin", u"Paul", garde);
+    personnels->Creer(u"Durand", u"Marie", personnel);
+    professeurs->ModifierCivilite(prof, c);
+    professeurs->ModifierCivilite(garde, autre);
+    personnels->ModifierCivilite(personnel, c);
+    civilites->Supprimer(c);
+    EXPECT_FALSE(B.Base()->XiCivilite()->Existe(c));
+    EXPECT_EQ(B.Base()->XiProfesseur()->GetArticle(prof, 1)->Contenu().NumeroCivilite, 0u);
+    EXPECT_EQ(B.Base()->XiPersonnel()->GetArticle(personnel, 1)->Contenu().NumeroCivilite, 0u);
+    EXPECT_EQ(B.Base()->XiProfesseur()->GetArticle(garde, 1)->Contenu().NumeroCivilite, autre);
+    EXPECT_TRUE(responsables.Appels.empty());
 }
 
 // The base's dialling code changed with its data: the mobiles stored under the old code follow.

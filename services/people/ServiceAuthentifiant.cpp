@@ -98,8 +98,16 @@ namespace {
 struct TPersonnesAuthentifiant {
     std::vector<TypeGenreAuthentifiant> Genres;
     std::function<std::vector<uint32_t>(uint32_t, TypeGenreAuthentifiant)> Personnes;
-    std::function<void(uint32_t, TypeGenreAuthentifiant)> Affecter;
+    void (*Affecter)(IListeServicesInvocables*, uint32_t, TypeGenreAuthentifiant);
 };
+
+// A fresh login of the genre for the person, through the service of its kind.
+template <class I>
+void AffecterAuthentifiantInitial(IListeServicesInvocables* AListe, uint32_t APersonne, TypeGenreAuthentifiant AGenre) {
+    ComPtr<I> service;
+    GetServiceDeListe(AListe, service);
+    service->AffecterAuthentifiantInitialDeGenre(APersonne, AGenre);
+}
 
 } // namespace
 
@@ -115,11 +123,7 @@ void TServiceAuthentifiant::ReaffecterPersonnes(uint32_t ANumero) {
                     : g == GAut_ENT  ? t->NumerosResponsablesDeLAuthentifiantENT(n)
                                      : t->NumerosResponsablesDeLAuthentifiantCAS(n);
          },
-         [&](uint32_t p, TypeGenreAuthentifiant g) {
-             ComPtr<IServiceResponsable> s;
-             GetServiceResponsable(liste, s);
-             s->AffecterAuthentifiantInitialDeGenre(p, g);
-         }},
+         &AffecterAuthentifiantInitial<IServiceResponsable>},
         {{GAut_Brivel, GAut_ENT, GAut_CAS, GAut_Kelvora},
          [&](uint32_t n, TypeGenreAuthentifiant g) {
              TXiProfesseur* t = b->XiProfesseur();
@@ -131,11 +135,7 @@ void TServiceAuthentifiant::ReaffecterPersonnes(uint32_t ANumero) {
              }
              return std::vector<uint32_t>();
          },
-         [&](uint32_t p, TypeGenreAuthentifiant g) {
-             ComPtr<IServiceProfesseur> s;
-             GetServiceProfesseur(liste, s);
-             s->AffecterAuthentifiantInitialDeGenre(p, g);
-         }},
+         &AffecterAuthentifiantInitial<IServiceProfesseur>},
         {trois,
          [&](uint32_t n, TypeGenreAuthentifiant g) {
              TXiPersonnel* t = b->XiPersonnel();
@@ -143,11 +143,7 @@ void TServiceAuthentifiant::ReaffecterPersonnes(uint32_t ANumero) {
                     : g == GAut_ENT  ? t->NumerosPersonnelsDeLAuthentifiantENT(n)
                                      : t->NumerosPersonnelsDeLAuthentifiantCAS(n);
          },
-         [&](uint32_t p, TypeGenreAuthentifiant g) {
-             ComPtr<IServicePersonnel> s;
-             GetServicePersonnel(liste, s);
-             s->AffecterAuthentifiantInitialDeGenre(p, g);
-         }},
+         &AffecterAuthentifiantInitial<IServicePersonnel>},
         {trois,
          [&](uint32_t n, TypeGenreAuthentifiant g) {
              TXiEleve* t = b->XiEleve();
@@ -155,11 +151,7 @@ void TServiceAuthentifiant::ReaffecterPersonnes(uint32_t ANumero) {
                     : g == GAut_ENT  ? t->NumerosElevesDeLAuthentifiantENT(n)
                                      : t->NumerosElevesDeLAuthentifiantCAS(n);
          },
-         [&](uint32_t p, TypeGenreAuthentifiant g) {
-             ComPtr<IServiceEleve> s;
-             GetServiceEleve(liste, s);
-             s->AffecterAuthentifiantInitialDeGenre(p, g);
-         }},
+         &AffecterAuthentifiantInitial<IServiceEleve>},
         {trois,
          [&](uint32_t n, TypeGenreAuthentifiant g) {
              TXiInspecteurPedagogique* t = b->XiInspecteurPedagogique();
@@ -167,11 +159,7 @@ void TServiceAuthentifiant::ReaffecterPersonnes(uint32_t ANumero) {
                     : g == GAut_ENT  ? t->NumerosInspecteursDeLAuthentifiantENT(n)
                                      : t->NumerosInspecteursDeLAuthentifiantCAS(n);
          },
-         [&](uint32_t p, TypeGenreAuthentifiant g) {
-             ComPtr<IServiceInspecteurPedagogique> s;
-             GetServiceInspecteurPedagogique(liste, s);
-             s->AffecterAuthentifiantInitialDeGenre(p, g);
-         }},
+         &AffecterAuthentifiantInitial<IServiceInspecteurPedagogique>},
         {trois,
          [&](uint32_t n, TypeGenreAuthentifiant g) {
              TXiMaitreDeStage* t = b->XiMaitreDeStage();
@@ -179,16 +167,12 @@ void TServiceAuthentifiant::ReaffecterPersonnes(uint32_t ANumero) {
                     : g == GAut_ENT  ? t->MaitresDeStageDeLAuthentifiantENT(n)
                                      : t->MaitresDeStageDeLAuthentifiantCAS(n);
          },
-         [&](uint32_t p, TypeGenreAuthentifiant g) {
-             ComPtr<IServiceMaitreDeStage> s;
-             GetServiceMaitreDeStage(liste, s);
-             s->AffecterAuthentifiantInitialDeGenre(p, g);
-         }},
+         &AffecterAuthentifiantInitial<IServiceMaitreDeStage>},
     };
     for (const TPersonnesAuthentifiant& sorte : sortes)
         for (TypeGenreAuthentifiant genre : sorte.Genres) {
             const std::vector<uint32_t> personnes = sorte.Personnes(ANumero, genre);
-            if (!personnes.empty()) sorte.Affecter(personnes.front(), genre);
+            if (!personnes.empty()) sorte.Affecter(liste, personnes.front(), genre);
         }
 }
 

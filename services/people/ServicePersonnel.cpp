@@ -8,6 +8,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "services/documents/ServiceBrv_FichierExterne.h"
+#include "services/people/ServicesCoordonnees.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/competences/TableBrv_RelationEleveSousItem.h"
@@ -325,18 +326,13 @@ void TServicePersonnel::ModifierAdresse(uint32_t ANumero, bool AVerifier,
                                         const std::function<void(TypeCoordonnees&)>& ANouvelle) {
     if (AVerifier) VerifierModificationAutorisee(Table(), ANumero);
     TypePersonnel p = Lire(ANumero);
-    ComPtr<IServiceCoordonnees> adresses;
-    GetServiceCoordonnees(GetListeProxiesServices(), adresses);
-    if (Base()->XiCoordonnees()->Existe(p.NumeroCoordonnees)) {
-        EnTransaction([&] { AExistante(adresses.get(), p.NumeroCoordonnees); });
-        return;
-    }
     EnTransaction([&] {
-        TypeCoordonnees c{};
-        Base()->XiCoordonnees()->RemplirArticleDefaut(c);
-        ANouvelle(c);
-        adresses->CreerSurModele(c, p.NumeroCoordonnees);
-        Table()->ModifierArticle(ANumero, p);
+        ComPtr<IServiceCoordonnees> adresses;
+        GetServiceCoordonnees(GetListeProxiesServices(), adresses);
+        if (CreerCoordonneesSiAucune(adresses.get(), Base()->XiCoordonnees(), p.NumeroCoordonnees, ANouvelle))
+            Table()->ModifierArticle(ANumero, p);
+        else
+            AExistante(adresses.get(), p.NumeroCoordonnees);
     });
 }
 
@@ -385,12 +381,8 @@ void TServicePersonnel::ModifierEmail(uint32_t ANumeroPersonnel, const String& A
     EnTransaction([&] {
         ComPtr<IServiceCoordonnees> adresses;
         GetServiceCoordonnees(GetListeProxiesServices(), adresses);
-        if (!Base()->XiCoordonnees()->Existe(p.NumeroCoordonnees)) {
-            TypeCoordonnees c{};
-            Base()->XiCoordonnees()->RemplirArticleDefaut(c);
-            adresses->CreerSurModele(c, p.NumeroCoordonnees);
+        if (CreerCoordonneesSiAucune(adresses.get(), Base()->XiCoordonnees(), p.NumeroCoordonnees))
             Table()->ModifierArticle(ANumeroPersonnel, p);
-        }
         adresses->ModifierEmail(p.NumeroCoordonnees, AEmail, ACorrDefautEmailAutorise);
     });
 }

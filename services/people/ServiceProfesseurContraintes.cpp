@@ -6,6 +6,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/people/ServicesCoordonnees.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Pays.h"
@@ -26,16 +27,10 @@ void TServiceProfesseur::ModifierAdresse(uint32_t ANumero,
     EnTransaction([&] {
         ComPtr<IServiceCoordonnees> adresses;
         GetServiceCoordonnees(GetListeProxiesServices(), adresses);
-        TXiCoordonnees* table = Base()->XiCoordonnees();
-        if (table->Existe(p.NumeroCoordonnees)) {
+        if (CreerCoordonneesSiAucune(adresses.get(), Base()->XiCoordonnees(), p.NumeroCoordonnees, ANouvelle))
+            Table()->ModifierArticle(ANumero, p);
+        else
             AExistante(adresses.get(), p.NumeroCoordonnees);
-            return;
-        }
-        TypeCoordonnees c{};
-        table->RemplirArticleDefaut(c);
-        ANouvelle(c);
-        adresses->CreerSurModele(c, p.NumeroCoordonnees);
-        Table()->ModifierArticle(ANumero, p);
     });
 }
 
@@ -111,14 +106,8 @@ void TServiceProfesseur::ModifierEmail(uint32_t ANumeroProfesseur, const String&
     EnTransaction([&] {
         ComPtr<IServiceCoordonnees> adresses;
         GetServiceCoordonnees(GetListeProxiesServices(), adresses);
-        if (!Base()->XiCoordonnees()->Existe(p.NumeroCoordonnees)) {
-            TypeCoordonnees c{};
-            Base()->XiCoordonnees()->RemplirArticleDefaut(c);
-            adresses->CreerSurModele(c, p.NumeroCoordonnees);
-            adresses->ModifierEmail(p.NumeroCoordonnees, AEmail, ACorrDefautEmailAutorise);
+        if (CreerCoordonneesSiAucune(adresses.get(), Base()->XiCoordonnees(), p.NumeroCoordonnees))
             Table()->ModifierArticle(ANumeroProfesseur, p);
-            return;
-        }
         adresses->ModifierEmail(p.NumeroCoordonnees, AEmail, ACorrDefautEmailAutorise);
     });
 }

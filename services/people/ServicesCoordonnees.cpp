@@ -125,6 +125,16 @@ String IndicatifCorrige(const String& AIndicatif, const String& ANumero) {
     return AIndicatif;
 }
 
+bool CreerCoordonneesSiAucune(IServiceCoordonnees* AAdresses, TXiCoordonnees* ATable, uint32_t& ANumeroCoordonnees,
+                              const std::function<void(TypeCoordonnees&)>& ANouvelle) {
+    if (ATable->Existe(ANumeroCoordonnees)) return false;
+    TypeCoordonnees c{};
+    ATable->RemplirArticleDefaut(c);
+    if (ANouvelle) ANouvelle(c);
+    AAdresses->CreerSurModele(c, ANumeroCoordonnees);
+    return true;
+}
+
 TXiCoordonnees* TServiceCoordonnees::Table() const { return Base()->XiCoordonnees(); }
 
 void TServiceCoordonnees::DeclarerProxies() {

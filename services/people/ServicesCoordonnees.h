@@ -30,6 +30,13 @@ public:
 // the number, spaces removed, starts with one of them; any other number keeps it.
 String IndicatifCorrige(const String& AIndicatif, const String& ANumero);
 
+// A person's address made on first use: when ANumeroCoordonnees designates no address, a new one
+// from the default record, changed by ANouvelle when given, is created through the address
+// service and its number goes to ANumeroCoordonnees. True when one was made: the person's row,
+// which now designates it, is then the caller's to write.
+bool CreerCoordonneesSiAucune(IServiceCoordonnees* AAdresses, TXiCoordonnees* ATable, uint32_t& ANumeroCoordonnees,
+                              const std::function<void(TypeCoordonnees&)>& ANouvelle = {});
+
 class TServiceCoordonnees : public TServiceBrivel, public virtual IServiceCoordonnees {
     TLX_CLASS(TServiceCoordonnees, TServiceBrivel)
     TLX_INTERFACES(IServiceCoordonnees)

@@ -143,6 +143,20 @@ void DaterSemaines(TypeModificationRessource& AModification, const TypeDomaine& 
         if (ADomaine.Contient(semaine)) AModification.SetDateModification(semaine, AMaintenant);
 }
 
+// A new row of the resource and kind of change: the domain's weeks dated, every other week 0.
+uint32_t CreerModification(TXiModificationRessource* ATable, TypeGenreRessourceEx AGenre, uint32_t ARessource,
+                           TypeGenreModificationRessource AModification, const TypeDomaine& ADomaine,
+                           TDateTime AMaintenant) {
+    TypeModificationRessource m{};
+    ATable->RemplirArticleDefaut(m);
+    m.GenreRessourceEx = AGenre;
+    m.NumeroRessource = ARessource;
+    m.GenreModification = AModification;
+    for (TDateTime& date : m.DatesModification) date = TDateTime(0);
+    DaterSemaines(m, ADomaine, AMaintenant);
+    return ATable->CreerArticle(m);
+}
+
 } // namespace
 
 void TServiceModificationRessource::DeclarerProxies() {
@@ -174,15 +188,8 @@ void TServiceModificationRessource::CreerSurModele(TypeModificationRessource& AM
 void TServiceModificationRessource::Creer(TypeGenreRessourceEx AGenreRessourceEx, uint32_t ANumeroRessource,
                                           TypeGenreModificationRessource AGenreModification,
                                           const TypeDomaine& ADomaineTraitement, uint32_t& ANumeroCree) {
-    TXiModificationRessource* t = Base()->XiModificationRessource();
-    TypeModificationRessource m{};
-    t->RemplirArticleDefaut(m);
-    m.GenreRessourceEx = AGenreRessourceEx;
-    m.NumeroRessource = ANumeroRessource;
-    m.GenreModification = AGenreModification;
-    for (TDateTime& date : m.DatesModification) date = TDateTime(0);
-    DaterSemaines(m, ADomaineTraitement, Now());
-    ANumeroCree = t->CreerArticle(m);
+    ANumeroCree = CreerModification(Base()->XiModificationRessource(), AGenreRessourceEx, ANumeroRessource,
+                                    AGenreModification, ADomaineTraitement, Now());
 }
 
 void TServiceModificationRessource::ModifierDatesModification(uint32_t ANumeroModificationRessource,
@@ -217,14 +224,7 @@ void TServiceModificationRessource::Marquer(TypeGenreRessourceEx AGenre, uint32_
             DaterSemaines(m, ADomaine, AMaintenant);
             t->ModifierArticle(numero, m);
         } else {
-            TypeModificationRessource m{};
-            t->RemplirArticleDefaut(m);
-            m.GenreRessourceEx = AGenre;
-            m.NumeroRessource = ARessource;
-            m.GenreModification = genre;
-            for (TDateTime& date : m.DatesModification) date = TDateTime(0);
-            DaterSemaines(m, ADomaine, AMaintenant);
-            t->CreerArticle(m);
+            CreerModification(t, AGenre, ARessource, genre, ADomaine, AMaintenant);
         }
     }
 }

@@ -50,21 +50,13 @@ protected:
 
         // A teacher and a room, a course taught by the teacher on weeks 3 and 4 with the room all
         // year, and a cancellation of the course.
-        TXiProfesseur* profs = B.Base()->XiProfesseur();
-        TypeProfesseur p{};
-        profs->RemplirArticleDefaut(p);
-        p.Nom = u"Dupont";
-        p.Ident = 7001;
-        Prof = profs->CreerArticleSansControle(p);
+        Prof = NouveauProfesseur(u"Dupont", 7001);
         TypeSalle s{};
         B.Base()->XiSalle()->RemplirArticleDefaut(s);
         s.Nom = u"S1";
         s.Ident = 5001; // an ident no teacher bears (idents are counted per table)
         UneSalle = B.Base()->XiSalle()->CreerArticleSansControle(s);
-        TypeCours cours;
-        B.Base()->XiCours()->RemplirArticleDefaut(cours);
-        cours.NumeroSite = B.Base()->XiSite()->NumeroSitePrincipal();
-        Cours = B.Base()->XiCours()->CreerArticle(cours);
+        Cours = NouveauCours();
         Lier(Prof, Professeur, Semaines(3, 4));
         Lier(UneSalle, Salle, Semaines(1, 52));
         TypeAnnulationCours annulation{0, Cours, cacManuelle, 0, {}};

@@ -223,6 +223,4 @@ private:
     void ModifierContrainte(uint32_t ANumero, const std::function<void(TypeContraintesProfesseur&)>& AChangement);
     // The lunch days: the blank teacher refused, no other check.
     void ModifierJoursDemiPension(uint32_t ANumero, const std::function<void(TypeJoursSemaine&)>& AChangement);
-    // A quota setter (no transaction).
-    void ModifierQuotite(uint32_t ANumero, const std::function<void(TypeProfesseur&)>& AChangement);
 };

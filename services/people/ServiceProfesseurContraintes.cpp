@@ -320,15 +320,8 @@ ComPtr<IResultat> TServiceProfesseur::ReInitialiserContraintesTableau(std::span<
 // ---------------------------------------------------------------------------------------------
 // Quotas: the service rendered never exceeds the service quota.
 
-void TServiceProfesseur::ModifierQuotite(uint32_t ANumero, const std::function<void(TypeProfesseur&)>& AChangement) {
-    VerifierModificationAutorisee(Table(), ANumero);
-    TypeProfesseur p = Lire(ANumero);
-    AChangement(p);
-    Table()->ModifierArticle(ANumero, p);
-}
-
 void TServiceProfesseur::ModifierQuotiteAnnuelle(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteAnnuelle) {
-    ModifierQuotite(ANumeroProfesseur, [&](TypeProfesseur& p) { p.QuotiteAnnuelle = AQuotiteAnnuelle; });
+    ModifierChamp(ANumeroProfesseur, true, [&](TypeProfesseur& p) { p.QuotiteAnnuelle = AQuotiteAnnuelle; });
 }
 ComPtr<IResultat> TServiceProfesseur::ModifierQuotiteAnnuelleTableau(std::span<const uint32_t> ATableauProfesseurs,
                                                                     const TypeDuree& AQuotiteAnnuelle,
@@ -336,7 +329,7 @@ ComPtr<IResultat> TServiceProfesseur::ModifierQuotiteAnnuelleTableau(std::span<c
     return Tableau(ATableauProfesseurs, AOption, [&](uint32_t n) { ModifierQuotiteAnnuelle(n, AQuotiteAnnuelle); });
 }
 void TServiceProfesseur::ModifierQuotiteService(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteService) {
-    ModifierQuotite(ANumeroProfesseur, [&](TypeProfesseur& p) {
+    ModifierChamp(ANumeroProfesseur, true, [&](TypeProfesseur& p) {
         p.QuotiteService = AQuotiteService;
         if (p.QuotiteServiceRendu > p.QuotiteService) p.QuotiteServiceRendu = p.QuotiteService;
     });
@@ -347,13 +340,13 @@ ComPtr<IResultat> TServiceProfesseur::ModifierQuotiteServiceTableau(std::span<co
     return Tableau(ATableauProfesseurs, AOption, [&](uint32_t n) { ModifierQuotiteService(n, AQuotiteService); });
 }
 void TServiceProfesseur::ModifierQuotiteServiceRendu(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteServiceRendu) {
-    ModifierQuotite(ANumeroProfesseur, [&](TypeProfesseur& p) {
+    ModifierChamp(ANumeroProfesseur, true, [&](TypeProfesseur& p) {
         p.QuotiteServiceRendu = AQuotiteServiceRendu;
         if (p.QuotiteServiceRendu > p.QuotiteService) p.QuotiteServiceRendu = p.QuotiteService;
     });
 }
 void TServiceProfesseur::ModifierMaxHeuresServices(uint32_t ANumeroProfesseur, const TypeDuree& AMaxHeuresServices) {
-    ModifierQuotite(ANumeroProfesseur, [&](TypeProfesseur& p) { p.MaxHeuresServices = AMaxHeuresServices; });
+    ModifierChamp(ANumeroProfesseur, true, [&](TypeProfesseur& p) { p.MaxHeuresServices = AMaxHeuresServices; });
 }
 ComPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresServicesTableau(std::span<const uint32_t> ATableauProfesseurs,
                                                                       const TypeDuree& AMaxHeuresServices,

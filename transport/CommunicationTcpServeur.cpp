@@ -1225,7 +1225,6 @@ uint32_t TCommunicationTcpServeur::InsererClient(TypeClientIP& AClient, bool ACo
         Suivre(AClient);
         // An accepted connection has its first frame to send.
         if (suivi.NonAuthentifiee) {
-            suivi.SansProgres = true;
             FSansProgres.insert(AClient.IdentConnexion);
             if (FLimites.DelaiPremiereTrame != 0) {
                 suivi.EcheancePremiereTrame = Maintenant() + int64_t(FLimites.DelaiPremiereTrame) * 1000;
@@ -1309,8 +1308,6 @@ void TCommunicationTcpServeur::Suivre(const TypeClientIP& AClient) {
 
 void TCommunicationTcpServeur::FinSansProgres(int32_t AIdentConnexion, TSuivi& ASuivi) {
     ASuivi.EcheancePremiereTrame = 0;
-    if (!ASuivi.SansProgres) return;
-    ASuivi.SansProgres = false;
     FSansProgres.erase(AIdentConnexion);
 }
 
@@ -1320,7 +1317,6 @@ bool TCommunicationTcpServeur::RemplacerSansProgres() {
         const auto it = FSuivis.find(ident);
         if (it == FSuivis.end() || it->second.Fermee) {
             FSansProgres.erase(FSansProgres.begin());
-            if (it != FSuivis.end()) it->second.SansProgres = false;
             continue;
         }
         Fermer(ident, it->second, u"Connexion fermée (remplacée)",
@@ -1342,7 +1338,7 @@ void TCommunicationTcpServeur::Oublier(int32_t AIdentConnexion) {
         --FNbNonAuthentifiees;
         if (suivi.Fermee) --FNbNonAuthentifieesFermees;
     }
-    if (suivi.SansProgres) FSansProgres.erase(AIdentConnexion);
+    FSansProgres.erase(AIdentConnexion);
     if (suivi.TraitementLong) --FNbTraitementLong;
     if (suivi.Programmee != 0) FEcheances.erase({suivi.Programmee, AIdentConnexion});
     LibererReserve(suivi);

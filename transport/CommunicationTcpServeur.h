@@ -349,7 +349,6 @@ private:
         bool NonAuthentifiee = false;
         bool Logue = false;       // a direct connection logged in: its address is proved
         uint32_t Adresse = 0;     // then, its address
-        bool SansProgres = false; // accepted and no frame complete yet: in FSansProgres
         bool TraitementLong = false;
         bool EmissionRetenue = false; // output past its bound: not read
         bool AttenteBudget = false;   // its frame waits for the reception budget

@@ -72,19 +72,7 @@ public:
         : TTransfert(TF_Production, AIdentClient, AGestion, ABudget, ALimites), FBudget(ABudget),
           FBrut(&ABudget, ALimites.TailleMaxTransfertEnMemoire) {
         FInfosProductionFlux = std::move(AInfos);
-        if (!AProduire) return;
-        const bool produit = ProduireBrut();
-        if (ACompresser()) {
-            try {
-                Compresser(&FFlux, nullptr);
-            } catch (const Exception&) {
-                FBrut.Vider();
-                if (FFlux.LimiteAtteinte()) FBudget.Refuser();
-                throw;
-            }
-            FBrut.Vider();
-        }
-        if (produit) FinProduction();
+        if (AProduire) Terminer(ProduireBrut());
     }
 
     // The stream as the manager makes it: the transfer's own when it travels raw, else the one
@@ -105,6 +93,21 @@ public:
     }
     // Once the stream is whole (deflated when it travels so).
     void FinProduction() { FGestionFlux->FinProduction(FIdentClient, FInfosProductionFlux.get()); }
+    // The stream produced deflated here, when it travels so (a spent budget refuses the
+    // sending), then the manager told the end of a production that did not fail.
+    void Terminer(bool AProduit) {
+        if (ACompresser()) {
+            try {
+                Compresser(&FFlux, nullptr);
+            } catch (const Exception&) {
+                FBrut.Vider();
+                if (FFlux.LimiteAtteinte()) FBudget.Refuser();
+                throw;
+            }
+            FBrut.Vider();
+        }
+        if (AProduit) FinProduction();
+    }
 
     bool ACompresser() const { return !FInfosProductionFlux->SansCompression; }
     // Worth deflating off the main thread.
@@ -398,16 +401,7 @@ void TGestionnaireTransfertFluxServeur::DemanderInfosFluxDiffere(int32_t AIdentC
     int64_t taille = 0;
     TInfosFlux* infosProduit = nullptr;
     try {
-        if (envoi->ACompresser()) {
-            try {
-                envoi->Compresser(&envoi->FFlux, nullptr);
-            } catch (const Exception&) {
-                if (envoi->FFlux.LimiteAtteinte()) FBudget.Refuser();
-                throw;
-            }
-            envoi->FBrut.Vider();
-        }
-        if (produit) envoi->FinProduction();
+        envoi->Terminer(produit);
         taille = envoi->FFlux.Size();
         infosProduit = envoi->FInfosFluxProduit.get();
         ident = Ajouter(std::move(envoi));

@@ -109,7 +109,7 @@ void TFluxTransfert::LireA(int64_t APosition, void* ABuffer, int32_t ACount) con
     if (ACount <= 0) return;
     auto* cible = static_cast<uint8_t*>(ABuffer);
     int32_t fait = 0;
-    const int64_t finPropre = FFichierEmprunte >= 0 ? FDebutEmprunt : FTaille;
+    const int64_t finPropre = FinPropre();
     if (APosition >= 0 && APosition < finPropre) {
         const int32_t n = int32_t(std::min<int64_t>(ACount, finPropre - APosition));
         if (FFichier < 0)
@@ -121,7 +121,7 @@ void TFluxTransfert::LireA(int64_t APosition, void* ABuffer, int32_t ACount) con
     const int64_t position = APosition + fait;
     if (fait < ACount && FFichierEmprunte >= 0 && position >= FDebutEmprunt && position < FTaille) {
         const int32_t n = int32_t(std::min<int64_t>(ACount - fait, FTaille - position));
-        LireFichierEmprunte(FFichierEmprunte, cible + fait, n, FPositionEmprunt + (position - FDebutEmprunt));
+        LireEmprunt(cible + fait, n, position);
         fait += n;
     }
     std::memset(cible + fait, 0, size_t(ACount - fait));
@@ -210,7 +210,7 @@ void TFluxTransfert::LirePropres(uint8_t* ACible, int32_t ACount) {
     }
 }
 
-void TFluxTransfert::LireEmprunt(uint8_t* ACible, int32_t ACount, int64_t APosition) {
+void TFluxTransfert::LireEmprunt(uint8_t* ACible, int32_t ACount, int64_t APosition) const {
     LireFichierEmprunte(FFichierEmprunte, ACible, ACount, FPositionEmprunt + (APosition - FDebutEmprunt));
 }
 

@@ -103,7 +103,7 @@ private:
     void EcrireFichier(const void* ABuffer, int32_t ACount, int64_t APosition);
     // The stream's own bytes (before the run taken by reference), from FPosition.
     void LirePropres(uint8_t* ACible, int32_t ACount);
-    void LireEmprunt(uint8_t* ACible, int32_t ACount, int64_t APosition);
+    void LireEmprunt(uint8_t* ACible, int32_t ACount, int64_t APosition) const;
     int64_t FinPropre() const { return FFichierEmprunte >= 0 ? FDebutEmprunt : FTaille; }
     // The run taken by reference becomes the stream's own bytes.
     void CopierEmprunt();

@@ -60,22 +60,21 @@ String Texte(const TNoeudXML& ARacine, const String& ANom) {
     return n ? n.Text() : String();
 }
 
-TDocumentXML ChargerXml(const String& ATexte) {
+// The document of a text the service sent; false, with the reason, when it is no XML.
+bool LireXml(const String& ATexte, TDocumentXML& ADocument, String& ARaison) {
     RefuserDtd(ATexte);
-    TDocumentXML document = TDocumentXML::Creer();
-    if (!document.LoadXML(ATexte))
-        throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + document.ParseError().Raison);
-    return document;
+    ADocument = TDocumentXML::Creer();
+    if (ADocument.LoadXML(ATexte)) return true;
+    ARaison = ADocument.ParseError().Raison;
+    return false;
 }
 
-// The envelope of an answer; false, with the reason, when its bytes are no XML.
-bool ChargerEnveloppe(const std::string& AOctets, TDocumentXML& AEnveloppe, String& ARaison) {
-    const String texte = FromUtf8(AOctets);
-    RefuserDtd(texte);
-    AEnveloppe = TDocumentXML::Creer();
-    if (AEnveloppe.LoadXML(texte)) return true;
-    ARaison = AEnveloppe.ParseError().Raison;
-    return false;
+TDocumentXML ChargerXml(const String& ATexte) {
+    TDocumentXML document;
+    String raison;
+    if (!LireXml(ATexte, document, raison))
+        throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + raison);
+    return document;
 }
 
 // A SOAP fault raises the server's message.
@@ -206,7 +205,7 @@ String TMAJAuto::Interroger(const String& ADemande) {
 String TMAJAuto::ReponseHttp(const String& AStatut, const String& ATexteStatut, const std::string& AOctets) const {
     TDocumentXML enveloppe;
     String raison;
-    const bool xml = ChargerEnveloppe(AOctets, enveloppe, raison);
+    const bool xml = LireXml(FromUtf8(AOctets), enveloppe, raison);
     // The status first: an error page or a redirection is no answer of the service, unless it
     // carries a SOAP fault.
     if (AStatut != u"200") {
@@ -222,10 +221,7 @@ String TMAJAuto::ReponseHttp(const String& AStatut, const String& ATexteStatut, 
 }
 
 String TMAJAuto::ReponseDeEnveloppe(const std::string& AOctets) {
-    TDocumentXML enveloppe;
-    String raison;
-    if (!ChargerEnveloppe(AOctets, enveloppe, raison))
-        throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + raison);
+    const TDocumentXML enveloppe = ChargerXml(FromUtf8(AOctets));
     LeverFauteSoap(enveloppe);
     return TexteReponse(enveloppe);
 }

@@ -23,15 +23,6 @@ String LoginHexaBoutEnBout(const String& AClair) {
     return l.EnChaineHexa();
 }
 
-String RefusBoutEnBout(const std::function<void()>& AAppel) {
-    try {
-        AAppel();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return String();
-}
-
 } // namespace
 
 TEST_F(ServeurBoutEnBout, PupilsCreatedAndChangedByAClientReachTheOthersAndOutliveARestart) {

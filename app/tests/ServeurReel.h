@@ -195,8 +195,18 @@ inline TBytes CompresserBoutEnBout(const TBytes& AOctets) {
     return TBytes(p, p + flux.Size());
 }
 
+// The message of the error a call to the server raised; empty when there was none.
+inline String RefusBoutEnBout(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return String();
+}
+
 // Stream transfers as a logged-in client makes them, through its connection: each order waits
-// for its answer; a refusal comes back as the server's error.
+// for its answer; a refusal comes back as the server's error (RefusBoutEnBout).
 class TTransfertsBoutEnBout {
 public:
     explicit TTransfertsBoutEnBout(TClientServeurEssai& AClient) {
@@ -207,15 +217,6 @@ public:
     void Envoyer(O& AOrdre) {
         ComPtr<IResultat> resultat;
         AOrdre.Envoyer(&TComportementSynchrone::ClassInfo, 0, resultat);
-    }
-    // The message of the server's error; empty when there was none.
-    static String Erreur(const std::function<void()>& AAction) {
-        try {
-            AAction();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return String();
     }
     int32_t OuvrirEnvoi(std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille) {
         TCommandeEnvoyerInfosFlux annonce(FInterlocuteur.get(), std::move(AInfos), ATaille);

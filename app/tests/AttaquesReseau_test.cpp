@@ -52,6 +52,30 @@ int ConnecterDepuis(const char* ASource, uint16_t APort, bool ANonBloquante = fa
     return fd;
 }
 
+int SocketUdpDepuis(const char* ASource) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in source = AdresseAttaque(ASource, 0);
+    bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    return fd;
+}
+
+// A client's presence request, as a flood sends it.
+TBytes TrameDemandePresence() {
+    TBytes demande{uint8_t(GP_Client), 0};
+    demande.resize(12, 0);
+    return essaitcp::Trame(CM_DEMANDER_PRESENCE, demande);
+}
+
+// The attacking threads told to stop and joined when the test ends, however it ends.
+struct TFinAttaques {
+    std::atomic<bool>& Fin;
+    std::vector<std::thread*> Fils;
+    ~TFinAttaques() {
+        Fin = true;
+        for (std::thread* f : Fils) f->join();
+    }
+};
+
 // Whether the server closed the connection within the delay (what it sends is read and
 // dropped).
 bool FermeeDans(int AFd, int ADelaiMs) {
@@ -73,6 +97,7 @@ protected:
     // for a step that failed.
     struct TClientLegitime {
         double Decouverte = -1, Connexion = -1;
+        TClientServeurEssai* Client = nullptr; // once logged in
     };
     // Discovers the server over UDP as a client does (asking again every half second), then
     // logs a new client in at the first try.
@@ -95,32 +120,31 @@ protected:
         r.Decouverte = SecondesDepuis(debut);
         debut = Horloge::now();
         TClientServeurEssai& client = NouveauClient();
-        if (client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif) == AutoriseModif)
+        if (client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif) == AutoriseModif) {
             r.Connexion = SecondesDepuis(debut);
+            r.Client = &client;
+        }
         return r;
     }
 };
 
-// The datagrams that come back to a socket until none came for ADelaiMs: their bytes, and how
-// many carry a host record.
-size_t RecevoirDatagrammes(int AFd, int ADelaiMs, size_t& AHotes) {
-    size_t octets = 0;
-    AHotes = 0;
+// What comes back to a socket until nothing came for ADelaiMs: its bytes, the datagrams that
+// carry a frame, and how many of those carry a host record.
+struct TDatagrammesRecus {
+    size_t Octets = 0, Datagrammes = 0, Hotes = 0;
+};
+TDatagrammesRecus RecevoirDatagrammes(int AFd, int ADelaiMs) {
+    TDatagrammesRecus r;
     for (pollfd p{AFd, POLLIN, 0}; poll(&p, 1, ADelaiMs) > 0;) {
         uint8_t b[65536];
         const ssize_t n = recv(AFd, b, sizeof b, 0);
         if (n <= 0) continue;
-        octets += size_t(n);
-        if (n > 6) AHotes += essaitcp::LirePaquetEssai(b + 6, size_t(n) - 6).Id == CM_ENVOYER_HOST;
+        r.Octets += size_t(n);
+        if (n <= 6) continue;
+        ++r.Datagrammes;
+        r.Hotes += essaitcp::LirePaquetEssai(b + 6, size_t(n) - 6).Id == CM_ENVOYER_HOST;
     }
-    return octets;
-}
-
-int SocketUdpDepuis(const char* ASource) {
-    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in source = AdresseAttaque(ASource, 0);
-    bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
-    return fd;
+    return r;
 }
 
 // Short deadlines and a ceiling of three, set in the settings file.
@@ -388,12 +412,9 @@ TEST_F(AttaquesReseau, ALegitimateClientIsServedWhileTheServerIsAttacked) {
     });
     // Presence requests from one source, 5,000 a second.
     std::thread inondation([&] {
-        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in source = AdresseAttaque("127.0.0.3", 0), cible = AdresseAttaque("127.0.0.1", PortUdp);
-        bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
-        TBytes demande{uint8_t(GP_Client), 0};
-        demande.resize(12, 0);
-        const TBytes trame = essaitcp::Trame(CM_DEMANDER_PRESENCE, demande);
+        const int fd = SocketUdpDepuis("127.0.0.3");
+        const sockaddr_in cible = AdresseAttaque("127.0.0.1", PortUdp);
+        const TBytes trame = TrameDemandePresence();
         while (!fin) {
             for (int i = 0; i < 5; ++i)
                 sendto(fd, trame.data(), trame.size(), 0, reinterpret_cast<const sockaddr*>(&cible), sizeof cible);
@@ -401,42 +422,23 @@ TEST_F(AttaquesReseau, ALegitimateClientIsServedWhileTheServerIsAttacked) {
         }
         close(fd);
     });
-    struct TFinAttaques {
-        std::atomic<bool>& Fin;
-        std::vector<std::thread*> Fils;
-        ~TFinAttaques() {
-            Fin = true;
-            for (std::thread* f : Fils) f->join();
-        }
-    } finAttaques{fin, {&sourd, &lents, &inondation}};
+    const TFinAttaques finAttaques{fin, {&sourd, &lents, &inondation}};
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-    // The legitimate client, within 20 s for all of it.
+    // The legitimate client, within 20 s for all of it (discovery within 10 s).
     const auto debut = Horloge::now();
-    // As a client does, it asks again every half second until a server answers.
-    TDecouverteUdpBoutEnBout decouverte;
-    ASSERT_TRUE(decouverte.Demander(PortUdp));
-    auto demande = Horloge::now();
-    ASSERT_TRUE(essaitcp::Attendre(
-        [&] {
-            if (Horloge::now() - demande > std::chrono::milliseconds(500)) {
-                decouverte.DemanderServeursPresents(nullptr);
-                demande = Horloge::now();
-            }
-            return !decouverte.Serveurs.empty();
-        },
-        10));
-    TClientServeurEssai& client = NouveauClient();
-    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    const TClientLegitime legitime = ClientLegitime();
+    ASSERT_GE(legitime.Decouverte, 0.0);
+    ASSERT_LT(legitime.Decouverte, 10.0);
+    ASSERT_GE(legitime.Connexion, 0.0);
     uint32_t cree = 0;
-    JournalBase(client)->Creer(IBO_ImportSCO, cree);
+    JournalBase(*legitime.Client)->Creer(IBO_ImportSCO, cree);
     EXPECT_NE(cree, 0u);
     EXPECT_LT(SecondesDepuis(debut), 20.0);
 
     // A datagram of 500 host requests gets one answer.
-    const int paquet = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in source = AdresseAttaque("127.0.0.4", 0), cible = AdresseAttaque("127.0.0.1", PortUdp);
-    bind(paquet, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    const int paquet = SocketUdpDepuis("127.0.0.4");
+    const sockaddr_in cible = AdresseAttaque("127.0.0.1", PortUdp);
     TBytes demandes;
     for (int i = 0; i < 500; ++i) {
         const TBytes t = essaitcp::Trame(CM_DEMANDER_HOST);
@@ -444,17 +446,10 @@ TEST_F(AttaquesReseau, ALegitimateClientIsServedWhileTheServerIsAttacked) {
     }
     ASSERT_LE(demandes.size(), size_t(TCommunicationUdp::TailleMaxDatagramme));
     sendto(paquet, demandes.data(), demandes.size(), 0, reinterpret_cast<const sockaddr*>(&cible), sizeof cible);
-    size_t hotes = 0, datagrammes = 0;
-    for (pollfd p{paquet, POLLIN, 0}; poll(&p, 1, 2000) > 0;) {
-        uint8_t b[65536];
-        const ssize_t n = recv(paquet, b, sizeof b, 0);
-        if (n <= 6) continue;
-        ++datagrammes;
-        hotes += essaitcp::LirePaquetEssai(b + 6, size_t(n) - 6).Id == CM_ENVOYER_HOST;
-    }
+    const TDatagrammesRecus recus = RecevoirDatagrammes(paquet, 2000);
     close(paquet);
-    EXPECT_EQ(hotes, 1u);
-    EXPECT_LE(datagrammes, 2u); // and the host request the server sends a new peer
+    EXPECT_EQ(recus.Hotes, 1u);
+    EXPECT_LE(recus.Datagrammes, 2u); // and the host request the server sends a new peer
 
     Proxies.clear();
     Clients.clear();
@@ -511,14 +506,7 @@ TEST_F(PlafondAttaques, ALegitimateClientLogsInWhileSilentConnectionsFillTheCeil
         while (!fin) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         for (int fd : fds) close(fd);
     });
-    struct TFin {
-        std::atomic<bool>& Fin;
-        std::thread& Fil;
-        ~TFin() {
-            Fin = true;
-            Fil.join();
-        }
-    } finInondation{fin, inondation};
+    const TFinAttaques finInondation{fin, {&inondation}};
     ASSERT_TRUE(essaitcp::Attendre([&] { return ouvertes >= 128; }, 30));
 
     for (int i = 0; i < 2; ++i) {
@@ -619,24 +607,24 @@ TEST_F(AttaquesReseau, AnUnprovedSourceGetsNoMoreBytesThanItSent) {
     const TBytes demande = essaitcp::Trame(CM_DEMANDER_HOST);
     const int usurpee = SocketUdpDepuis("127.0.0.5");
     envoyer(usurpee, demande);
-    size_t hotes = 0;
-    const size_t octets = RecevoirDatagrammes(usurpee, 1000, hotes);
-    EXPECT_LE(octets, demande.size());
-    EXPECT_EQ(hotes, 0u);
+    const TDatagrammesRecus nue = RecevoirDatagrammes(usurpee, 1000);
+    EXPECT_LE(nue.Octets, demande.size());
+    EXPECT_EQ(nue.Hotes, 0u);
     TBytes rembourree = demande;
     rembourree.resize(TCommunicationUdp::TailleDemandePresenceRembourree, 0);
     envoyer(usurpee, rembourree);
-    const size_t suite = RecevoirDatagrammes(usurpee, 1000, hotes);
-    EXPECT_EQ(hotes, 1u);
-    EXPECT_LE(octets + suite, demande.size() + rembourree.size());
+    const TDatagrammesRecus suite = RecevoirDatagrammes(usurpee, 1000);
+    EXPECT_EQ(suite.Hotes, 1u);
+    EXPECT_LE(nue.Octets + suite.Octets, demande.size() + rembourree.size());
     close(usurpee);
 
     const TClientLegitime legitime = ClientLegitime();
     ASSERT_GE(legitime.Connexion, 0.0);
     const int eprouvee = SocketUdpDepuis("127.0.0.1");
     envoyer(eprouvee, demande);
-    EXPECT_GT(RecevoirDatagrammes(eprouvee, 1000, hotes), demande.size());
-    EXPECT_EQ(hotes, 1u);
+    const TDatagrammesRecus reponse = RecevoirDatagrammes(eprouvee, 1000);
+    EXPECT_GT(reponse.Octets, demande.size());
+    EXPECT_EQ(reponse.Hotes, 1u);
     close(eprouvee);
     Proxies.clear();
     Clients.clear();
@@ -654,9 +642,7 @@ TEST_F(AttaquesReseau, DiscoveryIsAnsweredWhileManySourcesFloodUdp) {
         std::vector<int> fds;
         for (int i = 1; i <= 16; ++i) fds.push_back(SocketUdpDepuis(("127.0.20." + std::to_string(i)).c_str()));
         const sockaddr_in cible = AdresseAttaque("127.0.0.1", PortUdp);
-        TBytes demande{uint8_t(GP_Client), 0};
-        demande.resize(12, 0);
-        const TBytes trame = essaitcp::Trame(CM_DEMANDER_PRESENCE, demande);
+        const TBytes trame = TrameDemandePresence();
         while (!fin) {
             for (int fd : fds)
                 sendto(fd, trame.data(), trame.size(), 0, reinterpret_cast<const sockaddr*>(&cible), sizeof cible);
@@ -664,14 +650,7 @@ TEST_F(AttaquesReseau, DiscoveryIsAnsweredWhileManySourcesFloodUdp) {
         }
         for (int fd : fds) close(fd);
     });
-    struct TFin {
-        std::atomic<bool>& Fin;
-        std::thread& Fil;
-        ~TFin() {
-            Fin = true;
-            Fil.join();
-        }
-    } finInondation{fin, inondation};
+    const TFinAttaques finInondation{fin, {&inondation}};
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     for (int i = 0; i < 2; ++i) {
@@ -722,7 +701,7 @@ TEST_F(BudgetAttaques, ALegitimateUploadIsReadWhileLoggedInClientsHoldTheRecepti
     }
     const auto debut = Horloge::now();
     TTransfertsBoutEnBout transferts(legitime);
-    EXPECT_EQ(TTransfertsBoutEnBout::Erreur(
+    EXPECT_EQ(RefusBoutEnBout(
                   [&] { transferts.Televerser(ParametresDe(spr), CompresserBoutEnBout(parametres)); }),
               String());
     const double duree = SecondesDepuis(debut);

@@ -147,6 +147,13 @@ protected:
         return n ? entrees.Entree(n).PointBlackList : 0;
     }
 
+    // What the security journal writes from now on, "Infos|Detail" each entry.
+    std::vector<String>& CapterJournalSecurite() {
+        FServeur->JournalSecurite().Sortie = [this](const String&, const String&, const String& AInfos,
+                                                    const String& ADetail) { Securite.push_back(AInfos + u"|" + ADetail); };
+        return Securite;
+    }
+
     struct Execute {
         int32_t Ident;
         String Nom;
@@ -155,6 +162,7 @@ protected:
     };
     TClassBlackListageClientServeur FBlackListe;
     TJournauxEssaiTcp* FJournaux = nullptr;
+    std::vector<String> Securite; // outlives the server, whose journal may write to it as it goes
     std::unique_ptr<TCommunicationTcpServeur> FServeur;
     uint16_t FPort = 0;
     std::vector<String> Raisons;
@@ -727,10 +735,7 @@ int64_t HorlogeTcp() {
 TEST_F(ServeurTcp, UnauthenticatedConnectionsHaveDeadlinesAndACeiling) {
     g_msTcp = 1000000;
     FServeur->HorlogeMs = &HorlogeTcp;
-    std::vector<String> journal;
-    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String& ADetail) {
-        journal.push_back(AInfos + u"|" + ADetail);
-    };
+    std::vector<String>& journal = CapterJournalSecurite();
     TypeLimitesConnexions limites;
     limites.DelaiTrameNonAuthentifiee = 5;
     limites.DelaiLogin = 20;
@@ -792,10 +797,7 @@ TEST_F(ServeurTcp, UnauthenticatedConnectionsHaveDeadlinesAndACeiling) {
 TEST_F(ServeurTcp, SilentConnectionsGiveWayAtTheCeilingAndMeetTheFirstFramesDeadline) {
     g_msTcp = 1000000;
     FServeur->HorlogeMs = &HorlogeTcp;
-    std::vector<String> journal;
-    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String& ADetail) {
-        journal.push_back(AInfos + u"|" + ADetail);
-    };
+    std::vector<String>& journal = CapterJournalSecurite();
     TypeLimitesConnexions limites;
     limites.DelaiPremiereTrame = 5;
     limites.NbMaxConnexionsNonAuthentifiees = 3;
@@ -983,10 +985,7 @@ TEST_F(ServeurTcp, AFrameLongerThanAnyFrameIsRefusedWithoutWaitingForTheBudget) 
 TEST_F(ServeurTcp, AConnectionHoldsAShareOfTheBudgetAndOnlyWhileItsFrameComes) {
     g_msTcp = 1000000;
     FServeur->HorlogeMs = &HorlogeTcp;
-    std::vector<String> journal;
-    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String& ADetail) {
-        journal.push_back(AInfos + u"|" + ADetail);
-    };
+    std::vector<String>& journal = CapterJournalSecurite();
     TypeLimitesConnexions limites;
     limites.BudgetReceptionServeur = 250 * 1024;
     limites.PartBudgetReceptionConnexion = 50;

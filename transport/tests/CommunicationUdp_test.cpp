@@ -90,6 +90,13 @@ protected:
     }
     // Sources have proved their address unless a test says otherwise.
     bool Eprouvee(uint32_t) { return SourcesEprouvees; }
+    // The kinds of entry the security journal writes from now on.
+    std::vector<String>& CapterJournalSecurite() {
+        FServeur->JournalSecurite().Sortie = [this](const String&, const String&, const String& AInfos, const String&) {
+            Securite.push_back(AInfos);
+        };
+        return Securite;
+    }
     size_t Presents() const { return FServeur->TableClientPresent()->NombreArticles(); }
     void Changement(TObject*) { ++Changements; }
     void Suppression(int32_t AIdent, int32_t) { Supprimes.push_back(AIdent); }
@@ -97,6 +104,7 @@ protected:
 
     TClassBlackListageClientServeur FBlackListe;
     TClassLimitationDemandeDePresence FLimitation;
+    std::vector<String> Securite; // outlives the server, whose journal may write to it as it goes
     std::unique_ptr<TServeurUdpEssai> FServeur;
     int Changements = 0;
     bool SourcesEprouvees = true;
@@ -288,10 +296,7 @@ TEST_F(ServeurUdp, OneSourceCannotSilenceTheOthers) {
 // peer's host is asked when they leave room for it. A proved source is answered as ever.
 TEST_F(ServeurUdp, AnUnprovedSourceIsNeverSentMoreThanItSent) {
     SourcesEprouvees = false;
-    std::vector<String> journal;
-    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String&) {
-        journal.push_back(AInfos);
-    };
+    std::vector<String>& journal = CapterJournalSecurite();
     TPairUdpEssai pair(FServeur->GetPortNum());
     auto equilibre = [&] {
         Traiter(10);
@@ -374,10 +379,7 @@ TEST_F(ServeurUdp, PresenceRequestsArePaddedForTheServerToAnswerInFull) {
     // Sent to a server that knows nothing of it: it is found, asked who it is, and told who the
     // server is, nothing held back.
     SourcesEprouvees = false;
-    std::vector<String> journal;
-    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String&) {
-        journal.push_back(AInfos);
-    };
+    std::vector<String>& journal = CapterJournalSecurite();
     client.SurDetectionServeurPresent = Methode<&TClientUdpEssai::Detecte>(&client);
     client.Port = FServeur->GetPortNum();
     client.DemanderServeursPresents(nullptr);

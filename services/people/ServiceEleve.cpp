@@ -151,8 +151,8 @@ void TServiceEleve::Creer(const String& ANom, const String& APrenom, const TDate
     EnTransaction([&] {
         TypeEleve e{};
         Eleves()->RemplirArticleDefaut(e);
-        e.Nom = RognerNom(ANom);
-        e.Prenom = RognerNom(APrenom);
+        e.Nom = Trim(ANom);
+        e.Prenom = Trim(APrenom);
         e.InfoNaissance.Date = ADateNaissance;
         AssurerAuthentifiantsInitiaux(e);
         ANumeroCree = Eleves()->CreerArticle(e);
@@ -298,7 +298,7 @@ void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
 void TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const String& ANom) {
     EnTransaction([&] {
         ModifierChamp(ANumeroEleve, false, [&](TypeEleve& e) {
-            e.Nom = RognerNom(ANom);
+            e.Nom = Trim(ANom);
             RestaurerHistorique(ANumeroEleve, e.Nom, e.Prenom, e.InfoNaissance.Date);
         });
     });
@@ -307,7 +307,7 @@ void TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const String& ANom) {
 void TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const String& APrenom) {
     EnTransaction([&] {
         ModifierChamp(ANumeroEleve, false, [&](TypeEleve& e) {
-            e.Prenom = RognerNom(APrenom);
+            e.Prenom = Trim(APrenom);
             RestaurerHistorique(ANumeroEleve, e.Nom, e.Prenom, e.InfoNaissance.Date);
         });
     });

@@ -133,8 +133,8 @@ SETTER_ELEVE(ModifierNumeroDansEtablissement, const String&, v, false, (void)0, 
 SETTER_ELEVE(ModifierNumeroDefautEtablissementBase, uint32_t, v, false, REF(XiEtablissementBase),
              e.NumeroDefautEtablissementBase = v)
 SETTER_ELEVE(ModifierNumeroNational, const String&, v, false, (void)0, e.NumeroNational = v)
-SETTER_ELEVE(ModifierPrenom2, const String&, v, false, (void)0, e.Prenom2 = RognerNom(v))
-SETTER_ELEVE(ModifierPrenom3, const String&, v, false, (void)0, e.Prenom3 = RognerNom(v))
+SETTER_ELEVE(ModifierPrenom2, const String&, v, false, (void)0, e.Prenom2 = Trim(v))
+SETTER_ELEVE(ModifierPrenom3, const String&, v, false, (void)0, e.Prenom3 = Trim(v))
 SETTER_ELEVE(ModifierProvenance, uint32_t, v, false, REF(XiProvenance), e.NumeroProvenance = v)
 TABLEAU_ELEVE(ModifierProvenance, uint32_t, v)
 SETTER_ELEVE(ModifierRedoublant, bool, v, false, (void)0, e.ScolariteActive.Redoublant = v)

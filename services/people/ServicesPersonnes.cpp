@@ -47,13 +47,6 @@ void VerifierReferenceObligatoire(const TXi* ATable, uint32_t ANumero) {
     TXi::VerifierArticle(ATable, ANumero, false);
 }
 
-String RognerNom(const String& ATexte) {
-    size_t debut = 0, fin = ATexte.size();
-    while (debut < fin && ATexte[debut] < 33) ++debut;
-    while (fin > debut && ATexte[fin - 1] < 33) --fin;
-    return ATexte.substr(debut, fin - debut);
-}
-
 void VerifierAuthentifiantsDeSaPropreLigne(uint8_t AGenre, uint32_t AIdent) {
     ComPtr<IGestionUtilisateurConnecte> connecte = GetExtensionGestionUtilisateurConnecte();
     if (!connecte) return;

@@ -39,8 +39,6 @@ inline constexpr int32_t AutorisationsLecturePhoto = 0x0C;
 void VerifierReferenceOuZero(const TXi* ATable, uint32_t ANumero);
 // An article of the table (0 refused), else EExceptionArticleInexistant.
 void VerifierReferenceObligatoire(const TXi* ATable, uint32_t ANumero);
-// Characters below 33 removed at both ends.
-String RognerNom(const String& ATexte);
 
 // The genres of connection a person of the school base logs in with (the connected-user
 // context's GenreUtilisateur): a teacher, a staff member.

@@ -69,10 +69,6 @@ uint32_t CreerAuthentifiantInitial(TServicesBase& AService, TXiAuthentifiant* AA
     return numero;
 }
 
-bool AuthentifiantExiste(TXiAuthentifiant* AAuthentifiants, uint32_t ANumero) {
-    return AAuthentifiants->Existe(ANumero);
-}
-
 std::vector<TServiceBrivel::TParametreArticle>
 ParametresArticlesParNom(const TDeclarationService& ADeclaration,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,

@@ -63,6 +63,3 @@ std::vector<TServiceBrivel::TParametreArticle>
 ParametresArticlesParNom(const TDeclarationService& ADeclaration,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes);
-
-// Whether the number designates a login record.
-bool AuthentifiantExiste(TXiAuthentifiant* AAuthentifiants, uint32_t ANumero);

@@ -226,6 +226,10 @@ private:
     // designates.
     void ModifierAdresse(uint32_t ANumeroEleve, const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
                          const std::function<void(TypeCoordonnees&)>& ANouvelle);
+    // The address step of the mobile phone's setters: one part of the phone (its number or its
+    // dialling code) set, the other kept.
+    void ModifierPartieTelephonePortable(uint32_t ANumeroEleve, String TypeTelephonePortable::*APartie,
+                                         const String& AValeur);
     // The pupil's address rewritten from the model, or created; its number put into the pupil.
     void EcrireCoordonnees(uint32_t ANumeroEleve, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees);
     // The pupil's row of the national diploma (competence level "P3"); 0 when none.

@@ -91,30 +91,26 @@ void TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const String& AEmail, b
     });
 }
 
-void TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const String& ATelephonePortable) {
+void TServiceEleve::ModifierPartieTelephonePortable(uint32_t ANumeroEleve, String TypeTelephonePortable::*APartie,
+                                                    const String& AValeur) {
     ModifierAdresse(
         ANumeroEleve,
         [&](IServiceCoordonnees* s, uint32_t a) {
             TypeCoordonnees c;
             Base()->XiCoordonnees()->LireArticle(a, c);
             TypeTelephonePortable t = c.TelephonePortable;
-            t.Numero = ATelephonePortable;
+            t.*APartie = AValeur;
             s->ModifierTelephonePortable(a, t);
         },
-        [&](TypeCoordonnees& c) { c.TelephonePortable.Numero = ATelephonePortable; });
+        [&](TypeCoordonnees& c) { c.TelephonePortable.*APartie = AValeur; });
+}
+
+void TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const String& ATelephonePortable) {
+    ModifierPartieTelephonePortable(ANumeroEleve, &TypeTelephonePortable::Numero, ATelephonePortable);
 }
 
 void TServiceEleve::ModifierIndicatifTelephonique(uint32_t ANumeroEleve, const String& AIndicatif) {
-    ModifierAdresse(
-        ANumeroEleve,
-        [&](IServiceCoordonnees* s, uint32_t a) {
-            TypeCoordonnees c;
-            Base()->XiCoordonnees()->LireArticle(a, c);
-            TypeTelephonePortable t = c.TelephonePortable;
-            t.Indicatif = AIndicatif;
-            s->ModifierTelephonePortable(a, t);
-        },
-        [&](TypeCoordonnees& c) { c.TelephonePortable.Indicatif = AIndicatif; });
+    ModifierPartieTelephonePortable(ANumeroEleve, &TypeTelephonePortable::Indicatif, AIndicatif);
 }
 
 // Only a new address opens a transaction.

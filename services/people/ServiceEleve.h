@@ -238,6 +238,16 @@ private:
 
     // The rows of the table that refer to the pupil (through the table's keys), ascending.
     std::vector<uint32_t> Dependants(uint32_t ANumeroEleve, TXiClientServeur_* ATable);
+    // The pupil's rows of the table deleted in one array call of their owner's service (I); nobody
+    // called when it has none.
+    template <class I>
+    void SupprimerParTableau(uint32_t ANumeroEleve, TXiClientServeur_* ATable) {
+        const std::vector<uint32_t> numeros = Dependants(ANumeroEleve, ATable);
+        if (numeros.empty()) return;
+        ComPtr<I> service;
+        GetServiceDeListe(GetListeProxiesServices(), service);
+        service->SupprimerTableau(numeros, OOT_AnnulerSiErreur);
+    }
     // A kind of dependant whose owner this server does not serve yet: refused when the pupil has
     // any.
     void AucunDependantNonServi(uint32_t ANumeroEleve, TXiClientServeur_* ATable, const TGUID& AService);

@@ -157,19 +157,9 @@ void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool ACo
                                           AAncienneDerniereDate, annee->DerniereDate());
             }
         }
-        const std::vector<uint32_t> rencontres = Dependants(ANumeroEleve, b->XiRencontre());
-        if (!rencontres.empty()) {
-            ComPtr<IServiceRencontre> s;
-            GetServiceRencontre(liste, s);
-            s->SupprimerTableau(rencontres, OOT_AnnulerSiErreur);
-        }
+        SupprimerParTableau<IServiceRencontre>(ANumeroEleve, b->XiRencontre());
         AucunDependantNonServi(ANumeroEleve, b->XiModificationRessource(), IIDServiceModificationRessource);
-        const std::vector<uint32_t> publications = Dependants(ANumeroEleve, b->XiPublication());
-        if (!publications.empty()) {
-            ComPtr<IServicePublication> s;
-            GetServicePublication(liste, s);
-            s->SupprimerTableau(publications, OOT_AnnulerSiErreur);
-        }
+        SupprimerParTableau<IServicePublication>(ANumeroEleve, b->XiPublication());
         AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDServiceLettreEnvoyee);
     });
 }

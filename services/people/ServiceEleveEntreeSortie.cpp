@@ -168,12 +168,7 @@ void TServiceEleve::TtSurSortieEtablissement(uint32_t ANumeroEleve, const TDateT
             GetServiceAbsenceEleve(liste, absences);
             absences->FermerOuvertesDeEleveNumeroALaDate(ANumeroEleve, ADateSortie);
         }
-        const std::vector<uint32_t> rencontres = Dependants(ANumeroEleve, b->XiRencontre());
-        if (!rencontres.empty()) {
-            ComPtr<IServiceRencontre> s;
-            GetServiceRencontre(liste, s);
-            s->SupprimerTableau(rencontres, OOT_AnnulerSiErreur);
-        }
+        SupprimerParTableau<IServiceRencontre>(ANumeroEleve, b->XiRencontre());
     });
 }
 

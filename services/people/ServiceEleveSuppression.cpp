@@ -128,23 +128,10 @@ void TServiceEleve::AucunDependantNonServi(uint32_t ANumeroEleve, TXiClientServe
 void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles, bool APurge) {
     TBaseXiBrv* b = Base();
     IListeServicesInvocables* liste = GetListeProxiesServices();
-    constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur;
     const TDateTime debut(0), fin(DateFinOuverte);
-    auto tableau = [&](TXiClientServeur_* ATable, const auto& AAppel) {
-        const std::vector<uint32_t> numeros = Dependants(ANumeroEleve, ATable);
-        if (!numeros.empty()) AAppel(numeros);
-    };
     // a, b
-    tableau(b->XiRelationMatiereEleve(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServiceRelationMatiereEleve> s;
-        GetServiceRelationMatiereEleve(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
-    tableau(b->XiRelationFamille(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServiceRelationFamille> s;
-        GetServiceRelationFamille(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
+    SupprimerParTableau<IServiceRelationMatiereEleve>(ANumeroEleve, b->XiRelationMatiereEleve());
+    SupprimerParTableau<IServiceRelationFamille>(ANumeroEleve, b->XiRelationFamille());
     // c belongs to the caller; d
     TXiRelationRessourceEleve* ressources = b->XiRelationRessourceEleve();
     if (!APurge) {
@@ -162,21 +149,13 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
         }
     }
     // e, f
-    tableau(b->XiRencontre(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServiceRencontre> s;
-        GetServiceRencontre(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
+    SupprimerParTableau<IServiceRencontre>(ANumeroEleve, b->XiRencontre());
     ComPtr<IServiceEleve> moi;
     GetServiceEleve(liste, moi);
     moi->DetacherDeSesResponsables(ANumeroEleve, ASupprimerResponsablesIsoles);
     // g to o
     AucunDependantNonServi(ANumeroEleve, b->XiModificationRessource(), IIDModificationRessource);
-    tableau(b->XiPublication(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServicePublication> s;
-        GetServicePublication(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
+    SupprimerParTableau<IServicePublication>(ANumeroEleve, b->XiPublication());
     AucunDependantNonServi(ANumeroEleve, b->XiStatsUtilisateurInternet(), IIDStatsUtilisateurInternet);
     AucunDependantNonServi(ANumeroEleve, b->XiInternetReponseQuest(), IIDInternetReponseQuest);
     AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveService(), IIDRelationEleveService);
@@ -184,17 +163,13 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     AucunDependantNonServi(ANumeroEleve, b->XiAppreciationAnnuelle(), IIDAppreciationAnnuelle);
     AucunDependantNonServi(ANumeroEleve, b->XiRelationPeriodeNotationEleve(), IIDRelationPeriodeNotationEleve);
     AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveJeuCoefficient(), IIDRelationEleveJeuCoefficient);
-    // p, q
-    tableau(b->XiInfosBrevetEleve(), [&](const std::vector<uint32_t>& n) {
+    // p (its owner deletes one row at a time), q
+    if (const std::vector<uint32_t> brevets = Dependants(ANumeroEleve, b->XiInfosBrevetEleve()); !brevets.empty()) {
         ComPtr<IServiceInfosBrevetEleve> s;
         GetServiceInfosBrevetEleve(liste, s);
-        for (uint32_t i : n) s->Supprimer(i);
-    });
-    tableau(b->XiAbsenceEleve(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServiceAbsenceEleve> s;
-        GetServiceAbsenceEleve(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
+        for (uint32_t i : brevets) s->Supprimer(i);
+    }
+    SupprimerParTableau<IServiceAbsenceEleve>(ANumeroEleve, b->XiAbsenceEleve());
     // r to v
     AucunDependantNonServi(ANumeroEleve, b->XiAbsenceFormatGEP(), IIDAbsenceFormatGEP);
     AucunDependantNonServi(ANumeroEleve, b->XiAbsenceInternat(), IIDAbsenceInternat);
@@ -202,38 +177,22 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     AucunDependantNonServi(ANumeroEleve, b->XiCommunication(), IIDCommunication);
     AucunDependantNonServi(ANumeroEleve, b->XiDispense(), IIDDispense);
     // w to z
-    tableau(b->XiDossier(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServiceDossier> s;
-        GetServiceDossier(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
+    SupprimerParTableau<IServiceDossier>(ANumeroEleve, b->XiDossier());
     AucunDependantNonServi(ANumeroEleve, b->XiNoteDEleve(), IIDNoteDEleve);
     if (!APurge) AucunDependantNonServi(ANumeroEleve, b->XiObservationProfesseurEleve(), IIDObservationProfesseurEleve);
     AucunDependantNonServi(ANumeroEleve, b->XiOrientationEleve(), IIDOrientationEleve);
     // aa: the visits, as the pupil or as its companion
     AucunDependantNonServi(ANumeroEleve, b->XiPassageInfirmerie(), IIDPassageInfirmerie);
     // ab
-    tableau(b->XiPunition(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServicePunition> s;
-        GetServicePunition(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
+    SupprimerParTableau<IServicePunition>(ANumeroEleve, b->XiPunition());
     AucunDependantNonServi(ANumeroEleve, b->XiRetard(), IIDRetard);
     AucunDependantNonServi(ANumeroEleve, b->XiSanction(), IIDSanction);
     AucunDependantNonServi(ANumeroEleve, b->XiStage(), IIDStage);
     // ac, ad
     AucunDependantNonServi(ANumeroEleve, b->XiInternetRelationActualitePublic(), IIDInternetRelationActualitePublic);
     AucunDependantNonServi(ANumeroEleve, b->XiRelationEvaluationEleve(), IIDRelationEvaluationEleve);
-    tableau(b->XiRelationElevePilierDeCompetence(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServiceRelationElevePilierDeCompetence> s;
-        GetServiceRelationElevePilierDeCompetence(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
-    tableau(b->XiRelationEleveSousItem(), [&](const std::vector<uint32_t>& n) {
-        ComPtr<IServiceRelationEleveSousItem> s;
-        GetServiceRelationEleveSousItem(liste, s);
-        s->SupprimerTableau(n, annuler);
-    });
+    SupprimerParTableau<IServiceRelationElevePilierDeCompetence>(ANumeroEleve, b->XiRelationElevePilierDeCompetence());
+    SupprimerParTableau<IServiceRelationEleveSousItem>(ANumeroEleve, b->XiRelationEleveSousItem());
     AucunDependantNonServi(ANumeroEleve, b->XiRelationMetaMatiereEleve(), IIDRelationMetaMatiereEleve);
     AucunDependantNonServi(ANumeroEleve, b->XiRelationTravailAFaireEleve(), IIDRelationTravailAFaireEleve);
 }

@@ -211,8 +211,6 @@ public:
 
 private:
     TXiEleve* Eleves() const;
-    // Whether the base has its external-file service (photos are kept there).
-    bool AvecFichiersExternes() const;
     // Reads the pupil (after the default-article check when asked), changes it, writes it.
     void ModifierChamp(uint32_t ANumero, bool AVerifierDefaut, const std::function<void(TypeEleve&)>& AChangement);
     // The array form of a single setter over the pupils.

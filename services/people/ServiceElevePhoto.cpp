@@ -1,10 +1,9 @@
-// The pupils' photos: an external file of the base (genre 10, "ELEVES\<ident>.jpg") that the
-// pupil designates, stored as received, through the external-file service when the base has one.
+// The pupils' photos: an external file of the base (in the folder "ELEVES") that the pupil
+// designates, kept as the people services keep photos.
 
 #include "services/people/ServiceEleve.h"
 
 #include "data/settings/FluxSerialisable.h"
-#include "foundation/rtl/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/rtl/Encoding.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -12,13 +11,6 @@
 #include "tables/people/TableBrv_Eleve.h"
 
 #include <memory>
-
-namespace {
-// The genre of the external files that hold photos.
-constexpr uint32_t GenreFichierPhoto = 10;
-} // namespace
-
-bool TServiceEleve::AvecFichiersExternes() const { return ListeProxies()->ProxyRecense(IServiceFichierExterne::IID); }
 
 void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, TFluxSerialisable* AStream) {
     TypeEleve e;
@@ -31,13 +23,7 @@ void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, TFluxSerialisable* AStr
             moi->SupprimerPhoto(ANumeroEleve);
             Eleves()->LireArticle(ANumeroEleve, e);
         }
-        e.NumeroFichierExternePhoto = 0;
-        if (AvecFichiersExternes()) {
-            ComPtr<IServiceFichierExterne> fichiers;
-            GetServiceFichierExterne(liste, fichiers);
-            fichiers->CreerFichier(Format(u"ELEVES\\%u.jpg", e.Ident), GenreFichierPhoto, AStream,
-                                   e.NumeroFichierExternePhoto);
-        }
+        e.NumeroFichierExternePhoto = CreerFichierPhoto(*this, u"ELEVES", e.Ident, AStream);
         Eleves()->ModifierArticle(ANumeroEleve, e);
     });
 }
@@ -49,11 +35,7 @@ void TServiceEleve::SupprimerPhoto(uint32_t ANumeroEleve) {
         const uint32_t fichier = e.NumeroFichierExternePhoto;
         e.NumeroFichierExternePhoto = 0;
         Eleves()->ModifierArticle(ANumeroEleve, e);
-        if (AvecFichiersExternes()) {
-            ComPtr<IServiceFichierExterne> fichiers;
-            GetServiceFichierExterne(GetListeProxiesServices(), fichiers);
-            fichiers->SupprimerFichier(fichier, true);
-        }
+        SupprimerFichierPhoto(*this, fichier);
     });
 }
 
@@ -65,11 +47,7 @@ ComPtr<IResultat> TServiceEleve::SupprimerPhotoPourTableau(std::span<const uint3
 void TServiceEleve::LirePhotoEleve(uint32_t ANumeroEleve, TFluxSerialisable*& AStream) {
     AStream = nullptr;
     TypeEleve e;
-    if (!Eleves()->TryLireArticle(ANumeroEleve, e) || e.NumeroFichierExternePhoto == 0) return;
-    if (!AvecFichiersExternes()) return;
-    ComPtr<IServiceFichierExterne> fichiers;
-    GetServiceFichierExterne(GetListeProxiesServices(), fichiers);
-    fichiers->GetStreamFichier(e.NumeroFichierExternePhoto, AStream);
+    if (Eleves()->TryLireArticle(ANumeroEleve, e)) LireFichierPhoto(*this, e.NumeroFichierExternePhoto, AStream);
 }
 
 // Count, then for each pupil with a photo its ident and the photo (length, bytes). A pupil whose
@@ -81,7 +59,7 @@ void TServiceEleve::LireToutesPhotosEleves(const TCardinalDynArray& ANumerosElev
         const int64_t debut = flux->Position();
         int32_t nombre = 0;
         formateur.WriteInteger(nombre);
-        const bool avecFichiers = AvecFichiersExternes();
+        const bool avecFichiers = AvecFichiersExternes(*this);
         ComPtr<IServiceFichierExterne> fichiers;
         if (avecFichiers) GetServiceFichierExterne(GetListeProxiesServices(), fichiers);
         for (uint32_t numero : ANumerosEleves) {

@@ -7,6 +7,7 @@
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "server/core/AdmissionOrdres.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/documents/ServiceBrv_FichierExterne.h"
 #include "transport/invocation/MessagesInvocation.h"
 #include "users/AccesBaseUtilisateurs.h"
 
@@ -94,4 +95,38 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
         premier += size_t(m.NombreParametres);
     }
     return articles;
+}
+
+namespace {
+// The genre of the external files that hold photos.
+constexpr uint32_t GenreFichierPhoto = 10;
+} // namespace
+
+bool AvecFichiersExternes(const TServicesBase& AService) {
+    return AService.ListeProxies()->ProxyRecense(IServiceFichierExterne::IID);
+}
+
+uint32_t CreerFichierPhoto(const TServicesBase& AService, const char16_t* ADossier, uint32_t AIdent,
+                           TFluxSerialisable* AStream) {
+    uint32_t fichier = 0;
+    if (!AvecFichiersExternes(AService)) return fichier;
+    ComPtr<IServiceFichierExterne> fichiers;
+    GetServiceFichierExterne(AService.GetListeProxiesServices(), fichiers);
+    fichiers->CreerFichier(Format(u"%s\\%u.jpg", ADossier, AIdent), GenreFichierPhoto, AStream, fichier);
+    return fichier;
+}
+
+void SupprimerFichierPhoto(const TServicesBase& AService, uint32_t AFichier) {
+    if (!AvecFichiersExternes(AService)) return;
+    ComPtr<IServiceFichierExterne> fichiers;
+    GetServiceFichierExterne(AService.GetListeProxiesServices(), fichiers);
+    fichiers->SupprimerFichier(AFichier, true);
+}
+
+void LireFichierPhoto(const TServicesBase& AService, uint32_t AFichier, TFluxSerialisable*& AStream) {
+    AStream = nullptr;
+    if (AFichier == 0 || !AvecFichiersExternes(AService)) return;
+    ComPtr<IServiceFichierExterne> fichiers;
+    GetServiceFichierExterne(AService.GetListeProxiesServices(), fichiers);
+    fichiers->GetStreamFichier(AFichier, AStream);
 }

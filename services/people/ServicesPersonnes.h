@@ -14,6 +14,7 @@
 #include "services/ServiceBrivel.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 
+class TFluxSerialisable;
 class TRequetesAuthentifiant;
 class TXi;
 
@@ -63,3 +64,15 @@ std::vector<TServiceBrivel::TParametreArticle>
 ParametresArticlesParNom(const TDeclarationService& ADeclaration,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes);
+
+// A person's photo is an external file of the base (genre 10, "<folder>\<ident>.jpg", the folder
+// that of the person's kind) stored as received, through the external-file service when the base
+// has one; without that service a person keeps no photo and none is read.
+bool AvecFichiersExternes(const TServicesBase& AService);
+// The file made of the photo; 0 without the external-file service.
+uint32_t CreerFichierPhoto(const TServicesBase& AService, const char16_t* ADossier, uint32_t AIdent,
+                           TFluxSerialisable* AStream);
+// The photo's file deleted; nothing without the external-file service.
+void SupprimerFichierPhoto(const TServicesBase& AService, uint32_t AFichier);
+// The photo's bytes; nil for no file (0) or without the external-file service.
+void LireFichierPhoto(const TServicesBase& AService, uint32_t AFichier, TFluxSerialisable*& AStream);

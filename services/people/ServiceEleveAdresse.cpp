@@ -17,18 +17,8 @@ void TServiceEleve::ModifierAdresse(uint32_t ANumeroEleve,
     EnTransaction([&] {
         TypeEleve e;
         Eleves()->LireArticle(ANumeroEleve, e);
-        ComPtr<IServiceCoordonnees> adresses;
-        GetServiceCoordonnees(GetListeProxiesServices(), adresses);
-        TXiCoordonnees* table = Base()->XiCoordonnees();
-        if (table->Existe(e.NumeroCoordonnees)) {
-            AExistante(adresses.get(), e.NumeroCoordonnees);
-            return;
-        }
-        TypeCoordonnees c{};
-        table->RemplirArticleDefaut(c);
-        ANouvelle(c);
-        adresses->CreerSurModele(c, e.NumeroCoordonnees);
-        Eleves()->ModifierArticle(ANumeroEleve, e);
+        if (ModifierAdresseDeLaPersonne(*this, e.NumeroCoordonnees, AExistante, ANouvelle))
+            Eleves()->ModifierArticle(ANumeroEleve, e);
     });
 }
 

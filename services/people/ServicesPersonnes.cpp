@@ -5,9 +5,11 @@
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "server/core/AdmissionOrdres.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/documents/ServiceBrv_FichierExterne.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "transport/invocation/MessagesInvocation.h"
 #include "users/AccesBaseUtilisateurs.h"
 
@@ -95,6 +97,23 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
         premier += size_t(m.NombreParametres);
     }
     return articles;
+}
+
+bool ModifierAdresseDeLaPersonne(const TServiceBrivel& AService, uint32_t& ANumeroCoordonnees,
+                                 const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
+                                 const std::function<void(TypeCoordonnees&)>& ANouvelle) {
+    ComPtr<IServiceCoordonnees> adresses;
+    GetServiceCoordonnees(AService.GetListeProxiesServices(), adresses);
+    TXiCoordonnees* table = AService.Base()->XiCoordonnees();
+    if (table->Existe(ANumeroCoordonnees)) {
+        AExistante(adresses.get(), ANumeroCoordonnees);
+        return false;
+    }
+    TypeCoordonnees c{};
+    table->RemplirArticleDefaut(c);
+    ANouvelle(c);
+    adresses->CreerSurModele(c, ANumeroCoordonnees);
+    return true;
 }
 
 namespace {

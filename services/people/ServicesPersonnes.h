@@ -1,7 +1,8 @@
 #pragma once
 // What the people services share: the client-type mask of their proxies, the refusals they
 // raise, the checks of a reference given by a caller, the rule that keeps a teacher's or a staff
-// member's connection to its own logins, and the making of a person's first login of a genre.
+// member's connection to its own logins, the making of a person's first login of a genre, the
+// address step of the address setters, and the files of the photos.
 //
 // A people service changes another entity only through that entity's service, fetched from the
 // base's list by its typed getter: every such write runs the owner's checks and cascades. Where
@@ -17,6 +18,8 @@
 class TFluxSerialisable;
 class TRequetesAuthentifiant;
 class TXi;
+struct IServiceCoordonnees;
+struct TypeCoordonnees;
 
 // The client-type mask of the people services' proxies.
 inline constexpr int32_t TypesDeClientPersonnes = 10;
@@ -64,6 +67,14 @@ std::vector<TServiceBrivel::TParametreArticle>
 ParametresArticlesParNom(const TDeclarationService& ADeclaration,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes);
+
+// The address step of a person's address setters: the address service's operation (AExistante) on
+// the address record the person designates (ANumeroCoordonnees), or, when it designates none, a
+// new record made from the default one with ANouvelle's change, its number put into
+// ANumeroCoordonnees. Returns whether it made the record (the person's row is then to be written).
+bool ModifierAdresseDeLaPersonne(const TServiceBrivel& AService, uint32_t& ANumeroCoordonnees,
+                                 const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
+                                 const std::function<void(TypeCoordonnees&)>& ANouvelle);
 
 // A person's photo is an external file of the base (genre 10, "<folder>\<ident>.jpg", the folder
 // that of the person's kind) stored as received, through the external-file service when the base

@@ -31,6 +31,7 @@
 // the base, as the operation is defined pupil by pupil: its cost per pupil grows with the number
 // of classes.
 
+#include "bench/RatiosBanc.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/classes/ServicesGroupes.h"
@@ -48,7 +49,6 @@
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
@@ -57,13 +57,6 @@ TLX_CLASS_IMPL(TNetBaseBrvEssai)
 namespace {
 
 constexpr uint32_t kElevesParClasse = 25, kAbsences = 5, kDevoirsParClasse = 10;
-
-// The thread's processor time: the machine's other work does not count.
-double TempsProcesseur() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // A surname of letters only, distinct for each number.
 String NomDuRang(uint32_t ARang) {

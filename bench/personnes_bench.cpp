@@ -14,6 +14,7 @@
 // The pupil service offers neither operation: the staff service, whose array forms run the same
 // login steps through the login service, is measured.
 
+#include "bench/RatiosBanc.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/rtl/Format.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
@@ -23,20 +24,12 @@
 #include "tables/people/TableBrv_Personnel.h"
 
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
 TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 namespace {
-
-// The thread's processor time: the machine's other work does not count.
-double TempsProcesseur() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // A surname of letters only, distinct for each number.
 String NomDuRang(uint32_t ARang) {

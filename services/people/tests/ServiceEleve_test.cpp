@@ -19,6 +19,23 @@ protected:
         return n;
     }
     size_t Logins() const { return B.Base()->XiAuthentifiant()->NombreArticles(); }
+    // A former pupil Martin Anne born on day 40000, with a history entry for each year given;
+    // the entries.
+    std::vector<uint32_t> AncienAvecHistorique(std::initializer_list<uint32_t> AAnnees) {
+        uint32_t ancien = 0;
+        B.Service<IServiceEleveHistorique>()->Creer(u"Martin", u"Anne", TDateTime(40000), u"", ancien);
+        TXiHistorique* h = B.Base()->XiHistorique();
+        TypeHistorique entree{};
+        h->RemplirArticleDefaut(entree);
+        entree.GenreEleveHistorique = EH_EleveHistorique;
+        entree.NumeroEleve = ancien;
+        std::vector<uint32_t> entrees;
+        for (uint32_t annee : AAnnees) {
+            entree.Annee = annee;
+            entrees.push_back(h->CreerArticle(entree));
+        }
+        return entrees;
+    }
 
     TBasePersonnesEssai B;
     ComPtr<IServiceEleve> Eleves = B.Service<IServiceEleve>();
@@ -63,21 +80,12 @@ TEST_F(ServiceEleve, ANationalNumberIsHeldByOnePupilAtMost) {
 // has goes.
 TEST_F(ServiceEleve, ACreationTakesTheHistoryOfAFormerPupilBack) {
     B.RecenserHistorique();
-    uint32_t ancien = 0;
-    B.Service<IServiceEleveHistorique>()->Creer(u"Martin", u"Anne", TDateTime(40000), u"", ancien);
     TXiHistorique* h = B.Base()->XiHistorique();
-    TypeHistorique entree{};
-    h->RemplirArticleDefaut(entree);
-    entree.GenreEleveHistorique = EH_EleveHistorique;
-    entree.NumeroEleve = ancien;
-    entree.Annee = 2020;
-    const uint32_t premiere = h->CreerArticle(entree);
-    entree.Annee = 2021;
-    const uint32_t seconde = h->CreerArticle(entree);
+    const std::vector<uint32_t> entrees = AncienAvecHistorique({2020, 2021});
 
     const uint32_t n = Creer(u"Martin");
     EXPECT_EQ(B.Base()->XiEleveHistorique()->NombreArticles(), 0u);
-    for (uint32_t e : {premiere, seconde}) {
+    for (uint32_t e : entrees) {
         TypeHistorique lue;
         h->LireArticle(e, lue);
         EXPECT_EQ(lue.GenreEleveHistorique, EH_Eleve);
@@ -86,14 +94,7 @@ TEST_F(ServiceEleve, ACreationTakesTheHistoryOfAFormerPupilBack) {
 }
 
 TEST_F(ServiceEleve, WithoutTheHistoryServiceACreationUnderAFormerIdentityIsRolledBack) {
-    uint32_t ancien = 0;
-    B.Service<IServiceEleveHistorique>()->Creer(u"Martin", u"Anne", TDateTime(40000), u"", ancien);
-    TXiHistorique* h = B.Base()->XiHistorique();
-    TypeHistorique entree{};
-    h->RemplirArticleDefaut(entree);
-    entree.GenreEleveHistorique = EH_EleveHistorique;
-    entree.NumeroEleve = ancien;
-    h->CreerArticle(entree);
+    AncienAvecHistorique({2020});
     const size_t eleves = B.Eleves()->NombreArticles(), logins = Logins();
     try {
         Creer(u"Martin");

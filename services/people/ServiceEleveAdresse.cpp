@@ -44,6 +44,7 @@ ADRESSE_ELEVE(ModifierEmailAutorise, bool, ModifierEmailAutorise, EmailAutorise)
 TABLEAU_ADRESSE_ELEVE(ModifierEmailAutorise, bool)
 ADRESSE_ELEVE(ModifierSMSAutorise, bool, ModifierSMSAutorise, SMSAutorise)
 TABLEAU_ADRESSE_ELEVE(ModifierSMSAutorise, bool)
+ADRESSE_ELEVE(ModifierAccepteCourrier, bool, ModifierCourrierPapierAutorise, CourrierPapierAutorise)
 TABLEAU_ADRESSE_ELEVE(ModifierAccepteCourrier, bool)
 TABLEAU_ADRESSE_ELEVE(ModifierPays, uint32_t)
 
@@ -101,13 +102,6 @@ void TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const Strin
 
 void TServiceEleve::ModifierIndicatifTelephonique(uint32_t ANumeroEleve, const String& AIndicatif) {
     ModifierPartieTelephonePortable(ANumeroEleve, &TypeTelephonePortable::Indicatif, AIndicatif);
-}
-
-// Only a new address opens a transaction.
-void TServiceEleve::ModifierAccepteCourrier(uint32_t ANumeroEleve, bool AAccepteCourrier) {
-    ModifierAdresse(
-        ANumeroEleve, [&](IServiceCoordonnees* s, uint32_t a) { s->ModifierCourrierPapierAutorise(a, AAccepteCourrier); },
-        [&](TypeCoordonnees& c) { c.CourrierPapierAutorise = AAccepteCourrier; });
 }
 
 void TServiceEleve::ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees, bool AAvecSuppression) {

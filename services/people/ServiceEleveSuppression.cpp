@@ -403,9 +403,9 @@ void TServiceEleve::ChangerStatutDelegue(uint32_t ANumeroEleve, bool AEstDelegue
             moi->ModifierEstDelegue(ANumeroEleve, true);
             return;
         }
-        size_t delegues = 0;
-        for (auto it = Eleves()->GetEnumerator(); it.Suivant();) delegues += it.Article().EstDelegue ? 1 : 0;
-        if (Base()->ParametresConfiguration()->Valeurs().GestionParEleves || delegues != Eleves()->NombreArticles()) {
+        bool tousDelegues = true; // the search stops at the first pupil who is not one
+        for (auto it = Eleves()->GetEnumerator(); tousDelegues && it.Suivant();) tousDelegues = it.Article().EstDelegue;
+        if (Base()->ParametresConfiguration()->Valeurs().GestionParEleves || !tousDelegues) {
             moi->ModifierEstDelegue(ANumeroEleve, false);
             moi->EnleverContraintesDelegue(ANumeroEleve, ALaisserDelegueDansAnciensConseils, ADateReference);
         } else {

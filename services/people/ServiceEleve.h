@@ -240,11 +240,7 @@ private:
     // called when it has none.
     template <class I>
     void SupprimerParTableau(uint32_t ANumeroEleve, TXiClientServeur_* ATable) {
-        const std::vector<uint32_t> numeros = Dependants(ANumeroEleve, ATable);
-        if (numeros.empty()) return;
-        ComPtr<I> service;
-        GetServiceDeListe(GetListeProxiesServices(), service);
-        service->SupprimerTableau(numeros, OOT_AnnulerSiErreur);
+        SupprimerParLeurService<I>(*this, Dependants(ANumeroEleve, ATable));
     }
     // A kind of dependant whose owner this server does not serve yet: refused when the pupil has
     // any.

@@ -438,11 +438,7 @@ void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool ALaiss
         } else {
             aSupprimer = convocations->ConvocationsDeLaPersonne(ANumeroEleve, GCC_Eleve);
         }
-        if (!aSupprimer.empty()) {
-            ComPtr<IServiceConvocationConseil> s;
-            GetServiceConvocationConseil(GetListeProxiesServices(), s);
-            s->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
-        }
+        SupprimerParLeurService<IServiceConvocationConseil>(*this, aSupprimer);
         if (!b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroEleve, PC_Eleve).empty())
             LeverServiceNonRecense(IIDIndisponibiliteParticipantConseil);
     });

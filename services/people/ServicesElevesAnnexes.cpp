@@ -55,18 +55,10 @@ void TServiceEleveGEPDirect::Supprimer(uint32_t ANumeroEleveGEP) {
             GetServiceEleve(liste, s);
             s->ModifierEleveGEPTableau(eleves, 0, OOT_AnnulerSiErreur);
         }
-        const std::vector<uint32_t> groupes = b->XiRelationGroupeEleveGEP()->NumerosParEleve(ANumeroEleveGEP);
-        if (!groupes.empty()) {
-            ComPtr<IServiceRelationGroupeEleveGEP> s;
-            GetServiceRelationGroupeEleveGEP(liste, s);
-            s->SupprimerTableau(groupes, OOT_AnnulerSiErreur);
-        }
-        const std::vector<uint32_t> matieres = b->XiRelationMatiereEleveGEP()->LiensDEleveGEPMatieres(ANumeroEleveGEP);
-        if (!matieres.empty()) {
-            ComPtr<IServiceRelationMatiereEleveGEP> s;
-            GetServiceRelationMatiereEleveGEP(liste, s);
-            s->SupprimerTableau(matieres, OOT_AnnulerSiErreur);
-        }
+        SupprimerParLeurService<IServiceRelationGroupeEleveGEP>(
+            *this, b->XiRelationGroupeEleveGEP()->NumerosParEleve(ANumeroEleveGEP));
+        SupprimerParLeurService<IServiceRelationMatiereEleveGEP>(
+            *this, b->XiRelationMatiereEleveGEP()->LiensDEleveGEPMatieres(ANumeroEleveGEP));
         b->XiEleveGEP()->Supprimer(ANumeroEleveGEP);
     });
 }
@@ -225,13 +217,8 @@ void TServiceEleveGEP::Supprimer(uint32_t ANumeroEleveGEP) {
     EnTransaction([&] {
         TypeEleveGEP e;
         Table()->LireArticle(ANumeroEleveGEP, e);
-        const std::vector<uint32_t> responsables =
-            Base()->XiRelationEleveGEPResponsableGEP()->LiensDEleveGEP(ANumeroEleveGEP);
-        if (!responsables.empty()) {
-            ComPtr<IServiceRelationEleveGEPResponsableGEP> s;
-            GetServiceRelationEleveGEPResponsableGEP(liste, s);
-            s->SupprimerTableau(responsables, OOT_AnnulerSiErreur);
-        }
+        SupprimerParLeurService<IServiceRelationEleveGEPResponsableGEP>(
+            *this, Base()->XiRelationEleveGEPResponsableGEP()->LiensDEleveGEP(ANumeroEleveGEP));
         ComPtr<IServiceEleveGEPDirect> direct;
         GetServiceEleveGEPDirect(liste, direct);
         direct->Supprimer(ANumeroEleveGEP);

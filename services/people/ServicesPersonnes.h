@@ -12,6 +12,7 @@
 // Logins and passwords travel enciphered (their text form is the hexadecimal of the enciphered
 // value); nothing here writes them to a trace or to the event journal.
 
+#include "declarations/ServiceBrv.h"
 #include "services/ServiceBrivel.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 
@@ -67,6 +68,16 @@ std::vector<TServiceBrivel::TParametreArticle>
 ParametresArticlesParNom(const TDeclarationService& ADeclaration,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes);
+
+// The rows deleted in one array call of their owner's service (I), the first failure undoing the
+// whole call; nobody called for none.
+template <class I>
+void SupprimerParLeurService(const TServicesBase& AService, std::span<const uint32_t> ANumeros) {
+    if (ANumeros.empty()) return;
+    ComPtr<I> service;
+    GetServiceDeListe(AService.GetListeProxiesServices(), service);
+    service->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
+}
 
 // The address step of a person's address setters: the address service's operation (AExistante) on
 // the address record the person designates (ANumeroCoordonnees), or, when it designates none, a

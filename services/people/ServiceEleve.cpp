@@ -295,31 +295,25 @@ void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
     });
 }
 
-void TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const String& ANom) {
+void TServiceEleve::ModifierIdentite(uint32_t ANumeroEleve, const std::function<void(TypeEleve&)>& AChangement) {
     EnTransaction([&] {
         ModifierChamp(ANumeroEleve, false, [&](TypeEleve& e) {
-            e.Nom = Trim(ANom);
+            AChangement(e);
             RestaurerHistorique(ANumeroEleve, e.Nom, e.Prenom, e.InfoNaissance.Date);
         });
     });
+}
+
+void TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const String& ANom) {
+    ModifierIdentite(ANumeroEleve, [&](TypeEleve& e) { e.Nom = Trim(ANom); });
 }
 
 void TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const String& APrenom) {
-    EnTransaction([&] {
-        ModifierChamp(ANumeroEleve, false, [&](TypeEleve& e) {
-            e.Prenom = Trim(APrenom);
-            RestaurerHistorique(ANumeroEleve, e.Nom, e.Prenom, e.InfoNaissance.Date);
-        });
-    });
+    ModifierIdentite(ANumeroEleve, [&](TypeEleve& e) { e.Prenom = Trim(APrenom); });
 }
 
 void TServiceEleve::ModifierDateNaissance(uint32_t ANumeroEleve, const TDateTime& ADateNaissance) {
-    EnTransaction([&] {
-        ModifierChamp(ANumeroEleve, false, [&](TypeEleve& e) {
-            e.InfoNaissance.Date = ADateNaissance;
-            RestaurerHistorique(ANumeroEleve, e.Nom, e.Prenom, e.InfoNaissance.Date);
-        });
-    });
+    ModifierIdentite(ANumeroEleve, [&](TypeEleve& e) { e.InfoNaissance.Date = ADateNaissance; });
 }
 
 void TServiceEleve::ReintegrerLesAnciensEleves(std::span<const uint32_t> ATableauElevesHistoriques,

@@ -213,6 +213,9 @@ private:
     TXiEleve* Eleves() const;
     // Reads the pupil (after the default-article check when asked), changes it, writes it.
     void ModifierChamp(uint32_t ANumero, bool AVerifierDefaut, const std::function<void(TypeEleve&)>& AChangement);
+    // A setter of the pupil's identity (surname, first name, birth date): the history of a former
+    // pupil of the new identity is taken back.
+    void ModifierIdentite(uint32_t ANumeroEleve, const std::function<void(TypeEleve&)>& AChangement);
     // The array form of a single setter over the pupils.
     ComPtr<IResultat> Tableau(std::span<const uint32_t> AEleves, TypeOptionOperationTableau AOption,
                               const std::function<void(uint32_t)>& AOperation);

@@ -2,7 +2,8 @@
 // school base, the owners of the dependants stood in for by stand-ins that delete their rows:
 // the history kept under a historical pupil (or the deletion refused whole when one of that
 // identity exists), a dependant whose owner is not served refusing the deletion whole, the
-// delegates kept by SupprimerTous, guardians detached or deleted, photos without a file store.
+// delegates kept by SupprimerTous, guardians detached or deleted, photos with and without a file
+// store.
 
 #include "data/settings/FluxSerialisable.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -12,6 +13,8 @@
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "foundation/rtl/Format.h"
+#include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
@@ -20,6 +23,7 @@
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 
 #include <gtest/gtest.h>
@@ -276,4 +280,47 @@ TEST_F(ServiceEleveSuppression, PhotosWithoutAFileStore) {
     const auto* m = static_cast<const uint8_t*>(toutes->Memory());
     EXPECT_EQ(std::vector<uint8_t>(m, m + 4), (std::vector<uint8_t>{0, 0, 0, 0}));
     Eleves->SupprimerPhoto(a); // nothing to delete: nothing changes
+}
+
+// With the base's file store, a photo is a file of genre 10 named after the pupil's ident in the
+// folder "ELEVES", read back through the store; a new photo replaces the old file, and the
+// pupil's deletion takes its file with it.
+TEST_F(ServiceEleveSuppression, PhotosThroughAFileStore) {
+    TXiFichierExterne* fichiers = B.Base()->XiFichierExterne();
+    TRemplacantEssai& store = B.Remplacer<IServiceFichierExterne>();
+    store.Actions[IServiceFichierExterne::kNumero_CreerFichier] = [fichiers](TCadreAppel c) {
+        TypeFichierExterne f{};
+        fichiers->RemplirArticleDefaut(f);
+        f.CheminRelatif = *static_cast<String*>(c[1]);
+        f.Genre = *static_cast<uint32_t*>(c[2]);
+        f.Taille = (*static_cast<TFluxSerialisable**>(c[3]))->Size();
+        *static_cast<uint32_t*>(c[4]) = fichiers->CreerArticle(f);
+    };
+    store.Actions[IServiceFichierExterne::kNumero_SupprimerFichier] = SupprimerLigne(fichiers);
+    store.Actions[IServiceFichierExterne::kNumero_GetStreamFichier] = [fichiers](TCadreAppel c) {
+        TypeFichierExterne f;
+        fichiers->LireArticle(*static_cast<uint32_t*>(c[1]), f);
+        auto* flux = new TFluxSerialisable;
+        flux->SetSize(f.Taille);
+        *static_cast<TFluxSerialisable**>(c[2]) = flux;
+    };
+    const uint32_t a = Creer(u"Martin");
+    TFluxSerialisable photo;
+    const uint8_t octets[] = {0xFF, 0xD8, 0xFF};
+    photo.Write(octets, 3);
+
+    Eleves->AffecterPhoto(a, &photo);
+    TypeFichierExterne f;
+    fichiers->LireArticle(B.Eleve(a).NumeroFichierExternePhoto, f);
+    EXPECT_EQ(f.CheminRelatif, Format(u"ELEVES\\%u.jpg", B.Eleve(a).Ident));
+    EXPECT_EQ(f.Genre, 10u);
+    Eleves->AffecterPhoto(a, &photo);
+    EXPECT_EQ(fichiers->NombreArticles(), 1u) << "the old photo's file goes";
+    TFluxSerialisable* lue = nullptr;
+    B.Service<IServicePhotoEleve>()->LirePhotoEleve(a, lue);
+    std::unique_ptr<TFluxSerialisable> garde(lue);
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->Size(), 3);
+    Eleves->Supprimer(a, true);
+    EXPECT_EQ(fichiers->NombreArticles(), 0u);
 }

@@ -250,7 +250,9 @@ private:
     void AucunDependantNonServi(uint32_t ANumeroEleve, TXiClientServeur_* ATable, const TGUID& AService);
     void SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles, bool APurge);
     void PurgerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles);
-    bool ResponsableIsole(uint32_t AResponsable) const;
+    // The guardian deleted, when asked, if the pupil is its only one (an isolated guardian);
+    // whether it was.
+    bool SupprimerResponsableIsole(uint32_t AResponsable, bool ASupprimerResponsableSiSansEleve);
     void DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint32_t AResponsable);
     // The forecast meal absences of the pupil, from today (brought into the school year) on, that
     // fall on the grid day and concern a meal the day's set no longer holds.

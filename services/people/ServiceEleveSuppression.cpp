@@ -286,9 +286,14 @@ ComPtr<IResultat> TServiceEleve::SupprimerTous(bool ASupprimerResponsablesIsoles
 // ---------------------------------------------------------------------------------------------
 // Guardians
 
-// A guardian is isolated when it has that one pupil.
-bool TServiceEleve::ResponsableIsole(uint32_t AResponsable) const {
-    return Base()->XiRelationEleveResponsable()->NombreElevesDuResponsable(AResponsable) == 1;
+bool TServiceEleve::SupprimerResponsableIsole(uint32_t AResponsable, bool ASupprimerResponsableSiSansEleve) {
+    if (!ASupprimerResponsableSiSansEleve ||
+        Base()->XiRelationEleveResponsable()->NombreElevesDuResponsable(AResponsable) != 1)
+        return false;
+    ComPtr<IServiceResponsable> s;
+    GetServiceResponsable(GetListeProxiesServices(), s);
+    s->Supprimer(AResponsable);
+    return true;
 }
 
 void TServiceEleve::DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint32_t AResponsable) {
@@ -318,17 +323,11 @@ void TServiceEleve::DetacherDeSonResponsableLegal(uint32_t ANumeroEleve, uint32_
     const uint32_t responsable = b->XiRelationEleveResponsable()->ResponsableLegal(ANumeroEleve, AIndiceResponsable);
     if (responsable == 0) return;
     b->XiResponsable()->VerifierArticle(responsable, false);
-    IListeServicesInvocables* liste = GetListeProxiesServices();
-    if (ASupprimerResponsableSiSansEleve && ResponsableIsole(responsable)) {
-        ComPtr<IServiceResponsable> s;
-        GetServiceResponsable(liste, s);
-        s->Supprimer(responsable);
-        return;
-    }
+    if (SupprimerResponsableIsole(responsable, ASupprimerResponsableSiSansEleve)) return;
     EnTransaction([&] {
         DetacherRencontresDuResponsable(ANumeroEleve, responsable);
         ComPtr<IServiceRelationEleveResponsable> s;
-        GetServiceRelationEleveResponsable(liste, s);
+        GetServiceRelationEleveResponsable(GetListeProxiesServices(), s);
         s->Supprimer(b->XiRelationEleveResponsable()->ChercherRelation(ANumeroEleve, responsable));
     });
 }
@@ -347,13 +346,7 @@ void TServiceEleve::DetacherDuResponsable(uint32_t ANumeroEleve, uint32_t ANumer
     TXiRelationEleveResponsable* relations = Base()->XiRelationEleveResponsable();
     const uint32_t relation = relations->ChercherRelation(ANumeroEleve, ANumeroResponsable);
     if (relation == 0) return;
-    IListeServicesInvocables* liste = GetListeProxiesServices();
-    if (ASupprimerResponsableSiSansEleve && ResponsableIsole(ANumeroResponsable)) {
-        ComPtr<IServiceResponsable> s;
-        GetServiceResponsable(liste, s);
-        s->Supprimer(ANumeroResponsable);
-        return;
-    }
+    if (SupprimerResponsableIsole(ANumeroResponsable, ASupprimerResponsableSiSansEleve)) return;
     TypeRelationEleveResponsable r;
     relations->LireArticle(relation, r);
     if (r.ResponsableLegal == 1 || r.ResponsableLegal == 2) {
@@ -361,7 +354,7 @@ void TServiceEleve::DetacherDuResponsable(uint32_t ANumeroEleve, uint32_t ANumer
         return;
     }
     ComPtr<IServiceRelationEleveResponsable> s;
-    GetServiceRelationEleveResponsable(liste, s);
+    GetServiceRelationEleveResponsable(GetListeProxiesServices(), s);
     s->Supprimer(relation);
 }
 
@@ -373,16 +366,12 @@ void TServiceEleve::DetacherDeSesResponsables(uint32_t ANumeroEleve, bool ASuppr
         IListeServicesInvocables* liste = GetListeProxiesServices();
         for (uint32_t relation : relations->NumerosRelationsDeLEleve(ANumeroEleve)) {
             TypeRelationEleveResponsable r;
-            if (!relations->TryLireArticle(relation, r) || r.ResponsableLegal != 0) continue;
-            if (ASupprimerResponsableSiSansEleve && ResponsableIsole(r.NumeroResponsable)) {
-                ComPtr<IServiceResponsable> s;
-                GetServiceResponsable(liste, s);
-                s->Supprimer(r.NumeroResponsable);
-            } else {
-                ComPtr<IServiceRelationEleveResponsable> s;
-                GetServiceRelationEleveResponsable(liste, s);
-                s->Supprimer(relation);
-            }
+            if (!relations->TryLireArticle(relation, r) || r.ResponsableLegal != 0 ||
+                SupprimerResponsableIsole(r.NumeroResponsable, ASupprimerResponsableSiSansEleve))
+                continue;
+            ComPtr<IServiceRelationEleveResponsable> s;
+            GetServiceRelationEleveResponsable(liste, s);
+            s->Supprimer(relation);
         }
     });
 }

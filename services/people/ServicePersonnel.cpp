@@ -327,12 +327,8 @@ void TServicePersonnel::ModifierAdresse(uint32_t ANumero, bool AVerifier,
     if (AVerifier) VerifierModificationAutorisee(Table(), ANumero);
     TypePersonnel p = Lire(ANumero);
     EnTransaction([&] {
-        ComPtr<IServiceCoordonnees> adresses;
-        GetServiceCoordonnees(GetListeProxiesServices(), adresses);
-        if (CreerCoordonneesSiAucune(adresses.get(), Base()->XiCoordonnees(), p.NumeroCoordonnees, ANouvelle))
+        if (ModifierAdresseDeLaPersonne(*this, p.NumeroCoordonnees, AExistante, ANouvelle))
             Table()->ModifierArticle(ANumero, p);
-        else
-            AExistante(adresses.get(), p.NumeroCoordonnees);
     });
 }
 
@@ -586,12 +582,7 @@ void TServicePersonnel::AffecterPhoto(uint32_t ANumeroPersonnel, TFluxSerialisab
             moi->SupprimerPhoto(ANumeroPersonnel);
             p = Lire(ANumeroPersonnel);
         }
-        p.NumeroFichierExternePhoto = 0;
-        if (ListeProxies()->ProxyRecense(IServiceFichierExterne::IID)) {
-            ComPtr<IServiceFichierExterne> fichiers;
-            GetServiceFichierExterne(liste, fichiers);
-            fichiers->CreerFichier(Format(u"PERSONNELS\\%u.jpg", p.Ident), 10, AStream, p.NumeroFichierExternePhoto);
-        }
+        p.NumeroFichierExternePhoto = CreerFichierPhoto(*this, u"PERSONNELS", p.Ident, AStream);
         Table()->ModifierArticle(ANumeroPersonnel, p);
     });
 }
@@ -603,11 +594,7 @@ void TServicePersonnel::SupprimerPhoto(uint32_t ANumeroPersonnel) {
         const uint32_t fichier = p.NumeroFichierExternePhoto;
         p.NumeroFichierExternePhoto = 0;
         Table()->ModifierArticle(ANumeroPersonnel, p);
-        if (ListeProxies()->ProxyRecense(IServiceFichierExterne::IID)) {
-            ComPtr<IServiceFichierExterne> fichiers;
-            GetServiceFichierExterne(GetListeProxiesServices(), fichiers);
-            fichiers->SupprimerFichier(fichier, true);
-        }
+        SupprimerFichierPhoto(*this, fichier);
     });
 }
 
@@ -619,11 +606,7 @@ ComPtr<IResultat> TServicePersonnel::SupprimerPhotoPourTableau(std::span<const u
 void TServicePersonnel::LirePhotoPersonnel(uint32_t ANumeroPersonnel, TFluxSerialisable*& AStream) {
     AStream = nullptr;
     TypePersonnel p;
-    if (!Table()->TryLireArticle(ANumeroPersonnel, p) || p.NumeroFichierExternePhoto == 0) return;
-    if (!ListeProxies()->ProxyRecense(IServiceFichierExterne::IID)) return;
-    ComPtr<IServiceFichierExterne> fichiers;
-    GetServiceFichierExterne(GetListeProxiesServices(), fichiers);
-    fichiers->GetStreamFichier(p.NumeroFichierExternePhoto, AStream);
+    if (Table()->TryLireArticle(ANumeroPersonnel, p)) LireFichierPhoto(*this, p.NumeroFichierExternePhoto, AStream);
 }
 
 // Operations of the service's later work.

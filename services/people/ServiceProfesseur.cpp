@@ -441,12 +441,7 @@ void TServiceProfesseur::AffecterPhoto(uint32_t ANumeroProfesseur, TFluxSerialis
             moi->SupprimerPhoto(ANumeroProfesseur);
             p = Lire(ANumeroProfesseur);
         }
-        p.NumeroFichierExternePhoto = 0;
-        if (ListeProxies()->ProxyRecense(IServiceFichierExterne::IID)) {
-            ComPtr<IServiceFichierExterne> fichiers;
-            GetServiceFichierExterne(liste, fichiers);
-            fichiers->CreerFichier(Format(u"ENSEIGNANTS\\%u.jpg", p.Ident), 10, AStream, p.NumeroFichierExternePhoto);
-        }
+        p.NumeroFichierExternePhoto = CreerFichierPhoto(*this, u"ENSEIGNANTS", p.Ident, AStream);
         Table()->ModifierArticle(ANumeroProfesseur, p);
     });
 }
@@ -458,11 +453,7 @@ void TServiceProfesseur::SupprimerPhoto(uint32_t ANumeroProfesseur) {
         const uint32_t fichier = p.NumeroFichierExternePhoto;
         p.NumeroFichierExternePhoto = 0;
         Table()->ModifierArticle(ANumeroProfesseur, p);
-        if (ListeProxies()->ProxyRecense(IServiceFichierExterne::IID)) {
-            ComPtr<IServiceFichierExterne> fichiers;
-            GetServiceFichierExterne(GetListeProxiesServices(), fichiers);
-            fichiers->SupprimerFichier(fichier, true);
-        }
+        SupprimerFichierPhoto(*this, fichier);
     });
 }
 
@@ -474,11 +465,7 @@ ComPtr<IResultat> TServiceProfesseur::SupprimerPhotoPourTableau(std::span<const 
 void TServiceProfesseur::LirePhotoProfesseur(uint32_t ANumeroProfesseur, TFluxSerialisable*& AStream) {
     AStream = nullptr;
     TypeProfesseur p;
-    if (!Table()->TryLireArticle(ANumeroProfesseur, p) || p.NumeroFichierExternePhoto == 0) return;
-    if (!ListeProxies()->ProxyRecense(IServiceFichierExterne::IID)) return;
-    ComPtr<IServiceFichierExterne> fichiers;
-    GetServiceFichierExterne(GetListeProxiesServices(), fichiers);
-    fichiers->GetStreamFichier(p.NumeroFichierExternePhoto, AStream);
+    if (Table()->TryLireArticle(ANumeroProfesseur, p)) LireFichierPhoto(*this, p.NumeroFichierExternePhoto, AStream);
 }
 
 // ---------------------------------------------------------------------------------------------

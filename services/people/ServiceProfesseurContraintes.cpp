@@ -25,12 +25,8 @@ void TServiceProfesseur::ModifierAdresse(uint32_t ANumero,
     VerifierModificationAutorisee(Table(), ANumero);
     TypeProfesseur p = LireSaLigne(ANumero);
     EnTransaction([&] {
-        ComPtr<IServiceCoordonnees> adresses;
-        GetServiceCoordonnees(GetListeProxiesServices(), adresses);
-        if (CreerCoordonneesSiAucune(adresses.get(), Base()->XiCoordonnees(), p.NumeroCoordonnees, ANouvelle))
+        if (ModifierAdresseDeLaPersonne(*this, p.NumeroCoordonnees, AExistante, ANouvelle))
             Table()->ModifierArticle(ANumero, p);
-        else
-            AExistante(adresses.get(), p.NumeroCoordonnees);
     });
 }
 

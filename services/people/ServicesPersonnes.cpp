@@ -9,6 +9,7 @@
 #include "server/core/AdmissionOrdres.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/documents/ServiceBrv_FichierExterne.h"
+#include "services/people/ServicesCoordonnees.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "transport/invocation/MessagesInvocation.h"
 #include "users/AccesBaseUtilisateurs.h"
@@ -104,16 +105,10 @@ bool ModifierAdresseDeLaPersonne(const TServiceBrivel& AService, uint32_t& ANume
                                  const std::function<void(TypeCoordonnees&)>& ANouvelle) {
     ComPtr<IServiceCoordonnees> adresses;
     GetServiceCoordonnees(AService.GetListeProxiesServices(), adresses);
-    TXiCoordonnees* table = AService.Base()->XiCoordonnees();
-    if (table->Existe(ANumeroCoordonnees)) {
-        AExistante(adresses.get(), ANumeroCoordonnees);
-        return false;
-    }
-    TypeCoordonnees c{};
-    table->RemplirArticleDefaut(c);
-    ANouvelle(c);
-    adresses->CreerSurModele(c, ANumeroCoordonnees);
-    return true;
+    if (CreerCoordonneesSiAucune(adresses.get(), AService.Base()->XiCoordonnees(), ANumeroCoordonnees, ANouvelle))
+        return true;
+    AExistante(adresses.get(), ANumeroCoordonnees);
+    return false;
 }
 
 namespace {

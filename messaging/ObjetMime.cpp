@@ -6,6 +6,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/text/EntitesHtml.h"
 #include "foundation/text/Encodages.h"
+#include "transport/FluxCrypteExport.h"
 
 #include <ctime>
 
@@ -205,31 +206,10 @@ String TObjetMime::EnChaine(std::span<const String> AEntetesSuplementaires, bool
 }
 
 String TObjetMime::EncoderEnBase64(TStream& AFlux) {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     AFlux.SetPosition(0);
     std::string octets(size_t(AFlux.Size()), '\0');
     if (!octets.empty()) AFlux.ReadBuffer(octets.data(), int32_t(octets.size()));
-    String r;
-    r.reserve(octets.size() * 4 / 3 + octets.size() / 38 + 8);
-    size_t colonne = 0;
-    auto ajouter = [&](char c) {
-        r += char16_t(c);
-        if (++colonne == 76) {
-            r += CRLF;
-            colonne = 0;
-        }
-    };
-    for (size_t i = 0; i < octets.size(); i += 3) {
-        const uint32_t a = uint8_t(octets[i]);
-        const uint32_t b = i + 1 < octets.size() ? uint8_t(octets[i + 1]) : 0;
-        const uint32_t c = i + 2 < octets.size() ? uint8_t(octets[i + 2]) : 0;
-        const uint32_t n = (a << 16) | (b << 8) | c;
-        ajouter(Alphabet[(n >> 18) & 63]);
-        ajouter(Alphabet[(n >> 12) & 63]);
-        ajouter(i + 1 < octets.size() ? Alphabet[(n >> 6) & 63] : '=');
-        ajouter(i + 2 < octets.size() ? Alphabet[n & 63] : '=');
-    }
-    return r;
+    return Base64AvecLignes(octets.data(), octets.size());
 }
 
 // TCourrierHtml ---------------------------------------------------------------------------------

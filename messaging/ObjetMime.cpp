@@ -50,10 +50,6 @@ const char16_t* const NomsJours[] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"F
 const char16_t* const NomsMois[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                     u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
 
-String EchapperHtml(const String& ATexte) {
-    return ReplaceAll(ReplaceAll(ReplaceAll(ATexte, u"&", u"&amp;"), u"<", u"&lt;"), u">", u"&gt;");
-}
-
 // Decimal references of codes from 128 ("&#233;") as their characters; the others stay.
 String DecoderReferencesNonAscii(const String& ATexte) {
     String r;
@@ -345,10 +341,10 @@ String TCourrierHtml::GetDateRfc822() {
 }
 
 String TCourrierHtml::DebutHTML(const String& ATitre) {
-    return String(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">") + CRLF + u"<html>" + CRLF +
-           u"  <head>" + CRLF + u"    <meta http-equiv=\"Content-Type\"" + CRLF +
-           u"          content=\"text/html; charset=us-ascii\">" + CRLF + u"    <title>" + EchapperHtml(ATitre) +
-           u"</title>" + CRLF + u"  </head>" + CRLF + u"  <body>" + CRLF;
+    return String(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">") + CRLF + u"<html>" +
+           CRLF + u"  <head>" + CRLF + u"    <meta http-equiv=\"Content-Type\"" + CRLF +
+           u"          content=\"text/html; charset=us-ascii\">" + CRLF + u"    <title>" +
+           EncoderEntitesXml(ATitre, false) + u"</title>" + CRLF + u"  </head>" + CRLF + u"  <body>" + CRLF;
 }
 
 String TCourrierHtml::FinHTML() {
@@ -370,7 +366,7 @@ void TCourrierHtml::CreerCopieDeSauvegarde(const String& AAdresseCopie) {
     const char16_t* const etiquettes[] = {u"A:", u"Cc:", u"Cci:"};
     for (size_t k = 0; k < 3; ++k) banniere += String(CRLF) + etiquettes[k] + u" " + Joindre(FDestinataires[k], u"; ");
     banniere += String(CRLF) + ligne + CRLF + CRLF;
-    banniere = ReplaceAll(EchapperHtml(banniere), CRLF, String(u"<br>") + CRLF);
+    banniere = ReplaceAll(EncoderEntitesXml(banniere, false), CRLF, String(u"<br>") + CRLF);
 
     String contenu = ContenuHtml();
     const size_t body = LowerCase(contenu).find(u"<body>");

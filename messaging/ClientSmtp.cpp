@@ -3,6 +3,7 @@
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/text/ChainesUtilitaires.h"
 #include "host/ModeCommit.h"
 #include "messaging/ParametresSmtp.h"
 
@@ -201,11 +202,8 @@ TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres, IAttenteRetourAs
     }
     FSessionTLS = std::make_unique<TSessionTLSClient>(options);
     const String fragments = LireReglageApplicatif(SSectionReglagesMessagerie, u"AdressesInternes");
-    for (size_t debut = 0; debut <= fragments.size();) {
-        const size_t fin = std::min(fragments.find(u';', debut), fragments.size());
-        if (const String f = Trim(fragments.substr(debut, fin - debut)); !f.empty()) FFragmentsInternes.push_back(f);
-        debut = fin + 1;
-    }
+    for (const String& fragment : Decouper(fragments, u";", -1))
+        if (const String f = Trim(fragment); !f.empty()) FFragmentsInternes.push_back(f);
 }
 
 TClientSmtp::~TClientSmtp() = default;

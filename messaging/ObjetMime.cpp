@@ -4,8 +4,9 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
-#include "foundation/text/EntitesHtml.h"
+#include "foundation/text/ChainesUtilitaires.h"
 #include "foundation/text/Encodages.h"
+#include "foundation/text/EntitesHtml.h"
 #include "transport/FluxCrypteExport.h"
 
 #include <ctime>
@@ -70,17 +71,6 @@ String DecoderReferencesNonAscii(const String& ATexte) {
         r += ATexte[i];
     }
     return r;
-}
-
-std::vector<String> Decouper(const String& ATexte, char16_t ASeparateur) {
-    std::vector<String> pieces;
-    size_t debut = 0;
-    for (;;) {
-        const size_t fin = ATexte.find(ASeparateur, debut);
-        pieces.push_back(ATexte.substr(debut, fin == String::npos ? String::npos : fin - debut));
-        if (fin == String::npos) return pieces;
-        debut = fin + 1;
-    }
 }
 
 String Joindre(const std::vector<String>& APieces, StringView ASeparateur) {
@@ -315,7 +305,7 @@ std::vector<String> TCourrierHtml::FormerAdresseEMail(const String& APrenom, con
     };
     const String nom = nettoyer(!APrenom.empty() && !ANom.empty() ? APrenom + u" " + ANom : APrenom + ANom);
     std::vector<String> adresses;
-    for (const String& piece : Decouper(nettoyer(AEmail), u';'))
+    for (const String& piece : Decouper(nettoyer(AEmail), u";", -1))
         adresses.push_back((nom.empty() ? String() : u"\"" + nom + u"\" ") + u"<" + piece + u">");
     return adresses;
 }
@@ -374,5 +364,5 @@ void TCourrierHtml::CreerCopieDeSauvegarde(const String& AAdresseCopie) {
     SetContenuHtml(contenu);
     FIdentifiant = u"Copy" + FIdentifiant;
     for (auto& liste : FDestinataires) liste.clear();
-    FDestinataires[size_t(TypeDestinataire::Direct)] = Decouper(AAdresseCopie, u';');
+    FDestinataires[size_t(TypeDestinataire::Direct)] = Decouper(AAdresseCopie, u";", -1);
 }

@@ -6,6 +6,7 @@
 #include "foundation/text/ChainesUtilitaires.h"
 #include "host/ModeCommit.h"
 #include "messaging/ParametresSmtp.h"
+#include "platform/Reseau.h"
 
 #include <cerrno>
 #include <chrono>
@@ -169,11 +170,6 @@ public:
         if (::poll(&p, 1, TrancheAttenteMs) > 0) return true;
         AEtapeAttente(false);
         return false;
-    }
-    String NomHoteLocal() const {
-        char nom[256] = {};
-        if (gethostname(nom, sizeof nom - 1) == 0 && nom[0]) return FromUtf8(nom);
-        return u"localhost";
     }
 
 private:
@@ -385,7 +381,8 @@ void TClientSmtp::Deconnecter() {
 }
 
 String TClientSmtp::EnvoyerEhlo() {
-    const String hote = FSocket->NomHoteLocal();
+    const std::string nom = platform::NomHoteLocal();
+    const String hote = nom.empty() ? String(u"localhost") : FromUtf8(nom);
     if (FESmtp) return Accepter(EnvoyerCommande(u"EHLO " + hote), u"250");
     return Accepter(EnvoyerCommande(u"HELO " + hote), u"250");
 }

@@ -152,14 +152,15 @@ public:
         }
     }
     // What arrives within AAttenteMs (-1: no limit): a positive count, 0 once the peer
-    // closed, -1 when nothing came; a socket error is noted in AErreur.
-    ssize_t Recevoir(void* ATampon, size_t ATaille, int32_t AAttenteMs, int& AErreur) {
+    // closed, -1 when nothing came; a socket error adds a line to AErreurs.
+    ssize_t Recevoir(void* ATampon, size_t ATaille, int32_t AAttenteMs, String& AErreurs) {
         pollfd p{FDescripteur, POLLIN, 0};
         const int r = ::poll(&p, 1, AAttenteMs);
         if (r <= 0) return -1;
         const ssize_t n = ::recv(FDescripteur, ATampon, ATaille, 0);
         if (n < 0) {
-            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) AErreur = errno;
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                AjouterLigne(AErreurs, Format(SErreurSocketAsynchrone, errno));
             return -1;
         }
         return n;
@@ -274,9 +275,8 @@ void TClientSmtp::LireEnClair() {
     std::string tampon(TailleReceptionSmtp, '\0');
     for (;;) {
         VerifierInterruption();
-        int erreur = 0;
-        const ssize_t n = FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), erreur);
-        if (erreur) FErreursSocket += (FErreursSocket.empty() ? u"" : u"\r\n") + Format(SErreurSocketAsynchrone, erreur);
+        const ssize_t n =
+            FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), FErreursSocket);
         if (n > 0) {
             FRecu.append(tampon.data(), size_t(n));
             return;
@@ -301,10 +301,8 @@ void TClientSmtp::EchangerTLS(bool APourReponse) {
             }
             case eetAttenteDonnees: {
                 if (tampon.empty()) tampon.resize(TailleReceptionSmtp);
-                int erreur = 0;
-                const ssize_t n = FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), erreur);
-                if (erreur)
-                    FErreursSocket += (FErreursSocket.empty() ? u"" : u"\r\n") + Format(SErreurSocketAsynchrone, erreur);
+                const ssize_t n =
+                    FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), FErreursSocket);
                 if (n <= 0) {
                     VerifierDelaiAttente(debut, n == 0);
                     break;

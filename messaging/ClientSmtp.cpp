@@ -8,6 +8,7 @@
 #include "messaging/ParametresSmtp.h"
 #include "platform/Reseau.h"
 
+#include <QByteArray>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -48,18 +49,8 @@ String DepuisAscii(std::string_view AOctets) {
 }
 
 String Base64(const std::string& AOctets) {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    String r;
-    for (size_t i = 0; i < AOctets.size(); i += 3) {
-        const uint32_t n = (uint32_t(uint8_t(AOctets[i])) << 16) |
-                           (i + 1 < AOctets.size() ? uint32_t(uint8_t(AOctets[i + 1])) << 8 : 0) |
-                           (i + 2 < AOctets.size() ? uint32_t(uint8_t(AOctets[i + 2])) : 0);
-        r += char16_t(Alphabet[(n >> 18) & 63]);
-        r += char16_t(Alphabet[(n >> 12) & 63]);
-        r += i + 1 < AOctets.size() ? char16_t(Alphabet[(n >> 6) & 63]) : u'=';
-        r += i + 2 < AOctets.size() ? char16_t(Alphabet[n & 63]) : u'=';
-    }
-    return r;
+    const QByteArray base64 = QByteArray::fromStdString(AOctets).toBase64();
+    return FromAscii(std::string_view(base64.constData(), size_t(base64.size())));
 }
 
 // The length of the first whole reply of the bytes: its lines up to the first that is not a

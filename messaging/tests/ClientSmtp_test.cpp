@@ -9,11 +9,11 @@
 #include "messaging/tests/CertificatsEssai.h"
 #include "messaging/tests/PythonEssai.h"
 
-#include <gtest/gtest.h>
-
+#include <QByteArray>
 #include <arpa/inet.h>
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -25,18 +25,7 @@ namespace {
 constexpr const char* cMotDePasseSmtp = "Mot de passe très secret!";
 
 String Base64Essai(const std::string& AOctets) {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string r;
-    for (size_t i = 0; i < AOctets.size(); i += 3) {
-        uint32_t n = uint32_t(uint8_t(AOctets[i])) << 16;
-        if (i + 1 < AOctets.size()) n |= uint32_t(uint8_t(AOctets[i + 1])) << 8;
-        if (i + 2 < AOctets.size()) n |= uint8_t(AOctets[i + 2]);
-        r += Alphabet[n >> 18];
-        r += Alphabet[(n >> 12) & 63];
-        r += i + 1 < AOctets.size() ? Alphabet[(n >> 6) & 63] : '=';
-        r += i + 2 < AOctets.size() ? Alphabet[n & 63] : '=';
-    }
-    return FromUtf8(r);
+    return FromUtf8(QByteArray::fromStdString(AOctets).toBase64().toStdString());
 }
 
 String ErreurSmtp(const std::function<void()>& AAction) {

@@ -17,9 +17,8 @@ namespace {
 constexpr int32_t VersionProfilsMessagerie = 2;
 
 String TexteEnfantProfil(const TNoeudXML& AProfil, const char16_t* ANom) {
-    for (TNoeudXML n = AProfil.FirstChild(); n; n = n.NextSibling())
-        if (n.NodeType() == ntElement && n.NodeName() == ANom) return n.Text();
-    return String();
+    const TNoeudXML enfant = AProfil.SelectSingleNode(ANom);
+    return enfant ? enfant.Text() : String();
 }
 
 int64_t EntierProfil(const TNoeudXML& AProfil, const char16_t* ANom, int64_t AMax) {

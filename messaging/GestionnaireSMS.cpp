@@ -36,18 +36,6 @@ String TexteEchecCommunication(const String& APremiereLigne, const String& ADeta
     return APremiereLigne + u"\r\n" + SVerifiezConnexion + u"\r\n\r\nDétail de l'erreur renvoyée :\r\n" + ADetail;
 }
 
-String TexteEnfant(const TNoeudXML& ANoeud, const String& ANom) {
-    for (TNoeudXML n = ANoeud.FirstChild(); n; n = n.NextSibling())
-        if (n.NodeType() == ntElement && n.NodeName() == ANom) return n.Text();
-    return String();
-}
-
-bool EnfantExiste(const TNoeudXML& ANoeud, const String& ANom) {
-    for (TNoeudXML n = ANoeud.FirstChild(); n; n = n.NextSibling())
-        if (n.NodeType() == ntElement && n.NodeName() == ANom) return true;
-    return false;
-}
-
 // A value placed in a query: every byte but the unreserved ones percent-encoded.
 String EncoderPourUrl(const String& AValeur) {
     static constexpr char Hexa[] = "0123456789ABCDEF";
@@ -189,12 +177,12 @@ bool TGestionnaireSMS::LaReponseEstOKCommun(CodeRetourServeurSMS& ACode, String&
         ATexte = SIncidentServeurSMS;
         return false;
     }
-    const String message = TexteEnfant(racine, u"MESSAGE");
-    if (!EnfantExiste(racine, u"REPONSE")) {
+    const TNoeudXML noeudReponse = racine.SelectSingleNode(u"REPONSE");
+    if (!noeudReponse) {
         ATexte = SContactTelephone;
         return false;
     }
-    const String reponse = TexteEnfant(racine, u"REPONSE");
+    const String reponse = noeudReponse.Text();
     int32_t code;
     if (!TryStrToInt(Trim(reponse), code)) code = -1;
     if (code == 0) {
@@ -206,7 +194,9 @@ bool TGestionnaireSMS::LaReponseEstOKCommun(CodeRetourServeurSMS& ACode, String&
         ATexte = SClientNonReference;
         return false;
     }
-    ATexte = u"Erreur inconnue (" + reponse + u"). Le Serveur de SMS a répondu \"" + message + u"\".";
+    const TNoeudXML message = racine.SelectSingleNode(u"MESSAGE");
+    ATexte = u"Erreur inconnue (" + reponse + u"). Le Serveur de SMS a répondu \"" +
+             (message ? message.Text() : String()) + u"\".";
     return false;
 }
 
@@ -334,7 +324,8 @@ bool TGestionnaireSMS::GetDateEcheance(const TypeEnteteSMS& AEnteteSMS, TDateTim
         return true;
     }
     const TNoeudXML racine = FXMLDoc.DocumentElement();
-    if (racine && EnfantExiste(racine, u"MESSAGE") && LaReponseEstOK(ACodeErreur, ATexteErreur)) return true;
+    if (racine && racine.SelectSingleNode(u"MESSAGE") && LaReponseEstOK(ACodeErreur, ATexteErreur))
+        return true;
     ACodeErreur = CRSS_Erreur;
     return false;
 }

@@ -89,18 +89,22 @@ std::unique_ptr<TGestionnaireSMS> TGestionnaireSMS::CreerGestionnaireSMS() {
     }
 }
 
-String TGestionnaireSMS::URLComplete(const String& AChemin) const {
-    String hote;
-    int32_t port;
+TGestionnaireSMS::TypeServeurSMS TGestionnaireSMS::Serveur() const {
+    TypeServeurSMS serveur;
     if (FModeTest) {
-        hote = OptionsCommunProduits.SMS.NomServeurTest;
-        port = OptionsCommunProduits.SMS.PortServeurTest;
+        serveur.Hote = OptionsCommunProduits.SMS.NomServeurTest;
+        serveur.Port = OptionsCommunProduits.SMS.PortServeurTest;
     } else {
-        hote = LireReglageApplicatif(SSectionSMS, u"NomServeur", u"sms.example");
-        port = StrToIntDef(LireReglageApplicatif(SSectionSMS, u"Port"), 80);
+        serveur.Hote = LireReglageApplicatif(SSectionSMS, u"NomServeur", u"sms.example");
+        serveur.Port = StrToIntDef(LireReglageApplicatif(SSectionSMS, u"Port"), 80);
     }
-    const String schema = SameText(Trim(LireReglageApplicatif(SSectionSMS, u"Schema")), u"https") ? u"https" : u"http";
-    return Format(u"%s://%s:%d", schema, hote, port) + AChemin;
+    serveur.Https = SameText(Trim(LireReglageApplicatif(SSectionSMS, u"Schema")), u"https");
+    return serveur;
+}
+
+String TGestionnaireSMS::URLComplete(const String& AChemin) const {
+    const TypeServeurSMS serveur = Serveur();
+    return Format(u"%s://%s:%d", serveur.Https ? u"https" : u"http", serveur.Hote, serveur.Port) + AChemin;
 }
 
 TNoeudXML TGestionnaireSMS::NouvelleRequete(const TypeEnteteSMS& AEnteteSMS) {
@@ -137,15 +141,9 @@ void TGestionnaireSMS::Executer(const String& AChemin) {
     const std::string requete = FXMLDoc.XmlOctets();
     const TypeConstantesCryptageSMS constantes = ConstantesCryptageSMS();
     const TBytes corps = Crypter(TBytes(requete.begin(), requete.end()), constantes);
-    const String url = URLComplete(AChemin);
-    const size_t apresSchema = url.find(u"://") + 3;
-    const size_t deuxPoints = url.find(u':', apresSchema);
-    const size_t chemin = url.find(u'/', deuxPoints);
-    const String hote = url.substr(apresSchema, deuxPoints - apresSchema);
-    const int32_t port = StrToIntDef(url.substr(deuxPoints + 1, chemin - deuxPoints - 1), 80);
-    const bool https = url.starts_with(u"https");
-    TClientHttp client(nullptr, hote, uint16_t(port));
-    TRequeteHttp envoi(&client, u"POST", url.substr(chemin), https);
+    const TypeServeurSMS serveur = Serveur();
+    TClientHttp client(nullptr, serveur.Hote, uint16_t(serveur.Port));
+    TRequeteHttp envoi(&client, u"POST", AChemin, serveur.Https);
     const int64_t plafond = StrToIntDef(LireReglageApplicatif(SSectionSMS, u"TailleMaxReponse"), 0);
     envoi.LimiterReponse(plafond > 0 ? size_t(plafond) : TailleMaxReponseSMSParDefaut);
     envoi.Executer(corps, u"Content-Type: application/x-www-form-urlencoded\r\nCache-Control: no-cache\r\nPragma: no-cache");

@@ -137,6 +137,13 @@ protected:
     bool LaReponseEstOKCommun(CodeRetourServeurSMS& ACode, String& ATexte, bool AVerifierVersion);
     void EmettreRequete(const String& AChemin, const String& AFichierRequete, const String& AFichierReponse);
     void Executer(const String& AChemin);
+    // The gateway of the mode: the test one of the options, or the production one of the settings.
+    struct TypeServeurSMS {
+        String Hote;
+        int32_t Port = 80;
+        bool Https = false;
+    };
+    TypeServeurSMS Serveur() const;
     String URLComplete(const String& AChemin) const;
     void Tracer(const String& ANomFichier) const;
 

@@ -18,11 +18,3 @@ TypeParametresSmtp ParametresSmtpParDefaut() {
     p.MotDePasse.DeChaine(u"");
     return p;
 }
-
-String EnClair(const TypeLoginChiffre& AValeur) {
-    return AValeur.FValeurChiffree.empty() ? String() : AValeur.EnChaine();
-}
-
-String EnClair(const TypeMotDePasseChiffre& AValeur) {
-    return AValeur.FValeurChiffree.empty() ? String() : AValeur.EnChaine();
-}

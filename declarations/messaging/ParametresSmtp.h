@@ -53,8 +53,10 @@ TypeParametresSmtp ParametresSmtpParDefaut();
 
 // The clear text of an enciphered holder; empty for a holder never set. Raises Exception
 // ("Erreur de déchiffrement.") for bytes that do not decipher.
-String EnClair(const TypeLoginChiffre& AValeur);
-String EnClair(const TypeMotDePasseChiffre& AValeur);
+template <class T, uint32_t AModeDefaut>
+String EnClair(const TValeurChiffree<T, AModeDefaut>& AValeur) {
+    return AValeur.FValeurChiffree.empty() ? String() : AValeur.EnChaine();
+}
 
 struct TypeProfilMessagerie {
     String Identifiant;

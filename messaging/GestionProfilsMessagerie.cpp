@@ -34,6 +34,17 @@ void AjouterTexte(const TDocumentXML& ADocument, const TNoeudXML& AParent, const
     AParent.AppendChild(ADocument.CreateElement(ANom)).SetText(ATexte);
 }
 
+// The profile in the place of the one of its identifier, or last when there is none.
+void Placer(TArrayProfilMessagerie& AProfils, TypeProfilMessagerie AProfil) {
+    const auto existant = std::find_if(AProfils.begin(), AProfils.end(), [&](const TypeProfilMessagerie& e) {
+        return e.Identifiant == AProfil.Identifiant;
+    });
+    if (existant != AProfils.end())
+        *existant = std::move(AProfil);
+    else
+        AProfils.push_back(std::move(AProfil));
+}
+
 template <class T>
 void LireTexteHexa(T& AValeur, const String& ATexte) {
     try {
@@ -91,12 +102,7 @@ void TGestionProfilsMessagerie::Charger() {
         p.TLSImplicite = BooleenProfil(noeud, u"TLSIMPLICITE");
         p.IgnorerStartTls = BooleenProfil(noeud, u"IGNORERSTARTTLS");
         p.TimeOut = uint32_t(EntierProfil(noeud, u"TIMEOUT", UINT32_MAX));
-        auto existant = std::find_if(FProfils.begin(), FProfils.end(),
-                                     [&](const TypeProfilMessagerie& e) { return e.Identifiant == profil.Identifiant; });
-        if (existant != FProfils.end())
-            *existant = std::move(profil);
-        else
-            FProfils.push_back(std::move(profil));
+        Placer(FProfils, std::move(profil));
     }
 }
 
@@ -124,12 +130,7 @@ void TGestionProfilsMessagerie::ModifierProfil(const String& AIdentifiant, const
     TArrayProfilMessagerie anciens = FProfils;
     TypeProfilMessagerie copie = AProfil;
     copie.Identifiant = AIdentifiant;
-    auto existant = std::find_if(FProfils.begin(), FProfils.end(),
-                                 [&](const TypeProfilMessagerie& e) { return e.Identifiant == AIdentifiant; });
-    if (existant != FProfils.end())
-        *existant = std::move(copie);
-    else
-        FProfils.push_back(std::move(copie));
+    Placer(FProfils, std::move(copie));
     Enregistrer(std::move(anciens));
 }
 

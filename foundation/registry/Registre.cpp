@@ -98,6 +98,38 @@ TDocumentXML DocumentRacine(const String& AFichier) {
     return document;
 }
 
+// The root's document as its file holds it; null when there is no file or it does not load.
+TDocumentXML DocumentLu(const String& AFichier) {
+    TDocumentXML document = TDocumentXML::Creer();
+    try {
+        if (TFile::Exists(AFichier) && document.Load(AFichier)) return document;
+    } catch (const Exception&) {
+    }
+    return {};
+}
+
+// The root's document to write into, its folder made private; null when either cannot be.
+TDocumentXML DocumentAEcrire(const String& AFichier) {
+    try {
+        if (platform::EnsurePrivateFolder(CheminSysteme(DossierRegistre()))) return DocumentRacine(AFichier);
+    } catch (const Exception&) {
+    }
+    return {};
+}
+
+// The value of the key element set to that kind and text, the element added when missing.
+void PoserValeur(const TDocumentXML& ADocument, const TNoeudXML& ACle, const String& ANom,
+                 const String& AType, const String& ATexte) {
+    TNoeudXML valeur = Enfant(ACle, u"Valeur", ANom);
+    if (!valeur) {
+        valeur = ADocument.CreateElement(u"Valeur");
+        valeur.SetAttribute(u"Nom", ANom);
+        ACle.AppendChild(valeur);
+    }
+    valeur.SetAttribute(u"Type", AType);
+    valeur.SetText(ATexte);
+}
+
 bool LireDWord(const TNoeudXML& AValeur, uint32_t& ANombre) {
     if (AValeur.GetAttribute(u"Type") != u"REG_DWORD") return false;
     const String texte = Trim(AValeur.Text());
@@ -150,22 +182,9 @@ void TRegistre::Ecrire(TypeRacineRegistre ARacine, const String& APath, const St
     fErrorMessage.clear();
     std::lock_guard garde(g_verrouEcriture);
     const String fichier = FichierRacineRegistre(ARacine);
-    TDocumentXML document;
-    try {
-        if (platform::EnsurePrivateFolder(CheminSysteme(DossierRegistre()))) document = DocumentRacine(fichier);
-    } catch (const Exception&) {
-        document = {};
-    }
+    const TDocumentXML document = DocumentAEcrire(fichier);
     if (!document) return Echec(Format(RS_EchecCreationCle, APath));
-    const TNoeudXML cle = CreerCle(document, document.DocumentElement(), APath);
-    TNoeudXML valeur = Enfant(cle, u"Valeur", ANom);
-    if (!valeur) {
-        valeur = document.CreateElement(u"Valeur");
-        valeur.SetAttribute(u"Nom", ANom);
-        cle.AppendChild(valeur);
-    }
-    valeur.SetAttribute(u"Type", u"REG_SZ");
-    valeur.SetText(AValeur);
+    PoserValeur(document, CreerCle(document, document.DocumentElement(), APath), ANom, u"REG_SZ", AValeur);
     try {
         document.Save(fichier);
     } catch (const Exception&) {
@@ -177,15 +196,8 @@ void TRegistre::Lire(TypeRacineRegistre ARacine, const String& APath, const Stri
     AValeur.clear();
     fWasError = false;
     fErrorMessage.clear();
-    const String fichier = FichierRacineRegistre(ARacine);
-    TDocumentXML document = TDocumentXML::Creer();
-    bool lu = false;
-    try {
-        lu = TFile::Exists(fichier) && document.Load(fichier);
-    } catch (const Exception&) {
-        lu = false;
-    }
-    const TNoeudXML cle = lu ? Cle(document.DocumentElement(), APath) : TNoeudXML();
+    const TDocumentXML document = DocumentLu(FichierRacineRegistre(ARacine));
+    const TNoeudXML cle = document ? Cle(document.DocumentElement(), APath) : TNoeudXML();
     if (!cle) return Echec(Format(RS_EchecOuvertureCleTexte, APath));
     const TNoeudXML valeur = Enfant(cle, u"Valeur", ANom);
     const String texte = valeur ? valeur.Text() : String();
@@ -226,15 +238,9 @@ bool TCleRegistre::Ouvrir(TypeRacineRegistre ARacine, const String& AChemin, boo
     FValeurs.clear();
     FSousCles.clear();
     FEcritures.clear();
-    const String fichier = FichierRacineRegistre(ARacine);
-    TDocumentXML document = TDocumentXML::Creer();
-    bool lu = false;
-    try {
-        lu = TFile::Exists(fichier) && document.Load(fichier) && document.DocumentElement() &&
-             document.DocumentElement().NodeName() == u"Registre";
-    } catch (const Exception&) {
-        lu = false;
-    }
+    const TDocumentXML document = DocumentLu(FichierRacineRegistre(ARacine));
+    const bool lu =
+        document && document.DocumentElement() && document.DocumentElement().NodeName() == u"Registre";
     const TNoeudXML cle = lu ? Cle(document.DocumentElement(), AChemin) : TNoeudXML();
     if (cle) {
         for (TNoeudXML n = cle.FirstChild(); n; n = n.NextSibling()) {
@@ -335,27 +341,14 @@ void TCleRegistre::Enregistrer() {
     if (ecritures.empty() && !FOuverte) return;
     std::lock_guard garde(g_verrouEcriture);
     const String fichier = FichierRacineRegistre(FRacine);
-    TDocumentXML document;
-    try {
-        if (platform::EnsurePrivateFolder(CheminSysteme(DossierRegistre()))) document = DocumentRacine(fichier);
-    } catch (const Exception&) {
-        document = {};
-    }
+    const TDocumentXML document = DocumentAEcrire(fichier);
     if (!document) throw ERegistryException(Format(RS_EchecCreationCle, FChemin));
     const TNoeudXML cle = CreerCle(document, document.DocumentElement(), FChemin);
     for (const TEcriture& e : ecritures) {
-        TNoeudXML valeur = Enfant(cle, u"Valeur", e.Nom);
-        if (e.Type.empty()) {
-            if (valeur) cle.RemoveChild(valeur);
-            continue;
-        }
-        if (!valeur) {
-            valeur = document.CreateElement(u"Valeur");
-            valeur.SetAttribute(u"Nom", e.Nom);
-            cle.AppendChild(valeur);
-        }
-        valeur.SetAttribute(u"Type", e.Type);
-        valeur.SetText(e.Texte);
+        if (!e.Type.empty())
+            PoserValeur(document, cle, e.Nom, e.Type, e.Texte);
+        else if (const TNoeudXML valeur = Enfant(cle, u"Valeur", e.Nom))
+            cle.RemoveChild(valeur);
     }
     try {
         document.Save(fichier);

@@ -13,19 +13,11 @@ using namespace essai_reel;
 
 namespace {
 
-ComPtr<IServiceProfilsMessagerie> ServiceProfils(TClientServeurEssai& AClient,
-                                                 std::vector<ComPtr<IProxyServiceInvocable>>& AProxies) {
-    ComPtr<IInterlocuteur> interlocuteur;
-    CreerInterlocuteurClientUnique(InterlocuteurProfilsMessagerie, &AClient.Point, GenreCommunicationTcp,
-                                   AClient.Connexion, interlocuteur);
-    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceProfilsMessagerie::Declaration()));
-    ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-    proxy->SetInvocateur(ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-    AProxies.push_back(proxy);
-    return Supports<IServiceProfilsMessagerie>(proxy);
-}
-
 TEST_F(ServeurBoutEnBout, TheServerKeepsTheMessagingProfilesOverARestart) {
+    const auto ServiceProfils = [this](TClientServeurEssai& AClient) {
+        return ServiceDistant<IServiceProfilsMessagerie>(AClient, TGUID{}, nullptr,
+                                                         InterlocuteurProfilsMessagerie);
+    };
     String identifiant;
     {
         TProcessusServeurBoutEnBout serveur(Dossier);
@@ -34,7 +26,7 @@ TEST_F(ServeurBoutEnBout, TheServerKeepsTheMessagingProfilesOverARestart) {
         TClientServeurEssai& lecteur = NouveauClient();
         ASSERT_EQ(spr.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
         ASSERT_EQ(lecteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
-        ComPtr<IServiceProfilsMessagerie> profils = ServiceProfils(spr, Proxies);
+        ComPtr<IServiceProfilsMessagerie> profils = ServiceProfils(spr);
         EXPECT_TRUE(profils->RecupererListe().empty());
         TypeProfilMessagerie profil;
         profil.Nom = u"Académie";
@@ -46,13 +38,13 @@ TEST_F(ServeurBoutEnBout, TheServerKeepsTheMessagingProfilesOverARestart) {
         identifiant = profils->RecupererListe().at(0).Identifiant;
         profil.Nom = u"Rectorat";
         profils->ModifierProfil(identifiant, profil);
-        const TArrayProfilMessagerie lus = ServiceProfils(lecteur, Proxies)->RecupererListe();
+        const TArrayProfilMessagerie lus = ServiceProfils(lecteur)->RecupererListe();
         ASSERT_EQ(lus.size(), 1u);
         EXPECT_EQ(lus[0].Nom, u"Rectorat");
         // Consulting reads, it does not change.
         profil.Nom = u"Pirate";
         try {
-            ServiceProfils(lecteur, Proxies)->AjouterProfil(profil);
+            ServiceProfils(lecteur)->AjouterProfil(profil);
             ADD_FAILURE() << "a consulting client changed the profiles";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), SDroitsInsuffisants);
@@ -72,7 +64,7 @@ TEST_F(ServeurBoutEnBout, TheServerKeepsTheMessagingProfilesOverARestart) {
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
     TClientServeurEssai& client = NouveauClient();
     ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
-    const TArrayProfilMessagerie lus = ServiceProfils(client, Proxies)->RecupererListe();
+    const TArrayProfilMessagerie lus = ServiceProfils(client)->RecupererListe();
     ASSERT_EQ(lus.size(), 1u);
     EXPECT_EQ(lus[0].Identifiant, identifiant);
     EXPECT_EQ(lus[0].Nom, u"Rectorat");

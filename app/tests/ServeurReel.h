@@ -315,12 +315,15 @@ protected:
         EXPECT_NE(Clients.back()->Connexion, 0);
         return *Clients.back();
     }
-    // A service of the server through interlocutor 1: of its own list (null identifier) or of the
-    // list published under AListe; replies are read in AContexte (the client's copy of the base).
+    // A service of the server through interlocutor 1 (or AInterlocuteur): of its own list (null
+    // identifier) or of the list published under AListe; replies are read in AContexte (the
+    // client's copy of the base).
     template <class I>
-    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe, IContexteSerialisation* AContexte = nullptr) {
+    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe,
+                             IContexteSerialisation* AContexte = nullptr,
+                             int32_t AInterlocuteur = cInterlocuteurServeurBoutEnBout) {
         ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(cInterlocuteurServeurBoutEnBout, &AClient.Point, GenreCommunicationTcp,
+        CreerInterlocuteurClientUnique(AInterlocuteur, &AClient.Point, GenreCommunicationTcp,
                                        AClient.Connexion, interlocuteur);
         if (AContexte) interlocuteur->SetContexte(AContexte);
         ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));

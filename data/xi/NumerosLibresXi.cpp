@@ -41,36 +41,29 @@ uint32_t TNumerosLibresXi::NombreAvant(uint32_t ANumero) const {
 uint32_t TNumerosLibresXi::NonLibreDeRang(uint32_t ARang) const {
     // Fewer numbers not free lie below the highest free one than ARang: it is past them all.
     if (FNombre == 0 || ARang > FPlusGrand - FNombre) return ARang + FNombre;
-    // The blocks whose numbers not free are fewer than the rank remaining, then the words.
+    return DeRang<false>(ARang);
+}
+
+uint32_t TNumerosLibresXi::LibreDeRang(uint32_t ARang) const { return DeRang<true>(ARang); }
+
+template <bool ALibres>
+uint32_t TNumerosLibresXi::DeRang(uint32_t ARang) const {
+    // The blocks whose numbers of the kind are fewer than the rank remaining, then the words.
     const uint32_t nbBlocs = NbBlocs();
     uint32_t bloc = 0, reste = ARang;
     for (uint32_t pas = std::bit_floor(nbBlocs); pas > 0; pas >>= 1)
         if (bloc + pas <= nbBlocs) {
-            const uint32_t pris = pas * NumerosParBloc - FArbre[bloc + pas];
-            if (pris < reste) {
+            // FArbre[bloc + pas] counts the free numbers of the pas blocks after bloc.
+            const uint32_t n = ALibres ? FArbre[bloc + pas] : pas * NumerosParBloc - FArbre[bloc + pas];
+            if (n < reste) {
                 bloc += pas;
-                reste -= pris;
+                reste -= n;
             }
         }
     for (uint32_t mot = bloc * MotsParBloc;; ++mot) {
-        const uint64_t pris = ~FMots[mot];
-        const auto n = uint32_t(std::popcount(pris));
-        if (reste <= n) return mot * 64 + BitDeRang(pris, reste) + 1;
-        reste -= n;
-    }
-}
-
-uint32_t TNumerosLibresXi::LibreDeRang(uint32_t ARang) const {
-    const uint32_t nbBlocs = NbBlocs();
-    uint32_t bloc = 0, reste = ARang;
-    for (uint32_t pas = std::bit_floor(nbBlocs); pas > 0; pas >>= 1)
-        if (bloc + pas <= nbBlocs && FArbre[bloc + pas] < reste) {
-            bloc += pas;
-            reste -= FArbre[bloc];
-        }
-    for (uint32_t mot = bloc * MotsParBloc;; ++mot) {
-        const auto n = uint32_t(std::popcount(FMots[mot]));
-        if (reste <= n) return mot * 64 + BitDeRang(FMots[mot], reste) + 1;
+        const uint64_t bits = ALibres ? FMots[mot] : ~FMots[mot];
+        const auto n = uint32_t(std::popcount(bits));
+        if (reste <= n) return mot * 64 + BitDeRang(bits, reste) + 1;
         reste -= n;
     }
 }

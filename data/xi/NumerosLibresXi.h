@@ -50,7 +50,6 @@ public:
     void InitTrans();
     void Commit();
     void Rollback();
-    int32_t NiveauxOuverts() const { return int32_t(FDebutsNiveaux.size()); }
 
 private:
     // A run of numbers [Premier, Premier + Nombre) freed (Libere) or taken by one change.
@@ -72,6 +71,9 @@ private:
     uint32_t LibresAvantBloc(uint32_t ABloc) const;
     // The k-th free number (from 1), k <= FNombre.
     uint32_t LibreDeRang(uint32_t ARang) const;
+    // The ARang-th free number (ALibres) or number not free, which lies within the words.
+    template <bool ALibres>
+    uint32_t DeRang(uint32_t ARang) const;
     // Sets (ALibre) or clears the bits of [APremier, APremier + ANombre) and keeps the counts;
     // the bits were all the other way.
     void Changer(uint32_t APremier, uint32_t ANombre, bool ALibre);

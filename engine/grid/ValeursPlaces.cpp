@@ -275,6 +275,19 @@ void EffacerRangees(std::vector<uint64_t>& ARangees, uint32_t& ANombre, F AEffac
     ANombre = 0;
 }
 
+// Row APlace, when ARangees notes it, emptied of the weeks ASemaines and its note taken off
+// (ANombre as in NoterRangees); with the last note gone, no row waits for the weeks.
+template <class TLigne>
+void EffacerRangee(std::vector<uint64_t>& ARangees, uint32_t& ANombre, uint64_t& ASemaines, uint32_t APlace,
+                   TLigne& ALigne) {
+    uint64_t& mot = ARangees[APlace >> 6];
+    const uint64_t bit = uint64_t(1) << (APlace & 63);
+    if (!(mot & bit)) return;
+    mot &= ~bit;
+    EffacerSemaines(ALigne, ASemaines);
+    if (!mot && --ANombre == 0) ASemaines = 0;
+}
+
 // Notes the rows of AEcrites (bit p) in ARangees; ANombre counts the words of ARangees not 0.
 void NoterRangees(std::vector<uint64_t>& ARangees, uint32_t& ANombre, const std::vector<uint64_t>& AEcrites) {
     for (size_t i = 0; i < ARangees.size(); ++i) {
@@ -287,12 +300,7 @@ void NoterRangees(std::vector<uint64_t>& ARangees, uint32_t& ANombre, const std:
 } // namespace
 
 void TValeursHebdoParPlace::EffacerLigneEnAttente(uint32_t APlace) const {
-    uint64_t& mot = FRangeesAEffacer[APlace >> 6];
-    const uint64_t bit = uint64_t(1) << (APlace & 63);
-    if (!(mot & bit)) return;
-    mot &= ~bit;
-    if (!mot) --FLignesAEffacer;
-    EffacerSemaines(FValeurs[APlace], FSemainesAEffacer);
+    EffacerRangee(FRangeesAEffacer, FLignesAEffacer, FSemainesAEffacer, APlace, FValeurs[APlace]);
 }
 
 void TValeursHebdoParPlace::EffacerLignesEnAttente() const {
@@ -409,12 +417,8 @@ TValeursPlaces::TValeursPlaces(const TValeursPlaces* AModele) : TValeursPlaces(A
 TValeursPlaces::~TValeursPlaces() = default;
 
 void TValeursPlaces::EffacerLigneDiagnosticsEnAttente(uint32_t APlace) const {
-    uint64_t& mot = FRangeesDiagnosticsAEffacer[APlace >> 6];
-    const uint64_t bit = uint64_t(1) << (APlace & 63);
-    if (!(mot & bit)) return;
-    mot &= ~bit;
-    if (!mot) --FLignesDiagnosticsAEffacer;
-    EffacerSemaines(FDiagnosticsParPlace[APlace], FSemainesDiagnosticsAEffacer);
+    EffacerRangee(FRangeesDiagnosticsAEffacer, FLignesDiagnosticsAEffacer, FSemainesDiagnosticsAEffacer, APlace,
+                  FDiagnosticsParPlace[APlace]);
 }
 
 void TValeursPlaces::ViderEcritures() {
@@ -1199,7 +1203,6 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
                 NoterJusteNotifiee(s);
                 justeImpossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(justes));
                 justeSuspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(justes));
-
             }
             // The row gathers the causes whatever their order: each is noted as waiting once.
             for (size_t k = 0; k < causes; ++k)
@@ -1211,7 +1214,6 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
             place = {};
         }
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
-
     }
     for (size_t k = 0; k < 2; ++k) {
         if (!FDiagnosticsEtendues[k].empty())

@@ -374,8 +374,8 @@ private:
     mutable uint64_t FSemainesValeursEcrites = 0;
     mutable std::vector<uint64_t> FPlacesValeursEcrites;
     // The rows that clears left to empty (bit p: place p) and the weeks to empty in them (those
-    // of every clear since the row was last prepared: a row left so holds nothing else);
-    // FLignesAEffacer counts the words of FRangeesAEffacer not known to be 0 (0: no row waits).
+    // of every clear since no row waited: a row left so holds nothing else); FLignesAEffacer
+    // counts the words of FRangeesAEffacer not 0 (0: no row waits, and the weeks are forgotten).
     mutable std::vector<uint64_t> FRangeesAEffacer;
     mutable uint64_t FSemainesAEffacer = 0;
     mutable uint32_t FLignesAEffacer = 0;

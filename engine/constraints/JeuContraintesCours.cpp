@@ -979,19 +979,6 @@ TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {
     return entree.Domaine * FDomainePourCache;
 }
 
-bool TJeuDeContraintesCours::RetenirCousin() {
-    TXiCours* cours = FBaseXiBrv->XiCours();
-    const TypeCours& c = cours->Courant().Contenu;
-    const uint32_t numero = cours->GestionCourant()->NumeroArticleCourant();
-    if (!FPourSubstitut) {
-        if (c.StatutCours != EnseignementNormal) return false;
-        return RetenirCandidat(numero, c);
-    }
-    // The queries do not leave the current course moved; the record is copied all the same.
-    const TypeCours copie = c;
-    return RetenirCousinSubstitut(numero, copie);
-}
-
 bool TJeuDeContraintesCours::RetenirCousinSubstitut(uint32_t ANumero, const TypeCours& ACours) {
     if (ACours.StatutCours == EnseignementNormal) {
         TRequetesSubstituts* substituts = FBaseXiBrv->RequetesSubstituts();

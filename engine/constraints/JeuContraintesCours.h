@@ -186,8 +186,7 @@ private:
     // AGarde: the kept entry of the resource's mask, or null.
     void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine, TypeMasqueGarde* AGarde);
     void PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine);
-    bool RetenirCousin();
-    // The tests of RetenirCousin past the substitutes' own, on a course read in place.
+    // The tests of a cousin's course past the substitutes' own, on a course read in place.
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
     // Which of a search's tests a course needs.
     enum class TypeSorteCandidat : uint8_t {
@@ -264,7 +263,7 @@ private:
     // No cancellation, substitution nor council session in the base, read at each evaluation:
     // no normal course is touched then but by holidays.
     bool FAucuneCauseStockee = false;
-    // The substitute set's test of a normal or replacement cousin (RetenirCousin) on its record.
+    // The substitute set's test of a normal or replacement cousin on its record.
     bool RetenirCousinSubstitut(uint32_t ANumero, const TypeCours& ACours);
     std::unique_ptr<TProfilCalcul> FProfilGeneral;
     std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;

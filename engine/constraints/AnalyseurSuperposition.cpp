@@ -487,20 +487,19 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
     RetirerSemainesAnnulees(numero, o, o.Periode, w);
     if (w.EstVide()) return {};
 
-    bool simple = true;
+    bool simple = true, professeurCompte = false;
     if (ALien.Genre == Salle) {
         const auto salle = FSallesEtudiees.find(ALien.Ressource);
         simple = OccurrencesSalle(FBaseXi, ALien.Ressource) <= 1 && salle != FSallesEtudiees.end() &&
                  (!w.EstDisjoint(FDomaineEtendu) || !salle->second.EstDisjoint(w));
     } else if (ALien.Genre == Professeur) {
         // A teacher of several occurrences is counted like a room of several.
-        simple = ALien.Ressource != FBaseXi->XiProfesseur()->NumeroProfesseurNonDesigne() &&
-                 !EstProfesseurCompte(ALien.Ressource);
+        professeurCompte = EstProfesseurCompte(ALien.Ressource);
+        simple = ALien.Ressource != FBaseXi->XiProfesseur()->NumeroProfesseurNonDesigne() && !professeurCompte;
     }
     if (simple && (!frere || filsPersonnalise)) return ClasserGenantSimple(numero, o, w);
     if (ALien.Genre == Salle) CompterOccurrencesSalles(numero, o, w, ALien.Ressource, *place);
-    else if (ALien.Genre == Professeur && EstProfesseurCompte(ALien.Ressource))
-        CompterOccurrencesProfesseur(numero, o, w, ALien.Ressource, *place);
+    else if (professeurCompte) CompterOccurrencesProfesseur(numero, o, w, ALien.Ressource, *place);
     return {};
 }
 

@@ -98,8 +98,7 @@ void AjouterSemainesDesDonnees(TBaseXiBrv& ABase, const TypeDomainesFrequences& 
     };
     auto parcourir = [](const TXi* ATable, auto AProcedure) {
         if (!ATable) return;
-        for (uint32_t n = 1; n <= ATable->NombreLogique(); ++n)
-            if (ATable->Existe(n)) AProcedure(ATable->RecordDe(n));
+        for (uint32_t n : *ATable) AProcedure(ATable->RecordDe(n));
     };
     parcourir(ABase.XiCours(), [&](const void* AR) {
         const TypeCours& c = *static_cast<const TypeCours*>(AR);

@@ -154,12 +154,10 @@ void TConvertisseurEtablissementTLXAvantBrivel::TraiterPostLecture(ComPtr<IResul
         uint32_t ville = 0, departement = 0;
         villes.ConvertirDepuisLibelles(String(), localisation.LibelleVille, ville, departement);
         if (ville == 0 && departement == 0) continue;
-        // A structured binding cannot be captured by clang 14's lambdas: a plain name for it.
-        const auto& numeroEtablissementBase = etablissementBase;
         ExecuterDansTransactionPropre(FBaseXi, [&] {
             TypeEtablissementBase eb;
             const uint32_t etablissement =
-                base->XiEtablissementBase()->TryLireArticle(numeroEtablissementBase, eb) &&
+                base->XiEtablissementBase()->TryLireArticle(etablissementBase, eb) &&
                         base->XiEtablissement()->Existe(eb.NumeroEtablissement)
                     ? eb.NumeroEtablissement
                     : 0;

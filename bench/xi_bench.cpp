@@ -14,16 +14,17 @@
 //   descending order, emptied with Vider, or removed in a nested level committed into the
 //   creating one (each ends with a rollback);
 // - rows created in a level, removed in a nested level that is committed, then rolled back, at
-//   10,000 to 160,000 rows: the cost per row at 160,000 over that at 10,000 (ratio row) is near
-//   1 for rows removed in order; removed in random order, each removed number is inserted
-//   inside the sorted set of free numbers and taken out again by the rollback, moving a part
-//   of the set each time, and the ratio grows with the rows;
+//   10,000 to 160,000 rows, removed in ascending or in random order: the cost per row at
+//   160,000 over that at 10,000 (ratio row, per order); each removed number is a bit of the
+//   table's set of free numbers and a block count, freed and taken again by the rollback at
+//   the same cost whatever the order;
 // - 10,000 insertions in a level into a table with 10,000 and with 100,000 free numbers (every
 //   other article removed), each taking the lowest, then the rollback that gives them back:
 //   the cost per row should not depend on the number of free ones (ratio row, goal 1.5x);
 // - the memory of 1,000,000 articles of 24 bytes with one unique index (counter
 //   "octets/article"), beside std::map's.
 
+#include "bench/RatiosBanc.h"
 #include "data/xi/ChampsXi.h"
 #include "data/xi/IndexComparaison.h"
 #include "foundation/memory/AllocateurParBloc.h"
@@ -35,7 +36,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <time.h>
 #include <unordered_map>
 #include <vector>
 
@@ -295,12 +295,6 @@ void BM_Xi_RetraitCreesNiveau(benchmark::State& AEtat) {
 // back: the cost per row at 10,000, 40,000 and 160,000 rows, removed in ascending or in random
 // order (the lowest cost met over the repetitions).
 std::map<std::pair<int64_t, int64_t>, double> g_RetraitImbrique;
-
-double TempsProcesseur() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 void Retenir(double& AMinimum, double AMesure) {
     if (AMinimum == 0 || AMesure < AMinimum) AMinimum = AMesure;

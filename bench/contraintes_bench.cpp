@@ -38,7 +38,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -152,7 +151,6 @@ void BM_Familles(benchmark::State& AEtat) {
 
 // The substitute set against the ordinary set on the same evaluations, timed in turn.
 void BM_Ratios(benchmark::State& AEtat) {
-    using THorloge = std::chrono::steady_clock;
     TEcoleContraintes& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
     TEnService service(ecole);
     TValeursPlaces grille(ecole.Info);

@@ -45,7 +45,6 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -217,7 +216,6 @@ void BM_Modele(benchmark::State& AEtat) {
 // medians of the rounds' ratios with their spread and goals, and the median times per
 // evaluation.
 void BM_Ratios(benchmark::State& AEtat) {
-    using THorloge = std::chrono::steady_clock;
     TEcoleBanc& ecole = Ecole(2000, 25);
     const std::vector<TypeCasModele> cas = CasModeleEnService(ecole);
     TEnService service(ecole);

@@ -8,7 +8,7 @@
 // The first two report the cost per byte (linear: the same at 1 KiB and at 64 KiB); the last
 // reports opening and closing side by side.
 
-#include "host/ApplicationQt.h"
+#include "bench/ApplicationBanc.h"
 #include "server/core/ModeExclusif.h"
 #include "server/core/VqServeur.h"
 #include "transport/CommunicationTcpServeur.h"
@@ -25,14 +25,6 @@
 #include <vector>
 
 namespace {
-
-TApplicationQt& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    static TApplicationQt application(argc, argv);
-    return application;
-}
 
 // A socket of the server that takes nothing it is sent and hands over its input a byte at a
 // time.
@@ -106,7 +98,7 @@ TBytes TrameBanc(size_t ACorps) {
 
 // range(0) bytes queued for a connection that reads nothing, in frames of 64 bytes.
 void FileConnexionNonLue(benchmark::State& AEtat) {
-    Application();
+    ApplicationBanc();
     const TBytes trame(64, 0x5A);
     const size_t trames = size_t(AEtat.range(0)) / trame.size();
     for (auto _ : AEtat) {
@@ -128,7 +120,7 @@ BENCHMARK(FileConnexionNonLue)->Arg(1024)->Arg(64 * 1024)->Arg(256 * 1024)->Arg(
 
 // An N-byte frame received one byte per read.
 void TrameOctetParOctet(benchmark::State& AEtat) {
-    Application();
+    ApplicationBanc();
     const TBytes trame = TrameBanc(size_t(AEtat.range(0)) - 6 - 15 - 16);
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
@@ -151,7 +143,7 @@ BENCHMARK(TrameOctetParOctet)->Arg(1024)->Arg(64 * 1024 - 64)->Unit(benchmark::k
 
 // 10,000 connections of the data server opened, then all closed: each step's time.
 void OuvrirPuisFermer10000(benchmark::State& AEtat) {
-    Application();
+    ApplicationBanc();
     constexpr int Nombre = 10000;
     double ouverture = 0, fermeture = 0;
     for (auto _ : AEtat) {

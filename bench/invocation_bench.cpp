@@ -6,9 +6,9 @@
 // for the same way: a 4-byte message, and a message carrying the bytes of the call's order
 // message (the same compression work: what is left is the proxy, the order and the dispatch).
 
+#include "bench/ApplicationBanc.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "host/ApplicationQt.h"
 #include "transport/invocation/OrdreInvocationService.h"
 #include "transport/invocation/ProxyServiceInvocable.h"
 #include "transport/tests/PointAccesEssai.h"
@@ -27,14 +27,6 @@ namespace {
 
 constexpr uint32_t CM_ECHO_BANC = 0x50001;
 constexpr uint32_t CM_ECHO_ORDRE_BANC = 0x50002;
-
-TApplicationQt& ApplicationBanc() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    static TApplicationQt application(argc, argv);
-    return application;
-}
 
 class TServiceBanc : public TObjetInterfacable, public virtual IServiceBancInvocation {
 public:

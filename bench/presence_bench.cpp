@@ -7,7 +7,7 @@
 // the resident memory one new source's entry holds for its 20 s (at most
 // NombreMaxClientsPresents of them).
 
-#include "host/ApplicationQt.h"
+#include "bench/ApplicationBanc.h"
 #include "transport/CommunicationUdp.h"
 #include "transport/LimitationDemandeDePresence.h"
 
@@ -24,14 +24,6 @@
 #include <vector>
 
 namespace {
-
-TApplicationQt& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    static TApplicationQt application(argc, argv);
-    return application;
-}
 
 class TServeurPresenceBanc : public TCommunicationUdpServeur {
 public:
@@ -76,7 +68,7 @@ sockaddr_in Source(uint16_t APort) {
 
 struct TBanc {
     TBanc() {
-        Application();
+        ApplicationBanc();
         Limitation.FNombreSignalerPresenceParSecondeMaximum = 1000000000;
         Serveur = std::make_unique<TServeurPresenceBanc>(&Limitation);
         Serveur->Activer(true);

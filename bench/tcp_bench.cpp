@@ -6,7 +6,7 @@
 //     has it; plain, then enciphered per recipient.
 // The clients send bytes made beforehand and only count the bytes of the answers.
 
-#include "host/ApplicationQt.h"
+#include "bench/ApplicationBanc.h"
 #include "transport/CommunicationTcpServeur.h"
 
 #include <QCoreApplication>
@@ -22,14 +22,6 @@
 #include <vector>
 
 namespace {
-
-TApplicationQt& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    static TApplicationQt application(argc, argv);
-    return application;
-}
 
 void TraiterJusqua(const std::function<bool()>& ACondition) {
     while (!ACondition()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
@@ -127,7 +119,7 @@ TBytes MessageOrdre() {
 }
 
 void AllerRetourOrdre(benchmark::State& AEtat) {
-    Application();
+    ApplicationBanc();
     TServeur serveur;
     TClient client(serveur.FServeur->GetPortNum());
     TraiterJusqua([&] { return client.Connecte() && serveur.FServeur->TableClientConnecte()->NombreArticles() == 1; });
@@ -153,7 +145,7 @@ protected:
 };
 
 void AllerRetourEchoNu(benchmark::State& AEtat) {
-    Application();
+    ApplicationBanc();
     TEcho echo;
     echo.listen(QHostAddress::LocalHost, 0);
     TClient client(echo.serverPort(), false);
@@ -206,7 +198,7 @@ struct TDiffusion {
 };
 
 void Diffusion500Appel(benchmark::State& AEtat) {
-    Application();
+    ApplicationBanc();
     TDiffusion d(AEtat.range(0) != 0);
     for (auto _ : AEtat) {
         const int64_t attendu = d.Total() + 500;
@@ -219,7 +211,7 @@ void Diffusion500Appel(benchmark::State& AEtat) {
 BENCHMARK(Diffusion500Appel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Diffusion500JusquauxClients(benchmark::State& AEtat) {
-    Application();
+    ApplicationBanc();
     TDiffusion d(AEtat.range(0) != 0);
     for (auto _ : AEtat) {
         const int64_t attendu = d.Total() + 500;

@@ -44,6 +44,32 @@ protected:
         return FAnalyseur->ChercherGenants(ACours, InitPlaceEtDuree(APlace, ADuree, SemaineAB, ADomaine), AArret);
     }
     std::vector<uint32_t> Genants() const { return FAnalyseur->GetListeGenantsSimples(); }
+    // A resource of several occurrences shared by three courses at place 5 (two placed, the
+    // third imposed), each case giving the weeks of their links to it.
+    struct CasOccurrences {
+        const char* Nom;
+        TypeDomaine Semaines[3]; // of the links of the three courses
+        TObstacles Arret;
+        TObstacles Attendu;
+        std::vector<uint32_t> Genants;
+    };
+    void SemainesDesLiens(const uint32_t (&ALiens)[3], const TypeDomaine (&ASemaines)[3]) {
+        for (int i = 0; i < 3; ++i) {
+            TypeRelationCoursRessource r;
+            B->XiRelationCoursRessource()->LireArticle(ALiens[i], r);
+            r.DomaineRelation = ASemaines[i];
+            B->XiRelationCoursRessource()->ModifierArticleSansControle(ALiens[i], r);
+        }
+    }
+    // The studied course at place 5 against each case.
+    void VerifierCas(uint32_t AEtudie, const uint32_t (&ALiens)[3], std::initializer_list<CasOccurrences> ACas) {
+        for (const CasOccurrences& k : ACas) {
+            SCOPED_TRACE(k.Nom);
+            SemainesDesLiens(ALiens, k.Semaines);
+            EXPECT_EQ(Chercher(AEtudie, 5, 1, k.Arret), k.Attendu);
+            EXPECT_EQ(Genants(), k.Genants);
+        }
+    }
     static TypeDomaine Semaines(uint32_t ADe, uint32_t AA) {
         TypeDomaine d;
         d.AjouterIntervalle(ADe, AA);
@@ -213,22 +239,8 @@ TEST_F(AnalyseSuperposition, RoomOfSeveralOccurrences) {
     Lien(etudie, Salle, salle);
     const uint32_t a = Place(5), b = Place(5), c = Place(5, 1, Impose);
     const uint32_t liens[] = {Lien(a, Salle, salle), Lien(b, Salle, salle), Lien(c, Salle, salle)};
-    auto semaines = [&](const TypeDomaine (&ASemaines)[3]) {
-        for (int i = 0; i < 3; ++i) {
-            TypeRelationCoursRessource r;
-            B->XiRelationCoursRessource()->LireArticle(liens[i], r);
-            r.DomaineRelation = ASemaines[i];
-            B->XiRelationCoursRessource()->ModifierArticleSansControle(liens[i], r);
-        }
-    };
     const TObstacles verrou{rasGenantsVerrouillesRouges};
-    struct Cas {
-        const char* Nom;
-        TypeDomaine Semaines[3]; // of a, b and the imposed c
-        TObstacles Arret;
-        TObstacles Attendu;
-        std::vector<uint32_t> Genants;
-    } cas[] = {
+    VerifierCas(etudie, liens, {
         // With the studied course the room holds 2 in weeks 1-10 and 11-20: reached, never exceeded.
         {"reached, not exceeded", {Semaines(1, 10), Semaines(11, 20), CDomaineVide}, {}, {}, {}},
         // Two others in weeks 5-10: neither alone is in the way, together they are.
@@ -241,16 +253,10 @@ TEST_F(AnalyseSuperposition, RoomOfSeveralOccurrences) {
         // Kept courses alone over-fill the room: nothing to take away; their obstacles are told.
         {"kept courses over-fill", {CDomaineVide, Semaines(1, 10), Semaines(1, 10)}, {rasGenantsSimples},
          {rasGenantsSimples, rasGenantsVerrouillesRouges, rasGenantsCollectifs}, {}},
-    };
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.Nom);
-        semaines(k.Semaines);
-        EXPECT_EQ(Chercher(etudie, 5, 1, k.Arret), k.Attendu);
-        EXPECT_EQ(Genants(), k.Genants);
-    }
+    });
 
     // Once the room is exceeded, a substitute is in the way of a normal course whatever it holds.
-    semaines({Semaines(1, 10), Semaines(5, 20), CDomaineVide});
+    SemainesDesLiens(liens, {Semaines(1, 10), Semaines(5, 20), CDomaineVide});
     ModifierCours(b, [](TypeCours& r) { r.StatutCours = EnseignementRemplacement; });
     EXPECT_EQ(Chercher(etudie, 5, 1, {}, CDomainePlein, cAnalyseAvecSubstitutsTlxAnnuel),
               (TObstacles{rasGenantsSimples, rasGenantsSimplesDontSubstituts}));
@@ -265,34 +271,14 @@ TEST_F(AnalyseSuperposition, TeacherOfSeveralOccurrences) {
     Lien(etudie, Professeur, prof);
     const uint32_t a = Place(5), b = Place(5), c = Place(5, 1, Impose);
     const uint32_t liens[] = {Lien(a, Professeur, prof), Lien(b, Professeur, prof), Lien(c, Professeur, prof)};
-    auto semaines = [&](const TypeDomaine (&ASemaines)[3]) {
-        for (int i = 0; i < 3; ++i) {
-            TypeRelationCoursRessource r;
-            B->XiRelationCoursRessource()->LireArticle(liens[i], r);
-            r.DomaineRelation = ASemaines[i];
-            B->XiRelationCoursRessource()->ModifierArticleSansControle(liens[i], r);
-        }
-    };
     const TObstacles verrou{rasGenantsVerrouillesRouges};
-    struct Cas {
-        const char* Nom;
-        TypeDomaine Semaines[3]; // of a, b and the imposed c
-        TObstacles Arret;
-        TObstacles Attendu;
-        std::vector<uint32_t> Genants;
-    } cas[] = {
+    VerifierCas(etudie, liens, {
         {"one other course: two at the place", {Semaines(1, 20), CDomaineVide, CDomaineVide}, verrou, {}, {}},
         {"two others, apart", {Semaines(1, 10), Semaines(11, 20), CDomaineVide}, verrou, {}, {}},
         {"two others together", {Semaines(1, 10), Semaines(5, 20), CDomaineVide}, {}, {rasGenantsCollectifs}, {}},
         {"the imposed one stays, the other goes", {Semaines(1, 10), CDomaineVide, Semaines(1, 10)}, verrou,
          {rasGenantsSimples, rasGenantsSimplesDontNormaux}, {a}},
-    };
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.Nom);
-        semaines(k.Semaines);
-        EXPECT_EQ(Chercher(etudie, 5, 1, k.Arret), k.Attendu);
-        EXPECT_EQ(Genants(), k.Genants);
-    }
+    });
 
     B->XiProfesseur()->TrouverOuCreerProfesseursReserves(false, true);
     const uint32_t nonDesigne = B->XiProfesseur()->NumeroProfesseurNonDesigne();

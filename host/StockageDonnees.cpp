@@ -1,5 +1,7 @@
 #include "host/StockageDonnees.h"
 
+#include <atomic>
+
 TLX_CLASS_IMPL(TStockageDonnees)
 TLX_CLASS_IMPL(TStockageInterfaces)
 TLX_CLASS_IMPL(TStockageParThread)
@@ -8,19 +10,45 @@ TLX_CLASS_IMPL(TStockageInterfacesParThread)
 
 namespace {
 
+// Set once the thread's marker is gone. Trivially destructible, so still readable by what a
+// thread (or the process, at exit) runs after its thread-local objects were destroyed.
+thread_local bool tMarqueurDetruit = false;
+
 // Lives as long as its thread: entries keep a weak reference to it.
+struct TMarqueurThread {
+    std::shared_ptr<void> Marqueur = std::make_shared<char>(0);
+    ~TMarqueurThread() {
+        Marqueur.reset();
+        tMarqueurDetruit = true;
+    }
+};
+
+// Empty once the thread is ending. A copy of the destroyed marker would revive its count and
+// leave a weak reference uncounted.
 std::shared_ptr<void> MarqueurThread() {
-    thread_local std::shared_ptr<void> marqueur = std::make_shared<char>(0);
-    return marqueur;
+    if (tMarqueurDetruit) return {};
+    thread_local TMarqueurThread marqueur;
+    return marqueur.Marqueur;
+}
+
+// Unique to the thread for the life of the process (a thread's id may be reused once it has
+// ended), and readable until its very end: the main thread's static finalisers still find its
+// entries after its thread-local objects are gone.
+std::atomic<uint64_t> g_dernierNumeroThread{0};
+thread_local uint64_t tNumeroThread = 0;
+
+uint64_t NumeroThreadCourant() {
+    if (tNumeroThread == 0) tNumeroThread = ++g_dernierNumeroThread;
+    return tNumeroThread;
 }
 
 } // namespace
 
 TObjetDeThread::TObjetDeThread(TObject* AObjet)
-    : FObjet(AObjet), FHandleThread(MarqueurThread()), FIdThread(std::this_thread::get_id()) {}
+    : FObjet(AObjet), FHandleThread(MarqueurThread()), FNumeroThread(NumeroThreadCourant()) {}
 
 bool TObjetDeThread::EstThreadCourant() const {
-    return FIdThread == std::this_thread::get_id() && !EstThreadTermine();
+    return FNumeroThread == NumeroThreadCourant();
 }
 
 TStockageParThread::~TStockageParThread() = default;
@@ -43,7 +71,8 @@ void TStockageParThread::Nettoyer() {
     {
         std::lock_guard verrou(FVerrou);
         std::erase_if(FObjetsParThread, [&](const std::unique_ptr<TObjetDeThread>& e) {
-            if (!e->EstThreadTermine()) return false;
+            // The calling thread may be ending (its marker gone): its own entry stays its own.
+            if (!e->EstThreadTermine() || e->EstThreadCourant()) return false;
             termines.Add(e->FObjet);
             return true;
         });

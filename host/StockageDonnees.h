@@ -7,8 +7,8 @@
 #include "foundation/rtl/Listes.h"
 
 #include <memory>
+#include <cstdint>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 class TServiceVeltrane;
@@ -33,7 +33,7 @@ private:
 };
 
 // The identity of a thread: whether it is the calling thread, whether it has ended (its
-// thread-local marker is gone once it has).
+// thread-local marker is gone once it has, or once it is ending).
 class TObjetDeThread {
 public:
     explicit TObjetDeThread(TObject* AObjet);
@@ -43,7 +43,7 @@ public:
 
 private:
     std::weak_ptr<void> FHandleThread;
-    std::thread::id FIdThread;
+    uint64_t FNumeroThread;
 };
 
 // One data object per thread, created at the thread's first request.

@@ -46,9 +46,10 @@ TEST_F(Minuterie, RestartedItsNextEventComesAWholeIntervalLater) {
     TraiterJusqua(HorlogeEssaiMinuterie::now() + std::chrono::milliseconds(150));
     const auto relance = HorlogeEssaiMinuterie::now();
     minuterie.Relancer();
-    // Without the restart it would have come 150 ms after it; Qt's coarse timers may come 5 % early.
-    TraiterJusqua(relance + std::chrono::milliseconds(kIntervalle * 9 / 10));
-    EXPECT_TRUE(tops.Tops.empty());
+    // A loaded machine may have let the first interval pass before the restart: only what comes
+    // after it counts. Without the restart the next event would come 150 ms after it; the times
+    // below say it came a whole interval later (Qt's coarse timers may come 5 % early).
+    tops.Tops.clear();
     TraiterJusqua(relance + std::chrono::seconds(10), [&] { return tops.Tops.size() >= 2; });
     ASSERT_EQ(tops.Tops.size(), 2u);
     EXPECT_GE(MsDepuis(relance, tops.Tops[0]), kIntervalle * 0.9);

@@ -81,6 +81,32 @@ TEST(StockageDonnees, WithoutOwnershipEndedThreadsListsAreJustFreed) {
     EXPECT_EQ(g_detruits, 0);
 }
 
+// What a thread's last destructors ask for, after its marker is gone (as the main thread's static
+// finalisers do at process exit), is still that thread's object; once the thread has ended,
+// clean-up frees it, and no marker is revived on the way.
+TEST(StockageDonnees, AThreadStillFindsItsObjectWhileItEnds) {
+    auto* stockage = new TStockageObjetsParThread(false);
+    struct TDemandeEnFin {
+        TStockageObjetsParThread* Stockage = nullptr;
+        TObject** Derniere = nullptr;
+        ~TDemandeEnFin() { *Derniere = &Liste(*Stockage); }
+    };
+    TObject* premiere = nullptr;
+    TObject* derniere = nullptr;
+    std::thread([&] {
+        // Made before the marker, so destroyed after it.
+        thread_local TDemandeEnFin enFin;
+        enFin.Stockage = stockage;
+        enFin.Derniere = &derniere;
+        premiere = &Liste(*stockage);
+    }).join();
+    EXPECT_EQ(derniere, premiere);
+    EXPECT_EQ(stockage->NombreThreads(), 1);
+    stockage->Nettoyer();
+    EXPECT_EQ(stockage->NombreThreads(), 0);
+    delete stockage;
+}
+
 class TServiceListe : public TServiceObjets {
 public:
     TServiceListe() : TServiceObjets(u"liste", new TStockageObjetsParThread(false)) {

@@ -755,7 +755,9 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
 
     const bool profiler = Profiler();
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
-    if (!FPourSubstitut) {
+    {
+        // Both sets keep their lists: the substitute set's candidates hold the replacement
+        // courses too, and its normal ones are tested on their touched weeks once kept.
         if (TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
             if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace))
                 FNumeroClassePourParcours = gardes->Classe;
@@ -795,6 +797,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     } else {
                         garder = RetenirCoursCandidat(e.Cours, candidats[i].Candidat, filtre);
                     }
+                    if (garder && FPourSubstitut && candidats[i].Candidat.Normal)
+                        garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
                     if (garder) {
                         FCousins.push_back(e.Lien);
                         FCoursDesCousins.push_back({e.Cours, semainesLien});
@@ -912,8 +916,9 @@ void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t 
         if (articles && articles->Article(e.Cours) <= lu) continue;
         TypeCoursCandidat& c = AGardes.Candidats[i].Candidat;
         const uint64_t avant = c.DomaineCours;
-        c = cours->Existe(e.Cours) ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)))
-                                   : TypeCoursCandidat{};
+        c = cours->Existe(e.Cours)
+                ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)), FPourSubstitut)
+                : TypeCoursCandidat{};
         e.Sorte = c.Sorte;
         // A new list's entries name their weeks out of the table until read (the candidate
         // holds 0 then); most changes of a course (a move, a state) leave its weeks.
@@ -980,21 +985,34 @@ TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {
 }
 
 bool TJeuDeContraintesCours::RetenirCousinSubstitut(uint32_t ANumero, const TypeCours& ACours) {
-    if (ACours.StatutCours == EnseignementNormal) {
-        TRequetesSubstituts* substituts = FBaseXiBrv->RequetesSubstituts();
-        TypeDomaine touche;
-        if (FCacheActif) {
-            if (!FAucuneCauseStockee)
-                touche = substituts->DomaineCoursTouche(ANumero, FDomainePourParcours,
-                                                        CToutesCauses - TypeCausesAnnulationCours{cacJourFerie});
-            touche.AjouterDomaine(JoursFeriesDeLaPlace(FBaseXiBrv->XiCours()->PlaceEffective(ACours)));
-        } else {
-            touche = substituts->DomaineCoursTouche(ANumero, FDomainePourParcours, CToutesCauses);
-        }
-        if (!FDomainePourParcours.EstVide() && (FDomainePourParcours.Semaines() & ~touche.Semaines()) == 0)
-            return false;
-    }
+    // The place is read only where the holidays are taken from it.
+    if (ACours.StatutCours == EnseignementNormal &&
+        CousinToucheSubstitut(ANumero, FCacheActif ? FBaseXiBrv->XiCours()->PlaceEffective(ACours) : 0))
+        return false;
     return RetenirCandidat(ANumero, ACours);
+}
+
+bool TJeuDeContraintesCours::CousinToucheSubstitut(uint32_t ANumero, uint32_t APlace) {
+    if (FDomainePourParcours.EstVide()) return false;
+    TRequetesSubstituts* substituts = FBaseXiBrv->RequetesSubstituts();
+    TypeDomaine touche;
+    if (FCacheActif) {
+        if (!FAucuneCauseStockee)
+            touche = substituts->DomaineCoursTouche(ANumero, FDomainePourParcours,
+                                                    CToutesCauses - TypeCausesAnnulationCours{cacJourFerie});
+        touche.AjouterDomaine(JoursFeriesDeLaPlace(APlace));
+    } else {
+        touche = substituts->DomaineCoursTouche(ANumero, FDomainePourParcours, CToutesCauses);
+    }
+    return (FDomainePourParcours.Semaines() & ~touche.Semaines()) == 0;
+}
+
+uint32_t TJeuDeContraintesCours::PlaceCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours) const {
+    // A child's place follows its father's, which moves without the child's record changing.
+    if (!FCacheActif) return 0;
+    if (ACours.Parente != CoursFils) return ACours.Place;
+    TXiCours* cours = FBaseXiBrv->XiCours();
+    return cours->PlaceEffective(*static_cast<const TypeCours*>(cours->RecordDe(ANumeroCours)));
 }
 
 void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) {
@@ -1014,11 +1032,14 @@ void TJeuDeContraintesCours::PreparerFiltreCousins(const TypeDomaine& ADomaine) 
     f.Domaine = ADomaine;
 }
 
-TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(const TypeCours& ACours) {
+TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(const TypeCours& ACours,
+                                                                               bool APourSubstitut) {
     const bool place = ACours.Etat == Pose || ACours.Etat == Impose;
     // A plain course failed or to place fails RetenirCoursCandidat whatever the search.
     const bool ecarte = ACours.Etat == EnEchec || ACours.Etat == APoser;
-    const TypeSorteCandidat sorte = ACours.StatutCours != EnseignementNormal ? TypeSorteCandidat::Absent
+    const bool normal = ACours.StatutCours == EnseignementNormal;
+    const bool rencontre = normal || (APourSubstitut && ACours.StatutCours == EnseignementRemplacement);
+    const TypeSorteCandidat sorte = !rencontre                               ? TypeSorteCandidat::Absent
                                     : ACours.Parente != CoursSimple          ? TypeSorteCandidat::Autre
                                     : place                                  ? TypeSorteCandidat::SimplePlace
                                     : ecarte                                 ? TypeSorteCandidat::Ecarte
@@ -1029,7 +1050,9 @@ TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(
             uint8_t(ACours.Etat),
             ACours.NumeroCoursPere,
             ACours.DomaineCours.Bits(),
-            ACours.DomainePotentiel.Bits()};
+            ACours.DomainePotentiel.Bits(),
+            normal,
+            ACours.Place};
 }
 
 bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {

@@ -190,7 +190,7 @@ private:
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
     // Which of a search's tests a course needs.
     enum class TypeSorteCandidat : uint8_t {
-        Absent,      // no course, or not normal teaching: never kept
+        Absent,      // no course, or a teaching the set does not meet: never kept
         SimplePlace, // a plain course placed or imposed: kept by its number and weeks alone
         Ecarte,      // a plain course failed or to place: a link of the resource, never kept
         Autre,       // tested in full (RetenirCoursCandidat)
@@ -205,8 +205,13 @@ private:
         uint32_t Pere = 0;
         uint64_t DomaineCours = 0;
         uint64_t DomainePotentiel = 0;
+        // For the substitute set: normal teaching (its touched weeks are tested), and the place
+        // of a course that is no child (a child's is its father's, read at each search).
+        bool Normal = false;
+        uint32_t Place = 0;
     };
-    static TypeCoursCandidat CoursCandidat(const TypeCours& ACours);
+    // APourSubstitut: replacement courses are met as well as normal ones.
+    static TypeCoursCandidat CoursCandidat(const TypeCours& ACours, bool APourSubstitut = false);
     struct TypeFiltreCousins;
     // AFiltre: the set's (a copy, in a search's loop).
     bool RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
@@ -265,6 +270,12 @@ private:
     bool FAucuneCauseStockee = false;
     // The substitute set's test of a normal or replacement cousin on its record.
     bool RetenirCousinSubstitut(uint32_t ANumero, const TypeCours& ACours);
+    // Whether the searched weeks are all taken from the normal course (cancelled, substituted,
+    // a council, a holiday at its place APlace, its effective place): the substitute set does
+    // not meet it then.
+    bool CousinToucheSubstitut(uint32_t ANumero, uint32_t APlace);
+    // The effective place of a kept candidate where that test reads it (0 where it does not).
+    uint32_t PlaceCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours) const;
     std::unique_ptr<TProfilCalcul> FProfilGeneral;
     std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;
     std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;

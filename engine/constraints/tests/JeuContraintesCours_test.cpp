@@ -585,6 +585,69 @@ TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowPlacementsOfOneOfThem) {
     }
 }
 
+// The substitute set keeps its lists as the ordinary one does: what it keeps of its cousins
+// follows their teaching status, the holidays at their places (a child's place moving with its
+// father, whose record alone changes) and their cancellations, each seen at the next evaluation.
+TEST_F(JeuCoursCousinsGardes, TheSubstituteSetsKeptCousinsFollowStatusesHolidaysAndCancellations) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours();
+    Lien(e, Professeur, p);
+    // Monday, Tuesday and Wednesday; the child lies at its placed father's start, on Monday.
+    const uint32_t lundi = CoursPose(3, 1), mardi = CoursPose(12, 1), mercredi = CoursPose(25, 1);
+    const uint32_t pere = CoursPose(5, 2);
+    ModifierCours(pere, [](TypeCours& x) { x.Parente = CoursPere; });
+    const uint32_t fils = UnCours(CoursFils, pere, 0, 1);
+    ModifierCours(fils, [](TypeCours& x) {
+        x.DomaineCours = x.DomainePotentiel = CDomainePlein;
+        x.Etat = Pose;
+    });
+    for (uint32_t n : {lundi, mardi, mercredi, fils}) Lien(n, Professeur, p);
+    auto vus = [&](TJeuContraintesEssai& AJeu) {
+        AJeu.Cousins->Notes.clear();
+        AJeu->AppliquerContraintesCoursNumero(e, SemainesEssai({2}), meEvaluerSubstitutPlacesPossibles, false, {},
+                                              *Grille);
+        std::set<uint32_t> v;
+        for (const TypeNoteCousinEssai& n : AJeu.Cousins->Notes) v.insert(n.Cousin);
+        return v;
+    };
+    auto afresh = [&] {
+        TJeuContraintesEssai neuf = CreerJeuContraintesEssai(B, Info, {.PourSubstitut = true});
+        return vus(neuf);
+    };
+    Creer({.PourSubstitut = true});
+    ASSERT_EQ(vus(Jeu), (std::set<uint32_t>{lundi, mardi, mercredi, fils}));
+    struct TCas {
+        const char* Nom;
+        std::function<void()> Changer;
+        std::set<uint32_t> Cousins;
+    } cas[] = {
+        {"a holiday on the Tuesday of the week", [&] { Ferie(EncodeDate(2025, 9, 9), EncodeDate(2025, 9, 9)); },
+         {lundi, mercredi, fils}},
+        {"the child's father moved to Tuesday", [&] { ModifierCours(pere, [](TypeCours& x) { x.Place = 14; }); },
+         {lundi, mercredi}},
+        {"a cousin cancelled",
+         [&] {
+             TypeAnnulationCours a{};
+             a.NumeroCours = lundi;
+             a.GenreCauseAnnulation = cacManuelle;
+             a.DomaineAnnulation.AjouterIntervalle(1, 10);
+             Inserer(B->XiAnnulationCours(), a);
+         },
+         {mercredi}},
+        {"the cancelled cousin made a replacement",
+         [&] { ModifierCours(lundi, [](TypeCours& x) { x.StatutCours = EnseignementRemplacement; }); },
+         {lundi, mercredi}},
+        {"a cousin of a teaching the set does not meet",
+         [&] { ModifierCours(mercredi, [](TypeCours& x) { x.StatutCours = EnseignementPermanence; }); }, {lundi}},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        x.Changer();
+        EXPECT_EQ(afresh(), x.Cousins);
+        EXPECT_EQ(vus(Jeu), x.Cousins);
+    }
+}
+
 // The kept lists name their weeks through a table of the set's distinct weeks, which has a
 // bound: cousins whose weeks come after it is full are found all the same, and follow the
 // changes of their courses.

@@ -339,6 +339,8 @@ String ConvertirDate(const String& ATexte) {
     if (ATexte.find(format.DateSeparator) != String::npos || !TryStrToInt64(ATexte, nombre) ||
         !std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
         return ATexte;
+    // Fewer digits than a day and a month hold no date to rebuild: the text is refused as it is.
+    if (ATexte.size() < 4) return ATexte;
     const size_t chiffresAnnee = ATexte.size() < 7 ? 2 : 4;
     const String sep(1, format.DateSeparator);
     if (format.ShortDateFormat.rfind(u"yy", 0) == 0)

@@ -113,7 +113,9 @@ TEST(ChampsStandards, EntiersReelsEtDates) {
         EXPECT_EQ(Convertir(date, c.Texte, false).Classe, u"");
         EXPECT_EQ(date.FVal.Valeur, EncodeDate(c.Annee, c.Mois, c.Jour).Valeur);
     }
-    EXPECT_EQ(Convertir(date, u"32/13/2020", false).Classe, u"EExceptionImportExportFormatDate");
+    // Too few digits for a compact date: a format error, as any text that is no date.
+    for (const char16_t* texte : {u"32/13/2020", u"1", u"12", u"123"})
+        EXPECT_EQ(Convertir(date, texte, false).Classe, u"EExceptionImportExportFormatDate") << ToUtf8(texte);
 }
 
 TEST(ChampsStandards, BooleensSexesEtEnumeres) {

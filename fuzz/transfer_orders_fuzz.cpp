@@ -94,6 +94,9 @@ struct TBaseServiceFuzz {
         Bases->Base()->Contact->SetIndicatifTelephonique(u"+31");
         Bases->Enregistrer();
         Bases->Squelette->ActualiserSquelette();
+        // Waited for: the walk's thread must not run on into the process's exit, where the
+        // digests' library is already torn down (a one-input run ends before the walk).
+        Bases->Squelette->Squelette();
     }
     // Users' parameter files are written beside the base: none outlives its input.
     void Nettoyer() {

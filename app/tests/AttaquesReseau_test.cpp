@@ -701,7 +701,7 @@ TEST_F(BudgetAttaques, ALegitimateUploadIsReadWhileLoggedInClientsHoldTheRecepti
     }
     const auto debut = Horloge::now();
     TTransfertsBoutEnBout transferts(legitime);
-    EXPECT_EQ(RefusBoutEnBout(
+    EXPECT_EQ(MessageDuRefus(
                   [&] { transferts.Televerser(ParametresDe(spr), CompresserBoutEnBout(parametres)); }),
               String());
     const double duree = SecondesDepuis(debut);

@@ -72,19 +72,19 @@ TEST_F(ServeurBoutEnBout, PupilsCreatedAndChangedByAClientReachTheOthersAndOutli
 
         // Refusals: decoded on the client, nothing committed.
         uint32_t refuse = 0;
-        EXPECT_EQ(RefusBoutEnBout([&] { eleves->Creer(u"Martin", u"Léa", TDateTime(40000), refuse); }),
+        EXPECT_EQ(MessageDuRefus([&] { eleves->Creer(u"Martin", u"Léa", TDateTime(40000), refuse); }),
                   u"Cet article existe déjà");
-        EXPECT_FALSE(RefusBoutEnBout([&] { eleves->ModifierAppel(999999, true); }).empty());
-        EXPECT_FALSE(RefusBoutEnBout([&] { eleves->ModifierAPS(martin, Type3Etats(7)); }).empty());
-        EXPECT_FALSE(RefusBoutEnBout([&] { eleves->ModifierRegimeQuotidien(martin, TypeRepasEleve{}, 7, false); }).empty());
-        EXPECT_FALSE(RefusBoutEnBout([&] { eleves->Supprimer(petit, true); }).empty()) << "a pupil deleted before";
-        EXPECT_EQ(RefusBoutEnBout([&] { eleves->ModifierLogin(martin, LoginHexaBoutEnBout(u"paul.durand")); }),
+        EXPECT_FALSE(MessageDuRefus([&] { eleves->ModifierAppel(999999, true); }).empty());
+        EXPECT_FALSE(MessageDuRefus([&] { eleves->ModifierAPS(martin, Type3Etats(7)); }).empty());
+        EXPECT_FALSE(MessageDuRefus([&] { eleves->ModifierRegimeQuotidien(martin, TypeRepasEleve{}, 7, false); }).empty());
+        EXPECT_FALSE(MessageDuRefus([&] { eleves->Supprimer(petit, true); }).empty()) << "a pupil deleted before";
+        EXPECT_EQ(MessageDuRefus([&] { eleves->ModifierLogin(martin, LoginHexaBoutEnBout(u"paul.durand")); }),
                   u"Cet identifiant est déjà utilisé !");
-        EXPECT_FALSE(RefusBoutEnBout([&] {
+        EXPECT_FALSE(MessageDuRefus([&] {
                          ServiceDistant<IServiceEleve>(lecteur, liste)->Creer(u"Petit", u"Jean", TDateTime(40000), refuse);
                      }).empty())
             << "a consulting client modifies nothing";
-        EXPECT_EQ(RefusBoutEnBout([&] { ServiceDistant<IServiceEleveGEP>(auteur, liste)->MarquerTousANePasTraiter(); }),
+        EXPECT_EQ(MessageDuRefus([&] { ServiceDistant<IServiceEleveGEP>(auteur, liste)->MarquerTousANePasTraiter(); }),
                   u"L'invocation à distance n'est pas autorisée pour ce type de service");
         essaitcp::Traiter(20);
         EXPECT_EQ(Notifications(lecteur), commits) << "the refusals committed nothing";

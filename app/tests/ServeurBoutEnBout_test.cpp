@@ -335,7 +335,7 @@ TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
         TTransfertsBoutEnBout bombes(second);
         const TBytes bombe = BombeZlib(2048);
         EXPECT_LT(bombe.size(), size_t(3) << 20);
-        EXPECT_EQ(RefusBoutEnBout([&] { bombes.Televerser(ParametresDe(spr), bombe); }),
+        EXPECT_EQ(MessageDuRefus([&] { bombes.Televerser(ParametresDe(spr), bombe); }),
                   u"Flux décompressé trop volumineux (plus de 16777216 octets)");
         const int64_t picApres = int64_t(serveur.Memoire("VmHWM"));
         EXPECT_LT(picApres - picAvant, kCroissanceMaxMemoireServeur) << "peak before " << picAvant << ", after " << picApres;
@@ -346,7 +346,7 @@ TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
         EXPECT_NE(ServiceDistant<IServiceBasePubliee>(autre, TGUID{})->IdentifiantReseauBasePubliee(), TGUID{});
 
         // A base sent replaces the base in service; a parameter file goes there and back.
-        EXPECT_EQ(RefusBoutEnBout(
+        EXPECT_EQ(MessageDuRefus(
                       [&] { bombes.Televerser(std::make_unique<TInfosExploitationFluxNetBase>(), CompresserBoutEnBout(renvoi)); }),
                   String());
         TBytes preferences(300000);
@@ -440,7 +440,7 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
     EXPECT_FALSE(Supports<IAvecInfoServiceInvocable>(local)) << "no descriptor";
     EXPECT_FALSE(local->GetAsynchronePossible());
     TFluxSerialisable* flux = nullptr;
-    EXPECT_EQ(RefusBoutEnBout([&] { ServiceDistant<IServiceFichierExterne>(client, publiee)->GetStreamFichier(1, flux); }),
+    EXPECT_EQ(MessageDuRefus([&] { ServiceDistant<IServiceFichierExterne>(client, publiee)->GetStreamFichier(1, flux); }),
               u"L'invocation à distance n'est pas autorisée pour ce type de service")
         << "the store answered a peer";
     delete flux;

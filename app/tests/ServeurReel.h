@@ -195,18 +195,8 @@ inline TBytes CompresserBoutEnBout(const TBytes& AOctets) {
     return TBytes(p, p + flux.Size());
 }
 
-// The message of the error a call to the server raised; empty when there was none.
-inline String RefusBoutEnBout(const std::function<void()>& AAppel) {
-    try {
-        AAppel();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return String();
-}
-
 // Stream transfers as a logged-in client makes them, through its connection: each order waits
-// for its answer; a refusal comes back as the server's error (RefusBoutEnBout).
+// for its answer; a refusal comes back as the server's error (MessageDuRefus).
 class TTransfertsBoutEnBout {
 public:
     explicit TTransfertsBoutEnBout(TClientServeurEssai& AClient) {

@@ -22,6 +22,7 @@
 #include "users/tests/BaseUtilisateursEssai.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,17 @@ TLX_SERVICE(IServiceEssaiServeur, "{3F5C7B1E-2A4D-4C8B-9E61-7D0A5B2C8F14}",
 namespace essai_serveur {
 
 inline constexpr int32_t InterlocuteurServiceEssai = 1;
+
+// The message of the error a call raised (a server's refusal comes back as one); empty when
+// there was none.
+inline String MessageDuRefus(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return String();
+}
 
 // The service: a value that only modifying calls change, and who made each call.
 class TServiceEssaiServeur : public TServiceInvocable, public virtual IServiceEssaiServeur {

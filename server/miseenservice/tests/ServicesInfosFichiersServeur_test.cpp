@@ -30,15 +30,6 @@ protected:
     ComPtr<IServiceInfosFichiersServeur> Fichiers(TClientServeurEssai& AClient) {
         return ServiceDistant<IServiceInfosFichiersServeur>(AClient);
     }
-    // The message of the failure of the call, empty when it succeeded.
-    static String Echec(const std::function<void()>& AAppel) {
-        try {
-            AAppel();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return String();
-    }
     // A copy of the base in service under that name, its card naming AOrigine as its base.
     void Copie(const String& ANom) {
         ASSERT_FALSE(EnregistrerUneCopieSous(BaseEnService(), ANom));
@@ -106,9 +97,9 @@ TEST_F(ServicesInfosFichiersServeur, OnlyAdministratorsAndOnlyNamesUnderTheFolde
     Toucher(Ailleurs.Chemin + "/ailleurs.tlx");
     TClientServeurEssai& paul = Connecte(u"paul", u"mdp-paul", PVQ_TLX, DemandeConsult);
     String nom;
-    EXPECT_EQ(Echec([&] { Fichiers(paul)->NomExecutable(nom); }), SDroitsInsuffisants) << "consult-only";
+    EXPECT_EQ(MessageDuRefus([&] { Fichiers(paul)->NomExecutable(nom); }), SDroitsInsuffisants) << "consult-only";
     TClientServeurEssai& marie = Connecte(u"marie", u"mdp-marie");
-    EXPECT_EQ(Echec([&] { Fichiers(marie)->SupprimerFichier(Dossier.Nom("base_SAUV1.tmp")); }), SDroitsInsuffisants);
+    EXPECT_EQ(MessageDuRefus([&] { Fichiers(marie)->SupprimerFichier(Dossier.Nom("base_SAUV1.tmp")); }), SDroitsInsuffisants);
 
     TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
     ComPtr<IServiceInfosFichiersServeur> service = Fichiers(anne);
@@ -126,7 +117,7 @@ TEST_F(ServicesInfosFichiersServeur, OnlyAdministratorsAndOnlyNamesUnderTheFolde
     };
     for (const Cas& c : refus) {
         SCOPED_TRACE(c.Nom);
-        EXPECT_EQ(Echec([&] { service->SupprimerFichier(c.Fichier); }), SActionRefusee);
+        EXPECT_EQ(MessageDuRefus([&] { service->SupprimerFichier(c.Fichier); }), SActionRefusee);
     }
     EXPECT_TRUE(TFile::Exists(FromUtf8(Ailleurs.Chemin + "/ailleurs.tlx")));
     EXPECT_TRUE(TFile::Exists(Dossier.Nom("notes.txt")));
@@ -136,14 +127,14 @@ TEST_F(ServicesInfosFichiersServeur, OnlyAdministratorsAndOnlyNamesUnderTheFolde
     std::vector<String> cartes, noms;
     std::vector<int32_t> masques;
     std::vector<double> dates;
-    EXPECT_EQ(Echec([&] { service->CarteIdentiteBases(masque, {}, cartes, masques, noms, dates); }), SActionRefusee);
+    EXPECT_EQ(MessageDuRefus([&] { service->CarteIdentiteBases(masque, {}, cartes, masques, noms, dates); }), SActionRefusee);
     TypesExisteCptr reponse;
-    EXPECT_EQ(Echec([&] { service->ExisteRepertoireOuFichier({eTAV_CreerRepertoire}, FromUtf8(Ailleurs.Chemin + "/cree"), reponse); }),
+    EXPECT_EQ(MessageDuRefus([&] { service->ExisteRepertoireOuFichier({eTAV_CreerRepertoire}, FromUtf8(Ailleurs.Chemin + "/cree"), reponse); }),
               SActionRefusee);
     EXPECT_FALSE(fs::exists(Ailleurs.Chemin + "/cree"));
-    EXPECT_EQ(Echec([&] { service->ChangerBaseServeurEnService(FromUtf8(Ailleurs.Chemin + "/ailleurs.tlx"), u"x.tlx", {}); }),
+    EXPECT_EQ(MessageDuRefus([&] { service->ChangerBaseServeurEnService(FromUtf8(Ailleurs.Chemin + "/ailleurs.tlx"), u"x.tlx", {}); }),
               SActionRefusee);
-    EXPECT_EQ(Echec([&] { service->ChangerBaseServeurEnService(Dossier.Nom("base_SAUV1.tmp"), u"x.profils", {}); }),
+    EXPECT_EQ(MessageDuRefus([&] { service->ChangerBaseServeurEnService(Dossier.Nom("base_SAUV1.tmp"), u"x.profils", {}); }),
               SActionRefusee);
     EXPECT_EQ(Pilote->EtapesEnAttente(), 0u);
 
@@ -181,7 +172,7 @@ TEST_F(ServicesInfosFichiersServeur, TheICalSettingsAreKeptByteForByte) {
 
     // Past the setting's size, nothing is written.
     Parametres.Definir(u"ExportICal", u"TailleMaxParametres", u"10");
-    EXPECT_NE(Echec([&] { service->EcrireParametres(&ecrit); }), String());
+    EXPECT_NE(MessageDuRefus([&] { service->EcrireParametres(&ecrit); }), String());
     std::ifstream relu(fichier);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), {}), "<ICAL a=\"1\"/>");
 }

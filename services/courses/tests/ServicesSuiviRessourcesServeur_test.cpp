@@ -110,14 +110,6 @@ protected:
         Proxies.push_back(proxy);
         return Supports<I>(proxy);
     }
-    static String Refus(const std::function<void()>& AAppel) {
-        try {
-            AAppel();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return String();
-    }
     TXiInfosDemandeRemplacement* Demandes() const { return B.Base()->XiInfosDemandeRemplacement(); }
     TXiModificationRessource* Marques() const { return B.Base()->XiModificationRessource(); }
     TypeInfosDemandeRemplacement Demande(uint32_t ANumero) const {
@@ -275,7 +267,7 @@ TEST_F(ServicesSuiviRessourcesServeur, RefusalsChangeNothing) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
-        EXPECT_FALSE(Refus(c.Appel).empty());
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
         essaitcp::Traiter(20);
         EXPECT_EQ(Notifications(autre), 3u) << "nothing committed";
         EXPECT_EQ(Demandes()->NombreArticles(), demandes0);
@@ -366,8 +358,8 @@ TEST_F(ServicesSuiviRessourcesServeur, ARoomGroupsPrioritiesFollowItsCourses) {
     stable();
 
     const size_t lignes = priorites->NombreArticles();
-    EXPECT_FALSE(Refus([&] { Distant<IServicePrioriteRessourceGroupeDeSalles>(lecteur)->MiseAJourDeGroupeDeSalles(groupe); }).empty());
-    EXPECT_FALSE(Refus([&] { service->Creer(groupe, p5, Professeur, 9, cree); }).empty()) << "p5 is ranked already";
+    EXPECT_FALSE(MessageDuRefus([&] { Distant<IServicePrioriteRessourceGroupeDeSalles>(lecteur)->MiseAJourDeGroupeDeSalles(groupe); }).empty());
+    EXPECT_FALSE(MessageDuRefus([&] { service->Creer(groupe, p5, Professeur, 9, cree); }).empty()) << "p5 is ranked already";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues);
     EXPECT_EQ(priorites->NombreArticles(), lignes);

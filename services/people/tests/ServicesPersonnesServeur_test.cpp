@@ -86,15 +86,6 @@ protected:
         Proxies.push_back(proxy);
         return Supports<I>(proxy);
     }
-    // The message of what the call raised on the client; empty when it raised nothing.
-    static String Refus(const std::function<void()>& AAppel) {
-        try {
-            AAppel();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return String();
-    }
 
     TBasePersonnesEssai B;
     ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
@@ -173,12 +164,12 @@ TEST_F(ServicesPersonnesServeur, RefusalsReachTheClientAndChangeNothing) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
-        EXPECT_FALSE(Refus(c.Appel).empty());
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
         essaitcp::Traiter(20);
         EXPECT_EQ(Notifications(autre), 5u) << "nothing committed";
     }
-    EXPECT_EQ(Refus([&] { eleves->Creer(u"Martin", u"Léa", TDateTime(40000), cree); }), u"Cet article existe déjà");
-    EXPECT_EQ(Refus([&] { Distant<IServiceProfesseur>(auteur)->ModifierAbreviationNom(professeurReserve, u"X"); }),
+    EXPECT_EQ(MessageDuRefus([&] { eleves->Creer(u"Martin", u"Léa", TDateTime(40000), cree); }), u"Cet article existe déjà");
+    EXPECT_EQ(MessageDuRefus([&] { Distant<IServiceProfesseur>(auteur)->ModifierAbreviationNom(professeurReserve, u"X"); }),
               u"Le traitement n'est pas autorisé sur un article par défaut");
     EXPECT_EQ(B.Eleves()->NombreArticles(), eleves0);
     EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins0);
@@ -203,7 +194,7 @@ TEST_F(ServicesPersonnesServeur, TheLevelsAndTheLocalServicesHold) {
     EXPECT_THROW(Distant<IServiceAuthentifiant>(modificateur)->ModifierMasquerMotDePasse(login, true), Exception);
     EXPECT_FALSE(B.Authentifiant(B.Base()->XiAuthentifiant()->NumeroDeIdent(login)).MasquerMDP);
 
-    EXPECT_EQ(Refus([&] { Distant<IServiceEleveGEP>(modificateur)->MarquerTousANePasTraiter(); }),
+    EXPECT_EQ(MessageDuRefus([&] { Distant<IServiceEleveGEP>(modificateur)->MarquerTousANePasTraiter(); }),
               u"L'invocation à distance n'est pas autorisée pour ce type de service");
 }
 
@@ -234,7 +225,7 @@ TEST_F(ServicesPersonnesServeur, APupilMadeFromAModelWithItsAddress) {
     TypeEleve change = B.Eleve(cree);
     change.Prenom2 = u"Marie";
     change.NumeroAuthentifiantENT = change.NumeroAuthentifiant;
-    EXPECT_EQ(Refus([&] { eleves->ModifierSurModele(cree, change, false, false, false, false, false); }),
+    EXPECT_EQ(MessageDuRefus([&] { eleves->ModifierSurModele(cree, change, false, false, false, false, false); }),
               u"Modification illicite");
     EXPECT_EQ(B.Eleve(cree).Prenom2, u"");
     change = B.Eleve(cree);
@@ -315,7 +306,7 @@ TEST_F(ServicesPersonnesServeur, RightPrecisionsAreAnAdministratorsAndNameRowsOf
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
-        EXPECT_FALSE(Refus(c.Appel).empty());
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
     }
     EXPECT_EQ(table->NombreArticles(), 1u);
     essaitcp::Traiter(20);
@@ -345,14 +336,14 @@ TEST_F(ServicesPersonnesServeur, APupilDeletedByAClientKeepsItsHistory) {
     const uint32_t entree = B.Base()->XiHistorique()->CreerArticle(h);
     essaitcp::Traiter(20);
     const size_t recus = Notifications(autre);
-    EXPECT_FALSE(Refus([&] { Distant<IServiceEleve>(autre)->Supprimer(ident, true); }).empty());
+    EXPECT_FALSE(MessageDuRefus([&] { Distant<IServiceEleve>(autre)->Supprimer(ident, true); }).empty());
     eleves->Supprimer(ident, true);
     EXPECT_EQ(B.Eleves()->NumeroDeIdent(ident), 0u);
     B.Base()->XiHistorique()->LireArticle(entree, h);
     EXPECT_EQ(h.GenreEleveHistorique, EH_EleveHistorique);
     EXPECT_NE(B.Base()->XiEleveHistorique()->ChercherParIdentite(u"Martin", u"Léa", TDateTime(40000)), 0u);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == recus + 1; })) << "one commit";
-    EXPECT_FALSE(Refus([&] { eleves->Supprimer(ident, true); }).empty()) << "a pupil deleted meanwhile";
+    EXPECT_FALSE(MessageDuRefus([&] { eleves->Supprimer(ident, true); }).empty()) << "a pupil deleted meanwhile";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), recus + 1);
 }
@@ -442,10 +433,10 @@ TEST_F(ServicesPersonnesServeur, TheWeekOfMealsFollowsTheGridAndLeavesForecastAb
     };
     for (const Pas& p : refus) {
         SCOPED_TRACE(p.Libelle);
-        EXPECT_FALSE(Refus(p.Appel).empty());
+        EXPECT_FALSE(MessageDuRefus(p.Appel).empty());
         EXPECT_EQ(semaine(), p.Attendu);
     }
-    EXPECT_NE(Pos(u"Service non recensé", Refus([&] { eleves->ModifierRepasDuJour(ident, 0, RepasSoir, false, true); })), 0u);
+    EXPECT_NE(Pos(u"Service non recensé", MessageDuRefus([&] { eleves->ModifierRepasDuJour(ident, 0, RepasSoir, false, true); })), 0u);
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
     EXPECT_EQ(B.Base()->XiAbsenceRepas()->NombreArticles(), 1u);
@@ -539,13 +530,13 @@ TEST_F(ServicesPersonnesServeur, EntryAndExitDatesKeepRealMarksAndTheOpenEnd) {
     };
     for (const Pas& c : refus) {
         SCOPED_TRACE(c.Libelle);
-        EXPECT_FALSE(Refus(c.Appel).empty());
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
         const TypeEleve e = B.Eleve(numero(c.Eleve));
         EXPECT_EQ(double(e.DateEntreeEtablissement), c.Entree);
         EXPECT_EQ(double(e.DateSortieEtablissement), c.Sortie);
     }
     EXPECT_NE(Pos(u"Service non recensé",
-                  Refus([&] { eleves->ModifierDateEntreeEtablissement(classe, TDateTime(p + 10), true); })), 0u);
+                  MessageDuRefus([&] { eleves->ModifierDateEntreeEtablissement(classe, TDateTime(p + 10), true); })), 0u);
     EXPECT_EQ(B.Base()->XiRelationRessourceEleve()->NombreArticles(), 1u);
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
@@ -592,7 +583,7 @@ TEST_F(ServicesPersonnesServeur, TheChangeOfYearDeletesOrCarriesEachPupil) {
 
     // Refused while nobody treats the memberships.
     RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
-    EXPECT_FALSE(Refus([&] {
+    EXPECT_FALSE(MessageDuRefus([&] {
                      eleves->TtSurChangementAnneeScolaire(membre, true, false, false, false, false, ancienneP, ancienneD);
                  }).empty());
     EXPECT_NE(numero(membre), 0u);

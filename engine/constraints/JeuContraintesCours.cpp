@@ -755,92 +755,82 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
 
     const bool profiler = Profiler();
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
-    {
-        // Both sets keep their lists: the substitute set's candidates hold the replacement
-        // courses too, and its normal ones are tested on their touched weeks once kept.
-        if (TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
-            if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace))
-                FNumeroClassePourParcours = gardes->Classe;
-            // The tests of the walk of each cousin's links, on links kept in ascending order,
-            // and on their courses as kept while the course table has not changed.
-            if (ADomaine.Semaines() != 0) {
-                const uint64_t tamponCours = TamponsApplication().Cours;
-                if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
-                    LireCandidats(*gardes, tamponCours);
-                    gardes->TamponCours = tamponCours;
-                }
-                const uint64_t semaines = ADomaine.Semaines();
-                // A copy the loop's writes cannot touch.
-                const TypeFiltreCousins filtre = FFiltreCousins;
-                // Without cousins to ignore nor an unplaced father, a plain placed course is kept
-                // when it is not the one under evaluation and meets the weeks: what
-                // RetenirCoursCandidat answers for it.
-                const bool rapide = !filtre.FilsDePereNonPlace && !filtre.AIgnorer;
-                bool present = false;
-                const uint64_t* table = FSemainesGardees.data();
-                const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
-                for (size_t i = 0, n = gardes->Liens.size(); i < n; ++i) {
-                    const TypeLienCousinGarde& e = gardes->Liens[i];
-                    if (e.Sorte == TypeSorteCandidat::Absent) continue;
-                    present = true;
-                    if (e.Sorte == TypeSorteCandidat::Ecarte) continue;
-                    const uint64_t semainesLien =
-                        e.Semaines != CSemainesHorsTable ? table[e.Semaines] : candidats[i].Semaines;
-                    if ((semainesLien & semaines & MasqueBitsDomaine) == 0) continue;
-                    if (profiler) FProfilRechercheCousinsCours->Lancer();
-                    bool garder;
-                    if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
-                        const uint64_t domaine = e.DomaineCours != CSemainesHorsTable
-                                                     ? table[e.DomaineCours]
-                                                     : candidats[i].Candidat.DomaineCours;
-                        garder = e.Cours != filtre.Evalue && (domaine & semaines) != 0;
-                    } else {
-                        garder = RetenirCoursCandidat(e.Cours, candidats[i].Candidat, filtre);
-                    }
-                    if (garder && FPourSubstitut && candidats[i].Candidat.Normal)
-                        garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
-                    if (garder) {
-                        FCousins.push_back(e.Lien);
-                        FCoursDesCousins.push_back({e.Cours, semainesLien});
-                    }
-                    if (profiler) FProfilRechercheCousinsCours->Stopper();
-                }
-                // As the walk of the links leaves it.
-                if (present) NombreRelationsFusionnees = 1;
+    // Both sets keep their lists: the substitute set's candidates hold the replacement
+    // courses too, and its normal ones are tested on their touched weeks once kept.
+    if (TypeCousinsGardes* gardes = CousinsGardes(AGenre, ANumero)) {
+        if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace))
+            FNumeroClassePourParcours = gardes->Classe;
+        // The tests of the walk of each cousin's links, on links kept in ascending order,
+        // and on their courses as kept while the course table has not changed.
+        if (ADomaine.Semaines() != 0) {
+            const uint64_t tamponCours = TamponsApplication().Cours;
+            if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
+                LireCandidats(*gardes, tamponCours);
+                gardes->TamponCours = tamponCours;
             }
-            if (profiler) FProfilRechercheCousinsRessource->Stopper();
-            FCousinsDesGardes = true;
-            return FCousins;
+            const uint64_t semaines = ADomaine.Semaines();
+            // A copy the loop's writes cannot touch.
+            const TypeFiltreCousins filtre = FFiltreCousins;
+            // Without cousins to ignore nor an unplaced father, a plain placed course is kept
+            // when it is not the one under evaluation and meets the weeks: what
+            // RetenirCoursCandidat answers for it.
+            const bool rapide = !filtre.FilsDePereNonPlace && !filtre.AIgnorer;
+            bool present = false;
+            const uint64_t* table = FSemainesGardees.data();
+            const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
+            for (size_t i = 0, n = gardes->Liens.size(); i < n; ++i) {
+                const TypeLienCousinGarde& e = gardes->Liens[i];
+                if (e.Sorte == TypeSorteCandidat::Absent) continue;
+                present = true;
+                if (e.Sorte == TypeSorteCandidat::Ecarte) continue;
+                const uint64_t semainesLien =
+                    e.Semaines != CSemainesHorsTable ? table[e.Semaines] : candidats[i].Semaines;
+                if ((semainesLien & semaines & MasqueBitsDomaine) == 0) continue;
+                if (profiler) FProfilRechercheCousinsCours->Lancer();
+                bool garder;
+                if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
+                    const uint64_t domaine = e.DomaineCours != CSemainesHorsTable
+                                                 ? table[e.DomaineCours]
+                                                 : candidats[i].Candidat.DomaineCours;
+                    garder = e.Cours != filtre.Evalue && (domaine & semaines) != 0;
+                } else {
+                    garder = RetenirCoursCandidat(e.Cours, candidats[i].Candidat, filtre);
+                }
+                if (garder && FPourSubstitut && candidats[i].Candidat.Normal)
+                    garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
+                if (garder) {
+                    FCousins.push_back(e.Lien);
+                    FCoursDesCousins.push_back({e.Cours, semainesLien});
+                }
+                if (profiler) FProfilRechercheCousinsCours->Stopper();
+            }
+            // As the walk of the links leaves it.
+            if (present) NombreRelationsFusionnees = 1;
         }
+        if (profiler) FProfilRechercheCousinsRessource->Stopper();
+        FCousinsDesGardes = true;
+        return FCousins;
     }
     TXiClientServeur_* table = FBaseXiBrv->GetTableRessource(AGenre);
     TSauvegardeCourant st(table);
     if (table->GestionCourant()->Acceder(ANumero)) {
-        if (!FPourSubstitut) {
-            // The normal set keeps the links of normal courses by the course alone: the links
-            // and their courses are read where they are, none made current.
-            auto garder = [&](uint32_t ALien, const TypeRelationCoursRessource& ALienLu, const TypeCours& ACours) {
-                if (profiler) FProfilRechercheCousinsCours->Lancer();
-                if (ACours.StatutCours == EnseignementNormal && RetenirCandidat(ALienLu.NumeroCours, ACours))
-                    FCousins.push_back(ALien);
-                if (profiler) FProfilRechercheCousinsCours->Stopper();
-                return false;
-            };
-            TRechercheCousins::ParcourirLiensCousins(FBaseXiBrv, AGenre, TypeEnsembleStatut{EnseignementNormal},
-                                                     ADomaine, true, garder);
-        } else {
-            // Substitutes meet the replacement courses as well as the normal ones; the links and
-            // their courses are read where they are, the touched weeks asked by course number.
-            auto garder = [&](uint32_t ALien, const TypeRelationCoursRessource& ALienLu, const TypeCours& ACours) {
-                if (profiler) FProfilRechercheCousinsCours->Lancer();
-                if (RetenirCousinSubstitut(ALienLu.NumeroCours, ACours)) FCousins.push_back(ALien);
-                if (profiler) FProfilRechercheCousinsCours->Stopper();
-                return false;
-            };
-            TRechercheCousins::ParcourirLiensCousins(FBaseXiBrv, AGenre,
-                                                     TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement},
-                                                     ADomaine, true, garder);
-        }
+        // The links and their courses are read where they are, none made current. The normal set
+        // keeps the links of normal courses by the course alone; substitutes meet the replacement
+        // courses as well, the normal ones tested on their touched weeks (asked by course number).
+        auto garder = [&](uint32_t ALien, const TypeRelationCoursRessource& ALienLu,
+                          const TypeCours& ACours) {
+            if (profiler) FProfilRechercheCousinsCours->Lancer();
+            const bool retenu = FPourSubstitut ? RetenirCousinSubstitut(ALienLu.NumeroCours, ACours)
+                                               : ACours.StatutCours == EnseignementNormal &&
+                                                     RetenirCandidat(ALienLu.NumeroCours, ACours);
+            if (retenu) FCousins.push_back(ALien);
+            if (profiler) FProfilRechercheCousinsCours->Stopper();
+            return false;
+        };
+        const TypeEnsembleStatut statuts =
+            FPourSubstitut ? TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement}
+                           : TypeEnsembleStatut{EnseignementNormal};
+        TRechercheCousins::ParcourirLiensCousins(FBaseXiBrv, AGenre, statuts, ADomaine, true, garder);
     }
     if (profiler) FProfilRechercheCousinsRessource->Stopper();
     std::sort(FCousins.begin(), FCousins.end());

@@ -167,6 +167,27 @@ void EnvoyerTrameComplete(int AFd) {
     ASSERT_GT(recv(AFd, b, sizeof b, 0), 0);
 }
 
+// Kills the server should the test still wait at the deadline: a client's synchronous call
+// waits for its answer as long as its connection lives, so a server that never reads the call
+// would hold the test for ever; killed, the connection is lost and the call ends.
+class TGardeServeur {
+public:
+    TGardeServeur(pid_t APid, std::chrono::seconds ADelai)
+        : FFil([this, APid, ADelai] {
+              const auto limite = Horloge::now() + ADelai;
+              while (!FFin && Horloge::now() < limite) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              if (!FFin) kill(APid, SIGKILL);
+          }) {}
+    ~TGardeServeur() {
+        FFin = true;
+        FFil.join();
+    }
+
+private:
+    std::atomic<bool> FFin{false};
+    std::thread FFil;
+};
+
 } // namespace
 
 // At the ceiling a newcomer takes the place of a connection that never completed a frame, and
@@ -701,9 +722,12 @@ TEST_F(BudgetAttaques, ALegitimateUploadIsReadWhileLoggedInClientsHoldTheRecepti
     }
     const auto debut = Horloge::now();
     TTransfertsBoutEnBout transferts(legitime);
-    EXPECT_EQ(MessageDuRefus(
-                  [&] { transferts.Televerser(ParametresDe(spr), CompresserBoutEnBout(parametres)); }),
-              String());
+    {
+        const TGardeServeur garde(serveur.Pid(), std::chrono::seconds(60));
+        EXPECT_EQ(MessageDuRefus(
+                      [&] { transferts.Televerser(ParametresDe(spr), CompresserBoutEnBout(parametres)); }),
+                  String());
+    }
     const double duree = SecondesDepuis(debut);
     EXPECT_LT(duree, 2.0 + 8.0); // the deadline, and time enough to send 3 MiB
     EXPECT_TRUE(JournalContient("\"Connexion fermée (trame trop lente)\""));

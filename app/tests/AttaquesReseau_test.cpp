@@ -217,16 +217,19 @@ TEST_F(LimitesAttaques, UnauthenticatedConnectionsMeetTheirDeadlinesAndTheirCeil
     EXPECT_TRUE(FermeeDans(refuse, 5000));
     close(refuse);
 
+    // The server counts its deadlines in whole milliseconds: one may end up to a millisecond
+    // before the time measured here.
+    constexpr double GrainHorloge = 0.002;
     const auto debut = Horloge::now();
     ASSERT_EQ(send(moitie, trame.data(), trame.size() / 2, 0), ssize_t(trame.size() / 2));
     ASSERT_TRUE(FermeeDans(moitie, 15000));
-    EXPECT_GE(SecondesDepuis(debut), 1.0);
+    EXPECT_GE(SecondesDepuis(debut), 1.0 - GrainHorloge);
     // Below the ceiling again, a silent connection is taken, then closed at its first frame's
     // deadline.
     const auto silence = Horloge::now();
     const int silencieux = ConnecterDepuis("127.0.0.7", PortTcp);
     ASSERT_TRUE(FermeeDans(silencieux, 15000));
-    EXPECT_GE(SecondesDepuis(silence), 4.0);
+    EXPECT_GE(SecondesDepuis(silence), 4.0 - GrainHorloge);
     ASSERT_TRUE(FermeeDans(actif, 15000));
     ASSERT_TRUE(FermeeDans(nouveau, 15000));
     for (int fd : {moitie, actif, muet, nouveau, silencieux}) close(fd);

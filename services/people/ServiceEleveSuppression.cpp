@@ -323,8 +323,9 @@ void TServiceEleve::DetacherDeSonResponsableLegal(uint32_t ANumeroEleve, uint32_
     const uint32_t responsable = b->XiRelationEleveResponsable()->ResponsableLegal(ANumeroEleve, AIndiceResponsable);
     if (responsable == 0) return;
     b->XiResponsable()->VerifierArticle(responsable, false);
-    if (SupprimerResponsableIsole(responsable, ASupprimerResponsableSiSansEleve)) return;
+    // The isolated guardian's deletion too: the detachment is one commit whatever it takes.
     EnTransaction([&] {
+        if (SupprimerResponsableIsole(responsable, ASupprimerResponsableSiSansEleve)) return;
         DetacherRencontresDuResponsable(ANumeroEleve, responsable);
         ComPtr<IServiceRelationEleveResponsable> s;
         GetServiceRelationEleveResponsable(GetListeProxiesServices(), s);
@@ -346,16 +347,18 @@ void TServiceEleve::DetacherDuResponsable(uint32_t ANumeroEleve, uint32_t ANumer
     TXiRelationEleveResponsable* relations = Base()->XiRelationEleveResponsable();
     const uint32_t relation = relations->ChercherRelation(ANumeroEleve, ANumeroResponsable);
     if (relation == 0) return;
-    if (SupprimerResponsableIsole(ANumeroResponsable, ASupprimerResponsableSiSansEleve)) return;
-    TypeRelationEleveResponsable r;
-    relations->LireArticle(relation, r);
-    if (r.ResponsableLegal == 1 || r.ResponsableLegal == 2) {
-        DetacherDeSonResponsableLegal(ANumeroEleve, r.ResponsableLegal, ASupprimerResponsableSiSansEleve);
-        return;
-    }
-    ComPtr<IServiceRelationEleveResponsable> s;
-    GetServiceRelationEleveResponsable(GetListeProxiesServices(), s);
-    s->Supprimer(relation);
+    EnTransaction([&] {
+        if (SupprimerResponsableIsole(ANumeroResponsable, ASupprimerResponsableSiSansEleve)) return;
+        TypeRelationEleveResponsable r;
+        relations->LireArticle(relation, r);
+        if (r.ResponsableLegal == 1 || r.ResponsableLegal == 2) {
+            DetacherDeSonResponsableLegal(ANumeroEleve, r.ResponsableLegal, ASupprimerResponsableSiSansEleve);
+            return;
+        }
+        ComPtr<IServiceRelationEleveResponsable> s;
+        GetServiceRelationEleveResponsable(GetListeProxiesServices(), s);
+        s->Supprimer(relation);
+    });
 }
 
 void TServiceEleve::DetacherDeSesResponsables(uint32_t ANumeroEleve, bool ASupprimerResponsableSiSansEleve) {

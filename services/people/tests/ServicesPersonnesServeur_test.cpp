@@ -3,24 +3,35 @@
 // the logged-in clients; refusals come back as the service's exception with the base unchanged;
 // the levels of the services and the local-only services hold.
 
+#include "data/settings/FluxSerialisable.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "declarations/references/ServicesReferences.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/references/TableBrv_MotifDeSortie.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -30,6 +41,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -87,7 +101,17 @@ protected:
         return Supports<I>(proxy);
     }
 
+    // A copy of the base file read back: what a restart replays from the journal.
+    std::unique_ptr<TCoupleBrvEssai> Relue() {
+        const std::string copie = B.Dossier.Chemin + "/copie" + std::to_string(++FCopies) + ".tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        auto relue = std::make_unique<TCoupleBrvEssai>();
+        relue->Lire(FromUtf8(copie));
+        return relue;
+    }
+
     TBasePersonnesEssai B;
+    int FCopies = 0;
     ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
     std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
 };
@@ -187,6 +211,22 @@ TEST_F(ServicesPersonnesServeur, TheLevelsAndTheLocalServicesHold) {
     uint32_t cree = 0;
     EXPECT_THROW(Distant<IServiceEleve>(lecteur)->Creer(u"A", u"B", TDateTime(40000), cree), Exception);
     EXPECT_EQ(B.Eleves()->NombreArticles(), eleves0);
+    // One modification of each people service: refused before it reaches the service.
+    const auto taille0 = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const std::function<void()> modifications[] = {
+        [&] { Distant<IServiceProfesseur>(lecteur)->Creer(u"Dupont", u"Jean", cree); },
+        [&] { Distant<IServicePersonnel>(lecteur)->Creer(u"Durand", u"Marie", cree); },
+        [&] { Distant<IServiceCivilite>(lecteur)->Creer(u"M.", cree); },
+        [&] { Distant<IServiceDepartement>(lecteur)->Creer(u"974", u"Réunion", cree); },
+        [&] { Distant<IServiceEleveHistorique>(lecteur)->Creer(u"Petit", u"Jean", TDateTime(39000), u"", cree); },
+        [&] { Distant<IServiceCoordonnees>(lecteur)->ModifierCodePostal(1, u"97400"); },
+        [&] { Distant<IServiceAuthentifiant>(lecteur)->ModifierMasquerMotDePasse(1, true); },
+    };
+    for (size_t i = 0; i < std::size(modifications); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(MessageDuRefus(modifications[i]).empty());
+    }
+    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille0) << "nothing journaled";
 
     uint32_t eleve = 0;
     Distant<IServiceEleve>(modificateur)->Creer(u"A", u"B", TDateTime(40000), eleve);
@@ -235,6 +275,18 @@ TEST_F(ServicesPersonnesServeur, APupilMadeFromAModelWithItsAddress) {
     EXPECT_EQ(B.Eleves()->IdentDeNumero(cree), B.Eleve(cree).Ident);
     EXPECT_EQ(B.Eleve(cree).Prenom2, u"Marie");
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
+
+    const auto relue = Relue();
+    TXiEleve* relus = relue->BaseXi->XiEleve();
+    TypeEleve e;
+    const uint32_t relu = relus->NumeroDeIdent(B.Eleves()->IdentDeNumero(cree));
+    ASSERT_NE(relu, 0u);
+    relus->LireArticle(relu, e);
+    EXPECT_EQ(e.Prenom2, u"Marie");
+    TypeCoordonnees c;
+    relue->BaseXi->XiCoordonnees()->LireArticle(e.NumeroCoordonnees, c);
+    EXPECT_EQ(c.Adresse1, u"1 rue Haute");
+    EXPECT_TRUE(relue->BaseXi->XiAuthentifiant()->Existe(e.NumeroAuthentifiant));
 }
 
 // Right precisions through the server: the numbers of either side travel as idents of the table
@@ -615,4 +667,244 @@ TEST_F(ServicesPersonnesServeur, TheChangeOfYearDeletesOrCarriesEachPupil) {
     RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
     EXPECT_EQ(traite, numero(membre));
     EXPECT_EQ(dates, (std::vector<double>{double(ancienneP), p, double(ancienneD), d}));
+}
+
+// Teachers and staff through the server, their later providers stood in for (the availability
+// copy, the teacher's default level links, the staff's class links): each creation and change is
+// one commit that reaches the other client; the maxima stay coupled, the rendered service under
+// the quota; bad parameters and a consulting client are refused with nothing written; a copy of
+// the base file replays every change.
+TEST_F(ServicesPersonnesServeur, TeachersAndStaffChangedByAClientReachTheOthersAndAreReplayed) {
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
+    ComPtr<IServicePersonnel> personnels = Distant<IServicePersonnel>(auteur);
+    size_t commits = 0;
+    auto recu = [&] { return essaitcp::Attendre([&] { return Notifications(autre) == commits; }); };
+
+    uint32_t prof = 0, personnel = 0;
+    const std::function<void()> pas[] = {
+        [&] { profs->Creer(u"Dupont", u"Jean", prof); },
+        [&] { personnels->Creer(u"Durand", u"Marie", personnel); },
+        [&] { profs->ModifierMaxHeuresMatin(prof, 8); },
+        [&] { profs->ModifierMaxHeuresParJour(prof, 6); }, // the morning maximum follows
+        [&] { profs->ModifierQuotiteService(prof, TypeDuree(18)); },
+        [&] { profs->ModifierQuotiteServiceRendu(prof, TypeDuree(20)); }, // capped at the quota
+        [&] { profs->ModifierMotDePasseInternet(prof, B.MotDePasseHexa(u"secret"), true); },
+        [&] { personnels->ModifierNom(personnel, u"Durant"); },
+    };
+    for (size_t i = 0; i < std::size(pas); ++i) {
+        SCOPED_TRACE(i);
+        pas[i]();
+        ++commits;
+        ASSERT_TRUE(recu());
+    }
+    TXiProfesseur* tableProfs = B.Base()->XiProfesseur();
+    ASSERT_NE(tableProfs->NumeroDeIdent(prof), 0u) << "the answer is the new teacher's ident";
+    ASSERT_NE(B.Base()->XiPersonnel()->NumeroDeIdent(personnel), 0u);
+
+    const uint32_t reserve = tableProfs->IdentDeNumero(tableProfs->NumeroProfesseurReserve());
+    const std::function<void()> refus[] = {
+        [&] { profs->ModifierMaxHeuresMatin(999999, 3); },
+        [&] { profs->ModifierLoginInternetSelonMode(prof, TypeModeCalculLogin(3)); },
+        [&] { profs->ModifierAleatoirementMotDePasseInternet(prof, false, 0x80000000u); },
+        [&] { profs->ModifierMaxHeuresMatin(reserve, 3); },
+        [&] { Distant<IServiceProfesseur>(autre)->ModifierMotDePasseInternet(prof, B.MotDePasseHexa(u"pirate"), false); },
+        [&] { Distant<IServicePersonnel>(autre)->ModifierNom(personnel, u"Pirate"); },
+    };
+    for (size_t i = 0; i < std::size(refus); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(MessageDuRefus(refus[i]).empty());
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
+
+    const auto relue = Relue();
+    TXiProfesseur* relus = relue->BaseXi->XiProfesseur();
+    TypeProfesseur p;
+    ASSERT_NE(relus->NumeroDeIdent(prof), 0u);
+    relus->LireArticle(relus->NumeroDeIdent(prof), p);
+    EXPECT_EQ(p.Nom, u"Dupont");
+    EXPECT_EQ(double(p.QuotiteService), 18.0);
+    EXPECT_EQ(double(p.QuotiteServiceRendu), 18.0);
+    TypeContraintesProfesseur k;
+    ASSERT_TRUE(relue->BaseXi->XiContraintesProfesseur()->Existe(p.NumeroContraintes));
+    relue->BaseXi->XiContraintesProfesseur()->LireArticle(p.NumeroContraintes, k);
+    EXPECT_EQ(k.MaxHeuresParJour, 6u);
+    EXPECT_EQ(k.MaxHeuresMatin, 6u);
+    TypeAuthentifiant a;
+    relue->BaseXi->XiAuthentifiant()->LireArticle(p.NumeroAuthentifiant, a);
+    EXPECT_TRUE(a.MotDePasse.MemeValeurQue(String(u"secret")));
+    EXPECT_TRUE(a.MasquerMDP);
+    TypePersonnel s;
+    ASSERT_NE(relue->BaseXi->XiPersonnel()->NumeroDeIdent(personnel), 0u);
+    relue->BaseXi->XiPersonnel()->LireArticle(relue->BaseXi->XiPersonnel()->NumeroDeIdent(personnel), s);
+    EXPECT_EQ(s.Nom, u"Durant");
+    EXPECT_NE(s.NumeroAuthentifiant, 0u);
+}
+
+// Guardians and delegates through the server, the guardians' services stood in for: an isolated
+// legal guardian detached with the flag goes with its relation, a delegate's status changes, each
+// in one commit; a guardian's ident as a pupil's, and a pupil another client deleted, are refused
+// with nothing written; a copy of the base file replays the changes.
+TEST_F(ServicesPersonnesServeur, AGuardianDetachedAndADelegateAreCommittedAndReplayed) {
+    TBaseXiBrvEssai* b = B.Base();
+    TRemplacantEssai& relations = B.Remplacer<IServiceRelationEleveResponsable>();
+    relations.Actions[IServiceRelationEleveResponsable::kNumero_Supprimer] = [b](TCadreAppel c) {
+        b->XiRelationEleveResponsable()->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+    TRemplacantEssai& responsables = B.Remplacer<IServiceResponsable>();
+    responsables.Actions[IServiceResponsable::kNumero_Supprimer] = [b](TCadreAppel c) {
+        const uint32_t r = *static_cast<uint32_t*>(c[1]);
+        for (uint32_t l : b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(r))
+            b->XiRelationEleveResponsable()->Supprimer(l);
+        b->XiResponsable()->Supprimer(r);
+    };
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    uint32_t a = 0, parti = 0;
+    eleves->Creer(u"Martin", u"Léa", TDateTime(40000), a);
+    eleves->Creer(u"Durand", u"Paul", TDateTime(40000), parti);
+    // A guardian whose ident no pupil bears (idents are counted per table), legal guardian 1 of a.
+    TypeResponsable r{};
+    b->XiResponsable()->RemplirArticleDefaut(r);
+    r.Nom = u"Isolé";
+    r.Ident = 5001;
+    const uint32_t responsable = b->XiResponsable()->CreerArticleSansControle(r);
+    ASSERT_EQ(B.Eleves()->NumeroDeIdent(r.Ident), 0u);
+    TypeRelationEleveResponsable lien{};
+    b->XiRelationEleveResponsable()->RemplirArticleDefaut(lien);
+    lien.NumeroEleve = B.Eleves()->NumeroDeIdent(a);
+    lien.NumeroResponsable = responsable;
+    lien.ResponsableLegal = 1;
+    lien.Ident = b->XiRelationEleveResponsable()->ProchainIdent();
+    b->XiRelationEleveResponsable()->CreerArticleSansControle(lien);
+    essaitcp::Traiter(20);
+    size_t commits = Notifications(autre) + 1;
+    Distant<IServiceEleve>(autre)->Supprimer(parti, true);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == commits; }));
+
+    const std::function<void()> refus[] = {
+        [&] { eleves->DetacherDeSonResponsableLegal(r.Ident, 1, true); },
+        [&] { eleves->ChangerStatutDelegue(r.Ident, true, false, TDateTime(1.0)); },
+        [&] { eleves->ChangerStatutDelegue(parti, true, false, TDateTime(1.0)); },
+        [&] { eleves->DetacherDuResponsable(parti, r.Ident, true); },
+    };
+    for (size_t i = 0; i < std::size(refus); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(MessageDuRefus(refus[i]).empty());
+    }
+    EXPECT_TRUE(b->XiResponsable()->Existe(responsable));
+    EXPECT_EQ(b->XiRelationEleveResponsable()->NombreArticles(), 1u);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
+
+    eleves->DetacherDeSonResponsableLegal(a, 1, true);
+    EXPECT_FALSE(b->XiResponsable()->Existe(responsable)) << "isolated: the guardian goes";
+    EXPECT_EQ(b->XiRelationEleveResponsable()->NombreArticles(), 0u);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == commits + 1; })) << "one commit";
+    eleves->ChangerStatutDelegue(a, true, false, TDateTime(1.0));
+    EXPECT_TRUE(B.Eleve(B.Eleves()->NumeroDeIdent(a)).EstDelegue);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == commits + 2; }));
+
+    const auto relue = Relue();
+    TypeEleve e;
+    ASSERT_NE(relue->BaseXi->XiEleve()->NumeroDeIdent(a), 0u);
+    relue->BaseXi->XiEleve()->LireArticle(relue->BaseXi->XiEleve()->NumeroDeIdent(a), e);
+    EXPECT_TRUE(e.EstDelegue);
+    EXPECT_EQ(relue->BaseXi->XiResponsable()->NumeroDeIdent(r.Ident), 0u);
+    EXPECT_EQ(relue->BaseXi->XiRelationEleveResponsable()->NombreArticles(), 0u);
+    EXPECT_EQ(relue->BaseXi->XiEleve()->NumeroDeIdent(parti), 0u);
+}
+
+// A pupil's photo through the server, the file store stood in for by one that keeps the bytes:
+// stored as received under "ELEVES\<ident>.jpg" of genre 10 in one commit, read back by a
+// consulting client, also while another connection holds the base alone, when no modification
+// passes; a copy of the base file replays the photo's file row.
+TEST_F(ServicesPersonnesServeur, APhotoStoredByAClientIsReadBackByAConsultingOneAlsoInExclusiveMode) {
+    TXiFichierExterne* fichiers = B.Base()->XiFichierExterne();
+    std::map<uint32_t, std::string> contenus;
+    TRemplacantEssai& store = B.Remplacer<IServiceFichierExterne>();
+    store.Actions[IServiceFichierExterne::kNumero_CreerFichier] = [&](TCadreAppel c) {
+        TypeFichierExterne f{};
+        fichiers->RemplirArticleDefaut(f);
+        f.CheminRelatif = *static_cast<String*>(c[1]);
+        f.Genre = *static_cast<uint32_t*>(c[2]);
+        TFluxSerialisable* flux = *static_cast<TFluxSerialisable**>(c[3]);
+        f.Taille = flux->Size();
+        const uint32_t n = fichiers->CreerArticle(f);
+        const auto* octets = static_cast<const char*>(flux->Memory());
+        contenus[n] = std::string(octets, octets + flux->Size());
+        *static_cast<uint32_t*>(c[4]) = n;
+    };
+    store.Actions[IServiceFichierExterne::kNumero_SupprimerFichier] = [&](TCadreAppel c) {
+        fichiers->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+    store.Actions[IServiceFichierExterne::kNumero_GetStreamFichier] = [&](TCadreAppel c) {
+        const std::string& octets = contenus[*static_cast<uint32_t*>(c[1])];
+        auto* flux = new TFluxSerialisable;
+        flux->WriteBuffer(octets.data(), int32_t(octets.size()));
+        flux->SetPosition(0);
+        *static_cast<TFluxSerialisable**>(c[2]) = flux;
+    };
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    uint32_t ident = 0;
+    eleves->Creer(u"Martin", u"Léa", TDateTime(40000), ident);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(lecteur) == 1; }));
+
+    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xD9", 14);
+    TFluxSerialisable photo;
+    photo.WriteBuffer(jpeg.data(), int32_t(jpeg.size()));
+    photo.SetPosition(0);
+    eleves->AffecterPhoto(ident, &photo);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(lecteur) == 2; })) << "one commit";
+    TypeFichierExterne f;
+    const uint32_t fichier = B.Eleve(B.Eleves()->NumeroDeIdent(ident)).NumeroFichierExternePhoto;
+    ASSERT_TRUE(fichiers->Existe(fichier));
+    fichiers->LireArticle(fichier, f);
+    EXPECT_EQ(f.CheminRelatif, Format(u"ELEVES\\%u.jpg", ident));
+    EXPECT_EQ(f.Genre, 10u);
+
+    auto lire = [&] {
+        TFluxSerialisable* lue = nullptr;
+        Distant<IServicePhotoEleve>(lecteur)->LirePhotoEleve(ident, lue);
+        std::unique_ptr<TFluxSerialisable> garde(lue);
+        if (!lue) return std::string("(none)");
+        std::string s(size_t(lue->Size()), '\0');
+        lue->SetPosition(0);
+        lue->ReadBuffer(s.data(), int32_t(s.size()));
+        return s;
+    };
+    EXPECT_EQ(lire(), jpeg) << "the bytes as received";
+
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(detenteur.EnvoyerOrdre(demande));
+    ASSERT_TRUE(demande.Accepte);
+    EXPECT_EQ(lire(), jpeg) << "read while another connection holds the base";
+    EXPECT_FALSE(MessageDuRefus([&] { eleves->SupprimerPhoto(ident); }).empty());
+    EXPECT_EQ(fichiers->NombreArticles(), 1u);
+
+    const auto relue = Relue();
+    TypeEleve e;
+    ASSERT_NE(relue->BaseXi->XiEleve()->NumeroDeIdent(ident), 0u);
+    relue->BaseXi->XiEleve()->LireArticle(relue->BaseXi->XiEleve()->NumeroDeIdent(ident), e);
+    TypeFichierExterne g;
+    ASSERT_TRUE(relue->BaseXi->XiFichierExterne()->Existe(e.NumeroFichierExternePhoto));
+    relue->BaseXi->XiFichierExterne()->LireArticle(e.NumeroFichierExternePhoto, g);
+    EXPECT_EQ(g.CheminRelatif, f.CheminRelatif);
+    EXPECT_EQ(g.Taille, int64_t(jpeg.size()));
 }

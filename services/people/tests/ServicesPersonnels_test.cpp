@@ -3,6 +3,7 @@
 // address consents, the reserved teachers refused, and a staff member's or teacher's connection
 // kept to its own logins and passwords.
 
+#include "data/settings/FluxSerialisable.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
@@ -11,14 +12,19 @@
 #include "foundation/rtl/Format.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServiceProfesseur.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "tables/competences/TableBrv_EvaluationHistorique.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
+#include "tables/references/TableBrv_Niveau.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 
 #include <gtest/gtest.h>
 
@@ -245,5 +251,189 @@ TEST_F(ServicesPersonnels, ATeacherTakesBackTheHistoryOfAFormerTeacherOfTheSameN
     entrees->LireArticle(n1, lue);
     EXPECT_EQ(lue.GenreProfesseurHistorique, PH_Professeur);
     EXPECT_EQ(lue.NumeroProfesseur, n);
+    EXPECT_FALSE(historiques->Existe(ancien));
+}
+
+// The full creation takes nothing back from the history and makes no address nor availabilities;
+// a model written without restoring leaves the history alone; a rename to a former teacher's
+// names takes its entries back, one that duplicates an entry the teacher has being deleted.
+TEST_F(ServicesPersonnels, TheHistoryComesBackOnARenameOnlyAndDuplicatesGo) {
+    B.RecenserHistorique();
+    auto& anciens = B.Remplacer<IServiceProfesseurHistorique>();
+    TXiProfesseurHistorique* historiques = B.Base()->XiProfesseurHistorique();
+    anciens.Actions[IServiceProfesseurHistorique::kNumero_Supprimer] = [&](TCadreAppel c) {
+        historiques->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+    auto ancien = [&](const String& ANom, const String& APrenom) {
+        TypeProfesseurHistorique h{};
+        historiques->RemplirArticleDefaut(h);
+        h.Nom = ANom;
+        h.Prenom = APrenom;
+        return historiques->CreerArticle(h);
+    };
+    const uint32_t helene = ancien(u"Hélène", u"Dupré"), jean = ancien(u"Jean", u"Petit");
+    uint32_t eleve = 0;
+    B.Service<IServiceEleve>()->Creer(u"Martin", u"Anne", TDateTime(40000), eleve);
+    TXiHistorique* entrees = B.Base()->XiHistorique();
+    auto entree = [&](uint32_t AAnnee, TypeGenreProfesseurHistorique AGenre, uint32_t AProfesseur) {
+        TypeHistorique h{};
+        entrees->RemplirArticleDefaut(h);
+        h.Annee = AAnnee;
+        h.NumeroEleve = eleve;
+        h.GenreProfesseurHistorique = AGenre;
+        h.NumeroProfesseur = AProfesseur;
+        return entrees->CreerArticle(h);
+    };
+    const uint32_t deHelene = entree(2019, PH_ProfesseurHistorique, helene);
+
+    const size_t copies = B.Remplacants[1]->Nombre(IServiceDisponibilite::kNumero_CopierArticle);
+    uint32_t complet = 0;
+    TypeProfesseur d{};
+    B.Base()->XiProfesseur()->RemplirArticleDefaut(d);
+    Professeurs->CreerAvecInfosCompletAvecAuthEtContraintesDef(
+        u"Hélène", u"Dupré", u"HD", u"", 0, 0, 0, u"", d.NumeroStatut, TypeDuree(0), TypeDuree(0), TypeDuree(0),
+        TypeDuree(0), false, 0, 0, TDateTime(0), 0, u"", u"", u"", TDateTime(0), 0.0, 0, d.NumeroMatierePref,
+        d.NumeroAutorisation, /*ANumeroCoordonnees*/ 0, u"", 0, 0, 0, 0, 0, 0, 0,
+        TypeSupport{}, TDateTime(0), TDateTime(0), TDateTime(0), 0, u"", u"", false, u"", TDateTime(0),
+        TypeTableauTentativeConnexionCompte{}, false, false, complet);
+    const TypeProfesseur p = Professeur(complet);
+    EXPECT_EQ(p.NumeroCoordonnees, 0u);
+    EXPECT_NE(p.NumeroContraintes, 0u);
+    EXPECT_NE(p.NumeroAuthentifiant, 0u);
+    EXPECT_NE(p.NumeroAuthentifiantENT, 0u);
+    EXPECT_NE(p.NumeroAuthentifiantKelvora, 0u);
+    EXPECT_EQ(B.Remplacants[1]->Nombre(IServiceDisponibilite::kNumero_CopierArticle), copies) << "no availabilities";
+    EXPECT_TRUE(historiques->Existe(helene)) << "no history taken back";
+    TypeProfesseur modele = p;
+    modele.AbreviationNom = u"HDU";
+    Professeurs->ModifierSurModele(complet, modele, false);
+    EXPECT_EQ(Professeur(complet).AbreviationNom, u"HDU");
+    EXPECT_TRUE(historiques->Existe(helene)) << "not restoring leaves the history";
+    TypeHistorique lue;
+    entrees->LireArticle(deHelene, lue);
+    EXPECT_EQ(lue.GenreProfesseurHistorique, PH_ProfesseurHistorique);
+
+    uint32_t martin = 0;
+    Professeurs->Creer(u"Martin", u"Petit", martin);
+    const uint32_t a = entree(2020, PH_ProfesseurHistorique, jean), double_ = entree(2021, PH_ProfesseurHistorique, jean);
+    const uint32_t deja = entree(2021, PH_Professeur, martin);
+    Professeurs->ModifierNom(martin, u"Jean");
+    EXPECT_EQ(Professeur(martin).Nom, u"Jean");
+    entrees->LireArticle(a, lue);
+    EXPECT_EQ(lue.GenreProfesseurHistorique, PH_Professeur);
+    EXPECT_EQ(lue.NumeroProfesseur, martin);
+    EXPECT_FALSE(entrees->Existe(double_)) << "a duplicate of an entry the teacher has goes";
+    EXPECT_TRUE(entrees->Existe(deja));
+    EXPECT_FALSE(historiques->Existe(jean));
+}
+
+// Empty names are those of the blank teacher: refused with nothing left behind. A subject the
+// teacher does not teach yet becomes a principal, manual link; the blank subject makes none. A
+// photo replaces the old one's file; the array deletion of photos counts a teacher without one
+// as a success.
+TEST_F(ServicesPersonnels, TheBlankTeachersNamesTheFavouriteSubjectAndTheTeachersPhotos) {
+    const size_t logins = B.Base()->XiAuthentifiant()->NombreArticles();
+    const size_t contraintes = B.Base()->XiContraintesProfesseur()->NombreArticles();
+    uint32_t vide = 0;
+    EXPECT_THROW(Professeurs->Creer(u"", u"", vide), Exception);
+    EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins);
+    EXPECT_EQ(B.Base()->XiContraintesProfesseur()->NombreArticles(), contraintes);
+
+    TRemplacantEssai& liens = B.Remplacer<IServiceRelationProfMatiere>();
+    std::vector<bool> manuels;
+    liens.Actions[IServiceRelationProfMatiere::kNumero_Creer] = [&](TCadreAppel c) {
+        manuels.push_back(*static_cast<bool*>(c[3]));
+    };
+    uint32_t p = 0, q = 0;
+    Professeurs->Creer(u"Dupont", u"Jean", p);
+    Professeurs->Creer(u"Martin", u"Jean", q);
+    TXiMatiere* matieres = B.Base()->XiMatiere();
+    TypeMatiere m{};
+    matieres->RemplirArticleDefaut(m);
+    m.Code = u"MATH";
+    m.Libelle = u"Mathématiques";
+    const uint32_t maths = matieres->CreerArticle(m);
+    const uint32_t blanche = matieres->TrouverOuCreerMatiereVide(false);
+    Professeurs->ModifierMatierePref(p, blanche);
+    EXPECT_EQ(liens.Appels.size(), 0u) << "the blank subject makes no link";
+    Professeurs->ModifierMatierePref(p, maths);
+    EXPECT_EQ(Professeur(p).NumeroMatierePref, maths);
+    EXPECT_EQ(manuels, std::vector<bool>{true});
+    EXPECT_EQ(liens.Nombre(IServiceRelationProfMatiere::kNumero_ModifierMatierePrincipale), 1u);
+
+    TXiFichierExterne* fichiers = B.Base()->XiFichierExterne();
+    TRemplacantEssai& store = B.Remplacer<IServiceFichierExterne>();
+    store.Actions[IServiceFichierExterne::kNumero_CreerFichier] = [fichiers](TCadreAppel c) {
+        TypeFichierExterne f{};
+        fichiers->RemplirArticleDefaut(f);
+        f.CheminRelatif = *static_cast<String*>(c[1]);
+        f.Genre = *static_cast<uint32_t*>(c[2]);
+        *static_cast<uint32_t*>(c[4]) = fichiers->CreerArticle(f);
+    };
+    store.Actions[IServiceFichierExterne::kNumero_SupprimerFichier] = [fichiers](TCadreAppel c) {
+        fichiers->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+    TFluxSerialisable photo;
+    const uint8_t octets[] = {0xFF, 0xD8, 0xFF};
+    photo.Write(octets, 3);
+    Professeurs->AffecterPhoto(p, &photo);
+    Professeurs->AffecterPhoto(p, &photo);
+    ASSERT_EQ(fichiers->NombreArticles(), 1u) << "the old photo's file goes";
+    TypeFichierExterne f;
+    fichiers->LireArticle(Professeur(p).NumeroFichierExternePhoto, f);
+    EXPECT_EQ(f.CheminRelatif, Format(u"ENSEIGNANTS\\%u.jpg", Professeur(p).Ident));
+    ComPtr<IResultat> r =
+        Professeurs->SupprimerPhotoPourTableau(std::vector<uint32_t>{p, q}, OOT_ContinuerSiErreurRetourSucces);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->EstErreur());
+    EXPECT_EQ(Professeur(p).NumeroFichierExternePhoto, 0u);
+    EXPECT_EQ(fichiers->NombreArticles(), 0u);
+}
+
+// The full staff creation: login 0 gets a main login, a CAS number of no record becomes 0, a
+// workspace login is always made; the evaluations of a former staff member of the same names
+// come back under the new one, whose history row goes.
+TEST_F(ServicesPersonnels, TheFullStaffCreationMakesItsLoginsAndTakesTheHistoryBack) {
+    auto& anciens = B.Remplacer<IServicePersonnelHistorique>();
+    TXiPersonnelHistorique* historiques = B.Base()->XiPersonnelHistorique();
+    anciens.Actions[IServicePersonnelHistorique::kNumero_Supprimer] = [&](TCadreAppel c) {
+        historiques->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+    TXiEvaluationHistorique* evaluations = B.Base()->XiEvaluationHistorique();
+    TRemplacantEssai& service = B.Remplacer<IServiceEvaluationHistorique>();
+    service.Actions[IServiceEvaluationHistorique::kNumero_ModifierSurModele] = [&](TCadreAppel c) {
+        evaluations->ModifierArticle(*static_cast<uint32_t*>(c[1]), *static_cast<TypeEvaluationHistorique*>(c[2]));
+    };
+    TypePersonnelHistorique h{};
+    historiques->RemplirArticleDefaut(h);
+    h.Nom = u"Durand";
+    h.Prenom = u"Marie";
+    const uint32_t ancien = historiques->CreerArticle(h);
+    TypeEvaluationHistorique e{};
+    evaluations->RemplirArticleDefaut(e);
+    e.GenreIndividu = tGI_PersonnelHistorique;
+    e.NumeroIndividu = ancien;
+    e.Libelle = u"Oral";
+    TypeMatiere m{};
+    B.Base()->XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = u"FR";
+    m.Libelle = u"Français";
+    e.NumeroMatiere = B.Base()->XiMatiere()->CreerArticle(m);
+    TypeNiveau niveau{};
+    B.Base()->XiNiveau()->RemplirArticleDefaut(niveau);
+    niveau.Libelle = u"6e";
+    e.NumeroNiveau = B.Base()->XiNiveau()->CreerArticle(niveau);
+    const uint32_t evaluation = evaluations->CreerArticle(e);
+
+    uint32_t n = 0;
+    Personnels->CreerEntierement(OCPe_Utilisateur, u"Durand", u"Marie", 0, 0, /*ANumeroAuthentifiant*/ 0,
+                                 /*ANumeroAuthentifiantCAS*/ 999999, 0, 0, false, false, false, false, n);
+    const TypePersonnel p = Personnel(n);
+    EXPECT_EQ(B.Authentifiant(p.NumeroAuthentifiant).GenreAuthentifiant, GAut_Brivel);
+    EXPECT_EQ(B.Authentifiant(p.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+    EXPECT_EQ(p.NumeroAuthentifiantCAS, 0u);
+    evaluations->LireArticle(evaluation, e);
+    EXPECT_EQ(e.GenreIndividu, tGI_Personnel);
+    EXPECT_EQ(e.NumeroIndividu, n);
     EXPECT_FALSE(historiques->Existe(ancien));
 }

@@ -5,7 +5,11 @@
 #include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/common/ExceptionsServices.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/references/TableBrv_MotifDeSortie.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -282,4 +286,52 @@ TEST_F(ServiceEleve, LoginsChangeThroughTheLoginService) {
     EXPECT_EQ(Eleves->SupprimerLoginCASTableau(std::vector<uint32_t>{a, b}, OOT_AnnulerSiErreur).get(), nullptr);
     Eleves->AffecterAuthentifiantInitialDeGenre(b, GAut_CAS);
     EXPECT_EQ(B.Eleve(b).NumeroAuthentifiantCAS, 0u);
+}
+
+// A model's entry and exit dates: without their flags they are written as passed, with no
+// adjustment and no class changed (the memberships' service, not served here, is never called);
+// with the exit flag, an exit cleared clears its reason. A historical pupil whose identity a
+// pupil already has is not taken back: that element fails and it stays.
+TEST_F(ServiceEleve, AModelsDatesAndAFormerPupilWhoseIdentityIsTaken) {
+    const double p = B.Base()->ParametresAnnee()->PremiereDate();
+    const uint32_t n = Creer(u"Martin");
+    TypeClasse c{};
+    B.Base()->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"6A";
+    c.Ident = B.Base()->XiClasse()->ProchainIdent();
+    TypeRelationRessourceEleve lien{0, Classe, B.Base()->XiClasse()->CreerArticleSansControle(c), n, TDateTime(p),
+                                    TDateTime(DateFinOuverte)};
+    lien.Ident = B.Base()->XiRelationRessourceEleve()->ProchainIdent();
+    const uint32_t appartenance = B.Base()->XiRelationRessourceEleve()->CreerArticleSansControle(lien);
+    TypeEleve modele = B.Eleve(n);
+    modele.DateEntreeEtablissement = TDateTime(p + 10);
+    modele.DateSortieEtablissement = TDateTime(p + 40);
+    Eleves->ModifierSurModele(n, modele, false, false, false, false, false);
+    EXPECT_EQ(double(B.Eleve(n).DateEntreeEtablissement), p + 10);
+    EXPECT_EQ(double(B.Eleve(n).DateSortieEtablissement), p + 40);
+    TypeRelationRessourceEleve lu;
+    B.Base()->XiRelationRessourceEleve()->LireArticle(appartenance, lu);
+    EXPECT_EQ(double(lu.DateDebut), p) << "no class changed";
+
+    const uint32_t libre = Creer(u"Durand");
+    TypeMotifDeSortie m{};
+    B.Base()->XiMotifDeSortie()->RemplirArticleDefaut(m);
+    m.LibelleLong = u"Déménagement";
+    Eleves->ModifierMotifDeSortie(libre, B.Base()->XiMotifDeSortie()->CreerArticle(m));
+    Eleves->ModifierDateSortieEtablissement(libre, TDateTime(p + 40), false);
+    ASSERT_NE(B.Eleve(libre).NumeroMotifDeSortie, 0u);
+    modele = B.Eleve(libre);
+    modele.DateSortieEtablissement = TDateTime(0);
+    Eleves->ModifierSurModele(libre, modele, false, true, false, false, false);
+    EXPECT_EQ(double(B.Eleve(libre).DateSortieEtablissement), 0.0);
+    EXPECT_EQ(B.Eleve(libre).NumeroMotifDeSortie, 0u) << "the reason goes with the exit";
+
+    uint32_t ancien = 0;
+    B.Service<IServiceEleveHistorique>()->Creer(u"Martin", u"Anne", TDateTime(40000), u"", ancien);
+    const size_t eleves = B.Eleves()->NombreArticles();
+    Eleves->ReintegrerLesAnciensEleves(std::vector<uint32_t>{ancien}, OOT_ContinuerSiErreur);
+    EXPECT_TRUE(B.Base()->XiEleveHistorique()->Existe(ancien));
+    EXPECT_EQ(B.Eleves()->NombreArticles(), eleves);
+    EXPECT_THROW(Eleves->ReintegrerLesAnciensEleves(std::vector<uint32_t>{ancien}, OOT_AnnulerSiErreur), EResultat);
+    EXPECT_TRUE(B.Base()->XiEleveHistorique()->Existe(ancien));
 }

@@ -21,6 +21,7 @@
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -367,6 +368,16 @@ TEST_F(ServicesPersonnesServeur, RightPrecisionsAreAnAdministratorsAndNameRowsOf
     EXPECT_FALSE(precisions->Supprimer(cree)) << "a nil result";
     EXPECT_EQ(table->NombreArticles(), 0u);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 3; }));
+
+    // A teacher rights profile's number travels with the table of those profiles.
+    TypeProfesseur d{};
+    profs->RemplirArticleDefaut(d);
+    ASSERT_TRUE(B.Base()->XiAutorisationProfesseur()->Existe(d.NumeroAutorisation));
+    precisions->Creer(GPD_SuppressionCours, {GPDP_ProfilProfesseur, d.NumeroAutorisation}, {GPDS_Salle, salle}, cree);
+    table->LireArticle(cree, p);
+    EXPECT_EQ(p.Pour.Genre, GPDP_ProfilProfesseur);
+    EXPECT_EQ(p.Pour.NumeroPour, d.NumeroAutorisation);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 4; }));
 }
 
 // A pupil deleted through the server leaves its history under a historical pupil, in one commit;

@@ -10,6 +10,7 @@
 #include "declarations/pupils/ServicesEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/assessment/ServicesConseils.h"
+#include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
@@ -18,6 +19,7 @@
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
@@ -25,6 +27,10 @@
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +215,62 @@ TEST_F(ServiceEleveSuppression, DeletingEveryPupilKeepsTheDelegatesWhenAsked) {
     EXPECT_TRUE(B.Base()->XiAuthentifiant()->Existe(B.Eleve(d1).NumeroAuthentifiant)) << "its logins stay";
     Eleves->SupprimerTous(false, false, OOT_AnnulerSiErreur);
     EXPECT_EQ(B.Eleves()->NombreArticles(), 0u);
+}
+
+// A base whose only pupils are delegates, all kept: their absences go, and of their memberships
+// only the class parts' (through the memberships' service); the classes' stay, and an imported
+// pupil no pupil is matched with is left alone.
+TEST_F(ServiceEleveSuppression, DeletingEveryPupilOfABaseOfDelegatesPurgesThemOutOfTheirClassParts) {
+    TBaseXiBrvEssai* b = B.Base();
+    TRemplacantEssai& ressources = B.Remplacer<IServiceGestionRessourcesDeleve>();
+    TXiRelationRessourceEleve* liens = b->XiRelationRessourceEleve();
+    ressources.Actions[IServiceGestionRessourcesDeleve::kNumero_EnleverLEleveDeLaPartieEntreLesDates] = [&](TCadreAppel c) {
+        const uint32_t eleve = *static_cast<uint32_t*>(c[1]), partie = *static_cast<uint32_t*>(c[2]);
+        for (uint32_t l : liens->NumerosRelationsDeLEleveSurPeriode(eleve, PartieDivision, TDateTime(0), TDateTime(DateFinOuverte))) {
+            TypeRelationRessourceEleve r;
+            liens->LireArticle(l, r);
+            if (r.NumeroRessource == partie) liens->Supprimer(l);
+        }
+    };
+    const uint32_t d1 = Creer(u"Martin"), d2 = Creer(u"Durand");
+    Eleves->ModifierEstDelegue(d1, true);
+    Eleves->ModifierEstDelegue(d2, true);
+    TypeClasse c{};
+    b->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"6A";
+    c.Ident = b->XiClasse()->ProchainIdent();
+    const uint32_t classe = b->XiClasse()->CreerArticleSansControle(c);
+    TypePartition t{};
+    b->XiPartition()->RemplirArticleDefaut(t);
+    t.Nom = u"Groupes";
+    t.NumeroClasse = classe;
+    t.Ident = b->XiPartition()->ProchainIdent();
+    TypePartieDeClasse x{};
+    b->XiPartieDeClasse()->RemplirArticleDefaut(x);
+    x.Nom = u"G1";
+    x.NumeroClasse = classe;
+    x.NumeroPartition = b->XiPartition()->CreerArticleSansControle(t);
+    x.Ident = b->XiPartieDeClasse()->ProchainIdent();
+    const uint32_t partie = b->XiPartieDeClasse()->CreerArticleSansControle(x);
+    uint32_t dansLaClasse = 0;
+    for (auto [genre, ressource] : {std::pair{Classe, classe}, std::pair{PartieDivision, partie}}) {
+        TypeRelationRessourceEleve l{liens->ProchainIdent(), genre, ressource, d1, TDateTime(0), TDateTime(DateFinOuverte)};
+        const uint32_t n = liens->CreerArticleSansControle(l);
+        if (genre == Classe) dansLaClasse = n;
+    }
+    const uint32_t absence = Absence(d2);
+    TypeEleveGEP importe{};
+    b->XiEleveGEP()->RemplirArticleDefaut(importe);
+    importe.Nom = u"Importé";
+    b->XiEleveGEP()->CreerArticle(importe);
+
+    Eleves->SupprimerTous(false, true, OOT_AnnulerSiErreur);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), 2u) << "no delegate deleted";
+    EXPECT_FALSE(b->XiAbsenceEleve()->Existe(absence));
+    EXPECT_TRUE(liens->Existe(dansLaClasse)) << "the class membership stays";
+    EXPECT_EQ(liens->NombreArticles(), 1u) << "the class part's goes";
+    EXPECT_EQ(ressources.Nombre(IServiceGestionRessourcesDeleve::kNumero_EnleverLEleveDeSesClassesEntreLesDates), 0u);
+    EXPECT_EQ(b->XiEleveGEP()->NombreArticles(), 1u);
 }
 
 TEST_F(ServiceEleveSuppression, GuardiansAreDetachedOrDeletedWithTheirMeetings) {

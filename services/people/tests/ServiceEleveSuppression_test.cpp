@@ -18,7 +18,9 @@
 #include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
@@ -318,6 +320,41 @@ TEST_F(ServiceEleveSuppression, ADelegateLosesItsConvocationsAndTheLastOfAllDele
     Eleves->ChangerStatutDelegue(a, false, false, TDateTime(1.0));
     EXPECT_FALSE(B.Eleve(a).EstDelegue);
     EXPECT_FALSE(B.Base()->XiConvocationConseil()->Existe(convocation));
+}
+
+// A delegate kept in its past councils (reference date 1.0: now) loses only the convocations to
+// the councils of sessions not ended yet.
+TEST_F(ServiceEleveSuppression, ADelegateKeptInItsPastCouncilsLosesOnlyTheComingConvocations) {
+    TBaseXiBrvEssai* b = B.Base();
+    const uint32_t a = Creer(u"Martin");
+    Creer(u"Durand");
+    Eleves->ChangerStatutDelegue(a, true, false, TDateTime(1.0));
+    auto convocation = [&](const String& ASession, double AFin) {
+        TypeSessionConseil s{};
+        b->XiSessionConseil()->RemplirArticleDefaut(s);
+        s.Libelle = ASession;
+        s.DateDebut = TDateTime(AFin - 5);
+        s.DateFin = TDateTime(AFin);
+        s.Ident = b->XiSessionConseil()->ProchainIdent();
+        TypeConseilDeClasse k{};
+        b->XiConseilDeClasse()->RemplirArticleDefaut(k);
+        k.NumeroSession = b->XiSessionConseil()->CreerArticleSansControle(s);
+        k.Ident = b->XiConseilDeClasse()->ProchainIdent();
+        k.NumeroCours = k.Ident; // one council per course
+        TypeConvocationConseil c{};
+        b->XiConvocationConseil()->RemplirArticleDefaut(c);
+        c.NumeroConseil = b->XiConseilDeClasse()->CreerArticleSansControle(k);
+        c.GenreConvoque = GCC_Eleve;
+        c.NumeroConvoque = a;
+        c.Ident = b->XiConvocationConseil()->ProchainIdent();
+        return b->XiConvocationConseil()->CreerArticleSansControle(c);
+    };
+    const double maintenant = double(Now());
+    const uint32_t passee = convocation(u"Passée", maintenant - 30), aVenir = convocation(u"À venir", maintenant + 30);
+    Eleves->ChangerStatutDelegue(a, false, true, TDateTime(1.0));
+    EXPECT_FALSE(B.Eleve(a).EstDelegue);
+    EXPECT_TRUE(b->XiConvocationConseil()->Existe(passee));
+    EXPECT_FALSE(b->XiConvocationConseil()->Existe(aVenir));
 }
 
 // Without the base's file store, a photo is not kept and none is read; the stream of many

@@ -357,6 +357,23 @@ TEST_F(ServiceEleveSuppression, ADelegateKeptInItsPastCouncilsLosesOnlyTheComing
     EXPECT_FALSE(b->XiConvocationConseil()->Existe(aVenir));
 }
 
+// A delegate leaving in the future stays one but loses every council convocation at once.
+TEST_F(ServiceEleveSuppression, ADelegateLeavingLaterKeepsItsStatusButNotItsConvocations) {
+    const uint32_t a = Creer(u"Martin");
+    Creer(u"Durand");
+    Eleves->ChangerStatutDelegue(a, true, false, TDateTime(1.0));
+    TypeConvocationConseil c{};
+    B.Base()->XiConvocationConseil()->RemplirArticleDefaut(c);
+    c.GenreConvoque = GCC_Eleve;
+    c.NumeroConvoque = a;
+    c.Ident = B.Base()->XiConvocationConseil()->ProchainIdent();
+    const uint32_t convocation = B.Base()->XiConvocationConseil()->CreerArticleSansControle(c);
+    Eleves->ModifierDateSortieEtablissement(a, TDateTime(double(Date()) + 30), false);
+    EXPECT_TRUE(B.Eleve(a).EstDelegue);
+    EXPECT_FALSE(B.Base()->XiConvocationConseil()->Existe(convocation));
+    EXPECT_EQ(Convocations.Nombre(IServiceConvocationConseil::kNumero_SupprimerTableau), 1u) << "at once";
+}
+
 // Without the base's file store, a photo is not kept and none is read; the stream of many
 // photos then holds only its count.
 TEST_F(ServiceEleveSuppression, PhotosWithoutAFileStore) {

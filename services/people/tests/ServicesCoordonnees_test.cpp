@@ -266,3 +266,25 @@ TEST_F(ServicesCoordonnees, TheBasesDiallingCodeCarriesTheStoredMobilesWhenAsked
     EXPECT_EQ(B.Coordonnees(b).TelephonePortable.Indicatif, u"+44");
     EXPECT_EQ(B.Base()->Contact->IndicatifTelephonique(), u"+590");
 }
+
+// An address two staff members share: its deletion detaches the first, then fails on the second's
+// reference and rolls back whole.
+TEST_F(ServicesCoordonnees, DeletingAnAddressTwoStaffMembersShareChangesNothing) {
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    auto personnels = B.Service<IServicePersonnel>();
+    uint32_t a = 0, b = 0;
+    personnels->Creer(u"Durand", u"Marie", a);
+    personnels->Creer(u"Petit", u"Jean", b);
+    const uint32_t adresse = Adresse();
+    TXiPersonnel* table = B.Base()->XiPersonnel();
+    for (uint32_t n : {a, b}) {
+        TypePersonnel p = table->GetArticle(n, 1)->Contenu();
+        p.NumeroCoordonnees = adresse;
+        table->ModifierArticleSansControle(n, p);
+    }
+    EXPECT_THROW(Adresses->Supprimer(adresse), Exception);
+    EXPECT_TRUE(B.Base()->XiCoordonnees()->Existe(adresse));
+    EXPECT_EQ(table->GetArticle(a, 1)->Contenu().NumeroCoordonnees, adresse);
+    EXPECT_EQ(table->GetArticle(b, 1)->Contenu().NumeroCoordonnees, adresse);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -45,6 +45,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -378,6 +379,13 @@ TEST_F(ServicesPersonnesServeur, RightPrecisionsAreAnAdministratorsAndNameRowsOf
     EXPECT_EQ(p.Pour.Genre, GPDP_ProfilProfesseur);
     EXPECT_EQ(p.Pour.NumeroPour, d.NumeroAutorisation);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 4; }));
+
+    const auto relue = Relue();
+    TXiPrecisionDroit* relues = relue->BaseXi->XiPrecisionDroit();
+    ASSERT_EQ(relues->NombreArticles(), 1u) << "the deletion and the creation replayed";
+    relues->LireArticle(relues->NumeroDeIdent(table->IdentDeNumero(cree)), p);
+    EXPECT_EQ(p.Pour.Genre, GPDP_ProfilProfesseur);
+    EXPECT_EQ(p.Genre, GPD_SuppressionCours);
 }
 
 // A pupil deleted through the server leaves its history under a historical pupil, in one commit;
@@ -603,6 +611,16 @@ TEST_F(ServicesPersonnesServeur, EntryAndExitDatesKeepRealMarksAndTheOpenEnd) {
     EXPECT_EQ(B.Base()->XiRelationRessourceEleve()->NombreArticles(), 1u);
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
+
+    const auto relue = Relue();
+    TXiEleve* relus = relue->BaseXi->XiEleve();
+    for (const auto& [ident, entree, sortie] : {std::tuple{libre, p + 10, hier}, std::tuple{note, p + 20, p + 20}}) {
+        ASSERT_NE(relus->NumeroDeIdent(ident), 0u);
+        TypeEleve e;
+        relus->LireArticle(relus->NumeroDeIdent(ident), e);
+        EXPECT_EQ(double(e.DateEntreeEtablissement), entree);
+        EXPECT_EQ(double(e.DateSortieEtablissement), sortie);
+    }
 }
 
 // The change of school year through the server: a pupil not kept is deleted with its history

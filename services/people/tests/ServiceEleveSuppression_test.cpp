@@ -204,6 +204,29 @@ TEST_F(ServiceEleveSuppression, ARefusedDeletionChangesNothing) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// The array deletion: the elements after a failed one are done when asked to continue, and the
+// failed one is the result's only failure; asked to cancel, it raises at the failure and the
+// element after it is not attempted.
+TEST_F(ServiceEleveSuppression, TheArrayDeletionContinuesOrStopsAtAFailedPupil) {
+    const uint32_t a = Creer(u"Martin"), b = Creer(u"Durand"), c = Creer(u"Petit"), e = Creer(u"Leroy");
+    TypeNoteDEleve note{};
+    B.Base()->XiNoteDEleve()->RemplirArticleDefaut(note);
+    note.NumeroEleve = b; // marks are not served here: b's deletion fails
+    note.Ident = B.Base()->XiNoteDEleve()->ProchainIdent();
+    B.Base()->XiNoteDEleve()->CreerArticleSansControle(note);
+    ComPtr<IResultat> r = Eleves->SupprimerTableau(std::vector<uint32_t>{a, b, c}, false, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    std::vector<uint32_t> echecs;
+    Supports<IResultatOperationTableau>(r)->NumerosEnErreur(echecs);
+    EXPECT_EQ(echecs, std::vector<uint32_t>{b});
+    EXPECT_FALSE(B.Eleves()->Existe(a));
+    EXPECT_TRUE(B.Eleves()->Existe(b));
+    EXPECT_FALSE(B.Eleves()->Existe(c));
+    EXPECT_THROW(Eleves->SupprimerTableau(std::vector<uint32_t>{b, e}, false, OOT_AnnulerSiErreur), EResultat);
+    EXPECT_TRUE(B.Eleves()->Existe(b));
+    EXPECT_TRUE(B.Eleves()->Existe(e)) << "not attempted";
+}
+
 TEST_F(ServiceEleveSuppression, DeletingEveryPupilKeepsTheDelegatesWhenAsked) {
     const uint32_t d1 = Creer(u"Martin"), d2 = Creer(u"Durand"), e = Creer(u"Petit");
     Eleves->ModifierEstDelegue(d1, true);

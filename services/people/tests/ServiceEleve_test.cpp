@@ -231,6 +231,9 @@ TEST_F(ServiceEleve, ArrayFormsAnswerByOption) {
     ComPtr<IResultat> r = Eleves->ModifierSexeTableau(melange, true, OOT_ContinuerSiErreur);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->EstErreur());
+    std::vector<uint32_t> echecs;
+    Supports<IResultatOperationTableau>(r)->NumerosEnErreur(echecs);
+    EXPECT_EQ(echecs, std::vector<uint32_t>{absent}) << "one failed element";
     EXPECT_TRUE(B.Eleve(a).InfoNaissance.Sexe);
     EXPECT_TRUE(B.Eleve(b).InfoNaissance.Sexe) << "the element after the failure is done";
 

@@ -4,6 +4,7 @@
 // kept to its own logins and passwords.
 
 #include "data/settings/FluxSerialisable.h"
+#include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
@@ -19,6 +20,8 @@
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -436,4 +439,41 @@ TEST_F(ServicesPersonnels, TheFullStaffCreationMakesItsLoginsAndTakesTheHistoryB
     EXPECT_EQ(e.GenreIndividu, tGI_Personnel);
     EXPECT_EQ(e.NumeroIndividu, n);
     EXPECT_FALSE(historiques->Existe(ancien));
+}
+
+// A council's president replaced: on a council without president only the new president's
+// obligatory convocation is made; with one, its convocation goes first.
+TEST_F(ServicesPersonnels, ACouncilsPresidentIsReplacedThroughItsConvocations) {
+    TBaseXiBrvEssai* b = B.Base();
+    TRemplacantEssai& convocations = B.Remplacer<IServiceConvocationConseil>();
+    std::vector<std::pair<TypeGenreConvocationConseil, uint32_t>> creees;
+    convocations.Actions[IServiceConvocationConseil::kNumero_CreerObligatoire] = [&](TCadreAppel c) {
+        TypeConvocationConseil v{};
+        b->XiConvocationConseil()->RemplirArticleDefaut(v);
+        v.NumeroConseil = *static_cast<uint32_t*>(c[1]);
+        v.GenreConvoque = *static_cast<TypeGenreConvocationConseil*>(c[2]);
+        v.NumeroConvoque = *static_cast<uint32_t*>(c[3]);
+        v.EstObligatoire = true;
+        creees.emplace_back(v.GenreConvoque, v.NumeroConvoque);
+        *static_cast<uint32_t*>(c[4]) = b->XiConvocationConseil()->CreerArticle(v);
+    };
+    convocations.Actions[IServiceConvocationConseil::kNumero_Supprimer] = [&](TCadreAppel c) {
+        b->XiConvocationConseil()->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+    TypeConseilDeClasse k{};
+    b->XiConseilDeClasse()->RemplirArticleDefaut(k);
+    k.Ident = b->XiConseilDeClasse()->ProchainIdent();
+    k.NumeroCours = k.Ident;
+    const uint32_t conseil = b->XiConseilDeClasse()->CreerArticleSansControle(k);
+    uint32_t premier = 0, second = 0;
+    Personnels->CreerPresident(u"Durand", u"Marie", premier);
+    Personnels->CreerPresident(u"Petit", u"Jean", second);
+
+    Personnels->RemplacerPresidentDuConseilDeClassePar(conseil, premier);
+    EXPECT_EQ(convocations.Nombre(IServiceConvocationConseil::kNumero_Supprimer), 0u);
+    Personnels->RemplacerPresidentDuConseilDeClassePar(conseil, second);
+    EXPECT_EQ(convocations.Nombre(IServiceConvocationConseil::kNumero_Supprimer), 1u) << "the former president's";
+    EXPECT_EQ(creees, (std::vector<std::pair<TypeGenreConvocationConseil, uint32_t>>{{GCC_President, premier},
+                                                                                     {GCC_President, second}}));
+    EXPECT_EQ(b->XiConvocationConseil()->NombreArticles(), 1u);
 }

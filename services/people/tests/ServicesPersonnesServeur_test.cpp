@@ -16,7 +16,7 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/core/tests/ServeurEssai.h"
-#include "services/documents/ServiceBrv_FichierExterne.h"
+#include "services/documents/tests/DocumentsEssai.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -43,7 +43,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <tuple>
 
@@ -112,6 +111,10 @@ protected:
         return relue;
     }
 
+    // The file store's configuration and base control, for a test that puts the store in service:
+    // they outlive the base's list of services.
+    ComPtr<TInstanciateurDocumentsEssai> Instanciateur;
+    ComPtr<TControleBaseDocumentsEssai> Controle;
     TBasePersonnesEssai B;
     int FCopies = 0;
     ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
@@ -854,36 +857,17 @@ TEST_F(ServicesPersonnesServeur, AGuardianDetachedAndADelegateAreCommittedAndRep
     EXPECT_EQ(relue->BaseXi->XiEleve()->NumeroDeIdent(parti), 0u);
 }
 
-// A pupil's photo through the server, the file store stood in for by one that keeps the bytes:
-// stored as received under "ELEVES\<ident>.jpg" of genre 10 in one commit, read back by a
-// consulting client, also while another connection holds the base alone, when no modification
-// passes; a copy of the base file replays the photo's file row.
+// A pupil's photo through the server and the base's file store: stored as received under
+// "ELEVES\<ident>.jpg" of genre 10 in one commit, read back by a consulting client, also while
+// another connection holds the base alone, when no modification passes; a copy of the base file
+// replays the photo's file row.
 TEST_F(ServicesPersonnesServeur, APhotoStoredByAClientIsReadBackByAConsultingOneAlsoInExclusiveMode) {
-    TXiFichierExterne* fichiers = B.Base()->XiFichierExterne();
-    std::map<uint32_t, std::string> contenus;
-    TRemplacantEssai& store = B.Remplacer<IServiceFichierExterne>();
-    store.Actions[IServiceFichierExterne::kNumero_CreerFichier] = [&](TCadreAppel c) {
-        TypeFichierExterne f{};
-        fichiers->RemplirArticleDefaut(f);
-        f.CheminRelatif = *static_cast<String*>(c[1]);
-        f.Genre = *static_cast<uint32_t*>(c[2]);
-        TFluxSerialisable* flux = *static_cast<TFluxSerialisable**>(c[3]);
-        f.Taille = flux->Size();
-        const uint32_t n = fichiers->CreerArticle(f);
-        const auto* octets = static_cast<const char*>(flux->Memory());
-        contenus[n] = std::string(octets, octets + flux->Size());
-        *static_cast<uint32_t*>(c[4]) = n;
-    };
-    store.Actions[IServiceFichierExterne::kNumero_SupprimerFichier] = [&](TCadreAppel c) {
-        fichiers->Supprimer(*static_cast<uint32_t*>(c[1]));
-    };
-    store.Actions[IServiceFichierExterne::kNumero_GetStreamFichier] = [&](TCadreAppel c) {
-        const std::string& octets = contenus[*static_cast<uint32_t*>(c[1])];
-        auto* flux = new TFluxSerialisable;
-        flux->WriteBuffer(octets.data(), int32_t(octets.size()));
-        flux->SetPosition(0);
-        *static_cast<TFluxSerialisable**>(c[2]) = flux;
-    };
+    Instanciateur = new TInstanciateurDocumentsEssai;
+    Controle = new TControleBaseDocumentsEssai;
+    TXiFichierExterne* fichiers = B.Base()->FichiersExternes;
+    fichiers->SetInstanciateurConfiguration(Instanciateur.get());
+    fichiers->InitialiserConfiguration(B.Dossier.Nom("ecole"));
+    CreerServicesDocuments(B.Liste.get(), B.Base(), Controle.get());
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& lecteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
@@ -905,6 +889,10 @@ TEST_F(ServicesPersonnesServeur, APhotoStoredByAClientIsReadBackByAConsultingOne
     fichiers->LireArticle(fichier, f);
     EXPECT_EQ(f.CheminRelatif, Format(u"ELEVES\\%u.jpg", ident));
     EXPECT_EQ(f.Genre, 10u);
+    EXPECT_EQ(LireFichierDocumentsEssai(std::filesystem::path(ToUtf8(fichiers->GetRepertoireRacine(10))) / "ELEVES" /
+                                        (std::to_string(ident) + ".jpg")),
+              jpeg)
+        << "the file holds the bytes as received";
 
     auto lire = [&] {
         TFluxSerialisable* lue = nullptr;

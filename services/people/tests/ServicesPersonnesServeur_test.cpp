@@ -699,6 +699,17 @@ TEST_F(ServicesPersonnesServeur, TheChangeOfYearDeletesOrCarriesEachPupil) {
     RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
     EXPECT_EQ(traite, numero(membre));
     EXPECT_EQ(dates, (std::vector<double>{double(ancienneP), p, double(ancienneD), d}));
+
+    const auto relue = Relue();
+    TXiEleve* relus = relue->BaseXi->XiEleve();
+    EXPECT_EQ(relus->NumeroDeIdent(quitte), 0u);
+    EXPECT_EQ(relus->NumeroDeIdent(sorti), 0u);
+    ASSERT_NE(relus->NumeroDeIdent(transfere), 0u);
+    relus->LireArticle(relus->NumeroDeIdent(transfere), e);
+    EXPECT_EQ(double(e.ScolaritePrecedente.DateDebutScolarite), double(ancienneP));
+    EXPECT_EQ(double(e.ScolariteActive.DateDebutScolarite), p);
+    EXPECT_NE(relue->BaseXi->XiEleveHistorique()->ChercherParIdentite(u"Quitte", u"Léa", TDateTime(40000)), 0u)
+        << "its history kept";
 }
 
 // Teachers and staff through the server, their later providers stood in for (the availability

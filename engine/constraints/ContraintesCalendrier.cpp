@@ -7,6 +7,7 @@
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -116,6 +117,8 @@ void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces, const
     TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
     const TContexteContraintesCours& contexte = *ContexteCours();
     const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
+    // Without a session no council meets the resource: the places' queries are skipped.
+    if (FBaseXiBrv->XiSessionConseil()->NombreArticles() == 0) return;
     TRequetesConseils* conseils = FBaseXiBrv->RequetesConseils();
     for (uint32_t p = 0; p < contexte.InfoBase.PlacesParSemaine; ++p) {
         const TypePlaceEtDuree place = InitPlaceEtDuree(p, 1, SemaineAB, ADomaine);

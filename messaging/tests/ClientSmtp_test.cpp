@@ -279,6 +279,22 @@ TEST_F(ClientSmtp, AGreetingWithoutEsmtpGetsHeloAndNoTls) {
     EXPECT_EQ(Message(1), "Subject: x\r\n\r\ncorps\r\n");
 }
 
+TEST_F(ClientSmtp, StartTlsOfferedButSetToBeIgnoredIsNeverSent) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer({"--mode", "starttls", "--certificat", Certificats().Fichier("serveur.pem").string(), "--ident",
+                          "ESMTP Essai"}));
+    TypeParametresSmtp p = Parametres(Port);
+    p.IgnorerStartTls = true;
+    auto client = Client(p);
+    client->DebutSessionSmtp();
+    EXPECT_TRUE(client->ESmtp());
+    client->Envoyer(u"Subject: x\r\n\r\ncorps\r\n", std::vector<String>{u"a@example.org"});
+    client->FinSessionSmtp();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"EHLO", "MAIL vs@example.org", "RCPT a@example.org",
+                                                   "DATA 1 a@example.org"}));
+    EXPECT_EQ(Trace.find(u">> STARTTLS"), String::npos) << ToUtf8(Trace);
+}
+
 TEST_F(ClientSmtp, AuthenticationWithoutTlsIsRefusedUnlessAllowed) {
     TLX_PYTHON_REQUIS("aiosmtpd");
     ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai", "--identifiant", "marie", "--mot-de-passe", cMotDePasseSmtp,

@@ -284,6 +284,8 @@ void Noyau_Chercher(benchmark::State& AEtat) {
 } // namespace
 
 BENCHMARK(Reference_Charger)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Noyau_Charger)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// At least four seconds a row: at 100,000 the default half second is one load, and the fastest
+// of one load is no fastest on a shared machine.
+BENCHMARK(Noyau_Charger)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 BENCHMARK(Reference_Chercher)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Noyau_Chercher)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -364,6 +364,23 @@ TEST_F(AssistantsFusion, CreationEtModificationEchoueesDonnentLeurErreur) {
     EXPECT_EQ(Dest().Matieres->NombreArticles(), 2u);
 }
 
+TEST_F(AssistantsFusion, SansIndexDIdentLaModificationNEcritPasDIdent) {
+    struct TFusionSalleEssai : TFusionTable<TypeMatiereFusionEssai, TXiSalleFusionEssai> {
+        TFusionSalleEssai() : TFusionTable({MF_Fusion}) {}
+        void FusionnerArticleType(uint32_t, const TypeMatiereFusionEssai&, ComPtr<IErreur>&) override {}
+    } salles;
+    salles.SetFusionBases(Fusion.get());
+    salles.InitialiserTables();
+    ASSERT_EQ(Dest().Salles->IndexIdent(), nullptr);
+    const uint32_t s = Dest().Salles->Ajouter(u"Salle 1");
+    TypeMatiereFusionEssai article{1234, u"Salle 2", 0};
+    ComPtr<IErreur> erreur;
+    salles.ModifierArticleDest(s, article, erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(article.Ident, 1234u);
+    EXPECT_EQ(Dest().Salles->Lire(s).Nom, u"Salle 2");
+}
+
 TEST_F(AssistantsFusion, LesBasesDesParametresSuiventLaListeDesBasesOuvertes) {
     TNetParametresFusion p(MF_Fusion, nullptr);
     p.SetBaseSrc(Source.Net.get());

@@ -30,7 +30,7 @@ TLX_RECORD(TypeCoursFusionEssai, Ident, NumeroMatiere, NumeroSuivant, Duree)
 class TXiMatiereFusionEssai : public TXiClientServeur<TypeMatiereFusionEssai> {
     TLX_CLASS(TXiMatiereFusionEssai, TXiClientServeur<TypeMatiereFusionEssai>)
 public:
-    TXiMatiereFusionEssai() {
+    explicit TXiMatiereFusionEssai(TypeModeIndexation AModeIdent = modeUnique) : TXiClientServeur(AModeIdent) {
         IndexNom = DeclarerIndex(true, {u"Nom"});
         IndexCode = DeclarerIndex(false, {u"Code", u"Nom"});
     }
@@ -67,11 +67,11 @@ private:
     TXiMatiereFusionEssai* FMatieres;
 };
 
-// Rooms and extras: the same row as subjects, other classes.
+// Rooms and extras: the same row as subjects, other classes; rooms without an ident index.
 class TXiSalleFusionEssai : public TXiMatiereFusionEssai {
     TLX_CLASS(TXiSalleFusionEssai, TXiMatiereFusionEssai)
 public:
-    TXiSalleFusionEssai() = default;
+    TXiSalleFusionEssai() : TXiMatiereFusionEssai(modeNonIndexe) {}
 };
 class TXiExtraFusionEssai : public TXiMatiereFusionEssai {
     TLX_CLASS(TXiExtraFusionEssai, TXiMatiereFusionEssai)

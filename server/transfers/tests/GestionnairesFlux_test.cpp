@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <zip.h>
+#include <zlib.h>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
@@ -240,6 +241,26 @@ TEST_F(GestionnairesFlux, UnEnvoiAutoriseRemplaceLaBaseEnService) {
     Bases.Net()->Fermer(false);
     relue.Lire(Nom);
     EXPECT_EQ(relue.BaseXi->Contact->IndicatifTelephonique(), u"+99");
+}
+
+// A client that predates the streams deflated in pieces sends its base as one zlib stream,
+// deflated whole: the server inflates it and the base it holds replaces the one in service.
+TEST_F(GestionnairesFlux, UnEnvoiDUnSeulFluxZlibRemplaceLaBaseEnService) {
+    const TBytes clair = FluxEnvoi(AutreBase(u"+98"));
+    TBytes compresse(compressBound(uLong(clair.size())));
+    uLongf taille = uLongf(compresse.size());
+    ASSERT_EQ(compress2(compresse.data(), &taille, clair.data(), uLong(clair.size()), 6), Z_OK);
+    compresse.resize(taille);
+    auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+    infos->SansCompression = false;
+    const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(compresse.size()));
+    Transferts->EcrireFlux(3, id, 0, compresse.data(), int32_t(compresse.size()));
+    Transferts->TerminerTransfert(3, id, true);
+    EXPECT_EQ(Prefixe(), u"+98");
+    TCoupleBrvEssai relue;
+    Bases.Net()->Fermer(false);
+    relue.Lire(Nom);
+    EXPECT_EQ(relue.BaseXi->Contact->IndicatifTelephonique(), u"+98");
 }
 
 // The texts of the base-information rows, in ident order.

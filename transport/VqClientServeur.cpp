@@ -22,6 +22,7 @@
 #include "transport/orders/OrdrePreparable.h"
 #include "transport/orders/OrdreReponseDifferee.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 #include <chrono>
@@ -282,7 +283,7 @@ void TVqClientServeur::SurActivationTcp(TObject* Sender) {
 }
 
 void TVqClientServeur::SurDesactivationTcp(TObject* Sender) {
-    FAttenteTerminee = true;
+    TerminerAttente();
     if (OnDesactivationTcp) OnDesactivationTcp(Sender);
     FGestionnaire.Creer<TEvenementChangementActivationTcp>().Invoquer(false);
 }
@@ -304,7 +305,7 @@ void TVqClientServeur::SurDeconnexion(TObject* Sender, int32_t AIdentConnexion, 
     FOrdresEnAttente.clear();
     // The reply can no longer come.
     if (FOccupe && FAttenduDe.Genre == GE_Unique && FAttenduDe.IdentConnexion == AIdentConnexion)
-        FAttenteTerminee = true;
+        TerminerAttente();
     if (OnDeconnexion) OnDeconnexion(Sender, AIdentConnexion, AIdentConnexionServeur);
     FGestionnaire.Creer<TEvenementDeconnexionServeur>().Invoquer(false, AIdentConnexion, AIdentConnexionServeur);
 }
@@ -503,6 +504,14 @@ void TVqClientServeur::Attendre() {
     FTimerAttente->SetActive(false);
 }
 
+// The wait reads its condition again each time a turn of the loop returns; a turn blocks once
+// its posted events and idle step are through. What ends the wait from there (a reply taken
+// by a posted event) keeps that turn from blocking, else the wait lasts until the next timer.
+void TVqClientServeur::TerminerAttente() {
+    FAttenteTerminee = true;
+    if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance()) boucle->wakeUp();
+}
+
 void TVqClientServeur::ReponseRecue(const TypeInfosEchange& AInfos, const uint8_t* AOctets, uint32_t ATaille) {
     if (!FOccupe || FReponseRecue) return;
     if (FAttenduDe.Genre == GE_Unique && AInfos.IdentConnexion != FAttenduDe.IdentConnexion) return;
@@ -522,7 +531,7 @@ void TVqClientServeur::ReponseRecue(const TypeInfosEchange& AInfos, const uint8_
     }
     FTailleReponse = ATaille;
     FReponseRecue = true;
-    FAttenteTerminee = true;
+    TerminerAttente();
 }
 
 void TVqClientServeur::EnvoyerOrdreReseauAsynchrone(uint8_t AGenre, const TypeInfosEchange& AInfos,

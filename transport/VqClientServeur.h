@@ -276,6 +276,8 @@ private:
     bool EnvoyerOctets(uint8_t AGenre, const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre, int32_t AArgument,
                        TBytes& AOctets);
     void Attendre();
+    // Ends the wait under way, the loop's current turn included.
+    void TerminerAttente();
     void LireReponse(TOrdreReseau* AOrdre, IInterface* AContexte, ComPtr<IResultat>& AResultat);
     bool DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchange& AConnexion, const sockaddr_in& AAdresse,
                              const TBytes& AOrdre, int32_t AIdentifiantInterlocuteur);

@@ -69,7 +69,14 @@ public:
     }
     void SurReponseRecueTcp(const TypeInfosEchange& AInfos, const String&, const uint8_t* AOctets,
                             uint32_t ATaille) override {
-        ReponseRecue(AInfos, AOctets, ATaille);
+        if (!ReponsesPostees) return ReponseRecue(AInfos, AOctets, ATaille);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, AInfos, octets = TBytes(AOctets, AOctets + ATaille)] {
+                ReponseRecue(AInfos, octets.data(), uint32_t(octets.size()));
+                ReponsePostee = std::chrono::steady_clock::now();
+            },
+            Qt::QueuedConnection);
     }
     void SurOrdreRecuUdp(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, const String& ANomOrdre,
                          int32_t AAutorisations, int32_t AInterlocuteur, TBytes& AOrdre) override {
@@ -84,6 +91,10 @@ public:
     }
 
     bool Admettre = true;
+    // TCP replies taken by a posted event of the loop rather than by the read's handler; when
+    // the last one was taken.
+    bool ReponsesPostees = false;
+    std::chrono::steady_clock::time_point ReponsePostee;
     int OrdresAdmis = 0;
     int OrdresRecus = 0;
     // Runs as each received order is about to run.

@@ -14,6 +14,8 @@
 #include "transport/tests/ClientEssai.h"
 #include "transport/tests/PointAccesEssai.h"
 
+#include <chrono>
+
 using namespace essaitcp;
 
 namespace {
@@ -217,6 +219,18 @@ TEST_F(PointAccesTcp, AnOrderThatExpectsNoReplyIsNotSentSynchronously) {
     ASSERT_TRUE(Attendre([&] { return Serveur->OrdresRecus == 1; }));
     Traiter();
     EXPECT_EQ(Serveur->OrdresRecus, 1);
+}
+
+// A reply taken by a posted event ends the wait in that turn of the loop, not when the loop's
+// next timer is due (the connections' deadlines, checked every 250 ms): the call returns as soon
+// as its reply is taken, each of several times.
+TEST_F(PointAccesTcp, AReplyTakenByAPostedEventEndsTheWaitAtOnce) {
+    Client->ReponsesPostees = true;
+    for (int i = 1; i <= 8; ++i) {
+        Distant->Vider();
+        EXPECT_EQ(Service->Vidages, i);
+        EXPECT_LT(std::chrono::steady_clock::now() - Client->ReponsePostee, std::chrono::milliseconds(50)) << i;
+    }
 }
 
 // No reply can come once the client's TCP communication stops or its connection is lost.

@@ -9,6 +9,7 @@
 #include "server/core/AdmissionOrdres.h"
 #include "server/core/ModeExclusif.h"
 #include "server/core/VqServeur.h"
+#include "server/donnees/IdentificationPersonnes.h"
 #include "server/taches/TacheCompactage.h"
 #include "server/taches/TachesAuto.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
@@ -229,6 +230,8 @@ TModuleCustomBrvServeurDonnees::TModuleCustomBrvServeurDonnees(
     Serveur()->OnChangementAffectationUtilisateur =
         Methode<&TModuleCustomBrvServeurDonnees::SurChangementUtilisateurs>(this);
     Serveur()->OnChangementGroupeUtilisateurs = Methode<&TModuleCustomBrvServeurDonnees::SurChangementGroupes>(this);
+    FIdentificationPersonnes = std::make_unique<TIdentificationPersonnes>();
+    FIdentificationPersonnes->Installer(*Serveur());
     FParametresSecurite = ComPtr<TParametreSecuriteClientServeur>(new TParametreSecuriteClientServeur(AStockage, false));
     FParametresSecurite->DefinirObjets(BlackList(), Limitation());
     FParametresSecurite->NomFichier = u"serveur.txt";
@@ -244,6 +247,7 @@ TModuleCustomBrvServeurDonnees::TModuleCustomBrvServeurDonnees(
 void TModuleCustomBrvServeurDonnees::DefinirBase(TBaseXi* ABase) {
     if (FBaseBrv) RetirerBaseScolaireDuService(0, dynamic_cast<TBaseXiTlx*>(FBaseBrv));
     FBaseBrv = ABase;
+    FIdentificationPersonnes->DefinirBase(dynamic_cast<TBaseXiBrv*>(ABase));
     if (auto* tlx = dynamic_cast<TBaseXiTlx*>(ABase)) MettreBaseScolaireEnService(0, tlx);
 }
 
@@ -255,6 +259,8 @@ TModuleCustomBrvServeurDonnees::~TModuleCustomBrvServeurDonnees() {
     Serveur()->OnChangementUtilisateur = {};
     Serveur()->OnChangementAffectationUtilisateur = {};
     Serveur()->OnChangementGroupeUtilisateurs = {};
+    TIdentificationPersonnes::Retirer(*Serveur());
+    FIdentificationPersonnes.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
     FParametresSecurite = nullptr;
 }

@@ -24,6 +24,7 @@ class TClassBlackListageClientServeur;
 class TClassLimitationDemandeDePresence;
 class TContexteDesactivation;
 class TGestionnaireInvocateursMultiples;
+class TIdentificationPersonnes;
 class TNetBase;
 class TParametreSecuriteClientServeur;
 class TSocketTcp;
@@ -153,7 +154,8 @@ public:
     ~TModuleCustomBrvServeurDonnees() override;
 
     // The published school base is the one of the main user base (number 0): the logged users'
-    // rights read it from there while it is published.
+    // rights read it from there while it is published, and its teachers and staff identify
+    // against its login rows.
     void DefinirBase(TBaseXi* ABase) override;
     TBaseXi* BaseBrv() const { return FBaseBrv; }
     TParametreSecuriteClientServeur* ParametresSecurite() const { return FParametresSecurite.get(); }
@@ -172,6 +174,8 @@ private:
 
     TBaseXi* FBaseBrv = nullptr;
     ComPtr<TParametreSecuriteClientServeur> FParametresSecurite;
+    // Teachers and staff of the published base log in through it.
+    std::unique_ptr<TIdentificationPersonnes> FIdentificationPersonnes;
 };
 
 class TModuleTlxServeurDonnees : public TModuleCustomBrvServeurDonnees {

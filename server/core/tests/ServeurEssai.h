@@ -135,6 +135,33 @@ public:
         FMotDePasse.DeChaine(ACleInvite ? String() : AMotDePasse);
         FLoginEtendu.DeChaine(ACleInvite ? ALogin : String());
         FMotDePasseEtendu.DeChaine(ACleInvite ? AMotDePasse : String());
+        return EnvoyerIdentification(ML_ModeAdministratif);
+    }
+
+    // The same for a person of the school base (mode 1 a teacher, 2 a staff member): the key of
+    // the persons account's login and the person's login; the person's login and password are
+    // the extended ones.
+    uint8_t IdentifierPersonne(TypeModeDeLogin AMode, const String& ALoginComptePersonnes, const String& ALogin,
+                               const String& AMotDePasse) {
+        FLogin.DeChaine(ALoginComptePersonnes);
+        FMotDePasse.DeChaine(String());
+        FLoginEtendu.DeChaine(ALogin);
+        FMotDePasseEtendu.DeChaine(AMotDePasse);
+        return EnvoyerIdentification(AMode);
+    }
+
+    // Identification, authentication and log-in of a person; the status granted.
+    TypeStatutConnection SeConnecterPersonne(TypeModeDeLogin AMode, const String& ALoginComptePersonnes,
+                                             const String& ALogin, const String& AMotDePasse,
+                                             TypeStatutConnection AStatut = DemandeModif) {
+        if (IdentifierPersonne(AMode, ALoginComptePersonnes, ALogin, AMotDePasse) != 0 || Authentifier() != 0)
+            return NonAutorise;
+        return Login(AStatut).first;
+    }
+
+    // The identification request with the credentials set, in the log-in mode; its answer's
+    // result.
+    uint8_t EnvoyerIdentification(TypeModeDeLogin AMode) {
         // Sixteen distinct positions among 32: the challenge's bytes must not overwrite each other.
         uint8_t positions[32];
         for (uint8_t i = 0; i < 32; ++i) positions[i] = i;
@@ -144,12 +171,14 @@ public:
         for (int i = 0; i < 16; ++i) FMasque[i] = uint8_t(positions[i] | (hasard[i] & 0xE0));
         const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof FMasque);
         TBytes message(1 + size_t(t), 0);
+        message[0] = uint8_t(AMode);
         TChiffreurClientServeur(FLogin, FLoginEtendu).Chiffrer(FMasque, sizeof FMasque, message.data() + 1, t);
         const TBytes reponse = Demander(CM_DEMANDER_IDENTIFICATION, message, CM_REPONDRE_IDENTIFICATION);
         if (reponse.size() < sizeof(TypeParametresReponseIdentification)) return 0xFF;
         TypeParametresReponseIdentification p;
         std::memcpy(&p, reponse.data(), sizeof p);
         IdentUtilisateur = p.IdUtilisateur;
+        IdentEtendu = p.IdEtendu;
         std::memset(FChallenge, 0, sizeof FChallenge);
         TChiffreurClientServeur(FLogin, FMotDePasse, FLoginEtendu, FMotDePasseEtendu)
             .TryDechiffrer(reponse.data() + sizeof p, int32_t(reponse.size() - sizeof p), FChallenge, sizeof FChallenge);
@@ -234,6 +263,7 @@ public:
     TPointClientEssai Point;
     int32_t Connexion = 0;
     uint32_t IdentUtilisateur = 0; // the account its last identification named
+    uint32_t IdentEtendu = 0;      // and the person of the school base
 
 private:
     TBytes Demander(uint32_t AId, const TBytes& AParametre, uint32_t AReponse) {
@@ -277,7 +307,7 @@ protected:
         using namespace essai_utilisateurs;
         TBaseXiUtilisateurs& base = FGestion.Base();
         Profil = AjouterProfil(base, u"Profil", u"0");
-        const uint32_t modif = AjouterGroupe(base, u"Modification", GA_Modif);
+        const uint32_t modif = GroupeModification = AjouterGroupe(base, u"Modification", GA_Modif);
         const uint32_t consult = AjouterGroupe(base, u"Consultation", GA_Consult);
         const uint32_t admin = AjouterGroupe(base, u"Administration", GA_Admin);
         SuperUtilisateur = AjouterUtilisateur(base, u"SPR", u"Super", false, u"secret");
@@ -368,7 +398,7 @@ protected:
     std::unique_ptr<TVqServeurDonnees> Serveur;
     std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
     uint32_t Profil = 0, SuperUtilisateur = 0, Modificateur = 0, Consultant = 0, Administrateur = 0,
-             SansAffectation = 0;
+             SansAffectation = 0, GroupeModification = 0;
 };
 
 } // namespace essai_serveur

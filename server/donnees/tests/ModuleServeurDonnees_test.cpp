@@ -289,6 +289,7 @@ TEST_F(ServeurDonnees, DemarreSurUneBaseEnServicePresenceUdpPuisTcp) {
     Demarrer();
     EXPECT_TRUE(Module->InfosBasePubliee()->GetEnService());
     EXPECT_EQ(Module->BasePubliee(), Bases.Net());
+    EXPECT_TRUE(Module->Serveur()->SurIdentificationPersonne) << "the base's teachers and staff identify";
     ASSERT_TRUE(Module->Serveur()->UdpActif());
     TPairUdpServeurDonnees pair(Module->Serveur()->CommunicationUdp()->GetPortNum());
     pair.DemanderPresence();

@@ -16,6 +16,7 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "server/donnees/IdentificationPersonnes.h"
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
@@ -65,6 +66,7 @@ protected:
         TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
     }
     void TearDown() override {
+        TIdentificationPersonnes::Retirer(*Serveur);
         TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
         Registre->Vider();
         Proxies.clear();
@@ -116,6 +118,8 @@ protected:
     ComPtr<TInstanciateurDocumentsEssai> Instanciateur;
     ComPtr<TControleBaseDocumentsEssai> Controle;
     TBasePersonnesEssai B;
+    // The base's teachers and staff logging in, once a test installs it.
+    TIdentificationPersonnes Identification;
     int FCopies = 0;
     ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
     std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
@@ -789,6 +793,125 @@ TEST_F(ServicesPersonnesServeur, TeachersAndStaffChangedByAClientReachTheOthersA
     relue->BaseXi->XiPersonnel()->LireArticle(relue->BaseXi->XiPersonnel()->NumeroDeIdent(personnel), s);
     EXPECT_EQ(s.Nom, u"Durant");
     EXPECT_NE(s.NumeroAuthentifiant, 0u);
+}
+
+// Teachers and staff log in with their own login and password, checked against the base's login
+// rows, under the persons account of the user base. A teacher's connection changes its own
+// password, in one commit the other client receives; another teacher's login, password and
+// address are refused with nothing written. A wrong password, the former one, an unknown login
+// and a teacher's login in the staff mode are refused, each failure counted.
+TEST_F(ServicesPersonnesServeur, ATeacherLoggedInWithTheirOwnLoginChangesTheirOwnRowOnly) {
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+    const uint32_t comptePersonnes =
+        essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+    essai_utilisateurs::Affecter(utilisateurs, comptePersonnes, GroupeModification, Profil);
+    Serveur->NumeroComptePersonnes = comptePersonnes;
+    Identification.DefinirBase(B.Base());
+    Identification.Installer(*Serveur);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
+    ComPtr<IServicePersonnel> personnels = Distant<IServicePersonnel>(auteur);
+    uint32_t moi = 0, collegue = 0, personnel = 0;
+    const std::function<void()> preparation[] = {
+        [&] { profs->Creer(u"Dupont", u"Jean", moi); },
+        [&] { profs->Creer(u"Martin", u"Paul", collegue); },
+        [&] { personnels->Creer(u"Durand", u"Marie", personnel); },
+        [&] { profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont")); },
+        [&] { profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true); },
+        [&] { profs->ModifierLoginInternet(collegue, B.LoginHexa(u"pmartin")); },
+        [&] { personnels->ModifierLoginInternet(personnel, B.LoginHexa(u"mdurand")); },
+        [&] { personnels->ModifierMotDePasseInternet(personnel, B.MotDePasseHexa(u"mdp-marie-d"), true); },
+    };
+    size_t commits = 0;
+    for (size_t i = 0; i < std::size(preparation); ++i) {
+        SCOPED_TRACE(i);
+        preparation[i]();
+        ++commits;
+        essaitcp::Traiter(20);
+        ASSERT_EQ(Notifications(autre), commits);
+    }
+
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    EXPECT_EQ(prof.IdentEtendu, moi);
+    EXPECT_EQ(prof.IdentUtilisateur, IdentDe(comptePersonnes));
+    // The server's record of the newest connection.
+    auto derniere = [&] { return LigneServeur(ConnexionsServeur().back()); };
+    const TypeClientIP ligne = derniere();
+    EXPECT_EQ(ligne.GenreUtilisateur, ML_ModeEnseignant);
+    EXPECT_EQ(ligne.IdentEtendu, moi);
+    EXPECT_EQ(ligne.StrIdentiteClient, u"Dupont Jean") << "the teacher's label";
+
+    ComPtr<IServiceProfesseur> sesProfs = Distant<IServiceProfesseur>(prof);
+    sesProfs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"nouveau"), true);
+    ++commits;
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == commits; }));
+
+    TXiProfesseur* tableProfs = B.Base()->XiProfesseur();
+    TypeProfesseur avant, apres;
+    tableProfs->LireArticle(tableProfs->NumeroDeIdent(collegue), avant);
+    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const std::function<void()> refus[] = {
+        [&] { sesProfs->ModifierLoginInternet(collegue, B.LoginHexa(u"pirate")); },
+        [&] { sesProfs->ModifierMotDePasseInternet(collegue, B.MotDePasseHexa(u"pirate"), false); },
+        [&] { sesProfs->ModifierAdresse1(collegue, u"1 rue des Pirates"); },
+        [&] { sesProfs->ModifierEmail(collegue, u"pirate@example.org", true); },
+    };
+    for (size_t i = 0; i < std::size(refus); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(refus[i]));
+        EXPECT_EQ(MessageDuRefus(refus[i]), u"Droits insuffisants");
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
+    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille) << "nothing journaled";
+    tableProfs->LireArticle(tableProfs->NumeroDeIdent(collegue), apres);
+    EXPECT_EQ(apres.NumeroCoordonnees, avant.NumeroCoordonnees);
+    const TypeAuthentifiant login = B.Authentifiant(apres.NumeroAuthentifiant);
+    EXPECT_TRUE(login.Login.MemeValeurQue(StringView(u"pmartin")));
+    EXPECT_FALSE(login.MotDePasse.MemeValeurQue(StringView(u"pirate")));
+
+    // The staff member in the staff mode.
+    TClientServeurEssai& secretaire = NouveauClient();
+    ASSERT_EQ(secretaire.SeConnecterPersonne(ML_VieScolaire, u"PERSONNES", u"mdurand", u"mdp-marie-d"),
+              AutoriseModif);
+    EXPECT_EQ(secretaire.IdentEtendu, personnel);
+    EXPECT_EQ(derniere().GenreUtilisateur, ML_VieScolaire);
+
+    struct TRefus {
+        const char* Cas;
+        TypeModeDeLogin Mode;
+        const char16_t* Login;
+        const char16_t* MotDePasse;
+        uint8_t Identification;
+        uint32_t Echecs; // an identification that fails, then the challenge left unanswered
+    };
+    const TRefus cas[] = {
+        {"a wrong password", ML_ModeEnseignant, u"jdupont", u"pirate", LoginOk, 1},
+        {"the former password", ML_ModeEnseignant, u"jdupont", u"mdp-jean", LoginOk, 1},
+        {"an unknown login", ML_ModeEnseignant, u"inconnu", u"mdp-jean", LoginInconnu, 2},
+        {"a teacher's login as staff", ML_VieScolaire, u"jdupont", u"nouveau", LoginInconnu, 2},
+    };
+    for (const TRefus& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TClientServeurEssai& client = NouveauClient();
+        EXPECT_EQ(client.IdentifierPersonne(c.Mode, u"PERSONNES", c.Login, c.MotDePasse), c.Identification);
+        EXPECT_EQ(client.Authentifier(), MotDePasseIncorrect);
+        EXPECT_EQ(derniere().NbEchecsConnexionConsecutifs, c.Echecs) << "the failures counted";
+        EXPECT_NE(derniere().Statut, AutoriseModif);
+    }
+    EXPECT_EQ(Serveur->LimiteurAuthentifications.NbPaires(), 1u) << "the teacher's failures slow its next attempts";
+    TClientServeurEssai& encore = NouveauClient();
+    EXPECT_EQ(encore.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"nouveau"), AutoriseModif)
+        << "the new password";
+    EXPECT_EQ(Serveur->LimiteurAuthentifications.NbPaires(), 0u);
 }
 
 // Guardians and delegates through the server, the guardians' services stood in for: an isolated

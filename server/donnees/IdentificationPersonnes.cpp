@@ -1,0 +1,88 @@
+#include "server/donnees/IdentificationPersonnes.h"
+
+#include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/NomEtPrenom.h"
+#include "server/core/VqServeur.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
+
+#include <cstring>
+#include <vector>
+
+TIdentificationPersonnes::TIdentificationPersonnes() = default;
+TIdentificationPersonnes::~TIdentificationPersonnes() = default;
+
+void TIdentificationPersonnes::DefinirBase(TBaseXiBrv* ABase) {
+    if (ABase != FBase) FCles.Vider();
+    FBase = ABase;
+}
+
+void TIdentificationPersonnes::Installer(TVqServeur& AServeur) {
+    AServeur.SurIdentificationPersonne = Methode<&TIdentificationPersonnes::Identifier>(this);
+}
+
+void TIdentificationPersonnes::Retirer(TVqServeur& AServeur) {
+    AServeur.SurIdentificationPersonne = {};
+}
+
+int32_t TIdentificationPersonnes::Identifier(const uint8_t* ABloc, uint32_t ATaille, String& AIdentite,
+                                             uint32_t& AIdentEtendu, TypeMotDePasseChiffre& AMotDePasse,
+                                             TypeLoginChiffre& ALoginEtendu, uint32_t&, uint8_t& AGenreUtilisateur,
+                                             TypeLoginChiffre& ALogin, TypeModeDeLogin AMode,
+                                             TypeMasqueCryptage& AMasque) {
+    if (!FBase) return 0;
+    int32_t trouves = 0;
+    if (AMode == ML_ModeEnseignant)
+        trouves = Chercher(FBase->XiProfesseur(), AMode, ABloc, ATaille, ALogin, AIdentite, AIdentEtendu,
+                           AMotDePasse, ALoginEtendu, AMasque);
+    else if (AMode == ML_VieScolaire)
+        trouves = Chercher(FBase->XiPersonnel(), AMode, ABloc, ATaille, ALogin, AIdentite, AIdentEtendu,
+                           AMotDePasse, ALoginEtendu, AMasque);
+    if (trouves > 0) AGenreUtilisateur = uint8_t(AMode);
+    return trouves;
+}
+
+template <class TTable>
+int32_t TIdentificationPersonnes::Chercher(TTable* APersonnes, TypeModeDeLogin AMode, const uint8_t* ABloc,
+                                           uint32_t ATaille, const TypeLoginChiffre& ALogin, String& AIdentite,
+                                           uint32_t& AIdentEtendu, TypeMotDePasseChiffre& AMotDePasse,
+                                           TypeLoginChiffre& ALoginEtendu, TypeMasqueCryptage& AMasque) {
+    TXiAuthentifiant* logins = FBase->XiAuthentifiant();
+    if (!APersonnes || !logins) return 0;
+    if (!FEssai) {
+        const TypeCleAES128 aucune = {};
+        FEssai = std::make_unique<TChiffreurClientServeur>(aucune);
+    }
+    std::vector<uint32_t> numeros;
+    APersonnes->TousLesNumeros(numeros);
+    TBytes source;
+    int32_t trouves = 0;
+    for (uint32_t n : numeros) {
+        const auto* personne = APersonnes->GetArticle(n, 0);
+        if (!personne || personne->Contenu().NumeroAuthentifiant == 0) continue;
+        const auto* login = logins->GetArticle(personne->Contenu().NumeroAuthentifiant, 0);
+        if (!login) continue;
+        const TypeAuthentifiant& a = login->Contenu();
+        TypeMasqueCryptage masque;
+        try {
+            source.clear();
+            TCacheClesClientServeur::AjouterSource(source, ALogin);
+            TCacheClesClientServeur::AjouterSource(source, a.Login);
+            FCles.Charger((uint64_t(AMode) << 32) | n, source,
+                          [&](TypeCleAES128& ACle) { TChiffreurClientServeur::DeriverCle(ALogin, a.Login, ACle); },
+                          *FEssai);
+            if (!FEssai->TryDechiffrer(ABloc, int32_t(ATaille), masque, sizeof masque)) continue;
+        } catch (const Exception&) {
+            continue; // a login that cannot be read matches nothing
+        }
+        if (++trouves > 1) break;
+        ALoginEtendu = a.Login;
+        AMotDePasse = a.MotDePasse;
+        AIdentEtendu = personne->Contenu().Ident;
+        AIdentite = FormerNomEtPrenom({personne->Contenu().Nom, personne->Contenu().Prenom, {}, {}, {}}, FNOM_Standard,
+                                      MNP_Nom_Prenom);
+        std::memcpy(AMasque, masque, sizeof masque);
+    }
+    return trouves;
+}

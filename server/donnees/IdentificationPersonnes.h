@@ -1,0 +1,56 @@
+#pragma once
+// The identification of a person of the published school base: a teacher (log-in mode 1) or a
+// staff member (mode 2) proves who they are with a block enciphered under the key of the
+// persons account's login and their own login, as the server's log-in asks of its hook. Each
+// person of the kind is tried in article order with the login of its main login row; exactly
+// one must decipher the block. The person found gives the connection its extended credentials
+// (login and password, still enciphered), its IdentEtendu and its identity text.
+//
+// Nothing of the logins or passwords is deciphered here, traced or kept but the derived keys
+// (masked, in the key cache). Main thread only.
+
+#include "foundation/rtl/String.h"
+#include "transport/ChiffreurClientServeur.h"
+#include "transport/TypesProtocole.h"
+#include "users/TypesUtilisateurs.h"
+
+#include <cstdint>
+#include <memory>
+
+class TBaseXiBrv;
+class TVqServeur;
+
+class TIdentificationPersonnes {
+public:
+    TIdentificationPersonnes();
+    ~TIdentificationPersonnes();
+    TIdentificationPersonnes(const TIdentificationPersonnes&) = delete;
+    TIdentificationPersonnes& operator=(const TIdentificationPersonnes&) = delete;
+
+    // The school base whose persons log in; none makes every person identification fail.
+    void DefinirBase(TBaseXiBrv* ABase);
+    // Becomes the server's person identification hook; Retirer takes it back.
+    void Installer(TVqServeur& AServeur);
+    static void Retirer(TVqServeur& AServeur);
+
+    // The hook: the number of persons of the mode's kind whose key deciphers the block into the
+    // mask (the search stops at the second). On the first, ALoginEtendu, AMotDePasse,
+    // AIdentEtendu, AIdentite and AMasque are the person's; ALogin and AIdentUtilisateur (the
+    // persons account's) are left as given. Other modes: 0.
+    int32_t Identifier(const uint8_t* ABloc, uint32_t ATaille, String& AIdentite, uint32_t& AIdentEtendu,
+                       TypeMotDePasseChiffre& AMotDePasse, TypeLoginChiffre& ALoginEtendu,
+                       uint32_t& AIdentUtilisateur, uint8_t& AGenreUtilisateur, TypeLoginChiffre& ALogin,
+                       TypeModeDeLogin AMode, TypeMasqueCryptage& AMasque);
+
+private:
+    template <class TTable>
+    int32_t Chercher(TTable* APersonnes, TypeModeDeLogin AMode, const uint8_t* ABloc, uint32_t ATaille,
+                     const TypeLoginChiffre& ALogin, String& AIdentite, uint32_t& AIdentEtendu,
+                     TypeMotDePasseChiffre& AMotDePasse, TypeLoginChiffre& ALoginEtendu,
+                     TypeMasqueCryptage& AMasque);
+
+    TBaseXiBrv* FBase = nullptr;
+    // The keys of (persons account's login, person's login), by mode and person number.
+    TCacheClesClientServeur FCles;
+    std::unique_ptr<TChiffreurClientServeur> FEssai;
+};

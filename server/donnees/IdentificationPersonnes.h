@@ -6,8 +6,8 @@
 // one must decipher the block. The person found gives the connection its extended credentials
 // (login and password, still enciphered), its IdentEtendu and its identity text.
 //
-// Nothing of the logins or passwords is deciphered here, traced or kept but the derived keys
-// (masked, in the key cache). Main thread only.
+// No login or password is traced or kept in clear: only the derived keys, masked in the key
+// cache, which a changed login no longer matches. Main thread only.
 
 #include "foundation/rtl/String.h"
 #include "transport/ChiffreurClientServeur.h"

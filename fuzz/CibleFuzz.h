@@ -14,14 +14,24 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille);
-
 struct TGraine {
     std::string Nom; // a file name
     TBytes Octets;
 };
 
+// A target defines TLX_FUZZ_ENTREE(<name>) and TLX_FUZZ_GRAINES(<name>). For libFuzzer each target
+// is its own program and they are libFuzzer's entry point and the seeds; the normal build replays
+// every target from one program (Rejeu.cpp), compiled in unity batches and linked once, where
+// each target's pair carries its name and is picked by it.
+#ifdef TLX_FUZZ_REJEU
+#define TLX_FUZZ_ENTREE(nom) TlxFuzzEntree_##nom
+#define TLX_FUZZ_GRAINES(nom) TlxFuzzGraines_##nom
+#else
+#define TLX_FUZZ_ENTREE(nom) LLVMFuzzerTestOneInput
+#define TLX_FUZZ_GRAINES(nom) ProduireGraines
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille);
 void ProduireGraines(std::vector<TGraine>& AGraines);
+#endif
 
 // The input as a text typed by a user: UTF-8, a malformed sequence reads as U+FFFD.
 inline String TexteUtf8(const uint8_t* AData, size_t ATaille) {

@@ -1,9 +1,10 @@
-// The plain program of a fuzz target: replays inputs through its entry point, or writes its seeds.
+// The replay program of the normal build: every fuzz target in one program, picked by name.
+// Replays inputs through the target's entry point, or writes its seeds.
 //
-//     tlx_fuzz_<name> <folder or file>...     every file, in name order, once
-//     tlx_fuzz_<name> --seeds <folder>        the target's seeds, as files of the folder
+//     tlx_fuzz_rejeu <name> <folder or file>...     every file, in name order, once
+//     tlx_fuzz_rejeu <name> --seeds <folder>        the target's seeds, as files of the folder
 //
-// A folder or file that cannot be read fails the replay (status 1).
+// An unknown target, or a folder or file that cannot be read, fails the replay (status 1).
 
 #include "fuzz/CibleFuzz.h"
 
@@ -12,22 +13,42 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string_view>
 
-namespace fs = std::filesystem;
+// CiblesRejeu.inc, written by CMake: TLX_CIBLE_REJEU(<name>) for each <name>_fuzz.cpp.
+#define TLX_CIBLE_REJEU(nom)                                                                       \
+    extern "C" int TLX_FUZZ_ENTREE(nom)(const uint8_t* AData, size_t ATaille);                     \
+    void TLX_FUZZ_GRAINES(nom)(std::vector<TGraine> & AGraines);
+#include "CiblesRejeu.inc"
+#undef TLX_CIBLE_REJEU
 
 namespace {
 
-bool Rejouer(const fs::path& AFichier) {
+namespace fs = std::filesystem;
+
+struct TCibleRejeu {
+    std::string_view Nom;
+    int (*Entree)(const uint8_t*, size_t);
+    void (*Graines)(std::vector<TGraine>&);
+};
+
+constexpr TCibleRejeu kCiblesRejeu[] = {
+#define TLX_CIBLE_REJEU(nom) {#nom, TLX_FUZZ_ENTREE(nom), TLX_FUZZ_GRAINES(nom)},
+#include "CiblesRejeu.inc"
+#undef TLX_CIBLE_REJEU
+};
+
+bool Rejouer(const TCibleRejeu& ACible, const fs::path& AFichier) {
     std::ifstream flux(AFichier, std::ios::binary);
     if (!flux) return false;
     const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
-    LLVMFuzzerTestOneInput(octets.data(), octets.size());
+    ACible.Entree(octets.data(), octets.size());
     return true;
 }
 
-int EcrireGraines(const fs::path& ADossier) {
+int EcrireGraines(const TCibleRejeu& ACible, const fs::path& ADossier) {
     std::vector<TGraine> graines;
-    ProduireGraines(graines);
+    ACible.Graines(graines);
     fs::create_directories(ADossier);
     for (const TGraine& g : graines) {
         std::ofstream flux(ADossier / g.Nom, std::ios::binary | std::ios::trunc);
@@ -44,9 +65,19 @@ int EcrireGraines(const fs::path& ADossier) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--seeds") return EcrireGraines(argv[2]);
+    if (argc < 2) {
+        std::cerr << "usage: " << argv[0] << " <target> <folder or file>... | <target> --seeds <folder>\n";
+        return 1;
+    }
+    const auto cible = std::find_if(std::begin(kCiblesRejeu), std::end(kCiblesRejeu),
+                                    [&](const TCibleRejeu& c) { return c.Nom == argv[1]; });
+    if (cible == std::end(kCiblesRejeu)) {
+        std::cerr << "no fuzz target " << argv[1] << '\n';
+        return 1;
+    }
+    if (argc == 4 && std::string(argv[2]) == "--seeds") return EcrireGraines(*cible, argv[3]);
     size_t rejoues = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         std::error_code erreur;
         std::vector<fs::path> fichiers;
         if (fs::is_directory(argv[i], erreur)) {
@@ -61,7 +92,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const fs::path& f : fichiers) {
-            if (!Rejouer(f)) {
+            if (!Rejouer(*cible, f)) {
                 std::cerr << "cannot read " << f << '\n';
                 return 1;
             }

@@ -64,10 +64,6 @@
 #include <cstring>
 #include <tuple>
 
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
-
 namespace {
 
 // The test's school base, which reads the family's common format, reading also the files of the
@@ -300,7 +296,7 @@ void JournaliserBaseFichierFuzz(TBaseFichierFuzz& B) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(base_file)(const uint8_t* AData, size_t ATaille) {
     ViderDossierBaseFichierFuzz();
     EcrireFichier(CheminBaseFichierFuzz(), AData, ATaille);
     const String nom = FromUtf8(CheminBaseFichierFuzz().string());
@@ -320,7 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 // Files written by the base: a new base; a base with settings and rows, saved, then a journal
 // of changes; the same with its last command torn; the same under the signatures of the
 // variants that are only read, and under older versions.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(base_file)(std::vector<TGraine>& AGraines) {
     ViderDossierBaseFichierFuzz();
     const String nom = FromUtf8(CheminBaseFichierFuzz().string());
     {

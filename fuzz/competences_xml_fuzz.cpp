@@ -8,11 +8,7 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/ReferentielCompetencesEssai.h"
 
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(competences_xml)(const uint8_t* AData, size_t ATaille) {
     const std::filesystem::path chemin = DossierFuzz() / "competences.xml";
     EcrireFichier(chemin, AData, ATaille);
     TImportateurCompetenceFactrory::SetFichier(FromUtf8(chemin.string()));
@@ -33,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 
 // The test writer's reference, and variants: sub-items without codes only, a pillar that is not
 // national, a placement at an unknown stage, an empty reference.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(competences_xml)(std::vector<TGraine>& AGraines) {
     using namespace referentiel_essai;
     auto graine = [&](const std::string& ANom, const TReferentielEssai& AReferentiel) {
         const std::string octets = EcrireReferentielEssai(AReferentiel);

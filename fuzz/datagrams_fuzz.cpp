@@ -64,7 +64,7 @@ TBytes TrameDatagrammeFuzz(uint32_t AId, const TBytes& AParametre = {}) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(datagrams)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0 || ATaille - 1 > TCommunicationUdp::TailleMaxDatagramme) return 0;
     static TEtatDatagrammesFuzz etat;
     const uint32_t debit = AData[0] >> 2;
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     return 0;
 }
 
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(datagrams)(std::vector<TGraine>& AGraines) {
     auto ajouter = [&](const std::string& ANom, uint8_t AConfig, const TBytes& ADatagramme) {
         TBytes octets{AConfig};
         octets.insert(octets.end(), ADatagramme.begin(), ADatagramme.end());

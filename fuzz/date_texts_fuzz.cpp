@@ -14,7 +14,7 @@ TDateTime Horloge() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(date_texts)(const uint8_t* AData, size_t ATaille) {
     DefinirHorloge(&Horloge);
     const String texte = TexteUtf8(AData, ATaille);
     TDateTime date;
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Dates as the program writes them.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(date_texts)(std::vector<TGraine>& AGraines) {
     DefinirHorloge(&Horloge);
     const TDateTime dates[] = {41155, 2, 36525.25, 2958465, 47000};
     int n = 0;

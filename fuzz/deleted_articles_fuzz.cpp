@@ -26,7 +26,7 @@ void LireListe(TNetArticlesSupprimes& AListe, const uint8_t* AData, size_t ATail
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(deleted_articles)(const uint8_t* AData, size_t ATaille) {
     TBaseFuzz base;
     base.Remplir();
     TNetArticlesSupprimes liste(base.Net.get(), false);
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Lists as the server writes them: none, the pupils of the base.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(deleted_articles)(std::vector<TGraine>& AGraines) {
     TBaseFuzz base;
     TXiPupillesFuzz& pupilles = base.Remplir();
     TNetArticlesSupprimes vide(base.Net.get(), false);

@@ -15,7 +15,7 @@ const TDateTime kFinAnnee = 41516;
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(format)(const uint8_t* AData, size_t ATaille) {
     const String format = TexteUtf8(AData, ATaille);
     const String texte = u"texte";
     try {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Formats the program itself uses.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(format)(std::vector<TGraine>& AGraines) {
     const String formats[] = {
         u"%s : %d élève(s)",
         u"%0:s-%0:s %1:5.2f",

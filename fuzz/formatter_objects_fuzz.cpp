@@ -42,7 +42,7 @@ void Utiliser(TObject* AObjet) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(formatter_objects)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     TPointerStream flux(AData + 1, int64_t(ATaille - 1));
     auto f = CreerFormateur(AData[0], &flux);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Objects written by the formatters, in every mode.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(formatter_objects)(std::vector<TGraine>& AGraines) {
     ComPtr<IResultat> arbre(new TResultat);
     ComPtr<IResultat> erreur(new TErreur(u"Erreur lecture base"));
     arbre->AjouterResultat(erreur.get());

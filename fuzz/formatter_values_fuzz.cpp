@@ -91,7 +91,7 @@ const TTypeInfo kTableauCurrency = [] {
 }();
 
 using TypeSemaines = TSet<uint8_t, 1, 52>;
-using TypeChaineCourte = std::array<uint8_t, 256>;
+using TypeChaineCourteFuzz = std::array<uint8_t, 256>;
 
 // A stored record, field by field, as net tables read theirs.
 template <class T>
@@ -195,7 +195,7 @@ void Lire(TBinaryFormatter& F, uint8_t AValeur) {
         return;
     }
     case vChaineCourte: {
-        TypeChaineCourte v{};
+        TypeChaineCourteFuzz v{};
         TBaseSerialiseur::SerialiserShortString(mDeserialise, v.data(), &F);
         return;
     }
@@ -208,7 +208,7 @@ void Lire(TBinaryFormatter& F, uint8_t AValeur) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(formatter_values)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     TPointerStream flux(AData + 1, int64_t(ATaille - 1));
     auto f = CreerFormateur(AData[0], &flux);
@@ -226,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Values written by the formatters, each after its Byte.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(formatter_values)(std::vector<TGraine>& AGraines) {
     TypeFicheFuzz fiche{7,
                         u"Élève",
                         true,
@@ -240,7 +240,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                         ClassOf<TResultat>(),
                         {u"a", u"bé"}};
     TypeGroupeFuzz groupe{u"groupe", {fiche, fiche}};
-    TypeChaineCourte courte{};
+    TypeChaineCourteFuzz courte{};
     courte[0] = 3;
     courte[1] = 'a', courte[2] = 0xE9, courte[3] = 'z';
     TypeDomaine domaine;

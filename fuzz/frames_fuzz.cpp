@@ -6,14 +6,14 @@
 
 #include "fuzz/ConnexionFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(frames)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     RecevoirConnexionFuzz(TConfigConnexionFuzz::DeOctet(AData[0]), AData + 1, ATaille - 1);
     return 0;
 }
 
 // What peers send, framed by the engine, enciphered for a connection that enciphers.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(frames)(std::vector<TGraine>& AGraines) {
     TypeInfoFluxDonnees emission;
     emission.Format = 2;
     emission.Cle = String(kCleConnexionFuzz);

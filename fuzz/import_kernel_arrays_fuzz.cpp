@@ -103,7 +103,7 @@ void Remplir(TCustomArray& ATableau, int AClasse, TBase& ABase) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(import_kernel_arrays)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     TPointerStream flux(AData + 1, int64_t(ATaille - 1));
     auto formateur = CreerFormateur(AData[0], &flux);
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     return 0;
 }
 
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(import_kernel_arrays)(std::vector<TGraine>& AGraines) {
     TBase base(u"graine", true);
     for (int classe = 0; classe < NombreClassesTableaux; ++classe) {
         for (int choix = 0; choix < 2; ++choix) {

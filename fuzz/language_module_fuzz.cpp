@@ -56,7 +56,7 @@ std::string Chaines(const std::string& AEntrees) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(language_module)(const uint8_t* AData, size_t ATaille) {
     const auto chemin = DossierFuzz() / "Langue.dll";
     EcrireFichier(chemin, AData, ATaille);
     const platform::ModuleHandle module = platform::LoadDataModule(chemin.string());
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Module images as the resource compiler lays them out (the platform tests' builder).
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(language_module)(std::vector<TGraine>& AGraines) {
     using testpe::Res;
     const std::string chaines =
         Chaines("<chaine cle=\"U_RS_Eleve\">L&apos;&#233;l&#xE8;ve %s\ndeux &lt;lignes&gt;</chaine>\n"

@@ -51,7 +51,7 @@ void LireChaineCourte(const uint8_t* AData, size_t ATaille) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(link_errors)(const uint8_t* AData, size_t ATaille) {
     TBaseLiens& base = Base();
     try {
         TPointerStream flux(AData, ATaille);
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Each kind of refusal as the server writes it.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(link_errors)(std::vector<TGraine>& AGraines) {
     TBaseLiens& base = Base();
     TXiClientServeur_* table = base.Couple.BaseXi->Articles;
     const uint32_t numeros[] = {base.B, base.A};

@@ -8,7 +8,7 @@
 
 #include "fuzz/ConnexionFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(messages)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     const TConfigConnexionFuzz config = TConfigConnexionFuzz::DeOctet(AData[0]);
     const TBytes flux = TramesPaquetsConnexionFuzz(AData + 1, ATaille - 1, config.Chiffree);
@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // What peers send, as packets: the frames the engine writes, inflated.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(messages)(std::vector<TGraine>& AGraines) {
     for (const TSequenceConnexionFuzz& s : SequencesConnexionFuzz()) AGraines.push_back({s.Nom, PaquetsConnexionFuzz(s)});
 }

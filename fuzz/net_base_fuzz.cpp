@@ -4,7 +4,7 @@
 
 #include "fuzz/BasePupillesFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(net_base)(const uint8_t* AData, size_t ATaille) {
     TBaseFuzz base;
     TPointerStream envoi(AData, int64_t(ATaille));
     TBinaryFormatterWithSize formateur(nullptr, true, &envoi, false);
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // A base of pupils written in the format, with a journal of every kind of command.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(net_base)(std::vector<TGraine>& AGraines) {
     const TBasePupillesEcrite ecrite = EcrireBasePupilles();
     TMemoryStream fichier;
     fichier.Write(ecrite.Fichier.data(), int32_t(ecrite.Fichier.size()));

@@ -5,7 +5,7 @@
 
 #include "fuzz/BasePupillesFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(net_commands)(const uint8_t* AData, size_t ATaille) {
     TBaseFuzz base;
     TXiPupillesFuzz& pupilles = base.Remplir();
     try {
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // The journal as the base's command writer makes it: each command alone, then all in order.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(net_commands)(std::vector<TGraine>& AGraines) {
     const TBasePupillesEcrite ecrite = EcrireBasePupilles();
     TBytes journal;
     int n = 0;

@@ -20,7 +20,7 @@ void Verifier(bool ACondition) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(number_sets)(const uint8_t* AData, size_t ATaille) {
     const String texte = TexteUtf8(AData, ATaille);
     try {
         TProprietes::TypeByteSet ensemble, relu;
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Sets as the program writes them.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(number_sets)(std::vector<TGraine>& AGraines) {
     int n = 0;
     auto ajouter = [&](const String& ATexte) {
         AGraines.push_back({"set-" + std::to_string(++n), OctetsUtf8(ATexte)});

@@ -12,10 +12,6 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
-
 namespace {
 
 TNetFichierParametresBrivel* FichierAnciensFuzz(TCoupleBrvEssai& ACouple, bool AAvant16) {
@@ -26,7 +22,7 @@ TNetFichierParametresBrivel* FichierAnciensFuzz(TCoupleBrvEssai& ACouple, bool A
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(old_parameters)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     TCoupleBrvEssai couple;
     TNetFichierParametresBrivel* fichier = FichierAnciensFuzz(couple, AData[0] % 2 == 0);
@@ -42,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 
 // A raw record of 15 with the base's own resources block, and the blocks of the base written
 // in the order of 16 to 19.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(old_parameters)(std::vector<TGraine>& AGraines) {
     TCoupleBrvEssai couple;
     couple.Net->InitialiserBaseVide({}, false);
     TDictionnaireNetParametresBase& blocs =

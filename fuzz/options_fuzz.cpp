@@ -29,7 +29,7 @@ std::unique_ptr<TOptionsWrapper> Creer(uint8_t AChoix) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(options)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     try {
         std::unique_ptr<TOptionsWrapper> options = Creer(AData[0]);
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Each set's file as the set saves it.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(options)(std::vector<TGraine>& AGraines) {
     for (uint8_t choix = 0; choix < 4; ++choix) {
         std::unique_ptr<TOptionsWrapper> options = Creer(choix);
         options->ToFile();

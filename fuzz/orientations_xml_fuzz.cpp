@@ -7,11 +7,7 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/NomenclatureOrientationsEssai.h"
 
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(orientations_xml)(const uint8_t* AData, size_t ATaille) {
     const std::filesystem::path chemin = DossierFuzz() / "Orientations.xml";
     EcrireFichier(chemin, AData, ATaille);
     TNomenclatureOrientations::SetFichier(FromUtf8(chemin.string()));
@@ -26,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 
 // The test writer's nomenclature, and variants: an empty one, one level without orientations,
 // an orientation without speciality, nature or cycle.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(orientations_xml)(std::vector<TGraine>& AGraines) {
     using namespace nomenclature_essai;
     auto graine = [&](const std::string& ANom, const TNomenclatureEssai& ANomenclature) {
         const std::string octets = EcrireNomenclatureEssai(ANomenclature);

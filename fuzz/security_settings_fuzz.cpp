@@ -19,7 +19,7 @@ const char16_t* const kAdressesSecuriteFuzz[] = {u"10.0.0.1", u"10.0.0.5", u"192
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(security_settings)(const uint8_t* AData, size_t ATaille) {
     ApplicationQtFuzz();
     const String texte = TexteUtf8(AData, ATaille);
     try {
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 
 // Texts as the administration's form writes them: the defaults, ranges of every kind and the
 // application interdictions, each level.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(security_settings)(std::vector<TGraine>& AGraines) {
     int n = 0;
     auto ajouter = [&](const TParametresSecuriteTexte& ATexte) {
         AGraines.push_back({"securite-" + std::to_string(++n), OctetsUtf8(ATexte.Ecrire())});

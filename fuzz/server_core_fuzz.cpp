@@ -26,9 +26,6 @@
 
 TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
 TLX_CLASS_IMPL(TServiceUtilisateurEssai)
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
 TLX_CLASS_IMPL(TConfigurationDocumentsEssai)
 TLX_CLASS_IMPL(TInstanciateurDocumentsEssai)
 TLX_CLASS_IMPL(TControleBaseDocumentsEssai)
@@ -162,7 +159,7 @@ TLX_CLASS_IMPL(TInvocateurCoeurFuzz)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(server_core)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     ApplicationQtFuzz();
     const TConfigConnexionFuzz config = TConfigConnexionFuzz::DeOctet(AData[0]);
@@ -224,7 +221,7 @@ TBytes InvocationCoeurFuzz(const TInvocateurCoeurFuzz::TAppel& AAppel) {
 // A log-in step by step on a new connection, then, logged in, the exclusive-mode orders, the
 // connection-identifier order and calls of the user service, as an administrator and as a
 // consultant.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(server_core)(std::vector<TGraine>& AGraines) {
     ApplicationQtFuzz();
     const TypeInfosEchange client = TCommunicationTcpServeur::AuClient(1);
     auto ajouter = [&](const std::string& ANom, TConfigConnexionFuzz AConfig, auto&& AEcrire) {

@@ -26,7 +26,7 @@ TBaseRequetes& Base() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(session_requests)(const uint8_t* AData, size_t ATaille) {
     TBaseRequetes& base = Base();
     try {
         TypeRequeteCreerSeancesCours requete;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // The valid request over the base, the fixed one, and the valid one with empty arrays.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(session_requests)(std::vector<TGraine>& AGraines) {
     TBaseRequetes& base = Base();
     AGraines.push_back({"valide", OctetsRequeteCreerSeancesCours(base.Valide)});
     AGraines.push_back({"fixe", OctetsRequeteCreerSeancesCours(RequeteGenerationSeancesFixe())});

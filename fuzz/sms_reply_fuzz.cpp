@@ -17,7 +17,7 @@ TBytes ReponseSMS(uint8_t AMode, const std::string& AXml) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(sms_reply)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     static TypeTabSMS table;
     try {
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Replies as the gateway gives them: accepted, refused, statuses, another version.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(sms_reply)(std::vector<TGraine>& AGraines) {
     const std::string entete = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
     AGraines.push_back({"accepte", ReponseSMS(0, entete + "<ISMS VERSION=\"3.0\"><REPONSE>0</REPONSE>"
                                                           "<MESSAGE>OK</MESSAGE></ISMS>")});

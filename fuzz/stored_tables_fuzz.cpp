@@ -32,10 +32,6 @@
 #include <string>
 #include <utility>
 
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
-
 namespace {
 
 constexpr const char16_t* cTablesStockeesFuzz[] = {
@@ -226,7 +222,7 @@ std::string NomGraineCourt(std::string ANom) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(stored_tables)(const uint8_t* AData, size_t ATaille) {
     if (ATaille < cEnteteStockeesFuzz) return 0;
     TCoupleBrvEssai couple;
     try {
@@ -246,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 
 // Every section of the older bases of the tests, under its product and version, and the same
 // tables of a new base in today's layouts.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(stored_tables)(std::vector<TGraine>& AGraines) {
     TBytes ressources;
     {
         TCoupleBrvEssai couple;

@@ -47,7 +47,7 @@ constexpr char16_t SeparateursFuzz[] = {u';', u',', u'\t', u'|'};
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(text_import)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     const char16_t separateur = SeparateursFuzz[AData[0] & 3];
     const bool correction = AData[0] & 4;
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Files as the text target writes them, in the three encodings of the exports.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(text_import)(std::vector<TGraine>& AGraines) {
     const std::vector<std::vector<String>> lignes = {
         {u"Nom", u"Age", u"Taille", u"Naissance", u"Duree", u"Actif", u"Sexe", u"Tel", u"Couleur", u"Liste", u"Salles",
          u"Code"},

@@ -94,7 +94,7 @@ void ReferenceTLV(TProprietes& AProps) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(tlv_properties)(const uint8_t* AData, size_t ATaille) {
     try {
         TPointerStream flux(AData, int64_t(ATaille));
         TProprietes lues;
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Trees as the store writes them: every kind, nested trees, an empty one.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(tlv_properties)(std::vector<TGraine>& AGraines) {
     auto ajouter = [&AGraines](const char* ANom, const TProprietes& AProps) {
         TMemoryStream flux;
         TSauvegardeurTLV::EcrireTLV(AProps, flux);

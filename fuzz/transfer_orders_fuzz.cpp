@@ -33,10 +33,6 @@
 #include <memory>
 #include <string_view>
 
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
-
 namespace {
 
 class TGestionFluxFuzz : public TGestionFlux, public virtual IControleAccesFlux {
@@ -156,7 +152,7 @@ struct TEnregistrementFuzz {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(transfer_orders)(const uint8_t* AData, size_t ATaille) {
     TBaseServiceFuzz& base = BaseServiceFuzz();
     TGestionnaireInvocateursMultiples evenements;
     ComPtr<TGestionnaireTransfertFluxServeur> gestionnaire(new TGestionnaireTransfertFluxServeur(&evenements, kLimitesFuzz));
@@ -193,7 +189,7 @@ constexpr uint8_t kConnexionAutoriseeFuzz = 2;
 // another connection; the descriptions of the server's own streams; the base in service sent
 // back; a user's parameter file both ways; uploads holding one byte each at their far end; a
 // parameter file that inflates far past what one can be.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(transfer_orders)(std::vector<TGraine>& AGraines) {
     {
         TEnregistrementFuzz descriptions;
         auto base = std::make_unique<TInfosProductionFluxNetBase>();

@@ -20,7 +20,7 @@ std::string EnveloppeMaj(const String& AReponse) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(update_answer)(const uint8_t* AData, size_t ATaille) {
     try {
         TMAJAuto maj(true, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}, TypeReglagesMiseAJour{});
         const String reponse = TMAJAuto::ReponseDeEnveloppe(std::string(reinterpret_cast<const char*>(AData), ATaille));
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Answers as the service gives them: none, a newer and an older version, a fault.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(update_answer)(std::vector<TGraine>& AGraines) {
     const auto ajouter = [&](const std::string& ANom, const std::string& AOctets) {
         AGraines.push_back({ANom, TBytes(AOctets.begin(), AOctets.end())});
     };

@@ -17,7 +17,7 @@ auto Parties(const TypeUrlDecomposee& AUrl) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(url)(const uint8_t* AData, size_t ATaille) {
     TypeUrlDecomposee url;
     if (!url.TrySetUrlComplete(TexteUtf8(AData, ATaille))) return 0;
     url.ExtraireListeParametres(nullptr);
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     return 0;
 }
 
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(url)(std::vector<TGraine>& AGraines) {
     const char16_t* urls[] = {
         u"https://moi:secret@maj.example:8443/langues/Fra.dll?v=2#x",
         u"http://[::1]:8080/service?a=1&b=&&c",

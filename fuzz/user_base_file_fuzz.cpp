@@ -5,7 +5,7 @@
 
 #include "fuzz/BaseUtilisateursFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(user_base_file)(const uint8_t* AData, size_t ATaille) {
     const std::filesystem::path chemin = DossierFuzz() / "profils" / "Tlx2012.profils";
     TGestionBaseUtilisateurs* gestion = nullptr;
     ComPtr<IGestionNetBaseUtilisateurs> garde = GestionFuzz(gestion);
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     return 0;
 }
 
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(user_base_file)(std::vector<TGraine>& AGraines) {
     TGestionBaseUtilisateurs* gestion = nullptr;
     ComPtr<IGestionNetBaseUtilisateurs> garde = GestionFuzz(gestion);
     AGraines.push_back({"courant", FichierUtilisateursFuzz(gestion)});

@@ -5,7 +5,7 @@
 #include "foundation/rtl/Streams.h"
 #include "fuzz/BaseUtilisateursFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(user_base_stream)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     TGestionBaseUtilisateurs* gestion = nullptr;
     ComPtr<IGestionNetBaseUtilisateurs> garde = GestionFuzz(gestion);
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     return 0;
 }
 
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(user_base_stream)(std::vector<TGraine>& AGraines) {
     TGestionBaseUtilisateurs* gestion = nullptr;
     ComPtr<IGestionNetBaseUtilisateurs> garde = GestionFuzz(gestion);
     if (FichierUtilisateursFuzz(gestion).empty()) return;

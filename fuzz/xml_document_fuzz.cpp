@@ -28,7 +28,7 @@ void Utiliser(const TDocumentXML& ADocument) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(xml_document)(const uint8_t* AData, size_t ATaille) {
     const auto chemin = DossierFuzz() / "document.xml";
     EcrireFichier(chemin, AData, ATaille);
     const String fichier = FromUtf8(chemin.string());
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Documents written by the model, in the encodings of their declarations.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(xml_document)(std::vector<TGraine>& AGraines) {
     int n = 0;
     for (const char16_t* encodage : {u"UTF-8", u"ISO-8859-1", u"UTF-16", u"windows-1252"}) {
         const TDocumentXML document = TDocumentXML::Creer();

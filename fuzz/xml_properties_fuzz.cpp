@@ -33,7 +33,7 @@ void Reference(TProprietes& AProps) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(xml_properties)(const uint8_t* AData, size_t ATaille) {
     const auto chemin = DossierFuzz() / "proprietes.xml";
     EcrireFichier(chemin, AData, ATaille);
     try {
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // A tree of every kind of entry, written by the store.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(xml_properties)(std::vector<TGraine>& AGraines) {
     TProprietes props;
     Reference(props);
     props.Ajouter(u"Vide", u"   ");

@@ -26,7 +26,7 @@ TypeLimitesZip LimitesFuzz() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(zip)(const uint8_t* AData, size_t ATaille) {
     try {
         const TypeLimitesZip limites = LimitesFuzz();
         TLecteurZipBorne lecteur(std::vector<uint8_t>(AData, AData + ATaille), limites);
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Archives of the project's writer: a base with a companion and a per-user file, an empty one.
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(zip)(std::vector<TGraine>& AGraines) {
     std::string modele = (std::filesystem::temp_directory_path() / "tlx-zipfuzz-XXXXXX").string();
     const std::string dossier = ::mkdtemp(modele.data());
     auto fichier = [&](const std::string& ANom, const std::string& AContenu) {

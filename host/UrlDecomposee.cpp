@@ -9,11 +9,11 @@
 
 namespace {
 
-QString VersQt(const String& s) {
+QString VersQtUrl(const String& s) {
     return QString::fromUtf16(s.data(), qsizetype(s.size()));
 }
 
-String DeQt(const QString& s) {
+String DeQtUrl(const QString& s) {
     return String(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size()));
 }
 
@@ -33,21 +33,21 @@ bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
         // Any scheme but HTTPS is split as HTTP.
         if (!SameText(Protocole, u"https")) texte = u"http" + texte.substr(n);
     }
-    const QUrl url(VersQt(texte), QUrl::TolerantMode);
+    const QUrl url(VersQtUrl(texte), QUrl::TolerantMode);
     const QString schema = url.scheme();
     if (!url.isValid() || (schema != u"http" && schema != u"https") || url.host().isEmpty()) return false;
     // Port 0 names no server's port, and a built URL leaves it out (0 stands for the
     // scheme's default): taken, it would come back as another port.
     if (url.port() == 0) return false;
     Https = schema == u"https";
-    NomServeur = DeQt(url.host(QUrl::PrettyDecoded));
+    NomServeur = DeQtUrl(url.host(QUrl::PrettyDecoded));
     PortIp = uint16_t(url.port(Https ? 443 : 80));
-    Identifiant = DeQt(url.userName(QUrl::FullyEncoded));
-    MotDePasse = DeQt(url.password(QUrl::FullyEncoded));
-    ParamUrl = DeQt(url.path(QUrl::FullyEncoded));
+    Identifiant = DeQtUrl(url.userName(QUrl::FullyEncoded));
+    MotDePasse = DeQtUrl(url.password(QUrl::FullyEncoded));
+    ParamUrl = DeQtUrl(url.path(QUrl::FullyEncoded));
     ExtraInfo.clear();
-    if (url.hasQuery()) ExtraInfo = u"?" + DeQt(url.query(QUrl::FullyEncoded));
-    if (url.hasFragment()) ExtraInfo += u"#" + DeQt(url.fragment(QUrl::FullyEncoded));
+    if (url.hasQuery()) ExtraInfo = u"?" + DeQtUrl(url.query(QUrl::FullyEncoded));
+    if (url.hasFragment()) ExtraInfo += u"#" + DeQtUrl(url.fragment(QUrl::FullyEncoded));
     return true;
 }
 

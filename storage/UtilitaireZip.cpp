@@ -150,7 +150,7 @@ String TUtilitaireZip::RecupererBase(const String& AArchive, const String& ABase
 
 bool TUtilitaireZip::ArchiverBase(TNetBase* ABaseOuverte, const String& ABase, const String& AZip) {
     TCompresseurZipStandard zip(AZip, false);
-    SetTitreProgression(SCompactageEnCours);
+    SetTitreProgression(utilitaire_zip_messages::SCompactageEnCours);
     const String base = ABaseOuverte ? ABaseOuverte->NomFichier() : ABase;
     zip.SetRepertoireBase(DossierDe(base));
     bool tout = false;
@@ -223,11 +223,11 @@ bool ArchiverOuRecupererBase(int32_t AGenre, String& ANomBaseRestauree) {
             std::error_code erreur;
             std::filesystem::remove(CheminSysteme(zip), erreur);
         }
-        TUtilitaireZip utilitaire(CreerPatienceSkinnee(SCompactageEnCours).get());
+        TUtilitaireZip utilitaire(CreerPatienceSkinnee(utilitaire_zip_messages::SCompactageEnCours).get());
         utilitaire.ArchiverBase(baseOuverte ? ouverte : nullptr, base, zip);
         return true;
     } catch (const EExceptionZipInvalide&) {
-        Message(SArchiveInvalide, {}, GMS_Erreur);
+        Message(utilitaire_zip_messages::SArchiveInvalide, {}, GMS_Erreur);
         return false;
     }
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr const char16_t* SErreurReferencement = u"Erreur de référencement";
 constexpr const char16_t* SSuppressionReference = u"Tentative de suppression d'un article référencé";
 constexpr const char16_t* SModificationIdent = u"Tentative de modification d'un champ protégé";
-constexpr const char16_t* SModificationImpossible = u"Erreur : modification de l'article impossible";
+constexpr const char16_t* SModificationImpossibleCS = u"Erreur : modification de l'article impossible";
 constexpr const char16_t* SCreationImpossible = u"Erreur : création de l'article impossible";
 constexpr const char16_t* SCopieVideImpossible =
     u"La table %s ne peut être recréée vide : sa classe n'a pas de constructeur sans argument";
@@ -35,7 +35,7 @@ String TexteReferencementInvalide(const std::vector<TReferencement*>& AReference
     return s;
 }
 
-bool EstCardinal(const TTypeInfo* AType) {
+bool EstCardinalCS(const TTypeInfo* AType) {
     return AType && AType->Kind == tkInteger && AType->OrdType == otULong;
 }
 } // namespace
@@ -66,7 +66,7 @@ EExceptionModificationIdent::EExceptionModificationIdent()
     : Exception(String(SModificationIdent) + u" (ident)") {}
 
 EExceptionModificationImpossible::EExceptionModificationImpossible()
-    : EOperationImpossibleCS(SModificationImpossible) {}
+    : EOperationImpossibleCS(SModificationImpossibleCS) {}
 
 EExceptionCreationImpossible::EExceptionCreationImpossible(const TXiClientServeur_* ATable)
     : EOperationImpossibleCS(OptionsLibrairies.debug && ATable
@@ -101,7 +101,7 @@ TXiClientServeur_* TAssocParGenreValeurEtTable::TableDuGenre(const TTypeInfo* AG
 TXiClientServeur_::TXiClientServeur_(TClasseArticleXi AClasseArticle, TypeModeIndexation AModeIndexIdent)
     : TXiCourant(AClasseArticle), FModeIndexIdent(AModeIndexIdent) {
     const TChampXi ident = FournisseurChampsXi().Champ(InfosArticle().TypeInfo, u"ident");
-    if (ident && EstCardinal(ident.Type)) {
+    if (ident && EstCardinalCS(ident.Type)) {
         FChampIdent = ident;
         FPositionIdent = ident.Position;
     }

@@ -31,7 +31,7 @@ constexpr TypeCausesAnnulationCours CCausesVarenta{cacVarenta, cacVarentaSuperpo
 constexpr uint32_t CToutesLesSallesDuGroupe = SallesSimplesDuGroupe | SousGroupesDuGroupe | SallesSimplesDesSousGroupes;
 
 bool EstSubstitut(TypeStatutCours AStatut) { return CStatutsSubstituts.Contains(AStatut); }
-bool EstPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstPlaceSuperposition(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 bool Lire(TBaseXiBrv* ABase, uint32_t ANumero, TypeCours& ACours) {
     return ANumero != 0 && ABase->XiCours()->TryLireArticle(ANumero, ACours);
 }
@@ -454,11 +454,11 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
         o.Parente == CoursFils && FPereEnPersonnalisation != 0 && o.NumeroCoursPere == FPereEnPersonnalisation;
     bool frere = false;
     const std::optional<uint32_t> place =
-        PlaceDuLien(o.Parente, o.NumeroCoursPere, o.Place, EstPlace(o), frere, [&]() -> std::optional<uint32_t> {
+        PlaceDuLien(o.Parente, o.NumeroCoursPere, o.Place, EstPlaceSuperposition(o), frere, [&]() -> std::optional<uint32_t> {
             // While an unplaced father is personalised, only its own children matter.
             TypeCours personnalise;
             if (FPereEnPersonnalisation != 0 && Lire(FBaseXi, FPereEnPersonnalisation, personnalise) &&
-                !EstPlace(personnalise))
+                !EstPlaceSuperposition(personnalise))
                 return std::nullopt;
             return PlaceEffective(FBaseXi, o);
         });
@@ -524,7 +524,7 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ClasserGenantSimple(uint32_t
     TypeObstaclesSuperposition r = ObstaclesDuGenant(FBaseXi, ANumero, AW);
     if (EstSubstitut(AAutre.StatutCours)) r.Include(rasGenantsSimplesDontSubstituts);
     if (AAutre.StatutCours == EnseignementNormal) {
-        if (EstPlace(AAutre)) r.Include(rasGenantsSimplesDontNormaux);
+        if (EstPlaceSuperposition(AAutre)) r.Include(rasGenantsSimplesDontNormaux);
         if (AAutre.Parente == CoursFils && FPereEnPersonnalisation && AAutre.NumeroCoursPere == FPereEnPersonnalisation)
             r.Include(rasGenantsFreres);
     }
@@ -686,7 +686,7 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t ANumeroCours, u
     }
     for (const TypeLienCousin& l : liens) {
         TypeCours k;
-        if (!Lire(FBaseXi, l.Cours, k) || !EstPlace(k) || k.Parente == CoursPere) continue;
+        if (!Lire(FBaseXi, l.Cours, k) || !EstPlaceSuperposition(k) || k.Parente == CoursPere) continue;
         const uint32_t place = PlaceEffective(FBaseXi, k);
         if (!SeRecouvrent(place, k.Duree, e.Place, e.Duree)) continue;
         CompterOccurrencesSalles(l.Cours, k, l.Domaine * k.DomaineCours, l.Ressource, place);
@@ -731,7 +731,7 @@ TypeDomaine TAnalyseurSuperposition::DomaineOuRemplacementPossibleParSalle(uint3
             auto autre = [&](TBaseXiBrv*, void*) {
                 const TypeRelationCoursRessource& l = table->Courant().Contenu;
                 TypeCours k;
-                if (!Lire(FBaseXi, l.NumeroCours, k) || !EstPlace(k) || k.Parente == CoursPere) return false;
+                if (!Lire(FBaseXi, l.NumeroCours, k) || !EstPlaceSuperposition(k) || k.Parente == CoursPere) return false;
                 const uint32_t place = PlaceEffective(FBaseXi, k);
                 if (SeRecouvrent(place, k.Duree, FEmplacementEtudie.Place, FEmplacementEtudie.Duree))
                     compte.AjouterOccurrence(l.NumeroCours, place, d * k.DomaineCours * l.DomaineRelation);

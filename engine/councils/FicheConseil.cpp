@@ -25,7 +25,7 @@ TypeDomaine SemainesAnneeFiche() {
     return d;
 }
 
-bool EstPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstPlaceConseil(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 
 // The council and its course, when both can be read.
 bool LireConseilEtCours(TBaseXiBrv* ABase, uint32_t AConseil, TypeConseilDeClasse& AC, TypeCours& ACours) {
@@ -149,7 +149,7 @@ void ChargerRubrique(TBaseXiBrv* ABase, TypeFicheConseil& AFiche, TypeRubriqueCo
     for (uint32_t conseil : conseils) {
         TypeConseilDeClasse c;
         TypeCours cours;
-        if (!LireConseilEtCours(ABase, conseil, c, cours) || !EstPlace(cours)) continue;
+        if (!LireConseilEtCours(ABase, conseil, c, cours) || !EstPlaceConseil(cours)) continue;
         for (uint32_t p = cours.Place; p < cours.Place + cours.Duree && p < places; ++p)
             ARubrique.TlxRubrique[p].Add(conseil);
     }
@@ -312,7 +312,7 @@ template <class FTrouver>
 uint8_t DiagnosticDeLigne(TBaseXiBrv* ABase, uint32_t AConseil, uint8_t AMasque, FTrouver ATrouver) {
     TypeConseilDeClasse c;
     TypeCours cours;
-    if (ABase == nullptr || !LireConseilEtCours(ABase, AConseil, c, cours) || !EstPlace(cours)) return 0;
+    if (ABase == nullptr || !LireConseilEtCours(ABase, AConseil, c, cours) || !EstPlaceConseil(cours)) return 0;
     TypeFicheConseil fiche;
     PreparerFicheConseil(ABase, fiche, AConseil);
     const TypeRubriqueConseil* r = ATrouver(fiche);

@@ -30,7 +30,7 @@ size_t EntreesPourCalendriers(TBaseXiBrv* ABase) {
     return std::max(cEntreesMinimum, calendriers + 1);
 }
 
-bool EstPlace(const TypeCours& ACours) {
+bool EstPlaceDomaines(const TypeCours& ACours) {
     return ACours.Etat == Impose || ACours.Etat == Pose;
 }
 
@@ -39,7 +39,7 @@ bool CalculerUnCours(TBaseXiBrv* ABase, uint32_t ANumero, TypeCours& ACours, uin
                      const TypeDomaine& ADomaine, bool& AAccumulateur) {
     bool v = ABase->XiRelationAlternancePeriodeCalendrierCalendrier()->ExisteRelationPeriodeCalendrier(
         APeriode, ACours.NumeroCalendrier);
-    if (v && !(EstPlace(ACours) && !(ACours.DomaineCours * ADomaine).EstVide()))
+    if (v && !(EstPlaceDomaines(ACours) && !(ACours.DomaineCours * ADomaine).EstVide()))
         v = !(ACours.DomainePotentiel * ADomaine).EstVide();
     if (ACours.DansDomaine != v) {
         ACours.DansDomaine = v;
@@ -136,7 +136,7 @@ void CalculerDansDomaineCours(TBaseXiBrv* ABase, uint32_t ACours, uint32_t APeri
         TypeCours c{};
         if (table->TryLireArticle(fils, c)) CalculerUnCours(ABase, fils, c, periode, domaine, accumulateur);
     }
-    if (!EstPlace(cours)) {
+    if (!EstPlaceDomaines(cours)) {
         CalculerUnCours(ABase, numero, cours, periode, domaine, accumulateur);
     } else if (cours.DansDomaine != accumulateur) {
         cours.DansDomaine = accumulateur;

@@ -228,16 +228,16 @@ struct TypeCriteresJour {
 
 // The places per sequence, and its power of two (-1 for none): divisions by a power of two of
 // counts that are not negative are shifts, and the criteria are read for every place scored.
-struct TypeSequence {
+struct TypeSequenceEvaluation {
     int32_t S = 1, K = 0;
-    static TypeSequence Lire() {
+    static TypeSequenceEvaluation Lire() {
         const int32_t s = PlacesParSequence();
         return {s, (s & (s - 1)) == 0 ? std::countr_zero(uint32_t(s)) : -1};
     }
 };
 
 inline TypeCriteresJour CriteresJour(const TypeStatistiquesSurJournee& AStats,
-                                     TypeSequence ASequence = TypeSequence::Lire()) {
+                                     TypeSequenceEvaluation ASequence = TypeSequenceEvaluation::Lire()) {
     const int32_t s = ASequence.S, k = ASequence.K;
     auto diviser = [&](int32_t x, int32_t d, int32_t ADecalage) {
         return k >= 0 && x >= 0 ? x >> ADecalage : x / d;
@@ -270,7 +270,7 @@ struct TEvaluationRessource::TypeJourPrepare {
     TypeMotsJour O, Indisponible, I, Q, V;
     TypeMesureJour Mesure;
     TypeCriteresJour D; // the criteria without the course
-    TypeSequence Sequence;
+    TypeSequenceEvaluation Sequence;
     // The weights of the terms after the grouping one, 0 for the terms the resource's genre
     // leaves out: half sequence, free day, wish, gaps, short gaps, odd courses, twin week.
     std::array<int32_t, 7> Poids{};
@@ -565,7 +565,7 @@ void TEvaluationRessource::PreparerJour(TypeJourPrepare& J, uint32_t ANumeroCour
         FNumeroRessourceCourante = FNumeroRessource;
         FSemaineCourante = ASemaine;
     }
-    J.Sequence = TypeSequence::Lire();
+    J.Sequence = TypeSequenceEvaluation::Lire();
     J.D = CriteresJour(FStatsDepart, J.Sequence);
     const TypeOptions& W = FReglages.Poids;
     const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);

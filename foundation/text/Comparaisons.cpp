@@ -7,7 +7,7 @@
 
 namespace {
 template <class T>
-bool Comparer(T A, T B, int32_t& AResultat) {
+bool ComparerOrdre(T A, T B, int32_t& AResultat) {
     AResultat = A < B ? -1 : B < A ? 1 : 0;
     return AResultat != 0;
 }
@@ -46,16 +46,16 @@ String NormaliserChaineSelonMode(StringView ATexte, uint32_t AFlags) {
 }
 
 bool ComparerEntiers(int32_t A, int32_t B, int32_t& AResultat) {
-    return Comparer(A, B, AResultat);
+    return ComparerOrdre(A, B, AResultat);
 }
 bool ComparerBooleens(bool A, bool B, int32_t& AResultat) {
-    return Comparer(A, B, AResultat);
+    return ComparerOrdre(A, B, AResultat);
 }
 bool ComparerCardinaux(uint32_t A, uint32_t B, int32_t& AResultat) {
-    return Comparer(A, B, AResultat);
+    return ComparerOrdre(A, B, AResultat);
 }
 bool ComparerOctets(uint8_t A, uint8_t B, int32_t& AResultat) {
-    return Comparer(A, B, AResultat);
+    return ComparerOrdre(A, B, AResultat);
 }
 
 bool ComparerMemoire(const void* A, const void* B, size_t ALongueur, int32_t& AResultat) {
@@ -76,10 +76,10 @@ bool ComparerChainesCasse(StringView A, StringView B, int32_t& AResultat) {
 }
 
 bool ComparerReels(double A, double B, int32_t& AResultat) {
-    return Comparer(A, B, AResultat);
+    return ComparerOrdre(A, B, AResultat);
 }
 bool ComparerDates(TDateTime A, TDateTime B, int32_t& AResultat) {
-    return Comparer(A, B, AResultat);
+    return ComparerOrdre(A, B, AResultat);
 }
 
 bool ComparerReelsTolerance(double A, double B, int32_t& AResultat) {
@@ -92,5 +92,5 @@ bool ComparerReelsTolerance(double A, double B, int32_t& AResultat) {
         AResultat = 0;
         return false;
     }
-    return Comparer(A, B, AResultat);
+    return ComparerOrdre(A, B, AResultat);
 }

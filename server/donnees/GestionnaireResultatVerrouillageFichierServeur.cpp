@@ -12,7 +12,7 @@ TLX_CLASS_IMPL(TGestionnaireResultatVerrouillageFichierServeur)
 
 namespace {
 
-constexpr const char16_t* SCategorie = u"Base";
+constexpr const char16_t* SCategorieVerrouillage = u"Base";
 constexpr const char16_t* SRecuperationPlusRecente = u"Il existe un fichier de récupération plus récent";
 constexpr const char16_t* SDetailRecuperation =
     u"La base %s (du %s) est ouverte ; le fichier de récupération %s (du %s) n'est pas ouvert à sa place.";
@@ -50,7 +50,7 @@ bool TGestionnaireResultatVerrouillageFichier::ExisteRecuperationPlusRecente(con
 bool TGestionnaireResultatVerrouillageFichier::ProposerRecuperation(String& AFichier) {
     String recuperation;
     if (!ExisteRecuperationPlusRecente(AFichier, recuperation)) return false;
-    JournaliserEvenement(SCategorie, priorites_journal::Avertissement, SRecuperationPlusRecente,
+    JournaliserEvenement(SCategorieVerrouillage, priorites_journal::Avertissement, SRecuperationPlusRecente,
                          Format(SDetailRecuperation, AFichier, DateTimeToStr(TFile::LastWriteTime(AFichier)),
                                 recuperation, DateTimeToStr(TFile::LastWriteTime(recuperation))));
     return false;

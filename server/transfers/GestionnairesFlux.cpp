@@ -71,7 +71,7 @@ void PreparerSansJournal(TNetBase* ABase) {
     ABase->SetJournalActif(actif);
 }
 
-TNetBase* BaseEnService() {
+TNetBase* BaseEnServiceFlux() {
     TNetBase* base = GetNetBase(0);
     if (!base || !base->EstChargee()) throw Exception(gestionnaires_flux_messages::SAucuneBase);
     return base;
@@ -175,7 +175,7 @@ bool TGestionProductionFluxNetBase::Autorise(IDroitsFluxServeur* ADroits, int32_
 void TGestionProductionFluxNetBase::ProduireFlux(TInfosFlux* AInfos, TStream* AFlux,
                                                  std::unique_ptr<TInfosFlux>& AInfosProduit) {
     auto* demande = static_cast<TInfosProductionFluxNetBase*>(AInfos);
-    TNetBase* base = BaseEnService();
+    TNetBase* base = BaseEnServiceFlux();
     auto produit = std::make_unique<TInfosFluxNetBaseProduit>();
     produit->SansCompression = demande->SansCompression;
     produit->NomFichier = base->NomFichier();

@@ -54,7 +54,7 @@ void AbandonnerSansErreur(ComPtr<IResultat>& AErreur) {
     if (!AErreur) AbandonnerLectureArticle(AErreur);
 }
 
-bool UnTexteRempli(std::initializer_list<const String*> ATextes) {
+bool UnTexteRempliAncien(std::initializer_list<const String*> ATextes) {
     for (const String* texte : ATextes)
         if (!texte->empty()) return true;
     return false;
@@ -330,7 +330,7 @@ void TNetInfosProfesseurTLXAvant1600::StockeVersArticle(const TypeNetInfosProfes
         const String adresses[] = {TexteStocke(AStocke.Adresse1), TexteStocke(AStocke.Adresse2),
                                    TexteStocke(AStocke.Adresse3), TexteStocke(AStocke.Adresse4),
                                    TexteStocke(AStocke.CodePostal)};
-        const bool avecAdresse = UnTexteRempli({&adresses[0], &adresses[1], &adresses[2], &adresses[3], &adresses[4],
+        const bool avecAdresse = UnTexteRempliAncien({&adresses[0], &adresses[1], &adresses[2], &adresses[3], &adresses[4],
                                                 &tel1, &tel2}) ||
                                  ville != 0 || pays != 0;
         if (avecAdresse && coordonnees) {

@@ -104,8 +104,8 @@ uint32_t ProfesseurEvaluation(TBaseXiBrvEssai& B) {
 
 // A small competence reference: a stage, a pillar, an element, a competence and its sub-item
 // of the same identifier, and the predefined acquisition levels.
-struct TReferentielEssai {
-    explicit TReferentielEssai(TBaseXiBrvEssai& B) {
+struct TReferentielEvaluationsEssai {
+    explicit TReferentielEvaluationsEssai(TBaseXiBrvEssai& B) {
         B.XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(false);
         TypePalier palier{0, u"Palier 3", u"P3", 3, u"A2", false, u""};
         P3 = B.XiPalier()->CreerArticle(palier);
@@ -282,7 +282,7 @@ TEST(NetTablesEvaluations, PupilResultsAndCertificateRecordsReadBackFromTheirSec
     A.XiEleve()->SetCompteurIdent(40);
     A.XiRelationElevePilierDeCompetence()->SetCompteurIdent(60);
     const uint32_t eva = EleveEvaluation(A, u"EVA");
-    const TReferentielEssai r(A);
+    const TReferentielEvaluationsEssai r(A);
     const uint32_t prof = ProfesseurEvaluation(A);
     const uint32_t classe = ClasseEvaluation(A, u"3C");
     const uint32_t maths = MatiereEvaluation(A, u"MATHS");
@@ -488,7 +488,7 @@ TEST(NetTablesEvaluations, KindsWithoutATableAreReported) {
     TCoupleBrvEssai c;
     c.Creer(dossier.Nom("genres.tlx"));
     TBaseXiBrvEssai& B = *c.BaseXi;
-    const TReferentielEssai r(B);
+    const TReferentielEvaluationsEssai r(B);
     const uint32_t prof = B.XiProfesseur()->IdentDeNumero(ProfesseurEvaluation(B));
     TypeProfesseurHistorique ancien;
     B.XiProfesseurHistorique()->RemplirArticleDefaut(ancien);
@@ -642,7 +642,7 @@ TEST(NetTablesEvaluations, OlderCertificateRecordsTakeStageP3AndTheirOpinion) {
     VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
     TBaseXiBrvEssai& B = *c.BaseXi;
     B.CreerArticlesInitiaux(nullptr, false);
-    const TReferentielEssai r(B);
+    const TReferentielEvaluationsEssai r(B);
     const uint32_t eva = EleveEvaluation(B, u"EVA");
     const uint32_t deux = EleveEvaluation(B, u"DEUX");
     const uint32_t une = EleveEvaluation(B, u"UNE");
@@ -760,7 +760,7 @@ TEST(NetTablesEvaluations, PupilResultsOfTheMarksProductBefore12AreMergedAndFold
     VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
     TBaseXiBrvEssai& B = *c.BaseXi;
     B.CreerArticlesInitiaux(nullptr, false);
-    const TReferentielEssai r(B);
+    const TReferentielEvaluationsEssai r(B);
     TypePilierDeCompetence b2i{};
     B.XiPilierDeCompetence()->RemplirArticleDefaut(b2i);
     b2i.Code = u"B2I Collège";
@@ -929,7 +929,7 @@ TEST(NetTablesEvaluations, PupilResultsOfTheLayoutsBefore22) {
         TCoupleBrvEssai c;
         VersionEssai(c, PVQ_VARENTA, {21, 0, 0, 0});
         TBaseXiBrvEssai& B = *c.BaseXi;
-        const TReferentielEssai r(B);
+        const TReferentielEvaluationsEssai r(B);
         const uint32_t identEva = B.XiEleve()->IdentDeNumero(EleveEvaluation(B, u"EVA"));
         TypeRelationElevePilierDeCompetence v{0, B.XiEleve()->NumeroDeIdent(identEva), r.Pilier, r.P3, 0, 0, u"", TDateTime(0)};
         const uint32_t valide =

@@ -20,11 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TDateTime g_maintenant = 45000.5;
-TDateTime Horloge() {
-    return g_maintenant;
+TDateTime g_maintenantSecurite = 45000.5;
+TDateTime HorlogeSecurite() {
+    return g_maintenantSecurite;
 }
-constexpr TDateTime Seconde = 1.0 / 86400;
+constexpr TDateTime SecondeSecurite = 1.0 / 86400;
 
 const String kExemple = u"version 1.0;NiveauSecurite:3;BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:1;"
                         u"IP:10.0.0.1:10.0.0.9:ParametreSecuriteClientServeur_AdressePrivilegiee:"
@@ -79,8 +79,8 @@ TEST(TexteParametresSecurite, WhatIsIgnoredOrBounded) {
 class Limitation : public testing::Test {
 protected:
     void SetUp() override {
-        g_maintenant = 45000.5 + 1.2 * Seconde; // a new second: 12:00:01
-        DefinirHorloge(&Horloge);
+        g_maintenantSecurite = 45000.5 + 1.2 * SecondeSecurite; // a new second: 12:00:01
+        DefinirHorloge(&HorlogeSecurite);
     }
     void TearDown() override { DefinirHorloge(nullptr); }
 };
@@ -91,12 +91,12 @@ TEST_F(Limitation, ABurstStartsAPeriodOfRefusals) {
     EXPECT_EQ(l.FDelaiLimitationPourLesDemandesDePresenceEnSecondes, 10u);
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(l.AutoriserSignalerPresence()) << i;
     EXPECT_TRUE(l.FSignalerPresenceEnLimitation);
-    const TDateTime septieme = g_maintenant;
-    g_maintenant = septieme + 3 * Seconde;
+    const TDateTime septieme = g_maintenantSecurite;
+    g_maintenantSecurite = septieme + 3 * SecondeSecurite;
     EXPECT_FALSE(l.AutoriserSignalerPresence());
-    g_maintenant = septieme + 10 * Seconde;
+    g_maintenantSecurite = septieme + 10 * SecondeSecurite;
     EXPECT_FALSE(l.AutoriserSignalerPresence());
-    g_maintenant = septieme + 11 * Seconde;
+    g_maintenantSecurite = septieme + 11 * SecondeSecurite;
     EXPECT_TRUE(l.AutoriserSignalerPresence());
     EXPECT_FALSE(l.FSignalerPresenceEnLimitation);
     EXPECT_EQ(l.ProduireChainePourAffichageEvenementLimitationDemandeDePresence(), u"15/03/2023 12:00;");
@@ -112,17 +112,17 @@ TEST_F(Limitation, ZeroDelayAndTheTwentyNewestMoments) {
     l.FNombreSignalerPresenceParSecondeMaximum = 0;
     l.FDelaiLimitationPourLesDemandesDePresenceEnSecondes = 0;
     for (int s = 0; s < 21; ++s) {
-        g_maintenant = 45000.5 + (3 * s + 1.2) * Seconde;
+        g_maintenantSecurite = 45000.5 + (3 * s + 1.2) * SecondeSecurite;
         EXPECT_TRUE(l.AutoriserSignalerPresence()); // a new second
         EXPECT_TRUE(l.AutoriserSignalerPresence()); // saturates
-        g_maintenant += 0.5 * Seconde;
+        g_maintenantSecurite += 0.5 * SecondeSecurite;
         EXPECT_FALSE(l.AutoriserSignalerPresence()); // within the period's first second
-        g_maintenant += 0.6 * Seconde;
+        g_maintenantSecurite += 0.6 * SecondeSecurite;
         EXPECT_TRUE(l.AutoriserSignalerPresence()); // a whole second later: over
     }
     EXPECT_EQ(l.Evenements().NombreArticles(), 20u);
     const std::vector<uint32_t> parDate = l.Evenements().NumerosParDate();
-    EXPECT_DOUBLE_EQ(l.Evenements().Heure(parDate.back()), 45000.5 + 4.2 * Seconde); // the first one went
+    EXPECT_DOUBLE_EQ(l.Evenements().Heure(parDate.back()), 45000.5 + 4.2 * SecondeSecurite); // the first one went
 }
 
 // The security settings holder ---------------------------------------------------------------------
@@ -168,8 +168,8 @@ class ParametresSecurite : public essaitcp::AvecQt {
 protected:
     void SetUp() override {
         AvecQt::SetUp();
-        g_maintenant = 45000.5;
-        DefinirHorloge(&Horloge);
+        g_maintenantSecurite = 45000.5;
+        DefinirHorloge(&HorlogeSecurite);
         FPersistance = new TPersistanceEssai;
         FDossier = fs::temp_directory_path() / ("tlx_securite_" + std::to_string(getpid()));
         fs::remove_all(FDossier);
@@ -206,7 +206,7 @@ TEST_F(ParametresSecurite, DefaultsKeepTheBlacklistOn) {
     EXPECT_FALSE(FBlackListe.FDesactiverLaBlackListe);
     // Level 3 without machine tracking: the address follows the machine.
     EXPECT_EQ(FBlackListe.GetLimiteBlackListage(EntiteIP), 300u);
-    EXPECT_DOUBLE_EQ(FBlackListe.GetDelaiSortieBlackList(EntiteIP), 59 * Seconde);
+    EXPECT_DOUBLE_EQ(FBlackListe.GetDelaiSortieBlackList(EntiteIP), 59 * SecondeSecurite);
     EXPECT_EQ(FBlackListe.GetValeurSortieBlacklistage(EntiteIP), 200u);
     EXPECT_EQ(FLimitation.FNombreSignalerPresenceParSecondeMaximum, 100u);
     EXPECT_EQ(FLimitation.FDelaiLimitationPourLesDemandesDePresenceEnSecondes, 20u);
@@ -219,7 +219,7 @@ TEST_F(ParametresSecurite, LevelsSetTheBlacklistAndTheLimiter) {
     p->SetModeMachine(true);
     EXPECT_EQ(FBlackListe.GetLimiteBlackListage(EntiteMachine), 300u);
     EXPECT_EQ(FBlackListe.GetLimiteBlackListage(EntiteIP), 3000u);
-    EXPECT_DOUBLE_EQ(FBlackListe.GetDelaiSortieBlackList(EntiteIP), 119 * Seconde);
+    EXPECT_DOUBLE_EQ(FBlackListe.GetDelaiSortieBlackList(EntiteIP), 119 * SecondeSecurite);
 
     p->SetTousParametres(Texte(4));
     EXPECT_DOUBLE_EQ(FBlackListe.GetDelaiSortieBlackList(EntiteMachine), 5.0 / 1440);

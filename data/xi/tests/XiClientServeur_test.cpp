@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-enum TypeGenreRessource : uint8_t { grProf, grSalle, grAucun };
-TLX_ENUM(TypeGenreRessource, grProf, grSalle, grAucun)
+enum TypeGenreRessourceEssai : uint8_t { grProf, grSalle, grAucun };
+TLX_ENUM(TypeGenreRessourceEssai, grProf, grSalle, grAucun)
 enum TypeCreneau : uint8_t { crMatin, crSoir };
 TLX_ENUM(TypeCreneau, crMatin, crSoir)
 
@@ -27,7 +27,7 @@ TLX_RECORD(TypeEleve, Ident, Nom, NumeroClasse, IdentTuteur, NumeroFrere)
 
 struct TypeCours {
     uint32_t Ident;
-    TypeGenreRessource Genre;
+    TypeGenreRessourceEssai Genre;
     uint32_t NumeroRessource;
     TTableauIndexe<TypeCreneau, uint32_t> NumeroEleves;
 };
@@ -71,7 +71,7 @@ public:
     explicit TXiCours(TXiEleve* AEleves) : FEleves(AEleves) {}
     void DeclarerReferencements() override {
         DeclarerReferencementParGenre(u"NumeroRessource", u"Genre", true, false,
-                                      TypeInfo<TypeGenreRessource>());
+                                      TypeInfo<TypeGenreRessourceEssai>());
         DeclarerReferencement(u"NumeroEleves[*]", FEleves, true);
     }
 
@@ -82,7 +82,7 @@ private:
 class TXiMessage : public TXiClientServeur<TypeMessage> {
 public:
     void DeclarerReferencements() override {
-        DeclarerReferencementParGenre<TypeGenreRessource>(u"NumeroDestinataire", u"_Genre", true);
+        DeclarerReferencementParGenre<TypeGenreRessourceEssai>(u"NumeroDestinataire", u"_Genre", true);
     }
 };
 
@@ -325,7 +325,7 @@ TEST_F(XiClientServeur, GenreChoosesTheReferencedTable) {
     EXPECT_NE(cours.CreerArticle(r), 0u);
     // Beyond the enumeration's range a genre names no table: a number with it is refused, no
     // number is accepted as the null reference it is.
-    r.Genre = TypeGenreRessource(200);
+    r.Genre = TypeGenreRessourceEssai(200);
     EXPECT_THROW(cours.CreerArticle(r), EExceptionReferencementInvalide);
     r.NumeroRessource = 0;
     EXPECT_NE(cours.CreerArticle(r), 0u);

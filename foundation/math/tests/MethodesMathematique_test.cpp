@@ -7,7 +7,7 @@
 
 namespace {
 
-using M = TMethodesMathematique;
+using MMath = TMethodesMathematique;
 constexpr int32_t Inf = 2147483647;
 
 TEST(MethodesMathematique, IncrementerSansDebordement32) {
@@ -29,10 +29,10 @@ TEST(MethodesMathematique, IncrementerSansDebordement32) {
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.r << " + " << c.i);
         int32_t r = c.r;
-        EXPECT_EQ(M::IncrementerSansDebordement(r, c.i), c.negatif);
+        EXPECT_EQ(MMath::IncrementerSansDebordement(r, c.i), c.negatif);
         EXPECT_EQ(r, c.attendu);
         int32_t enLigne = c.r;
-        M::AjouterSansDebordement(enLigne, c.i);
+        MMath::AjouterSansDebordement(enLigne, c.i);
         EXPECT_EQ(enLigne, c.attendu);
     }
 }
@@ -52,7 +52,7 @@ TEST(MethodesMathematique, IncrementerSansDebordement16) {
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.deborde << ": " << c.r << " + " << c.i);
         int16_t r = c.r;
-        EXPECT_EQ(c.deborde ? M::DebordeSurAjout(r, c.i) : M::IncrementerSansDebordement(r, c.i), c.negatif);
+        EXPECT_EQ(c.deborde ? MMath::DebordeSurAjout(r, c.i) : MMath::IncrementerSansDebordement(r, c.i), c.negatif);
         EXPECT_EQ(r, c.attendu);
     }
 }
@@ -66,11 +66,11 @@ TEST(MethodesMathematique, ProduitSansDebordement) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.a << " * " << c.b);
-        EXPECT_EQ(M::ProduitSansDebordement(c.a, c.b), c.attendu);
+        EXPECT_EQ(MMath::ProduitSansDebordement(c.a, c.b), c.attendu);
     }
-    EXPECT_EQ(M::EntierEnReel(Inf), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(M::EntierEnReel(-Inf), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(M::EntierEnReel(-2147483647 - 1), -2147483648.0);
+    EXPECT_EQ(MMath::EntierEnReel(Inf), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(MMath::EntierEnReel(-Inf), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(MMath::EntierEnReel(-2147483647 - 1), -2147483648.0);
 }
 
 TEST(MethodesMathematique, ReelEnEntier) {
@@ -89,24 +89,24 @@ TEST(MethodesMathematique, ReelEnEntier) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.x);
-        EXPECT_EQ(M::ReelEnEntier(ArrondiParDefaut, c.x), c.defaut);
-        EXPECT_EQ(M::ReelEnEntier(ArrondiAuPlusProche, c.x), c.plusProche);
-        EXPECT_EQ(M::ReelEnEntier(ArrondiParExces, c.x), c.exces);
+        EXPECT_EQ(MMath::ReelEnEntier(ArrondiParDefaut, c.x), c.defaut);
+        EXPECT_EQ(MMath::ReelEnEntier(ArrondiAuPlusProche, c.x), c.plusProche);
+        EXPECT_EQ(MMath::ReelEnEntier(ArrondiParExces, c.x), c.exces);
     }
     // Any other mode rounds half to even.
-    EXPECT_EQ(M::ReelEnEntier(TypeArrondi(3), 2.5), 2);
-    EXPECT_EQ(M::ReelEnEntier(TypeArrondi(3), 3.5), 4);
-    EXPECT_EQ(M::ReelEnEntier(TypeArrondi(3), -2.5), -2);
-    EXPECT_THROW(M::PartieEntiere(std::nan("")), EInvalidOp);
+    EXPECT_EQ(MMath::ReelEnEntier(TypeArrondi(3), 2.5), 2);
+    EXPECT_EQ(MMath::ReelEnEntier(TypeArrondi(3), 3.5), 4);
+    EXPECT_EQ(MMath::ReelEnEntier(TypeArrondi(3), -2.5), -2);
+    EXPECT_THROW(MMath::PartieEntiere(std::nan("")), EInvalidOp);
 }
 
 TEST(MethodesMathematique, PourcentageValeur) {
-    EXPECT_EQ(M::PourcentageValeur(200, 15, 100), 30);
-    EXPECT_EQ(M::PourcentageValeur(-7, 1, 2), -3);          // toward zero
-    EXPECT_EQ(M::PourcentageValeur(Inf, 3, 4), 1610612735); // the product exceeds 32 bits
-    EXPECT_THROW(M::PourcentageValeur(5, 2, 0), EZeroDivide);
-    EXPECT_THROW(M::PourcentageValeur(0, 2, 0), EInvalidOp);
-    EXPECT_THROW(M::PourcentageValeur(Inf, 2, 1), EIntOverflow);
+    EXPECT_EQ(MMath::PourcentageValeur(200, 15, 100), 30);
+    EXPECT_EQ(MMath::PourcentageValeur(-7, 1, 2), -3);          // toward zero
+    EXPECT_EQ(MMath::PourcentageValeur(Inf, 3, 4), 1610612735); // the product exceeds 32 bits
+    EXPECT_THROW(MMath::PourcentageValeur(5, 2, 0), EZeroDivide);
+    EXPECT_THROW(MMath::PourcentageValeur(0, 2, 0), EInvalidOp);
+    EXPECT_THROW(MMath::PourcentageValeur(Inf, 2, 1), EIntOverflow);
 }
 
 TEST(MethodesMathematique, DivModExact) {
@@ -119,13 +119,13 @@ TEST(MethodesMathematique, DivModExact) {
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.n << " / " << c.d);
         int32_t m = 99, q = 99;
-        M::DivModExact(c.n, c.d, m, q);
+        MMath::DivModExact(c.n, c.d, m, q);
         EXPECT_EQ(q, c.q);
         EXPECT_EQ(m, c.m);
-        EXPECT_EQ(M::DivExact(c.n, c.d), c.q);
+        EXPECT_EQ(MMath::DivExact(c.n, c.d), c.q);
     }
-    EXPECT_THROW(M::DivExact(1, 0), EDivByZero);
-    EXPECT_THROW(M::DivExact(-2147483647 - 1, -1), EIntOverflow);
+    EXPECT_THROW(MMath::DivExact(1, 0), EDivByZero);
+    EXPECT_THROW(MMath::DivExact(-2147483647 - 1, -1), EIntOverflow);
 }
 
 TEST(MethodesMathematique, EstNombrePremier) {
@@ -140,20 +140,20 @@ TEST(MethodesMathematique, EstNombrePremier) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.n);
-        EXPECT_EQ(M::EstNombrePremier(c.n), c.premier);
+        EXPECT_EQ(MMath::EstNombrePremier(c.n), c.premier);
     }
 }
 
 TEST(MethodesMathematique, PetitsOutils) {
     const uint8_t ensemble[] = {0xFF, 0x01, 0x80};
-    EXPECT_EQ(M::CompterElements(ensemble, 3), 10);
-    EXPECT_EQ(M::CompterElements(ensemble, 1), 8);
+    EXPECT_EQ(MMath::CompterElements(ensemble, 3), 10);
+    EXPECT_EQ(MMath::CompterElements(ensemble, 1), 8);
     int32_t a = 1, b = -2;
-    M::Permuter(a, b);
+    MMath::Permuter(a, b);
     EXPECT_EQ(a, -2);
     EXPECT_EQ(b, 1);
     uint32_t c = 1, d = 0xFFFFFFFF;
-    M::Permuter(c, d);
+    MMath::Permuter(c, d);
     EXPECT_EQ(c, 0xFFFFFFFFu);
 
     EXPECT_TRUE(DansIntervalle(10, 5, 5));
@@ -165,14 +165,14 @@ TEST(MethodesMathematique, PetitsOutils) {
 
 TEST(MethodesMathematique, Crc) {
     const char chiffres[] = "123456789";
-    EXPECT_EQ(M::Crc16(chiffres, 9), 0xBB3D);
-    EXPECT_EQ(M::Crc32(chiffres, 9), 0x2DFD2D88u);
-    EXPECT_EQ(M::Crc16(chiffres, 0), 0);
-    EXPECT_EQ(M::Crc32(chiffres, 0), 0u);
+    EXPECT_EQ(MMath::Crc16(chiffres, 9), 0xBB3D);
+    EXPECT_EQ(MMath::Crc32(chiffres, 9), 0x2DFD2D88u);
+    EXPECT_EQ(MMath::Crc16(chiffres, 0), 0);
+    EXPECT_EQ(MMath::Crc32(chiffres, 0), 0u);
     // A text counts through its UTF-16 little-endian bytes.
     const uint8_t octets[] = {0x41, 0x00, 0xE9, 0x00, 0xAC, 0x20};
-    EXPECT_EQ(M::Crc32(u"Aé€"), M::Crc32(octets, sizeof octets));
-    EXPECT_EQ(M::Crc32(u""), 0u);
+    EXPECT_EQ(MMath::Crc32(u"Aé€"), MMath::Crc32(octets, sizeof octets));
+    EXPECT_EQ(MMath::Crc32(u""), 0u);
 }
 
 TEST(MethodesMathematique, ConversionsReelles) {

@@ -12,7 +12,7 @@ TBytes Contenu(TCustomMemoryStream& AFlux) {
     return TBytes(octets, octets + AFlux.Size());
 }
 
-void Remplir(TMemoryStream& AFlux, const TBytes& AOctets) {
+void RemplirFluxTexte(TMemoryStream& AFlux, const TBytes& AOctets) {
     AFlux.Clear();
     AFlux.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
     AFlux.SetPosition(AFlux.Size()); // reading must start from the beginning anyway
@@ -29,7 +29,7 @@ TEST(FluxTexte, AnEmptyStreamReadsAsAnEmptyText) {
 
 TEST(FluxTexte, AnEmptyTextWritesNothingNotEvenAMark) {
     TFluxMemoireTexte flux;
-    Remplir(flux, {'a', 'b', 'c'});
+    RemplirFluxTexte(flux, {'a', 'b', 'c'});
     EXPECT_EQ(flux.EcrireContenu(u"", *TEncoding::UTF8()), 0);
     EXPECT_EQ(flux.Size(), 0);
 }
@@ -48,7 +48,7 @@ TEST(FluxTexte, AByteOrderMarkChoosesTheEncodingAndCountsInTheSize) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         TFluxMemoireTexte flux;
-        Remplir(flux, c.octets);
+        RemplirFluxTexte(flux, c.octets);
         String texte;
         TEncoding* effectif = nullptr;
         EXPECT_EQ(flux.LireContenu(texte, TEncoding::Default(), effectif), int64_t(c.octets.size()));
@@ -59,7 +59,7 @@ TEST(FluxTexte, AByteOrderMarkChoosesTheEncodingAndCountsInTheSize) {
 
 TEST(FluxTexte, WritingReplacesTheContentWithThePreambleAndTheText) {
     TFluxMemoireTexte flux;
-    Remplir(flux, TBytes(20, 'x'));
+    RemplirFluxTexte(flux, TBytes(20, 'x'));
     EXPECT_EQ(flux.EcrireContenu(u"é\r\n", *TEncoding::UTF8()), 7);
     EXPECT_EQ(Contenu(flux), (TBytes{0xEF, 0xBB, 0xBF, 0xC3, 0xA9, '\r', '\n'}));
     EXPECT_EQ(flux.EcrireContenu(u"é", *TEncoding::Default()), 1); // no preamble

@@ -12,7 +12,7 @@
 
 namespace {
 
-const TDateTime kRentree = 41155; // Monday 3 September 2012
+const TDateTime kRentreeEnsembles = 41155; // Monday 3 September 2012
 
 void Verifier(bool ACondition) {
     if (!ACondition) std::abort();
@@ -33,9 +33,9 @@ extern "C" int TLX_FUZZ_ENTREE(number_sets)(const uint8_t* AData, size_t ATaille
         if (domaine.FromString(texte))
             Verifier(domaineRelu.FromString(domaine.ToString()) && domaineRelu == domaine);
         for (bool calendaire : {false, true}) {
-            const TypeDomaine d = TMethodesDomaine::CreerDepuisStrDomaine(texte, calendaire, kRentree);
-            const String ecrit = TMethodesDomaine::ToStrDomaine(d, calendaire, kRentree);
-            Verifier(TMethodesDomaine::CreerDepuisStrDomaine(ecrit, calendaire, kRentree) == d);
+            const TypeDomaine d = TMethodesDomaine::CreerDepuisStrDomaine(texte, calendaire, kRentreeEnsembles);
+            const String ecrit = TMethodesDomaine::ToStrDomaine(d, calendaire, kRentreeEnsembles);
+            Verifier(TMethodesDomaine::CreerDepuisStrDomaine(ecrit, calendaire, kRentreeEnsembles) == d);
         }
         TMethodesDomaine::CreerDepuisString(texte);
     } catch (const Exception&) {
@@ -59,7 +59,7 @@ void TLX_FUZZ_GRAINES(number_sets)(std::vector<TGraine>& AGraines) {
         TypeDomaine domaine;
         domaine.FromString(d);
         ajouter(domaine.ToString());
-        ajouter(TMethodesDomaine::ToStrDomaine(domaine, true, kRentree));
+        ajouter(TMethodesDomaine::ToStrDomaine(domaine, true, kRentreeEnsembles));
         ajouter(TMethodesDomaine::ToStringWithoutBracket(domaine));
     }
 }

@@ -19,7 +19,7 @@ struct TBaseRequetes {
     TypeRequeteCreerSeancesCours Valide;
 };
 
-TBaseRequetes& Base() {
+TBaseRequetes& BaseRequetes() {
     static TBaseRequetes base;
     return base;
 }
@@ -27,7 +27,7 @@ TBaseRequetes& Base() {
 } // namespace
 
 extern "C" int TLX_FUZZ_ENTREE(session_requests)(const uint8_t* AData, size_t ATaille) {
-    TBaseRequetes& base = Base();
+    TBaseRequetes& base = BaseRequetes();
     try {
         TypeRequeteCreerSeancesCours requete;
         LireRequeteCreerSeancesCours(TBytes(AData, AData + ATaille), requete);
@@ -39,7 +39,7 @@ extern "C" int TLX_FUZZ_ENTREE(session_requests)(const uint8_t* AData, size_t AT
 
 // The valid request over the base, the fixed one, and the valid one with empty arrays.
 void TLX_FUZZ_GRAINES(session_requests)(std::vector<TGraine>& AGraines) {
-    TBaseRequetes& base = Base();
+    TBaseRequetes& base = BaseRequetes();
     AGraines.push_back({"valide", OctetsRequeteCreerSeancesCours(base.Valide)});
     AGraines.push_back({"fixe", OctetsRequeteCreerSeancesCours(RequeteGenerationSeancesFixe())});
     TypeRequeteCreerSeancesCours vide;

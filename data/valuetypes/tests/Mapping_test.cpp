@@ -12,7 +12,7 @@
 namespace {
 
 template <class TIterateur>
-auto Tous(TIterateur AIterateur) {
+auto TousMapping(TIterateur AIterateur) {
     std::vector<std::decay_t<decltype(AIterateur.GetCurrent())>> r;
     for (const auto& e : AIterateur) r.push_back(e);
     return r;
@@ -25,9 +25,9 @@ TEST(Mapping, KeysValuesHolesAndOrders) {
     m.SetValue(2, 2);
     m.SetValue(9, 1);
     EXPECT_EQ(m.Count(), 3);
-    EXPECT_EQ(Tous(m.Keys()), (std::vector<uint32_t>{2, 7, 9}));
-    EXPECT_EQ(Tous(m.Keys(true)), (std::vector<uint32_t>{7, 9, 2}));
-    EXPECT_EQ(Tous(m.Values(false, true)), (std::vector<uint32_t>{1, 1, 2}));
+    EXPECT_EQ(TousMapping(m.Keys()), (std::vector<uint32_t>{2, 7, 9}));
+    EXPECT_EQ(TousMapping(m.Keys(true)), (std::vector<uint32_t>{7, 9, 2}));
+    EXPECT_EQ(TousMapping(m.Values(false, true)), (std::vector<uint32_t>{1, 1, 2}));
     EXPECT_EQ(m.IndexOf(9), 2);
     EXPECT_EQ(m.IndexOf(8), -1);
     uint32_t cle = 0;
@@ -47,7 +47,7 @@ TEST(Mapping, KeysValuesHolesAndOrders) {
     EXPECT_EQ(m.KeyOfIndex(2), 0xFFFFFFF0u);
     // Changing a value moves it in the value order.
     m.SetValue(9, 3);
-    EXPECT_EQ(Tous(m.Values(true)), (std::vector<uint32_t>{0, 2, 3}));
+    EXPECT_EQ(TousMapping(m.Values(true)), (std::vector<uint32_t>{0, 2, 3}));
     EXPECT_EQ(m.ValueOfIndex(2, true), 3u);
 
     TypeMappingCardinalCardinal copie;
@@ -76,7 +76,7 @@ TEST(Mapping, RandomChangesMatchAStandardMap) {
     ASSERT_EQ(m.Count(), int32_t(reference.size()));
     std::vector<uint32_t> cles;
     for (const auto& [k, v] : reference) cles.push_back(k);
-    EXPECT_EQ(Tous(m.Keys()), cles);
+    EXPECT_EQ(TousMapping(m.Keys()), cles);
     std::vector<std::pair<int32_t, uint32_t>> parValeur;
     for (const auto& [k, v] : reference) parValeur.emplace_back(v, k);
     std::sort(parValeur.begin(), parValeur.end());
@@ -124,8 +124,8 @@ TEST(Mapping, SeveralKeysAtOnceAsOneByOne) {
         const size_t trous = size_t(un.NbAssocs - un.NbAssocsIndexees);
         EXPECT_EQ(std::vector<int32_t>(bloc.Trous.begin(), bloc.Trous.begin() + std::ptrdiff_t(trous)),
                   std::vector<int32_t>(un.Trous.begin(), un.Trous.begin() + std::ptrdiff_t(trous)));
-        EXPECT_EQ(Tous(bloc.Keys()), Tous(un.Keys()));
-        EXPECT_EQ(Tous(bloc.Keys(true)), Tous(un.Keys(true)));
+        EXPECT_EQ(TousMapping(bloc.Keys()), TousMapping(un.Keys()));
+        EXPECT_EQ(TousMapping(bloc.Keys(true)), TousMapping(un.Keys(true)));
     }
 }
 
@@ -166,10 +166,10 @@ TEST(Mapping, RealsAndTextsByTheirOrders) {
     uint32_t cle = 0;
     EXPECT_TRUE(r.HasValue(2.5, cle));
     EXPECT_EQ(cle, 3u); // the smallest key holding the value
-    EXPECT_EQ(Tous(r.Keys(true)), (std::vector<uint32_t>{9, 3, 7}));
+    EXPECT_EQ(TousMapping(r.Keys(true)), (std::vector<uint32_t>{9, 3, 7}));
     r.SetValue(9, 4.0); // moves in value order; the key order is unchanged
-    EXPECT_EQ(Tous(r.Keys(true)), (std::vector<uint32_t>{3, 7, 9}));
-    EXPECT_EQ(Tous(r.Keys()), (std::vector<uint32_t>{3, 7, 9}));
+    EXPECT_EQ(TousMapping(r.Keys(true)), (std::vector<uint32_t>{3, 7, 9}));
+    EXPECT_EQ(TousMapping(r.Keys()), (std::vector<uint32_t>{3, 7, 9}));
     double v = 9.0;
     EXPECT_FALSE(r.TryGetValue(4, v));
     EXPECT_EQ(v, 0.0); // the default on a miss
@@ -180,7 +180,7 @@ TEST(Mapping, RealsAndTextsByTheirOrders) {
     t.SetValue(2, u"B");
     t.SetValue(3, u"a");
     t.SetValue(4, u"\u00e9"); // after every ASCII letter by code unit
-    EXPECT_EQ(Tous(t.Values(true)), (std::vector<String>{u"B", u"a", u"b", u"\u00e9"}));
+    EXPECT_EQ(TousMapping(t.Values(true)), (std::vector<String>{u"B", u"a", u"b", u"\u00e9"}));
     EXPECT_FALSE(t.HasValue(u"A")); // case counts
     EXPECT_TRUE(t.HasValue(u"B", cle));
     EXPECT_EQ(cle, 2u);

@@ -7,7 +7,7 @@
 
 namespace {
 
-TBytes Contenu(TCustomMemoryStream& AFlux) {
+TBytes ContenuFluxTexte(TCustomMemoryStream& AFlux) {
     const auto* octets = static_cast<const uint8_t*>(AFlux.Memory());
     return TBytes(octets, octets + AFlux.Size());
 }
@@ -61,9 +61,9 @@ TEST(FluxTexte, WritingReplacesTheContentWithThePreambleAndTheText) {
     TFluxMemoireTexte flux;
     RemplirFluxTexte(flux, TBytes(20, 'x'));
     EXPECT_EQ(flux.EcrireContenu(u"é\r\n", *TEncoding::UTF8()), 7);
-    EXPECT_EQ(Contenu(flux), (TBytes{0xEF, 0xBB, 0xBF, 0xC3, 0xA9, '\r', '\n'}));
+    EXPECT_EQ(ContenuFluxTexte(flux), (TBytes{0xEF, 0xBB, 0xBF, 0xC3, 0xA9, '\r', '\n'}));
     EXPECT_EQ(flux.EcrireContenu(u"é", *TEncoding::Default()), 1); // no preamble
-    EXPECT_EQ(Contenu(flux), (TBytes{0xE9}));
+    EXPECT_EQ(ContenuFluxTexte(flux), (TBytes{0xE9}));
 }
 
 TEST(FluxTexte, AFileTextRoundTripsThroughUtf16) {

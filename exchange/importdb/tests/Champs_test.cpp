@@ -74,6 +74,8 @@ TEST(ChampsNoyau, EnregistrementUniqueEtClasseDuType) {
     TCustomChamp::DeclarerClasseChamp(&TChampCardinal::ClassInfo);
     EXPECT_TRUE(Supports<IInstanciateurChamp>(meta.get()));
     EXPECT_EQ(TCustomChamp::ClasseChampDuType(u"Cardinal"), &TChampCardinal::ClassInfo);
+    // Declared here, not by an article class of a test that happened to run before.
+    TCustomChamp::DeclarerClasseChamp(&TChampString::ClassInfo);
     EXPECT_EQ(TCustomChamp::ClasseChampDuType(u"STRING"), &TChampString::ClassInfo);
     EXPECT_EQ(TCustomChamp::ClasseChampDuType(u"TypeInconnuDuNoyau"), nullptr);
     // The link from the value type names the field class once.

@@ -16,8 +16,8 @@
 #include <string_view>
 
 // CiblesRejeu.inc, written by CMake: TLX_CIBLE_REJEU(<name>) for each <name>_fuzz.cpp.
-#define TLX_CIBLE_REJEU(nom)                                                                       \
-    extern "C" int TLX_FUZZ_ENTREE(nom)(const uint8_t* AData, size_t ATaille);                     \
+#define TLX_CIBLE_REJEU(nom)                                                                                 \
+    extern "C" int TLX_FUZZ_ENTREE(nom)(const uint8_t* AData, size_t ATaille);                               \
     void TLX_FUZZ_GRAINES(nom)(std::vector<TGraine> & AGraines);
 #include "CiblesRejeu.inc"
 #undef TLX_CIBLE_REJEU

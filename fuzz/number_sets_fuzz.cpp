@@ -33,7 +33,8 @@ extern "C" int TLX_FUZZ_ENTREE(number_sets)(const uint8_t* AData, size_t ATaille
         if (domaine.FromString(texte))
             Verifier(domaineRelu.FromString(domaine.ToString()) && domaineRelu == domaine);
         for (bool calendaire : {false, true}) {
-            const TypeDomaine d = TMethodesDomaine::CreerDepuisStrDomaine(texte, calendaire, kRentreeEnsembles);
+            const TypeDomaine d =
+                TMethodesDomaine::CreerDepuisStrDomaine(texte, calendaire, kRentreeEnsembles);
             const String ecrit = TMethodesDomaine::ToStrDomaine(d, calendaire, kRentreeEnsembles);
             Verifier(TMethodesDomaine::CreerDepuisStrDomaine(ecrit, calendaire, kRentreeEnsembles) == d);
         }

@@ -539,7 +539,8 @@ void TNetXi::AppliquerCommande(const void* AStocke, int32_t AGenre, ComPtr<IResu
     case 0: {
         const uint32_t cree = FTable->Inserer(record);
         if (cree == 0) {
-            AResultat = NouvelleErreur(Format(netxi_messages::SImpossibleCreer, nom, -FTable->DernierResultat()));
+            AResultat =
+                NouvelleErreur(Format(netxi_messages::SImpossibleCreer, nom, -FTable->DernierResultat()));
             break;
         }
         numero = cree;

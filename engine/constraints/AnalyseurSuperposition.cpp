@@ -31,7 +31,9 @@ constexpr TypeCausesAnnulationCours CCausesVarenta{cacVarenta, cacVarentaSuperpo
 constexpr uint32_t CToutesLesSallesDuGroupe = SallesSimplesDuGroupe | SousGroupesDuGroupe | SallesSimplesDesSousGroupes;
 
 bool EstSubstitut(TypeStatutCours AStatut) { return CStatutsSubstituts.Contains(AStatut); }
-bool EstPlaceSuperposition(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstPlaceSuperposition(const TypeCours& ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
 bool Lire(TBaseXiBrv* ABase, uint32_t ANumero, TypeCours& ACours) {
     return ANumero != 0 && ABase->XiCours()->TryLireArticle(ANumero, ACours);
 }
@@ -453,8 +455,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
     const bool filsPersonnalise =
         o.Parente == CoursFils && FPereEnPersonnalisation != 0 && o.NumeroCoursPere == FPereEnPersonnalisation;
     bool frere = false;
-    const std::optional<uint32_t> place =
-        PlaceDuLien(o.Parente, o.NumeroCoursPere, o.Place, EstPlaceSuperposition(o), frere, [&]() -> std::optional<uint32_t> {
+    const std::optional<uint32_t> place = PlaceDuLien(
+        o.Parente, o.NumeroCoursPere, o.Place, EstPlaceSuperposition(o), frere,
+        [&]() -> std::optional<uint32_t> {
             // While an unplaced father is personalised, only its own children matter.
             TypeCours personnalise;
             if (FPereEnPersonnalisation != 0 && Lire(FBaseXi, FPereEnPersonnalisation, personnalise) &&
@@ -731,7 +734,8 @@ TypeDomaine TAnalyseurSuperposition::DomaineOuRemplacementPossibleParSalle(uint3
             auto autre = [&](TBaseXiBrv*, void*) {
                 const TypeRelationCoursRessource& l = table->Courant().Contenu;
                 TypeCours k;
-                if (!Lire(FBaseXi, l.NumeroCours, k) || !EstPlaceSuperposition(k) || k.Parente == CoursPere) return false;
+                if (!Lire(FBaseXi, l.NumeroCours, k) || !EstPlaceSuperposition(k) || k.Parente == CoursPere)
+                    return false;
                 const uint32_t place = PlaceEffective(FBaseXi, k);
                 if (SeRecouvrent(place, k.Duree, FEmplacementEtudie.Place, FEmplacementEtudie.Duree))
                     compte.AjouterOccurrence(l.NumeroCours, place, d * k.DomaineCours * l.DomaineRelation);

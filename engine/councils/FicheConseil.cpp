@@ -25,7 +25,9 @@ TypeDomaine SemainesAnneeFiche() {
     return d;
 }
 
-bool EstPlaceConseil(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstPlaceConseil(const TypeCours& ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
 
 // The council and its course, when both can be read.
 bool LireConseilEtCours(TBaseXiBrv* ABase, uint32_t AConseil, TypeConseilDeClasse& AC, TypeCours& ACours) {
@@ -312,7 +314,8 @@ template <class FTrouver>
 uint8_t DiagnosticDeLigne(TBaseXiBrv* ABase, uint32_t AConseil, uint8_t AMasque, FTrouver ATrouver) {
     TypeConseilDeClasse c;
     TypeCours cours;
-    if (ABase == nullptr || !LireConseilEtCours(ABase, AConseil, c, cours) || !EstPlaceConseil(cours)) return 0;
+    if (ABase == nullptr || !LireConseilEtCours(ABase, AConseil, c, cours) || !EstPlaceConseil(cours))
+        return 0;
     TypeFicheConseil fiche;
     PreparerFicheConseil(ABase, fiche, AConseil);
     const TypeRubriqueConseil* r = ATrouver(fiche);

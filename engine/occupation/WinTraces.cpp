@@ -179,7 +179,8 @@ private:
             const TypeCours& c = cours->Courant().Contenu;
             if ((FOptions & OptionTauxAvecCoursPlaces) && EstPlaceTraces(c) && CouvreMidi(c, AGenre, ANumero))
                 AjouterUnique(FTampons.CoursMidi, n);
-            if (c.Parente == CoursPere || ((FOptions & OptionTauxCoursPlacesSeulement) && !EstPlaceTraces(c))) return false;
+            if (c.Parente == CoursPere || ((FOptions & OptionTauxCoursPlacesSeulement) && !EstPlaceTraces(c)))
+                return false;
             int64_t w = (FD * c.DomainePotentiel).NombreSemaines();
             if (c.Periode == SemaineAB || w == 1) w *= 2;
             somme += w * int64_t(c.Duree);
@@ -291,7 +292,8 @@ private:
         auto unCours = [&](TBaseXiBrv*, void*) {
             const TypeCours& c = cours->Courant().Contenu;
             uint32_t debut;
-            if (!EstPlaceTraces(c) || c.Parente == CoursPere || !PlaceDansLaSemaine(*cours, c, FGrille.PlacesParSemaine(), debut))
+            if (!EstPlaceTraces(c) || c.Parente == CoursPere ||
+                !PlaceDansLaSemaine(*cours, c, FGrille.PlacesParSemaine(), debut))
                 return false;
             for (uint32_t q = debut; q < debut + c.Duree; ++q)
                 if (FGrille.EstPlaceDansDemiJourneeLibre(q) ||

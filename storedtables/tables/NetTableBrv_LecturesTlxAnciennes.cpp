@@ -330,8 +330,8 @@ void TNetInfosProfesseurTLXAvant1600::StockeVersArticle(const TypeNetInfosProfes
         const String adresses[] = {TexteStocke(AStocke.Adresse1), TexteStocke(AStocke.Adresse2),
                                    TexteStocke(AStocke.Adresse3), TexteStocke(AStocke.Adresse4),
                                    TexteStocke(AStocke.CodePostal)};
-        const bool avecAdresse = UnTexteRempliAncien({&adresses[0], &adresses[1], &adresses[2], &adresses[3], &adresses[4],
-                                                &tel1, &tel2}) ||
+        const bool avecAdresse = UnTexteRempliAncien({&adresses[0], &adresses[1], &adresses[2], &adresses[3],
+                                                      &adresses[4], &tel1, &tel2}) ||
                                  ville != 0 || pays != 0;
         if (avecAdresse && coordonnees) {
             c.Adresse1 = adresses[0];

@@ -122,7 +122,8 @@ TEST_F(Limitation, ZeroDelayAndTheTwentyNewestMoments) {
     }
     EXPECT_EQ(l.Evenements().NombreArticles(), 20u);
     const std::vector<uint32_t> parDate = l.Evenements().NumerosParDate();
-    EXPECT_DOUBLE_EQ(l.Evenements().Heure(parDate.back()), 45000.5 + 4.2 * SecondeSecurite); // the first one went
+    EXPECT_DOUBLE_EQ(l.Evenements().Heure(parDate.back()),
+                     45000.5 + 4.2 * SecondeSecurite); // the first one went
 }
 
 // The security settings holder ---------------------------------------------------------------------

@@ -52,7 +52,8 @@ TEST(MethodesMathematique, IncrementerSansDebordement16) {
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.deborde << ": " << c.r << " + " << c.i);
         int16_t r = c.r;
-        EXPECT_EQ(c.deborde ? MMath::DebordeSurAjout(r, c.i) : MMath::IncrementerSansDebordement(r, c.i), c.negatif);
+        EXPECT_EQ(c.deborde ? MMath::DebordeSurAjout(r, c.i) : MMath::IncrementerSansDebordement(r, c.i),
+                  c.negatif);
         EXPECT_EQ(r, c.attendu);
     }
 }

@@ -5,7 +5,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
+#include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
@@ -37,7 +39,7 @@ void DeclarerServiceBrivel(int32_t ARang, const char16_t* ANom) {
 struct TDeclarationServicesBaseServeur {
     using TListe = TListeProxiesServicesInvocables;
     TDeclarationServicesBaseServeur() {
-        // 1 to 22: the settings services and the import management.
+        // 1 to 22: the settings services, the import management and the low-level course path.
         DeclarerServiceBrivel<TServiceGestionImportation>(1, u"TServiceGestionImportation");
         DeclarerServiceBrivel<TServiceParametresGrille>(2, u"TServiceParametresGrille");
         DeclarerServiceBrivel<TServiceParametresPrevisionnel>(4, u"TServiceParametresPrevisionnel");
@@ -53,6 +55,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceParametresIdentite>(19, u"TServiceParametresIdentite");
         DeclarerServiceBrivel<TServiceParametresImpression>(20, u"TServiceParametresImpression");
         DeclarerServiceBrivel<TServiceParametresImportTlx>(21, u"TServiceParametresImportTlx");
+        // 22: the low-level course path, local-only.
+        DeclarerServiceBrivel<TServiceCoursLocal>(22, u"TServiceCoursLocal");
         // 26: the fourth of the services with their own makers.
         TRegistreServicesBase::Declarer(26, u"TServiceRapportDImport", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
@@ -85,6 +89,9 @@ struct TDeclarationServicesBaseServeur {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());
         });
+        // The timetable's direct services, after the family's, in their order: the course
+        // placement (not here yet) at 5001, then the resources of courses.
+        DeclarerServiceBrivel<TServiceRessourceCoursDirect>(5002, u"TServiceRessourceCoursDirect");
         // The published base's own, after the family's.
         TRegistreServicesBase::Declarer(
             10001, u"TServiceFichierExterne",

@@ -2,6 +2,7 @@
 // its own, another base the family's only.
 
 #include "declarations/courses/ServicesCours.h"
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
@@ -75,7 +76,8 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServiceEleveHistorique::IID, IServicePersonnel::IID, IServicePhotoPersonnel::IID,
                               IServicePrecisionDroit::IID, IServiceProfesseur::IID, IServicePhotoProfesseur::IID,
                               IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
-                              IServicePrioriteRessourceGroupeDeSalles::IID})
+                              IServicePrioriteRessourceGroupeDeSalles::IID, IServiceCoursBasNiveau::IID,
+                              IServiceCoursLocal::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

@@ -1,0 +1,260 @@
+// The course access path as the server's own code calls it: creation (identifier, father
+// links), the rewrite of a course (which changes mark its resources, a child leaving its
+// father), the buffered marks of bulk writes, the absence cancellations a link's lost weeks
+// lift, deletion handing the dependants to their services, and the temporary local courses.
+
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/family/ServicesCoursDirects.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServicesServicesGEP.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AccesCours : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Etiquettes = &B.Remplacer<IServiceRelationCoursEtiquette>();
+        Bas = B.Service<IServiceCoursBasNiveau>();
+        Prof = B.NouveauProfesseur(u"Martin");
+    }
+    // Whether the call raised EReferenceInvalide naming the operation.
+    static bool RefuseEnAcces(const std::function<void()>& AAppel) {
+        try {
+            AAppel();
+        } catch (EReferenceInvalide& e) {
+            return e.Message().find(u"accès cours") != String::npos;
+        }
+        return false;
+    }
+
+    TBaseCoursEssai B;
+    TRemplacantEssai* Etiquettes = nullptr;
+    ComPtr<IServiceCoursBasNiveau> Bas;
+    uint32_t Prof = 0;
+};
+
+} // namespace
+
+TEST_F(AccesCours, ACourseIsCreatedWithItsIdentifierAndItsFather) {
+    TXiCours* cours = B.Base()->XiCours();
+    TypeCours simple = B.ModeleCours();
+    const uint32_t identifiant = cours->IdentifiantCoursMax() + 1;
+    const uint32_t n = Bas->DoCreerCours(simple);
+    EXPECT_EQ(simple.IdentifiantCours, identifiant);
+    EXPECT_EQ(simple.NumeroCoursPere, n) << "a course that is no child is its own father";
+    EXPECT_EQ(B.Cours(n).NumeroCoursPere, n);
+
+    TypeCours fils = B.ModeleCours();
+    fils.Parente = CoursFils;
+    fils.NumeroCoursPere = n;
+    const uint32_t f = Bas->DoCreerCours(fils);
+    EXPECT_EQ(B.Base()->XiRelationCours()->PereDeCours(f), n);
+    EXPECT_EQ(B.Cours(f).NumeroCoursPere, n);
+
+    // A reference that designates nothing: refused before anything is written.
+    const uint32_t avant = cours->NombreArticles();
+    TypeCours faux = B.ModeleCours();
+    faux.NumeroMatiere = 999999;
+    EXPECT_THROW(Bas->DoCreerCours(faux), EExceptionArticleInexistant);
+    faux = B.ModeleCours();
+    faux.NumeroCoursPere = 999999;
+    EXPECT_THROW(Bas->DoCreerCours(faux), EExceptionArticleInexistant);
+    EXPECT_EQ(cours->NombreArticles(), avant);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Which rewrites mark the course's resources, on which weeks and for which kinds.
+TEST_F(AccesCours, ARewriteMarksTheResourcesOfAPlacedCourseWhenWhatIsSeenChanged) {
+    struct Cas {
+        const char* Libelle;
+        TypeStatutCours Statut;
+        bool PlaceAvant;
+        std::function<void(TypeCours&)> Changer;
+        TypeDomaine Tlx, Actualise;
+    };
+    const TypeDomaine s1a4 = TBaseCoursEssai::Semaines(1, 4), s1a6 = TBaseCoursEssai::Semaines(1, 6);
+    const Cas cas[] = {
+        {"nothing seen changes", EnseignementNormal, true, [](TypeCours& c) { c.ValeurTri1 = 3; }, {}, {}},
+        {"moved", EnseignementNormal, true, [](TypeCours& c) { c.Place = 2; }, s1a4, s1a4},
+        {"weeks added", EnseignementNormal, true, [&](TypeCours& c) { c.DomaineCours = s1a6; }, s1a6, s1a6},
+        {"unplaced", EnseignementNormal, true,
+         [&](TypeCours& c) {
+             c.Etat = EnEchec;
+             c.Place = B.Base()->ParametresGrille()->PlacesParSemaine();
+         },
+         s1a4, s1a4},
+        {"moved while unplaced", EnseignementNormal, false, [](TypeCours& c) { c.Place = 2; }, {}, {}},
+        {"a substitute moved", EnseignementRemplacement, true, [](TypeCours& c) { c.Place = 2; }, {}, s1a4},
+        {"a council moved", ConseilDeClasse, true, [](TypeCours& c) { c.Place = 2; }, {}, {}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        const uint32_t prof = B.NouveauProfesseur(String(FromUtf8(k.Libelle)));
+        const uint32_t n = B.NouveauCoursPlace(s1a4, k.Statut);
+        TypeCours c = B.Cours(n);
+        if (!k.PlaceAvant) {
+            c.Etat = EnEchec;
+            B.Base()->XiCours()->ModifierArticle(n, c);
+        }
+        B.Lier(n, prof, Professeur, CDomainePlein);
+        const TDateTime avant = B.Cours(n).DerniereModif;
+        const TypeSmallSet familles = B.Cours(n).Familles;
+        k.Changer(c);
+        Bas->DoModifierCours(n, c);
+        EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, prof, gmrTlx), k.Tlx);
+        EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, prof, gmrTlxActualise), k.Actualise);
+        EXPECT_NE(B.Cours(n).DerniereModif, avant) << "stamped in every case";
+        if (k.Libelle == cas[0].Libelle)
+            EXPECT_EQ(B.Cours(n).Familles, familles) << "a rewrite that moves nothing keeps the families";
+        else if (k.Statut == EnseignementNormal)
+            EXPECT_TRUE(B.Cours(n).Familles.Contains(7)) << "a course moved in the grid is marked for its families";
+    }
+    // The tag links follow the weeks through their service on every rewrite.
+    EXPECT_EQ(Etiquettes->Nombre(IServiceRelationCoursEtiquette::kNumero_AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine),
+              std::size(cas));
+}
+
+TEST_F(AccesCours, AChildTurnedSimpleLeavesItsFather) {
+    TypeCours pere = B.ModeleCours();
+    pere.Parente = CoursPere;
+    const uint32_t p = Bas->DoCreerCours(pere);
+    TypeCours fils = B.ModeleCours();
+    fils.Parente = CoursFils;
+    fils.NumeroCoursPere = p;
+    const uint32_t f = Bas->DoCreerCours(fils);
+    ASSERT_EQ(B.Base()->XiRelationCours()->LienDeCoursFils(f) != 0, true);
+    fils = B.Cours(f);
+    fils.Parente = CoursSimple;
+    Bas->DoModifierCours(f, fils);
+    EXPECT_EQ(B.Base()->XiRelationCours()->LienDeCoursFils(f), 0u);
+    EXPECT_EQ(B.Cours(f).NumeroCoursPere, f);
+}
+
+TEST_F(AccesCours, AnUnknownCourseIsRefusedAsAnInvalidAccess) {
+    TypeCours c = B.ModeleCours();
+    const size_t cours = B.Base()->XiCours()->NombreArticles();
+    EXPECT_TRUE(RefuseEnAcces([&] { Bas->DoModifierCours(999999, c); }));
+    EXPECT_TRUE(RefuseEnAcces([&] { Bas->DoSupprimerCours(999999); }));
+    EXPECT_TRUE(RefuseEnAcces([&] { Bas->MajCours(999999, CDomainePlein); }));
+    EXPECT_EQ(B.Base()->XiCours()->NombreArticles(), cours);
+    EXPECT_EQ(B.Base()->XiModificationRessource()->NombreArticles(), 0u);
+}
+
+// Two levels of buffering: only the outer release marks, once per course, the union of its
+// weeks; a course deleted meanwhile is skipped.
+TEST_F(AccesCours, BufferedMarksAreMadeOnceAtTheOuterRelease) {
+    const uint32_t a = B.NouveauCoursPlace(CDomainePlein), b = B.NouveauCoursPlace(CDomainePlein);
+    const uint32_t profB = B.NouveauProfesseur(u"B");
+    B.Lier(a, Prof, Professeur, CDomainePlein);
+    B.Lier(b, profB, Professeur, CDomainePlein);
+    bool deja1 = true, deja2 = false;
+    Bas->BufferiserMajCours(deja1);
+    Bas->BufferiserMajCours(deja2);
+    EXPECT_FALSE(deja1);
+    EXPECT_TRUE(deja2);
+    Bas->MajCours(a, TBaseCoursEssai::Semaines(1, 2));
+    Bas->MajCours(a, TBaseCoursEssai::Semaines(5, 5));
+    Bas->MajCours(b, TBaseCoursEssai::Semaines(3, 3));
+    B.Service<IServiceCoursLocal>()->DoSupprimerCoursLocal(b);
+    Bas->LibererBufferMajCours(deja2);
+    EXPECT_EQ(B.Base()->XiModificationRessource()->NombreArticles(), 0u) << "the inner release does not flush";
+    Bas->LibererBufferMajCours(deja1);
+    TypeDomaine attendu = TBaseCoursEssai::Semaines(1, 2);
+    attendu.AjouterIntervalle(5, 5);
+    EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, Prof, gmrTlx), attendu);
+    EXPECT_TRUE(B.SemainesMarquees(ProfesseurEx, profB, gmrTlx).EstVide());
+    // Idle again: a mark is made at once.
+    Bas->MajCours(a, TBaseCoursEssai::Semaines(9, 9));
+    attendu.AjouterIntervalle(9, 9);
+    EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, Prof, gmrTlx), attendu);
+}
+
+// Reducing a link's weeks lifts only the absence cancellations of that resource that meet the
+// weeks it loses, through the cancellation service.
+TEST_F(AccesCours, AReducedLinkLiftsItsResourcesAbsenceCancellationsOnTheLostWeeks) {
+    TRemplacantEssai& annulations = B.Remplacer<IServiceAnnulationCoursDirect>();
+    std::vector<uint32_t> levees;
+    TypeDomaine enleve;
+    annulations.Actions[IServiceAnnulationCoursDirect::kNumero_ModifierDomaineTableau] = [&](TCadreAppel c) {
+        const auto& liste = *static_cast<const std::span<const uint32_t>*>(c[1]);
+        levees.assign(liste.begin(), liste.end());
+        enleve = *static_cast<const TypeDomaine*>(c[2]);
+    };
+    const uint32_t autre = B.NouveauProfesseur(u"Autre");
+    const uint32_t n = B.NouveauCoursPlace(CDomainePlein);
+    const uint32_t lien = B.Lier(n, Prof, Professeur, TBaseCoursEssai::Semaines(1, 10));
+    B.Lier(n, autre, Professeur, TBaseCoursEssai::Semaines(1, 10));
+    auto absence = [&](uint32_t AProf, uint32_t ADebut, uint32_t AFin) {
+        TypeAbsenceRessource a{B.Base()->XiAbsenceRessource()->ProchainIdent(), 0, 1, 0, Professeur, AProf, {}};
+        const uint32_t numero = B.Base()->XiAbsenceRessource()->CreerArticleSansControle(a);
+        TypeAnnulationCours x{B.Base()->XiAnnulationCours()->ProchainIdent(), n, cacAbsence, numero,
+                              TBaseCoursEssai::Semaines(ADebut, AFin)};
+        return B.Base()->XiAnnulationCours()->CreerArticleSansControle(x);
+    };
+    const uint32_t touchee = absence(Prof, 8, 9);
+    absence(Prof, 2, 3);  // on weeks the link keeps
+    absence(autre, 8, 9); // another resource
+    TypeRelationCoursRessource r = B.Lien(lien);
+    r.DomaineRelation = TBaseCoursEssai::Semaines(1, 5);
+    Bas->DoModifierRelationCoursRessource(lien, r);
+    EXPECT_EQ(levees, std::vector<uint32_t>{touchee});
+    EXPECT_EQ(enleve, TBaseCoursEssai::Semaines(6, 10));
+    EXPECT_EQ(B.Lien(lien).DomaineRelation, TBaseCoursEssai::Semaines(1, 5));
+
+    // Nothing to lift: the service is not called.
+    r.DomaineRelation = TBaseCoursEssai::Semaines(1, 4);
+    levees.clear();
+    Bas->DoModifierRelationCoursRessource(lien, r);
+    EXPECT_EQ(annulations.Nombre(IServiceAnnulationCoursDirect::kNumero_ModifierDomaineTableau), 1u);
+}
+
+// Deletion hands each list of dependants to its service; a service not in the server stops the
+// deletion and leaves everything.
+TEST_F(AccesCours, ADeletedCoursesDependantsGoThroughTheirServices) {
+    const uint32_t n = B.NouveauCoursPlace(CDomainePlein);
+    const uint32_t lien = B.Lier(n, Prof, Professeur, CDomainePlein);
+    EXPECT_THROW(Bas->DoSupprimerCours(n), Exception) << "no availability service yet";
+    EXPECT_TRUE(B.Base()->XiCours()->Existe(n));
+    EXPECT_TRUE(B.Base()->XiRelationCoursRessource()->Existe(lien));
+
+    Etiquettes->Appels.clear();
+    std::vector<TRemplacantEssai*> services = {
+        &B.Remplacer<IServiceRelationCoursServiceGEP>(), &B.Remplacer<IServiceCoursGenantSession>(),
+        &B.Remplacer<IServiceDisponibilite>(), &B.Remplacer<IServiceAnnulationCoursDirect>(),
+        &B.Remplacer<IServiceCahierDeTexte>()};
+    Bas->DoSupprimerCours(n);
+    EXPECT_FALSE(B.Base()->XiCours()->Existe(n));
+    EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien));
+    EXPECT_EQ(Etiquettes->Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerTableau), 1u);
+    EXPECT_EQ(services[0]->Nombre(IServiceRelationCoursServiceGEP::kNumero_SupprimerTableau), 1u);
+    EXPECT_EQ(services[1]->Nombre(IServiceCoursGenantSession::kNumero_SupprimerTableau), 1u);
+    EXPECT_EQ(services[2]->Nombre(IServiceDisponibilite::kNumero_SupprimerTableau), 1u);
+    EXPECT_EQ(services[3]->Nombre(IServiceAnnulationCoursDirect::kNumero_SupprimerTableau), 1u);
+    EXPECT_EQ(services[4]->Nombre(IServiceCahierDeTexte::kNumero_SupprimerTableau), 1u);
+}
+
+TEST_F(AccesCours, ALocalCourseIsWrittenAndDeletedWithoutTheTablesChecks) {
+    ComPtr<IServiceCoursLocal> local = B.Service<IServiceCoursLocal>();
+    TypeCours c = B.ModeleCours();
+    c.IdentifiantCours = 77;
+    const uint32_t n = local->DoCreerCoursLocal(c);
+    EXPECT_EQ(B.Cours(n).IdentifiantCours, 77u) << "a temporary course keeps the identifier it is given";
+    EXPECT_EQ(B.Cours(n).NumeroCoursPere, n);
+    c = B.Cours(n);
+    c.Place = 5;
+    local->DoModifierCoursLocal(n, c);
+    EXPECT_EQ(B.Cours(n).Place, 5u);
+    const uint32_t lien = B.Lier(n, Prof, Professeur, CDomainePlein);
+    local->DoSupprimerCoursLocal(n);
+    EXPECT_FALSE(B.Base()->XiCours()->Existe(n));
+    EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien));
+    EXPECT_TRUE(Etiquettes->Appels.empty()) << "a temporary course has no dependants to hand over";
+}

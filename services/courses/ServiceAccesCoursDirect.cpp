@@ -100,7 +100,10 @@ TypeDomaine TServiceAccesCoursDirect::DomaineClotureDuCours(uint32_t ANumeroCour
     TypeCours c;
     if (!TryLireCours(ANumeroCours, c)) return CDomaineVide;
     const uint32_t rang = c.NumeroCalendrier ? Base()->XiCalendrier()->GetRang(c.NumeroCalendrier) : 0;
-    return Base()->RequetesDomaines()->DomaineClotures(rang);
+    // From the periods as they stand: a period may have been closed since the last reckoning.
+    TRequetesDomaines* domaines = Base()->RequetesDomaines();
+    domaines->CalculerDomainesClotures();
+    return domaines->DomaineClotures(rang);
 }
 
 void TServiceAccesCoursDirect::VerifierReferencesCours(const TypeCours& ACours) const {

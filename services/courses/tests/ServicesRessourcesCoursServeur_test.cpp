@@ -1,0 +1,263 @@
+// The resources of courses behind the data server, called by logged-in clients over real
+// loopback connections: a link's weeks and a teacher's subject in a course commit once, reach
+// the other logged-in clients and are read back from the base file's journal; refusals answer
+// their codes or exceptions with the base unchanged; the low-level course path refuses peers.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "server/core/tests/ServeurEssai.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "transport/invocation/NotificationsReseau.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace essai_serveur;
+
+constexpr int32_t kInterlocuteurRessourcesCours = 2;
+
+class ServicesRessourcesCoursServeur : public ServeurEssai {
+protected:
+    void SetUp() override {
+        ServeurEssai::SetUp();
+        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurRessourcesCours, B.Liste.get()));
+        base->SetContexte(B.Couple.Net->Contexte());
+        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurRessourcesCours}, base.get());
+        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
+                                                                                        Serveur.get()))).get());
+        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+
+        // A calendar of three periods (weeks 1-5, 6-26, 27-52), a placed simple course of every
+        // week in it with a teacher and a room, a father course of every week with the same
+        // teacher and room, and a second subject.
+        TypeCalendrier calendrier{};
+        B.Base()->XiCalendrier()->RemplirArticleDefaut(calendrier);
+        calendrier.Libelle = u"Trimestres";
+        calendrier.Rang = 1;
+        Calendrier = B.Base()->XiCalendrier()->CreerArticle(calendrier);
+        Periode(u"T1", 1, 5);
+        Periode(u"T2", 6, 26);
+        Troisieme = Periode(u"T3", 27, 52);
+        Prof = B.NouveauProfesseur(u"Dupont");
+        UneSalle = B.NouvelleSalle(u"S1", 5001);
+        Cours = B.NouveauCoursPlace(CDomainePlein);
+        TypeCours c = B.Cours(Cours);
+        c.NumeroCalendrier = Calendrier;
+        B.Base()->XiCours()->ModifierArticle(Cours, c);
+        LienProf = B.Lier(Cours, Prof, Professeur, CDomainePlein);
+        LienSalle = B.Lier(Cours, UneSalle, Salle, CDomainePlein);
+        TypeCours pere = B.ModeleCours();
+        pere.Parente = CoursPere;
+        pere.DomainePotentiel = CDomainePlein;
+        pere.NumeroCalendrier = Calendrier;
+        Pere = B.Base()->XiCours()->CreerArticle(pere);
+        LienPere = B.Lier(Pere, Prof, Professeur, CDomainePlein);
+        B.Lier(Pere, UneSalle, Salle, CDomainePlein);
+        TypeMatiere m{};
+        B.Base()->XiMatiere()->RemplirArticleDefaut(m);
+        m.Code = u"MATH";
+        m.Libelle = u"Mathématiques";
+        Maths = B.Base()->XiMatiere()->CreerArticle(m);
+    }
+    void TearDown() override {
+        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+        Registre->Vider();
+        Proxies.clear();
+        ServeurEssai::TearDown();
+    }
+    uint32_t Periode(const String& ANom, uint32_t ADebut, uint32_t AFin) {
+        TypePeriodeCalendrier p{};
+        B.Base()->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+        p.Libelle = ANom;
+        p.Abreviation = ANom;
+        p.DomainePeriode = TBaseCoursEssai::Semaines(ADebut, AFin);
+        const uint32_t n = B.Base()->XiPeriodeCalendrier()->CreerArticle(p);
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+        B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+        r.NumeroAlternance = B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+        r.NumeroPeriodeCalendrier = n;
+        r.NumeroCalendrier = Calendrier;
+        B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        return n;
+    }
+    static size_t Notifications(const TClientServeurEssai& AClient) {
+        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
+    }
+    // A client's proxy over a descriptor: the server's own (numbers travel as idents and come
+    // back as this base's numbers), or the bare declaration's (raw values, as a client holding
+    // no copy of the tables sends them).
+    template <class I>
+    ComPtr<I> Distant(TClientServeurEssai& AClient, bool ABrut = false) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(kInterlocuteurRessourcesCours, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, interlocuteur);
+        interlocuteur->SetContexte(B.Couple.Net->Contexte());
+        ComPtr<IInfoServiceInvocable> info;
+        if (ABrut) info = new TInfoServiceInvocableAuto(I::Declaration());
+        else Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
+    uintmax_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
+    // The weeks a link gets when asked for these: widened to the whole periods they meet.
+    TypeDomaine Elargi(const TypeDomaine& ASemaines) const {
+        return B.Base()->RequetesDomaines()->DomainePeriodesCalendrier(ASemaines, Calendrier);
+    }
+
+    TBaseCoursEssai B;
+    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+    uint32_t Calendrier = 0, Troisieme = 0;
+    uint32_t Prof = 0, UneSalle = 0, Cours = 0, LienProf = 0, LienSalle = 0, Pere = 0, LienPere = 0, Maths = 0;
+};
+
+} // namespace
+
+TEST_F(ServicesRessourcesCoursServeur, ALinksWeeksAndATeachersSubjectAreCommittedBroadcastAndReplayed) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    const TypeDomaine semaines = Elargi(TBaseCoursEssai::Semaines(1, 5));
+    ASSERT_NE(semaines, CDomainePlein);
+    const TypeRefus refus = service->SetDomaineRelationCoursRessource(LienSalle, semaines.FSemaines, Salle, {}, {});
+    EXPECT_TRUE(refus.Empty()) << ToUtf8(CodesRefusEnChaine(refus));
+    EXPECT_EQ(B.Lien(LienSalle).DomaineRelation, semaines);
+    EXPECT_EQ(B.Lien(LienProf).DomaineRelation, CDomainePlein) << "only the link asked changes";
+    EXPECT_EQ(B.SemainesMarquees(SalleEx, UneSalle, gmrTlx), semaines * B.Base()->ParametresAnnee()->DomaineAnnee())
+        << "the room of the placed course is marked on the weeks it keeps";
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+
+    service->ModifierMatiereProfDansCours(Cours, Prof, Maths);
+    EXPECT_EQ(B.Lien(LienProf).NumeroMatiere, Maths);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    // The same subject again writes nothing.
+    service->ModifierMatiereProfDansCours(Cours, Prof, Maths);
+    service->ModifierPrecisionDeRelation(LienSalle, {cccNomGroupeRelation}, 0, 0, 0, u"G1");
+    EXPECT_EQ(B.Lien(LienSalle).NomGroupe, u"G1");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    // A copy of the base file reads every change back from its journal.
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    TXiRelationCoursRessource* liens = relue.BaseXi->XiRelationCoursRessource();
+    const uint32_t salle = liens->NumeroDeIdent(B.Base()->XiRelationCoursRessource()->IdentDeNumero(LienSalle));
+    const uint32_t prof = liens->NumeroDeIdent(B.Base()->XiRelationCoursRessource()->IdentDeNumero(LienProf));
+    ASSERT_NE(salle, 0u);
+    ASSERT_NE(prof, 0u);
+    EXPECT_EQ(liens->GetArticleExistant(salle)->Contenu().DomaineRelation, semaines);
+    EXPECT_EQ(liens->GetArticleExistant(salle)->Contenu().NomGroupe, u"G1");
+    EXPECT_EQ(relue.BaseXi->XiMatiere()->IdentDeNumero(liens->GetArticleExistant(prof)->Contenu().NumeroMatiere),
+              B.Base()->XiMatiere()->IdentDeNumero(Maths));
+}
+
+TEST_F(ServicesRessourcesCoursServeur, RefusalsChangeNothing) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
+    ComPtr<IServiceRessourceCoursDirect> brut = Distant<IServiceRessourceCoursDirect>(auteur, true);
+
+    // A link another client's change deleted, and a closed period over some weeks.
+    const uint32_t supprime = B.Lier(Cours, B.NouveauProfesseur(u"Parti"), Professeur, CDomainePlein);
+    const uint32_t identSupprime = B.Base()->XiRelationCoursRessource()->IdentDeNumero(supprime);
+    B.Base()->XiRelationCoursRessource()->Supprimer(supprime);
+    TypePeriodeCalendrier troisieme;
+    B.Base()->XiPeriodeCalendrier()->LireArticle(Troisieme, troisieme);
+    troisieme.EstCloturee = true;
+    B.Base()->XiPeriodeCalendrier()->ModifierArticle(Troisieme, troisieme);
+    const uint32_t autreProf = B.NouveauProfesseur(u"Autre");
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const TypeDomaine moitie = Elargi(TBaseCoursEssai::Semaines(1, 5));
+    auto identDe = [&](TXiClientServeur_* ATable, uint32_t ANumero) { return ATable->IdentDeNumero(ANumero); };
+    const uint32_t identCours = identDe(B.Base()->XiCours(), Cours);
+    const uint32_t identLien = identDe(B.Base()->XiRelationCoursRessource(), LienProf);
+    const uint32_t identSalle = identDe(B.Base()->XiSalle(), UneSalle);
+    const uint32_t identMaths = identDe(B.Base()->XiMatiere(), Maths);
+    ASSERT_EQ(B.Base()->XiProfesseur()->NumeroDeIdent(identSalle), 0u);
+
+    // Stated refusals answer their codes.
+    EXPECT_EQ(service->SetDomaineRelationCoursRessource(LienPere, TBaseCoursEssai::Semaines(6, 52).FSemaines,
+                                                        Professeur, {}, {}),
+              TypeRefus{CODE_REFUS_COURS_NON_SIMPLE});
+    EXPECT_EQ(service->SetDomaineRelationCoursRessource(LienSalle, TBaseCoursEssai::Semaines(1, 26).FSemaines, Salle,
+                                                        {}, {}),
+              TypeRefus{CODE_REFUS_COURS_CLOTURE});
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Attendu = nullptr; // part of the message, when it is the service's own
+    };
+    const uint32_t remplacants[] = {identSalle};
+    const Cas cas[] = {
+        {"an unknown link", [&] { brut->SetDomaineRelationCoursRessource(999999, moitie.FSemaines, Professeur, {}, {}); }},
+        {"a deleted link", [&] { brut->SetDomaineRelationCoursRessource(identSupprime, moitie.FSemaines, Professeur, {}, {}); }},
+        {"resource genre 5", [&] {
+             brut->SetDomaineRelationCoursRessource(identLien, moitie.FSemaines, TypeGenreRessource(5), remplacants, {});
+         }},
+        {"replacing resources of another genre", [&] {
+             const uint32_t salle[] = {UneSalle};
+             service->SetDomaineRelationCoursRessource(LienProf, moitie.FSemaines, Salle, salle, {});
+         },
+         u"on attend des ressources de même genre"},
+        {"a room's ident where a teacher is expected",
+         [&] { brut->ModifierMatiereProfDansCours(identCours, identSalle, identMaths); }},
+        {"a teacher not in the course", [&] { service->ModifierMatiereProfDansCours(Cours, autreProf, Maths); },
+         u"Ce prof n'est pas dans le cours spécifié"},
+        {"an unknown course", [&] { brut->ModifierMatiereProfDansCours(999999, identSalle, identMaths); }},
+        {"a consulting user", [&] {
+             Distant<IServiceRessourceCoursDirect>(lecteur)->SetDomaineRelationCoursRessource(LienSalle, moitie.FSemaines,
+                                                                                             Salle, {}, {});
+         }},
+        {"a consulting user's subject",
+         [&] { Distant<IServiceRessourceCoursDirect>(lecteur)->ModifierMatiereProfDansCours(Cours, Prof, Maths); }},
+        {"the low-level path from a peer",
+         [&] { Distant<IServiceCoursBasNiveau>(auteur, true)->MajCours(identCours, CDomainePlein); },
+         u"L'invocation à distance n'est pas autorisée"},
+        {"a local course from a peer", [&] { Distant<IServiceCoursLocal>(auteur, true)->DoSupprimerCoursLocal(identCours); },
+         u"L'invocation à distance n'est pas autorisée"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (c.Attendu) EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Lien(LienPere).DomaineRelation, CDomainePlein);
+    EXPECT_EQ(B.Lien(LienSalle).DomaineRelation, CDomainePlein);
+    EXPECT_EQ(B.Lien(LienProf).DomaineRelation, CDomainePlein);
+    EXPECT_NE(B.Lien(LienProf).NumeroMatiere, Maths);
+    EXPECT_TRUE(B.Base()->XiCours()->Existe(Cours));
+    EXPECT_EQ(B.Base()->XiModificationRessource()->NombreArticles(), 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -70,6 +71,7 @@ struct TDeclarationServicesBaseServeur {
                         TServiceInvocable::Creer<TServiceRazeVer>(AListe, base, comptes);
             });
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
+        DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");

@@ -3,6 +3,8 @@
 
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
@@ -77,7 +79,8 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServicePrecisionDroit::IID, IServiceProfesseur::IID, IServicePhotoProfesseur::IID,
                               IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
                               IServicePrioriteRessourceGroupeDeSalles::IID, IServiceCoursBasNiveau::IID,
-                              IServiceCoursLocal::IID})
+                              IServiceCoursLocal::IID, IServiceAnnulationCoursDirect::IID,
+                              IServiceRessourceCoursDirect::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

@@ -1,8 +1,10 @@
 #pragma once
 // What the course-service tests share: a school base with the people services, the course
-// access path, the resource-change marks and the resources of courses in its list, and the few
+// access path, the resource-change marks, the resources of courses, the cancellations and the
+// replacement requests in its list, and the few
 // rows the cases build on (teachers, rooms, courses, links), written straight to the tables.
 
+#include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
@@ -19,6 +21,8 @@ struct TBaseCoursEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceCoursLocal>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceModificationRessource>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRessourceCoursDirect>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceAnnulationCoursDirect>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceInfosDemandeRemplacement>(Liste.get(), Base());
     }
 
     static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {

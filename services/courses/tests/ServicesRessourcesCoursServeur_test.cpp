@@ -9,6 +9,8 @@
 #include "services/courses/tests/CoursEssai.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -259,5 +261,96 @@ TEST_F(ServicesRessourcesCoursServeur, RefusalsChangeNothing) {
     EXPECT_NE(B.Lien(LienProf).NumeroMatiere, Maths);
     EXPECT_TRUE(B.Base()->XiCours()->Existe(Cours));
     EXPECT_EQ(B.Base()->XiModificationRessource()->NombreArticles(), 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A client cancels a course on weeks, changes the weeks and lifts the cancellation: each call one
+// commit that the other client receives, the course's resources marked on the weeks that change,
+// the replacement requests of weeks no longer cancelled dropped, the tags left to their service.
+TEST_F(ServicesRessourcesCoursServeur, ACourseIsCancelledOnWeeksAndTheCancellationChangedAndLifted) {
+    TRemplacantEssai& etiquettes = B.Remplacer<IServiceRelationCoursEtiquette>();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceAnnulationCoursDirect> service = Distant<IServiceAnnulationCoursDirect>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TXiAnnulationCours* annulations = B.Base()->XiAnnulationCours();
+
+    uint32_t annulation = 0;
+    service->Creer(Cours, cacManuelle, 0, TBaseCoursEssai::Semaines(10, 12), annulation);
+    ASSERT_TRUE(annulations->Existe(annulation));
+    EXPECT_EQ(annulations->GetDomaineAnnulation(annulation), TBaseCoursEssai::Semaines(10, 12));
+    EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, Prof, gmrTlx), TBaseCoursEssai::Semaines(10, 12));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+
+    // A replacement request on week 12, which stops being cancelled.
+    uint32_t demande = 0;
+    Distant<IServiceInfosDemandeRemplacement>(auteur)->Creer(annulation, 12, Prof, false, 0, demande);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    service->ModifierDomaine(annulation, TBaseCoursEssai::Semaines(12, 12), TBaseCoursEssai::Semaines(14, 14));
+    TypeDomaine attendu = TBaseCoursEssai::Semaines(10, 11);
+    attendu.AjouterIntervalle(14, 14);
+    EXPECT_EQ(annulations->GetDomaineAnnulation(annulation), attendu);
+    EXPECT_FALSE(B.Base()->XiInfosDemandeRemplacement()->Existe(demande));
+    EXPECT_TRUE(B.SemainesMarquees(ProfesseurEx, Prof, gmrTlx).Contient(14));
+    EXPECT_EQ(etiquettes.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerSiCoursNonAnnule), 1u);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; })) << "one commit";
+    // Weeks it does not hold removed, weeks it holds added: nothing written.
+    service->ModifierDomaine(annulation, TBaseCoursEssai::Semaines(30, 31), TBaseCoursEssai::Semaines(10, 10));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 3);
+
+    // The change is read back from the journal.
+    {
+        const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        const uint32_t n = relue.BaseXi->XiAnnulationCours()->NumeroDeIdent(annulations->IdentDeNumero(annulation));
+        ASSERT_NE(n, 0u);
+        EXPECT_EQ(relue.BaseXi->XiAnnulationCours()->GetDomaineAnnulation(n), attendu);
+    }
+
+    // Refusals change nothing.
+    const size_t lignes = annulations->NombreArticles();
+    uint32_t cree = 0;
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Attendu;
+    };
+    const Cas cas[] = {
+        {"a cause number for a manual cancellation",
+         [&] { service->Creer(Cours, cacManuelle, 1, TBaseCoursEssai::Semaines(20, 20), cree); },
+         u"Création annulation cours avec cause invalide"},
+        {"no week", [&] { service->Creer(Cours, cacTemporaire, 0, CDomaineVide, cree); },
+         u"Création annulation cours domaine vide"},
+        {"the same course and cause twice",
+         [&] { service->Creer(Cours, cacManuelle, 0, TBaseCoursEssai::Semaines(20, 20), cree); }, nullptr},
+        {"an unknown cancellation", [&] {
+             Distant<IServiceAnnulationCoursDirect>(auteur, true)->ModifierDomaine(999999, CDomaineVide, CDomainePlein);
+         }, nullptr},
+        {"a consulting user",
+         [&] { Distant<IServiceAnnulationCoursDirect>(lecteur)->Supprimer(annulation); }, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (c.Attendu) EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 3);
+    EXPECT_EQ(annulations->NombreArticles(), lignes);
+    EXPECT_EQ(annulations->GetDomaineAnnulation(annulation), attendu);
+
+    EXPECT_FALSE(service->SupprimerTableau(std::vector<uint32_t>{annulation}, OOT_ContinuerSiErreur));
+    EXPECT_FALSE(annulations->Existe(annulation));
+    EXPECT_EQ(etiquettes.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerSiCoursNonAnnule), 2u);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

@@ -2,6 +2,8 @@
 // links), the rewrite of a course (which changes mark its resources, a child leaving its
 // father), the buffered marks of bulk writes, the absence cancellations a link's lost weeks
 // lift, deletion handing the dependants to their services, and the temporary local courses.
+// Then the checks and cascades of a link's weeks and of a cancellation's weeks, on a base whose
+// only period is the whole year (so a link holds every week or none).
 
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
@@ -13,6 +15,7 @@
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 
 #include <gtest/gtest.h>
 
@@ -257,4 +260,133 @@ TEST_F(AccesCours, ALocalCourseIsWrittenAndDeletedWithoutTheTablesChecks) {
     EXPECT_FALSE(B.Base()->XiCours()->Existe(n));
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien));
     EXPECT_TRUE(Etiquettes->Appels.empty()) << "a temporary course has no dependants to hand over";
+}
+
+namespace {
+
+class RessourcesEtAnnulationsCours : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Etiquettes = &B.Remplacer<IServiceRelationCoursEtiquette>();
+        Ressources = B.Service<IServiceRessourceCoursDirect>();
+        Annulations = B.Service<IServiceAnnulationCoursDirect>();
+        P1 = B.NouveauProfesseur(u"P1");
+        P2 = B.NouveauProfesseur(u"P2");
+        S1 = B.NouvelleSalle(u"S1", 6001);
+    }
+    TypeRefus Vider(uint32_t ALien, std::span<const uint32_t> ARemplacants = {}, TypeOptionsModifRessource AOptions = {}) {
+        const TypeGenreRessource genre = B.Lien(ALien).GenreRessource;
+        return Ressources->SetDomaineRelationCoursRessource(ALien, CDomaineVide.FSemaines, genre, ARemplacants, AOptions);
+    }
+
+    TBaseCoursEssai B;
+    TRemplacantEssai* Etiquettes = nullptr;
+    ComPtr<IServiceRessourceCoursDirect> Ressources;
+    ComPtr<IServiceAnnulationCoursDirect> Annulations;
+    uint32_t P1 = 0, P2 = 0, S1 = 0;
+};
+
+} // namespace
+
+// Which emptied links are refused, and which go.
+TEST_F(RessourcesEtAnnulationsCours, AnEmptiedLinkKeepsTheCourseTaughtAndStaffed) {
+    struct Cas {
+        const char* Libelle;
+        bool CoEnseignement;
+        bool AvecSalle;
+        std::vector<uint32_t> Remplacants;
+        TypeOptionsModifRessource Options;
+        TypeRefus Attendu;
+    };
+    const Cas cas[] = {
+        {"one of two co-teachers", true, true, {}, {}, TypeRefus{CODE_REFUS_COENSEIGNEMENT}},
+        {"one of two co-teachers, replaced", true, true, {0}, {}, {}},
+        {"one of two co-teachers in a collective change", true, true, {}, {cModificationCollective}, {}},
+        {"one of two teachers", false, true, {}, {}, {}},
+        {"the last resource", false, false, {}, {}, TypeRefus{CODE_REFUS_MULTIPLICITE}},
+        {"the last resource, a replacement guaranteed", false, false, {}, {cRemplacantGaranti}, {}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        const uint32_t n = B.NouveauCoursPlace(CDomainePlein);
+        TypeCours c = B.Cours(n);
+        c.CoEnseignement = k.CoEnseignement;
+        B.Base()->XiCours()->ModifierArticle(n, c);
+        const uint32_t lien = B.Lier(n, P1, Professeur, CDomainePlein);
+        if (k.CoEnseignement || k.AvecSalle) B.Lier(n, k.AvecSalle && !k.CoEnseignement ? S1 : P2,
+                                                    k.AvecSalle && !k.CoEnseignement ? Salle : Professeur, CDomainePlein);
+        std::vector<uint32_t> remplacants;
+        for (uint32_t r : k.Remplacants) remplacants.push_back(r ? r : P2);
+        const size_t liens = B.Base()->XiRelationCoursRessource()->NombreArticles();
+        EXPECT_EQ(Vider(lien, remplacants, k.Options), k.Attendu);
+        EXPECT_EQ(B.Base()->XiRelationCoursRessource()->Existe(lien), !k.Attendu.Empty());
+        EXPECT_EQ(B.Base()->XiRelationCoursRessource()->NombreArticles(), liens - (k.Attendu.Empty() ? 1 : 0));
+    }
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(RessourcesEtAnnulationsCours, AFathersEmptiedRoomLeavesItsChildrenTooAndTheSameWeeksRewriteTheLink) {
+    TypeCours pere = B.ModeleCours();
+    pere.Parente = CoursPere;
+    pere.DomainePotentiel = CDomainePlein;
+    const uint32_t p = B.Service<IServiceCoursBasNiveau>()->DoCreerCours(pere);
+    TypeCours fils = B.ModeleCours();
+    fils.Parente = CoursFils;
+    fils.NumeroCoursPere = p;
+    fils.DomainePotentiel = CDomainePlein;
+    const uint32_t f = B.Service<IServiceCoursBasNiveau>()->DoCreerCours(fils);
+    B.Lier(p, P1, Professeur, CDomainePlein);
+    B.Lier(f, P1, Professeur, CDomainePlein);
+    const uint32_t sallePere = B.Lier(p, S1, Salle, CDomainePlein);
+    const uint32_t salleFils = B.Lier(f, S1, Salle, CDomainePlein);
+
+    // The weeks the father's link has, which are its potential weeks: rewritten, nothing refused.
+    const TDateTime avant = B.Cours(f).DerniereModif;
+    EXPECT_TRUE(Ressources->SetDomaineRelationCoursRessource(salleFils, CDomainePlein.FSemaines, Salle, {}, {}).Empty());
+    EXPECT_EQ(B.Lien(salleFils).DomaineRelation, CDomainePlein);
+    EXPECT_NE(B.Cours(f).DerniereModif, avant) << "the course is stamped";
+
+    EXPECT_TRUE(Vider(sallePere).Empty());
+    EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(sallePere));
+    EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(salleFils)) << "the child's link followed";
+}
+
+// Week changes of a cancellation: nothing changed writes nothing; the course's tag on every
+// cancelled week spreads to added weeks; the special cancellation of the marks product keeps its
+// weeks in the array form; every week removed deletes the cancellation.
+TEST_F(RessourcesEtAnnulationsCours, ACancellationsWeeksCarryTheTagsAndTheSpecialCancellationKeepsItsWeeks) {
+    const uint32_t n = B.NouveauCoursPlace(CDomainePlein);
+    B.Lier(n, P1, Professeur, CDomainePlein);
+    uint32_t a = 0;
+    Annulations->Creer(n, cacManuelle, 0, TBaseCoursEssai::Semaines(3, 4), a);
+    TXiRelationCoursEtiquette* tags = B.Base()->XiRelationCoursEtiquette();
+    auto etiqueter = [&](uint32_t ASemaine, uint32_t AEtiquette) {
+        tags->CreerArticleSansControle(TypeRelationCoursEtiquette{tags->ProchainIdent(), n, AEtiquette, ASemaine});
+    };
+    const int32_t propager = IServiceRelationCoursEtiquette::kNumero_PropagerEtiquetteDuCoursSurDomaine;
+    etiqueter(3, 7);
+    Annulations->ModifierDomaine(a, CDomaineVide, TBaseCoursEssai::Semaines(5, 5));
+    EXPECT_EQ(Etiquettes->Nombre(propager), 0u) << "week 4 carries no tag";
+    etiqueter(4, 7);
+    etiqueter(5, 7);
+    Annulations->ModifierDomaine(a, CDomaineVide, TBaseCoursEssai::Semaines(6, 6));
+    EXPECT_EQ(Etiquettes->Nombre(propager), 1u);
+    const size_t appels = Etiquettes->Appels.size();
+    Annulations->ModifierDomaine(a, TBaseCoursEssai::Semaines(20, 21), TBaseCoursEssai::Semaines(3, 3));
+    EXPECT_EQ(Etiquettes->Appels.size(), appels) << "no change: nothing done";
+
+    uint32_t v = 0;
+    Annulations->Creer(n, cacVarenta, 0, TBaseCoursEssai::Semaines(10, 10), v);
+    const uint32_t deux[] = {a, v};
+    EXPECT_THROW(Annulations->ModifierDomaineTableau(deux, TBaseCoursEssai::Semaines(3, 3), CDomaineVide,
+                                                     OOT_AnnulerSiErreur),
+                 Exception);
+    EXPECT_TRUE(B.Base()->XiAnnulationCours()->GetDomaineAnnulation(a).Contient(3)) << "the whole array undone";
+    EXPECT_FALSE(Annulations->ModifierDomaineTableau(deux, CDomaineVide, TBaseCoursEssai::Semaines(11, 11),
+                                                     OOT_AnnulerSiErreur));
+    EXPECT_TRUE(B.Base()->XiAnnulationCours()->GetDomaineAnnulation(v).Contient(11));
+
+    Annulations->ModifierDomaine(a, CDomainePlein, CDomaineVide);
+    EXPECT_FALSE(B.Base()->XiAnnulationCours()->Existe(a));
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }

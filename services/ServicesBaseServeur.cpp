@@ -71,6 +71,7 @@ struct TDeclarationServicesBaseServeur {
                         TServiceInvocable::Creer<TServiceRazeVer>(AListe, base, comptes);
             });
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
+        DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");

@@ -6,7 +6,10 @@
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+
+#include <algorithm>
 
 TLX_CLASS_IMPL(TServiceAnnulationCoursDirect)
 
@@ -140,4 +143,95 @@ uint32_t TServiceAnnulationCoursDirect::EtiquetteSurToutLeDomaine(uint32_t ACour
         etiquette = e;
     }
     return etiquette;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rules over the direct service
+
+TLX_CLASS_IMPL(TServiceAnnulationCours)
+
+void TServiceAnnulationCours::DeclarerProxies() {
+    EnregistrerService(IServiceAnnulationCours::Declaration(), 10, {}, {}, true);
+}
+
+ComPtr<IServiceAnnulationCoursDirect> TServiceAnnulationCours::Direct() const {
+    ComPtr<IServiceAnnulationCoursDirect> direct;
+    GetServiceDeListe(GetListeProxiesServices(), direct);
+    return direct;
+}
+
+void TServiceAnnulationCours::AjouterPourLeCours(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                 uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation) {
+    if ((ADomaineAnnulation * CDomainePlein).EstVide()) return;
+    if (const uint32_t a = Base()->XiAnnulationCours()->ChercherAnnulation(ANumeroCours, AGenreCauseAnnulation,
+                                                                           ANumeroCauseAnnulation)) {
+        Direct()->ModifierDomaine(a, CDomaineVide, ADomaineAnnulation);
+    } else {
+        uint32_t cree = 0;
+        Direct()->Creer(ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaineAnnulation, cree);
+    }
+}
+
+void TServiceAnnulationCours::EnleverPourLeCours(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                 uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation) {
+    if (AGenreCauseAnnulation == cacVarenta) throw EArgumentInvalide(u"cause annulation cacVarenta non supprimable");
+    if (const uint32_t a = Base()->XiAnnulationCours()->ChercherAnnulation(ANumeroCours, AGenreCauseAnnulation,
+                                                                           ANumeroCauseAnnulation))
+        Direct()->ModifierDomaine(a, ADomaineAnnulation, CDomaineVide);
+}
+
+void TServiceAnnulationCours::SetDomaineSpecialeVarenta(uint32_t ANumeroCours, const TypeDomaine& ADomaineAnnulation) {
+    TypeCours c;
+    if (!Base()->XiCours()->TryLireArticle(ANumeroCours, c))
+        throw EReferenceInvalide(Base()->XiCours(), ANumeroCours, u"accès cours");
+    if (c.StatutCours != EnseignementNormal)
+        throw EArgumentInvalide(u"Annulations spéciales cacVarenta seulement sur cours normaux");
+    if (const uint32_t a = Base()->XiAnnulationCours()->ChercherAnnulation(ANumeroCours, cacVarenta, 0)) {
+        Direct()->ModifierDomaine(a, CDomainePlein, ADomaineAnnulation);
+    } else {
+        uint32_t cree = 0;
+        Direct()->Creer(ANumeroCours, cacVarenta, 0, ADomaineAnnulation, cree);
+    }
+}
+
+void TServiceAnnulationCours::SupprimerToutesSurDomaine(const TypeDomaine& ADomaine) {
+    const std::vector<uint32_t> liste = Base()->XiAnnulationCours()->NumerosAnnulationsSurDomaine(ADomaine);
+    Direct()->ModifierDomaineTableau(liste, ADomaine, CDomaineVide, OOT_AnnulerSiErreur);
+}
+
+void TServiceAnnulationCours::DeclarerPreventive(uint32_t ANumeroCours, const TypeDomaine& ADomaineAnnulation) {
+    AjouterPourLeCours(ANumeroCours, cacTemporaire, 0, ADomaineAnnulation);
+}
+
+void TServiceAnnulationCours::SupprimerPreventives() {
+    std::vector<uint32_t> liste;
+    std::vector<uint32_t> cours;
+    TypeDomaine semaines;
+    for (auto p = Base()->XiAnnulationCours()->GetEnumerator(); p.Suivant();) {
+        if (p.Article().GenreCauseAnnulation != cacTemporaire) continue;
+        liste.push_back(p.Numero());
+        cours.push_back(p.Article().NumeroCours);
+        semaines.AjouterDomaine(p.Article().DomaineAnnulation);
+    }
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    EnTransaction([&] {
+        Direct()->ModifierDomaineTableau(liste, CDomainePlein, CDomaineVide, OOT_AnnulerSiErreur);
+        if (cours.empty()) return;
+        ComPtr<IServiceRelationCoursEtiquette> etiquettes;
+        GetServiceRelationCoursEtiquette(GetListeProxiesServices(), etiquettes);
+        for (uint32_t c : cours) etiquettes->SupprimerSiCoursNonAnnule(c, semaines.FSemaines);
+    });
+}
+
+void TServiceAnnulationCours::TransformerEnManuelLesDuesAuxAbsences() {
+    TXiAnnulationCours* t = Base()->XiAnnulationCours();
+    std::vector<uint32_t> toutes;
+    for (auto p = t->GetEnumerator(); p.Suivant();) toutes.push_back(p.Numero());
+    for (uint32_t n : toutes) {
+        TypeAnnulationCours a;
+        if (!t->TryLireArticle(n, a) || a.GenreCauseAnnulation != cacAbsence) continue;
+        EnleverPourLeCours(a.NumeroCours, cacAbsence, a.NumeroCauseAnnulation, a.DomaineAnnulation);
+        AjouterPourLeCours(a.NumeroCours, cacManuelle, 0, a.DomaineAnnulation);
+    }
 }

@@ -4,6 +4,7 @@
 // stop being cancelled, the course's tags, the marks of the course's resources and the change
 // notification). The array forms run in one transaction: a client's call is one commit.
 
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "services/courses/ServiceAccesCoursDirect.h"
 
@@ -31,4 +32,31 @@ private:
     void SupprimerDemandes(uint32_t AAnnulation, const TypeDomaine* ASemaines);
     // The tag the course carries on every week of the domain, one and the same; 0 when none.
     uint32_t EtiquetteSurToutLeDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
+};
+
+// The cancellation rules the server's own code builds on the direct service: add or remove
+// weeks for one course and cause, the marks product's special cancellation, preventive
+// cancellations, every cancellation cleared over some weeks, and absence cancellations turned
+// into manual ones. Local-only.
+class TServiceAnnulationCours : public TServiceBrivel, public virtual IServiceAnnulationCours {
+    TLX_CLASS(TServiceAnnulationCours, TServiceBrivel)
+    TLX_INTERFACES(IServiceAnnulationCours)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void AjouterPourLeCours(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCauseAnnulation,
+                            uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation) override;
+    void EnleverPourLeCours(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCauseAnnulation,
+                            uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation) override;
+    // The special cancellation holds exactly those weeks afterwards (none: deleted).
+    void SetDomaineSpecialeVarenta(uint32_t ANumeroCours, const TypeDomaine& ADomaineAnnulation) override;
+    // Fails as a whole when a special cancellation meets the weeks.
+    void SupprimerToutesSurDomaine(const TypeDomaine& ADomaine) override;
+    void DeclarerPreventive(uint32_t ANumeroCours, const TypeDomaine& ADomaineAnnulation) override;
+    void SupprimerPreventives() override;
+    void TransformerEnManuelLesDuesAuxAbsences() override;
+
+private:
+    ComPtr<IServiceAnnulationCoursDirect> Direct() const;
 };

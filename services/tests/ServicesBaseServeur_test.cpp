@@ -79,7 +79,7 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServicePrecisionDroit::IID, IServiceProfesseur::IID, IServicePhotoProfesseur::IID,
                               IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
                               IServicePrioriteRessourceGroupeDeSalles::IID, IServiceCoursBasNiveau::IID,
-                              IServiceCoursLocal::IID, IServiceAnnulationCoursDirect::IID,
+                              IServiceCoursLocal::IID, IServiceAnnulationCoursDirect::IID, IServiceAnnulationCours::IID,
                               IServiceRessourceCoursDirect::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);

@@ -196,8 +196,10 @@ TEST_F(AccesCours, AReducedLinkLiftsItsResourcesAbsenceCancellationsOnTheLostWee
     const uint32_t lien = B.Lier(n, Prof, Professeur, TBaseCoursEssai::Semaines(1, 10));
     B.Lier(n, autre, Professeur, TBaseCoursEssai::Semaines(1, 10));
     auto absence = [&](uint32_t AProf, uint32_t ADebut, uint32_t AFin) {
-        TypeAbsenceRessource a{B.Base()->XiAbsenceRessource()->ProchainIdent(), 0, 1, 0, Professeur, AProf, {}};
+        TypeAbsenceRessource a{B.Base()->XiAbsenceRessource()->ProchainIdent(), ADebut * 100, AFin * 100, 0,
+                               Professeur, AProf, {}};
         const uint32_t numero = B.Base()->XiAbsenceRessource()->CreerArticleSansControle(a);
+        EXPECT_NE(numero, 0u);
         TypeAnnulationCours x{B.Base()->XiAnnulationCours()->ProchainIdent(), n, cacAbsence, numero,
                               TBaseCoursEssai::Semaines(ADebut, AFin)};
         return B.Base()->XiAnnulationCours()->CreerArticleSansControle(x);
@@ -388,5 +390,63 @@ TEST_F(RessourcesEtAnnulationsCours, ACancellationsWeeksCarryTheTagsAndTheSpecia
 
     Annulations->ModifierDomaine(a, CDomainePlein, CDomaineVide);
     EXPECT_FALSE(B.Base()->XiAnnulationCours()->Existe(a));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// The cancellation rules: weeks added and removed per course and cause, the special
+// cancellation's exact weeks, every cancellation cleared over weeks unless a special one meets
+// them, and the absence cancellations merged into the manual one.
+TEST_F(RessourcesEtAnnulationsCours, TheCancellationRulesKeepOneCancellationPerCourseAndCause) {
+    ComPtr<IServiceAnnulationCours> regles = B.Service<IServiceAnnulationCours>();
+    TXiAnnulationCours* t = B.Base()->XiAnnulationCours();
+    const uint32_t n = B.NouveauCoursPlace(CDomainePlein);
+    B.Lier(n, P1, Professeur, CDomainePlein);
+    auto domaine = [&](TypeCauseAnnulationCours AGenre, uint32_t ACause = 0) {
+        return t->DomaineAnnulationDuCoursEtDeLaCause(n, AGenre, ACause);
+    };
+    auto semaines = [](std::initializer_list<std::pair<uint32_t, uint32_t>> AIntervalles) {
+        TypeDomaine d;
+        for (auto [debut, fin] : AIntervalles) d.AjouterIntervalle(debut, fin);
+        return d;
+    };
+
+    regles->AjouterPourLeCours(n, cacManuelle, 0, CDomaineVide);
+    EXPECT_EQ(t->NombreArticles(), 0u) << "no week: nothing written";
+    regles->AjouterPourLeCours(n, cacManuelle, 0, semaines({{2, 3}}));
+    regles->AjouterPourLeCours(n, cacManuelle, 0, semaines({{5, 5}}));
+    EXPECT_EQ(t->NombreArticles(), 1u);
+    EXPECT_EQ(domaine(cacManuelle), semaines({{2, 3}, {5, 5}}));
+    regles->EnleverPourLeCours(n, cacTemporaire, 0, CDomainePlein); // none of that cause
+    EXPECT_THROW(regles->EnleverPourLeCours(n, cacVarenta, 0, CDomainePlein), EArgumentInvalide);
+    EXPECT_THROW(regles->SetDomaineSpecialeVarenta(n, CDomaineVide), EArgumentInvalide) << "none to delete";
+
+    // Two absences and the manual weeks make one manual cancellation.
+    auto absence = [&](uint32_t ADebut, uint32_t AFin) {
+        TypeAbsenceRessource a{B.Base()->XiAbsenceRessource()->ProchainIdent(), ADebut * 100, AFin * 100, 0,
+                               Professeur, P1, {}};
+        const uint32_t numero = B.Base()->XiAbsenceRessource()->CreerArticleSansControle(a);
+        EXPECT_NE(numero, 0u);
+        regles->AjouterPourLeCours(n, cacAbsence, numero, semaines({{ADebut, AFin}}));
+        return numero;
+    };
+    absence(8, 9);
+    absence(12, 12);
+    regles->TransformerEnManuelLesDuesAuxAbsences();
+    EXPECT_EQ(t->NombreArticles(), 1u);
+    EXPECT_EQ(domaine(cacManuelle), semaines({{2, 3}, {5, 5}, {8, 9}, {12, 12}}));
+
+    regles->DeclarerPreventive(n, semaines({{20, 21}}));
+    regles->SetDomaineSpecialeVarenta(n, semaines({{30, 31}}));
+    regles->SetDomaineSpecialeVarenta(n, semaines({{31, 32}}));
+    EXPECT_EQ(domaine(cacVarenta), semaines({{31, 32}})) << "exactly the weeks given";
+    EXPECT_THROW(regles->SupprimerToutesSurDomaine(semaines({{2, 32}})), Exception);
+    EXPECT_EQ(t->NombreArticles(), 3u) << "a special cancellation met: nothing cleared";
+    regles->SupprimerPreventives();
+    EXPECT_TRUE(domaine(cacTemporaire).EstVide());
+    EXPECT_EQ(Etiquettes->Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerSiCoursNonAnnule) > 0, true);
+    regles->SupprimerToutesSurDomaine(semaines({{1, 10}}));
+    EXPECT_EQ(domaine(cacManuelle), semaines({{12, 12}}));
+    regles->SetDomaineSpecialeVarenta(n, CDomaineVide);
+    EXPECT_TRUE(domaine(cacVarenta).EstVide());
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

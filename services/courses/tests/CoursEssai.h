@@ -22,6 +22,7 @@ struct TBaseCoursEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceModificationRessource>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRessourceCoursDirect>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceAnnulationCoursDirect>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceAnnulationCours>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceInfosDemandeRemplacement>(Liste.get(), Base());
     }
 

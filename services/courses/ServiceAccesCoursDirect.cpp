@@ -39,24 +39,24 @@ TLX_CLASS_IMPL(TServiceAccesCoursDirect)
 
 namespace {
 
-bool EstStatutEnseignement(TypeStatutCours AStatut) { return AStatut != ConseilDeClasse; }
-bool EstPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstStatutEnseignementAccesCours(TypeStatutCours AStatut) { return AStatut != ConseilDeClasse; }
+bool EstPlaceAccesCours(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 
 // The next course identifier when the record has none.
-void AttribuerIdentifiant(TXiCours* ATable, TypeCours& ACours) {
+void AttribuerIdentifiantCours(TXiCours* ATable, TypeCours& ACours) {
     if (ACours.IdentifiantCours == 0) ACours.IdentifiantCours = ATable->NouvelIdentifiantCours();
 }
 
 // The cascaded service's array deletion of the dependants (handed over even when empty).
 template <class I>
-void SupprimerParService(IListeServicesInvocables* AListe, const std::vector<uint32_t>& ANumeros) {
+void SupprimerDependantsParService(IListeServicesInvocables* AListe, const std::vector<uint32_t>& ANumeros) {
     ComPtr<I> service;
     GetServiceDeListe(AListe, service);
     service->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
 }
 
 template <class T>
-void PublierAvantSuppression(TBaseXiBrv* ABase, TXiClientServeur<T>* ATable, uint32_t ANumero) {
+void PublierAvantSuppressionLocale(TBaseXiBrv* ABase, TXiClientServeur<T>* ATable, uint32_t ANumero) {
     T contenu;
     ATable->LireArticle(ANumero, contenu);
     ABase->Publisher()->NotifierTable(ATable, opAvantSuppression, &contenu, ANumero);
@@ -138,7 +138,7 @@ uint32_t TServiceAccesCoursDirect::CreerCours(TypeCours& AContenuCours, bool ALo
         TBaseXiBrv* b = Base();
         TXiCours* cours = b->XiCours();
         VerifierReferencesCours(AContenuCours);
-        AttribuerIdentifiant(cours, AContenuCours);
+        AttribuerIdentifiantCours(cours, AContenuCours);
         AContenuCours.AlternanceAutomatique =
             b->RequetesAlternance()->AlternanceDuCours(AContenuCours) == AContenuCours.NumeroAlternance;
         const bool conseil = AContenuCours.StatutCours == ConseilDeClasse;
@@ -189,7 +189,7 @@ void TServiceAccesCoursDirect::ModifierCours(uint32_t ANumeroCours, TypeCours& A
             }
             nouveau.NumeroCoursPere = ANumeroCours;
         }
-        AttribuerIdentifiant(cours, nouveau);
+        AttribuerIdentifiantCours(cours, nouveau);
 
         const TypeEnsembleChampsCours champs = TXiCours::ChampsModifies(stocke, nouveau);
         auto change = [&](std::initializer_list<TypeChampCours> AChamps) {
@@ -206,7 +206,7 @@ void TServiceAccesCoursDirect::ModifierCours(uint32_t ANumeroCours, TypeCours& A
             nouveau.AlternanceAutomatique =
                 b->RequetesAlternance()->AlternanceDuCours(nouveau) == nouveau.NumeroAlternance;
         }
-        if (EstStatutEnseignement(nouveau.StatutCours) && (EstPlace(nouveau) || EstPlace(stocke)) &&
+        if (EstStatutEnseignementAccesCours(nouveau.StatutCours) && (EstPlaceAccesCours(nouveau) || EstPlaceAccesCours(stocke)) &&
             change({CC_StatutCours, CC_DomaineCours, CC_Place, CC_Duree, CC_NumeroLibelle, CC_Periode,
                     CC_NumeroMatiere, CC_NumeroSite, CC_CoEnseignement}))
             MajCours(ANumeroCours, nouveau.DomaineCours + stocke.DomaineCours);
@@ -253,7 +253,7 @@ void TServiceAccesCoursDirect::SupprimerCours(uint32_t ANumeroCours, bool ALocal
                                                                           : std::vector<uint32_t>{};
         for (uint32_t lien : rangs) {
             if (ALocal) {
-                PublierAvantSuppression(b, liens, lien);
+                PublierAvantSuppressionLocale(b, liens, lien);
                 liens->Retirer(lien);
             } else {
                 liens->Supprimer(lien);
@@ -275,7 +275,7 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
     TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
     for (uint32_t lien : relations->NumerosRelationsDuCours(ANumeroCours)) {
         if (ALocal) {
-            PublierAvantSuppression(b, relations, lien);
+            PublierAvantSuppressionLocale(b, relations, lien);
             relations->Retirer(lien);
         } else {
             SupprimerRelation(lien);
@@ -288,12 +288,12 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
         return;
     }
     IListeServicesInvocables* liste = GetListeProxiesServices();
-    SupprimerParService<IServiceRelationCoursEtiquette>(liste, b->XiRelationCoursEtiquette()->RelationsDuCours(ANumeroCours));
+    SupprimerDependantsParService<IServiceRelationCoursEtiquette>(liste, b->XiRelationCoursEtiquette()->RelationsDuCours(ANumeroCours));
     std::vector<uint32_t> gep;
     b->XiRelationCoursServiceGEP()->NumerosParCours(ANumeroCours, gep);
-    SupprimerParService<IServiceRelationCoursServiceGEP>(liste, gep);
-    SupprimerParService<IServiceCoursGenantSession>(liste, b->XiCoursGenantSession()->LiensDuCours(ANumeroCours));
-    SupprimerParService<IServiceDisponibilite>(
+    SupprimerDependantsParService<IServiceRelationCoursServiceGEP>(liste, gep);
+    SupprimerDependantsParService<IServiceCoursGenantSession>(liste, b->XiCoursGenantSession()->LiensDuCours(ANumeroCours));
+    SupprimerDependantsParService<IServiceDisponibilite>(
         liste, b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(ANumeroCours, GA_Cours));
     if (b->XiRelationViolationCours()->CoursConcerneParViolation(ANumeroCours)) {
         // The course service deactivates the course's violations; until its operations are in
@@ -303,7 +303,7 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
         throw EExceptionSerialisable(
             u"L'opération ActiverViolations n'est pas disponible sur ce serveur");
     }
-    SupprimerParService<IServiceAnnulationCoursDirect>(liste,
+    SupprimerDependantsParService<IServiceAnnulationCoursDirect>(liste,
                                                        b->XiAnnulationCours()->NumerosAnnulationsDuCours(ANumeroCours));
     {
         ComPtr<IServiceCahierDeTexte> cahiers;
@@ -322,7 +322,7 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
         GetServiceRelationCoursSubstitut(liste, service);
         for (uint32_t lien : liens) service->Supprimer(lien);
     }
-    SupprimerParService<IServicePrecisionDroit>(liste, b->XiPrecisionDroit()->NumerosParCours(ANumeroCours));
+    SupprimerDependantsParService<IServicePrecisionDroit>(liste, b->XiPrecisionDroit()->NumerosParCours(ANumeroCours));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -424,7 +424,7 @@ void TServiceAccesCoursDirect::ActualiserCoursSurModificationRelation(uint32_t A
     if (c.Parente != CoursPere) {
         c.DerniereModif = Now();
         table->ModifierArticle(ANumeroCours, c);
-        if (EstStatutEnseignement(c.StatutCours) && EstPlace(c)) MajCours(ANumeroCours, ADomaine);
+        if (EstStatutEnseignementAccesCours(c.StatutCours) && EstPlaceAccesCours(c)) MajCours(ANumeroCours, ADomaine);
     }
     if (c.Parente != CoursSimple) {
         const uint32_t pere = c.Parente == CoursPere ? ANumeroCours : c.NumeroCoursPere;

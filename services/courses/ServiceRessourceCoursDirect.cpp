@@ -24,7 +24,7 @@ constexpr int32_t TypesDeClientRessourcesCours = 10;
     throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
 }
 
-bool EstCoursPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstPlaceRessourcesCours(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 
 // No child of the father uses the resource; for a room, the children use it fewer times than the
 // father holds it.
@@ -176,7 +176,7 @@ void TServiceRessourceCoursDirect::AppliquerDomaineRelation(uint32_t ARelation, 
         throw ETransmetteurRefus(CODE_REFUS_COENSEIGNEMENT);
     if (!MultipliciteRespectee(ARelation, l, c, AOptions, ARemplacants.size(), ajoute, enleve))
         throw ETransmetteurRefus(CODE_REFUS_MULTIPLICITE);
-    if (!ajoute.EstVide() && EstCoursPlace(c) && !SansGenantsSurSemainesAjoutees(l.NumeroCours, ajoute))
+    if (!ajoute.EstVide() && EstPlaceRessourcesCours(c) && !SansGenantsSurSemainesAjoutees(l.NumeroCours, ajoute))
         throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION);
     if (!d.EstVide() && d != c.DomainePotentiel && c.Parente != CoursSimple)
         throw ETransmetteurRefus(CODE_REFUS_COURS_NON_SIMPLE);

@@ -1,8 +1,8 @@
 #pragma once
 // What the course-service tests share: a school base with the people services, the course
 // access path, the resource-change marks, the resources of courses, the cancellations and the
-// replacement requests in its list, and the few
-// rows the cases build on (teachers, rooms, courses, links), written straight to the tables.
+// replacement requests in its list, and the few rows the cases build on (teachers, rooms,
+// courses, links), written straight to the tables.
 
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"

@@ -27,9 +27,8 @@
 //
 // Goals: the cost per pupil at 2,000 at most 1.5 times the cost at 200 (the "par_eleve_s" counters
 // of both sizes); for SupprimerTous, the ratio to the reference at most 4 ("ratio"); the change of
-// year's ratio is reported. Without the schooling carried, each pupil empties every GAEV part of
-// the base, as the operation is defined pupil by pupil: its cost per pupil grows with the number
-// of classes.
+// year's ratio is reported. Without the schooling carried, the GAEV parts of the base are emptied
+// by the first pupil of the array whose change succeeds; they stay empty for the others.
 
 #include "bench/RatiosBanc.h"
 #include "data/settings/ParametresBrv_Annee.h"

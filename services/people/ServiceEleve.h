@@ -266,6 +266,14 @@ private:
     TDateTime FinDerniereClasse(uint32_t ANumeroEleve) const;
     void ProlongerClasse(uint32_t ANumeroEleve, TDateTime AJour, TDateTime ADebut, TDateTime AFin);
     void SortirDesClasses(uint32_t ANumeroEleve, TDateTime ADebut, TDateTime AFin, bool APartiel);
+    // The change of school year of one pupil; kept without its schooling carried, it empties the
+    // base's GAEV parts when asked (they are when it returns true: the pupil was kept so).
+    bool ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverLesEleves, bool ATransfererInfosScolariteEleves,
+                              bool AReinitialiserOptionsEleves, bool AIgnorerElevesSortisDEtablissement,
+                              bool ASupprimerResponsablesIsoles, const TDateTime& AAnciennePremiereDate,
+                              const TDateTime& AAncienneDerniereDate, bool AViderPartiesGaev);
+    // Every pupil of a GAEV part of the base removed from it, through the memberships' service.
+    void ViderPartiesGaev();
     ComPtr<IResultat> ModifierRepasDeLaSemaineTableau(std::span<const uint32_t> ATableauEleves,
                                                       TypeGenreRepasEleve ARepas, bool AAjout,
                                                       TypeOptionOperationTableau AOption);

@@ -43,14 +43,47 @@ void RecenserTraitementAppartenancesSurChangementAnnee(TTraitementAppartenancesS
     TraitementAppartenances() = std::move(ATraitement);
 }
 
+void TServiceEleve::ViderPartiesGaev() {
+    // Reached through their partitions and the memberships of each part, not by reading every
+    // membership of the base.
+    TBaseXiBrv* b = Base();
+    TXiRelationRessourceEleve* liens = b->XiRelationRessourceEleve();
+    std::vector<TypeRelationRessourceEleve> gaev;
+    for (auto it = b->XiPartition()->GetEnumerator(); it.Suivant();) {
+        if (!it.Article().Gaev) continue;
+        for (uint32_t partie : b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(it.Numero()))
+            for (uint32_t n : liens->NumerosRelationsDeLaRessource(partie, PartieDivision)) {
+                TypeRelationRessourceEleve l;
+                if (liens->TryLireArticle(n, l)) gaev.push_back(l);
+            }
+    }
+    if (gaev.empty()) return;
+    ComPtr<IServiceGestionRessourcesDeleve> ressources;
+    GetServiceGestionRessourcesDeleve(GetListeProxiesServices(), ressources);
+    for (const TypeRelationRessourceEleve& l : gaev)
+        ressources->EnleverLEleveDeLaPartieEntreLesDates(l.NumeroEleve, l.NumeroRessource, TDateTime(0),
+                                                         TDateTime(DateFinOuverte), false, true);
+}
+
 void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool AConserverLesEleves,
                                                  bool ATransfererInfosScolariteEleves, bool AReinitialiserOptionsEleves,
                                                  bool AIgnorerElevesSortisDEtablissement,
                                                  bool ASupprimerResponsablesIsoles,
                                                  const TDateTime& AAnciennePremiereDate,
                                                  const TDateTime& AAncienneDerniereDate) {
+    ChangerAnneeScolaire(ANumeroEleve, AConserverLesEleves, ATransfererInfosScolariteEleves, AReinitialiserOptionsEleves,
+                         AIgnorerElevesSortisDEtablissement, ASupprimerResponsablesIsoles, AAnciennePremiereDate,
+                         AAncienneDerniereDate, true);
+}
+
+bool TServiceEleve::ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverLesEleves,
+                                         bool ATransfererInfosScolariteEleves, bool AReinitialiserOptionsEleves,
+                                         bool AIgnorerElevesSortisDEtablissement, bool ASupprimerResponsablesIsoles,
+                                         const TDateTime& AAnciennePremiereDate,
+                                         const TDateTime& AAncienneDerniereDate, bool AViderPartiesGaev) {
     TBaseXiBrv* b = Base();
     IListeServicesInvocables* liste = GetListeProxiesServices();
+    bool gaevVides = false;
     EnTransaction([&] {
         TypeEleve e;
         Eleves()->LireArticle(ANumeroEleve, e);
@@ -129,25 +162,9 @@ void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool ACo
             ChangerStatutDelegue(ANumeroEleve, false, false, TDateTime(1.0));
             AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveJeuCoefficient(), IIDServiceRelationEleveJeuCoefficient);
         } else {
-            // The GAEV parts are emptied for every pupil of the base. They are reached through
-            // their partitions and the memberships of each part, not by reading every membership
-            // of the base: over an array of pupils that would read them all once per pupil.
-            std::vector<TypeRelationRessourceEleve> gaev;
-            for (auto it = b->XiPartition()->GetEnumerator(); it.Suivant();) {
-                if (!it.Article().Gaev) continue;
-                for (uint32_t partie : b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(it.Numero()))
-                    for (uint32_t n : liens->NumerosRelationsDeLaRessource(partie, PartieDivision)) {
-                        TypeRelationRessourceEleve l;
-                        if (liens->TryLireArticle(n, l)) gaev.push_back(l);
-                    }
-            }
-            if (!gaev.empty()) {
-                ComPtr<IServiceGestionRessourcesDeleve> ressources;
-                GetServiceGestionRessourcesDeleve(liste, ressources);
-                for (const TypeRelationRessourceEleve& l : gaev)
-                    ressources->EnleverLEleveDeLaPartieEntreLesDates(l.NumeroEleve, l.NumeroRessource, TDateTime(0),
-                                                                     TDateTime(DateFinOuverte), false, true);
-            }
+            // Every GAEV part of the base is emptied, of this pupil's memberships and the others'.
+            if (AViderPartiesGaev) ViderPartiesGaev();
+            gaevVides = true;
             const bool membre =
                 !liens->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, Classe, TDateTime(0), TDateTime(DateFinOuverte)).empty() ||
                 !liens->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, PartieDivision, TDateTime(0), TDateTime(DateFinOuverte)).empty();
@@ -162,15 +179,22 @@ void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool ACo
         SupprimerParTableau<IServicePublication>(ANumeroEleve, b->XiPublication());
         AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDServiceLettreEnvoyee);
     });
+    return gaevVides;
 }
 
 ComPtr<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(
     std::span<const uint32_t> ATableauEleves, bool AConserverLesEleves, bool ATransfererInfosScolariteEleves,
     bool AReinitialiserOptionsEleves, bool AIgnorerElevesSortisDEtablissement, bool ASupprimerResponsablesIsoles,
     const TDateTime& AAnciennePremiereDate, const TDateTime& AAncienneDerniereDate, TypeOptionOperationTableau AOption) {
+    // The GAEV parts are emptied by the first pupil whose change succeeds, not once more by each
+    // pupil, whose cost would grow with the number of classes. Nothing in the change of year puts
+    // a pupil back in a GAEV part, and a pupil whose change fails takes its emptying back with it,
+    // so the next one empties them.
+    bool gaevVides = false;
     return Tableau(ATableauEleves, AOption, [&](uint32_t n) {
-        TtSurChangementAnneeScolaire(n, AConserverLesEleves, ATransfererInfosScolariteEleves, AReinitialiserOptionsEleves,
-                                     AIgnorerElevesSortisDEtablissement, ASupprimerResponsablesIsoles,
-                                     AAnciennePremiereDate, AAncienneDerniereDate);
+        if (ChangerAnneeScolaire(n, AConserverLesEleves, ATransfererInfosScolariteEleves, AReinitialiserOptionsEleves,
+                                 AIgnorerElevesSortisDEtablissement, ASupprimerResponsablesIsoles,
+                                 AAnciennePremiereDate, AAncienneDerniereDate, !gaevVides))
+            gaevVides = true;
     });
 }

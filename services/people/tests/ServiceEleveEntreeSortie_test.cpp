@@ -8,12 +8,14 @@
 #include "foundation/rtl/Format.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "tables/common/ResultatOperationTableau.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -146,4 +148,127 @@ TEST(ServiceEleveEntreeSortie, TheChangeOfYearWithoutSchoolingEmptiesEveryGaevPa
     std::sort(enleves.begin(), enleves.end());
     EXPECT_EQ(enleves, (std::vector<std::pair<uint32_t, uint32_t>>{{e1, gaev1}, {e2, gaev1}, {e3, gaev2}}));
     EXPECT_EQ(traites, std::vector<uint32_t>{e1});
+}
+
+// Over an array of pupils carried without their schooling, on a base of several classes each with
+// a fixed and a GAEV partition of two parts, every GAEV part of the base ends empty, also a
+// pupil's outside the array, whichever element empties them: the first one, or the next when the
+// first is deleted or fails (its emptying rolled back with the rest of it). The other memberships
+// are moved by the change-of-year treatment of the pupils that succeed, and only theirs.
+TEST(ServiceEleveEntreeSortie, AnArrayCarriedWithoutSchoolingLeavesEveryGaevPartOfTheBaseEmpty) {
+    enum TypePremier { Garde, Sorti, Echoue };
+    struct Cas {
+        const char* Libelle;
+        TypePremier Premier;
+    };
+    const Cas cas[] = {{"every pupil kept", Garde}, {"the first pupil deleted", Sorti}, {"the first pupil failing", Echoue}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        TBasePersonnesEssai B;
+        TBaseXiBrvEssai* b = B.Base();
+        TXiRelationRessourceEleve* liens = b->XiRelationRessourceEleve();
+        const TDateTime tout(0), fin(DateFinOuverte);
+        // The memberships' owner, doing its contract on the table.
+        TRemplacantEssai& ressources = B.Remplacer<IServiceGestionRessourcesDeleve>();
+        ressources.Actions[IServiceGestionRessourcesDeleve::kNumero_EnleverLEleveDeLaPartieEntreLesDates] = [&](TCadreAppel c) {
+            const uint32_t eleve = *static_cast<uint32_t*>(c[1]), partie = *static_cast<uint32_t*>(c[2]);
+            for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(eleve, PartieDivision, tout, fin))
+                if (liens->GetArticle(n, 1)->Contenu().NumeroRessource == partie) liens->Supprimer(n);
+        };
+        ressources.Actions[IServiceGestionRessourcesDeleve::kNumero_EnleverLEleveDeSesClassesEntreLesDates] = [&](TCadreAppel c) {
+            const uint32_t eleve = *static_cast<uint32_t*>(c[1]);
+            for (TypeGenreRessource g : {Classe, PartieDivision})
+                for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(eleve, g, tout, fin)) liens->Supprimer(n);
+        };
+        const double p = b->ParametresAnnee()->PremiereDate(), d = b->ParametresAnnee()->DerniereDate();
+        const TDateTime ancienneP(p - 364), ancienneD(d - 364);
+        ComPtr<IServiceEleve> eleves = B.Service<IServiceEleve>();
+        std::vector<uint32_t> tableau;
+        uint32_t dehors = 0;
+        for (uint32_t classe = 0; classe < 3; ++classe) {
+            TypeClasse c{};
+            b->XiClasse()->RemplirArticleDefaut(c);
+            c.Nom = Format(u"C%u", classe);
+            c.Ident = b->XiClasse()->ProchainIdent();
+            const uint32_t numeroClasse = b->XiClasse()->CreerArticleSansControle(c);
+            std::vector<uint32_t> parties[2];
+            for (bool gaev : {false, true}) {
+                TypePartition t{};
+                b->XiPartition()->RemplirArticleDefaut(t);
+                t.Nom = gaev ? u"Ateliers" : u"Groupes";
+                t.NumeroClasse = numeroClasse;
+                t.Gaev = gaev;
+                t.Ident = b->XiPartition()->ProchainIdent();
+                const uint32_t partition = b->XiPartition()->CreerArticleSansControle(t);
+                for (const char16_t* nom : {u"1", u"2"}) {
+                    TypePartieDeClasse x{};
+                    b->XiPartieDeClasse()->RemplirArticleDefaut(x);
+                    x.Nom = t.Nom + nom;
+                    x.NumeroClasse = numeroClasse;
+                    x.NumeroPartition = partition;
+                    x.Ident = b->XiPartieDeClasse()->ProchainIdent();
+                    parties[gaev].push_back(b->XiPartieDeClasse()->CreerArticleSansControle(x));
+                }
+            }
+            for (uint32_t i = 0; i < 3; ++i) {
+                uint32_t e = 0;
+                eleves->Creer(Format(u"E%u%u", classe, i), u"Léa", TDateTime(40000), e);
+                for (auto [genre, ressource] : {std::pair{Classe, numeroClasse}, std::pair{PartieDivision, parties[0][i % 2]},
+                                                std::pair{PartieDivision, parties[1][(i + classe) % 2]}}) {
+                    TypeRelationRessourceEleve l{liens->ProchainIdent(), genre, ressource, e, ancienneP, ancienneD};
+                    liens->CreerArticleSansControle(l);
+                }
+                // The last pupil of the last class stays outside the array.
+                if (classe == 2 && i == 2)
+                    dehors = e;
+                else
+                    tableau.push_back(e);
+            }
+        }
+        if (k.Premier == Sorti) {
+            TypeEleve e = B.Eleve(tableau[0]);
+            e.DateSortieEtablissement = TDateTime(double(ancienneD) - 30);
+            B.Eleves()->ModifierArticle(tableau[0], e);
+        }
+        RecenserTraitementAppartenancesSurChangementAnnee(
+            [&](TBaseXiBrv*, uint32_t AEleve, TDateTime, TDateTime ANouvellePremiere, TDateTime, TDateTime ANouvelleDerniere) {
+                for (TypeGenreRessource g : {Classe, PartieDivision})
+                    for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(AEleve, g, tout, fin)) {
+                        TypeRelationRessourceEleve l;
+                        liens->LireArticle(n, l);
+                        l.DateDebut = ANouvellePremiere;
+                        l.DateFin = ANouvelleDerniere;
+                        liens->ModifierArticle(n, l);
+                    }
+                if (k.Premier == Echoue && AEleve == tableau[0]) throw Exception(u"Traitement refusé");
+            });
+
+        ComPtr<IResultat> r = eleves->TtTableauSurChangementAnneeScolaire(
+            tableau, true, false, false, k.Premier == Sorti, false, ancienneP, ancienneD, OOT_ContinuerSiErreur);
+        RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+
+        std::vector<uint32_t> echecs;
+        if (r) Supports<IResultatOperationTableau>(r)->NumerosEnErreur(echecs);
+        EXPECT_EQ(echecs, k.Premier == Echoue ? std::vector<uint32_t>{tableau[0]} : std::vector<uint32_t>{});
+        EXPECT_EQ(B.Eleves()->Existe(tableau[0]), k.Premier != Sorti);
+        // Left: each pupil's class and fixed part, moved onto the new year when its change
+        // succeeded; no GAEV membership.
+        using Lien = std::tuple<uint32_t, TypeGenreRessource, double>;
+        std::vector<Lien> attendus, restants;
+        for (uint32_t e : tableau) {
+            if (e == tableau[0] && k.Premier == Sorti) continue;
+            const double debut = e == tableau[0] && k.Premier == Echoue ? double(ancienneP) : p;
+            attendus.insert(attendus.end(), {{e, Classe, debut}, {e, PartieDivision, debut}});
+        }
+        attendus.insert(attendus.end(), {{dehors, Classe, double(ancienneP)}, {dehors, PartieDivision, double(ancienneP)}});
+        for (auto it = liens->GetEnumerator(); it.Suivant();) {
+            const TypeRelationRessourceEleve& l = it.Article();
+            restants.emplace_back(l.NumeroEleve, l.GenreRessource, double(l.DateDebut));
+            if (l.GenreRessource == PartieDivision)
+                EXPECT_FALSE(b->XiPartieDeClasse()->PartitionEstGaev(l.NumeroRessource)) << l.NumeroEleve;
+        }
+        std::sort(attendus.begin(), attendus.end());
+        std::sort(restants.begin(), restants.end());
+        EXPECT_EQ(restants, attendus);
+    }
 }

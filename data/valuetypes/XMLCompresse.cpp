@@ -109,6 +109,12 @@ void TypeXMLCompresse::SetDocument(const TDocumentXML& ADocument, int64_t ATaill
     if (int64_t(texte.size()) * 2 > ATailleMax)
         throw EXMLCompresseInvalide(Format(u"Document XML trop volumineux pour être enregistré (%d octets, au plus %d)",
                                            {int64_t(texte.size()) * 2, ATailleMax}));
+    // Read as GetDocument reads it: the parser has bounds of its own (some 10,000,000 bytes of
+    // UTF-8, 256 levels of elements), past which the value would read back empty.
+    const TDocumentXML relu = TDocumentXML::Creer();
+    relu.SetPreserveWhiteSpace(true);
+    if (!relu.LoadXML(texte))
+        throw EXMLCompresseInvalide(Format(u"Document XML illisible une fois enregistré : %s", {relu.ParseError().Raison}));
     TBytes octets(texte.size() * 2);
     for (size_t i = 0; i < texte.size(); ++i) {
         octets[2 * i] = uint8_t(texte[i]);

@@ -15,8 +15,10 @@
 // "&#13;" (written as it is, it would read back as LF). A text holding a character beyond
 // that line (another control character, NUL included, a surrogate without its pair, U+FFFE,
 // U+FFFF) is refused with EXMLCompresseInvalide before anything is written, and so is a
-// document that would inflate past the size allowed: stored, either would make the value
-// unreadable, every answer it holds lost with it. The texts that come from outside are
+// document that would inflate past the size allowed, or one the parser would not read back
+// (its own bounds come first: some 10,000,000 bytes of UTF-8 in all, 256 levels of elements;
+// the text is parsed before it is stored): stored, any of them would make the
+// value unreadable, every answer it holds lost with it. The texts that come from outside are
 // checked with VerifierTexte before they enter a document, since the document itself cannot
 // hold a NUL or a lone surrogate (it would keep the text cut short, or with U+FFFD).
 
@@ -38,7 +40,8 @@ struct TypeXMLCompresse {
     void GetDocument(TDocumentXML& ADocument, int64_t ATailleMax) const;
     // The document's text, compressed at zlib's default level; empty when the document has no
     // element. EXMLCompresseInvalide, the value unchanged, when the text holds a character XML
-    // cannot carry or would inflate past ATailleMax bytes (by default, the setting).
+    // cannot carry, would inflate past ATailleMax bytes (by default, the setting) or would not
+    // parse back.
     void SetDocument(const TDocumentXML& ADocument);
     void SetDocument(const TDocumentXML& ADocument, int64_t ATailleMax);
     // EXMLCompresseInvalide naming the first character of the text that a stored document

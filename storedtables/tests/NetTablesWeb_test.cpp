@@ -334,13 +334,34 @@ TEST(NetTablesWeb, EveryTableRoundTripsThroughAFileByIdent) {
               SectionsBaseEssai({u"INTERNETRELATIONACTUALITEPUBLIC", u"RELATIONQUESTIONNAIREREPONDANT"}));
 }
 
-// The older layouts, each read by the class a base of its product and version picks.
-// A respondent's answers holding line breaks of every kind, tabs and characters beyond the
-// 16-bit range come back exactly from the file, a refused answer leaving the others intact.
+// A respondent's answers through the file and two restarts. What XML 1.0 carries comes back
+// exactly: line breaks of every kind, tabs, characters beyond the 16-bit range, an answer of
+// 8 million characters. An answer holding any other character (each other control character,
+// a lone high or low surrogate, U+FFFE, U+FFFF) or one the parser would not read back is
+// refused, on an answered question as on a new one, changing nothing; the answers recorded
+// before, and those recorded beside them after a restart, all read back.
 TEST(NetTablesWeb, AnswersComeBackExactlyFromTheFile) {
     TDossierBrvEssai dossier;
     const String nom = dossier.Nom("reponses.tlx");
-    const String gardees[] = {u"ligne 1\r\nligne 2\rligne 3\nfin", u"a\tb", u"\U0001F600\uFFFD\uE000", u"Élève"};
+    using Reponses = TXiRelationQuestionnaireRepondant;
+    const std::vector<String> premieres = {u"ligne 1\r\nligne 2\rligne 3\nfin", u"a\tb", u"\U0001F600\uFFFD\uE000",
+                                           u"Élève"};
+    const std::vector<String> suivantes = {u"\x85\x7F\u2028\uFFFD", u"oui"};
+    std::vector<String> refusees;
+    for (char16_t c = 0; c < 0x20; ++c)
+        if (c != u'\t' && c != u'\n' && c != u'\r') refusees.push_back(u"oui" + String(1, c) + u"non");
+    for (const char16_t* t : {u"oui\xD800non", u"oui\xDBFF", u"oui\xDBFF\xDBFF\xDC00", u"\xDC00non", u"oui\xDFFF\xD800non",
+                              u"oui\uFFFEnon", u"oui\uFFFFnon"})
+        refusees.push_back(t);
+    const auto relues = [](const TypeXMLCompresse& AReponses) {
+        TDocumentXML document;
+        AReponses.GetDocument(document);
+        std::vector<String> textes;
+        if (document.DocumentElement())
+            for (const TNoeudXML& q : document.DocumentElement().SelectNodes(u"question")) textes.push_back(q.Text());
+        return textes;
+    };
+
     uint32_t ident = 0;
     {
         TCoupleBrvEssai a;
@@ -352,24 +373,52 @@ TEST(NetTablesWeb, AnswersComeBackExactlyFromTheFile) {
         ASSERT_NE(numero, 0u);
         TypeRelationQuestionnaireRepondant lien = t->GetArticleExistant(numero)->Contenu();
         int32_t question = 0;
-        for (const String& texte : gardees) TXiRelationQuestionnaireRepondant::EnregistrerReponse(lien.Reponses, ++question, texte);
-        EXPECT_THROW(TXiRelationQuestionnaireRepondant::EnregistrerReponse(lien.Reponses, 1, u"oui\x01non"),
-                     EXMLCompresseInvalide);
+        for (const String& texte : premieres) Reponses::EnregistrerReponse(lien.Reponses, ++question, texte);
         ASSERT_TRUE(t->ModifierArticle(numero, lien));
         ident = t->IdentDeNumero(numero);
         a.Enregistrer();
     }
-    TCoupleBrvEssai b;
-    b.Lire(nom);
-    const TypeRelationQuestionnaireRepondant lien = LigneWeb(*b.BaseXi->XiRelationQuestionnaireRepondant(), ident);
-    TDocumentXML document;
-    lien.Reponses.GetDocument(document);
-    ASSERT_TRUE(document.DocumentElement());
-    const TListeNoeudsXML questions = document.DocumentElement().SelectNodes(u"question");
-    ASSERT_EQ(questions.size(), std::size(gardees));
-    for (size_t i = 0; i < questions.size(); ++i) EXPECT_EQ(questions[i].Text(), gardees[i]) << i;
+
+    // What the last restart must find: the first answers and those recorded beside them.
+    std::vector<String> attendues = premieres;
+    attendues.insert(attendues.end(), suivantes.begin(), suivantes.end());
+    {
+        TCoupleBrvEssai b;
+        b.Lire(nom);
+        TXiRelationQuestionnaireRepondant* t = b.BaseXi->XiRelationQuestionnaireRepondant();
+        const uint32_t numero = t->NumeroDeIdent(ident);
+        TypeRelationQuestionnaireRepondant lien = LigneWeb(*t, ident);
+        ASSERT_EQ(relues(lien.Reponses), premieres);
+        const TypeXMLCompresse avant = lien.Reponses;
+        for (const String& texte : refusees) {
+            SCOPED_TRACE(testing::PrintToString(std::vector<int>(texte.begin(), texte.end())));
+            EXPECT_THROW(Reponses::EnregistrerReponse(lien.Reponses, 1, texte), EXMLCompresseInvalide);
+            EXPECT_THROW(Reponses::EnregistrerReponse(lien.Reponses, 99, texte), EXMLCompresseInvalide);
+            EXPECT_EQ(lien.Reponses, avant);
+        }
+        int32_t question = int32_t(premieres.size());
+        for (const String& texte : suivantes) Reponses::EnregistrerReponse(lien.Reponses, ++question, texte);
+        // An answer the parser would not read back (16 million characters, past its bounds)
+        // is refused, though within the size allowed.
+        const TypeXMLCompresse avecSuivantes = lien.Reponses;
+        EXPECT_THROW(Reponses::EnregistrerReponse(lien.Reponses, question + 1, String(16'000'000, u'z')),
+                     EXMLCompresseInvalide);
+        EXPECT_EQ(lien.Reponses, avecSuivantes);
+        // An answer of 8 million characters, which the parser takes.
+        attendues.push_back(u"[" + String(8'000'000, u'x') + u"]");
+        EXPECT_EQ(Reponses::EnregistrerReponse(lien.Reponses, ++question, attendues.back()), question);
+        ASSERT_TRUE(t->ModifierArticle(numero, lien));
+        b.Enregistrer();
+    }
+
+    TCoupleBrvEssai c;
+    c.Lire(nom);
+    const std::vector<String> lues = relues(LigneWeb(*c.BaseXi->XiRelationQuestionnaireRepondant(), ident).Reponses);
+    ASSERT_EQ(lues.size(), attendues.size());
+    for (size_t i = 0; i < lues.size(); ++i) EXPECT_TRUE(lues[i] == attendues[i]) << i << ": " << ToUtf8(lues[i].substr(0, 40));
 }
 
+// The older layouts, each read by the class a base of its product and version picks.
 TEST(NetTablesWeb, OlderLayoutsFillWhatTheyLack) {
     // Categories of the marks product before 20: the origin from the default name.
     struct CasCategorie {

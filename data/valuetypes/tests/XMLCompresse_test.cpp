@@ -193,3 +193,24 @@ TEST(XMLCompresse, ADocumentPastTheSizeAllowedIsRefused) {
     EXPECT_THROW(valeur.SetDocument(d, taille), EXMLCompresseInvalide);
     EXPECT_EQ(valeur, avant);
 }
+
+// A document the parser would not read back, within the size allowed, is refused, the value
+// as it was: 300 levels of elements, past the parser's 256; at 200 it is stored and read.
+TEST(XMLCompresse, ADocumentTheParserWouldNotReadIsRefused) {
+    const auto imbrique = [](int ANiveaux) {
+        const TDocumentXML d = Document(u"<n/>");
+        TNoeudXML n = d.DocumentElement();
+        for (int i = 1; i < ANiveaux; ++i) n = n.AppendChild(d.CreateElement(u"n"));
+        n.SetText(u"fond");
+        return d;
+    };
+    TypeXMLCompresse valeur;
+    valeur.SetDocument(imbrique(200));
+    TDocumentXML relu;
+    valeur.GetDocument(relu);
+    ASSERT_TRUE(relu.DocumentElement());
+    EXPECT_EQ(relu.DocumentElement().Text(), u"fond");
+    const TypeXMLCompresse avant = valeur;
+    EXPECT_THROW(valeur.SetDocument(imbrique(300)), EXMLCompresseInvalide);
+    EXPECT_EQ(valeur, avant);
+}

@@ -23,7 +23,8 @@ std::map<String, String> Lues(const TypeXMLCompresse& AReponses) {
     AReponses.GetDocument(document);
     std::map<String, String> lues;
     if (!document.DocumentElement()) std::abort(); // the answers became unreadable
-    for (const TNoeudXML& q : document.DocumentElement().SelectNodes(u"question")) lues[q.GetAttribute(u"id")] = q.Text();
+    for (const TNoeudXML& q : document.DocumentElement().SelectNodes(u"question"))
+        lues[q.GetAttribute(u"id")] = q.Text();
     return lues;
 }
 
@@ -31,7 +32,8 @@ const TypeXMLCompresse& Premieres() {
     static const TypeXMLCompresse reponses = [] {
         TypeXMLCompresse r;
         int32_t question = 0;
-        for (const char16_t* texte : cPremieres) TXiRelationQuestionnaireRepondant::EnregistrerReponse(r, ++question, texte);
+        for (const char16_t* texte : cPremieres)
+            TXiRelationQuestionnaireRepondant::EnregistrerReponse(r, ++question, texte);
         return r;
     }();
     return reponses;

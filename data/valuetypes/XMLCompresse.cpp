@@ -114,7 +114,8 @@ void TypeXMLCompresse::SetDocument(const TDocumentXML& ADocument, int64_t ATaill
     const TDocumentXML relu = TDocumentXML::Creer();
     relu.SetPreserveWhiteSpace(true);
     if (!relu.LoadXML(texte))
-        throw EXMLCompresseInvalide(Format(u"Document XML illisible une fois enregistré : %s", {relu.ParseError().Raison}));
+        throw EXMLCompresseInvalide(
+            Format(u"Document XML illisible une fois enregistré : %s", {relu.ParseError().Raison}));
     TBytes octets(texte.size() * 2);
     for (size_t i = 0; i < texte.size(); ++i) {
         octets[2 * i] = uint8_t(texte[i]);

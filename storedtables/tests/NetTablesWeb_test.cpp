@@ -350,8 +350,8 @@ TEST(NetTablesWeb, AnswersComeBackExactlyFromTheFile) {
     std::vector<String> refusees;
     for (char16_t c = 0; c < 0x20; ++c)
         if (c != u'\t' && c != u'\n' && c != u'\r') refusees.push_back(u"oui" + String(1, c) + u"non");
-    for (const char16_t* t : {u"oui\xD800non", u"oui\xDBFF", u"oui\xDBFF\xDBFF\xDC00", u"\xDC00non", u"oui\xDFFF\xD800non",
-                              u"oui\uFFFEnon", u"oui\uFFFFnon"})
+    for (const char16_t* t : {u"oui\xD800non", u"oui\xDBFF", u"oui\xDBFF\xDBFF\xDC00", u"\xDC00non",
+                              u"oui\xDFFF\xD800non", u"oui\uFFFEnon", u"oui\uFFFFnon"})
         refusees.push_back(t);
     const auto relues = [](const TypeXMLCompresse& AReponses) {
         TDocumentXML document;
@@ -415,7 +415,8 @@ TEST(NetTablesWeb, AnswersComeBackExactlyFromTheFile) {
     c.Lire(nom);
     const std::vector<String> lues = relues(LigneWeb(*c.BaseXi->XiRelationQuestionnaireRepondant(), ident).Reponses);
     ASSERT_EQ(lues.size(), attendues.size());
-    for (size_t i = 0; i < lues.size(); ++i) EXPECT_TRUE(lues[i] == attendues[i]) << i << ": " << ToUtf8(lues[i].substr(0, 40));
+    for (size_t i = 0; i < lues.size(); ++i)
+        EXPECT_TRUE(lues[i] == attendues[i]) << i << ": " << ToUtf8(lues[i].substr(0, 40));
 }
 
 // The older layouts, each read by the class a base of its product and version picks.

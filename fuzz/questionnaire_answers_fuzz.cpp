@@ -18,7 +18,7 @@ namespace {
 const char16_t* const cPremieres[] = {u"ligne 1\r\nligne 2\rfin", u"a\tb", u"\U0001F600 \uFFFD", u"Élève"};
 
 // The answers by question, as the value reads back.
-std::map<String, String> Lues(const TypeXMLCompresse& AReponses) {
+std::map<String, String> ReponsesLues(const TypeXMLCompresse& AReponses) {
     TDocumentXML document;
     AReponses.GetDocument(document);
     std::map<String, String> lues;
@@ -28,7 +28,7 @@ std::map<String, String> Lues(const TypeXMLCompresse& AReponses) {
     return lues;
 }
 
-const TypeXMLCompresse& Premieres() {
+const TypeXMLCompresse& PremieresReponses() {
     static const TypeXMLCompresse reponses = [] {
         TypeXMLCompresse r;
         int32_t question = 0;
@@ -41,25 +41,25 @@ const TypeXMLCompresse& Premieres() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+extern "C" int TLX_FUZZ_ENTREE(questionnaire_answers)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     const int32_t question = 1 + AData[0] % 8;
     String texte((ATaille - 1) / 2, u'\0');
     for (size_t i = 0; i < texte.size(); ++i) texte[i] = char16_t(AData[1 + 2 * i] | AData[2 + 2 * i] << 8);
-    TypeXMLCompresse reponses = Premieres();
-    std::map<String, String> attendues = Lues(reponses);
+    TypeXMLCompresse reponses = PremieresReponses();
+    std::map<String, String> attendues = ReponsesLues(reponses);
     try {
         TXiRelationQuestionnaireRepondant::EnregistrerReponse(reponses, question, texte);
     } catch (const Exception&) {
-        if (!(reponses == Premieres())) std::abort(); // refused, yet changed
+        if (!(reponses == PremieresReponses())) std::abort(); // refused, yet changed
         return 0;
     }
     attendues[IntToStr(question)] = Trim(texte);
-    if (Lues(reponses) != attendues) std::abort();
+    if (ReponsesLues(reponses) != attendues) std::abort();
     return 0;
 }
 
-void ProduireGraines(std::vector<TGraine>& AGraines) {
+void TLX_FUZZ_GRAINES(questionnaire_answers)(std::vector<TGraine>& AGraines) {
     const char16_t* textes[] = {u"oui", u"ligne 1\r\nligne 2", u"a\rb", u"  Élève \U0001F600  ", u""};
     int n = 0;
     for (const char16_t* t : textes) {

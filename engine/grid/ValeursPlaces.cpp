@@ -404,7 +404,8 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FGenantsParPlace(std::make_unique<TGenantsParPlace>(int32_t(AInfosBase.PlacesParSemaine))),
       FGenantsCollectifsParPlace(std::make_unique<TGenantsCollectifsParPlace>(int32_t(AInfosBase.PlacesParSemaine))),
       FPlacesJusteImpossibles(AInfosBase.PlacesParSemaine), FPlacesJusteSuspectes(AInfosBase.PlacesParSemaine),
-      FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
+      FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64),
+      FEnsemblesAEffacer((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
     FMarquesPartagees = true;
     FAttentes.assign(AInfosBase.PlacesParSemaine, TypeAttentes{});
     FAttentesNotees.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);
@@ -425,48 +426,20 @@ void TValeursPlaces::ViderEcritures() {
     // Each part over its own marks: the values where values were written, the diagnostic rows
     // written, the week sets of every place written. The interdictions of an evaluation touch
     // far more places than its values and diagnostic rows do. The rows of values and of
-    // diagnostics, one or more cache lines per place, are left to empty at their next use (see
-    // ViderValeursEcrites); the week sets and waiting causes, a word per place side by side, are
-    // emptied now, in one sweep of each array over the written places when they are dense.
+    // diagnostics, one or more cache lines per place, and the week sets of the written places
+    // are left to empty at their next use (see ViderValeursEcrites and FEnsemblesAEffacer).
     ViderValeursEcrites();
     const uint64_t semaines = SemainesEcrites();
     if (semaines) {
         NoterRangees(FRangeesDiagnosticsAEffacer, FLignesDiagnosticsAEffacer, FLignesDiagnosticsEcrites);
         FSemainesDiagnosticsAEffacer |= semaines;
     }
-    // The waiting causes and the just-notified sets are forgotten with their notes; the week
-    // sets of the written places are emptied, a word of 64 places at once where most of them
-    // were written.
-    std::fill(FAttentesNotees.begin(), FAttentesNotees.end(), 0);
-    TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
-    TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
-    static_assert(std::is_trivially_copyable_v<TypeDomaine> && sizeof(TypeDomaine) == 8);
-    const size_t places = NombrePlaces();
-    // A run of dense words: each array emptied over its places in one memset.
-    size_t debutSuite = 0, finSuite = 0;
-    auto viderSuite = [&] {
-        if (finSuite <= debutSuite) return;
-        std::memset(static_cast<void*>(impossibles + debutSuite), 0, (finSuite - debutSuite) * sizeof(TypeDomaine));
-        std::memset(static_cast<void*>(suspectes + debutSuite), 0, (finSuite - debutSuite) * sizeof(TypeDomaine));
-        debutSuite = finSuite = 0;
-    };
     PourChaqueMotEcrit([&](size_t AMot, uint64_t ABits) {
-        const size_t debut = AMot * 64;
-        if (std::popcount(ABits) > 16) {
-            if (finSuite != debut) {
-                viderSuite();
-                debutSuite = debut;
-            }
-            finSuite = std::min(debut + 64, places);
-            return;
-        }
-        for (uint64_t b = ABits; b; b &= b - 1) {
-            const size_t p = debut + size_t(std::countr_zero(b));
-            impossibles[p].Vider();
-            suspectes[p].Vider();
-        }
+        FMotsEnsemblesAEffacer += FEnsemblesAEffacer[AMot] == 0;
+        FEnsemblesAEffacer[AMot] |= ABits;
     });
-    viderSuite();
+    // The waiting causes and the just-notified sets are forgotten with their notes.
+    std::fill(FAttentesNotees.begin(), FAttentesNotees.end(), 0);
     OublierEcritures();
     std::fill(FLignesDiagnosticsEcrites.begin(), FLignesDiagnosticsEcrites.end(), 0);
     // Only the just-notified places hold just-notified weeks.
@@ -477,6 +450,23 @@ void TValeursPlaces::ViderEcritures() {
         FGenantsCollectifsParPlace->Vider();
         FGenantsEcrits = false;
     }
+}
+
+void TValeursPlaces::EffacerTousEnsemblesEnAttente() const {
+    // Only the places noted: the others of a word may have been written since the clear.
+    TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
+    TypeDomaine* const suspectes = FPlacesSuspectes.Donnees();
+    for (size_t i = 0; i < FEnsemblesAEffacer.size(); ++i) {
+        const uint64_t mot = FEnsemblesAEffacer[i];
+        if (!mot) continue;
+        FEnsemblesAEffacer[i] = 0;
+        for (uint64_t b = mot; b; b &= b - 1) {
+            const size_t p = i * 64 + size_t(std::countr_zero(b));
+            impossibles[p].Vider();
+            suspectes[p].Vider();
+        }
+    }
+    FMotsEnsemblesAEffacer = 0;
 }
 
 void TValeursPlaces::EcrireGenantsEnAttenteDansListes() const {
@@ -537,6 +527,7 @@ void TValeursPlaces::InterdireFinsDeJour(const TypeDomaine& ADomaine, uint32_t A
                 marquer();
                 indice = p >> 6;
             }
+            PreparerEnsembles(p);
             impossibles[p].AjouterDomaine(d);
             suspectes[p].AjouterDomaine(d);
             NoterJusteNotifiee(p);
@@ -561,8 +552,9 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
         PreparerLigne(p);
         FValeurs[p] = ASource.FValeurs[p];
         LigneDiagnosticsEcrite(p) = ASource.DiagnosticsParPlace(p);
-        FPlacesImpossibles.SetDomaine(p, ASource.FPlacesImpossibles.GetDomaine(p));
-        FPlacesSuspectes.SetDomaine(p, ASource.FPlacesSuspectes.GetDomaine(p));
+        PreparerEnsembles(p);
+        FPlacesImpossibles.SetDomaine(p, TypeDomaine::DepuisBits(ASource.BitsImpossibles(p)));
+        FPlacesSuspectes.SetDomaine(p, TypeDomaine::DepuisBits(ASource.BitsSuspectes(p)));
     });
     CopierEcritures(ASource);
     FBorneValeurs = ASource.FBorneValeurs;
@@ -576,10 +568,11 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
 void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace) {
     SetValeurSurDomaine(ADomaine, APlace, ASource.GetValeurMoyenneSurDomaine(ADomaine, APlace));
     const TypeDomaine d = ADomaine * CMasqueDomaine;
-    FPlacesImpossibles.SetDomaine(
-        APlace, (FPlacesImpossibles.GetDomaine(APlace) - d) + (ASource.FPlacesImpossibles.GetDomaine(APlace) * d));
-    FPlacesSuspectes.SetDomaine(
-        APlace, (FPlacesSuspectes.GetDomaine(APlace) - d) + (ASource.FPlacesSuspectes.GetDomaine(APlace) * d));
+    PreparerEnsembles(APlace);
+    FPlacesImpossibles.SetDomaine(APlace, (FPlacesImpossibles.GetDomaine(APlace) - d) +
+                                              (TypeDomaine::DepuisBits(ASource.BitsImpossibles(APlace)) * d));
+    FPlacesSuspectes.SetDomaine(APlace, (FPlacesSuspectes.GetDomaine(APlace) - d) +
+                                            (TypeDomaine::DepuisBits(ASource.BitsSuspectes(APlace)) * d));
     const TypeDiagnosticsHebdo& source = ASource.DiagnosticsParPlace(APlace);
     FAttentes[APlace].Nombre = 0; // the row is replaced whole
     uint64_t semaines = 0;
@@ -631,7 +624,7 @@ bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEval
 size_t TValeursPlaces::OctetsGrille() const {
     return OctetsValeurs() + FDiagnosticsParPlace.size() * sizeof(TypeDiagnosticsHebdo) +
            FAttentes.size() * sizeof(TypeAttentes) +
-           4 * size_t(FPlacesImpossibles.Count()) * sizeof(TypeDomaine);
+           4 * size_t(FPlacesImpossibles.Count()) * sizeof(TypeDomaine) + FEnsemblesAEffacer.size() * sizeof(uint64_t);
 }
 
 const char16_t* TValeursPlaces::MarqueTrace() const {
@@ -853,6 +846,7 @@ void TValeursPlaces::EcrireDiagnosticEnAttente(uint32_t APlace) const {
 
 void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                    const TypeArgsEtendus& AArgs) {
+    PreparerEnsembles(APlace);
     FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
     FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
     NoterJusteNotifiee(APlace);
@@ -1166,6 +1160,7 @@ void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
             parPlace[s].Semaines[0] = 0;
             semainesMot |= semaines;
             const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
+            PreparerEnsembles(s);
             impossibles[s].AjouterDomaine(d);
             suspectes[s].AjouterDomaine(d);
             NoterJusteNotifiee(s);
@@ -1197,6 +1192,7 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
             TypeEtenduesALaPlace& place = parPlace[s];
             const uint64_t toutes = place.Semaines[0] | place.Semaines[1];
             semainesMot |= toutes;
+            PreparerEnsembles(s);
             impossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
             suspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
             if (const uint64_t justes = AToutesJustes ? toutes : place.Justes) {
@@ -1285,11 +1281,11 @@ void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t AD
 // Reading
 
 bool TValeursPlaces::PossibleSansAssouplissement(uint32_t ASemaine, uint32_t APlace) const {
-    return !FPlacesSuspectes.Present(APlace, ASemaine);
+    return ASemaine < 1 || ASemaine > 52 || !(BitsSuspectes(APlace) >> ASemaine & 1);
 }
 
 bool TValeursPlaces::PossibleSansAssouplissement(const TypeDomaine& ADomaine, uint32_t APlace) const {
-    return ADomaine.EstDisjoint(FPlacesSuspectes.GetDomaine(APlace));
+    return (ADomaine.Semaines() & BitsSuspectes(APlace)) == 0;
 }
 
 uint32_t TValeursPlaces::NombrePlacesPossibles(const TypeDomaine& ADomaine) const {
@@ -1300,12 +1296,12 @@ uint32_t TValeursPlaces::NombrePlacesPossibles(const TypeDomaine& ADomaine) cons
 }
 
 TypeDomaine TValeursPlaces::DomaineAssoupli(uint32_t APlace) const {
-    return FPlacesSuspectes.GetDomaine(APlace) - FPlacesImpossibles.GetDomaine(APlace);
+    return TypeDomaine::DepuisBits(BitsSuspectes(APlace)) - DomaineImpossible(APlace);
 }
 
 TypeDomaine TValeursPlaces::DomainePossible(const TypeDomainesFrequences& ADomainesFrequencesBase,
                                             uint32_t APlace) const {
-    return ADomainesFrequencesBase[H] - FPlacesImpossibles.GetDomaine(APlace);
+    return ADomainesFrequencesBase[H] - DomaineImpossible(APlace);
 }
 
 TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const {

@@ -628,18 +628,18 @@ public:
 
     // Reading.
     bool Possible(uint32_t ASemaine, uint32_t APlace) const {
-        return ASemaine >= 1 && ASemaine <= 52 && !FPlacesImpossibles.Donnees()[APlace].Contient(ASemaine);
+        return ASemaine >= 1 && ASemaine <= 52 && !(BitsImpossibles(APlace) >> ASemaine & 1);
     }
     // False for no week.
     bool Possible(const TypeDomaine& ADomaine, uint32_t APlace) const {
         const uint64_t semaines = ADomaine.Semaines();
-        return semaines != 0 && (FPlacesImpossibles.Donnees()[APlace].Bits() & semaines) == 0;
+        return semaines != 0 && (BitsImpossibles(APlace) & semaines) == 0;
     }
     bool PossibleSansAssouplissement(uint32_t ASemaine, uint32_t APlace) const;
     // True for no week.
     bool PossibleSansAssouplissement(const TypeDomaine& ADomaine, uint32_t APlace) const;
     uint32_t NombrePlacesPossibles(const TypeDomaine& ADomaine) const;
-    TypeDomaine DomaineImpossible(uint32_t APlace) const { return FPlacesImpossibles.GetDomaine(APlace); }
+    TypeDomaine DomaineImpossible(uint32_t APlace) const { return TypeDomaine::DepuisBits(BitsImpossibles(APlace)); }
     // Suspect but not impossible: the relaxed weeks.
     TypeDomaine DomaineAssoupli(uint32_t APlace) const;
     // The every-week element of the frequencies minus the impossible weeks.
@@ -668,8 +668,15 @@ public:
     static void ViderReserveVI();
 
     // The state, for readers and descendants.
-    const TTableauDomaine& PlacesImpossibles() const { return FPlacesImpossibles; }
-    const TTableauDomaine& PlacesSuspectes() const { return FPlacesSuspectes; }
+    // The tables as they stand: the sets a clear left to empty are emptied first.
+    const TTableauDomaine& PlacesImpossibles() const {
+        EffacerEnsemblesEnAttente();
+        return FPlacesImpossibles;
+    }
+    const TTableauDomaine& PlacesSuspectes() const {
+        EffacerEnsemblesEnAttente();
+        return FPlacesSuspectes;
+    }
     // The just-notified sets (see FJusteNotifiees): only a place noted since they were last
     // emptied holds some.
     class TJustesNotifiees {
@@ -705,8 +712,37 @@ public:
     TypeCoursEvalue CoursEvalue;
 
 protected:
-    TTableauDomaine FPlacesImpossibles;
-    TTableauDomaine FPlacesSuspectes;
+    // Written only after PreparerEnsembles, read through BitsImpossibles and BitsSuspectes (or
+    // after EffacerEnsemblesEnAttente): a clear leaves the sets of the places it empties to
+    // empty (see FEnsemblesAEffacer).
+    mutable TTableauDomaine FPlacesImpossibles;
+    mutable TTableauDomaine FPlacesSuspectes;
+    // The place's sets as they read: empty while a clear leaves them to empty.
+    bool EnsemblesAEffacer(uint32_t APlace) const {
+        return FMotsEnsemblesAEffacer != 0 && (FEnsemblesAEffacer[APlace >> 6] >> (APlace & 63) & 1);
+    }
+    uint64_t BitsImpossibles(uint32_t APlace) const {
+        return EnsemblesAEffacer(APlace) ? 0 : FPlacesImpossibles.Donnees()[APlace].Bits();
+    }
+    uint64_t BitsSuspectes(uint32_t APlace) const {
+        return EnsemblesAEffacer(APlace) ? 0 : FPlacesSuspectes.Donnees()[APlace].Bits();
+    }
+    // The place's sets made ready to be written: emptied when a clear left them to empty.
+    void PreparerEnsembles(uint32_t APlace) {
+        if (FMotsEnsemblesAEffacer == 0) return;
+        uint64_t& mot = FEnsemblesAEffacer[APlace >> 6];
+        const uint64_t bit = uint64_t(1) << (APlace & 63);
+        if (!(mot & bit)) return;
+        mot &= ~bit;
+        if (!mot) --FMotsEnsemblesAEffacer;
+        FPlacesImpossibles.Donnees()[APlace].Vider();
+        FPlacesSuspectes.Donnees()[APlace].Vider();
+    }
+    // Every set a clear left to empty emptied now (for the readers of the whole tables).
+    void EffacerEnsemblesEnAttente() const {
+        if (FMotsEnsemblesAEffacer != 0) [[unlikely]]
+            EffacerTousEnsemblesEnAttente();
+    }
     // A descendant reading a place's row writes the place's waiting diagnostic first
     // (EcrireDiagnosticEnAttente); one adding to it may write there directly.
     mutable std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
@@ -789,6 +825,14 @@ protected:
 private:
     // Everything written since the last time back to 0 or empty.
     void ViderEcritures();
+    void EffacerTousEnsemblesEnAttente() const;
+    // The places whose impossible and suspect sets a clear left to empty (bit p: place p), and
+    // the words of them not 0. After an evaluation that wrote every place, emptying the two
+    // arrays there and then (a word per place each, gone cold under the rows the evaluation
+    // wrote since) was most of Initialiser's time; each place is emptied instead when it is
+    // next written, or all of them when a reader takes the whole tables.
+    mutable std::vector<uint64_t> FEnsemblesAEffacer;
+    mutable uint32_t FMotsEnsemblesAEffacer = 0;
     // The writes of the interdiction step: sets, diagnostics, marks, courses in the way.
     void NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                        const TypeArgsEtendus& AArgs);

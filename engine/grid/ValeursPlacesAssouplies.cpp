@@ -400,6 +400,7 @@ void TValeursPlacesAssouplies::NoterAssouplissement(const TypeDomaine& ASemaines
     }
     MarquerEcrit(APlace, semaines);
     if (AIncrement) IncrementerValeur(ASemaines, APlace, AIncrement);
+    PreparerEnsembles(APlace);
     FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(ASemaines);
     NoterJusteNotifiee(APlace);
     FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ASemaines);
@@ -450,7 +451,7 @@ void TValeursPlacesAssouplies::ViolationDelocalisee(const TypeDomaine& ADomaine,
     FContrainteViolable->SurRequeteViolation(pre, delta, increment);
     const uint32_t debutJour = DebutJour(ADebut);
     for (uint32_t s = premier; s <= dernier; ++s) {
-        const TypeDomaine semaines = FSemainesDepart[s - debutJour] - FPlacesSuspectes.GetDomaine(s);
+        const TypeDomaine semaines = FSemainesDepart[s - debutJour] - TypeDomaine::DepuisBits(BitsSuspectes(s));
         if (semaines.EstVide()) continue;
         TViolationPotentielle* violation;
         AjouterViolation(semaines, s, violation, InstancierViolation(pre));

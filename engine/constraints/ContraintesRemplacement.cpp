@@ -175,6 +175,9 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
         uint32_t Place = 0;
         TypeDomaine Semaines;
     } derniere;
+    // By runs, both priorities' runs are forbidden in one pass: a teacher without priority rows
+    // has every place forbidden under both causes, each place then written once.
+    FEtendues.clear();
     for (const TPriorite& priorite : {TPriorite{DiagRemplacementHorsPriorite1, GD_Priorite1},
                                       TPriorite{DiagRemplacementHorsPriorite2, GD_Priorite2}}) {
         if (inactifs.Contains(priorite.Diagnostic)) continue;
@@ -207,12 +210,13 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
             const uint32_t finJour = std::min(places, (p / parJour + 1) * parJour);
             uint32_t q = p + 1;
             while (q < finJour && FSemainesParPlace[q] == semaines && contexte.PlaceEstAEvaluer(q)) ++q;
-            AValeursPlaces.Interdire(semaines, p, q - 1, duree, masque, {}, priorite.Diagnostic, DiagnoPourRessource,
-                                     true, {}, 0, 0);
+            FEtendues.push_back({semaines, p, q - 1, priorite.Diagnostic, true, 0});
             derniere = {priorite.Diagnostic, q - 1, semaines};
             p = q;
         }
     }
+    if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, duree, masque, DiagnoPourRessource);
+    FEtendues.clear();
     // The grid keeps the start places of its last interdiction as just closed, and later
     // constraints read them: the last place is forbidden again alone, leaving them as the
     // place-by-place walk does.

@@ -64,4 +64,6 @@ public:
 private:
     // Place -> the weeks not covered by a row yet; during Appliquer only, kept sized.
     std::vector<TypeDomaine> FSemainesParPlace;
+    // The runs of both priorities, forbidden in one pass; emptied, not freed.
+    std::vector<TypeEtendueInterdite> FEtendues;
 };

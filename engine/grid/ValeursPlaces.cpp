@@ -1104,7 +1104,7 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     if (unParUn || causes[0] == DiagAucun) {
         for (const TypeEtendueInterdite& e : AEtendues)
             Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno, e.GererPlageBleue,
-                      std::span<const uint32_t>(&e.Genant, 1), 0, 0);
+                      std::span<const uint32_t>(&e.Genant, e.Genant != 0), 0, 0);
         return;
     }
     // Emptied before anything is written, as the one-by-one calls would.
@@ -1119,7 +1119,7 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
         parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
             for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Semaines[cause] |= semaines;
             MarquerPlages(touchees, debut, fin);
-            FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
+            if (e.Genant) FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
         });
     }
     if (causes[1] == DiagAucun && toutesJustes && !FDiagnostics) {

@@ -64,14 +64,14 @@ struct TypeArgsEtendus {
 };
 
 // One interdiction of a run (TValeursPlaces::InterdireEtendues): the start places from which the
-// course would occupy a place of Debut..Fin in the weeks, with one course in the way.
+// course would occupy a place of Debut..Fin in the weeks, with one course in the way (0 for none).
 struct TypeEtendueInterdite {
     TypeDomaine Semaines;
     uint32_t Debut = 0;
     uint32_t Fin = 0;
     TypeDiagnostic Cause = DiagAucun;
     bool GererPlageBleue = false;
-    uint32_t Genant = 0;
+    uint32_t Genant = 0; // 0: no course in the way
 };
 
 // What the grid's content was computed for.
@@ -593,7 +593,7 @@ public:
     // grid, or a relaxed one whose current constraint records none).
     bool InterdictionsGroupables() const;
     // The same as Interdire(e.Semaines, e.Debut, e.Fin, ADuree, AMasque, {}, e.Cause, AGenreDiagno,
-    // e.GererPlageBleue, {e.Genant}, 0, 0) for each element in order, while
+    // e.GererPlageBleue, {e.Genant} ({} for 0), 0, 0) for each element in order, while
     // InterdictionsGroupables(): the run of a constraint that forbids the overlaps of many
     // cousins, without a call per cousin (with the collector, unless an element notifies its
     // blue range to it).

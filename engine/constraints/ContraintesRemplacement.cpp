@@ -10,6 +10,8 @@
 #include "tables/timetable/TableBrv_Disponibilite.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 TLX_CLASS_IMPL(TContrainteRemplacementDansTrou)
 TLX_CLASS_IMPL(TContraintePrioriteRemplacementProf)
@@ -128,11 +130,18 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
             if (!aJour) {
                 // No course before, none after, or a gap longer than the course and one
                 // sequence: outside any gap.
-                horsBits = 0;
+                // Week by week as bytes (a loop the compiler vectorises), then packed eight at
+                // a time: one multiply gathers the low bits of eight bytes into the top byte.
+                std::array<uint8_t, 56> horsTrou{};
                 for (uint32_t i = 0; i < 52; ++i) {
                     const uint32_t fini = (*avantX)[i], commence = (*apresX)[i];
-                    const bool horsTrou = fini == 0 || commence == 0 || commence - fini > longueurMax;
-                    horsBits |= uint64_t(horsTrou) << (i + 1);
+                    horsTrou[i] = uint8_t((fini == 0) | (commence == 0) | (commence - fini > longueurMax));
+                }
+                horsBits = 0;
+                for (uint32_t k = 0; k < 7; ++k) {
+                    uint64_t octets;
+                    std::memcpy(&octets, horsTrou.data() + 8 * k, sizeof octets);
+                    horsBits |= (octets * 0x0102040810204080ull) >> 56 << (8 * k + 1);
                 }
                 horsBits &= domaine;
                 aJour = true;

@@ -45,6 +45,24 @@ public:
         const T* b = Pointeur(AIndice);
         return M::Comparer(a ? *a : Vide(), b ? *b : Vide(), AMode, AParam);
     }
+    const void* ValeurCle(TCustomChamp* AChamp, int32_t AIndiceChamp) override {
+        const T* valeur = DeMemeClasse(AChamp).Pointeur(AIndiceChamp);
+        return valeur ? valeur : &Vide();
+    }
+    TypeResultatComparaison ComparerAvecCle(const void* ACle, int32_t AIndice, int32_t AMode,
+                                            TObject* AParam) override {
+        const T* valeur = Pointeur(AIndice);
+        return M::Comparer(*static_cast<const T*>(ACle), valeur ? *valeur : Vide(), AMode, AParam);
+    }
+    TResultatDichotomie ChercherCle(const void* ACle, std::span<const uint32_t> ATries, int32_t ALui,
+                                    bool ADecroissant, int32_t AMode) override {
+        const T& cle = *static_cast<const T*>(ACle);
+        return DichotomieIndex(ATries, ALui, [&](int32_t AElement) {
+            const T* valeur = Pointeur(AElement);
+            const int32_t r = M::Comparer(cle, valeur ? *valeur : Vide(), AMode, nullptr);
+            return ADecroissant ? -r : r;
+        });
+    }
     void CopierValeur(TCustomChamp* AChamp, int32_t AIndiceSource, int32_t AIndice) override {
         SetValeur(AIndice, DeMemeClasse(AChamp).GetValeur(AIndiceSource));
         Notifier();

@@ -11,6 +11,7 @@
 // field) and IAvecMetaInfoTypeValeurs (naming the value type back). DeclarerClasseChamp
 // attaches the three, once per field class.
 
+#include "exchange/importdb/DichotomieIndex.h"
 #include "exchange/importdb/ExportXML.h"
 #include "exchange/importdb/ReferenceArticle.h"
 #include "foundation/diagnostics/CustomTracable.h"
@@ -162,6 +163,17 @@ public:
     // of another table) with this field's value at AIndice; EInvalidCast for another class.
     virtual TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp,
                                                    int32_t AIndice, int32_t AMode, TObject* AParam) = 0;
+    // A search key compared many times: AChamp's value at AIndiceChamp in place (the empty
+    // value when not live), valid while AChamp's column is unchanged; EInvalidCast as
+    // ComparerValeur. ComparerAvecCle then compares it with this field's value at AIndice as
+    // ComparerValeur would, without resolving the key again at each step of a search.
+    virtual const void* ValeurCle(TCustomChamp* AChamp, int32_t AIndiceChamp) = 0;
+    virtual TypeResultatComparaison ComparerAvecCle(const void* ACle, int32_t AIndice, int32_t AMode,
+                                                    TObject* AParam) = 0;
+    // The search of an index whose key is this field alone, with a key of ValeurCle, over
+    // ATries (see DichotomieIndex), in descending order when ADecroissant.
+    virtual TResultatDichotomie ChercherCle(const void* ACle, std::span<const uint32_t> ATries, int32_t ALui,
+                                            bool ADecroissant, int32_t AMode) = 0;
     // AChamp's value at AIndiceSource into AIndice, then SurModification.
     virtual void CopierValeur(TCustomChamp* AChamp, int32_t AIndiceSource, int32_t AIndice) = 0;
     // Reference fields keep an index of their own; the others have nothing to do.

@@ -37,14 +37,9 @@ bool TGestionnaireIndicesExternes::LibererIndiceExterne(int32_t AIndice) {
     return libres.GetNombreElements() > avant;
 }
 
-bool TGestionnaireIndicesExternes::IndiceExterneEnIndiceInterne(int32_t AIndiceExterne,
-                                                                int32_t& AIndiceInterne) const {
-    if (AIndiceExterne < 0 || AIndiceExterne > FPlusGrandIndiceExterneAttribue) return false;
+bool TGestionnaireIndicesExternes::IndiceExterneParmiLibres(int32_t AIndiceExterne,
+                                                            int32_t& AIndiceInterne) const {
     const TArrayOfInteger& libres = *FIndicesExternesARecycler;
-    if (libres.GetNombreElements() == 0) {
-        AIndiceInterne = AIndiceExterne;
-        return true;
-    }
     int32_t dessous = 0; // freed indices below AIndiceExterne
     if (libres.Chercher(AIndiceExterne, libres.ModeComparaison(), libres.ParamComparaison(), dessous, 0,
                         true))

@@ -25,7 +25,17 @@ public:
     // False for an index below 0, above the largest, or already freed.
     bool LibererIndiceExterne(int32_t AIndice);
     // The position of a live index; False for one that is negative, above the largest or freed.
-    bool IndiceExterneEnIndiceInterne(int32_t AIndiceExterne, int32_t& AIndiceInterne) const;
+    // Inline: every value read by external index goes through it, and without freed indices
+    // the position is the index itself.
+    bool IndiceExterneEnIndiceInterne(int32_t AIndiceExterne, int32_t& AIndiceInterne) const {
+        if (AIndiceExterne < 0 || AIndiceExterne > FPlusGrandIndiceExterneAttribue) return false;
+        // The array is this manager's own, of this exact class: no virtual call.
+        if (FIndicesExternesARecycler->TArrayOfInteger::GetNombreElements() == 0) {
+            AIndiceInterne = AIndiceExterne;
+            return true;
+        }
+        return IndiceExterneParmiLibres(AIndiceExterne, AIndiceInterne);
+    }
     // The live index at a position; False for a negative position or one past the last.
     bool IndiceInterneEnIndiceExterne(int32_t AIndiceInterne, int32_t& AIndiceExterne) const;
     void Vider();
@@ -40,6 +50,9 @@ public:
     const TArrayOfInteger& IndicesExternesARecycler() const { return *FIndicesExternesARecycler; }
 
 private:
+    // IndiceExterneEnIndiceInterne of an index in range while some indices are freed.
+    bool IndiceExterneParmiLibres(int32_t AIndiceExterne, int32_t& AIndiceInterne) const;
+
     int32_t FPlusGrandIndiceExterneAttribue = -1;
     std::unique_ptr<TArrayOfInteger> FIndicesExternesARecycler; // ascending, no duplicates
 };

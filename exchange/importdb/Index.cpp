@@ -8,6 +8,7 @@
 #include "foundation/diagnostics/CustomTraceur.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 TLX_CLASS_IMPL(TIndex)
@@ -17,6 +18,9 @@ namespace {
 
 // Pending articles sorted one by one up to this many; beyond, sorted then merged in one pass.
 constexpr int32_t SeuilFusionIndex = 8;
+
+// Key components a search resolves on the stack; more take one allocation.
+constexpr size_t CleSurLaPileIndex = 8;
 
 bool Rencontre(const TypeNumerosChamp& A, const TypeNumerosChamp& B) {
     return !(A * B).Empty();
@@ -62,10 +66,19 @@ int32_t TIndex::ComparerCles(int32_t AIndice1, int32_t AIndice2) const {
     return 0;
 }
 
-int32_t TIndex::ComparerArticle(TCustomTable* ATableArticle, int32_t AIndiceArticle, int32_t AElement) const {
-    for (const TComposantIndex& c : Composants) {
+void TIndex::ResoudreCle(TCustomTable* ATableArticle, int32_t AIndiceArticle,
+                         std::span<const void*> ACle) const {
+    for (size_t i = 0; i < Composants.size(); ++i) {
+        const TComposantIndex& c = Composants[i];
         TCustomChamp* champ = ATableArticle == Table ? c.Champ : ATableArticle->GetChamp(c.NumeroChamp);
-        int32_t r = c.Champ->ComparerValeur(champ, AIndiceArticle, AElement, c.Mode, nullptr);
+        ACle[i] = c.Champ->ValeurCle(champ, AIndiceArticle);
+    }
+}
+
+int32_t TIndex::ComparerCle(std::span<const void* const> ACle, int32_t AElement) const {
+    for (size_t i = 0; i < Composants.size(); ++i) {
+        const TComposantIndex& c = Composants[i];
+        int32_t r = c.Champ->ComparerAvecCle(ACle[i], AElement, c.Mode, nullptr);
         if (c.Sens == dtTriDecroissant) r = -r;
         if (r != 0) return r < 0 ? -1 : 1;
     }
@@ -270,47 +283,41 @@ TypeResultatRecherche TIndex::Chercher(TArticle_* AArticle, int32_t& APosition, 
     AArticle->GetReference(reference);
     const int32_t lui = reference.TableArticle == Table ? reference.IndiceArticle : IndiceArticleNul;
     const int32_t n = Tries.Count();
-    auto* article = dynamic_cast<TArticle*>(AArticle);
+    // The walk up the class chain costs less than a dynamic_cast, at every search.
+    auto* article = AArticle->InheritsFrom(&TArticle::ClassInfo) ? static_cast<TArticle*>(AArticle) : nullptr;
+    // The key's values are resolved once (on the stack for up to CleSurLaPileIndex components),
+    // so that each step below is one typed comparison per component. Not when the index is
+    // empty: nothing is compared then, and a key of the wrong class is no error.
+    std::array<const void*, CleSurLaPileIndex> surLaPile;
+    std::vector<const void*> auDela;
+    std::span<const void*> cle;
+    if (n > 0) {
+        if (Composants.size() <= surLaPile.size()) {
+            cle = std::span<const void*>(surLaPile.data(), Composants.size());
+        } else {
+            auDela.resize(Composants.size());
+            cle = auDela;
+        }
+        ResoudreCle(AArticle->Table, AArticle->Indice, cle);
+    }
     // An article that has not moved since it was last reached is found at once.
     if (lui != IndiceArticleNul && article && article->Position >= 1 && article->Position <= n &&
-        int32_t(Tries.GetVal(article->Position - 1)) == lui &&
-        ComparerArticle(AArticle->Table, AArticle->Indice, lui) == 0) {
+        int32_t(Tries.GetVal(article->Position - 1)) == lui && ComparerCle(cle, lui) == 0) {
         APosition = article->Position;
         return rrExact;
     }
-    TypeResultatRecherche resultat = rrPasTrouve;
-    int32_t bas = 0, haut = n + 1;
-    bool positionNotee = false;
-    while (bas + 1 < haut) {
-        const int32_t milieu = (bas + haut) / 2;
-        const int32_t element = int32_t(Tries.GetVal(milieu - 1));
-        const int32_t r = ComparerArticle(AArticle->Table, AArticle->Indice, element);
-        if (element == lui && r == 0) {
-            haut = milieu;
-            resultat = rrExact;
-            break;
-        }
-        if (r < 0) {
-            haut = milieu;
-        } else if (r > 0) {
-            bas = milieu;
-        } else {
-            ADoublon = true;
-            resultat = rrExact;
-            APosition = milieu;
-            positionNotee = true;
-            haut = milieu;
-        }
-    }
-    if (!positionNotee) APosition = haut;
-    if (APosition > n) {
-        APosition = IndiceArticleNul;
-        resultat = rrPasTrouve;
-    } else if (resultat != rrExact) {
-        resultat = rrSuivant;
-    }
+    // A one-field key searches in the field's own typed loop.
+    const std::span<const uint32_t> tries =
+        n > 0 ? std::span<const uint32_t>(&Tries.GetVal(0), size_t(n)) : std::span<const uint32_t>();
+    const TResultatDichotomie resultat =
+        n > 0 && Composants.size() == 1
+            ? Composants[0].Champ->ChercherCle(cle[0], tries, lui, Composants[0].Sens == dtTriDecroissant,
+                                               Composants[0].Mode)
+            : DichotomieIndex(tries, lui, [&](int32_t AElement) { return ComparerCle(cle, AElement); });
+    APosition = resultat.Position;
+    ADoublon = resultat.Doublon;
     if (article) article->Position = APosition;
-    return resultat;
+    return resultat.Resultat;
 }
 
 bool TIndex::CreeraitDoublon(TArticle_* AArticle, const TypeNumerosChamp& AChampsModifies) {

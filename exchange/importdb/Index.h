@@ -117,7 +117,11 @@ protected:
     }
 
 private:
-    int32_t ComparerArticle(TCustomTable* ATableArticle, int32_t AIndiceArticle, int32_t AElement) const;
+    // The searched values of an article (of ATableArticle, maybe a transient copy's table),
+    // one per component, for ComparerCle.
+    void ResoudreCle(TCustomTable* ATableArticle, int32_t AIndiceArticle, std::span<const void*> ACle) const;
+    // -1, 0 or 1 comparing a resolved key with the key of an article of the table.
+    int32_t ComparerCle(std::span<const void* const> ACle, int32_t AElement) const;
     // The 0-based place of an external index in Tries, -1 when it is not there.
     int32_t PlaceDansTries(int32_t AIndice) const;
     bool CleDansTries(int32_t AIndice) const;

@@ -112,6 +112,14 @@ TEST(ChampsNoyau, ValeursParIndiceExterneEtRecherche) {
         EXPECT_EQ(champ->ChercherValeur(109, trouve, c.Debut, c.VersLaFin), c.Trouve) << c.Debut;
         EXPECT_EQ(trouve, c.Indice) << c.Debut;
     }
+    // A search key resolved once compares as ComparerValeur, a freed index (1) giving the
+    // empty value on either side.
+    for (int32_t a : {0, 1, 5, 6})
+        for (int32_t b : {0, 1, 5, 7})
+            EXPECT_EQ(champ->ComparerAvecCle(champ->ValeurCle(champ, a), b, 0, nullptr),
+                      champ->ComparerValeur(champ, a, b, 0, nullptr))
+                << a << " " << b;
+    EXPECT_THROW(champ->ValeurCle(table->GetChamp(1), 0), EInvalidCast);
     // The next number given has a new position in every field, with the empty value.
     const TypeIndiceArticle n = CreerEssai<TArticleEleveEssai>(table, [](TArticleEleveEssai*) {});
     EXPECT_EQ(n, 2);

@@ -49,6 +49,19 @@ TEST(IndexNoyau, TriParesseuxEtOrdreDesClesEgales) {
     // An index declared afterwards holds every article at its first search.
     const int32_t parCode = e.Eleves->AjouterIndex(u"EleveParCode", {0, dtTriDecroissant, 0}, ruiSansRegle);
     EXPECT_EQ(e.Codes(parCode), (std::vector<uint32_t>{10, 3, 2}));
+    // Searches of a descending key: "next" is the next position, past the last is not found.
+    struct Cas {
+        uint32_t Code;
+        TypeResultatRecherche Resultat;
+        int32_t Position;
+    } cas[] = {{3, rrExact, 2}, {5, rrSuivant, 2}, {11, rrSuivant, 1}, {1, rrPasTrouve, IndiceArticleNul}};
+    for (const Cas& c : cas) {
+        TTransitoireEssai<TArticleEleveEssai> cle;
+        cle->SetCode(c.Code);
+        TypeResultatRecherche r;
+        EXPECT_EQ(e.Eleves->Chercher(cle.get(), parCode, r), c.Position) << c.Code;
+        EXPECT_EQ(r, c.Resultat) << c.Code;
+    }
     EXPECT_EQ(e.Eleves->AjouterIndex(u"Mauvais", {12, dtTriCroissant, 0}, ruiSansRegle), IndiceArticleNul);
     // An index added after construction can be removed; a static one cannot.
     e.Eleves->EnleverIndex(parCode);

@@ -404,8 +404,8 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FGenantsParPlace(std::make_unique<TGenantsParPlace>(int32_t(AInfosBase.PlacesParSemaine))),
       FGenantsCollectifsParPlace(std::make_unique<TGenantsCollectifsParPlace>(int32_t(AInfosBase.PlacesParSemaine))),
       FPlacesJusteImpossibles(AInfosBase.PlacesParSemaine), FPlacesJusteSuspectes(AInfosBase.PlacesParSemaine),
-      FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64),
-      FEnsemblesAEffacer((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
+      FEnsemblesAEffacer((size_t(AInfosBase.PlacesParSemaine) + 63) / 64),
+      FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
     FMarquesPartagees = true;
     FAttentes.assign(AInfosBase.PlacesParSemaine, TypeAttentes{});
     FAttentesNotees.assign((size_t(AInfosBase.PlacesParSemaine) + 63) / 64, 0);

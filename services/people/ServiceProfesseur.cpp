@@ -659,7 +659,3 @@ ComPtr<IResultat> TServiceProfesseur::ModifierDestinataireInfosParentTableau(std
     return Tableau(ATableauProfesseurs, AOption, [&](uint32_t n) { ModifierDestinataireInfosParent(n, ADestinataireInfosParent); });
 }
 
-// Operations of the service's later work.
-void TServiceProfesseur::Supprimer(uint32_t) { LeverOperationNonDisponible(u"IServiceProfesseur.Supprimer"); }
-ComPtr<IResultat> TServiceProfesseur::SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceProfesseur.SupprimerTableau"); }
-ComPtr<IResultat> TServiceProfesseur::SupprimerTous(TypeOptionOperationTableau) { LeverOperationNonDisponible(u"IServiceProfesseur.SupprimerTous"); }

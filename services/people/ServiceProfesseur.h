@@ -9,7 +9,8 @@
 // address gets one on the first change), its timetable constraints in its own constraints
 // record (bounded by the grid), its logins and passwords through the login service. A teacher's
 // connection changes the logins, passwords, contacts and connection counters of its own row
-// only. Deletion belongs to the service's later work: its operations refuse plainly for now.
+// only. A deletion takes every dependant through its owner's service in one transaction
+// (ServiceProfesseurSuppression.cpp) and keeps past years' assessments under a history row.
 // The two reserved teachers (the blank one and the not-yet-designated one) are refused every
 // change of their row.
 
@@ -204,6 +205,9 @@ private:
     // re-points the history entries (a new teacher has none of its own).
     void RestaurerDepuisHistorique(uint32_t AProfesseur, const String& ANom, const String& APrenom, bool AReduite);
     uint32_t CreerContraintes();
+    // The deletion's dependants and the archive of its assessments of past years.
+    void SupprimerDependants(uint32_t ANumeroProfesseur, const TypeProfesseur& AProfesseur);
+    void ArchiverEvaluations(uint32_t ANumeroProfesseur, const TypeProfesseur& AProfesseur);
 
     // The row, read strictly; a teacher's or staff member's connection passes for its own row
     // only.

@@ -1,0 +1,380 @@
+// The deletion of teachers with everything that names them.
+//
+// Each kind of dependant is found through the key of the reference its table declares to the
+// teacher (no table is walked) and goes through the service that owns it, in the order the
+// deletion fixes, with the option it fixes. A kind with nothing for the teacher calls nobody. A
+// kind whose owner is not declared on this server yet refuses the deletion whole ("Service non
+// recensé"), as the typed getter refuses a provider missing from the list: the transaction
+// rolls back and nothing is lost.
+
+#include "services/people/ServiceProfesseur.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/xi/Referencements.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "declarations/classes/ServicesClasses.h"
+#include "declarations/courses/ServicesContraintesMatieres.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "declarations/forecast/ServicesPrevisions.h"
+#include "declarations/lessonbook/ServiceModeleTravailAFaire.h"
+#include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/studentlife/ServicePublication.h"
+#include "declarations/studentlife/ServiceRencontre.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/ExceptionSerialisable.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/competences/TableBrv_EvaluationHistorique.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveSousItem.h"
+#include "tables/history/TableBrv_Historique.h"
+#include "tables/homework/TableBrv_DocumentJoint.h"
+#include "tables/homework/TableBrv_ModeleTravailAFaire.h"
+#include "tables/homework/TableBrv_Progression.h"
+#include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
+#include "tables/internships/TableBrv_RelationStageProfesseur.h"
+#include "tables/marks/TableBrv_AppreciationGenerique.h"
+#include "tables/marks/TableBrv_FamilleGenerique.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableBrv_RelationSessionRencontreProfSalle.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
+#include "tables/people/TableBrv_RelationProfNiveau.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/people/TableBrv_RelationProfsIncompatibles.h"
+#include "tables/people/TableBrv_RelationRemplacantMatiere.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/remaining/TableBrv_BasesProfesseurs.h"
+#include "tables/remaining/TableBrv_Correspondance.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_RelationObservationProfesseur.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
+#include "tables/timetable/TableBrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_Publication.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+#include "tables/timetable/TableBrv_Service.h"
+#include "tables/timetable/TableBrv_Simulation.h"
+#include "tables/timetable/TableBrv_Violation.h"
+#include "tables/web/TableBrv_InternetEvenement.h"
+#include "tables/web/TableBrv_InternetInfosDiverses.h"
+#include "tables/web/TableBrv_InternetRelationActualitePublic.h"
+#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
+#include "transport/invocation/MessagesInvocation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace {
+
+// The rows of ATable that name the teacher through the reference of field AChamp (every
+// reference of the table when null), in the order of the reference's key.
+std::vector<uint32_t> ReferencantsDuProfesseur(TXiProfesseur* AProfesseurs, uint32_t AProfesseur,
+                                               TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
+    std::vector<uint32_t> resultat, trouves;
+    for (TReferencement* r : AProfesseurs->ReferencementsEntrants()) {
+        if (r->Owner() != ATable || (AChamp && r->Champ().Nom != AChamp)) continue;
+        r->ListeNumerosReferencant(AProfesseurs, AProfesseur, trouves, false);
+        for (uint32_t n : trouves)
+            if (std::find(resultat.begin(), resultat.end(), n) == resultat.end()) resultat.push_back(n);
+    }
+    return resultat;
+}
+
+// An owner whose interface this server does not declare yet, refused as the typed getter
+// refuses a provider missing from the list.
+void RefuserSiDependantsSuppressionProfesseur(const std::vector<uint32_t>& ANumeros, const char16_t* AInterface) {
+    if (!ANumeros.empty()) throw EExceptionSerialisable(Format(LoadResString(RS_ServiceNonRecense), AInterface));
+}
+
+// The owner's service (I), fetched only when there is something for it.
+template <class I, class F>
+void AppelerSiDependantsSuppressionProfesseur(const TServicesBase& AService, const std::vector<uint32_t>& ANumeros,
+                                              F&& AAppel) {
+    if (ANumeros.empty()) return;
+    ComPtr<I> service;
+    GetServiceDeListe(AService.GetListeProxiesServices(), service);
+    AAppel(service.get());
+}
+
+} // namespace
+
+void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
+    VerifierSuppressionAutorisee(Table(), ANumeroProfesseur);
+    EnTransaction([&] {
+        const TypeProfesseur p = Lire(ANumeroProfesseur);
+        ComPtr<IServiceProfesseur> moi;
+        GetServiceProfesseur(GetListeProxiesServices(), moi);
+        moi->SupprimerPhoto(ANumeroProfesseur);
+        SupprimerDependants(ANumeroProfesseur, p);
+        Table()->Supprimer(ANumeroProfesseur);
+        // The records the row owned, those it designates only.
+        TBaseXiBrv* b = Base();
+        if (b->XiContraintesProfesseur()->Existe(p.NumeroContraintes)) b->XiContraintesProfesseur()->Supprimer(p.NumeroContraintes);
+        if (b->XiCoordonnees()->Existe(p.NumeroCoordonnees)) b->XiCoordonnees()->Supprimer(p.NumeroCoordonnees);
+        for (uint32_t login : {p.NumeroAuthentifiant, p.NumeroAuthentifiantCAS, p.NumeroAuthentifiantENT, p.NumeroAuthentifiantKelvora})
+            if (b->XiAuthentifiant()->Existe(login)) b->XiAuthentifiant()->Supprimer(login);
+    });
+}
+
+void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const TypeProfesseur& AProfesseur) {
+    TBaseXiBrv* b = Base();
+    const uint32_t t = ANumeroProfesseur;
+    auto de = [&](TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
+        return ReferencantsDuProfesseur(Table(), t, ATable, AChamp);
+    };
+    auto nonServi = [](const std::vector<uint32_t>& ANumeros, const char16_t* AInterface) {
+        RefuserSiDependantsSuppressionProfesseur(ANumeros, AInterface);
+    };
+    constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur, continuer = OOT_ContinuerSiErreur;
+
+    nonServi(de(b->XiRelationObservationProfesseur()), u"IServiceRelationObservationProfesseur");
+    nonServi(de(b->XiObservationProfesseurEleve()), u"IServiceObservationProfesseurEleve");
+    AppelerSiDependantsSuppressionProfesseur<IServiceAbsenceRessource>(*this, de(b->XiAbsenceRessource()),
+        [&](auto* s) { s->SupprimerTableau(de(b->XiAbsenceRessource()), annuler); });
+    {
+        const auto principal2 = de(b->XiClasse(), u"NumeroProfPrincipal2");
+        AppelerSiDependantsSuppressionProfesseur<IServiceClasse>(*this, principal2,
+            [&](auto* s) { s->ModifierProfPrincipal2Tableau(principal2, 0, annuler); });
+        const auto principal = de(b->XiClasse(), u"NumeroProfPrincipal");
+        AppelerSiDependantsSuppressionProfesseur<IServiceClasse>(*this, principal,
+            [&](auto* s) { s->ModifierProfPrincipalTableau(principal, 0, annuler); });
+    }
+    auto supprimerTableau = [&]<class I>(std::type_identity<I>, TXiClientServeur_* ATable, TypeOptionOperationTableau AOption) {
+        const auto liste = de(ATable);
+        AppelerSiDependantsSuppressionProfesseur<I>(*this, liste, [&](I* s) { s->SupprimerTableau(liste, AOption); });
+    };
+    supprimerTableau(std::type_identity<IServiceDisponibilite>{}, b->XiDisponibilite(), annuler);
+    nonServi(de(b->XiIndisponibiliteParticipantConseil()), u"IServiceIndisponibiliteParticipantConseil");
+    supprimerTableau(std::type_identity<IServiceRelationFamille>{}, b->XiRelationFamille(), annuler);
+    {
+        const auto souhaite = de(b->XiProfesseurPrevisionnel(), u"NumeroProfSouhaite");
+        AppelerSiDependantsSuppressionProfesseur<IServiceProfesseurPrevisionnel>(*this, souhaite,
+            [&](auto* s) { s->ModifierProfSouhaiteTableau(souhaite, 0, annuler); });
+        const auto propose = de(b->XiProfesseurPrevisionnel(), u"NumeroProfPropose");
+        AppelerSiDependantsSuppressionProfesseur<IServiceProfesseurPrevisionnel>(*this, propose,
+            [&](auto* s) { s->ModifierProfProposeTableau(propose, 0, annuler); });
+    }
+    // The teacher takes part in no week of his courses; a refusal of the course service ends the
+    // deletion.
+    {
+        const auto liens = de(b->XiRelationCoursRessource());
+        AppelerSiDependantsSuppressionProfesseur<IServiceRessourceCoursDirect>(*this, liens, [&](auto* s) {
+            for (uint32_t lien : liens)
+                if (!s->SetDomaineRelationCoursRessource(lien, TypeDomaineHebdomadaire{}, Professeur, {}, TypeOptionsModifRessource{}).Empty())
+                    LeverModificationImpossible(b->XiRelationCoursRessource());
+        });
+    }
+    supprimerTableau(std::type_identity<IServiceRelationProfAHE>{}, b->XiRelationProfAHE(), annuler);
+    supprimerTableau(std::type_identity<IServiceRelationProfNiveau>{}, b->XiRelationProfNiveau(), annuler);
+    supprimerTableau(std::type_identity<IServiceRelationProfMatiere>{}, b->XiRelationProfMatiere(), annuler);
+    {
+        std::vector<uint32_t> incompatibles = de(b->XiRelationProfsIncompatibles(), u"NumeroProf1");
+        for (uint32_t n : de(b->XiRelationProfsIncompatibles(), u"NumeroProf2"))
+            if (std::find(incompatibles.begin(), incompatibles.end(), n) == incompatibles.end()) incompatibles.push_back(n);
+        nonServi(incompatibles, u"IServiceRelationProfsIncompatibles");
+    }
+    nonServi(de(b->XiRelationRemplacantMatiere()), u"IServiceRelationRemplacantMatiere");
+    nonServi(de(b->XiDisponibiliteRencontre()), u"IServiceDisponibiliteRencontre");
+    supprimerTableau(std::type_identity<IServiceRencontre>{}, b->XiRencontre(), annuler);
+    nonServi(de(b->XiRelationSessionRencontreProfSalle()), u"IServiceRelationSessionRencontreProfSalle");
+    {
+        const auto violations = de(b->XiViolation());
+        AppelerSiDependantsSuppressionProfesseur<IServiceViolation>(*this, violations, [&](auto* s) {
+            for (uint32_t v : violations) s->Supprimer(v);
+        });
+    }
+    supprimerTableau(std::type_identity<IServiceRelationProfesseurProfesseurGEP>{}, b->XiRelationProfesseurProfesseurGEP(), annuler);
+    nonServi(de(b->XiRelationProfPoleDisciplinaire()), u"IServiceRelationProfPoleDisciplinaire");
+    {
+        // A pole that loses its coordinator gets the blank teacher, never none.
+        const auto poles = de(b->XiPoleDisciplinaire());
+        AppelerSiDependantsSuppressionProfesseur<IServicePoleDisciplinaire>(*this, poles, [&](auto* s) {
+            s->ModifierCoordinateurTableau(poles, Table()->NumeroProfesseurReserve(), annuler);
+        });
+    }
+    supprimerTableau(std::type_identity<IServiceModificationRessource>{}, b->XiModificationRessource(), annuler);
+    supprimerTableau(std::type_identity<IServicePublication>{}, b->XiPublication(), annuler);
+    {
+        const auto dossiers = de(b->XiDossier(), u"NumeroProfesseur");
+        AppelerSiDependantsSuppressionProfesseur<IServiceDossier>(*this, dossiers, [&](auto* s) {
+            for (uint32_t d : dossiers) s->ModifierProfesseur(d, 0);
+        });
+    }
+    supprimerTableau(std::type_identity<IServicePrioriteRessourceGroupeDeSalles>{}, b->XiPrioriteRessourceGroupeDeSalles(), annuler);
+    supprimerTableau(std::type_identity<IServicePrefsOptim>{}, b->XiPrefsOptim(), annuler);
+    nonServi(de(b->XiRelationAbsenceRessourceProf()), u"IServiceRelationAbsenceRessourceProf");
+    supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource(), annuler);
+    nonServi(de(b->XiStatsUtilisateurInternet()), u"IServiceStatsUtilisateurInternet");
+    nonServi(de(b->XiService()), u"IServiceService");
+    nonServi(de(b->XiBasesProfesseurs()), u"IServiceBasesProfesseurs");
+    nonServi(de(b->XiCorrespondance()), u"IServiceCorrespondance");
+    {
+        const auto punitions = de(b->XiPunition(), u"NumeroProfesseurDemandeur");
+        AppelerSiDependantsSuppressionProfesseur<IServicePunition>(*this, punitions, [&](auto* s) {
+            for (uint32_t n : punitions) s->ModifierDemandeurs(n, 0, 0);
+        });
+    }
+    nonServi(de(b->XiProgrammationPunition(), u"NumeroProfesseurSurveillant"), u"IServiceProgrammationPunition");
+    {
+        const auto reports = de(b->XiReportPunition(), u"NumeroProfesseurSurveillant");
+        AppelerSiDependantsSuppressionProfesseur<IServiceReportPunition>(*this, reports, [&](auto* s) {
+            s->ModifierSurveillantsTableau(reports, 0, 0, continuer);
+        });
+    }
+    nonServi(de(b->XiInternetRelationActualitePublic()), u"IServiceInternetRelationActualitePublic");
+    nonServi(de(b->XiInternetRelationEvenementPublic()), u"IServiceInternetRelationEvenementPublic");
+    {
+        const auto absences = de(b->XiAbsenceEleve(), u"NumeroProfesseur");
+        AppelerSiDependantsSuppressionProfesseur<IServiceAbsenceEleve>(*this, absences, [&](auto* s) {
+            for (uint32_t n : absences) {
+                TypeAbsenceEleve a;
+                b->XiAbsenceEleve()->LireArticle(n, a);
+                a.NumeroProfesseur = 0;
+                s->Modifier(n, a);
+            }
+        });
+    }
+    nonServi(de(b->XiDocumentJoint()), u"IServiceDocumentJoint");
+    supprimerTableau(std::type_identity<IServiceModeleTravailAFaire>{}, b->XiModeleTravailAFaire(), annuler);
+    {
+        // A progression the teacher alone holds goes with its files; a shared one loses his link.
+        std::vector<uint32_t> progressions, liens;
+        TXiRelationProgressionProfesseur* relations = b->XiRelationProgressionProfesseur();
+        for (uint32_t l : de(relations)) {
+            const uint32_t progression = relations->ProgressionDeRelation(l);
+            if (relations->RelationsDeLaProgression(progression).size() == 1)
+                progressions.push_back(progression);
+            else
+                liens.push_back(l);
+        }
+        std::sort(progressions.begin(), progressions.end());
+        std::sort(liens.begin(), liens.end());
+        AppelerSiDependantsSuppressionProfesseur<IServiceProgression>(*this, progressions, [&](auto* s) {
+            s->SupprimerTableau(progressions, true, annuler);
+        });
+        nonServi(liens, u"IServiceRelationProgressionProfesseur");
+    }
+    nonServi(de(b->XiRelationProfMetaMatiere()), u"IServiceRelationProfMetaMatiere");
+    nonServi(de(b->XiRelationStageProfesseur()), u"IServiceRelationStageProfesseur");
+    nonServi(de(b->XiRetard()), u"IServiceRetard");
+    nonServi(de(b->XiAppreciationGenerique()), u"IServiceAppreciationGenerique");
+    nonServi(de(b->XiFamilleGenerique()), u"IServiceFamilleGenerique");
+    nonServi(de(b->XiSimulation()), u"IServiceSimulation");
+    ArchiverEvaluations(t, AProfesseur);
+    nonServi(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
+    nonServi(de(b->XiSMSEnvoye()), u"IServiceSMSEnvoye");
+    // The archive has deleted them: nothing is left for the evaluation service here.
+    nonServi(de(b->XiEvaluation(), u"NumeroIndividu"), u"IServiceEvaluation");
+    nonServi(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
+    supprimerTableau(std::type_identity<IServicePrecisionDroit>{}, b->XiPrecisionDroit(), annuler);
+    supprimerTableau(std::type_identity<IServiceInfosDemandeRemplacement>{}, b->XiInfosDemandeRemplacement(), continuer);
+    nonServi(de(b->XiInternetInfosDiverses()), u"IServiceInternetInfosDiverses");
+    supprimerTableau(std::type_identity<IServiceRelationProfesseurEtablissementVS>{}, b->XiRelationProfesseurEtablissementVS(), annuler);
+    nonServi(de(b->XiHorsEquipePedagogiqueRestreinte()), u"IServiceHorsEquipePedagogiqueRestreinte");
+}
+
+// The teacher's assessments of past years and his history go to a new history row of his
+// names; this year's lose their assessor. An existing row of those names refuses the creation
+// (the table's unique names), which rolls the whole deletion back.
+void TServiceProfesseur::ArchiverEvaluations(uint32_t ANumeroProfesseur, const TypeProfesseur& AProfesseur) {
+    TBaseXiBrv* b = Base();
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    const double premiere = double(b->ParametresAnnee()->PremiereDate()), derniere = double(b->ParametresAnnee()->DerniereDate());
+    auto dansLAnnee = [&](const TDateTime& ADate) { return double(ADate) >= premiere && std::floor(double(ADate)) <= derniere; };
+
+    std::vector<uint32_t> cy, co, sy, so;
+    TXiRelationEleveCompetence* competences = b->XiRelationEleveCompetence();
+    for (uint32_t n : competences->NumerosResultatsDeLIndividu(ANumeroProfesseur, tGI_Professeur)) {
+        TypeRelationEleveCompetence r;
+        competences->LireArticle(n, r);
+        (dansLAnnee(r.DateEvaluation) ? cy : co).push_back(n);
+    }
+    TXiRelationEleveSousItem* sousItems = b->XiRelationEleveSousItem();
+    for (uint32_t n : sousItems->NumerosResultatsDeLIndividu(ANumeroProfesseur, tGI_Professeur)) {
+        TypeRelationEleveSousItem r;
+        sousItems->LireArticle(n, r);
+        (dansLAnnee(r.Date) ? sy : so).push_back(n);
+    }
+    const auto h = b->XiEvaluationHistorique()->NumerosEvaluationsDeLIndividu(ANumeroProfesseur, tGI_Professeur);
+    const bool historise = Table()->EstReference(ANumeroProfesseur, b->XiHistorique());
+
+    uint32_t ancien = 0;
+    if (!co.empty() || !h.empty() || !so.empty() || historise) {
+        ComPtr<IServiceProfesseurHistorique> historiques;
+        GetServiceProfesseurHistorique(liste, historiques);
+        historiques->Creer(AProfesseur.Nom, AProfesseur.Prenom, AProfesseur.NumeroCivilite, ancien);
+    }
+    ComPtr<IServiceRelationEleveCompetence> sc;
+    GetServiceRelationEleveCompetence(liste, sc);
+    if (!co.empty()) sc->ModifierIndividuTableau(co, tGI_ProfesseurHistorique, ancien, OOT_ContinuerSiErreur);
+    sc->ModifierIndividuTableau(cy, tGI_Administratif, 0, OOT_ContinuerSiErreur);
+    ComPtr<IServiceRelationEleveSousItem> ss;
+    GetServiceRelationEleveSousItem(liste, ss);
+    if (!so.empty()) ss->ModifierIndividuTableau(so, tGI_ProfesseurHistorique, ancien, OOT_ContinuerSiErreur);
+    ss->ModifierIndividuTableau(sy, tGI_Administratif, 0, OOT_ContinuerSiErreur);
+    RefuserSiDependantsSuppressionProfesseur(ReferencantsDuProfesseur(Table(), ANumeroProfesseur, b->XiEvaluation(), u"NumeroIndividu"),
+                                             u"IServiceEvaluation");
+    if (!h.empty()) {
+        ComPtr<IServiceEvaluationHistorique> se;
+        GetServiceEvaluationHistorique(liste, se);
+        se->ModifierNumeroIndividuTableau(h, ancien, tGI_ProfesseurHistorique, OOT_ContinuerSiErreur);
+    }
+    if (historise) {
+        ComPtr<IServiceHistorique> service;
+        GetServiceHistorique(liste, service);
+        for (uint32_t n : b->XiHistorique()->NumerosHistoriquesDuProfesseur(ANumeroProfesseur, PH_Professeur))
+            service->ModifierNumeroProfesseur(n, PH_ProfesseurHistorique, ancien);
+    }
+}
+
+ComPtr<IResultat> TServiceProfesseur::SupprimerTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                                       TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(Table(), true, ATableauProfesseurs, AOption, CT_ToutesExceptions,
+                           [&](uint32_t n) { Supprimer(n); });
+}
+
+ComPtr<IResultat> TServiceProfesseur::SupprimerTous(TypeOptionOperationTableau AOption) {
+    std::vector<uint32_t> tous;
+    Table()->TousLesNumeros(tous);
+    return SupprimerTableau(tous, AOption);
+}

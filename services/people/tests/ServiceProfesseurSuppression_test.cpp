@@ -1,0 +1,289 @@
+// The teacher service's deletion over a real school base, the owners of the dependants stood in
+// for: the owned records deleted when they exist, assessments of past years kept under a
+// history row and this year's left without assessor, a pole's coordinator replaced by the blank
+// teacher, and the refusals that leave the base as it was (reserved teacher, history row of the
+// same names, a course service that refuses a link, an owner not served yet).
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "services/people/tests/PersonnesEssai.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ServiceProfesseurSuppression : public ::testing::Test {
+protected:
+    void SetUp() override {
+        B.Remplacer<IServiceDisponibilite>();
+        B.Remplacer<IServiceRelationProfNiveau>();
+        B.RecenserHistorique();
+        TBaseXiBrvEssai* b = B.Base();
+        // The assessor of the links named is set, as the competence service does.
+        Competences.Actions[IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau] = [b](TCadreAppel c) {
+            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
+                TypeRelationEleveCompetence r;
+                b->XiRelationEleveCompetence()->LireArticle(n, r);
+                r.GenreIndividu = *static_cast<TypeGenreIndividu*>(c[2]);
+                r.NumeroIndividu = *static_cast<uint32_t*>(c[3]);
+                b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
+            }
+        };
+        HistoriquesProf.Actions[IServiceProfesseurHistorique::kNumero_Creer] = [b](TCadreAppel c) {
+            TypeProfesseurHistorique h{};
+            b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
+            h.Nom = *static_cast<const String*>(c[1]);
+            h.Prenom = *static_cast<const String*>(c[2]);
+            h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
+            *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
+        };
+    }
+    uint32_t Creer(const String& ANom) {
+        uint32_t n = 0;
+        Professeurs->Creer(ANom, u"Jean", n);
+        return n;
+    }
+    TypeProfesseur Professeur(uint32_t ANumero) const {
+        TypeProfesseur p;
+        B.Base()->XiProfesseur()->LireArticle(ANumero, p);
+        return p;
+    }
+    // A competence assessment by the teacher, AJours days after the year's first date.
+    uint32_t Evaluation(uint32_t AProfesseur, double AJours) {
+        TypeRelationEleveCompetence r{};
+        B.Base()->XiRelationEleveCompetence()->RemplirArticleDefaut(r);
+        r.Ident = B.Base()->XiRelationEleveCompetence()->ProchainIdent();
+        r.DateEvaluation = TDateTime(double(B.Base()->ParametresAnnee()->PremiereDate()) + AJours);
+        r.NumeroCompetence = ++FCompetences; // one assessment per competence
+        r.GenreIndividu = tGI_Professeur;
+        r.NumeroIndividu = AProfesseur;
+        return B.Base()->XiRelationEleveCompetence()->CreerArticleSansControle(r);
+    }
+    TypeRelationEleveCompetence LienCompetence(uint32_t ANumero) const {
+        TypeRelationEleveCompetence r;
+        B.Base()->XiRelationEleveCompetence()->LireArticle(ANumero, r);
+        return r;
+    }
+    size_t NombreProfesseurs() const { return B.Base()->XiProfesseur()->NombreArticles(); }
+
+    uint32_t FCompetences = 0;
+    TBasePersonnesEssai B;
+    ComPtr<IServiceProfesseur> Professeurs = B.Service<IServiceProfesseur>();
+    TRemplacantEssai& Competences = B.Remplacer<IServiceRelationEleveCompetence>();
+    TRemplacantEssai& SousItems = B.Remplacer<IServiceRelationEleveSousItem>();
+    TRemplacantEssai& HistoriquesProf = B.Remplacer<IServiceProfesseurHistorique>();
+};
+
+} // namespace
+
+// The row goes with the records it owns; a number that designates nothing is skipped.
+TEST_F(ServiceProfesseurSuppression, TheRowGoesWithItsOwnedRecordsAndMissingOnesAreSkipped) {
+    const uint32_t p = Creer(u"Dupont");
+    const TypeProfesseur avant = Professeur(p);
+    ASSERT_NE(avant.NumeroAuthentifiant, 0u);
+    ASSERT_TRUE(B.Base()->XiContraintesProfesseur()->Existe(avant.NumeroContraintes));
+    Professeurs->Supprimer(p);
+    EXPECT_FALSE(B.Base()->XiProfesseur()->Existe(p));
+    EXPECT_FALSE(B.Base()->XiContraintesProfesseur()->Existe(avant.NumeroContraintes));
+    for (uint32_t login : {avant.NumeroAuthentifiant, avant.NumeroAuthentifiantENT, avant.NumeroAuthentifiantKelvora})
+        EXPECT_FALSE(B.Base()->XiAuthentifiant()->Existe(login));
+    EXPECT_EQ(B.Base()->XiProfesseurHistorique()->NombreArticles(), 0u) << "nothing to archive";
+
+    // No constraints record, no address, no CAS login.
+    const uint32_t q = Creer(u"Martin");
+    TypeProfesseur r = Professeur(q);
+    const uint32_t contraintes = r.NumeroContraintes;
+    r.NumeroContraintes = 0;
+    r.NumeroCoordonnees = 0;
+    r.NumeroAuthentifiantCAS = 0;
+    B.Base()->XiProfesseur()->ModifierArticleSansControle(q, r);
+    B.Base()->XiContraintesProfesseur()->Supprimer(contraintes);
+    Professeurs->Supprimer(q);
+    EXPECT_FALSE(B.Base()->XiProfesseur()->Existe(q));
+}
+
+// Only the assessments of earlier years make a history row, which they then name; this year's
+// lose their assessor.
+TEST_F(ServiceProfesseurSuppression, PastYearsAssessmentsGoUnderAHistoryRowAndThisYearsLoseTheirAssessor) {
+    struct Cas {
+        const char* Libelle;
+        std::vector<double> Jours; // after the year's first date
+        bool Historique;
+    };
+    const Cas cas[] = {
+        {"this year only", {0, 30}, false},
+        {"one the day before the year", {-1, 10}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t p = Creer(u"Leroy");
+        std::vector<uint32_t> liens;
+        for (double j : c.Jours) liens.push_back(Evaluation(p, j));
+        Professeurs->Supprimer(p);
+        const uint32_t ancien = B.Base()->XiProfesseurHistorique()->ChercherParNom(u"Leroy", u"Jean", true);
+        EXPECT_EQ(ancien != 0, c.Historique);
+        for (size_t i = 0; i < liens.size(); ++i) {
+            const TypeRelationEleveCompetence r = LienCompetence(liens[i]);
+            if (c.Jours[i] < 0) {
+                EXPECT_EQ(r.GenreIndividu, tGI_ProfesseurHistorique);
+                EXPECT_EQ(r.NumeroIndividu, ancien);
+            } else {
+                EXPECT_EQ(r.GenreIndividu, tGI_Administratif);
+                EXPECT_EQ(r.NumeroIndividu, 0u);
+            }
+        }
+    }
+}
+
+// A pole the teacher coordinated gets the blank teacher; a progression he alone held is deleted
+// with its files.
+TEST_F(ServiceProfesseurSuppression, APoleGetsTheBlankTeacherAndASoleProgressionIsDeleted) {
+    TRemplacantEssai& poles = B.Remplacer<IServicePoleDisciplinaire>();
+    TRemplacantEssai& progressions = B.Remplacer<IServiceProgression>();
+    uint32_t coordinateur = 1, pole = 0;
+    std::vector<uint32_t> progressionsRecues;
+    bool avecFichiers = false;
+    poles.Actions[IServicePoleDisciplinaire::kNumero_ModifierCoordinateurTableau] = [&](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) pole = n;
+        coordinateur = *static_cast<uint32_t*>(c[2]);
+        TypePoleDisciplinaire r;
+        B.Base()->XiPoleDisciplinaire()->LireArticle(pole, r);
+        r.NumeroCoordinateur = coordinateur;
+        B.Base()->XiPoleDisciplinaire()->ModifierArticleSansControle(pole, r);
+    };
+    progressions.Actions[IServiceProgression::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) progressionsRecues.push_back(n);
+        avecFichiers = *static_cast<const bool*>(c[2]);
+        for (uint32_t l : B.Base()->XiRelationProgressionProfesseur()->RelationsDeLaProgression(progressionsRecues.back()))
+            B.Base()->XiRelationProgressionProfesseur()->Supprimer(l);
+    };
+    const uint32_t p = Creer(u"Petit");
+    TypePoleDisciplinaire r{};
+    B.Base()->XiPoleDisciplinaire()->RemplirArticleDefaut(r);
+    r.Ident = B.Base()->XiPoleDisciplinaire()->ProchainIdent();
+    r.Libelle = u"Sciences";
+    r.NumeroCoordinateur = p;
+    const uint32_t numeroPole = B.Base()->XiPoleDisciplinaire()->CreerArticleSansControle(r);
+    TypeRelationProgressionProfesseur l{};
+    B.Base()->XiRelationProgressionProfesseur()->RemplirArticleDefaut(l);
+    l.Ident = B.Base()->XiRelationProgressionProfesseur()->ProchainIdent();
+    l.NumeroProgression = 7;
+    l.NumeroProfesseur = p;
+    B.Base()->XiRelationProgressionProfesseur()->CreerArticleSansControle(l);
+
+    Professeurs->Supprimer(p);
+    EXPECT_EQ(pole, numeroPole);
+    EXPECT_EQ(coordinateur, B.Base()->XiProfesseur()->NumeroProfesseurReserve());
+    EXPECT_NE(coordinateur, 0u);
+    EXPECT_EQ(progressionsRecues, std::vector<uint32_t>{7});
+    EXPECT_TRUE(avecFichiers);
+}
+
+// Each refusal leaves the teacher and everything that names him as they were.
+TEST_F(ServiceProfesseurSuppression, RefusalsLeaveTheBaseUnchanged) {
+    TRemplacantEssai& cours = B.Remplacer<IServiceRessourceCoursDirect>();
+    cours.Actions[IServiceRessourceCoursDirect::kNumero_SetDomaineRelationCoursRessource] = [](TCadreAppel c) {
+        *static_cast<TypeRefus*>(c[0]) = TypeRefus{CODE_REFUS_COURS_CLOTURE};
+    };
+    TXiProfesseur* t = B.Base()->XiProfesseur();
+    struct Cas {
+        const char* Libelle;
+        std::function<uint32_t()> Preparer; // the teacher to delete
+        std::function<bool(const std::function<void()>&)> Refus;
+    };
+    auto message = [](const char* AExtrait) {
+        return [AExtrait](const std::function<void()>& AOperation) {
+            try {
+                AOperation();
+            } catch (Exception& e) {
+                return ToUtf8(e.Message()).find(AExtrait) != std::string::npos;
+            }
+            return false;
+        };
+    };
+    const Cas cas[] = {
+        {"reserved teacher", [&] { return t->NumeroProfesseurReserve(); }, message("article par défaut")},
+        {"history row of the same names",
+         [&] {
+             const uint32_t p = Creer(u"Bernard");
+             Evaluation(p, -20);
+             TypeProfesseurHistorique h{};
+             B.Base()->XiProfesseurHistorique()->RemplirArticleDefaut(h);
+             h.Nom = u"Bernard";
+             h.Prenom = u"Jean";
+             B.Base()->XiProfesseurHistorique()->CreerArticle(h);
+             return p;
+         },
+         message("existe déjà")},
+        {"course service refusing a link",
+         [&] {
+             const uint32_t p = Creer(u"Moreau");
+             TypeRelationCoursRessource r{};
+             B.Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+             r.Ident = B.Base()->XiRelationCoursRessource()->ProchainIdent();
+             r.NumeroCours = 1;
+             r.GenreRessource = TypeGenreRessource::Professeur;
+             r.NumeroRessource = p;
+             B.Base()->XiRelationCoursRessource()->CreerArticleSansControle(r);
+             return p;
+         },
+         message("Modification impossible")},
+        {"owner not served yet",
+         [&] {
+             const uint32_t p = Creer(u"Roux");
+             TypeRelationProgressionProfesseur l{};
+             B.Base()->XiRelationProgressionProfesseur()->RemplirArticleDefaut(l);
+             for (uint32_t prof : {p, t->NumeroProfesseurReserve()}) { // a shared progression
+                 l.Ident = B.Base()->XiRelationProgressionProfesseur()->ProchainIdent();
+                 l.NumeroProgression = 9;
+                 l.NumeroProfesseur = prof;
+                 B.Base()->XiRelationProgressionProfesseur()->CreerArticleSansControle(l);
+             }
+             return p;
+         },
+         message("Service non recensé")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t p = c.Preparer();
+        const size_t profs = NombreProfesseurs(), historiques = B.Base()->XiProfesseurHistorique()->NombreArticles();
+        const size_t competences = B.Base()->XiRelationEleveCompetence()->NombreArticles();
+        const TypeProfesseur avant = Professeur(p);
+        EXPECT_TRUE(c.Refus([&] { Professeurs->Supprimer(p); }));
+        EXPECT_EQ(NombreProfesseurs(), profs);
+        EXPECT_TRUE(t->Existe(p));
+        EXPECT_EQ(B.Base()->XiProfesseurHistorique()->NombreArticles(), historiques);
+        EXPECT_EQ(B.Base()->XiRelationEleveCompetence()->NombreArticles(), competences);
+        if (avant.NumeroAuthentifiant) EXPECT_TRUE(B.Base()->XiAuthentifiant()->Existe(avant.NumeroAuthentifiant));
+        if (c.Libelle[0] == 'h') {
+            for (uint32_t n : B.Base()->XiRelationEleveCompetence()->NumerosResultatsDeLIndividu(p, tGI_Professeur))
+                EXPECT_EQ(LienCompetence(n).NumeroIndividu, p) << "the assessment still names the teacher";
+        }
+    }
+}
+
+// Every ordinary teacher goes; each reserved one is a failed element.
+TEST_F(ServiceProfesseurSuppression, DeletingAllKeepsTheReservedTeachersAsFailures) {
+    Creer(u"Dupont");
+    Creer(u"Durand");
+    const size_t reserves = B.Base()->XiProfesseur()->NombreProfesseursReserves();
+    ASSERT_GT(reserves, 0u);
+    ComPtr<IResultat> r = Professeurs->SupprimerTous(OOT_ContinuerSiErreur);
+    EXPECT_EQ(NombreProfesseurs(), reserves);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(size_t(r->NombreResultats()), reserves);
+}

@@ -19,6 +19,7 @@
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicePersonnel.h"
+#include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
 #include "users/TablesUtilisateurs.h"
@@ -85,6 +86,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
+        DeclarerServiceBrivel<TServicePersonnelHistorique>(205, u"TServicePersonnelHistorique");
         DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");
         DeclarerServiceBrivel<TServicePrioriteRessourceGroupeDeSalles>(212, u"TServicePrioriteRessourceGroupeDeSalles");
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");

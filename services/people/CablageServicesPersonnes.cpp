@@ -5,6 +5,7 @@
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicePersonnel.h"
+#include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
 
@@ -19,6 +20,7 @@ void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv*
     TServiceInvocable::Creer<TServiceEleveGEPDirect>(AListe, ABase);
     TServiceInvocable::Creer<TServiceEleveHistorique>(AListe, ABase);
     TServiceInvocable::Creer<TServicePersonnel>(AListe, ABase);
+    TServiceInvocable::Creer<TServicePersonnelHistorique>(AListe, ABase);
     TServiceInvocable::Creer<TServicePrecisionDroit>(AListe, ABase);
     TServiceInvocable::Creer<TServiceProfesseur>(AListe, ABase);
 }

@@ -2,6 +2,7 @@
 // records change only through the address and login services; a pupil without an address gets
 // one on the first change of it.
 
+#include "declarations/staff/ServicesPersonnels.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServiceEleve.h"

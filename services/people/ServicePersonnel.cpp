@@ -608,9 +608,3 @@ void TServicePersonnel::LirePhotoPersonnel(uint32_t ANumeroPersonnel, TFluxSeria
     TypePersonnel p;
     if (Table()->TryLireArticle(ANumeroPersonnel, p)) LireFichierPhoto(*this, p.NumeroFichierExternePhoto, AStream);
 }
-
-// Operations of the service's later work.
-void TServicePersonnel::Supprimer(uint32_t) { LeverOperationNonDisponible(u"IServicePersonnel.Supprimer"); }
-ComPtr<IResultat> TServicePersonnel::SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"IServicePersonnel.SupprimerTableau");
-}

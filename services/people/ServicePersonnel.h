@@ -5,7 +5,8 @@
 // consents, logins, council presidency and photo.
 //
 // A connection identified as a staff member changes the logins and passwords of its own row
-// only. Deletion belongs to the service's later work: it refuses plainly for now.
+// only. A deletion takes every dependant through its owner's service in one transaction and keeps
+// past years' evaluation work under a staff-history row (ServicePersonnelSuppression.cpp).
 
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
@@ -91,4 +92,6 @@ private:
     uint32_t AuthentifiantExistant(uint32_t ANumero, TypeGenreAuthentifiant AGenre) const;
     // U5: a staff member's own connection changes its own logins only.
     void VerifierSesAuthentifiants(uint32_t ANumero) const;
+    // The deletion's archive of the evaluation work of past years (ServicePersonnelSuppression.cpp).
+    void ArchiverEvaluations(uint32_t ANumeroPersonnel, const TypePersonnel& APersonnel);
 };

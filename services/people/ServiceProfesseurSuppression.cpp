@@ -9,8 +9,9 @@
 
 #include "services/people/ServiceProfesseur.h"
 
+#include "services/people/ReferencantsPersonne.h"
+
 #include "data/settings/ParametresBrv_Annee.h"
-#include "data/xi/Referencements.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
@@ -30,8 +31,6 @@
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
-#include "foundation/rtl/Format.h"
-#include "foundation/serialisation/ExceptionSerialisable.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
@@ -98,45 +97,10 @@
 #include "tables/web/TableBrv_InternetInfosDiverses.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
 #include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
-#include "transport/invocation/MessagesInvocation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
-
-namespace {
-
-// The rows of ATable that name the teacher through the reference of field AChamp (every
-// reference of the table when null), in the order of the reference's key.
-std::vector<uint32_t> ReferencantsDuProfesseur(TXiProfesseur* AProfesseurs, uint32_t AProfesseur,
-                                               TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
-    std::vector<uint32_t> resultat, trouves;
-    for (TReferencement* r : AProfesseurs->ReferencementsEntrants()) {
-        if (r->Owner() != ATable || (AChamp && r->Champ().Nom != AChamp)) continue;
-        r->ListeNumerosReferencant(AProfesseurs, AProfesseur, trouves, false);
-        for (uint32_t n : trouves)
-            if (std::find(resultat.begin(), resultat.end(), n) == resultat.end()) resultat.push_back(n);
-    }
-    return resultat;
-}
-
-// An owner whose interface this server does not declare yet, refused as the typed getter
-// refuses a provider missing from the list.
-void RefuserSiDependantsSuppressionProfesseur(const std::vector<uint32_t>& ANumeros, const char16_t* AInterface) {
-    if (!ANumeros.empty()) throw EExceptionSerialisable(Format(LoadResString(RS_ServiceNonRecense), AInterface));
-}
-
-// The owner's service (I), fetched only when there is something for it.
-template <class I, class F>
-void AppelerSiDependantsSuppressionProfesseur(const TServicesBase& AService, const std::vector<uint32_t>& ANumeros,
-                                              F&& AAppel) {
-    if (ANumeros.empty()) return;
-    ComPtr<I> service;
-    GetServiceDeListe(AService.GetListeProxiesServices(), service);
-    AAppel(service.get());
-}
-
-} // namespace
 
 void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
     VerifierSuppressionAutorisee(Table(), ANumeroProfesseur);
@@ -160,45 +124,45 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     TBaseXiBrv* b = Base();
     const uint32_t t = ANumeroProfesseur;
     auto de = [&](TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
-        return ReferencantsDuProfesseur(Table(), t, ATable, AChamp);
+        return ReferencantsDeLaPersonne(Table(), t, ATable, AChamp);
     };
     auto nonServi = [](const std::vector<uint32_t>& ANumeros, const char16_t* AInterface) {
-        RefuserSiDependantsSuppressionProfesseur(ANumeros, AInterface);
+        RefuserSansServiceSiReferencants(ANumeros, AInterface);
     };
     constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur, continuer = OOT_ContinuerSiErreur;
 
     nonServi(de(b->XiRelationObservationProfesseur()), u"IServiceRelationObservationProfesseur");
     nonServi(de(b->XiObservationProfesseurEleve()), u"IServiceObservationProfesseurEleve");
-    AppelerSiDependantsSuppressionProfesseur<IServiceAbsenceRessource>(*this, de(b->XiAbsenceRessource()),
+    AppelerSiReferencants<IServiceAbsenceRessource>(*this, de(b->XiAbsenceRessource()),
         [&](auto* s) { s->SupprimerTableau(de(b->XiAbsenceRessource()), annuler); });
     {
         const auto principal2 = de(b->XiClasse(), u"NumeroProfPrincipal2");
-        AppelerSiDependantsSuppressionProfesseur<IServiceClasse>(*this, principal2,
+        AppelerSiReferencants<IServiceClasse>(*this, principal2,
             [&](auto* s) { s->ModifierProfPrincipal2Tableau(principal2, 0, annuler); });
         const auto principal = de(b->XiClasse(), u"NumeroProfPrincipal");
-        AppelerSiDependantsSuppressionProfesseur<IServiceClasse>(*this, principal,
+        AppelerSiReferencants<IServiceClasse>(*this, principal,
             [&](auto* s) { s->ModifierProfPrincipalTableau(principal, 0, annuler); });
     }
     auto supprimerTableau = [&]<class I>(std::type_identity<I>, TXiClientServeur_* ATable, TypeOptionOperationTableau AOption) {
         const auto liste = de(ATable);
-        AppelerSiDependantsSuppressionProfesseur<I>(*this, liste, [&](I* s) { s->SupprimerTableau(liste, AOption); });
+        AppelerSiReferencants<I>(*this, liste, [&](I* s) { s->SupprimerTableau(liste, AOption); });
     };
     supprimerTableau(std::type_identity<IServiceDisponibilite>{}, b->XiDisponibilite(), annuler);
     nonServi(de(b->XiIndisponibiliteParticipantConseil()), u"IServiceIndisponibiliteParticipantConseil");
     supprimerTableau(std::type_identity<IServiceRelationFamille>{}, b->XiRelationFamille(), annuler);
     {
         const auto souhaite = de(b->XiProfesseurPrevisionnel(), u"NumeroProfSouhaite");
-        AppelerSiDependantsSuppressionProfesseur<IServiceProfesseurPrevisionnel>(*this, souhaite,
+        AppelerSiReferencants<IServiceProfesseurPrevisionnel>(*this, souhaite,
             [&](auto* s) { s->ModifierProfSouhaiteTableau(souhaite, 0, annuler); });
         const auto propose = de(b->XiProfesseurPrevisionnel(), u"NumeroProfPropose");
-        AppelerSiDependantsSuppressionProfesseur<IServiceProfesseurPrevisionnel>(*this, propose,
+        AppelerSiReferencants<IServiceProfesseurPrevisionnel>(*this, propose,
             [&](auto* s) { s->ModifierProfProposeTableau(propose, 0, annuler); });
     }
     // The teacher takes part in no week of his courses; a refusal of the course service ends the
     // deletion.
     {
         const auto liens = de(b->XiRelationCoursRessource());
-        AppelerSiDependantsSuppressionProfesseur<IServiceRessourceCoursDirect>(*this, liens, [&](auto* s) {
+        AppelerSiReferencants<IServiceRessourceCoursDirect>(*this, liens, [&](auto* s) {
             for (uint32_t lien : liens)
                 if (!s->SetDomaineRelationCoursRessource(lien, TypeDomaineHebdomadaire{}, Professeur, {}, TypeOptionsModifRessource{}).Empty())
                     LeverModificationImpossible(b->XiRelationCoursRessource());
@@ -219,7 +183,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     nonServi(de(b->XiRelationSessionRencontreProfSalle()), u"IServiceRelationSessionRencontreProfSalle");
     {
         const auto violations = de(b->XiViolation());
-        AppelerSiDependantsSuppressionProfesseur<IServiceViolation>(*this, violations, [&](auto* s) {
+        AppelerSiReferencants<IServiceViolation>(*this, violations, [&](auto* s) {
             for (uint32_t v : violations) s->Supprimer(v);
         });
     }
@@ -228,7 +192,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     {
         // A pole that loses its coordinator gets the blank teacher, never none.
         const auto poles = de(b->XiPoleDisciplinaire());
-        AppelerSiDependantsSuppressionProfesseur<IServicePoleDisciplinaire>(*this, poles, [&](auto* s) {
+        AppelerSiReferencants<IServicePoleDisciplinaire>(*this, poles, [&](auto* s) {
             s->ModifierCoordinateurTableau(poles, Table()->NumeroProfesseurReserve(), annuler);
         });
     }
@@ -236,7 +200,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     supprimerTableau(std::type_identity<IServicePublication>{}, b->XiPublication(), annuler);
     {
         const auto dossiers = de(b->XiDossier(), u"NumeroProfesseur");
-        AppelerSiDependantsSuppressionProfesseur<IServiceDossier>(*this, dossiers, [&](auto* s) {
+        AppelerSiReferencants<IServiceDossier>(*this, dossiers, [&](auto* s) {
             for (uint32_t d : dossiers) s->ModifierProfesseur(d, 0);
         });
     }
@@ -250,14 +214,14 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     nonServi(de(b->XiCorrespondance()), u"IServiceCorrespondance");
     {
         const auto punitions = de(b->XiPunition(), u"NumeroProfesseurDemandeur");
-        AppelerSiDependantsSuppressionProfesseur<IServicePunition>(*this, punitions, [&](auto* s) {
+        AppelerSiReferencants<IServicePunition>(*this, punitions, [&](auto* s) {
             for (uint32_t n : punitions) s->ModifierDemandeurs(n, 0, 0);
         });
     }
     nonServi(de(b->XiProgrammationPunition(), u"NumeroProfesseurSurveillant"), u"IServiceProgrammationPunition");
     {
         const auto reports = de(b->XiReportPunition(), u"NumeroProfesseurSurveillant");
-        AppelerSiDependantsSuppressionProfesseur<IServiceReportPunition>(*this, reports, [&](auto* s) {
+        AppelerSiReferencants<IServiceReportPunition>(*this, reports, [&](auto* s) {
             s->ModifierSurveillantsTableau(reports, 0, 0, continuer);
         });
     }
@@ -265,7 +229,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     nonServi(de(b->XiInternetRelationEvenementPublic()), u"IServiceInternetRelationEvenementPublic");
     {
         const auto absences = de(b->XiAbsenceEleve(), u"NumeroProfesseur");
-        AppelerSiDependantsSuppressionProfesseur<IServiceAbsenceEleve>(*this, absences, [&](auto* s) {
+        AppelerSiReferencants<IServiceAbsenceEleve>(*this, absences, [&](auto* s) {
             for (uint32_t n : absences) {
                 TypeAbsenceEleve a;
                 b->XiAbsenceEleve()->LireArticle(n, a);
@@ -289,7 +253,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         }
         std::sort(progressions.begin(), progressions.end());
         std::sort(liens.begin(), liens.end());
-        AppelerSiDependantsSuppressionProfesseur<IServiceProgression>(*this, progressions, [&](auto* s) {
+        AppelerSiReferencants<IServiceProgression>(*this, progressions, [&](auto* s) {
             s->SupprimerTableau(progressions, true, annuler);
         });
         nonServi(liens, u"IServiceRelationProgressionProfesseur");
@@ -352,7 +316,7 @@ void TServiceProfesseur::ArchiverEvaluations(uint32_t ANumeroProfesseur, const T
     GetServiceRelationEleveSousItem(liste, ss);
     if (!so.empty()) ss->ModifierIndividuTableau(so, tGI_ProfesseurHistorique, ancien, OOT_ContinuerSiErreur);
     ss->ModifierIndividuTableau(sy, tGI_Administratif, 0, OOT_ContinuerSiErreur);
-    RefuserSiDependantsSuppressionProfesseur(ReferencantsDuProfesseur(Table(), ANumeroProfesseur, b->XiEvaluation(), u"NumeroIndividu"),
+    RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(Table(), ANumeroProfesseur, b->XiEvaluation(), u"NumeroIndividu"),
                                              u"IServiceEvaluation");
     if (!h.empty()) {
         ComPtr<IServiceEvaluationHistorique> se;

@@ -1,7 +1,7 @@
-// The teacher deletion behind the data server, called by logged-in clients over real loopback
-// connections: one commit that the other clients receive and a copy of the base file replays,
-// the history entry kept under a history row; a consulting user and the reserved
-// teacher refused with the base unchanged.
+// The teacher and staff deletions behind the data server, called by logged-in clients over real
+// loopback connections: one commit that the other clients receive and a copy of the base file
+// replays, a teacher's history entry kept under a history row; a consulting user, the reserved
+// teacher and an unknown ident refused with the base unchanged.
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
@@ -135,4 +135,31 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
     ASSERT_NE(ancien, 0u);
     EXPECT_EQ(relue->BaseXi->XiHistorique()->NumerosHistoriquesDuProfesseur(ancien, PH_ProfesseurHistorique).size(), 1u)
         << "the entry names the history row";
+}
+
+TEST_F(ServiceProfesseurSuppressionServeur, AStaffMemberDeletedByAClientReachesTheOthersAndIsReplayed) {
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    B.Remplacer<IServiceRelationEleveCompetence>();
+    B.Remplacer<IServiceRelationEleveSousItem>();
+    uint32_t personnel = 0;
+    B.Service<IServicePersonnel>()->Creer(u"Durand", u"Marie", personnel);
+    const uint32_t ident = B.Base()->XiPersonnel()->IdentDeNumero(personnel);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+
+    EXPECT_FALSE(MessageDuRefus([&] { Distant<IServicePersonnel>(autre)->Supprimer(ident); }).empty());
+    EXPECT_FALSE(MessageDuRefus([&] { Distant<IServicePersonnel>(auteur)->Supprimer(999999); }).empty()) << "unknown ident";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 0u);
+    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+
+    Distant<IServicePersonnel>(auteur)->Supprimer(ident);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; })) << "one commit";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 1u);
+    EXPECT_EQ(Relue()->BaseXi->XiPersonnel()->NumeroDeIdent(ident), 0u);
 }

@@ -1,0 +1,231 @@
+// The deletion of staff members with everything that names them, and the staff-history rows
+// that keep their evaluation work of past years.
+//
+// As for a teacher: each kind of dependant is found through the key of its table's reference to
+// the staff member and goes through its owner's service in the deletion's order; an owner not
+// declared on this server yet refuses the whole deletion when there is anything for it.
+
+#include "services/people/ServicePersonnel.h"
+#include "services/people/ServicePersonnelHistorique.h"
+
+#include "services/people/ReferencantsPersonne.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/studentlife/ServicePublication.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesDossiers.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/competences/TableBrv_EvaluationHistorique.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveSousItem.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/homework/TableBrv_VisaCahierDeTexte.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/people/TableBrv_FonctionPersonnel.h"
+#include "tables/schoollife/TableBrv_Communication.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_Publication.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+#include "tables/web/TableBrv_InternetEvenement.h"
+#include "tables/web/TableBrv_InternetInfosDiverses.h"
+#include "tables/web/TableBrv_InternetRelationActualitePublic.h"
+#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
+
+#include <cmath>
+
+void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
+    VerifierSuppressionAutorisee(Table(), ANumeroPersonnel);
+    EnTransaction([&] {
+        TBaseXiBrv* b = Base();
+        const uint32_t s = ANumeroPersonnel;
+        const TypePersonnel avant = Lire(s);
+        ComPtr<IServicePersonnel> moi;
+        GetServicePersonnel(GetListeProxiesServices(), moi);
+        moi->SupprimerPhoto(s);
+        const TypePersonnel p = Lire(s);
+        auto de = [&](TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
+            return ReferencantsDeLaPersonne(Table(), s, ATable, AChamp);
+        };
+        auto nonServi = [](const std::vector<uint32_t>& ANumeros, const char16_t* AInterface) {
+            RefuserSansServiceSiReferencants(ANumeros, AInterface);
+        };
+        constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur, continuer = OOT_ContinuerSiErreur;
+        auto supprimerTableau = [&]<class I>(std::type_identity<I>, const std::vector<uint32_t>& AListe,
+                                             TypeOptionOperationTableau AOption) {
+            AppelerSiReferencants<I>(*this, AListe, [&](I* service) { service->SupprimerTableau(AListe, AOption); });
+        };
+
+        TXiConvocationConseil* convocations = b->XiConvocationConseil();
+        if (p.PresidentConseil)
+            supprimerTableau(std::type_identity<IServiceConvocationConseil>{},
+                             convocations->ConvocationsDeLaPersonne(s, GCC_President), annuler);
+        supprimerTableau(std::type_identity<IServiceConvocationConseil>{},
+                         convocations->ConvocationsDeLaPersonne(s, GCC_AutrePersonnel), annuler);
+        nonServi(de(b->XiObservationProfesseurEleve()), u"IServiceObservationProfesseurEleve");
+        nonServi(de(b->XiIndisponibiliteParticipantConseil()), u"IServiceIndisponibiliteParticipantConseil");
+        nonServi(de(b->XiStatsUtilisateurInternet()), u"IServiceStatsUtilisateurInternet");
+        supprimerTableau(std::type_identity<IServiceVisaCahierDeTexte>{}, de(b->XiVisaCahierDeTexte()), continuer);
+        nonServi(de(b->XiCommunication()), u"IServiceCommunication");
+        {
+            const auto dossiers = de(b->XiDossier(), u"NumeroPersonnel");
+            AppelerSiReferencants<IServiceDossier>(*this, dossiers, [&](auto* service) {
+                for (uint32_t d : dossiers) service->ModifierPersonnel(d, 0);
+            });
+        }
+        nonServi(de(b->XiProgrammationPunition(), u"NumeroPersonnelSurveillant"), u"IServiceProgrammationPunition");
+        {
+            const auto punitions = de(b->XiPunition(), u"NumeroPersonnelDemandeur");
+            AppelerSiReferencants<IServicePunition>(*this, punitions, [&](auto* service) {
+                for (uint32_t n : punitions) service->ModifierDemandeurs(n, 0, 0);
+            });
+            const auto reports = de(b->XiReportPunition(), u"NumeroPersonnelSurveillant");
+            AppelerSiReferencants<IServiceReportPunition>(*this, reports, [&](auto* service) {
+                service->ModifierSurveillantsTableau(reports, 0, 0, annuler);
+            });
+        }
+        nonServi(de(b->XiSanction(), u"NumeroPersonnel"), u"IServiceSanction");
+        nonServi(de(b->XiSuiviAbsenceRetard()), u"IServiceSuiviAbsenceRetard");
+        supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{},
+                         de(b->XiRelationPersonnelRessource(), u"NumeroPersonnel"), annuler);
+        supprimerTableau(std::type_identity<IServicePublication>{}, de(b->XiPublication()), annuler);
+        nonServi(de(b->XiInternetRelationEvenementPublic()), u"IServiceInternetRelationEvenementPublic");
+        nonServi(de(b->XiInternetRelationActualitePublic()), u"IServiceInternetRelationActualitePublic");
+        supprimerTableau(std::type_identity<IServiceModificationRessource>{}, de(b->XiModificationRessource()), annuler);
+        nonServi(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
+        nonServi(de(b->XiSMSEnvoye()), u"IServiceSMSEnvoye");
+        ArchiverEvaluations(s, p);
+        nonServi(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
+        nonServi(de(b->XiInternetInfosDiverses()), u"IServiceInternetInfosDiverses");
+        nonServi(de(b->XiConvocationVieScolaire()), u"IServiceConvocationVieScolaire");
+
+        Table()->Supprimer(s);
+        if (b->XiCoordonnees()->Existe(avant.NumeroCoordonnees)) b->XiCoordonnees()->Supprimer(avant.NumeroCoordonnees);
+        for (uint32_t login : {avant.NumeroAuthentifiant, avant.NumeroAuthentifiantENT, avant.NumeroAuthentifiantCAS})
+            if (b->XiAuthentifiant()->Existe(login)) b->XiAuthentifiant()->Supprimer(login);
+    });
+}
+
+ComPtr<IResultat> TServicePersonnel::SupprimerTableau(std::span<const uint32_t> ATableauPersonnels,
+                                                      TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(Table(), true, ATableauPersonnels, AOption, CT_ToutesExceptions,
+                           [&](uint32_t n) { Supprimer(n); });
+}
+
+// The evaluation work of past years goes to a new history row of the staff member's names;
+// this year's loses its evaluator and the evaluations go.
+void TServicePersonnel::ArchiverEvaluations(uint32_t ANumeroPersonnel, const TypePersonnel& APersonnel) {
+    TBaseXiBrv* b = Base();
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    const double premiere = double(b->ParametresAnnee()->PremiereDate()), derniere = double(b->ParametresAnnee()->DerniereDate());
+    auto dansLAnnee = [&](const TDateTime& ADate) { return double(ADate) >= premiere && std::floor(double(ADate)) <= derniere; };
+    std::vector<uint32_t> cy, co, sy, so;
+    for (uint32_t n : b->XiRelationEleveCompetence()->NumerosResultatsDeLIndividu(ANumeroPersonnel, tGI_Personnel)) {
+        TypeRelationEleveCompetence r;
+        b->XiRelationEleveCompetence()->LireArticle(n, r);
+        (dansLAnnee(r.DateEvaluation) ? cy : co).push_back(n);
+    }
+    for (uint32_t n : b->XiRelationEleveSousItem()->NumerosResultatsDeLIndividu(ANumeroPersonnel, tGI_Personnel)) {
+        TypeRelationEleveSousItem r;
+        b->XiRelationEleveSousItem()->LireArticle(n, r);
+        (dansLAnnee(r.Date) ? sy : so).push_back(n);
+    }
+    const auto h = b->XiEvaluationHistorique()->NumerosEvaluationsDeLIndividu(ANumeroPersonnel, tGI_Personnel);
+    uint32_t ancien = 0;
+    if (!co.empty() || !h.empty() || !so.empty()) {
+        ComPtr<IServicePersonnelHistorique> historiques;
+        GetServicePersonnelHistorique(liste, historiques);
+        historiques->Creer(APersonnel.Nom, APersonnel.Prenom, APersonnel.NumeroCivilite, APersonnel.NumeroFonction, ancien);
+    }
+    ComPtr<IServiceRelationEleveCompetence> sc;
+    GetServiceRelationEleveCompetence(liste, sc);
+    if (!co.empty()) sc->ModifierIndividuTableau(co, tGI_PersonnelHistorique, ancien, OOT_ContinuerSiErreur);
+    sc->ModifierIndividuTableau(cy, tGI_Administratif, 0, OOT_ContinuerSiErreur);
+    ComPtr<IServiceRelationEleveSousItem> ss;
+    GetServiceRelationEleveSousItem(liste, ss);
+    if (!so.empty()) ss->ModifierIndividuTableau(so, tGI_PersonnelHistorique, ancien, OOT_ContinuerSiErreur);
+    ss->ModifierIndividuTableau(sy, tGI_Administratif, 0, OOT_ContinuerSiErreur);
+    RefuserSansServiceSiReferencants(b->XiEvaluation()->NumerosEvaluationsDeLIndividu(ANumeroPersonnel, tGI_Personnel),
+                                     u"IServiceEvaluation");
+    if (!h.empty()) {
+        ComPtr<IServiceEvaluationHistorique> se;
+        GetServiceEvaluationHistorique(liste, se);
+        se->ModifierNumeroIndividuTableau(h, ancien, tGI_PersonnelHistorique, OOT_ContinuerSiErreur);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Staff-history rows
+
+TLX_CLASS_IMPL(TServicePersonnelHistorique)
+
+TXiPersonnelHistorique* TServicePersonnelHistorique::Table() const { return Base()->XiPersonnelHistorique(); }
+
+void TServicePersonnelHistorique::DeclarerProxies() {
+    TXiPersonnelHistorique* t = Table();
+    EnregistrerService(IServicePersonnelHistorique::Declaration(), TypesDeClientPersonnes,
+                       {{u"Creer", u"ANumeroCree", t},
+                        {u"Creer", u"ANumeroCivilite", Base()->XiCivilite()},
+                        {u"Creer", u"ANumeroFonction", Base()->XiFonctionPersonnel()},
+                        {u"Supprimer", u"ANumeroPersonnelHistorique", t},
+                        {u"SupprimerTableau", u"ATableauPersonnelsHistoriques.Elements", t}});
+}
+
+void TServicePersonnelHistorique::Creer(const String& ANom, const String& APrenom, uint32_t ANumeroCivilite,
+                                        uint32_t ANumeroFonction, uint32_t& ANumeroCree) {
+    TypePersonnelHistorique h{};
+    Table()->RemplirArticleDefaut(h);
+    h.Nom = ANom;
+    h.Prenom = APrenom;
+    h.NumeroCivilite = ANumeroCivilite;
+    h.NumeroFonction = ANumeroFonction;
+    ANumeroCree = Table()->CreerArticle(h);
+}
+
+void TServicePersonnelHistorique::Supprimer(uint32_t ANumeroPersonnelHistorique) {
+    VerifierSuppressionAutorisee(Table(), ANumeroPersonnelHistorique);
+    EnTransaction([&] {
+        TBaseXiBrv* b = Base();
+        const uint32_t p = ANumeroPersonnelHistorique;
+        const auto evaluations = b->XiEvaluationHistorique()->NumerosEvaluationsDeLIndividu(p, tGI_PersonnelHistorique);
+        AppelerSiReferencants<IServiceEvaluationHistorique>(*this, evaluations, [&](auto* s) {
+            s->SupprimerTableau(evaluations, OOT_ContinuerSiErreur);
+        });
+        const auto competences = b->XiRelationEleveCompetence()->NumerosResultatsDeLIndividu(p, tGI_PersonnelHistorique);
+        AppelerSiReferencants<IServiceRelationEleveCompetence>(*this, competences, [&](auto* s) {
+            s->ModifierIndividuTableau(competences, tGI_Administratif, 0, OOT_ContinuerSiErreur);
+        });
+        const auto sousItems = b->XiRelationEleveSousItem()->NumerosResultatsDeLIndividu(p, tGI_PersonnelHistorique);
+        AppelerSiReferencants<IServiceRelationEleveSousItem>(*this, sousItems, [&](auto* s) {
+            s->ModifierIndividuTableau(sousItems, tGI_Administratif, 0, OOT_ContinuerSiErreur);
+        });
+        Table()->Supprimer(p);
+    });
+}
+
+ComPtr<IResultat> TServicePersonnelHistorique::SupprimerTableau(std::span<const uint32_t> ATableauPersonnelsHistoriques,
+                                                                TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(Table(), true, ATableauPersonnelsHistoriques, AOption, CT_ToutesExceptions,
+                           [&](uint32_t n) { Supprimer(n); });
+}

@@ -1,0 +1,169 @@
+// The staff service's deletion and the staff-history service over a real school base, the
+// owners of the dependants stood in for: past years' evaluation work kept under a history row of
+// the names, civility and function, this year's left without evaluator, a council president's
+// convocations deleted, a history row of the same names refusing the whole deletion, and a
+// history row deleted leaving its work without evaluator.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "services/people/tests/PersonnesEssai.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/people/TableBrv_Personnel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ServicePersonnelSuppression : public ::testing::Test {
+protected:
+    void SetUp() override {
+        B.Remplacer<IServiceRelationPersonnelRessource>();
+        TBaseXiBrvEssai* b = B.Base();
+        Competences.Actions[IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau] = [b, this](TCadreAppel c) {
+            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
+                TypeRelationEleveCompetence r;
+                b->XiRelationEleveCompetence()->LireArticle(n, r);
+                r.GenreIndividu = *static_cast<TypeGenreIndividu*>(c[2]);
+                r.NumeroIndividu = *static_cast<uint32_t*>(c[3]);
+                b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
+                ++Modifies;
+            }
+        };
+    }
+    uint32_t Creer(const String& ANom) {
+        uint32_t n = 0;
+        Personnels->Creer(ANom, u"Marie", n);
+        return n;
+    }
+    TypePersonnel Personnel(uint32_t ANumero) const {
+        TypePersonnel p;
+        B.Base()->XiPersonnel()->LireArticle(ANumero, p);
+        return p;
+    }
+    // A competence evaluation by AGenre's AIndividu, AJours days after the year's first date.
+    uint32_t Evaluation(TypeGenreIndividu AGenre, uint32_t AIndividu, double AJours) {
+        TypeRelationEleveCompetence r{};
+        B.Base()->XiRelationEleveCompetence()->RemplirArticleDefaut(r);
+        r.Ident = B.Base()->XiRelationEleveCompetence()->ProchainIdent();
+        r.DateEvaluation = TDateTime(double(B.Base()->ParametresAnnee()->PremiereDate()) + AJours);
+        r.NumeroCompetence = ++FCompetences; // one evaluation per competence
+        r.GenreIndividu = AGenre;
+        r.NumeroIndividu = AIndividu;
+        return B.Base()->XiRelationEleveCompetence()->CreerArticleSansControle(r);
+    }
+    TypeRelationEleveCompetence Lien(uint32_t ANumero) const {
+        TypeRelationEleveCompetence r;
+        B.Base()->XiRelationEleveCompetence()->LireArticle(ANumero, r);
+        return r;
+    }
+
+    uint32_t FCompetences = 0;
+    size_t Modifies = 0;
+    TBasePersonnesEssai B;
+    ComPtr<IServicePersonnel> Personnels = B.Service<IServicePersonnel>();
+    TRemplacantEssai& Competences = B.Remplacer<IServiceRelationEleveCompetence>();
+    TRemplacantEssai& SousItems = B.Remplacer<IServiceRelationEleveSousItem>();
+};
+
+} // namespace
+
+// Only past years' work makes a history row (names, civility, function), which it then names;
+// this year's loses its evaluator; the row, its logins and its address go.
+TEST_F(ServicePersonnelSuppression, PastYearsWorkGoesUnderAHistoryRowAndTheRowWithItsRecords) {
+    struct Cas {
+        const char* Libelle;
+        const char16_t* Nom;
+        std::vector<double> Jours; // after the year's first date
+        bool Historique;
+    };
+    const Cas cas[] = {
+        {"this year only", u"Durand", {0, 40}, false},
+        {"one the day before the year", u"Lefort", {-1, 5}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t s = Creer(c.Nom);
+        const TypePersonnel avant = Personnel(s);
+        std::vector<uint32_t> liens;
+        for (double j : c.Jours) liens.push_back(Evaluation(tGI_Personnel, s, j));
+        Personnels->Supprimer(s);
+        EXPECT_FALSE(B.Base()->XiPersonnel()->Existe(s));
+        for (uint32_t login : {avant.NumeroAuthentifiant, avant.NumeroAuthentifiantENT})
+            if (login) EXPECT_FALSE(B.Base()->XiAuthentifiant()->Existe(login));
+        const uint32_t ancien = B.Base()->XiPersonnelHistorique()->ChercherParNomEtPrenom(c.Nom, u"Marie");
+        ASSERT_EQ(ancien != 0, c.Historique);
+        if (ancien) {
+            TypePersonnelHistorique h;
+            B.Base()->XiPersonnelHistorique()->LireArticle(ancien, h);
+            EXPECT_EQ(h.NumeroCivilite, avant.NumeroCivilite);
+            EXPECT_EQ(h.NumeroFonction, avant.NumeroFonction);
+        }
+        for (size_t i = 0; i < liens.size(); ++i) {
+            const TypeRelationEleveCompetence r = Lien(liens[i]);
+            EXPECT_EQ(r.GenreIndividu, c.Jours[i] < 0 ? tGI_PersonnelHistorique : tGI_Administratif);
+            EXPECT_EQ(r.NumeroIndividu, c.Jours[i] < 0 ? ancien : 0u);
+        }
+    }
+}
+
+// A council president's convocations as president go with those as other staff.
+TEST_F(ServicePersonnelSuppression, ACouncilPresidentsConvocationsGo) {
+    TRemplacantEssai& convocations = B.Remplacer<IServiceConvocationConseil>();
+    std::vector<uint32_t> recues;
+    convocations.Actions[IServiceConvocationConseil::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
+            recues.push_back(n);
+            B.Base()->XiConvocationConseil()->Supprimer(n);
+        }
+    };
+    const uint32_t s = Creer(u"Garnier");
+    TypePersonnel p = Personnel(s);
+    p.PresidentConseil = true;
+    B.Base()->XiPersonnel()->ModifierArticleSansControle(s, p);
+    std::vector<uint32_t> attendues;
+    for (TypeGenreConvocationConseil g : {GCC_President, GCC_AutrePersonnel}) {
+        TypeConvocationConseil v{};
+        B.Base()->XiConvocationConseil()->RemplirArticleDefaut(v);
+        v.Ident = B.Base()->XiConvocationConseil()->ProchainIdent();
+        v.NumeroConseil = 1 + uint32_t(g);
+        v.GenreConvoque = g;
+        v.NumeroConvoque = s;
+        attendues.push_back(B.Base()->XiConvocationConseil()->CreerArticleSansControle(v));
+    }
+    Personnels->Supprimer(s);
+    EXPECT_EQ(recues, attendues) << "as president first";
+    EXPECT_FALSE(B.Base()->XiPersonnel()->Existe(s));
+}
+
+// A history row of the same names refuses the creation: the whole deletion is undone.
+TEST_F(ServicePersonnelSuppression, AHistoryRowOfTheSameNamesUndoesTheWholeDeletion) {
+    const uint32_t s = Creer(u"Faure");
+    const uint32_t lien = Evaluation(tGI_Personnel, s, -30);
+    uint32_t existant = 0;
+    B.Service<IServicePersonnelHistorique>()->Creer(u"Faure", u"Marie", 0, 0, existant);
+    const TypePersonnel avant = Personnel(s);
+    EXPECT_THROW(Personnels->Supprimer(s), Exception);
+    EXPECT_TRUE(B.Base()->XiPersonnel()->Existe(s));
+    EXPECT_TRUE(B.Base()->XiAuthentifiant()->Existe(avant.NumeroAuthentifiant));
+    EXPECT_EQ(B.Base()->XiPersonnelHistorique()->NombreArticles(), 1u);
+    EXPECT_EQ(Lien(lien).NumeroIndividu, s);
+    EXPECT_EQ(Lien(lien).GenreIndividu, tGI_Personnel);
+}
+
+// A history row deleted leaves its work without evaluator; an unknown one is refused.
+TEST_F(ServicePersonnelSuppression, AHistoryRowDeletedLeavesItsWorkWithoutEvaluator) {
+    ComPtr<IServicePersonnelHistorique> historiques = B.Service<IServicePersonnelHistorique>();
+    uint32_t ancien = 0;
+    historiques->Creer(u"Blanc", u"Marie", 0, 0, ancien);
+    const uint32_t lien = Evaluation(tGI_PersonnelHistorique, ancien, -100);
+    historiques->Supprimer(ancien);
+    EXPECT_FALSE(B.Base()->XiPersonnelHistorique()->Existe(ancien));
+    EXPECT_EQ(Lien(lien).GenreIndividu, tGI_Administratif);
+    EXPECT_EQ(Lien(lien).NumeroIndividu, 0u);
+    EXPECT_THROW(historiques->Supprimer(ancien), Exception);
+}

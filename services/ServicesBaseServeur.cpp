@@ -15,6 +15,7 @@
 #include "services/documents/ServiceRapportDImport.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
+#include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesElevesAnnexes.h"
@@ -75,6 +76,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
+        DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");

@@ -1,6 +1,7 @@
 #include "services/people/CablageServicesPersonnes.h"
 
 #include "services/people/ServiceAuthentifiant.h"
+#include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesElevesAnnexes.h"
@@ -11,6 +12,7 @@
 
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
     TServiceInvocable::Creer<TServiceAuthentifiant>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceBasesProfesseurs>(AListe, ABase);
     TServiceInvocable::Creer<TServiceCivilite>(AListe, ABase);
     TServiceInvocable::Creer<TServiceCoordonnees>(AListe, ABase);
     TServiceInvocable::Creer<TServiceCoordonneesMemoire>(AListe, ABase);

@@ -2,6 +2,7 @@
 
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "declarations/staff/ServicesPersonnels.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ExceptionsServices.h"

@@ -24,6 +24,7 @@
 #include "declarations/lessonbook/ServiceModeleTravailAFaire.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
+#include "declarations/staff/ServiceBasesProfesseurs.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
@@ -210,7 +211,12 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource(), annuler);
     nonServi(de(b->XiStatsUtilisateurInternet()), u"IServiceStatsUtilisateurInternet");
     nonServi(de(b->XiService()), u"IServiceService");
-    nonServi(de(b->XiBasesProfesseurs()), u"IServiceBasesProfesseurs");
+    {
+        const auto bases = de(b->XiBasesProfesseurs());
+        AppelerSiReferencants<IServiceBasesProfesseurs>(*this, bases, [&](auto* s) {
+            s->SupprimerTableauInfosBaseProf(bases, annuler);
+        });
+    }
     nonServi(de(b->XiCorrespondance()), u"IServiceCorrespondance");
     {
         const auto punitions = de(b->XiPunition(), u"NumeroProfesseurDemandeur");

@@ -9,6 +9,7 @@
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/staff/ServiceBasesProfesseurs.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
@@ -19,6 +20,7 @@
 #include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_PoleDisciplinaire.h"
+#include "tables/remaining/TableBrv_BasesProfesseurs.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
@@ -286,4 +288,75 @@ TEST_F(ServiceProfesseurSuppression, DeletingAllKeepsTheReservedTeachersAsFailur
     EXPECT_EQ(NombreProfesseurs(), reserves);
     ASSERT_TRUE(r);
     EXPECT_EQ(size_t(r->NombreResultats()), reserves);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The teacher base records: the counts of one action fill that action's entry only, a record
+// deleted twice is refused (a failed element in the array form), and a teacher's deletion takes
+// his records through their service.
+
+namespace {
+
+class ServiceBasesProfesseurs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        B.Remplacer<IServiceDisponibilite>();
+        B.Remplacer<IServiceRelationProfNiveau>();
+        B.Remplacer<IServiceRelationEleveCompetence>();
+        B.Remplacer<IServiceRelationEleveSousItem>();
+        Professeurs->Creer(u"Dupont", u"Jean", Prof);
+    }
+    uint32_t Creer(TypeGenreImportExport AAction) {
+        uint32_t n = 0;
+        Bases->CreerInfosBaseProf(Prof, 3, VBP_Email, AAction, 1, 2, 3, 4, u"admin", TDateTime(45000), n);
+        return n;
+    }
+    TypeBasesProfesseurs Lire(uint32_t ANumero) const {
+        TypeBasesProfesseurs r;
+        B.Base()->XiBasesProfesseurs()->LireArticle(ANumero, r);
+        return r;
+    }
+
+    TBasePersonnesEssai B;
+    ComPtr<IServiceBasesProfesseurs> Bases = B.Service<IServiceBasesProfesseurs>();
+    ComPtr<IServiceProfesseur> Professeurs = B.Service<IServiceProfesseur>();
+    uint32_t Prof = 0;
+};
+
+} // namespace
+
+TEST_F(ServiceBasesProfesseurs, TheCountsOfAnActionFillItsEntryOnly) {
+    const TypeBasesProfesseurs r = Lire(Creer(ExportBaseProfesseur));
+    EXPECT_EQ(r.NumeroProfesseur, Prof);
+    EXPECT_EQ(r.NoGeneration, 3u);
+    EXPECT_EQ(r.Vecteur, VBP_Email);
+    const TypeNbInfosRecuperees& e = r.InfosRecuperees[ExportBaseProfesseur];
+    EXPECT_EQ(e.NbDevoirs + e.NbNotes + e.NbAppreciations + e.NbOrientationsEleve, 10u);
+    EXPECT_EQ(e.NomExecuteur, u"admin");
+    EXPECT_EQ(double(e.Date), 45000.0);
+    const TypeNbInfosRecuperees& i = r.InfosRecuperees[ImportBaseProfesseur];
+    EXPECT_EQ(i.NbDevoirs + i.NbNotes + i.NbAppreciations + i.NbOrientationsEleve, 0u);
+    EXPECT_TRUE(i.NomExecuteur.empty());
+
+    uint32_t n = 0;
+    EXPECT_THROW(Bases->CreerInfosBaseProf(999999, 1, VBP_Aucun, ImportBaseProfesseur, 0, 0, 0, 0, u"", TDateTime(0), n),
+                 EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceBasesProfesseurs, ARecordDeletedTwiceIsRefused) {
+    const uint32_t a = Creer(ImportBaseProfesseur), b = Creer(ExportBaseProfesseur);
+    Bases->SupprimerInfosBaseProf(a);
+    EXPECT_THROW(Bases->SupprimerInfosBaseProf(a), EExceptionArticleInexistant);
+    const uint32_t liste[] = {a, b};
+    ComPtr<IResultat> r = Bases->SupprimerTableauInfosBaseProf(liste, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NombreResultats(), 1);
+    EXPECT_FALSE(B.Base()->XiBasesProfesseurs()->Existe(b));
+}
+
+TEST_F(ServiceBasesProfesseurs, ATeachersDeletionTakesHisRecords) {
+    const uint32_t a = Creer(ImportBaseProfesseur);
+    Professeurs->Supprimer(Prof);
+    EXPECT_FALSE(B.Base()->XiProfesseur()->Existe(Prof));
+    EXPECT_FALSE(B.Base()->XiBasesProfesseurs()->Existe(a));
 }

@@ -4,6 +4,7 @@
 // the levels of the services and the local-only services hold.
 
 #include "data/settings/FluxSerialisable.h"
+#include "foundation/rtl/Format.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/calendar/ServiceDisponibilite.h"

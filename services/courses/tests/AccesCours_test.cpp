@@ -115,10 +115,11 @@ TEST_F(AccesCours, ARewriteMarksTheResourcesOfAPlacedCourseWhenWhatIsSeenChanged
         EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, prof, gmrTlx), k.Tlx);
         EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, prof, gmrTlxActualise), k.Actualise);
         EXPECT_NE(B.Cours(n).DerniereModif, avant) << "stamped in every case";
-        if (k.Libelle == cas[0].Libelle)
+        if (k.Libelle == cas[0].Libelle) {
             EXPECT_EQ(B.Cours(n).Familles, familles) << "a rewrite that moves nothing keeps the families";
-        else if (k.Statut == EnseignementNormal)
+        } else if (k.Statut == EnseignementNormal) {
             EXPECT_TRUE(B.Cours(n).Familles.Contains(7)) << "a course moved in the grid is marked for its families";
+        }
     }
     // The tag links follow the weeks through their service on every rewrite.
     EXPECT_EQ(Etiquettes->Nombre(IServiceRelationCoursEtiquette::kNumero_AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine),

@@ -250,7 +250,9 @@ TEST_F(ServicesRessourcesCoursServeur, RefusalsChangeNothing) {
         SCOPED_TRACE(c.Libelle);
         const String message = MessageDuRefus(c.Appel);
         EXPECT_FALSE(message.empty());
-        if (c.Attendu) EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+        if (c.Attendu) {
+            EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+        }
     }
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
@@ -341,7 +343,9 @@ TEST_F(ServicesRessourcesCoursServeur, ACourseIsCancelledOnWeeksAndTheCancellati
         SCOPED_TRACE(c.Libelle);
         const String message = MessageDuRefus(c.Appel);
         EXPECT_FALSE(message.empty());
-        if (c.Attendu) EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+        if (c.Attendu) {
+            EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+        }
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues + 3);

@@ -264,8 +264,9 @@ TEST(ServiceEleveEntreeSortie, AnArrayCarriedWithoutSchoolingLeavesEveryGaevPart
         for (auto it = liens->GetEnumerator(); it.Suivant();) {
             const TypeRelationRessourceEleve& l = it.Article();
             restants.emplace_back(l.NumeroEleve, l.GenreRessource, double(l.DateDebut));
-            if (l.GenreRessource == PartieDivision)
+            if (l.GenreRessource == PartieDivision) {
                 EXPECT_FALSE(b->XiPartieDeClasse()->PartitionEstGaev(l.NumeroRessource)) << l.NumeroEleve;
+            }
         }
         std::sort(attendus.begin(), attendus.end());
         std::sort(restants.begin(), restants.end());

@@ -94,7 +94,9 @@ TEST_F(ServicePersonnelSuppression, PastYearsWorkGoesUnderAHistoryRowAndTheRowWi
         Personnels->Supprimer(s);
         EXPECT_FALSE(B.Base()->XiPersonnel()->Existe(s));
         for (uint32_t login : {avant.NumeroAuthentifiant, avant.NumeroAuthentifiantENT})
-            if (login) EXPECT_FALSE(B.Base()->XiAuthentifiant()->Existe(login));
+            if (login) {
+                EXPECT_FALSE(B.Base()->XiAuthentifiant()->Existe(login));
+            }
         const uint32_t ancien = B.Base()->XiPersonnelHistorique()->ChercherParNomEtPrenom(c.Nom, u"Marie");
         ASSERT_EQ(ancien != 0, c.Historique);
         if (ancien) {

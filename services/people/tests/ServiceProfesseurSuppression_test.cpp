@@ -270,7 +270,9 @@ TEST_F(ServiceProfesseurSuppression, RefusalsLeaveTheBaseUnchanged) {
         EXPECT_TRUE(t->Existe(p));
         EXPECT_EQ(B.Base()->XiProfesseurHistorique()->NombreArticles(), historiques);
         EXPECT_EQ(B.Base()->XiRelationEleveCompetence()->NombreArticles(), competences);
-        if (avant.NumeroAuthentifiant) EXPECT_TRUE(B.Base()->XiAuthentifiant()->Existe(avant.NumeroAuthentifiant));
+        if (avant.NumeroAuthentifiant) {
+            EXPECT_TRUE(B.Base()->XiAuthentifiant()->Existe(avant.NumeroAuthentifiant));
+        }
         if (c.Libelle[0] == 'h') {
             for (uint32_t n : B.Base()->XiRelationEleveCompetence()->NumerosResultatsDeLIndividu(p, tGI_Professeur))
                 EXPECT_EQ(LienCompetence(n).NumeroIndividu, p) << "the assessment still names the teacher";

@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
@@ -73,6 +74,7 @@ struct TDeclarationServicesBaseServeur {
                         TServiceInvocable::Creer<TServiceRazeVer>(AListe, base, comptes);
             });
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
+        DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");

@@ -1,6 +1,7 @@
 // The services of a base the server opens: the published base gets the family's services and
 // its own, another base the family's only.
 
+#include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
@@ -80,7 +81,7 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
                               IServicePrioriteRessourceGroupeDeSalles::IID, IServiceCoursBasNiveau::IID,
                               IServiceCoursLocal::IID, IServiceAnnulationCoursDirect::IID, IServiceAnnulationCours::IID,
-                              IServiceRessourceCoursDirect::IID})
+                              IServiceRessourceCoursDirect::IID, IServiceAbsenceRessource::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

@@ -4,6 +4,7 @@
 // replacement requests in its list, and the few rows the cases build on (teachers, rooms,
 // courses, links), written straight to the tables.
 
+#include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -23,6 +24,7 @@ struct TBaseCoursEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceRessourceCoursDirect>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceAnnulationCoursDirect>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceAnnulationCours>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceAbsenceRessource>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceInfosDemandeRemplacement>(Liste.get(), Base());
     }
 

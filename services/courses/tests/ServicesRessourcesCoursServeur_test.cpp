@@ -4,12 +4,17 @@
 // their codes or exceptions with the base unchanged; the low-level course path refuses peers.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/courses/tests/SubstitutEssai.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
@@ -356,5 +361,91 @@ TEST_F(ServicesRessourcesCoursServeur, ACourseIsCancelledOnWeeksAndTheCancellati
     EXPECT_FALSE(annulations->Existe(annulation));
     EXPECT_EQ(etiquettes.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerSiCoursNonAnnule), 2u);
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A teacher's absence over weeks 10 and 11 cancels the placed course on those weeks (the
+// substitutes' service, not in this server yet, stands in and cancels through the cancellation
+// rules), and its deletion lifts them; a consulting user is refused with nothing changed.
+TEST_F(ServicesRessourcesCoursServeur, ATeachersAbsenceCancelsItsCoursesUntilItIsDeleted) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    auto* substituts = new TSubstitutEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    TypeMotifAbsenceRessource motif{};
+    B.Base()->XiMotifAbsenceRessource()->RemplirArticleDefaut(motif);
+    motif.Libelle = u"Formation des professeurs";
+    const uint32_t numeroMotif = B.Base()->XiMotifAbsenceRessource()->CreerArticle(motif);
+    TypeCours chaqueSemaine = B.Cours(Cours);
+    chaqueSemaine.Periode = SemaineAB;
+    B.Base()->XiCours()->ModifierArticle(Cours, chaqueSemaine);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceAbsenceRessource> service = Distant<IServiceAbsenceRessource>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TXiAnnulationCours* annulations = B.Base()->XiAnnulationCours();
+    TXiAbsenceRessource* absences = B.Base()->XiAbsenceRessource();
+    TRequetesPlaces* places = B.Base()->RequetesPlaces();
+
+    TypeAbsenceRessource a{};
+    a.PlaceDebut = uint32_t(places->PlaceAnneeDeLaPlaceCours(0, 10));
+    a.PlaceFin = uint32_t(places->PlaceAnneeDeLaPlaceCours(0, 12)) - 1;
+    a.NumeroMotif = numeroMotif;
+    a.GenreRessource = Professeur;
+    a.NumeroRessource = Prof;
+    uint32_t absence = 0;
+    service->Ajouter(a, absence);
+    ASSERT_TRUE(absences->Existe(absence));
+    const std::vector<uint32_t> dues = annulations->NumerosAnnulationsDeLAbsence(absence);
+    ASSERT_EQ(dues.size(), 1u) << "the father course is not cancelled";
+    EXPECT_EQ(annulations->GetDomaineAnnulation(dues[0]), TBaseCoursEssai::Semaines(10, 11));
+    TypeAnnulationCours due;
+    annulations->LireArticle(dues[0], due);
+    EXPECT_EQ(due.NumeroCours, Cours);
+    EXPECT_EQ(due.GenreCauseAnnulation, cacAbsence);
+    EXPECT_EQ(substituts->Annulations, 2) << "one call per hit week";
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+
+    // A copy of the base file replays the absence and its cancellation.
+    {
+        const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        const uint32_t r =
+            relue.BaseXi->XiAbsenceRessource()->NumeroDeIdent(absences->IdentDeNumero(absence));
+        ASSERT_NE(r, 0u);
+        EXPECT_EQ(relue.BaseXi->XiAbsenceRessource()->GetArticleExistant(r)->Contenu().PlaceFin, a.PlaceFin);
+        ASSERT_EQ(relue.BaseXi->XiAnnulationCours()->NumerosAnnulationsDeLAbsence(r).size(), 1u);
+    }
+
+    const size_t lignes = absences->NombreArticles();
+    EXPECT_FALSE(
+        MessageDuRefus([&] { Distant<IServiceAbsenceRessource>(lecteur)->Supprimer(absence); }).empty());
+    EXPECT_FALSE(
+        MessageDuRefus([&] {
+            service->Ajouter(TypeAbsenceRessource{0, 5, 4, numeroMotif, Professeur, Prof, {}}, absence);
+        }).empty())
+        << "an end before the start";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1);
+    EXPECT_EQ(absences->NombreArticles(), lignes);
+    EXPECT_TRUE(annulations->Existe(dues[0]));
+
+    service->Supprimer(absence);
+    EXPECT_FALSE(absences->Existe(absence));
+    EXPECT_FALSE(annulations->Existe(dues[0]));
+    EXPECT_EQ(substituts->Desannulations, 0) << "a deleted absence deletes its cancellations itself";
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    // An absence already deleted is skipped by the array form (in process: a client's proxy
+    // cannot name a deleted row).
+    ComPtr<IServiceAbsenceRessource> local;
+    GetServiceDeListe(B.Liste.get(), local);
+    EXPECT_FALSE(local->SupprimerTableau(std::vector<uint32_t>{absence}, OOT_ContinuerSiErreur));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

@@ -1,0 +1,415 @@
+#include "services/courses/ServiceAbsenceRessource.h"
+
+#include "declarations/courses/ServiceSubstitut.h"
+#include "declarations/family/ServicesCoursDirects.h"
+#include "foundation/rtl/Format.h"
+#include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storage/NotificationChgt.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+
+#include <set>
+
+namespace {
+
+constexpr int32_t TypesDeClientAbsences = 10;
+
+[[noreturn]] void LeverOperationIndisponible(const char16_t* AOperation) {
+    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
+}
+
+std::vector<uint32_t> TousLesNumeros(const TXi* ATable) {
+    std::vector<uint32_t> numeros;
+    ATable->TousLesNumeros(numeros);
+    return numeros;
+}
+
+} // namespace
+
+TLX_CLASS_IMPL(TServiceAbsenceRessource)
+
+void TServiceAbsenceRessource::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiClientServeur_* t = b->XiAbsenceRessource();
+    std::vector<TXiClientServeur_*> ressources;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>()))
+        ressources = *tables;
+    std::vector<TParametreArticle> articles = {
+        {u"Ajouter", u"AAbsence", t, true},
+        {u"Ajouter", u"ANumeroCree", t},
+        {u"CreerSurModele", u"ANumeroCree", t},
+        {u"CreerSurModele", u"AAbsenceRessource", t, true},
+        {u"AffecterAccompagnateursANumero", u"AAccompagnateurs.Elements", b->XiProfesseur()},
+        {u"AffecterAccompagnateursANumero", u"AProfsModifies.Elements", b->XiProfesseur()},
+        {u"RegrouperContinues", u"ANumeroAConserver", t},
+        {u"TraiterSaisieDeRessourceNumeroDuGenre", u"ANumeroMotif", b->XiMotifAbsenceRessource()}};
+    for (const char16_t* o : {u"Trouer", u"ModifierLesPlaces", u"ModifierPlaceFin", u"ModifierMemo",
+                              u"AffecterAccompagnateursANumero", u"Supprimer", u"TraiterSuppression"})
+        articles.push_back({o, u"ANumeroAbsenceRessource", t});
+    for (const char16_t* o : {u"TrouerTableau", u"SupprimerTableau", u"TraiterSuppressionTableau"})
+        articles.push_back({o, u"ATableauAbsences.Elements", t});
+    for (const char16_t* o :
+         {u"RegrouperContinues", u"CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre",
+          u"TraiterSaisieDeRessourceNumeroDuGenre"})
+        articles.push_back({o, u"ANumeroRessource", nullptr, false, u"AGenreRessource", ressources});
+    EnregistrerService(IServiceAbsenceRessource::Declaration(), TypesDeClientAbsences, articles);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation and merging
+
+void TServiceAbsenceRessource::Ajouter(const TypeAbsenceRessource& AAbsence, uint32_t& ANumeroCree) {
+    TBaseXiBrv* b = Base();
+    VerifierRessource(AAbsence.GenreRessource, AAbsence.NumeroRessource);
+    b->XiMotifAbsenceRessource()->VerifierArticle(AAbsence.NumeroMotif, false);
+    if (AAbsence.PlaceFin < AAbsence.PlaceDebut) throw EArgumentInvalide(u"Absence : fin avant le début");
+    EnTransaction([&] {
+        LibererPlaces(AAbsence.PlaceDebut, AAbsence.PlaceFin, AAbsence.GenreRessource,
+                      AAbsence.NumeroRessource);
+        ANumeroCree = CreerAbsence(AAbsence.PlaceDebut, AAbsence.PlaceFin, AAbsence.NumeroMotif,
+                                   AAbsence.NumeroRessource, AAbsence.GenreRessource, true, true);
+        RegrouperContinues(AAbsence.NumeroRessource, AAbsence.GenreRessource, ANumeroCree);
+    });
+}
+
+uint32_t TServiceAbsenceRessource::CreerAbsence(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t AMotif,
+                                                uint32_t ARessource, TypeGenreRessource AGenre,
+                                                bool AAnnulations, bool AOption) {
+    TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
+    TypeAbsenceRessource a{};
+    t->RemplirArticleDefaut(a);
+    a.PlaceDebut = APlaceDebut;
+    a.PlaceFin = APlaceFin;
+    a.NumeroMotif = AMotif;
+    a.GenreRessource = AGenre;
+    a.NumeroRessource = ARessource;
+    uint32_t n = 0;
+    EnTransaction([&] {
+        n = t->CreerArticle(a);
+        if (AAnnulations) CreerAnnulationsDues(n, AOption);
+        SignalerChangement();
+    });
+    return n;
+}
+
+void TServiceAbsenceRessource::ModifierAbsence(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                               uint32_t AMotif, uint32_t ARessource,
+                                               TypeGenreRessource AGenre, bool AAnnulations, bool AOption) {
+    TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
+    TypeAbsenceRessource a;
+    t->LireArticle(ANumero, a);
+    a.PlaceDebut = APlaceDebut;
+    a.PlaceFin = APlaceFin;
+    a.NumeroMotif = AMotif;
+    a.GenreRessource = AGenre;
+    a.NumeroRessource = ARessource;
+    a.MemoAbsence = String();
+    EnTransaction([&] {
+        t->ModifierArticle(ANumero, a);
+        if (AAnnulations) CreerAnnulationsDues(ANumero, AOption);
+        SignalerChangement();
+    });
+}
+
+void TServiceAbsenceRessource::LibererPlaces(uint32_t APlaceDebut, uint32_t APlaceFin,
+                                             TypeGenreRessource AGenre, uint32_t ARessource) {
+    TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
+    for (uint32_t n : t->NumerosAbsencesDeLaRessourceParDebut(ARessource, AGenre)) {
+        TypeAbsenceRessource x;
+        if (!t->TryLireArticle(n, x)) continue;
+        if (x.PlaceDebut > APlaceFin) break;
+        if (x.PlaceFin < APlaceDebut) continue;
+        if (x.PlaceDebut < APlaceDebut || x.PlaceFin > APlaceFin) RefuserSiAccompagnee(n, u"Ajouter");
+        DesannulerCoursDeLAbsence(n, false);
+        Supprimer(n);
+        // The tail first, then the head.
+        if (x.PlaceFin > APlaceFin)
+            CreerAbsence(APlaceFin + 1, x.PlaceFin, x.NumeroMotif, ARessource, AGenre, true, false);
+        if (x.PlaceDebut < APlaceDebut)
+            CreerAbsence(x.PlaceDebut, APlaceDebut - 1, x.NumeroMotif, ARessource, AGenre, true, false);
+    }
+}
+
+void TServiceAbsenceRessource::RegrouperContinues(uint32_t ANumeroRessource,
+                                                  TypeGenreRessource AGenreRessource,
+                                                  uint32_t ANumeroAConserver) {
+    VerifierRessource(AGenreRessource, ANumeroRessource);
+    TBaseXiBrv* b = Base();
+    TXiAbsenceRessource* t = b->XiAbsenceRessource();
+    const std::vector<uint32_t> absences =
+        t->NumerosAbsencesDeLaRessourceParDebut(ANumeroRessource, AGenreRessource);
+    if (absences.empty()) return;
+    EnTransaction([&] {
+        uint32_t p = absences.front();
+        TypeAbsenceRessource pa;
+        t->LireArticle(p, pa);
+        for (uint32_t x : absences) {
+            TypeAbsenceRessource xa;
+            if (x == p || !t->TryLireArticle(x, xa)) continue;
+            // The query reckons the non-working days after the run's end itself.
+            if (b->RequetesAbsenceRessource()->AbsencesRessourceContigues(x, pa, p)) {
+                String memo = pa.MemoAbsence;
+                if (!xa.MemoAbsence.empty() && xa.MemoAbsence != memo)
+                    memo = memo.empty() ? xa.MemoAbsence : memo + u"\r\n" + xa.MemoAbsence;
+                // Accompanying teachers would have to be carried over to the merged absence.
+                RefuserSiAccompagnee(p, u"RegrouperContinues");
+                if (x != ANumeroAConserver) TraiterSuppression(x, false, false, true);
+                if (p != ANumeroAConserver) TraiterSuppression(p, false, false, true);
+                if (ANumeroAConserver != x && ANumeroAConserver != p)
+                    p = CreerAbsence(pa.PlaceDebut, xa.PlaceFin, pa.NumeroMotif, pa.NumeroRessource,
+                                     pa.GenreRessource, true, false);
+                else {
+                    ModifierAbsence(ANumeroAConserver, pa.PlaceDebut, xa.PlaceFin, pa.NumeroMotif,
+                                    pa.NumeroRessource, pa.GenreRessource, true, false);
+                    p = ANumeroAConserver;
+                }
+                ModifierMemo(p, memo);
+            } else
+                p = x;
+            t->LireArticle(p, pa);
+        }
+    });
+}
+
+void TServiceAbsenceRessource::RegrouperDeTouslesProfesseurs() {
+    const std::vector<uint32_t> profs = TousLesNumeros(Base()->XiProfesseur());
+    EnTransaction([&] {
+        for (uint32_t n : profs) RegrouperContinues(n, Professeur, 0);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cancellations
+
+void TServiceAbsenceRessource::CreerAnnulationsDues(uint32_t AAbsence, bool AOption) {
+    TBaseXiBrv* b = Base();
+    TypeAbsenceRessource x;
+    b->XiAbsenceRessource()->LireArticle(AAbsence, x);
+    TXiCours* cours = b->XiCours();
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    std::set<uint32_t> candidats;
+    for (uint32_t r : relations->NumerosRelationsDeLaRessource(x.NumeroRessource, x.GenreRessource)) {
+        TypeRelationCoursRessource l;
+        if (relations->TryLireArticle(r, l)) candidats.insert(l.NumeroCours);
+    }
+    ComPtr<IServiceSubstitut> substitut;
+    for (uint32_t c : candidats) {
+        TypeCours k;
+        if (!cours->TryLireArticle(c, k) || k.Parente == CoursPere || k.Etat != Pose) continue;
+        // Substitute, cancelled and permanence courses need the substitutes' rules before they
+        // are cancelled or lose the resource; only normal courses are hit here.
+        if (k.StatutCours != EnseignementNormal && !AOption) continue;
+        if (k.StatutCours != EnseignementNormal && k.StatutCours != EnseignementRemplacement &&
+            k.StatutCours != EnseignementAnnule && k.StatutCours != EnseignementPermanence)
+            continue;
+        TypePlaceEtDuree position;
+        position.Place = k.Place;
+        position.Duree = k.Duree;
+        position.Periode = k.Periode;
+        position.Domaine = k.DomaineCours;
+        TypeAssociationAbsenceDomaine touchees;
+        b->RequetesAbsenceRessource()->CoursToucheParAbsences(c, position, &touchees);
+        const auto semaines = touchees.find(AAbsence);
+        if (semaines == touchees.end()) continue;
+        if (!substitut) GetServiceDeListe(GetListeProxiesServices(), substitut);
+        for (uint32_t w = 1; w <= 52; ++w) {
+            if (!semaines->second.Contient(w)) continue;
+            TypeDomaine semaine;
+            semaine.AjouterSemaine(w);
+            substitut->AnnulerCours(c, semaine, cacAbsence, AAbsence,
+                                    {cCreerSubstitutsAutomatiquesSiAbsence, cForcerSemainesVerrouillees});
+        }
+    }
+}
+
+void TServiceAbsenceRessource::DesannulerCoursDeLAbsence(uint32_t AAbsence,
+                                                         bool ASupprimerSubstitutsStandard) {
+    TXiAnnulationCours* annulations = Base()->XiAnnulationCours();
+    std::set<uint32_t> cours;
+    for (uint32_t a : annulations->NumerosAnnulationsDeLAbsence(AAbsence)) {
+        TypeAnnulationCours an;
+        if (annulations->TryLireArticle(a, an)) cours.insert(an.NumeroCours);
+    }
+    if (cours.empty()) return;
+    ComPtr<IServiceSubstitut> substitut;
+    GetServiceDeListe(GetListeProxiesServices(), substitut);
+    for (uint32_t c : cours)
+        substitut->DesannulerCours(c, CDomainePlein, cacAbsence, AAbsence, ASupprimerSubstitutsStandard);
+}
+
+void TServiceAbsenceRessource::CreerLesAnnulationsCoursManquantesDues() {
+    const std::vector<uint32_t> absences = TousLesNumeros(Base()->XiAbsenceRessource());
+    EnTransaction([&] {
+        for (uint32_t n : absences) CreerAnnulationsDues(n, false);
+    });
+}
+
+void TServiceAbsenceRessource::CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre(
+    uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource) {
+    VerifierRessource(AGenreRessource, ANumeroRessource);
+    EnTransaction([&] {
+        for (uint32_t n : Base()->RequetesAbsenceRessource()->AbsencesDeLaRessource(
+                 AGenreRessource, ANumeroRessource, TRequetesAbsenceRessource::arOrdreMotifDebut, 0))
+            CreerAnnulationsDues(n, false);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deletion
+
+void TServiceAbsenceRessource::Supprimer(uint32_t ANumeroAbsenceRessource) {
+    TBaseXiBrv* b = Base();
+    TXiAbsenceRessource* t = b->XiAbsenceRessource();
+    TypeAbsenceRessource x;
+    t->LireArticle(ANumeroAbsenceRessource, x);
+    RefuserSiAccompagnee(ANumeroAbsenceRessource, u"Supprimer");
+    EnTransaction([&] {
+        const std::vector<uint32_t> annulations =
+            b->XiAnnulationCours()->NumerosAnnulationsDeLAbsence(ANumeroAbsenceRessource);
+        if (!annulations.empty()) {
+            ComPtr<IServiceAnnulationCoursDirect> direct;
+            GetServiceDeListe(GetListeProxiesServices(), direct);
+            direct->SupprimerTableau(annulations, OOT_AnnulerSiErreur);
+        }
+        t->Supprimer(ANumeroAbsenceRessource);
+        SignalerChangement();
+    });
+}
+
+void TServiceAbsenceRessource::TraiterSuppression(uint32_t ANumeroAbsenceRessource,
+                                                  bool ASupprimerSubstitutsStandard,
+                                                  bool AGererSubstitutsLies,
+                                                  bool AConserverAbsencesAccompagnateursLiees) {
+    Base()->XiAbsenceRessource()->VerifierArticle(ANumeroAbsenceRessource, false);
+    if (AGererSubstitutsLies) LeverOperationIndisponible(u"TraiterSuppression");
+    (void)AConserverAbsencesAccompagnateursLiees; // no links can exist: Supprimer refuses them
+    EnTransaction([&] {
+        DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, ASupprimerSubstitutsStandard);
+        Supprimer(ANumeroAbsenceRessource);
+    });
+}
+
+ComPtr<IResultat> TServiceAbsenceRessource::SupprimerTableau(std::span<const uint32_t> ATableauAbsences,
+                                                             TypeOptionOperationTableau AOption) {
+    TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(t, true, ATableauAbsences, AOption, CT_ToutesExceptions, [&](uint32_t n) {
+            if (t->Existe(n)) Supprimer(n);
+        });
+    });
+    return r;
+}
+
+ComPtr<IResultat> TServiceAbsenceRessource::TraiterSuppressionTableau(
+    std::span<const uint32_t> ATableauAbsences, bool ASupprimerSubstitutsStandard, bool AGererSubstitutsLies,
+    bool AConserverAbsencesAccompagnateursLiees, TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiAbsenceRessource(), true, ATableauAbsences, AOption,
+                            CT_ToutesExceptions, [&](uint32_t n) {
+                                TraiterSuppression(n, ASupprimerSubstitutsStandard, AGererSubstitutsLies,
+                                                   AConserverAbsencesAccompagnateursLiees);
+                            });
+    });
+    return r;
+}
+
+ComPtr<IResultat> TServiceAbsenceRessource::SupprimerToutes(TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] { r = SupprimerTableau(TousLesNumeros(Base()->XiAbsenceRessource()), AOption); });
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plain writes
+
+void TServiceAbsenceRessource::ModifierLesPlaces(uint32_t ANumeroAbsenceRessource, uint32_t APlaceDebut,
+                                                 uint32_t APlaceFin) {
+    TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
+    TypeAbsenceRessource x;
+    t->LireArticle(ANumeroAbsenceRessource, x);
+    x.PlaceDebut = APlaceDebut;
+    x.PlaceFin = APlaceFin;
+    EnTransaction([&] {
+        t->ModifierArticle(ANumeroAbsenceRessource, x);
+        SignalerChangement();
+    });
+}
+
+void TServiceAbsenceRessource::ModifierPlaceFin(uint32_t ANumeroAbsenceRessource, uint32_t APlaceFin) {
+    TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
+    TypeAbsenceRessource x;
+    t->LireArticle(ANumeroAbsenceRessource, x);
+    x.PlaceFin = APlaceFin;
+    EnTransaction([&] {
+        t->ModifierArticle(ANumeroAbsenceRessource, x);
+        RegrouperContinues(x.NumeroRessource, x.GenreRessource, ANumeroAbsenceRessource);
+    });
+}
+
+void TServiceAbsenceRessource::ModifierMemo(uint32_t ANumeroAbsenceRessource, const String& AMemo) {
+    TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
+    TypeAbsenceRessource x;
+    t->LireArticle(ANumeroAbsenceRessource, x);
+    x.MemoAbsence = AMemo;
+    EnTransaction([&] { t->ModifierArticle(ANumeroAbsenceRessource, x); });
+}
+
+ComPtr<IResultat> TServiceAbsenceRessource::CreerSurModele(TypeAbsenceRessource& AAbsenceRessource,
+                                                           uint32_t& ANumeroCree) {
+    EnTransaction([&] { ANumeroCree = Base()->XiAbsenceRessource()->CreerArticle(AAbsenceRessource); });
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Not available yet: holes, grid entries and accompanying teachers
+
+void TServiceAbsenceRessource::Trouer(uint32_t, uint32_t, uint32_t, const TypeDomaineHebdomadaire&, bool,
+                                      bool) {
+    LeverOperationIndisponible(u"Trouer");
+}
+
+ComPtr<IResultat> TServiceAbsenceRessource::TrouerTableau(std::span<const uint32_t>, uint32_t, uint32_t,
+                                                          const TypeDomaineHebdomadaire&, bool, bool,
+                                                          TypeOptionOperationTableau) {
+    LeverOperationIndisponible(u"TrouerTableau");
+}
+
+void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(uint32_t, TypeGenreRessource, uint32_t,
+                                                                     uint32_t, uint32_t, const TypeDomaine&,
+                                                                     bool, bool, bool) {
+    LeverOperationIndisponible(u"TraiterSaisieDeRessourceNumeroDuGenre");
+}
+
+void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t, std::span<const uint32_t>, bool, bool,
+                                                              TCardinalDynArray& AProfsModifies) {
+    AProfsModifies.clear();
+    LeverOperationIndisponible(u"AffecterAccompagnateursANumero");
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TServiceAbsenceRessource::RefuserSiAccompagnee(uint32_t AAbsence, const char16_t* AOperation) {
+    if (!Base()->XiRelationAbsenceRessourceProf()->NumerosRelationsDeLAbsence(AAbsence).empty())
+        LeverOperationIndisponible(AOperation);
+}
+
+void TServiceAbsenceRessource::VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
+    TXiClientServeur_* table =
+        Base()->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRessource>(), int64_t(AGenre));
+    if (!table) throw EArgumentInvalide(u"Absence : genre de ressource invalide");
+    table->VerifierArticle(ARessource, false);
+}
+
+void TServiceAbsenceRessource::SignalerChangement() {
+    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
+        notification->SignalerChangement(1);
+}

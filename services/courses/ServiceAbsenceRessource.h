@@ -1,0 +1,80 @@
+#pragma once
+// The absences of a resource (a teacher, a group, a class, a class part or a room) over a span
+// of places of the school year, kept free of overlaps and merged when continuous, and the
+// timetable kept in step: the courses an absence hits are cancelled on the hit weeks, and those
+// cancellations go when the absence goes.
+//
+// Accompanying teachers of pupils' absences are linked through a service this server does not
+// have yet: any change that would have to touch such links answers "L'opération … n'est pas
+// disponible sur ce serveur" and changes nothing, as do the holes and the grid entries.
+
+#include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "services/ServiceBrivel.h"
+
+class TServiceAbsenceRessource : public TServiceBrivel, public virtual IServiceAbsenceRessource {
+    TLX_CLASS(TServiceAbsenceRessource, TServiceBrivel)
+    TLX_INTERFACES(IServiceAbsenceRessource)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void Ajouter(const TypeAbsenceRessource& AAbsence, uint32_t& ANumeroCree) override;
+    void Trouer(uint32_t ANumeroAbsenceRessource, uint32_t APlaceTlxTrouDebut, uint32_t APlaceTlxTrouFin,
+                const TypeDomaineHebdomadaire& ADomaineTrou, bool ASupprimerSubstituts,
+                bool ASupprimerSubstitutsStd) override;
+    void ModifierLesPlaces(uint32_t ANumeroAbsenceRessource, uint32_t APlaceDebut,
+                           uint32_t APlaceFin) override;
+    void ModifierPlaceFin(uint32_t ANumeroAbsenceRessource, uint32_t APlaceFin) override;
+    void ModifierMemo(uint32_t ANumeroAbsenceRessource, const String& AMemo) override;
+    void AffecterAccompagnateursANumero(uint32_t ANumeroAbsenceRessource,
+                                        std::span<const uint32_t> AAccompagnateurs,
+                                        bool ASuppressionTotaleAnciensAccompagnateurs,
+                                        bool AAnnulerAussiExceptionnelsSiAnnulation,
+                                        TCardinalDynArray& AProfsModifies) override;
+    ComPtr<IResultat> TrouerTableau(std::span<const uint32_t> ATableauAbsences, uint32_t APlaceTlxTrouDebut,
+                                    uint32_t APlaceTlxTrouFin, const TypeDomaineHebdomadaire& ADomaineTrou,
+                                    bool ASupprimerSubstituts, bool ASupprimerSubstitutsStd,
+                                    TypeOptionOperationTableau AOption) override;
+    void RegrouperContinues(uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
+                            uint32_t ANumeroAConserver) override;
+    void CreerLesAnnulationsCoursManquantesDues() override;
+    void
+    CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre(uint32_t ANumeroRessource,
+                                                               TypeGenreRessource AGenreRessource) override;
+    void RegrouperDeTouslesProfesseurs() override;
+    void TraiterSaisieDeRessourceNumeroDuGenre(uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
+                                               uint32_t ANumeroMotif, uint32_t APlaceTlxDebut,
+                                               uint32_t APlaceTlxFin, const TypeDomaine& ADomaine,
+                                               bool ASuppression, bool ASupprimerAccompagnateurs,
+                                               bool AAnnulerAussiExceptionnelsSiAnnulation) override;
+    void Supprimer(uint32_t ANumeroAbsenceRessource) override;
+    void TraiterSuppression(uint32_t ANumeroAbsenceRessource, bool ASupprimerSubstitutsStandard,
+                            bool AGererSubstitutsLies, bool AConserverAbsencesAccompagnateursLiees) override;
+    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauAbsences,
+                                       TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat> TraiterSuppressionTableau(std::span<const uint32_t> ATableauAbsences,
+                                                bool ASupprimerSubstitutsStandard, bool AGererSubstitutsLies,
+                                                bool AConserverAbsencesAccompagnateursLiees,
+                                                TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat> CreerSurModele(TypeAbsenceRessource& AAbsenceRessource, uint32_t& ANumeroCree) override;
+
+private:
+    // A new absence over the places, with the cancellations it makes necessary when asked.
+    uint32_t CreerAbsence(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t AMotif, uint32_t ARessource,
+                          TypeGenreRessource AGenre, bool AAnnulations, bool AOption);
+    void ModifierAbsence(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t AMotif,
+                         uint32_t ARessource, TypeGenreRessource AGenre, bool AAnnulations, bool AOption);
+    // Makes the places free of absences of the resource: overlapping ones are deleted and
+    // their parts outside the places created again.
+    void LibererPlaces(uint32_t APlaceDebut, uint32_t APlaceFin, TypeGenreRessource AGenre,
+                       uint32_t ARessource);
+    // Lifts every cancellation the absence made.
+    void DesannulerCoursDeLAbsence(uint32_t AAbsence, bool ASupprimerSubstitutsStandard);
+    // Cancels each course the absence hits on the weeks it is hit.
+    void CreerAnnulationsDues(uint32_t AAbsence, bool AOption);
+    // Refuses what would need the links of accompanying teachers.
+    void RefuserSiAccompagnee(uint32_t AAbsence, const char16_t* AOperation);
+    void VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+    static void SignalerChangement();
+};

@@ -6,6 +6,7 @@
 // only period is the whole year (so a link holds every week or none).
 
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
@@ -14,6 +15,7 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 
@@ -449,5 +451,43 @@ TEST_F(RessourcesEtAnnulationsCours, TheCancellationRulesKeepOneCancellationPerC
     EXPECT_EQ(domaine(cacManuelle), semaines({{12, 12}}));
     regles->SetDomaineSpecialeVarenta(n, CDomaineVide);
     EXPECT_TRUE(domaine(cacVarenta).EstVide());
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Adding an absence inside another of the same resource and reason splits the old one and merges
+// the three parts back into one that keeps the added absence's number; with
+// another reason, three absences remain.
+TEST_F(AccesCours, AnAbsenceAddedInsideAnotherIsMergedWithItsPartsUnlessTheReasonDiffers) {
+    ComPtr<IServiceAbsenceRessource> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    TXiAbsenceRessource* absences = B.Base()->XiAbsenceRessource();
+    auto motif = [&](const String& ALibelle) {
+        TypeMotifAbsenceRessource m{};
+        B.Base()->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+        m.Libelle = ALibelle;
+        return B.Base()->XiMotifAbsenceRessource()->CreerArticle(m);
+    };
+    const uint32_t stage = motif(u"Stage long"), jury = motif(u"Jury");
+    const uint32_t prof = B.NouveauProfesseur(u"Sans cours");
+    uint32_t ancienne = 0, ajoutee = 0;
+    service->Ajouter(TypeAbsenceRessource{0, 1000, 1999, stage, Professeur, prof, {}}, ancienne);
+    service->ModifierMemo(ancienne, u"A");
+    service->Ajouter(TypeAbsenceRessource{0, 1200, 1299, stage, Professeur, prof, {}}, ajoutee);
+    std::vector<uint32_t> restantes = absences->NumerosAbsencesDeLaRessourceParDebut(prof, Professeur);
+    ASSERT_EQ(restantes, std::vector<uint32_t>{ajoutee});
+    TypeAbsenceRessource a;
+    absences->LireArticle(ajoutee, a);
+    EXPECT_EQ(a.PlaceDebut, 1000u);
+    EXPECT_EQ(a.PlaceFin, 1999u);
+
+    service->Ajouter(TypeAbsenceRessource{0, 1500, 1599, jury, Professeur, prof, {}}, ajoutee);
+    restantes = absences->NumerosAbsencesDeLaRessourceParDebut(prof, Professeur);
+    ASSERT_EQ(restantes.size(), 3u);
+    std::vector<std::pair<uint32_t, uint32_t>> spans;
+    for (uint32_t n : restantes) {
+        absences->LireArticle(n, a);
+        spans.emplace_back(a.PlaceDebut, a.PlaceFin);
+    }
+    EXPECT_EQ(spans, (std::vector<std::pair<uint32_t, uint32_t>>{{1000, 1499}, {1500, 1599}, {1600, 1999}}));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

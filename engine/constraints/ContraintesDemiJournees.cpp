@@ -312,6 +312,20 @@ void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPla
     const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
     const bool journeeActive = !contexte.DiagnosticsInactifs().Contains(DiagRemplacementHorsJourneePresence);
     const bool demiActive = !contexte.DiagnosticsInactifs().Contains(DiagRemplacementHorsDemiJourneePresence);
+    // Without collector, trace or violations to note, the days (a whole day closes exactly its
+    // start places, as a one-place course's run would) and the half-days are gathered and each
+    // kind written in one pass; a place takes its day's cause before its half-day's either way.
+    const bool groupe = !AValeursPlaces.Diagnostics() && AValeursPlaces.InterdictionsGroupables();
+    FJours.clear();
+    FDemiJournees.clear();
+    auto interdire = [&](std::vector<TypeEtendueInterdite>& AEtendues, const TypeDomaine& ASemaines, uint32_t ADebut,
+                         uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque, TypeDiagnostic ACause) {
+        if (groupe)
+            AEtendues.push_back({ASemaines, ADebut, AFin, ACause, false, 0});
+        else
+            AValeursPlaces.Interdire(ASemaines, ADebut, AFin, ADuree, AMasque, {}, ACause, DiagnoPourRessource, false,
+                                     {}, 0, 0);
+    };
     // The interdictions read the whole of ADomaine: once per day is the same as once per week.
     if (parJour > 0 && !ADomaine.EstVide())
         for (uint32_t i = 0; i < jours; ++i) {
@@ -319,20 +333,19 @@ void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPla
             const uint32_t debutJour = i * parJour, finJour = debutJour + parJour - 1;
             const TypeDomaine absent = ADomaine - FDomaineOuCousins * FOccupation[i][odjJournee];
             if (!absent.EstVide() && journeeActive)
-                AValeursPlaces.Interdire(absent, debutJour, finJour, 0, nullptr, {},
-                                         DiagRemplacementHorsJourneePresence, DiagnoPourRessource, false, {},
-                                         0, 0);
+                interdire(FJours, absent, debutJour, finJour, 0, nullptr, DiagRemplacementHorsJourneePresence);
             const TypeDomaine sansMatin = ADomaine - FDomaineOuCousins * FOccupation[i][odjMatin];
             if (!sansMatin.EstVide() && demiActive && dp.FFinDemiPension != 0)
-                AValeursPlaces.Interdire(sansMatin, debutJour,
-                                         std::min(debutJour + dp.FFinDemiPension - 1, finJour), duree, masque,
-                                         {}, DiagRemplacementHorsDemiJourneePresence, DiagnoPourRessource,
-                                         false, {}, 0, 0);
+                interdire(FDemiJournees, sansMatin, debutJour, std::min(debutJour + dp.FFinDemiPension - 1, finJour),
+                          duree, masque, DiagRemplacementHorsDemiJourneePresence);
             const TypeDomaine sansSoir = ADomaine - FDomaineOuCousins * FOccupation[i][odjSoir];
             if (!sansSoir.EstVide() && demiActive && dp.FDebutDemiPension < parJour)
-                AValeursPlaces.Interdire(sansSoir, debutJour + dp.FDebutDemiPension, finJour, duree, masque,
-                                         {}, DiagRemplacementHorsDemiJourneePresence, DiagnoPourRessource,
-                                         false, {}, 0, 0);
+                interdire(FDemiJournees, sansSoir, debutJour + dp.FDebutDemiPension, finJour, duree, masque,
+                          DiagRemplacementHorsDemiJourneePresence);
         }
+    if (!FJours.empty()) AValeursPlaces.InterdireEtendues(FJours, 1, nullptr, DiagnoPourRessource);
+    if (!FDemiJournees.empty()) AValeursPlaces.InterdireEtendues(FDemiJournees, duree, masque, DiagnoPourRessource);
+    FJours.clear();
+    FDemiJournees.clear();
     TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);
 }

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
     TLX_CLASS(TContrainteRepartitionDemiJournees, TContrainteIndirecteCours)
@@ -82,4 +83,10 @@ public:
     // The default rule and a teacher.
     bool Applicable(const TypeDomaine& ADomaine) const override;
     void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+private:
+    // Finaliser's days and half-days forbidden, each kind written in one pass when the grid
+    // allows it; emptied, not freed.
+    std::vector<TypeEtendueInterdite> FJours;
+    std::vector<TypeEtendueInterdite> FDemiJournees;
 };

@@ -81,6 +81,11 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
     const uint32_t jours = std::min<uint32_t>(info.JoursParSemaine, 7);
     const uint64_t domaine = ADomaine.Semaines() & MasqueBitsDomaine;
     const uint32_t places = uint32_t(std::min<size_t>(info.PlacesParSemaine, FNotes.size()));
+    // Without collector, trace or violations to note, the places that share their weeks are
+    // gathered into runs and written in one pass (a run of one-place courses closes exactly its
+    // start places): a day outside any gap is a run, not a call per place.
+    const bool parSuites = !coutSeul && !AValeursPlaces.Diagnostics() && AValeursPlaces.InterdictionsGroupables();
+    FEtendues.clear();
     for (uint32_t j = 0; j < jours && domaine != 0; ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
         const uint32_t debut = j * info.PlacesParJour;
@@ -148,12 +153,20 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
             }
             if (horsBits == 0) continue;
             const TypeDomaine hors = TypeDomaine::DepuisBits(horsBits);
-            if (coutSeul)
+            if (parSuites) {
+                if (!FEtendues.empty() && FEtendues.back().Fin + 1 == x && FEtendues.back().Semaines == hors &&
+                    x != debut)
+                    FEtendues.back().Fin = x;
+                else
+                    FEtendues.push_back({hors, x, x, DiagRemplacementHorsTrou, false, 0});
+            } else if (coutSeul)
                 AValeursPlaces.IncrementerPlace(hors, x, -1, DiagAucun, DiagnoPourRessource);
             else
                 AValeursPlaces.InterdirePlace(hors, x, DiagRemplacementHorsTrou, DiagnoPourRessource, false, {}, 0, 0);
         }
     }
+    if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, 1, nullptr, DiagnoPourRessource);
+    FEtendues.clear();
     TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }
 

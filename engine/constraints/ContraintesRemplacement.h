@@ -52,6 +52,9 @@ private:
     // a place takes the note at or before it in its day.
     std::vector<TypeVecteurSemaine> FPlaceApresCousinPrecedent;
     std::vector<uint8_t> FNotes; // per place, NoteSuivant | NoteApres
+    // Finaliser's runs of start places forbidden in the same weeks, written in one pass; emptied,
+    // not freed.
+    std::vector<TypeEtendueInterdite> FEtendues;
 };
 
 class TContraintePrioriteRemplacementProf : public TContrainteCours {

@@ -123,7 +123,9 @@ TEST(ChiffreurClientServeur, ADigestCheckedLaterHoldsForTheIntactBlockOnly) {
         if (abime) surPlace[abime] ^= 0x04;
         const int32_t n = chiffreur.DechiffrerSurPlaceSansVerifier(surPlace.data(), int32_t(surPlace.size()));
         ASSERT_EQ(n, int32_t(clair.size()));
-        if (!abime) EXPECT_TRUE(std::equal(clair.begin(), clair.end(), surPlace.begin() + TailleEnteteClientServeur));
+        if (!abime) {
+            EXPECT_TRUE(std::equal(clair.begin(), clair.end(), surPlace.begin() + TailleEnteteClientServeur));
+        }
         EXPECT_EQ(chiffreur.EmpreinteValide(surPlace.data(), n), abime == 0);
         TBytes rendu;
         std::atomic<bool> venu{false};

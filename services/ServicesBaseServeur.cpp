@@ -24,6 +24,9 @@
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
+#include "services/structure/ServiceAHE.h"
+#include "services/structure/ServiceClasse.h"
+#include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "users/TablesUtilisateurs.h"
 
 namespace {
@@ -75,11 +78,13 @@ struct TDeclarationServicesBaseServeur {
             });
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
+        DeclarerServiceBrivel<TServiceAHE>(41, u"TServiceAHE");
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
         DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
+        DeclarerServiceBrivel<TServiceClasse>(62, u"TServiceClasse");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
@@ -87,6 +92,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
         DeclarerServiceBrivel<TServiceEleveHistorique>(104, u"TServiceEleveHistorique");
+        DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(133, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");

@@ -1,11 +1,13 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 
 TLX_SERVICE_IMPL(IServiceAHE)
+TLX_SERVICE_IMPL(IServiceHorsEquipePedagogiqueRestreinte)
 TLX_SERVICE_IMPL(IServiceRelationProfAHE)
 TLX_SERVICE_IMPL(IServiceRelationProfMatiere)
 TLX_SERVICE_IMPL(IServiceRelationProfNiveau)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAHE, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceHorsEquipePedagogiqueRestreinte, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationProfAHE, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationProfMatiere, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationProfNiveau, NAC_Modification)

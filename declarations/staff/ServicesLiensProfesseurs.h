@@ -1,6 +1,6 @@
 #pragma once
 // The declarations of the services of the activities outside teaching and of the teachers' links
-// to them, to subjects and to levels.
+// to them, to subjects and to levels, and of the restricted teaching teams.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -12,6 +12,7 @@
 #include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/people/TableBrv_RelationProfNiveau.h"
 #include "tables/remaining/TableBrv_AHE.h"
+#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
 
 #include <span>
 
@@ -28,6 +29,17 @@ TLX_SERVICE(IServiceAHE, "{57CC010E-90E4-4706-BA38-3A7E5B628F5A}",
         (Entree, bool, ADepuisGEP), (Entree, TypeOptionOperationTableau, AOption)),
     (void, Supprimer, (Entree, uint32_t, ANumeroAHE)))
 TLX_GETTER_SERVICE(AHE)
+
+// The teachers of a class's teaching team left out of its restricted team.
+TLX_SERVICE(IServiceHorsEquipePedagogiqueRestreinte, "{D590B778-07BE-4F65-B911-4902987B1556}",
+    (void, Creer, (Entree, uint32_t, ANumeroProfesseur), (Entree, uint32_t, ANumeroClasse),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroHorsEquipePedagogiqueRestreinte)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauHorsEquipePedagogiqueRestreinte),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Purger),
+    (void, AffecterPourClasse, (Entree, uint32_t, AClasse), (Const, std::span<const uint32_t>, AProfsElus)))
+TLX_GETTER_SERVICE(HorsEquipePedagogiqueRestreinte)
 
 TLX_SERVICE(IServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}",
     (void, CreerSurModele, (Var, TypeRelationProfAHE, ARelationProfAHE), (Sortie, uint32_t, ANumeroCree)),

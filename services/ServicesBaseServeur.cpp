@@ -27,6 +27,8 @@
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "services/structure/ServicePartieDeClasse.h"
+#include "services/structure/ServicePartition.h"
 #include "users/TablesUtilisateurs.h"
 
 namespace {
@@ -95,6 +97,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(133, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
+        DeclarerServiceBrivel<TServicePartieDeClasse>(202, u"TServicePartieDeClasse");
+        DeclarerServiceBrivel<TServicePartition>(203, u"TServicePartition");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
         DeclarerServiceBrivel<TServicePersonnelHistorique>(205, u"TServicePersonnelHistorique");
         DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");

@@ -26,6 +26,7 @@
 #include "services/people/ServiceProfesseur.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
+#include "services/structure/ServiceGestionParties.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
@@ -94,6 +95,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
         DeclarerServiceBrivel<TServiceEleveHistorique>(104, u"TServiceEleveHistorique");
+        DeclarerServiceBrivel<TServiceGestionParties>(126, u"TServiceGestionParties");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(133, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");

@@ -1,0 +1,138 @@
+#pragma once
+// A school base with the structure services and the course services under them, and stand-ins
+// of the providers not built here that write their rows as their services would: the grading-
+// period links of classes, the staff links of resources, the link rows between parts and the
+// creation of levels.
+
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/structure/ServiceAHE.h"
+#include "services/structure/ServiceClasse.h"
+#include "services/structure/ServiceGestionParties.h"
+#include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "services/structure/ServicePartieDeClasse.h"
+#include "services/structure/ServicePartition.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+
+#include <span>
+
+struct TBaseStructureEssai : TBaseCoursEssai {
+    TBaseStructureEssai() {
+        TServiceInvocable::Creer<TServiceAHE>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceClasse>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceGestionParties>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceHorsEquipePedagogiqueRestreinte>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServicePartieDeClasse>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServicePartition>(Liste.get(), Base());
+        RecenserStandIns(*this);
+    }
+
+    // The stand-ins, on any fixture that has Remplacer<I>() and Base().
+    template <class F>
+    static void RecenserStandIns(F& AFixture) {
+        auto* b = AFixture.Base();
+        TRemplacantEssai& periodes = AFixture.template Remplacer<IServiceRelationPeriodeNotationClasse>();
+        periodes.Actions[IServiceRelationPeriodeNotationClasse::kNumero_Creer] = [b](TCadreAppel c) {
+            TypeRelationPeriodeNotationClasse r{};
+            b->XiRelationPeriodeNotationClasse()->RemplirArticleDefaut(r);
+            r.NumeroPeriodeNotation = *static_cast<uint32_t*>(c[1]);
+            r.NumeroClasse = *static_cast<uint32_t*>(c[2]);
+            *static_cast<uint32_t*>(c[3]) = b->XiRelationPeriodeNotationClasse()->CreerArticle(r);
+        };
+        periodes.Actions[IServiceRelationPeriodeNotationClasse::kNumero_Supprimer] = [b](TCadreAppel c) {
+            b->XiRelationPeriodeNotationClasse()->Supprimer(*static_cast<uint32_t*>(c[1]));
+        };
+        TRemplacantEssai& personnels = AFixture.template Remplacer<IServiceRelationPersonnelRessource>();
+        personnels.Actions[IServiceRelationPersonnelRessource::kNumero_Creer] = [b](TCadreAppel c) {
+            TypeRelationPersonnelRessource r{};
+            b->XiRelationPersonnelRessource()->RemplirArticleDefaut(r);
+            r.NumeroPersonnel = *static_cast<uint32_t*>(c[1]);
+            r.GenreRessource = *static_cast<TypeGenreRessource*>(c[2]);
+            r.NumeroRessource = *static_cast<uint32_t*>(c[3]);
+            *static_cast<uint32_t*>(c[4]) = b->XiRelationPersonnelRessource()->CreerArticle(r);
+        };
+        personnels.Actions[IServiceRelationPersonnelRessource::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationPersonnelRessource()->Supprimer(l);
+        };
+        TRemplacantEssai& niveaux = AFixture.template Remplacer<IServiceNiveau>();
+        niveaux.Actions[IServiceNiveau::kNumero_Creer] = [b](TCadreAppel c) {
+            TypeNiveau n{};
+            b->XiNiveau()->RemplirArticleDefaut(n);
+            n.Libelle = *static_cast<const String*>(c[1]);
+            *static_cast<uint32_t*>(c[2]) = b->XiNiveau()->CreerArticle(n);
+        };
+        TRemplacantEssai& liens = AFixture.template Remplacer<IServiceRelationPartiesDeClasse>();
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_CreerSurModele] = [b](TCadreAppel c) {
+            TypeRelationPartiesDeClasse r = *static_cast<TypeRelationPartiesDeClasse*>(c[1]);
+            *static_cast<uint32_t*>(c[2]) = b->XiRelationPartiesDeClasse()->CreerArticle(r);
+        };
+        auto modifier = [b](uint32_t ALigne, const std::function<void(TypeRelationPartiesDeClasse&)>& AChangement) {
+            TypeRelationPartiesDeClasse r;
+            b->XiRelationPartiesDeClasse()->LireArticle(ALigne, r);
+            AChangement(r);
+            b->XiRelationPartiesDeClasse()->ModifierArticle(ALigne, r);
+        };
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoire] = [modifier](TCadreAppel c) {
+            const bool v = *static_cast<bool*>(c[2]);
+            modifier(*static_cast<uint32_t*>(c[1]), [v](TypeRelationPartiesDeClasse& r) { r.Obligatoire = v; });
+        };
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierCreationManuelle] = [modifier](TCadreAppel c) {
+            const bool v = *static_cast<bool*>(c[2]);
+            modifier(*static_cast<uint32_t*>(c[1]), [v](TypeRelationPartiesDeClasse& r) { r.CreationManuelle = v; });
+        };
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoireTableau] = [modifier](TCadreAppel c) {
+            const bool v = *static_cast<bool*>(c[2]);
+            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1]))
+                modifier(l, [v](TypeRelationPartiesDeClasse& r) { r.Obligatoire = v; });
+        };
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationPartiesDeClasse()->Supprimer(l);
+        };
+    }
+
+    TypeClasse Classe(uint32_t ANumero) const {
+        TypeClasse c;
+        Base()->XiClasse()->LireArticle(ANumero, c);
+        return c;
+    }
+    TypePartieDeClasse Partie(uint32_t ANumero) const {
+        TypePartieDeClasse p;
+        Base()->XiPartieDeClasse()->LireArticle(ANumero, p);
+        return p;
+    }
+    TypePartition LaPartition(uint32_t ANumero) const {
+        TypePartition p;
+        Base()->XiPartition()->LireArticle(ANumero, p);
+        return p;
+    }
+    // Whether the two rows of a link exist, and the flags of the first direction.
+    bool Lies(uint32_t AP1, uint32_t AP2, bool* AObligatoire = nullptr) const {
+        TXiRelationPartiesDeClasse* t = Base()->XiRelationPartiesDeClasse();
+        const uint32_t a = t->ChercherRelation(AP1, AP2), b = t->ChercherRelation(AP2, AP1);
+        if (a == 0 || b == 0) return false;
+        if (AObligatoire) *AObligatoire = t->GetArticle(a, 1)->Contenu().Obligatoire;
+        return true;
+    }
+    uint32_t NouvelleClasse(const String& ANom) {
+        uint32_t n = 0;
+        Service<IServiceClasse>()->Creer(ANom, true, n);
+        return n;
+    }
+    uint32_t NouvellePartition(uint32_t AClasse, const String& ANom, bool AGaev = false) {
+        uint32_t n = 0;
+        Service<IServicePartition>()->Creer(ANom, AClasse, GAPAucun, AGaev, n);
+        return n;
+    }
+    uint32_t NouvellePartie(uint32_t AClasse, uint32_t APartition, const String& ANom, bool ALier = false) {
+        uint32_t n = 0;
+        Service<IServicePartieDeClasse>()->Creer(ANom, AClasse, APartition, ALier, n);
+        return n;
+    }
+};

@@ -1,0 +1,217 @@
+// The structure services behind the data server, called by logged-in clients over real loopback
+// connections: each modifying call commits once, reaches the other logged-in client and is read
+// back from the base file's journal; refusals come back decoded with the base unchanged; a
+// consulting user is refused every change and the integrity checks refuse any peer.
+
+#include "declarations/ErreursLienParties.h"
+#include "declarations/ServicesEnProcessus.h"
+#include "server/core/tests/ServeurEssai.h"
+#include "services/structure/tests/StructureEssai.h"
+#include "transport/invocation/NotificationsReseau.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace essai_serveur;
+
+constexpr int32_t kInterlocuteurStructure = 2;
+
+class ServicesStructureServeur : public ServeurEssai {
+protected:
+    void SetUp() override {
+        ServeurEssai::SetUp();
+        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurStructure, B.Liste.get()));
+        base->SetContexte(B.Couple.Net->Contexte());
+        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurStructure}, base.get());
+        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
+                                                                                        Serveur.get()))).get());
+        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+    }
+    void TearDown() override {
+        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+        Registre->Vider();
+        Proxies.clear();
+        ServeurEssai::TearDown();
+    }
+    static size_t Notifications(const TClientServeurEssai& AClient) {
+        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
+    }
+    // A client's proxy: over the server's descriptor (numbers travel as idents), or over the bare
+    // declaration (raw values, as a client holding no copy of the tables sends them).
+    template <class I>
+    ComPtr<I> Distant(TClientServeurEssai& AClient, bool ABrut = false) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(kInterlocuteurStructure, &AClient.Point, GenreCommunicationTcp, AClient.Connexion,
+                                       interlocuteur);
+        interlocuteur->SetContexte(B.Couple.Net->Contexte());
+        ComPtr<IInfoServiceInvocable> info;
+        if (ABrut) info = new TInfoServiceInvocableAuto(I::Declaration());
+        else Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
+    uintmax_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
+
+    TBaseStructureEssai B;
+    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+};
+
+} // namespace
+
+TEST_F(ServicesStructureServeur, AClassItsDoublingAndItsLinksAreCommittedBroadcastAndReplayed) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    uint32_t classe = 0;
+    classes->Creer(u"4B", false, classe);
+    ASSERT_TRUE(B.Base()->XiClasse()->Existe(classe));
+    EXPECT_EQ(B.Classe(classe).NumeroNiveau, B.Base()->XiNiveau()->NiveauPredefini(OCN_Pre_4EME));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+
+    classes->ModifierNom(classe, u"4C");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    uint32_t dedoublement = 0;
+    Distant<IServicePartition>(auteur)->CreerDedoublement(classe, dedoublement);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; })) << "the doubling is one commit";
+    const auto moities = B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaPartition(dedoublement);
+    ASSERT_EQ(moities.size(), 2u);
+    // A GAEV partition's part, linked mandatorily with both halves in the same commit.
+    uint32_t gaev = 0, partieGaev = 0;
+    Distant<IServicePartition>(auteur)->Creer(u"Langues", classe, GAPAutre, true, gaev);
+    Distant<IServicePartieDeClasse>(auteur)->Creer(u"L1", classe, gaev, true, partieGaev);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 5; }));
+    for (uint32_t m : moities) EXPECT_TRUE(B.Lies(partieGaev, m));
+    Distant<IServiceClasse>(auteur)->ModifierMaxHeuresParJour(classe, 6);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 6; }));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    // A copy of the base file reads every change back from its journal.
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    {
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        const uint32_t c = relue.BaseXi->XiClasse()->NumeroDeIdent(B.Base()->XiClasse()->IdentDeNumero(classe));
+        ASSERT_NE(c, 0u);
+        EXPECT_EQ(relue.BaseXi->XiClasse()->GetArticleExistant(c)->Contenu().Nom, u"4C");
+        EXPECT_EQ(relue.BaseXi->XiPartieDeClasse()->NumerosPartiesDeLaClasse(c).size(), 3u);
+        EXPECT_EQ(relue.BaseXi->XiRelationPartiesDeClasse()->NombreArticles(), 4u);
+    }
+
+    // The class deleted with its partitions, parts and links: one commit.
+    classes->Supprimer(classe);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 7; }));
+    EXPECT_FALSE(B.Base()->XiClasse()->Existe(classe));
+    EXPECT_TRUE(B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaClasse(classe).empty());
+    EXPECT_EQ(B.Base()->XiRelationPartiesDeClasse()->NombreArticles(), 0u);
+}
+
+TEST_F(ServicesStructureServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    const uint32_t classe = B.NouvelleClasse(u"3A"), autreClasse = B.NouvelleClasse(u"3B");
+    const uint32_t a1 = B.NouvellePartie(classe, B.NouvellePartition(classe, u"A"), u"A1");
+    const uint32_t b1 = B.NouvellePartie(classe, B.NouvellePartition(classe, u"B"), u"B1");
+    const uint32_t z1 = B.NouvellePartie(autreClasse, B.NouvellePartition(autreClasse, u"Z"), u"Z1");
+    const uint32_t supprimee = B.NouvellePartie(classe, B.NouvellePartition(classe, u"C"), u"C1");
+    TypeGroupe g{};
+    B.Base()->XiGroupe()->RemplirArticleDefaut(g);
+    g.NomTlx = g.NomVarenta = u"G1";
+    g.Ident = 7000; // an ident no part bears
+    B.Base()->XiGroupe()->SetCompteurIdent(7000);
+    const uint32_t groupe = B.Base()->XiGroupe()->CreerArticleSansControle(g);
+    ASSERT_EQ(B.Base()->XiPartieDeClasse()->NumeroDeIdent(7000), 0u);
+    const uint32_t identSupprimee = B.Base()->XiPartieDeClasse()->IdentDeNumero(supprimee);
+    B.Base()->XiPartieDeClasse()->Supprimer(supprimee);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceGestionParties> liens = Distant<IServiceGestionParties>(auteur);
+    ComPtr<IServiceGestionParties> brut = Distant<IServiceGestionParties>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const uint32_t parties = B.Base()->XiPartieDeClasse()->NombreArticles();
+    const uint32_t classes = B.Base()->XiClasse()->NombreArticles();
+    auto ident = [&](uint32_t APartie) { return B.Base()->XiPartieDeClasse()->IdentDeNumero(APartie); };
+    const String n = String(1, char16_t(u'0' + a1));
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu = {}; // the whole message, when it is the service's own
+    };
+    const Cas cas[] = {
+        {"a part linked with itself", [&] { liens->LierLesParties(a1, a1, false, true, false); },
+         u"Impossible de lier une partie avec elle-même (" + n + u" et " + n + u")"},
+        {"parts of two classes", [&] { liens->LierLesParties(a1, z1, false, true, false); }},
+        {"an unknown ident", [&] { brut->LierLesParties(999999, ident(b1), false, true, false); }},
+        {"a group's ident as a part",
+         [&] { brut->LierLesParties(B.Base()->XiGroupe()->IdentDeNumero(groupe), ident(b1), false, true, false); }},
+        {"a deleted part", [&] { brut->LierLesParties(identSupprimee, ident(b1), false, true, false); }},
+        {"a generation kind beyond its enumeration",
+         [&] {
+             uint32_t n = 0;
+             Distant<IServicePartieDeClasse>(auteur)->CreerParGenerationAuto(
+                 u"X", classe, B.Base()->XiPartieDeClasse()->GetNumeroPartition(a1),
+                 TypeGenreGenerationAutomatiquePartie(200), 0, n);
+         }},
+        {"a consulting user's class", [&] {
+             uint32_t n = 0;
+             Distant<IServiceClasse>(lecteur)->Creer(u"5Z", true, n);
+         }},
+        {"a consulting user's link", [&] { Distant<IServiceGestionParties>(lecteur)->LierLesParties(a1, b1, false, true, false); }},
+        {"a consulting user's deletion", [&] { Distant<IServiceClasse>(lecteur)->Supprimer(classe); }},
+        {"the reserved class", [&] { Distant<IServiceClasse>(auteur)->Supprimer(B.Base()->XiClasse()->NumeroClasseVide()); },
+         u"Le traitement n'est pas autorisé sur un article par défaut"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (!c.Attendu.empty()) {
+            EXPECT_EQ(message, c.Attendu);
+        }
+    }
+    // The link errors arrive as their own class.
+    EXPECT_THROW(liens->LierLesParties(a1, z1, false, true, false), EErreurLienPartiespasMemeClasse);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiPartieDeClasse()->NombreArticles(), parties);
+    EXPECT_EQ(B.Base()->XiClasse()->NombreArticles(), classes);
+    EXPECT_EQ(B.Base()->XiRelationPartiesDeClasse()->NombreArticles(), 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServicesStructureServeur, TheIntegrityChecksOfPartsRefuseAnyPeer) {
+    const uint32_t classe = B.NouvelleClasse(u"3C");
+    const uint32_t a1 = B.NouvellePartie(classe, B.NouvellePartition(classe, u"A"), u"A1");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IProxyServiceInvocable> local = B.Liste->GetProxy(IServiceIntegriteGestionParties::IID);
+    ASSERT_TRUE(local);
+    // The server's own code reaches it; a peer's invocation of its first operation is refused.
+    EXPECT_EQ(B.Service<IServiceIntegriteGestionParties>()->CodeErreurLienParties(a1, a1), 0x1);
+    TBytes reponse;
+    EXPECT_NE(MessageDuRefus([&] { local->Invoquer(3, nullptr, TBytes{}, reponse); })
+                  .find(u"L'invocation à distance n'est pas autorisée"),
+              String::npos);
+}

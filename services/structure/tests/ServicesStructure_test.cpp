@@ -4,9 +4,12 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursLienParties.h"
+#include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "services/structure/tests/StructureEssai.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/history/TableBrv_Historique.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/remaining/TableBrv_AHE.h"
 #include "tables/people/TableBrv_RelationProfAHE.h"
@@ -446,4 +449,55 @@ TEST_F(ServicesStructure, DeletingAnActivityDeletesItsTeachersLinksThroughTheirS
     B.Service<IServiceAHE>()->Supprimer(activite);
     EXPECT_FALSE(B.Base()->XiAHE()->Existe(activite));
     EXPECT_FALSE(B.Base()->XiRelationProfAHE()->Existe(lien));
+}
+
+// ---------------------------------------------------------------------------------------------
+// History
+
+TEST_F(ServicesStructure, APastClassOfTheSameNameHandsItsHistoryOverAndADeletedClassBecomesOne) {
+    TXiHistorique* historique = B.Base()->XiHistorique();
+    TXiClasseHistorique* passees = B.Base()->XiClasseHistorique();
+    TRemplacantEssai& entrees = B.Remplacer<IServiceHistorique>();
+    entrees.Actions[IServiceHistorique::kNumero_ModifierNumeroClasse] = [&](TCadreAppel c) {
+        TypeHistorique h;
+        historique->LireArticle(*static_cast<uint32_t*>(c[1]), h);
+        h.GenreClasseHistorique = *static_cast<TypeGenreClasseHistorique*>(c[2]);
+        h.NumeroClasse = *static_cast<uint32_t*>(c[3]);
+        historique->ModifierArticleSansControle(*static_cast<uint32_t*>(c[1]), h);
+    };
+    TRemplacantEssai& historiques = B.Remplacer<IServiceClasseHistorique>();
+    historiques.Actions[IServiceClasseHistorique::kNumero_Creer] = [&](TCadreAppel c) {
+        TypeClasseHistorique h{};
+        passees->RemplirArticleDefaut(h);
+        h.Nom = *static_cast<const String*>(c[1]);
+        h.NumeroNiveau = *static_cast<const uint32_t*>(c[2]);
+        *static_cast<uint32_t*>(c[3]) = passees->CreerArticle(h);
+    };
+    historiques.Actions[IServiceClasseHistorique::kNumero_Supprimer] = [&](TCadreAppel c) {
+        passees->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+
+    TypeClasseHistorique p{};
+    passees->RemplirArticleDefaut(p);
+    p.Nom = u"5ÈME A";
+    p.NumeroNiveau = B.Base()->XiNiveau()->NiveauPredefini(OCN_Pre_5EME);
+    const uint32_t passee = passees->CreerArticle(p);
+    TypeHistorique h{};
+    historique->RemplirArticleDefaut(h);
+    h.GenreClasseHistorique = CH_ClasseHistorique;
+    h.NumeroClasse = passee;
+    const uint32_t entree = historique->CreerArticleSansControle(h);
+
+    // Case and accents aside, the names are the same.
+    const uint32_t classe = B.NouvelleClasse(u"5eme a");
+    EXPECT_FALSE(passees->Existe(passee));
+    EXPECT_EQ(historique->GetArticle(entree, 1)->Contenu().GenreClasseHistorique, CH_Classe);
+    EXPECT_EQ(historique->GetArticle(entree, 1)->Contenu().NumeroClasse, classe);
+
+    B.Service<IServiceClasse>()->Supprimer(classe);
+    const uint32_t nouvelle = passees->ChercherParNom(u"5eme a");
+    ASSERT_NE(nouvelle, 0u);
+    EXPECT_EQ(passees->GetArticle(nouvelle, 1)->Contenu().NumeroNiveau, B.Base()->XiNiveau()->NiveauPredefini(OCN_Pre_5EME));
+    EXPECT_EQ(historique->GetArticle(entree, 1)->Contenu().GenreClasseHistorique, CH_ClasseHistorique);
+    EXPECT_EQ(historique->GetArticle(entree, 1)->Contenu().NumeroClasse, nouvelle);
 }

@@ -13,7 +13,9 @@
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/remaining/TableBrv_AHE.h"
 #include "tables/people/TableBrv_RelationProfAHE.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -500,4 +502,30 @@ TEST_F(ServicesStructure, APastClassOfTheSameNameHandsItsHistoryOverAndADeletedC
     EXPECT_EQ(passees->GetArticle(nouvelle, 1)->Contenu().NumeroNiveau, B.Base()->XiNiveau()->NiveauPredefini(OCN_Pre_5EME));
     EXPECT_EQ(historique->GetArticle(entree, 1)->Contenu().GenreClasseHistorique, CH_ClasseHistorique);
     EXPECT_EQ(historique->GetArticle(entree, 1)->Contenu().NumeroClasse, nouvelle);
+}
+
+TEST_F(ServicesStructure, DeletingEveryClassLeavesTheReservedOneAmongTheFailures) {
+    B.NouvelleClasse(u"6C");
+    B.NouvelleClasse(u"6D");
+    ComPtr<IResultat> r = B.Service<IServiceClasse>()->SupprimerToutes(OOT_ContinuerSiErreurRetourSucces);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NombreResultats(), 1) << "the reserved class alone fails";
+    EXPECT_EQ(B.Base()->XiClasse()->NombreArticles(), 1u);
+    EXPECT_TRUE(B.Base()->XiClasse()->Existe(B.Base()->XiClasse()->NumeroClasseVide()));
+}
+
+TEST_F(ServicesStructure, ADefaultCreationSkipsTheReservedClassesAvailabilityAndSubjectConstraints) {
+    // The reserved class holds an availability: an ordinary creation copies it through the
+    // availability service, a default creation asks nobody.
+    TRemplacantEssai& dispos = B.Remplacer<IServiceDisponibilite>();
+    TypeDisponibilite d{};
+    B.Base()->XiDisponibilite()->RemplirArticleDefaut(d);
+    d.GenreArticle = GA_Classe;
+    d.NumeroArticle = B.Base()->XiClasse()->NumeroClasseVide();
+    B.Base()->XiDisponibilite()->CreerArticleSansControle(d);
+    uint32_t n = 0;
+    B.Service<IServiceClasse>()->Creer(u"6E", true, n);
+    EXPECT_EQ(dispos.Nombre(IServiceDisponibilite::kNumero_CopierArticle), 0u);
+    B.Service<IServiceClasse>()->Creer(u"6F", false, n);
+    EXPECT_EQ(dispos.Nombre(IServiceDisponibilite::kNumero_CopierArticle), 1u);
 }

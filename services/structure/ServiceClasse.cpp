@@ -68,8 +68,6 @@ TLX_CLASS_IMPL(TServiceClasse)
 
 namespace {
 
-constexpr TDateTime kFinDesTempsClasse = TDateTime(9223372036854775808.0);
-
 std::vector<uint32_t> NumerosDeLaTableClasse(TXiClientServeur_* ATable) {
     std::vector<uint32_t> numeros;
     ATable->NumerosParIdent(numeros);

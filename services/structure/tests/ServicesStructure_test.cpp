@@ -6,6 +6,8 @@
 #include "declarations/ErreursLienParties.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "queries/eleves/RequetesClasse.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "services/structure/tests/StructureEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/history/TableBrv_Historique.h"
@@ -528,4 +530,19 @@ TEST_F(ServicesStructure, ADefaultCreationSkipsTheReservedClassesAvailabilityAnd
     EXPECT_EQ(dispos.Nombre(IServiceDisponibilite::kNumero_CopierArticle), 0u);
     B.Service<IServiceClasse>()->Creer(u"6F", false, n);
     EXPECT_EQ(dispos.Nombre(IServiceDisponibilite::kNumero_CopierArticle), 1u);
+}
+
+TEST_F(ServicesStructure, OrientationDateInstructionsAreNeverStored) {
+    ComPtr<IServiceClasse> s = B.Service<IServiceClasse>();
+    const uint32_t c = B.NouvelleClasse(u"3D");
+    const TypeSetDateSaisieOrientation avis{DSO_Avis}, deux{DSO_Avis, DSO_Decision};
+    s->ModifierDatesSaisieOrientations(c, avis, TDateTime(45000.0));
+    s->ModifierDatesSaisieOrientations(c, deux, TDateTime(2.0)); // fill the empty ones only
+    const TDateTime defaut = B.Base()->RequetesClasse()->DateSaisieOrientationParDefaut(c, DSO_Decision);
+    EXPECT_EQ(double(B.Classe(c).DatesSaisieOrientations[DSO_Avis]), 45000.0);
+    EXPECT_EQ(double(B.Classe(c).DatesSaisieOrientations[DSO_Decision]), double(defaut));
+    s->ModifierDatesSaisieOrientations(c, deux, TDateTime(0.0));
+    EXPECT_EQ(double(B.Classe(c).DatesSaisieOrientations[DSO_Avis]), 0.0);
+    EXPECT_EQ(double(B.Classe(c).DatesSaisieOrientations[DSO_Decision]), 0.0);
+    EXPECT_EQ(double(B.Classe(c).DatesSaisieOrientations[DSO_Debut1iereDemandeFamille]), 0.0) << "outside the set";
 }

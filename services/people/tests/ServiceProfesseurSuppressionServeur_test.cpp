@@ -11,7 +11,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "server/core/tests/ServeurEssai.h"
-#include "services/people/tests/PersonnesEssai.h"
+#include "services/people/tests/PersonnesServeurEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "transport/invocation/NotificationsReseau.h"
@@ -25,55 +25,7 @@ namespace {
 
 using namespace essai_serveur;
 
-constexpr int32_t kInterlocuteurSuppressionProfesseur = 2;
-
-// The people services' server fixture, reduced to what a deletion needs.
-class ServiceProfesseurSuppressionServeur : public ServeurEssai {
-protected:
-    void SetUp() override {
-        ServeurEssai::SetUp();
-        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurSuppressionProfesseur, B.Liste.get()));
-        base->SetContexte(B.Couple.Net->Contexte());
-        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurSuppressionProfesseur}, base.get());
-        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
-                                                                                        Serveur.get()))).get());
-        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
-    }
-    void TearDown() override {
-        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-        Registre->Vider();
-        Proxies.clear();
-        ServeurEssai::TearDown();
-    }
-    static size_t Notifications(const TClientServeurEssai& AClient) {
-        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
-    }
-    template <class I>
-    ComPtr<I> Distant(TClientServeurEssai& AClient) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurSuppressionProfesseur, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-    // A copy of the base file read back: what a restart replays from the journal.
-    std::unique_ptr<TCoupleBrvEssai> Relue() {
-        const std::string copie = B.Dossier.Chemin + "/copie.tlx";
-        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
-        auto relue = std::make_unique<TCoupleBrvEssai>();
-        relue->Lire(FromUtf8(copie));
-        return relue;
-    }
-
-    TBasePersonnesEssai B;
-    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
-};
+class ServiceProfesseurSuppressionServeur : public ServeurPersonnesEssai {};
 
 } // namespace
 

@@ -20,7 +20,7 @@
 #include "server/donnees/IdentificationPersonnes.h"
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/people/ServiceEleve.h"
-#include "services/people/tests/PersonnesEssai.h"
+#include "services/people/tests/PersonnesServeurEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
@@ -52,79 +52,7 @@ namespace {
 
 using namespace essai_serveur;
 
-constexpr int32_t kInterlocuteurBasePersonnes = 2;
-
-class ServicesPersonnesServeur : public ServeurEssai {
-protected:
-    void SetUp() override {
-        ServeurEssai::SetUp();
-        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurBasePersonnes, B.Liste.get()));
-        base->SetContexte(B.Couple.Net->Contexte());
-        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurBasePersonnes}, base.get());
-        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
-                                                                                        Serveur.get()))).get());
-        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
-    }
-    void TearDown() override {
-        TIdentificationPersonnes::Retirer(*Serveur);
-        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-        Registre->Vider();
-        Proxies.clear();
-        ServeurEssai::TearDown();
-    }
-    static size_t Notifications(const TClientServeurEssai& AClient) {
-        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
-    }
-    template <class I>
-    ComPtr<I> Distant(TClientServeurEssai& AClient) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurBasePersonnes, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-    // The same over the server's own descriptor, whose rows travel in their table's stored form:
-    // the client reads them in the base itself, as a client reads them in its copy.
-    template <class I>
-    ComPtr<I> DistantAvecDescripteur(TClientServeurEssai& AClient) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurBasePersonnes, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        interlocuteur->SetContexte(B.Couple.Net->Contexte());
-        ComPtr<IInfoServiceInvocable> info;
-        Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-
-    // A copy of the base file read back: what a restart replays from the journal.
-    std::unique_ptr<TCoupleBrvEssai> Relue() {
-        const std::string copie = B.Dossier.Chemin + "/copie" + std::to_string(++FCopies) + ".tlx";
-        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
-        auto relue = std::make_unique<TCoupleBrvEssai>();
-        relue->Lire(FromUtf8(copie));
-        return relue;
-    }
-
-    // The file store's configuration and base control, for a test that puts the store in service:
-    // they outlive the base's list of services.
-    ComPtr<TInstanciateurDocumentsEssai> Instanciateur;
-    ComPtr<TControleBaseDocumentsEssai> Controle;
-    TBasePersonnesEssai B;
-    // The base's teachers and staff logging in, once a test installs it.
-    TIdentificationPersonnes Identification;
-    int FCopies = 0;
-    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
-};
+class ServicesPersonnesServeur : public ServeurPersonnesEssai {};
 
 } // namespace
 

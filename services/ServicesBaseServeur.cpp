@@ -16,6 +16,7 @@
 #include "services/documents/ServiceRapportDImport.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
+#include "services/people/ServicesAutorisations.h"
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServicesCoordonnees.h"
@@ -85,6 +86,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
+        DeclarerServiceBrivel<TServiceAutorisationPersonnel>(50, u"TServiceAutorisationPersonnel");
+        DeclarerServiceBrivel<TServiceAutorisationProfesseur>(51, u"TServiceAutorisationProfesseur");
         DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
         DeclarerServiceBrivel<TServiceClasse>(62, u"TServiceClasse");

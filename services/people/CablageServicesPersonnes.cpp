@@ -1,6 +1,7 @@
 #include "services/people/CablageServicesPersonnes.h"
 
 #include "services/people/ServiceAuthentifiant.h"
+#include "services/people/ServicesAutorisations.h"
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServicesCoordonnees.h"
@@ -12,6 +13,8 @@
 
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
     TServiceInvocable::Creer<TServiceAuthentifiant>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceAutorisationPersonnel>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceAutorisationProfesseur>(AListe, ABase);
     TServiceInvocable::Creer<TServiceBasesProfesseurs>(AListe, ABase);
     TServiceInvocable::Creer<TServiceCivilite>(AListe, ABase);
     TServiceInvocable::Creer<TServiceCoordonnees>(AListe, ABase);

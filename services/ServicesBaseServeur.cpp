@@ -21,6 +21,7 @@
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesElevesAnnexes.h"
+#include "services/people/ServicesListesPersonnes.h"
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
@@ -82,7 +83,7 @@ struct TDeclarationServicesBaseServeur {
             });
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
-        DeclarerServiceBrivel<TServiceAHE>(41, u"TServiceAHE");
+        DeclarerServiceBrivel<TServiceAHE>(39, u"TServiceAHE");
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
@@ -90,7 +91,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceAutorisationProfesseur>(51, u"TServiceAutorisationProfesseur");
         DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
-        DeclarerServiceBrivel<TServiceClasse>(62, u"TServiceClasse");
+        DeclarerServiceBrivel<TServiceClasse>(60, u"TServiceClasse");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
@@ -98,12 +99,18 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
         DeclarerServiceBrivel<TServiceEleveHistorique>(104, u"TServiceEleveHistorique");
-        DeclarerServiceBrivel<TServiceGestionParties>(126, u"TServiceGestionParties");
-        DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(133, u"TServiceHorsEquipePedagogiqueRestreinte");
+        DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");
+        DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
+        DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");
+        DeclarerServiceBrivel<TServiceGestionParties>(124, u"TServiceGestionParties");
+        DeclarerServiceBrivel<TServiceGrade>(126, u"TServiceGrade");
+        DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
+        DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
-        DeclarerServiceBrivel<TServicePartieDeClasse>(202, u"TServicePartieDeClasse");
-        DeclarerServiceBrivel<TServicePartition>(203, u"TServicePartition");
+        DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
+        DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
+        DeclarerServiceBrivel<TServicePays>(201, u"TServicePays");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
         DeclarerServiceBrivel<TServicePersonnelHistorique>(205, u"TServicePersonnelHistorique");
         DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");

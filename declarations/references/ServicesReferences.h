@@ -15,6 +15,7 @@
 #include "tables/references/TableBrv_Contrat.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_LienParente.h"
+#include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_ModaliteAffectation.h"
 #include "tables/references/TableBrv_ModaliteService.h"
 #include "tables/references/TableBrv_Profession.h"
@@ -135,6 +136,15 @@ TLX_SERVICE(IServiceNatureSupport, "{A607533C-82B3-4EB5-A15F-4F9F8F0F952D}",
         (Const, String, ALibelle)),
     (void, Supprimer, (Entree, uint32_t, ANumeroNatureSupport)))
 TLX_GETTER_SERVICE(NatureSupport)
+
+TLX_SERVICE(IServicePays, "{BFF072CB-2955-48A7-AFD6-1235532C2133}",
+    (void, Creer, (Const, String, ANom), (Const, String, ANationalite), (Const, String, ACode),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierNom, (Entree, uint32_t, ANumeroPays), (Const, String, ANom)),
+    (void, ModifierNationalite, (Entree, uint32_t, ANumeroPays), (Const, String, ANationalite)),
+    (void, ModifierCode, (Entree, uint32_t, ANumeroPays), (Const, String, ACode)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroPays)))
+TLX_GETTER_SERVICE(Pays)
 
 TLX_SERVICE(IServiceProfession, "{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}",
     (void, CreerSurModele, (Var, TypeProfession, AProfession), (Sortie, uint32_t, ANumeroCree)),

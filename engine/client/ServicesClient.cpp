@@ -24,6 +24,7 @@
 #include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_ModaliteAffectation.h"
 #include "tables/references/TableBrv_ModaliteService.h"
+#include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_MotifDeSortie.h"
 #include "tables/references/TableBrv_Mutuelle.h"
 #include "tables/references/TableBrv_Provenance.h"
@@ -527,6 +528,15 @@ uint32_t ChercherOuCreerVille(const String& ALieu, bool& ACree) {
     }
     ACree = base->XiVille()->NombreArticles() > avant;
     return ville;
+}
+
+uint32_t ChercherOuCreerPays(const String& ANationalite, bool& ACree) {
+    auto chercher = [&] {
+        return ChercherParCle<TXiPays>(&TXiPays::IndexNationalite, [&](TypePays& c) { c.Nationalite = ANationalite; });
+    };
+    return ChercherOuCreerAvec(ACree, chercher, [&] {
+        return CreerParService(&IServicePays::Creer, ANationalite, ANationalite, String()) != 0;
+    });
 }
 
 uint32_t ChercherOuCreerGrade(const String& ALibelle, bool& ACree) {

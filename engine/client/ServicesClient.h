@@ -137,6 +137,8 @@ uint32_t ChercherOuCreerRelationSalles(uint32_t AGroupe, uint32_t ASalle, uint32
 // A first site added beside a single one switches the site activation on.
 uint32_t ChercherOuCreerSite(const String& ANom, bool& ACree);
 uint32_t ChercherOuCreerVille(const String& ALieu, bool& ACree);
+// The country of that nationality, else a new one named by it too (empty code).
+uint32_t ChercherOuCreerPays(const String& ANationalite, bool& ACree);
 uint32_t ChercherOuCreerGrade(const String& ALibelle, bool& ACree);
 uint32_t ChercherOuCreerFonctionProf(const String& ALibelle, bool& ACree);
 uint32_t ChercherOuCreerStatut(const String& ALibelle, bool& ACree);

@@ -6,6 +6,7 @@
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesElevesAnnexes.h"
+#include "services/people/ServicesListesPersonnes.h"
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
@@ -24,6 +25,12 @@ void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv*
     TServiceInvocable::Creer<TServiceEleveGEP>(AListe, ABase);
     TServiceInvocable::Creer<TServiceEleveGEPDirect>(AListe, ABase);
     TServiceInvocable::Creer<TServiceEleveHistorique>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceFonctionPersonnel>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceFonctionProf>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceGenreEtablissement>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceGrade>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceLienParente>(AListe, ABase);
+    TServiceInvocable::Creer<TServicePays>(AListe, ABase);
     TServiceInvocable::Creer<TServicePersonnel>(AListe, ABase);
     TServiceInvocable::Creer<TServicePersonnelHistorique>(AListe, ABase);
     TServiceInvocable::Creer<TServicePrecisionDroit>(AListe, ABase);

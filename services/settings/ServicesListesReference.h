@@ -1,6 +1,5 @@
 #pragma once
-// The reference-list and label-settings services whose parameters are plain values: countries,
-// the links between professions and situations, and the label settings of weeks, time slots and
+// The reference-list and label-settings services whose parameters are plain values: the links between professions and situations, and the label settings of weeks, time slots and
 // sequences. GUIDs and operation order are the wire contract: an invocation carries the
 // operation's position (3 for the first).
 
@@ -9,15 +8,6 @@
 #include "tables/common/ResultatOperationTableau.h"
 
 #include <span>
-
-TLX_SERVICE(IServicePays, "{BFF072CB-2955-48A7-AFD6-1235532C2133}",
-    (void, Creer, (Const, String, ANom), (Const, String, ANationalite), (Const, String, ACode),
-        (Sortie, uint32_t, ANumeroCree)),
-    (void, ModifierNom, (Entree, uint32_t, ANumeroPays), (Const, String, ANom)),
-    (void, ModifierNationalite, (Entree, uint32_t, ANumeroPays), (Const, String, ANationalite)),
-    (void, ModifierCode, (Entree, uint32_t, ANumeroPays), (Const, String, ACode)),
-    (void, Supprimer, (Entree, uint32_t, ANumeroPays)))
-TLX_GETTER_SERVICE(Pays)
 
 TLX_SERVICE(IServiceRelationProfessionSituation, "{9097993C-1D4B-4877-A2B8-B70A0404BB63}",
     (void, Creer, (Entree, uint32_t, ANumeroSituation), (Entree, uint32_t, ANumeroProfession),

@@ -4,6 +4,7 @@
 #include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
+#include "declarations/references/ServicesReferences.h"
 #include "services/settings/ServicesListesReference.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/invocation/InfoServiceInvocable.h"

@@ -16,6 +16,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/studentlife/ServicesVieScolaire.h"
 #include "tables/people/TableBrv_Grade.h"
+#include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "data/settings/ParametresBrv_Annee.h"
@@ -76,6 +77,13 @@ protected:
             TypeGrade g{};
             g.Libelle = Parametre<String>(c, 0);
             Sortie<uint32_t>(c, 1) = Inserer(B->XiGrade(), g);
+        });
+        Services->Repondre<IServicePays>(IServicePays::kNumero_Creer, [this](TCadreAppel c) {
+            TypePays p{};
+            p.Nom = Parametre<String>(c, 0);
+            p.Nationalite = Parametre<String>(c, 1);
+            p.Code = Parametre<String>(c, 2);
+            Sortie<uint32_t>(c, 3) = Inserer(B->XiPays(), p);
         });
         Services->Repondre<IServiceRegimeSortie>(IServiceRegimeSortie::kNumero_Creer, [this](TCadreAppel c) {
             TypeRegimeSortie r{};
@@ -226,6 +234,7 @@ TEST_F(ServicesClientTest, ChercherOuCreerDeuxFoisCreeUneFois) {
         {"salle", [](bool& c) { return ChercherOuCreerSalle(u"Labo", c); }, "IServiceSalle.Creer"},
         {"groupe", [](bool& c) { return ChercherOuCreerGroupe(u"Latin", c); }, "IServiceGroupe.Creer"},
         {"grade", [](bool& c) { return ChercherOuCreerGrade(u"Agrégé", c); }, "IServiceGrade.Creer"},
+        {"pays", [](bool& c) { return ChercherOuCreerPays(u"Islandaise", c); }, "IServicePays.Creer"},
         {"regime", [](bool& c) { return ChercherOuCreerRegimeSortie(u"R1", u"Libre", c); },
          "IServiceRegimeSortie.Creer"},
     };

@@ -5,6 +5,7 @@
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServicesCoordonnees.h"
+#include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
 #include "services/people/ServicePersonnel.h"
@@ -20,6 +21,8 @@ void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv*
     TServiceInvocable::Creer<TServiceCivilite>(AListe, ABase);
     TServiceInvocable::Creer<TServiceCoordonnees>(AListe, ABase);
     TServiceInvocable::Creer<TServiceCoordonneesMemoire>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceCopieGroupeUtilisateur>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceCopieUtilisateur>(AListe, ABase);
     TServiceInvocable::Creer<TServiceDepartement>(AListe, ABase);
     TServiceInvocable::Creer<TServiceEleve>(AListe, ABase);
     TServiceInvocable::Creer<TServiceEleveGEP>(AListe, ABase);

@@ -19,6 +19,7 @@
 #include "services/people/ServicesAutorisations.h"
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
+#include "services/people/ServiceEtablissementBase.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
@@ -102,6 +103,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
         DeclarerServiceBrivel<TServiceEleveHistorique>(104, u"TServiceEleveHistorique");
+        DeclarerServiceBrivel<TServiceEtablissementBase>(107, u"TServiceEtablissementBase");
         DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");
         DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");

@@ -17,7 +17,11 @@ TLX_SERVICE_IMPL(IServiceParametresConfiguration)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceInformationBase, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEtablissement, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceIntegriteEtablissement, NAC_Modification)
-TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEtablissementBase, NAC_Modification)
+// The export paths decide where automatic exports send data, the synchronisation settings hold
+// the credentials sent to the administration: the administrator's.
+TLX_SERVICE_NIVEAUX(IServiceEtablissementBase, NAC_Modification, (ModifierMotDePasseSynchroSconetEnHexa, NAC_Administration),
+                    (ModifierInfosSynchroSconet, NAC_Administration), (ModifierCheminExportVarenta, NAC_Administration),
+                    (ModifierCheminExportSocleEnt, NAC_Administration))
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresConfiguration, NAC_Modification)
 
 namespace {

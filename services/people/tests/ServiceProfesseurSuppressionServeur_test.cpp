@@ -1,24 +1,25 @@
 // The teacher and staff deletions behind the data server, called by logged-in clients over real
 // loopback connections: one commit that the other clients receive and a copy of the base file
 // replays, a teacher's history entry kept under a history row; a consulting user, the reserved
-// teacher and an unknown ident refused with the base unchanged.
+// teacher and an unknown ident refused with the base unchanged; a teacher's base record logged and
+// deleted the same way.
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/pupils/ServiceEleve.h"
+#include "declarations/staff/ServiceBasesProfesseurs.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "tables/history/TableBrv_Historique.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "transport/invocation/NotificationsReseau.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -36,14 +37,15 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
     TBaseXiBrvEssai* b = B.Base();
     B.Remplacer<IServiceRelationEleveCompetence>();
     // The history row's owner, as its service does on the table.
-    B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] = [b](TCadreAppel c) {
-        TypeProfesseurHistorique h{};
-        b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
-        h.Nom = *static_cast<const String*>(c[1]);
-        h.Prenom = *static_cast<const String*>(c[2]);
-        h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
-        *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
-    };
+    B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] =
+        [b](TCadreAppel c) {
+            TypeProfesseurHistorique h{};
+            b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
+            h.Nom = *static_cast<const String*>(c[1]);
+            h.Prenom = *static_cast<const String*>(c[2]);
+            h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
+            *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
+        };
     // A teacher with a history entry.
     B.RecenserHistorique();
     uint32_t prof = 0;
@@ -69,7 +71,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
 
     // Refusals: a consulting user, the reserved teacher; nothing committed.
     EXPECT_FALSE(MessageDuRefus([&] { Distant<IServiceProfesseur>(autre)->Supprimer(identProf); }).empty());
-    EXPECT_NE(ToUtf8(MessageDuRefus([&] { profs->Supprimer(reserve); })).find("article par défaut"), std::string::npos);
+    EXPECT_NE(ToUtf8(MessageDuRefus([&] { profs->Supprimer(reserve); })).find("article par défaut"),
+              std::string::npos);
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
     EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
@@ -85,7 +88,9 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
     EXPECT_EQ(relue->BaseXi->XiProfesseur()->NumeroDeIdent(identProf), 0u);
     const uint32_t ancien = relue->BaseXi->XiProfesseurHistorique()->ChercherParNom(u"Dupont", u"Jean", true);
     ASSERT_NE(ancien, 0u);
-    EXPECT_EQ(relue->BaseXi->XiHistorique()->NumerosHistoriquesDuProfesseur(ancien, PH_ProfesseurHistorique).size(), 1u)
+    EXPECT_EQ(
+        relue->BaseXi->XiHistorique()->NumerosHistoriquesDuProfesseur(ancien, PH_ProfesseurHistorique).size(),
+        1u)
         << "the entry names the history row";
 }
 
@@ -104,7 +109,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, AStaffMemberDeletedByAClientReachesT
     const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
 
     EXPECT_FALSE(MessageDuRefus([&] { Distant<IServicePersonnel>(autre)->Supprimer(ident); }).empty());
-    EXPECT_FALSE(MessageDuRefus([&] { Distant<IServicePersonnel>(auteur)->Supprimer(999999); }).empty()) << "unknown ident";
+    EXPECT_FALSE(MessageDuRefus([&] { Distant<IServicePersonnel>(auteur)->Supprimer(999999); }).empty())
+        << "unknown ident";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
     EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
@@ -114,4 +120,55 @@ TEST_F(ServiceProfesseurSuppressionServeur, AStaffMemberDeletedByAClientReachesT
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 1u);
     EXPECT_EQ(Relue()->BaseXi->XiPersonnel()->NumeroDeIdent(ident), 0u);
+}
+
+// A teacher's base record logged by a client: a commit the other client receives and the file
+// replays; a consulting user, an unknown teacher and a record deleted twice refused.
+TEST_F(ServiceProfesseurSuppressionServeur, ATeachersBaseRecordLoggedByAClientReachesTheOthers) {
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    TypeProfesseur p{};
+    profs->RemplirArticleDefaut(p);
+    p.Nom = u"Dupont";
+    p.Ident = 5001;
+    const uint32_t prof = profs->IdentDeNumero(profs->CreerArticleSansControle(p));
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceBasesProfesseurs> bases = Distant<IServiceBasesProfesseurs>(auteur);
+    uint32_t cree = 0;
+    bases->CreerInfosBaseProf(prof, 3, VBP_Email, ExportBaseProfesseur, 4, 3, 2, 1, u"admin",
+                              TDateTime(45000), cree);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; })) << "one commit";
+    const uint32_t numero = B.Base()->XiBasesProfesseurs()->NumeroDeIdent(cree);
+    ASSERT_NE(numero, 0u) << "the answer is the ident";
+    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+
+    uint32_t refuse = 0;
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     Distant<IServiceBasesProfesseurs>(autre)->SupprimerInfosBaseProf(cree);
+                 }).empty());
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     bases->CreerInfosBaseProf(999999, 1, VBP_Aucun, ImportBaseProfesseur, 0, 0, 0, 0, u"",
+                                               TDateTime(0), refuse);
+                 }).empty())
+        << "an unknown teacher";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 1u);
+    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+
+    const auto relue = Relue();
+    TypeBasesProfesseurs r;
+    relue->BaseXi->XiBasesProfesseurs()->LireArticle(relue->BaseXi->XiBasesProfesseurs()->NumeroDeIdent(cree),
+                                                     r);
+    EXPECT_EQ(r.NoGeneration, 3u);
+    EXPECT_EQ(r.InfosRecuperees[ExportBaseProfesseur].NbNotes, 3u);
+    EXPECT_EQ(r.InfosRecuperees[ExportBaseProfesseur].NomExecuteur, u"admin");
+
+    bases->SupprimerInfosBaseProf(cree);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
+    EXPECT_FALSE(MessageDuRefus([&] { bases->SupprimerInfosBaseProf(cree); }).empty()) << "deleted twice";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 2u);
 }

@@ -16,21 +16,22 @@
 #include "services/documents/ServiceRapportDImport.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
-#include "services/people/ServicesAutorisations.h"
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServiceEtablissementBase.h"
-#include "services/people/ServicesCoordonnees.h"
-#include "services/people/ServicesCopiesUtilisateurs.h"
-#include "services/people/ServicesElevesAnnexes.h"
-#include "services/people/ServicesListesPersonnes.h"
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
+#include "services/people/ServicesAutorisations.h"
+#include "services/people/ServicesCoordonnees.h"
+#include "services/people/ServicesCopiesUtilisateurs.h"
+#include "services/people/ServicesElevesAnnexes.h"
+#include "services/people/ServicesListesPersonnes.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceGestionParties.h"
+#include "services/structure/ServiceGroupe.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
@@ -109,6 +110,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");
         DeclarerServiceBrivel<TServiceGestionParties>(124, u"TServiceGestionParties");
         DeclarerServiceBrivel<TServiceGrade>(126, u"TServiceGrade");
+        DeclarerServiceBrivel<TServiceGroupe>(127, u"TServiceGroupe");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");

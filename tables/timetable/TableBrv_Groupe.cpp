@@ -143,5 +143,14 @@ String TXiGroupe::NomVarentaLibre(const String& ANom, uint32_t AGroupe) {
             if (trouve == 0 || trouve == AGroupe) return candidat;
         }
     }
+    // Every candidate taken: the wanted name cut and numbered. The table holds fewer names than
+    // numbers tried, so a free one is met.
+    const uint64_t essais = uint64_t(NombreArticles()) + 2;
+    for (uint64_t numero = 1; numero <= essais; ++numero) {
+        const String n = String(u"~") + IntToStr(int64_t(numero));
+        candidat = ANom.substr(0, L - n.size()) + n;
+        const uint32_t trouve = ChercherParNomVarenta(candidat);
+        if (trouve == 0 || trouve == AGroupe) return candidat;
+    }
     return candidat;
 }

@@ -122,8 +122,8 @@ public:
     // ANom, with as many "_" in front as make it a name no other group has in this product.
     String NomTlxLibre(const String& ANom, uint32_t AGroupe);
     // A name of at most LongueurNomVarenta characters that no other group has in the marks
-    // product, made from ANom with a suffix and separators; the last candidate tried when every
-    // one is taken.
+    // product, made from ANom with a prefix and separators; when every such candidate is taken,
+    // ANom cut and numbered ("~1", "~2", ...), so the search always ends on a free name.
     String NomVarentaLibre(const String& ANom, uint32_t AGroupe);
 
 private:

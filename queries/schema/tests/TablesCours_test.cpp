@@ -462,8 +462,8 @@ TEST(TablesCours, FreeNamesOfGroups) {
     EXPECT_EQ(g.NomVarentaLibre(long25, premier), long25.substr(0, 20));
     EXPECT_EQ(g.NomTlxLibre(long25.substr(0, 20), 0), u"_" + long25.substr(0, 20));
 
-    // Every candidate of every suffix taken, twenty separators included: the search ends on
-    // the last candidate instead of shifting for ever.
+    // Every candidate of every prefix taken, twenty separators included: the search ends on
+    // the name numbered, free, instead of shifting for ever or answering a taken name.
     std::unique_ptr<TBaseXiTlx> pleine = BaseInitialiseeEssai();
     TXiGroupe& p = *pleine->XiGroupe();
     const String nom = u"N";
@@ -492,8 +492,15 @@ TEST(TablesCours, FreeNamesOfGroups) {
         p.CreerArticle(groupe);
     }
     const String libre = p.NomVarentaLibre(nom, 0);
-    EXPECT_LE(libre.size(), TXiGroupe::LongueurNomVarenta);
-    EXPECT_NE(p.ChercherParNomVarenta(libre), 0u);
+    EXPECT_EQ(libre, u"N~1");
+    EXPECT_EQ(p.ChercherParNomVarenta(libre), 0u);
+    // The next number once the first is taken.
+    TypeGroupe numerote;
+    p.InitialiserArticle(&numerote);
+    numerote.NomTlx = u"Numerote";
+    numerote.NomVarenta = u"N~1";
+    p.CreerArticle(numerote);
+    EXPECT_EQ(p.NomVarentaLibre(nom, 0), u"N~2");
 }
 
 TEST(TablesCours, ChildCoursesTakeTheirPlaceAndStateFromTheirFather) {

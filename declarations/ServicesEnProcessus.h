@@ -4,15 +4,44 @@
 // list like the others but never travel; only their number of operations is fixed until their
 // callers arrive.
 
+#include "data/valuetypes/GenreRessource.h"
 #include "declarations/ServiceBrv.h"
+#include "declarations/classes/CausesRefusGAEV.h"
+#include "foundation/calendar/Domaine.h"
 #include "foundation/collections/CollectionDe.h"
+
+#include <span>
 
 TLX_SERVICE_EN_PROCESSUS(IServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}", 77)
 TLX_GETTER_SERVICE(Cours)
 TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteDiscipline, "{FB24387D-7F20-4B21-8861-585EA78C2DFC}", 1)
-TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteGAEV, "{3E868718-3020-4EA1-A993-8480560D9080}", 6)
+// The analyses of a switch to or from variable-membership parts, which change nothing, and the
+// checks other services run before putting a resource into a group or a course.
+TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteGAEV, "{3E868718-3020-4EA1-A993-8480560D9080}", 6,
+    (TypeCausesRefusGAEV, AnalyserPassageEnGAEV, (Entree, uint32_t, ANumeroCours),
+        (Sortie, TCardinalDynArray, AAutresCoursConcernes)),
+    (TypeCausesRefusGAEV, AnalyserPassageEnGAEVTableau, (Const, std::span<const uint32_t>, ATableauCours),
+        (Sortie, TCardinalDynArray, ACoursPassant), (Sortie, TCardinalDynArray, ACoursPassantAvecSuppressionSubstituts),
+        (Sortie, TCardinalDynArray, AAutresCoursConcernes)),
+    (TypeCausesRefusNonGAEV, AnalyserPassageEnNonGAEV, (Entree, uint32_t, ANumeroCours),
+        (Sortie, TCardinalDynArray, AAutresCoursConcernes)),
+    (TypeCausesRefusNonGAEV, AnalyserPassageEnNonGAEVTableau, (Const, std::span<const uint32_t>, ATableauCours),
+        (Sortie, TCardinalDynArray, ACoursPassant), (Sortie, TCardinalDynArray, ACoursVide),
+        (Sortie, TCardinalDynArray, AAutresCoursConcernes)),
+    (bool, ComposanteCompatibleAvecGroupe, (Entree, uint32_t, ANumeroGroupe), (Entree, TypeGenreRessource, AGenre),
+        (Entree, uint32_t, ANumeroComposante)),
+    (bool, RessourceCompatibleDansCours, (Entree, TypeGenreRessource, AGenre), (Entree, uint32_t, ANumeroNouvelle),
+        (Entree, uint32_t, ANumeroCours), (Entree, uint32_t, ANumeroRemplacee), (Const, TypeDomaine, ADomaine)))
 TLX_GETTER_SERVICE(IntegriteGAEV)
-TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteGestionGroupe, "{FE456C05-74A5-403C-A9CC-EDC333D73F0F}", 2)
+// Whether a component would be accepted by a group (the mask of refusal causes, the base left as
+// it was), and how the parts of two groups in a class stand to each other.
+TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteGestionGroupe, "{FE456C05-74A5-403C-A9CC-EDC333D73F0F}", 2,
+    (uint8_t, TesterAjoutComposante, (Entree, TypeGenreRessource, AGenreComposante),
+        (Entree, uint32_t, ANumeroComposante), (Entree, uint32_t, ANumeroGroupe),
+        (Sortie, TypeListeGenreRessourceEtNumero, ARessourcesLiees)),
+    (uint16_t, TesterPartiesDeGroupes, (Entree, uint32_t, ANumeroGroupe1), (Entree, uint32_t, ANumeroGroupe2),
+        (Entree, uint32_t, ANumeroClasse)))
+TLX_GETTER_SERVICE(IntegriteGestionGroupe)
 // The checks without effect of linking two class parts: the error code bit (0 when the link may be
 // made), with the groups and normal courses in the way.
 TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteGestionParties, "{2368002D-FE25-4A28-B3F0-E593533350B6}", 3,

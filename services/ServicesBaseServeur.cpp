@@ -30,6 +30,7 @@
 #include "services/people/ServicesListesPersonnes.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
+#include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGestionParties.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
@@ -108,6 +109,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");
         DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");
+        DeclarerServiceBrivel<TServiceGestionGAEV>(122, u"TServiceGestionGAEV");
         DeclarerServiceBrivel<TServiceGestionParties>(124, u"TServiceGestionParties");
         DeclarerServiceBrivel<TServiceGrade>(126, u"TServiceGrade");
         DeclarerServiceBrivel<TServiceGroupe>(127, u"TServiceGroupe");

@@ -2,13 +2,16 @@
 // What the structure-service tests share: a school base with the course services and the
 // structure services of groups, group components and variable-membership courses in its list,
 // the rows the cases build on (classes, partitions, parts, groups, components) written straight to
-// the tables, and a data server on 127.0.0.1 whose logged-in clients call them over real sockets.
+// the tables (journaled, so that a base read back holds them), and a data server on 127.0.0.1 whose logged-in clients call them over real sockets.
 
 #include "server/core/tests/ServeurEssai.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/courses/tests/SubstitutEssai.h"
+#include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGroupe.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
@@ -20,6 +23,7 @@
 struct TBaseGroupesEssai : TBaseCoursEssai {
     TBaseGroupesEssai() {
         TServiceInvocable::Creer<TServiceGroupe>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceGestionGAEV>(Liste.get(), Base());
     }
     uint32_t NouvelleClasse(const String& ANom, TypeGenreNotation AGenre = TypeGenreNotation::Trimestrielle,
                             uint32_t AIdent = 0) {
@@ -28,7 +32,11 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
         c.Nom = ANom;
         c.GenreNotation = AGenre;
         c.NumeroNiveau = Base()->XiNiveau()->NiveauPredefiniDepuisLibelle(ANom);
-        c.Ident = AIdent ? AIdent : Base()->XiClasse()->ProchainIdent();
+        TypeContraintesClasse contraintes;
+        Base()->XiContraintesClasse()->InitialiserArticle(&contraintes);
+        c.NumeroContraintes = Base()->XiContraintesClasse()->CreerArticle(contraintes);
+        if (AIdent == 0) return Base()->XiClasse()->CreerArticle(c);
+        c.Ident = AIdent;
         return Base()->XiClasse()->CreerArticleSansControle(c);
     }
     uint32_t NouvellePartition(uint32_t AClasse, const String& ANom, bool AGaev = false,
@@ -39,8 +47,7 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
         p.NumeroClasse = AClasse;
         p.Gaev = AGaev;
         p.GenerationAutomatique = AGeneration;
-        p.Ident = Base()->XiPartition()->ProchainIdent();
-        return Base()->XiPartition()->CreerArticleSansControle(p);
+        return Base()->XiPartition()->CreerArticle(p);
     }
     uint32_t NouvellePartie(uint32_t APartition, const String& ANom,
                             TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun) {
@@ -50,8 +57,7 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
         q.NumeroPartition = APartition;
         q.NumeroClasse = Base()->XiPartition()->GetNumeroClasse(APartition);
         q.GenerationAutomatique = AGeneration;
-        q.Ident = Base()->XiPartieDeClasse()->ProchainIdent();
-        return Base()->XiPartieDeClasse()->CreerArticleSansControle(q);
+        return Base()->XiPartieDeClasse()->CreerArticle(q);
     }
     uint32_t NouveauGroupe(const String& ANom) {
         TypeGroupe g{};
@@ -59,8 +65,7 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
         g.NomTlx = ANom;
         g.NomVarenta = ANom;
         g.CreeDansTlx = true;
-        g.Ident = Base()->XiGroupe()->ProchainIdent();
-        return Base()->XiGroupe()->CreerArticleSansControle(g);
+        return Base()->XiGroupe()->CreerArticle(g);
     }
     uint32_t Composer(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre) {
         TypeRelationGroupeComposante r{};
@@ -68,14 +73,58 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
         r.NumeroGroupe = AGroupe;
         r.NumeroComposante = AComposante;
         r.GenreComposante = AGenre;
-        r.Ident = Base()->XiRelationGroupeComposante()->ProchainIdent();
-        return Base()->XiRelationGroupeComposante()->CreerArticleSansControle(r);
+        return Base()->XiRelationGroupeComposante()->CreerArticle(r);
     }
     TypeGroupe Groupe(uint32_t ANumero) const {
         TypeGroupe g;
         Base()->XiGroupe()->LireArticle(ANumero, g);
         return g;
     }
+};
+
+// The substitutes' stand-in that also serves the lock around a switch of partitions and the
+// removal of a substitute's weeks (the course's own weeks are taken, as the real service does).
+class TSubstitutStructureEssai : public TSubstitutEssai {
+public:
+    TSubstitutStructureEssai(IListeServicesInvocables* AListe, TBaseXiBrv* ABase)
+        : TSubstitutEssai(AListe), FBase(ABase) {}
+    void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrouillages; }
+    void DeverrouillerMajAnnulationsPourFairePlace() override { ++Deverrouillages; }
+    bool EnleverDomaineSubstitut(TPassageEntree<uint32_t> ASubstitut, TPassageEntree<TypeDomaine> ADomaine,
+                                 TPassageEntree<uint32_t>) override {
+        Enleves.push_back(ASubstitut);
+        TypeCours c;
+        FBase->XiCours()->LireArticle(ASubstitut, c);
+        c.DomaineCours = c.DomaineCours - TypeDomaine(ADomaine);
+        FBase->XiCours()->ModifierArticle(ASubstitut, c);
+        return true;
+    }
+    int Verrouillages = 0, Deverrouillages = 0;
+    std::vector<uint32_t> Enleves;
+
+private:
+    TBaseXiBrv* FBase;
+};
+
+// The partitions' and parts' links' stand-ins: a partition switched is written, the links asked
+// for are noted.
+struct TPartitionsEssai {
+    explicit TPartitionsEssai(TBaseGroupesEssai& AB)
+        : Partitions(AB.Remplacer<IServicePartition>()), Liens(AB.Remplacer<IServiceGestionParties>()) {
+        TBaseXiBrv* base = AB.Base();
+        Partitions.Actions[IServicePartition::kNumero_ModifierGAEV] = [base](TCadreAppel c) {
+            const uint32_t n = *static_cast<uint32_t*>(c[1]);
+            TypePartition p;
+            base->XiPartition()->LireArticle(n, p);
+            p.Gaev = *static_cast<bool*>(c[2]);
+            base->XiPartition()->ModifierArticle(n, p);
+        };
+        Substituts = new TSubstitutStructureEssai(AB.Liste.get(), base);
+        RecenserEssai<IServiceSubstitut>(AB.Liste.get(), Substituts);
+    }
+    TRemplacantEssai& Partitions;
+    TRemplacantEssai& Liens;
+    TSubstitutStructureEssai* Substituts;
 };
 
 namespace essai_groupes {

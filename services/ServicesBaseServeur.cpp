@@ -31,6 +31,7 @@
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceGestionGAEV.h"
+#include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGestionParties.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
@@ -110,6 +111,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");
         DeclarerServiceBrivel<TServiceGestionGAEV>(122, u"TServiceGestionGAEV");
+        DeclarerServiceBrivel<TServiceGestionGroupe>(123, u"TServiceGestionGroupe");
         DeclarerServiceBrivel<TServiceGestionParties>(124, u"TServiceGestionParties");
         DeclarerServiceBrivel<TServiceGrade>(126, u"TServiceGrade");
         DeclarerServiceBrivel<TServiceGroupe>(127, u"TServiceGroupe");

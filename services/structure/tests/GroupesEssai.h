@@ -8,6 +8,7 @@
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "services/structure/ServiceGestionGAEV.h"
+#include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGroupe.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -24,6 +25,7 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
     TBaseGroupesEssai() {
         TServiceInvocable::Creer<TServiceGroupe>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGAEV>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceGestionGroupe>(Liste.get(), Base());
     }
     uint32_t NouvelleClasse(const String& ANom, TypeGenreNotation AGenre = TypeGenreNotation::Trimestrielle,
                             uint32_t AIdent = 0) {
@@ -99,8 +101,24 @@ public:
         FBase->XiCours()->ModifierArticle(ASubstitut, c);
         return true;
     }
+    // Notes (genre, replaced, replacing) of each resource change asked.
+    uint32_t ModifierRessourceSubstitut(TPassageEntree<uint32_t>, TPassageEntree<TypeGenreRessource> AGenre,
+                                        TPassageEntree<uint32_t> ARemplacee, TPassageEntree<uint32_t> ARemplacante,
+                                        TPassageEntree<uint32_t>, TPassageEntree<TypeDomaine>,
+                                        TPassageEntree<TypeDomaine>, TPassageEntree<uint32_t>,
+                                        TPassageEntree<uint32_t>, TPassageEntree<bool>,
+                                        TPassageEntree<TypeOptionsModificationRessourceCours>) override {
+        Changements.push_back({AGenre, ARemplacee, ARemplacante});
+        return 0;
+    }
+    struct TChangement {
+        TypeGenreRessource Genre;
+        uint32_t Remplacee, Remplacante;
+        friend bool operator==(const TChangement&, const TChangement&) = default;
+    };
     int Verrouillages = 0, Deverrouillages = 0;
     std::vector<uint32_t> Enleves;
+    std::vector<TChangement> Changements;
 
 private:
     TBaseXiBrv* FBase;

@@ -1,0 +1,272 @@
+#include "services/structure/ServiceGestionGroupe.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/xi/TransactionBase.h"
+#include "declarations/ErreursLienParties.h"
+#include "declarations/ErreursServicesCours.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "declarations/courses/ServiceSubstitut.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/mirrors/ServicesServicesGEP.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/ExceptionSerialisable.h"
+#include "queries/eleves/RequetesGroupe.h"
+#include "queries/etablissement/RequetesStructuresGEP.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+
+#include <set>
+
+TLX_CLASS_IMPL(TServiceGestionGroupe)
+
+namespace {
+
+bool EstSubstitutComposante(TypeStatutCours AStatut) {
+    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule || AStatut == EnseignementPermanence;
+}
+
+[[noreturn]] void ComposanteIndisponible(const char16_t* AOperation) {
+    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
+}
+
+TypeDomaine AnneeComposante() {
+    TypeDomaine d;
+    d.AjouterIntervalle(1, 52);
+    return d;
+}
+
+} // namespace
+
+void TServiceGestionGroupe::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    std::vector<TXiClientServeur_*> ressources;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>())) ressources = *tables;
+    EnregistrerService(IServiceGestionGroupe::Declaration(), 10,
+                       {{u"AjouterUneComposanteAuGroupe", u"ANumeroGroupe", b->XiGroupe()},
+                        {u"AjouterUneComposanteAuGroupe", u"ANumeroComposante", nullptr, false, u"AGenreComposante", ressources},
+                        {u"SupprimerUneComposanteDuGroupe", u"ANumeroGroupe", b->XiGroupe()},
+                        {u"SupprimerUneComposanteDuGroupe", u"ANumeroComposante", nullptr, false, u"AGenreComposante",
+                         ressources}});
+    EnregistrerServiceLocal(IServiceIntegriteGestionGroupe::IID);
+}
+
+uint16_t TServiceGestionGroupe::ResultatDesCausesDeLien(uint16_t ACauses) {
+    uint16_t r = ACauses & 0x03FF;
+    if (ACauses & 0xFC00) r |= 0x1000;
+    return r;
+}
+
+void TServiceGestionGroupe::MarquerGroupeModifie(uint32_t AGroupe) {
+    ComPtr<IServiceModificationRessource> marques;
+    GetServiceModificationRessource(GetListeProxiesServices(), marques);
+    marques->MarquerModifieeALaDateRessourceDuGenre(GroupeEx, AGroupe, TypeGenresModificationRessource{gmrTlx, gmrTlxActualise},
+                                                   AnneeComposante());
+}
+
+void TServiceGestionGroupe::VerifierCorrespondanceGEP(uint32_t AGroupe) {
+    TBaseXiBrv* b = Base();
+    const uint32_t gep = b->XiGroupe()->GetNumeroGroupeGEP(AGroupe);
+    if (gep == 0 || !b->XiGroupeGEP()->Existe(gep) || b->RequetesStructuresGEP()->GroupeConformeAuGroupeGEP(AGroupe, gep))
+        return;
+    ComPtr<IServiceRelationCoursServiceGEP> services;
+    GetServiceRelationCoursServiceGEP(GetListeProxiesServices(), services);
+    services->SupprimerCorrespondancesRessourcesLieesA(Groupe, AGroupe, AGroupe, true, false);
+}
+
+void TServiceGestionGroupe::AjouterUneComposanteAuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroComposante,
+                                                         TypeGenreRessource AGenreComposante,
+                                                         bool AAutoriserSuppressionSubstituts, bool AMiseAJourServices) {
+    TypeListeGenreRessourceEtNumero liees;
+    EnTransaction([&] {
+        AjouterComposante(ANumeroGroupe, ANumeroComposante, AGenreComposante, AAutoriserSuppressionSubstituts,
+                          AMiseAJourServices, false, liees);
+    });
+}
+
+void TServiceGestionGroupe::AjouterComposante(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre,
+                                              bool ASuppressionSubstituts, bool AMiseAJourServices, bool ATest,
+                                              TypeListeGenreRessourceEtNumero& ALiees) {
+    TBaseXiBrv* b = Base();
+    TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
+    TXiPartieDeClasse* parties = b->XiPartieDeClasse();
+    // 1. Classes and class parts only.
+    if (AGenre != Classe && AGenre != PartieDivision) throw EErreurGroupeComposanteMauvaisGenre(String());
+    VerifierModificationAutorisee(b->XiGroupe(), AGroupe);
+    if (AGenre == Classe) b->XiClasse()->VerifierArticle(AComposante, false);
+    else parties->VerifierArticle(AComposante, false);
+
+    // 2. The resources linked to the component: a class's parts; a part's class and the parts
+    // linked to it.
+    ALiees = TypeListeGenreRessourceEtNumero();
+    auto lier = [&](TypeGenreRessource AG, uint32_t AN) {
+        TypeGenreRessourceEtNumero r;
+        r.Init(AG, AN);
+        ALiees.Append(r);
+    };
+    if (AGenre == Classe) {
+        for (uint32_t p : parties->NumerosPartiesDeLaClasse(AComposante)) lier(PartieDivision, p);
+    } else {
+        lier(Classe, parties->GetNumeroClasse(AComposante));
+        std::set<uint32_t> liees;
+        for (uint32_t n : b->XiRelationPartiesDeClasse()->NumerosRelationsDeLaPartie(AComposante)) {
+            const TypeRelationPartiesDeClasse& r = b->XiRelationPartiesDeClasse()->GetArticle(n, 1)->Contenu();
+            liees.insert(r.NumeroPartie1 == AComposante ? r.NumeroPartie2 : r.NumeroPartie1);
+        }
+        for (uint32_t p : liees) lier(PartieDivision, p);
+    }
+
+    // 3. Already there, or a linked resource there.
+    if (composantes->ExisteRelation(AGroupe, AGenre, AComposante)) throw EErreurGroupeComposanteDansGroupe(String());
+    for (const TypeGenreRessourceEtNumero& r : ALiees.Items())
+        if (composantes->ExisteRelation(AGroupe, r.Genre, r.Numero)) throw EErreurGroupeComposanteLieeGroupe(String());
+
+    // 4. The group's variable-membership use.
+    ComPtr<IServiceIntegriteGAEV> gaev;
+    GetServiceIntegriteGAEV(GetListeProxiesServices(), gaev);
+    if (!gaev->ComposanteCompatibleAvecGroupe(AGroupe, AGenre, AComposante))
+        throw EErreurGroupeComposanteIncompatibleGAEV(String());
+
+    // 5. The group's courses take the component.
+    VerifierCoursDuGroupe(AGroupe, AComposante, AGenre, ASuppressionSubstituts, ATest);
+    if (ATest) return;
+
+    // 6. The component, and what follows it.
+    TypeRelationGroupeComposante relation{};
+    composantes->RemplirArticleDefaut(relation);
+    relation.NumeroGroupe = AGroupe;
+    relation.NumeroComposante = AComposante;
+    relation.GenreComposante = AGenre;
+    composantes->CreerArticle(relation);
+    MarquerGroupeModifie(AGroupe);
+    ComPtr<IServiceGroupe> groupes;
+    GetServiceGroupe(GetListeProxiesServices(), groupes);
+    if (composantes->NumerosRelationsDuGroupe(AGroupe).size() == 1)
+        groupes->ModifierNiveau(AGroupe, b->RequetesGroupe()->NiveauLePlusAvanceDuGroupe(AGroupe));
+    VerifierCorrespondanceGEP(AGroupe);
+    groupes->ActualiserGenreNotation(AGroupe);
+    groupes->MettreAJourContratSiNecessaire(AGroupe);
+    // The teaching services of the group follow through their own service when this server has
+    // it; a failure of that step leaves the addition standing.
+    (void)AMiseAJourServices;
+}
+
+void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre,
+                                                  bool, bool) {
+    TBaseXiBrv* b = Base();
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+    const TypeDomaine annee = AnneeComposante();
+    std::set<uint32_t> cours;
+    for (uint32_t r : liens->NumerosRelationsDeLaRessourceSurDomaine(Groupe, AGroupe, annee))
+        cours.insert(liens->GetArticle(r, 1)->Contenu().NumeroCours);
+    ComPtr<IServiceSubstitut> substituts;
+    for (uint32_t c : cours) {
+        TypeCours leCours;
+        b->XiCours()->LireArticle(c, leCours);
+        const TypeDomaine semaines = liens->DomaineDeLaRessourceDansLeCours(Groupe, AGroupe, c, annee);
+        if (leCours.StatutCours == EnseignementNormal) {
+            // A normal course takes the component through the course service, not on this server yet.
+            ComposanteIndisponible(u"ModifierRessourceDuCours");
+        }
+        if (!EstSubstitutComposante(leCours.StatutCours)) continue;
+        if (!substituts) GetServiceSubstitut(GetListeProxiesServices(), substituts);
+        try {
+            substituts->ModifierRessourceSubstitut(c, AGenre, 0, AComposante, 0, annee, semaines, leCours.Place,
+                                                   leCours.Duree, false, TypeOptionsModificationRessourceCours{});
+        } catch (const EErreurPoseSubstitutFairePlace& e) {
+            throw EErreurGroupeComposanteSubstituts(u"Ajout composante refusé : " + e.Message());
+        }
+    }
+}
+
+void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroComposante,
+                                                           TypeGenreRessource AGenreComposante,
+                                                           bool AConserverGroupeVideDansCours, bool) {
+    TBaseXiBrv* b = Base();
+    TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
+    VerifierModificationAutorisee(b->XiGroupe(), ANumeroGroupe);
+    const uint32_t relation = composantes->ChercherRelation(ANumeroGroupe, AGenreComposante, ANumeroComposante);
+    if (relation == 0) LeverArticleInexistant(composantes);
+    EnTransaction([&] {
+        composantes->Supprimer(relation);
+        ComPtr<IServiceGroupe> groupes;
+        GetServiceGroupe(GetListeProxiesServices(), groupes);
+        groupes->MettreAJourContratSiNecessaire(ANumeroGroupe);
+        MarquerGroupeModifie(ANumeroGroupe);
+        const bool vide = !AConserverGroupeVideDansCours && composantes->EstSansComposante(ANumeroGroupe);
+        TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+        const TypeDomaine annee = AnneeComposante();
+        std::set<uint32_t> cours;
+        for (uint32_t r : liens->NumerosRelationsDeLaRessourceSurDomaine(Groupe, ANumeroGroupe, annee))
+            cours.insert(liens->GetArticle(r, 1)->Contenu().NumeroCours);
+        ComPtr<IServiceSubstitut> substituts;
+        for (uint32_t c : cours) {
+            TypeCours leCours;
+            b->XiCours()->LireArticle(c, leCours);
+            if (leCours.StatutCours == EnseignementNormal) ComposanteIndisponible(u"ModifierRessourceDuCours");
+            if (!EstSubstitutComposante(leCours.StatutCours)) continue;
+            if (!substituts) GetServiceSubstitut(GetListeProxiesServices(), substituts);
+            const TypeDomaine semaines = liens->DomaineDeLaRessourceDansLeCours(Groupe, ANumeroGroupe, c, annee);
+            substituts->ModifierRessourceSubstitut(c, AGenreComposante, ANumeroComposante, 0, 0, annee, semaines,
+                                                   leCours.Place, leCours.Duree, true,
+                                                   TypeOptionsModificationRessourceCours{});
+            if (vide)
+                substituts->ModifierRessourceSubstitut(c, Groupe, ANumeroGroupe, 0, 0, annee, semaines, leCours.Place,
+                                                       leCours.Duree, true, TypeOptionsModificationRessourceCours{});
+        }
+        VerifierCorrespondanceGEP(ANumeroGroupe);
+        groupes->ActualiserGenreNotation(ANumeroGroupe);
+    });
+}
+
+uint8_t TServiceGestionGroupe::TesterAjoutComposante(TypeGenreRessource AGenreComposante, uint32_t ANumeroComposante,
+                                                     uint32_t ANumeroGroupe, TypeListeGenreRessourceEtNumero& ARessourcesLiees) {
+    uint8_t masque = 0;
+    ComPtr<ITransactionBase> transaction;
+    Base()->DebuterTransaction(false, transaction);
+    try {
+        AjouterComposante(ANumeroGroupe, ANumeroComposante, AGenreComposante, false, false, true, ARessourcesLiees);
+    } catch (const EErreurGroupeComposanteDansGroupe&) {
+        masque = 1;
+    } catch (const EErreurGroupeComposanteLieeGroupe&) {
+        masque = 2;
+    } catch (const EErreurGroupeComposanteIncompatibleGAEV&) {
+        masque = 4;
+    } catch (const EErreurGroupeComposanteCoursNormaux&) {
+        masque = 8;
+    } catch (const EErreurGroupeComposanteSubstituts&) {
+        masque = 16;
+    } catch (...) {
+        masque = 32;
+    }
+    // The check leaves the base as it was, whatever it found.
+    transaction->Annuler();
+    return masque;
+}
+
+uint16_t TServiceGestionGroupe::TesterPartiesDeGroupes(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2,
+                                                       uint32_t ANumeroClasse) {
+    if (ANumeroGroupe1 == 0 || ANumeroGroupe2 == 0 || ANumeroClasse == 0) return 4096;
+    TXiRelationGroupeComposante* composantes = Base()->XiRelationGroupeComposante();
+    // A group with several parts in the class has no part to compare.
+    for (uint32_t g : {ANumeroGroupe1, ANumeroGroupe2})
+        if (composantes->NumerosPartiesDeClasseDuGroupeDansLaClasse(g, ANumeroClasse).size() > 1) return 2048;
+    uint16_t resultat = 0;
+    ComPtr<ITransactionBase> transaction;
+    Base()->DebuterTransaction(false, transaction);
+    try {
+        // A group without a part in the class would be given a placeholder part; the two parts
+        // are then judged by the part links' integrity check, not offered on this server yet.
+        ComposanteIndisponible(u"CodeErreurLienParties");
+    } catch (...) {
+        resultat |= 4096;
+    }
+    transaction->Annuler();
+    return resultat;
+}

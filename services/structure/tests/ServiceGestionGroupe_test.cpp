@@ -1,0 +1,210 @@
+// The components of groups: through the data server an addition and a removal are one commit each
+// that the other logged-in client receives and the journal replays, refusals come back as their
+// exception classes with the base unchanged, the checks are local-only; in process the checks'
+// masks and the substitutes a removal changes.
+
+#include "services/structure/tests/GroupesEssai.h"
+
+#include "declarations/ErreursLienParties.h"
+#include "queries/schema/BaseXiBrv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_groupes;
+
+// Class 4A (trimestrial) with a partition of two parts, Anglais and Allemand; an empty group.
+struct TComposantesEssai {
+    explicit TComposantesEssai(TBaseGroupesEssai& AB) : B(AB), Pile(AB) {
+        Classe4A = B.NouvelleClasse(u"4A");
+        Langues = B.NouvellePartition(Classe4A, u"Langues");
+        Anglais = B.NouvellePartie(Langues, u"Anglais");
+        Allemand = B.NouvellePartie(Langues, u"Allemand");
+        Groupe = B.NouveauGroupe(u"Anglais 4A");
+    }
+    TBaseGroupesEssai& B;
+    TPartitionsEssai Pile;
+    uint32_t Classe4A = 0, Langues = 0, Anglais = 0, Allemand = 0, Groupe = 0;
+};
+
+// The class of the exception the call raised, as the client decoded it; empty when none.
+template <class E>
+bool LeveLaClasse(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const E&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+    return false;
+}
+
+class ServiceGestionGroupeServeur : public GroupesServeur {};
+
+} // namespace
+
+TEST_F(ServiceGestionGroupeServeur, AComponentIsAddedAndRemovedInOneCommitEachAndRefusalsChangeNothing) {
+    TComposantesEssai s(B);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceGestionGroupe> service = Distant<IServiceGestionGroupe>(auteur);
+    ComPtr<IServiceGestionGroupe> brut = Distant<IServiceGestionGroupe>(auteur, true);
+    TXiRelationGroupeComposante* composantes = B.Base()->XiRelationGroupeComposante();
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+
+    // The first component: the group takes its class's level and marking kind, and is marked
+    // changed over the year.
+    service->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true);
+    EXPECT_TRUE(composantes->ExisteRelation(s.Groupe, PartieDivision, s.Anglais));
+    EXPECT_EQ(B.Groupe(s.Groupe).NumeroNiveau, B.Base()->XiNiveau()->Niveau4EME());
+    EXPECT_EQ(B.Groupe(s.Groupe).GenreNotation, TypeGenreNotation::Trimestrielle);
+    EXPECT_FALSE(B.SemainesMarquees(GroupeEx, s.Groupe, gmrTlx).EstVide());
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+
+    // Refusals, decoded on the client as their classes; nothing written.
+    essaitcp::Traiter(50);
+    vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const size_t lignes = composantes->NombreArticles();
+    const uint32_t salle = B.NouvelleSalle(u"S1", 5001);
+    const uint32_t identGroupe = B.Base()->XiGroupe()->IdentDeNumero(s.Groupe);
+    const uint32_t identClasse = B.Base()->XiClasse()->IdentDeNumero(s.Classe4A);
+    essaitcp::Traiter(50);
+    vues = Notifications(autre);
+    struct Cas {
+        const char* Libelle;
+        std::function<bool()> Refuse;
+    };
+    const Cas cas[] = {
+        {"a class added to a group holding its part", [&] {
+             return LeveLaClasse<EErreurGroupeComposanteLieeGroupe>(
+                 [&] { service->AjouterUneComposanteAuGroupe(s.Groupe, s.Classe4A, Classe, false, true); });
+         }},
+        {"the component already there", [&] {
+             return LeveLaClasse<EErreurGroupeComposanteDansGroupe>(
+                 [&] { service->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true); });
+         }},
+        {"a room as component", [&] {
+             return LeveLaClasse<EErreurGroupeComposanteMauvaisGenre>(
+                 [&] { service->AjouterUneComposanteAuGroupe(s.Groupe, salle, Salle, false, true); });
+         }},
+        {"an unknown group", [&] {
+             return !MessageDuRefus([&] { brut->AjouterUneComposanteAuGroupe(999999, identClasse, Classe, false, true); })
+                         .empty();
+         }},
+        {"a component not in the group", [&] {
+             return !MessageDuRefus([&] { service->SupprimerUneComposanteDuGroupe(s.Groupe, s.Allemand, PartieDivision,
+                                                                                 false, true); })
+                         .empty();
+         }},
+        {"a consulting user", [&] {
+             return !MessageDuRefus([&] {
+                         Distant<IServiceGestionGroupe>(lecteur)->AjouterUneComposanteAuGroupe(
+                             s.Groupe, s.Allemand, PartieDivision, false, true);
+                     }).empty();
+         }},
+        {"the checks from a peer", [&] {
+             return MessageDuRefus([&] { AppelerEnProcessusADistance(auteur, IServiceIntegriteGestionGroupe::IID); }) ==
+                    u"L'invocation à distance n'est pas autorisée pour ce type de service";
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_TRUE(c.Refuse());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(composantes->NombreArticles(), lignes);
+
+    // The removal: one commit, the marking kind back to none.
+    service->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true);
+    EXPECT_TRUE(composantes->EstSansComposante(s.Groupe));
+    EXPECT_EQ(B.Groupe(s.Groupe).GenreNotation, TypeGenreNotation::Aucun);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    auto relue = Relue("copie.tlx");
+    const uint32_t g = relue->BaseXi->XiGroupe()->NumeroDeIdent(identGroupe);
+    ASSERT_NE(g, 0u);
+    EXPECT_TRUE(relue->BaseXi->XiRelationGroupeComposante()->EstSansComposante(g));
+    EXPECT_EQ(relue->BaseXi->XiGroupe()->GetArticleExistant(g)->Contenu().NumeroNiveau,
+              relue->BaseXi->XiNiveau()->Niveau4EME());
+}
+
+// The addition check's mask, the base left as it was whatever it reports.
+TEST(ServiceGestionGroupe, TheAdditionCheckReportsItsCauseAndChangesNothing) {
+    TBaseGroupesEssai b;
+    TComposantesEssai s(b);
+    b.Composer(s.Groupe, s.Anglais, PartieDivision);
+    const uint32_t gaev = b.NouveauGroupe(u"GAEV");
+    const uint32_t partieGaev =
+        b.NouvellePartie(b.NouvellePartition(b.NouvelleClasse(u"4B"), u"Variable", true), u"Variable 1");
+    b.Composer(gaev, partieGaev, PartieDivision);
+    const uint32_t classeSeule = b.NouvelleClasse(u"3C");
+    ComPtr<IServiceIntegriteGestionGroupe> i;
+    GetServiceDeListe(b.Liste.get(), i);
+    const struct {
+        const char* Cas;
+        uint32_t Groupe;
+        TypeGenreRessource Genre;
+        uint32_t Composante;
+        uint8_t Masque;
+        size_t Liees;
+    } cas[] = {
+        {"accepted", s.Groupe, Classe, classeSeule, 0, 0},
+        {"already there", s.Groupe, PartieDivision, s.Anglais, 1, 1},
+        {"its class with its part there", s.Groupe, Classe, s.Classe4A, 2, 2},
+        {"a fixed part into a variable group", gaev, PartieDivision, s.Allemand, 4, 1},
+        {"a room", s.Groupe, Salle, 1, 32, 0},
+    };
+    const size_t lignes = b.Base()->XiRelationGroupeComposante()->NombreArticles();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TypeListeGenreRessourceEtNumero liees;
+        EXPECT_EQ(i->TesterAjoutComposante(c.Genre, c.Composante, c.Groupe, liees), c.Masque);
+        EXPECT_EQ(size_t(liees.Count()), c.Liees);
+        EXPECT_EQ(b.Base()->XiRelationGroupeComposante()->NombreArticles(), lignes);
+        EXPECT_FALSE(b.Base()->EnTransaction());
+    }
+    EXPECT_EQ(b.Groupe(s.Groupe).NumeroNiveau, 0u) << "no level set by a check";
+
+    // The parts of two groups in a class: a missing number, and a group with two parts there.
+    const uint32_t deuxParties = b.NouveauGroupe(u"Deux parties");
+    b.Composer(deuxParties, s.Anglais, PartieDivision);
+    b.Composer(deuxParties, s.Allemand, PartieDivision);
+    EXPECT_EQ(i->TesterPartiesDeGroupes(0, s.Groupe, s.Classe4A), 4096);
+    EXPECT_EQ(i->TesterPartiesDeGroupes(deuxParties, s.Groupe, s.Classe4A), 2048);
+
+    // Each cause of the link check from 0 to 9 keeps its bit, the substitutes in common (6)
+    // included; causes 10 to 15 give bit 12.
+    const std::pair<uint16_t, uint16_t> bits[] = {
+        {0x0001, 0x0001}, {0x0040, 0x0040}, {0x0200, 0x0200}, {0x0400, 0x1000}, {0x8041, 0x1041}, {0, 0}};
+    for (const auto& [causes, attendu] : bits) EXPECT_EQ(TServiceGestionGroupe::ResultatDesCausesDeLien(causes), attendu);
+}
+
+// Removing the last component of a group in a substitute course: the component leaves it, and so
+// does the group unless it is kept empty in its courses.
+TEST(ServiceGestionGroupe, TheLastComponentRemovedTakesTheGroupOutOfItsSubstitutesUnlessKept) {
+    for (const bool garder : {false, true}) {
+        SCOPED_TRACE(garder ? "kept" : "emptied");
+        TBaseGroupesEssai b;
+        TComposantesEssai s(b);
+        b.Composer(s.Groupe, s.Anglais, PartieDivision);
+        const uint32_t substitut = b.NouveauCoursPlace(CDomainePlein, EnseignementRemplacement);
+        b.Lier(substitut, s.Groupe, Groupe, CDomainePlein);
+        b.Service<IServiceGestionGroupe>()->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, garder,
+                                                                           true);
+        std::vector<TSubstitutStructureEssai::TChangement> attendu = {{PartieDivision, s.Anglais, 0}};
+        if (!garder) attendu.push_back({Groupe, s.Groupe, 0});
+        EXPECT_EQ(s.Pile.Substituts->Changements, attendu);
+        EXPECT_TRUE(b.Base()->XiRelationGroupeComposante()->EstSansComposante(s.Groupe));
+    }
+}

@@ -30,6 +30,8 @@
 #include "services/people/ServicesListesPersonnes.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
+#include "services/structure/ServiceClasseHistorique.h"
+#include "services/structure/ServiceClassePrev.h"
 #include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGestionParties.h"
@@ -97,6 +99,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
         DeclarerServiceBrivel<TServiceClasse>(60, u"TServiceClasse");
+        DeclarerServiceBrivel<TServiceClasseHistorique>(61, u"TServiceClasseHistorique");
+        DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");

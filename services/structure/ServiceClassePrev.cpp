@@ -1,0 +1,149 @@
+#include "services/structure/ServiceClassePrev.h"
+
+#include "queries/previsions/RequetesPrevisionnels.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ClassePrev.h"
+#include "tables/timetable/TableBrv_CoursPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
+#include "tables/timetable/TableBrv_ServicePrevisionnel.h"
+
+TLX_CLASS_IMPL(TServiceClassePrev)
+
+namespace {
+
+// The study-code links of forecast classes belong to a service this server does not offer yet.
+constexpr const char16_t* ServiceLiensClassePrevMEF = u"IServiceRelationClassePrevMEF";
+
+} // namespace
+
+void TServiceClassePrev::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiClientServeur_* t = b->XiClassePrev();
+    EnregistrerService(IServiceClassePrev::Declaration(), 10,
+                       {{u"CreerSurModele", u"AClassePrev", t, true},
+                        {u"CreerSurModele", u"ANumeroCree", t},
+                        {u"Creer", u"ANumeroCree", t},
+                        {u"ModifierNom", u"ANumeroClassePrev", t},
+                        {u"ModifierNiveau", u"ANumeroClassePrev", t},
+                        {u"ModifierNiveau", u"ANumeroNiveau", b->XiNiveau()},
+                        {u"ModifierNiveauTableau", u"ATableauClassesPrev.Elements", t},
+                        {u"ModifierNiveauTableau", u"ANumeroNiveau", b->XiNiveau()},
+                        {u"Supprimer", u"ANumeroClassePrev", t},
+                        {u"SupprimerTableau", u"ATableauClassesPrev.Elements", t}});
+}
+
+void TServiceClassePrev::CreerSurModele(TypeClassePrev& AClassePrev, uint32_t& ANumeroCree) {
+    ANumeroCree = Base()->XiClassePrev()->CreerArticle(AClassePrev);
+}
+
+void TServiceClassePrev::Creer(const String& ANom, uint32_t& ANumeroCree) {
+    TypeClassePrev c;
+    Base()->XiClassePrev()->RemplirArticleDefaut(c);
+    c.Nom = ANom;
+    CreerSurModele(c, ANumeroCree);
+}
+
+void TServiceClassePrev::ModifierNom(uint32_t ANumeroClassePrev, const String& ANom) {
+    TXiClassePrev* t = Base()->XiClassePrev();
+    VerifierModificationAutorisee(t, ANumeroClassePrev);
+    TypeClassePrev c;
+    t->LireArticle(ANumeroClassePrev, c);
+    c.Nom = ANom;
+    t->ModifierArticle(ANumeroClassePrev, c);
+}
+
+void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANumeroNiveau) {
+    TBaseXiBrv* b = Base();
+    TXiClassePrev* t = b->XiClassePrev();
+    b->XiNiveau()->VerifierArticle(ANumeroNiveau, true);
+    VerifierModificationAutorisee(t, ANumeroClassePrev);
+    TypeClassePrev c;
+    t->LireArticle(ANumeroClassePrev, c);
+    const uint32_t ancien = c.NumeroNiveau;
+    c.NumeroNiveau = ANumeroNiveau;
+    EnTransaction([&] {
+        t->ModifierArticle(ANumeroClassePrev, c);
+        if (ancien == ANumeroNiveau) return;
+        const std::vector<uint32_t> services = b->XiServicePrevisionnel()->NumerosServicesPrevDeLaClassePrev(ANumeroClassePrev);
+        if (services.empty()) return;
+        ComPtr<IServiceServicePrevisionnel> servicesPrev;
+        GetServiceServicePrevisionnel(GetListeProxiesServices(), servicesPrev);
+        for (uint32_t s : services) {
+            servicesPrev->DetacherDAlignement(s, false);
+            const uint32_t cours = b->RequetesPrevisionnels()->CoursPrevisionnelsDuService(s);
+            TypeCoursPrevisionnel leCours;
+            if (cours == 0 || !b->XiCoursPrevisionnel()->TryLireArticle(cours, leCours) ||
+                leCours.NumeroNiveau == ANumeroNiveau)
+                continue;
+            ComPtr<IServiceCoursPrevisionnel> coursPrev;
+            GetServiceCoursPrevisionnel(GetListeProxiesServices(), coursPrev);
+            coursPrev->ModifierNiveau(cours, ANumeroNiveau);
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceClassePrev::ModifierNiveauTableau(std::span<const uint32_t> ATableauClassesPrev,
+                                                            uint32_t ANumeroNiveau, TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiClassePrev(), false, ATableauClassesPrev, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau); });
+    });
+    return r;
+}
+
+void TServiceClassePrev::CreerAPartirDesClasses() {
+    TBaseXiBrv* b = Base();
+    TXiClasse* classes = b->XiClasse();
+    TXiClassePrev* t = b->XiClassePrev();
+    EnTransaction([&] {
+        std::vector<uint32_t> numeros;
+        classes->TousLesNumeros(numeros);
+        for (uint32_t n : numeros) {
+            TypeClasse classe;
+            if (n == classes->NumeroClasseVide() || !classes->TryLireArticle(n, classe)) continue;
+            if (t->NumeroClassePrevDeNom(classe.Nom) != 0) continue;
+            TypeClassePrev prev{};
+            prev.Nom = classe.Nom;
+            prev.NumeroNiveau = classe.NumeroNiveau;
+            uint32_t cree = 0;
+            CreerSurModele(prev, cree);
+            // Each study code of the class receives its whole headcount, through the links'
+            // own service.
+            RefuserSansServiceSiReferencants(b->XiRelationClasseMEF()->LiensDeClasseMEF(n), ServiceLiensClassePrevMEF);
+        }
+    });
+}
+
+void TServiceClassePrev::Supprimer(uint32_t ANumeroClassePrev) {
+    TBaseXiBrv* b = Base();
+    TXiClassePrev* t = b->XiClassePrev();
+    VerifierSuppressionAutorisee(t, ANumeroClassePrev);
+    EnTransaction([&] {
+        RefuserSansServiceSiReferencants(b->XiRelationClassePrevMEF()->NumerosRelationsClassePrevDeLaClasse(ANumeroClassePrev),
+                                         ServiceLiensClassePrevMEF);
+        std::vector<uint32_t> racines;
+        for (uint32_t s : b->XiServicePrevisionnel()->NumerosServicesPrevDeLaClassePrev(ANumeroClassePrev)) {
+            const TypeServicePrevisionnel& service = b->XiServicePrevisionnel()->GetArticle(s, 1)->Contenu();
+            if (service.EstPere && service.NumeroServicePere == s) racines.push_back(s);
+        }
+        AppelerSiReferencants<IServiceServicePrevisionnel>(*this, racines, [&](auto* s) {
+            s->SupprimerTableau(racines, OOT_AnnulerSiErreur);
+        });
+        t->Supprimer(ANumeroClassePrev);
+    });
+}
+
+ComPtr<IResultat> TServiceClassePrev::SupprimerTableau(std::span<const uint32_t> ATableauClassesPrev,
+                                                       TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiClassePrev(), true, ATableauClassesPrev, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) { Supprimer(n); });
+    });
+    return r;
+}

@@ -36,6 +36,7 @@
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGestionParties.h"
 #include "services/structure/ServiceGroupe.h"
+#include "services/structure/ServiceGroupeGEP.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
@@ -119,6 +120,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGestionParties>(124, u"TServiceGestionParties");
         DeclarerServiceBrivel<TServiceGrade>(126, u"TServiceGrade");
         DeclarerServiceBrivel<TServiceGroupe>(127, u"TServiceGroupe");
+        DeclarerServiceBrivel<TServiceGroupeGEP>(128, u"TServiceGroupeGEP");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");

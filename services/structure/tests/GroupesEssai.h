@@ -1,7 +1,7 @@
 #pragma once
 // What the structure-service tests share: a school base with the course services and the
 // structure services (groups, group components, variable-membership courses, historical and
-// forecast classes) in its list,
+// forecast classes, imported groups) in its list,
 // the rows the cases build on (classes, partitions, parts, groups, components) written straight to
 // the tables (journaled, so that a base read back holds them), and a data server on 127.0.0.1 whose logged-in clients call them over real sockets.
 
@@ -13,6 +13,7 @@
 #include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGroupe.h"
+#include "services/structure/ServiceGroupeGEP.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
@@ -27,6 +28,7 @@
 struct TBaseGroupesEssai : TBaseCoursEssai {
     TBaseGroupesEssai() {
         TServiceInvocable::Creer<TServiceGroupe>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceGroupeGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceClasseHistorique>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceClassePrev>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGAEV>(Liste.get(), Base());

@@ -32,6 +32,7 @@
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceClasseHistorique.h"
 #include "services/structure/ServiceClassePrev.h"
+#include "services/structure/ServiceDivisionGEP.h"
 #include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGestionParties.h"
@@ -107,6 +108,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");
         DeclarerServiceBrivel<TServiceCopieUtilisateur>(79, u"TServiceCopieUtilisateur");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
+        DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
         DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");

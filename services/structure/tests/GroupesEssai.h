@@ -1,7 +1,7 @@
 #pragma once
 // What the structure-service tests share: a school base with the course services and the
 // structure services (groups, group components, variable-membership courses, historical and
-// forecast classes, imported groups) in its list,
+// forecast classes, imported groups and divisions) in its list,
 // the rows the cases build on (classes, partitions, parts, groups, components) written straight to
 // the tables (journaled, so that a base read back holds them), and a data server on 127.0.0.1 whose logged-in clients call them over real sockets.
 
@@ -10,6 +10,7 @@
 #include "services/courses/tests/SubstitutEssai.h"
 #include "services/structure/ServiceClasseHistorique.h"
 #include "services/structure/ServiceClassePrev.h"
+#include "services/structure/ServiceDivisionGEP.h"
 #include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGroupe.h"
@@ -29,6 +30,7 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
     TBaseGroupesEssai() {
         TServiceInvocable::Creer<TServiceGroupe>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGroupeGEP>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceDivisionGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceClasseHistorique>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceClassePrev>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGAEV>(Liste.get(), Base());

@@ -36,6 +36,7 @@
 #include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGestionParties.h"
+#include "services/structure/ServiceGestionRessourcesDeleve.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/ServiceGroupeGEP.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
@@ -120,6 +121,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGestionGAEV>(122, u"TServiceGestionGAEV");
         DeclarerServiceBrivel<TServiceGestionGroupe>(123, u"TServiceGestionGroupe");
         DeclarerServiceBrivel<TServiceGestionParties>(124, u"TServiceGestionParties");
+        DeclarerServiceBrivel<TServiceGestionRessourcesDeleve>(125, u"TServiceGestionRessourcesDeleve");
         DeclarerServiceBrivel<TServiceGrade>(126, u"TServiceGrade");
         DeclarerServiceBrivel<TServiceGroupe>(127, u"TServiceGroupe");
         DeclarerServiceBrivel<TServiceGroupeGEP>(128, u"TServiceGroupeGEP");

@@ -1,0 +1,935 @@
+#include "services/structure/ServiceGestionRessourcesDeleve.h"
+
+#include "data/settings/OptionsBrivel.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/ErreursServicesCours.h"
+#include "declarations/classes/ServicesClasses.h"
+#include "declarations/courses/ServicesCours.h"
+#include "queries/competences/RequetesCompetenceEleve.h"
+#include "queries/eleves/RequetesEleve.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_NoteDEleve.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/timetable/TableBrv_Service.h"
+
+#include <algorithm>
+#include <cmath>
+
+TLX_CLASS_IMPL(TServiceGestionRessourcesDeleve)
+
+namespace {
+
+constexpr const char16_t* cDatesIncoherentesEnrolement = u"La date d'entrée est supérieure à la date de sortie";
+constexpr const char16_t* cPresenceIncoherenteEnrolement = u"Dates de présence dans l'établissement incohérentes";
+constexpr const char16_t* cIntervalleVideEnrolement = u"Ajout dans un groupe sur un interval vide";
+constexpr const char16_t* cNotesPresentesEnrolement =
+    u"Notes non absentes et notées présentes et suppression de notes interdites";
+constexpr const char16_t* cEvaluationsPresentesEnrolement =
+    u"Évaluations non absentes présentes et suppression d'évaluations interdites";
+constexpr TGUID cIIDNoteDEleveEnrolement = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
+constexpr TGUID cIIDEvaluationEleveEnrolement = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
+
+double JourEnrolement(double ADate) { return std::trunc(ADate); }
+
+TypeRelationRessourceEleve LienEnrolement(TXiRelationRessourceEleve* ALiens, uint32_t ANumero) {
+    TypeRelationRessourceEleve l{};
+    ALiens->LireArticle(ANumero, l);
+    return l;
+}
+
+TIntervalDatetimeDynArray UnIntervalleEnrolement(double ADebut, double AFin) {
+    return {TypeIntervalDateTime{TDateTime(ADebut), TDateTime(AFin)}};
+}
+
+} // namespace
+
+// Frame ----------------------------------------------------------------------------------------
+
+void TServiceGestionRessourcesDeleve::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiClientServeur_* eleves = b->XiEleve();
+    TXiClientServeur_* classes = b->XiClasse();
+    TXiClientServeur_* parties = b->XiPartieDeClasse();
+    TXiClientServeur_* groupes = b->XiGroupe();
+    std::vector<TParametreArticle> articles;
+    for (const char16_t* o :
+         {u"AffecterLEleveALaClasseEntreLesDates", u"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates",
+          u"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", u"AffecterLEleveALaClasseSurLeDomaine",
+          u"EnleverLEleveDeSesClassesEntreLesDates", u"EnleverLEleveDeSesClassesSurLeDomaine",
+          u"AffecterLEleveALaPartieEntreLesDates", u"AffecterLEleveAuxPartiesEntreLesDates",
+          u"AffecterLEleveALaPartieSurLeDomaine", u"EnleverLEleveDeLaPartieEntreLesDates",
+          u"EnleverLEleveDeLaPartieSurLeDomaine", u"ChangerLEleveDePartieEntreLesDates",
+          u"AffecterLEleveAuGroupeEntreLesDates", u"AffecterLEleveAuGroupeSurLeDomaine",
+          u"AffecterLEleveAuxGroupesEntreLesDates", u"EnleverLEleveDuGroupeEntreLesDates",
+          u"EnleverLEleveDuGroupeSurLeDomaine", u"ChangerLEleveDeGroupeEntreLesDates"})
+        articles.push_back({o, u"ANumeroEleve", eleves});
+    for (const char16_t* o : {u"AffecterTableauDElevesALaClasseEntreLesDates",
+                              u"AffecterTableauDElevesAuGroupeEntreLesDates",
+                              u"EnleverTableauDElevesDuGroupeEntreLesDates"})
+        articles.push_back({o, u"ATableauEleves.Elements", eleves});
+    for (const char16_t* o :
+         {u"AffecterLEleveALaClasseEntreLesDates", u"AffecterTableauDElevesALaClasseEntreLesDates",
+          u"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates",
+          u"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", u"AffecterLEleveALaClasseSurLeDomaine"})
+        articles.push_back({o, u"ANumeroClasse", classes});
+    std::vector<TXiClientServeur_*> ressources;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>())) ressources = *tables;
+    for (const char16_t* o : {u"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates",
+                              u"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates"})
+        for (const char16_t* p : {u"ANumerosRessources.Elements", u"ANumerosRessourcesNonGAEVAConserver.Elements"})
+            articles.push_back({o, p, nullptr, false, u"AGenreRessources", ressources});
+    for (const char16_t* o : {u"AffecterLEleveALaPartieEntreLesDates", u"AffecterLEleveALaPartieSurLeDomaine",
+                              u"EnleverLEleveDeLaPartieEntreLesDates", u"EnleverLEleveDeLaPartieSurLeDomaine"})
+        articles.push_back({o, u"ANumeroPartie", parties});
+    articles.push_back({u"AffecterLEleveAuxPartiesEntreLesDates", u"AParties.Elements", parties});
+    for (const char16_t* o : {u"ViderLaPartieEntreLesDates", u"ViderLaPartieSurLeDomaine"})
+        articles.push_back({o, u"ANumeroPartieDeClasse", parties});
+    for (const char16_t* o : {u"ViderTableauPartiesEntreLesDates", u"ViderTableauPartiesSurLeDomaine"})
+        articles.push_back({o, u"ATableauParties.Elements", parties});
+    articles.push_back({u"ChangerLEleveDePartieEntreLesDates", u"ANumeroPartieAvant", parties});
+    articles.push_back({u"ChangerLEleveDePartieEntreLesDates", u"ANumeroPartieApres", parties});
+    for (const char16_t* o :
+         {u"AffecterLEleveAuGroupeEntreLesDates", u"AffecterTableauDElevesAuGroupeEntreLesDates",
+          u"AffecterLEleveAuGroupeSurLeDomaine", u"EnleverLEleveDuGroupeEntreLesDates",
+          u"EnleverTableauDElevesDuGroupeEntreLesDates", u"EnleverLEleveDuGroupeSurLeDomaine"})
+        articles.push_back({o, u"ANumeroGroupe", groupes});
+    articles.push_back({u"AffecterLEleveAuxGroupesEntreLesDates", u"AGroupes.Elements", groupes});
+    articles.push_back({u"ChangerLEleveDeGroupeEntreLesDates", u"ANumeroGroupeAvant", groupes});
+    articles.push_back({u"ChangerLEleveDeGroupeEntreLesDates", u"ANumeroGroupeApres", groupes});
+    articles.push_back({u"ModifierLesElevesDuCoursGAEVSurLeDomaine", u"ANumeroCours", b->XiCours()});
+    articles.push_back({u"ModifierLesElevesDuCoursGAEVSurLeDomaine", u"AAElevesAEnlever.Elements", eleves});
+    articles.push_back({u"ModifierLesElevesDuCoursGAEVSurLeDomaine", u"AElevesAAjouter.Elements", eleves});
+    EnregistrerService(IServiceGestionRessourcesDeleve::Declaration(), 10, articles);
+}
+
+TParametresAnnee* TServiceGestionRessourcesDeleve::Annee() const { return Base()->ParametresAnnee(); }
+TXiRelationRessourceEleve* TServiceGestionRessourcesDeleve::Liens() const { return Base()->XiRelationRessourceEleve(); }
+
+ComPtr<IServiceRelationRessourceEleveBrv> TServiceGestionRessourcesDeleve::Lignes() const {
+    ComPtr<IServiceRelationRessourceEleveBrv> lignes;
+    GetServiceRelationRessourceEleveBrv(GetListeProxiesServices(), lignes);
+    return lignes;
+}
+
+void TServiceGestionRessourcesDeleve::VerifierEleve(uint32_t AEleve) const {
+    if (!Base()->XiEleve()->Existe(AEleve)) LeverArticleInexistant(Base()->XiEleve());
+}
+void TServiceGestionRessourcesDeleve::VerifierClasse(uint32_t AClasse) const {
+    if (AClasse != 0 && !Base()->XiClasse()->Existe(AClasse)) LeverArticleInexistant(Base()->XiClasse());
+}
+void TServiceGestionRessourcesDeleve::VerifierPartie(uint32_t APartie) const {
+    if (!Base()->XiPartieDeClasse()->Existe(APartie)) LeverArticleInexistant(Base()->XiPartieDeClasse());
+}
+void TServiceGestionRessourcesDeleve::VerifierGroupe(uint32_t AGroupe) const {
+    if (!Base()->XiGroupe()->Existe(AGroupe)) LeverArticleInexistant(Base()->XiGroupe());
+}
+bool TServiceGestionRessourcesDeleve::EstPartieGAEV(uint32_t APartie) const {
+    return Base()->RequetesEleve()->EstPartieGAEV(APartie);
+}
+
+// Dates ----------------------------------------------------------------------------------------
+
+void TServiceGestionRessourcesDeleve::NormaliserDatesPresence(uint32_t AEleve, bool ARetrait, double& ADebut,
+                                                              double& AFin) const {
+    const double premiere = Annee()->PremiereDate(), derniere = Annee()->DerniereDate();
+    ADebut = JourEnrolement(ADebut);
+    AFin = JourEnrolement(AFin);
+    if (ARetrait) {
+        if (ADebut <= premiere) ADebut = 0;
+        if (AFin >= derniere) AFin = DateFinOuverte;
+    } else {
+        const double entree = Base()->XiEleve()->GetDateEntreeEtablissement(AEleve);
+        ADebut = JourEnrolement(std::max({ADebut, entree, premiere}));
+        AFin = JourEnrolement(std::min(AFin, derniere));
+        TDateTime sortie;
+        if (Base()->XiEleve()->EstSorti(AEleve, sortie, TDateTime(AFin)) && double(sortie) < AFin)
+            AFin = JourEnrolement(sortie);
+    }
+    if (ADebut > AFin) throw EErreurDatesIncoherentes(cDatesIncoherentesEnrolement);
+}
+
+void TServiceGestionRessourcesDeleve::ParSemaine(const TypeDomaine& ADomaine,
+                                                 const std::function<void(double, double)>& AOperation) {
+    const double derniere = Annee()->DerniereDate();
+    // Weeks 53 to 55 may come from a client; the year never reaches them.
+    for (uint32_t s = 1; s <= 52; ++s) {
+        if (!ADomaine.Contient(s)) continue;
+        TypeDomaine semaine;
+        semaine.AjouterSemaine(s);
+        TDateTime d, f;
+        Annee()->DatesDuDomaine(semaine, d, f);
+        AOperation(double(d), double(f));
+        if (JourEnrolement(f) >= derniere) break;
+    }
+}
+
+// Rows -----------------------------------------------------------------------------------------
+
+void TServiceGestionRessourcesDeleve::ModifierDateDebutRelation(uint32_t ARelation, double ADebut) {
+    EnTransaction([&] {
+        TypeRelationRessourceEleve l = LienEnrolement(Liens(), ARelation);
+        l.DateDebut = TDateTime(ADebut);
+        Liens()->ModifierArticle(ARelation, l);
+    });
+}
+
+void TServiceGestionRessourcesDeleve::FusionnerRelationsContigues(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                                  uint32_t ARessource, double ADebut, double AFin) {
+    if (ARessource == 0) return;
+    const std::vector<uint32_t> lignes = Liens()->NumerosRelationsEleveRessourceSurPeriode(
+        AEleve, AGenre, ARessource, TDateTime(ADebut - 1), TDateTime(AFin >= DateFinOuverte ? AFin : AFin + 1));
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const TypeRelationRessourceEleve avant = LienEnrolement(Liens(), lignes[i - 1]);
+        const TypeRelationRessourceEleve apres = LienEnrolement(Liens(), lignes[i]);
+        if (double(avant.DateFin) + 1 == double(apres.DateDebut)) {
+            Lignes()->Detruire(lignes[i - 1]);
+            ModifierDateDebutRelation(lignes[i], avant.DateDebut);
+        }
+    }
+}
+
+// Marks ----------------------------------------------------------------------------------------
+
+void TServiceGestionRessourcesDeleve::VerifierEtSupprimerNotes(uint32_t AEleve,
+                                                               const std::vector<uint32_t>& ARessources,
+                                                               TypeGenreRessource AGenre, double ADebut, double AFin,
+                                                               bool AForcer) {
+    if (ARessources.empty() || AFin < ADebut) return;
+    TBaseXiBrv* b = Base();
+    const double fin = std::min(AFin, double(Annee()->DerniereDate()) + 1);
+    std::vector<uint32_t> aSupprimer;
+    for (uint32_t n : b->XiNoteDEleve()->NotesDeLEleveEntreLesDates(AEleve, TDateTime(ADebut), TDateTime(fin))) {
+        TypeNoteDEleve note{};
+        b->XiNoteDEleve()->LireArticle(n, note);
+        std::vector<uint32_t> services = b->XiRelationDevoirService()->ServicesDuDevoir(note.NumeroDevoir);
+        TypeDevoir devoir{};
+        if (b->XiDevoir()->TryLireArticle(note.NumeroDevoir, devoir)) services.push_back(devoir.NumeroService);
+        const bool concernee = std::any_of(services.begin(), services.end(), [&](uint32_t s) {
+            TypeService service{};
+            if (!b->XiService()->TryLireArticle(s, service)) return false;
+            // A class's marks in its groups' services belong to the group operations.
+            const uint32_t ressource = AGenre == Classe ? service.NumeroClasse : service.NumeroGroupe;
+            return ressource != 0 && std::find(ARessources.begin(), ARessources.end(), ressource) != ARessources.end();
+        });
+        if (!concernee) continue;
+        if (note.Note != NoteAbsent && note.Note != NoteAbsentZero && !AForcer)
+            throw EOperationNonApplicable(cNotesPresentesEnrolement);
+        aSupprimer.push_back(n);
+    }
+    const double evaluation = b->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
+        AEleve, ARessources, AGenre, TDateTime(ADebut), TDateTime(fin));
+    if (evaluation != 0 && !AForcer) throw EOperationNonApplicable(cEvaluationsPresentesEnrolement);
+    // Marks and evaluations are deleted by their own services.
+    if (!aSupprimer.empty()) LeverServiceNonRecense(cIIDNoteDEleveEnrolement);
+    if (evaluation != 0) LeverServiceNonRecense(cIIDEvaluationEleveEnrolement);
+}
+
+double TServiceGestionRessourcesDeleve::DateDerniereNote(uint32_t AEleve, double ADebut, double AFin,
+                                                         const std::vector<uint32_t>& AExclus) {
+    if (AFin < ADebut) return 0;
+    TBaseXiBrv* b = Base();
+    const double note = b->XiNoteDEleve()->DateDerniereNoteDeNotesSansAbsenceEntreLesDates(AEleve, TDateTime(ADebut),
+                                                                                          TDateTime(AFin));
+    const double evaluation =
+        b->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveSaufPourLesRessourcesEntreLesDates(
+            AEleve, AExclus, Groupe, TDateTime(ADebut), TDateTime(AFin));
+    return std::max(note, evaluation);
+}
+
+double TServiceGestionRessourcesDeleve::DateDerniereNoteDesParties(uint32_t AEleve,
+                                                                   const std::vector<uint32_t>& AParties,
+                                                                   double ADebut, double AFin) {
+    if (AParties.empty()) return 0;
+    const TypeEnsembleCardinal groupes =
+        Base()->XiRelationGroupeComposante()->NumerosGroupesContenantUnDes(PartieDivision, AParties);
+    if (groupes.Count() == 0) return 0;
+    const std::vector<uint32_t> g = groupes.GetItems();
+    return Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
+        AEleve, g, Groupe, TDateTime(ADebut), TDateTime(AFin));
+}
+
+// Classes --------------------------------------------------------------------------------------
+
+void TServiceGestionRessourcesDeleve::ReaffecterClasseEntreLesDates(uint32_t AEleve, uint32_t AClasse, double ADebut,
+                                                                    double AFin, bool AAccepterPartiel, bool AForcer,
+                                                                    const std::vector<uint32_t>& AExclus) {
+    ComPtr<IServiceRelationRessourceEleveBrv> lignes = Lignes();
+    auto creer = [&](uint32_t AClasseLigne, double D, double F) {
+        uint32_t cree = 0;
+        lignes->CreerAvecDates(AClasseLigne, Classe, AEleve, TDateTime(D), TDateTime(F), cree);
+    };
+    double curseur = ADebut;
+    bool transferee = false;
+    // The classes left keep one row where the part before the move and the part kept up to the
+    // last mark come to touch.
+    std::vector<uint32_t> quittees;
+    TypeRelationRessourceEleve derniere{};
+    for (uint32_t n : Liens()->NumerosRelationsDeLEleveSurPeriode(AEleve, Classe, TDateTime(ADebut), TDateTime(AFin))) {
+        TypeRelationRessourceEleve r = LienEnrolement(Liens(), n);
+        const double s = r.DateDebut, e = r.DateFin;
+        const uint32_t c = r.NumeroRessource;
+        transferee = false;
+        if (s > curseur && AClasse != 0) {
+            creer(AClasse, curseur, s - 1);
+        } else if (s < curseur && c != AClasse) {
+            ModifierDateDebutRelation(n, curseur);
+            creer(c, s, curseur - 1);
+            r.DateDebut = TDateTime(curseur);
+        }
+        if (c != AClasse) {
+            if (std::find(quittees.begin(), quittees.end(), c) == quittees.end()) quittees.push_back(c);
+            const double u = std::max(s, curseur), v = std::min(AFin, e);
+            const double l = DateDerniereNote(AEleve, u, v, AExclus);
+            const double t = (l >= u && !AAccepterPartiel) ? u : std::max(u, l + 1);
+            VerifierEtSupprimerNotes(AEleve, {c}, Classe, t, v, AForcer);
+            if (t <= v) {
+                if (AClasse != 0) {
+                    TypeRelationRessourceEleve nouvelle = r;
+                    nouvelle.NumeroRessource = AClasse;
+                    nouvelle.DateDebut = TDateTime(t);
+                    nouvelle.DateFin = TDateTime(v);
+                    lignes->Modifier(n, nouvelle);
+                    if (t == l + 1 && l >= u) creer(c, u, l);
+                } else {
+                    lignes->Detruire(n);
+                    if (t == l + 1 && l >= u) creer(c, u, l);
+                }
+                transferee = true;
+                derniere = r;
+                derniere.DateFin = TDateTime(e);
+            }
+        }
+        curseur = e >= DateFinOuverte ? e : e + 1;
+    }
+    if (curseur <= AFin && AClasse != 0) creer(AClasse, curseur, AFin);
+    else if (transferee && double(derniere.DateFin) > AFin) creer(derniere.NumeroRessource, AFin + 1, derniere.DateFin);
+    FusionnerRelationsContigues(AEleve, Classe, AClasse, ADebut, AFin);
+    for (uint32_t c : quittees) FusionnerRelationsContigues(AEleve, Classe, c, ADebut, AFin);
+}
+
+TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLesDates(
+    uint32_t AEleve, uint32_t AClasse, double ADebut, double AFin, bool AAccepterPartiel, bool AGestionDelegue,
+    bool AForcer, const std::vector<uint32_t>& AExclus) {
+    NormaliserDatesPresence(AEleve, AClasse == 0, ADebut, AFin);
+    TRequetesEleve* requetes = Base()->RequetesEleve();
+    const uint32_t derniereAvant = requetes->DerniereClasseDeLEleveSurLAnnee(AEleve);
+    ReaffecterClasseEntreLesDates(AEleve, AClasse, ADebut, AFin, AAccepterPartiel, AForcer, AExclus);
+
+    TIntervalDatetimeDynArray resultat;
+    if (AClasse != 0) {
+        resultat = requetes->PeriodesDeLEleveDansLaClasse(AEleve, AClasse, TDateTime(ADebut), TDateTime(AFin), true);
+    } else {
+        TIntervalDatetimeDynArray restantes;
+        for (uint32_t c : requetes->ClassesDeLEleve(AEleve, TDateTime(ADebut), TDateTime(AFin)).GetItems())
+            for (const auto& i : requetes->PeriodesDeLEleveDansLaClasse(AEleve, c, TDateTime(ADebut), TDateTime(AFin), true))
+                restantes.push_back(i);
+        const TIntervalDatetimeDynArray tout = UnIntervalleEnrolement(ADebut, AFin);
+        resultat = restantes.empty() ? tout : SoustraireListesIntervalles(tout, FusionnerIntervalles(restantes));
+    }
+    resultat = FusionnerIntervalles(resultat);
+    const double premier = resultat.empty() ? ADebut : double(resultat.front().DateDebut);
+    const double dernier = resultat.empty() ? AFin : double(resultat.back().DateFin);
+    if (!AAccepterPartiel && (resultat.size() != 1 || double(resultat[0].DateDebut) != ADebut ||
+                              double(resultat[0].DateFin) != AFin))
+        throw EOperationNonApplicable(AClasse != 0 ? u"Ajout partiel non autorisé" : u"Suppression partiel non autorisé");
+    EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AForcer, AExclus);
+    MarquerEleveModifie(AEleve, false, premier, dernier);
+    const uint32_t derniereApres = requetes->DerniereClasseDeLEleveSurLAnnee(AEleve);
+    if (derniereApres != derniereAvant && AGestionDelegue) {
+        // The delegate's status belongs to the pupils' service.
+        TypeEleve e{};
+        Base()->XiEleve()->LireArticle(AEleve, e);
+        (void)e;
+    }
+    MettreAJourRelationsGroupes(AEleve, Classe, AClasse);
+    return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::EnleverDesPartiesHorsClasse(uint32_t AEleve, double ADebut, double AFin,
+                                                                  bool AForcer, const std::vector<uint32_t>& AExclus) {
+    TRequetesEleve* requetes = Base()->RequetesEleve();
+    for (uint32_t p : requetes->PartiesDeClasseDeLEleve(AEleve, 0, TDateTime(ADebut), TDateTime(AFin)).GetItems()) {
+        TypePartieDeClasse partie{};
+        Base()->XiPartieDeClasse()->LireArticle(p, partie);
+        const TIntervalDatetimeDynArray dansPartie =
+            requetes->PeriodesDeLEleveDansLaPartie(AEleve, p, TDateTime(ADebut), TDateTime(AFin), true);
+        const TIntervalDatetimeDynArray dansClasse =
+            requetes->PeriodesDeLEleveDansLaClasse(AEleve, partie.NumeroClasse, TDateTime(ADebut), TDateTime(AFin), true);
+        const TIntervalDatetimeDynArray hors =
+            dansClasse.empty() ? dansPartie : SoustraireListesIntervalles(dansPartie, dansClasse);
+        for (const auto& i : hors) EnleverPartieEntreLesDates(AEleve, p, i.DateDebut, i.DateFin, false, AForcer, AExclus);
+    }
+}
+
+void TServiceGestionRessourcesDeleve::MarquerEleveModifie(uint32_t AEleve, bool AGAEV, double ADebut, double AFin) {
+    const double d = std::max(ADebut, double(Annee()->PremiereDate()));
+    const double f = std::min(AFin, double(Annee()->DerniereDate()));
+    if (d > f) return;
+    const TypeDomaine domaine = Annee()->DomaineDepuisDates(TDateTime(d), TDateTime(f));
+    if (domaine.EstVide()) return;
+    TypeGenresModificationRessource genres;
+    if (!AGAEV) genres.Include(gmrTlx);
+    genres.Include(gmrTlxActualise);
+    ComPtr<IServiceModificationRessource> marques;
+    GetServiceModificationRessource(GetListeProxiesServices(), marques);
+    marques->MarquerModifieeALaDateRessourceDuGenre(EleveEx, AEleve, genres, domaine);
+}
+
+void TServiceGestionRessourcesDeleve::MettreAJourRelationsGroupes(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                                  uint32_t ARessource) {
+    if (ARessource == 0) return;
+    TXiRelationGroupeComposante* composantes = Base()->XiRelationGroupeComposante();
+    const bool conserver = OptionsBrivel().GroupesDEleves.Contains(PRGE_ConserverRelationGroupeEleve);
+    for (uint32_t g : composantes->NumerosGroupesContenant(AGenre, ARessource)) {
+        for (uint32_t n : Liens()->NumerosRelationsEleveRessourceSurPeriode(AEleve, Groupe, g, TDateTime(0),
+                                                                            TDateTime(DateFinOuverte)))
+            Lignes()->Detruire(n);
+        if (!conserver) continue;
+        for (const auto& c : composantes->ComposantesDuGroupe(g))
+            for (uint32_t n : Liens()->NumerosRelationsEleveRessourceSurPeriode(AEleve, c.Genre, c.Numero, TDateTime(0),
+                                                                                TDateTime(DateFinOuverte))) {
+                const TypeRelationRessourceEleve l = LienEnrolement(Liens(), n);
+                uint32_t cree = 0;
+                Lignes()->CreerAvecDates(g, Groupe, AEleve, l.DateDebut, l.DateFin, cree);
+            }
+        FusionnerRelationsContigues(AEleve, Groupe, g, 0, DateFinOuverte);
+    }
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroClasse, const TDateTime& ADateDebut, const TDateTime& ADateFin, bool AAccepterAjoutPartiel,
+    bool AGestionEleveDelegue, bool AForcerSuppressionNotes, TIntervalDatetimeDynArray& ADatesAjoutees) {
+    ADatesAjoutees.clear();
+    VerifierEleve(ANumeroEleve);
+    VerifierClasse(ANumeroClasse);
+    EnTransaction([&] {
+        ADatesAjoutees = AffecterClasseEntreLesDates(ANumeroEleve, ANumeroClasse, ADateDebut, ADateFin,
+                                                     AAccepterAjoutPartiel, AGestionEleveDelegue,
+                                                     AForcerSuppressionNotes, {});
+    });
+}
+
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDElevesALaClasseEntreLesDates(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroClasse, const TDateTime& ADateDebut, const TDateTime& ADateFin,
+    bool AAccepterAjoutPartiel, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+    TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        resultat = ExecuterTableau(Base()->XiEleve(), false, ATableauEleves, AOption, CT_ToutesExceptions,
+                                   [&](uint32_t AEleve) {
+                                       TIntervalDatetimeDynArray ajoutees;
+                                       AffecterLEleveALaClasseEntreLesDates(AEleve, ANumeroClasse, ADateDebut, ADateFin,
+                                                                            AAccepterAjoutPartiel, AGestionEleveDelegue,
+                                                                            AForcerSuppressionNotes, ajoutees);
+                                   });
+    });
+    return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+    uint32_t, uint32_t, TypeGenreRessource, std::span<const uint32_t>, const TDateTime&, const TDateTime&, bool, bool, bool, bool,
+    bool, bool, bool, std::span<const uint32_t>, TIntervalDatetimeDynArray&) {
+    LeverOperationNonDisponible(u"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates");
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+    uint32_t, uint32_t, TypeGenreRessource, std::span<const uint32_t>, const TIntervalDatetimeDynArray&, bool, bool,
+    bool, bool, bool, bool, bool, std::span<const uint32_t>, TIntervalDatetimeDynArray&) {
+    LeverOperationNonDisponible(u"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates");
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroClasse,
+                                                                          const TypeDomaine& ADomaine,
+                                                                          bool AAccepterAjoutPartiel,
+                                                                          bool AGestionEleveDelegue,
+                                                                          bool AForcerSuppressionNotes) {
+    VerifierEleve(ANumeroEleve);
+    VerifierClasse(ANumeroClasse);
+    EnTransaction([&] {
+        ParSemaine(ADomaine, [&](double D, double F) {
+            try {
+                TIntervalDatetimeDynArray ajoutees;
+                EnTransaction([&] {
+                    ajoutees = AffecterClasseEntreLesDates(ANumeroEleve, ANumeroClasse, D, F, AAccepterAjoutPartiel,
+                                                           AGestionEleveDelegue, AForcerSuppressionNotes, {});
+                });
+            } catch (const Exception&) {
+                if (!AAccepterAjoutPartiel) throw;
+            }
+        });
+    });
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeSesClassesEntreLesDates(uint32_t ANumeroEleve,
+                                                                             const TDateTime& ADateDebut, const TDateTime& ADateFin,
+                                                                             bool AGestionEleveDelegue,
+                                                                             bool AForcerSuppressionNotes) {
+    TIntervalDatetimeDynArray enlevees;
+    AffecterLEleveALaClasseEntreLesDates(ANumeroEleve, 0, ADateDebut, ADateFin, false, AGestionEleveDelegue,
+                                         AForcerSuppressionNotes, enlevees);
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeSesClassesSurLeDomaine(uint32_t ANumeroEleve,
+                                                                            const TypeDomaine& ADomaine,
+                                                                            bool AGestionEleveDelegue,
+                                                                            bool AForcerSuppressionNotes) {
+    VerifierEleve(ANumeroEleve);
+    EnTransaction([&] {
+        ParSemaine(ADomaine, [&](double D, double F) {
+            AffecterClasseEntreLesDates(ANumeroEleve, 0, D, F, false, AGestionEleveDelegue, AForcerSuppressionNotes, {});
+        });
+    });
+}
+
+// Parts ----------------------------------------------------------------------------------------
+
+void TServiceGestionRessourcesDeleve::AffecterPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, double ADebut,
+                                                                  double AFin, bool AAccepterPartiel,
+                                                                  bool AAffecterSiSansClasse, bool AGestionDelegue,
+                                                                  bool AForcer, bool) {
+    VerifierPartie(APartie);
+    VerifierEleve(AEleve);
+    const bool gaev = EstPartieGAEV(APartie);
+    EnTransaction([&] {
+        NormaliserDatesPresence(AEleve, false, ADebut, AFin);
+        TRequetesEleve* requetes = Base()->RequetesEleve();
+        TypePartieDeClasse partie{};
+        Base()->XiPartieDeClasse()->LireArticle(APartie, partie);
+        const uint32_t classe = partie.NumeroClasse;
+        const std::vector<uint32_t> classes =
+            requetes->ClassesDeLEleve(AEleve, TDateTime(ADebut), TDateTime(AFin)).GetItems();
+        const TIntervalDatetimeDynArray dansClasse =
+            requetes->PeriodesDeLEleveDansLaClasse(AEleve, classe, TDateTime(ADebut), TDateTime(AFin), true);
+        const bool entiere = dansClasse.size() == 1 && double(dansClasse[0].DateDebut) == ADebut &&
+                             double(dansClasse[0].DateFin) == AFin;
+        const bool dansLaClasse = std::find(classes.begin(), classes.end(), classe) != classes.end();
+        if (classes.empty() && !AAffecterSiSansClasse)
+            throw EErreurSansClasse(u"Ajout élève dans Partie : Pas de classe et on n'autorise pas à affeceter");
+        if (!classes.empty() && (!dansLaClasse || (!entiere && !AAccepterPartiel)))
+            throw EErreurClasse(u"Ajout élève dans Partie : Elève pas de la bonne classe");
+        if (classes.empty()) {
+            TIntervalDatetimeDynArray ajoutees;
+            AffecterClasseEntreLesDates(AEleve, classe, ADebut, AFin, AAccepterPartiel, AGestionDelegue, AForcer, {});
+        }
+        const TIntervalDatetimeDynArray periodes =
+            requetes->PeriodesDeLEleveDansLaClasse(AEleve, classe, TDateTime(ADebut), TDateTime(AFin), true);
+        if (gaev) {
+            // Moving inside a GAEV partition: the sibling parts are left over the same days.
+            for (uint32_t soeur : Base()->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partie.NumeroPartition)) {
+                if (soeur == APartie) continue;
+                for (const auto& i : periodes)
+                    if (requetes->EleveDansLaPartie(AEleve, soeur, i.DateDebut, i.DateFin, 0))
+                        EnleverPartieEntreLesDates(AEleve, soeur, i.DateDebut, i.DateFin, false, AForcer, {});
+            }
+        }
+        ComPtr<IServiceRelationRessourceEleveBrv> lignes = Lignes();
+        for (const auto& i : periodes) {
+            const double a = i.DateDebut, b = i.DateFin;
+            const std::vector<uint32_t> voisines = Liens()->NumerosRelationsEleveRessourceSurPeriode(
+                AEleve, PartieDivision, APartie, TDateTime(a - 1), TDateTime(b >= DateFinOuverte ? b : b + 1));
+            double s = a, e = b;
+            for (uint32_t n : voisines) {
+                const TypeRelationRessourceEleve l = LienEnrolement(Liens(), n);
+                s = std::min(s, double(l.DateDebut));
+                e = std::max(e, double(l.DateFin));
+                lignes->Detruire(n);
+            }
+            uint32_t cree = 0;
+            lignes->CreerAvecDates(APartie, PartieDivision, AEleve, TDateTime(s), TDateTime(e), cree);
+        }
+        FusionnerRelationsContigues(AEleve, PartieDivision, APartie, ADebut, AFin);
+        MarquerEleveModifie(AEleve, gaev, ADebut, AFin);
+        if (!gaev) {
+            std::vector<uint32_t> autres;
+            for (const auto& i : periodes)
+                for (uint32_t q : requetes->PartiesDeClasseDeLEleve(AEleve, 1, i.DateDebut, i.DateFin).GetItems())
+                    if (q != APartie && std::find(autres.begin(), autres.end(), q) == autres.end()) autres.push_back(q);
+            if (!autres.empty()) {
+                ComPtr<IServiceGestionParties> gestion;
+                GetServiceGestionParties(GetListeProxiesServices(), gestion);
+                gestion->LierLaPartieAuxParties(APartie, autres, false, false, false, OOT_AnnulerSiErreur);
+            }
+        }
+        MettreAJourRelationsGroupes(AEleve, PartieDivision, APartie);
+    });
+}
+
+void TServiceGestionRessourcesDeleve::EnleverPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, double ADebut,
+                                                                 double AFin, bool ADepuisDerniereNote, bool AForcer,
+                                                                 const std::vector<uint32_t>& AGroupesExclus) {
+    VerifierPartie(APartie);
+    VerifierEleve(AEleve);
+    const bool gaev = EstPartieGAEV(APartie);
+    EnTransaction([&] {
+        if (ADepuisDerniereNote) ADebut = std::max(ADebut, DateDerniereNoteDesParties(AEleve, {APartie}, ADebut, AFin) + 1);
+        NormaliserDatesPresence(AEleve, true, ADebut, AFin);
+        ComPtr<IServiceRelationRessourceEleveBrv> lignes = Lignes();
+        const std::vector<uint32_t> touchees = Liens()->NumerosRelationsEleveRessourceSurPeriode(
+            AEleve, PartieDivision, APartie, TDateTime(ADebut), TDateTime(AFin));
+        if (!touchees.empty()) {
+            double s = DateFinOuverte, e = 0;
+            for (uint32_t n : touchees) {
+                const TypeRelationRessourceEleve l = LienEnrolement(Liens(), n);
+                s = std::min(s, double(l.DateDebut));
+                e = std::max(e, double(l.DateFin));
+                lignes->Detruire(n);
+            }
+            uint32_t cree = 0;
+            if (ADebut - 1 >= s) lignes->CreerAvecDates(APartie, PartieDivision, AEleve, TDateTime(s), TDateTime(ADebut - 1), cree);
+            if (AFin < DateFinOuverte && AFin + 1 <= e)
+                lignes->CreerAvecDates(APartie, PartieDivision, AEleve, TDateTime(AFin + 1), TDateTime(e), cree);
+        }
+        FusionnerRelationsContigues(AEleve, PartieDivision, APartie, ADebut, AFin);
+        std::vector<uint32_t> groupes;
+        for (uint32_t g : Base()->XiRelationGroupeComposante()->NumerosGroupesContenant(PartieDivision, APartie))
+            if (std::find(AGroupesExclus.begin(), AGroupesExclus.end(), g) == AGroupesExclus.end()) groupes.push_back(g);
+        VerifierEtSupprimerNotes(AEleve, groupes, Groupe, ADebut, AFin, AForcer);
+        MarquerEleveModifie(AEleve, gaev, ADebut, AFin);
+        TypePartieDeClasse partie{};
+        Base()->XiPartieDeClasse()->LireArticle(APartie, partie);
+        const bool generee =
+            partie.GenerationAutomatique == GAPVarentaNonGAEV || partie.GenerationAutomatique == GAVarentaGAEV;
+        if (generee && Liens()->NumerosRelationsDeLaRessource(APartie, PartieDivision).empty()) {
+            ComPtr<IServicePartieDeClasse> parties;
+            GetServicePartieDeClasse(GetListeProxiesServices(), parties);
+            parties->Supprimer(APartie, true);
+            return;
+        }
+        if (!gaev) NettoyerLiensPartie(APartie);
+        MettreAJourRelationsGroupes(AEleve, PartieDivision, APartie);
+    });
+}
+
+void TServiceGestionRessourcesDeleve::NettoyerLiensPartie(uint32_t) {
+    // The links between parts belong to the part links' service; which of them lose their
+    // reason when a pupil leaves is its integrity check's to say (not named yet).
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, const TDateTime& ADateDebut, const TDateTime& ADateFin,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAffecterEleveSiSansClasse, bool AGestionEleveDelegue,
+    bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
+    AffecterPartieEntreLesDates(ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin,
+                                AAccepterAjoutPartielPourPresenceClasse, AAffecterEleveSiSansClasse,
+                                AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+}
+
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxPartiesEntreLesDates(
+    uint32_t ANumeroEleve, std::span<const uint32_t> AParties, const TDateTime& ADateDebut, const TDateTime& ADateFin,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAffecterEleveSiSansClasse, bool AGestionEleveDelegue,
+    bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants, TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        resultat = ExecuterTableau(Base()->XiPartieDeClasse(), false, AParties, AOption, CT_ToutesExceptions,
+                                   [&](uint32_t APartie) {
+                                       AffecterPartieEntreLesDates(ANumeroEleve, APartie, ADateDebut, ADateFin,
+                                                                   AAccepterAjoutPartielPourPresenceClasse,
+                                                                   AAffecterEleveSiSansClasse, AGestionEleveDelegue,
+                                                                   AForcerSuppressionNotes, ASubstitutsNonBloquants);
+                                   });
+    });
+    return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartieSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, const TypeDomaine& ADomaine,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAffecterEleveSiSansClasse, bool AGestionEleveDelegue,
+    bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
+    VerifierEleve(ANumeroEleve);
+    VerifierPartie(ANumeroPartie);
+    EnTransaction([&] {
+        ParSemaine(ADomaine, [&](double D, double F) {
+            try {
+                EnTransaction([&] {
+                    AffecterPartieEntreLesDates(ANumeroEleve, ANumeroPartie, D, F,
+                                                AAccepterAjoutPartielPourPresenceClasse, AAffecterEleveSiSansClasse,
+                                                AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+                });
+            } catch (const EErreurSansClasse&) {
+                if (!AAccepterAjoutPartielPourPresenceClasse) throw;
+            } catch (const EErreurClasse&) {
+                if (!AAccepterAjoutPartielPourPresenceClasse) throw;
+            }
+        });
+    });
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve,
+                                                                           uint32_t ANumeroPartie,
+                                                                           const TDateTime& ADateDebut, const TDateTime& ADateFin,
+                                                                           bool AEnleverAPartirDerniereNote,
+                                                                           bool AForcerSuppressionNotes) {
+    EnleverPartieEntreLesDates(ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin, AEnleverAPartirDerniereNote,
+                               AForcerSuppressionNotes, {});
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(uint32_t ANumeroEleve,
+                                                                          uint32_t ANumeroPartie,
+                                                                          const TypeDomaine& ADomaine,
+                                                                          bool AEnleverAPartirDerniereNote,
+                                                                          bool AForcerSuppressionNotes) {
+    VerifierEleve(ANumeroEleve);
+    VerifierPartie(ANumeroPartie);
+    EnTransaction([&] {
+        double depuis = 0;
+        if (AEnleverAPartirDerniereNote) {
+            TDateTime d, f;
+            Annee()->DatesDuDomaine(ADomaine, d, f);
+            const double l = DateDerniereNoteDesParties(ANumeroEleve, {ANumeroPartie}, d, f);
+            depuis = l == 0 ? 0 : l + 1;
+        }
+        ParSemaine(ADomaine, [&](double D, double F) {
+            if (F < depuis) return;
+            EnleverPartieEntreLesDates(ANumeroEleve, ANumeroPartie, std::max(D, depuis), F, false,
+                                       AForcerSuppressionNotes, {});
+        });
+    });
+}
+
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(uint32_t, const TDateTime&, const TDateTime&, bool,
+                                                                              TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(u"ViderLaPartieEntreLesDates");
+}
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDates(std::span<const uint32_t>,
+                                                                                    const TDateTime&, const TDateTime&, bool,
+                                                                                    TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(u"ViderTableauPartiesEntreLesDates");
+}
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieSurLeDomaine(uint32_t, const TypeDomaine&, bool,
+                                                                             TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(u"ViderLaPartieSurLeDomaine");
+}
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesSurLeDomaine(std::span<const uint32_t>,
+                                                                                   const TypeDomaine&, bool,
+                                                                                   TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(u"ViderTableauPartiesSurLeDomaine");
+}
+void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(uint32_t, uint32_t, uint32_t, const TDateTime&,
+                                                                         const TDateTime&, bool, bool) {
+    LeverOperationNonDisponible(u"ChangerLEleveDePartieEntreLesDates");
+}
+
+// Groups ---------------------------------------------------------------------------------------
+
+TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupePourClasse(
+    uint32_t AEleve, uint32_t AGroupe, uint32_t AClasse, const TIntervalDatetimeDynArray& APeriodes,
+    bool AAutoriserCreation, bool ASubstitutsNonBloquants, bool AForcer, TypeCausesRefusAjoutEleveGroupe& ACauses) {
+    TBaseXiBrv* b = Base();
+    TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
+    const std::vector<uint32_t> parties = composantes->NumerosPartiesDeClasseDuGroupeDansLaClasse(AGroupe, AClasse);
+    const bool gaev = b->RequetesEleve()->EstGroupeGAEV(AGroupe);
+    if (parties.size() > 1) {
+        ACauses.Include(craeg_PasUnicitePartieDeClasse);
+        return {};
+    }
+    uint32_t partie = parties.empty() ? 0 : parties.front();
+    if (partie == 0) {
+        if (composantes->ExisteRelation(AGroupe, Classe, AClasse)) {
+            ACauses.Include(craeg_ClasseEntiereEleveDansGroupe);
+            return {};
+        }
+        if (!AAutoriserCreation) {
+            ACauses.Include(craeg_CreationPartiePasAutorisee);
+            return {};
+        }
+        TypeGroupe groupe{};
+        b->XiGroupe()->LireArticle(AGroupe, groupe);
+        ComPtr<IServicePartition> partitions;
+        GetServicePartition(GetListeProxiesServices(), partitions);
+        ComPtr<IServicePartieDeClasse> servicesParties;
+        GetServicePartieDeClasse(GetListeProxiesServices(), servicesParties);
+        uint32_t partition = 0;
+        const TypeGenreGenerationAutomatiquePartie genre = gaev ? GAVarentaGAEV : GAPVarentaNonGAEV;
+        if (gaev) {
+            partitions->Creer(groupe.NomVarenta, AClasse, GAVarentaGAEV, true, partition);
+        } else {
+            // One partition of generated parts per class, made once and reused by later groups.
+            for (uint32_t p : b->XiPartition()->NumerosPartitionsDeLaClasse(AClasse)) {
+                TypePartition lue{};
+                b->XiPartition()->LireArticle(p, lue);
+                if (lue.GenerationAutomatique == GAPVarentaNonGAEV) {
+                    partition = p;
+                    break;
+                }
+            }
+            if (partition == 0) partitions->Creer(u"Varenta", AClasse, GAPVarentaNonGAEV, false, partition);
+        }
+        servicesParties->CreerParGenerationAuto(groupe.NomVarenta, AClasse, partition, genre, 0, partie);
+        ComPtr<IServiceGestionGroupe> gestion;
+        GetServiceGestionGroupe(GetListeProxiesServices(), gestion);
+        gestion->AjouterUneComposanteAuGroupe(AGroupe, partie, PartieDivision, ASubstitutsNonBloquants, true);
+    }
+    TIntervalDatetimeDynArray ajoutees;
+    TRequetesEleve* requetes = b->RequetesEleve();
+    for (const auto& i : APeriodes) {
+        const double a = JourEnrolement(i.DateDebut), f = JourEnrolement(i.DateFin);
+        const std::vector<uint32_t> classes = requetes->ClassesDeLEleve(AEleve, TDateTime(a), TDateTime(f)).GetItems();
+        if (std::find(classes.begin(), classes.end(), AClasse) == classes.end()) {
+            ACauses.Include(craeg_Autre);
+            return {};
+        }
+        for (const auto& p : requetes->PeriodesDeLEleveDansLaClasse(AEleve, AClasse, TDateTime(a), TDateTime(f), true))
+            ajoutees.push_back(p);
+    }
+    ajoutees = FusionnerIntervalles(ajoutees);
+    for (const auto& i : ajoutees)
+        AffecterPartieEntreLesDates(AEleve, partie, i.DateDebut, i.DateFin, gaev, false, true, AForcer,
+                                    ASubstitutsNonBloquants);
+    return ajoutees;
+}
+
+TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupeSurIntervalles(
+    uint32_t AGroupe, uint32_t AEleve, const TIntervalDatetimeDynArray& AIntervalles, bool AAutoriserCreation,
+    bool ASubstitutsNonBloquants, bool AAccepterPartiel, bool AForcer, TypeCausesRefusAjoutEleveGroupe& ACauses) {
+    TIntervalDatetimeDynArray demandes;
+    for (const auto& i : AIntervalles) {
+        double d = i.DateDebut, f = i.DateFin;
+        try {
+            NormaliserDatesPresence(AEleve, false, d, f);
+        } catch (const EErreurDatesIncoherentes&) {
+            continue;
+        }
+        demandes.push_back({TDateTime(d), TDateTime(f)});
+    }
+    const TIntervalDatetimeDynArray r = FusionnerIntervalles(demandes);
+    if (r.empty()) throw EErreurDatesIncoherentes(cIntervalleVideEnrolement);
+    TIntervalDatetimeDynArray ajoutees;
+    EnTransaction([&] {
+        TRequetesEleve* requetes = Base()->RequetesEleve();
+        TIntervalDatetimeDynArray couvertes;
+        const double d = r.front().DateDebut, f = r.back().DateFin;
+        for (uint32_t c : requetes->ClassesDeLEleve(AEleve, TDateTime(d), TDateTime(f)).GetItems()) {
+            const TIntervalDatetimeDynArray dansClasse = IntersecterListesIntervalles(
+                requetes->PeriodesDeLEleveDansLaClasse(AEleve, c, TDateTime(0), TDateTime(DateFinOuverte), true), r);
+            couvertes.insert(couvertes.end(), dansClasse.begin(), dansClasse.end());
+            if (dansClasse.empty()) continue;
+            try {
+                for (const auto& i : AffecterGroupePourClasse(AEleve, AGroupe, c, dansClasse, AAutoriserCreation,
+                                                              ASubstitutsNonBloquants, AForcer, ACauses))
+                    ajoutees.push_back(i);
+            } catch (const Exception&) {
+                ACauses.Include(craeg_Exception);
+                throw;
+            }
+        }
+        if (!ListesIntervallesEgales(FusionnerIntervalles(couvertes), r)) ACauses.Include(craeg_EleveSansClasse);
+        ajoutees = FusionnerIntervalles(ajoutees);
+        TypeCausesRefusAjoutEleveGroupe tolerees;
+        tolerees.Include(craeg_EleveSansClasse);
+        tolerees.Include(craeg_CreationPartiePasAutorisee);
+        const bool acceptee = ListesIntervallesEgales(ajoutees, r) ||
+                              (AAccepterPartiel && (ACauses - tolerees).Empty());
+        if (!acceptee) LeverModificationImpossible(Base()->XiGroupe());
+    });
+    return ajoutees;
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveAuGroupeEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe, const TDateTime& ADateEntree, const TDateTime& ADateSortie,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAutoriserCreationParties, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants) {
+    VerifierEleve(ANumeroEleve);
+    VerifierGroupe(ANumeroGroupe);
+    TypeCausesRefusAjoutEleveGroupe causes;
+    AffecterGroupeSurIntervalles(ANumeroGroupe, ANumeroEleve, {TypeIntervalDateTime{ADateEntree, ADateSortie}},
+                                 AAutoriserCreationParties, ASubstitutsNonBloquants,
+                                 AAccepterAjoutPartielPourPresenceClasse, AForcerSuppressionNotes, causes);
+}
+
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDElevesAuGroupeEntreLesDates(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, const TDateTime& ADateEntree, const TDateTime& ADateSortie,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAutoriserCreationParties, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants, TypeCausesRefusAjoutEleveGroupe& ACausesRefus, TypeOptionOperationTableau AOption) {
+    ACausesRefus = {};
+    VerifierGroupe(ANumeroGroupe);
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        resultat = ExecuterTableau(Base()->XiEleve(), false, ATableauEleves, AOption, CT_ToutesExceptions,
+                                   [&](uint32_t AEleve) {
+                                       TypeCausesRefusAjoutEleveGroupe causes;
+                                       try {
+                                           AffecterGroupeSurIntervalles(
+                                               ANumeroGroupe, AEleve, {TypeIntervalDateTime{ADateEntree, ADateSortie}},
+                                               AAutoriserCreationParties, ASubstitutsNonBloquants,
+                                               AAccepterAjoutPartielPourPresenceClasse, AForcerSuppressionNotes, causes);
+                                       } catch (...) {
+                                           ACausesRefus += causes;
+                                           throw;
+                                       }
+                                       ACausesRefus += causes;
+                                   });
+    });
+    return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveAuGroupeSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe, const TypeDomaine& ADomaine,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAutoriserCreationParties, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants) {
+    VerifierEleve(ANumeroEleve);
+    VerifierGroupe(ANumeroGroupe);
+    EnTransaction([&] {
+        ParSemaine(ADomaine, [&](double D, double F) {
+            AffecterLEleveAuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe, TDateTime(D), TDateTime(F),
+                                                AAccepterAjoutPartielPourPresenceClasse, AAutoriserCreationParties,
+                                                AForcerSuppressionNotes, ASubstitutsNonBloquants);
+        });
+    });
+}
+
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxGroupesEntreLesDates(
+    uint32_t ANumeroEleve, std::span<const uint32_t> AGroupes, const TDateTime& ADateEntree, const TDateTime& ADateSortie,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAutoriserCreationParties, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants, TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        resultat = ExecuterTableau(Base()->XiGroupe(), false, AGroupes, AOption, CT_ToutesExceptions,
+                                   [&](uint32_t AGroupe) {
+                                       AffecterLEleveAuGroupeEntreLesDates(ANumeroEleve, AGroupe, ADateEntree,
+                                                                           ADateSortie,
+                                                                           AAccepterAjoutPartielPourPresenceClasse,
+                                                                           AAutoriserCreationParties,
+                                                                           AForcerSuppressionNotes,
+                                                                           ASubstitutsNonBloquants);
+                                   });
+    });
+    return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeEntreLesDates(uint32_t, uint32_t, const TDateTime&, const TDateTime&,
+                                                                         bool, bool) {
+    LeverOperationNonDisponible(u"EnleverLEleveDuGroupeEntreLesDates");
+}
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDuGroupeEntreLesDates(
+    std::span<const uint32_t>, uint32_t, const TDateTime&, const TDateTime&, bool, bool, TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(u"EnleverTableauDElevesDuGroupeEntreLesDates");
+}
+void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(uint32_t, uint32_t, const TypeDomaine&, bool,
+                                                                        bool) {
+    LeverOperationNonDisponible(u"EnleverLEleveDuGroupeSurLeDomaine");
+}
+void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(uint32_t, uint32_t, uint32_t, const TDateTime&,
+                                                                         const TDateTime&, bool, bool, bool, bool, bool) {
+    LeverOperationNonDisponible(u"ChangerLEleveDeGroupeEntreLesDates");
+}
+void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(uint32_t, const TypeDomaine&,
+                                                                               const TypeDomaine&,
+                                                                               std::span<const uint32_t>,
+                                                                               std::span<const uint32_t>, bool) {
+    LeverOperationNonDisponible(u"ModifierLesElevesDuCoursGAEVSurLeDomaine");
+}
+void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricationBaseExempleVA(const TDateTime&,
+                                                                                                const TDateTime&,
+                                                                                                const TDateTime&) {
+    LeverOperationNonDisponible(u"TraiterLesRessourcesDesElevesPourFabricationBaseExempleVA");
+}

@@ -12,12 +12,14 @@
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "data/xi/ArticleXi.h"
+#include "declarations/pupils/ServiceEleve.h"
 
 #include <tuple>
 #include <vector>
@@ -98,24 +100,22 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
         TypeClasse c{};
         Base()->XiClasse()->RemplirArticleDefaut(c);
         c.Nom = ANom;
-        c.Ident = Base()->XiClasse()->ProchainIdent();
-        return Base()->XiClasse()->CreerArticleSansControle(c);
+        TypeContraintesClasse contraintes;
+        Base()->XiContraintesClasse()->InitialiserArticle(&contraintes);
+        c.NumeroContraintes = Base()->XiContraintesClasse()->CreerArticle(contraintes);
+        return Base()->XiClasse()->CreerArticle(c);
     }
     uint32_t NouvelEleve(const String& ANom) {
-        TypeEleve e{};
-        Eleves()->RemplirArticleDefaut(e);
-        e.Nom = ANom;
-        e.Prenom = u"Léa";
-        e.Ident = Eleves()->ProchainIdent();
-        return Eleves()->CreerArticleSansControle(e);
+        uint32_t n = 0;
+        Service<IServiceEleve>()->Creer(ANom, u"Léa", TDateTime(40000), n);
+        return n;
     }
     uint32_t NouveauGroupe(const String& ANom) {
         TypeGroupe g{};
         Base()->XiGroupe()->RemplirArticleDefaut(g);
         g.NomTlx = ANom;
         g.NomVarenta = ANom;
-        g.Ident = Base()->XiGroupe()->ProchainIdent();
-        return Base()->XiGroupe()->CreerArticleSansControle(g);
+        return Base()->XiGroupe()->CreerArticle(g);
     }
     uint32_t NouvellePartition(uint32_t AClasse, const String& ANom, bool AGaev = false) {
         TypePartition p{};
@@ -123,8 +123,7 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
         p.Nom = ANom;
         p.NumeroClasse = AClasse;
         p.Gaev = AGaev;
-        p.Ident = Base()->XiPartition()->ProchainIdent();
-        return Base()->XiPartition()->CreerArticleSansControle(p);
+        return Base()->XiPartition()->CreerArticle(p);
     }
     uint32_t NouvellePartie(uint32_t AClasse, uint32_t APartition, const String& ANom,
                             TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun) {
@@ -134,8 +133,7 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
         p.NumeroClasse = AClasse;
         p.NumeroPartition = APartition;
         p.GenerationAutomatique = AGeneration;
-        p.Ident = Base()->XiPartieDeClasse()->ProchainIdent();
-        return Base()->XiPartieDeClasse()->CreerArticleSansControle(p);
+        return Base()->XiPartieDeClasse()->CreerArticle(p);
     }
     void Composer(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre) {
         TypeRelationGroupeComposante r{};

@@ -1,0 +1,192 @@
+// The enrolment of pupils behind the data server, called by logged-in clients over real
+// loopback connections: an enrolment in a class and in a group (its part made on the way) each
+// commit once, reach the other logged-in client and are read back from the base file's journal;
+// refusals come back decoded with the base unchanged.
+
+#include "server/core/tests/ServeurEssai.h"
+#include "services/structure/tests/InscriptionsEssai.h"
+#include "transport/invocation/NotificationsReseau.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace essai_serveur;
+
+constexpr int32_t kInterlocuteurInscriptions = 2;
+
+class ServicesInscriptionsServeur : public ServeurEssai {
+protected:
+    void SetUp() override {
+        ServeurEssai::SetUp();
+        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurInscriptions, B.Liste.get()));
+        base->SetContexte(B.Couple.Net->Contexte());
+        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurInscriptions}, base.get());
+        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
+                                                                                        Serveur.get()))).get());
+        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+        A = B.NouvelleClasse(u"6A");
+        C = B.NouvelleClasse(u"6B");
+        E = B.NouvelEleve(u"Martin");
+        G = B.NouveauGroupe(u"Latin");
+        D1 = B.Premiere() + 30;
+        D2 = B.Premiere() + 60;
+    }
+    void TearDown() override {
+        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+        Registre->Vider();
+        Proxies.clear();
+        ServeurEssai::TearDown();
+    }
+    static size_t Notifications(const TClientServeurEssai& AClient) {
+        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
+    }
+    // A client's proxy: the server's descriptor (numbers travel as idents), or the bare
+    // declaration's (raw idents, as a client holding no copy of the tables sends them).
+    template <class I>
+    ComPtr<I> Distant(TClientServeurEssai& AClient, bool ABrut = false) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(kInterlocuteurInscriptions, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, interlocuteur);
+        interlocuteur->SetContexte(B.Couple.Net->Contexte());
+        ComPtr<IInfoServiceInvocable> info;
+        if (ABrut) info = new TInfoServiceInvocableAuto(I::Declaration());
+        else Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
+    uintmax_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
+
+    TBaseInscriptionsEssai B;
+    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+    uint32_t A = 0, C = 0, E = 0, G = 0;
+    double D1 = 0, D2 = 0;
+};
+
+} // namespace
+
+TEST_F(ServicesInscriptionsServeur, EnrolmentsAreCommittedBroadcastAndReplayed) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceGestionRessourcesDeleve> service = Distant<IServiceGestionRessourcesDeleve>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    TIntervalDatetimeDynArray ajoutees;
+    service->AffecterLEleveALaClasseEntreLesDates(E, A, TDateTime(D1), TDateTime(D2), false, false, false, ajoutees);
+    ASSERT_EQ(ajoutees.size(), 1u);
+    EXPECT_EQ(double(ajoutees[0].DateDebut), D1);
+    EXPECT_EQ(B.LignesDe(E, Classe), (std::vector<TBaseInscriptionsEssai::Ligne>{{A, D1, D2}}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+
+    // Moved to the other class over the second half of his stay.
+    service->AffecterLEleveALaClasseEntreLesDates(E, C, TDateTime(D1 + 15), TDateTime(D2), false, false, false,
+                                                  ajoutees);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    // Added to a group that has no part of his class: the part is made in the same commit.
+    service->AffecterLEleveAuGroupeEntreLesDates(E, G, TDateTime(D1 + 15), TDateTime(D2), false, true, false, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    const std::vector<uint32_t> parties =
+        B.Base()->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(G, C);
+    ASSERT_EQ(parties.size(), 1u);
+    EXPECT_EQ(B.LignesDe(E, PartieDivision), (std::vector<TBaseInscriptionsEssai::Ligne>{{parties[0], D1 + 15, D2}}));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    // A copy of the base file reads every row back from its journal.
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    const uint32_t eleve = relue.BaseXi->XiEleve()->NumeroDeIdent(B.Eleves()->IdentDeNumero(E));
+    ASSERT_NE(eleve, 0u);
+    std::vector<std::tuple<uint32_t, uint32_t, double, double>> lues;
+    for (const auto& l : relue.BaseXi->XiRelationRessourceEleve()->RelationsDeLEleve(eleve))
+        lues.emplace_back(uint32_t(l.GenreRessource), l.NumeroRessource, l.DateDebut, l.DateFin);
+    std::sort(lues.begin(), lues.end());
+    const uint32_t a = relue.BaseXi->XiClasse()->NumeroDeIdent(B.Base()->XiClasse()->IdentDeNumero(A));
+    const uint32_t c = relue.BaseXi->XiClasse()->NumeroDeIdent(B.Base()->XiClasse()->IdentDeNumero(C));
+    const uint32_t p = relue.BaseXi->XiPartieDeClasse()->NumeroDeIdent(B.Base()->XiPartieDeClasse()->IdentDeNumero(parties[0]));
+    ASSERT_NE(p, 0u) << "the generated part replayed";
+    std::vector<std::tuple<uint32_t, uint32_t, double, double>> attendues = {
+        {uint32_t(Classe), a, D1, D1 + 14}, {uint32_t(Classe), c, D1 + 15, D2}, {uint32_t(PartieDivision), p, D1 + 15, D2}};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(lues, attendues);
+}
+
+TEST_F(ServicesInscriptionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceGestionRessourcesDeleve> service = Distant<IServiceGestionRessourcesDeleve>(auteur);
+    ComPtr<IServiceGestionRessourcesDeleve> brut = Distant<IServiceGestionRessourcesDeleve>(auteur, true);
+    // In A all year with a real mark in A; a deleted pupil; A's part for group G.
+    B.Inscrire(E, Classe, A, B.Premiere(), DateFinOuverte);
+    B.Noter(E, Classe, A, D1 + 5, 1200);
+    const uint32_t parti = B.NouvelEleve(u"Parti");
+    const uint32_t identParti = B.Eleves()->IdentDeNumero(parti);
+    B.Eleves()->Supprimer(parti);
+    const uint32_t identE = B.Eleves()->IdentDeNumero(E);
+    const uint32_t identA = B.Base()->XiClasse()->IdentDeNumero(A);
+    const uint32_t identG = B.Base()->XiGroupe()->IdentDeNumero(G);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const auto lignes = B.LignesDe(E, Classe);
+
+    TIntervalDatetimeDynArray ajoutees;
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Attendu = nullptr;
+    };
+    const Cas cas[] = {
+        {"an entry after the exit",
+         [&] { service->AffecterLEleveALaClasseEntreLesDates(E, C, TDateTime(D2), TDateTime(D1), false, false, false, ajoutees); },
+         u"La date d'entrée est supérieure à la date de sortie"},
+        {"real marks on the days he leaves, not forced",
+         [&] { service->AffecterLEleveALaClasseEntreLesDates(E, C, TDateTime(D1), TDateTime(D2), false, false, false, ajoutees); },
+         u"Notes non absentes et notées présentes et suppression de notes interdites"},
+        {"a group without a part of his class, creation not allowed",
+         [&] { service->AffecterLEleveAuGroupeEntreLesDates(E, G, TDateTime(D1), TDateTime(D2), false, false, false, false); }},
+        {"an unknown pupil",
+         [&] { brut->AffecterLEleveALaClasseEntreLesDates(999999, identA, TDateTime(D1), TDateTime(D2), false, false, false, ajoutees); }},
+        {"a deleted pupil",
+         [&] { brut->AffecterLEleveALaClasseEntreLesDates(identParti, identA, TDateTime(D1), TDateTime(D2), false, false, false, ajoutees); }},
+        {"a group's ident given as a part",
+         [&] { brut->AffecterLEleveALaPartieEntreLesDates(identE, identG, TDateTime(D1), TDateTime(D2), false, false, false, false, false); }},
+        {"a consulting user",
+         [&] {
+             Distant<IServiceGestionRessourcesDeleve>(lecteur)->AffecterLEleveALaClasseEntreLesDates(
+                 E, C, TDateTime(D1), TDateTime(D2), true, false, true, ajoutees);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (c.Attendu) {
+            EXPECT_EQ(message, c.Attendu);
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.LignesDe(E, Classe), lignes);
+    EXPECT_TRUE(B.LignesDe(E, PartieDivision).empty());
+    EXPECT_EQ(B.Base()->XiPartition()->NombreArticles(), 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -145,9 +145,29 @@ void TOperationsRelationGroupeEleveVAParTables::AffecterLEleveAuGroupeEntreLesDa
 
 // The converter ---------------------------------------------------------------------------------
 
+namespace {
+TFabriqueOperationsRelationGroupeEleveVA g_fabriqueOperationsRelationGroupeEleveVA = nullptr;
+TCreationLienClasseEleve g_creationLienClasseEleve = nullptr;
+} // namespace
+
+void RecenserCreationLienClasseEleve(TCreationLienClasseEleve ACreation) {
+    g_creationLienClasseEleve = ACreation;
+}
+
+bool CreerLienClasseEleveParService(TBaseXiBrv* ABase, uint32_t AClasse, uint32_t AEleve, TDateTime ADebut,
+                                    TDateTime AFin) {
+    return g_creationLienClasseEleve && g_creationLienClasseEleve(ABase, AClasse, AEleve, ADebut, AFin);
+}
+
+void RecenserFabriqueOperationsRelationGroupeEleveVA(TFabriqueOperationsRelationGroupeEleveVA AFabrique) {
+    g_fabriqueOperationsRelationGroupeEleveVA = AFabrique;
+}
+
 TConvertisseurRelationGroupeEleveVRTAvant22::TConvertisseurRelationGroupeEleveVRTAvant22(
     TBaseXiBrv* ABase, std::unique_ptr<IOperationsRelationGroupeEleveVA> AOperations)
     : TObjetInterfacable(false), FBase(ABase), FOperations(std::move(AOperations)) {
+    if (!FOperations && g_fabriqueOperationsRelationGroupeEleveVA)
+        FOperations = g_fabriqueOperationsRelationGroupeEleveVA(ABase);
     if (!FOperations) FOperations = std::make_unique<TOperationsRelationGroupeEleveVAParTables>(ABase);
 }
 

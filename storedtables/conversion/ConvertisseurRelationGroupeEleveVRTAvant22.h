@@ -105,11 +105,24 @@ private:
     TBaseXiBrv* FBase;
 };
 
+// The operations over the base's services: the layer of the services (which this one may not
+// call) registers their maker; without one the converter works over the tables.
+using TFabriqueOperationsRelationGroupeEleveVA = std::unique_ptr<IOperationsRelationGroupeEleveVA> (*)(TBaseXiBrv*);
+void RecenserFabriqueOperationsRelationGroupeEleveVA(TFabriqueOperationsRelationGroupeEleveVA AFabrique);
+
+// A pupil's class membership read from an older base, written by the membership-row service when
+// the services' layer registered the way to it and the base has that service: True when it was.
+using TCreationLienClasseEleve = bool (*)(TBaseXiBrv*, uint32_t AClasse, uint32_t AEleve, TDateTime ADebut,
+                                          TDateTime AFin);
+void RecenserCreationLienClasseEleve(TCreationLienClasseEleve ACreation);
+bool CreerLienClasseEleveParService(TBaseXiBrv* ABase, uint32_t AClasse, uint32_t AEleve, TDateTime ADebut,
+                                    TDateTime AFin);
+
 class TConvertisseurRelationGroupeEleveVRTAvant22 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurRelationGroupeEleveVRTAvant22, TObjetInterfacable)
     TLX_INTERFACES(IConvertisseurPostLecture)
 public:
-    // Without operations, the stand-in over the tables.
+    // Without operations, those of the registered maker, else the stand-in over the tables.
     explicit TConvertisseurRelationGroupeEleveVRTAvant22(TBaseXiBrv* ABase,
                                                          std::unique_ptr<IOperationsRelationGroupeEleveVA> AOperations = {});
     ~TConvertisseurRelationGroupeEleveVRTAvant22() override;

@@ -124,6 +124,7 @@ void LierEleveALaClasse(TBaseXiBrv& B, uint32_t AClasse, uint32_t AEleve, TDateT
     TXiRelationRessourceEleve* liens = B.XiRelationRessourceEleve();
     if (!liens || AClasse == 0 || AEleve == 0 || liens->ChercherRelation(Classe, AClasse, AEleve, AFin) != 0) return;
     ExecuterDansTransactionPropre(&B, [&] {
+        if (CreerLienClasseEleveParService(&B, AClasse, AEleve, ADebut, AFin)) return;
         TypeRelationRessourceEleve lien;
         liens->RemplirArticleDefaut(lien);
         lien.GenreRessource = Classe;

@@ -40,6 +40,7 @@
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/ServiceGroupeGEP.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "services/structure/ServiceNiveau.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
 #include "users/TablesUtilisateurs.h"
@@ -129,6 +130,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
+        DeclarerServiceBrivel<TServiceNiveau>(188, u"TServiceNiveau");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
         DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
         DeclarerServiceBrivel<TServicePays>(201, u"TServicePays");

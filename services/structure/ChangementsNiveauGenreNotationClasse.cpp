@@ -1,0 +1,120 @@
+#include "services/structure/ChangementsNiveauGenreNotationClasse.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "queries/eleves/RequetesEleve.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/ServiceBrivel.h"
+#include "services/people/ReferencantsPersonne.h"
+#include "tables/history/TableBrv_Historique.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableBrv_RelationEleveService.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/orientation/TableBrv_OrientationEleve.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_Service.h"
+
+#include <algorithm>
+#include <set>
+
+std::vector<uint32_t> TChangementsNiveauGenreNotationClasse::GroupesDeLaClasse(uint32_t AClasse) const {
+    TXiRelationGroupeComposante* composantes = FBase->XiRelationGroupeComposante();
+    std::set<uint32_t> groupes;
+    for (uint32_t g : composantes->NumerosGroupesContenant(Classe, AClasse)) groupes.insert(g);
+    for (uint32_t p : FBase->XiPartieDeClasse()->NumerosPartiesDeLaClasse(AClasse))
+        for (uint32_t g : composantes->NumerosGroupesContenant(PartieDivision, p)) groupes.insert(g);
+    return {groupes.begin(), groupes.end()};
+}
+
+void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uint32_t ANiveau,
+                                                           bool AAvecRepercutionSurGroupe) {
+    TBaseXiBrv* b = FBase;
+    if (ANiveau != 0 && !b->XiNiveau()->Existe(ANiveau)) TServiceBrivel::LeverArticleInexistant(b->XiNiveau());
+    TypeClasse classe{};
+    if (!b->XiClasse()->TryLireArticle(AClasse, classe)) TServiceBrivel::LeverArticleInexistant(b->XiClasse());
+    const uint32_t ancien = classe.NumeroNiveau;
+    if (ancien == ANiveau) return;
+    classe.NumeroNiveau = ANiveau;
+    b->XiClasse()->ModifierArticle(AClasse, classe);
+
+    // The subject groupings of the levels and the teachers' averages per meta-subject follow the
+    // class's subject services: their owners are not served yet.
+    const std::vector<uint32_t> services = b->XiService()->NumerosServicesDeLaClasse(AClasse, true);
+    RefuserSansServiceSiReferencants(services, u"IServiceRelationNiveauMetaMatiere");
+
+    // The class's history entries take the new level.
+    std::vector<uint32_t> historiques;
+    for (uint32_t n : ReferencantsDeLaPersonne(b->XiClasse(), AClasse, b->XiHistorique())) {
+        TypeHistorique h{};
+        b->XiHistorique()->LireArticle(n, h);
+        if (h.GenreClasseHistorique == CH_Classe && h.NumeroClasse == AClasse) historiques.push_back(n);
+    }
+    AppelerSiReferencants<IServiceHistorique>(FService, historiques, [&](IServiceHistorique* s) {
+        for (uint32_t n : historiques) s->ModifierNumeroNiveau(n, ANiveau);
+    });
+
+    // The annual appraisals at the old level and the orientation entries of the class's pupils.
+    const TParametresAnnee* annee = b->ParametresAnnee();
+    const std::vector<uint32_t> eleves =
+        b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems();
+    for (uint32_t e : eleves) {
+        std::vector<uint32_t> appreciations;
+        for (uint32_t n : ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiAppreciationAnnuelle())) {
+            TypeAppreciationAnnuelle a{};
+            b->XiAppreciationAnnuelle()->LireArticle(n, a);
+            if (a.NumeroNiveau == ancien) appreciations.push_back(n);
+        }
+        RefuserSansServiceSiReferencants(appreciations, u"IServiceAppreciationAnnuelle");
+        RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiOrientationEleve()),
+                                         u"IServiceOrientationEleve");
+    }
+
+    if (!AAvecRepercutionSurGroupe) return;
+    std::vector<uint32_t> groupes;
+    for (uint32_t g : GroupesDeLaClasse(AClasse)) {
+        TypeGroupe groupe{};
+        b->XiGroupe()->LireArticle(g, groupe);
+        if (groupe.NumeroNiveau == ancien) groupes.push_back(g);
+    }
+    AppelerSiReferencants<IServiceGroupe>(FService, groupes, [&](IServiceGroupe* s) {
+        for (uint32_t g : groupes) s->ModifierNiveau(g, ANiveau);
+    });
+}
+
+void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClasse, TypeGenreNotation AGenre) {
+    TBaseXiBrv* b = FBase;
+    TypeClasse classe{};
+    if (!b->XiClasse()->TryLireArticle(AClasse, classe)) TServiceBrivel::LeverArticleInexistant(b->XiClasse());
+    classe.GenreNotation = AGenre;
+    b->XiClasse()->ModifierArticle(AClasse, classe);
+
+    // Assignments' periods, pupils' service periods, appraisals by period, orientation entries,
+    // report-card layouts and roundings follow the kind: their owners are not served yet.
+    RefuserSansServiceSiReferencants(b->XiService()->NumerosServicesDeLaClasse(AClasse, true),
+                                     u"IServiceRelationDevoirService");
+    const TParametresAnnee* annee = b->ParametresAnnee();
+    for (uint32_t e :
+         b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems()) {
+        RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiRelationEleveService()),
+                                         u"IServiceRelationEleveService");
+        RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiAppreciation()),
+                                         u"IServiceAppreciation");
+        if (AGenre == TypeGenreNotation::Annuelle)
+            RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiOrientationEleve()),
+                                             u"IServiceOrientationEleve");
+    }
+    const std::vector<uint32_t> groupes = GroupesDeLaClasse(AClasse);
+    AppelerSiReferencants<IServiceGroupe>(FService, groupes, [&](IServiceGroupe* s) {
+        for (uint32_t g : groupes) s->ActualiserGenreNotation(g);
+    });
+    RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiClasse(), AClasse, b->XiRelationPeriodeNotationClasse()),
+                                     u"IServiceRelationPeriodeNotationClasse");
+}

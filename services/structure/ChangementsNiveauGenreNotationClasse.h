@@ -1,0 +1,39 @@
+#pragma once
+// What a class's change of level or of grading kind carries to what the school stores about it:
+// its groups' levels and grading, its history entries, and the marks-side rows that depend on the
+// old value (subject groupings of the levels, teachers' averages, annual appraisals, orientation
+// entries, pupils' service periods, appraisals by period, report-card layouts, roundings). The
+// class service runs them inside its operation's transaction, so a refused step undoes the whole
+// change, the class's own field included.
+//
+// The marks-side owners are not served yet: a change that would have to touch any of their rows
+// is refused whole ("Service non recensé"); a class with none changes.
+
+#include "data/valuetypes/PeriodesNotation.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseXiBrv;
+class TServicesBase;
+
+class TChangementsNiveauGenreNotationClasse {
+public:
+    TChangementsNiveauGenreNotationClasse(const TServicesBase& AService, TBaseXiBrv* ABase)
+        : FService(AService), FBase(ABase) {}
+
+    // The class's level becomes ANiveau (0 for none; an unknown level refused before anything).
+    // The same level changes nothing, not even the groups. With AAvecRepercutionSurGroupe, the
+    // groups that hold the class or one of its parts and had the old level take the new one.
+    void ModifierNiveau(uint32_t AClasse, uint32_t ANiveau, bool AAvecRepercutionSurGroupe);
+    // The class's grading kind becomes AGenre (the cascade runs even when it is the same); its
+    // groups' grading kind is brought up to date.
+    void ModifierGenreNotation(uint32_t AClasse, TypeGenreNotation AGenre);
+
+private:
+    // The groups that hold the class or one of its parts, ascending, each once.
+    std::vector<uint32_t> GroupesDeLaClasse(uint32_t AClasse) const;
+
+    const TServicesBase& FService;
+    TBaseXiBrv* FBase;
+};

@@ -8,7 +8,11 @@
 #include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
@@ -345,11 +349,18 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
     EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AForcer, AExclus);
     MarquerEleveModifie(AEleve, false, premier, dernier);
     const uint32_t derniereApres = requetes->DerniereClasseDeLEleveSurLAnnee(AEleve);
-    if (derniereApres != derniereAvant && AGestionDelegue) {
-        // The delegate's status belongs to the pupils' service.
-        TypeEleve e{};
-        Base()->XiEleve()->LireArticle(AEleve, e);
-        (void)e;
+    if (derniereApres != derniereAvant) {
+        // The competence links follow the last class; a pupil without any calls nobody.
+        const std::vector<uint32_t> competences =
+            ReferencantsDeLaPersonne(Base()->XiEleve(), AEleve, Base()->XiRelationElevePilierDeCompetence());
+        AppelerSiReferencants<IServiceRelationElevePilierDeCompetence>(*this, competences, [&](auto* s) {
+            s->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(AEleve, derniereApres, derniereAvant);
+        });
+        if (AGestionDelegue) {
+            ComPtr<IServiceEleve> eleves;
+            GetServiceEleve(GetListeProxiesServices(), eleves);
+            eleves->ChangerStatutDelegue(AEleve, false, true, TDateTime(premier));
+        }
     }
     MettreAJourRelationsGroupes(AEleve, Classe, AClasse);
     return resultat;

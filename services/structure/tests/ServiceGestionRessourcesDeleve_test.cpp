@@ -5,7 +5,9 @@
 #include "declarations/ErreursServicesCours.h"
 #include "storedtables/conversion/ConvertisseurRelationGroupeEleveVRTAvant22.h"
 #include "services/structure/tests/InscriptionsEssai.h"
+#include "declarations/assessment/ServicesCompetences.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 
@@ -276,4 +278,21 @@ TEST(ConversionsParServices, OlderGroupMembershipsGoThroughTheEnrolmentEngine) {
     EXPECT_EQ(B.LignesDe(e, PartieDivision), (Lignes{{parties[0], B.Premiere() + 30, B.Premiere() + 60}}));
     EXPECT_TRUE(B.LignesDe(e, Groupe).empty()) << "no group row of its own";
     EXPECT_EQ(groupes.Nombre(IServiceGroupe::kNumero_ActualiserGenreNotation), 1u);
+}
+
+TEST_F(GestionRessourcesDeleve, TheCompetenceLinksFollowTheLastClassOfTheYear) {
+    TRemplacantEssai& competences = B.Remplacer<IServiceRelationElevePilierDeCompetence>();
+    std::vector<std::pair<uint32_t, uint32_t>> suivies;
+    competences.Actions[IServiceRelationElevePilierDeCompetence::kNumero_ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse] =
+        [&](TCadreAppel c) { suivies.emplace_back(*static_cast<uint32_t*>(c[2]), *static_cast<uint32_t*>(c[3])); };
+    Affecter(A, P, B.Derniere());
+    EXPECT_TRUE(suivies.empty()) << "a pupil without competence links calls nobody";
+    TypeRelationElevePilierDeCompetence lien{};
+    B.Base()->XiRelationElevePilierDeCompetence()->RemplirArticleDefaut(lien);
+    lien.NumeroEleve = E;
+    ASSERT_NE(B.Base()->XiRelationElevePilierDeCompetence()->CreerArticleSansControle(lien), 0u);
+    Affecter(C, D1, D2);
+    EXPECT_TRUE(suivies.empty()) << "his last class is still A";
+    Affecter(C, D2 + 1, B.Derniere());
+    EXPECT_EQ(suivies, (std::vector<std::pair<uint32_t, uint32_t>>{{C, A}}));
 }

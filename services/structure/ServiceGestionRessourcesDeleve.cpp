@@ -917,18 +917,93 @@ ComPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxGroupesEntre
     return resultat;
 }
 
-void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeEntreLesDates(uint32_t, uint32_t, const TDateTime&, const TDateTime&,
-                                                                         bool, bool) {
-    LeverOperationNonDisponible(u"EnleverLEleveDuGroupeEntreLesDates");
+void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                                                         const TDateTime& ADateDebut,
+                                                                         const TDateTime& ADateFin,
+                                                                         bool AEnleverAPartirDerniereNote,
+                                                                         bool AForcerSuppressionNotes) {
+    VerifierEleve(ANumeroEleve);
+    VerifierGroupe(ANumeroGroupe);
+    EnTransaction([&] {
+        const double debut = JourEnrolement(ADateDebut), fin = JourEnrolement(ADateFin);
+        double depuis = debut;
+        if (AEnleverAPartirDerniereNote) {
+            const std::vector<uint32_t> groupe = {ANumeroGroupe};
+            const double l = std::max(
+                double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
+                    ANumeroEleve, groupe, Groupe, TDateTime(debut), TDateTime(fin))),
+                DateDerniereNote(ANumeroEleve, debut, fin, {}));
+            if (l != 0) depuis = std::max(debut, l + 1);
+        }
+        TRequetesEleve* requetes = Base()->RequetesEleve();
+        TIntervalDatetimeDynArray restees;
+        for (const auto& c : Base()->XiRelationGroupeComposante()->ComposantesDuGroupe(ANumeroGroupe)) {
+            if (c.Genre == Classe) {
+                // A whole class in the group: its days stay.
+                for (const auto& i : requetes->PeriodesDeLEleveDansLaClasse(ANumeroEleve, c.Numero, TDateTime(depuis),
+                                                                             TDateTime(fin), true))
+                    restees.push_back(i);
+                continue;
+            }
+            if (c.Genre != PartieDivision) continue;
+            const TIntervalDatetimeDynArray periodes =
+                requetes->PeriodesDeLEleveDansLaPartie(ANumeroEleve, c.Numero, TDateTime(depuis), TDateTime(fin), true);
+            try {
+                for (const auto& i : periodes)
+                    EnTransaction([&] {
+                        EnleverPartieEntreLesDates(ANumeroEleve, c.Numero, i.DateDebut, i.DateFin, false,
+                                                   AForcerSuppressionNotes, {});
+                    });
+            } catch (const Exception&) {
+                restees.insert(restees.end(), periodes.begin(), periodes.end());
+            }
+        }
+        if (!restees.empty()) LeverModificationImpossible(Base()->XiGroupe());
+    });
 }
+
 ComPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDuGroupeEntreLesDates(
-    std::span<const uint32_t>, uint32_t, const TDateTime&, const TDateTime&, bool, bool, TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"EnleverTableauDElevesDuGroupeEntreLesDates");
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, const TDateTime& ADateDebut,
+    const TDateTime& ADateFin, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+    TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        resultat = ExecuterTableau(Base()->XiEleve(), false, ATableauEleves, AOption, CT_ToutesExceptions,
+                                   [&](uint32_t AEleve) {
+                                       EnleverLEleveDuGroupeEntreLesDates(AEleve, ANumeroGroupe, ADateDebut, ADateFin,
+                                                                          AEnleverAPartirDerniereNote,
+                                                                          AForcerSuppressionNotes);
+                                   });
+    });
+    return resultat;
 }
-void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(uint32_t, uint32_t, const TypeDomaine&, bool,
-                                                                        bool) {
-    LeverOperationNonDisponible(u"EnleverLEleveDuGroupeSurLeDomaine");
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                                                        const TypeDomaine& ADomaine,
+                                                                        bool AEnleverAPartirDerniereNote,
+                                                                        bool AForcerSuppressionNotes) {
+    VerifierEleve(ANumeroEleve);
+    VerifierGroupe(ANumeroGroupe);
+    EnTransaction([&] {
+        double depuis = 0;
+        if (AEnleverAPartirDerniereNote) {
+            TDateTime d, f;
+            Annee()->DatesDuDomaine(ADomaine, d, f);
+            const std::vector<uint32_t> groupe = {ANumeroGroupe};
+            const double l = std::max(
+                double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
+                    ANumeroEleve, groupe, Groupe, d, f)),
+                DateDerniereNote(ANumeroEleve, d, f, {}));
+            depuis = std::max(double(d), l == 0 ? 0.0 : l + 1);
+        }
+        ParSemaine(ADomaine, [&](double D, double F) {
+            if (F < depuis) return;
+            EnleverLEleveDuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe, TDateTime(std::max(D, depuis)),
+                                               TDateTime(F), false, AForcerSuppressionNotes);
+        });
+    });
 }
+
 void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(uint32_t, uint32_t, uint32_t, const TDateTime&,
                                                                          const TDateTime&, bool, bool, bool, bool, bool) {
     LeverOperationNonDisponible(u"ChangerLEleveDeGroupeEntreLesDates");

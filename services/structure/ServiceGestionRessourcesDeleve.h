@@ -11,8 +11,8 @@
 // or evaluations of those days remain, unless the caller forces their deletion.
 //
 // Not served yet (refused plainly, nothing written): the class enrolment with groups or parts in
-// one call, emptying parts, moving between parts or groups, the GAEV course change and the
-// sample-base shift. The link check between parts asks the part links' integrity service,
+// one call, emptying parts, moving a pupil from one part or group to another, the GAEV course
+// change and the sample-base shift. The link check between parts asks the part links' integrity service,
 // whose operations are not named yet: no part is reported as conflicting.
 
 #include "declarations/classes/ServicesGroupes.h"

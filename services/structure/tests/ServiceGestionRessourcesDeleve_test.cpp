@@ -296,3 +296,19 @@ TEST_F(GestionRessourcesDeleve, TheCompetenceLinksFollowTheLastClassOfTheYear) {
     Affecter(C, D2 + 1, B.Derniere());
     EXPECT_EQ(suivies, (std::vector<std::pair<uint32_t, uint32_t>>{{C, A}}));
 }
+
+TEST_F(GestionRessourcesDeleve, LeavingAGroupLeavesItsPartUnlessTheWholeClassIsInIt) {
+    const uint32_t g = B.NouveauGroupe(u"Latin");
+    const uint32_t partie = B.NouvellePartie(A, B.NouvellePartition(A, u"Latin"), u"Latin");
+    B.Composer(g, partie, PartieDivision);
+    B.Inscrire(E, Classe, A, P, kOuverte);
+    B.Inscrire(E, PartieDivision, partie, P, kOuverte);
+    Service->EnleverLEleveDuGroupeEntreLesDates(E, g, TDateTime(D1), TDateTime(D2), false, false);
+    EXPECT_EQ(B.LignesDe(E, PartieDivision), (Lignes{{partie, P, D1 - 1}, {partie, D2 + 1, kOuverte}}));
+
+    const uint32_t chorale = B.NouveauGroupe(u"Chorale");
+    B.Composer(chorale, A, Classe);
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>(
+        [&] { Service->EnleverLEleveDuGroupeEntreLesDates(E, chorale, TDateTime(D1), TDateTime(D2), false, false); }));
+    EXPECT_EQ(B.LignesDe(E, Classe), (Lignes{{A, P, kOuverte}}));
+}

@@ -707,23 +707,72 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(uint32
     });
 }
 
-ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(uint32_t, const TDateTime&, const TDateTime&, bool,
-                                                                              TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"ViderLaPartieEntreLesDates");
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(uint32_t ANumeroPartieDeClasse,
+                                                                              const TDateTime& ADateDebut,
+                                                                              const TDateTime& ADateFin,
+                                                                              bool AForcerSuppressionNotes,
+                                                                              TypeOptionOperationTableau AOption) {
+    VerifierPartie(ANumeroPartieDeClasse);
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        const std::vector<uint32_t> eleves =
+            Base()->RequetesEleve()->ElevesDeLaPartie(ANumeroPartieDeClasse, 0, ADateDebut, ADateFin).GetItems();
+        resultat = ExecuterTableau(Base()->XiEleve(), false, eleves, AOption, CT_ToutesExceptions, [&](uint32_t AEleve) {
+            EnleverPartieEntreLesDates(AEleve, ANumeroPartieDeClasse, ADateDebut, ADateFin, false,
+                                       AForcerSuppressionNotes, {});
+        });
+    });
+    return resultat;
 }
-ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDates(std::span<const uint32_t>,
-                                                                                    const TDateTime&, const TDateTime&, bool,
-                                                                                    TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"ViderTableauPartiesEntreLesDates");
+
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDates(
+    std::span<const uint32_t> ATableauParties, const TDateTime& ADateDebut, const TDateTime& ADateFin,
+    bool AForcerSuppressionNotes, TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        resultat = ExecuterTableau(Base()->XiPartieDeClasse(), false, ATableauParties, AOption, CT_ToutesExceptions,
+                                   [&](uint32_t APartie) {
+                                       ComPtr<IResultat> r = ViderLaPartieEntreLesDates(
+                                           APartie, ADateDebut, ADateFin, AForcerSuppressionNotes, OOT_AnnulerSiErreur);
+                                   });
+    });
+    return resultat;
 }
-ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieSurLeDomaine(uint32_t, const TypeDomaine&, bool,
-                                                                             TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"ViderLaPartieSurLeDomaine");
+
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieSurLeDomaine(uint32_t ANumeroPartieDeClasse,
+                                                                             const TypeDomaine& ADomaine,
+                                                                             bool AForcerSuppressionNotes,
+                                                                             TypeOptionOperationTableau AOption) {
+    VerifierPartie(ANumeroPartieDeClasse);
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        // The domain's runs of consecutive weeks, within the year (weeks past it never read).
+        const TIntervalDatetimeDynArray intervalles = Annee()->IntervallesDuDomaine(ADomaine);
+        TypeEnsembleCardinal eleves;
+        for (const auto& i : intervalles)
+            eleves.Add(Base()->RequetesEleve()->ElevesDeLaPartie(ANumeroPartieDeClasse, 0, i.DateDebut, i.DateFin));
+        const std::vector<uint32_t> tous = eleves.GetItems();
+        resultat = ExecuterTableau(Base()->XiEleve(), false, tous, AOption, CT_ToutesExceptions, [&](uint32_t AEleve) {
+            for (const auto& i : intervalles)
+                EnleverPartieEntreLesDates(AEleve, ANumeroPartieDeClasse, i.DateDebut, i.DateFin, false,
+                                           AForcerSuppressionNotes, {});
+        });
+    });
+    return resultat;
 }
-ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesSurLeDomaine(std::span<const uint32_t>,
-                                                                                   const TypeDomaine&, bool,
-                                                                                   TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"ViderTableauPartiesSurLeDomaine");
+
+ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesSurLeDomaine(
+    std::span<const uint32_t> ATableauParties, const TypeDomaine& ADomaine, bool AForcerSuppressionNotes,
+    TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> resultat;
+    EnTransaction([&] {
+        resultat = ExecuterTableau(Base()->XiPartieDeClasse(), false, ATableauParties, AOption, CT_ToutesExceptions,
+                                   [&](uint32_t APartie) {
+                                       ComPtr<IResultat> r = ViderLaPartieSurLeDomaine(
+                                           APartie, ADomaine, AForcerSuppressionNotes, OOT_AnnulerSiErreur);
+                                   });
+    });
+    return resultat;
 }
 void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(uint32_t, uint32_t, uint32_t, const TDateTime&,
                                                                          const TDateTime&, bool, bool) {

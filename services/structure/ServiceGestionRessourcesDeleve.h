@@ -11,7 +11,7 @@
 // or evaluations of those days remain, unless the caller forces their deletion.
 //
 // Not served yet (refused plainly, nothing written): the class enrolment with groups or parts in
-// one call, emptying parts, moving a pupil from one part or group to another, the GAEV course
+// one call, moving a pupil from one part or group to another, the GAEV course
 // change and the sample-base shift. The link check between parts asks the part links' integrity service,
 // whose operations are not named yet: no part is reported as conflicting.
 

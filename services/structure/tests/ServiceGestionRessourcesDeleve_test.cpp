@@ -312,3 +312,21 @@ TEST_F(GestionRessourcesDeleve, LeavingAGroupLeavesItsPartUnlessTheWholeClassIsI
         [&] { Service->EnleverLEleveDuGroupeEntreLesDates(E, chorale, TDateTime(D1), TDateTime(D2), false, false); }));
     EXPECT_EQ(B.LignesDe(E, Classe), (Lignes{{A, P, kOuverte}}));
 }
+
+TEST_F(GestionRessourcesDeleve, EmptyingAPartStopsAtAPupilWithRealMarksInItsGroups) {
+    const uint32_t g = B.NouveauGroupe(u"Latin");
+    const uint32_t partie = B.NouvellePartie(A, B.NouvellePartition(A, u"Latin"), u"Latin");
+    B.Composer(g, partie, PartieDivision);
+    const uint32_t note = B.NouvelEleve(u"Noté");
+    for (uint32_t e : {E, note}) {
+        B.Inscrire(e, Classe, A, P, kOuverte);
+        B.Inscrire(e, PartieDivision, partie, P, kOuverte);
+    }
+    B.Noter(note, Groupe, g, D1 + 3, 1400);
+    ComPtr<IResultat> r =
+        Service->ViderLaPartieEntreLesDates(partie, TDateTime(D1), TDateTime(D2), false, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur()) << "the marked pupil reported";
+    EXPECT_EQ(B.LignesDe(E, PartieDivision), (Lignes{{partie, P, D1 - 1}, {partie, D2 + 1, kOuverte}}));
+    EXPECT_EQ(B.LignesDe(note, PartieDivision), (Lignes{{partie, P, kOuverte}})) << "kept whole";
+}

@@ -130,7 +130,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
-        DeclarerServiceBrivel<TServiceNiveau>(188, u"TServiceNiveau");
+        DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
         DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
         DeclarerServiceBrivel<TServicePays>(201, u"TServicePays");

@@ -56,7 +56,7 @@ void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& AValeursPlace
                                                    const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
     const TContexteContraintesCours& contexte = *ContexteCours();
-    const TypeCours& cousin = FBaseXiBrv->XiCours()->Courant().Contenu;
+    const TypeCours& cousin = *CousinCourant().Cours;
     const uint32_t parJour = contexte.InfoBase.PlacesParJour;
     const uint32_t place = contexte.PlaceVraieCousin(cousin);
     if (parJour == 0 || place >= contexte.InfoBase.PlacesParSemaine || cousin.Duree == 0) return;

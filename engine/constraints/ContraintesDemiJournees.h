@@ -30,6 +30,7 @@ public:
 
     void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    bool CousinLuEnPlace() const override { return true; }
 
     // The weeks in which the resource has some cousin course.
     const TypeDomaine& DomaineOuCousins() const { return FDomaineOuCousins; }

@@ -51,7 +51,7 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     const TContexteContraintesCours& contexte = *ContexteCours();
     const uint32_t parJour = contexte.InfoBase.PlacesParJour;
     if (parJour == 0) return;
-    const TypeCours& c = FBaseXiBrv->XiCours()->Courant().Contenu;
+    const TypeCours& c = *CousinCourant().Cours;
     const uint32_t P = FBaseXiBrv->XiCours()->PlaceEffective(c);
     if (P >= FNotes.size() || !contexte.JourEstAEvaluer(P / parJour)) return;
     const uint32_t a = contexte.CoursAEvaluer.Duree;

@@ -29,6 +29,7 @@ public:
     bool Applicable(const TypeDomaine& ADomaine) const override;
     void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    bool CousinLuEnPlace() const override { return true; }
     void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
 private:

@@ -40,9 +40,17 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces, const Typ
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
     const uint32_t parJour = contexte.InfoBase.PlacesParJour;
     if (places == 0 || parJour == 0) return;
+    // Without collector, trace or violations to note, the ranges are gathered and written in one
+    // pass (a range closes exactly its start places, as a one-place course's run does): the
+    // weeks without a working day bar the whole week, a write of every place per evaluation.
+    const bool groupe = !AValeursPlaces.Diagnostics() && AValeursPlaces.InterdictionsGroupables();
+    FEtendues.clear();
     auto interdire = [&](const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin) {
-        AValeursPlaces.Interdire(ASemaines, ADebut, std::min(AFin, places - 1), 0, nullptr, {}, DiagJourFerie,
-                                 DiagnoPourCours, true, {}, 0, 0);
+        if (groupe)
+            FEtendues.push_back({ASemaines, ADebut, std::min(AFin, places - 1), DiagJourFerie, true, 0});
+        else
+            AValeursPlaces.Interdire(ASemaines, ADebut, std::min(AFin, places - 1), 0, nullptr, {}, DiagJourFerie,
+                                     DiagnoPourCours, true, {}, 0, 0);
     };
     auto semaine = [](uint32_t ASemaine) {
         TypeDomaine d;
@@ -71,6 +79,8 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces, const Typ
         entre = entre * ADomaine;
         if (!entre.EstVide()) interdire(entre, 0, places - 1);
     }
+    if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, 1, nullptr, DiagnoPourCours);
+    FEtendues.clear();
 }
 
 void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {

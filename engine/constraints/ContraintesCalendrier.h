@@ -17,6 +17,8 @@
 
 #include "engine/constraints/ContraintesCours.h"
 
+#include <vector>
+
 class TContraintePeriodesClotureesCours : public TContrainteCours {
     TLX_CLASS(TContraintePeriodesClotureesCours, TContrainteCours)
 public:
@@ -31,6 +33,10 @@ public:
     using TContrainteCours::TContrainteCours;
 
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+private:
+    // The barred ranges of one Appliquer when they are written in one pass; kept sized.
+    std::vector<TypeEtendueInterdite> FEtendues;
 };
 
 class TContrainteAbsenceRessource : public TContrainteCours {

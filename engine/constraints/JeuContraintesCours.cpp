@@ -1091,17 +1091,36 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     // The list a kept one gave: each link's course and weeks read there, not in its record.
     const bool gardes = FCousinsDesGardes && ACousins.data() == FCousins.data() &&
                         ACousins.size() == FCoursDesCousins.size();
-    for (size_t i = 0; i < ACousins.size(); ++i) {
-        TypeCousinPrepare& p = prepares[i];
+    // The records lie scattered over the base and each is read once here, a miss each: cousin k
+    // is read at step k + CAvance, after its course record was asked for at step k and its link
+    // record at step k - CAvance (the course's number read in the kept list or in that link).
+    constexpr size_t CAvance = 4;
+    const size_t n = ACousins.size();
+    for (size_t i = 0; i < n + CAvance; ++i) {
+        if (i + CAvance < n) {
+            const uint32_t lien = ACousins[i + CAvance];
+            if (liens->Existe(lien)) __builtin_prefetch(liens->RecordDe(lien));
+        }
+        if (i < n) {
+            const uint32_t lien = ACousins[i];
+            const uint32_t numero = gardes ? FCoursDesCousins[i].Cours
+                                    : liens->Existe(lien)
+                                        ? static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien))->NumeroCours
+                                        : 0;
+            if (cours->Existe(numero)) __builtin_prefetch(cours->RecordDe(numero));
+        }
+        if (i < CAvance) continue;
+        const size_t k = i - CAvance;
+        TypeCousinPrepare& p = prepares[k];
         p = {};
-        if (!liens->Existe(ACousins[i])) continue;
+        if (!liens->Existe(ACousins[k])) continue;
         const TypeRelationCoursRessource& l =
-            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ACousins[i]));
-        const uint32_t numero = gardes ? FCoursDesCousins[i].Cours : l.NumeroCours;
+            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ACousins[k]));
+        const uint32_t numero = gardes ? FCoursDesCousins[k].Cours : l.NumeroCours;
         if (!cours->Existe(numero)) continue;
         const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
         const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
-        const uint64_t semainesLien = gardes ? FCoursDesCousins[i].Semaines : l.DomaineRelation.Bits();
+        const uint64_t semainesLien = gardes ? FCoursDesCousins[k].Semaines : l.DomaineRelation.Bits();
         p = {&l, &c, (vraies * TypeDomaine::DepuisBits(semainesLien)).Semaines(), numero};
         if (FNotationRessource && c.Duree > 0) {
             const uint32_t place = contexte.PlaceVraieCousin(c);

@@ -1,5 +1,7 @@
 #include "services/structure/ServiceClasse.h"
 
+#include "services/structure/ChangementsNiveauGenreNotationClasse.h"
+
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -397,20 +399,25 @@ ComPtr<IResultat> TServiceClasse::ModifierPublierSaisieOrientationsTableau(
                    [&](uint32_t n) { ModifierPublierSaisieOrientations(n, AEnsemblePublier, APublier); });
 }
 
-// The level and grading-kind changes carry through to the class's groups, services and marks:
-// that cascade is not served here yet.
-void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t, bool) {
-    Lire(ANumeroClasse);
-    LeverOperationNonDisponible(u"ModifierNiveau");
+// The level and grading-kind changes carry through to the class's groups, history and marks in
+// the operation's transaction: a refused step undoes the class's own field too.
+void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNiveau, bool AAvecRepercutionSurGroupe) {
+    EnTransaction([&] {
+        Lire(ANumeroClasse);
+        TChangementsNiveauGenreNotationClasse(*this, Base()).ModifierNiveau(ANumeroClasse, ANumeroNiveau,
+                                                                             AAvecRepercutionSurGroupe);
+    });
 }
 ComPtr<IResultat> TServiceClasse::ModifierNiveauTableau(std::span<const uint32_t> ATableauClasses, uint32_t ANumeroNiveau,
                                                         bool AAvecRepercutionSurGroupe, TypeOptionOperationTableau AOption) {
     return Tableau(ATableauClasses, AOption,
                    [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau, AAvecRepercutionSurGroupe); });
 }
-void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation) {
-    Lire(ANumeroClasse);
-    LeverOperationNonDisponible(u"ModifierGenreNotation");
+void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre) {
+    EnTransaction([&] {
+        Lire(ANumeroClasse);
+        TChangementsNiveauGenreNotationClasse(*this, Base()).ModifierGenreNotation(ANumeroClasse, AGenre);
+    });
 }
 CLASSE_TABLEAU(ModifierGenreNotation, TypeGenreNotation)
 

@@ -2,7 +2,6 @@
 
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/crypto/Empreintes.h"
-#include "foundation/crypto/SingletonCryptographieMS.h"
 #include "foundation/text/Comparaisons.h"
 
 #include <atomic>
@@ -15,8 +14,7 @@
 #include <thread>
 #include <unistd.h>
 #include <openssl/crypto.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
+#include <openssl/md5.h>
 
 TLX_CLASS_IMPL(TChiffreurClientServeur)
 
@@ -33,6 +31,22 @@ constexpr size_t TailleTravailGardee = 64 * 1024;
 // From this clear size on, the digest and the cipher run side by side: below it, starting a
 // thread costs more than it saves.
 constexpr int32_t TailleEmpreinteParallele = 256 * 1024;
+
+// The MD5 digest of a block's clear bytes, its state on the stack. Through the library's
+// generic digest interface, each digest allocated and freed the algorithm's state and looked
+// for an engine: for the small frames of a service call, a fifth of the digest's cost, and
+// each frame is digested on both sides. MD5 runs in the library's own code either way.
+void EmpreinteTrameMD5(const void* AOctets, size_t ATaille, uint8_t (&AEmpreinte)[16]) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    MD5_CTX contexte;
+    const bool fait = MD5_Init(&contexte) == 1 &&
+                      (ATaille == 0 || MD5_Update(&contexte, AOctets, ATaille) == 1) &&
+                      MD5_Final(AEmpreinte, &contexte) == 1;
+#pragma GCC diagnostic pop
+    OPENSSL_cleanse(&contexte, sizeof contexte);
+    if (!fait) throw EExceptionChiffrement();
+}
 
 // The helper of a thread that enciphers large blocks: one thread of its own, started on first
 // use and waiting for work between blocks (starting a thread per block costs a system call and
@@ -180,40 +194,11 @@ String TexteIdentifiants(const TypeLoginChiffre& ALogin, const TypeMotDePasseChi
 
 } // namespace
 
-struct TChiffreurClientServeur::THachage {
-    EVP_MD* Algorithme = nullptr;
-    EVP_MD_CTX* Contexte = nullptr;
-    ~THachage() {
-        EVP_MD_CTX_free(Contexte);
-        EVP_MD_free(Algorithme);
-    }
-};
-
 TChiffreurClientServeur::TChiffreurClientServeur(StringView ACle)
     : FChiffreur(std::make_unique<TChiffreurAES128>(ACle, CRYPT_MODE_CBC)) {}
 
-void TChiffreurClientServeur::PreparerHachage() {
-    if (!FHachage) {
-        auto h = std::make_unique<THachage>();
-        h->Algorithme = TSingletonCryptographieMS::NouvelleEmpreinte("MD5");
-        h->Contexte = EVP_MD_CTX_new();
-        if (!h->Algorithme || !h->Contexte) {
-            ERR_clear_error();
-            throw EExceptionChiffrement();
-        }
-        FHachage = std::move(h);
-    }
-}
-
 void TChiffreurClientServeur::Empreinte(const void* AOctets, size_t ATaille, uint8_t (&AEmpreinte)[16]) {
-    PreparerHachage();
-    unsigned int taille = 0;
-    if (EVP_DigestInit_ex(FHachage->Contexte, FHachage->Algorithme, nullptr) != 1 ||
-        (ATaille > 0 && EVP_DigestUpdate(FHachage->Contexte, AOctets, ATaille) != 1) ||
-        EVP_DigestFinal_ex(FHachage->Contexte, AEmpreinte, &taille) != 1 || taille != 16) {
-        ERR_clear_error();
-        throw EExceptionChiffrement();
-    }
+    EmpreinteTrameMD5(AOctets, ATaille, AEmpreinte);
 }
 
 TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu)
@@ -463,11 +448,8 @@ std::shared_ptr<TVerificationEmpreinte> TVerificationEmpreinte::VerifierPlusTard
         bool bonne = false;
         if (AClair >= 0 && bloc->size() >= size_t(TailleEnteteClientServeur) + size_t(AClair)) {
             uint8_t empreinte[16];
-            unsigned int taille = 0;
-            bonne = EVP_Digest(bloc->data() + TailleEnteteClientServeur, size_t(AClair), empreinte, &taille, EVP_md5(),
-                               nullptr) == 1 &&
-                    taille == sizeof empreinte &&
-                    CRYPTO_memcmp(empreinte, bloc->data() + PositionEmpreinte, sizeof empreinte) == 0;
+            EmpreinteTrameMD5(bloc->data() + TailleEnteteClientServeur, size_t(AClair), empreinte);
+            bonne = CRYPTO_memcmp(empreinte, bloc->data() + PositionEmpreinte, sizeof empreinte) == 0;
         }
         OPENSSL_cleanse(bloc->data(), bloc->size());
         if (ARendre)

@@ -131,9 +131,8 @@ public:
                     int32_t ATailleDechiffre);
 
 private:
-    // The MD5 digest of the clear bytes, with the algorithm fetched once per cipher.
+    // The MD5 digest of the clear bytes.
     void Empreinte(const void* AOctets, size_t ATaille, uint8_t (&AEmpreinte)[16]);
-    void PreparerHachage();
 
     std::unique_ptr<TChiffreurAES128> FChiffreur;
     bool DechiffrerCorps(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu, uint8_t* AClair);
@@ -141,8 +140,6 @@ private:
     bool DechiffrerSansEmpreinte(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu,
                                  uint8_t* AClair);
     TBytes FTravail; // the deciphered bytes before they are checked
-    struct THachage;
-    std::unique_ptr<THachage> FHachage;
 };
 
 // Keys derived from an account's credentials, kept from one log-in to the next: deriving one

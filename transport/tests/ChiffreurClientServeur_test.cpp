@@ -54,30 +54,34 @@ TEST(ChiffreurClientServeur, BlocksWithExactBytesBothWays) {
     }
 }
 
-// A block of a MiB (its digest computed beside the cipher): the digest of the clear bytes and
-// AES-128-CBC under the MD5 of the key text's UTF-8 bytes, as OpenSSL makes them on their own.
-TEST(ChiffreurClientServeur, ALargeBlockHasTheDigestAndCipherOfItsClearBytes) {
-    TBytes clair(1024 * 1024 + 5);
-    for (size_t i = 0; i < clair.size(); ++i) clair[i] = uint8_t(i * 7 + i / 977);
-    TChiffreurClientServeur chiffreur(CleSession);
-    const TBytes bloc = Chiffrer(chiffreur, clair);
+// An empty block, a small one and one of a MiB (its digest computed beside the cipher): the
+// digest of the clear bytes and AES-128-CBC under the MD5 of the key text's UTF-8 bytes, as
+// OpenSSL makes them on their own.
+TEST(ChiffreurClientServeur, ABlockHasTheDigestAndCipherOfItsClearBytes) {
+    for (const size_t taille : {size_t(0), size_t(37), size_t(1024 * 1024 + 5)}) {
+        SCOPED_TRACE(taille);
+        TBytes clair(taille);
+        for (size_t i = 0; i < clair.size(); ++i) clair[i] = uint8_t(i * 7 + i / 977);
+        TChiffreurClientServeur chiffreur(CleSession);
+        const TBytes bloc = Chiffrer(chiffreur, clair);
 
-    uint8_t empreinte[16];
-    ASSERT_EQ(EVP_Digest(clair.data(), clair.size(), empreinte, nullptr, EVP_md5(), nullptr), 1);
-    EXPECT_EQ(TBytes(bloc.begin() + 16, bloc.begin() + 32), TBytes(empreinte, empreinte + 16));
-    const std::string texte = ToUtf8(CleSession);
-    uint8_t cle[16];
-    ASSERT_EQ(EVP_Digest(texte.data(), texte.size(), cle, nullptr, EVP_md5(), nullptr), 1);
-    TBytes attendu(clair.size() + 16);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int a = 0, b = 0;
-    ASSERT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, cle, Vecteur), 1);
-    ASSERT_EQ(EVP_EncryptUpdate(ctx, attendu.data(), &a, clair.data(), int(clair.size())), 1);
-    ASSERT_EQ(EVP_EncryptFinal_ex(ctx, attendu.data() + a, &b), 1);
-    EVP_CIPHER_CTX_free(ctx);
-    attendu.resize(size_t(a + b));
-    EXPECT_EQ(TBytes(bloc.begin() + TailleEnteteClientServeur, bloc.end()), attendu);
-    EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
+        uint8_t empreinte[16];
+        ASSERT_EQ(EVP_Digest(clair.data(), clair.size(), empreinte, nullptr, EVP_md5(), nullptr), 1);
+        EXPECT_EQ(TBytes(bloc.begin() + 16, bloc.begin() + 32), TBytes(empreinte, empreinte + 16));
+        const std::string texte = ToUtf8(CleSession);
+        uint8_t cle[16];
+        ASSERT_EQ(EVP_Digest(texte.data(), texte.size(), cle, nullptr, EVP_md5(), nullptr), 1);
+        TBytes attendu(clair.size() + 16);
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        int a = 0, b = 0;
+        ASSERT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, cle, Vecteur), 1);
+        ASSERT_EQ(EVP_EncryptUpdate(ctx, attendu.data(), &a, clair.data(), int(clair.size())), 1);
+        ASSERT_EQ(EVP_EncryptFinal_ex(ctx, attendu.data() + a, &b), 1);
+        EVP_CIPHER_CTX_free(ctx);
+        attendu.resize(size_t(a + b));
+        EXPECT_EQ(TBytes(bloc.begin() + TailleEnteteClientServeur, bloc.end()), attendu);
+        EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
+    }
 }
 
 // Large blocks, through each way of deciphering: a damaged byte anywhere, the padding or

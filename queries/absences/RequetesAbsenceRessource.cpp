@@ -42,22 +42,23 @@ std::vector<uint32_t> TRequetesAbsenceRessource::AbsencesDeLaRessource(TypeGenre
     TypeListeGenreRessourceEtNumero liees;
     FRessources->RessourcesLiees(AGenre, ARessource, (AOptions & arMembres) && AGenre != PartieDivision,
                                  (AOptions & arClasseDeLaPartie) != 0, false, false, liees);
-    std::vector<const TypeAbsenceRessource*> absences;
+    // (record, number): the callers read the absences by number, which is not the ident.
+    std::vector<std::pair<const TypeAbsenceRessource*, uint32_t>> absences;
     for (const TypeGenreRessourceEtNumero& r : liees)
         for (uint32_t n : FAbsences->NumerosAbsencesDeLaRessourceParDebut(r.Numero, r.Genre))
-            absences.push_back(&FAbsences->GetArticleExistant(n)->Contenu());
+            absences.emplace_back(&FAbsences->GetArticleExistant(n)->Contenu(), n);
     const auto cle = [AOrdre](const TypeAbsenceRessource* A) {
         return AOrdre == arOrdreDebutMotif
                    ? std::make_tuple(A->GenreRessource, A->NumeroRessource, A->PlaceDebut, A->NumeroMotif)
                    : std::make_tuple(A->GenreRessource, A->NumeroRessource, A->NumeroMotif, A->PlaceDebut);
     };
     std::sort(absences.begin(), absences.end(),
-              [&](const TypeAbsenceRessource* A, const TypeAbsenceRessource* B) { return cle(A) < cle(B); });
+              [&](const auto& A, const auto& B) { return cle(A.first) < cle(B.first); });
     // A resource listed twice among the linked ones gives its absences twice.
     absences.erase(std::unique(absences.begin(), absences.end()), absences.end());
     std::vector<uint32_t> r;
     r.reserve(absences.size());
-    for (const TypeAbsenceRessource* a : absences) r.push_back(a->Ident);
+    for (const auto& a : absences) r.push_back(a.second);
     return r;
 }
 

@@ -367,6 +367,11 @@ TEST_F(AbsencesRessources, AbsencesOfAResourceAndItsLinkedOnes) {
     EXPECT_EQ(R()->AbsencesDeLaRessource(PartieDivision, partie, 1, 0), (V{p1}));
     EXPECT_EQ(R()->AbsencesDeLaRessource(PartieDivision, partie, 1, 1), (V{c1, c2, p1}));
     EXPECT_EQ(R()->AbsencesDeLaRessource(Classe, classe, 1, 2), (V{c1, c2, p1}));
+    // Numbers, not idents: a row whose ident is not its number.
+    TypeAbsenceRessource autre{900, PlaceAnnee(5, 0, 0), PlaceAnnee(5, 0, 9), FMaladie, Classe, classe, {}};
+    const uint32_t c3 = B->XiAbsenceRessource()->CreerArticleSansControle(autre);
+    ASSERT_NE(c3, 900u);
+    EXPECT_EQ(R()->AbsencesDeLaRessource(Classe, classe, 1, 0), (V{c1, c2, c3}));
     EXPECT_TRUE(R()->RessourceAbsenteSurPlages(PartieDivision, partie, PlaceAnnee(3, 0, 2), PlaceAnnee(3, 0, 5), true));
     EXPECT_FALSE(R()->RessourceAbsenteSurPlages(PartieDivision, partie, PlaceAnnee(3, 0, 2), PlaceAnnee(3, 0, 5), false));
     EXPECT_FALSE(R()->RessourceAbsenteSurPlages(Classe, classe, PlaceAnnee(3, 0, 2), PlaceAnnee(4, 0, 5), false));

@@ -4,6 +4,9 @@
 #include "declarations/family/ServicesCoursDirects.h"
 #include "foundation/rtl/Format.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/cours/RequetesSubstituts.h"
+#include "queries/eleves/RequetesRessource.h"
+#include "services/courses/InfosAbsences.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storage/NotificationChgt.h"
 #include "tables/common/ExceptionsServices.h"
@@ -189,42 +192,85 @@ void TServiceAbsenceRessource::RegrouperDeTouslesProfesseurs() {
 // Cancellations
 
 void TServiceAbsenceRessource::CreerAnnulationsDues(uint32_t AAbsence, bool AOption) {
+    TInfosAbsences infos(Base(), AAbsence, false, TInfosAbsences::COptionsUsuelles);
+    ComPtr<IServiceSubstitut> substitut;
+    infos.ParcourirCours(
+        [&](uint32_t ACours, const TInfosCoursSurAbsence& AInfos, uint32_t ANumeroAbsence) {
+            if (!substitut) GetServiceDeListe(GetListeProxiesServices(), substitut);
+            CreerAnnulationDuCours(*substitut, ACours, AInfos, ANumeroAbsence, AOption);
+            return false;
+        },
+        {EnseignementNormal, EnseignementRemplacement, EnseignementAnnule, EnseignementPermanence}, 0, 0);
+}
+
+bool TServiceAbsenceRessource::CoursCouvertParAbsence(uint32_t ACours, const TypeAbsenceRessource& AAbsence,
+                                                      const TypeTableauDeRessources& ACouvertes,
+                                                      const TypeDomaine& ASemaine) {
+    const TypeTableauDeRessources ressources =
+        Base()->XiRelationCoursRessource()->RessourcesDuCoursParGenre(ACours, ASemaine);
+    const bool eleves = AAbsence.GenreRessource == Classe || AAbsence.GenreRessource == PartieDivision;
+    bool aucune = true;
+    for (TypeGenreRessource g : {Professeur, Classe, PartieDivision}) {
+        if (eleves ? g == Professeur : g != AAbsence.GenreRessource) continue;
+        for (uint32_t r : ressources[g]) {
+            aucune = false;
+            if (!ACouvertes[g].Contains(r)) return false;
+        }
+    }
+    return !aucune;
+}
+
+void TServiceAbsenceRessource::CreerAnnulationDuCours(IServiceSubstitut& ASubstitut, uint32_t ACours,
+                                                      const TInfosCoursSurAbsence& AInfos, uint32_t AAbsence,
+                                                      bool AOption) {
     TBaseXiBrv* b = Base();
+    TypeCours k;
+    if (!b->XiCours()->TryLireArticle(ACours, k) || k.Parente == CoursPere) return;
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(AInfos.Semaine());
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    const std::vector<uint32_t> liens = relations->NumerosRelationsDuCoursSurDomaine(ACours, semaine);
     TypeAbsenceRessource x;
     b->XiAbsenceRessource()->LireArticle(AAbsence, x);
-    TXiCours* cours = b->XiCours();
-    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
-    std::set<uint32_t> candidats;
-    for (uint32_t r : relations->NumerosRelationsDeLaRessource(x.NumeroRessource, x.GenreRessource)) {
+    // The resources the absence covers, by genre: a class with its parts and their groups.
+    TypeTableauDeRessources couvertes;
+    b->RequetesRessource()->RessourcesLieesParGenre(x.GenreRessource, x.NumeroRessource, couvertes);
+
+    bool annuler = AOption || (k.StatutCours != EnseignementRemplacement && k.StatutCours != EnseignementAnnule &&
+                               k.StatutCours != EnseignementPermanence);
+    if (!annuler && liens.size() == 1) {
         TypeRelationCoursRessource l;
-        if (relations->TryLireArticle(r, l)) candidats.insert(l.NumeroCours);
+        annuler = relations->TryLireArticle(liens.front(), l) && l.GenreRessource == x.GenreRessource &&
+                  l.NumeroRessource == x.NumeroRessource;
     }
-    ComPtr<IServiceSubstitut> substitut;
-    for (uint32_t c : candidats) {
-        TypeCours k;
-        if (!cours->TryLireArticle(c, k) || k.Parente == CoursPere || k.Etat != Pose) continue;
-        // Substitute, cancelled and permanence courses need the substitutes' rules before they
-        // are cancelled or lose the resource; only normal courses are hit here.
-        if (k.StatutCours != EnseignementNormal && !AOption) continue;
-        if (k.StatutCours != EnseignementNormal && k.StatutCours != EnseignementRemplacement &&
-            k.StatutCours != EnseignementAnnule && k.StatutCours != EnseignementPermanence)
+    if (!annuler && (x.GenreRessource == Classe || x.GenreRessource == PartieDivision))
+        annuler = CoursCouvertParAbsence(ACours, x, couvertes, semaine);
+    else if (!annuler && x.GenreRessource == Professeur)
+        annuler = CoursCouvertParAbsence(ACours, x, couvertes, semaine) &&
+                  b->RequetesSubstituts()->SubstitutInclusDansCoursNormal(ACours, semaine);
+    if (annuler) {
+        ASubstitut.AnnulerCours(ACours, semaine, cacAbsence, AAbsence,
+                                {cCreerSubstitutsAutomatiquesSiAbsence, cForcerSemainesVerrouillees});
+        return;
+    }
+    // The absent resources leave the course on that week; a group stays (its other pupils come).
+    const uint32_t place = b->XiCours()->PlaceEffective(k);
+    for (uint32_t n : liens) {
+        TypeRelationCoursRessource l;
+        if (!relations->TryLireArticle(n, l) || l.GenreRessource == Groupe ||
+            !couvertes[l.GenreRessource].Contains(l.NumeroRessource))
             continue;
-        TypePlaceEtDuree position;
-        position.Place = k.Place;
-        position.Duree = k.Duree;
-        position.Periode = k.Periode;
-        position.Domaine = k.DomaineCours;
-        TypeAssociationAbsenceDomaine touchees;
-        b->RequetesAbsenceRessource()->CoursToucheParAbsences(c, position, &touchees);
-        const auto semaines = touchees.find(AAbsence);
-        if (semaines == touchees.end()) continue;
-        if (!substitut) GetServiceDeListe(GetListeProxiesServices(), substitut);
-        for (uint32_t w = 1; w <= 52; ++w) {
-            if (!semaines->second.Contient(w)) continue;
-            TypeDomaine semaine;
-            semaine.AjouterSemaine(w);
-            substitut->AnnulerCours(c, semaine, cacAbsence, AAbsence,
-                                    {cCreerSubstitutsAutomatiquesSiAbsence, cForcerSemainesVerrouillees});
+        try {
+            // Its own transaction: a refusal leaves nothing half-written behind.
+            EnTransaction([&] {
+                ASubstitut.ModifierRessourceSubstitut(ACours, l.GenreRessource, l.NumeroRessource, 0, 0, semaine,
+                                                      semaine, place, k.Duree, true, {});
+            });
+        } catch (...) {
+            // A course that cannot go on without the resource is cancelled instead; nothing
+            // is left to take out of a cancelled course.
+            ASubstitut.AnnulerCours(ACours, semaine, cacAbsence, AAbsence, {cCreerSubstitutsAutomatiquesSiAbsence});
+            return;
         }
     }
 }

@@ -9,7 +9,10 @@
 // disponible sur ce serveur" and changes nothing, as do the holes and the grid entries.
 
 #include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "declarations/courses/ServiceSubstitut.h"
 #include "services/ServiceBrivel.h"
+
+class TInfosCoursSurAbsence;
 
 class TServiceAbsenceRessource : public TServiceBrivel, public virtual IServiceAbsenceRessource {
     TLX_CLASS(TServiceAbsenceRessource, TServiceBrivel)
@@ -71,8 +74,16 @@ private:
                        uint32_t ARessource);
     // Lifts every cancellation the absence made.
     void DesannulerCoursDeLAbsence(uint32_t AAbsence, bool ASupprimerSubstitutsStandard);
-    // Cancels each course the absence hits on the weeks it is hit.
+    // Each course the absence hits, on each hit week: cancelled (always with AOption, a normal
+    // course, a substitute left with only the absent resource or wholly covered by the
+    // absence), else the absent resources taken out of it for that week.
     void CreerAnnulationsDues(uint32_t AAbsence, bool AOption);
+    void CreerAnnulationDuCours(IServiceSubstitut& ASubstitut, uint32_t ACours,
+                                const TInfosCoursSurAbsence& AInfos, uint32_t AAbsence, bool AOption);
+    // The course has, over the week, pupils (for a pupils' absence) or teachers (for a
+    // teacher's) and every one of them is covered by the absence.
+    bool CoursCouvertParAbsence(uint32_t ACours, const TypeAbsenceRessource& AAbsence,
+                                const TypeTableauDeRessources& ACouvertes, const TypeDomaine& ASemaine);
     // Refuses what would need the links of accompanying teachers.
     void RefuserSiAccompagnee(uint32_t AAbsence, const char16_t* AOperation);
     void VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource);

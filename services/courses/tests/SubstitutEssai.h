@@ -2,7 +2,8 @@
 // A stand-in of the substitutes' service, which this server does not have yet: cancelling and
 // lifting a course for a cause go to the cancellation rules (what the real service does for an
 // absence when it creates no substitute course); every other operation answers that it is not
-// available. Counts the calls it serves.
+// available. Counts the calls it serves; records the cancellations and the resources taken out
+// of courses (refused unless asked).
 
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/family/ServicesCoursDirects.h"
@@ -10,6 +11,8 @@
 #include "foundation/rtl/Format.h"
 #include "tables/common/ExceptionsServices.h"
 #include "transport/invocation/ListeProxiesServices.h"
+
+#include <vector>
 
 class TSubstitutEssai : public TObjetInterfacable, public virtual IServiceSubstitut {
 public:
@@ -33,8 +36,9 @@ public:
     }
     void AnnulerCours(TPassageEntree<uint32_t> ACours, TPassageEntree<TypeDomaine> ADomaine,
                       TPassageEntree<TypeCauseAnnulationCours> ACause, TPassageEntree<uint32_t> ANumeroCause,
-                      TPassageEntree<TypeOptionsAnnulationCours>) override {
+                      TPassageEntree<TypeOptionsAnnulationCours> AOptions) override {
         ++Annulations;
+        CoursAnnules.push_back({ACours, ADomaine, AOptions});
         Regles()->AjouterPourLeCours(ACours, ACause, ANumeroCause, ADomaine);
     }
     bool DesannulerCours(TPassageEntree<uint32_t> ACours, TPassageEntree<TypeDomaine> ADomaine,
@@ -82,13 +86,16 @@ public:
                             uint32_t&) override {
         Indisponible(u"PermuterSubstituts");
     }
-    uint32_t ModifierRessourceSubstitut(TPassageEntree<uint32_t>, TPassageEntree<TypeGenreRessource>,
-                                        TPassageEntree<uint32_t>, TPassageEntree<uint32_t>,
-                                        TPassageEntree<uint32_t>, TPassageEntree<TypeDomaine>,
-                                        TPassageEntree<TypeDomaine>, TPassageEntree<uint32_t>,
-                                        TPassageEntree<uint32_t>, TPassageEntree<bool>,
+    // Recorded; answers as not available unless RetraitsAcceptes.
+    uint32_t ModifierRessourceSubstitut(TPassageEntree<uint32_t> ACours, TPassageEntree<TypeGenreRessource> AGenre,
+                                        TPassageEntree<uint32_t> ARemplacee, TPassageEntree<uint32_t> ARemplacante,
+                                        TPassageEntree<uint32_t> ASalle, TPassageEntree<TypeDomaine> ADomaine,
+                                        TPassageEntree<TypeDomaine>, TPassageEntree<uint32_t> APlace,
+                                        TPassageEntree<uint32_t> ADuree, TPassageEntree<bool> AForcer,
                                         TPassageEntree<TypeOptionsModificationRessourceCours>) override {
-        Indisponible(u"ModifierRessourceSubstitut");
+        Retraits.push_back({ACours, AGenre, ARemplacee, ARemplacante, ASalle, ADomaine, APlace, ADuree, AForcer});
+        if (!RetraitsAcceptes) Indisponible(u"ModifierRessourceSubstitut");
+        return ACours;
     }
     uint32_t ModifierMatiere(TPassageEntree<uint32_t>, TPassageEntree<uint32_t>, TPassageEntree<uint32_t>,
                              TPassageEntree<TypeDomaine>) override {
@@ -230,8 +237,24 @@ public:
         Indisponible(u"RemplacerRessource");
     }
 
+    struct TAnnulationEssai {
+        uint32_t Cours;
+        TypeDomaine Domaine;
+        TypeOptionsAnnulationCours Options;
+    };
+    struct TRetraitEssai {
+        uint32_t Cours;
+        TypeGenreRessource Genre;
+        uint32_t Remplacee, Remplacante, Salle;
+        TypeDomaine Domaine;
+        uint32_t Place, Duree;
+        bool Forcer;
+    };
     int Annulations = 0;
     int Desannulations = 0;
+    std::vector<TAnnulationEssai> CoursAnnules;
+    std::vector<TRetraitEssai> Retraits;
+    bool RetraitsAcceptes = false;
 
 private:
     ComPtr<IServiceAnnulationCours> Regles() const {

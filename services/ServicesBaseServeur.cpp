@@ -8,6 +8,7 @@
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
+#include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
@@ -110,6 +111,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");
         DeclarerServiceBrivel<TServiceCopieUtilisateur>(79, u"TServiceCopieUtilisateur");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
+        DeclarerServiceBrivel<TServiceDisponibilite>(89, u"TServiceDisponibilite");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
         DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");

@@ -8,6 +8,7 @@
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -448,4 +449,66 @@ TEST_F(ServicesRessourcesCoursServeur, ATeachersAbsenceCancelsItsCoursesUntilItI
     GetServiceDeListe(B.Liste.get(), local);
     EXPECT_FALSE(local->SupprimerTableau(std::vector<uint32_t>{absence}, OOT_ContinuerSiErreur));
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A client adds a teacher's unavailability, extends it next door and removes part of it: one
+// commit each, received by a second client, replayed from the base file; a consulting user's
+// add and an unknown teacher's change nothing.
+TEST_F(ServicesRessourcesCoursServeur, AvailabilitiesAreAddedAndRemovedThroughTheServer) {
+    TServiceInvocable::Creer<TServiceDisponibilite>(B.Liste.get(), B.Base());
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDisponibilite> service = Distant<IServiceDisponibilite>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TXiDisponibilite* t = B.Base()->XiDisponibilite();
+    auto etat = [&](TXiDisponibilite* ATable, uint32_t AProf) {
+        std::vector<std::tuple<uint32_t, uint32_t, uint64_t>> r;
+        for (uint32_t n : ATable->NumerosDisponibilitesDeLArticle(AProf, GA_Professeur)) {
+            TypeDisponibilite d;
+            ATable->LireArticle(n, d);
+            r.emplace_back(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite.Bits());
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const TypeDomaine annee = TBaseCoursEssai::Semaines(1, 52);
+    service->AjouterArticleNumero(GA_Professeur, Prof, GD_IndisponibiliteDure, 0, 3, annee);
+    service->AjouterArticleNumero(GA_Professeur, Prof, GD_IndisponibiliteDure, 4, 5, annee);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit each";
+    using V = std::vector<std::tuple<uint32_t, uint32_t, uint64_t>>;
+    EXPECT_EQ(etat(t, Prof), (V{{0, 5, annee.Bits()}})) << "joined";
+    service->EnleverArticleNumero(GA_Professeur, Prof, GD_IndisponibiliteDure, 2, 3,
+                                  TBaseCoursEssai::Semaines(1, 10));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    const V attendu{{0, 1, annee.Bits()},
+                    {2, 3, TBaseCoursEssai::Semaines(11, 52).Bits()},
+                    {4, 5, annee.Bits()}};
+    EXPECT_EQ(etat(t, Prof), attendu);
+    {
+        const std::string copie = B.Dossier.Chemin + "/copie-dispo.tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        const uint32_t prof = relue.BaseXi->XiProfesseur()->NumeroDeIdent(B.Base()->XiProfesseur()->IdentDeNumero(Prof));
+        EXPECT_EQ(etat(relue.BaseXi->XiDisponibilite(), prof), attendu);
+    }
+
+    const size_t lignes = t->NombreArticles();
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     Distant<IServiceDisponibilite>(lecteur)->AjouterArticleNumero(GA_Professeur, Prof, GD_Voeu, 8, 9,
+                                                                                   annee);
+                 }).empty());
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     Distant<IServiceDisponibilite>(auteur, true)->AjouterArticleNumero(GA_Professeur, 999999, GD_Voeu,
+                                                                                        8, 9, annee);
+                 }).empty())
+        << "an unknown teacher";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 3);
+    EXPECT_EQ(t->NombreArticles(), lignes);
 }

@@ -1,0 +1,219 @@
+// The merging add and removal of availabilities (kinds replaced, blocking kinds, joins and
+// splits), the plain edits that write what they are given, the standard values, and the bulk
+// updates of the year's weeks, on one teacher of a base.
+
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "queries/eleves/RequetesRessource.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ServiceDisponibilite.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+using TLigneDisponibiliteEssai = std::tuple<TypeGenreDisponibilite, uint32_t, uint32_t, TypeDomaine>;
+using TEtatDisponibiliteEssai = std::vector<TLigneDisponibiliteEssai>;
+
+class Disponibilites : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TServiceInvocable::Creer<TServiceDisponibilite>(B.Liste.get(), B.Base());
+        GetServiceDeListe(B.Liste.get(), Service);
+        Prof = B.NouveauProfesseur(u"Dispo");
+    }
+    static TypeDomaine S(uint32_t ADebut, uint32_t AFin) { return TBaseCoursEssai::Semaines(ADebut, AFin); }
+    // The teacher's availabilities, sorted.
+    TEtatDisponibiliteEssai Etat(uint32_t AArticle = 0, TypeGenreArticleDispo AGenre = GA_Professeur) const {
+        TXiDisponibilite* t = B.Base()->XiDisponibilite();
+        TEtatDisponibiliteEssai r;
+        for (uint32_t n : t->NumerosDisponibilitesDeLArticle(AArticle ? AArticle : Prof, AGenre)) {
+            TypeDisponibilite d;
+            t->LireArticle(n, d);
+            r.emplace_back(d.GenreDisponibilite, d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+        }
+        std::sort(r.begin(), r.end(), [](const auto& A, const auto& C) {
+            return std::make_tuple(std::get<0>(A), std::get<1>(A), std::get<2>(A), std::get<3>(A).Bits()) <
+                   std::make_tuple(std::get<0>(C), std::get<1>(C), std::get<2>(C), std::get<3>(C).Bits());
+        });
+        return r;
+    }
+    uint32_t Creer(TypeGenreDisponibilite AGenre, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine,
+                   uint32_t AArticle = 0, TypeGenreArticleDispo AGenreArticle = GA_Professeur) {
+        uint32_t n = 0;
+        Service->Creer(AGenreArticle, AArticle ? AArticle : Prof, AGenre, ADebut, AFin, ADomaine, n);
+        return n;
+    }
+
+    TBaseCoursEssai B;
+    ComPtr<IServiceDisponibilite> Service;
+    uint32_t Prof = 0;
+};
+
+} // namespace
+
+// Each case: the rows there before, one add (or removal), the rows after.
+TEST_F(Disponibilites, TheMergingAddAndRemovalKeepOneKindFreeOfOverlaps) {
+    struct {
+        const char* Nom;
+        TEtatDisponibiliteEssai Avant;
+        bool Ajout;
+        TLigneDisponibiliteEssai Operation;
+        TEtatDisponibiliteEssai Apres;
+    } cas[] = {
+        {"a hard unavailability blocks a soft one on its weeks",
+         {{GD_IndisponibiliteDure, 4, 4, S(1, 10)}},
+         true,
+         {GD_IndisponibiliteSouple, 3, 5, S(1, 52)},
+         {{GD_IndisponibiliteSouple, 3, 3, S(1, 52)},
+          {GD_IndisponibiliteSouple, 4, 4, S(11, 52)},
+          {GD_IndisponibiliteSouple, 5, 5, S(1, 52)},
+          {GD_IndisponibiliteDure, 4, 4, S(1, 10)}}},
+        {"only a soft unavailability blocks a wish (hard)",
+         {{GD_IndisponibiliteDure, 2, 3, S(1, 52)}},
+         true,
+         {GD_Voeu, 2, 3, S(1, 52)},
+         {{GD_Voeu, 2, 3, S(1, 52)}, {GD_IndisponibiliteDure, 2, 3, S(1, 52)}}},
+        {"only a soft unavailability blocks a wish (soft)",
+         {{GD_IndisponibiliteSouple, 2, 3, S(1, 52)}},
+         true,
+         {GD_Voeu, 2, 3, S(1, 52)},
+         {{GD_IndisponibiliteSouple, 2, 3, S(1, 52)}}},
+        {"a hard unavailability replaces wishes and soft ones",
+         {{GD_Voeu, 0, 3, S(1, 52)}, {GD_IndisponibiliteSouple, 2, 2, S(1, 20)}},
+         true,
+         {GD_IndisponibiliteDure, 2, 3, S(1, 52)},
+         {{GD_Voeu, 0, 1, S(1, 52)}, {GD_IndisponibiliteDure, 2, 3, S(1, 52)}}},
+        {"a first priority replaces the second",
+         {{GD_Priorite2, 1, 1, S(1, 52)}},
+         true,
+         {GD_Priorite1, 1, 1, S(1, 52)},
+         {{GD_Priorite1, 1, 1, S(1, 52)}}},
+        {"and the reverse",
+         {{GD_Priorite1, 1, 1, S(1, 52)}},
+         true,
+         {GD_Priorite2, 1, 1, S(1, 52)},
+         {{GD_Priorite2, 1, 1, S(1, 52)}}},
+        {"inside an equal one: nothing changes",
+         {{GD_Voeu, 0, 9, S(1, 52)}},
+         true,
+         {GD_Voeu, 2, 4, S(1, 52)},
+         {{GD_Voeu, 0, 9, S(1, 52)}}},
+        {"next to an equal one: joined",
+         {{GD_Voeu, 0, 4, S(1, 52)}},
+         true,
+         {GD_Voeu, 5, 9, S(1, 52)},
+         {{GD_Voeu, 0, 9, S(1, 52)}}},
+        {"overlapping with other weeks: split",
+         {{GD_Voeu, 5, 14, S(27, 52)}},
+         true,
+         {GD_Voeu, 0, 9, S(1, 26)},
+         {{GD_Voeu, 0, 4, S(1, 26)}, {GD_Voeu, 5, 9, S(1, 52)}, {GD_Voeu, 10, 14, S(27, 52)}}},
+        {"a removal of every week cuts a hole",
+         {{GD_Voeu, 0, 5, S(1, 52)}},
+         false,
+         {GD_Voeu, 2, 3, S(1, 52)},
+         {{GD_Voeu, 0, 1, S(1, 52)}, {GD_Voeu, 4, 5, S(1, 52)}}},
+        {"a removal of some weeks leaves three",
+         {{GD_Voeu, 0, 5, S(1, 52)}},
+         false,
+         {GD_Voeu, 2, 3, S(1, 10)},
+         {{GD_Voeu, 0, 1, S(1, 52)}, {GD_Voeu, 2, 3, S(11, 52)}, {GD_Voeu, 4, 5, S(1, 52)}}},
+        {"a removal over a larger range takes every piece",
+         {{GD_Voeu, 2, 3, S(1, 52)}, {GD_Voeu, 6, 7, S(1, 52)}},
+         false,
+         {GD_Voeu, 0, 9, S(1, 52)},
+         {}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Service->SupprimerTableau(B.Base()->XiDisponibilite()->NumerosDisponibilitesDeLArticle(Prof, GA_Professeur),
+                                  OOT_AnnulerSiErreur);
+        for (const auto& [g, d, f, w] : k.Avant) Creer(g, d, f, w);
+        const auto& [g, d, f, w] = k.Operation;
+        if (k.Ajout)
+            Service->AjouterArticleNumero(GA_Professeur, Prof, g, d, f, w);
+        else
+            Service->EnleverArticleNumero(GA_Professeur, Prof, g, d, f, w);
+        EXPECT_EQ(Etat(), k.Apres);
+    }
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Plain edits write what they are given; a domain without weeks deletes, the same domain writes
+// nothing; a missing number is refused with nothing written.
+TEST_F(Disponibilites, PlainEditsWriteWhatTheyAreGiven) {
+    const uint32_t a = Creer(GD_Voeu, 0, 4, S(1, 52));
+    Creer(GD_Voeu, 3, 8, S(1, 52)); // overlapping: not merged
+    EXPECT_EQ(Etat().size(), 2u);
+    const size_t ecritures = B.Base()->XiDisponibilite()->NombreArticles();
+    Service->ModifierDomaine(a, S(1, 52));
+    Service->ModifierPlaces(a, 6, 2); // a start after the end is not refused
+    EXPECT_EQ(std::get<1>(Etat()[1]), 6u);
+    Service->ModifierDomaine(a, TypeDomaine());
+    EXPECT_EQ(Etat().size(), 1u);
+    EXPECT_EQ(B.Base()->XiDisponibilite()->NombreArticles(), ecritures - 1);
+    EXPECT_THROW(Service->ModifierDomaine(a, S(1, 3)), EExceptionArticleInexistant);
+    EXPECT_THROW(Service->Supprimer(a), EExceptionArticleInexistant);
+    EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
+}
+
+// The standard values: set on the reserved teacher only, copied onto every other teacher (not
+// onto the reserved ones); nothing for courses.
+TEST_F(Disponibilites, TheStandardValuesAreSetOnTheReservedTeacherAndCopiedToTheOthers) {
+    B.Base()->XiProfesseur()->TrouverOuCreerProfesseursReserves(false, true);
+    const uint32_t standard = B.Base()->XiProfesseur()->NumeroProfesseurReserve();
+    ASSERT_NE(standard, 0u);
+    TypeDisponibilite etranger{0, GA_Professeur, Prof, 0, 1, GD_Voeu, S(1, 52)};
+    EXPECT_THROW(Service->AffecterValeursStandards(GA_Professeur, {etranger}), EArgumentInvalide);
+    EXPECT_THROW(Service->AffecterValeursStandards(GA_Salle, {}), EArgumentInvalide);
+    TypeDisponibilite d{0, GA_Professeur, standard, 0, 1, GD_IndisponibiliteDure, S(1, 52)};
+    Service->AffecterValeursStandards(GA_Professeur, {d});
+    Creer(GD_Voeu, 5, 6, S(1, 52)); // replaced by the standard
+    const uint32_t autre = B.NouveauProfesseur(u"Autre dispo");
+    Service->AffecterStandardsATousLesArticles(GA_Cours);
+    EXPECT_TRUE(Etat(autre).empty());
+    Service->AffecterStandardsATousLesArticles(GA_Professeur);
+    const TEtatDisponibiliteEssai attendu{{GD_IndisponibiliteDure, 0, 1, S(1, 52)}};
+    EXPECT_EQ(Etat(), attendu);
+    EXPECT_EQ(Etat(autre), attendu);
+    EXPECT_EQ(Etat(standard), attendu);
+    EXPECT_TRUE(Etat(B.Base()->XiProfesseur()->NumeroProfesseurNonDesigne()).empty());
+}
+
+// A change of year keeping the periods, 36 to 38 weeks and back; the courses' availabilities
+// stay as they are.
+TEST_F(Disponibilites, AChangeOfYearCarriesTheWeeksOfEachFortnight) {
+    TypeDomainesFrequences f{};
+    for (uint32_t w = 1; w <= 52; ++w) (w % 2 ? f[QZ1] : f[QZ2]).AjouterSemaine(w);
+    f[H] = S(1, 52);
+    // Week 35 is the last first-fortnight week up to 36, week 36 the last of the second.
+    const TypeDomaine avec35 = S(30, 35);
+    const uint32_t a = Creer(GD_Voeu, 0, 0, avec35);
+    const TypeDomaine sansFin = S(30, 34);
+    const uint32_t b = Creer(GD_Voeu, 1, 1, sansFin);
+    const uint32_t c = Creer(GD_Voeu, 2, 2, S(37, 38));
+    const uint32_t cours = B.NouveauCoursPlace(S(1, 52));
+    Creer(GD_Voeu, 3, 3, S(40, 41), cours, GA_Cours);
+    Service->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 38, 36, f);
+    TXiDisponibilite* t = B.Base()->XiDisponibilite();
+    auto domaine = [&](uint32_t n) {
+        TypeDisponibilite d;
+        t->LireArticle(n, d);
+        return d.DomaineDisponibilite;
+    };
+    TypeDomaine attenduA = avec35;
+    attenduA.AjouterSemaine(37);
+    EXPECT_EQ(domaine(a), attenduA);
+    EXPECT_EQ(domaine(b), sansFin);
+    EXPECT_FALSE(t->Existe(c)) << "weeks past the old year's end are dropped";
+    EXPECT_EQ(std::get<3>(Etat(cours, GA_Cours).front()), S(40, 41));
+    Service->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 34, 38, f);
+    EXPECT_EQ(domaine(b), sansFin);
+    EXPECT_EQ(domaine(a), S(30, 34));
+    EXPECT_THROW(Service->MAJDisposRessourcesSurChangementAnneeScolaire(false, {}, {}, 38, 36, f),
+                 EExceptionSerialisable);
+}

@@ -9,6 +9,7 @@
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceDisponibilite.h"
+#include "services/courses/ServiceMemoCours.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
@@ -131,6 +132,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
+        DeclarerServiceBrivel<TServiceMemoCours>(166, u"TServiceMemoCours");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");

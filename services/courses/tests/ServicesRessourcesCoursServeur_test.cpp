@@ -9,9 +9,11 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/courses/ServiceDisponibilite.h"
+#include "services/courses/ServiceMemoCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -511,4 +513,51 @@ TEST_F(ServicesRessourcesCoursServeur, AvailabilitiesAreAddedAndRemovedThroughTh
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues + 3);
     EXPECT_EQ(t->NombreArticles(), lignes);
+}
+
+// A client sets a memo on weeks of a course and changes part of it: one commit each, received by
+// a second client and replayed from the base file; a consulting user changes nothing.
+TEST_F(ServicesRessourcesCoursServeur, ACoursesMemoIsEditedThroughTheServer) {
+    TServiceInvocable::Creer<TServiceMemoCours>(B.Liste.get(), B.Base());
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceMemoCours> service = Distant<IServiceMemoCours>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TXiMemoCours* memos = B.Base()->XiMemoCours();
+    auto textes = [](TXiMemoCours* ATable, uint32_t ACours) {
+        std::vector<std::pair<String, uint64_t>> r;
+        for (uint32_t n : ATable->MemosDeCours(ACours)) {
+            TypeMemoCours m;
+            ATable->LireArticle(n, m);
+            r.emplace_back(m.Libelle, m.Domaine.Bits());
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    service->Affecter(Cours, TBaseCoursEssai::Semaines(1, 10), u"Salle informatique");
+    service->Affecter(Cours, TBaseCoursEssai::Semaines(6, 10), u"Sortie");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit each";
+    const std::vector<std::pair<String, uint64_t>> attendu{
+        {u"Salle informatique", TBaseCoursEssai::Semaines(1, 5).Bits()},
+        {u"Sortie", TBaseCoursEssai::Semaines(6, 10).Bits()}};
+    EXPECT_EQ(textes(memos, Cours), attendu);
+    {
+        const std::string copie = B.Dossier.Chemin + "/copie-memo.tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        const uint32_t cours = relue.BaseXi->XiCours()->NumeroDeIdent(B.Base()->XiCours()->IdentDeNumero(Cours));
+        EXPECT_EQ(textes(relue.BaseXi->XiMemoCours(), cours), attendu);
+    }
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     Distant<IServiceMemoCours>(lecteur)->Enlever(Cours, TBaseCoursEssai::Semaines(1, 52));
+                 }).empty());
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 2);
+    EXPECT_EQ(textes(memos, Cours), attendu);
 }

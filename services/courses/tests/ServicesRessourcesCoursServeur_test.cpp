@@ -9,9 +9,11 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/courses/ServiceDisponibilite.h"
+#include "services/courses/ServiceEtiquetteCours.h"
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -560,4 +562,39 @@ TEST_F(ServicesRessourcesCoursServeur, ACoursesMemoIsEditedThroughTheServer) {
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues + 2);
     EXPECT_EQ(textes(memos, Cours), attendu);
+}
+
+// A client creates a course tag and renames it: one commit each, received by a second client and
+// replayed from the base file; a consulting user's rename changes nothing.
+TEST_F(ServicesRessourcesCoursServeur, ACourseTagIsCreatedAndRenamedThroughTheServer) {
+    TServiceInvocable::Creer<TServiceEtiquetteCours>(B.Liste.get(), B.Base());
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceEtiquetteCours> service = Distant<IServiceEtiquetteCours>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    uint32_t tag = 0;
+    service->Creer(u"Voyage", tag);
+    service->ModifierRaison(tag, u"Voyage scolaire");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit each";
+    TXiEtiquetteCours* t = B.Base()->XiEtiquetteCours();
+    EXPECT_EQ(t->GetArticleExistant(tag)->Contenu().Raison, u"Voyage scolaire");
+    {
+        const std::string copie = B.Dossier.Chemin + "/copie-etiquette.tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        const uint32_t r = relue.BaseXi->XiEtiquetteCours()->NumeroDeIdent(t->IdentDeNumero(tag));
+        ASSERT_NE(r, 0u);
+        EXPECT_EQ(relue.BaseXi->XiEtiquetteCours()->GetArticleExistant(r)->Contenu().Raison, u"Voyage scolaire");
+    }
+    EXPECT_FALSE(
+        MessageDuRefus([&] { Distant<IServiceEtiquetteCours>(lecteur)->ModifierRaison(tag, u"Autre"); }).empty());
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 2);
+    EXPECT_EQ(t->GetArticleExistant(tag)->Contenu().Raison, u"Voyage scolaire");
 }

@@ -1,0 +1,64 @@
+// The course tags: created and edited field by field or whole (the ident kept), a genre outside
+// the five refused; a tag's deletion hands its course links to their service first.
+
+#include "declarations/courses/ServicesCours.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ServiceEtiquetteCours.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+
+#include <gtest/gtest.h>
+
+TEST(EtiquettesCours, ATagIsEditedAndItsLinksGoThroughTheirServiceBeforeIt) {
+    TBaseCoursEssai B;
+    TRemplacantEssai& liens = B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceEtiquetteCours>(B.Liste.get(), B.Base());
+    ComPtr<IServiceEtiquetteCours> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    TXiEtiquetteCours* t = B.Base()->XiEtiquetteCours();
+
+    uint32_t n = 0;
+    service->Creer(u"Sortie pédagogique", n);
+    service->ModifierCode(n, u"SP");
+    service->ModifierLibelle(n, Salle, u"Salle libérée");
+    EXPECT_THROW(service->ModifierLibelle(n, TypeGenreRessource(5), u"?"), EArgumentInvalide);
+    TypeEtiquetteCours e;
+    t->LireArticle(n, e);
+    EXPECT_EQ(e.Raison, u"Sortie pédagogique");
+    EXPECT_EQ(e.Code, u"SP");
+    EXPECT_EQ(e.Libelles[Salle], u"Salle libérée");
+    EXPECT_EQ(e.OrigineCreation, OCEC_Utilisateur);
+    const uint32_t ident = e.Ident;
+    TypeEtiquetteCours modele = e;
+    modele.Ident = 0;
+    modele.Raison = u"Visite";
+    service->ModifierSurModele(n, modele);
+    EXPECT_EQ(modele.Ident, ident) << "the caller's record comes back with the ident";
+    t->LireArticle(n, e);
+    EXPECT_EQ(e.Raison, u"Visite");
+
+    // A tag on a course: its links go first, through their service.
+    const uint32_t cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
+    TypeRelationCoursEtiquette lien{};
+    B.Base()->XiRelationCoursEtiquette()->RemplirArticleDefaut(lien);
+    lien.NumeroCours = cours;
+    lien.NumeroEtiquetteCours = n;
+    lien.Semaine = 3;
+    B.Base()->XiRelationCoursEtiquette()->CreerArticle(lien);
+    liens.Actions[IServiceRelationCoursEtiquette::kNumero_SupprimerTableau] = [&](TCadreAppel) {
+        for (uint32_t r : B.Base()->XiRelationCoursEtiquette()->RelationsDeLEtiquette(n))
+            B.Base()->XiRelationCoursEtiquette()->Supprimer(r);
+    };
+    service->Supprimer(n);
+    EXPECT_EQ(liens.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerTableau), 1u);
+    EXPECT_FALSE(t->Existe(n));
+    EXPECT_THROW(service->Supprimer(n), EExceptionArticleInexistant);
+
+    uint32_t seule = 0;
+    service->Creer(u"Sans cours", seule);
+    service->Supprimer(seule);
+    EXPECT_EQ(liens.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerTableau), 1u) << "no link, no call";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -10,6 +10,7 @@
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
+#include "services/courses/ServiceLibelleCours.h"
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -133,6 +134,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGroupeGEP>(128, u"TServiceGroupeGEP");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
+        DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
         DeclarerServiceBrivel<TServiceMemoCours>(166, u"TServiceMemoCours");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");

@@ -1,12 +1,14 @@
-// The course tags: created and edited field by field or whole (the ident kept), a genre outside
+// The course tags and labels. Tags: created and edited field by field or whole (the ident kept), a genre outside
 // the five refused; a tag's deletion hands its course links to their service first.
 
 #include "declarations/courses/ServicesCours.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceEtiquetteCours.h"
+#include "services/courses/ServiceLibelleCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 
 #include <gtest/gtest.h>
@@ -60,5 +62,30 @@ TEST(EtiquettesCours, ATagIsEditedAndItsLinksGoThroughTheirServiceBeforeIt) {
     service->Creer(u"Sans cours", seule);
     service->Supprimer(seule);
     EXPECT_EQ(liens.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerTableau), 1u) << "no link, no call";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A label no course names is renamed and deleted; one a course names stays, the deletion
+// refused while the course service that would clear it is missing.
+TEST(EtiquettesCours, ALabelNamedByACourseIsKept) {
+    TBaseCoursEssai B;
+    TServiceInvocable::Creer<TServiceLibelleCours>(B.Liste.get(), B.Base());
+    ComPtr<IServiceLibelleCours> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    TXiLibelleCours* t = B.Base()->XiLibelleCours();
+    uint32_t libre = 0, pris = 0;
+    service->Creer(u"Soutien", libre);
+    service->ModifierLibelle(libre, u"Soutien scolaire");
+    EXPECT_EQ(t->GetArticleExistant(libre)->Contenu().Libelle, u"Soutien scolaire");
+    service->Supprimer(libre);
+    EXPECT_FALSE(t->Existe(libre));
+    service->Creer(u"Atelier", pris);
+    const uint32_t cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
+    TypeCours k = B.Cours(cours);
+    k.NumeroLibelle = pris;
+    B.Base()->XiCours()->ModifierArticle(cours, k);
+    EXPECT_ANY_THROW(service->Supprimer(pris));
+    EXPECT_TRUE(t->Existe(pris));
+    EXPECT_EQ(B.Cours(cours).NumeroLibelle, pris);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

@@ -7,6 +7,7 @@
 #include "server/userbase/ServicesUtilisateurs.h"
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
+#include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
@@ -109,6 +110,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceClasse>(60, u"TServiceClasse");
         DeclarerServiceBrivel<TServiceClasseHistorique>(61, u"TServiceClasseHistorique");
         DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
+        DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");

@@ -8,11 +8,14 @@
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
@@ -597,4 +600,51 @@ TEST_F(ServicesRessourcesCoursServeur, ACourseTagIsCreatedAndRenamedThroughTheSe
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues + 2);
     EXPECT_EQ(t->GetArticleExistant(tag)->Contenu().Raison, u"Voyage scolaire");
+}
+
+// A client sets a subject constraint of a class: one commit holding the pair, received by a
+// second client and replayed from the base file; a consulting user's deletion changes nothing.
+TEST_F(ServicesRessourcesCoursServeur, ASubjectConstraintIsSetThroughTheServer) {
+    TServiceInvocable::Creer<TServiceContrainteMatiereClasse>(B.Liste.get(), B.Base());
+    TypeMatiere m{};
+    B.Base()->XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = u"PHY";
+    m.Libelle = u"Physique";
+    const uint32_t physique = B.Base()->XiMatiere()->CreerArticle(m);
+    TypeClasse c{};
+    B.Base()->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"2nde1";
+    c.Ident = 8101;
+    const uint32_t classe = B.Base()->XiClasse()->CreerArticleSansControle(c);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceContrainteMatiereClasse> service = Distant<IServiceContrainteMatiereClasse>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    uint32_t n = 0;
+    service->Creer(classe, Maths, physique, MemeDemiJournee, 0, gsiAucune, true, false, n);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    TXiContrainteMatiereClasse* t = B.Base()->XiContrainteMatiereClasse();
+    ASSERT_TRUE(t->ExisteContrainte(classe, Maths, physique, MemeDemiJournee));
+    ASSERT_TRUE(t->ExisteContrainte(classe, physique, Maths, MemeDemiJournee)) << "with its mirror";
+    {
+        const std::string copie = B.Dossier.Chemin + "/copie-contrainte.tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        EXPECT_EQ(relue.BaseXi->XiContrainteMatiereClasse()->ContraintesDeLaClasse(
+                      relue.BaseXi->XiClasse()->NumeroDeIdent(8101)).size(),
+                  2u);
+    }
+    const uint32_t contrainte = t->ContraintesDeLaClasse(classe).front();
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     Distant<IServiceContrainteMatiereClasse>(lecteur)->Supprimer(contrainte, true);
+                 }).empty());
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1);
+    EXPECT_EQ(t->ContraintesDeLaClasse(classe).size(), 2u);
 }

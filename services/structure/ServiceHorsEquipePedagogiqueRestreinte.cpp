@@ -3,6 +3,8 @@
 #include "queries/eleves/RequetesEquipePedagogique.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
 
 #include <algorithm>
 

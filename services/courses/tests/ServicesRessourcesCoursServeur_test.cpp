@@ -7,13 +7,13 @@
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/calendrier/RequetesDomaines.h"
-#include "server/core/tests/ServeurEssai.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
@@ -37,19 +37,10 @@ namespace {
 
 using namespace essai_serveur;
 
-constexpr int32_t kInterlocuteurRessourcesCours = 2;
-
-class ServicesRessourcesCoursServeur : public ServeurEssai {
+class ServicesRessourcesCoursServeur : public essai_services::TServeurBaseEssai<TBaseCoursEssai> {
 protected:
     void SetUp() override {
-        ServeurEssai::SetUp();
-        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurRessourcesCours, B.Liste.get()));
-        base->SetContexte(B.Couple.Net->Contexte());
-        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurRessourcesCours}, base.get());
-        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
-                                                                                        Serveur.get()))).get());
-        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+        TServeurBaseEssai::SetUp();
 
         // A calendar of three periods (weeks 1-5, 6-26, 27-52), a placed simple course of every
         // week in it with a teacher and a room, a father course of every week with the same
@@ -83,12 +74,6 @@ protected:
         m.Libelle = u"Mathématiques";
         Maths = B.Base()->XiMatiere()->CreerArticle(m);
     }
-    void TearDown() override {
-        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-        Registre->Vider();
-        Proxies.clear();
-        ServeurEssai::TearDown();
-    }
     uint32_t Periode(const String& ANom, uint32_t ADebut, uint32_t AFin) {
         TypePeriodeCalendrier p{};
         B.Base()->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
@@ -104,36 +89,11 @@ protected:
         B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
         return n;
     }
-    static size_t Notifications(const TClientServeurEssai& AClient) {
-        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
-    }
-    // A client's proxy over a descriptor: the server's own (numbers travel as idents and come
-    // back as this base's numbers), or the bare declaration's (raw values, as a client holding
-    // no copy of the tables sends them).
-    template <class I>
-    ComPtr<I> Distant(TClientServeurEssai& AClient, bool ABrut = false) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurRessourcesCours, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        interlocuteur->SetContexte(B.Couple.Net->Contexte());
-        ComPtr<IInfoServiceInvocable> info;
-        if (ABrut) info = new TInfoServiceInvocableAuto(I::Declaration());
-        else Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-    uintmax_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
     // The weeks a link gets when asked for these: widened to the whole periods they meet.
     TypeDomaine Elargi(const TypeDomaine& ASemaines) const {
         return B.Base()->RequetesDomaines()->DomainePeriodesCalendrier(ASemaines, Calendrier);
     }
 
-    TBaseCoursEssai B;
-    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
     uint32_t Calendrier = 0, Troisieme = 0;
     uint32_t Prof = 0, UneSalle = 0, Cours = 0, LienProf = 0, LienSalle = 0, Pere = 0, LienPere = 0, Maths = 0;
 };

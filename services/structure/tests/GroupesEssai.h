@@ -5,7 +5,6 @@
 // the rows the cases build on (classes, partitions, parts, groups, components) written straight to
 // the tables (journaled, so that a base read back holds them), and a data server on 127.0.0.1 whose logged-in clients call them over real sockets.
 
-#include "server/core/tests/ServeurEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "services/structure/ServiceClasseHistorique.h"
@@ -15,6 +14,7 @@
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/ServiceGroupeGEP.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
@@ -22,9 +22,6 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
-#include "transport/invocation/NotificationsReseau.h"
-
-#include <filesystem>
 
 struct TBaseGroupesEssai : TBaseCoursEssai {
     TBaseGroupesEssai() {
@@ -158,70 +155,7 @@ namespace essai_groupes {
 
 using namespace essai_serveur;
 
-inline constexpr int32_t kInterlocuteurGroupes = 2;
-
 // The data server of the base, its logged-in clients and their proxies.
-class GroupesServeur : public ServeurEssai {
-protected:
-    void SetUp() override {
-        ServeurEssai::SetUp();
-        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurGroupes, B.Liste.get()));
-        base->SetContexte(B.Couple.Net->Contexte());
-        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurGroupes}, base.get());
-        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
-                                                                                        Serveur.get()))).get());
-        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
-    }
-    void TearDown() override {
-        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-        Registre->Vider();
-        Proxies.clear();
-        ServeurEssai::TearDown();
-    }
-    static size_t Notifications(const TClientServeurEssai& AClient) {
-        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
-    }
-    // A client's proxy over the server's own descriptor (numbers travel as idents), or the bare
-    // declaration's (raw values, as a client holding no copy of the tables sends them).
-    template <class I>
-    ComPtr<I> Distant(TClientServeurEssai& AClient, bool ABrut = false) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurGroupes, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        interlocuteur->SetContexte(B.Couple.Net->Contexte());
-        ComPtr<IInfoServiceInvocable> info;
-        if (ABrut) info = new TInfoServiceInvocableAuto(I::Declaration());
-        else Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-    // An in-process service called by a peer as by a client that knows its GUID.
-    void AppelerEnProcessusADistance(TClientServeurEssai& AClient, const TGUID& AService) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurGroupes, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        interlocuteur->SetContexte(B.Couple.Net->Contexte());
-        ComPtr<IInvocateurService> invocateur(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{}));
-        TBytes reponse;
-        invocateur->Invoquer(AService, 3, TBytes{}, 0, false, reponse);
-    }
-    uintmax_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
-    // A copy of the base file, read back with its journal.
-    std::unique_ptr<TCoupleBrvEssai> Relue(const char* ANom) {
-        const std::string copie = B.Dossier.Chemin + "/" + ANom;
-        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
-        auto relue = std::make_unique<TCoupleBrvEssai>();
-        relue->Lire(FromUtf8(copie));
-        return relue;
-    }
-
-    TBaseGroupesEssai B;
-    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
-};
+class GroupesServeur : public essai_services::TServeurBaseEssai<TBaseGroupesEssai> {};
 
 } // namespace essai_groupes

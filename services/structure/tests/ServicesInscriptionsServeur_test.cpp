@@ -3,8 +3,8 @@
 // commit once, reach the other logged-in client and are read back from the base file's journal;
 // refusals come back decoded with the base unchanged.
 
-#include "server/core/tests/ServeurEssai.h"
 #include "services/structure/tests/InscriptionsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +15,10 @@ namespace {
 
 using namespace essai_serveur;
 
-constexpr int32_t kInterlocuteurInscriptions = 2;
-
-class ServicesInscriptionsServeur : public ServeurEssai {
+class ServicesInscriptionsServeur : public essai_services::TServeurBaseEssai<TBaseInscriptionsEssai> {
 protected:
     void SetUp() override {
-        ServeurEssai::SetUp();
-        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurInscriptions, B.Liste.get()));
-        base->SetContexte(B.Couple.Net->Contexte());
-        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurInscriptions}, base.get());
-        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
-                                                                                        Serveur.get()))).get());
-        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+        TServeurBaseEssai::SetUp();
         A = B.NouvelleClasse(u"6A");
         C = B.NouvelleClasse(u"6B");
         E = B.NouvelEleve(u"Martin");
@@ -35,37 +26,7 @@ protected:
         D1 = B.Premiere() + 30;
         D2 = B.Premiere() + 60;
     }
-    void TearDown() override {
-        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-        Registre->Vider();
-        Proxies.clear();
-        ServeurEssai::TearDown();
-    }
-    static size_t Notifications(const TClientServeurEssai& AClient) {
-        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
-    }
-    // A client's proxy: the server's descriptor (numbers travel as idents), or the bare
-    // declaration's (raw idents, as a client holding no copy of the tables sends them).
-    template <class I>
-    ComPtr<I> Distant(TClientServeurEssai& AClient, bool ABrut = false) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurInscriptions, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        interlocuteur->SetContexte(B.Couple.Net->Contexte());
-        ComPtr<IInfoServiceInvocable> info;
-        if (ABrut) info = new TInfoServiceInvocableAuto(I::Declaration());
-        else Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-    uintmax_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
 
-    TBaseInscriptionsEssai B;
-    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
     uint32_t A = 0, C = 0, E = 0, G = 0;
     double D1 = 0, D2 = 0;
 };

@@ -5,8 +5,8 @@
 
 #include "declarations/ErreursLienParties.h"
 #include "declarations/ServicesEnProcessus.h"
-#include "server/core/tests/ServeurEssai.h"
 #include "services/structure/tests/StructureEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
 
 #include <gtest/gtest.h>
@@ -17,51 +17,9 @@ namespace {
 
 using namespace essai_serveur;
 
-constexpr int32_t kInterlocuteurStructure = 2;
-
-class ServicesStructureServeur : public ServeurEssai {
+class ServicesStructureServeur : public essai_services::TServeurBaseEssai<TBaseStructureEssai> {
 protected:
-    void SetUp() override {
-        ServeurEssai::SetUp();
-        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurStructure, B.Liste.get()));
-        base->SetContexte(B.Couple.Net->Contexte());
-        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurStructure}, base.get());
-        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
-                                                                                        Serveur.get()))).get());
-        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
-    }
-    void TearDown() override {
-        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-        Registre->Vider();
-        Proxies.clear();
-        ServeurEssai::TearDown();
-    }
-    static size_t Notifications(const TClientServeurEssai& AClient) {
-        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
-    }
-    // A client's proxy: over the server's descriptor (numbers travel as idents), or over the bare
-    // declaration (raw values, as a client holding no copy of the tables sends them).
-    template <class I>
-    ComPtr<I> Distant(TClientServeurEssai& AClient, bool ABrut = false) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurStructure, &AClient.Point, GenreCommunicationTcp, AClient.Connexion,
-                                       interlocuteur);
-        interlocuteur->SetContexte(B.Couple.Net->Contexte());
-        ComPtr<IInfoServiceInvocable> info;
-        if (ABrut) info = new TInfoServiceInvocableAuto(I::Declaration());
-        else Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-    uintmax_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
 
-    TBaseStructureEssai B;
-    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
 };
 
 } // namespace

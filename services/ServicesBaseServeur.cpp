@@ -45,6 +45,9 @@
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/ServiceGroupeGEP.h"
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "services/structure/ServiceMEF.h"
+#include "services/structure/ServiceMEFGEP.h"
+#include "services/structure/ServiceMEFStat4GEP.h"
 #include "services/structure/ServiceNiveau.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
@@ -138,7 +141,10 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
+        DeclarerServiceBrivel<TServiceMEF>(165, u"TServiceMEF");
+        DeclarerServiceBrivel<TServiceMEFGEP>(166, u"TServiceMEFGEP");
         DeclarerServiceBrivel<TServiceMemoCours>(166, u"TServiceMemoCours");
+        DeclarerServiceBrivel<TServiceMEFStat4GEP>(167, u"TServiceMEFStat4GEP");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");

@@ -141,10 +141,10 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
-        DeclarerServiceBrivel<TServiceMEF>(165, u"TServiceMEF");
-        DeclarerServiceBrivel<TServiceMEFGEP>(166, u"TServiceMEFGEP");
+        DeclarerServiceBrivel<TServiceMEF>(163, u"TServiceMEF");
+        DeclarerServiceBrivel<TServiceMEFGEP>(164, u"TServiceMEFGEP");
+        DeclarerServiceBrivel<TServiceMEFStat4GEP>(165, u"TServiceMEFStat4GEP");
         DeclarerServiceBrivel<TServiceMemoCours>(166, u"TServiceMemoCours");
-        DeclarerServiceBrivel<TServiceMEFStat4GEP>(167, u"TServiceMEFStat4GEP");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");

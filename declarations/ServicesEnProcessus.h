@@ -51,7 +51,12 @@ TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteGestionParties, "{2368002D-FE25-4A28-B
     (uint16_t, CodeErreurLienParties, (Entree, uint32_t, ANumeroPartie1), (Entree, uint32_t, ANumeroPartie2)),
     (void, PartiesNonLiables, (Entree, uint32_t, ANumeroPartie), (Sortie, TCardinalDynArray, AParties)))
 TLX_GETTER_SERVICE(IntegriteGestionParties)
-TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteInspecteurPedagogique, "{B41E6E95-B7EE-4EF3-A085-762DAB67BD04}", 1)
+// Whether an inspector may be deleted (no homework-book visa names him and he is not the table's
+// default article), with whether teachers still name him; changes nothing.
+TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteInspecteurPedagogique, "{B41E6E95-B7EE-4EF3-A085-762DAB67BD04}", 1,
+    (bool, EstSupprimable, (Entree, uint32_t, ANumeroInspecteurPedagogique),
+        (Sortie, bool, AEstReferenceParProfesseur), (Sortie, bool, AEstArticleParDefaut)))
+TLX_GETTER_SERVICE(IntegriteInspecteurPedagogique)
 TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteRessourcesDEleve, "{C298C115-C731-4716-BE33-5344AC98AEB9}", 3)
 TLX_GETTER_SERVICE(IntegriteRessourcesDEleve)
 TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteVille, "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}", 1)

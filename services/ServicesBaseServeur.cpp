@@ -24,6 +24,7 @@
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServiceEtablissementBase.h"
+#include "services/people/ServiceInspecteurPedagogique.h"
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
@@ -139,6 +140,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGroupeGEP>(128, u"TServiceGroupeGEP");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
+        DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
         DeclarerServiceBrivel<TServiceMEF>(163, u"TServiceMEF");

@@ -5,6 +5,7 @@
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServiceEtablissementBase.h"
+#include "services/people/ServiceInspecteurPedagogique.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
@@ -34,6 +35,7 @@ void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv*
     TServiceInvocable::Creer<TServiceFonctionProf>(AListe, ABase);
     TServiceInvocable::Creer<TServiceGenreEtablissement>(AListe, ABase);
     TServiceInvocable::Creer<TServiceGrade>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceInspecteurPedagogique>(AListe, ABase);
     TServiceInvocable::Creer<TServiceLienParente>(AListe, ABase);
     TServiceInvocable::Creer<TServicePays>(AListe, ABase);
     TServiceInvocable::Creer<TServicePersonnel>(AListe, ABase);

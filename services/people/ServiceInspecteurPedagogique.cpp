@@ -1,12 +1,12 @@
 #include "services/people/ServiceInspecteurPedagogique.h"
 
-#include "services/people/ReferencantsPersonne.h"
-
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -15,7 +15,6 @@
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Discipline.h"
-#include "tables/messaging/TableBrv_SMSEnvoye.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/web/TableBrv_InternetEvenement.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
@@ -30,7 +29,9 @@ constexpr uint8_t kGenreLigneInspecteur = 0;
 constexpr const char16_t* kServiceLiensDisciplines = u"IServiceRelationInspecteurDiscipline";
 } // namespace
 
-TXiInspecteurPedagogique* TServiceInspecteurPedagogique::Table() const { return Base()->XiInspecteurPedagogique(); }
+TXiInspecteurPedagogique* TServiceInspecteurPedagogique::Table() const {
+    return Base()->XiInspecteurPedagogique();
+}
 
 void TServiceInspecteurPedagogique::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -56,8 +57,8 @@ TypeInspecteurPedagogique TServiceInspecteurPedagogique::Lire(uint32_t ANumero) 
     return i;
 }
 
-void TServiceInspecteurPedagogique::ModifierChamp(uint32_t ANumero, bool AVerifier,
-                                                  const std::function<void(TypeInspecteurPedagogique&)>& AChangement) {
+void TServiceInspecteurPedagogique::ModifierChamp(
+    uint32_t ANumero, bool AVerifier, const std::function<void(TypeInspecteurPedagogique&)>& AChangement) {
     if (AVerifier) VerifierModificationAutorisee(Table(), ANumero);
     TypeInspecteurPedagogique i = Lire(ANumero);
     AChangement(i);
@@ -116,9 +117,8 @@ void TServiceInspecteurPedagogique::CreerSurModele(TypeInspecteurPedagogique& AI
 }
 
 // The address is always a new record, whatever the model named.
-void TServiceInspecteurPedagogique::CreerSurModeleAvecCoordonnees(TypeInspecteurPedagogique& AInspecteurPedagogique,
-                                                                  TypeCoordonnees& ACoordonnees,
-                                                                  uint32_t& ANumeroCree) {
+void TServiceInspecteurPedagogique::CreerSurModeleAvecCoordonnees(
+    TypeInspecteurPedagogique& AInspecteurPedagogique, TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) {
     ANumeroCree = 0;
     EnTransaction([&] {
         AInspecteurPedagogique.NumeroCoordonnees = Base()->XiCoordonnees()->CreerArticle(ACoordonnees);
@@ -137,14 +137,16 @@ void TServiceInspecteurPedagogique::Creer(const String& ANom, const String& APre
 // ---------------------------------------------------------------------------------------------
 // Identity, disciplines, address
 
-void TServiceInspecteurPedagogique::ModifierCivilite(uint32_t ANumeroInspecteurPedagogique, uint32_t ANumeroCivilite) {
+void TServiceInspecteurPedagogique::ModifierCivilite(uint32_t ANumeroInspecteurPedagogique,
+                                                     uint32_t ANumeroCivilite) {
     ModifierChamp(ANumeroInspecteurPedagogique, true,
                   [&](TypeInspecteurPedagogique& i) { i.NumeroCivilite = ANumeroCivilite; });
 }
 ComPtr<IResultat> TServiceInspecteurPedagogique::ModifierCiviliteTableau(
     std::span<const uint32_t> ATableauInspecteurPedagogique, uint32_t ANumeroCivilite,
     TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauInspecteurPedagogique, AOption, [&](uint32_t n) { ModifierCivilite(n, ANumeroCivilite); });
+    return Tableau(ATableauInspecteurPedagogique, AOption,
+                   [&](uint32_t n) { ModifierCivilite(n, ANumeroCivilite); });
 }
 
 // The inspector's disciplines become exactly those given, through the links' owner; while it is
@@ -153,8 +155,8 @@ void TServiceInspecteurPedagogique::ModifierTableauDiscipline(uint32_t ANumeroIn
                                                               std::span<const uint32_t> ATableauDiscipline) {
     VerifierModificationAutorisee(Table(), ANumeroInspecteurPedagogique);
     EnTransaction([&] {
-        const auto liens =
-            Base()->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(ANumeroInspecteurPedagogique);
+        const auto liens = Base()->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(
+            ANumeroInspecteurPedagogique);
         RefuserSansServiceSiReferencants(liens, kServiceLiensDisciplines);
         RefuserSansServiceSiReferencants(ATableauDiscipline, kServiceLiensDisciplines);
     });
@@ -169,8 +171,10 @@ ComPtr<IResultat> TServiceInspecteurPedagogique::ModifierTableauDisciplineTablea
 void TServiceInspecteurPedagogique::ModifierNom(uint32_t ANumeroInspecteurPedagogique, const String& ANom) {
     ModifierChamp(ANumeroInspecteurPedagogique, true, [&](TypeInspecteurPedagogique& i) { i.Nom = ANom; });
 }
-void TServiceInspecteurPedagogique::ModifierPrenom(uint32_t ANumeroInspecteurPedagogique, const String& APrenom) {
-    ModifierChamp(ANumeroInspecteurPedagogique, true, [&](TypeInspecteurPedagogique& i) { i.Prenom = APrenom; });
+void TServiceInspecteurPedagogique::ModifierPrenom(uint32_t ANumeroInspecteurPedagogique,
+                                                   const String& APrenom) {
+    ModifierChamp(ANumeroInspecteurPedagogique, true,
+                  [&](TypeInspecteurPedagogique& i) { i.Prenom = APrenom; });
 }
 
 void TServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t ANumeroInspecteurPedagogique,
@@ -191,9 +195,10 @@ void TServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t ANumeroInspecte
 // ---------------------------------------------------------------------------------------------
 // Logins
 
-uint32_t TServiceInspecteurPedagogique::AuthentifiantExistant(uint32_t ANumero, TypeGenreAuthentifiant AGenre) const {
+uint32_t TServiceInspecteurPedagogique::AuthentifiantExistant(uint32_t ANumero,
+                                                              TypeGenreAuthentifiant AGenre) const {
     const TypeInspecteurPedagogique i = Lire(ANumero);
-    const uint32_t n = AGenre == GAut_ENT ? i.NumeroAuthentifiantENT
+    const uint32_t n = AGenre == GAut_ENT   ? i.NumeroAuthentifiantENT
                        : AGenre == GAut_CAS ? i.NumeroAuthentifiantCAS
                                             : i.NumeroAuthentifiant;
     if (!Base()->XiAuthentifiant()->Existe(n)) LeverModificationImpossible(Base()->XiAuthentifiant());
@@ -201,7 +206,8 @@ uint32_t TServiceInspecteurPedagogique::AuthentifiantExistant(uint32_t ANumero, 
 }
 
 void TServiceInspecteurPedagogique::ModifierAuthentifiant(uint32_t ANumeroInspecteurPedagogique,
-                                                          TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) {
+                                                          TypeAuthentifiant& AAuthentifiant,
+                                                          bool AActualiserDate) {
     VerifierSesAuthentifiants(ANumeroInspecteurPedagogique);
     const uint32_t login = AuthentifiantExistant(ANumeroInspecteurPedagogique, GAut_Brivel);
     ComPtr<IServiceAuthentifiant> logins;
@@ -226,7 +232,8 @@ void TServiceInspecteurPedagogique::ModifierAuthentifiantCAS(uint32_t ANumeroIns
     });
 }
 
-void TServiceInspecteurPedagogique::ModifierLoginCAS(uint32_t ANumeroInspecteurPedagogique, const String& ALoginCAS) {
+void TServiceInspecteurPedagogique::ModifierLoginCAS(uint32_t ANumeroInspecteurPedagogique,
+                                                     const String& ALoginCAS) {
     TypeLoginChiffre l;
     l.DeChaineHexa(ALoginCAS);
     VerifierModificationAutorisee(Table(), ANumeroInspecteurPedagogique);
@@ -246,7 +253,8 @@ void TServiceInspecteurPedagogique::ModifierLoginCAS(uint32_t ANumeroInspecteurP
     });
 }
 
-void TServiceInspecteurPedagogique::ModifierLoginENT(uint32_t ANumeroInspecteurPedagogique, const String& ALoginENT) {
+void TServiceInspecteurPedagogique::ModifierLoginENT(uint32_t ANumeroInspecteurPedagogique,
+                                                     const String& ALoginENT) {
     TypeLoginChiffre l;
     l.DeChaineHexa(ALoginENT);
     if (!Table()->Existe(ANumeroInspecteurPedagogique)) LeverModificationImpossible(Table());
@@ -256,13 +264,15 @@ void TServiceInspecteurPedagogique::ModifierLoginENT(uint32_t ANumeroInspecteurP
         const TypeInspecteurPedagogique i = Lire(ANumeroInspecteurPedagogique);
         ComPtr<IServiceAuthentifiant> logins;
         GetServiceAuthentifiant(GetListeProxiesServices(), logins);
-        if (Base()->XiAuthentifiant()->Existe(i.NumeroAuthentifiantCAS)) logins->Supprimer(i.NumeroAuthentifiantCAS);
+        if (Base()->XiAuthentifiant()->Existe(i.NumeroAuthentifiantCAS))
+            logins->Supprimer(i.NumeroAuthentifiantCAS);
         logins->ModifierLoginEnHexa(ent, l.EnChaineHexa());
     });
 }
 
-ComPtr<IResultat> TServiceInspecteurPedagogique::ModifierLoginENTTableau(std::span<const uint32_t> ATableauInspecteurs,
-                                                                         TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceInspecteurPedagogique::ModifierLoginENTTableau(std::span<const uint32_t> ATableauInspecteurs,
+                                                       TypeOptionOperationTableau AOption) {
     return Tableau(ATableauInspecteurs, AOption, [&](uint32_t n) {
         TypeLoginChiffre login;
         Base()->RequetesAuthentifiantInspecteur()->GenererLoginPersonne(n, MCL_Aleatoire, GAut_ENT, login);
@@ -270,8 +280,8 @@ ComPtr<IResultat> TServiceInspecteurPedagogique::ModifierLoginENTTableau(std::sp
     });
 }
 
-void TServiceInspecteurPedagogique::AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroInspecteurPedagogique,
-                                                                        TypeGenreAuthentifiant AGenreAuthentifiant) {
+void TServiceInspecteurPedagogique::AffecterAuthentifiantInitialDeGenre(
+    uint32_t ANumeroInspecteurPedagogique, TypeGenreAuthentifiant AGenreAuthentifiant) {
     TypeInspecteurPedagogique i = Lire(ANumeroInspecteurPedagogique);
     VerifierSesAuthentifiants(ANumeroInspecteurPedagogique);
     EnTransaction([&] {
@@ -324,9 +334,10 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
                                          u"IServiceInternetRelationActualitePublic");
         RefuserSansServiceSiReferencants(de(b->XiInternetRelationEvenementPublic()),
                                          u"IServiceInternetRelationEvenementPublic");
-        RefuserSansServiceSiReferencants(de(b->XiStatsUtilisateurInternet()), u"IServiceStatsUtilisateurInternet");
-        RefuserSansServiceSiReferencants(b->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(s),
-                                         kServiceLiensDisciplines);
+        RefuserSansServiceSiReferencants(de(b->XiStatsUtilisateurInternet()),
+                                         u"IServiceStatsUtilisateurInternet");
+        RefuserSansServiceSiReferencants(
+            b->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(s), kServiceLiensDisciplines);
         {
             const auto profs = b->XiProfesseur()->NumerosProfesseursDeLInspecteur(s);
             AppelerSiReferencants<IServiceProfesseur>(*this, profs, [&](IServiceProfesseur* service) {
@@ -338,25 +349,30 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
         RefuserSansServiceSiReferencants(de(b->XiSMSEnvoye()), u"IServiceSMSEnvoye");
         {
             const auto visas = b->XiVisaCahierDeTexte()->VisasDeLIndividu(s, tGI_Inspecteur);
-            AppelerSiReferencants<IServiceVisaCahierDeTexte>(*this, visas, [&](IServiceVisaCahierDeTexte* service) {
-                service->SupprimerTableau(visas, OOT_ContinuerSiErreur);
-            });
+            AppelerSiReferencants<IServiceVisaCahierDeTexte>(
+                *this, visas, [&](IServiceVisaCahierDeTexte* service) {
+                    service->SupprimerTableau(visas, OOT_ContinuerSiErreur);
+                });
         }
 
         Table()->Supprimer(s);
-        if (b->XiCoordonnees()->Existe(i.NumeroCoordonnees)) b->XiCoordonnees()->Supprimer(i.NumeroCoordonnees);
+        if (b->XiCoordonnees()->Existe(i.NumeroCoordonnees))
+            b->XiCoordonnees()->Supprimer(i.NumeroCoordonnees);
         for (uint32_t login : {i.NumeroAuthentifiant, i.NumeroAuthentifiantENT, i.NumeroAuthentifiantCAS})
             if (b->XiAuthentifiant()->Existe(login)) b->XiAuthentifiant()->Supprimer(login);
     });
 }
 
-ComPtr<IResultat> TServiceInspecteurPedagogique::SupprimerTableau(std::span<const uint32_t> ATableauInspecteurPedagogique,
-                                                                  TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauInspecteurPedagogique, AOption, [&](uint32_t n) { Supprimer(n); }, true);
+ComPtr<IResultat>
+TServiceInspecteurPedagogique::SupprimerTableau(std::span<const uint32_t> ATableauInspecteurPedagogique,
+                                                TypeOptionOperationTableau AOption) {
+    return Tableau(
+        ATableauInspecteurPedagogique, AOption, [&](uint32_t n) { Supprimer(n); }, true);
 }
 
 bool TServiceInspecteurPedagogique::EstSupprimable(uint32_t ANumeroInspecteurPedagogique,
-                                                   bool& AEstReferenceParProfesseur, bool& AEstArticleParDefaut) {
+                                                   bool& AEstReferenceParProfesseur,
+                                                   bool& AEstArticleParDefaut) {
     TBaseXiBrv* b = Base();
     AEstReferenceParProfesseur = Table()->EstReference(ANumeroInspecteurPedagogique, b->XiProfesseur());
     AEstArticleParDefaut = !Table()->EstSupprimable(ANumeroInspecteurPedagogique);

@@ -28,12 +28,14 @@ public:
     void Creer(const String& ANom, const String& APrenom, uint32_t& ANumeroCree) override;
     void ModifierCivilite(uint32_t ANumeroInspecteurPedagogique, uint32_t ANumeroCivilite) override;
     ComPtr<IResultat> ModifierCiviliteTableau(std::span<const uint32_t> ATableauInspecteurPedagogique,
-                                              uint32_t ANumeroCivilite, TypeOptionOperationTableau AOption) override;
+                                              uint32_t ANumeroCivilite,
+                                              TypeOptionOperationTableau AOption) override;
     void ModifierTableauDiscipline(uint32_t ANumeroInspecteurPedagogique,
                                    std::span<const uint32_t> ATableauDiscipline) override;
-    ComPtr<IResultat> ModifierTableauDisciplineTableau(std::span<const uint32_t> ATableauInspecteurPedagogique,
-                                                       std::span<const uint32_t> ATableauDiscipline,
-                                                       TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat>
+    ModifierTableauDisciplineTableau(std::span<const uint32_t> ATableauInspecteurPedagogique,
+                                     std::span<const uint32_t> ATableauDiscipline,
+                                     TypeOptionOperationTableau AOption) override;
     void ModifierNom(uint32_t ANumeroInspecteurPedagogique, const String& ANom) override;
     void ModifierPrenom(uint32_t ANumeroInspecteurPedagogique, const String& APrenom) override;
     void ModifierCoordonnees(uint32_t ANumeroInspecteurPedagogique, TypeCoordonnees& ACoordonnees) override;
@@ -50,8 +52,9 @@ public:
                                                     TypeOptionOperationTableau AOption) override;
     ComPtr<IResultat> ModifierLoginENTTableau(std::span<const uint32_t> ATableauInspecteurs,
                                               TypeOptionOperationTableau AOption) override;
-    ComPtr<IResultat> AffecterMotDePasseAleatoireTableau(std::span<const uint32_t> ATableauInspecteurPedagogique,
-                                                         TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat>
+    AffecterMotDePasseAleatoireTableau(std::span<const uint32_t> ATableauInspecteurPedagogique,
+                                       TypeOptionOperationTableau AOption) override;
     void Supprimer(uint32_t ANumeroInspecteurPedagogique) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauInspecteurPedagogique,
                                        TypeOptionOperationTableau AOption) override;

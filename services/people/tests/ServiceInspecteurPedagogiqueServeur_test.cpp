@@ -37,7 +37,8 @@ TEST_F(ServiceInspecteurPedagogiqueServeur, ADeletionReachesTheOthersAndRefusals
     uint32_t etranger = 0;
     for (int k = 0; k < 8; ++k) {
         local->Creer(Format(u"Blanc%d", k), u"Paul", etranger);
-        if (b->XiProfesseur()->NumeroDeIdent(b->XiInspecteurPedagogique()->IdentDeNumero(etranger)) == 0) break;
+        if (b->XiProfesseur()->NumeroDeIdent(b->XiInspecteurPedagogique()->IdentDeNumero(etranger)) == 0)
+            break;
     }
     const uint32_t identEtranger = b->XiInspecteurPedagogique()->IdentDeNumero(etranger);
     ASSERT_EQ(b->XiProfesseur()->NumeroDeIdent(identEtranger), 0u);
@@ -51,7 +52,8 @@ TEST_F(ServiceInspecteurPedagogiqueServeur, ADeletionReachesTheOthersAndRefusals
     ComPtr<IServiceInspecteurPedagogique> inspecteurs = Distant<IServiceInspecteurPedagogique>(auteur);
     const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
 
-    EXPECT_FALSE(MessageDuRefus([&] { Distant<IServiceInspecteurPedagogique>(autre)->Supprimer(ident); }).empty())
+    EXPECT_FALSE(
+        MessageDuRefus([&] { Distant<IServiceInspecteurPedagogique>(autre)->Supprimer(ident); }).empty())
         << "a consulting user";
     EXPECT_FALSE(MessageDuRefus([&] { inspecteurs->ModifierNom(999999, u"X"); }).empty()) << "unknown ident";
     EXPECT_FALSE(MessageDuRefus([&] {

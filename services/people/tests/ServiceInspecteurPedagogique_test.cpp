@@ -4,15 +4,18 @@
 // takes the address and login records; the integrity check; and the refusals that leave the
 // base as it was, an owner not served yet undoing the teachers already cleared.
 
+#include "data/persistence/ResultatBase.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
+#include "server/core/GestionUtilisateurConnecte.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/people/tests/PersonnesEssai.h"
-#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 #include "tables/people/TableBrv_IPR.h"
@@ -20,6 +23,7 @@
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "tables/timetable/TableBrv_Cours.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -82,6 +86,18 @@ protected:
     TRemplacantEssai& Visas = B.Remplacer<IServiceVisaCahierDeTexte>();
 };
 
+// A teacher's or staff member's connection for the scope.
+struct TConnexionSurInspecteurEssai {
+    TConnexionSurInspecteurEssai(uint8_t AGenre, uint32_t AIdent) {
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Contexte.get());
+        Contexte->Definir(1, 1, 1, AutoriseModif, AGenre, 0, AIdent);
+    }
+    ~TConnexionSurInspecteurEssai() {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    }
+    ComPtr<TGestionUtilisateurConnecte> Contexte{new TGestionUtilisateurConnecte(nullptr)};
+};
+
 } // namespace
 
 TEST_F(ServiceInspecteurPedagogique, CreationMakesTheLoginsAndANewAddressWhateverTheModelNamed) {
@@ -125,7 +141,8 @@ TEST_F(ServiceInspecteurPedagogique, ADeletionClearsTheTeachersAndTakesVisasAddr
     Inspecteurs->ModifierCoordonnees(i, adresse);
     const TypeInspecteurPedagogique avant = Lire(i);
     ASSERT_NE(avant.NumeroCoordonnees, 0u);
-    const uint32_t p1 = Professeur(u"Dupont", i), p2 = Professeur(u"Durand", i), p3 = Professeur(u"Petit", autre);
+    const uint32_t p1 = Professeur(u"Dupont", i), p2 = Professeur(u"Durand", i),
+                   p3 = Professeur(u"Petit", autre);
     const uint32_t visa = Visa(i);
 
     ComPtr<IServiceIntegriteInspecteurPedagogique> integrite;
@@ -196,7 +213,8 @@ TEST_F(ServiceInspecteurPedagogique, RefusalsLeaveTheBaseUnchanged) {
         EXPECT_EQ(B.Base()->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(lie).size(), 1u);
         EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins);
     }
-    for (uint32_t p : B.Base()->XiProfesseur()->NumerosProfesseursDeLInspecteur(lie)) EXPECT_EQ(InspecteurDe(p), lie);
+    for (uint32_t p : B.Base()->XiProfesseur()->NumerosProfesseursDeLInspecteur(lie))
+        EXPECT_EQ(InspecteurDe(p), lie);
 
     // A login of the base that the row no longer designates: "Modification impossible".
     Table()->ModifierArticleSansControle(i, [&] {
@@ -205,8 +223,35 @@ TEST_F(ServiceInspecteurPedagogique, RefusalsLeaveTheBaseUnchanged) {
         return r;
     }());
     TypeAuthentifiant a{};
-    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] { Inspecteurs->ModifierAuthentifiant(i, a, false); }));
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>(
+        [&] { Inspecteurs->ModifierAuthentifiant(i, a, false); }));
 
     // No link and none given: nothing to refuse.
     Inspecteurs->ModifierTableauDiscipline(i, {});
+}
+
+// No teacher or staff connection changes an inspector's logins, not even one whose own ident is
+// the inspector's.
+TEST_F(ServiceInspecteurPedagogique, TeacherAndStaffConnectionsChangeNoInspectorsLogins) {
+    const uint32_t i = Inspecteur(u"Morel");
+    const TypeInspecteurPedagogique avant = Lire(i);
+    const TypeAuthentifiant login = B.Authentifiant(avant.NumeroAuthentifiant);
+    for (uint8_t genre : {GenreUtilisateurProfesseur, GenreUtilisateurPersonnel}) {
+        SCOPED_TRACE(int(genre));
+        TConnexionSurInspecteurEssai connexion(genre, avant.Ident);
+        TypeAuthentifiant a = login;
+        a.Login.DeChaine(u"pirate");
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(
+            [&] { Inspecteurs->ModifierAuthentifiant(i, a, false); }));
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(
+            [&] { Inspecteurs->ModifierLoginCAS(i, TBasePersonnesEssai::LoginHexa(u"pirate")); }));
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(
+            [&] { Inspecteurs->AffecterAuthentifiantInitialDeGenre(i, GAut_Brivel); }));
+    }
+    EXPECT_TRUE(B.Authentifiant(avant.NumeroAuthentifiant).Login.MemeValeurQue(login.Login));
+    EXPECT_EQ(Lire(i).NumeroAuthentifiantCAS, 0u);
+    EXPECT_EQ(Lire(i).NumeroAuthentifiant, avant.NumeroAuthentifiant);
+    // Outside such a connection the change goes through.
+    Inspecteurs->ModifierLoginCAS(i, TBasePersonnesEssai::LoginHexa(u"anne.morel"));
+    EXPECT_NE(Lire(i).NumeroAuthentifiantCAS, 0u);
 }

@@ -23,6 +23,7 @@
 #include "services/people/ServiceAuthentifiant.h"
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
+#include "services/people/ServiceEtablissement.h"
 #include "services/people/ServiceEtablissementBase.h"
 #include "services/people/ServiceInspecteurPedagogique.h"
 #include "services/people/ServicePersonnel.h"
@@ -126,6 +127,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
         DeclarerServiceBrivel<TServiceEleveHistorique>(104, u"TServiceEleveHistorique");
+        DeclarerServiceBrivel<TServiceEtablissement>(106, u"TServiceEtablissement");
         DeclarerServiceBrivel<TServiceEtablissementBase>(107, u"TServiceEtablissementBase");
         DeclarerServiceBrivel<TServiceEtiquetteCours>(108, u"TServiceEtiquetteCours");
         DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");

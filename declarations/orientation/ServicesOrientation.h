@@ -1,6 +1,7 @@
 #pragma once
 // The declarations of the services of the pupils' orientation: options, orientations and their
-// links to levels, natures of decisions, templates of the orientation statistics, sectors of
+// links to levels, what other establishments offer (first languages, options, orientations,
+// specialities), natures of decisions, templates of the orientation statistics, sectors of
 // activity.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
@@ -12,7 +13,11 @@
 #include "tables/orientation/TableBrv_Nature.h"
 #include "tables/orientation/TableBrv_Option.h"
 #include "tables/orientation/TableBrv_Orientation.h"
+#include "tables/orientation/TableBrv_RelationOptionEtablissement.h"
+#include "tables/orientation/TableBrv_RelationOrientationEtablissement.h"
 #include "tables/orientation/TableBrv_RelationOrientationNiveau.h"
+#include "tables/orientation/TableBrv_RelationSpeEtablissement.h"
+#include "tables/references/TableBrv_RelationEtablissementLV1.h"
 #include "tables/orientation/TableBrv_SecteurDActivite.h"
 #include "tables/orientation/Type_Orientation.h"
 
@@ -68,3 +73,39 @@ TLX_SERVICE(IServiceSecteurDActivite, "{AA732514-208E-491F-8848-ADBF23DB116F}",
     (void, Modifier, (Entree, uint32_t, ANumeroSecteurDActivite), (Var, TypeSecteurDActivite, ASecteurDActivite)),
     (void, Supprimer, (Entree, uint32_t, ANumeroSecteurDActivite)))
 TLX_GETTER_SERVICE(SecteurDActivite)
+
+// What other establishments offer, for the pupils' orientation: one link per establishment and
+// first language, speciality-option pair, orientation or speciality.
+TLX_SERVICE(IServiceRelationEtablissementLV1, "{651FFA45-4B0D-498C-82B9-15E57C283CF1}",
+    (void, CreerSurModele, (Var, TypeRelationEtablissementLV1, ARelationEtablissementLV1),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroEtablissementAccueil), (Entree, uint32_t, ANumeroLV1),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationEtablissementLV1)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationEtablissementLV1),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationEtablissementLV1)
+
+TLX_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A7D8-08AFE7495B04}",
+    (void, Creer, (Entree, uint32_t, ANumeroRelationSpecialiteOption), (Entree, uint32_t, ANumeroEtablissement),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationOptionEtablissement)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationOptionEtablissement),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationOptionEtablissement)
+
+TLX_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}",
+    (void, CreerSurModele, (Var, TypeRelationOrientationEtablissement, ARelation), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroOrientation), (Entree, uint32_t, ANumeroEtablissement),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationOrientationEtablissement)),
+    (ComPtr<IResultat>, SupprimerTableau,
+        (Const, std::span<const uint32_t>, ATableauRelationOrientationEtablissement),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationOrientationEtablissement)
+
+TLX_SERVICE(IServiceRelationSpecialiteEtablissement, "{466BCA5D-84DE-4D32-81ED-9DCF591D79B1}",
+    (void, Creer, (Entree, uint32_t, ANumeroSpecialite), (Entree, uint32_t, ANumeroEtablissementAccueil),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationSpecialiteEtablissement)))
+TLX_GETTER_SERVICE(RelationSpecialiteEtablissement)

@@ -4,6 +4,7 @@
 #include "services/people/ServicesAutorisations.h"
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
+#include "services/people/ServiceEtablissement.h"
 #include "services/people/ServiceEtablissementBase.h"
 #include "services/people/ServiceInspecteurPedagogique.h"
 #include "services/people/ServicesCoordonnees.h"
@@ -30,6 +31,7 @@ void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv*
     TServiceInvocable::Creer<TServiceEleveGEP>(AListe, ABase);
     TServiceInvocable::Creer<TServiceEleveGEPDirect>(AListe, ABase);
     TServiceInvocable::Creer<TServiceEleveHistorique>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceEtablissement>(AListe, ABase);
     TServiceInvocable::Creer<TServiceEtablissementBase>(AListe, ABase);
     TServiceInvocable::Creer<TServiceFonctionPersonnel>(AListe, ABase);
     TServiceInvocable::Creer<TServiceFonctionProf>(AListe, ABase);

@@ -44,13 +44,31 @@ void TServiceEtablissement::DeclarerProxies() {
         {u"ModifierPays", u"ANumeroPays", b->XiPays()},
         {u"ModifierCoordonnees", u"ACoordonnees.NumeroPays", b->XiPays()},
     };
-    for (const char16_t* m :
-         {u"ModifierSurModele", u"ModifierNom", u"ModifierAbreviation", u"ModifierSigle",
-          u"ModifierGenreEtablissement", u"ModifierAcademie", u"ModifierZone", u"ModifierStatut",
-          u"ModifierUtilisation", u"ModifierNumeroRNE", u"ModifierCoordonnees", u"ModifierAdresse1",
-          u"ModifierAdresse2", u"ModifierAdresse3", u"ModifierAdresse4", u"ModifierCodePostal", u"ModifierVille",
-          u"ModifierDepartement", u"ModifierPays", u"ModifierTelSecretariat", u"ModifierTelScolarite",
-          u"ModifierFax", u"ModifierEmail", u"ModifierSiteInternet", u"Supprimer"})
+    for (const char16_t* m : {u"ModifierSurModele",
+                              u"ModifierNom",
+                              u"ModifierAbreviation",
+                              u"ModifierSigle",
+                              u"ModifierGenreEtablissement",
+                              u"ModifierAcademie",
+                              u"ModifierZone",
+                              u"ModifierStatut",
+                              u"ModifierUtilisation",
+                              u"ModifierNumeroRNE",
+                              u"ModifierCoordonnees",
+                              u"ModifierAdresse1",
+                              u"ModifierAdresse2",
+                              u"ModifierAdresse3",
+                              u"ModifierAdresse4",
+                              u"ModifierCodePostal",
+                              u"ModifierVille",
+                              u"ModifierDepartement",
+                              u"ModifierPays",
+                              u"ModifierTelSecretariat",
+                              u"ModifierTelScolarite",
+                              u"ModifierFax",
+                              u"ModifierEmail",
+                              u"ModifierSiteInternet",
+                              u"Supprimer"})
         articles.push_back({m, u"ANumeroEtablissement", t});
     EnregistrerService(IServiceEtablissement::Declaration(), TypesDeClientPersonnes, articles);
     // Asked by the server's own services before they offer a deletion; never by a peer.
@@ -92,9 +110,9 @@ void TServiceEtablissement::ModifierChamp(uint32_t ANumero,
     Table()->ModifierArticle(ANumero, e);
 }
 
-#define CHAMP_ETABLISSEMENT(Nom, TypeValeur, Champ)                                                       \
-    void TServiceEtablissement::Nom(uint32_t ANumeroEtablissement, TypeValeur v) {                        \
-        ModifierChamp(ANumeroEtablissement, [&](TypeEtablissement& e) { e.Champ = v; });                  \
+#define CHAMP_ETABLISSEMENT(Nom, TypeValeur, Champ)                                                          \
+    void TServiceEtablissement::Nom(uint32_t ANumeroEtablissement, TypeValeur v) {                           \
+        ModifierChamp(ANumeroEtablissement, [&](TypeEtablissement& e) { e.Champ = v; });                     \
     }
 CHAMP_ETABLISSEMENT(ModifierNom, const String&, Nom)
 CHAMP_ETABLISSEMENT(ModifierAbreviation, const String&, Abreviation)
@@ -139,9 +157,9 @@ void TServiceEtablissement::ModifierCoordonnees(uint32_t ANumeroEtablissement,
     });
 }
 
-void TServiceEtablissement::ModifierAdresse(uint32_t ANumero,
-                                            const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
-                                            const std::function<void(TypeCoordonnees&)>& ANouvelle) {
+void TServiceEtablissement::ModifierAdresse(
+    uint32_t ANumero, const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
+    const std::function<void(TypeCoordonnees&)>& ANouvelle) {
     VerifierModificationAutorisee(Table(), ANumero);
     TypeEtablissement e;
     Table()->LireArticle(ANumero, e);
@@ -151,11 +169,11 @@ void TServiceEtablissement::ModifierAdresse(uint32_t ANumero,
     });
 }
 
-#define ADRESSE_ETABLISSEMENT(Nom, TypeValeur, Operation, Champ)                                          \
-    void TServiceEtablissement::Nom(uint32_t ANumeroEtablissement, TypeValeur v) {                        \
-        ModifierAdresse(                                                                                  \
-            ANumeroEtablissement, [&](IServiceCoordonnees* s, uint32_t a) { s->Operation(a, v); },        \
-            [&](TypeCoordonnees& c) { c.Champ = v; });                                                    \
+#define ADRESSE_ETABLISSEMENT(Nom, TypeValeur, Operation, Champ)                                             \
+    void TServiceEtablissement::Nom(uint32_t ANumeroEtablissement, TypeValeur v) {                           \
+        ModifierAdresse(                                                                                     \
+            ANumeroEtablissement, [&](IServiceCoordonnees* s, uint32_t a) { s->Operation(a, v); },           \
+            [&](TypeCoordonnees& c) { c.Champ = v; });                                                       \
     }
 ADRESSE_ETABLISSEMENT(ModifierAdresse1, const String&, ModifierAdresse1, Adresse1)
 ADRESSE_ETABLISSEMENT(ModifierAdresse2, const String&, ModifierAdresse2, Adresse2)
@@ -170,7 +188,8 @@ ADRESSE_ETABLISSEMENT(ModifierFax, const String&, ModifierAutreTelephone, AutreT
 ADRESSE_ETABLISSEMENT(ModifierSiteInternet, const String&, ModifierSiteInternet, SiteInternet)
 #undef ADRESSE_ETABLISSEMENT
 
-void TServiceEtablissement::ModifierTelScolarite(uint32_t ANumeroEtablissement, const String& ATelephoneScolarite) {
+void TServiceEtablissement::ModifierTelScolarite(uint32_t ANumeroEtablissement,
+                                                 const String& ATelephoneScolarite) {
     const TypeTelephonePortable telephone{String(), ATelephoneScolarite};
     ModifierAdresse(
         ANumeroEtablissement,
@@ -219,16 +238,17 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
             *this, specialites, [&](IServiceRelationSpecialiteEtablissement* s) {
                 for (uint32_t r : specialites) s->Supprimer(r);
             });
-        const std::vector<uint32_t> options = referencants(b->XiRelationOptionEtablissement(), u"NumeroEtablissement");
+        const std::vector<uint32_t> options =
+            referencants(b->XiRelationOptionEtablissement(), u"NumeroEtablissement");
         AppelerSiReferencants<IServiceRelationOptionEtablissement>(
             *this, options, [&](IServiceRelationOptionEtablissement* s) {
                 s->SupprimerTableau(options, OOT_AnnulerSiErreur);
             });
-        const std::vector<uint32_t> langues = referencants(b->XiRelationEtablissementLV1(), u"NumeroEtablissement");
+        const std::vector<uint32_t> langues =
+            referencants(b->XiRelationEtablissementLV1(), u"NumeroEtablissement");
         AppelerSiReferencants<IServiceRelationEtablissementLV1>(
-            *this, langues, [&](IServiceRelationEtablissementLV1* s) {
-                s->SupprimerTableau(langues, OOT_AnnulerSiErreur);
-            });
+            *this, langues,
+            [&](IServiceRelationEtablissementLV1* s) { s->SupprimerTableau(langues, OOT_AnnulerSiErreur); });
         // The pupils' orientation wishes have no service on this server yet.
         RefuserSansServiceSiReferencants(referencants(b->XiOrientationEleve(), u"NumeroEtablissement"),
                                          u"IServiceOrientationEleve");
@@ -258,7 +278,8 @@ ComPtr<IResultat> TServiceEtablissement::SupprimerTableau(std::span<const uint32
                            [&](uint32_t n) { Supprimer(n); });
 }
 
-bool TServiceEtablissement::EstSupprimable(uint32_t ANumeroEtablissement, bool& AEstUtiliseParEleveOuHistorique) {
+bool TServiceEtablissement::EstSupprimable(uint32_t ANumeroEtablissement,
+                                           bool& AEstUtiliseParEleveOuHistorique) {
     TBaseXiBrv* b = Base();
     TXiEtablissement* t = Table();
     auto nomme = [&](TXiClientServeur_* ATable) {

@@ -21,19 +21,22 @@ public:
     void DeclarerProxies() override;
 
     void CreerSurModele(TypeEtablissement& AEtablissement, uint32_t& ANumeroCree) override;
-    void Creer(const String& ANom, const String& ANumeroRNE, const TypeUtilisationsEtablissement& AUtilisation,
-               uint32_t& ANumeroCree) override;
+    void Creer(const String& ANom, const String& ANumeroRNE,
+               const TypeUtilisationsEtablissement& AUtilisation, uint32_t& ANumeroCree) override;
     void ModifierSurModele(uint32_t ANumeroEtablissement, const TypeEtablissement& AEtablissement) override;
     void ModifierNom(uint32_t ANumeroEtablissement, const String& ANom) override;
     void ModifierAbreviation(uint32_t ANumeroEtablissement, const String& AAbreviation) override;
     void ModifierSigle(uint32_t ANumeroEtablissement, const String& ASigle) override;
-    void ModifierGenreEtablissement(uint32_t ANumeroEtablissement, uint32_t ANumeroGenreEtablissement) override;
+    void ModifierGenreEtablissement(uint32_t ANumeroEtablissement,
+                                    uint32_t ANumeroGenreEtablissement) override;
     void ModifierAcademie(uint32_t ANumeroEtablissement, const String& AAcademie) override;
     void ModifierZone(uint32_t ANumeroEtablissement, uint32_t ANumeroZone) override;
     void ModifierStatut(uint32_t ANumeroEtablissement, TypeStatutEtablissement AStatut) override;
-    void ModifierUtilisation(uint32_t ANumeroEtablissement, const TypeUtilisationsEtablissement& AUtilisation) override;
+    void ModifierUtilisation(uint32_t ANumeroEtablissement,
+                             const TypeUtilisationsEtablissement& AUtilisation) override;
     void ModifierNumeroRNE(uint32_t ANumeroEtablissement, const String& ANumeroRNE) override;
-    void ModifierCoordonnees(uint32_t ANumeroEtablissement, const TypeCoordonneesEtablissement& ACoordonnees) override;
+    void ModifierCoordonnees(uint32_t ANumeroEtablissement,
+                             const TypeCoordonneesEtablissement& ACoordonnees) override;
     void ModifierAdresse1(uint32_t ANumeroEtablissement, const String& AAdresse1) override;
     void ModifierAdresse2(uint32_t ANumeroEtablissement, const String& AAdresse2) override;
     void ModifierAdresse3(uint32_t ANumeroEtablissement, const String& AAdresse3) override;
@@ -47,7 +50,8 @@ public:
     void ModifierTelScolarite(uint32_t ANumeroEtablissement, const String& ATelephoneScolarite) override;
     void ModifierFax(uint32_t ANumeroEtablissement, const String& AFax) override;
     // A new address starts blank, then takes the e-mail as an existing one would.
-    void ModifierEmail(uint32_t ANumeroEtablissement, const String& AEmail, bool ACorrDefautEmailAutorise) override;
+    void ModifierEmail(uint32_t ANumeroEtablissement, const String& AEmail,
+                       bool ACorrDefautEmailAutorise) override;
     void ModifierSiteInternet(uint32_t ANumeroEtablissement, const String& ASiteInternet) override;
     void Supprimer(uint32_t ANumeroEtablissement) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauEtablissements,
@@ -64,6 +68,7 @@ private:
     // The modification check and, in one transaction, the address operation (AExistante) on the
     // establishment's address record, or a new record from the blank one changed by ANouvelle,
     // linked to the establishment.
-    void ModifierAdresse(uint32_t ANumero, const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
+    void ModifierAdresse(uint32_t ANumero,
+                         const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
                          const std::function<void(TypeCoordonnees&)>& ANouvelle);
 };

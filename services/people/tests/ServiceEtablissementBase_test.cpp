@@ -2,8 +2,8 @@
 // entry of its national number (no entry created), a commit the other client receives and a
 // restart replays; the export paths and the synchronisation credentials an administrator's, the
 // password kept enciphered as received; a consulting user, a modifying non-administrator on
-// those setters, a rank out of range and a creation whose entry cannot be made refused, with
-// nothing written.
+// those setters, a rank out of range and a second principal (the entry it made undone) refused,
+// with nothing written.
 
 #include "services/people/tests/PersonnesServeurEssai.h"
 #include "tables/common/ServicesBase.h"
@@ -73,7 +73,8 @@ TEST_F(ServiceEtablissementBaseServeur,
          }},
         {"a rank of 2", [&] { service->ModifierRang(cree, TypeRangEtablissement(2)); }},
         {"an unknown row", [&] { service->ModifierSensible(999999, true); }},
-        {"a new entry without its service", [&] { service->Creer(Et_Principal, u"Collège", u"", cree); }},
+        {"a second principal, its new entry undone",
+         [&] { service->Creer(Et_Principal, u"Collège", u"", cree); }},
     };
     const uint32_t identCree = cree;
     for (const Cas& c : refus) {

@@ -289,3 +289,74 @@ TEST_F(ServiceEtablissement, ABaseEstablishmentWithoutNumberAlwaysMakesItsEntry)
 }
 
 } // namespace
+
+namespace {
+
+class ServiceEtablissementServeur : public essai_serveur::ServeurPersonnesEssai {};
+
+TEST_F(ServiceEtablissementServeur, ChangesReachTheOthersAndRefusalsWriteNothing) {
+    using namespace essai_serveur;
+    TBaseXiBrvEssai* b = B.Base();
+    TClientServeurEssai& modificateur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceEtablissement> service = Distant<IServiceEtablissement>(modificateur);
+    uint32_t garde = 0, ferme = 0;
+    service->Creer(u"Collège Jean Moulin", u"0750002B", TypeUtilisationsEtablissement{}, garde);
+    service->Creer(u"Lycée fermé", u"", TypeUtilisationsEtablissement{}, ferme);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
+    ASSERT_NE(b->XiEtablissement()->NumeroDeIdent(garde), 0u) << "the answer is the ident";
+
+    // The address record made and linked: one commit.
+    service->ModifierFax(garde, u"01 23");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 3; }));
+    service->Supprimer(ferme);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 4; }));
+    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const size_t entrees = b->XiEtablissement()->NombreArticles();
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Message;
+    };
+    const char16_t* const inexistant = u"Article inexistant";
+    const Cas refus[] = {
+        {"a consulting user", [&] { Distant<IServiceEtablissement>(autre)->ModifierNom(garde, u"X"); },
+         u"Vous n'avez pas les droits suffisants pour effectuer cette opération."},
+        {"an unknown ident", [&] { service->ModifierNom(999999, u"X"); }, inexistant},
+        {"a deleted ident", [&] { service->ModifierFax(ferme, u"X"); }, inexistant},
+        {"a deleted ident's deletion", [&] { service->Supprimer(ferme); }, inexistant},
+        {"the deletability check from a peer",
+         [&] {
+             bool utilise = false;
+             Distant<IServiceIntegriteEtablissement>(modificateur)->EstSupprimable(garde, utilise);
+         },
+         u"L'invocation à distance n'est pas autorisée pour ce type de service"},
+    };
+    for (const Cas& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_EQ(MessageDuRefus(c.Appel), c.Message);
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 4u);
+    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(b->XiEtablissement()->NombreArticles(), entrees);
+    TypeEtablissement ligne;
+    b->XiEtablissement()->LireArticle(b->XiEtablissement()->NumeroDeIdent(garde), ligne);
+    EXPECT_EQ(ligne.Nom, u"Collège Jean Moulin");
+
+    const auto relue = Relue();
+    TXiEtablissement* relus = relue->BaseXi->XiEtablissement();
+    EXPECT_EQ(relus->NumeroDeIdent(ferme), 0u);
+    ASSERT_NE(relus->NumeroDeIdent(garde), 0u);
+    relus->LireArticle(relus->NumeroDeIdent(garde), ligne);
+    EXPECT_EQ(ligne.NumeroRNE, u"0750002B");
+    ASSERT_NE(ligne.NumeroCoordonnees, 0u);
+    TypeCoordonnees adresse;
+    relue->BaseXi->XiCoordonnees()->LireArticle(ligne.NumeroCoordonnees, adresse);
+    EXPECT_EQ(adresse.AutreTelephone, u"01 23");
+}
+
+} // namespace

@@ -11,8 +11,11 @@
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
+#include "services/courses/ServiceHoraireSession.h"
 #include "services/courses/ServiceLibelleCours.h"
 #include "services/courses/ServiceMemoCours.h"
+#include "services/courses/ServicePrefsOptim.h"
+#include "services/courses/ServicePreselectionSemaine.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
@@ -140,6 +143,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGrade>(126, u"TServiceGrade");
         DeclarerServiceBrivel<TServiceGroupe>(127, u"TServiceGroupe");
         DeclarerServiceBrivel<TServiceGroupeGEP>(128, u"TServiceGroupeGEP");
+        DeclarerServiceBrivel<TServiceHoraireSession>(130, u"TServiceHoraireSession");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
@@ -157,6 +161,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
         DeclarerServiceBrivel<TServicePersonnelHistorique>(205, u"TServicePersonnelHistorique");
         DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");
+        DeclarerServiceBrivel<TServicePrefsOptim>(210, u"TServicePrefsOptim");
+        DeclarerServiceBrivel<TServicePreselectionSemaine>(211, u"TServicePreselectionSemaine");
         DeclarerServiceBrivel<TServicePrioriteRessourceGroupeDeSalles>(212, u"TServicePrioriteRessourceGroupeDeSalles");
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {

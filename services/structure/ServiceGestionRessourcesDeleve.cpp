@@ -19,6 +19,7 @@
 #include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"

@@ -43,6 +43,8 @@
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/web/TableBrv_InternetRelationActualitePublic.h"
+#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
 
 TLX_CLASS_IMPL(TServiceGroupe)
 

@@ -3,8 +3,18 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_HoraireSession.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/common/ExceptionsServices.h"
 
 TLX_CLASS_IMPL(TServiceHoraireSession)
+
+namespace {
+// The wire carries any byte for the position: one outside start and end would be stored as is.
+void VerifierPositionHoraireSession(TypePositionPlage APosition) {
+    if (int64_t(APosition) < int64_t(TEnumInfo<TypePositionPlage>::Min) ||
+        int64_t(APosition) > int64_t(TEnumInfo<TypePositionPlage>::Max))
+        throw EArgumentInvalide(u"Horaire de session : position dans la plage invalide");
+}
+} // namespace
 
 void TServiceHoraireSession::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -20,11 +30,13 @@ void TServiceHoraireSession::DeclarerProxies() {
 }
 
 void TServiceHoraireSession::CreerSurModele(TypeHoraireSession& AHoraireSession, uint32_t& ANumeroCree) {
+    VerifierPositionHoraireSession(AHoraireSession.PositionPlage);
     ANumeroCree = Base()->XiHoraireSession()->CreerArticle(AHoraireSession);
 }
 
 void TServiceHoraireSession::Creer(uint32_t ANumeroSession, uint32_t APlaceDansJour, TypePositionPlage APositionPlage,
                                    const TDateTime& AHoraire, uint32_t& ANumeroCree) {
+    VerifierPositionHoraireSession(APositionPlage);
     TXiHoraireSession* t = Base()->XiHoraireSession();
     TypeHoraireSession h{};
     t->RemplirArticleDefaut(h);

@@ -1,9 +1,22 @@
 #include "services/courses/ServicePrefsOptim.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_PrefsOptim.h"
 
 TLX_CLASS_IMPL(TServicePrefsOptim)
+
+namespace {
+// The wire carries any byte for the genre and the preference; only a class's or a teacher's
+// row and one of the known arrangements are kept.
+void VerifierValeursPrefsOptim(const TypePrefsOptim& APrefs) {
+    if (APrefs.GenreRessource != TypeGenreRessource::Classe && APrefs.GenreRessource != TypeGenreRessource::Professeur)
+        throw EArgumentInvalide(u"Préférences d'optimisation : genre de ressource invalide");
+    if (int64_t(APrefs.Preference) < int64_t(TEnumInfo<TypePrefAmenagementOptim>::Min) ||
+        int64_t(APrefs.Preference) > int64_t(TEnumInfo<TypePrefAmenagementOptim>::Max))
+        throw EArgumentInvalide(u"Préférences d'optimisation : préférence invalide");
+}
+} // namespace
 
 void TServicePrefsOptim::DeclarerProxies() {
     TXiPrefsOptim* t = Base()->XiPrefsOptim();
@@ -18,10 +31,12 @@ void TServicePrefsOptim::DeclarerProxies() {
 }
 
 void TServicePrefsOptim::Creer(TypePrefsOptim& APrefsOptim, uint32_t& ANumeroCree) {
+    VerifierValeursPrefsOptim(APrefsOptim);
     ANumeroCree = Base()->XiPrefsOptim()->CreerArticle(APrefsOptim);
 }
 
 void TServicePrefsOptim::Modifier(uint32_t ANumeroPrefsOptim, TypePrefsOptim& APrefsOptim) {
+    VerifierValeursPrefsOptim(APrefsOptim);
     TXiPrefsOptim* t = Base()->XiPrefsOptim();
     TypePrefsOptim p;
     t->LireArticle(ANumeroPrefsOptim, p);

@@ -5,27 +5,34 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
-#include "queries/calendrier/RequetesPlaces.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
+#include "services/courses/ServiceHoraireSession.h"
 #include "services/courses/ServiceMemoCours.h"
+#include "services/courses/ServicePrefsOptim.h"
+#include "services/courses/ServicePreselectionSemaine.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/marks/TableBrv_HoraireSession.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
-#include "tables/timetable/TableBrv_Alternance.h"
-#include "tables/timetable/TableBrv_AbsenceRessource.h"
-#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
-#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
-#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
+#include "tables/timetable/TableBrv_PreselectionSemaine.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "transport/invocation/NotificationsReseau.h"
 
@@ -607,4 +614,104 @@ TEST_F(ServicesRessourcesCoursServeur, ASubjectConstraintIsSetThroughTheServer) 
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues + 1);
     EXPECT_EQ(t->ContraintesDeLaClasse(classe).size(), 2u);
+}
+
+// A client sets a class's optimisation preference twice: one commit each, received by a second
+// client, one row left carrying the second preference, replayed from the base file. Unknown and
+// deleted idents, values out of range and a consulting user are refused with nothing written.
+TEST_F(ServicesRessourcesCoursServeur, AnOptimisationPreferenceIsSetThroughTheServer) {
+    TServiceInvocable::Creer<TServicePrefsOptim>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServicePreselectionSemaine>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceHoraireSession>(B.Liste.get(), B.Base());
+    TypeClasse c{};
+    B.Base()->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"4B";
+    c.Ident = 8201;
+    const uint32_t classe = B.Base()->XiClasse()->CreerArticleSansControle(c);
+    TXiSessionConseil* sessions = B.Base()->XiSessionConseil();
+    TypeSessionConseil s{};
+    sessions->RemplirArticleDefaut(s);
+    s.Libelle = u"Trimestre 1";
+    s.Ident = 8301;
+    sessions->CreerArticleSansControle(s);
+    TXiPreselectionSemaine* preselections = B.Base()->XiPreselectionSemaine();
+    TypePreselectionSemaine partie{};
+    preselections->RemplirArticleDefaut(partie);
+    partie.Libelle = u"Partie";
+    const uint32_t supprimee = preselections->CreerArticle(partie);
+    const uint32_t identSupprimee = preselections->IdentDeNumero(supprimee);
+    preselections->Supprimer(supprimee);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServicePrefsOptim> service = Distant<IServicePrefsOptim>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TXiPrefsOptim* t = B.Base()->XiPrefsOptim();
+    auto prefs = [&](TypePrefAmenagementOptim APreference, int32_t ANbTrous) {
+        TypePrefsOptim p{};
+        t->RemplirArticleDefaut(p);
+        p.GenreRessource = TypeGenreRessource::Classe;
+        p.NumeroRessource = classe;
+        p.Preference = APreference;
+        p.NbTrous = ANbTrous;
+        return p;
+    };
+    TypePrefsOptim p = prefs(paoMatin, 1);
+    service->CreerOuModifier(p);
+    p = prefs(paoCondenser, 3);
+    service->CreerOuModifier(p);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit each";
+    ASSERT_EQ(t->NombreArticles(), 1u);
+    const uint32_t ligne = t->PrefsDeRessource(classe, TypeGenreRessource::Classe).front();
+    EXPECT_EQ(t->GetArticleExistant(ligne)->Contenu().Preference, paoCondenser);
+    {
+        const std::string copie = B.Dossier.Chemin + "/copie-prefs.tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        const std::vector<uint32_t> lignes = relue.BaseXi->XiPrefsOptim()->PrefsDeRessource(
+            relue.BaseXi->XiClasse()->NumeroDeIdent(8201), TypeGenreRessource::Classe);
+        ASSERT_EQ(lignes.size(), 1u);
+        const TypePrefsOptim relu = relue.BaseXi->XiPrefsOptim()->GetArticleExistant(lignes[0])->Contenu();
+        EXPECT_EQ(relu.Preference, paoCondenser);
+        EXPECT_EQ(relu.NbTrous, 3);
+    }
+
+    const uintmax_t taille = TailleBase();
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas cas[] = {
+        {"an unknown preference", [&] { Distant<IServicePrefsOptim>(auteur, true)->Supprimer(999999); }},
+        {"a deleted preselection",
+         [&] { Distant<IServicePreselectionSemaine>(auteur, true)->ModifierLibelle(identSupprimee, u"Autre"); }},
+        {"a preference out of range", [&] {
+             TypePrefsOptim hors = prefs(TypePrefAmenagementOptim(9), 0);
+             service->CreerOuModifier(hors);
+         }},
+        {"a place position out of range", [&] {
+             uint32_t n = 0;
+             Distant<IServiceHoraireSession>(auteur, true)->Creer(8301, 0, TypePositionPlage(7), TDateTime(0.5), n);
+         }},
+        {"a consulting user", [&] {
+             TypePrefsOptim q = prefs(paoAprem, 0);
+             Distant<IServicePrefsOptim>(lecteur)->CreerOuModifier(q);
+         }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        EXPECT_FALSE(MessageDuRefus(k.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues + 2) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(t->NombreArticles(), 1u);
+    EXPECT_EQ(t->GetArticleExistant(ligne)->Contenu().Preference, paoCondenser);
+    EXPECT_EQ(B.Base()->XiHoraireSession()->NombreArticles(), 0u);
 }

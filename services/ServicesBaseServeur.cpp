@@ -8,6 +8,8 @@
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
+#include "services/courses/ServiceCoursConseilDeClasse.h"
+#include "services/courses/ServiceCoursGenantSession.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
@@ -123,6 +125,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");
         DeclarerServiceBrivel<TServiceCopieUtilisateur>(79, u"TServiceCopieUtilisateur");
+        DeclarerServiceBrivel<TServiceCoursConseilDeClasse>(81, u"TServiceCoursConseilDeClasse");
+        DeclarerServiceBrivel<TServiceCoursGenantSession>(82, u"TServiceCoursGenantSession");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
         DeclarerServiceBrivel<TServiceDisponibilite>(89, u"TServiceDisponibilite");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");

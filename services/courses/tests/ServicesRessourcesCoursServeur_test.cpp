@@ -8,6 +8,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
+#include "services/courses/ServiceCoursConseilDeClasse.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
 #include "services/courses/ServiceHoraireSession.h"
@@ -17,6 +18,7 @@
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_HoraireSession.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -714,4 +716,72 @@ TEST_F(ServicesRessourcesCoursServeur, AnOptimisationPreferenceIsSetThroughTheSe
     EXPECT_EQ(t->NombreArticles(), 1u);
     EXPECT_EQ(t->GetArticleExistant(ligne)->Contenu().Preference, paoCondenser);
     EXPECT_EQ(B.Base()->XiHoraireSession()->NombreArticles(), 0u);
+}
+
+// A client locks a placed council course: one commit, received by a second client, replayed
+// from the base file; unknown and deleted courses, a state out of range and a consulting user
+// are refused with nothing written.
+TEST_F(ServicesRessourcesCoursServeur, ACouncilCoursesStateIsChangedThroughTheServer) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceCoursConseilDeClasse>(B.Liste.get(), B.Base());
+    TXiSessionConseil* sessions = B.Base()->XiSessionConseil();
+    TypeSessionConseil s{};
+    sessions->RemplirArticleDefaut(s);
+    s.Libelle = u"Trimestre 1";
+    s.Ident = 8401;
+    const uint32_t session = sessions->CreerArticleSansControle(s);
+    const uint32_t conseil = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(10, 11), ConseilDeClasse);
+    TypeConseilDeClasse c{};
+    B.Base()->XiConseilDeClasse()->RemplirArticleDefaut(c);
+    c.NumeroSession = session;
+    c.NumeroCours = conseil;
+    B.Base()->XiConseilDeClasse()->CreerArticle(c);
+    const uint32_t identConseil = B.Base()->XiCours()->IdentDeNumero(conseil);
+    const uint32_t parti = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(10, 11), ConseilDeClasse);
+    const uint32_t identParti = B.Base()->XiCours()->IdentDeNumero(parti);
+    B.Base()->XiCours()->Supprimer(parti);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceCoursConseilDeClasse> service = Distant<IServiceCoursConseilDeClasse>(auteur);
+    ComPtr<IServiceCoursConseilDeClasse> brut = Distant<IServiceCoursConseilDeClasse>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    service->Verrouiller(conseil);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_EQ(B.Cours(conseil).Etat, Impose);
+    {
+        const std::string copie = B.Dossier.Chemin + "/copie-conseil.tlx";
+        std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        const uint32_t k = relue.BaseXi->XiCours()->NumeroDeIdent(identConseil);
+        ASSERT_NE(k, 0u);
+        EXPECT_EQ(relue.BaseXi->XiCours()->GetArticleExistant(k)->Contenu().Etat, Impose);
+    }
+
+    const uintmax_t taille = TailleBase();
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas cas[] = {
+        {"an unknown course", [&] { brut->Depositionner(999999, true); }},
+        {"a deleted course", [&] { brut->Depositionner(identParti, true); }},
+        {"a state out of range", [&] { service->ModifieEtatPlaceEtDuree(conseil, TypeEtatCours(9), 0, 1); }},
+        {"a consulting user", [&] { Distant<IServiceCoursConseilDeClasse>(lecteur)->Depositionner(conseil, true); }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        EXPECT_FALSE(MessageDuRefus(k.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues + 1) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Cours(conseil).Etat, Impose);
+    EXPECT_EQ(B.Cours(conseil).Place, 0u);
 }

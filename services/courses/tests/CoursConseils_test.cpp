@@ -3,6 +3,7 @@
 // unplaced or a course stops being cancelled for the session, and the session's candidate rows.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
@@ -34,6 +35,9 @@ protected:
         const TDateTime lundi = B.Base()->ParametresAnnee()->DateDebutPremiereSemaine();
         s.DateDebut = TDateTime(double(lundi) + 7 * 9);
         s.DateFin = TDateTime(double(lundi) + 7 * 10 + 4);
+        s.PlaceRelativeATlx = 0;
+        s.PlacesParSequence = B.Base()->ParametresGrille()->PlacesParSequence();
+        s.DureeParJour = B.Base()->ParametresGrille()->PlacesParJour();
         s.Ident = sessions->ProchainIdent();
         Session = sessions->CreerArticleSansControle(s);
         Semaines = B.Base()->RequetesSessionsConseil()->DomaineDeLaSession(Session);
@@ -157,4 +161,21 @@ TEST_F(CoursConseils, ASessionsCandidatesGetOneRowEachFathersAndCouncilsNone) {
     EXPECT_EQ(t->NumeroDeLien(Session, numeroPere), 0u);
     EXPECT_EQ(t->NumeroDeLien(Session, ConseilCours), 0u);
     EXPECT_EQ(t->PrioriteDuCours(normal, Session), pcgObligatoire);
+}
+
+TEST_F(CoursConseils, ACourseWhoseTeacherSitsInACouncilOfTheSessionCannotBecomeMandatory) {
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    B.Lier(ConseilCours, prof, Professeur, TBaseCoursEssai::Semaines(10, 11));
+    const uint32_t pris = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
+    B.Lier(pris, prof, Professeur, TBaseCoursEssai::Semaines(1, 52));
+    const uint32_t libre = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
+    B.Lier(libre, B.NouveauProfesseur(u"Durand"), Professeur, TBaseCoursEssai::Semaines(1, 52));
+    uint32_t n = 0;
+    Genants->Creer(Session, pris, pcgNonObligatoire, n);
+    Genants->Creer(Session, libre, pcgNonObligatoire, n);
+    EXPECT_FALSE(Genants->ChangerPrioriteDeSession(pris, Session, pcgObligatoire));
+    EXPECT_EQ(B.Base()->XiCoursGenantSession()->PrioriteDuCours(pris, Session), pcgNonObligatoire) << "unchanged";
+    EXPECT_TRUE(Genants->ChangerPrioriteDeSession(libre, Session, pcgObligatoire));
+    EXPECT_EQ(B.Base()->XiCoursGenantSession()->PrioriteDuCours(libre, Session), pcgObligatoire);
+    EXPECT_TRUE(Genants->ChangerPrioriteDeSession(pris, Session, pcgAnnule)) << "only the mandatory priority is checked";
 }

@@ -21,6 +21,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -429,7 +432,10 @@ TEST_F(MajLogicielSW, TheDiagnosisTellsWhatFailed) {
         TMajLogicielSW::Sondes.MachineConnectee = c.Connectee ? +[] { return true; } : +[] { return false; };
         EXPECT_EQ(TMajLogicielSW::DiagnosticConnexion(c.Url, u"HTTP 404"), c.Texte);
     }
-    // Without a way out, nothing is asked at launch.
+    // Without a way out, nothing is asked at launch. The probe of "the site answers" is accepted
+    // on the service's own thread, maybe only now: counted before the launch is watched.
+    for (int i = 0; i < 500 && service.Connexions == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(service.Connexions, 1) << "the one probe that reached the site";
     TMajLogicielSW::Sondes.MachineConnectee = [] { return false; };
     service.Corps = Enveloppe(String());
     Parametres.Definir(Reglages(service));

@@ -22,16 +22,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace {
 

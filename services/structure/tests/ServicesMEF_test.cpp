@@ -204,7 +204,9 @@ TEST(ServiceMEF, AnArrayDeletionKeepsEveryElementOnlyWhenAllOrNothing) {
             message = e.Message();
         }
         EXPECT_EQ(!message.empty(), cas.Leve) << "the array's result raised";
-        if (!cas.Leve) EXPECT_NE(r, nullptr) << "the failure is reported";
+        if (!cas.Leve) {
+            EXPECT_NE(r, nullptr) << "the failure is reported";
+        }
         EXPECT_EQ(b.Base()->XiMEF()->Existe(premier), cas.PremierReste);
         EXPECT_EQ(b.Base()->XiRelationClasseMEF()->Existe(lien), cas.PremierReste);
         EXPECT_EQ(b.Eleve(eleve).ScolariteActive.NumeroMEF, cas.PremierReste ? premier : 0u);

@@ -16,7 +16,7 @@
 
 class TSubstitutEssai : public TObjetInterfacable, public virtual IServiceSubstitut {
 public:
-    explicit TSubstitutEssai(IListeServicesInvocables* AListe) : TObjetInterfacable(false), FListe(AListe) {}
+    explicit TSubstitutEssai(IListeServicesInvocables* AListe) : TObjetInterfacable(true), FListe(AListe) {}
     bool ChercherInterface(const TGUID& IID, void** Obj) override {
         return InterfacesDe<IServiceSubstitut>(this, IID, Obj) ||
                TObjetInterfacable::ChercherInterface(IID, Obj);

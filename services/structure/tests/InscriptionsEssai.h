@@ -28,7 +28,7 @@
 class TRelationRessourceEleveEssai : public TObjetInterfacable, public virtual IServiceRelationRessourceEleveBrv {
 public:
     explicit TRelationRessourceEleveEssai(TXiRelationRessourceEleve* ATable)
-        : TObjetInterfacable(false), FTable(ATable) {}
+        : TObjetInterfacable(true), FTable(ATable) {}
     bool ChercherInterface(const TGUID& IID, void** Obj) override {
         return InterfacesDe<IServiceRelationRessourceEleveBrv>(this, IID, Obj) ||
                TObjetInterfacable::ChercherInterface(IID, Obj);

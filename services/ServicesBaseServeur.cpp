@@ -30,7 +30,7 @@
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServiceEtablissement.h"
 #include "services/people/ServiceEtablissementBase.h"
-#include "services/people/ServiceInspecteurPedagogique.h"
+#include "services/people/ServiceIPR.h"
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"

@@ -1,20 +1,20 @@
 #include "services/people/CablageServicesPersonnes.h"
 
 #include "services/people/ServiceAuthentifiant.h"
-#include "services/people/ServicesAutorisations.h"
 #include "services/people/ServiceBasesProfesseurs.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServiceEtablissement.h"
 #include "services/people/ServiceEtablissementBase.h"
-#include "services/people/ServiceInspecteurPedagogique.h"
-#include "services/people/ServicesCoordonnees.h"
-#include "services/people/ServicesCopiesUtilisateurs.h"
-#include "services/people/ServicesElevesAnnexes.h"
-#include "services/people/ServicesListesPersonnes.h"
+#include "services/people/ServiceIPR.h"
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
+#include "services/people/ServicesAutorisations.h"
+#include "services/people/ServicesCoordonnees.h"
+#include "services/people/ServicesCopiesUtilisateurs.h"
+#include "services/people/ServicesElevesAnnexes.h"
+#include "services/people/ServicesListesPersonnes.h"
 
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
     TServiceInvocable::Creer<TServiceAuthentifiant>(AListe, ABase);

@@ -1,7 +1,7 @@
 #pragma once
-// The pedagogical inspectors of the education authority: their identity, civility, address,
-// logins and the disciplines they inspect; deleted with everything that names them in one
-// transaction. Inside the server, the integrity interface tells whether an inspector may go.
+// The pedagogical inspectors (IPR) of the education authority, `TServiceInspecteurPedagogique`:
+// their identity, civility, address, logins and the disciplines they inspect; deleted with
+// everything that names them in one transaction. Inside the server, the integrity interface tells whether an inspector may go.
 //
 // A teacher or staff connection never changes an inspector's logins.
 

@@ -1,4 +1,4 @@
-#include "services/people/ServiceInspecteurPedagogique.h"
+#include "services/people/ServiceIPR.h"
 
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/staff/ServicesPersonnels.h"

@@ -3,10 +3,10 @@
 // the other logged-in clients; refusals come back as exceptions with the base unchanged.
 
 #include "declarations/courses/ServicesCours.h"
-#include "server/core/tests/ServeurEssai.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServicesSuiviRessources.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -25,28 +25,19 @@ namespace {
 
 using namespace essai_serveur;
 
-constexpr int32_t kInterlocuteurBase = 2;
-
 TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
     TypeDomaine d;
     d.AjouterIntervalle(ADebut, AFin);
     return d;
 }
 
-class ServicesSuiviRessourcesServeur : public ServeurEssai {
+class ServicesSuiviRessourcesServeur : public essai_services::TServeurBaseEssai<TBasePersonnesEssai> {
 protected:
     void SetUp() override {
-        ServeurEssai::SetUp();
+        TServeurBaseEssai::SetUp();
         TServiceInvocable::Creer<TServiceInfosDemandeRemplacement>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceModificationRessource>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServicePrioriteRessourceGroupeDeSalles>(B.Liste.get(), B.Base());
-        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurBase, B.Liste.get()));
-        base->SetContexte(B.Couple.Net->Contexte());
-        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurBase}, base.get());
-        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
-                                                                                        Serveur.get()))).get());
-        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
 
         // A teacher and a room, a course taught by the teacher on weeks 3 and 4 with the room all
         // year, and a cancellation of the course.
@@ -62,12 +53,6 @@ protected:
         TypeAnnulationCours annulation{0, Cours, cacManuelle, 0, {}};
         annulation.DomaineAnnulation.AjouterIntervalle(10, 12);
         Annulation = B.Base()->XiAnnulationCours()->CreerArticle(annulation);
-    }
-    void TearDown() override {
-        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-        Registre->Vider();
-        Proxies.clear();
-        ServeurEssai::TearDown();
     }
     uint32_t NouveauCours() {
         TypeCours cours;
@@ -91,25 +76,6 @@ protected:
         r.DomaineRelation = ADomaine;
         return B.Base()->XiRelationCoursRessource()->CreerArticle(r);
     }
-    static size_t Notifications(const TClientServeurEssai& AClient) {
-        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
-    }
-    // A client's proxy over the server's own descriptor: numbers travel as idents, a resource as
-    // its genre and ident, and come back as this base's numbers.
-    template <class I>
-    ComPtr<I> Distant(TClientServeurEssai& AClient) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurBase, &AClient.Point, GenreCommunicationTcp, AClient.Connexion,
-                                       interlocuteur);
-        interlocuteur->SetContexte(B.Couple.Net->Contexte());
-        ComPtr<IInfoServiceInvocable> info;
-        Supports<IAvecInfoServiceInvocable>(B.Liste->GetProxy(I::IID))->GetInfoServiceInvocable(info);
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
     TXiInfosDemandeRemplacement* Demandes() const { return B.Base()->XiInfosDemandeRemplacement(); }
     TXiModificationRessource* Marques() const { return B.Base()->XiModificationRessource(); }
     TypeInfosDemandeRemplacement Demande(uint32_t ANumero) const {
@@ -125,9 +91,6 @@ protected:
         return m;
     }
 
-    TBasePersonnesEssai B;
-    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
     uint32_t Prof = 0, UneSalle = 0, Cours = 0, Annulation = 0;
 };
 
@@ -229,18 +192,7 @@ TEST_F(ServicesSuiviRessourcesServeur, RefusalsChangeNothing) {
     const TypeGenresModificationRessource tlx{gmrTlx};
 
     // Raw idents, as a client holding no copy of the tables would send them.
-    ComPtr<IServiceInfosDemandeRemplacement> brut;
-    {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(kInterlocuteurBase, &auteur.Point, GenreCommunicationTcp, auteur.Connexion,
-                                       interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceInfosDemandeRemplacement::Declaration()));
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        brut = Supports<IServiceInfosDemandeRemplacement>(proxy);
-    }
+    ComPtr<IServiceInfosDemandeRemplacement> brut = Distant<IServiceInfosDemandeRemplacement>(auteur, true);
     const uint32_t identDemande = Demandes()->IdentDeNumero(demande);
     const uint32_t identSalle = B.Base()->XiSalle()->IdentDeNumero(UneSalle);
     ASSERT_EQ(B.Base()->XiProfesseur()->NumeroDeIdent(identSalle), 0u);

@@ -30,8 +30,8 @@ bool Retirer(IServiceVeltrane* AService) {
 
 } // namespace
 
-bool TServicesApplication::Ajouter(IServiceVeltrane* AService, TypeGenreService AGenre, uint8_t APriorite,
-                                   bool AActiver) {
+bool TServicesApplication::Ajouter(IServiceVeltrane* AService, services_application::TypeGenreService AGenre,
+                                   uint8_t APriorite, bool AActiver) {
     if (APriorite >= NombrePriorites || AGenre > S_OnIdle) throw ERangeError(rtl_messages::SRangeError);
     if (!g_listes) {
         g_listes = std::make_unique<std::array<std::array<TListeServices, NombrePriorites>, 2>>();
@@ -49,7 +49,7 @@ bool TServicesApplication::Enlever(IServiceVeltrane* AService) {
     return Retirer(AService);
 }
 
-bool TServicesApplication::Invoquer(TypeGenreService AGenre) {
+bool TServicesApplication::Invoquer(services_application::TypeGenreService AGenre) {
     bool resultat = true;
     if (!g_listes) return resultat;
     for (uint8_t p = 0; p < NombrePriorites; ++p) {

@@ -12,8 +12,16 @@
 
 #include <memory>
 
+// The kinds of service. The school tables have a TypeGenreService of their own (a subject or a
+// sub-subject), so this one lives in a namespace: one name for two types would break the
+// one-definition rule of their type information. Its values are unique and stay global.
+namespace services_application {
 enum TypeGenreService : uint8_t { S_Defaut, S_OnIdle };
-TLX_ENUM(TypeGenreService, S_Defaut, S_OnIdle)
+}
+TLX_ENUM(services_application::TypeGenreService, services_application::S_Defaut,
+         services_application::S_OnIdle)
+using services_application::S_Defaut;
+using services_application::S_OnIdle;
 
 struct IServiceVeltrane : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{1C4FC6CA-13B2-43DA-896D-A8534D13CB79}");
@@ -34,12 +42,12 @@ public:
 
     // Moves the service to the list of (AGenre, APriorite), switching it on when AActiver.
     // True when it was not registered before. A priority above 2 raises ERangeError.
-    static bool Ajouter(IServiceVeltrane* AService, TypeGenreService AGenre, uint8_t APriorite,
-                        bool AActiver);
+    static bool Ajouter(IServiceVeltrane* AService, services_application::TypeGenreService AGenre,
+                        uint8_t APriorite, bool AActiver);
     static bool Enlever(IServiceVeltrane* AService);
     // Invokes every active service of the kind, priority 0 first; the "and" of their answers
     // (True when none ran).
-    static bool Invoquer(TypeGenreService AGenre);
+    static bool Invoquer(services_application::TypeGenreService AGenre);
     // Switches every registered service off.
     static void Arreter();
     static void Finaliser();

@@ -37,7 +37,7 @@ public:
     bool resultat = true;
 };
 
-ComPtr<TServiceAction> Enregistrer(const char16_t* ANom, TypeGenreService AGenre,
+ComPtr<TServiceAction> Enregistrer(const char16_t* ANom, services_application::TypeGenreService AGenre,
                                    std::function<bool()> AAction) {
     ComPtr<TServiceAction> s(new TServiceAction(ANom, std::move(AAction)));
     TServicesApplication::Ajouter(s.get(), AGenre, 0, true);

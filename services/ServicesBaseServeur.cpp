@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
@@ -162,6 +163,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
         DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
         DeclarerServiceBrivel<TServicePays>(201, u"TServicePays");
+        DeclarerServiceBrivel<TServicePeriodeCalendrier>(202, u"TServicePeriodeCalendrier");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
         DeclarerServiceBrivel<TServicePersonnelHistorique>(205, u"TServicePersonnelHistorique");
         DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");

@@ -10,6 +10,7 @@
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/references/ServicesFonctionsPersonnel.h"
 #include "declarations/references/ServicesReferences.h"
+#include "foundation/rtl/Format.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
 #include "tables/common/ServicesBase.h"

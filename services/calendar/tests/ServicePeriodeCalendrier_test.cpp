@@ -9,6 +9,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "services/calendar/tests/PeriodesEssai.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,13 @@ TEST_F(ServicePeriodeCalendrier, AForcedCreationPrefixesTheLabelUntilRefusedFive
     EXPECT_ANY_THROW(S->ForcerCreerSurModele(m, Trim, n));
     EXPECT_EQ(Periodes(), periodes);
 
+    // A copy takes the first free prefix: "_" once the base label is used for that domain.
+    uint32_t p = 0, copie = 0;
+    S->Creer(OCPC_Expl_Trimestriel, u"Bloc", S_(6, 9), Trim, p);
+    S->Dupliquer(p, Trim, true, copie);
+    EXPECT_EQ(B.Periode(copie).Libelle, u"_Bloc");
+    EXPECT_EQ(B.Periode(copie).OrigineCreation, OCPC_Utilisateur);
+
     uint32_t clone = 0;
     S->CreerCloneAnneeComplete(Trim, 0x123456, clone);
     EXPECT_EQ(B.Periode(clone).DomainePeriode, B.Base()->ParametresAnnee()->DomaineAnnee());
@@ -340,6 +348,47 @@ TEST_F(ServicePeriodeCalendrier, ANewYearWithPeriodsKeptTrimsAndGrowsThem) {
         }
         if (B.Base()->XiPeriodeCalendrier()->Existe(p)) S->Supprimer(p);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ServicePeriodeCalendrier, AWeekOfTheWeeklyCalendarFollowsItsHolidays) {
+    const uint32_t hebdo = B.NouveauCalendrier(u"Semaines", TypeModeleCalendrier::Hebdomadaire, 2);
+    S->CreerPourCalendrier(TypeModeleCalendrier::Hebdomadaire, hebdo, Premiere(), Derniere(), {});
+    const uint32_t p12 = B.PeriodeDeLibelle(u"Semaine 12"), p13 = B.PeriodeDeLibelle(u"Semaine 13");
+    ASSERT_NE(p12, 0u);
+    ASSERT_NE(p13, 0u);
+    EXPECT_EQ(B.Periode(p12).Abreviation, u"12");
+    const uint32_t a12 = B.Relations()->AlternanceDeLaPeriode(p12, hebdo);
+    ASSERT_NE(a12, TXiRelationAlternancePeriodeCalendrierCalendrier::AucuneAlternanceUnique);
+    EXPECT_EQ(B.Alternance(a12).Code, u"12");
+    S->ModifierLibelle(p13, u"Stage");
+
+    // Weeks 12 and 13 made wholly of holidays.
+    for (int s : {0, 7}) {
+        TypeJourFerie f{};
+        f.DateDebut = EncodeDate(2025, 11, 17) + double(s);
+        f.DateFin = EncodeDate(2025, 11, 23) + double(s);
+        f.Libelle = u"Fermeture";
+        B.Base()->XiJourFerie()->CreerArticle(f);
+    }
+    B.Base()->RequetesDomaines()->InvaliderDomaineAnnee();
+    S->MettreAJourHebdoSelonFrequence(p12);
+    S->MettreAJourHebdoSelonFrequence(p13);
+    EXPECT_EQ(B.Periode(p12).Libelle, u"Semaine fériée 12");
+    EXPECT_EQ(B.Periode(p12).Abreviation, u"F");
+    EXPECT_EQ(B.Periode(p12).Couleur, 255u);
+    EXPECT_EQ(B.Alternance(a12).Code, u"F12");
+    EXPECT_EQ(B.Alternance(a12).Numerateur, 0u);
+    EXPECT_EQ(B.Periode(p13).Libelle, u"Stage") << "a label of the user's kept";
+    EXPECT_EQ(B.Periode(p13).Abreviation, u"F");
+
+    // The year's dates cannot move while the calendar service that rebuilds this calendar is missing.
+    const size_t periodes = Periodes();
+    EXPECT_ANY_THROW(S->MettreAJourSurModificationAnneeScolaireEnCours(Premiere(), Derniere()));
+    EXPECT_EQ(Periodes(), periodes);
 }
 
 } // namespace

@@ -43,10 +43,10 @@ uint32_t EtendrePeriodeJusquA(TypeDomaine& ADomaine, uint32_t ADebut, int32_t AC
 // The codes a taken code is renamed to: H, Q, S and T stand for alternations of their own.
 constexpr char16_t LettresRenommagePeriodes[] = u"UVWXYZABCDEFGIJKLMNOPR";
 
-const String TexteSemaine = u"Semaine";
-const String TexteSemaineFeriee = u"Semaine fériée";
-const String AbreviationSemaineFeriee = u"F";
-const String CodeAlternanceSemaineFeriee = u"F";
+const String TexteSemainePeriodes = u"Semaine";
+const String TexteSemaineFeriePeriodes = u"Semaine fériée";
+const String AbreviationFeriePeriodes = u"F";
+const String CodeFeriePeriodes = u"F";
 
 TypeGenrePeriode GenreDuChoixPeriodes(const TypeChoixFrequencePlace& AChoix) {
     if (AChoix == TypeChoixFrequencePlace{QZ1}) return SemaineA;
@@ -534,10 +534,10 @@ void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroP
         const TParametresAnnee* annee = b->ParametresAnnee();
         const bool fermee = b->RequetesDomaines()->DomaineAnneeScolaire().Contient(s);
         const TColor q1 = TColor(annee->CouleurFrequence(QZ1)), q2 = TColor(annee->CouleurFrequence(QZ2));
-        const String libelleNormal = TexteSemaine + u" " + ns, libelleFerie = TexteSemaineFeriee + u" " + ns;
+        const String libelleNormal = TexteSemainePeriodes + u" " + ns, libelleFerie = TexteSemaineFeriePeriodes + u" " + ns;
         const String libelle = fermee ? libelleFerie : libelleNormal;
-        const String abreviation = fermee ? AbreviationSemaineFeriee : ns;
-        const String code = fermee ? CodeAlternanceSemaineFeriee + ns : ns;
+        const String abreviation = fermee ? AbreviationFeriePeriodes : ns;
+        const String code = fermee ? CodeFeriePeriodes + ns : ns;
         const uint32_t numerateur = fermee ? 0 : 1;
         TColor couleur = 255;
         if (!fermee && annee->DomainesFrequences()[QZ1].Contient(s)) couleur = q1;
@@ -548,7 +548,7 @@ void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroP
             p.Libelle = libelle;
             change = true;
         }
-        if ((p.Abreviation == AbreviationSemaineFeriee || p.Abreviation == ns) &&
+        if ((p.Abreviation == AbreviationFeriePeriodes || p.Abreviation == ns) &&
             (p.Abreviation != abreviation || p.LibelleRacine != abreviation)) {
             p.Abreviation = p.LibelleRacine = abreviation;
             change = true;
@@ -562,7 +562,7 @@ void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroP
         uint32_t o = rel->AlternanceDeLaPeriode(ANumeroPeriodeCalendrier, hebdo);
         if (o == TXiRelationAlternancePeriodeCalendrierCalendrier::AucuneAlternanceUnique || o == 0) return;
         const TypeAlternance ao = Alternance(o);
-        if (!((ao.Numerateur == 1 && ao.Code == ns) || (ao.Numerateur == 0 && ao.Code == CodeAlternanceSemaineFeriee + ns)))
+        if (!((ao.Numerateur == 1 && ao.Code == ns) || (ao.Numerateur == 0 && ao.Code == CodeFeriePeriodes + ns)))
             return;
         const uint32_t k = b->XiAlternance()->ChercherAlternanceParCode(code);
         if (k != 0) {
@@ -771,11 +771,11 @@ void TServicePeriodeCalendrier::CreerHebdo(uint32_t ACalendrier, uint32_t AN, co
             TColor couleur = 255;
             if (frequence(QZ1).Contient(i)) couleur = TColor(annee->CouleurFrequence(QZ1));
             else if (frequence(QZ2).Contient(i)) couleur = TColor(annee->CouleurFrequence(QZ2));
-            p = PeriodeDeModele(OCPC_Expl_Hebdo, TexteSemaine + u" " + is, d, is, couleur, is, ACalendrier);
+            p = PeriodeDeModele(OCPC_Expl_Hebdo, TexteSemainePeriodes + u" " + is, d, is, couleur, is, ACalendrier);
         } else {
-            a = AlternancePredefinieDeModele(OCA_Expl_Hebdo, CodeAlternanceSemaineFeriee + is, d, false, {H}, 0);
-            p = PeriodeDeModele(OCPC_Expl_Hebdo, TexteSemaineFeriee + u" " + is, d, AbreviationSemaineFeriee, 255,
-                                AbreviationSemaineFeriee, ACalendrier);
+            a = AlternancePredefinieDeModele(OCA_Expl_Hebdo, CodeFeriePeriodes + is, d, false, {H}, 0);
+            p = PeriodeDeModele(OCPC_Expl_Hebdo, TexteSemaineFeriePeriodes + u" " + is, d, AbreviationFeriePeriodes, 255,
+                                AbreviationFeriePeriodes, ACalendrier);
         }
         LierAvecAlternance(p, a, ACalendrier, OCRAPCC_Expl_Hebdo);
     }

@@ -392,3 +392,28 @@ TEST_F(ServicePeriodeCalendrier, AWeekOfTheWeeklyCalendarFollowsItsHolidays) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServicePeriodeCalendrier, MovedYearDatesShiftThePeriodsAndAlternations) {
+    uint32_t p[3] = {};
+    S->Creer(OCPC_Utilisateur, u"A", S_(5, 10), Trim, p[0]);
+    S->Creer(OCPC_Utilisateur, u"B", S_(1, 4), Trim, p[1]);
+    S->Creer(OCPC_Utilisateur, u"C", S_(1, 1), Trim, p[2]);
+    const uint32_t q1 = B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_Q1);
+    TypeAlternance a = B.Alternance(q1);
+    a.DomaineAlternance = S_(5, 10);
+    B.Base()->XiAlternance()->ModifierArticleSansControle(q1, a);
+    const TDateTime ancienDebut = B.Base()->ParametresAnnee()->DateDebutPremiereSemaine(), ancienneFin = Derniere();
+
+    // The year starts two weeks later and ends on the same day.
+    B.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, ancienneFin, EncodeDate(2025, 9, 15));
+    B.Base()->RequetesDomaines()->InvaliderDomaineAnnee();
+    S->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut, ancienneFin);
+    EXPECT_EQ(B.Periode(p[0]).DomainePeriode, S_(3, 8));
+    EXPECT_EQ(B.Periode(p[1]).DomainePeriode, S_(1, 2));
+    EXPECT_FALSE(B.Base()->XiPeriodeCalendrier()->Existe(p[2])) << "wholly before the new first week";
+    EXPECT_EQ(B.Alternance(q1).DomaineAlternance, S_(3, 8));
+}
+
+} // namespace

@@ -266,6 +266,7 @@ void TServicePeriodeCalendrier::CreerSurModele(TypePeriodeCalendrier& APeriodeCa
     VerifierReferenceOuZero(b->XiCalendrier(), ANumeroCalendrier);
     EnTransaction([&] {
         TypePeriodeCalendrier p = APeriodeCalendrier;
+        p.DomainePeriode = TypeDomaine::DepuisBits(p.DomainePeriode.Semaines()); // no week past 52 kept
         ANumeroCree = b->XiPeriodeCalendrier()->CreerArticle(p);
         if (ANumeroCalendrier != 0) {
             uint32_t lien = 0;

@@ -66,13 +66,15 @@ TEST_F(ServicePeriodeCalendrierServeur, TheTrimesterSetAndAMovedBoundaryAreCommi
     // The boundary between the first two trimesters one week earlier: T1's alternation follows.
     TypeDomaine nouveau = d1;
     nouveau.EnleverSemaine(fin);
-    periodes->ModifierDomaineAvecModificationAlternances(t1, nouveau);
+    // Week 54, which a client may send, is not kept.
+    periodes->ModifierDomaineAvecModificationAlternances(t1, TypeDomaine::DepuisBits(nouveau.Bits() | uint64_t(1) << 54));
     TypeDomaine d2 = B.Periode(t2).DomainePeriode;
     d2.AjouterSemaine(fin);
     periodes->ModifierDomaineAvecModificationAlternances(t2, d2);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
     EXPECT_EQ(Caches.Periodes, 3);
     EXPECT_EQ(B.Alternance(a1).DomaineAlternance, nouveau);
+    EXPECT_EQ(B.Periode(t1).DomainePeriode.Bits(), nouveau.Bits());
     EXPECT_FALSE(B.Base()->EnTransaction());
 
     const std::string copie = B.Dossier.Chemin + "/copie.tlx";

@@ -5,6 +5,10 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "services/calendar/ServiceAlternance.h"
+#include "services/calendar/ServiceCalendrier.h"
+#include "services/calendar/ServiceGestionFrequences.h"
+#include "services/calendar/ServiceJourFerie.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
@@ -111,12 +115,14 @@ struct TDeclarationServicesBaseServeur {
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
         DeclarerServiceBrivel<TServiceAHE>(39, u"TServiceAHE");
+        DeclarerServiceBrivel<TServiceAlternance>(42, u"TServiceAlternance");
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
         DeclarerServiceBrivel<TServiceAutorisationPersonnel>(50, u"TServiceAutorisationPersonnel");
         DeclarerServiceBrivel<TServiceAutorisationProfesseur>(51, u"TServiceAutorisationProfesseur");
         DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
+        DeclarerServiceBrivel<TServiceCalendrier>(57, u"TServiceCalendrier");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
         DeclarerServiceBrivel<TServiceClasse>(60, u"TServiceClasse");
         DeclarerServiceBrivel<TServiceClasseHistorique>(61, u"TServiceClasseHistorique");
@@ -141,6 +147,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");
         DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");
+        DeclarerServiceBrivel<TServiceGestionFrequences>(121, u"TServiceGestionFrequences");
         DeclarerServiceBrivel<TServiceGestionGAEV>(122, u"TServiceGestionGAEV");
         DeclarerServiceBrivel<TServiceGestionGroupe>(123, u"TServiceGestionGroupe");
         DeclarerServiceBrivel<TServiceGestionParties>(124, u"TServiceGestionParties");
@@ -152,6 +159,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
+        DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
         DeclarerServiceBrivel<TServiceMEF>(163, u"TServiceMEF");

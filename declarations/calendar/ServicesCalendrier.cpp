@@ -1,6 +1,7 @@
 #include "declarations/calendar/ServicesCalendrier.h"
 
 TLX_SERVICE_IMPL(IServiceAlternance)
+TLX_SERVICE_IMPL(IServiceCalendrier)
 TLX_SERVICE_IMPL(IServiceGestionFrequences)
 TLX_SERVICE_IMPL(IServiceJourFerie)
 TLX_SERVICE_IMPL(IServiceParametresAnnee)
@@ -11,6 +12,7 @@ TLX_SERVICE_IMPL(IServiceSalle)
 TLX_SERVICE_IMPL(IServiceSite)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAlternance, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCalendrier, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGestionFrequences, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceJourFerie, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresAnnee, NAC_Modification)

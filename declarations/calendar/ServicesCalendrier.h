@@ -45,6 +45,23 @@ TLX_SERVICE(IServiceAlternance, "{92D53126-5302-44C8-81D9-A0B8C8449B85}",
         (Const, std::span<const uint32_t>, ATableauAlternances), (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(Alternance)
 
+TLX_SERVICE(IServiceCalendrier, "{5AF30104-D380-4818-AC2F-8A783B3AC410}",
+    (void, Creer, (Const, String, ALibelle), (Entree, TypeModeleCalendrier, AModele), (Entree, uint32_t, ARang),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierLibelle,
+        (Entree, uint32_t, ANumeroCalendrier), (Const, String, ALibelle)),
+    (void, ModifierRang,
+        (Entree, uint32_t, ANumeroCalendrier), (Entree, uint32_t, ARang)),
+    (void, ReinitialiserDeModele,
+        (Entree, TypeModeleCalendrier, AModeleCalendrier), (Entree, TDateTime, APremiereDate),
+        (Entree, TDateTime, ADerniereDate), (Const, TDomaineDynArray, ADomainesFrequences)),
+    (void, MettreAJourHebdomadaireSurChangementFrequences),
+    (void, Supprimer,
+        (Entree, uint32_t, ANumeroCalendrier)),
+    (void, ScinderNouvellePeriode, (Entree, uint32_t, ACalendrier), (Const, String, ALibelle),
+        (Const, TypeDomaine, ADomaine), (Sortie, uint32_t, APeriodeCreee)))
+TLX_GETTER_SERVICE(Calendrier)
+
 TLX_SERVICE(IServiceGestionFrequences, "{5A36B6E8-24A0-44B2-826C-92DCF79C7987}",
     (void, AffecterDomainesFrequences, (Const, TypeDomainesFrequences, ADomaineFrequences),
         (Entree, bool, ASupprimerCoursAdomaineCoursVide),

@@ -12,6 +12,7 @@
 #include "declarations/references/ServicesReferences.h"
 #include "foundation/rtl/Format.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "foundation/rtl/Format.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"

@@ -42,6 +42,11 @@ struct TBaseCalendrierEssai : TBaseCoursEssai {
                 if (const uint32_t annee = Base()->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete())
                     Lier(annee, *static_cast<uint32_t*>(c[1]));
             };
+        liens.Actions[IServiceRelationAlternancePeriodeCalendrierCalendrier::kNumero_SupprimerTableau] =
+            [this](TCadreAppel c) {
+                for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1]))
+                    Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->Supprimer(n);
+            };
         Periodes = &Remplacer<IServicePeriodeCalendrier>();
         using P = IServicePeriodeCalendrier;
         Periodes->Actions[P::kNumero_ForcerCreerSurModele] = [this](TCadreAppel c) {

@@ -1,0 +1,137 @@
+// The calendar and holiday services behind the data server, called by logged-in clients over
+// real loopback connections: a holiday closing a week commits once with the frequencies it
+// re-alternates, reaches the other client, tells the caches and is read back from the journal;
+// bad parameters and a consulting user are refused with nothing changed.
+
+#include "declarations/NotifieurCSCache.h"
+#include "services/calendar/tests/CalendrierEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "transport/invocation/NotificationsReseau.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace essai_serveur;
+
+// Counts what the base's caches are told.
+class TCachesCalendrierEssai : public TObjetInterfacable, public virtual INotifieurCSCache {
+public:
+    TCachesCalendrierEssai() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<INotifieurCSCache>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void ApresChamboulementBase() override { ++Chamboulements; }
+    void ApresModificationPeriodes() override { ++Periodes; }
+    int32_t Chamboulements = 0, Periodes = 0;
+};
+
+class ServicesCalendrierServeur : public essai_services::TServeurBaseEssai<TBaseCalendrierEssai> {};
+
+} // namespace
+
+TEST_F(ServicesCalendrierServeur, AHolidayClosingAWeekIsCommittedBroadcastAndReplayed) {
+    TCachesCalendrierEssai caches;
+    AbonnerNotifieurCSCache(B.Base(), &caches, true);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    ASSERT_TRUE(B.Frequences()[QZ2].Contient(20));
+
+    bool depositionnes = true;
+    Distant<IServiceJourFerie>(auteur)->AjouterUnFerie(EncodeDate(2026, 1, 5), EncodeDate(2026, 1, 11), true, false,
+                                                       depositionnes);
+    EXPECT_FALSE(depositionnes);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+    EXPECT_FALSE(B.Frequences()[H].Contient(19));
+    EXPECT_TRUE(B.Frequences()[QZ1].Contient(20)) << "re-alternated after the closed week";
+    EXPECT_GE(caches.Periodes, 1);
+
+    uint32_t calendrier = 0;
+    Distant<IServiceCalendrier>(auteur)->Creer(u"Semestres", TypeModeleCalendrier::Semestriel, 2, calendrier);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    Distant<IServiceCalendrier>(auteur)->ModifierLibelle(calendrier, u"Semestres 1 et 2");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    {
+        TCoupleBrvEssai relue;
+        relue.Lire(FromUtf8(copie));
+        EXPECT_EQ(relue.BaseXi->XiJourFerie()->NombreArticles(), 1u);
+        const uint32_t c = relue.BaseXi->XiCalendrier()->NumeroDeIdent(B.Base()->XiCalendrier()->IdentDeNumero(calendrier));
+        ASSERT_NE(c, 0u);
+        EXPECT_EQ(relue.BaseXi->XiCalendrier()->GetLibelleCalendrier(c), u"Semestres 1 et 2");
+        for (TypeFrequencePlace f : {H, QZ1, QZ2})
+            EXPECT_EQ(relue.BaseXi->ParametresAnnee()->DomainesFrequences()[f], B.Frequences()[f]);
+    }
+    AbonnerNotifieurCSCache(B.Base(), &caches, false);
+}
+
+TEST_F(ServicesCalendrierServeur, RefusalsComeBackAndChangeNothing) {
+    const uint32_t calendrier = B.NouveauCalendrier(u"Trimestres", 1);
+    const uint32_t supprime = B.NouveauCalendrier(u"Ancien", 2);
+    const uint32_t identSupprime = B.Base()->XiCalendrier()->IdentDeNumero(supprime);
+    B.Service<IServiceCalendrier>()->Supprimer(supprime);
+    ASSERT_FALSE(B.Base()->XiCalendrier()->Existe(supprime));
+    B.NouveauFerie(EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 3));
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceCalendrier> calendriers = Distant<IServiceCalendrier>(auteur);
+    ComPtr<IServiceCalendrier> brut = Distant<IServiceCalendrier>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const uint32_t alternance = B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_H);
+    bool sortie = false;
+    uint32_t n = 0;
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu; // within the message
+    };
+    const String inexistant = u"Article inexistant", droits = u"droits suffisants";
+    const Cas cas[] = {
+        {"an unknown calendar", [&] { brut->ModifierLibelle(999999, u"X"); }, inexistant},
+        {"a deleted calendar's ident", [&] { brut->Supprimer(identSupprime); }, inexistant},
+        {"an alternation's ident as a calendar",
+         [&] { brut->ModifierRang(B.Base()->XiAlternance()->IdentDeNumero(alternance), 7); }, inexistant},
+        {"a model beyond its enumeration", [&] { calendriers->Creer(u"X", TypeModeleCalendrier(9), 5, n); }, u"Modèle de calendrier inconnu"},
+        {"a model without periods to rebuild",
+         [&] { calendriers->ReinitialiserDeModele(TypeModeleCalendrier::Personnalise, 0, 0, {}); }, u"Modification impossible"},
+        {"an empty split", [&] { calendriers->ScinderNouvellePeriode(calendrier, u"X", CDomaineVide, n); }, u"Le domaine spécifié est vide"},
+        {"a consulting user's calendar", [&] { Distant<IServiceCalendrier>(lecteur)->Creer(u"Y", TypeModeleCalendrier::Personnalise, 6, n); }, droits},
+        {"a consulting user's holiday",
+         [&] { Distant<IServiceJourFerie>(lecteur)->AjouterUnFerie(EncodeDate(2026, 1, 5), EncodeDate(2026, 1, 11), true, false, sortie); }, droits},
+        {"a consulting user's frequencies",
+         [&] { Distant<IServiceGestionFrequences>(lecteur)->AffecterDomainesFrequences(TypeDomainesFrequences{}, false, sortie); }, droits},
+        {"a consulting user's alternation", [&] { Distant<IServiceAlternance>(lecteur)->ModifierNumerateur(alternance, 3); }, droits},
+        {"a predefined alternation deleted", [&] { Distant<IServiceAlternance>(auteur)->Supprimer(alternance); }, u"article par défaut"},
+    };
+    const uint32_t calendriersAvant = B.Base()->XiCalendrier()->NombreArticles();
+    const TypeDomainesFrequences frequences = B.Frequences();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_NE(MessageDuRefus(c.Appel).find(c.Attendu), String::npos);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiCalendrier()->NombreArticles(), calendriersAvant);
+    EXPECT_EQ(B.Feries().size(), 1u);
+    for (TypeFrequencePlace f : {H, QZ1, QZ2}) EXPECT_EQ(B.Frequences()[f], frequences[f]);
+    EXPECT_TRUE(B.Base()->XiAlternance()->Existe(alternance));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -211,3 +211,67 @@ TEST_F(ServicesCalendrier, ASplitCutsThePeriodAndLabelsBothParts) {
     EXPECT_THROW(scinder(calendrier + 100, TBaseCoursEssai::Semaines(2, 3)), EExceptionArticleInexistant);
     EXPECT_EQ(B.Base()->XiPeriodeCalendrier()->NombreArticles(), periodes);
 }
+
+// Deleting an alternation moves the resource links that name it to the empty alternation and
+// deletes its calendar links; courses that follow it refuse the deletion whole. The sweep of
+// example weekly alternations keeps one a single resource link still uses.
+TEST_F(ServicesCalendrier, AlternationsDeletedWithWhatNamesThem) {
+    ComPtr<IServiceAlternance> alternances = B.Service<IServiceAlternance>();
+    TXiAlternance* table = B.Base()->XiAlternance();
+    const TypeDomaine semaines = TBaseCoursEssai::Semaines(3, 4);
+    uint32_t utilisee = 0, libre = 0, suivie = 0;
+    alternances->Creer(OCA_Expl_Hebdo, u"3", 1, TypeChoixFrequencePlace{H}, semaines, utilisee);
+    alternances->Creer(OCA_Expl_Hebdo, u"4", 1, TypeChoixFrequencePlace{H}, semaines, libre);
+    alternances->Creer(OCA_Utilisateur, u"S", 2, TypeChoixFrequencePlace{H}, semaines, suivie);
+    const uint32_t cours = B.NouveauCoursPlace(semaines);
+    TypeRelationCoursRessource r = B.ModeleLien(cours, B.NouveauProfesseur(u"Durand"), Professeur, semaines);
+    r.NumeroAlternance = utilisee;
+    const uint32_t lien = B.Base()->XiRelationCoursRessource()->CreerArticle(r);
+
+    alternances->SupprimerpourCalendrierhebdoInutilisees();
+    EXPECT_TRUE(table->Existe(utilisee));
+    EXPECT_FALSE(table->Existe(libre));
+
+    alternances->Supprimer(utilisee);
+    EXPECT_FALSE(table->Existe(utilisee));
+    B.Base()->XiRelationCoursRessource()->LireArticle(lien, r);
+    EXPECT_EQ(r.NumeroAlternance, table->NumeroAlternancePredefinie(OCA_Vide));
+
+    TypeCours c{};
+    B.Base()->XiCours()->LireArticle(cours, c);
+    c.NumeroAlternance = suivie;
+    B.Base()->XiCours()->ModifierArticle(cours, c);
+    EXPECT_NE(MessageDuRefus([&] { alternances->Supprimer(suivie); }).find(u"n'est pas disponible"), String::npos);
+    EXPECT_TRUE(table->Existe(suivie));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A trimester calendar deleted: its own periods and links go and the predefined trimester
+// alternations are forgotten; a course on it refuses the deletion and nothing moves.
+TEST_F(ServicesCalendrier, ACalendarDeletedWithItsOwnPeriods) {
+    ComPtr<IServiceCalendrier> calendriers = B.Service<IServiceCalendrier>();
+    uint32_t trimestres = 0, t1 = 0;
+    calendriers->Creer(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1, trimestres);
+    B.Service<IServiceAlternance>()->Creer(OCA_PreSiTrim_T1, u"T1", 13, TypeChoixFrequencePlace{H},
+                                           TBaseCoursEssai::Semaines(1, 13), t1);
+    B.Base()->XiAlternance()->SetNumeroAlternancePredefinie(OCA_PreSiTrim_T1, t1);
+    B.NouvellePeriode(trimestres, u"Trimestre 1", u"T1", TBaseCoursEssai::Semaines(1, 13));
+    TXiRelationAlternancePeriodeCalendrierCalendrier* liens = B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier();
+
+    TypeCours c = B.ModeleCours();
+    c.NumeroCalendrier = trimestres;
+    const uint32_t cours = B.Base()->XiCours()->CreerArticle(c);
+    EXPECT_NE(MessageDuRefus([&] { calendriers->Supprimer(trimestres); }).find(u"n'est pas disponible"), String::npos);
+    EXPECT_TRUE(B.Base()->XiCalendrier()->Existe(trimestres));
+    EXPECT_FALSE(liens->NumerosRelationsDuCalendrier(trimestres).empty());
+    EXPECT_EQ(B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_PreSiTrim_T1), t1);
+
+    B.Base()->XiCours()->Supprimer(cours);
+    const size_t suppressions = B.Periodes->Nombre(IServicePeriodeCalendrier::kNumero_SupprimerTableau);
+    calendriers->Supprimer(trimestres);
+    EXPECT_FALSE(B.Base()->XiCalendrier()->Existe(trimestres));
+    EXPECT_EQ(B.Periodes->Nombre(IServicePeriodeCalendrier::kNumero_SupprimerTableau), suppressions + 1);
+    EXPECT_TRUE(liens->NumerosRelationsDuCalendrier(trimestres).empty());
+    EXPECT_EQ(B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_PreSiTrim_T1), 0u);
+    EXPECT_TRUE(B.Base()->XiAlternance()->Existe(t1)) << "the alternation row stays";
+}

@@ -55,6 +55,32 @@ struct TBaseCalendrierEssai : TBaseCoursEssai {
             Lier(n, *static_cast<uint32_t*>(c[2]));
             *static_cast<uint32_t*>(c[3]) = n;
         };
+        Periodes->Actions[P::kNumero_CreerCloneAnneeComplete] = [this](TCadreAppel c) {
+            TypePeriodeCalendrier p{};
+            Base()->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+            p.Libelle = u"TLX ";
+            p.DomainePeriode = Base()->ParametresAnnee()->DomaineAnnee();
+            p.Couleur = *static_cast<TColor*>(c[2]);
+            const uint32_t n = Base()->XiPeriodeCalendrier()->CreerArticle(p);
+            Lier(n, *static_cast<uint32_t*>(c[1]));
+            *static_cast<uint32_t*>(c[3]) = n;
+        };
+        // The copy, renamed as the creation resolves a name taken, takes the source's place in
+        // the calendar.
+        Periodes->Actions[P::kNumero_Dupliquer] = [this](TCadreAppel c) {
+            const uint32_t source = *static_cast<uint32_t*>(c[1]), calendrier = *static_cast<uint32_t*>(c[2]);
+            TypePeriodeCalendrier p = Periode(source);
+            p.Libelle += u" copie";
+            const uint32_t copie = Base()->XiPeriodeCalendrier()->CreerArticle(p);
+            auto* liens = Base()->XiRelationAlternancePeriodeCalendrierCalendrier();
+            for (uint32_t r : liens->NumerosRelationsDeLaPeriodeDansLeCalendrier(source, calendrier)) {
+                TypeRelationAlternancePeriodeCalendrierCalendrier l{};
+                liens->LireArticle(r, l);
+                l.NumeroPeriodeCalendrier = copie;
+                liens->ModifierArticle(r, l);
+            }
+            *static_cast<uint32_t*>(c[4]) = copie;
+        };
         Periodes->Actions[P::kNumero_ForcerModifierDomaine] = [this](TCadreAppel c) {
             Modifier(*static_cast<uint32_t*>(c[1]),
                      [&](TypePeriodeCalendrier& p) { p.DomainePeriode = *static_cast<const TypeDomaine*>(c[2]); });

@@ -275,3 +275,59 @@ TEST_F(ServicesCalendrier, ACalendarDeletedWithItsOwnPeriods) {
     EXPECT_EQ(B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_PreSiTrim_T1), 0u);
     EXPECT_TRUE(B.Base()->XiAlternance()->Existe(t1)) << "the alternation row stays";
 }
+
+// Weeks 5-6 of a calendar that has the whole year only: a clone of the whole year keeps the
+// other weeks. A period shared with another calendar is split on a copy: the other keeps it.
+TEST_F(ServicesCalendrier, ASplitClonesTheYearOrCopiesASharedPeriod) {
+    ComPtr<IServiceCalendrier> calendriers = B.Service<IServiceCalendrier>();
+    const TypeDomaine annee = B.Base()->ParametresAnnee()->DomaineAnnee(), semaines = TBaseCoursEssai::Semaines(5, 6);
+    const uint32_t seul = B.NouveauCalendrier(u"Seul", 1);
+    uint32_t nouvelle = 0;
+    calendriers->ScinderNouvellePeriode(seul, u"Stage", semaines, nouvelle);
+    EXPECT_EQ(B.Periode(nouvelle).Libelle, u"Stage");
+    EXPECT_EQ(B.Periode(nouvelle).Abreviation, u"ge");
+    std::vector<uint32_t> periodes =
+        B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->NumerosPeriodesDuCalendrier(seul, mpcSansAnneeComplete).Items();
+    ASSERT_EQ(periodes.size(), 2u);
+    const uint32_t clone = periodes[0] == nouvelle ? periodes[1] : periodes[0];
+    EXPECT_EQ(B.Periode(clone).Libelle, u"TLX ");
+    EXPECT_EQ(B.Periode(clone).DomainePeriode, annee - semaines);
+    EXPECT_NE(B.Periode(clone).Couleur, B.Periode(nouvelle).Couleur);
+
+    const uint32_t a = B.NouveauCalendrier(u"A", 2), autre = B.NouveauCalendrier(u"B", 3);
+    const uint32_t partagee = B.NouvellePeriode(a, u"Vacances", u"V", TBaseCoursEssai::Semaines(10, 20));
+    B.Lier(partagee, autre);
+    calendriers->ScinderNouvellePeriode(a, String(), TBaseCoursEssai::Semaines(12, 13), nouvelle);
+    EXPECT_EQ(B.Periode(partagee).DomainePeriode, TBaseCoursEssai::Semaines(10, 20)) << "the other calendar's";
+    EXPECT_EQ(B.Periode(partagee).Libelle, u"Vacances");
+    EXPECT_EQ(B.Periode(nouvelle).Libelle, u"Vacances copie1");
+    periodes = B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->NumerosPeriodesDuCalendrier(a, mpcSansAnneeComplete).Items();
+    ASSERT_EQ(periodes.size(), 2u);
+    const uint32_t copie = periodes[0] == nouvelle ? periodes[1] : periodes[0];
+    EXPECT_NE(copie, partagee);
+    EXPECT_EQ(B.Periode(copie).Libelle, u"Vacances copie2");
+    EXPECT_EQ(B.Periode(copie).DomainePeriode, TBaseCoursEssai::Semaines(10, 20) - TBaseCoursEssai::Semaines(12, 13));
+}
+
+// A locked week refuses the holiday that would close it; without consequences the change is
+// reported partial and applied outside the locked weeks, or whole when forced.
+TEST_F(ServicesCalendrier, LockedWeeksKeepTheirHolidays) {
+    TypeParametresVerrouSemaines verrou;
+    verrou.FDomaineVerrouillage = TBaseCoursEssai::Semaines(19, 19);
+    B.Base()->ParametresConfiguration()->SetVerrouSemaines(verrou);
+    ComPtr<IServiceJourFerie> feries = B.Service<IServiceJourFerie>();
+    const TypeDomainesFrequences frequences = B.Frequences();
+    bool depositionnes = false, partiel = false, changees = true;
+    feries->AjouterUnFerie(EncodeDate(2026, 1, 5), EncodeDate(2026, 1, 11), true, false, depositionnes);
+    EXPECT_TRUE(B.Feries().empty());
+    const TypeIntervalDateTime ajout = InitIntervalDateTime(EncodeDate(2026, 1, 8), EncodeDate(2026, 1, 13));
+    feries->ModifierLesDatesFerieesSansRepercutionBase({}, std::span(&ajout, 1), false, partiel, changees);
+    EXPECT_TRUE(partiel);
+    EXPECT_FALSE(changees);
+    EXPECT_EQ(B.Feries(), (std::vector<TypeIntervalDateTime>{JoursFeriesEssai(2026, 1, 12, 13)}));
+    const TypeIntervalDateTime semaine = InitIntervalDateTime(EncodeDate(2026, 1, 5), EncodeDate(2026, 1, 11));
+    feries->ModifierLesDatesFerieesSansRepercutionBase({}, std::span(&semaine, 1), true, partiel, changees);
+    EXPECT_TRUE(changees);
+    EXPECT_EQ(B.Feries(), (std::vector<TypeIntervalDateTime>{JoursFeriesEssai(2026, 1, 5, 13)}));
+    for (TypeFrequencePlace f : {H, QZ1, QZ2}) EXPECT_EQ(B.Frequences()[f], frequences[f]) << "no consequences";
+}

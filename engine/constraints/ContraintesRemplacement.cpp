@@ -56,19 +56,23 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     if (P >= FNotes.size() || !contexte.JourEstAEvaluer(P / parJour)) return;
     const uint32_t a = contexte.CoursAEvaluer.Duree;
     const uint32_t s = P / parJour * parJour, e = s + parJour - 1;
-    const uint32_t p = P % parJour, q = p + c.Duree;
+    // Places within the day, below PlacesParJour (at most 1,440): the end q is noted only when
+    // the cousin ends within its day.
+    const uint16_t p = uint16_t(P % parJour);
 
     // The course started at s .. P - a ends before the cousin starts: noted at P - a only, the
     // places before it take it in Finaliser.
     if (P >= a && P - a >= s) {
         TypeVecteurSemaine& v = Noter(P - a, NoteSuivant);
-        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min(v[w - 1], p); });
+        PourChaqueSemaine(
+            ADomaine, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min<uint16_t>(v[w - 1], p); });
     }
     // The course started at P + Duree .. e comes after the cousin's end: noted at P + Duree.
     const uint32_t apres = P + c.Duree;
     if (apres <= e && apres < FNotes.size()) {
         TypeVecteurSemaine& v = Noter(apres, NoteApres);
-        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = std::max(v[w - 1], q); });
+        const uint16_t q = uint16_t(apres - s);
+        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = std::max<uint16_t>(v[w - 1], q); });
     }
 }
 

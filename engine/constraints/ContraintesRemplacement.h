@@ -33,7 +33,9 @@ public:
     void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
 private:
-    using TypeVecteurSemaine = std::array<uint32_t, 52>; // week w at index w - 1
+    // Week w at index w - 1: places within a day (at most 1,440) and ends just after a course, held
+    // in 16 bits so that a week's vectors of every place stay in the first-level cache.
+    using TypeVecteurSemaine = std::array<uint16_t, 52>;
 
     enum : uint8_t { NoteSuivant = 1, NoteApres = 2 };
 

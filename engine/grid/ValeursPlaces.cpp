@@ -1153,19 +1153,39 @@ void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
         if (!mot) continue;
         touchees[m] = 0;
         FGenantsEcrits = true;
+        // The word's places noted at once, as PreparerEnsembles and NoterJusteNotifiee note them
+        // one by one: a set a clear left to empty, or a just-notified set not yet noted, starts
+        // from nothing at its place; the others take the weeks added.
+        uint64_t aVider = 0;
+        if (FMotsEnsemblesAEffacer != 0) {
+            uint64_t& effacer = FEnsemblesAEffacer[m];
+            aVider = effacer & mot;
+            if (aVider) {
+                effacer &= ~aVider;
+                if (!effacer) --FMotsEnsemblesAEffacer;
+            }
+        }
+        uint64_t& notifiees = FJusteNotifiees[m];
+        const uint64_t nouvelles = mot & ~notifiees;
+        notifiees |= mot;
         uint64_t semainesMot = 0;
         for (uint64_t b = mot; b; b &= b - 1) {
-            const uint32_t s = uint32_t(m * 64) + uint32_t(std::countr_zero(b));
+            const uint32_t bit = uint32_t(std::countr_zero(b));
+            const uint32_t s = uint32_t(m * 64) + bit;
             const uint64_t semaines = parPlace[s].Semaines[0];
             parPlace[s].Semaines[0] = 0;
             semainesMot |= semaines;
-            const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
-            PreparerEnsembles(s);
-            impossibles[s].AjouterDomaine(d);
-            suspectes[s].AjouterDomaine(d);
-            NoterJusteNotifiee(s);
-            justeImpossibles[s].AjouterDomaine(d);
-            justeSuspectes[s].AjouterDomaine(d);
+            // All ones to keep what the place holds, none to start it from nothing.
+            const uint64_t garderEnsembles = (aVider >> bit & 1) - uint64_t(1);
+            const uint64_t garderJustes = (nouvelles >> bit & 1) - uint64_t(1);
+            auto ajouter = [semaines](TypeDomaine& AEnsemble, uint64_t AGarder) {
+                AEnsemble =
+                    TypeDomaine::DepuisBits(((AEnsemble.Bits() & AGarder) | semaines) & MasqueBitsDomaine);
+            };
+            ajouter(impossibles[s], garderEnsembles);
+            ajouter(suspectes[s], garderEnsembles);
+            ajouter(justeImpossibles[s], garderJustes);
+            ajouter(justeSuspectes[s], garderJustes);
             NoterEnAttente(s, ACause, semaines);
         }
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);

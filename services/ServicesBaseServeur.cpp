@@ -11,11 +11,14 @@
 #include "services/calendar/ServiceJourFerie.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/courses/ServiceAbsenceRessource.h"
+#include "services/courses/ServiceAlignementMatierePrevisionnel.h"
+#include "services/courses/ServiceAlignementPrevisionnel.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
 #include "services/courses/ServiceCoursGenantSession.h"
 #include "services/courses/ServiceCoursLocal.h"
+#include "services/courses/ServiceCoursPrevisionnel.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
 #include "services/courses/ServiceHoraireSession.h"
@@ -115,6 +118,8 @@ struct TDeclarationServicesBaseServeur {
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
         DeclarerServiceBrivel<TServiceAHE>(39, u"TServiceAHE");
+        DeclarerServiceBrivel<TServiceAlignementMatierePrevisionnel>(40, u"TServiceAlignementMatierePrevisionnel");
+        DeclarerServiceBrivel<TServiceAlignementPrevisionnel>(41, u"TServiceAlignementPrevisionnel");
         DeclarerServiceBrivel<TServiceAlternance>(42, u"TServiceAlternance");
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
@@ -134,6 +139,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCopieUtilisateur>(79, u"TServiceCopieUtilisateur");
         DeclarerServiceBrivel<TServiceCoursConseilDeClasse>(81, u"TServiceCoursConseilDeClasse");
         DeclarerServiceBrivel<TServiceCoursGenantSession>(82, u"TServiceCoursGenantSession");
+        DeclarerServiceBrivel<TServiceCoursPrevisionnel>(83, u"TServiceCoursPrevisionnel");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
         DeclarerServiceBrivel<TServiceDisponibilite>(89, u"TServiceDisponibilite");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");

@@ -5,6 +5,7 @@
 #include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -338,5 +339,25 @@ void TServiceRessourceCoursDirect::ReporterSurGroupesDeLaRessource(const TypeRel
             l.DomaineRelation = ADomaine;
             ModifierRelation(lien, l);
         }
+    }
+}
+
+void TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
+                                                              uint32_t ARessource) {
+    TXiRelationCoursRessource* relations = ABase->XiRelationCoursRessource();
+    const std::vector<uint32_t> liens = relations->NumerosRelationsDeLaRessource(ARessource, AGenre);
+    if (liens.empty()) return;
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(ABase->ListeServices(), service);
+    TypeRefus refus;
+    const TypeOptionsModifRessource options{cSansGererComposantes};
+    for (uint32_t lien : liens) {
+        // Emptying a father's link may already have taken its children's.
+        if (!relations->Existe(lien)) continue;
+        refus += service->SetDomaineRelationCoursRessource(lien, TypeDomaineHebdomadaire(), AGenre, {}, options);
+    }
+    if (!refus.Empty()) {
+        ComPtr<IResultat> r(new TResultatBaseModificationElementImpossible);
+        r->Declencher();
     }
 }

@@ -44,6 +44,11 @@ public:
                                   std::span<const uint32_t> ARemplacants, const TypeOptionsModifRessource& AOptions,
                                   std::vector<uint32_t>& AFilsSuivis);
 
+    // Takes the resource out of every course before it is deleted: each of its links still
+    // there loses all its weeks through the resources-of-courses service of the base's list.
+    // Raises TResultatBaseModificationElementImpossible when a link refuses.
+    static void RetirerRessourceDeSesCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource);
+
 private:
     bool CoEnseignementRespecte(const TypeRelationCoursRessource& ALien, const TypeDomaine& AEnleve,
                                 size_t ARemplacants);

@@ -15,6 +15,7 @@
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"

@@ -11,7 +11,9 @@
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "services/courses/ChevauchementCours.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "server/results/ResultatsStandards.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -354,6 +356,79 @@ TEST_F(RessourcesEtAnnulationsCours, AFathersEmptiedRoomLeavesItsChildrenTooAndT
     EXPECT_TRUE(Vider(sallePere).Empty());
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(sallePere));
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(salleFils)) << "the child's link followed";
+}
+
+// A resource about to be deleted leaves every course: its links go (a child's with its
+// father's); a link that may not lose it (the co-teacher of a co-taught course) raises
+// "Modification impossible".
+TEST_F(RessourcesEtAnnulationsCours, ARemovedResourceLeavesEveryCourseUnlessALinkRefuses) {
+    TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+    const uint32_t s2 = B.NouvelleSalle(u"S2", 6002);
+    const uint32_t simple = B.NouveauCoursPlace(CDomainePlein);
+    B.Lier(simple, P1, Professeur, CDomainePlein);
+    const uint32_t lienSimple = B.Lier(simple, s2, Salle, CDomainePlein);
+    TypeCours pere = B.ModeleCours();
+    pere.Parente = CoursPere;
+    pere.DomainePotentiel = CDomainePlein;
+    const uint32_t p = B.Service<IServiceCoursBasNiveau>()->DoCreerCours(pere);
+    TypeCours fils = B.ModeleCours();
+    fils.Parente = CoursFils;
+    fils.NumeroCoursPere = p;
+    fils.DomainePotentiel = CDomainePlein;
+    const uint32_t f = B.Service<IServiceCoursBasNiveau>()->DoCreerCours(fils);
+    B.Lier(p, P1, Professeur, CDomainePlein);
+    B.Lier(f, P1, Professeur, CDomainePlein);
+    B.Lier(p, s2, Salle, CDomainePlein);
+    B.Lier(f, s2, Salle, CDomainePlein);
+    TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(B.Base(), Salle, s2);
+    EXPECT_TRUE(liens->NumerosRelationsDeLaRessource(s2, Salle).empty());
+    EXPECT_FALSE(liens->Existe(lienSimple));
+    EXPECT_EQ(liens->NumerosRelationsDeLaRessource(P1, Professeur).size(), 3u) << "the teacher stays";
+    // A resource in no course: nothing to do.
+    TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(B.Base(), Salle, s2);
+
+    const uint32_t coAnime = B.NouveauCoursPlace(CDomainePlein);
+    TypeCours c = B.Cours(coAnime);
+    c.CoEnseignement = true;
+    B.Base()->XiCours()->ModifierArticle(coAnime, c);
+    const uint32_t lienCo = B.Lier(coAnime, P2, Professeur, CDomainePlein);
+    B.Lier(coAnime, P1, Professeur, CDomainePlein);
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationElementImpossible>(
+        [&] { TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(B.Base(), Professeur, P2); }));
+    EXPECT_TRUE(liens->Existe(lienCo));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Two courses meet when their places overlap and their week kinds can meet.
+TEST(ChevauchementCours, TwoCoursesMeetWhenTheirPlacesOverlapOnWeeksThatCanMeet) {
+    const struct {
+        uint32_t PlaceA, DureeA, PlaceB, DureeB;
+        TypeGenrePeriode PeriodeA, PeriodeB;
+        bool Attendu;
+    } cas[] = {
+        {0, 2, 1, 2, SemaineAB, SemaineAB, true},  {0, 2, 2, 1, SemaineAB, SemaineAB, false},
+        {3, 1, 0, 3, SemaineAB, SemaineAB, false}, {0, 4, 1, 1, SemaineAB, SemaineAB, true},
+        {0, 2, 1, 1, SemaineA, SemaineB, false},   {0, 2, 1, 1, SemaineB, SemaineA, false},
+        {0, 2, 1, 1, SemaineA, SemaineA, true},    {0, 2, 1, 1, SemaineA, SemaineQ, true},
+        {0, 2, 1, 1, SemaineB, SemaineAB, true},   {0xFFFFFFFF, 2, 0, 1, SemaineAB, SemaineAB, false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.PlaceA << "+" << k.DureeA << " / " << k.PlaceB << "+" << k.DureeB << " "
+                                        << int(k.PeriodeA) << int(k.PeriodeB));
+        TypeCours a{}, b{};
+        a.Place = k.PlaceA;
+        a.Duree = k.DureeA;
+        a.Periode = k.PeriodeA;
+        b.Place = k.PlaceB;
+        b.Duree = k.DureeB;
+        b.Periode = k.PeriodeB;
+        EXPECT_EQ(TChevauchementCours::Existe(a, b), k.Attendu);
+        EXPECT_EQ(TChevauchementCours::Existe(b, a), k.Attendu);
+    }
+    TBaseCoursEssai base;
+    const uint32_t n = base.NouveauCoursPlace(CDomainePlein);
+    EXPECT_TRUE(TChevauchementCours::Existe(base.Base(), n, n));
+    EXPECT_FALSE(TChevauchementCours::Existe(base.Base(), n, n + 1000)) << "a missing course meets nothing";
 }
 
 // Week changes of a cancellation: nothing changed writes nothing; the course's tag on every

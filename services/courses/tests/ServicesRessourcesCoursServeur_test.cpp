@@ -4,11 +4,15 @@
 // their codes or exceptions with the base unchanged; the low-level course path refuses peers.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "services/courses/ServiceAlignementMatierePrevisionnel.h"
+#include "services/courses/ServiceAlignementPrevisionnel.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
+#include "services/courses/ServiceCoursPrevisionnel.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
 #include "services/courses/ServiceHoraireSession.h"
@@ -26,6 +30,7 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
@@ -784,4 +789,96 @@ TEST_F(ServicesRessourcesCoursServeur, ACouncilCoursesStateIsChangedThroughTheSe
     EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
     EXPECT_EQ(B.Cours(conseil).Etat, Impose);
     EXPECT_EQ(B.Cours(conseil).Place, 0u);
+}
+
+// A client makes a forecast alignment, recolours it and gives a forecast service its course:
+// one commit each, received by a second client, replayed from the base file; an unknown
+// alignment, a second course for the service, an unknown level and a consulting user are
+// refused with nothing written.
+TEST_F(ServicesRessourcesCoursServeur, AForecastAlignmentAndAForecastCourseAreMadeThroughTheServer) {
+    TServiceInvocable::Creer<TServiceAlignementPrevisionnel>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceAlignementMatierePrevisionnel>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceCoursPrevisionnel>(B.Liste.get(), B.Base());
+    const TypeDuree heure(1.0 / 24);
+    B.Base()->ParametresGrille()->ChargerDureeSequence(heure);
+    TypeClassePrev k{};
+    B.Base()->XiClassePrev()->RemplirArticleDefaut(k);
+    k.Nom = u"4A";
+    k.Ident = 8501;
+    const uint32_t classe = B.Base()->XiClassePrev()->CreerArticleSansControle(k);
+    TXiServicePrevisionnel* services = B.Base()->XiServicePrevisionnel();
+    TypeServicePrevisionnel sp{};
+    services->RemplirArticleDefaut(sp);
+    sp.Ident = 8502;
+    sp.NumeroClassePrev = classe;
+    sp.NumeroMatiere = Maths;
+    sp.EstPere = false; // a son service: the default row is a father
+    sp.DureeClasse = heure * 3.0;
+    sp.DureeDedoublee = heure;
+    const uint32_t service = services->CreerArticleSansControle(sp);
+    sp.NumeroServicePere = service;
+    services->ModifierArticleSansControle(service, sp);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceAlignementPrevisionnel> alignements = Distant<IServiceAlignementPrevisionnel>(auteur);
+    ComPtr<IServiceCoursPrevisionnel> cours = Distant<IServiceCoursPrevisionnel>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    uint32_t alignement = 0, coursPrev = 0;
+    alignements->Creer(Maths, 0x00FF00, alignement);
+    alignements->ModifierCouleur(alignement, 0x0000FF);
+    cours->CreerPourService(service, 0, coursPrev);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; })) << "one commit each";
+    ASSERT_NE(coursPrev, 0u);
+    {
+        std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-previsions.tlx");
+        TXiAlignementPrevisionnel* a = relue->BaseXi->XiAlignementPrevisionnel();
+        ASSERT_EQ(a->NombreArticles(), 1u);
+        EXPECT_EQ(a->GetArticleExistant(*a->begin())->Contenu().Couleur, TColor(0x0000FF));
+        TXiCoursPrevisionnel* c = relue->BaseXi->XiCoursPrevisionnel();
+        const std::vector<uint32_t> duService =
+            c->NumerosCoursPrevDuServicePrev(relue->BaseXi->XiServicePrevisionnel()->NumeroDeIdent(8502));
+        ASSERT_EQ(duService.size(), 1u);
+        // One split hour, then three whole-class hours.
+        const TypeListeCompositionCoursPrev& l = c->GetArticleExistant(duService[0])->Contenu().ListeCompositions;
+        ASSERT_EQ(l.Count(), 2);
+        EXPECT_EQ(l.GetVal(0).NombreCours, 1u);
+        EXPECT_TRUE(l.GetVal(0).Dedoublement);
+        EXPECT_EQ(l.GetVal(1).NombreCours, 3u);
+        EXPECT_FALSE(l.GetVal(1).Dedoublement);
+    }
+
+    const uintmax_t taille = TailleBase();
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas cas[] = {
+        {"an unknown alignment", [&] { Distant<IServiceAlignementPrevisionnel>(auteur, true)->ModifierCouleur(999999, 0); }},
+        {"a second course for the service", [&] {
+             uint32_t n = 0;
+             cours->CreerPourService(service, 0, n);
+         }},
+        {"an unknown level", [&] {
+             Distant<IServiceCoursPrevisionnel>(auteur, true)
+                 ->ModifierNiveau(B.Base()->XiCoursPrevisionnel()->IdentDeNumero(coursPrev), 999999);
+         }},
+        {"a consulting user", [&] { Distant<IServiceAlignementPrevisionnel>(lecteur)->ModifierCouleur(alignement, 0); }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        EXPECT_FALSE(MessageDuRefus(k.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues + 3) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiCoursPrevisionnel()->NombreArticles(), 1u);
+    TypeAlignementPrevisionnel lu;
+    B.Base()->XiAlignementPrevisionnel()->LireArticle(alignement, lu);
+    EXPECT_EQ(lu.Couleur, TColor(0x0000FF));
 }

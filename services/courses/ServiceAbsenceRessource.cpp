@@ -3,7 +3,9 @@
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "foundation/rtl/Format.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "services/courses/InfosAbsences.h"
@@ -416,24 +418,155 @@ ComPtr<IResultat> TServiceAbsenceRessource::CreerSurModele(TypeAbsenceRessource&
 }
 
 // ---------------------------------------------------------------------------------------------
-// Not available yet: holes, grid entries and accompanying teachers
+// Holes and grid entries
 
-void TServiceAbsenceRessource::Trouer(uint32_t, uint32_t, uint32_t, const TypeDomaineHebdomadaire&, bool,
-                                      bool) {
-    LeverOperationIndisponible(u"Trouer");
+void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t APlaceTlxTrouDebut,
+                                      uint32_t APlaceTlxTrouFin, const TypeDomaineHebdomadaire& ADomaineTrou,
+                                      bool ASupprimerSubstituts, bool ASupprimerSubstitutsStd) {
+    TBaseXiBrv* b = Base();
+    TXiAbsenceRessource* t = b->XiAbsenceRessource();
+    TypeAbsenceRessource x;
+    t->LireArticle(ANumeroAbsenceRessource, x);
+    if (APlaceTlxTrouFin < APlaceTlxTrouDebut) throw EArgumentInvalide(u"Trouer : fin du trou avant son début");
+    // The accompanying teachers' absences would have to be cut alike through their links.
+    RefuserSiAccompagnee(ANumeroAbsenceRessource, u"Trouer");
+    TRequetesPlaces* places = b->RequetesPlaces();
+    EnTransaction([&] {
+        DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, ASupprimerSubstitutsStd);
+        if (ASupprimerSubstituts) RetirerSubstitutsSousTrou(ANumeroAbsenceRessource, APlaceTlxTrouDebut,
+                                                            APlaceTlxTrouFin, ADomaineTrou);
+        Supprimer(ANumeroAbsenceRessource);
+        uint32_t premiere = 0, derniere = 0, place = 0;
+        places->SemaineEtPlaceDeLaPlaceAnnee(int32_t(x.PlaceDebut), premiere, place);
+        places->SemaineEtPlaceDeLaPlaceAnnee(int32_t(x.PlaceFin), derniere, place);
+        const uint32_t derniereDeGrille = b->ParametresGrille()->PlacesParSemaine() - 1;
+        auto recreer = [&](int32_t ADebut, int32_t AFin) {
+            const uint32_t n = CreerAbsence(uint32_t(ADebut), uint32_t(AFin), x.NumeroMotif, x.NumeroRessource,
+                                            x.GenreRessource, true, false);
+            ModifierMemo(n, x.MemoAbsence);
+        };
+        for (uint32_t w = premiere; w <= derniere; ++w) {
+            const int32_t debut = w == premiere ? int32_t(x.PlaceDebut) : places->PlaceAnneeDeLaPlaceCours(0, w);
+            const int32_t fin =
+                w == derniere ? int32_t(x.PlaceFin) : places->PlaceAnneeDeLaPlaceCours(derniereDeGrille, w);
+            // An absence that starts after its first week's last grid place has nothing there.
+            if (fin < debut) continue;
+            if (w < 1 || w > 52 || !ADomaineTrou.Contains(TypeIntervalleDomaineHebdomadaire(w))) {
+                recreer(debut, fin);
+                continue;
+            }
+            const int32_t hs = places->PlaceAnneeDeLaPlaceCours(APlaceTlxTrouDebut, w);
+            const int32_t he = places->PlaceAnneeDeLaPlaceCours(APlaceTlxTrouFin, w);
+            // Only working places count: a part holding none but closed or holiday places goes.
+            if (debut < hs) {
+                const int32_t h = places->PlaceOuvreeJusqua(hs - 1, true);
+                if (h >= 0 && h >= debut) recreer(debut, std::min(h, fin));
+            }
+            if (he < fin) {
+                const int32_t m = places->PlaceOuvreeAPartirDe(he + 1, true);
+                if (m <= fin) recreer(std::max(m, debut), fin);
+            }
+        }
+        SignalerChangement();
+    });
 }
 
-ComPtr<IResultat> TServiceAbsenceRessource::TrouerTableau(std::span<const uint32_t>, uint32_t, uint32_t,
-                                                          const TypeDomaineHebdomadaire&, bool, bool,
-                                                          TypeOptionOperationTableau) {
-    LeverOperationIndisponible(u"TrouerTableau");
+void TServiceAbsenceRessource::RetirerSubstitutsSousTrou(uint32_t AAbsence, uint32_t APlaceTrouDebut,
+                                                         uint32_t APlaceTrouFin,
+                                                         const TypeDomaineHebdomadaire& ADomaineTrou) {
+    TBaseXiBrv* b = Base();
+    std::vector<std::pair<uint32_t, uint8_t>> aRetirer; // substitute, week
+    TInfosAbsences infos(b, AAbsence, false, TInfosAbsences::COptionsUsuelles);
+    infos.ParcourirCours(
+        [&](uint32_t ACours, const TInfosCoursSurAbsence& AInfos, uint32_t) {
+            const uint8_t w = AInfos.Semaine();
+            const bool rencontre = AInfos.Place() <= APlaceTrouFin &&
+                                   uint64_t(AInfos.Place()) + AInfos.Duree() > uint64_t(APlaceTrouDebut);
+            TypeCours c;
+            if (!rencontre || w < 1 || w > 52 || !ADomaineTrou.Contains(TypeIntervalleDomaineHebdomadaire(w)) ||
+                !b->XiCours()->TryLireArticle(ACours, c) || c.Parente == CoursPere)
+                return false;
+            TypeDomaine semaine;
+            semaine.AjouterIntervalle(w, w);
+            for (uint32_t s : b->RequetesSubstituts()->SubstitutsDuCours(ACours, semaine, 0)) aRetirer.push_back({s, w});
+            return false;
+        },
+        TypeEnsembleStatut{EnseignementNormal}, 0, 0);
+    if (aRetirer.empty()) return;
+    ComPtr<IServiceSubstitut> substitut;
+    GetServiceDeListe(GetListeProxiesServices(), substitut);
+    for (const auto& [s, w] : aRetirer) {
+        TypeDomaine semaine;
+        semaine.AjouterIntervalle(w, w);
+        substitut->EnleverDomaineSubstitutMemeVerrouille(s, semaine, 0);
+    }
 }
 
-void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(uint32_t, TypeGenreRessource, uint32_t,
-                                                                     uint32_t, uint32_t, const TypeDomaine&,
-                                                                     bool, bool, bool) {
-    LeverOperationIndisponible(u"TraiterSaisieDeRessourceNumeroDuGenre");
+ComPtr<IResultat> TServiceAbsenceRessource::TrouerTableau(std::span<const uint32_t> ATableauAbsences,
+                                                          uint32_t APlaceTlxTrouDebut, uint32_t APlaceTlxTrouFin,
+                                                          const TypeDomaineHebdomadaire& ADomaineTrou,
+                                                          bool ASupprimerSubstituts, bool ASupprimerSubstitutsStd,
+                                                          TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiAbsenceRessource(), false, ATableauAbsences, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) {
+                                Trouer(n, APlaceTlxTrouDebut, APlaceTlxTrouFin, ADomaineTrou, ASupprimerSubstituts,
+                                       ASupprimerSubstitutsStd);
+                            });
+    });
+    return r;
 }
+
+void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(
+    uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource, uint32_t ANumeroMotif, uint32_t APlaceTlxDebut,
+    uint32_t APlaceTlxFin, const TypeDomaine& ADomaine, bool ASuppression, bool ASupprimerAccompagnateurs,
+    bool AAnnulerAussiExceptionnelsSiAnnulation) {
+    TBaseXiBrv* b = Base();
+    VerifierRessource(AGenreRessource, ANumeroRessource);
+    b->XiMotifAbsenceRessource()->VerifierArticle(ANumeroMotif, true);
+    if (APlaceTlxFin < APlaceTlxDebut) throw EArgumentInvalide(u"Saisie d'absence : fin avant le début");
+    // The accompanying links a teacher no longer has would go through their own service.
+    if (ASuppression && ASupprimerAccompagnateurs && AGenreRessource == Professeur &&
+        !b->XiRelationAbsenceRessourceProf()->NumerosRelationsDuProf(ANumeroRessource).empty())
+        LeverOperationIndisponible(u"TraiterSaisieDeRessourceNumeroDuGenre");
+    TRequetesPlaces* places = b->RequetesPlaces();
+    TXiAbsenceRessource* t = b->XiAbsenceRessource();
+    const TypeDomaineHebdomadaire& semaines = ADomaine.FSemaines;
+    auto dansDomaine = [&](uint32_t w) { return semaines.Contains(TypeIntervalleDomaineHebdomadaire(w)); };
+    EnTransaction([&] {
+        std::vector<uint32_t> touchees;
+        for (uint32_t n :
+             b->RequetesAbsenceRessource()->AbsencesDeLaRessource(AGenreRessource, ANumeroRessource, 0, 0)) {
+            TypeAbsenceRessource a;
+            if (!t->TryLireArticle(n, a)) continue;
+            bool touchee = false;
+            for (uint32_t w = 1; w <= 52 && !touchee; ++w) {
+                if (!dansDomaine(w)) continue;
+                for (uint32_t c = APlaceTlxDebut; c <= APlaceTlxFin && !touchee; ++c) {
+                    const int32_t p = places->PlaceAnneeDeLaPlaceCours(c, w);
+                    touchee = p >= int32_t(a.PlaceDebut) && p <= int32_t(a.PlaceFin);
+                }
+            }
+            if (touchee) touchees.push_back(n);
+        }
+        if (!touchees.empty())
+            TrouerTableau(touchees, APlaceTlxDebut, APlaceTlxFin, semaines, ASuppression, false, OOT_AnnulerSiErreur);
+        if (!ASuppression && ANumeroMotif != 0)
+            for (uint32_t w = 1; w <= 52; ++w) {
+                if (!dansDomaine(w)) continue;
+                const int32_t l = places->PlaceOuvreeAPartirDe(places->PlaceAnneeDeLaPlaceCours(APlaceTlxDebut, w), true);
+                const int32_t m = places->PlaceOuvreeJusqua(places->PlaceAnneeDeLaPlaceCours(APlaceTlxFin, w), true);
+                if (l >= 0 && m >= l)
+                    CreerAbsence(uint32_t(l), uint32_t(m), ANumeroMotif, ANumeroRessource, AGenreRessource, true,
+                                 AAnnulerAussiExceptionnelsSiAnnulation);
+            }
+        RegrouperContinues(ANumeroRessource, AGenreRessource, 0);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Not available yet: the accompanying teachers
 
 void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t, std::span<const uint32_t>, bool, bool,
                                                               TCardinalDynArray& AProfsModifies) {

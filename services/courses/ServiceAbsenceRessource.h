@@ -63,6 +63,10 @@ public:
     ComPtr<IResultat> CreerSurModele(TypeAbsenceRessource& AAbsenceRessource, uint32_t& ANumeroCree) override;
 
 private:
+    // Takes off the substitutes of the normal courses the absence hits within the hole (grid
+    // places, weeks), each over its week.
+    void RetirerSubstitutsSousTrou(uint32_t AAbsence, uint32_t APlaceTrouDebut, uint32_t APlaceTrouFin,
+                                   const TypeDomaineHebdomadaire& ADomaineTrou);
     // A new absence over the places, with the cancellations it makes necessary when asked.
     uint32_t CreerAbsence(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t AMotif, uint32_t ARessource,
                           TypeGenreRessource AGenre, bool AAnnulations, bool AOption);

@@ -5,12 +5,14 @@
 // Then the checks and cascades of a link's weeks and of a cancellation's weeks, on a base whose
 // only period is the whole year (so a link holds every week or none).
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "services/courses/ChevauchementCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "server/results/ResultatsStandards.h"
@@ -565,4 +567,147 @@ TEST_F(AccesCours, AnAbsenceAddedInsideAnotherIsMergedWithItsPartsUnlessTheReaso
     }
     EXPECT_EQ(spans, (std::vector<std::pair<uint32_t, uint32_t>>{{1000, 1499}, {1500, 1599}, {1600, 1999}}));
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+namespace {
+
+// The absences of a teacher without courses, on grid places of given weeks.
+class AbsencesGrille : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GetServiceDeListe(B.Liste.get(), Service);
+        TypeMotifAbsenceRessource m{};
+        B.Base()->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+        m.Libelle = u"Stage long";
+        Stage = B.Base()->XiMotifAbsenceRessource()->CreerArticle(m);
+        TypeMotifAbsenceRessource j{};
+        B.Base()->XiMotifAbsenceRessource()->RemplirArticleDefaut(j);
+        j.Libelle = u"Jury";
+        Jury = B.Base()->XiMotifAbsenceRessource()->CreerArticle(j);
+        Prof = B.NouveauProfesseur(u"Sans cours");
+        Derniere = B.Base()->ParametresGrille()->PlacesParSemaine() - 1;
+        ASSERT_GT(Derniere, 4u);
+    }
+    // The place of the year of a grid place in a week.
+    uint32_t P(uint32_t AGrille, uint32_t ASemaine) const {
+        return uint32_t(B.Base()->RequetesPlaces()->PlaceAnneeDeLaPlaceCours(AGrille, ASemaine));
+    }
+    uint32_t Ajouter(uint32_t ADebut, uint32_t AFin, uint32_t AMotif) {
+        uint32_t n = 0;
+        Service->Ajouter(TypeAbsenceRessource{0, ADebut, AFin, AMotif, Professeur, Prof, {}}, n);
+        return n;
+    }
+    using Plages = std::vector<std::pair<uint32_t, uint32_t>>;
+    Plages Restantes() const {
+        Plages r;
+        TypeAbsenceRessource a;
+        for (uint32_t n : B.Base()->XiAbsenceRessource()->NumerosAbsencesDeLaRessourceParDebut(Prof, Professeur)) {
+            B.Base()->XiAbsenceRessource()->LireArticle(n, a);
+            r.emplace_back(a.PlaceDebut, a.PlaceFin);
+        }
+        return r;
+    }
+    void ToutSupprimer() { Service->SupprimerToutes(OOT_ContinuerSiErreur); }
+    static TypeDomaineHebdomadaire Semaines(std::initializer_list<uint8_t> ASemaines) {
+        return TypeDomaineHebdomadaire(ASemaines);
+    }
+
+    TBaseCoursEssai B;
+    ComPtr<IServiceAbsenceRessource> Service;
+    uint32_t Stage = 0, Jury = 0, Prof = 0, Derniere = 0;
+};
+
+} // namespace
+
+// A hole cuts an absence week by week: the parts before and after it in each week of the hole
+// stay (with the memo), a part holding no working place goes, the other weeks stay whole.
+TEST_F(AbsencesGrille, AHoleLeavesTheWorkingPartsAroundItWeekByWeek) {
+    const uint32_t L = Derniere;
+    const struct {
+        const char* Libelle;
+        uint32_t Debut, Fin, TrouDebut, TrouFin;
+        TypeDomaineHebdomadaire Trou;
+        Plages Attendu;
+    } cas[] = {
+        {"a whole one-week absence", P(0, 10), P(L, 10), 0, L, Semaines({10}), {}},
+        {"the middle of a three-week absence", P(0, 10), P(L, 12), 2, 3, Semaines({11}),
+         {{P(0, 10), P(L, 10)}, {P(0, 11), P(1, 11)}, {P(4, 11), P(L, 11)}, {P(0, 12), P(L, 12)}}},
+        {"a hole on another week", P(0, 10), P(L, 10), 0, L, Semaines({11}), {{P(0, 10), P(L, 10)}}},
+        {"only the weekend left before the hole", P(L, 9) + 1, P(L, 10), 0, L, Semaines({9, 10}), {}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        const uint32_t x = Ajouter(k.Debut, k.Fin, Stage);
+        Service->ModifierMemo(x, u"Formation");
+        Service->Trouer(x, k.TrouDebut, k.TrouFin, k.Trou, false, false);
+        EXPECT_EQ(Restantes(), k.Attendu);
+        TypeAbsenceRessource a;
+        for (uint32_t n : B.Base()->XiAbsenceRessource()->NumerosAbsencesDeLaRessourceParDebut(Prof, Professeur)) {
+            B.Base()->XiAbsenceRessource()->LireArticle(n, a);
+            EXPECT_EQ(a.MemoAbsence, u"Formation");
+            EXPECT_EQ(a.NumeroMotif, Stage);
+        }
+        ToutSupprimer();
+    }
+    const std::vector<uint32_t> manquante{999};
+    EXPECT_TRUE(Service->TrouerTableau(manquante, 0, 1, Semaines({10}), false, false, OOT_ContinuerSiErreur))
+        << "a missing absence is reported";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A grid entry records the places of each week asked (one absence a week, not merged across
+// the gap); with no reason it only frees places; a removal frees them.
+TEST_F(AbsencesGrille, AGridEntryAddsOrRemovesThePlacesOfEachWeek) {
+    const uint32_t L = Derniere;
+    TypeDomaine semaines(Semaines({10, 11}));
+    Service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, Stage, 2, 3, semaines, false, false, false);
+    EXPECT_EQ(Restantes(), (Plages{{P(2, 10), P(3, 10)}, {P(2, 11), P(3, 11)}}));
+    Service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, 0, 2, 2, TypeDomaine(Semaines({10})), false,
+                                                   false, false);
+    EXPECT_EQ(Restantes(), (Plages{{P(3, 10), P(3, 10)}, {P(2, 11), P(3, 11)}})) << "no reason: only freed";
+    Service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, Stage, 0, L, TypeDomaine(Semaines({11})), true,
+                                                   false, false);
+    EXPECT_EQ(Restantes(), (Plages{{P(3, 10), P(3, 10)}}));
+    // Another reason over an existing place replaces it there.
+    Service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, Jury, 3, 4, TypeDomaine(Semaines({10})), false,
+                                                   false, false);
+    EXPECT_EQ(Restantes(), (Plages{{P(3, 10), P(4, 10)}}));
+    EXPECT_THROW(Service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, 999, 0, 1, semaines, false, false,
+                                                                false),
+                 EExceptionArticleInexistant);
+    EXPECT_EQ(Restantes(), (Plages{{P(3, 10), P(4, 10)}}));
+}
+
+// Absences of one reason that follow each other across a non-working weekend are merged; of two
+// reasons they are not. Merged memos are joined on a new line, an equal one not repeated.
+TEST_F(AbsencesGrille, ContinuousAbsencesMergeAcrossTheWeekendAndJoinTheirMemos) {
+    const uint32_t L = Derniere;
+    Ajouter(P(L - 3, 10), P(L, 10), Stage);
+    Ajouter(P(0, 11), P(2, 11), Stage);
+    EXPECT_EQ(Restantes(), (Plages{{P(L - 3, 10), P(2, 11)}})) << "Friday's end meets Monday's start";
+    ToutSupprimer();
+    Ajouter(P(L - 3, 10), P(L, 10), Stage);
+    Ajouter(P(0, 11), P(2, 11), Jury);
+    EXPECT_EQ(Restantes().size(), 2u) << "two reasons";
+    ToutSupprimer();
+
+    const struct {
+        const char16_t *Premier, *Second, *Attendu;
+    } memos[] = {{u"A", u"B", u"A\r\nB"}, {u"A", u"A", u"A"}, {u"", u"B", u"B"}, {u"A", u"", u"A"}};
+    for (const auto& k : memos) {
+        SCOPED_TRACE(ToUtf8(k.Attendu));
+        // Written as they are, then merged.
+        uint32_t a = 0, b = 0;
+        TypeAbsenceRessource x{0, P(0, 10), P(3, 10), Stage, Professeur, Prof, k.Premier};
+        Service->CreerSurModele(x, a);
+        TypeAbsenceRessource y{0, P(4, 10), P(6, 10), Stage, Professeur, Prof, k.Second};
+        Service->CreerSurModele(y, b);
+        Service->RegrouperContinues(Prof, Professeur, 0);
+        ASSERT_EQ(Restantes(), (Plages{{P(0, 10), P(6, 10)}}));
+        TypeAbsenceRessource lu;
+        B.Base()->XiAbsenceRessource()->LireArticle(
+            B.Base()->XiAbsenceRessource()->NumerosAbsencesDeLaRessourceParDebut(Prof, Professeur).front(), lu);
+        EXPECT_EQ(lu.MemoAbsence, String(k.Attendu));
+        ToutSupprimer();
+    }
 }

@@ -882,3 +882,75 @@ TEST_F(ServicesRessourcesCoursServeur, AForecastAlignmentAndAForecastCourseAreMa
     B.Base()->XiAlignementPrevisionnel()->LireArticle(alignement, lu);
     EXPECT_EQ(lu.Couleur, TColor(0x0000FF));
 }
+
+// A client enters a teacher's absence on the grid over two weeks (one absence a week, the course
+// cancelled on both), then cuts a hole over one of them (its cancellation lifted): one commit
+// each, received and replayed; a hole in an unknown absence, an entry ending before it starts
+// and a consulting user are refused with nothing written.
+TEST_F(ServicesRessourcesCoursServeur, AGridEntryOfAbsenceAndAHoleInItAreCommittedThroughTheServer) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    auto* substituts = new TSubstitutEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    TypeMotifAbsenceRessource motif{};
+    B.Base()->XiMotifAbsenceRessource()->RemplirArticleDefaut(motif);
+    motif.Libelle = u"Formation des professeurs";
+    const uint32_t numeroMotif = B.Base()->XiMotifAbsenceRessource()->CreerArticle(motif);
+    TypeCours chaqueSemaine = B.Cours(Cours);
+    chaqueSemaine.Periode = SemaineAB;
+    B.Base()->XiCours()->ModifierArticle(Cours, chaqueSemaine);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceAbsenceRessource> service = Distant<IServiceAbsenceRessource>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TXiAbsenceRessource* absences = B.Base()->XiAbsenceRessource();
+    TXiAnnulationCours* annulations = B.Base()->XiAnnulationCours();
+
+    TypeDomaine semaines = TBaseCoursEssai::Semaines(10, 11);
+    service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, numeroMotif, 0, 1, semaines, false, false, false);
+    const std::vector<uint32_t> saisies = absences->NumerosAbsencesDeLaRessourceParDebut(Prof, Professeur);
+    ASSERT_EQ(saisies.size(), 2u) << "one absence a week";
+    ASSERT_EQ(annulations->NumerosAnnulationsDuCours(Cours).size(), 2u);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+
+    TypeDomaineHebdomadaire dixieme{10};
+    service->Trouer(saisies[0], 0, 1, dixieme, false, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit";
+    EXPECT_EQ(absences->NumerosAbsencesDeLaRessourceParDebut(Prof, Professeur), std::vector<uint32_t>{saisies[1]});
+    const std::vector<uint32_t> restantes = annulations->NumerosAnnulationsDuCours(Cours);
+    ASSERT_EQ(restantes.size(), 1u) << "the hole lifted week 10's cancellation";
+    EXPECT_EQ(annulations->GetDomaineAnnulation(restantes[0]), TBaseCoursEssai::Semaines(11, 11));
+    {
+        std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-trou.tlx");
+        EXPECT_EQ(relue->BaseXi->XiAbsenceRessource()->NombreArticles(), 1u);
+        EXPECT_EQ(relue->BaseXi->XiAnnulationCours()->NombreArticles(), 1u);
+    }
+
+    const uintmax_t taille = TailleBase();
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas cas[] = {
+        {"an unknown absence",
+         [&] { Distant<IServiceAbsenceRessource>(auteur, true)->Trouer(999999, 0, 1, dixieme, false, false); }},
+        {"an entry ending before it starts",
+         [&] { service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, numeroMotif, 3, 1, semaines, false,
+                                                             false, false); }},
+        {"a consulting user",
+         [&] { Distant<IServiceAbsenceRessource>(lecteur)->Trouer(saisies[1], 0, 1, dixieme, false, false); }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        EXPECT_FALSE(MessageDuRefus(k.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues + 2) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(absences->NombreArticles(), 1u);
+}

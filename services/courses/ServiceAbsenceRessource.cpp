@@ -427,7 +427,8 @@ void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t
     TXiAbsenceRessource* t = b->XiAbsenceRessource();
     TypeAbsenceRessource x;
     t->LireArticle(ANumeroAbsenceRessource, x);
-    if (APlaceTlxTrouFin < APlaceTlxTrouDebut) throw EArgumentInvalide(u"Trouer : fin du trou avant son début");
+    if (APlaceTlxTrouFin < APlaceTlxTrouDebut || APlaceTlxTrouFin >= b->ParametresGrille()->PlacesParSemaine())
+        throw EArgumentInvalide(u"Trouer : places du trou invalides");
     // The accompanying teachers' absences would have to be cut alike through their links.
     RefuserSiAccompagnee(ANumeroAbsenceRessource, u"Trouer");
     TRequetesPlaces* places = b->RequetesPlaces();
@@ -525,7 +526,10 @@ void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(
     TBaseXiBrv* b = Base();
     VerifierRessource(AGenreRessource, ANumeroRessource);
     b->XiMotifAbsenceRessource()->VerifierArticle(ANumeroMotif, true);
-    if (APlaceTlxFin < APlaceTlxDebut) throw EArgumentInvalide(u"Saisie d'absence : fin avant le début");
+    // Grid places past the week's last would fall in the next week (and a peer's huge end
+    // would make the search endless).
+    if (APlaceTlxFin < APlaceTlxDebut || APlaceTlxFin >= b->ParametresGrille()->PlacesParSemaine())
+        throw EArgumentInvalide(u"Saisie d'absence : places invalides");
     // The accompanying links a teacher no longer has would go through their own service.
     if (ASuppression && ASupprimerAccompagnateurs && AGenreRessource == Professeur &&
         !b->XiRelationAbsenceRessourceProf()->NumerosRelationsDuProf(ANumeroRessource).empty())

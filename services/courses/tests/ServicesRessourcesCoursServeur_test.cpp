@@ -942,6 +942,11 @@ TEST_F(ServicesRessourcesCoursServeur, AGridEntryOfAbsenceAndAHoleInItAreCommitt
         {"an entry ending before it starts",
          [&] { service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, numeroMotif, 3, 1, semaines, false,
                                                              false, false); }},
+        {"an entry past the week's last grid place",
+         [&] { service->TraiterSaisieDeRessourceNumeroDuGenre(Prof, Professeur, numeroMotif, 0, 0xFFFFFFFF, semaines,
+                                                             false, false, false); }},
+        {"a hole past the week's last grid place",
+         [&] { service->Trouer(saisies[1], 0, 0xFFFFFFFF, dixieme, false, false); }},
         {"a consulting user",
          [&] { Distant<IServiceAbsenceRessource>(lecteur)->Trouer(saisies[1], 0, 1, dixieme, false, false); }},
     };

@@ -15,6 +15,7 @@
 #include "queries/calendrier/RequetesPlaces.h"
 #include "services/courses/ChevauchementCours.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/courses/tests/SubstitutEssai.h"
 #include "server/results/ResultatsStandards.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -22,6 +23,7 @@
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <gtest/gtest.h>
 
@@ -708,6 +710,49 @@ TEST_F(AbsencesGrille, ContinuousAbsencesMergeAcrossTheWeekendAndJoinTheirMemos)
         B.Base()->XiAbsenceRessource()->LireArticle(
             B.Base()->XiAbsenceRessource()->NumerosAbsencesDeLaRessourceParDebut(Prof, Professeur).front(), lu);
         EXPECT_EQ(lu.MemoAbsence, String(k.Attendu));
+        ToutSupprimer();
+    }
+}
+
+// A hole that asks for it takes off, over each week of the hole, the substitutes of the normal
+// courses the absence hits within the hole's places; other weeks and places keep theirs.
+TEST_F(AbsencesGrille, AHoleTakesOffTheSubstitutesOfTheCoursesUnderIt) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    auto* substituts = new TSubstitutEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    const TypeDomaine semaines = TBaseCoursEssai::Semaines(10, 11);
+    const uint32_t normal = B.NouveauCoursPlace(semaines);
+    TypeCours c = B.Cours(normal);
+    c.Periode = SemaineAB;
+    B.Base()->XiCours()->ModifierArticle(normal, c);
+    B.Lier(normal, Prof, Professeur, semaines);
+    const uint32_t substitut = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
+    TypeRelationCoursSubstitut r{};
+    B.Base()->XiRelationCoursSubstitut()->RemplirArticleDefaut(r);
+    r.NumeroCoursNormal = normal;
+    r.NumeroCoursSubstitut = substitut;
+    r.Domaine = semaines;
+    B.Base()->XiRelationCoursSubstitut()->CreerArticle(r);
+    const struct {
+        const char* Libelle;
+        uint32_t TrouDebut, TrouFin;
+        bool Demande;
+        size_t Enleves;
+    } cas[] = {
+        {"the course's place in week 10", 0, 0, true, 1},
+        {"another place", 3, 4, true, 0},
+        {"not asked", 0, 0, false, 0},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        substituts->SubstitutsEnleves.clear();
+        const uint32_t x = Ajouter(P(0, 10), P(Derniere, 11), Stage);
+        Service->Trouer(x, k.TrouDebut, k.TrouFin, Semaines({10}), k.Demande, false);
+        ASSERT_EQ(substituts->SubstitutsEnleves.size(), k.Enleves);
+        if (k.Enleves) {
+            EXPECT_EQ(substituts->SubstitutsEnleves[0].first, substitut);
+            EXPECT_EQ(substituts->SubstitutsEnleves[0].second, TBaseCoursEssai::Semaines(10, 10));
+        }
         ToutSupprimer();
     }
 }

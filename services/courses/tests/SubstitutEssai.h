@@ -123,9 +123,10 @@ public:
                                  TPassageEntree<uint32_t>) override {
         Indisponible(u"EnleverDomaineSubstitut");
     }
-    void EnleverDomaineSubstitutMemeVerrouille(TPassageEntree<uint32_t>, TPassageEntree<TypeDomaine>,
+    // Recorded (substitute, weeks), nothing written.
+    void EnleverDomaineSubstitutMemeVerrouille(TPassageEntree<uint32_t> ASubstitut, TPassageEntree<TypeDomaine> ADomaine,
                                                TPassageEntree<uint32_t>) override {
-        Indisponible(u"EnleverDomaineSubstitutMemeVerrouille");
+        SubstitutsEnleves.push_back({ASubstitut, ADomaine});
     }
     void EvaluerSubstitut(TPassageEntree<uint32_t>, TPassageEntree<TypeModeEvaluationCours>,
                           TPassageEntree<bool>, TPassageEntree<TypeDiagnostics>, TPassageEntree<uint32_t>,
@@ -254,6 +255,7 @@ public:
     int Desannulations = 0;
     std::vector<TAnnulationEssai> CoursAnnules;
     std::vector<TRetraitEssai> Retraits;
+    std::vector<std::pair<uint32_t, TypeDomaine>> SubstitutsEnleves;
     bool RetraitsAcceptes = false;
 
 private:

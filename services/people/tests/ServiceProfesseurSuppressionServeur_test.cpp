@@ -1,6 +1,6 @@
 // The teacher and staff deletions behind the data server, called by logged-in clients over real
 // loopback connections: one commit that the other clients receive and a copy of the base file
-// replays, a teacher's history entry kept under a history row; a consulting user, the reserved
+// replays, a teacher's history entry kept under a history row and taken back by a namesake; a consulting user, the reserved
 // teacher and an unknown ident refused with the base unchanged; a teacher's base record logged and
 // deleted the same way.
 
@@ -37,7 +37,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
     TBaseXiBrvEssai* b = B.Base();
     B.Remplacer<IServiceRelationEleveCompetence>();
     // The history row's owner, as its service does on the table.
-    B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] =
+    TRemplacantEssai& HistoriquesProf = B.Remplacer<IServiceProfesseurHistorique>();
+    HistoriquesProf.Actions[IServiceProfesseurHistorique::kNumero_Creer] =
         [b](TCadreAppel c) {
             TypeProfesseurHistorique h{};
             b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
@@ -46,6 +47,9 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
             h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
             *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
         };
+    HistoriquesProf.Actions[IServiceProfesseurHistorique::kNumero_Supprimer] = [b](TCadreAppel c) {
+        b->XiProfesseurHistorique()->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
     // A teacher with a history entry.
     B.RecenserHistorique();
     uint32_t prof = 0;
@@ -92,6 +96,22 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
         relue->BaseXi->XiHistorique()->NumerosHistoriquesDuProfesseur(ancien, PH_ProfesseurHistorique).size(),
         1u)
         << "the entry names the history row";
+
+    // A teacher of the same names takes the history back: the entry names him, the row goes.
+    uint32_t cree = 0;
+    profs->Creer(u"Dupont", u"Jean", cree);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; })) << "one more commit";
+    const uint32_t nouveau = b->XiProfesseur()->ChercherParNomEtPrenom(u"Dupont", u"Jean");
+    ASSERT_NE(nouveau, 0u);
+    const uint32_t identNouveau = b->XiProfesseur()->IdentDeNumero(nouveau);
+    const auto reprise = Relue();
+    EXPECT_EQ(reprise->BaseXi->XiProfesseurHistorique()->ChercherParNom(u"Dupont", u"Jean", true), 0u);
+    EXPECT_EQ(reprise->BaseXi->XiHistorique()
+                  ->NumerosHistoriquesDuProfesseur(reprise->BaseXi->XiProfesseur()->NumeroDeIdent(identNouveau),
+                                                   PH_Professeur)
+                  .size(),
+              1u)
+        << "the entry is the new teacher's";
 }
 
 TEST_F(ServiceProfesseurSuppressionServeur, AStaffMemberDeletedByAClientReachesTheOthersAndIsReplayed) {

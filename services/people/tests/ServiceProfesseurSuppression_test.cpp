@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/staff/ServiceBasesProfesseurs.h"
@@ -21,7 +22,9 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_PoleDisciplinaire.h"
 #include "tables/remaining/TableBrv_BasesProfesseurs.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +34,7 @@ namespace {
 class ServiceProfesseurSuppression : public ::testing::Test {
 protected:
     void SetUp() override {
-        B.Remplacer<IServiceDisponibilite>();
+        Disponibilites = &B.Remplacer<IServiceDisponibilite>();
         B.Remplacer<IServiceRelationProfNiveau>();
         B.RecenserHistorique();
         TBaseXiBrvEssai* b = B.Base();
@@ -84,6 +87,7 @@ protected:
 
     uint32_t FCompetences = 0;
     TBasePersonnesEssai B;
+    TRemplacantEssai* Disponibilites = nullptr;
     ComPtr<IServiceProfesseur> Professeurs = B.Service<IServiceProfesseur>();
     TRemplacantEssai& Competences = B.Remplacer<IServiceRelationEleveCompetence>();
     TRemplacantEssai& SousItems = B.Remplacer<IServiceRelationEleveSousItem>();
@@ -149,6 +153,90 @@ TEST_F(ServiceProfesseurSuppression, PastYearsAssessmentsGoUnderAHistoryRowAndTh
             }
         }
     }
+}
+
+// A teacher with courses, availabilities, an absence and assessments of this and past years goes
+// in one deletion: each owner gets exactly his rows (the course links with no week left), the
+// past assessments name the new history row, and nothing of his is left.
+TEST_F(ServiceProfesseurSuppression, ATeacherWithCoursesAvailabilitiesAbsencesAndAssessmentsGoesInOneDeletion) {
+    TBaseXiBrvEssai* b = B.Base();
+    TRemplacantEssai& cours = B.Remplacer<IServiceRessourceCoursDirect>();
+    TRemplacantEssai& absences = B.Remplacer<IServiceAbsenceRessource>();
+    std::vector<uint32_t> liensRecus, disposRecues, absencesRecues;
+    cours.Actions[IServiceRessourceCoursDirect::kNumero_SetDomaineRelationCoursRessource] = [&](TCadreAppel c) {
+        const uint32_t lien = *static_cast<uint32_t*>(c[1]);
+        EXPECT_TRUE(static_cast<const TypeDomaineHebdomadaire*>(c[2])->Empty()) << "no week left to the teacher";
+        EXPECT_EQ(*static_cast<TypeGenreRessource*>(c[3]), TypeGenreRessource::Professeur);
+        liensRecus.push_back(lien);
+        b->XiRelationCoursRessource()->Supprimer(lien);
+    };
+    auto supprimerSur = [](TXiClientServeur_* ATable, std::vector<uint32_t>& ARecus) {
+        return [ATable, &ARecus](TCadreAppel c) {
+            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
+                ARecus.push_back(n);
+                ATable->Supprimer(n);
+            }
+        };
+    };
+    Disponibilites->Actions[IServiceDisponibilite::kNumero_SupprimerTableau] = supprimerSur(b->XiDisponibilite(), disposRecues);
+    absences.Actions[IServiceAbsenceRessource::kNumero_SupprimerTableau] = supprimerSur(b->XiAbsenceRessource(), absencesRecues);
+
+    const uint32_t p = Creer(u"Garnier"), autre = Creer(u"Lefebvre");
+    auto lier = [&](uint32_t ACours, uint32_t AProf) {
+        TypeRelationCoursRessource r{};
+        b->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+        r.Ident = b->XiRelationCoursRessource()->ProchainIdent();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = AProf;
+        return b->XiRelationCoursRessource()->CreerArticleSansControle(r);
+    };
+    auto disponibilite = [&](uint32_t AProf, uint32_t APlace) {
+        TypeDisponibilite d{};
+        b->XiDisponibilite()->RemplirArticleDefaut(d);
+        d.Ident = b->XiDisponibilite()->ProchainIdent();
+        d.GenreArticle = GA_Professeur;
+        d.NumeroArticle = AProf;
+        d.PlaceDebut = d.PlaceFin = APlace;
+        return b->XiDisponibilite()->CreerArticleSansControle(d);
+    };
+    auto absence = [&](uint32_t AProf) {
+        TypeAbsenceRessource a{};
+        b->XiAbsenceRessource()->RemplirArticleDefaut(a);
+        a.Ident = b->XiAbsenceRessource()->ProchainIdent();
+        a.GenreRessource = TypeGenreRessource::Professeur;
+        a.NumeroRessource = AProf;
+        a.PlaceDebut = 10;
+        a.PlaceFin = 20;
+        return b->XiAbsenceRessource()->CreerArticleSansControle(a);
+    };
+    std::vector<uint32_t> liens = {lier(1, p), lier(2, p)}, dispos = {disponibilite(p, 3), disponibilite(p, 7)};
+    const std::vector<uint32_t> sesAbsences = {absence(p)};
+    const uint32_t lienAutre = lier(1, autre), dispoAutre = disponibilite(autre, 3), absenceAutre = absence(autre);
+    const uint32_t passee = Evaluation(p, -40), presente = Evaluation(p, 12), deLAutre = Evaluation(autre, -40);
+
+    Professeurs->Supprimer(p);
+
+    EXPECT_FALSE(b->XiProfesseur()->Existe(p));
+    std::sort(liensRecus.begin(), liensRecus.end());
+    std::sort(liens.begin(), liens.end());
+    EXPECT_EQ(liensRecus, liens);
+    std::sort(disposRecues.begin(), disposRecues.end());
+    std::sort(dispos.begin(), dispos.end());
+    EXPECT_EQ(disposRecues, dispos);
+    EXPECT_EQ(absencesRecues, sesAbsences);
+    EXPECT_TRUE(b->XiRelationCoursRessource()->Existe(lienAutre));
+    EXPECT_TRUE(b->XiDisponibilite()->Existe(dispoAutre));
+    EXPECT_TRUE(b->XiAbsenceRessource()->Existe(absenceAutre));
+    const uint32_t ancien = b->XiProfesseurHistorique()->ChercherParNom(u"Garnier", u"Jean", true);
+    ASSERT_NE(ancien, 0u) << "a history row of his names";
+    EXPECT_EQ(b->XiProfesseurHistorique()->NombreArticles(), 1u);
+    EXPECT_EQ(LienCompetence(passee).GenreIndividu, tGI_ProfesseurHistorique);
+    EXPECT_EQ(LienCompetence(passee).NumeroIndividu, ancien);
+    EXPECT_EQ(LienCompetence(presente).GenreIndividu, tGI_Administratif);
+    EXPECT_EQ(LienCompetence(presente).NumeroIndividu, 0u);
+    EXPECT_EQ(LienCompetence(deLAutre).NumeroIndividu, autre);
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 // A pole the teacher coordinated gets the blank teacher; a progression he alone held is deleted

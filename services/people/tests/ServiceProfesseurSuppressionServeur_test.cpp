@@ -12,12 +12,28 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "services/courses/ServiceAbsenceRessource.h"
+#include "services/courses/ServiceAnnulationCoursDirect.h"
+#include "services/courses/ServiceCoursLocal.h"
+#include "services/courses/ServiceDisponibilite.h"
+#include "services/courses/ServiceRessourceCoursDirect.h"
+#include "services/courses/ServicesSuiviRessources.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
 #include "transport/invocation/NotificationsReseau.h"
 
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -191,4 +207,146 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeachersBaseRecordLoggedByAClientRe
     EXPECT_FALSE(MessageDuRefus([&] { bases->SupprimerInfosBaseProf(cree); }).empty()) << "deleted twice";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 2u);
+}
+
+// The course, availability and absence owners real, the others stood in: a teacher with a course
+// he shares with a room, an availability, an absence and a past-year assessment goes in one commit
+// the others receive; a course he alone staffs refuses the deletion ("Modification impossible")
+// with the base unchanged.
+TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilitiesGoesInOneCommit) {
+    TBaseXiBrvEssai* b = B.Base();
+    TListeProxiesServicesInvocables* liste = B.Liste.get();
+    TServiceInvocable::Creer<TServiceCoursLocal>(liste, b);
+    TServiceInvocable::Creer<TServiceModificationRessource>(liste, b);
+    TServiceInvocable::Creer<TServiceRessourceCoursDirect>(liste, b);
+    TServiceInvocable::Creer<TServiceAnnulationCoursDirect>(liste, b);
+    TServiceInvocable::Creer<TServiceAnnulationCours>(liste, b);
+    TServiceInvocable::Creer<TServiceAbsenceRessource>(liste, b);
+    TServiceInvocable::Creer<TServiceInfosDemandeRemplacement>(liste, b);
+    TServiceInvocable::Creer<TServiceDisponibilite>(liste, b);
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationEleveSousItem>();
+    B.Remplacer<IServiceRelationEleveCompetence>().Actions[IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau] =
+        [b](TCadreAppel c) {
+            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
+                TypeRelationEleveCompetence r;
+                b->XiRelationEleveCompetence()->LireArticle(n, r);
+                r.GenreIndividu = *static_cast<TypeGenreIndividu*>(c[2]);
+                r.NumeroIndividu = *static_cast<uint32_t*>(c[3]);
+                b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
+            }
+        };
+    B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] = [b](TCadreAppel c) {
+        TypeProfesseurHistorique h{};
+        b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
+        h.Nom = *static_cast<const String*>(c[1]);
+        h.Prenom = *static_cast<const String*>(c[2]);
+        *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
+    };
+
+    uint32_t prof = 0, seul = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"Dupont", u"Jean", prof);
+    B.Service<IServiceProfesseur>()->Creer(u"Petit", u"Anne", seul);
+    TypeSalle salle{};
+    b->XiSalle()->RemplirArticleDefaut(salle);
+    salle.Nom = u"S1";
+    salle.Ident = b->XiSalle()->ProchainIdent();
+    const uint32_t s1 = b->XiSalle()->CreerArticleSansControle(salle);
+    auto cours = [&] {
+        TypeCours c;
+        b->XiCours()->RemplirArticleDefaut(c);
+        c.NumeroSite = b->XiSite()->NumeroSitePrincipal();
+        c.Etat = Pose;
+        c.Duree = 1;
+        c.DomaineCours = c.DomainePotentiel = CDomainePlein;
+        const uint32_t n = b->XiCours()->CreerArticle(c);
+        c.NumeroCoursPere = n;
+        b->XiCours()->ModifierArticle(n, c);
+        return n;
+    };
+    auto lier = [&](uint32_t ACours, uint32_t ARessource, TypeGenreRessource AGenre) {
+        TypeRelationCoursRessource r{};
+        b->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+        r.NumeroCours = ACours;
+        r.NumeroRessource = ARessource;
+        r.GenreRessource = AGenre;
+        r.DomaineRelation = CDomainePlein;
+        return b->XiRelationCoursRessource()->CreerArticle(r);
+    };
+    const uint32_t c1 = cours(), c2 = cours();
+    const uint32_t lienProf = lier(c1, prof, TypeGenreRessource::Professeur);
+    const uint32_t lienSalle = lier(c1, s1, TypeGenreRessource::Salle);
+    lier(c2, seul, TypeGenreRessource::Professeur);
+    TypeDisponibilite d{};
+    b->XiDisponibilite()->RemplirArticleDefaut(d);
+    d.GenreArticle = GA_Professeur;
+    d.NumeroArticle = prof;
+    d.PlaceDebut = 2;
+    d.PlaceFin = 3;
+    d.DomaineDisponibilite = CDomainePlein;
+    b->XiDisponibilite()->CreerArticle(d);
+    TypeAbsenceRessource a{};
+    b->XiAbsenceRessource()->RemplirArticleDefaut(a);
+    a.Ident = b->XiAbsenceRessource()->ProchainIdent();
+    a.GenreRessource = TypeGenreRessource::Professeur;
+    a.NumeroRessource = prof;
+    a.PlaceDebut = 100;
+    a.PlaceFin = 120;
+    TypeMotifAbsenceRessource m{};
+    b->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+    m.Libelle = u"Motif de la suppression";
+    a.NumeroMotif = b->XiMotifAbsenceRessource()->CreerArticle(m);
+    b->XiAbsenceRessource()->CreerArticle(a);
+    TypeRelationEleveCompetence e{};
+    b->XiRelationEleveCompetence()->RemplirArticleDefaut(e);
+    e.Ident = b->XiRelationEleveCompetence()->ProchainIdent();
+    e.DateEvaluation = TDateTime(double(b->ParametresAnnee()->PremiereDate()) - 30);
+    e.NumeroCompetence = 1;
+    e.GenreIndividu = tGI_Professeur;
+    e.NumeroIndividu = prof;
+    const uint32_t evaluation = b->XiRelationEleveCompetence()->CreerArticleSansControle(e);
+    const uint32_t identProf = b->XiProfesseur()->IdentDeNumero(prof), identSeul = b->XiProfesseur()->IdentDeNumero(seul);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
+    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+
+    EXPECT_NE(ToUtf8(MessageDuRefus([&] { profs->Supprimer(identSeul); })).find("Modification impossible"),
+              std::string::npos)
+        << "the last resource of his course";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 0u);
+    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_TRUE(b->XiProfesseur()->Existe(seul));
+
+    // What the file holds before and after: the journal replays the deletion of his rows.
+    auto sesLignes = [&](TBaseXiBrvEssai* ABase) {
+        const uint32_t p = ABase->XiProfesseur()->NumeroDeIdent(identProf);
+        return std::array<bool, 4>{p != 0,
+                                   !ABase->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(p, TypeGenreRessource::Professeur).empty(),
+                                   !ABase->XiDisponibilite()->NumerosDisponibilitesDeLArticle(p, GA_Professeur).empty(),
+                                   ABase->XiAbsenceRessource()->NombreArticles() != 0};
+    };
+    EXPECT_EQ(sesLignes(Relue()->BaseXi.get()), (std::array<bool, 4>{true, true, true, true}));
+
+    profs->Supprimer(identProf);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; })) << "one commit";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 1u);
+    const auto relue = Relue();
+    TBaseXiBrvEssai* r = relue->BaseXi.get();
+    EXPECT_EQ(sesLignes(r), (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_TRUE(r->XiRelationCoursRessource()->NumeroDeIdent(b->XiRelationCoursRessource()->IdentDeNumero(lienSalle)) != 0)
+        << "the course keeps its room";
+    EXPECT_FALSE(b->XiRelationCoursRessource()->Existe(lienProf));
+    // The stand-ins' work, in the base in service.
+    const uint32_t ancien = b->XiProfesseurHistorique()->ChercherParNom(u"Dupont", u"Jean", true);
+    ASSERT_NE(ancien, 0u);
+    TypeRelationEleveCompetence lue;
+    b->XiRelationEleveCompetence()->LireArticle(evaluation, lue);
+    EXPECT_EQ(lue.GenreIndividu, tGI_ProfesseurHistorique);
+    EXPECT_EQ(lue.NumeroIndividu, ancien);
 }

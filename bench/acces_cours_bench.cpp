@@ -16,9 +16,8 @@
 #include "data/xi/TransactionBase.h"
 #include "services/courses/tests/CoursEssai.h"
 
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <string>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
@@ -29,9 +28,11 @@ namespace {
 
 struct TBaseAccesCoursBanc {
     explicit TBaseAccesCoursBanc(uint32_t ANombre) : Nombre(ANombre) {
-        for (uint32_t i = 0; i < ANombre / 10; ++i) Professeurs.push_back(B.NouveauProfesseur(u"P" + FromUtf8(std::to_string(i))));
+        for (uint32_t i = 0; i < ANombre / 10; ++i)
+            Professeurs.push_back(B.NouveauProfesseur(u"P" + FromUtf8(std::to_string(i))));
         for (uint32_t i = 0; i < ANombre / 20; ++i)
-            Salles.push_back(B.NouvelleSalle(u"S" + FromUtf8(std::to_string(i)), B.Base()->XiSalle()->ProchainIdent()));
+            Salles.push_back(
+                B.NouvelleSalle(u"S" + FromUtf8(std::to_string(i)), B.Base()->XiSalle()->ProchainIdent()));
     }
     // The course of rank ARang, placed at one of 40 places of the week, on every week.
     TypeCours Modele(uint32_t ARang) const {
@@ -46,9 +47,10 @@ struct TBaseAccesCoursBanc {
     // Its three links.
     std::array<TypeRelationCoursRessource, 3> Liens(uint32_t ACours, uint32_t ARang) const {
         const size_t p = Professeurs.size();
-        return {B.ModeleLien(ACours, Professeurs[ARang % p], Professeur, CDomainePlein),
-                B.ModeleLien(ACours, Professeurs[(ARang + 1) % p], Professeur, CDomainePlein),
-                B.ModeleLien(ACours, Salles[ARang % Salles.size()], TypeGenreRessource::Salle, CDomainePlein)};
+        return {
+            B.ModeleLien(ACours, Professeurs[ARang % p], Professeur, CDomainePlein),
+            B.ModeleLien(ACours, Professeurs[(ARang + 1) % p], Professeur, CDomainePlein),
+            B.ModeleLien(ACours, Salles[ARang % Salles.size()], TypeGenreRessource::Salle, CDomainePlein)};
     }
     template <class F>
     double EnUneTransaction(const F& AOperation) {

@@ -36,7 +36,6 @@
 #include "users/tests/BaseUtilisateursEssai.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
@@ -76,29 +75,32 @@ struct TBaseProfesseursBanc {
         B.Remplacer<IServiceRelationEleveSousItem>();
         B.Remplacer<IServiceDisponibilite>().Actions[IServiceDisponibilite::kNumero_SupprimerTableau] =
             [b](TCadreAppel c) {
-                for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) b->XiDisponibilite()->Supprimer(n);
+                for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1]))
+                    b->XiDisponibilite()->Supprimer(n);
             };
         // A link whose teacher takes part in no week is removed from its course.
-        B.Remplacer<IServiceRessourceCoursDirect>().Actions[IServiceRessourceCoursDirect::kNumero_SetDomaineRelationCoursRessource] =
+        B.Remplacer<IServiceRessourceCoursDirect>()
+            .Actions[IServiceRessourceCoursDirect::kNumero_SetDomaineRelationCoursRessource] =
             [b](TCadreAppel c) { b->XiRelationCoursRessource()->Supprimer(*static_cast<uint32_t*>(c[1])); };
-        B.Remplacer<IServiceRelationEleveCompetence>().Actions[IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau] =
-            [b](TCadreAppel c) {
-                for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
-                    TypeRelationEleveCompetence r;
-                    b->XiRelationEleveCompetence()->LireArticle(n, r);
-                    r.GenreIndividu = *static_cast<TypeGenreIndividu*>(c[2]);
-                    r.NumeroIndividu = *static_cast<uint32_t*>(c[3]);
-                    b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
-                }
-            };
-        B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] = [b](TCadreAppel c) {
-            TypeProfesseurHistorique h{};
-            b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
-            h.Nom = *static_cast<const String*>(c[1]);
-            h.Prenom = *static_cast<const String*>(c[2]);
-            h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
-            *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
+        B.Remplacer<IServiceRelationEleveCompetence>()
+            .Actions[IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau] = [b](TCadreAppel c) {
+            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
+                TypeRelationEleveCompetence r;
+                b->XiRelationEleveCompetence()->LireArticle(n, r);
+                r.GenreIndividu = *static_cast<TypeGenreIndividu*>(c[2]);
+                r.NumeroIndividu = *static_cast<uint32_t*>(c[3]);
+                b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
+            }
         };
+        B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] =
+            [b](TCadreAppel c) {
+                TypeProfesseurHistorique h{};
+                b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
+                h.Nom = *static_cast<const String*>(c[1]);
+                h.Prenom = *static_cast<const String*>(c[2]);
+                h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
+                *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
+            };
         Service = B.Service<IServiceProfesseur>();
         const double avantLAnnee = double(b->ParametresAnnee()->PremiereDate()) - 30;
         uint32_t cours = 0;
@@ -154,7 +156,10 @@ struct TBaseProfesseursBanc {
         TBaseXiBrvEssai* b = B.Base();
         const uint32_t p = Professeurs[ARang];
         if (b->XiProfesseur()->Existe(p)) return false;
-        if (!b->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(p, TypeGenreRessource::Professeur).empty()) return false;
+        if (!b->XiRelationCoursRessource()
+                 ->NumerosRelationsDeLaRessource(p, TypeGenreRessource::Professeur)
+                 .empty())
+            return false;
         if (!b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(p, GA_Professeur).empty()) return false;
         TypeRelationEleveCompetence e;
         b->XiRelationEleveCompetence()->LireArticle(Evaluations[ARang], e);
@@ -179,12 +184,14 @@ void BM_Professeurs_SuppressionDUnProfesseur(benchmark::State& AEtat) {
         double tempsCent = 0, tempsMille = 0;
         const int tours = std::min(ToursBanc(15), 100 / 3);
         for (int tour = 0; tour < tours; ++tour) {
-            const auto [m, c] = MinimumsAlternes(3, [&] { return mille.SupprimerSuivant(); }, [&] { return cent.SupprimerSuivant(); });
+            const auto [m, c] = MinimumsAlternes(
+                3, [&] { return mille.SupprimerSuivant(); }, [&] { return cent.SupprimerSuivant(); });
             ratios.Ajouter(m, c);
             tempsCent += c;
             tempsMille += m;
         }
-        if (cent.Erreur() || mille.Erreur()) AEtat.SkipWithError("a deletion left some of the teacher's rows");
+        if (cent.Erreur() || mille.Erreur())
+            AEtat.SkipWithError("a deletion left some of the teacher's rows");
         AEtat.counters["a_100_s"] = tempsCent / tours;
         AEtat.counters["a_1000_s"] = tempsMille / tours;
         ratios.Publier(AEtat, "mille_sur_cent", 1.5);
@@ -201,9 +208,11 @@ struct TCopiesUtilisateursBanc {
         base.Profils()->NumeroProfilCourant = profil;
         std::vector<uint32_t> groupes;
         for (uint32_t g = 0; g < 10; ++g)
-            groupes.push_back(essai_utilisateurs::AjouterGroupe(base, u"G" + FromUtf8(std::to_string(g)), GA_Modif));
+            groupes.push_back(
+                essai_utilisateurs::AjouterGroupe(base, u"G" + FromUtf8(std::to_string(g)), GA_Modif));
         for (uint32_t i = 0; i < ANombre; ++i) {
-            const uint32_t u = essai_utilisateurs::AjouterUtilisateur(base, u"l" + FromUtf8(std::to_string(i)), NomProfesseurBanc(i));
+            const uint32_t u = essai_utilisateurs::AjouterUtilisateur(
+                base, u"l" + FromUtf8(std::to_string(i)), NomProfesseurBanc(i));
             essai_utilisateurs::Affecter(base, u, groupes[i % groupes.size()], profil);
         }
         B.Service<IServiceCopieGroupeUtilisateur>()->Synchroniser(false);

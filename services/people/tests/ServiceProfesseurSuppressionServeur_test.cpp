@@ -1,9 +1,11 @@
 // The teacher and staff deletions behind the data server, called by logged-in clients over real
 // loopback connections: one commit that the other clients receive and a copy of the base file
-// replays, a teacher's history entry kept under a history row and taken back by a namesake; a consulting user, the reserved
-// teacher and an unknown ident refused with the base unchanged; a teacher's base record logged and
-// deleted the same way.
+// replays, a teacher's history entry kept under a history row and taken back by a namesake; a
+// consulting user, the reserved teacher and an unknown ident refused with the base unchanged; a
+// teacher's base record logged and deleted the same way; a teacher's courses, availability and
+// absence through their real services.
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -19,10 +21,9 @@
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
-#include "data/settings/ParametresBrv_Annee.h"
-#include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -54,15 +55,14 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
     B.Remplacer<IServiceRelationEleveCompetence>();
     // The history row's owner, as its service does on the table.
     TRemplacantEssai& HistoriquesProf = B.Remplacer<IServiceProfesseurHistorique>();
-    HistoriquesProf.Actions[IServiceProfesseurHistorique::kNumero_Creer] =
-        [b](TCadreAppel c) {
-            TypeProfesseurHistorique h{};
-            b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
-            h.Nom = *static_cast<const String*>(c[1]);
-            h.Prenom = *static_cast<const String*>(c[2]);
-            h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
-            *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
-        };
+    HistoriquesProf.Actions[IServiceProfesseurHistorique::kNumero_Creer] = [b](TCadreAppel c) {
+        TypeProfesseurHistorique h{};
+        b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
+        h.Nom = *static_cast<const String*>(c[1]);
+        h.Prenom = *static_cast<const String*>(c[2]);
+        h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
+        *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
+    };
     HistoriquesProf.Actions[IServiceProfesseurHistorique::kNumero_Supprimer] = [b](TCadreAppel c) {
         b->XiProfesseurHistorique()->Supprimer(*static_cast<uint32_t*>(c[1]));
     };
@@ -123,8 +123,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
     const auto reprise = Relue();
     EXPECT_EQ(reprise->BaseXi->XiProfesseurHistorique()->ChercherParNom(u"Dupont", u"Jean", true), 0u);
     EXPECT_EQ(reprise->BaseXi->XiHistorique()
-                  ->NumerosHistoriquesDuProfesseur(reprise->BaseXi->XiProfesseur()->NumeroDeIdent(identNouveau),
-                                                   PH_Professeur)
+                  ->NumerosHistoriquesDuProfesseur(
+                      reprise->BaseXi->XiProfesseur()->NumeroDeIdent(identNouveau), PH_Professeur)
                   .size(),
               1u)
         << "the entry is the new teacher's";
@@ -226,23 +226,24 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
     TServiceInvocable::Creer<TServiceDisponibilite>(liste, b);
     B.Remplacer<IServiceRelationProfNiveau>();
     B.Remplacer<IServiceRelationEleveSousItem>();
-    B.Remplacer<IServiceRelationEleveCompetence>().Actions[IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau] =
-        [b](TCadreAppel c) {
-            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
-                TypeRelationEleveCompetence r;
-                b->XiRelationEleveCompetence()->LireArticle(n, r);
-                r.GenreIndividu = *static_cast<TypeGenreIndividu*>(c[2]);
-                r.NumeroIndividu = *static_cast<uint32_t*>(c[3]);
-                b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
-            }
-        };
-    B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] = [b](TCadreAppel c) {
-        TypeProfesseurHistorique h{};
-        b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
-        h.Nom = *static_cast<const String*>(c[1]);
-        h.Prenom = *static_cast<const String*>(c[2]);
-        *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
+    B.Remplacer<IServiceRelationEleveCompetence>()
+        .Actions[IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau] = [b](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
+            TypeRelationEleveCompetence r;
+            b->XiRelationEleveCompetence()->LireArticle(n, r);
+            r.GenreIndividu = *static_cast<TypeGenreIndividu*>(c[2]);
+            r.NumeroIndividu = *static_cast<uint32_t*>(c[3]);
+            b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
+        }
     };
+    B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] =
+        [b](TCadreAppel c) {
+            TypeProfesseurHistorique h{};
+            b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
+            h.Nom = *static_cast<const String*>(c[1]);
+            h.Prenom = *static_cast<const String*>(c[2]);
+            *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
+        };
 
     uint32_t prof = 0, seul = 0;
     B.Service<IServiceProfesseur>()->Creer(u"Dupont", u"Jean", prof);
@@ -305,7 +306,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
     e.GenreIndividu = tGI_Professeur;
     e.NumeroIndividu = prof;
     const uint32_t evaluation = b->XiRelationEleveCompetence()->CreerArticleSansControle(e);
-    const uint32_t identProf = b->XiProfesseur()->IdentDeNumero(prof), identSeul = b->XiProfesseur()->IdentDeNumero(seul);
+    const uint32_t identProf = b->XiProfesseur()->IdentDeNumero(prof),
+                   identSeul = b->XiProfesseur()->IdentDeNumero(seul);
 
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -325,10 +327,13 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
     // What the file holds before and after: the journal replays the deletion of his rows.
     auto sesLignes = [&](TBaseXiBrvEssai* ABase) {
         const uint32_t p = ABase->XiProfesseur()->NumeroDeIdent(identProf);
-        return std::array<bool, 4>{p != 0,
-                                   !ABase->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(p, TypeGenreRessource::Professeur).empty(),
-                                   !ABase->XiDisponibilite()->NumerosDisponibilitesDeLArticle(p, GA_Professeur).empty(),
-                                   ABase->XiAbsenceRessource()->NombreArticles() != 0};
+        return std::array<bool, 4>{
+            p != 0,
+            !ABase->XiRelationCoursRessource()
+                 ->NumerosRelationsDeLaRessource(p, TypeGenreRessource::Professeur)
+                 .empty(),
+            !ABase->XiDisponibilite()->NumerosDisponibilitesDeLArticle(p, GA_Professeur).empty(),
+            ABase->XiAbsenceRessource()->NombreArticles() != 0};
     };
     EXPECT_EQ(sesLignes(Relue()->BaseXi.get()), (std::array<bool, 4>{true, true, true, true}));
 
@@ -339,7 +344,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
     const auto relue = Relue();
     TBaseXiBrvEssai* r = relue->BaseXi.get();
     EXPECT_EQ(sesLignes(r), (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_TRUE(r->XiRelationCoursRessource()->NumeroDeIdent(b->XiRelationCoursRessource()->IdentDeNumero(lienSalle)) != 0)
+    EXPECT_TRUE(r->XiRelationCoursRessource()->NumeroDeIdent(
+                    b->XiRelationCoursRessource()->IdentDeNumero(lienSalle)) != 0)
         << "the course keeps its room";
     EXPECT_FALSE(b->XiRelationCoursRessource()->Existe(lienProf));
     // The stand-ins' work, in the base in service.

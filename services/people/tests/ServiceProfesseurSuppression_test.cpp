@@ -158,18 +158,21 @@ TEST_F(ServiceProfesseurSuppression, PastYearsAssessmentsGoUnderAHistoryRowAndTh
 // A teacher with courses, availabilities, an absence and assessments of this and past years goes
 // in one deletion: each owner gets exactly his rows (the course links with no week left), the
 // past assessments name the new history row, and nothing of his is left.
-TEST_F(ServiceProfesseurSuppression, ATeacherWithCoursesAvailabilitiesAbsencesAndAssessmentsGoesInOneDeletion) {
+TEST_F(ServiceProfesseurSuppression,
+       ATeacherWithCoursesAvailabilitiesAbsencesAndAssessmentsGoesInOneDeletion) {
     TBaseXiBrvEssai* b = B.Base();
     TRemplacantEssai& cours = B.Remplacer<IServiceRessourceCoursDirect>();
     TRemplacantEssai& absences = B.Remplacer<IServiceAbsenceRessource>();
     std::vector<uint32_t> liensRecus, disposRecues, absencesRecues;
-    cours.Actions[IServiceRessourceCoursDirect::kNumero_SetDomaineRelationCoursRessource] = [&](TCadreAppel c) {
-        const uint32_t lien = *static_cast<uint32_t*>(c[1]);
-        EXPECT_TRUE(static_cast<const TypeDomaineHebdomadaire*>(c[2])->Empty()) << "no week left to the teacher";
-        EXPECT_EQ(*static_cast<TypeGenreRessource*>(c[3]), TypeGenreRessource::Professeur);
-        liensRecus.push_back(lien);
-        b->XiRelationCoursRessource()->Supprimer(lien);
-    };
+    cours.Actions[IServiceRessourceCoursDirect::kNumero_SetDomaineRelationCoursRessource] =
+        [&](TCadreAppel c) {
+            const uint32_t lien = *static_cast<uint32_t*>(c[1]);
+            EXPECT_TRUE(static_cast<const TypeDomaineHebdomadaire*>(c[2])->Empty())
+                << "no week left to the teacher";
+            EXPECT_EQ(*static_cast<TypeGenreRessource*>(c[3]), TypeGenreRessource::Professeur);
+            liensRecus.push_back(lien);
+            b->XiRelationCoursRessource()->Supprimer(lien);
+        };
     auto supprimerSur = [](TXiClientServeur_* ATable, std::vector<uint32_t>& ARecus) {
         return [ATable, &ARecus](TCadreAppel c) {
             for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) {
@@ -178,8 +181,10 @@ TEST_F(ServiceProfesseurSuppression, ATeacherWithCoursesAvailabilitiesAbsencesAn
             }
         };
     };
-    Disponibilites->Actions[IServiceDisponibilite::kNumero_SupprimerTableau] = supprimerSur(b->XiDisponibilite(), disposRecues);
-    absences.Actions[IServiceAbsenceRessource::kNumero_SupprimerTableau] = supprimerSur(b->XiAbsenceRessource(), absencesRecues);
+    Disponibilites->Actions[IServiceDisponibilite::kNumero_SupprimerTableau] =
+        supprimerSur(b->XiDisponibilite(), disposRecues);
+    absences.Actions[IServiceAbsenceRessource::kNumero_SupprimerTableau] =
+        supprimerSur(b->XiAbsenceRessource(), absencesRecues);
 
     const uint32_t p = Creer(u"Garnier"), autre = Creer(u"Lefebvre");
     auto lier = [&](uint32_t ACours, uint32_t AProf) {
@@ -210,10 +215,13 @@ TEST_F(ServiceProfesseurSuppression, ATeacherWithCoursesAvailabilitiesAbsencesAn
         a.PlaceFin = 20;
         return b->XiAbsenceRessource()->CreerArticleSansControle(a);
     };
-    std::vector<uint32_t> liens = {lier(1, p), lier(2, p)}, dispos = {disponibilite(p, 3), disponibilite(p, 7)};
+    std::vector<uint32_t> liens = {lier(1, p), lier(2, p)},
+                          dispos = {disponibilite(p, 3), disponibilite(p, 7)};
     const std::vector<uint32_t> sesAbsences = {absence(p)};
-    const uint32_t lienAutre = lier(1, autre), dispoAutre = disponibilite(autre, 3), absenceAutre = absence(autre);
-    const uint32_t passee = Evaluation(p, -40), presente = Evaluation(p, 12), deLAutre = Evaluation(autre, -40);
+    const uint32_t lienAutre = lier(1, autre), dispoAutre = disponibilite(autre, 3),
+                   absenceAutre = absence(autre);
+    const uint32_t passee = Evaluation(p, -40), presente = Evaluation(p, 12),
+                   deLAutre = Evaluation(autre, -40);
 
     Professeurs->Supprimer(p);
 

@@ -9,6 +9,7 @@
 #include "services/calendar/ServiceCalendrier.h"
 #include "services/calendar/ServiceGestionFrequences.h"
 #include "services/calendar/ServiceJourFerie.h"
+#include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAlignementMatierePrevisionnel.h"
@@ -88,6 +89,7 @@ struct TDeclarationServicesBaseServeur {
         // 1 to 22: the settings services, the import management and the low-level course path.
         DeclarerServiceBrivel<TServiceGestionImportation>(1, u"TServiceGestionImportation");
         DeclarerServiceBrivel<TServiceParametresGrille>(2, u"TServiceParametresGrille");
+        DeclarerServiceBrivel<TServiceParametresAnnee>(3, u"TServiceParametresAnnee");
         DeclarerServiceBrivel<TServiceParametresPrevisionnel>(4, u"TServiceParametresPrevisionnel");
         DeclarerServiceBrivel<TServiceParametresContact>(5, u"TServiceParametresContact");
         DeclarerServiceBrivel<TServiceParametresRessources>(6, u"TServiceParametresRessources");

@@ -1,4 +1,6 @@
 #include "services/parametres/ServicesParametres.h"
+
+#include "declarations/calendar/ServicesCalendrier.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "services/parametres/AssouplissementsParService.h"
 #include "services/parametres/GestionViolationsParService.h"
@@ -641,6 +643,19 @@ void TServiceParametresRessources::ModifierQuotiteProfesseurParDefaut(double AVa
 
 void TServiceParametresGrille::DeclarerProxies() {
     EnregistrerService(IServiceParametresGrille::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresGrille::ModifierPremierJourSemaine(uint32_t, bool AAvecMiseAjourBase) {
+    // A base without year settings has no year to realign.
+    const TParametresAnnee* annee = Base()->ParametresAnnee();
+    if (!AAvecMiseAjourBase || !annee) return;
+    const TParametresGrille* grille = GroupeServicesParametres(Base()->ParametresGrille());
+    const TDateTime debut = grille->DebutDeSemaine(annee->PremiereDate());
+    if (debut == annee->DateDebutPremiereSemaine()) return;
+    const bool affecterDerniere = !(debut + 364 > grille->FinDeSemaine(annee->DerniereDate()));
+    ComPtr<IServiceParametresAnnee> service;
+    GetServiceParametresAnnee(GetListeProxiesServices(), service);
+    service->AffecterPremiereDate(annee->PremiereDate(), affecterDerniere, false, false, true, false);
 }
 
 void TServiceParametresGrille::ModifierPlacesParSequence(uint32_t AValeur) {

@@ -268,9 +268,10 @@ public:
     void ModifierPlacesParSequence(uint32_t AValeur) override;
     void ModifierSequencesParJour(uint32_t AValeur) override;
     void ModifierDureeSequence(double AValeur) override;
-    // Realigning the school year on the new first day (AAvecMiseAjourBase) belongs to the year
-    // settings' service, which the base does not offer yet: nothing is done.
-    void ModifierPremierJourSemaine(uint32_t, bool) override {}
+    // The value is not stored here; with AAvecMiseAjourBase the school year is realigned on the
+    // grid's week through the year settings' service when its first week no longer starts
+    // there.
+    void ModifierPremierJourSemaine(uint32_t AValeur, bool AAvecMiseAjourBase) override;
     void ModifierJoursConcernesDemiPension(uint32_t AJour, bool AValeur) override;
     void ModifierDemiPensionServiceRemplissage(uint32_t AService, const TypeRemplissage& AValeur) override;
     void ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) override;

@@ -1,0 +1,457 @@
+#include "services/calendar/MiseAJourCoursAnnee.h"
+
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "declarations/courses/ServiceSubstitut.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
+#include "foundation/calendar/MethodesCalendrier.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/calendar/UtilitaireAnneeScolaire.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<uint32_t> NumerosMiseAJourCours(const TXi* ATable) {
+    std::vector<uint32_t> numeros;
+    if (ATable) ATable->TousLesNumeros(numeros);
+    return numeros;
+}
+
+bool EstPlaceMiseAJourCours(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+
+TypeDomaine FrequenceMiseAJourCours(const TypeDomainesFrequences& AFrequences, const TypeCours& ACours) {
+    return AFrequences[GenrePeriodeEnFrequencePlace(ACours.Periode)];
+}
+
+// The course operations the routines need, on the base's list.
+class TOperationsCoursAnnee {
+public:
+    explicit TOperationsCoursAnnee(TBaseXiBrv* ABase) : FBase(ABase) {
+        GetServiceCoursBasNiveau(ABase->ListeServices(), FBasNiveau);
+    }
+    TXiCours* Table() const { return FBase->XiCours(); }
+
+    bool Lire(uint32_t ANumero, TypeCours& ACours) const { return Table()->TryLireArticle(ANumero, ACours); }
+    // False when there is no such course (the deletion is refused).
+    bool Supprimer(uint32_t ANumero) {
+        TypeCours c;
+        if (!ANumero || !Lire(ANumero, c)) return false;
+        FBasNiveau->DoSupprimerCours(ANumero);
+        return true;
+    }
+    // Not placed on any week; the course is read back.
+    void Deposer(uint32_t ANumero, TypeCours& ACours) {
+        ACours.Etat = APoser;
+        ACours.DomaineCours = CDomaineVide;
+        FBasNiveau->DoModifierCours(ANumero, ACours);
+        Lire(ANumero, ACours);
+    }
+    void EcrireDirectement(uint32_t ANumero, const TypeCours& ACours) { Table()->ModifierArticleSansControle(ANumero, ACours); }
+    void ModifierRelation(uint32_t ANumero, TypeRelationCoursRessource& ARelation) {
+        FBasNiveau->DoModifierRelationCoursRessource(ANumero, ARelation);
+    }
+
+private:
+    TBaseXiBrv* FBase;
+    ComPtr<IServiceCoursBasNiveau> FBasNiveau;
+};
+
+// ---- Modification of the current year ----
+
+// Shifts one course; true when the course (or its complex course) was deleted.
+bool DecalerUnCoursAnnee(TOperationsCoursAnnee& AOps, const TUtilitaireAnneeScolaire& AUtil,
+                         const TypeDomainesFrequences& AFrequences, bool ASupprimerCoursDeDomaineVide, uint32_t ANumero) {
+    TypeCours c;
+    if (!AOps.Lire(ANumero, c)) return false;
+    TypeDomaine x = c.DomainePotentiel;
+    if (!AUtil.DecalerDomaineSiPossible(x, true, true)) {
+        // A simple course whose father names no course is deleted itself: left as it is, it
+        // would keep the old year's weeks.
+        if (AOps.Supprimer(c.NumeroCoursPere)) return true;
+        return c.Parente == CoursSimple && AOps.Supprimer(ANumero);
+    }
+    TypeDomaine y;
+    if (EstPlaceMiseAJourCours(c)) {
+        y = x * FrequenceMiseAJourCours(AFrequences, c);
+        if (y.EstVide() && c.Parente == CoursSimple) {
+            if (ASupprimerCoursDeDomaineVide) return AOps.Supprimer(ANumero);
+            AOps.Deposer(ANumero, c);
+            y = CDomaineVide;
+        }
+    }
+    AUtil.DecalerDomaineSiPossible(c.DomaineAppel, false, false);
+    AUtil.DecalerDomaineSiPossible(c.DomaineAppelSaisieProf, false, false);
+    c.DomainePotentiel = x;
+    c.DomaineCours = y;
+    c.DerniereModif = Now();
+    AOps.EcrireDirectement(ANumero, c);
+    return false;
+}
+
+void DecalerRelationsCoursAnnee(TBaseXiBrv* ABase, TOperationsCoursAnnee& AOps, const TUtilitaireAnneeScolaire& AUtil,
+                                uint32_t ACours) {
+    TXiRelationCoursRessource* t = ABase->XiRelationCoursRessource();
+    for (uint32_t n : t->NumerosRelationsDuCours(ACours)) {
+        TypeRelationCoursRessource r;
+        if (!t->TryLireArticle(n, r)) continue;
+        if (!AUtil.DecalerDomaineSiPossible(r.DomaineRelation, true, true)) r.DomaineRelation = CDomaineVide;
+        AOps.ModifierRelation(n, r);
+    }
+}
+
+// ---- Change of year ----
+
+struct TContexteChangementAnnee {
+    bool SupprimerLesCours, UniquementCoursSimples, DepositionnerLesCours, EnleverLesSalles;
+    bool DepersonnaliserCoursComplexes, SupprimerLesPeriodes, SupprimerCoursDeDomaineVide;
+    TypeDomaine DomaineReference1, DomaineReference2;
+    int32_t NombreSemaines, AncienNombreSemaines;
+    TypeDomainesFrequences DomainesFrequences;
+};
+
+TypeDomaine SemainesChangementAnnee(int32_t ADerniere) {
+    TypeDomaine d;
+    d.AjouterIntervalle(1, uint32_t(std::clamp(ADerniere, 0, 52)));
+    return d;
+}
+
+// The year rule: cut at N, or extended to N when the domain ran to the former year's end.
+TypeDomaine RegleAnneeChangement(const TContexteChangementAnnee& C, TypeDomaine X, bool ADomainePleinSiAnnee) {
+    if (X == CDomainePlein) return X;
+    const int32_t d = int32_t(X.DerniereSemaine());
+    if (C.NombreSemaines < d)
+        X = X * SemainesChangementAnnee(C.NombreSemaines);
+    else if (d == C.AncienNombreSemaines)
+        X.AjouterIntervalle(uint32_t(C.AncienNombreSemaines + 1), uint32_t(std::clamp(C.NombreSemaines, 0, 52)));
+    if (ADomainePleinSiAnnee && X == SemainesChangementAnnee(C.NombreSemaines)) X = CDomainePlein;
+    return X;
+}
+
+// The reference domain of a course when the periods are not kept; false for a course of a
+// calendar past the second, which these passes leave alone.
+bool DomaineReferenceChangement(TBaseXiBrv* ABase, const TContexteChangementAnnee& C, const TypeCours& ACours,
+                                TypeDomaine& AReference) {
+    TXiCalendrier* calendriers = ABase->XiCalendrier();
+    if (!calendriers || calendriers->NombreArticles() < 2) {
+        AReference = C.DomaineReference1;
+        return true;
+    }
+    if (ACours.NumeroCalendrier == calendriers->CalendrierDeRang(1)) AReference = C.DomaineReference1;
+    else if (ACours.NumeroCalendrier == calendriers->CalendrierDeRang(2)) AReference = C.DomaineReference2;
+    else return false;
+    return true;
+}
+
+void MettreAJourRelationChangement(TBaseXiBrv* ABase, TOperationsCoursAnnee& AOps, const TContexteChangementAnnee& C,
+                                   const TypeCours& ACours, uint32_t ARelation) {
+    TXiRelationCoursRessource* t = ABase->XiRelationCoursRessource();
+    TypeRelationCoursRessource r;
+    if (!t->TryLireArticle(ARelation, r)) return;
+    if (C.EnleverLesSalles && r.GenreRessource == Salle) {
+        r.DomaineRelation = CDomaineVide;
+    } else if (C.SupprimerLesPeriodes) {
+        const bool rencontre = !r.DomaineRelation.EstDisjoint(C.DomaineReference1) ||
+                               !r.DomaineRelation.EstDisjoint(C.DomaineReference2);
+        r.DomaineRelation = rencontre ? ACours.DomainePotentiel : CDomaineVide;
+    } else {
+        const int32_t d = int32_t(r.DomaineRelation.DerniereSemaine());
+        if (C.NombreSemaines < d) {
+            r.DomaineRelation = r.DomaineRelation * SemainesChangementAnnee(C.NombreSemaines);
+        } else if (d == C.AncienNombreSemaines && r.DomaineRelation != CDomainePlein) {
+            r.DomaineRelation.AjouterIntervalle(uint32_t(d + 1), uint32_t(std::clamp(C.NombreSemaines, 0, 52)));
+            r.DomaineRelation = r.DomaineRelation * ACours.DomainePotentiel;
+        } else {
+            return;
+        }
+        if (r.DomaineRelation == SemainesChangementAnnee(C.NombreSemaines)) r.DomaineRelation = CDomainePlein;
+    }
+    AOps.ModifierRelation(ARelation, r);
+}
+
+TypeDomaine DomaineCarriChangement(const TContexteChangementAnnee& C, const TypeDomaine& ADomaine) {
+    if (ADomaine == CDomainePlein) return ADomaine;
+    return C.SupprimerLesPeriodes ? CDomainePlein : RegleAnneeChangement(C, ADomaine, true);
+}
+
+// A child that leaves its father to unplace.
+bool FilsADeposerChangement(const TContexteChangementAnnee& C, const TypeCours& AFils) {
+    if (AFils.Parente != CoursFils) return false;
+    const TypeDomaine x = DomaineCarriChangement(C, AFils.DomainePotentiel);
+    if (x.EstVide() || !EstPlaceMiseAJourCours(AFils)) return false;
+    return (x * FrequenceMiseAJourCours(C.DomainesFrequences, AFils)).EstVide() || C.DepositionnerLesCours;
+}
+
+void MettreAJourUnCoursChangement(TBaseXiBrv* ABase, TOperationsCoursAnnee& AOps, const TContexteChangementAnnee& C,
+                                  uint32_t ANumero) {
+    TypeCours c;
+    if (!AOps.Lire(ANumero, c)) return;
+    const TypeDomaine x = DomaineCarriChangement(C, c.DomainePotentiel);
+    if (x.EstVide()) return;
+    if (EstPlaceMiseAJourCours(c)) {
+        const TypeDomaine y = x * FrequenceMiseAJourCours(C.DomainesFrequences, c);
+        if ((y.EstVide() || C.DepositionnerLesCours) && c.Parente == CoursSimple) {
+            if (C.SupprimerCoursDeDomaineVide) {
+                AOps.Supprimer(ANumero);
+                return;
+            }
+            AOps.Deposer(ANumero, c);
+        } else {
+            c.DomaineCours = y;
+        }
+    }
+    c.DomainePotentiel = x;
+    c.DomaineAppel = CDomaineVide;
+    c.DomaineAppelSaisieProf = CDomaineVide;
+    AOps.EcrireDirectement(ANumero, c);
+    for (uint32_t n : ABase->XiRelationCoursRessource()->NumerosRelationsDuCours(ANumero))
+        MettreAJourRelationChangement(ABase, AOps, C, c, n);
+}
+
+} // namespace
+
+TUtilitaireAnneeScolaire UtilitaireModificationAnnee(TBaseXiBrv* ABase, TDateTime AAncienPremierLundi,
+                                                     TDateTime AAncienneDerniereDate) {
+    const TParametresAnnee* annee = ABase->ParametresAnnee();
+    const auto semaine = [&](TDateTime ADate) {
+        return TMethodesCalendrier::NumeroSemaine(ADate, AAncienPremierLundi, false);
+    };
+    return TUtilitaireAnneeScolaire(true, semaine(AAncienneDerniereDate), semaine(annee->PremiereDate()) - 1,
+                                    semaine(annee->DerniereDate()));
+}
+
+void DecalerCoursSurModificationAnnee(TBaseXiBrv* ABase, bool ASupprimerCoursDeDomaineVide,
+                                      TDateTime AAncienPremierLundi, TDateTime AAncienneDerniereDate) {
+    const TUtilitaireAnneeScolaire u = UtilitaireModificationAnnee(ABase, AAncienPremierLundi, AAncienneDerniereDate);
+    const TypeDomainesFrequences f = ABase->ParametresAnnee()->DomainesFrequences();
+    TOperationsCoursAnnee ops(ABase);
+    for (uint32_t n : NumerosMiseAJourCours(ABase->XiCours())) {
+        TypeCours c;
+        if (!ops.Lire(n, c) || c.StatutCours != EnseignementNormal || c.Parente == CoursFils) continue;
+        bool supprime = false;
+        if (c.Parente == CoursPere) {
+            const std::vector<uint32_t> fils = ABase->XiCours()->NumerosCoursFils(n);
+            for (uint32_t nf : fils) {
+                TypeCours cf;
+                if (!ops.Lire(nf, cf)) continue;
+                TypeDomaine x = cf.DomainePotentiel;
+                u.DecalerDomaineSiPossible(x, true, true);
+                if (EstPlaceMiseAJourCours(cf) && (x * FrequenceMiseAJourCours(f, cf)).EstVide()) {
+                    if (ASupprimerCoursDeDomaineVide) {
+                        supprime = ops.Supprimer(c.NumeroCoursPere);
+                    } else {
+                        ops.Deposer(n, c);
+                    }
+                    break;
+                }
+            }
+            if (supprime) continue;
+            for (uint32_t nf : fils) {
+                if (DecalerUnCoursAnnee(ops, u, f, ASupprimerCoursDeDomaineVide, nf)) {
+                    supprime = true;
+                    break;
+                }
+                DecalerRelationsCoursAnnee(ABase, ops, u, nf);
+            }
+        }
+        if (!supprime && !DecalerUnCoursAnnee(ops, u, f, ASupprimerCoursDeDomaineVide, n))
+            DecalerRelationsCoursAnnee(ABase, ops, u, n);
+    }
+}
+
+void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCours,
+                                        bool AConserverUniquementCoursSimples, bool ADepositionnerLesCours,
+                                        bool AEnleverLesSalles, bool ADepersonnaliserCoursComplexes,
+                                        bool AConserverLesPeriodes, const TypeDomaine& ADomaineReference1,
+                                        const TypeDomaine& ADomaineReference2, int32_t ANombreSemaines,
+                                        int32_t AAncienNombreSemaines, const TypeDomainesFrequences& ADomainesFrequences,
+                                        bool ASupprimerCoursDeDomaineVide) {
+    const TContexteChangementAnnee C{!AConserverLesCours,
+                                     AConserverLesCours && AConserverUniquementCoursSimples,
+                                     ADepositionnerLesCours,
+                                     AEnleverLesSalles,
+                                     ADepersonnaliserCoursComplexes,
+                                     !AConserverLesPeriodes,
+                                     ASupprimerCoursDeDomaineVide,
+                                     ADomaineReference1,
+                                     ADomaineReference2,
+                                     ANombreSemaines,
+                                     AAncienNombreSemaines,
+                                     ADomainesFrequences};
+    TOperationsCoursAnnee ops(ABase);
+    TXiCours* cours = ABase->XiCours();
+    const auto aTraiter = [&](uint32_t n, TypeCours& c) {
+        return ops.Lire(n, c) && c.StatutCours == EnseignementNormal && c.Parente != CoursFils;
+    };
+
+    // Pass 1: courses to delete, relations fitted to the reference weeks.
+    for (uint32_t n : NumerosMiseAJourCours(cours)) {
+        TypeCours c;
+        if (!aTraiter(n, c)) continue;
+        bool supprimer = C.SupprimerLesCours || (C.UniquementCoursSimples && c.Parente == CoursPere);
+        TypeDomaine reference;
+        if (C.SupprimerLesPeriodes) {
+            if (!DomaineReferenceChangement(ABase, C, c, reference)) continue;
+            supprimer = supprimer || c.DomainePotentiel.EstDisjoint(reference);
+        } else {
+            supprimer = supprimer || c.DomainePotentiel.EstDisjoint(SemainesChangementAnnee(C.NombreSemaines));
+        }
+        if (supprimer) {
+            ops.Supprimer(n);
+            continue;
+        }
+        if (!C.SupprimerLesPeriodes) continue;
+        std::vector<uint32_t> porteurs = cours->NumerosCoursFils(n);
+        porteurs.push_back(n);
+        for (uint32_t p : porteurs)
+            for (uint32_t nr : ABase->XiRelationCoursRessource()->NumerosRelationsDuCours(p)) {
+                TypeRelationCoursRessource r;
+                if (!ABase->XiRelationCoursRessource()->TryLireArticle(nr, r)) continue;
+                if (r.DomaineRelation == CDomainePlein || r.DomaineRelation == c.DomainePotentiel ||
+                    r.DomaineRelation == reference)
+                    continue;
+                r.DomaineRelation = r.DomaineRelation * reference;
+                ops.ModifierRelation(nr, r);
+            }
+    }
+
+    // Pass 2: the cancellations of the marks product.
+    if (TXiAnnulationCours* annulations = ABase->XiAnnulationCours()) {
+        ComPtr<IServiceAnnulationCours> regles;
+        ComPtr<IServiceAnnulationCoursDirect> direct;
+        for (uint32_t n : NumerosMiseAJourCours(annulations)) {
+            TypeAnnulationCours a;
+            TypeCours c;
+            if (!annulations->TryLireArticle(n, a) || a.GenreCauseAnnulation != cacVarenta || !ops.Lire(a.NumeroCours, c))
+                continue;
+            TypeDomaine d = a.DomaineAnnulation;
+            if (C.SupprimerLesPeriodes) {
+                TypeDomaine reference;
+                if (!DomaineReferenceChangement(ABase, C, c, reference)) continue;
+                d = d * reference;
+            } else {
+                d = RegleAnneeChangement(C, d, false);
+            }
+            if (!d.EstVide()) {
+                if (!regles) GetServiceAnnulationCours(ABase->ListeServices(), regles);
+                regles->SetDomaineSpecialeVarenta(a.NumeroCours, d);
+            } else {
+                if (!direct) GetServiceDeListe(ABase->ListeServices(), direct);
+                direct->Supprimer(n);
+            }
+        }
+    }
+
+    // Pass 3: the weeks of every course and of its relations.
+    for (uint32_t n : NumerosMiseAJourCours(cours)) {
+        TypeCours c;
+        if (!aTraiter(n, c)) continue;
+        if (c.Parente == CoursPere) {
+            bool filsADeposer = false;
+            for (uint32_t nf : cours->NumerosCoursFils(n)) {
+                TypeCours cf;
+                if (ops.Lire(nf, cf) && FilsADeposerChangement(C, cf)) {
+                    filsADeposer = true;
+                    break;
+                }
+            }
+            if (C.SupprimerLesPeriodes && cours->NombreArticles() && ABase->XiCalendrier() &&
+                ABase->XiCalendrier()->NombreArticles() > 1) {
+                ops.Deposer(n, c);
+            } else if (filsADeposer) {
+                if (C.SupprimerCoursDeDomaineVide) {
+                    ops.Supprimer(c.NumeroCoursPere);
+                    continue;
+                }
+                ops.Deposer(n, c);
+            }
+            for (uint32_t nf : cours->NumerosCoursFils(n)) MettreAJourUnCoursChangement(ABase, ops, C, nf);
+        } else if (C.SupprimerLesPeriodes && ABase->XiCalendrier() && ABase->XiCalendrier()->NombreArticles() > 1) {
+            ops.Deposer(n, c);
+        }
+        MettreAJourUnCoursChangement(ABase, ops, C, n);
+    }
+}
+
+void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee, TDateTime AAncienPremierLundi,
+                                       TDateTime AAncienneDerniereDate) {
+    const TUtilitaireAnneeScolaire u = UtilitaireModificationAnnee(ABase, AAncienPremierLundi, AAncienneDerniereDate);
+    TOperationsCoursAnnee ops(ABase);
+    ComPtr<IServiceParametresConfiguration> configuration = GetServiceParametresConfiguration(ABase->ListeServices());
+    TypeDomaine verrouillees = ABase->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage;
+    if (!u.DecalerDomaineSiPossible(verrouillees, true, true)) verrouillees = CDomaineVide;
+    configuration->ModifierDomaineVerrouillageSemaines(CDomaineVide);
+
+    const auto domaineCours = [&](uint32_t ACours) {
+        TypeCours c;
+        return ops.Lire(ACours, c) ? c.DomaineCours : CDomaineVide;
+    };
+
+    // Substitutions.
+    if (TXiRelationCoursSubstitut* substitutions = ABase->XiRelationCoursSubstitut()) {
+        ComPtr<IServiceSubstitut> substitut;
+        for (uint32_t n : NumerosMiseAJourCours(substitutions)) {
+            TypeRelationCoursSubstitut s;
+            if (!substitutions->TryLireArticle(n, s)) continue;
+            TypeDomaine d = s.Domaine;
+            const bool porte = u.DecalerDomaineSiPossible(d, false, false);
+            d = d * domaineCours(s.NumeroCoursNormal);
+            if (!porte || d.EstVide()) {
+                if (!substitut) GetServiceSubstitut(ABase->ListeServices(), substitut);
+                substitut->EnleverDomaineSubstitut(s.NumeroCoursSubstitut, domaineCours(s.NumeroCoursSubstitut), 0);
+            } else {
+                s.Domaine = d;
+                substitutions->ModifierArticleSansControle(n, s);
+            }
+        }
+    }
+
+    // Cancellations (those of the marks product follow their own pass on a change of year).
+    if (TXiAnnulationCours* annulations = ABase->XiAnnulationCours()) {
+        ComPtr<IServiceAnnulationCoursDirect> direct;
+        for (uint32_t n : NumerosMiseAJourCours(annulations)) {
+            TypeAnnulationCours a;
+            if (!annulations->TryLireArticle(n, a) || (AChangementAnnee && a.GenreCauseAnnulation == cacVarenta))
+                continue;
+            TypeDomaine d = a.DomaineAnnulation;
+            const bool porte = u.DecalerDomaineSiPossible(d, false, false);
+            d = d * domaineCours(a.NumeroCours);
+            if (!porte || d.EstVide()) {
+                if (!direct) GetServiceDeListe(ABase->ListeServices(), direct);
+                direct->Supprimer(n);
+            } else {
+                a.DomaineAnnulation = d;
+                annulations->ModifierArticleSansControle(n, a);
+            }
+        }
+    }
+
+    // Course memos.
+    if (TXiMemoCours* memos = ABase->XiMemoCours()) {
+        std::vector<uint32_t> numeros = NumerosMiseAJourCours(memos);
+        if (u.Decalage() < 1) std::reverse(numeros.begin(), numeros.end());
+        for (uint32_t n : numeros) {
+            TypeMemoCours m;
+            if (!memos->TryLireArticle(n, m)) continue;
+            TypeDomaine d = m.Domaine;
+            const bool porte = u.DecalerDomaineSiPossible(d, false, false);
+            d = d * domaineCours(m.NumeroCours);
+            if (!porte || d.EstVide()) {
+                memos->Supprimer(n);
+            } else {
+                m.Domaine = d;
+                memos->ModifierArticleSansControle(n, m);
+            }
+        }
+    }
+
+    configuration->ModifierDomaineVerrouillageSemaines(verrouillees);
+}

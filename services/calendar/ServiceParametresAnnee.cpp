@@ -1,0 +1,362 @@
+#include "services/calendar/ServiceParametresAnnee.h"
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/NotifieurCSCache.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "foundation/calendar/MethodesCalendrier.h"
+#include "foundation/rtl/Format.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/calendar/MiseAJourCoursAnnee.h"
+#include "services/calendar/UtilitaireAnneeScolaire.h"
+#include "services/documents/ServiceInformationBase.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/remaining/Type_InformationBase.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+std::vector<uint32_t> NumerosParametresAnnee(const TXi* ATable) {
+    std::vector<uint32_t> numeros;
+    if (ATable) ATable->TousLesNumeros(numeros);
+    return numeros;
+}
+
+int32_t JoursParametresAnnee(TDateTime ADebut, TDateTime AFin) {
+    return int32_t(std::trunc(double(AFin) - double(ADebut)));
+}
+
+int AnneeCivileParametresAnnee(const TDateTime& ADate) {
+    int annee, mois, jour;
+    DecodeDate(ADate, annee, mois, jour);
+    return annee;
+}
+
+} // namespace
+
+void TServiceParametresAnnee::DeclarerProxies() {
+    EnregistrerService(IServiceParametresAnnee::Declaration(), 10);
+}
+
+TParametresAnnee* TServiceParametresAnnee::Annee() const {
+    if (!Base()->ParametresAnnee()) throw Exception(u"Paramètres \"TParametresAnnee\" absents de la base");
+    return Base()->ParametresAnnee();
+}
+
+void TServiceParametresAnnee::ModifierNombreSemaines(uint32_t AValeur) { Annee()->SetNombreSemaines(int32_t(AValeur)); }
+
+void TServiceParametresAnnee::ModifierCouleursFrequences(TypeFrequencePlace AFreqPlace, int32_t AValeur) {
+    Annee()->SetCouleurFrequence(AFreqPlace, AValeur);
+}
+
+void TServiceParametresAnnee::ModifierFrequencesActives(bool AValeur) { Annee()->SetFrequencesActives(AValeur); }
+
+void TServiceParametresAnnee::ModifierAnneeScolaire(const String& AAnneeScolaire) {
+    Annee()->SetAnneeScolaire(AAnneeScolaire);
+}
+
+void TServiceParametresAnnee::ModifierDateNotationDebut(const TDateTime& ADateNotationDebut) {
+    TParametresAnnee* a = Annee();
+    if (ADateNotationDebut > a->DateNotationFin()) {
+        a->SetDateNotationDebut(a->DateNotationFin());
+        ModifierDateNotationFin(ADateNotationDebut);
+    } else {
+        a->SetDateNotationDebut(ADateNotationDebut);
+    }
+}
+
+void TServiceParametresAnnee::ModifierDateNotationFin(const TDateTime& ADateNotationFin) {
+    TParametresAnnee* a = Annee();
+    if (ADateNotationFin >= a->DateNotationDebut()) {
+        a->SetDateNotationFin(ADateNotationFin);
+    } else {
+        a->SetDateNotationFin(a->DateNotationDebut());
+        ModifierDateNotationDebut(ADateNotationFin);
+    }
+}
+
+void TServiceParametresAnnee::ModifierDateFinPeriodeNotationOfficielle(
+    TypePeriodeNotationOfficielle APeriodeNotationOfficielle, const TDateTime& ADate) {
+    TParametresAnnee* a = Annee();
+    const TDateTime ancienne = a->GetDateFinPeriodeNotation(APeriodeNotationOfficielle);
+    a->SetDateFinPeriodeNotationOfficielle(APeriodeNotationOfficielle, ADate);
+    if (APeriodeNotationOfficielle == PeriodeContinue || !Base()->XiPeriodeNotation()) return;
+    const uint32_t periode = Base()->XiPeriodeNotation()->GetPeriodeOfficielle(uint32_t(APeriodeNotationOfficielle));
+    TXiRelationPeriodeNotationClasse* liens = Base()->XiRelationPeriodeNotationClasse();
+    if (!periode || !liens) return;
+    ComPtr<IServiceRelationPeriodeNotationClasse> service;
+    for (uint32_t n : liens->RelationsDeLaPeriode(periode)) {
+        TypeRelationPeriodeNotationClasse r;
+        if (!liens->TryLireArticle(n, r) || std::trunc(double(r.DateClotureVS)) != double(ancienne)) continue;
+        if (!service) GetServiceRelationPeriodeNotationClasse(GetListeProxiesServices(), service);
+        service->ModifierDateClotureVS(n, ADate);
+    }
+}
+
+void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFreqPlace, const TypeDomaine& AValeur,
+                                                         bool AvecActualisationDomainesCours) {
+    if (AvecActualisationDomainesCours && Base()->XiCours()) {
+        const TypeGenrePeriode genre = AFreqPlace == QZ1 ? SemaineA : AFreqPlace == QZ2 ? SemaineB : SemaineAB;
+        ComPtr<IServiceCoursBasNiveau> cours;
+        GetServiceCoursBasNiveau(GetListeProxiesServices(), cours);
+        TXiCours* t = Base()->XiCours();
+        for (uint32_t n : NumerosParametresAnnee(t)) {
+            TypeCours c;
+            if (!t->TryLireArticle(n, c) || (c.Etat != Impose && c.Etat != Pose) || c.Periode != genre ||
+                c.StatutCours != EnseignementNormal)
+                continue;
+            const TypeDomaine semaines = AValeur * c.DomainePotentiel;
+            if (semaines.EstVide()) {
+                // Unplaced on every week, a child through its father.
+                const uint32_t adepose = c.Parente == CoursFils ? c.NumeroCoursPere : n;
+                TypeCours d;
+                if (!t->TryLireArticle(adepose, d)) continue;
+                d.Etat = APoser;
+                d.DomaineCours = CDomaineVide;
+                cours->DoModifierCours(adepose, d);
+                continue;
+            }
+            c.DomaineCours = semaines;
+            cours->DoModifierCours(n, c);
+        }
+    }
+    Annee()->SetDomaineFrequence(AFreqPlace, AValeur);
+    GetNotifieurCSCache(Base())->ApresModificationPeriodes();
+}
+
+void TServiceParametresAnnee::MettreAJourSurModificationPremiereDate() {
+    TParametresAnnee* a = Annee();
+    const TDateTime p = a->PremiereDate(), d = a->DerniereDate();
+    const int32_t j = JoursParametresAnnee(p, d), q = j / 4, m = j / 2;
+    ModifierDateNotationDebut(p);
+    ModifierDateNotationFin(d);
+    ModifierDateFinPeriodeNotationOfficielle(PremierTrimestre, p + q);
+    ModifierDateFinPeriodeNotationOfficielle(SecondTrimestre, p + 2 * q);
+    ModifierDateFinPeriodeNotationOfficielle(TroisiemeTrimestre, d);
+    ModifierDateFinPeriodeNotationOfficielle(PremierSemestre, p + m);
+    ModifierDateFinPeriodeNotationOfficielle(SecondSemestre, d);
+    ModifierDateFinPeriodeNotationOfficielle(PeriodeContinue, d);
+}
+
+void TServiceParametresAnnee::MettreAJourSurModificationDerniereDate() {
+    TParametresAnnee* a = Annee();
+    const TDateTime p = a->PremiereDate(), d = a->DerniereDate();
+    const int32_t j = JoursParametresAnnee(p, d), q = j / 4, m = j / 2;
+    ModifierDateNotationFin(d);
+    const auto ramener = [&](TypePeriodeNotationOfficielle APeriode, TDateTime APoint) {
+        if (a->GetDateFinPeriodeNotation(APeriode) > d) ModifierDateFinPeriodeNotationOfficielle(APeriode, APoint);
+    };
+    ramener(PremierTrimestre, p + q);
+    ramener(SecondTrimestre, p + 2 * q);
+    ModifierDateFinPeriodeNotationOfficielle(TroisiemeTrimestre, d);
+    ramener(PremierSemestre, p + m);
+    ModifierDateFinPeriodeNotationOfficielle(SecondSemestre, d);
+    ModifierDateFinPeriodeNotationOfficielle(PeriodeContinue, d);
+    TXiPeriodeNotation* periodes = Base()->XiPeriodeNotation();
+    ComPtr<IServicePeriodeNotation> service;
+    for (uint32_t n : NumerosParametresAnnee(periodes)) {
+        TypePeriodeNotation pn;
+        if (!periodes->TryLireArticle(n, pn)) continue;
+        const bool debutApres = pn.DateDebut >= d;
+        if (!debutApres && !(pn.DateFin > d)) continue;
+        if (!service) GetServicePeriodeNotation(GetListeProxiesServices(), service);
+        if (debutApres) service->ModifierDateDebut(n, d);
+        service->ModifierDateFin(n, d);
+    }
+}
+
+void TServiceParametresAnnee::ModifierPremiereEtDerniereDate(const TDateTime& AValeurPremiere, const TDateTime& AValeurDerniere,
+                                                             bool AForcer) {
+    TParametresAnnee* a = Annee();
+    const TDateTime p0 = a->PremiereDate(), d0 = a->DerniereDate();
+    EnTransaction([&] {
+        a->SetPremiereEtDerniereDate(AForcer, AValeurDerniere, AValeurPremiere);
+        if (AValeurPremiere != p0) MettreAJourSurModificationPremiereDate();
+        else if (AValeurDerniere != d0) MettreAJourSurModificationDerniereDate();
+    });
+}
+
+void TServiceParametresAnnee::RecalculerDomainesFrequences(int32_t ADecalage) {
+    TParametresAnnee* a = Annee();
+    TRequetesDomaines* requetes = Base()->RequetesDomaines();
+    const TypeDomaine feriees = requetes ? requetes->DomaineAnneeScolaire() : CDomaineVide;
+    const TypeDomainesFrequences actuelles = a->DomainesFrequences();
+    TypeDomainesFrequences nouvelles = actuelles;
+    nouvelles[H] = CDomainePlein - feriees;
+    if (requetes)
+        requetes->DecalerQuinzaines(ADecalage, feriees, actuelles[H], actuelles[QZ1], actuelles[QZ2], actuelles[QZ1],
+                                    actuelles[QZ2], nouvelles[QZ1], nouvelles[QZ2]);
+    for (TypeFrequencePlace f : {H, QZ1, QZ2})
+        if (nouvelles[f] != actuelles[f]) ModifierDomainesFrequences(f, nouvelles[f], false);
+}
+
+void TServiceParametresAnnee::DecalerAbsencesEleves(TDateTime AAncienPremierLundi) {
+    TXiAbsenceEleve* absences = Base()->XiAbsenceEleve();
+    if (!absences || absences->NombreArticles() == 0) return;
+    TParametresAnnee* a = Annee();
+    const int64_t ppj = Base()->ParametresGrille() ? Base()->ParametresGrille()->PlacesParJour() : 1;
+    const TDateTime l1 = a->DateDebutPremiereSemaine();
+    const int32_t premiere = int32_t(JoursParametresAnnee(l1, a->PremiereDate()) * ppj);
+    const int32_t derniere = int32_t((JoursParametresAnnee(l1, a->DerniereDate()) + 1) * ppj - 1);
+    const int32_t k = int32_t(std::trunc((double(l1) - double(AAncienPremierLundi)) * double(ppj)));
+    ComPtr<IServiceAbsenceEleve> service;
+    GetServiceAbsenceEleve(GetListeProxiesServices(), service);
+    // The places of the absence shifted into the year; false when the shift raised.
+    const auto decaler = [&](uint32_t ANumero) {
+        TypeAbsenceEleve abs;
+        if (!absences->TryLireArticle(ANumero, abs)) return true;
+        const int32_t debut = std::max(int32_t(abs.PlaceDebut) - k, premiere);
+        const bool ouverte = abs.PlaceFin == PlaceFinOuverte;
+        const int32_t fin = ouverte ? 0 : std::min(int32_t(abs.PlaceFin) - k, derniere);
+        if (!ouverte && fin < debut) {
+            service->Supprimer(ANumero);
+            return true;
+        }
+        abs.PlaceDebut = uint32_t(debut);
+        if (!ouverte) abs.PlaceFin = uint32_t(fin);
+        service->Modifier(ANumero, abs);
+        return true;
+    };
+    std::map<uint32_t, bool> aReprendre;
+    for (uint32_t n : NumerosParametresAnnee(absences)) {
+        try {
+            decaler(n);
+        } catch (...) {
+            aReprendre[n] = true;
+        }
+    }
+    // Retried from the highest to the lowest until a whole pass makes no progress; then the
+    // last error goes through and the whole operation rolls back.
+    while (!aReprendre.empty()) {
+        std::exception_ptr derniere_erreur;
+        bool progres = false;
+        for (auto it = aReprendre.rbegin(); it != aReprendre.rend();) {
+            const uint32_t n = it->first;
+            try {
+                decaler(n);
+                progres = true;
+                it = std::make_reverse_iterator(aReprendre.erase(std::next(it).base()));
+            } catch (...) {
+                derniere_erreur = std::current_exception();
+                ++it;
+            }
+        }
+        if (!progres && derniere_erreur) std::rethrow_exception(derniere_erreur);
+    }
+}
+
+void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, const TDateTime& ADerniereDate,
+                                            bool AForcerAnneeScolaire, bool APourConstructionBaseExemple, bool AForcer,
+                                            bool ASupprimerCoursDeDomaineVide) {
+    if (APremiereDate > ADerniereDate)
+        throw EOperationNonApplicable(u"Date de début d'année postérieure à la date de fin d'année");
+    TParametresAnnee* a = Annee();
+    const TDateTime p0 = a->PremiereDate(), l0 = a->DateDebutPremiereSemaine(), d0 = a->DerniereDate();
+    const TypeDomainesFrequences f0 = a->DomainesFrequences();
+    const auto semaine = [&](const TDateTime& ADate) { return TMethodesCalendrier::NumeroSemaine(ADate, l0, false); };
+    const int32_t a0 = semaine(d0);
+    const int32_t s = semaine(APremiereDate) - 1;
+    const int32_t w = semaine(ADerniereDate);
+    const int32_t n = w - s;
+    if (uint32_t(n) > 52) throw EOperationNonApplicable(u"Plage de dates pour l'année scolaire trop grande");
+    const bool changementAnnee = d0 < APremiereDate || ADerniereDate < p0;
+
+    TRequetesDomaines* requetes = Base()->RequetesDomaines();
+    const TypeDomaine h0 = requetes ? requetes->DomaineAnneeScolaire() : CDomaineVide;
+    ModifierPremiereEtDerniereDate(APremiereDate, ADerniereDate, AForcer);
+    const bool datesChangees = a->PremiereDate() != p0 || a->DerniereDate() != d0;
+    if (datesChangees) {
+        ComPtr<IServiceJourFerie> feries;
+        GetServiceJourFerie(GetListeProxiesServices(), feries);
+        feries->VerifierPourAnnee(changementAnnee, ASupprimerCoursDeDomaineVide, h0);
+        if (requetes) requetes->InvaliderDomaineAnnee();
+    }
+
+    if (!APourConstructionBaseExemple) {
+        ComPtr<IServicePeriodeCalendrier> periodes;
+        ComPtr<IServiceDisponibilite> disponibilites;
+        GetServicePeriodeCalendrier(GetListeProxiesServices(), periodes);
+        GetServiceDisponibilite(GetListeProxiesServices(), disponibilites);
+        if (changementAnnee) {
+            const TypeDomainesFrequences f = a->DomainesFrequences();
+            MettreAJourCoursSurChangementAnnee(Base(), true, false, false, false, false, true, CDomaineVide,
+                                               CDomaineVide, n, a0, f, ASupprimerCoursDeDomaineVide);
+            disponibilites->MAJDisposRessourcesSurChangementAnneeScolaire(true, CDomaineVide, CDomaineVide,
+                                                                         uint32_t(n), uint32_t(a0), f);
+            const TDomaineDynArray domaines{f[H], f[QZ1], f[QZ2]};
+            periodes->MettreAJourSurChangementAnneeScolaire(true, uint32_t(n), uint32_t(a0), a->PremiereDate(),
+                                                            a->DerniereDate(), domaines);
+        } else {
+            RecalculerDomainesFrequences(s);
+            DecalerCoursSurModificationAnnee(Base(), ASupprimerCoursDeDomaineVide, l0, d0);
+            const TypeDomaine h1 = requetes ? requetes->DomaineAnneeScolaire() : CDomaineVide;
+            disponibilites->MAJDisposRessourcesSurModifAnneeScolaireEnCours(s, h1, f0);
+            periodes->MettreAJourSurModificationAnneeScolaireEnCours(l0, d0);
+        }
+        DecalerAbsencesEleves(l0);
+        DecalerSubstitutionsEtAnnulations(Base(), changementAnnee, l0, d0);
+    }
+    if (AForcerAnneeScolaire || AnneeCivileParametresAnnee(p0) != AnneeCivileParametresAnnee(a->PremiereDate()))
+        ModifierAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(a->PremiereDate()));
+}
+
+void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(const TDateTime& APremiereDate, const TDateTime& ADerniereDate,
+                                                             bool AForcerAnneeScolaire,
+                                                             bool APourConstructionBaseExemple, bool AForcer,
+                                                             bool ASupprimerCoursDeDomaineVide) {
+    ComPtr<IServiceInformationBase> journal;
+    GetServiceInformationBase(GetListeProxiesServices(), journal);
+    try {
+        EnTransaction([&] {
+            DeplacerAnnee(APremiereDate, ADerniereDate, AForcerAnneeScolaire, APourConstructionBaseExemple, AForcer,
+                          ASupprimerCoursDeDomaineVide);
+            uint32_t cree = 0;
+            journal->Creer(IBO_ModificationAnneeScolaire, cree);
+        });
+    } catch (...) {
+        // The failed attempt is logged after the rollback, in a transaction of its own.
+        EnTransaction([&] {
+            uint32_t cree = 0;
+            journal->CreerEnErreur(IBO_ModificationAnneeScolaire, cree);
+        });
+        throw;
+    }
+    GetNotifieurCSCache(Base())->ApresModificationPeriodes();
+}
+
+ComPtr<IResultat> TServiceParametresAnnee::AffecterPremiereDate(const TDateTime& APremiereDate, bool AffecterDerniereDate,
+                                                                bool AForcerAnneeScolaire,
+                                                                bool APourConstructionBaseExemple, bool AForcer,
+                                                                bool ASupprimerCoursDeDomaineVide) {
+    TParametresAnnee* a = Annee();
+    const TParametresGrille* grille = Base()->ParametresGrille();
+    const TDateTime b = grille ? grille->DebutDeSemaine(APremiereDate) : APremiereDate;
+    TDateTime derniere = a->DerniereDate();
+    if (AffecterDerniereDate || derniere < APremiereDate || !(b + 364 > a->DateFinDerniereSemaine()))
+        derniere = b + 363;
+    AffecterPremiereDateEtDerniere(APremiereDate, derniere, AForcerAnneeScolaire, APourConstructionBaseExemple, AForcer,
+                                   ASupprimerCoursDeDomaineVide);
+    return nullptr;
+}
+
+ComPtr<IResultat> TServiceParametresAnnee::AffecterDerniereDate(const TDateTime& ADerniereDate,
+                                                                bool ASupprimerCoursDeDomaineVide) {
+    TParametresAnnee* a = Annee();
+    const TParametresGrille* grille = Base()->ParametresGrille();
+    const TDateTime t = grille ? grille->FinDeSemaine(ADerniereDate) : ADerniereDate;
+    TDateTime premiere = a->PremiereDate();
+    if (premiere > ADerniereDate || t - 363 > premiere) premiere = t - 363;
+    AffecterPremiereDateEtDerniere(premiere, ADerniereDate, false, false, false, ASupprimerCoursDeDomaineVide);
+    return nullptr;
+}

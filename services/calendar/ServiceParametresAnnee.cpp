@@ -25,6 +25,8 @@
 #include <map>
 #include <vector>
 
+TLX_CLASS_IMPL(TServiceParametresAnnee)
+
 namespace {
 
 std::vector<uint32_t> NumerosParametresAnnee(const TXi* ATable) {

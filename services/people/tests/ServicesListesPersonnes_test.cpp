@@ -5,6 +5,7 @@
 // named); a staff function still used refused with nothing changed. Through the data server:
 // each change a commit the other client receives and a restart replays, the refusals decoded.
 
+#include "foundation/rtl/Format.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"

@@ -1,0 +1,257 @@
+// The year settings over a school base with courses: the dates moved by whole weeks carry the
+// courses, their links, cancellations, memos, locked weeks and pupil absences; a refusal, of the
+// service itself or of a service it calls, leaves every table and setting as before plus one
+// error record; the grading dates keep their order; the grid's first-day change realigns the
+// year.
+
+#include "services/calendar/ServiceParametresAnnee.h"
+
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServicesServicesGEP.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/documents/ServiceInformationBase.h"
+#include "services/parametres/ServicesParametres.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ParametresAnnee : public ::testing::Test {
+protected:
+    void SetUp() override {
+        IListeServicesInvocables* liste = B.Liste.get();
+        TServiceInvocable::Creer<TServiceParametresAnnee>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceParametresGrille>(B.Liste.get(), B.Base());
+        if (!ServiceDeListe<IServiceParametresConfiguration>(liste))
+            TServiceInvocable::Creer<TServiceParametresConfiguration>(B.Liste.get(), B.Base());
+        if (!ServiceDeListe<IServiceInformationBase>(liste))
+            TServiceInvocable::Creer<TServiceInformationBase>(B.Liste.get(), B.Base(), B.Base()->XiInformationBase());
+        Feries = &B.Remplacer<IServiceJourFerie>();
+        Periodes = &B.Remplacer<IServicePeriodeCalendrier>();
+        Dispos = &B.Remplacer<IServiceDisponibilite>();
+        // What a course's deletion hands its dependants to.
+        B.Remplacer<IServiceRelationCoursEtiquette>();
+        B.Remplacer<IServiceRelationCoursServiceGEP>();
+        B.Remplacer<IServiceCoursGenantSession>();
+        B.Remplacer<IServiceCahierDeTexte>();
+        GetServiceDeListe(liste, Service);
+        B.Base()->Grille->SetPremierJourSemaine(2); // Monday
+        B.Base()->Annee->SetPremiereEtDerniereDate(true, D0, P0);
+    }
+    static TypeDomaine S(uint32_t ADebut, uint32_t AFin) { return TBaseCoursEssai::Semaines(ADebut, AFin); }
+    TParametresAnnee* Annee() const { return B.Base()->Annee; }
+    // The operations logged, with their results.
+    std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>> Journal() const {
+        std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>> r;
+        std::vector<uint32_t> numeros;
+        B.Base()->XiInformationBase()->TousLesNumeros(numeros);
+        for (uint32_t n : numeros) {
+            TypeInformationBase i;
+            B.Base()->XiInformationBase()->LireArticle(n, i);
+            r.emplace_back(i.Operation, i.ResultatOperation);
+        }
+        return r;
+    }
+    size_t ErreursJournal() const {
+        size_t n = 0;
+        for (auto [op, res] : Journal()) n += op == IBO_ModificationAnneeScolaire && res == IBR_Echec;
+        return n;
+    }
+    uint32_t NouvelleAbsence(uint32_t AEleve, uint32_t ADebut, uint32_t AFin) {
+        TypeAbsenceEleve a{};
+        B.Base()->XiAbsenceEleve()->RemplirArticleDefaut(a);
+        a.Ident = B.Base()->XiAbsenceEleve()->ProchainIdent();
+        a.NumeroEleve = AEleve;
+        a.PlaceDebut = ADebut;
+        a.PlaceFin = AFin;
+        return B.Base()->XiAbsenceEleve()->CreerArticleSansControle(a);
+    }
+    TypeAbsenceEleve Absence(uint32_t ANumero) const {
+        TypeAbsenceEleve a;
+        B.Base()->XiAbsenceEleve()->LireArticle(ANumero, a);
+        return a;
+    }
+
+    // Monday 2 September 2024 to Friday 4 July 2025: weeks 1 to 44.
+    const TDateTime P0 = EncodeDate(2024, 9, 2), D0 = EncodeDate(2025, 7, 4);
+    TBaseCoursEssai B;
+    TRemplacantEssai* Feries = nullptr;
+    TRemplacantEssai* Periodes = nullptr;
+    TRemplacantEssai* Dispos = nullptr;
+    ComPtr<IServiceParametresAnnee> Service;
+};
+
+} // namespace
+
+TEST_F(ParametresAnnee, AYearStartingTwoWeeksLaterShiftsWhatHangsOnTheCourses) {
+    const uint32_t k = B.NouveauCoursPlace(S(5, 20));
+    TypeCours hebdo = B.Cours(k);
+    hebdo.Periode = SemaineAB; // every week
+    B.Base()->XiCours()->ModifierArticleSansControle(k, hebdo);
+    const uint32_t prof = B.NouveauProfesseur(u"Lenoir");
+    const uint32_t lien = B.Lier(k, prof, Professeur, S(5, 20));
+    // Only weeks the new year drops: deleted, also when its father names no course.
+    const uint32_t perdu = B.NouveauCoursPlace(S(1, 2));
+    const uint32_t orphelin = B.NouveauCoursPlace(S(1, 2));
+    TypeCours o = B.Cours(orphelin);
+    o.NumeroCoursPere = 9999;
+    B.Base()->XiCours()->ModifierArticleSansControle(orphelin, o);
+    TypeAnnulationCours a{};
+    a.NumeroCours = k;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = S(6, 7);
+    const uint32_t annulation = B.Base()->XiAnnulationCours()->CreerArticleSansControle(a);
+    TypeMemoCours m{};
+    m.Libelle = u"salle";
+    m.NumeroCours = k;
+    m.Domaine = S(10, 11);
+    const uint32_t memo = B.Base()->XiMemoCours()->CreerArticleSansControle(m);
+    TParametresConfiguration* configuration = B.Base()->Configuration;
+    TypeParametresVerrouSemaines verrou = configuration->Valeurs().VerrouSemaines;
+    verrou.FDomaineVerrouillage = S(3, 4);
+    configuration->SetVerrouSemaines(verrou);
+
+    Service->AffecterPremiereDateEtDerniere(P0 + 14, D0 + 14, false, false, false, false);
+
+    EXPECT_EQ(Annee()->PremiereDate(), P0 + 14);
+    EXPECT_EQ(B.Cours(k).DomainePotentiel.ToString(), S(3, 18).ToString());
+    EXPECT_EQ(B.Cours(k).DomaineCours.ToString(), S(3, 18).ToString());
+    EXPECT_EQ(B.Lien(lien).DomaineRelation.ToString(), S(3, 18).ToString());
+    TypeCours lu;
+    EXPECT_FALSE(B.Base()->XiCours()->TryLireArticle(perdu, lu));
+    EXPECT_FALSE(B.Base()->XiCours()->TryLireArticle(orphelin, lu));
+    B.Base()->XiAnnulationCours()->LireArticle(annulation, a);
+    EXPECT_EQ(a.DomaineAnnulation.ToString(), S(4, 5).ToString());
+    B.Base()->XiMemoCours()->LireArticle(memo, m);
+    EXPECT_EQ(m.Domaine.ToString(), S(8, 9).ToString());
+    EXPECT_EQ(configuration->Valeurs().VerrouSemaines.FDomaineVerrouillage.ToString(), S(1, 2).ToString());
+    // The grading dates follow the new first date.
+    EXPECT_EQ(Annee()->DateNotationDebut(), P0 + 14);
+    EXPECT_EQ(Annee()->GetDateFinPeriodeNotation(PeriodeContinue), D0 + 14);
+    // The owners of the other dated records were told once.
+    EXPECT_EQ(Feries->Nombre(IServiceJourFerie::kNumero_VerifierPourAnnee), 1u);
+    EXPECT_EQ(Periodes->Nombre(IServicePeriodeCalendrier::kNumero_MettreAJourSurModificationAnneeScolaireEnCours), 1u);
+    EXPECT_EQ(Dispos->Nombre(IServiceDisponibilite::kNumero_MAJDisposRessourcesSurModifAnneeScolaireEnCours), 1u);
+    EXPECT_EQ(Journal().back(), std::make_pair(IBO_ModificationAnneeScolaire, IBR_Ok));
+}
+
+TEST_F(ParametresAnnee, RefusedDatesChangeNothingAndLogTheFailedAttempt) {
+    const uint32_t k = B.NouveauCoursPlace(S(5, 20));
+    struct TCas {
+        const char* Nom;
+        TDateTime Premiere, Derniere;
+        bool Refuse;
+    };
+    const TCas cas[] = {
+        {"first date after the last", D0 + 1, D0, true},
+        {"53 weeks", P0, P0 + 7 * 52, true},
+        {"a year starting far earlier", P0 - 7 * 60, D0, true},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const size_t erreurs = ErreursJournal();
+        EXPECT_THROW(Service->AffecterPremiereDateEtDerniere(c.Premiere, c.Derniere, false, false, false, false),
+                     EOperationNonApplicable);
+        EXPECT_EQ(Annee()->PremiereDate(), P0);
+        EXPECT_EQ(Annee()->DerniereDate(), D0);
+        EXPECT_EQ(B.Cours(k).DomainePotentiel.ToString(), S(5, 20).ToString());
+        EXPECT_EQ(ErreursJournal(), erreurs + 1);
+    }
+    // Exactly 52 weeks pass.
+    Service->AffecterPremiereDateEtDerniere(P0, P0 + 7 * 52 - 1, false, false, false, false);
+    EXPECT_EQ(Annee()->DerniereDate(), P0 + 363);
+}
+
+TEST_F(ParametresAnnee, ARefusalOfACalledServiceRollsEverythingBack) {
+    const uint32_t k = B.NouveauCoursPlace(S(5, 20));
+    const TDateTime notation = Annee()->DateNotationDebut();
+    Periodes->Actions[IServicePeriodeCalendrier::kNumero_MettreAJourSurModificationAnneeScolaireEnCours] =
+        [](TCadreAppel) { throw EOperationNonApplicable(u"refusé"); };
+    EXPECT_THROW(Service->AffecterPremiereDateEtDerniere(P0 + 14, D0 + 14, false, false, false, false),
+                 EOperationNonApplicable);
+    EXPECT_EQ(Annee()->PremiereDate(), P0);
+    EXPECT_EQ(Annee()->DateNotationDebut(), notation);
+    EXPECT_EQ(B.Cours(k).DomainePotentiel.ToString(), S(5, 20).ToString());
+    EXPECT_EQ(Journal(), (std::vector{std::make_pair(IBO_ModificationAnneeScolaire, IBR_Echec)}));
+}
+
+TEST_F(ParametresAnnee, PupilAbsencesAreRetriedUntilAPassMakesNoProgress) {
+    const int32_t ppj = int32_t(B.Base()->Grille->PlacesParJour());
+    const uint32_t semaine = uint32_t(7 * ppj);
+    const uint32_t a1 = NouvelleAbsence(1, 3 * semaine, 3 * semaine + 2);
+    const uint32_t a2 = NouvelleAbsence(2, 4 * semaine, PlaceFinOuverte);
+    ASSERT_NE(a1, 0u);
+    ASSERT_NE(a2, 0u);
+    TRemplacantEssai& absences = B.Remplacer<IServiceAbsenceEleve>();
+    // The first modification of a1 is refused (it collides with a2 until a2 has moved).
+    int refus = 1;
+    bool toujours = false;
+    absences.Actions[IServiceAbsenceEleve::kNumero_Modifier] = [&](TCadreAppel c) {
+        const uint32_t n = *static_cast<const uint32_t*>(c[1]);
+        if (toujours || (n == a1 && refus-- > 0)) throw EOperationNonApplicable(u"chevauchement");
+        B.Base()->XiAbsenceEleve()->ModifierArticleSansControle(n, *static_cast<const TypeAbsenceEleve*>(c[2]));
+    };
+    Service->AffecterPremiereDateEtDerniere(P0 + 14, D0 + 14, false, false, false, false);
+    EXPECT_EQ(Absence(a1).PlaceDebut, semaine);
+    EXPECT_EQ(Absence(a1).PlaceFin, semaine + 2);
+    EXPECT_EQ(Absence(a2).PlaceDebut, 2 * semaine);
+    EXPECT_EQ(Absence(a2).PlaceFin, PlaceFinOuverte);
+
+    // An absence that can never be moved: its error goes through, nothing is left shifted.
+    toujours = true;
+    EXPECT_THROW(Service->AffecterPremiereDateEtDerniere(P0, D0, false, false, false, false), EOperationNonApplicable);
+    EXPECT_EQ(Annee()->PremiereDate(), P0 + 14);
+    EXPECT_EQ(Absence(a1).PlaceDebut, semaine);
+}
+
+TEST_F(ParametresAnnee, GradingDatesKeepTheStartBeforeTheEnd) {
+    struct TCas {
+        const char* Nom;
+        bool Debut;
+        TDateTime Valeur, DebutAttendu, FinAttendue;
+    };
+    const TDateTime b = EncodeDate(2024, 10, 1), e = EncodeDate(2025, 5, 1);
+    const TCas cas[] = {
+        {"start inside", true, b + 10, b + 10, e},
+        {"start after the end", true, e + 5, e, e + 5},
+        {"end inside", false, e - 10, b, e - 10},
+        {"end before the start", false, b - 5, b - 5, b},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Annee()->SetDateNotationDebut(b);
+        Annee()->SetDateNotationFin(e);
+        if (c.Debut) {
+            Service->ModifierDateNotationDebut(c.Valeur);
+        } else {
+            Service->ModifierDateNotationFin(c.Valeur);
+        }
+        EXPECT_EQ(Annee()->DateNotationDebut(), c.DebutAttendu);
+        EXPECT_EQ(Annee()->DateNotationFin(), c.FinAttendue);
+    }
+}
+
+TEST_F(ParametresAnnee, TheGridsNewFirstDayRealignsTheYear) {
+    ComPtr<IServiceParametresGrille> grille;
+    GetServiceDeListe(B.Liste.get(), grille);
+    grille->ModifierPremierJourSemaine(3, true);
+    EXPECT_TRUE(Journal().empty()); // the year's first week still starts on the grid's first day
+    B.Base()->Grille->SetPremierJourSemaine(1); // Sunday
+    grille->ModifierPremierJourSemaine(1, false);
+    EXPECT_TRUE(Journal().empty());
+    grille->ModifierPremierJourSemaine(1, true);
+    EXPECT_EQ(Annee()->DateDebutPremiereSemaine(), P0 - 1);
+    EXPECT_EQ(Annee()->PremiereDate(), P0);
+    EXPECT_EQ(Journal().back(), std::make_pair(IBO_ModificationAnneeScolaire, IBR_Ok));
+}

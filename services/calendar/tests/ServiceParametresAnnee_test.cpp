@@ -8,6 +8,7 @@
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "foundation/calendar/MethodesCalendrier.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/courses/ServicesCours.h"
@@ -254,4 +255,28 @@ TEST_F(ParametresAnnee, TheGridsNewFirstDayRealignsTheYear) {
     EXPECT_EQ(Annee()->DateDebutPremiereSemaine(), P0 - 1);
     EXPECT_EQ(Annee()->PremiereDate(), P0);
     EXPECT_EQ(Journal().back(), std::make_pair(IBO_ModificationAnneeScolaire, IBR_Ok));
+}
+
+TEST_F(ParametresAnnee, ANewYearApartFromTheOldOneFitsTheCoursesIntoItsWeeks) {
+    const auto hebdomadaire = [&](const TypeDomaine& ASemaines) {
+        const uint32_t n = B.NouveauCoursPlace(ASemaines);
+        TypeCours c = B.Cours(n);
+        c.Periode = SemaineAB;
+        B.Base()->XiCours()->ModifierArticleSansControle(n, c);
+        return n;
+    };
+    const uint32_t annee = hebdomadaire(S(1, 44));
+    const uint32_t fin = hebdomadaire(S(30, 44));
+    const uint32_t dehors = hebdomadaire(S(42, 44));
+    const uint32_t milieu = hebdomadaire(S(5, 20));
+    // A year later, four weeks shorter: weeks 1 to 40.
+    Service->AffecterPremiereDateEtDerniere(P0 + 364, D0 + 364 - 28, false, false, false, false);
+    EXPECT_EQ(B.Cours(annee).DomainePotentiel, CDomainePlein);
+    EXPECT_EQ(B.Cours(fin).DomainePotentiel.ToString(), S(30, 40).ToString());
+    EXPECT_EQ(B.Cours(milieu).DomainePotentiel.ToString(), S(5, 20).ToString());
+    TypeCours lu;
+    EXPECT_FALSE(B.Base()->XiCours()->TryLireArticle(dehors, lu));
+    EXPECT_EQ(Periodes->Nombre(IServicePeriodeCalendrier::kNumero_MettreAJourSurChangementAnneeScolaire), 1u);
+    EXPECT_EQ(Dispos->Nombre(IServiceDisponibilite::kNumero_MAJDisposRessourcesSurChangementAnneeScolaire), 1u);
+    EXPECT_EQ(Annee()->AnneeScolaire(), TMethodesCalendrier::StrAnneeScolaire(P0 + 364));
 }

@@ -55,7 +55,7 @@ public:
         FBasNiveau->DoModifierCours(ANumero, ACours);
         Lire(ANumero, ACours);
     }
-    void EcrireDirectement(uint32_t ANumero, const TypeCours& ACours) { Table()->ModifierArticleSansControle(ANumero, ACours); }
+    void EcrireDirectement(uint32_t ANumero, const TypeCours& ACours) { Table()->ModifierArticle(ANumero, ACours); }
     void ModifierRelation(uint32_t ANumero, TypeRelationCoursRessource& ARelation) {
         FBasNiveau->DoModifierRelationCoursRessource(ANumero, ARelation);
     }
@@ -409,7 +409,7 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
                 substitut->EnleverDomaineSubstitut(s.NumeroCoursSubstitut, domaineCours(s.NumeroCoursSubstitut), 0);
             } else {
                 s.Domaine = d;
-                substitutions->ModifierArticleSansControle(n, s);
+                substitutions->ModifierArticle(n, s);
             }
         }
     }
@@ -429,7 +429,7 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
                 direct->Supprimer(n);
             } else {
                 a.DomaineAnnulation = d;
-                annulations->ModifierArticleSansControle(n, a);
+                annulations->ModifierArticle(n, a);
             }
         }
     }
@@ -448,7 +448,7 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
                 memos->Supprimer(n);
             } else {
                 m.Domaine = d;
-                memos->ModifierArticleSansControle(n, m);
+                memos->ModifierArticle(n, m);
             }
         }
     }

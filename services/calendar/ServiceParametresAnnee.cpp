@@ -39,7 +39,16 @@ int32_t JoursParametresAnnee(TDateTime ADebut, TDateTime AFin) {
     return int32_t(std::trunc(double(AFin) - double(ADebut)));
 }
 
-int AnneeCivileParametresAnnee(const TDateTime& ADate) {
+// A frequency or grading period a client sent outside its enumeration indexes no setting.
+void VerifierFrequenceParametresAnnee(TypeFrequencePlace AFrequence) {
+    if (uint32_t(AFrequence) > uint32_t(QZ2)) throw EOperationNonApplicable(u"Fréquence inconnue");
+}
+void VerifierPeriodeParametresAnnee(TypePeriodeNotationOfficielle APeriode) {
+    if (uint32_t(APeriode) > uint32_t(PeriodeContinue))
+        throw EOperationNonApplicable(u"Période de notation officielle inconnue");
+}
+
+int AnneeCivileParametresAnnee(TDateTime ADate) {
     int annee, mois, jour;
     DecodeDate(ADate, annee, mois, jour);
     return annee;
@@ -59,6 +68,7 @@ TParametresAnnee* TServiceParametresAnnee::Annee() const {
 void TServiceParametresAnnee::ModifierNombreSemaines(uint32_t AValeur) { Annee()->SetNombreSemaines(int32_t(AValeur)); }
 
 void TServiceParametresAnnee::ModifierCouleursFrequences(TypeFrequencePlace AFreqPlace, int32_t AValeur) {
+    VerifierFrequenceParametresAnnee(AFreqPlace);
     Annee()->SetCouleurFrequence(AFreqPlace, AValeur);
 }
 
@@ -90,6 +100,7 @@ void TServiceParametresAnnee::ModifierDateNotationFin(const TDateTime& ADateNota
 
 void TServiceParametresAnnee::ModifierDateFinPeriodeNotationOfficielle(
     TypePeriodeNotationOfficielle APeriodeNotationOfficielle, const TDateTime& ADate) {
+    VerifierPeriodeParametresAnnee(APeriodeNotationOfficielle);
     TParametresAnnee* a = Annee();
     const TDateTime ancienne = a->GetDateFinPeriodeNotation(APeriodeNotationOfficielle);
     a->SetDateFinPeriodeNotationOfficielle(APeriodeNotationOfficielle, ADate);
@@ -106,8 +117,11 @@ void TServiceParametresAnnee::ModifierDateFinPeriodeNotationOfficielle(
     }
 }
 
-void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFreqPlace, const TypeDomaine& AValeur,
+void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFreqPlace, const TypeDomaine& ADomaine,
                                                          bool AvecActualisationDomainesCours) {
+    VerifierFrequenceParametresAnnee(AFreqPlace);
+    // Weeks past 52 that a client may send are no weeks of the year.
+    const TypeDomaine AValeur = TypeDomaine::DepuisBits(ADomaine.Bits() & MasqueBitsDomaine);
     if (AvecActualisationDomainesCours && Base()->XiCours()) {
         const TypeGenrePeriode genre = AFreqPlace == QZ1 ? SemaineA : AFreqPlace == QZ2 ? SemaineB : SemaineAB;
         ComPtr<IServiceCoursBasNiveau> cours;

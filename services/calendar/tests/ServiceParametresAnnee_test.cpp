@@ -280,3 +280,29 @@ TEST_F(ParametresAnnee, ANewYearApartFromTheOldOneFitsTheCoursesIntoItsWeeks) {
     EXPECT_EQ(Dispos->Nombre(IServiceDisponibilite::kNumero_MAJDisposRessourcesSurChangementAnneeScolaire), 1u);
     EXPECT_EQ(Annee()->AnneeScolaire(), TMethodesCalendrier::StrAnneeScolaire(P0 + 364));
 }
+
+TEST_F(ParametresAnnee, FortnightsTakeTheirWeeksAndBadValuesChangeNothing) {
+    TypeDomaine qz1 = S(1, 10);
+    for (uint32_t s : {53u, 54u, 55u}) qz1.AjouterSemaine(s);
+    Service->ModifierDomainesFrequences(QZ1, qz1, false);
+    EXPECT_EQ(Annee()->DomainesFrequences()[QZ1].Bits(), S(1, 10).Bits()) << "weeks past 52 dropped";
+
+    const auto avant = Annee()->Valeurs();
+    const std::function<void()> refus[] = {
+        [&] { Service->ModifierDomainesFrequences(TypeFrequencePlace(3), S(1, 2), true); },
+        [&] { Service->ModifierCouleursFrequences(TypeFrequencePlace(9), 5); },
+        [&] { Service->ModifierDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle(6), P0); },
+    };
+    for (const auto& r : refus) EXPECT_THROW(r(), EOperationNonApplicable);
+    EXPECT_EQ(Annee()->Valeurs(), avant);
+
+    // With the courses: a placed weekly course keeps the weeks of the new domain it may use.
+    const uint32_t k = B.NouveauCoursPlace(S(1, 20));
+    TypeCours c = B.Cours(k);
+    c.Periode = SemaineAB;
+    B.Base()->XiCours()->ModifierArticleSansControle(k, c);
+    Service->ModifierDomainesFrequences(H, S(5, 30), true);
+    EXPECT_EQ(B.Cours(k).DomaineCours.ToString(), S(5, 20).ToString());
+    Service->ModifierDomainesFrequences(H, S(30, 40), true);
+    EXPECT_EQ(B.Cours(k).Etat, APoser);
+}

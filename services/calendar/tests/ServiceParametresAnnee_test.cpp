@@ -9,6 +9,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/calendar/MethodesCalendrier.h"
+#include "declarations/NotifieurCSCache.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/courses/ServicesCours.h"
@@ -93,6 +94,18 @@ protected:
     ComPtr<IServiceParametresAnnee> Service;
 };
 
+// Counts what the caches are told.
+class TCachesEssaiAnnee : public TObjetInterfacable, public virtual INotifieurCSCache {
+public:
+    TCachesEssaiAnnee() : TObjetInterfacable(true) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<INotifieurCSCache>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void ApresChamboulementBase() override { ++Chamboulements; }
+    void ApresModificationPeriodes() override { ++Periodes; }
+    int Chamboulements = 0, Periodes = 0;
+};
+
 } // namespace
 
 TEST_F(ParametresAnnee, AYearStartingTwoWeeksLaterShiftsWhatHangsOnTheCourses) {
@@ -123,7 +136,11 @@ TEST_F(ParametresAnnee, AYearStartingTwoWeeksLaterShiftsWhatHangsOnTheCourses) {
     verrou.FDomaineVerrouillage = S(3, 4);
     configuration->SetVerrouSemaines(verrou);
 
+    ComPtr<TCachesEssaiAnnee> caches(new TCachesEssaiAnnee);
+    AbonnerNotifieurCSCache(B.Base(), caches.get(), true);
     Service->AffecterPremiereDateEtDerniere(P0 + 14, D0 + 14, false, false, false, false);
+    AbonnerNotifieurCSCache(B.Base(), caches.get(), false);
+    EXPECT_GE(caches->Periodes, 1) << "the caches rebuild their periods";
 
     EXPECT_EQ(Annee()->PremiereDate(), P0 + 14);
     EXPECT_EQ(B.Cours(k).DomainePotentiel.ToString(), S(3, 18).ToString());

@@ -47,5 +47,4 @@ private:
                        bool APourConstructionBaseExemple, bool AForcer, bool ASupprimerCoursDeDomaineVide);
     void RecalculerDomainesFrequences(int32_t ADecalage);
     void DecalerAbsencesEleves(TDateTime AAncienPremierLundi);
-    void AjusterDispenses();
 };

@@ -323,3 +323,29 @@ TEST_F(ParametresAnnee, FortnightsTakeTheirWeeksAndBadValuesChangeNothing) {
     Service->ModifierDomainesFrequences(H, S(30, 40), true);
     EXPECT_EQ(B.Cours(k).Etat, APoser);
 }
+
+TEST_F(ParametresAnnee, OneDateMovedKeepsTheOtherWhileTheYearFitsIn52Weeks) {
+    struct TCas {
+        const char* Nom;
+        bool Derniere;
+        TDateTime Valeur, PremiereAttendue, DerniereAttendue;
+    };
+    const TCas cas[] = {
+        {"last date a week later", true, D0 + 7, P0, D0 + 7},
+        // Ending in the week of Monday 8 September 2025: 52 weeks back from that week's end.
+        {"last date too far", true, P0 + 7 * 53, EncodeDate(2024, 9, 16), P0 + 7 * 53},
+        {"first date a week later", false, P0 + 7, P0 + 7, D0},
+        {"first date after the last", false, D0 + 3, D0 + 3, D0 + 3 + 363},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Annee()->SetPremiereEtDerniereDate(true, D0, P0);
+        if (c.Derniere) {
+            EXPECT_FALSE(Service->AffecterDerniereDate(c.Valeur, false));
+        } else {
+            EXPECT_FALSE(Service->AffecterPremiereDate(c.Valeur, false, false, false, false, false));
+        }
+        EXPECT_EQ(Annee()->PremiereDate(), c.PremiereAttendue);
+        EXPECT_EQ(Annee()->DerniereDate(), c.DerniereAttendue);
+    }
+}

@@ -6,9 +6,13 @@
 
 #include "services/calendar/ServiceParametresAnnee.h"
 
+#include "services/calendar/MiseAJourCoursAnnee.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/calendar/MethodesCalendrier.h"
+#include "foundation/rtl/Format.h"
 #include "declarations/NotifieurCSCache.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
@@ -348,4 +352,47 @@ TEST_F(ParametresAnnee, OneDateMovedKeepsTheOtherWhileTheYearFitsIn52Weeks) {
         EXPECT_EQ(Annee()->PremiereDate(), c.PremiereAttendue);
         EXPECT_EQ(Annee()->DerniereDate(), c.DerniereAttendue);
     }
+}
+
+// A change of year that does not keep the periods: the courses of the first two calendars are
+// fitted to their reference weeks; one of a third calendar is left to the later passes.
+TEST_F(ParametresAnnee, WithoutThePeriodsEachCalendarTakesItsReferenceWeeks) {
+    TXiCalendrier* calendriers = B.Base()->XiCalendrier();
+    std::vector<uint32_t> existants;
+    calendriers->TousLesNumeros(existants);
+    for (uint32_t n : existants) calendriers->Supprimer(n);
+    uint32_t rangs[3] = {};
+    for (uint32_t r = 1; r <= 3; ++r) {
+        TypeCalendrier c{};
+        c.Ident = calendriers->ProchainIdent();
+        c.Libelle = Format(u"C%d", int(r));
+        c.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
+        c.Rang = r;
+        rangs[r - 1] = calendriers->CreerArticleSansControle(c);
+        ASSERT_NE(rangs[r - 1], 0u);
+    }
+    const auto cours = [&](uint32_t ACalendrier, const TypeDomaine& ASemaines) {
+        const uint32_t n = B.NouveauCoursPlace(ASemaines);
+        TypeCours c = B.Cours(n);
+        c.NumeroCalendrier = ACalendrier;
+        c.Etat = APoser;
+        B.Base()->XiCours()->ModifierArticleSansControle(n, c);
+        return n;
+    };
+    const uint32_t horsReference = cours(rangs[0], S(20, 30));
+    const uint32_t premier = cours(rangs[0], S(1, 30));
+    const uint32_t second = cours(rangs[1], S(1, 30));
+    const uint32_t troisieme = cours(rangs[2], S(40, 44));
+    const uint32_t prof = B.NouveauProfesseur(u"Brun");
+    const uint32_t lien = B.Lier(premier, prof, Professeur, S(5, 25));
+
+    MettreAJourCoursSurChangementAnnee(B.Base(), true, false, false, false, false, false, S(1, 10), S(11, 20), 44, 44,
+                                       Annee()->DomainesFrequences(), false);
+    TypeCours lu;
+    EXPECT_FALSE(B.Base()->XiCours()->TryLireArticle(horsReference, lu)) << "misses its reference weeks";
+    EXPECT_TRUE(B.Base()->XiCours()->TryLireArticle(premier, lu));
+    EXPECT_TRUE(B.Base()->XiCours()->TryLireArticle(second, lu));
+    EXPECT_TRUE(B.Base()->XiCours()->TryLireArticle(troisieme, lu)) << "a third calendar's course is kept";
+    // The link meets the first calendar's reference: it takes the course's weeks.
+    EXPECT_EQ(B.Lien(lien).DomaineRelation, B.Cours(premier).DomainePotentiel);
 }

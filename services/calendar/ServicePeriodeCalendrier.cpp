@@ -8,6 +8,7 @@
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/calendar/UtilitaireAnneeScolaire.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
@@ -20,7 +21,9 @@ TLX_CLASS_IMPL(TServicePeriodeCalendrier)
 
 namespace {
 
-constexpr TypeDomaine DomainePeriodesPlein() { return TypeDomaine::DepuisBits(MasqueBitsDomaine); }
+constexpr TypeDomaine DomainePeriodesPlein() {
+    return TypeDomaine::DepuisBits(MasqueBitsDomaine);
+}
 
 TypeDomaine DomainePeriodesSemaines(uint32_t ADebut, uint32_t AFin) {
     TypeDomaine d;
@@ -34,7 +37,8 @@ int32_t SemainesTravailleesPeriodes(const TypeDomaine& ADomaine, const TypeDomai
 
 // Weeks ADebut, ADebut + 1 ... (never past 52) until ADomaine holds ACible working weeks;
 // returns the week after the last one added.
-uint32_t EtendrePeriodeJusquA(TypeDomaine& ADomaine, uint32_t ADebut, int32_t ACible, const TypeDomaine& AFermees) {
+uint32_t EtendrePeriodeJusquA(TypeDomaine& ADomaine, uint32_t ADebut, int32_t ACible,
+                              const TypeDomaine& AFermees) {
     uint32_t w = ADebut;
     while (SemainesTravailleesPeriodes(ADomaine, AFermees) < ACible && w <= 52) ADomaine.AjouterSemaine(w++);
     return w;
@@ -57,7 +61,8 @@ TypeGenrePeriode GenreDuChoixPeriodes(const TypeChoixFrequencePlace& AChoix) {
 
 } // namespace
 
-std::array<TypeDomaine, 3> DomainesTrimestres(uint32_t AN, int32_t ANbT1, int32_t ANbT2, const TypeDomaine& AFermees) {
+std::array<TypeDomaine, 3> DomainesTrimestres(uint32_t AN, int32_t ANbT1, int32_t ANbT2,
+                                              const TypeDomaine& AFermees) {
     AN = std::min<uint32_t>(AN, 52);
     const int32_t w = SemainesTravailleesPeriodes(DomainePeriodesSemaines(1, AN), AFermees);
     if (w <= ANbT1 || w <= ANbT1 + ANbT2) ANbT1 = ANbT2 = w / 3;
@@ -79,32 +84,6 @@ std::array<TypeDomaine, 2> DomainesSemestres(uint32_t AN, int32_t ANbS1, const T
     const uint32_t i = EtendrePeriodeJusquA(s[0], uint32_t(std::max(ANbS1, 0)) + 1, ANbS1, AFermees);
     if (i <= AN) s[1].AjouterIntervalle(i, AN);
     return s;
-}
-
-bool DecalerDomainePeriodeSiPossible(TypeDomaine& ADomaine, int32_t ADecalage, int32_t AAncienNbSemaines,
-                                     int32_t ANouvelleDerniere, bool ACompleter) {
-    const TypeDomaine d = TypeDomaine::DepuisBits(ADomaine.Semaines());
-    if (d == DomainePeriodesPlein()) return true;
-    const int32_t limite = std::min(ANouvelleDerniere - ADecalage, 52);
-    if (AAncienNbSemaines >= 1 && d == DomainePeriodesSemaines(1, uint32_t(AAncienNbSemaines))) {
-        ADomaine = limite >= 1 ? DomainePeriodesSemaines(1, uint32_t(limite)) : TypeDomaine{};
-        return true;
-    }
-    const int32_t p = int32_t(d.PremiereSemaine()), dern = int32_t(d.DerniereSemaine());
-    if (d.EstVide() || dern < ADecalage + 1 || p > ANouvelleDerniere) {
-        ADomaine = TypeDomaine{};
-        return false;
-    }
-    TypeDomaine n;
-    if (ACompleter && ADecalage < 0 && p == 1) n.AjouterIntervalle(1, uint32_t(std::min(-ADecalage, 52)));
-    if (ACompleter && AAncienNbSemaines < ANouvelleDerniere && dern == AAncienNbSemaines) {
-        const int32_t debut = AAncienNbSemaines - ADecalage;
-        if (debut >= 1 && debut <= 52 && limite >= debut) n.AjouterIntervalle(uint32_t(debut), uint32_t(limite));
-    }
-    for (int32_t i = p; i <= dern; ++i)
-        if (d.Contient(uint32_t(i)) && i - ADecalage >= 1 && i - ADecalage <= limite) n.AjouterSemaine(uint32_t(i - ADecalage));
-    ADomaine = n;
-    return true;
 }
 
 void TServicePeriodeCalendrier::DeclarerProxies() {
@@ -143,8 +122,10 @@ uint32_t TServicePeriodeCalendrier::AlternanceVide() const {
 }
 
 std::vector<uint32_t> TServicePeriodeCalendrier::CalendriersDeLaPeriode(uint32_t APeriode) const {
-    return Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->NumerosCalendriersDeLaPeriode(APeriode).GetItems(
-        [](const uint32_t& c) { return c != 0; });
+    return Base()
+        ->XiRelationAlternancePeriodeCalendrierCalendrier()
+        ->NumerosCalendriersDeLaPeriode(APeriode)
+        .GetItems([](const uint32_t& c) { return c != 0; });
 }
 
 uint32_t TServicePeriodeCalendrier::CalendrierHebdo() const {
@@ -159,7 +140,8 @@ TypeAlternance TServicePeriodeCalendrier::Alternance(uint32_t ANumero) const {
 
 TypePeriodeCalendrier TServicePeriodeCalendrier::Periode(uint32_t ANumero) const {
     TypePeriodeCalendrier p;
-    if (!Base()->XiPeriodeCalendrier()->TryLireArticle(ANumero, p)) LeverArticleInexistant(Base()->XiPeriodeCalendrier());
+    if (!Base()->XiPeriodeCalendrier()->TryLireArticle(ANumero, p))
+        LeverArticleInexistant(Base()->XiPeriodeCalendrier());
     return p;
 }
 
@@ -178,8 +160,8 @@ uint32_t TServicePeriodeCalendrier::ForcerAvecPrefixe(const String& ATexte,
     }
 }
 
-void TServicePeriodeCalendrier::ModifierChamp(uint32_t ANumero,
-                                              const std::function<void(TypePeriodeCalendrier&)>& AChangement) {
+void TServicePeriodeCalendrier::ModifierChamp(
+    uint32_t ANumero, const std::function<void(TypePeriodeCalendrier&)>& AChangement) {
     TXiPeriodeCalendrier* t = Base()->XiPeriodeCalendrier();
     VerifierModificationAutorisee(t, ANumero);
     TypePeriodeCalendrier p = Periode(ANumero);
@@ -201,16 +183,22 @@ void TServicePeriodeCalendrier::RestaurerAlternanceAnnuelle(uint32_t AAlternance
     if (!b->XiAlternance()->TryLireArticle(AAlternance, a)) return;
     if (!TypeDomaine::DepuisBits(a.DomaineAlternance.Semaines()).EstVide()) return;
     TypeChoixFrequencePlace choix;
-    if (a.Code == u"H") choix = {H};
-    else if (a.Code == u"Q") choix = {QZ1, QZ2};
-    else if (a.Code == u"Q1") choix = {QZ1};
-    else if (a.Code == u"Q2") choix = {QZ2};
-    else return;
+    if (a.Code == u"H")
+        choix = {H};
+    else if (a.Code == u"Q")
+        choix = {QZ1, QZ2};
+    else if (a.Code == u"Q1")
+        choix = {QZ1};
+    else if (a.Code == u"Q2")
+        choix = {QZ2};
+    else
+        return;
     EnTransaction([&] {
         ComPtr<IServiceAlternance> alternances = Alternances();
         alternances->ModifierDomaineAlternance(AAlternance, DomainePeriodesPlein());
         alternances->ModifierChoixFrequence(AAlternance, choix);
-        TXiRelationAlternancePeriodeCalendrierCalendrier* r = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+        TXiRelationAlternancePeriodeCalendrierCalendrier* r =
+            b->XiRelationAlternancePeriodeCalendrierCalendrier();
         const uint32_t annee = b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
         auto lier = [&](uint32_t ACalendrier) {
             if (r->ChercherRelationAPCC(AAlternance, ACalendrier, annee) != 0) return;
@@ -238,7 +226,8 @@ void TServicePeriodeCalendrier::RemplacerAlternanceDesCours(uint32_t ACalendrier
     std::vector<uint32_t> cours;
     for (uint32_t c : t->NumerosCoursDeLAlternance(AAncienne)) {
         const TypeCours& k = t->GetArticleExistant(c)->Contenu();
-        if (k.StatutCours == EnseignementNormal && k.NumeroCalendrier == ACalendrier && k.DomainePotentiel == ADomaine)
+        if (k.StatutCours == EnseignementNormal && k.NumeroCalendrier == ACalendrier &&
+            k.DomainePotentiel == ADomaine)
             cours.push_back(c);
     }
     DonnerAlternanceAuxCours(cours, ANouvelle);
@@ -260,8 +249,8 @@ void TServicePeriodeCalendrier::RelabelliserCoursAutomatiques(uint32_t AAlternan
 
 // --- Creation ---------------------------------------------------------------------------------
 
-void TServicePeriodeCalendrier::CreerSurModele(TypePeriodeCalendrier& APeriodeCalendrier, uint32_t ANumeroCalendrier,
-                                               uint32_t& ANumeroCree) {
+void TServicePeriodeCalendrier::CreerSurModele(TypePeriodeCalendrier& APeriodeCalendrier,
+                                               uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     VerifierReferenceOuZero(b->XiCalendrier(), ANumeroCalendrier);
     EnTransaction([&] {
@@ -270,13 +259,14 @@ void TServicePeriodeCalendrier::CreerSurModele(TypePeriodeCalendrier& APeriodeCa
         ANumeroCree = b->XiPeriodeCalendrier()->CreerArticle(p);
         if (ANumeroCalendrier != 0) {
             uint32_t lien = 0;
-            Liens()->Creer(OCRAPCC_Pre_AltVidePeriode, AlternanceVide(), ANumeroCree, ANumeroCalendrier, lien);
+            Liens()->Creer(OCRAPCC_Pre_AltVidePeriode, AlternanceVide(), ANumeroCree, ANumeroCalendrier,
+                           lien);
         }
     });
 }
 
-void TServicePeriodeCalendrier::ForcerCreerSurModele(const TypePeriodeCalendrier& AModele, uint32_t ANumeroCalendrier,
-                                                     uint32_t& ANumeroCree) {
+void TServicePeriodeCalendrier::ForcerCreerSurModele(const TypePeriodeCalendrier& AModele,
+                                                     uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) {
     ANumeroCree = ForcerAvecPrefixe(AModele.Libelle, [&](const String& ALibelle) {
         TypePeriodeCalendrier p = AModele;
         p.Libelle = ALibelle;
@@ -299,9 +289,9 @@ void TServicePeriodeCalendrier::CreerCloneAnneeComplete(uint32_t ANumeroCalendri
     ForcerCreerSurModele(p, ANumeroCalendrier, ANumeroCree);
 }
 
-void TServicePeriodeCalendrier::Creer(TypeOrigineCreationPeriodeCalendrier AOrigineCreation, const String& ALibelle,
-                                      const TypeDomaine& ADomainePeriodeCalendrier, uint32_t ANumeroCalendrier,
-                                      uint32_t& ANumeroCree) {
+void TServicePeriodeCalendrier::Creer(TypeOrigineCreationPeriodeCalendrier AOrigineCreation,
+                                      const String& ALibelle, const TypeDomaine& ADomainePeriodeCalendrier,
+                                      uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) {
     TXiPeriodeCalendrier* t = Base()->XiPeriodeCalendrier();
     TypePeriodeCalendrier p{};
     t->RemplirArticleDefaut(p);
@@ -312,24 +302,25 @@ void TServicePeriodeCalendrier::Creer(TypeOrigineCreationPeriodeCalendrier AOrig
     CreerSurModele(p, ANumeroCalendrier, ANumeroCree);
 }
 
-void TServicePeriodeCalendrier::Dupliquer(uint32_t APeriodeSource, uint32_t APourCalendrier, bool AGarderDansCalendrier,
-                                          uint32_t& APeriodeCreee) {
+void TServicePeriodeCalendrier::Dupliquer(uint32_t APeriodeSource, uint32_t APourCalendrier,
+                                          bool AGarderDansCalendrier, uint32_t& APeriodeCreee) {
     TypePeriodeCalendrier p = Periode(APeriodeSource);
     p.OrigineCreation = OCPC_Utilisateur;
     EnOperationPeriodes([&] {
         ForcerCreerSurModele(p, APourCalendrier, APeriodeCreee);
         if (APeriodeCreee == 0)
             throw EOperationNonApplicable(u"Période non duplicable: sans doute conflit de nom non résolu");
-        Liens()->RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(APeriodeSource, APourCalendrier,
-                                                                            APeriodeCreee, AGarderDansCalendrier);
+        Liens()->RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(
+            APeriodeSource, APourCalendrier, APeriodeCreee, AGarderDansCalendrier);
     });
 }
 
 // --- Setters ----------------------------------------------------------------------------------
 
-void TServicePeriodeCalendrier::ModifierOrigineCreation(uint32_t ANumeroPeriodeCalendrier,
-                                                        TypeOrigineCreationPeriodeCalendrier AOrigineCreation) {
-    ModifierChamp(ANumeroPeriodeCalendrier, [&](TypePeriodeCalendrier& p) { p.OrigineCreation = AOrigineCreation; });
+void TServicePeriodeCalendrier::ModifierOrigineCreation(
+    uint32_t ANumeroPeriodeCalendrier, TypeOrigineCreationPeriodeCalendrier AOrigineCreation) {
+    ModifierChamp(ANumeroPeriodeCalendrier,
+                  [&](TypePeriodeCalendrier& p) { p.OrigineCreation = AOrigineCreation; });
 }
 
 void TServicePeriodeCalendrier::ModifierLibelle(uint32_t ANumeroPeriodeCalendrier, const String& ALibelle) {
@@ -344,12 +335,15 @@ void TServicePeriodeCalendrier::ModifierDomaine(uint32_t ANumeroPeriodeCalendrie
     });
 }
 
-void TServicePeriodeCalendrier::ModifierAbreviation(uint32_t ANumeroPeriodeCalendrier, const String& AAbreviation) {
+void TServicePeriodeCalendrier::ModifierAbreviation(uint32_t ANumeroPeriodeCalendrier,
+                                                    const String& AAbreviation) {
     ModifierChamp(ANumeroPeriodeCalendrier, [&](TypePeriodeCalendrier& p) { p.Abreviation = AAbreviation; });
 }
 
-void TServicePeriodeCalendrier::ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier, const String& ALibelleRacine) {
-    ModifierChamp(ANumeroPeriodeCalendrier, [&](TypePeriodeCalendrier& p) { p.LibelleRacine = ALibelleRacine; });
+void TServicePeriodeCalendrier::ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier,
+                                                      const String& ALibelleRacine) {
+    ModifierChamp(ANumeroPeriodeCalendrier,
+                  [&](TypePeriodeCalendrier& p) { p.LibelleRacine = ALibelleRacine; });
 }
 
 void TServicePeriodeCalendrier::ModifierCouleur(uint32_t ANumeroPeriodeCalendrier, TColor ACouleur) {
@@ -360,8 +354,9 @@ void TServicePeriodeCalendrier::ModifierEstCloturee(uint32_t ANumeroPeriodeCalen
     ModifierChamp(ANumeroPeriodeCalendrier, [&](TypePeriodeCalendrier& p) { p.EstCloturee = AEstCloturee; });
 }
 
-ComPtr<IResultat> TServicePeriodeCalendrier::ModifierEstClotureeTableau(
-    std::span<const uint32_t> ATableauPeriodesCalendrier, bool AEstCloturee, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServicePeriodeCalendrier::ModifierEstClotureeTableau(std::span<const uint32_t> ATableauPeriodesCalendrier,
+                                                      bool AEstCloturee, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiPeriodeCalendrier(), false, ATableauPeriodesCalendrier, AOption,
@@ -370,10 +365,9 @@ ComPtr<IResultat> TServicePeriodeCalendrier::ModifierEstClotureeTableau(
     return r;
 }
 
-void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence(uint32_t ANumeroPeriodeCalendrier,
-                                                                                 const TypeDomaine& ADomaineFrequence,
-                                                                                 TColor AAncienneCouleur,
-                                                                                 TColor ANouvelleCouleur) {
+void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence(
+    uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomaineFrequence, TColor AAncienneCouleur,
+    TColor ANouvelleCouleur) {
     VerifierModificationAutorisee(Base()->XiPeriodeCalendrier(), ANumeroPeriodeCalendrier);
     const TypePeriodeCalendrier p = Periode(ANumeroPeriodeCalendrier);
     if (p.DomainePeriode <= ADomaineFrequence && p.Couleur == AAncienneCouleur)
@@ -381,14 +375,14 @@ void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence
 }
 
 ComPtr<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequenceTableau(
-    std::span<const uint32_t> ATableauPeriodesCalendrier, const TypeDomaine& ADomaineFrequence, TColor AAncienneCouleur,
-    TColor ANouvelleCouleur, TypeOptionOperationTableau AOption) {
+    std::span<const uint32_t> ATableauPeriodesCalendrier, const TypeDomaine& ADomaineFrequence,
+    TColor AAncienneCouleur, TColor ANouvelleCouleur, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiPeriodeCalendrier(), false, ATableauPeriodesCalendrier, AOption,
                             CT_ToutesExceptions, [&](uint32_t n) {
-                                ActualiserCouleurSurModificationCouleurFrequence(n, ADomaineFrequence,
-                                                                                 AAncienneCouleur, ANouvelleCouleur);
+                                ActualiserCouleurSurModificationCouleurFrequence(
+                                    n, ADomaineFrequence, AAncienneCouleur, ANouvelleCouleur);
                             });
     });
     return r;
@@ -396,9 +390,11 @@ ComPtr<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCou
 
 // --- Alternations and domains -----------------------------------------------------------------
 
-void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroAlternance) {
+void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalendrier,
+                                                   uint32_t ANumeroAlternance) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     VerifierModificationAutorisee(b->XiPeriodeCalendrier(), ANumeroPeriodeCalendrier);
     VerifierReferenceOuZero(b->XiAlternance(), ANumeroAlternance);
     const TypeDomaine d = Periode(ANumeroPeriodeCalendrier).DomainePeriode;
@@ -419,12 +415,14 @@ void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalend
                 const TypeDomaine domaineN = Alternance(n).DomaineAlternance;
                 if (!(d == DomainePeriodesPlein())) {
                     const auto sansCalendrier = rel->NumerosRelationsDeLAlternanceDansLeCalendrier(n, 0);
-                    if (!sansCalendrier.empty()) Liens()->SupprimerTableau(sansCalendrier, OOT_AnnulerSiErreur);
+                    if (!sansCalendrier.empty())
+                        Liens()->SupprimerTableau(sansCalendrier, OOT_AnnulerSiErreur);
                 }
                 for (uint32_t rang = 1, ci; (ci = b->XiCalendrier()->CalendrierDeRang(rang)) != 0; ++rang) {
                     const auto lignes = rel->NumerosRelationsDeLAlternanceDansLeCalendrier(n, ci);
                     std::vector<uint32_t> periodes;
-                    for (uint32_t l : lignes) periodes.push_back(rel->GetArticleExistant(l)->Contenu().NumeroPeriodeCalendrier);
+                    for (uint32_t l : lignes)
+                        periodes.push_back(rel->GetArticleExistant(l)->Contenu().NumeroPeriodeCalendrier);
                     if (!lignes.empty() && !(b->XiPeriodeCalendrier()->DomaineDesPeriodes(periodes) == d))
                         Liens()->SupprimerTableau(lignes, OOT_AnnulerSiErreur);
                     RemplacerAlternanceDesCours(ci, domaineN, e, n);
@@ -441,10 +439,11 @@ void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalend
     });
 }
 
-void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(uint32_t ANumeroPeriodeCalendrier,
-                                                                           const TypeDomaine& ADomainePeriodeCalendrier) {
+void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(
+    uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomainePeriodeCalendrier) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     const TypeDomaine d1 = TypeDomaine::DepuisBits(ADomainePeriodeCalendrier.Semaines());
     EnOperationPeriodes([&] {
         const TypeDomaine d0 = Periode(ANumeroPeriodeCalendrier).DomainePeriode;
@@ -461,28 +460,34 @@ void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(uint3
             const TypeDomaine u = b->XiPeriodeCalendrier()->DomaineDesPeriodes(periodes);
             const uint32_t t = u.PremiereSemaine(), v = u.DerniereSemaine();
             auto bordIntact = [&](uint32_t ASemaine, uint32_t AVoisine) {
-                if (d0.Contient(ASemaine) && d1.Contient(ASemaine)) return d0.Contient(AVoisine) == d1.Contient(AVoisine);
+                if (d0.Contient(ASemaine) && d1.Contient(ASemaine))
+                    return d0.Contient(AVoisine) == d1.Contient(AVoisine);
                 return !d0.Contient(ASemaine) && !d1.Contient(ASemaine);
             };
             if (d1 <= u && bordIntact(t, t - 1) && bordIntact(v, v + 1)) continue;
-            const uint32_t autre = c != 0 ? b->XiCalendrier()->CalendrierDeRang(b->XiCalendrier()->GetRang(c) % 2 + 1) : 0;
-            if (c != 0 && autre != 0 && autre != c && rel->NombreRelationsDeLAlternanceDansLeCalendrier(a, autre) > 0) {
+            const uint32_t autre =
+                c != 0 ? b->XiCalendrier()->CalendrierDeRang(b->XiCalendrier()->GetRang(c) % 2 + 1) : 0;
+            if (c != 0 && autre != 0 && autre != c &&
+                rel->NombreRelationsDeLAlternanceDansLeCalendrier(a, autre) > 0) {
                 Liens()->Supprimer(r);
                 RemplacerAlternanceDesCours(c, Alternance(a).DomaineAlternance, e, a);
             } else {
                 const TypeDomaine nouveau = (Alternance(a).DomaineAlternance - d0) + d1;
-                if (!(nouveau == Alternance(a).DomaineAlternance)) Alternances()->ModifierDomaineAlternance(a, nouveau);
+                if (!(nouveau == Alternance(a).DomaineAlternance))
+                    Alternances()->ModifierDomaineAlternance(a, nouveau);
             }
         }
     });
 }
 
-void TServicePeriodeCalendrier::ForcerModifierDomaine(uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomaine) {
+void TServicePeriodeCalendrier::ForcerModifierDomaine(uint32_t ANumeroPeriodeCalendrier,
+                                                      const TypeDomaine& ADomaine) {
     TBaseXiBrv* b = Base();
     VerifierModificationAutorisee(b->XiPeriodeCalendrier(), ANumeroPeriodeCalendrier);
     const auto calendriers = CalendriersDeLaPeriode(ANumeroPeriodeCalendrier);
     if (calendriers.size() > 1)
-        throw EArgumentInvalide(u"On ne peut forcer une modif de domaine que sur une période ayant exactement 1 calendrier");
+        throw EArgumentInvalide(
+            u"On ne peut forcer une modif de domaine que sur une période ayant exactement 1 calendrier");
     const String libelle = Periode(ANumeroPeriodeCalendrier).Libelle;
     EnOperationPeriodes([&] {
         ForcerAvecPrefixe(libelle, [&](const String& ALibelle) {
@@ -498,10 +503,13 @@ void TServicePeriodeCalendrier::ForcerModifierDomaine(uint32_t ANumeroPeriodeCal
 void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(uint32_t ANumeroPeriodeCalendrier,
                                                              uint32_t ANumeroCalendrierDeReference) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     const TypePeriodeCalendrier p = Periode(ANumeroPeriodeCalendrier);
     const auto calendriers = CalendriersDeLaPeriode(ANumeroPeriodeCalendrier);
-    if (std::ranges::find(calendriers, ANumeroCalendrierDeReference) == calendriers.end() || calendriers.size() < 2) return;
+    if (std::ranges::find(calendriers, ANumeroCalendrierDeReference) == calendriers.end() ||
+        calendriers.size() < 2)
+        return;
     EnTransaction([&] {
         String libelle = p.Libelle;
         for (uint32_t k = 1;; ++k) {
@@ -522,27 +530,32 @@ void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(uint32_t ANumeroPer
 
 void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     VerifierModificationAutorisee(b->XiPeriodeCalendrier(), ANumeroPeriodeCalendrier);
     TypePeriodeCalendrier p = Periode(ANumeroPeriodeCalendrier);
     const uint32_t hebdo = CalendrierHebdo();
     if (hebdo == 0) LeverModificationImpossible(b->XiPeriodeCalendrier());
     EnOperationPeriodes([&] {
-        if (!rel->ExisteRelationPeriodeCalendrier(ANumeroPeriodeCalendrier, hebdo) || p.DomainePeriode.NombreSemaines() != 1)
+        if (!rel->ExisteRelationPeriodeCalendrier(ANumeroPeriodeCalendrier, hebdo) ||
+            p.DomainePeriode.NombreSemaines() != 1)
             return;
         const uint32_t s = p.DomainePeriode.PremiereSemaine();
         const String ns = UIntToStr(s);
         const TParametresAnnee* annee = b->ParametresAnnee();
         const bool fermee = b->RequetesDomaines()->DomaineAnneeScolaire().Contient(s);
         const TColor q1 = TColor(annee->CouleurFrequence(QZ1)), q2 = TColor(annee->CouleurFrequence(QZ2));
-        const String libelleNormal = TexteSemainePeriodes + u" " + ns, libelleFerie = TexteSemaineFeriePeriodes + u" " + ns;
+        const String libelleNormal = TexteSemainePeriodes + u" " + ns,
+                     libelleFerie = TexteSemaineFeriePeriodes + u" " + ns;
         const String libelle = fermee ? libelleFerie : libelleNormal;
         const String abreviation = fermee ? AbreviationFeriePeriodes : ns;
         const String code = fermee ? CodeFeriePeriodes + ns : ns;
         const uint32_t numerateur = fermee ? 0 : 1;
         TColor couleur = 255;
-        if (!fermee && annee->DomainesFrequences()[QZ1].Contient(s)) couleur = q1;
-        else if (!fermee && annee->DomainesFrequences()[QZ2].Contient(s)) couleur = q2;
+        if (!fermee && annee->DomainesFrequences()[QZ1].Contient(s))
+            couleur = q1;
+        else if (!fermee && annee->DomainesFrequences()[QZ2].Contient(s))
+            couleur = q2;
 
         bool change = false;
         if ((p.Libelle == libelleNormal || p.Libelle == libelleFerie) && p.Libelle != libelle) {
@@ -563,7 +576,8 @@ void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroP
         uint32_t o = rel->AlternanceDeLaPeriode(ANumeroPeriodeCalendrier, hebdo);
         if (o == TXiRelationAlternancePeriodeCalendrierCalendrier::AucuneAlternanceUnique || o == 0) return;
         const TypeAlternance ao = Alternance(o);
-        if (!((ao.Numerateur == 1 && ao.Code == ns) || (ao.Numerateur == 0 && ao.Code == CodeFeriePeriodes + ns)))
+        if (!((ao.Numerateur == 1 && ao.Code == ns) ||
+              (ao.Numerateur == 0 && ao.Code == CodeFeriePeriodes + ns)))
             return;
         const uint32_t k = b->XiAlternance()->ChercherAlternanceParCode(code);
         if (k != 0) {
@@ -598,13 +612,16 @@ void TServicePeriodeCalendrier::Supprimer(uint32_t ANumeroPeriodeCalendrier) {
     EnOperationPeriodes([&] {
         // The meeting sessions of the period go to the whole year through their own service,
         // which this server does not serve yet: a period that has any is not deleted.
-        if (b->XiSessionRencontre() && !b->XiSessionRencontre()->NumerosSessionsDeLaPeriode(ANumeroPeriodeCalendrier).empty())
+        if (b->XiSessionRencontre() &&
+            !b->XiSessionRencontre()->NumerosSessionsDeLaPeriode(ANumeroPeriodeCalendrier).empty())
             LeverOperationNonDisponible(u"ModifierPeriodeCalendrierTableau");
-        TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+        TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+            b->XiRelationAlternancePeriodeCalendrierCalendrier();
         const auto lignes = rel->NumerosRelationsDeLaPeriode(ANumeroPeriodeCalendrier);
         if (!lignes.empty()) {
             std::set<uint32_t> alternances;
-            for (uint32_t l : lignes) alternances.insert(rel->GetArticleExistant(l)->Contenu().NumeroAlternance);
+            for (uint32_t l : lignes)
+                alternances.insert(rel->GetArticleExistant(l)->Contenu().NumeroAlternance);
             Liens()->SupprimerTableau(lignes, OOT_AnnulerSiErreur);
             for (uint32_t a : alternances) RestaurerAlternanceAnnuelle(a);
         }
@@ -612,8 +629,9 @@ void TServicePeriodeCalendrier::Supprimer(uint32_t ANumeroPeriodeCalendrier) {
     });
 }
 
-ComPtr<IResultat> TServicePeriodeCalendrier::SupprimerTableau(std::span<const uint32_t> ATableauPeriodesCalendrier,
-                                                              TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServicePeriodeCalendrier::SupprimerTableau(std::span<const uint32_t> ATableauPeriodesCalendrier,
+                                            TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnOperationPeriodes([&] {
         r = ExecuterTableau(Base()->XiPeriodeCalendrier(), true, ATableauPeriodesCalendrier, AOption,
@@ -636,13 +654,13 @@ void TServicePeriodeCalendrier::LibererCode(uint32_t AAlternance) {
         if (libre(code + UIntToStr(k))) return Alternances()->ModifierCode(AAlternance, code + UIntToStr(k));
 }
 
-uint32_t TServicePeriodeCalendrier::AlternancePredefinieDeModele(TypeOrigineCreationAlternance AOrigine,
-                                                                 const String& ACode, const TypeDomaine& ADomaine,
-                                                                 bool AMajDomaine, TypeChoixFrequencePlace AChoix,
-                                                                 uint32_t ANumerateur) {
+uint32_t TServicePeriodeCalendrier::AlternancePredefinieDeModele(
+    TypeOrigineCreationAlternance AOrigine, const String& ACode, const TypeDomaine& ADomaine,
+    bool AMajDomaine, TypeChoixFrequencePlace AChoix, uint32_t ANumerateur) {
     TBaseXiBrv* b = Base();
     TXiAlternance* t = b->XiAlternance();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     uint32_t a = 0;
     if (AOrigine >= OCA_Vide && AOrigine <= OCA_PreSiSem_S2) {
         a = t->NumeroAlternanceDeLOrigine(AOrigine);
@@ -659,7 +677,8 @@ uint32_t TServicePeriodeCalendrier::AlternancePredefinieDeModele(TypeOrigineCrea
     }
     if (!(Alternance(a).ChoixFrequence == AChoix)) alternances->ModifierChoixFrequence(a, AChoix);
     if (AMajDomaine) {
-        if (!(Alternance(a).DomaineAlternance == ADomaine)) alternances->ModifierDomaineAlternance(a, ADomaine);
+        if (!(Alternance(a).DomaineAlternance == ADomaine))
+            alternances->ModifierDomaineAlternance(a, ADomaine);
         const TypeDomaine u = rel->DomaineDeLAlternance(a);
         for (uint32_t r : rel->NumerosRelationsDeLAlternance(a)) {
             const TypeRelationAlternancePeriodeCalendrierCalendrier l = rel->GetArticleExistant(r)->Contenu();
@@ -682,8 +701,10 @@ uint32_t TServicePeriodeCalendrier::PeriodeDeModele(TypeOrigineCreationPeriodeCa
     if (!existante) Creer(AOrigine, ALibelle, ADomaine, ACalendrier, n);
     TypePeriodeCalendrier p = Periode(n);
     TypePeriodeCalendrier q = p;
-    if (existante) q.OrigineCreation = AOrigine;
-    else q.EstCloturee = false;
+    if (existante)
+        q.OrigineCreation = AOrigine;
+    else
+        q.EstCloturee = false;
     q.Abreviation = AAbreviation;
     q.Couleur = ACouleur;
     q.LibelleRacine = ALibelleRacine;
@@ -693,10 +714,10 @@ uint32_t TServicePeriodeCalendrier::PeriodeDeModele(TypeOrigineCreationPeriodeCa
     return n;
 }
 
-void TServicePeriodeCalendrier::LierAvecAlternance(uint32_t APeriode, uint32_t AAlternance, uint32_t ACalendrier,
-                                                   TypeOrigineCreationRAPCC AOrigine) {
-    if (Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->ChercherRelationAPCC(AlternanceVide(), ACalendrier,
-                                                                                      APeriode) == 0) {
+void TServicePeriodeCalendrier::LierAvecAlternance(uint32_t APeriode, uint32_t AAlternance,
+                                                   uint32_t ACalendrier, TypeOrigineCreationRAPCC AOrigine) {
+    if (Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->ChercherRelationAPCC(
+            AlternanceVide(), ACalendrier, APeriode) == 0) {
         uint32_t n = 0;
         Liens()->Creer(AOrigine, AlternanceVide(), APeriode, ACalendrier, n);
     }
@@ -715,21 +736,26 @@ void TServicePeriodeCalendrier::CreerTrimestres(uint32_t ACalendrier, uint32_t A
     for (uint32_t k = 0; k < 3; ++k) {
         const auto origine = TypeOrigineCreationAlternance(OCA_PreSiTrim_T1 + k);
         const String ks = UIntToStr(k + 1);
-        const uint32_t a = AlternancePredefinieDeModele(origine, u"T" + ks, domaines[k], false, {H}, numerateurs[k]);
+        const uint32_t a =
+            AlternancePredefinieDeModele(origine, u"T" + ks, domaines[k], false, {H}, numerateurs[k]);
         b->XiAlternance()->SetNumeroAlternancePredefinie(origine, a);
-        periodes[k] = PeriodeDeModele(OCPC_Expl_Trimestriel, u"Trimestre " + ks, domaines[k], u"T" + ks, Palette[2 + k],
-                                      u"Trimestre " + ks, ACalendrier);
+        periodes[k] = PeriodeDeModele(OCPC_Expl_Trimestriel, u"Trimestre " + ks, domaines[k], u"T" + ks,
+                                      Palette[2 + k], u"Trimestre " + ks, ACalendrier);
         LierAvecAlternance(periodes[k], a, ACalendrier, OCRAPCC_Expl_Trimestrielles);
     }
     const struct {
         TypeOrigineCreationAlternance Origine;
         const char16_t* Code;
         uint32_t I, J;
-    } paires[] = {{OCA_PreSiTrim_T12, u"T12", 0, 1}, {OCA_PreSiTrim_T13, u"T13", 0, 2}, {OCA_PreSiTrim_T23, u"T23", 1, 2}};
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    } paires[] = {{OCA_PreSiTrim_T12, u"T12", 0, 1},
+                  {OCA_PreSiTrim_T13, u"T13", 0, 2},
+                  {OCA_PreSiTrim_T23, u"T23", 1, 2}};
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     for (const auto& paire : paires) {
-        const uint32_t a = AlternancePredefinieDeModele(paire.Origine, paire.Code, domaines[paire.I] + domaines[paire.J],
-                                                        true, {H}, numerateurs[paire.I] + numerateurs[paire.J]);
+        const uint32_t a =
+            AlternancePredefinieDeModele(paire.Origine, paire.Code, domaines[paire.I] + domaines[paire.J],
+                                         true, {H}, numerateurs[paire.I] + numerateurs[paire.J]);
         b->XiAlternance()->SetNumeroAlternancePredefinie(paire.Origine, a);
         for (uint32_t k : {paire.I, paire.J}) {
             if (rel->ChercherRelationAPCC(a, ACalendrier, periodes[k]) != 0) continue;
@@ -743,21 +769,24 @@ void TServicePeriodeCalendrier::CreerSemestres(uint32_t ACalendrier, uint32_t AN
     TBaseXiBrv* b = Base();
     TypeParametresSelonPays pays{};
     InitialiserParametresSelonPays(pays);
-    const auto domaines = DomainesSemestres(AN, pays.NbSemainesS1, b->RequetesDomaines()->DomaineAnneeScolaire());
+    const auto domaines =
+        DomainesSemestres(AN, pays.NbSemainesS1, b->RequetesDomaines()->DomaineAnneeScolaire());
     const uint32_t nb = uint32_t(std::max(b->ParametresAnnee()->NombreSemaines(), 0));
     const uint32_t numerateurs[2] = {(nb + 1) / 2, nb / 2};
     for (uint32_t k = 0; k < 2; ++k) {
         const auto origine = TypeOrigineCreationAlternance(OCA_PreSiSem_S1 + k);
         const String ks = UIntToStr(k + 1);
-        const uint32_t a = AlternancePredefinieDeModele(origine, u"S" + ks, domaines[k], false, {H}, numerateurs[k]);
+        const uint32_t a =
+            AlternancePredefinieDeModele(origine, u"S" + ks, domaines[k], false, {H}, numerateurs[k]);
         b->XiAlternance()->SetNumeroAlternancePredefinie(origine, a);
-        const uint32_t p = PeriodeDeModele(OCPC_Expl_Semestriel, u"Semestre " + ks, domaines[k], u"S" + ks, Palette[k],
-                                           u"Semestre " + ks, ACalendrier);
+        const uint32_t p = PeriodeDeModele(OCPC_Expl_Semestriel, u"Semestre " + ks, domaines[k], u"S" + ks,
+                                           Palette[k], u"Semestre " + ks, ACalendrier);
         LierAvecAlternance(p, a, ACalendrier, OCRAPCC_Expl_Semestrielles);
     }
 }
 
-void TServicePeriodeCalendrier::CreerHebdo(uint32_t ACalendrier, uint32_t AN, const TDomaineDynArray& AFrequences) {
+void TServicePeriodeCalendrier::CreerHebdo(uint32_t ACalendrier, uint32_t AN,
+                                           const TDomaineDynArray& AFrequences) {
     const TParametresAnnee* annee = Base()->ParametresAnnee();
     auto frequence = [&](TypeFrequencePlace AF) {
         return AFrequences.size() > size_t(AF) ? AFrequences[AF] : annee->DomainesFrequences()[AF];
@@ -770,25 +799,29 @@ void TServicePeriodeCalendrier::CreerHebdo(uint32_t ACalendrier, uint32_t AN, co
         if (frequence(H).Contient(i)) {
             a = AlternancePredefinieDeModele(OCA_Expl_Hebdo, is, d, false, {H}, 1);
             TColor couleur = 255;
-            if (frequence(QZ1).Contient(i)) couleur = TColor(annee->CouleurFrequence(QZ1));
-            else if (frequence(QZ2).Contient(i)) couleur = TColor(annee->CouleurFrequence(QZ2));
-            p = PeriodeDeModele(OCPC_Expl_Hebdo, TexteSemainePeriodes + u" " + is, d, is, couleur, is, ACalendrier);
+            if (frequence(QZ1).Contient(i))
+                couleur = TColor(annee->CouleurFrequence(QZ1));
+            else if (frequence(QZ2).Contient(i))
+                couleur = TColor(annee->CouleurFrequence(QZ2));
+            p = PeriodeDeModele(OCPC_Expl_Hebdo, TexteSemainePeriodes + u" " + is, d, is, couleur, is,
+                                ACalendrier);
         } else {
             a = AlternancePredefinieDeModele(OCA_Expl_Hebdo, CodeFeriePeriodes + is, d, false, {H}, 0);
-            p = PeriodeDeModele(OCPC_Expl_Hebdo, TexteSemaineFeriePeriodes + u" " + is, d, AbreviationFeriePeriodes, 255,
-                                AbreviationFeriePeriodes, ACalendrier);
+            p = PeriodeDeModele(OCPC_Expl_Hebdo, TexteSemaineFeriePeriodes + u" " + is, d,
+                                AbreviationFeriePeriodes, 255, AbreviationFeriePeriodes, ACalendrier);
         }
         LierAvecAlternance(p, a, ACalendrier, OCRAPCC_Expl_Hebdo);
     }
 }
 
-void TServicePeriodeCalendrier::CreerPourTestAuto(uint32_t ACalendrier, TDateTime APremiereDate, TDateTime ADerniereDate) {
+void TServicePeriodeCalendrier::CreerPourTestAuto(uint32_t ACalendrier, TDateTime APremiereDate,
+                                                  TDateTime ADerniereDate) {
     ComPtr<IServiceJourFerie> feries;
     GetServiceDeListe(GetListeProxiesServices(), feries);
     const int32_t jour = int32_t(Base()->ParametresGrille()->PremierJourSemaine());
     const TypeIntervalDateTime supprimes[] = {{APremiereDate, ADerniereDate}};
-    const TypeIntervalDateTime ajoutes[] = {
-        {TMethodesCalendrier::Date(14, jour, APremiereDate), TMethodesCalendrier::Date(23, jour, APremiereDate)}};
+    const TypeIntervalDateTime ajoutes[] = {{TMethodesCalendrier::Date(14, jour, APremiereDate),
+                                             TMethodesCalendrier::Date(23, jour, APremiereDate)}};
     bool deposes = false;
     feries->ModifierLesDatesFeriees(supprimes, ajoutes, true, true, false, false, deposes);
     auto semaines = [](uint32_t ADebut, uint32_t AFin) { return DomainePeriodesSemaines(ADebut, AFin); };
@@ -834,7 +867,8 @@ void TServicePeriodeCalendrier::CreerDepuisSpecifications(uint32_t ANumeroCalend
     });
 }
 
-void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModeleCalendrier, uint32_t ANumeroCalendrier,
+void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModeleCalendrier,
+                                                    uint32_t ANumeroCalendrier,
                                                     TPassageEntree<TDateTime> APremiereDate,
                                                     TPassageEntree<TDateTime> ADerniereDate,
                                                     TPassageEntree<TDomaineDynArray> ADomainesFrequences) {
@@ -845,11 +879,20 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
     const uint32_t n = uint32_t(std::clamp(semaine, 0, 52));
     EnOperationPeriodes([&] {
         switch (AModeleCalendrier) {
-        case TypeModeleCalendrier::Trimestriel: CreerTrimestres(ANumeroCalendrier, n); break;
-        case TypeModeleCalendrier::Semestriel: CreerSemestres(ANumeroCalendrier, n); break;
-        case TypeModeleCalendrier::Hebdomadaire: CreerHebdo(ANumeroCalendrier, n, ADomainesFrequences); break;
-        case TypeModeleCalendrier::PourTestAuto: CreerPourTestAuto(ANumeroCalendrier, APremiereDate, ADerniereDate); break;
-        case TypeModeleCalendrier::Personnalise: break;
+        case TypeModeleCalendrier::Trimestriel:
+            CreerTrimestres(ANumeroCalendrier, n);
+            break;
+        case TypeModeleCalendrier::Semestriel:
+            CreerSemestres(ANumeroCalendrier, n);
+            break;
+        case TypeModeleCalendrier::Hebdomadaire:
+            CreerHebdo(ANumeroCalendrier, n, ADomainesFrequences);
+            break;
+        case TypeModeleCalendrier::PourTestAuto:
+            CreerPourTestAuto(ANumeroCalendrier, APremiereDate, ADerniereDate);
+            break;
+        case TypeModeleCalendrier::Personnalise:
+            break;
         }
     });
 }
@@ -858,7 +901,8 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
 
 void TServicePeriodeCalendrier::DetacherCalendriersPresqueVides(bool ASaufHebdo) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     const uint32_t annee = b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
     for (uint32_t rang = 1, c; (c = b->XiCalendrier()->CalendrierDeRang(rang)) != 0; ++rang) {
         if (ASaufHebdo && c == CalendrierHebdo()) continue;
@@ -875,13 +919,20 @@ static void VerifierSansCalendrierHebdoPeriodes(uint32_t AHebdo) {
 }
 
 void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
-    TPassageEntree<TDateTime> AAncienneDatedebutPremiereSemaine, TPassageEntree<TDateTime> AAncienneDerniereDate) {
+    TPassageEntree<TDateTime> AAncienneDatedebutPremiereSemaine,
+    TPassageEntree<TDateTime> AAncienneDerniereDate) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     const TParametresAnnee* annee = b->ParametresAnnee();
-    const int32_t decalage = TMethodesCalendrier::NumeroSemaine(annee->PremiereDate(), AAncienneDatedebutPremiereSemaine, false) - 1;
-    const int32_t ancienneDerniere = TMethodesCalendrier::NumeroSemaine(AAncienneDerniereDate, AAncienneDatedebutPremiereSemaine, false);
-    const int32_t nouvelleDerniere = TMethodesCalendrier::NumeroSemaine(annee->DerniereDate(), AAncienneDatedebutPremiereSemaine, false);
+    const int32_t decalage =
+        TMethodesCalendrier::NumeroSemaine(annee->PremiereDate(), AAncienneDatedebutPremiereSemaine, false) -
+        1;
+    const int32_t ancienneDerniere =
+        TMethodesCalendrier::NumeroSemaine(AAncienneDerniereDate, AAncienneDatedebutPremiereSemaine, false);
+    const int32_t nouvelleDerniere =
+        TMethodesCalendrier::NumeroSemaine(annee->DerniereDate(), AAncienneDatedebutPremiereSemaine, false);
+    const TUtilitaireAnneeScolaire decaleur(true, ancienneDerniere, decalage, nouvelleDerniere);
     EnOperationPeriodes([&] {
         const uint32_t hebdo = CalendrierHebdo();
         VerifierSansCalendrierHebdoPeriodes(hebdo);
@@ -892,8 +943,10 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
             if (p == anneeComplete || !b->XiPeriodeCalendrier()->Existe(p)) continue;
             if (CalendriersDeLaPeriode(p).empty()) continue;
             TypeDomaine d = Periode(p).DomainePeriode;
-            if (DecalerDomainePeriodeSiPossible(d, decalage, ancienneDerniere, nouvelleDerniere, true)) ModifierDomaine(p, d);
-            else Supprimer(p);
+            if (decaleur.DecalerDomaineSiPossible(d, true, false))
+                ModifierDomaine(p, d);
+            else
+                Supprimer(p);
         }
         std::vector<uint32_t> alternances;
         b->XiAlternance()->NumerosParIdent(alternances);
@@ -901,30 +954,32 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
             if (!b->XiAlternance()->Existe(a)) continue;
             TypeDomaine d = Alternance(a).DomaineAlternance;
             if (d.EstVide() || d == DomainePeriodesPlein()) continue;
-            if (DecalerDomainePeriodeSiPossible(d, decalage, ancienneDerniere, nouvelleDerniere, true))
+            if (decaleur.DecalerDomaineSiPossible(d, true, false))
                 Alternances()->ModifierDomaineAlternance(a, d);
         }
         DetacherCalendriersPresqueVides(false);
     });
 }
 
-void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(bool AConserverLesPeriodes, uint32_t ANombreSemaines,
-                                                                      uint32_t AAncienNombreSemaines,
-                                                                      TPassageEntree<TDateTime>, TPassageEntree<TDateTime>,
-                                                                      TPassageEntree<TDomaineDynArray>) {
+void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
+    bool AConserverLesPeriodes, uint32_t ANombreSemaines, uint32_t AAncienNombreSemaines,
+    TPassageEntree<TDateTime>, TPassageEntree<TDateTime>, TPassageEntree<TDomaineDynArray>) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     // Weeks past 52 do not exist in a domain: a year counted longer stops there.
     const uint32_t nb = std::min<uint32_t>(ANombreSemaines, 52);
     EnOperationPeriodes([&] {
         if (!AConserverLesPeriodes) {
             // The calendars go through the calendar service and the courses lose theirs through the
             // course service; neither is served yet, so a base that has any is refused whole.
-            if (b->XiCalendrier()->ExisteCalendrier()) LeverOperationNonDisponible(u"IServiceCalendrier.Supprimer");
+            if (b->XiCalendrier()->ExisteCalendrier())
+                LeverOperationNonDisponible(u"IServiceCalendrier.Supprimer");
             std::vector<uint32_t> cours;
             b->XiCours()->NumerosParIdent(cours);
             for (uint32_t c : cours)
-                if (b->XiCours()->Existe(c) && b->XiCours()->GetArticleExistant(c)->Contenu().NumeroCalendrier != 0)
+                if (b->XiCours()->Existe(c) &&
+                    b->XiCours()->GetArticleExistant(c)->Contenu().NumeroCalendrier != 0)
                     LeverOperationNonDisponible(u"RemplacerCalendrierDesCours");
             return;
         }
@@ -942,7 +997,8 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(bool ACons
                 continue;
             }
             ModifierEstCloturee(p, false);
-            if (nb < l) ModifierDomaineAvecModificationAlternances(p, d * DomainePeriodesSemaines(f, nb));
+            if (nb < l)
+                ModifierDomaineAvecModificationAlternances(p, d * DomainePeriodesSemaines(f, nb));
             else if (l == AAncienNombreSemaines && l < nb)
                 ModifierDomaineAvecModificationAlternances(p, d + DomainePeriodesSemaines(l + 1, nb));
         }

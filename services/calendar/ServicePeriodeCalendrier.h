@@ -26,17 +26,10 @@ struct TypeSpecPeriode {
 // The weeks of the three trimesters of a year of AN weeks: the first two hold ANbT1 and ANbT2
 // working weeks (both W div 3 when the year's W working weeks do not exceed ANbT1 + ANbT2),
 // weeks without school (AFermees) being added without counting; the third runs to week AN.
-std::array<TypeDomaine, 3> DomainesTrimestres(uint32_t AN, int32_t ANbT1, int32_t ANbT2, const TypeDomaine& AFermees);
+std::array<TypeDomaine, 3> DomainesTrimestres(uint32_t AN, int32_t ANbT1, int32_t ANbT2,
+                                              const TypeDomaine& AFermees);
 // The two semesters the same way, the first holding ANbS1 working weeks (W div 2 when W <= ANbS1).
 std::array<TypeDomaine, 2> DomainesSemestres(uint32_t AN, int32_t ANbS1, const TypeDomaine& AFermees);
-
-// A domain carried into a shifted year: weeks move back by ADecalage, kept within 1 and
-// min(52, ANouvelleDerniere - ADecalage); with completion a domain starting at week 1 gains the
-// weeks a backward shift uncovers and one ending at the old last week grows to the new one.
-// False (and empty) when nothing of the domain falls within the new year. Weeks above 52 (a
-// client may send 53 to 55) are ignored.
-bool DecalerDomainePeriodeSiPossible(TypeDomaine& ADomaine, int32_t ADecalage, int32_t AAncienNbSemaines,
-                                     int32_t ANouvelleDerniere, bool ACompleter);
 
 class TServicePeriodeCalendrier : public TServiceBrivel, public virtual IServicePeriodeCalendrier {
     TLX_CLASS(TServicePeriodeCalendrier, TServiceBrivel)
@@ -56,11 +49,13 @@ public:
                               uint32_t& ANumeroCree) override;
     void CreerCloneAnneeComplete(uint32_t ANumeroCalendrier, TColor ACouleur, uint32_t& ANumeroCree) override;
     void Creer(TypeOrigineCreationPeriodeCalendrier AOrigineCreation, const String& ALibelle,
-               const TypeDomaine& ADomainePeriodeCalendrier, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override;
+               const TypeDomaine& ADomainePeriodeCalendrier, uint32_t ANumeroCalendrier,
+               uint32_t& ANumeroCree) override;
     void ModifierOrigineCreation(uint32_t ANumeroPeriodeCalendrier,
                                  TypeOrigineCreationPeriodeCalendrier AOrigineCreation) override;
     void ModifierLibelle(uint32_t ANumeroPeriodeCalendrier, const String& ALibelle) override;
-    void ModifierDomaine(uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomainePeriodeCalendrier) override;
+    void ModifierDomaine(uint32_t ANumeroPeriodeCalendrier,
+                         const TypeDomaine& ADomainePeriodeCalendrier) override;
     void ForcerModifierDomaine(uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomaine) override;
     void ModifierAlternance(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroAlternance) override;
     void ModifierAbreviation(uint32_t ANumeroPeriodeCalendrier, const String& AAbreviation) override;
@@ -68,11 +63,14 @@ public:
     void ModifierCouleur(uint32_t ANumeroPeriodeCalendrier, TColor ACouleur) override;
     void ModifierEstCloturee(uint32_t ANumeroPeriodeCalendrier, bool AEstCloturee) override;
     ComPtr<IResultat> ModifierEstClotureeTableau(std::span<const uint32_t> ATableauPeriodesCalendrier,
-                                                 bool AEstCloturee, TypeOptionOperationTableau AOption) override;
-    void DetacherDesAutresCalendriers(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrierDeReference) override;
+                                                 bool AEstCloturee,
+                                                 TypeOptionOperationTableau AOption) override;
+    void DetacherDesAutresCalendriers(uint32_t ANumeroPeriodeCalendrier,
+                                      uint32_t ANumeroCalendrierDeReference) override;
     void MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) override;
     void ActualiserCouleurSurModificationCouleurFrequence(uint32_t ANumeroPeriodeCalendrier,
-                                                          const TypeDomaine& ADomaineFrequence, TColor AAncienneCouleur,
+                                                          const TypeDomaine& ADomaineFrequence,
+                                                          TColor AAncienneCouleur,
                                                           TColor ANouvelleCouleur) override;
     void ModifierDomaineAvecModificationAlternances(uint32_t ANumeroPeriodeCalendrier,
                                                     const TypeDomaine& ADomainePeriodeCalendrier) override;
@@ -82,10 +80,12 @@ public:
     void CreerPourCalendrier(TypeModeleCalendrier AModeleCalendrier, uint32_t ANumeroCalendrier,
                              TPassageEntree<TDateTime> APremiereDate, TPassageEntree<TDateTime> ADerniereDate,
                              TPassageEntree<TDomaineDynArray> ADomainesFrequences) override;
-    void MettreAJourSurModificationAnneeScolaireEnCours(TPassageEntree<TDateTime> AAncienneDatedebutPremiereSemaine,
-                                                        TPassageEntree<TDateTime> AAncienneDerniereDate) override;
+    void MettreAJourSurModificationAnneeScolaireEnCours(
+        TPassageEntree<TDateTime> AAncienneDatedebutPremiereSemaine,
+        TPassageEntree<TDateTime> AAncienneDerniereDate) override;
     void MettreAJourSurChangementAnneeScolaire(bool AConserverLesPeriodes, uint32_t ANombreSemaines,
-                                               uint32_t AAncienNombreSemaines, TPassageEntree<TDateTime> ANouvellePremiereDate,
+                                               uint32_t AAncienNombreSemaines,
+                                               TPassageEntree<TDateTime> ANouvellePremiereDate,
                                                TPassageEntree<TDateTime> ANouvelleDerniereDate,
                                                TPassageEntree<TDomaineDynArray> ADomainesFrequences) override;
     void Supprimer(uint32_t ANumeroPeriodeCalendrier) override;
@@ -96,7 +96,8 @@ public:
 
     // The periods of the specifications created in the calendar, each with its own alternation
     // when it names one; together they must cover the year's weeks exactly once.
-    void CreerDepuisSpecifications(uint32_t ANumeroCalendrier, std::span<const TypeSpecPeriode> ASpecifications);
+    void CreerDepuisSpecifications(uint32_t ANumeroCalendrier,
+                                   std::span<const TypeSpecPeriode> ASpecifications);
 
 private:
     ComPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> Liens() const;
@@ -109,7 +110,8 @@ private:
     TypePeriodeCalendrier Periode(uint32_t ANumero) const;
 
     // Attempts AAction on the text with 0 to 4 leading "_" until one is not refused.
-    static uint32_t ForcerAvecPrefixe(const String& ATexte, const std::function<uint32_t(const String&)>& AAction);
+    static uint32_t ForcerAvecPrefixe(const String& ATexte,
+                                      const std::function<uint32_t(const String&)>& AAction);
     void ModifierChamp(uint32_t ANumero, const std::function<void(TypePeriodeCalendrier&)>& AChangement);
     void RestaurerAlternanceAnnuelle(uint32_t AAlternance);
     // The normal courses of the calendar on alternation AAncienne over exactly ADomaine take ANouvelle.

@@ -7,6 +7,7 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "services/calendar/UtilitaireAnneeScolaire.h"
 #include "services/calendar/tests/PeriodesEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
@@ -19,7 +20,8 @@ class ServicePeriodeCalendrier : public ::testing::Test {
 protected:
     void SetUp() override {
         // 36 weeks from Monday 1 September, none of them closed.
-        B.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 5, 8), EncodeDate(2025, 9, 1));
+        B.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 5, 8),
+                                                               EncodeDate(2025, 9, 1));
         B.Base()->RequetesDomaines()->InvaliderDomaineAnnee();
         S = B.Service<IServicePeriodeCalendrier>();
         Trim = B.NouveauCalendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
@@ -46,12 +48,13 @@ TEST(DecoupageAnnee, TrimestersAndSemestersCountWorkingWeeksOnly) {
         TypeDomaine Attendus[3];
     } trimestres[] = {
         {36, 13, 11, {}, {s(1, 13), s(14, 24), s(25, 36)}},
-        {24, 13, 11, {}, {s(1, 8), s(9, 16), s(17, 24)}},          // W <= 13 + 11: W div 3 each
-        {36, 13, 11, ferie5, {s(1, 14), s(15, 25), s(26, 36)}},    // a holiday week is taken, not counted
+        {24, 13, 11, {}, {s(1, 8), s(9, 16), s(17, 24)}},       // W <= 13 + 11: W div 3 each
+        {36, 13, 11, ferie5, {s(1, 14), s(15, 25), s(26, 36)}}, // a holiday week is taken, not counted
     };
     for (const auto& c : trimestres) {
         const auto t = DomainesTrimestres(c.N, c.T1, c.T2, c.Fermees);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(t[k], c.Attendus[k]) << c.N << " T" << k + 1 << " " << ToUtf8(t[k].ToString());
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(t[k], c.Attendus[k]) << c.N << " T" << k + 1 << " " << ToUtf8(t[k].ToString());
     }
     const auto sem = DomainesSemestres(36, 18, ferie5);
     EXPECT_EQ(sem[0], s(1, 19));
@@ -79,7 +82,8 @@ TEST(DecoupageAnnee, DomainsCarriedIntoAShiftedYear) {
     };
     for (const auto& c : cas) {
         TypeDomaine d = c.Domaine;
-        EXPECT_EQ(DecalerDomainePeriodeSiPossible(d, c.Decalage, c.Ancien, c.NouvelleDerniere, true), c.Ok) << c.Cas;
+        const TUtilitaireAnneeScolaire decaleur(true, c.Ancien, c.Decalage, c.NouvelleDerniere);
+        EXPECT_EQ(decaleur.DecalerDomaineSiPossible(d, true, false), c.Ok) << c.Cas;
         EXPECT_EQ(d.Bits(), c.Attendu.Bits()) << c.Cas << " " << ToUtf8(d.ToString());
     }
 }
@@ -95,14 +99,16 @@ TEST_F(ServicePeriodeCalendrier, TheTrimesterSetIsMadeOnceWithItsAlternations) {
         const TypePeriodeCalendrier p = B.Periode(t[k]);
         EXPECT_EQ(p.OrigineCreation, OCPC_Expl_Trimestriel);
         EXPECT_EQ(p.Couleur, TServicePeriodeCalendrier::Palette[2 + k]);
-        const uint32_t a = alt->NumeroAlternancePredefinie(TypeOrigineCreationAlternance(OCA_PreSiTrim_T1 + k));
+        const uint32_t a =
+            alt->NumeroAlternancePredefinie(TypeOrigineCreationAlternance(OCA_PreSiTrim_T1 + k));
         ASSERT_NE(a, 0u);
         EXPECT_EQ(B.Alternance(a).DomaineAlternance, p.DomainePeriode);
         EXPECT_EQ(B.Alternance(a).Numerateur, 12u);
         EXPECT_EQ(B.Relations()->AlternanceDeLaPeriode(t[k], Trim), a) << "the trimester's own alternation";
     }
     const uint32_t t12 = alt->NumeroAlternancePredefinie(OCA_PreSiTrim_T12);
-    EXPECT_EQ(B.Alternance(t12).DomaineAlternance, B.Periode(t[0]).DomainePeriode + B.Periode(t[1]).DomainePeriode);
+    EXPECT_EQ(B.Alternance(t12).DomaineAlternance,
+              B.Periode(t[0]).DomainePeriode + B.Periode(t[1]).DomainePeriode);
     EXPECT_EQ(B.Relations()->NumerosRelationsDeLAlternanceDansLeCalendrier(t12, Trim).size(), 2u);
     EXPECT_EQ(Periodes(), periodes + 3);
     const size_t apres = Lignes();
@@ -119,7 +125,8 @@ TEST_F(ServicePeriodeCalendrier, TheTrimesterSetIsMadeOnceWithItsAlternations) {
 
 TEST_F(ServicePeriodeCalendrier, BadParametersChangeNothing) {
     const size_t lignes = Lignes(), periodes = Periodes();
-    EXPECT_THROW(S->CreerPourCalendrier(TypeModeleCalendrier(9), Trim, Premiere(), Derniere(), {}), EArgumentInvalide);
+    EXPECT_THROW(S->CreerPourCalendrier(TypeModeleCalendrier(9), Trim, Premiere(), Derniere(), {}),
+                 EArgumentInvalide);
     EXPECT_THROW(S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, 999, Premiere(), Derniere(), {}),
                  EExceptionArticleInexistant);
     uint32_t n = 0;
@@ -142,14 +149,18 @@ TEST_F(ServicePeriodeCalendrier, SpecificationsMustCoverTheYearOnce) {
     } cas[] = {
         {"exhaustive", {spec(u"A", S_(1, 20), u"CA"), spec(u"B", S_(21, 36))}, u""},
         {"a week left out", {spec(u"A", S_(1, 20)), spec(u"B", S_(22, 36))}, u"Périodes non exhaustives"},
-        {"overlapping", {spec(u"A", S_(1, 20)), spec(u"B", S_(20, 36))}, u"Recouvrement des domaines de périodes"},
-        {"past the year", {spec(u"A", S_(1, 36)), spec(u"B", S_(40, 44))},
+        {"overlapping",
+         {spec(u"A", S_(1, 20)), spec(u"B", S_(20, 36))},
+         u"Recouvrement des domaines de périodes"},
+        {"past the year",
+         {spec(u"A", S_(1, 36)), spec(u"B", S_(40, 44))},
          u"Un des domaines de périodes dépasse la fin d'année"},
     };
     auto* service = dynamic_cast<TServicePeriodeCalendrier*>(B.Service<IServicePeriodeCalendrier>().get());
     uint32_t rang = 10;
     for (const auto& c : cas) {
-        const size_t periodes = Periodes(), lignes = Lignes(), alternances = B.Base()->XiAlternance()->NombreArticles();
+        const size_t periodes = Periodes(), lignes = Lignes(),
+                     alternances = B.Base()->XiAlternance()->NombreArticles();
         const uint32_t cal = B.NouveauCalendrier(FromUtf8(c.Cas), TypeModeleCalendrier::Personnalise, ++rang);
         V specs = c.Specs; // labels of their own: a label and domain are unique among all periods
         for (TypeSpecPeriode& s : specs) s.LibellePeriode += UIntToStr(rang);
@@ -165,7 +176,8 @@ TEST_F(ServicePeriodeCalendrier, SpecificationsMustCoverTheYearOnce) {
             const uint32_t a = B.Base()->XiAlternance()->ChercherAlternanceParCode(u"CA");
             ASSERT_NE(a, 0u);
             EXPECT_EQ(B.Alternance(a).Numerateur, 20u);
-            EXPECT_EQ(B.Relations()->AlternanceDeLaPeriode(B.PeriodeDeLibelle(u"A" + UIntToStr(rang)), cal), a);
+            EXPECT_EQ(B.Relations()->AlternanceDeLaPeriode(B.PeriodeDeLibelle(u"A" + UIntToStr(rang)), cal),
+                      a);
         } else {
             EXPECT_EQ(Periodes(), periodes) << c.Cas << ": rolled back";
             EXPECT_EQ(Lignes(), lignes) << c.Cas;
@@ -290,7 +302,8 @@ TEST_F(ServicePeriodeCalendrier, ADomainChangeMovesTheAlternationOnlyWhenItsEdge
             EXPECT_EQ(B.Relations()->ChercherRelationAPCC(a, Trim, p2), 0u) << c.Cas;
             EXPECT_EQ(B.Alternance(a).DomaineAlternance, S_(1, 20)) << c.Cas;
         } else {
-            EXPECT_EQ(B.Alternance(a).DomaineAlternance, c.Alternance) << c.Cas << " " << ToUtf8(B.Alternance(a).DomaineAlternance.ToString());
+            EXPECT_EQ(B.Alternance(a).DomaineAlternance, c.Alternance)
+                << c.Cas << " " << ToUtf8(B.Alternance(a).DomaineAlternance.ToString());
         }
     }
 }
@@ -301,8 +314,8 @@ TEST_F(ServicePeriodeCalendrier, ASharedPeriodIsDetachedFromTheOtherCalendars) {
     S->Creer(OCPC_Utilisateur, u"L", S_(1, 10), Trim, p);
     S->Creer(OCPC_Utilisateur, u"Seul", S_(1, 10), Trim, seul);
     uint32_t n = 0;
-    B.Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>()->Creer(OCRAPCC_Utilisateur,
-        B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide), p, autre, n);
+    B.Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>()->Creer(
+        OCRAPCC_Utilisateur, B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide), p, autre, n);
     uint32_t occupe = 0;
     S->Creer(OCPC_Utilisateur, u"L_1", S_(1, 10), 0, occupe);
     EXPECT_THROW(S->ForcerModifierDomaine(p, S_(1, 9)), EArgumentInvalide) << "two calendars";
@@ -343,7 +356,8 @@ TEST_F(ServicePeriodeCalendrier, ANewYearWithPeriodsKeptTrimsAndGrowsThem) {
             EXPECT_FALSE(B.Base()->XiPeriodeCalendrier()->Existe(p)) << c.Cas;
         } else {
             ASSERT_TRUE(B.Base()->XiPeriodeCalendrier()->Existe(p)) << c.Cas;
-            EXPECT_EQ(B.Periode(p).DomainePeriode, c.Attendu) << c.Cas << " " << ToUtf8(B.Periode(p).DomainePeriode.ToString());
+            EXPECT_EQ(B.Periode(p).DomainePeriode, c.Attendu)
+                << c.Cas << " " << ToUtf8(B.Periode(p).DomainePeriode.ToString());
             EXPECT_FALSE(B.Periode(p).EstCloturee) << c.Cas;
         }
         if (B.Base()->XiPeriodeCalendrier()->Existe(p)) S->Supprimer(p);
@@ -404,7 +418,8 @@ TEST_F(ServicePeriodeCalendrier, MovedYearDatesShiftThePeriodsAndAlternations) {
     TypeAlternance a = B.Alternance(q1);
     a.DomaineAlternance = S_(5, 10);
     B.Base()->XiAlternance()->ModifierArticleSansControle(q1, a);
-    const TDateTime ancienDebut = B.Base()->ParametresAnnee()->DateDebutPremiereSemaine(), ancienneFin = Derniere();
+    const TDateTime ancienDebut = B.Base()->ParametresAnnee()->DateDebutPremiereSemaine(),
+                    ancienneFin = Derniere();
 
     // The year starts two weeks later and ends on the same day.
     B.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, ancienneFin, EncodeDate(2025, 9, 15));

@@ -7,6 +7,7 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "declarations/ServiceBrv.h"
 #include "declarations/classes/CausesRefusGAEV.h"
+#include "declarations/classes/ServicesGroupes.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/collections/CollectionDe.h"
 
@@ -57,6 +58,21 @@ TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteInspecteurPedagogique, "{B41E6E95-B7EE
     (bool, EstSupprimable, (Entree, uint32_t, ANumeroInspecteurPedagogique),
         (Sortie, bool, AEstReferenceParProfesseur), (Sortie, bool, AEstArticleParDefaut)))
 TLX_GETTER_SERVICE(IntegriteInspecteurPedagogique)
-TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteRessourcesDEleve, "{C298C115-C731-4716-BE33-5344AC98AEB9}", 3)
+// The checks without effect run before a pupil is enrolled: a simulated addition to a group (the
+// causes that would refuse it and the days that would be added) and the analysis of an addition
+// to a part; TraiterGroupe does nothing.
+TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteRessourcesDEleve, "{C298C115-C731-4716-BE33-5344AC98AEB9}", 3,
+    (void, TesterAffectationDeLEleveAuGroupe, (Entree, uint32_t, ANumeroEleve), (Entree, uint32_t, ANumeroGroupe),
+        (Const, TIntervalDatetimeDynArray, AIntervalles), (Entree, bool, AAutoriserCreationParties),
+        (Entree, bool, ASubstitutsNonBloquants), (Entree, bool, AForcerSuppressionNotes),
+        (Sortie, bool, ACreationPartieNecessaire), (Sortie, TypeCausesRefusAjoutEleveGroupe, ACausesRefus),
+        (Sortie, TIntervalDatetimeDynArray, ADatesAjoutables)),
+    (void, AnalyserAffectationDeLEleveALaPartie, (Entree, uint32_t, ANumeroEleve), (Entree, uint32_t, ANumeroPartie),
+        (Entree, TDateTime, ADateDebut), (Entree, TDateTime, ADateFin), (Entree, bool, AAccepterPresencePartielle),
+        (Sortie, bool, ADatesIncoherentes), (Sortie, bool, ACoupeeParPresence), (Sortie, bool, APartielDansClasse),
+        (Sortie, bool, AMauvaiseClasse), (Sortie, bool, ASansClasse), (Sortie, TCardinalDynArray, APartiesGenantes),
+        (Sortie, TCardinalDynArray, APartiesSubstituts), (Sortie, TDateTime, ADerniereNoteGenantes),
+        (Sortie, TDateTime, ADerniereNoteSubstituts)),
+    (void, TraiterGroupe, (Entree, uint32_t, ANumeroGroupe)))
 TLX_GETTER_SERVICE(IntegriteRessourcesDEleve)
 TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteVille, "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}", 1)

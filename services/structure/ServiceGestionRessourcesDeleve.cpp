@@ -2,10 +2,13 @@
 
 #include "data/settings/OptionsBrivel.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/xi/TransactionBase.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesCours.h"
 #include "queries/competences/RequetesCompetenceEleve.h"
+#include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -24,6 +27,7 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Service.h"
 
@@ -115,6 +119,7 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
     articles.push_back({u"ModifierLesElevesDuCoursGAEVSurLeDomaine", u"AAElevesAEnlever.Elements", eleves});
     articles.push_back({u"ModifierLesElevesDuCoursGAEVSurLeDomaine", u"AElevesAAjouter.Elements", eleves});
     EnregistrerService(IServiceGestionRessourcesDeleve::Declaration(), 10, articles);
+    EnregistrerServiceLocal(IServiceIntegriteRessourcesDEleve::IID);
 }
 
 TParametresAnnee* TServiceGestionRessourcesDeleve::Annee() const { return Base()->ParametresAnnee(); }
@@ -448,16 +453,118 @@ ComPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDElevesALaClas
     return resultat;
 }
 
+void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
+    uint32_t AEleve, uint32_t AClasse, TypeGenreRessource AGenre, std::span<const uint32_t> ARessources, double ADebut,
+    double AFin, bool AAccepterClassePartiel, bool AAutoriserCreationParties, bool AAjoutGroupesPossibles,
+    bool AGestionDelegue, bool AForcer, bool ASubstitutsNonBloquants, bool AConserverGAEV,
+    std::span<const uint32_t> AAConserver, TIntervalDatetimeDynArray& ADatesAjoutees) {
+    ADatesAjoutees.clear();
+    VerifierEleve(AEleve);
+    VerifierClasse(AClasse);
+    if (AGenre != Groupe && AGenre != PartieDivision) LeverModificationImpossible(Base()->XiGroupe());
+    for (uint32_t r : ARessources) (AGenre == Groupe) ? VerifierGroupe(r) : VerifierPartie(r);
+    EnTransaction([&] {
+        NormaliserDatesPresence(AEleve, false, ADebut, AFin);
+        TRequetesEleve* requetes = Base()->RequetesEleve();
+        TXiRelationGroupeComposante* composantes = Base()->XiRelationGroupeComposante();
+        auto contient = [](std::span<const uint32_t> AListe, uint32_t A) {
+            return std::find(AListe.begin(), AListe.end(), A) != AListe.end();
+        };
+        // The groups the pupil keeps through the resources given or kept.
+        const TypeEnsembleCardinal actuels = requetes->GroupesDeLEleve(AEleve, 0, TDateTime(ADebut), TDateTime(AFin));
+        std::vector<uint32_t> gardes;
+        for (uint32_t g : actuels.GetItems()) {
+            bool garde = false;
+            if (AGenre == Groupe) {
+                garde = contient(ARessources, g) || contient(AAConserver, g);
+            } else {
+                for (const auto& c : composantes->ComposantesDuGroupe(g))
+                    if (c.Genre == PartieDivision && (contient(ARessources, c.Numero) || contient(AAConserver, c.Numero)))
+                        garde = true;
+            }
+            if (garde) gardes.push_back(g);
+        }
+        ADatesAjoutees = AffecterClasseEntreLesDates(AEleve, AClasse, ADebut, AFin, AAccepterClassePartiel,
+                                                     AGestionDelegue, AForcer, gardes);
+        for (const auto& i : ADatesAjoutees) {
+            const double a = i.DateDebut, b = i.DateFin;
+            for (uint32_t p : requetes->PartiesDeClasseDeLEleve(AEleve, AConserverGAEV ? 1 : 0, TDateTime(a), TDateTime(b))
+                                  .GetItems()) {
+                bool laissee;
+                if (AGenre == Groupe) {
+                    laissee = true;
+                    for (uint32_t g : composantes->NumerosGroupesContenant(PartieDivision, p))
+                        if (contient(ARessources, g) || contient(AAConserver, g)) laissee = false;
+                } else {
+                    laissee = !contient(ARessources, p) && !contient(AAConserver, p);
+                }
+                if (laissee) EnleverPartieEntreLesDates(AEleve, p, a, b, false, AForcer, gardes);
+            }
+            for (uint32_t r : ARessources) {
+                try {
+                    EnTransaction([&] {
+                        if (AGenre == Groupe)
+                            AffecterLEleveAuGroupeEntreLesDates(AEleve, r, TDateTime(a), TDateTime(b), true,
+                                                                AAutoriserCreationParties, AForcer,
+                                                                ASubstitutsNonBloquants);
+                        else
+                            AffecterPartieEntreLesDates(AEleve, r, a, b, true, false, AGestionDelegue, AForcer,
+                                                        ASubstitutsNonBloquants, true);
+                    });
+                } catch (const Exception&) {
+                    if (!AAjoutGroupesPossibles) throw;
+                    // The resource is given up: the marks of the kept groups it concerned go with it.
+                    std::vector<uint32_t> concernes;
+                    for (uint32_t g : gardes)
+                        if ((AGenre == Groupe && g == r) ||
+                            (AGenre == PartieDivision && composantes->ExisteRelation(g, PartieDivision, r)))
+                            concernes.push_back(g);
+                    VerifierEtSupprimerNotes(AEleve, concernes, Groupe, a, b, AForcer);
+                }
+            }
+        }
+    });
+}
+
 void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
-    uint32_t, uint32_t, TypeGenreRessource, std::span<const uint32_t>, const TDateTime&, const TDateTime&, bool, bool, bool, bool,
-    bool, bool, bool, std::span<const uint32_t>, TIntervalDatetimeDynArray&) {
-    LeverOperationNonDisponible(u"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates");
+    uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
+    std::span<const uint32_t> ANumerosRessources, const TDateTime& ADateDebut, const TDateTime& ADateFin,
+    bool AAccepterAjoutClassePartiel, bool AAutoriserCreationParties, bool AAjoutGroupesPossibles,
+    bool AGestionEleveDelegue, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants,
+    bool AConserverGroupesGAEVSiPasChangementClasse, std::span<const uint32_t> ANumerosRessourcesNonGAEVAConserver,
+    TIntervalDatetimeDynArray& ADatesAjoutees) {
+    AffecterClasseEtRessourcesEntreLesDates(ANumeroEleve, ANumeroClasse, AGenreRessources, ANumerosRessources,
+                                            ADateDebut, ADateFin, AAccepterAjoutClassePartiel,
+                                            AAutoriserCreationParties, AAjoutGroupesPossibles, AGestionEleveDelegue,
+                                            AForcerSuppressionNotes, ASubstitutsNonBloquants,
+                                            AConserverGroupesGAEVSiPasChangementClasse,
+                                            ANumerosRessourcesNonGAEVAConserver, ADatesAjoutees);
 }
 
 void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
-    uint32_t, uint32_t, TypeGenreRessource, std::span<const uint32_t>, const TIntervalDatetimeDynArray&, bool, bool,
-    bool, bool, bool, bool, bool, std::span<const uint32_t>, TIntervalDatetimeDynArray&) {
-    LeverOperationNonDisponible(u"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates");
+    uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
+    std::span<const uint32_t> ANumerosRessources, const TIntervalDatetimeDynArray& ATableauIntervalles,
+    bool AAccepterAjoutClassePartiel, bool AAutoriserCreationParties, bool AAjoutGroupesPossibles,
+    bool AGestionEleveDelegue, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants,
+    bool AConserverGroupesGAEVSiPasChangementClasse, std::span<const uint32_t> ANumerosRessourcesNonGAEVAConserver,
+    TIntervalDatetimeDynArray& ADatesAjoutees) {
+    ADatesAjoutees.clear();
+    EnTransaction([&] {
+        for (const auto& i : ATableauIntervalles) {
+            try {
+                EnTransaction([&] {
+                    AffecterClasseEtRessourcesEntreLesDates(
+                        ANumeroEleve, ANumeroClasse, AGenreRessources, ANumerosRessources, i.DateDebut, i.DateFin,
+                        AAccepterAjoutClassePartiel, AAutoriserCreationParties, AAjoutGroupesPossibles,
+                        AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants,
+                        AConserverGroupesGAEVSiPasChangementClasse, ANumerosRessourcesNonGAEVAConserver,
+                        ADatesAjoutees);
+                });
+            } catch (const Exception&) {
+                if (!AAccepterAjoutClassePartiel) throw;
+            }
+        }
+    });
 }
 
 void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroClasse,
@@ -505,44 +612,131 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeSesClassesSurLeDomaine(uint
 
 // Parts ----------------------------------------------------------------------------------------
 
+TServiceGestionRessourcesDeleve::TAnalyseAffectationPartie TServiceGestionRessourcesDeleve::AnalyserAffectationPartie(
+    uint32_t AEleve, uint32_t APartie, double ADebut, double AFin, bool AAccepterPartiel) {
+    TAnalyseAffectationPartie r;
+    const double premiere = Annee()->PremiereDate(), derniere = Annee()->DerniereDate();
+    double d = ADebut, f = AFin;
+    try {
+        NormaliserDatesPresence(AEleve, false, d, f);
+    } catch (const EErreurDatesIncoherentes&) {
+        r.DatesIncoherentes = true;
+        return r;
+    }
+    const double debut = JourEnrolement(ADebut), fin = JourEnrolement(AFin);
+    r.CoupeeParPresence = (debut == 0 && d != premiere) || (debut > premiere && debut < d) ||
+                          (AFin >= DateFinOuverte && f != derniere) || (fin <= derniere && f != fin);
+    TRequetesEleve* requetes = Base()->RequetesEleve();
+    const uint32_t classe = Base()->XiPartieDeClasse()->GetNumeroClasse(APartie);
+    const TIntervalDatetimeDynArray periodes =
+        requetes->PeriodesDeLEleveDansLaClasse(AEleve, classe, TDateTime(d), TDateTime(f), true);
+    const std::vector<uint32_t> classes = requetes->ClassesDeLEleve(AEleve, TDateTime(d), TDateTime(f)).GetItems();
+    const bool dansC = std::find(classes.begin(), classes.end(), classe) != classes.end();
+    if (classes.empty()) {
+        r.SansClasse = true;
+    } else if (classes.size() == 1) {
+        const bool entiere =
+            periodes.size() == 1 && double(periodes[0].DateDebut) == d && double(periodes[0].DateFin) == f;
+        if (!dansC) r.MauvaiseClasse = true;
+        else if (!entiere) (AAccepterPartiel ? r.PartielDansClasse : r.MauvaiseClasse) = true;
+    } else if (!AAccepterPartiel || !dansC) {
+        r.MauvaiseClasse = true;
+    } else {
+        r.PartielDansClasse = true;
+    }
+    if (r.MauvaiseClasse || r.SansClasse) return r;
+    TXiPartieDeClasse* parties = Base()->XiPartieDeClasse();
+    std::vector<uint32_t> candidates;
+    auto ajouter = [&](uint32_t q) {
+        if (q != APartie && std::find(candidates.begin(), candidates.end(), q) == candidates.end()) candidates.push_back(q);
+    };
+    if (EstPartieGAEV(APartie)) {
+        // Inside a GAEV partition a pupil is in one part at a time: the siblings he is in give way.
+        for (uint32_t soeur : parties->NumerosPartiesDeLaPartition(parties->GetNumeroPartition(APartie)))
+            for (const auto& i : periodes)
+                if (soeur != APartie && requetes->EleveDansLaPartie(AEleve, soeur, i.DateDebut, i.DateFin, 0)) {
+                    if (std::find(r.PartiesGenantes.begin(), r.PartiesGenantes.end(), soeur) == r.PartiesGenantes.end())
+                        r.PartiesGenantes.push_back(soeur);
+                }
+    } else {
+        for (const auto& i : periodes) {
+            for (uint32_t q : requetes->PartiesDeClasseDeLEleve(AEleve, 0, i.DateDebut, i.DateFin).GetItems()) ajouter(q);
+            for (uint32_t c : requetes->ClassesDeLEleve(AEleve, i.DateDebut, i.DateFin).GetItems())
+                for (uint32_t q : parties->NumerosPartiesDeLaClasse(c))
+                    if (EstPartieGAEV(q)) ajouter(q);
+        }
+        ClasserPartiesEnConflit(APartie, candidates, r);
+    }
+    const double a = periodes.empty() ? d : double(periodes.front().DateDebut);
+    const double b = periodes.empty() ? f : double(periodes.back().DateFin);
+    r.DerniereNoteGenantes = DateDerniereNoteDesParties(AEleve, r.PartiesGenantes, a, b);
+    r.DerniereNoteSubstituts = DateDerniereNoteDesParties(AEleve, r.PartiesSubstituts, a, b);
+    return r;
+}
+
+void TServiceGestionRessourcesDeleve::ClasserPartiesEnConflit(uint32_t APartie,
+                                                              const std::vector<uint32_t>& ACandidates,
+                                                              TAnalyseAffectationPartie& AAnalyse) {
+    if (ACandidates.empty()) return;
+    ComPtr<IServiceIntegriteGestionParties> integrite;
+    GetServiceIntegriteGestionParties(GetListeProxiesServices(), integrite);
+    constexpr uint16_t cSubstitutsSeulement = 0x40;
+    for (uint32_t q : ACandidates) {
+        uint16_t code = 0;
+        try {
+            code = integrite->CodeErreurLienParties(q, APartie);
+        } catch (const Exception&) {
+            // A pair the check cannot judge is taken as conflicting.
+            code = 0xFFFF;
+        }
+        if (code == 0) continue;
+        (code == cSubstitutsSeulement ? AAnalyse.PartiesSubstituts : AAnalyse.PartiesGenantes).push_back(q);
+    }
+}
+
 void TServiceGestionRessourcesDeleve::AffecterPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, double ADebut,
                                                                   double AFin, bool AAccepterPartiel,
                                                                   bool AAffecterSiSansClasse, bool AGestionDelegue,
-                                                                  bool AForcer, bool) {
+                                                                  bool AForcer, bool ASubstitutsNonBloquants,
+                                                                  bool AAnalyseComplete) {
     VerifierPartie(APartie);
     VerifierEleve(AEleve);
     const bool gaev = EstPartieGAEV(APartie);
     EnTransaction([&] {
         NormaliserDatesPresence(AEleve, false, ADebut, AFin);
         TRequetesEleve* requetes = Base()->RequetesEleve();
-        TypePartieDeClasse partie{};
-        Base()->XiPartieDeClasse()->LireArticle(APartie, partie);
-        const uint32_t classe = partie.NumeroClasse;
-        const std::vector<uint32_t> classes =
-            requetes->ClassesDeLEleve(AEleve, TDateTime(ADebut), TDateTime(AFin)).GetItems();
-        const TIntervalDatetimeDynArray dansClasse =
-            requetes->PeriodesDeLEleveDansLaClasse(AEleve, classe, TDateTime(ADebut), TDateTime(AFin), true);
-        const bool entiere = dansClasse.size() == 1 && double(dansClasse[0].DateDebut) == ADebut &&
-                             double(dansClasse[0].DateFin) == AFin;
-        const bool dansLaClasse = std::find(classes.begin(), classes.end(), classe) != classes.end();
-        if (classes.empty() && !AAffecterSiSansClasse)
-            throw EErreurSansClasse(u"Ajout élève dans Partie : Pas de classe et on n'autorise pas à affeceter");
-        if (!classes.empty() && (!dansLaClasse || (!entiere && !AAccepterPartiel)))
-            throw EErreurClasse(u"Ajout élève dans Partie : Elève pas de la bonne classe");
-        if (classes.empty()) {
-            TIntervalDatetimeDynArray ajoutees;
-            AffecterClasseEntreLesDates(AEleve, classe, ADebut, AFin, AAccepterPartiel, AGestionDelegue, AForcer, {});
+        const uint32_t classe = Base()->XiPartieDeClasse()->GetNumeroClasse(APartie);
+        TAnalyseAffectationPartie analyse;
+        if (AAnalyseComplete || gaev) {
+            analyse = AnalyserAffectationPartie(AEleve, APartie, ADebut, AFin, AAccepterPartiel);
+            if (analyse.DatesIncoherentes) throw EErreurDatesIncoherentes(cPresenceIncoherenteEnrolement);
+        } else {
+            analyse.SansClasse = requetes->ClassesDeLEleve(AEleve, TDateTime(ADebut), TDateTime(AFin)).Count() == 0;
         }
+        if (analyse.SansClasse && !AAffecterSiSansClasse)
+            throw EErreurSansClasse(u"Ajout élève dans Partie : Pas de classe et on n'autorise pas à affeceter");
+        if (analyse.MauvaiseClasse) throw EErreurClasse(u"Ajout élève dans Partie : Elève pas de la bonne classe");
+        if (!analyse.PartiesSubstituts.empty() && !ASubstitutsNonBloquants)
+            throw EOperationNonApplicable(u"Ajout élève dans Partie : Présence de substituts et substitus bloquants");
+        if (!analyse.PartiesGenantes.empty() && !gaev)
+            throw EOperationNonApplicable(u"Ajout élève dans Partie : Parties non GAEV génantes");
+        if (analyse.DerniereNoteGenantes != 0 && !AForcer)
+            throw EOperationNonApplicable(u"Ajout élève dans Partie : Présence de notes et refuis suppression notes");
+        if (analyse.DerniereNoteSubstituts != 0 && !AForcer)
+            throw EOperationNonApplicable(
+                u"Ajout élève dans Partie : Présence de notes pour substituts et refuis suppression notes");
+        if (analyse.SansClasse)
+            AffecterClasseEntreLesDates(AEleve, classe, ADebut, AFin, AAccepterPartiel, AGestionDelegue, AForcer, {});
         const TIntervalDatetimeDynArray periodes =
             requetes->PeriodesDeLEleveDansLaClasse(AEleve, classe, TDateTime(ADebut), TDateTime(AFin), true);
         if (gaev) {
-            // Moving inside a GAEV partition: the sibling parts are left over the same days.
-            for (uint32_t soeur : Base()->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partie.NumeroPartition)) {
-                if (soeur == APartie) continue;
+            // Moving inside a GAEV partition: the parts in the way are left over the same days.
+            std::vector<uint32_t> quittees = analyse.PartiesGenantes;
+            quittees.insert(quittees.end(), analyse.PartiesSubstituts.begin(), analyse.PartiesSubstituts.end());
+            for (uint32_t q : quittees)
                 for (const auto& i : periodes)
-                    if (requetes->EleveDansLaPartie(AEleve, soeur, i.DateDebut, i.DateFin, 0))
-                        EnleverPartieEntreLesDates(AEleve, soeur, i.DateDebut, i.DateFin, false, AForcer, {});
-            }
+                    if (requetes->EleveDansLaPartie(AEleve, q, i.DateDebut, i.DateFin, 0))
+                        EnleverPartieEntreLesDates(AEleve, q, i.DateDebut, i.DateFin, false, AForcer, {});
         }
         ComPtr<IServiceRelationRessourceEleveBrv> lignes = Lignes();
         for (const auto& i : periodes) {
@@ -569,7 +763,9 @@ void TServiceGestionRessourcesDeleve::AffecterPartieEntreLesDates(uint32_t AElev
             if (!autres.empty()) {
                 ComPtr<IServiceGestionParties> gestion;
                 GetServiceGestionParties(GetListeProxiesServices(), gestion);
-                gestion->LierLaPartieAuxParties(APartie, autres, false, false, false, OOT_AnnulerSiErreur);
+                gestion->LierLaPartieAuxParties(APartie, autres,
+                                                Base()->ParametresConfiguration()->Valeurs().GestionParEleves, false,
+                                                false, OOT_AnnulerSiErreur);
             }
         }
         MettreAJourRelationsGroupes(AEleve, PartieDivision, APartie);
@@ -622,9 +818,51 @@ void TServiceGestionRessourcesDeleve::EnleverPartieEntreLesDates(uint32_t AEleve
     });
 }
 
-void TServiceGestionRessourcesDeleve::NettoyerLiensPartie(uint32_t) {
-    // The links between parts belong to the part links' service; which of them lose their
-    // reason when a pupil leaves is its integrity check's to say (not named yet).
+namespace {
+
+bool ElevesEnCommunEnrolement(TXiRelationRessourceEleve* ALiens, uint32_t AP1, uint32_t AP2) {
+    const std::vector<uint32_t> lignes2 = ALiens->NumerosRelationsDeLaRessource(AP2, PartieDivision);
+    for (uint32_t n1 : ALiens->NumerosRelationsDeLaRessource(AP1, PartieDivision)) {
+        const TypeRelationRessourceEleve l1 = LienEnrolement(ALiens, n1);
+        for (uint32_t n2 : lignes2) {
+            const TypeRelationRessourceEleve l2 = LienEnrolement(ALiens, n2);
+            if (l1.NumeroEleve == l2.NumeroEleve && double(l1.DateDebut) <= double(l2.DateFin) &&
+                double(l2.DateDebut) <= double(l1.DateFin))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TServiceGestionRessourcesDeleve::NettoyerLiensPartie(uint32_t APartie) {
+    if (EstPartieGAEV(APartie)) return;
+    TXiRelationPartiesDeClasse* liens = Base()->XiRelationPartiesDeClasse();
+    std::vector<uint32_t> manuelles, automatiques, vues;
+    for (uint32_t n : liens->NumerosRelationsDeLaPartie(APartie)) {
+        TypeRelationPartiesDeClasse l{};
+        liens->LireArticle(n, l);
+        const uint32_t autre = l.NumeroPartie1 == APartie ? l.NumeroPartie2 : l.NumeroPartie1;
+        if (std::find(vues.begin(), vues.end(), autre) != vues.end()) continue;
+        vues.push_back(autre);
+        if (EstPartieGAEV(autre) || ElevesEnCommunEnrolement(Liens(), APartie, autre)) continue;
+        // A link made by hand stays, only no longer mandatory; one made for shared pupils goes.
+        for (uint32_t r : liens->RelationsEntreParties(APartie, autre)) {
+            TypeRelationPartiesDeClasse lr{};
+            liens->LireArticle(r, lr);
+            if (lr.CreationManuelle) {
+                if (lr.Obligatoire) manuelles.push_back(r);
+            } else {
+                automatiques.push_back(r);
+            }
+        }
+    }
+    if (manuelles.empty() && automatiques.empty()) return;
+    ComPtr<IServiceRelationPartiesDeClasse> service;
+    GetServiceRelationPartiesDeClasse(GetListeProxiesServices(), service);
+    if (!manuelles.empty()) service->ModifierObligatoireTableau(manuelles, false, OOT_AnnulerSiErreur);
+    if (!automatiques.empty()) service->SupprimerTableau(automatiques, OOT_AnnulerSiErreur);
 }
 
 void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartieEntreLesDates(
@@ -633,7 +871,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartieEntreLesDates(
     bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
     AffecterPartieEntreLesDates(ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin,
                                 AAccepterAjoutPartielPourPresenceClasse, AAffecterEleveSiSansClasse,
-                                AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+                                AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants, true);
 }
 
 ComPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxPartiesEntreLesDates(
@@ -647,7 +885,8 @@ ComPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxPartiesEntre
                                        AffecterPartieEntreLesDates(ANumeroEleve, APartie, ADateDebut, ADateFin,
                                                                    AAccepterAjoutPartielPourPresenceClasse,
                                                                    AAffecterEleveSiSansClasse, AGestionEleveDelegue,
-                                                                   AForcerSuppressionNotes, ASubstitutsNonBloquants);
+                                                                   AForcerSuppressionNotes, ASubstitutsNonBloquants,
+                                                                   true);
                                    });
     });
     return resultat;
@@ -665,7 +904,8 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartieSurLeDomaine(
                 EnTransaction([&] {
                     AffecterPartieEntreLesDates(ANumeroEleve, ANumeroPartie, D, F,
                                                 AAccepterAjoutPartielPourPresenceClasse, AAffecterEleveSiSansClasse,
-                                                AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+                                                AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants,
+                                                true);
                 });
             } catch (const EErreurSansClasse&) {
                 if (!AAccepterAjoutPartielPourPresenceClasse) throw;
@@ -775,16 +1015,39 @@ ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesSurLeDomai
     });
     return resultat;
 }
-void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(uint32_t, uint32_t, uint32_t, const TDateTime&,
-                                                                         const TDateTime&, bool, bool) {
-    LeverOperationNonDisponible(u"ChangerLEleveDePartieEntreLesDates");
+void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant, uint32_t ANumeroPartieApres, const TDateTime& ADateDebut,
+    const TDateTime& ADateFin, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
+    VerifierEleve(ANumeroEleve);
+    VerifierPartie(ANumeroPartieAvant);
+    if (ANumeroPartieApres != 0) VerifierPartie(ANumeroPartieApres);
+    EnTransaction([&] {
+        double rd = ADateDebut, rf = ADateFin, dd = ADateDebut, df = ADateFin;
+        NormaliserDatesPresence(ANumeroEleve, true, rd, rf);
+        NormaliserDatesPresence(ANumeroEleve, ANumeroPartieApres == 0, dd, df);
+        TXiRelationGroupeComposante* composantes = Base()->XiRelationGroupeComposante();
+        // The marks of the groups the pupil leaves with the old part, not found again with the new.
+        std::vector<uint32_t> quittes;
+        for (uint32_t g : composantes->NumerosGroupesContenant(PartieDivision, ANumeroPartieAvant))
+            if (ANumeroPartieApres == 0 || !composantes->ExisteRelation(g, PartieDivision, ANumeroPartieApres))
+                quittes.push_back(g);
+        VerifierEtSupprimerNotes(ANumeroEleve, quittes, Groupe, dd, df, AForcerSuppressionNotes);
+        if (!Base()->RequetesEleve()
+                 ->PeriodesDeLEleveDansLaPartie(ANumeroEleve, ANumeroPartieAvant, TDateTime(rd), TDateTime(rf), true)
+                 .empty())
+            EnleverPartieEntreLesDates(ANumeroEleve, ANumeroPartieAvant, rd, rf, false, AForcerSuppressionNotes, {});
+        if (ANumeroPartieApres != 0)
+            AffecterPartieEntreLesDates(ANumeroEleve, ANumeroPartieApres, dd, df, false, false, false,
+                                        AForcerSuppressionNotes, ASubstitutsNonBloquants, true);
+    });
 }
 
 // Groups ---------------------------------------------------------------------------------------
 
 TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupePourClasse(
     uint32_t AEleve, uint32_t AGroupe, uint32_t AClasse, const TIntervalDatetimeDynArray& APeriodes,
-    bool AAutoriserCreation, bool ASubstitutsNonBloquants, bool AForcer, TypeCausesRefusAjoutEleveGroupe& ACauses) {
+    bool AAutoriserCreation, bool ASubstitutsNonBloquants, bool AForcer, bool ASimulation, bool& ACreationNecessaire,
+    TypeCausesRefusAjoutEleveGroupe& ACauses) {
     TBaseXiBrv* b = Base();
     TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
     const std::vector<uint32_t> parties = composantes->NumerosPartiesDeClasseDuGroupeDansLaClasse(AGroupe, AClasse);
@@ -799,6 +1062,7 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupePourCla
             ACauses.Include(craeg_ClasseEntiereEleveDansGroupe);
             return {};
         }
+        ACreationNecessaire = true;
         if (!AAutoriserCreation) {
             ACauses.Include(craeg_CreationPartiePasAutorisee);
             return {};
@@ -832,26 +1096,59 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupePourCla
     }
     TIntervalDatetimeDynArray ajoutees;
     TRequetesEleve* requetes = b->RequetesEleve();
+    bool refuse = false;
     for (const auto& i : APeriodes) {
         const double a = JourEnrolement(i.DateDebut), f = JourEnrolement(i.DateFin);
-        const std::vector<uint32_t> classes = requetes->ClassesDeLEleve(AEleve, TDateTime(a), TDateTime(f)).GetItems();
-        if (std::find(classes.begin(), classes.end(), AClasse) == classes.end()) {
+        const TAnalyseAffectationPartie analyse = AnalyserAffectationPartie(AEleve, partie, a, f, gaev);
+        if (analyse.DatesIncoherentes) throw EErreurDatesIncoherentes(cPresenceIncoherenteEnrolement);
+        if (analyse.MauvaiseClasse || analyse.SansClasse) {
             ACauses.Include(craeg_Autre);
             return {};
         }
-        for (const auto& p : requetes->PeriodesDeLEleveDansLaClasse(AEleve, AClasse, TDateTime(a), TDateTime(f), true))
-            ajoutees.push_back(p);
+        const TIntervalDatetimeDynArray candidates =
+            analyse.PartielDansClasse
+                ? requetes->PeriodesDeLEleveDansLaClasse(AEleve, AClasse, TDateTime(a), TDateTime(f), true)
+                : UnIntervalleEnrolement(a, f);
+        if (!analyse.PartiesGenantes.empty()) ACauses.Include(craeg_EleveOccupe);
+        if (!analyse.PartiesSubstituts.empty()) ACauses.Include(craeg_CoursSubstituts);
+        const double l = std::max(analyse.DerniereNoteGenantes,
+                                  ASubstitutsNonBloquants ? 0.0 : analyse.DerniereNoteSubstituts);
+        const bool noteDedans = l >= a && l <= f;
+        if (noteDedans) ACauses.Include(craeg_PresenceNotes);
+        if (gaev) {
+            if (noteDedans && !AForcer) {
+                // Only the days after the mark could be taken; the call is refused.
+                for (const auto& c : IntersecterListesIntervalles(candidates, UnIntervalleEnrolement(l + 1, f)))
+                    ajoutees.push_back(c);
+                refuse = true;
+                break;
+            }
+        } else if (!analyse.PartiesGenantes.empty() ||
+                   (!analyse.PartiesSubstituts.empty() && !ASubstitutsNonBloquants)) {
+            refuse = true;
+            break;
+        }
+        ajoutees.insert(ajoutees.end(), candidates.begin(), candidates.end());
     }
     ajoutees = FusionnerIntervalles(ajoutees);
-    for (const auto& i : ajoutees)
-        AffecterPartieEntreLesDates(AEleve, partie, i.DateDebut, i.DateFin, gaev, false, true, AForcer,
-                                    ASubstitutsNonBloquants);
+    if (ASimulation) return ajoutees;
+    if (refuse) return {};
+    for (const auto& i : ajoutees) {
+        try {
+            AffecterPartieEntreLesDates(AEleve, partie, i.DateDebut, i.DateFin, gaev, false, true, AForcer,
+                                        ASubstitutsNonBloquants, false);
+        } catch (const Exception&) {
+            ACauses.Include(craeg_Exception);
+            throw;
+        }
+    }
     return ajoutees;
 }
 
 TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupeSurIntervalles(
     uint32_t AGroupe, uint32_t AEleve, const TIntervalDatetimeDynArray& AIntervalles, bool AAutoriserCreation,
-    bool ASubstitutsNonBloquants, bool AAccepterPartiel, bool AForcer, TypeCausesRefusAjoutEleveGroupe& ACauses) {
+    bool ASubstitutsNonBloquants, bool AAccepterPartiel, bool AForcer, TypeCausesRefusAjoutEleveGroupe& ACauses,
+    bool ASimulation, bool* ACreationPartieNecessaire) {
     TIntervalDatetimeDynArray demandes;
     for (const auto& i : AIntervalles) {
         double d = i.DateDebut, f = i.DateFin;
@@ -865,7 +1162,8 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupeSurInte
     const TIntervalDatetimeDynArray r = FusionnerIntervalles(demandes);
     if (r.empty()) throw EErreurDatesIncoherentes(cIntervalleVideEnrolement);
     TIntervalDatetimeDynArray ajoutees;
-    EnTransaction([&] {
+    bool creation = false;
+    auto parClasses = [&] {
         TRequetesEleve* requetes = Base()->RequetesEleve();
         TIntervalDatetimeDynArray couvertes;
         const double d = r.front().DateDebut, f = r.back().DateFin;
@@ -876,22 +1174,43 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupeSurInte
             if (dansClasse.empty()) continue;
             try {
                 for (const auto& i : AffecterGroupePourClasse(AEleve, AGroupe, c, dansClasse, AAutoriserCreation,
-                                                              ASubstitutsNonBloquants, AForcer, ACauses))
+                                                              ASubstitutsNonBloquants, AForcer, ASimulation, creation,
+                                                              ACauses))
                     ajoutees.push_back(i);
             } catch (const Exception&) {
                 ACauses.Include(craeg_Exception);
-                throw;
+                if (!ASimulation) throw;
             }
         }
         if (!ListesIntervallesEgales(FusionnerIntervalles(couvertes), r)) ACauses.Include(craeg_EleveSansClasse);
         ajoutees = FusionnerIntervalles(ajoutees);
-        TypeCausesRefusAjoutEleveGroupe tolerees;
-        tolerees.Include(craeg_EleveSansClasse);
-        tolerees.Include(craeg_CreationPartiePasAutorisee);
-        const bool acceptee = ListesIntervallesEgales(ajoutees, r) ||
-                              (AAccepterPartiel && (ACauses - tolerees).Empty());
-        if (!acceptee) LeverModificationImpossible(Base()->XiGroupe());
-    });
+    };
+    if (ASimulation) {
+        // Whatever the simulation made (a part, its partition) is undone with it.
+        ComPtr<ITransactionBase> transaction;
+        Base()->DebuterTransaction(false, transaction);
+        try {
+            parClasses();
+        } catch (...) {
+            transaction->Annuler();
+            throw;
+        }
+        transaction->Annuler();
+    } else {
+        EnTransaction([&] {
+            parClasses();
+            TypeCausesRefusAjoutEleveGroupe tolerees;
+            tolerees.Include(craeg_EleveSansClasse);
+            tolerees.Include(craeg_CreationPartiePasAutorisee);
+            const bool acceptee = ListesIntervallesEgales(ajoutees, r) ||
+                                  (AAccepterPartiel && (ACauses - tolerees).Empty());
+            if (!acceptee) {
+                ajoutees.clear();
+                LeverModificationImpossible(Base()->XiGroupe());
+            }
+        });
+    }
+    if (ACreationPartieNecessaire) *ACreationPartieNecessaire = creation;
     return ajoutees;
 }
 
@@ -1054,18 +1373,164 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(uint32_t
     });
 }
 
-void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(uint32_t, uint32_t, uint32_t, const TDateTime&,
-                                                                         const TDateTime&, bool, bool, bool, bool, bool) {
-    LeverOperationNonDisponible(u"ChangerLEleveDeGroupeEntreLesDates");
+double TServiceGestionRessourcesDeleve::DateDerniereNoteDuGroupe(uint32_t AEleve, uint32_t AGroupe, double ADebut,
+                                                                 double AFin) {
+    const std::vector<uint32_t> groupe = {AGroupe};
+    return std::max(double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
+                        AEleve, groupe, Groupe, TDateTime(ADebut), TDateTime(AFin))),
+                    DateDerniereNote(AEleve, ADebut, AFin, {}));
 }
-void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(uint32_t, const TypeDomaine&,
-                                                                               const TypeDomaine&,
-                                                                               std::span<const uint32_t>,
-                                                                               std::span<const uint32_t>, bool) {
-    LeverOperationNonDisponible(u"ModifierLesElevesDuCoursGAEVSurLeDomaine");
+
+void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupeAvant, uint32_t ANumeroGroupeApres, const TDateTime& ADateDebut,
+    const TDateTime& ADateFin, bool AAccepterAjoutPartielPourPresenceClasse, bool AAutoriserCreationParties,
+    bool AChangerAPartirDerniereNote, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
+    VerifierEleve(ANumeroEleve);
+    VerifierGroupe(ANumeroGroupeAvant);
+    if (ANumeroGroupeApres != 0) VerifierGroupe(ANumeroGroupeApres);
+    EnTransaction([&] {
+        double rd = ADateDebut, rf = ADateFin;
+        NormaliserDatesPresence(ANumeroEleve, true, rd, rf);
+        double ed = ADateDebut, ef = ADateFin;
+        if (ANumeroGroupeApres != 0) NormaliserDatesPresence(ANumeroEleve, false, ed, ef);
+        TXiRelationGroupeComposante* composantes = Base()->XiRelationGroupeComposante();
+        for (uint32_t c : Base()->RequetesEleve()->ClassesDeLEleve(ANumeroEleve, TDateTime(rd), TDateTime(rf)).GetItems())
+            if (composantes->ExisteRelation(ANumeroGroupeAvant, Classe, c)) LeverModificationImpossible(Base()->XiGroupe());
+        // Changing from the last mark keeps the pupil in the old group up to its latest mark or
+        // evaluation and puts him in the new one from the next day; the first attempt is never
+        // made, so nothing has to survive its undoing.
+        if (AChangerAPartirDerniereNote) {
+            const double l = DateDerniereNoteDuGroupe(ANumeroEleve, ANumeroGroupeAvant, JourEnrolement(ADateDebut),
+                                                      JourEnrolement(ADateFin));
+            if (l != 0) {
+                rd = std::max(rd, l + 1);
+                ed = std::max(ed, l + 1);
+            }
+        }
+        const std::vector<uint32_t> avant = {ANumeroGroupeAvant};
+        if (rd <= rf)
+            for (const auto& c : composantes->ComposantesDuGroupe(ANumeroGroupeAvant))
+                if (c.Genre == PartieDivision)
+                    EnleverPartieEntreLesDates(ANumeroEleve, c.Numero, rd, rf, false, AForcerSuppressionNotes, avant);
+        if (ANumeroGroupeApres != 0 && ed <= ef)
+            AffecterLEleveAuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupeApres, TDateTime(ed), TDateTime(ef),
+                                                AAccepterAjoutPartielPourPresenceClasse, AAutoriserCreationParties,
+                                                AForcerSuppressionNotes, ASubstitutsNonBloquants);
+        if (rd <= rf) VerifierEtSupprimerNotes(ANumeroEleve, avant, Groupe, rd, rf, AForcerSuppressionNotes);
+    });
 }
-void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricationBaseExempleVA(const TDateTime&,
-                                                                                                const TDateTime&,
-                                                                                                const TDateTime&) {
-    LeverOperationNonDisponible(u"TraiterLesRessourcesDesElevesPourFabricationBaseExempleVA");
+
+void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineRessource, const TypeDomaine& ADomaineModification,
+    std::span<const uint32_t> AAElevesAEnlever, std::span<const uint32_t> AElevesAAjouter,
+    bool AForcerSuppressionNotes) {
+    if (!Base()->XiCours()->Existe(ANumeroCours)) LeverArticleInexistant(Base()->XiCours());
+    for (uint32_t e : AAElevesAEnlever) VerifierEleve(e);
+    for (uint32_t e : AElevesAAjouter) VerifierEleve(e);
+    TRequetesCoursDEleve* cours = Base()->RequetesCoursDEleve();
+    // The part through which the pupil follows the course (0: as he is; 2: the GAEV part he may join).
+    auto partieGAEV = [&](uint32_t AEleve, uint8_t AGenreAppartenance, uint32_t& APartie) {
+        TypeGenreRessourceEtNumero r;
+        r.Init(Classe, 0);
+        if (!cours->RessourceUniqueDeLEleveDansCours(ANumeroCours, AEleve, ADomaineRessource, AGenreAppartenance, r))
+            return false;
+        if (r.Genre != PartieDivision || !EstPartieGAEV(r.Numero)) LeverModificationImpossible(Base()->XiCours());
+        APartie = r.Numero;
+        return true;
+    };
+    EnTransaction([&] {
+        for (uint32_t e : AAElevesAEnlever) {
+            uint32_t partie = 0;
+            if (partieGAEV(e, 0, partie))
+                EnleverLEleveDeLaPartieSurLeDomaine(e, partie, ADomaineModification, false, AForcerSuppressionNotes);
+        }
+        for (uint32_t e : AElevesAAjouter) {
+            uint32_t partie = 0;
+            if (partieGAEV(e, 2, partie))
+                AffecterLEleveALaPartieSurLeDomaine(e, partie, ADomaineModification, true, false, false,
+                                                    AForcerSuppressionNotes, false);
+        }
+    });
 }
+
+void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricationBaseExempleVA(
+    const TDateTime& ADecalage, const TDateTime& AAncienneDerniereDate, const TDateTime& ADerniereDate) {
+    ComPtr<IServiceRelationRessourceEleveBrv> lignes = Lignes();
+    std::vector<uint32_t> numeros;
+    for (uint32_t n : *Liens()) numeros.push_back(n);
+    for (uint32_t n : numeros) {
+        TypeRelationRessourceEleve l = LienEnrolement(Liens(), n);
+        l.DateDebut = TDateTime(double(l.DateDebut) + double(ADecalage));
+        l.DateFin = double(l.DateFin) == double(AAncienneDerniereDate)
+                        ? ADerniereDate
+                        : TDateTime(std::min(double(l.DateFin) + double(ADecalage), double(ADerniereDate)));
+        if (double(l.DateFin) >= double(l.DateDebut)) lignes->Modifier(n, l);
+        else lignes->Detruire(n);
+    }
+    TXiPartieDeClasse* parties = Base()->XiPartieDeClasse();
+    std::vector<uint32_t> toutes;
+    for (uint32_t n : *parties) toutes.push_back(n);
+    for (uint32_t p : toutes) {
+        if (!parties->Existe(p)) continue;
+        TypePartieDeClasse partie{};
+        parties->LireArticle(p, partie);
+        const bool generee =
+            partie.GenerationAutomatique == GAPVarentaNonGAEV || partie.GenerationAutomatique == GAVarentaGAEV;
+        if (generee && Liens()->NumerosRelationsDeLaRessource(p, PartieDivision).empty()) {
+            ComPtr<IServicePartieDeClasse> service;
+            GetServicePartieDeClasse(GetListeProxiesServices(), service);
+            service->Supprimer(p, true);
+        } else {
+            NettoyerLiensPartie(p);
+        }
+    }
+}
+
+// Checks without effect -------------------------------------------------------------------------
+
+void TServiceGestionRessourcesDeleve::TesterAffectationDeLEleveAuGroupe(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe, const TIntervalDatetimeDynArray& AIntervalles,
+    bool AAutoriserCreationParties, bool ASubstitutsNonBloquants, bool AForcerSuppressionNotes,
+    bool& ACreationPartieNecessaire, TypeCausesRefusAjoutEleveGroupe& ACausesRefus,
+    TIntervalDatetimeDynArray& ADatesAjoutables) {
+    ACreationPartieNecessaire = false;
+    ACausesRefus = {};
+    ADatesAjoutables.clear();
+    VerifierEleve(ANumeroEleve);
+    VerifierGroupe(ANumeroGroupe);
+    ADatesAjoutables = AffecterGroupeSurIntervalles(ANumeroGroupe, ANumeroEleve, AIntervalles,
+                                                    AAutoriserCreationParties, ASubstitutsNonBloquants, true,
+                                                    AForcerSuppressionNotes, ACausesRefus, true,
+                                                    &ACreationPartieNecessaire);
+}
+
+void TServiceGestionRessourcesDeleve::AnalyserAffectationDeLEleveALaPartie(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, const TDateTime& ADateDebut, const TDateTime& ADateFin,
+    bool AAccepterPresencePartielle, bool& ADatesIncoherentes, bool& ACoupeeParPresence, bool& APartielDansClasse,
+    bool& AMauvaiseClasse, bool& ASansClasse, TCardinalDynArray& APartiesGenantes,
+    TCardinalDynArray& APartiesSubstituts, TDateTime& ADerniereNoteGenantes, TDateTime& ADerniereNoteSubstituts) {
+    VerifierEleve(ANumeroEleve);
+    VerifierPartie(ANumeroPartie);
+    TAnalyseAffectationPartie a;
+    ComPtr<ITransactionBase> transaction;
+    Base()->DebuterTransaction(false, transaction);
+    try {
+        a = AnalyserAffectationPartie(ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin, AAccepterPresencePartielle);
+    } catch (...) {
+        transaction->Annuler();
+        throw;
+    }
+    transaction->Annuler();
+    ADatesIncoherentes = a.DatesIncoherentes;
+    ACoupeeParPresence = a.CoupeeParPresence;
+    APartielDansClasse = a.PartielDansClasse;
+    AMauvaiseClasse = a.MauvaiseClasse;
+    ASansClasse = a.SansClasse;
+    APartiesGenantes = a.PartiesGenantes;
+    APartiesSubstituts = a.PartiesSubstituts;
+    ADerniereNoteGenantes = TDateTime(a.DerniereNoteGenantes);
+    ADerniereNoteSubstituts = TDateTime(a.DerniereNoteSubstituts);
+}
+
+// Nothing of a group needs redoing for its pupils' rows.
+void TServiceGestionRessourcesDeleve::TraiterGroupe(uint32_t) {}

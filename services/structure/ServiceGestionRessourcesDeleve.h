@@ -10,20 +10,22 @@
 // in its class. Leaving a class, a part or a group over some days is refused while real marks
 // or evaluations of those days remain, unless the caller forces their deletion.
 //
-// Not served yet (refused plainly, nothing written): the class enrolment with groups or parts in
-// one call, moving a pupil from one part or group to another, the GAEV course
-// change and the sample-base shift. The link check between parts asks the part links' integrity service,
-// whose operations are not named yet: no part is reported as conflicting.
+// A pupil joining a non-GAEV part must share no course with the other parts he is in: the part
+// links' integrity check judges each pair. The same service answers, in process only, the checks
+// without effect other services run before they enrol (IServiceIntegriteRessourcesDEleve).
 
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "services/ServiceBrivel.h"
 
 class TParametresAnnee;
 class TXiRelationRessourceEleve;
 
-class TServiceGestionRessourcesDeleve : public TServiceBrivel, public virtual IServiceGestionRessourcesDeleve {
+class TServiceGestionRessourcesDeleve : public TServiceBrivel,
+                                        public virtual IServiceGestionRessourcesDeleve,
+                                        public virtual IServiceIntegriteRessourcesDEleve {
     TLX_CLASS(TServiceGestionRessourcesDeleve, TServiceBrivel)
-    TLX_INTERFACES(IServiceGestionRessourcesDeleve)
+    TLX_INTERFACES(IServiceGestionRessourcesDeleve, IServiceIntegriteRessourcesDEleve)
 public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
@@ -140,7 +142,37 @@ public:
                                                                    const TDateTime& AAncienneDerniereDate,
                                                                    const TDateTime& ADerniereDate) override;
 
+    void TesterAffectationDeLEleveAuGroupe(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                           const TIntervalDatetimeDynArray& AIntervalles,
+                                           bool AAutoriserCreationParties, bool ASubstitutsNonBloquants,
+                                           bool AForcerSuppressionNotes, bool& ACreationPartieNecessaire,
+                                           TypeCausesRefusAjoutEleveGroupe& ACausesRefus,
+                                           TIntervalDatetimeDynArray& ADatesAjoutables) override;
+    void AnalyserAffectationDeLEleveALaPartie(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                              const TDateTime& ADateDebut, const TDateTime& ADateFin,
+                                              bool AAccepterPresencePartielle, bool& ADatesIncoherentes,
+                                              bool& ACoupeeParPresence, bool& APartielDansClasse,
+                                              bool& AMauvaiseClasse, bool& ASansClasse,
+                                              TCardinalDynArray& APartiesGenantes,
+                                              TCardinalDynArray& APartiesSubstituts, TDateTime& ADerniereNoteGenantes,
+                                              TDateTime& ADerniereNoteSubstituts) override;
+    void TraiterGroupe(uint32_t ANumeroGroupe) override;
+
 private:
+    // What stands in the way of a pupil joining a part over some days; changes nothing.
+    struct TAnalyseAffectationPartie {
+        bool DatesIncoherentes = false, CoupeeParPresence = false, PartielDansClasse = false,
+             MauvaiseClasse = false, SansClasse = false;
+        TCardinalDynArray PartiesGenantes, PartiesSubstituts;
+        double DerniereNoteGenantes = 0, DerniereNoteSubstituts = 0;
+    };
+    TAnalyseAffectationPartie AnalyserAffectationPartie(uint32_t AEleve, uint32_t APartie, double ADebut, double AFin,
+                                                        bool AAccepterPartiel);
+    void ClasserPartiesEnConflit(uint32_t APartie, const std::vector<uint32_t>& ACandidates,
+                                 TAnalyseAffectationPartie& AAnalyse);
+    // The later of the pupil's latest evaluation and latest mark within the days (the group's
+    // evaluations, every mark), 0 when none.
+    double DateDerniereNoteDuGroupe(uint32_t AEleve, uint32_t AGroupe, double ADebut, double AFin);
     TParametresAnnee* Annee() const;
     TXiRelationRessourceEleve* Liens() const;
     ComPtr<IServiceRelationRessourceEleveBrv> Lignes() const;
@@ -169,19 +201,29 @@ private:
     void MettreAJourRelationsGroupes(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource);
     void AffecterPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, double ADebut, double AFin,
                                      bool AAccepterPartiel, bool AAffecterSiSansClasse, bool AGestionDelegue,
-                                     bool AForcer, bool ASubstitutsNonBloquants);
+                                     bool AForcer, bool ASubstitutsNonBloquants, bool AAnalyseComplete);
+    void AffecterClasseEtRessourcesEntreLesDates(uint32_t AEleve, uint32_t AClasse, TypeGenreRessource AGenre,
+                                                 std::span<const uint32_t> ARessources, double ADebut, double AFin,
+                                                 bool AAccepterClassePartiel, bool AAutoriserCreationParties,
+                                                 bool AAjoutGroupesPossibles, bool AGestionDelegue, bool AForcer,
+                                                 bool ASubstitutsNonBloquants, bool AConserverGAEV,
+                                                 std::span<const uint32_t> AAConserver,
+                                                 TIntervalDatetimeDynArray& ADatesAjoutees);
     void EnleverPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, double ADebut, double AFin,
                                     bool ADepuisDerniereNote, bool AForcer, const std::vector<uint32_t>& AGroupesExclus);
     void NettoyerLiensPartie(uint32_t APartie);
     TIntervalDatetimeDynArray AffecterGroupePourClasse(uint32_t AEleve, uint32_t AGroupe, uint32_t AClasse,
                                                        const TIntervalDatetimeDynArray& APeriodes,
                                                        bool AAutoriserCreation, bool ASubstitutsNonBloquants,
-                                                       bool AForcer, TypeCausesRefusAjoutEleveGroupe& ACauses);
+                                                       bool AForcer, bool ASimulation, bool& ACreationNecessaire,
+                                                       TypeCausesRefusAjoutEleveGroupe& ACauses);
     TIntervalDatetimeDynArray AffecterGroupeSurIntervalles(uint32_t AGroupe, uint32_t AEleve,
                                                            const TIntervalDatetimeDynArray& AIntervalles,
                                                            bool AAutoriserCreation, bool ASubstitutsNonBloquants,
                                                            bool AAccepterPartiel, bool AForcer,
-                                                           TypeCausesRefusAjoutEleveGroupe& ACauses);
+                                                           TypeCausesRefusAjoutEleveGroupe& ACauses,
+                                                           bool ASimulation = false,
+                                                           bool* ACreationPartieNecessaire = nullptr);
     // ADate week by week over the domain's weeks, stopping after the week that reaches the
     // year's last date (weeks beyond the year are never read).
     void ParSemaine(const TypeDomaine& ADomaine, const std::function<void(double, double)>& AOperation);

@@ -5,6 +5,7 @@
 // its calls). Classes, pupils, groups, parts and marks are written straight to the tables.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "services/courses/tests/CoursEssai.h"
@@ -17,10 +18,13 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "data/xi/ArticleXi.h"
 #include "declarations/pupils/ServiceEleve.h"
 
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -59,6 +63,29 @@ private:
     TXiRelationRessourceEleve* FTable;
 };
 
+// The part links' check: the code set for the pair (0 otherwise); a pair set to 0xFFFF raises, as
+// a check that cannot judge it.
+class TIntegriteGestionPartiesEssai : public TObjetInterfacable, public virtual IServiceIntegriteGestionParties {
+public:
+    TIntegriteGestionPartiesEssai() : TObjetInterfacable(true) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IServiceIntegriteGestionParties>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    int32_t TesterLienParties(uint32_t AP1, uint32_t AP2, TCardinalDynArray&, TCardinalDynArray&,
+                              TCardinalDynArray&) override {
+        return CodeErreurLienParties(AP1, AP2);
+    }
+    uint16_t CodeErreurLienParties(uint32_t AP1, uint32_t AP2) override {
+        const auto code = Codes.find({AP1, AP2});
+        if (code == Codes.end()) return 0;
+        if (code->second == 0xFFFF) throw EOperationNonApplicable(u"check failed");
+        return code->second;
+    }
+    void PartiesNonLiables(uint32_t, TCardinalDynArray& AParties) override { AParties.clear(); }
+    std::map<std::pair<uint32_t, uint32_t>, uint16_t> Codes;
+};
+
 struct TBaseInscriptionsEssai : TBaseCoursEssai {
     TBaseInscriptionsEssai() {
         TServiceInvocable::Creer<TServiceGestionRessourcesDeleve>(Liste.get(), Base());
@@ -91,6 +118,30 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
             Composer(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]), *static_cast<TypeGenreRessource*>(c[3]));
         };
         LiensParties = &Remplacer<IServiceGestionParties>();
+        Integrite = new TIntegriteGestionPartiesEssai;
+        RecenserEssai<IServiceIntegriteGestionParties>(Liste.get(), Integrite);
+        LignesLiens = &Remplacer<IServiceRelationPartiesDeClasse>();
+        LignesLiens->Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoireTableau] = [this](TCadreAppel c) {
+            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) {
+                TypeRelationPartiesDeClasse r{};
+                Base()->XiRelationPartiesDeClasse()->LireArticle(l, r);
+                r.Obligatoire = *static_cast<bool*>(c[2]);
+                Base()->XiRelationPartiesDeClasse()->ModifierArticle(l, r);
+            }
+        };
+        LignesLiens->Actions[IServiceRelationPartiesDeClasse::kNumero_SupprimerTableau] = [this](TCadreAppel c) {
+            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) Base()->XiRelationPartiesDeClasse()->Supprimer(l);
+        };
+    }
+    // A link row between two parts, written straight to the table.
+    uint32_t Lier(uint32_t AP1, uint32_t AP2, bool AObligatoire, bool AManuelle) {
+        TypeRelationPartiesDeClasse r{};
+        Base()->XiRelationPartiesDeClasse()->RemplirArticleDefaut(r);
+        r.NumeroPartie1 = AP1;
+        r.NumeroPartie2 = AP2;
+        r.Obligatoire = AObligatoire;
+        r.CreationManuelle = AManuelle;
+        return Base()->XiRelationPartiesDeClasse()->CreerArticle(r);
     }
 
     double Premiere() const { return Base()->ParametresAnnee()->PremiereDate(); }
@@ -205,4 +256,7 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
     TRemplacantEssai* Parties = nullptr;
     TRemplacantEssai* Composantes = nullptr;
     TRemplacantEssai* LiensParties = nullptr;
+    TRemplacantEssai* LignesLiens = nullptr;
+    TIntegriteGestionPartiesEssai* Integrite = nullptr;
+    std::map<std::pair<uint32_t, uint32_t>, uint16_t>& CodesLiens() { return Integrite->Codes; }
 };

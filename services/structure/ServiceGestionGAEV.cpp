@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "queries/eleves/RequetesGroupe.h"
@@ -33,6 +34,17 @@ const char16_t* const NomsCausesGaev[] = {
 
 const TypeCausesRefusGAEV CausesGaevSubstituts{CRGAEV_CoursSubstitutMixte, CRGAEV_CoursSubstitutPartiesMultiples,
                                                CRGAEV_LiensSubstitutsGenants};
+
+// The causes a part-link check's code bits stand for.
+TypeCausesRefusGAEV CausesGaevDuLien(uint16_t ACode) {
+    TypeCausesRefusGAEV c;
+    if (ACode & 0x04) c.Include(CRGAEV_GroupePartiesMultiples);
+    if (ACode & 0x10) c.Include(CRGAEV_CoursPartiesMultiples);
+    if (ACode & 0x20) c.Include(CRGAEV_LiensCours);
+    if (ACode & 0x40) c.Include(CRGAEV_LiensSubstitutsGenants);
+    if (ACode & 0xFF8B) c.Include(CRGAEV_Autre);
+    return c;
+}
 
 bool EstSubstitutGaev(TypeStatutCours AStatut) {
     return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule || AStatut == EnseignementPermanence;
@@ -186,6 +198,19 @@ TServiceGestionGAEV::TAnalyse TServiceGestionGAEV::AnalyserGAEV(uint32_t ACours,
                 a.Causes.Include(CRGAEV_LiensEleves);
                 break;
             }
+        if (bloque()) break;
+        // 5. A part of the class outside the partition not linked yet: would the link hold?
+        ComPtr<IServiceIntegriteGestionParties> integrite;
+        for (uint32_t y : parties->NumerosPartiesDeLaClasseHorsPartition(partie.NumeroClasse, partie.NumeroPartition)) {
+            if (b->XiRelationPartiesDeClasse()->ExisteRelation(x, y) || b->XiRelationPartiesDeClasse()->ExisteRelation(y, x))
+                continue;
+            if (!integrite) GetServiceIntegriteGestionParties(GetListeProxiesServices(), integrite);
+            const uint16_t code = integrite->CodeErreurLienParties(x, y);
+            if (code == 0) continue;
+            a.Causes += CausesGaevDuLien(code);
+            if (!ASuppressionSubstituts || (code & ~uint16_t(0x40)) != 0) break;
+        }
+        if (bloque()) break;
         // 6. The other parts of the partition.
         for (uint32_t s : soeurs) aExaminer.push_back(s);
     }

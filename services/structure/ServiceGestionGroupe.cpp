@@ -3,7 +3,9 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/ErreursLienParties.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/ErreursServicesCours.h"
+#include "declarations/classes/ServicesClasses.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesCours.h"
@@ -261,9 +263,25 @@ uint16_t TServiceGestionGroupe::TesterPartiesDeGroupes(uint32_t ANumeroGroupe1, 
     ComPtr<ITransactionBase> transaction;
     Base()->DebuterTransaction(false, transaction);
     try {
-        // A group without a part in the class would be given a placeholder part; the two parts
-        // are then judged by the part links' integrity check, not offered on this server yet.
-        ComposanteIndisponible(u"CodeErreurLienParties");
+        // A group without a part in the class is given a placeholder part, undone with the check.
+        auto partieDuGroupe = [&](uint32_t AGroupe) {
+            const std::vector<uint32_t> parties = composantes->NumerosPartiesDeClasseDuGroupeDansLaClasse(AGroupe, ANumeroClasse);
+            if (!parties.empty()) return parties.front();
+            ComPtr<IServicePartition> partitions;
+            GetServicePartition(GetListeProxiesServices(), partitions);
+            ComPtr<IServicePartieDeClasse> servicesParties;
+            GetServicePartieDeClasse(GetListeProxiesServices(), servicesParties);
+            uint32_t partition = 0, partie = 0;
+            partitions->Creer(u"_PartitionBidonPourTestSuperposition", ANumeroClasse, GAVarentaGAEV, true, partition);
+            servicesParties->CreerParGenerationAuto(u"_PartieBidonPourTestAjoutEleve", ANumeroClasse, partition,
+                                                    GAPVarentaNonGAEV, 0, partie);
+            AjouterUneComposanteAuGroupe(AGroupe, partie, PartieDivision, false, false);
+            return partie;
+        };
+        const uint32_t p1 = partieDuGroupe(ANumeroGroupe1), p2 = partieDuGroupe(ANumeroGroupe2);
+        ComPtr<IServiceIntegriteGestionParties> integrite;
+        GetServiceIntegriteGestionParties(GetListeProxiesServices(), integrite);
+        resultat = ResultatDesCausesDeLien(integrite->CodeErreurLienParties(p1, p2));
     } catch (...) {
         resultat |= 4096;
     }

@@ -14,6 +14,7 @@
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/ServiceGroupeGEP.h"
+#include "services/structure/tests/IntegriteGestionPartiesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -32,7 +33,11 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServiceClassePrev>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGAEV>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGroupe>(Liste.get(), Base());
+        // The part links' check, answering 0 unless a case sets a pair's code.
+        Integrite = new TIntegriteGestionPartiesEssai;
+        RecenserEssai<IServiceIntegriteGestionParties>(Liste.get(), Integrite);
     }
+    TIntegriteGestionPartiesEssai* Integrite = nullptr;
     uint32_t NouvelleClasse(const String& ANom, TypeGenreNotation AGenre = TypeGenreNotation::Trimestrielle,
                             uint32_t AIdent = 0) {
         TypeClasse c{};

@@ -180,6 +180,18 @@ TEST(ServiceGestionGAEV, TheCausesASwitchMeets) {
              EXPECT_TRUE(s.Gaev(s.Options));
              EXPECT_FALSE(s.Gaev(s.Moities));
          }},
+        {"a part outside the partition sharing a course with it",
+         [](TStructureGaevEssai& s) { s.B.Integrite->Codes[{s.Anglais, s.Moitie1}] = 0x20; },
+         [](TStructureGaevEssai& s, IServiceGestionGAEV* g) { g->ModifierGAEVDuCours(s.Cours, true, false, true, {}); },
+         u"CRGAEV_LiensCours"},
+        {"a part outside the partition in the way of substitutes, their removal refused",
+         [](TStructureGaevEssai& s) { s.B.Integrite->Codes[{s.Anglais, s.Moitie1}] = 0x40; },
+         [](TStructureGaevEssai& s, IServiceGestionGAEV* g) { g->ModifierGAEVDuCours(s.Cours, true, false, true, {}); },
+         u"CRGAEV_LiensSubstitutsGenants"},
+        {"a part outside the partition in the way of substitutes, their removal authorised",
+         [](TStructureGaevEssai& s) { s.B.Integrite->Codes[{s.Anglais, s.Moitie1}] = 0x40; },
+         [](TStructureGaevEssai& s, IServiceGestionGAEV* g) { g->ModifierGAEVDuCours(s.Cours, true, true, true, {}); },
+         nullptr, [](TStructureGaevEssai& s) { EXPECT_TRUE(s.Gaev(s.Langues)); }},
         {"a substitute with a whole class, its removal refused",
          [](TStructureGaevEssai& s) {
              const uint32_t substitut = s.B.NouveauCoursPlace(CDomainePlein, EnseignementRemplacement);

@@ -182,6 +182,13 @@ TEST(ServiceGestionGroupe, TheAdditionCheckReportsItsCauseAndChangesNothing) {
     b.Composer(deuxParties, s.Allemand, PartieDivision);
     EXPECT_EQ(i->TesterPartiesDeGroupes(0, s.Groupe, s.Classe4A), 4096);
     EXPECT_EQ(i->TesterPartiesDeGroupes(deuxParties, s.Groupe, s.Classe4A), 2048);
+    // One part each: the part links' check judges the two parts, its causes mapped to the mask.
+    const uint32_t allemand = b.NouveauGroupe(u"Allemand 4A");
+    b.Composer(allemand, s.Allemand, PartieDivision);
+    b.Integrite->Codes[{s.Anglais, s.Allemand}] = 0x0440;
+    EXPECT_EQ(i->TesterPartiesDeGroupes(s.Groupe, allemand, s.Classe4A), 0x1040);
+    b.Integrite->Codes[{s.Anglais, s.Allemand}] = 0xFFFF;
+    EXPECT_EQ(i->TesterPartiesDeGroupes(s.Groupe, allemand, s.Classe4A), 4096) << "a check that raises";
 
     // Each cause of the link check from 0 to 9 keeps its bit, the substitutes in common (6)
     // included; causes 10 to 15 give bit 12.

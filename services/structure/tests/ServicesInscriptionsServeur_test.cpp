@@ -1,7 +1,8 @@
 // The enrolment of pupils behind the data server, called by logged-in clients over real
 // loopback connections: an enrolment in a class and in a group (its part made on the way) each
 // commit once, reach the other logged-in client and are read back from the base file's journal;
-// refusals come back decoded with the base unchanged.
+// changes of part and group too; refusals come back decoded with the base unchanged; the
+// enrolment checks without effect are not for peers.
 
 #include "services/structure/tests/InscriptionsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -150,4 +151,80 @@ TEST_F(ServicesInscriptionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_TRUE(B.LignesDe(E, PartieDivision).empty());
     EXPECT_EQ(B.Base()->XiPartition()->NombreArticles(), 0u);
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServicesInscriptionsServeur, ChangesOfPartAndGroupCommitOnceAndTheirRefusalsChangeNothing) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceGestionRessourcesDeleve> service = Distant<IServiceGestionRessourcesDeleve>(auteur);
+    const uint32_t langues = B.NouvellePartition(A, u"Langues"), options = B.NouvellePartition(A, u"Options");
+    const uint32_t anglais = B.NouvellePartie(A, langues, u"Anglais"), espagnol = B.NouvellePartie(A, langues, u"Espagnol");
+    const uint32_t latin = B.NouvellePartie(A, options, u"Latin");
+    const uint32_t groupeLatin = B.NouveauGroupe(u"Latinistes");
+    B.Composer(groupeLatin, latin, PartieDivision);
+    B.Composer(G, anglais, PartieDivision);
+    B.Inscrire(E, Classe, A, B.Premiere(), DateFinOuverte);
+    B.Inscrire(E, PartieDivision, anglais, B.Premiere(), DateFinOuverte);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    service->ChangerLEleveDePartieEntreLesDates(E, anglais, espagnol, TDateTime(D1), TDateTime(D2), false, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    using L = std::vector<TBaseInscriptionsEssai::Ligne>;
+    EXPECT_EQ(B.LignesDe(E, PartieDivision),
+              (L{{anglais, B.Premiere(), D1 - 1}, {espagnol, D1, D2}, {anglais, D2 + 1, DateFinOuverte}}));
+
+    // Latin shares a course with Anglais, which he keeps: joining Latin is refused, and so is
+    // leaving the sports group for the Latin one (the whole change undone).
+    const uint32_t sport = B.NouvellePartie(A, B.NouvellePartition(A, u"Sport"), u"Natation");
+    const uint32_t groupeSport = B.NouveauGroupe(u"Nageurs");
+    B.Composer(groupeSport, sport, PartieDivision);
+    B.Inscrire(E, PartieDivision, sport, D2 + 1, D2 + 20);
+    B.CodesLiens()[{anglais, latin}] = 0x20;
+    const auto lignes = B.LignesDe(E, PartieDivision);
+    essaitcp::Traiter(50);
+    const size_t vuesAvantRefus = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    EXPECT_EQ(MessageDuRefus([&] {
+                  service->AffecterLEleveALaPartieEntreLesDates(E, latin, TDateTime(D2 + 1), TDateTime(D2 + 20), false,
+                                                               false, false, false, false);
+              }),
+              String(u"Ajout élève dans Partie : Parties non GAEV génantes"));
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     service->ChangerLEleveDeGroupeEntreLesDates(E, groupeSport, groupeLatin, TDateTime(D2 + 1),
+                                                                TDateTime(D2 + 20), false, false, false, false, false);
+                 }).empty());
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vuesAvantRefus) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.LignesDe(E, PartieDivision), lignes);
+
+    // Without the conflict the group change is one commit.
+    B.CodesLiens().clear();
+    service->ChangerLEleveDeGroupeEntreLesDates(E, groupeSport, groupeLatin, TDateTime(D2 + 1), TDateTime(D2 + 20),
+                                               false, false, false, false, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vuesAvantRefus + 1; }));
+    EXPECT_EQ(B.LignesDe(E, PartieDivision), (L{{anglais, B.Premiere(), D1 - 1},
+                                                 {espagnol, D1, D2},
+                                                 {latin, D2 + 1, D2 + 20},
+                                                 {anglais, D2 + 1, DateFinOuverte}}));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServicesInscriptionsServeur, TheEnrolmentChecksRefuseAnyPeer) {
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IProxyServiceInvocable> local = B.Liste->GetProxy(IServiceIntegriteRessourcesDEleve::IID);
+    ASSERT_TRUE(local);
+    // Reached in process; a peer invoking any of its operations is refused.
+    B.Service<IServiceIntegriteRessourcesDEleve>()->TraiterGroupe(G);
+    for (int32_t operation : {3, 4, 5}) {
+        SCOPED_TRACE(operation);
+        TBytes reponse;
+        EXPECT_NE(MessageDuRefus([&] { local->Invoquer(operation, nullptr, TBytes{}, reponse); })
+                      .find(u"L'invocation à distance n'est pas autorisée"),
+                  String::npos);
+    }
 }

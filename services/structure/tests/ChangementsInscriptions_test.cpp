@@ -122,8 +122,8 @@ TEST_F(ChangementsInscriptions, LeavingAPartCleansTheLinksThatLostTheirSharedPup
     B.Inscrire(E, PartieDivision, musique, P, kOuverteChangements);
     B.Inscrire(autre, PartieDivision, Anglais, P, kOuverteChangements);
     B.Inscrire(autre, PartieDivision, musique, P, kOuverteChangements);
-    const uint32_t auto1 = B.Lier(Anglais, Latin, true, false), auto2 = B.Lier(Latin, Anglais, true, false);
-    const uint32_t main1 = B.Lier(Anglais, musique, true, true);
+    const uint32_t auto1 = B.LierParties(Anglais, Latin, true, false), auto2 = B.LierParties(Latin, Anglais, true, false);
+    const uint32_t main1 = B.LierParties(Anglais, musique, true, true);
     Service->EnleverLEleveDeLaPartieEntreLesDates(E, Anglais, TDateTime(0), TDateTime(kOuverteChangements), false,
                                                  false);
     TXiRelationPartiesDeClasse* liens = B.Base()->XiRelationPartiesDeClasse();
@@ -289,4 +289,38 @@ TEST_F(ChangementsInscriptions, TheChecksWithoutEffectLeaveTheBaseAsItWas) {
     EXPECT_TRUE(mauvaise) << "a part of another class";
     EXPECT_TRUE(genantes.empty() && substituts.empty());
     EXPECT_EQ(B.LignesDe(E, PartieDivision), (LignesChangements{{Anglais, P, kOuverteChangements}}));
+}
+
+TEST_F(ChangementsInscriptions, TheGaevCoursePupilsChangeThroughTheirGaevParts) {
+    const uint32_t besoins = B.NouvellePartition(A, u"Besoins", true);
+    const uint32_t g1 = B.NouvellePartie(A, besoins, u"G1"), g2 = B.NouvellePartie(A, besoins, u"G2");
+    const uint32_t autre = B.NouvelEleve(u"Durand");
+    B.Inscrire(autre, Classe, A, P, kOuverteChangements);
+    B.Inscrire(E, PartieDivision, g1, P, kOuverteChangements);
+    B.Inscrire(autre, PartieDivision, g2, P, kOuverteChangements);
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    const uint32_t cours = B.NouveauCoursPlace(annee);
+    B.Lier(cours, g1, PartieDivision, annee);
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(10);
+    TDateTime debut, fin;
+    B.Base()->ParametresAnnee()->DatesDuDomaine(semaine, debut, fin);
+    // Martin leaves the course's part over week 10; Durand joins it.
+    const uint32_t enlever[] = {E}, ajouter[] = {autre};
+    Service->ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, annee, semaine, enlever, ajouter, false);
+    EXPECT_EQ(B.LignesDe(E, PartieDivision),
+              (LignesChangements{{g1, P, double(debut) - 1}, {g1, double(fin) + 1, kOuverteChangements}}));
+    const auto lignesDurand = B.LignesDe(autre, PartieDivision);
+    EXPECT_NE(std::find(lignesDurand.begin(), lignesDurand.end(),
+                        TBaseInscriptionsEssai::Ligne{g1, double(debut), double(fin)}),
+              lignesDurand.end());
+
+    // A pupil following a course through his class cannot be changed that way.
+    const uint32_t deClasse = B.NouveauCoursPlace(annee);
+    B.Lier(deClasse, A, Classe, annee);
+    const auto avant = B.LignesDe(E, Classe);
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>(
+        [&] { Service->ModifierLesElevesDuCoursGAEVSurLeDomaine(deClasse, annee, semaine, enlever, {}, false); }));
+    EXPECT_EQ(B.LignesDe(E, Classe), avant);
 }

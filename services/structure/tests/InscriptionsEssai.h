@@ -112,7 +112,7 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
         };
     }
     // A link row between two parts, written straight to the table.
-    uint32_t Lier(uint32_t AP1, uint32_t AP2, bool AObligatoire, bool AManuelle) {
+    uint32_t LierParties(uint32_t AP1, uint32_t AP2, bool AObligatoire, bool AManuelle) {
         TypeRelationPartiesDeClasse r{};
         Base()->XiRelationPartiesDeClasse()->RemplirArticleDefaut(r);
         r.NumeroPartie1 = AP1;

@@ -1092,7 +1092,8 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupePourCla
         servicesParties->CreerParGenerationAuto(groupe.NomVarenta, AClasse, partition, genre, 0, partie);
         ComPtr<IServiceGestionGroupe> gestion;
         GetServiceGestionGroupe(GetListeProxiesServices(), gestion);
-        gestion->AjouterUneComposanteAuGroupe(AGroupe, partie, PartieDivision, ASubstitutsNonBloquants, true);
+        // A part made only for a simulation updates no teaching service.
+        gestion->AjouterUneComposanteAuGroupe(AGroupe, partie, PartieDivision, ASubstitutsNonBloquants, !ASimulation);
     }
     TIntervalDatetimeDynArray ajoutees;
     TRequetesEleve* requetes = b->RequetesEleve();

@@ -49,6 +49,8 @@
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
+#include "services/references/ServicesReferencesStructure.h"
+#include "services/references/ServicesRencontresAnnees.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceClasseHistorique.h"
@@ -123,6 +125,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceAlignementMatierePrevisionnel>(40, u"TServiceAlignementMatierePrevisionnel");
         DeclarerServiceBrivel<TServiceAlignementPrevisionnel>(41, u"TServiceAlignementPrevisionnel");
         DeclarerServiceBrivel<TServiceAlternance>(42, u"TServiceAlternance");
+        DeclarerServiceBrivel<TServiceAnneePrecedente>(43, u"TServiceAnneePrecedente");
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
@@ -135,6 +138,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceClasseHistorique>(61, u"TServiceClasseHistorique");
         DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
+        DeclarerServiceBrivel<TServiceContrat>(71, u"TServiceContrat");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");
@@ -144,6 +148,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCoursPrevisionnel>(83, u"TServiceCoursPrevisionnel");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
         DeclarerServiceBrivel<TServiceDisponibilite>(89, u"TServiceDisponibilite");
+        DeclarerServiceBrivel<TServiceDisponibiliteRencontre>(90, u"TServiceDisponibiliteRencontre");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
         DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
@@ -174,6 +179,9 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceMEFGEP>(164, u"TServiceMEFGEP");
         DeclarerServiceBrivel<TServiceMEFStat4GEP>(165, u"TServiceMEFStat4GEP");
         DeclarerServiceBrivel<TServiceMemoCours>(166, u"TServiceMemoCours");
+        DeclarerServiceBrivel<TServiceModalite>(170, u"TServiceModalite");
+        DeclarerServiceBrivel<TServiceModaliteAffectation>(171, u"TServiceModaliteAffectation");
+        DeclarerServiceBrivel<TServiceModaliteService>(173, u"TServiceModaliteService");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");

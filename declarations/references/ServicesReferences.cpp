@@ -1,5 +1,6 @@
 #include "declarations/references/ServicesReferences.h"
 
+TLX_SERVICE_IMPL(IServiceAnneePrecedente)
 TLX_SERVICE_IMPL(IServiceCivilite)
 TLX_SERVICE_IMPL(IServiceContrat)
 TLX_SERVICE_IMPL(IServiceDepartement)
@@ -18,6 +19,7 @@ TLX_SERVICE_IMPL(IServiceStatutEleve)
 TLX_SERVICE_IMPL(IServiceVille)
 TLX_SERVICE_IMPL(IServiceZone)
 
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAnneePrecedente, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCivilite, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceContrat, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDepartement, NAC_Modification)

@@ -22,9 +22,15 @@
 #include "tables/references/TableBrv_Situation.h"
 #include "tables/references/TableBrv_StatutEleve.h"
 #include "tables/references/TableBrv_Ville.h"
+#include "tables/remaining/TableBrv_AnneePrecedente.h"
 #include "tables/timetable/TableBrv_NatureSupport.h"
 
 #include <span>
+
+TLX_SERVICE(IServiceAnneePrecedente, "{11853BDC-4D2D-44EC-B721-749E2E9F857D}",
+    (void, CreerSurModele, (Var, TypeAnneePrecedente, AAnneePrecedente), (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroAnneePrecedente)))
+TLX_GETTER_SERVICE(AnneePrecedente)
 
 TLX_SERVICE(IServiceCivilite, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}",
     (void, CreerSurModele, (Var, TypeCivilite, ACivilite), (Sortie, uint32_t, ANumeroCree)),

@@ -1,5 +1,7 @@
 #include "declarations/studentlife/ServiceRencontre.h"
 
 TLX_SERVICE_IMPL(IServiceRencontre)
+TLX_SERVICE_IMPL(IServiceDisponibiliteRencontre)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRencontre, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDisponibiliteRencontre, NAC_Modification)

@@ -1,5 +1,5 @@
 #pragma once
-// The declaration of the service of parents' meetings.
+// The declarations of the services of parents' meetings and of their unavailabilities.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -8,6 +8,7 @@
 #include "declarations/ServiceBrv.h"
 #include "foundation/serialisation/Resultat.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
 
 #include <span>
@@ -70,3 +71,14 @@ TLX_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}",
     (ComPtr<IResultat>, SupprimerOuDetacherResponsableTableau, (Const, std::span<const uint32_t>, ATableauRencontre),
         (Entree, uint32_t, ANumeroResponsable), (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(Rencontre)
+
+TLX_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}",
+    (void, Creer, (Entree, uint32_t, ANumeroSessionRencontre), (Entree, TypeGenreRencontre, AGenreRencontre),
+        (Entree, uint32_t, ANumeroRencontre), (Const, TypeDynArrayIndisponibiliteRencontre, AIndisponibilites),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierIndisponibilite, (Entree, uint32_t, ANumeroDisponibiliteRencontre),
+        (Const, TypeDynArrayIndisponibiliteRencontre, AIndisponibilites)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroDisponibiliteRencontre)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauDisponibilitesRencontre),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(DisponibiliteRencontre)

@@ -119,6 +119,7 @@ std::string NomAttendu(const std::string& AType) {
         {"TDomaineDynArray", "TArray<TypeDomaine>"},
         {"TIntervalDatetimeDynArray", "TArray<TypeIntervalDateTime>"},
         {"TTypeDisponibiliteDynArray", "TArray<TypeDisponibilite>"},
+        {"TypeDynArrayIndisponibiliteRencontre", "TArray<Cardinal>"},
         {"TTypeRelationEleveCompetenceDynArray", "TArray<TypeRelationEleveCompetence>"},
         {"TTypeRelationEleveSousItemDynArray", "TArray<TypeRelationEleveSousItem>"},
         {"TypeRefusMultiple", "TArray<TypeRefusCompte>"},
@@ -191,7 +192,7 @@ std::vector<std::string> Ecarts(const TInterfaceAttendue& AAttendue, const TDecl
 
 TEST(TableDeclarations, EveryDeclaredServiceMatchesItsRow) {
     const std::vector<TInterfaceAttendue> table = LireTable();
-    ASSERT_EQ(table.size(), 243u);
+    ASSERT_EQ(table.size(), 245u);
     std::vector<std::string> enAttente;
     int32_t comparees = 0;
     std::map<std::string, const TInterfaceAttendue*> parNom;

@@ -1,0 +1,145 @@
+// The reference-list services behind the data server, called by logged-in clients over real
+// loopback connections: each deletion is one commit the other logged-in client receives and a
+// copy of the base file replays; refusals come back decoded with the base unchanged.
+
+#include "services/references/tests/ReferencesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace essai_serveur;
+
+class ServicesReferencesServeur : public essai_services::TServeurBaseEssai<TBaseReferencesEssai> {};
+
+} // namespace
+
+TEST_F(ServicesReferencesServeur, DeletionsMoveWhatUsedTheRowInOneCommitEachReceivedAndReplayed) {
+    const uint32_t contrat = B.NouveauContrat(u"PRIV");
+    const uint32_t groupe = B.GroupeDuContrat(u"G1", contrat);
+    const uint32_t division = B.DivisionGEPDuContrat(u"D1", contrat);
+    TypeModaliteAffectation a{};
+    B.Base()->XiModaliteAffectation()->RemplirArticleDefaut(a);
+    a.Libelle = u"Stagiaire";
+    const uint32_t affectation = B.Base()->XiModaliteAffectation()->CreerArticle(a);
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    TypeProfesseur p = B.Ligne<TypeProfesseur>(B.Base()->XiProfesseur(), prof);
+    p.NumeroModaliteAffectation = affectation;
+    B.Base()->XiProfesseur()->ModifierArticle(prof, p);
+    TypeModalite m{};
+    B.Base()->XiModalite()->RemplirArticleDefaut(m);
+    m.Code = u"AP";
+    const uint32_t modalite = B.Base()->XiModalite()->CreerArticle(m);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    Distant<IServiceContrat>(auteur)->Supprimer(contrat);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+    EXPECT_EQ(B.Groupe(groupe).NumeroContrat, B.Reserve);
+    Distant<IServiceModaliteAffectation>(auteur)->Supprimer(affectation);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    Distant<IServiceModalite>(auteur)->Supprimer(modalite);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    uint32_t session = B.NouvelleSessionRencontre(u"Novembre"), dispo = 0;
+    essaitcp::Traiter(50);
+    const size_t avantDispo = Notifications(autre);
+    Distant<IServiceDisponibiliteRencontre>(auteur)->Creer(session, GR_Session, session, {5u, 6u}, dispo);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == avantDispo + 1; }));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    auto numero = [](TXiClientServeur_* AVers, TXiClientServeur_* ADe, uint32_t ANumero) {
+        return AVers->NumeroDeIdent(ADe->IdentDeNumero(ANumero));
+    };
+    TBaseXiBrv* r = relue.BaseXi.get();
+    EXPECT_EQ(r->XiContrat()->NumeroDeIdent(B.Base()->XiContrat()->CompteurIdent() + 1000), 0u);
+    const uint32_t g = numero(r->XiGroupe(), B.Base()->XiGroupe(), groupe);
+    ASSERT_NE(g, 0u);
+    EXPECT_EQ(r->XiGroupe()->GetArticleExistant(g)->Contenu().NumeroContrat,
+              numero(r->XiContrat(), B.Base()->XiContrat(), B.Reserve));
+    const uint32_t d = numero(r->XiDivisionGEP(), B.Base()->XiDivisionGEP(), division);
+    EXPECT_EQ(r->XiDivisionGEP()->GetArticleExistant(d)->Contenu().NumeroContrat,
+              numero(r->XiContrat(), B.Base()->XiContrat(), B.Reserve));
+    EXPECT_EQ(r->XiContrat()->NombreArticles(), B.Base()->XiContrat()->NombreArticles());
+    const uint32_t pr = numero(r->XiProfesseur(), B.Base()->XiProfesseur(), prof);
+    EXPECT_EQ(r->XiProfesseur()->GetArticleExistant(pr)->Contenu().NumeroModaliteAffectation, 0u);
+    EXPECT_EQ(r->XiModaliteAffectation()->NombreArticles(), B.Base()->XiModaliteAffectation()->NombreArticles());
+    EXPECT_EQ(r->XiModalite()->NombreArticles(), B.Base()->XiModalite()->NombreArticles());
+    const uint32_t dr = numero(r->XiDisponibiliteRencontre(), B.Base()->XiDisponibiliteRencontre(), dispo);
+    ASSERT_NE(dr, 0u);
+    EXPECT_EQ(r->XiDisponibiliteRencontre()->GetArticleExistant(dr)->Contenu().Indisponibilites[1], 6u);
+}
+
+TEST_F(ServicesReferencesServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    const uint32_t contrat = B.NouveauContrat(u"PUB");
+    const uint32_t supprime = B.NouveauContrat(u"OLD");
+    const uint32_t identSupprime = B.Base()->XiContrat()->IdentDeNumero(supprime);
+    B.Base()->XiContrat()->Supprimer(supprime);
+    const uint32_t session = B.NouvelleSessionRencontre(u"Mars");
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceContrat> contrats = Distant<IServiceContrat>(auteur);
+    ComPtr<IServiceContrat> brut = Distant<IServiceContrat>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const uint32_t nombreContrats = B.Base()->XiContrat()->NombreArticles();
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu = {};
+    };
+    const Cas cas[] = {
+        {"46 unavailability sets",
+         [&] {
+             uint32_t n = 0;
+             Distant<IServiceDisponibiliteRencontre>(auteur)->Creer(session, GR_Session, session,
+                                                                    TypeDynArrayIndisponibiliteRencontre(46, 1u), n);
+         }},
+        {"the reserved contract", [&] { contrats->Supprimer(B.Reserve); },
+         u"Le traitement n'est pas autorisé sur un article par défaut"},
+        {"an unknown ident", [&] { brut->Supprimer(999999); }},
+        {"a deleted ident", [&] { brut->Supprimer(identSupprime); }},
+        {"a consulting user's deletion", [&] { Distant<IServiceContrat>(lecteur)->Supprimer(contrat); }},
+        {"a consulting user's modality", [&] {
+             uint32_t n = 0;
+             Distant<IServiceModaliteService>(lecteur)->Creer(u"Mi-temps annualisé", n);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (!c.Attendu.empty()) {
+            EXPECT_EQ(message, c.Attendu);
+        }
+    }
+    EXPECT_THROW(Distant<IServiceDisponibiliteRencontre>(auteur)->Creer(
+                     session, GR_Session, session, TypeDynArrayIndisponibiliteRencontre(46, 1u),
+                     *std::make_unique<uint32_t>(0)),
+                 EArgumentInvalide);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiContrat()->NombreArticles(), nombreContrats);
+    EXPECT_EQ(B.Base()->XiDisponibiliteRencontre()->NombreArticles(), 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

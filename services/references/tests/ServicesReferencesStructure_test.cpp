@@ -1,0 +1,142 @@
+// Contracts and the three modality lists: each deletion moves what names the row through its
+// owner's service in one transaction, the reserved rows refuse, and a step with nothing to move
+// needs no owner.
+
+#include "server/core/tests/ServeurEssai.h"
+#include "services/references/tests/ReferencesEssai.h"
+#include "tables/references/TableBrv_ModaliteAffectation.h"
+#include "tables/references/TableBrv_ModaliteService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReferencesStructure : ::testing::Test {
+    TBaseReferencesEssai B;
+    TBaseXiBrvEssai* Base() const { return B.Base(); }
+};
+
+} // namespace
+
+TEST_F(ReferencesStructure, AContractsDeletionMovesWhatCarriesItToTheReservedContract) {
+    const uint32_t libre = B.NouveauContrat(u"L");
+    const uint32_t porte = B.NouveauContrat(u"P");
+    const uint32_t autre = B.NouveauContrat(u"A");
+    const uint32_t groupe = B.GroupeDuContrat(u"G1", porte);
+    const uint32_t temoin = B.GroupeDuContrat(u"G2", autre);
+    const uint32_t groupeGEP = B.GroupeGEPDuContrat(u"GG1", porte);
+    const uint32_t division = B.DivisionGEPDuContrat(u"D1", porte);
+    ComPtr<IServiceContrat> s = B.Service<IServiceContrat>();
+
+    s->Supprimer(libre);
+    EXPECT_FALSE(Base()->XiContrat()->Existe(libre));
+    s->Supprimer(porte);
+    EXPECT_FALSE(Base()->XiContrat()->Existe(porte));
+    EXPECT_EQ(B.Groupe(groupe).NumeroContrat, B.Reserve);
+    EXPECT_EQ((B.Ligne<TypeGroupeGEP>(Base()->XiGroupeGEP(), groupeGEP).NumeroContrat), B.Reserve);
+    EXPECT_EQ((B.Ligne<TypeDivisionGEP>(Base()->XiDivisionGEP(), division).NumeroContrat), B.Reserve);
+    EXPECT_EQ(B.Groupe(temoin).NumeroContrat, autre);
+    EXPECT_FALSE(Base()->EnTransaction());
+}
+
+TEST_F(ReferencesStructure, AContractsDeletionRefusals) {
+    const uint32_t porte = B.NouveauContrat(u"P");
+    const uint32_t groupe = B.GroupeDuContrat(u"G1", B.Reserve);
+    const uint32_t supprime = B.NouveauContrat(u"S");
+    Base()->XiContrat()->Supprimer(supprime);
+    ComPtr<IServiceContrat> s = B.Service<IServiceContrat>();
+    const uint32_t contrats = Base()->XiContrat()->NombreArticles();
+    EXPECT_THROW(s->Supprimer(0), EExceptionArticleInexistant);
+    EXPECT_THROW(s->Supprimer(supprime), EExceptionArticleInexistant);
+    // The reserved contract: what carries it would be left naming no contract.
+    EXPECT_EQ(MessageDuRefus([&] { s->Supprimer(B.Reserve); }),
+              u"Le traitement n'est pas autorisé sur un article par défaut");
+    EXPECT_EQ(Base()->XiContrat()->NombreArticles(), contrats);
+    EXPECT_EQ(B.Groupe(groupe).NumeroContrat, B.Reserve);
+    EXPECT_TRUE(Base()->XiContrat()->Existe(porte));
+}
+
+TEST_F(ReferencesStructure, ModalityDeletionsAndTheirRefusals) {
+    ComPtr<IServiceModalite> s = B.Service<IServiceModalite>();
+    TXiModalite* t = Base()->XiModalite();
+    uint32_t libre = 0, utilisee = 0;
+    s->Creer(0, OCMod_Utilisateur, u"AP", u"Accompagnement", libre);
+    s->Creer(0, OCMod_Utilisateur, u"TD", u"Travaux dirigés", utilisee);
+    TypeCours c = B.ModeleCours();
+    c.NumeroModalite = utilisee;
+    const uint32_t cours = Base()->XiCours()->CreerArticle(c);
+
+    s->Supprimer(libre);
+    EXPECT_FALSE(t->Existe(libre));
+    // Moving courses belongs to the course service, not served here: refused whole.
+    EXPECT_NE(MessageDuRefus([&] { s->Supprimer(utilisee); }).find(u"IServiceCours"), String::npos);
+    EXPECT_TRUE(t->Existe(utilisee));
+    EXPECT_EQ((B.Ligne<TypeCours>(Base()->XiCours(), cours).NumeroModalite), utilisee);
+    for (uint32_t reservee : {t->NumeroModaliteVide(), t->NumeroModaliteCG()}) {
+        SCOPED_TRACE(reservee);
+        ASSERT_NE(reservee, 0u);
+        EXPECT_EQ(MessageDuRefus([&] { s->Supprimer(reservee); }),
+                  u"Le traitement n'est pas autorisé sur un article par défaut");
+        EXPECT_FALSE(MessageDuRefus([&] { s->ModifierCode(reservee, u"X"); }).empty());
+        EXPECT_TRUE(t->Existe(reservee));
+    }
+    // The label of a reserved modality stays open; an unknown imported modality is refused.
+    s->ModifierLibelle(t->NumeroModaliteCG(), u"Cours général");
+    EXPECT_EQ(t->GetArticleExistant(t->NumeroModaliteCG())->Contenu().Libelle, u"Cours général");
+    EXPECT_THROW(s->ModifierModaliteGEP(utilisee, 999), EExceptionArticleInexistant);
+    EXPECT_FALSE(Base()->EnTransaction());
+}
+
+TEST_F(ReferencesStructure, CorrespondencesLinkToTheSameCodeElseToTheImportedGeneralCourseElseNothing) {
+    struct Cas {
+        const char* Libelle;
+        bool AvecCG;
+        bool AttenduLieACG;
+    };
+    const Cas cas[] = {{"an imported CG exists", true, true}, {"no imported CG", false, false}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        TBaseReferencesEssai b;
+        TRemplacantEssai& importees = b.Remplacer<IServiceModaliteGEP>();
+        std::vector<uint32_t> traitees;
+        importees.Actions[IServiceModaliteGEP::kNumero_ModifierTraiteTableau] = [&](TCadreAppel c) {
+            const auto& liste = *static_cast<std::span<const uint32_t>*>(c[1]);
+            traitees.insert(traitees.end(), liste.begin(), liste.end());
+        };
+        const uint32_t td = b.NouvelleModaliteGEP(u"td");
+        const uint32_t cg = k.AvecCG ? b.NouvelleModaliteGEP(u"CG") : 0;
+        ComPtr<IServiceModalite> s = b.Service<IServiceModalite>();
+        uint32_t memeCode = 0, sansPendant = 0;
+        s->Creer(0, OCMod_Utilisateur, u"TD", u"", memeCode);
+        s->Creer(cg ? 0 : td, OCMod_Utilisateur, u"ZZ", u"", sansPendant);
+        s->TraiterCorrespondances();
+        TXiModalite* t = b.Base()->XiModalite();
+        EXPECT_EQ(t->GetArticleExistant(memeCode)->Contenu().NumeroModaliteGEP, td) << "case aside";
+        EXPECT_EQ(t->GetArticleExistant(sansPendant)->Contenu().NumeroModaliteGEP, k.AttenduLieACG ? cg : 0u);
+        EXPECT_NE(std::find(traitees.begin(), traitees.end(), td), traitees.end());
+        EXPECT_EQ(t->GetArticleExistant(t->NumeroModaliteVide())->Contenu().NumeroModaliteGEP, 0u);
+    }
+}
+
+TEST_F(ReferencesStructure, TeacherModalityDeletionsLeaveTheirTeachersWithNone) {
+    uint32_t affectation = 0, service = 0;
+    B.Service<IServiceModaliteAffectation>()->Creer(u"Stagiaire", affectation);
+    B.Service<IServiceModaliteService>()->Creer(u"Quart de temps", service);
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    const uint32_t temoin = B.NouveauProfesseur(u"Durand");
+    TypeProfesseur p = B.Ligne<TypeProfesseur>(Base()->XiProfesseur(), prof);
+    p.NumeroModaliteAffectation = affectation;
+    p.NumeroModaliteService = service;
+    Base()->XiProfesseur()->ModifierArticle(prof, p);
+    const uint32_t serviceTemoin = B.Ligne<TypeProfesseur>(Base()->XiProfesseur(), temoin).NumeroModaliteService;
+
+    B.Service<IServiceModaliteAffectation>()->Supprimer(affectation);
+    B.Service<IServiceModaliteService>()->Supprimer(service);
+    p = B.Ligne<TypeProfesseur>(Base()->XiProfesseur(), prof);
+    EXPECT_EQ(p.NumeroModaliteAffectation, 0u);
+    EXPECT_EQ(p.NumeroModaliteService, 0u);
+    EXPECT_FALSE(Base()->XiModaliteAffectation()->Existe(affectation));
+    EXPECT_FALSE(Base()->XiModaliteService()->Existe(service));
+    EXPECT_EQ(B.Ligne<TypeProfesseur>(Base()->XiProfesseur(), temoin).NumeroModaliteService, serviceTemoin);
+    EXPECT_THROW(B.Service<IServiceModaliteAffectation>()->Supprimer(affectation), EExceptionArticleInexistant);
+}

@@ -39,23 +39,20 @@ struct TBaseReferencesEssai : TBaseGroupesEssai {
         Base()->XiGroupeGEP()->RemplirArticleDefaut(g);
         g.Nom = ANom;
         g.NumeroContrat = AContrat;
-        g.Ident = Base()->XiGroupeGEP()->ProchainIdent();
-        return Base()->XiGroupeGEP()->CreerArticleSansControle(g);
+        return Base()->XiGroupeGEP()->CreerArticle(g);
     }
     uint32_t DivisionGEPDuContrat(const String& ANom, uint32_t AContrat) {
         TypeDivisionGEP d{};
         Base()->XiDivisionGEP()->RemplirArticleDefaut(d);
         d.Nom = ANom;
         d.NumeroContrat = AContrat;
-        d.Ident = Base()->XiDivisionGEP()->ProchainIdent();
-        return Base()->XiDivisionGEP()->CreerArticleSansControle(d);
+        return Base()->XiDivisionGEP()->CreerArticle(d);
     }
     uint32_t NouvelleSessionRencontre(const String& ALibelle) {
         TypeSessionRencontre s{};
         Base()->XiSessionRencontre()->RemplirArticleDefaut(s);
         s.Libelle = ALibelle;
-        s.Ident = Base()->XiSessionRencontre()->ProchainIdent();
-        return Base()->XiSessionRencontre()->CreerArticleSansControle(s);
+        return Base()->XiSessionRencontre()->CreerArticle(s);
     }
     uint32_t NouvelleModaliteGEP(const String& ACode) {
         TypeModaliteGEP m{};

@@ -4,10 +4,12 @@
 
 #include "services/references/tests/ReferencesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/ExceptionsServices.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -129,9 +131,10 @@ TEST_F(ServicesReferencesServeur, RefusalsComeBackDecodedAndChangeNothing) {
             EXPECT_EQ(message, c.Attendu);
         }
     }
+    // Decoded as its own class on the client.
+    uint32_t cree = 0;
     EXPECT_THROW(Distant<IServiceDisponibiliteRencontre>(auteur)->Creer(
-                     session, GR_Session, session, TypeDynArrayIndisponibiliteRencontre(46, 1u),
-                     *std::make_unique<uint32_t>(0)),
+                     session, GR_Session, session, TypeDynArrayIndisponibiliteRencontre(46, 1u), cree),
                  EArgumentInvalide);
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(autre), vues) << "nothing committed";

@@ -7,6 +7,7 @@
 #include "server/userbase/ServicesUtilisateurs.h"
 #include "services/calendar/ServiceAlternance.h"
 #include "services/calendar/ServiceCalendrier.h"
+#include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
 #include "services/calendar/ServiceGestionFrequences.h"
 #include "services/calendar/ServiceJourFerie.h"
 #include "services/calendar/ServiceParametresAnnee.h"
@@ -160,6 +161,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");
         DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");
+        DeclarerServiceBrivel<TServiceGestionChangementAnneeScolaire>(119, u"TServiceGestionChangementAnneeScolaire");
         DeclarerServiceBrivel<TServiceGestionFrequences>(121, u"TServiceGestionFrequences");
         DeclarerServiceBrivel<TServiceGestionGAEV>(122, u"TServiceGestionGAEV");
         DeclarerServiceBrivel<TServiceGestionGroupe>(123, u"TServiceGestionGroupe");

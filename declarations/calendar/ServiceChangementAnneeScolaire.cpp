@@ -2,4 +2,5 @@
 
 TLX_SERVICE_IMPL(IServiceGestionChangementAnneeScolaire)
 
-TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGestionChangementAnneeScolaire, NAC_Modification)
+// The change of school year turns the whole base over: an administrator's operation.
+TLX_SERVICE_NIVEAUX(IServiceGestionChangementAnneeScolaire, NAC_Administration)

@@ -1,0 +1,457 @@
+#include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/valuetypes/IntervalDateTime.h"
+#include "declarations/NotifieurCSCache.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "declarations/calendar/ServicesCalendrier.h"
+#include "declarations/classes/ServicesClasses.h"
+#include "declarations/courses/ServicesContraintesMatieres.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "declarations/staff/ServiceBasesProfesseurs.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "foundation/calendar/MethodesCalendrier.h"
+#include "queries/eleves/RequetesRessource.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/calendar/MiseAJourCoursAnnee.h"
+#include "services/calendar/NettoyageCoursChangementAnnee.h"
+#include "services/documents/ServiceInformationBase.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/pattern/TablePattern.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/internships/TableBrv_OffreDeStage.h"
+#include "tables/internships/TableBrv_SessionDeStage.h"
+#include "tables/internships/TableBrv_Stage.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationEleveService.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationEleve.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/messaging/TableBrv_StatsPageInternet.h"
+#include "tables/orientation/TableBrv_OrientationEleve.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/remaining/TableBrv_BasesProfesseurs.h"
+#include "tables/remaining/TableBrv_Correspondance.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
+#include "tables/schoollife/TableBrv_Communication.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/schoollife/TableBrv_PassageInfirmerie.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_Service.h"
+#include "tables/web/TableBrv_InternetEvenement.h"
+#include "tables/web/TableBrv_InternetInfosDiverses.h"
+#include "tables/web/TableBrv_InternetRelationActualitePublic.h"
+#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
+#include "tables/web/TableBrv_InternetRelationRepasAliment.h"
+#include "tables/web/TableBrv_InternetRepas.h"
+#include "tables/web/TableBrv_InternetReponseQuest.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+TLX_CLASS_IMPL(TServiceGestionChangementAnneeScolaire)
+
+namespace {
+
+std::vector<uint32_t> NumerosChangementAnnee(const TXi* ATable) {
+    std::vector<uint32_t> numeros;
+    if (ATable) ATable->TousLesNumeros(numeros);
+    return numeros;
+}
+
+bool VideChangementAnnee(const TXi* ATable) { return !ATable || ATable->NombreArticles() == 0; }
+
+// A kind of record whose owner this server does not serve yet: nothing to do when the base holds
+// none, else the whole change is refused.
+void SansProprietaireChangementAnnee(const TXi* ATable, const char16_t* AOperation) {
+    if (!VideChangementAnnee(ATable)) LeverOperationNonDisponible(AOperation);
+}
+
+} // namespace
+
+void TServiceGestionChangementAnneeScolaire::DeclarerProxies() {
+    EnregistrerService(IServiceGestionChangementAnneeScolaire::Declaration(), 10);
+}
+
+void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnneeScolaire(
+    const TypeChangementAnneeScolaire& AParametres) {
+    const TypeInfoBaseOperation operation =
+        AParametres.PourNouvelleBase ? IBO_CreationDepuisAncienneBase : IBO_ChangementAnneeScolaire;
+    ComPtr<IServiceInformationBase> journal;
+    GetServiceInformationBase(GetListeProxiesServices(), journal);
+    try {
+        EnTransaction([&] {
+            ChangerAnnee(AParametres);
+        });
+    } catch (...) {
+        // The failed attempt is logged after the rollback, in a transaction of its own.
+        EnTransaction([&] {
+            uint32_t cree = 0;
+            journal->CreerEnErreur(operation, cree);
+        });
+        throw;
+    }
+}
+
+void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAnneeScolaire& AParametres) {
+    TParametresAnnee* annee = Base()->ParametresAnnee();
+    if (!annee) throw Exception(u"Paramètres \"TParametresAnnee\" absents de la base");
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    const TDateTime p0 = annee->PremiereDate(), d0 = annee->DerniereDate(), l0 = annee->DateDebutPremiereSemaine();
+    const TypeDomainesFrequences f0 = annee->DomainesFrequences();
+    const int32_t a0 = TMethodesCalendrier::NumeroSemaine(d0, l0, false);
+    TDateTime derniere = AParametres.DateFin;
+    if (AParametres.ForcerDateFin) {
+        const TParametresGrille* grille = Base()->ParametresGrille();
+        derniere = (grille ? grille->DebutDeSemaine(AParametres.DateDebut) : AParametres.DateDebut) + 363;
+    }
+
+    GetServiceParametresConfiguration(liste)->ModifierDomaineVerrouillageSemaines(CDomaineVide);
+    ComPtr<IServiceParametresAnnee> parametres;
+    GetServiceParametresAnnee(liste, parametres);
+    parametres->ModifierPremiereEtDerniereDate(AParametres.DateDebut, derniere, false);
+    const int32_t n =
+        TMethodesCalendrier::NumeroSemaine(annee->DerniereDate(), annee->DateDebutPremiereSemaine(), false);
+
+    if (!VideChangementAnnee(Base()->XiJourFerie())) {
+        ComPtr<IServiceJourFerie> feries;
+        GetServiceJourFerie(liste, feries);
+        const TypeIntervalDateTime tout{TDateTime(0.0), TDateTime(DateFinOuverte)};
+        bool partielle = false, modifiees = false;
+        feries->ModifierLesDatesFerieesSansRepercutionBase(std::span(&tout, 1), {}, true, partielle, modifiees);
+    }
+    GetNotifieurCSCache(Base())->ApresChamboulementBase();
+
+    // The new fortnights: every week of the year, dealt out alternately, the first to QZ1.
+    TypeDomainesFrequences f1{};
+    for (int32_t s = 1; s <= std::min(n, 52); ++s) {
+        f1[H].AjouterSemaine(uint32_t(s));
+        f1[s % 2 ? QZ1 : QZ2].AjouterSemaine(uint32_t(s));
+    }
+    for (TypeFrequencePlace f : {H, QZ1, QZ2}) parametres->ModifierDomainesFrequences(f, f1[f], false);
+    if (!VideChangementAnnee(Base()->XiDisponibilite())) {
+        ComPtr<IServiceDisponibilite> dispos;
+        GetServiceDisponibilite(liste, dispos);
+        dispos->MettreAJourIndisponibilitesSurChangementDomainesFrequences(f0, annee->DomainesFrequences());
+    }
+
+    if (AParametres.SuppressionProfsPrincipaux) {
+        TXiClasse* classes = Base()->XiClasse();
+        const uint32_t reservee = Base()->RequetesRessource()->RessourceReservee(Classe);
+        for (uint32_t c : NumerosChangementAnnee(classes)) {
+            TypeClasse classe;
+            if (c == reservee || !classes->TryLireArticle(c, classe)) continue;
+            if (classe.NumeroProfPrincipal == 0 && classe.NumeroProfPrincipal2 == 0) continue;
+            classe.NumeroProfPrincipal = classe.NumeroProfPrincipal2 = 0;
+            classes->ModifierArticle(c, classe);
+        }
+    }
+
+    SupprimerVieScolaire();
+    if (!AParametres.ConserverLettresEnvoyes)
+        SansProprietaireChangementAnnee(Base()->XiLettreEnvoyee(), u"IServiceLettreEnvoyee.SupprimerToutesAvant");
+    if (!AParametres.ConserverSMSEnvoyes)
+        SansProprietaireChangementAnnee(Base()->XiSMSEnvoye(), u"IServiceSMSEnvoye.SupprimerTous");
+    SupprimerStagesEtEvaluations();
+    TraiterElevesEtResponsables(AParametres, p0, d0);
+    SupprimerAppreciationsEtLiens();
+    SansProprietaireChangementAnnee(Base()->XiSessionConseil(),
+                                    u"IServiceSessionConseil.TraiterTableauSurChangementAnneeScolaire");
+    if (TXiSessionRencontre* rencontres = Base()->XiSessionRencontre()) {
+        for (uint32_t r : NumerosChangementAnnee(rencontres)) {
+            TypeSessionRencontre s;
+            if (!rencontres->TryLireArticle(r, s)) continue;
+            const double jour = std::trunc(double(s.Jour));
+            if (jour < std::trunc(double(annee->PremiereDate())) || jour > std::trunc(double(annee->DerniereDate())))
+                LeverOperationNonDisponible(u"IServiceSessionRencontre.SupprimerTableau");
+        }
+    }
+    NettoyerSubstitutionsEtAnnulations(Base());
+    TraiterCoursEtPeriodes(AParametres, n, a0);
+    TraiterDisponibilites(AParametres, n, a0);
+    TraiterServicesDEnseignement(AParametres);
+    SupprimerPublicationInternet();
+
+    ComPtr<IServiceInformationBase> journal;
+    GetServiceInformationBase(liste, journal);
+    if (AParametres.AForcerSuppressionInformationsBase)
+        for (uint32_t i : NumerosChangementAnnee(Base()->XiInformationBase())) journal->Supprimer(i);
+    uint32_t cree = 0;
+    journal->Creer(AParametres.PourNouvelleBase ? IBO_CreationDepuisAncienneBase : IBO_ChangementAnneeScolaire, cree);
+
+    // The grading periods a user or an exam model made lose their dates.
+    std::vector<uint32_t> periodesNotation;
+    TXiPeriodeNotation* pn = Base()->XiPeriodeNotation();
+    for (uint32_t p : NumerosChangementAnnee(pn)) {
+        TypePeriodeNotation periode;
+        if (!pn->TryLireArticle(p, periode)) continue;
+        const auto o = periode.OrigineCreation;
+        if (o == OCPN_Utilisateur || o == OCPN_Expl_BacBlanc || o == OCPN_Expl_BrevetBlanc || o == OCPN_Expl_HorsPeriode)
+            periodesNotation.push_back(p);
+    }
+    if (!periodesNotation.empty()) {
+        ComPtr<IServicePeriodeNotation> service;
+        GetServicePeriodeNotation(liste, service);
+        service->ModifierDateDebutTableau(periodesNotation, TDateTime(0.0), OOT_ContinuerSiErreur);
+        service->ModifierDateFinTableau(periodesNotation, TDateTime(0.0), OOT_ContinuerSiErreur);
+    }
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    if (!VideChangementAnnee(Base()->XiDevoir())) {
+        ComPtr<IServiceDevoir> s;
+        GetServiceDevoir(liste, s);
+        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiDevoir()), OOT_AnnulerSiErreur);
+    }
+    if (!VideChangementAnnee(Base()->XiAbsenceRessource())) {
+        ComPtr<IServiceAbsenceRessource> s;
+        GetServiceAbsenceRessource(liste, s);
+        s->SupprimerToutes(OOT_AnnulerSiErreur);
+    }
+    if (!VideChangementAnnee(Base()->XiAbsenceEleve())) {
+        ComPtr<IServiceAbsenceEleve> s;
+        GetServiceAbsenceEleve(liste, s);
+        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiAbsenceEleve()), OOT_AnnulerSiErreur);
+    }
+    SansProprietaireChangementAnnee(Base()->XiAbsenceInternat(), u"IServiceAbsenceInternat.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiAbsenceRepas(), u"IServiceAbsenceRepas.Supprimer");
+    SansProprietaireChangementAnnee(Base()->XiRetard(), u"IServiceRetard.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiDispense(), u"IServiceDispense.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiPassageInfirmerie(), u"IServicePassageInfirmerie.SupprimerTableau");
+    if (!VideChangementAnnee(Base()->XiPunition())) {
+        ComPtr<IServicePunition> s;
+        GetServicePunition(liste, s);
+        s->SupprimerToutes(OOT_AnnulerSiErreur);
+    }
+    SansProprietaireChangementAnnee(Base()->XiSanction(), u"IServiceSanction.SupprimerToutes");
+    if (!VideChangementAnnee(Base()->XiDossier())) {
+        ComPtr<IServiceDossier> s;
+        GetServiceDossier(liste, s);
+        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiDossier()), OOT_AnnulerSiErreur);
+    }
+    SansProprietaireChangementAnnee(Base()->XiCommunication(), u"IServiceCommunication.SupprimerToutes");
+    if (!VideChangementAnnee(Base()->XiCahierDeTexte())) {
+        ComPtr<IServiceCahierDeTexte> s;
+        GetServiceCahierDeTexte(liste, s);
+        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiCahierDeTexte()), false, OOT_AnnulerSiErreur);
+    }
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerStagesEtEvaluations() {
+    SansProprietaireChangementAnnee(Base()->XiStage(), u"IServiceStage.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiOffreDeStage(), u"IServiceOffreDeStage.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiSessionDeStage(), u"IServiceSessionDeStage.SupprimerTableau");
+    if (!VideChangementAnnee(Base()->XiRelationElevePilierDeCompetence())) {
+        ComPtr<IServiceRelationElevePilierDeCompetence> s;
+        GetServiceRelationElevePilierDeCompetence(GetListeProxiesServices(), s);
+        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiRelationElevePilierDeCompetence()), OOT_AnnulerSiErreur);
+    }
+    SansProprietaireChangementAnnee(Base()->XiEvaluation(), u"IServiceEvaluation.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiOrientationEleve(), u"IServiceOrientationEleve.Supprimer");
+}
+
+void TServiceGestionChangementAnneeScolaire::TraiterElevesEtResponsables(const TypeChangementAnneeScolaire& AParametres,
+                                                                        TDateTime AAnciennePremiereDate,
+                                                                        TDateTime AAncienneDerniereDate) {
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    const TParametresConfiguration* configuration = Base()->ParametresConfiguration();
+    const bool parEleve = configuration && configuration->Valeurs().GestionParEleves;
+    const std::vector<uint32_t> eleves = NumerosChangementAnnee(Base()->XiEleve());
+    if (!eleves.empty()) {
+        ComPtr<IServiceEleve> s;
+        GetServiceEleve(liste, s);
+        if (parEleve)
+            s->TtTableauSurChangementAnneeScolaire(eleves, AParametres.ConserverLesEleves,
+                                                   AParametres.TransfererInfosScolariteEleves,
+                                                   AParametres.SupprimerOptionsEleves,
+                                                   AParametres.IgnorerElevesSortisDEtablissement,
+                                                   AParametres.SupprimerResponsablesIsoles, AAnciennePremiereDate,
+                                                   AAncienneDerniereDate, OOT_ContinuerSiErreur);
+        else
+            s->ChangerStatutDelegueTableau(eleves, false, false, TDateTime(1.0), OOT_ContinuerSiErreur);
+    }
+    const std::vector<uint32_t> responsables = NumerosChangementAnnee(Base()->XiResponsable());
+    if (!responsables.empty()) {
+        ComPtr<IServiceResponsable> s;
+        GetServiceResponsable(liste, s);
+        s->ChangerStatutDelegueTableau(responsables, false, parEleve, false, OOT_ContinuerSiErreur);
+    }
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerAppreciationsEtLiens() {
+    SansProprietaireChangementAnnee(Base()->XiAppreciation(), u"IServiceAppreciation.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiRelationPeriodeNotationEleve(),
+                                    u"IServiceRelationPeriodeNotationEleve.Supprimer");
+    SansProprietaireChangementAnnee(Base()->XiAppreciationAnnuelle(), u"IServiceAppreciationAnnuelle.Supprimer");
+    if (!VideChangementAnnee(Base()->XiBasesProfesseurs())) {
+        ComPtr<IServiceBasesProfesseurs> s;
+        GetServiceBasesProfesseurs(GetListeProxiesServices(), s);
+        s->SupprimerTableauInfosBaseProf(NumerosChangementAnnee(Base()->XiBasesProfesseurs()), OOT_AnnulerSiErreur);
+    }
+    SansProprietaireChangementAnnee(Base()->XiRelationEleveService(), u"IServiceRelationEleveService.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiCorrespondance(), u"IServiceCorrespondance.SupprimerTableau");
+}
+
+void TServiceGestionChangementAnneeScolaire::TraiterCoursEtPeriodes(const TypeChangementAnneeScolaire& AParametres,
+                                                                   int32_t ANombreSemaines,
+                                                                   int32_t AAncienNombreSemaines) {
+    TParametresAnnee* annee = Base()->ParametresAnnee();
+    const TypeDomainesFrequences f = annee->DomainesFrequences();
+    ComPtr<IServicePeriodeCalendrier> periodes;
+    GetServicePeriodeCalendrier(GetListeProxiesServices(), periodes);
+    const TDomaineDynArray domaines{f[H], f[QZ1], f[QZ2]};
+    periodes->MettreAJourSurChangementAnneeScolaire(AParametres.ConserverLesPeriodes, uint32_t(ANombreSemaines),
+                                                    uint32_t(AAncienNombreSemaines), annee->PremiereDate(),
+                                                    annee->DerniereDate(), domaines);
+    MettreAJourCoursSurChangementAnnee(Base(), AParametres.ConserverLesCours, AParametres.ConserverUniquementCoursSimples,
+                                       AParametres.DepositionnerLesCours, AParametres.EnleverLesSalles,
+                                       AParametres.DepersonnaliserCoursComplexes, AParametres.ConserverLesPeriodes,
+                                       AParametres.DomaineReferenceCalendrier1, AParametres.DomaineReferenceCalendrier2,
+                                       ANombreSemaines, AAncienNombreSemaines, f,
+                                       AParametres.SupprimerCoursDeDomaineVide);
+    if (!AParametres.ConserverLesCours)
+        SansProprietaireChangementAnnee(Base()->XiService(), u"IServiceService.ModifierVolumeHoraire");
+}
+
+void TServiceGestionChangementAnneeScolaire::TraiterDisponibilites(const TypeChangementAnneeScolaire& AParametres,
+                                                                  int32_t ANombreSemaines,
+                                                                  int32_t AAncienNombreSemaines) {
+    IListeServicesInvocables* liste = GetListeProxiesServices();
+    ComPtr<IServiceDisponibilite> dispos;
+    if (!VideChangementAnnee(Base()->XiDisponibilite())) {
+        GetServiceDisponibilite(liste, dispos);
+        dispos->MAJDisposRessourcesSurChangementAnneeScolaire(
+            AParametres.ConserverLesPeriodes, AParametres.DomaineReferenceCalendrier1,
+            AParametres.DomaineReferenceCalendrier2, ANombreSemaines, AAncienNombreSemaines,
+            Base()->ParametresAnnee()->DomainesFrequences());
+    }
+    if (!AParametres.ConserverContraintesMatieres && !VideChangementAnnee(Base()->XiContrainteMatiereClasse())) {
+        ComPtr<IServiceContrainteMatiereClasse> s;
+        GetServiceContrainteMatiereClasse(liste, s);
+        s->Reinitialiser();
+    }
+    const auto traiter = [&](TypeEnumereDisponibilites AChoix, TypeGenreArticleDispo AGenre) {
+        if (AChoix == dis_Reinitialiser) {
+            if (!dispos) GetServiceDisponibilite(liste, dispos);
+            dispos->AffecterStandardsATousLesArticles(AGenre);
+        } else if (AChoix == dis_Supprimer) {
+            SupprimerDisponibilitesDuGenre(AGenre);
+        }
+    };
+    traiter(AParametres.IndisponibilitesProfesseurs, GA_Professeur);
+    traiter(AParametres.IndisponibilitesClasses, GA_Classe);
+    if (!AParametres.ConserverLesSalles) SupprimerDisponibilitesDuGenre(GA_Salle);
+    if (!AParametres.ConserverLesContraintesDesProfesseurs) {
+        const std::vector<uint32_t> profs = NumerosChangementAnnee(Base()->XiProfesseur());
+        if (!profs.empty()) {
+            ComPtr<IServiceProfesseur> s;
+            GetServiceProfesseur(liste, s);
+            s->ReInitialiserContraintesTableau(profs, OOT_AnnulerSiErreur);
+        }
+    }
+    if (!AParametres.ConserverLesContraintesDesClasses) {
+        const std::vector<uint32_t> classes = NumerosChangementAnnee(Base()->XiClasse());
+        if (!classes.empty()) {
+            ComPtr<IServiceClasse> s;
+            GetServiceClasse(liste, s);
+            s->ReInitialiserContraintesTableau(classes, OOT_AnnulerSiErreur);
+        }
+    }
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerDisponibilitesDuGenre(TypeGenreArticleDispo AGenre) {
+    TXiDisponibilite* table = Base()->XiDisponibilite();
+    if (VideChangementAnnee(table)) return;
+    uint32_t reserve = 0;
+    switch (AGenre) {
+    case GA_Professeur:
+        reserve = Base()->XiProfesseur()->NumeroProfesseurReserve();
+        break;
+    case GA_Classe:
+        reserve = Base()->RequetesRessource()->RessourceReservee(Classe);
+        break;
+    case GA_Salle:
+        reserve = Base()->RequetesRessource()->RessourceReservee(Salle);
+        break;
+    default:
+        throw EArgumentInvalide(u"Type de ressource qui ne peut pas avoir d'indispos");
+    }
+    std::vector<uint32_t> aSupprimer;
+    for (uint32_t d : table->NumerosDisponibilitesDuGenreArticle(AGenre)) {
+        TypeDisponibilite dispo;
+        if (table->TryLireArticle(d, dispo) && dispo.NumeroArticle != reserve) aSupprimer.push_back(d);
+    }
+    if (aSupprimer.empty()) return;
+    ComPtr<IServiceDisponibilite> dispos;
+    GetServiceDisponibilite(GetListeProxiesServices(), dispos);
+    dispos->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
+}
+
+void TServiceGestionChangementAnneeScolaire::TraiterServicesDEnseignement(const TypeChangementAnneeScolaire& AParametres) {
+    if (!AParametres.SupprimerService && !AParametres.SupprimerSousService) return;
+    TXiService* services = Base()->XiService();
+    std::map<uint32_t, TypeService> parIdent;
+    for (uint32_t s : NumerosChangementAnnee(services)) {
+        TypeService service;
+        if (services->TryLireArticle(s, service)) parIdent[service.Ident] = service;
+    }
+    for (const auto& [ident, service] : parIdent) {
+        bool supprime = false;
+        if (AParametres.SupprimerService) {
+            supprime = service.IdentServicePere == ident;
+        } else if (service.GenreService == GS_SousMatiere) {
+            const auto pere = parIdent.find(service.IdentServicePere);
+            supprime = pere == parIdent.end() || !pere->second.EstEnCoEnseignement;
+        }
+        if (supprime) LeverOperationNonDisponible(u"IServiceService.Supprimer");
+    }
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerPublicationInternet() {
+    SansProprietaireChangementAnnee(Base()->XiInternetInfosDiverses(), u"IServiceInternetInfosDiverses.Supprimer");
+    SansProprietaireChangementAnnee(Base()->XiInternetReponseQuest(), u"IServiceInternetReponseQuest.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiInternetRelationActualitePublic(),
+                                    u"IServiceInternetRelationActualitePublic.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiStatsUtilisateurInternet(), u"IServiceStatsUtilisateurInternet.Supprimer");
+    SansProprietaireChangementAnnee(Base()->XiStatsPageInternet(), u"IServiceStatsPageInternet.Supprimer");
+    SansProprietaireChangementAnnee(Base()->XiInternetRepas(), u"IServiceInternetRepas.Supprimer");
+    SansProprietaireChangementAnnee(Base()->XiInternetRelationRepasAliment(),
+                                    u"IServiceInternetRelationRepasAliment.Supprimer");
+    SansProprietaireChangementAnnee(Base()->XiInternetEvenement(), u"IServiceInternetEvenement.SupprimerTableau");
+    SansProprietaireChangementAnnee(Base()->XiInternetRelationEvenementPublic(),
+                                    u"IServiceInternetRelationEvenementPublic.SupprimerTableau");
+}

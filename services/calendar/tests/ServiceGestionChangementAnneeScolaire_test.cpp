@@ -1,0 +1,264 @@
+// The change of school year over a school base with courses: the new dates, fortnights and
+// unlocked weeks, the holidays handed to their owner, the availabilities kept, reset or deleted
+// as asked; a refusal of any called service, or a record whose owner this server does not serve,
+// leaves every table and setting as before plus one error record.
+
+#include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
+
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/NotifieurCSCache.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServicesServicesGEP.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "foundation/calendar/MethodesCalendrier.h"
+#include "services/calendar/ServiceParametresAnnee.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/documents/ServiceInformationBase.h"
+#include "services/parametres/ServicesParametres.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class ChangementAnnee : public ::testing::Test {
+protected:
+    void SetUp() override {
+        IListeServicesInvocables* liste = B.Liste.get();
+        TServiceInvocable::Creer<TServiceGestionChangementAnneeScolaire>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceParametresAnnee>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceParametresGrille>(B.Liste.get(), B.Base());
+        if (!ServiceDeListe<IServiceParametresConfiguration>(liste))
+            TServiceInvocable::Creer<TServiceParametresConfiguration>(B.Liste.get(), B.Base());
+        if (!ServiceDeListe<IServiceInformationBase>(liste))
+            TServiceInvocable::Creer<TServiceInformationBase>(B.Liste.get(), B.Base(), B.Base()->XiInformationBase());
+        Feries = &B.Remplacer<IServiceJourFerie>();
+        Periodes = &B.Remplacer<IServicePeriodeCalendrier>();
+        Dispos = &B.Remplacer<IServiceDisponibilite>();
+        B.Remplacer<IServiceRelationCoursEtiquette>();
+        B.Remplacer<IServiceRelationCoursServiceGEP>();
+        B.Remplacer<IServiceCoursGenantSession>();
+        B.Remplacer<IServiceCahierDeTexte>();
+        PeriodesNotation = &B.Remplacer<IServicePeriodeNotation>();
+        GetServiceDeListe(liste, Service);
+        B.Base()->Grille->SetPremierJourSemaine(2); // Monday
+        B.Base()->Annee->SetPremiereEtDerniereDate(true, D0, P0);
+        Options.DateDebut = P1;
+        Options.DateFin = D1;
+        Options.ConserverLesCours = Options.ConserverLesPeriodes = true;
+        Options.ConserverContraintesMatieres = Options.ConserverLesSalles = true;
+        Options.ConserverLesContraintesDesProfesseurs = Options.ConserverLesContraintesDesClasses = true;
+        Options.ConserverLettresEnvoyes = Options.ConserverSMSEnvoyes = true;
+    }
+    static TypeDomaine S(uint32_t ADebut, uint32_t AFin) { return TBaseCoursEssai::Semaines(ADebut, AFin); }
+    TParametresAnnee* Annee() const { return B.Base()->Annee; }
+    std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>> Journal() const {
+        std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>> r;
+        std::vector<uint32_t> numeros;
+        B.Base()->XiInformationBase()->TousLesNumeros(numeros);
+        for (uint32_t n : numeros) {
+            TypeInformationBase i;
+            B.Base()->XiInformationBase()->LireArticle(n, i);
+            r.emplace_back(i.Operation, i.ResultatOperation);
+        }
+        return r;
+    }
+    uint32_t NouvelleDispo(uint32_t AProfesseur) {
+        TypeDisponibilite d{};
+        d.Ident = B.Base()->XiDisponibilite()->ProchainIdent();
+        d.GenreArticle = GA_Professeur;
+        d.NumeroArticle = AProfesseur;
+        d.PlaceDebut = 0;
+        d.PlaceFin = 3;
+        d.DomaineDisponibilite = CDomainePlein;
+        return B.Base()->XiDisponibilite()->CreerArticleSansControle(d);
+    }
+    void Verrouiller(const TypeDomaine& ASemaines) {
+        TParametresConfiguration* configuration = B.Base()->Configuration;
+        TypeParametresVerrouSemaines verrou = configuration->Valeurs().VerrouSemaines;
+        verrou.FDomaineVerrouillage = ASemaines;
+        configuration->SetVerrouSemaines(verrou);
+    }
+    TypeDomaine Verrouillees() const {
+        return B.Base()->Configuration->Valeurs().VerrouSemaines.FDomaineVerrouillage;
+    }
+
+    // Monday 2 September 2024 to Friday 4 July 2025 (44 weeks), then Monday 1 September 2025
+    // to Friday 3 July 2026.
+    const TDateTime P0 = EncodeDate(2024, 9, 2), D0 = EncodeDate(2025, 7, 4);
+    const TDateTime P1 = EncodeDate(2025, 9, 1), D1 = EncodeDate(2026, 7, 3);
+    TBaseCoursEssai B;
+    TRemplacantEssai* Feries = nullptr;
+    TRemplacantEssai* Periodes = nullptr;
+    TRemplacantEssai* Dispos = nullptr;
+    TRemplacantEssai* PeriodesNotation = nullptr;
+    ComPtr<IServiceGestionChangementAnneeScolaire> Service;
+    TypeChangementAnneeScolaire Options;
+};
+
+} // namespace
+
+TEST_F(ChangementAnnee, TheNewYearHasItsDatesFortnightsAndNoLockedWeekOrHoliday) {
+    const uint32_t k = B.NouveauCoursPlace(S(5, 20));
+    Verrouiller(S(3, 4));
+    TypeJourFerie ferie{};
+    ferie.Ident = B.Base()->XiJourFerie()->ProchainIdent();
+    ferie.DateDebut = ferie.DateFin = EncodeDate(2024, 11, 11);
+    B.Base()->XiJourFerie()->CreerArticleSansControle(ferie);
+    TypeIntervalDateTime supprimees{};
+    Feries->Actions[IServiceJourFerie::kNumero_ModifierLesDatesFerieesSansRepercutionBase] = [&](TCadreAppel c) {
+        const auto& s = *static_cast<const std::span<const TypeIntervalDateTime>*>(c[1]);
+        ASSERT_EQ(s.size(), 1u);
+        supprimees = s[0];
+        EXPECT_TRUE(static_cast<const std::span<const TypeIntervalDateTime>*>(c[2])->empty());
+        EXPECT_TRUE(*static_cast<const bool*>(c[3]));
+    };
+
+    Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+
+    EXPECT_EQ(Annee()->PremiereDate(), P1);
+    EXPECT_EQ(Annee()->DerniereDate(), D1);
+    EXPECT_TRUE(Verrouillees().EstVide());
+    EXPECT_EQ(double(supprimees.DateDebut), 0.0);
+    EXPECT_EQ(double(supprimees.DateFin), 9223372036854775808.0);
+    const TypeDomainesFrequences f = Annee()->DomainesFrequences();
+    const int32_t n = TMethodesCalendrier::NumeroSemaine(D1, Annee()->DateDebutPremiereSemaine(), false);
+    TypeDomaine impaires, paires;
+    for (int32_t s = 1; s <= n; ++s) (s % 2 ? impaires : paires).AjouterSemaine(uint32_t(s));
+    EXPECT_EQ(f[H].ToString(), S(1, uint32_t(n)).ToString());
+    EXPECT_EQ(f[QZ1].ToString(), impaires.ToString());
+    EXPECT_EQ(f[QZ2].ToString(), paires.ToString());
+    EXPECT_TRUE(B.Cours(k).DomainePotentiel <= S(1, uint32_t(n)));
+    EXPECT_EQ(Periodes->Nombre(IServicePeriodeCalendrier::kNumero_MettreAJourSurChangementAnneeScolaire), 1u);
+    EXPECT_EQ(Journal().back(), std::make_pair(IBO_ChangementAnneeScolaire, IBR_Ok));
+}
+
+TEST_F(ChangementAnnee, AForcedEndGivesFiftyTwoWeeksWhateverTheEndDate) {
+    Options.ForcerDateFin = true;
+    Options.DateDebut = EncodeDate(2025, 9, 3); // a Wednesday: the grid week starts on the 1st
+    Options.DateFin = EncodeDate(2025, 10, 1);
+    Options.PourNouvelleBase = true;
+    Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+    EXPECT_EQ(Annee()->DerniereDate(), P1 + 363);
+    EXPECT_EQ(Annee()->DomainesFrequences()[H].ToString(), S(1, 52).ToString());
+    EXPECT_EQ(Journal().back(), std::make_pair(IBO_CreationDepuisAncienneBase, IBR_Ok));
+}
+
+TEST_F(ChangementAnnee, TeachersAvailabilitiesAreKeptResetOrDeletedButTheStandardOnes) {
+    const uint32_t reserve = B.Base()->XiProfesseur()->NumeroProfesseurReserve();
+    ASSERT_NE(reserve, 0u);
+    const uint32_t standard = NouvelleDispo(reserve);
+    const uint32_t autre = NouvelleDispo(B.NouveauProfesseur(u"Lenoir"));
+    struct TCas {
+        TypeEnumereDisponibilites Choix;
+        size_t Reinitialisations;
+        std::vector<uint32_t> Supprimees;
+    };
+    const TCas cas[] = {
+        {dis_Conserver, 0, {}},
+        {dis_Reinitialiser, 1, {}},
+        {dis_Supprimer, 0, {autre}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(int(c.Choix));
+        Dispos->Appels.clear();
+        std::vector<uint32_t> supprimees;
+        Dispos->Actions[IServiceDisponibilite::kNumero_SupprimerTableau] = [&](TCadreAppel a) {
+            const auto& s = *static_cast<const std::span<const uint32_t>*>(a[1]);
+            supprimees.assign(s.begin(), s.end());
+        };
+        Options.IndisponibilitesProfesseurs = c.Choix;
+        Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+        EXPECT_EQ(Dispos->Nombre(IServiceDisponibilite::kNumero_AffecterStandardsATousLesArticles), c.Reinitialisations);
+        EXPECT_EQ(supprimees, c.Supprimees);
+        EXPECT_EQ(std::count(supprimees.begin(), supprimees.end(), standard), 0);
+    }
+}
+
+TEST_F(ChangementAnnee, ARefusalLeavesEveryTableAndSettingAsBeforePlusOneErrorRecord) {
+    const uint32_t k = B.NouveauCoursPlace(S(5, 20));
+    Verrouiller(S(3, 4));
+    const TypeDomainesFrequences f0 = Annee()->DomainesFrequences();
+    const auto retard = [&] {
+        TypeRetard r{};
+        r.Ident = B.Base()->XiRetard()->ProchainIdent();
+        return B.Base()->XiRetard()->CreerArticleSansControle(r);
+    };
+    const auto lettre = [&] {
+        TypeLettreEnvoyeeCP l{};
+        l.Ident = B.Base()->XiLettreEnvoyee()->ProchainIdent();
+        return B.Base()->XiLettreEnvoyee()->CreerArticleSansControle(l);
+    };
+    struct TCas {
+        const char* Nom;
+        std::function<void()> Preparer, Defaire;
+        const char16_t* Message;
+    };
+    uint32_t ligne = 0;
+    const TCas cas[] = {
+        {"the periods' update refuses",
+         [&] {
+             Periodes->Actions[IServicePeriodeCalendrier::kNumero_MettreAJourSurChangementAnneeScolaire] =
+                 [](TCadreAppel) { throw EOperationNonApplicable(u"refusé"); };
+         },
+         [&] { Periodes->Actions.clear(); }, u"refusé"},
+        {"the availabilities' reset refuses (the last step but the log)",
+         [&] {
+             Options.IndisponibilitesClasses = dis_Reinitialiser;
+             Dispos->Actions[IServiceDisponibilite::kNumero_AffecterStandardsATousLesArticles] = [](TCadreAppel) {
+                 throw EOperationNonApplicable(u"refusé");
+             };
+         },
+         [&] {
+             Options.IndisponibilitesClasses = dis_Conserver;
+             Dispos->Actions.clear();
+         },
+         u"refusé"},
+        {"a lateness, whose owner is not served", [&] { ligne = retard(); },
+         [&] { B.Base()->XiRetard()->Supprimer(ligne); }, u"IServiceRetard.SupprimerTableau"},
+        {"a letter sent, not kept",
+         [&] {
+             ligne = lettre();
+             Options.ConserverLettresEnvoyes = false;
+         },
+         [&] {
+             B.Base()->XiLettreEnvoyee()->Supprimer(ligne);
+             Options.ConserverLettresEnvoyes = true;
+         },
+         u"IServiceLettreEnvoyee.SupprimerToutesAvant"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        c.Preparer();
+        const size_t journal = Journal().size();
+        String message;
+        try {
+            Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+        EXPECT_NE(message.find(c.Message), String::npos);
+        EXPECT_EQ(Annee()->PremiereDate(), P0);
+        EXPECT_EQ(Annee()->DerniereDate(), D0);
+        for (TypeFrequencePlace f : {H, QZ1, QZ2})
+            EXPECT_EQ(Annee()->DomainesFrequences()[f].ToString(), f0[f].ToString());
+        EXPECT_EQ(Verrouillees().ToString(), S(3, 4).ToString());
+        EXPECT_EQ(B.Cours(k).DomainePotentiel.ToString(), S(5, 20).ToString());
+        ASSERT_EQ(Journal().size(), journal + 1);
+        EXPECT_EQ(Journal().back(), std::make_pair(IBO_ChangementAnneeScolaire, IBR_Echec));
+        c.Defaire();
+    }
+}

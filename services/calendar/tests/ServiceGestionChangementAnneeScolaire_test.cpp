@@ -13,6 +13,7 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "services/calendar/ServiceParametresAnnee.h"
@@ -22,6 +23,7 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
@@ -127,8 +129,20 @@ TEST_F(ChangementAnnee, TheNewYearHasItsDatesFortnightsAndNoLockedWeekOrHoliday)
         EXPECT_TRUE(*static_cast<const bool*>(c[3]));
     };
 
+    // A school-life record of the past year goes to its owner's array deletion.
+    TypeAbsenceEleve absence{};
+    B.Base()->XiAbsenceEleve()->RemplirArticleDefaut(absence);
+    absence.Ident = B.Base()->XiAbsenceEleve()->ProchainIdent();
+    const uint32_t a = B.Base()->XiAbsenceEleve()->CreerArticleSansControle(absence);
+    std::vector<uint32_t> absencesSupprimees;
+    B.Remplacer<IServiceAbsenceEleve>().Actions[IServiceAbsenceEleve::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
+        const auto& s = *static_cast<const std::span<const uint32_t>*>(c[1]);
+        absencesSupprimees.assign(s.begin(), s.end());
+    };
+
     Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
 
+    EXPECT_EQ(absencesSupprimees, std::vector<uint32_t>{a});
     EXPECT_EQ(Annee()->PremiereDate(), P1);
     EXPECT_EQ(Annee()->DerniereDate(), D1);
     EXPECT_TRUE(Verrouillees().EstVide());

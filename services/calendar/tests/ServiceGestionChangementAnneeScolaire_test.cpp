@@ -26,6 +26,9 @@
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/schoollife/TableBrv_Retard.h"
+#include "queries/eleves/RequetesRessource.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
 
@@ -275,4 +278,31 @@ TEST_F(ChangementAnnee, ARefusalLeavesEveryTableAndSettingAsBeforePlusOneErrorRe
         EXPECT_EQ(Journal().back(), std::make_pair(IBO_ChangementAnneeScolaire, IBR_Echec));
         c.Defaire();
     }
+}
+
+TEST_F(ChangementAnnee, MainTeachersAreClearedExceptOnTheReservedClass) {
+    const uint32_t prof = B.NouveauProfesseur(u"Lenoir");
+    TXiClasse* classes = B.Base()->XiClasse();
+    TypeClasse c{};
+    classes->RemplirArticleDefaut(c);
+    c.Nom = u"6A";
+    c.NumeroProfPrincipal = c.NumeroProfPrincipal2 = prof;
+    TypeContraintesClasse contraintes;
+    B.Base()->XiContraintesClasse()->InitialiserArticle(&contraintes);
+    c.NumeroContraintes = B.Base()->XiContraintesClasse()->CreerArticle(contraintes);
+    const uint32_t classe = classes->CreerArticle(c);
+    const uint32_t reservee = B.Base()->RequetesRessource()->RessourceReservee(Classe);
+    ASSERT_NE(reservee, 0u);
+    classes->LireArticle(reservee, c);
+    c.NumeroProfPrincipal = prof;
+    classes->ModifierArticleSansControle(reservee, c);
+    Options.SuppressionProfsPrincipaux = true;
+
+    Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+
+    classes->LireArticle(classe, c);
+    EXPECT_EQ(c.NumeroProfPrincipal, 0u);
+    EXPECT_EQ(c.NumeroProfPrincipal2, 0u);
+    classes->LireArticle(reservee, c);
+    EXPECT_EQ(c.NumeroProfPrincipal, prof);
 }

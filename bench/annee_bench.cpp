@@ -25,6 +25,7 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
 #include "services/calendar/ServiceParametresAnnee.h"
@@ -73,13 +74,11 @@ struct TBaseAnneeBanc {
                 B.Base()->XiCours()->ModifierArticleSansControle(n, c);
                 Cours.push_back(n);
             }
-            TXiEleve* eleves = B.Base()->XiEleve();
+            ComPtr<IServiceEleve> eleves = B.Service<IServiceEleve>();
             for (uint32_t i = 0; i < AEleves; ++i) {
-                TypeEleve e{};
-                eleves->RemplirArticleDefaut(e);
-                e.Nom = u"Eleve" + FromUtf8(std::to_string(i));
-                e.Prenom = u"Léa";
-                Eleves.push_back(eleves->CreerArticle(e));
+                uint32_t n = 0;
+                eleves->Creer(u"Eleve" + FromUtf8(std::to_string(i)), u"Léa", TDateTime(40000), n);
+                Eleves.push_back(n);
             }
         });
         Options.DateDebut = EncodeDate(2025, 9, 1);

@@ -15,6 +15,7 @@
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/people/ServicesPersonnes.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"

@@ -70,6 +70,8 @@
 #include "services/structure/ServiceNiveau.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
+#include "services/subjects/ServiceMatiere.h"
+#include "services/subjects/ServiceMetaMatiere.h"
 #include "users/TablesUtilisateurs.h"
 
 namespace {
@@ -177,10 +179,16 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
+        // 160: the subjects, made with their own maker (the net base too).
+        TRegistreServicesBase::Declarer(160, u"TServiceMatiere", [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceMatiere>(AListe, ANetBase, base);
+        });
         DeclarerServiceBrivel<TServiceMEF>(163, u"TServiceMEF");
         DeclarerServiceBrivel<TServiceMEFGEP>(164, u"TServiceMEFGEP");
         DeclarerServiceBrivel<TServiceMEFStat4GEP>(165, u"TServiceMEFStat4GEP");
         DeclarerServiceBrivel<TServiceMemoCours>(166, u"TServiceMemoCours");
+        DeclarerServiceBrivel<TServiceMetaMatiere>(168, u"TServiceMetaMatiere");
         DeclarerServiceBrivel<TServiceModalite>(170, u"TServiceModalite");
         DeclarerServiceBrivel<TServiceModaliteAffectation>(171, u"TServiceModaliteAffectation");
         DeclarerServiceBrivel<TServiceModaliteService>(173, u"TServiceModaliteService");

@@ -1,0 +1,188 @@
+// The subject services behind the data server, called by logged-in clients: a subject created
+// with its group from its label, its discipline changed with its links, its deletion handing
+// its dependants over, each one commit that the other client receives and that a restart reads
+// back; refusals decoded with the base unchanged.
+
+#include "services/subjects/tests/MatieresEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class ServiceMatiereServeur : public essai_services::TServeurBaseEssai<TBaseMatieresEssai> {
+protected:
+    uint32_t NouveauProfesseur(uint32_t AMatierePref) {
+        TypeProfesseur p{};
+        B.Base()->XiProfesseur()->RemplirArticleDefaut(p);
+        p.Nom = u"DURAND";
+        p.NumeroMatierePref = AMatierePref;
+        return B.Base()->XiProfesseur()->CreerArticle(p);
+    }
+    TypeProfesseur Professeur(uint32_t ANumero) {
+        TypeProfesseur p{};
+        B.Base()->XiProfesseur()->LireArticle(ANumero, p);
+        return p;
+    }
+};
+
+TEST_F(ServiceMatiereServeur, ASubjectIsCreatedRelinkedAndDeletedEachInOneCommitReplayed) {
+    const uint32_t ancienne = B.NouvelleDiscipline(u"LET"), nouvelle = B.NouvelleDiscipline(u"SCI");
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceMatiere> matieres = Distant<IServiceMatiere>(auteur);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+
+    // The group comes from the label, found whatever its case and accents, and takes the colour.
+    uint32_t matiere = 0;
+    matieres->Creer(u"Mathématiques 6e", u"MATH6", 0, 0x112233, false, true, matiere);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    TypeMatiere m = B.Matiere(matiere);
+    ASSERT_NE(m.NumeroMetaMatiere, 0u);
+    EXPECT_EQ(B.LibelleMeta(m.NumeroMetaMatiere), u"MATHEMATIQUES");
+    EXPECT_FALSE(m.EstLVE);
+    TypeMetaMatiere meta{};
+    B.Base()->XiMetaMatiere()->LireArticle(m.NumeroMetaMatiere, meta);
+    EXPECT_EQ(meta.CouleurMeta, TColor(0x112233));
+    // A label no group has: a group of its own is created in the same commit; a language one is LVE.
+    uint32_t anglais = 0;
+    matieres->Creer(u"Anglais LV2", u"AGL2", 0, 0x445566, false, false, anglais);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    EXPECT_EQ(B.LibelleMeta(B.Matiere(anglais).NumeroMetaMatiere), u"LV2");
+    EXPECT_TRUE(B.Matiere(anglais).EstLVE);
+    const uint32_t metas = B.Base()->XiMetaMatiere()->NombreArticles();
+    uint32_t propre = 0;
+    matieres->Creer(u"Physique-Chimie 2nde", u"PC2", 0, 0x10, false, false, propre);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    EXPECT_EQ(B.LibelleMeta(B.Matiere(propre).NumeroMetaMatiere), u"Physique-Chimie 2nde");
+    EXPECT_EQ(B.Base()->XiMetaMatiere()->NombreArticles(), metas + 1);
+    vues += 3;
+
+    // The discipline: the links that had the old one follow, the others stay.
+    matieres->ModifierDiscipline(matiere, ancienne);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    const uint32_t suit = B.NouveauLienMEF(matiere, ancienne), reste = B.NouveauLienMEF(matiere, 0);
+    essaitcp::Traiter(50);
+    vues = Notifications(autre);
+    matieres->ModifierDiscipline(matiere, nouvelle);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_EQ(B.Matiere(matiere).NumeroDiscipline, nouvelle);
+    EXPECT_EQ(B.LienMEF(suit).NumeroDiscipline, nouvelle);
+    EXPECT_EQ(B.LienMEF(reste).NumeroDiscipline, 0u);
+
+    // The deletion: the teacher who preferred it gets the default subject, the links go.
+    const uint32_t prof = NouveauProfesseur(matiere);
+    B.Base()->XiRelationMatiereMEF()->Supprimer(suit);
+    B.Base()->XiRelationMatiereMEF()->Supprimer(reste);
+    essaitcp::Traiter(50);
+    vues = Notifications(autre);
+    const uint32_t ident = B.Base()->XiMatiere()->IdentDeNumero(matiere);
+    matieres->Supprimer(matiere);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiMatiere()->Existe(matiere));
+    EXPECT_EQ(Professeur(prof).NumeroMatierePref, B.Base()->XiMatiere()->NumeroMatiereVide());
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    auto relue = Relue("copie.tlx");
+    EXPECT_EQ(relue->BaseXi->XiMatiere()->NumeroDeIdent(ident), 0u);
+    const uint32_t a = relue->BaseXi->XiMatiere()->NumeroDeIdent(B.Base()->XiMatiere()->IdentDeNumero(anglais));
+    ASSERT_NE(a, 0u);
+    TypeMatiere relu{};
+    relue->BaseXi->XiMatiere()->LireArticle(a, relu);
+    EXPECT_EQ(relu.Libelle, u"Anglais LV2");
+    EXPECT_TRUE(relu.EstLVE);
+}
+
+TEST_F(ServiceMatiereServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    const uint32_t matiere = B.NouvelleMatiere(u"Histoire", u"HG");
+    const uint32_t supprimee = B.NouvelleMatiere(u"Latin", u"LAT");
+    const uint32_t identSupprimee = B.Base()->XiMatiere()->IdentDeNumero(supprimee);
+    B.Base()->XiMatiere()->Supprimer(supprimee);
+    // A subject with a sub-subject: its owner is not served, so the deletion is refused whole.
+    const uint32_t avecSous = B.NouvelleMatiere(u"Anglais", u"AGL");
+    const uint32_t prof = NouveauProfesseur(avecSous);
+    TypeSousMatiere sous{};
+    B.Base()->XiSousMatiere()->RemplirArticleDefaut(sous);
+    sous.NumeroMatiereMere = avecSous;
+    sous.Libelle = u"Oral";
+    B.Base()->XiSousMatiere()->CreerArticle(sous);
+    TypeSalle salle{};
+    B.Base()->XiSalle()->RemplirArticleDefaut(salle);
+    salle.Nom = u"S1";
+    salle.Ident = 9000; // an ident no subject bears
+    B.Base()->XiSalle()->SetCompteurIdent(9000);
+    const uint32_t s = B.Base()->XiSalle()->CreerArticleSansControle(salle);
+    ASSERT_EQ(B.Base()->XiMatiere()->NumeroDeIdent(9000), 0u);
+    const uint32_t vide = B.Base()->XiMatiere()->NumeroMatiereVide();
+    ASSERT_NE(vide, 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceMatiere> matieres = Distant<IServiceMatiere>(auteur);
+    ComPtr<IServiceMatiere> brut = Distant<IServiceMatiere>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const uint32_t nombre = B.Base()->XiMatiere()->NombreArticles();
+    const uint32_t nombreMetas = B.Base()->XiMetaMatiere()->NombreArticles();
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu = {}; // a part of the message
+    };
+    const Cas cas[] = {
+        {"the default subject's label", [&] { matieres->ModifierLibelle(vide, u"X"); },
+         u"Le traitement n'est pas autorisé sur un article par défaut"},
+        {"the default subject's deletion", [&] { matieres->Supprimer(vide); },
+         u"Le traitement n'est pas autorisé sur un article par défaut"},
+        {"a duplicate label and code",
+         [&] {
+             uint32_t n = 0;
+             matieres->Creer(u"Histoire", u"HG", 0, 0, false, false, n);
+         }},
+        {"a renaming onto another subject", [&] { matieres->ModifierCodeEtLibelle(avecSous, u"HG", u"Histoire"); }},
+        {"an unknown ident", [&] { brut->ModifierCode(999999, u"X"); }},
+        {"a room's ident as a subject", [&] { brut->ModifierCode(B.Base()->XiSalle()->IdentDeNumero(s), u"X"); }},
+        {"a deleted ident", [&] { brut->Supprimer(identSupprimee); }},
+        {"a missing discipline", [&] { brut->ModifierDiscipline(B.Base()->XiMatiere()->IdentDeNumero(matiere), 888888); }},
+        {"an owner not served", [&] { matieres->Supprimer(avecSous); }, u"Service non recensé"},
+        {"a consulting user's creation",
+         [&] {
+             uint32_t n = 0;
+             Distant<IServiceMatiere>(lecteur)->Creer(u"Grec", u"GRC", 0, 0, false, false, n);
+         }},
+        {"a consulting user's change", [&] { Distant<IServiceMatiere>(lecteur)->ModifierCouleur(matiere, 1); }},
+        {"a consulting user's deletion", [&] { Distant<IServiceMatiere>(lecteur)->Supprimer(matiere); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (!c.Attendu.empty()) {
+            EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), nombre);
+    EXPECT_EQ(B.Base()->XiMetaMatiere()->NombreArticles(), nombreMetas);
+    EXPECT_EQ(Professeur(prof).NumeroMatierePref, avecSous) << "the refused deletion's first step undone";
+    EXPECT_EQ(B.Matiere(matiere).Code, u"HG");
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+} // namespace

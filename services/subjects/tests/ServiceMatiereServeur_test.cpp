@@ -22,7 +22,8 @@ protected:
         B.Base()->XiProfesseur()->RemplirArticleDefaut(p);
         p.Nom = u"DURAND";
         p.NumeroMatierePref = AMatierePref;
-        return B.Base()->XiProfesseur()->CreerArticle(p);
+        p.Ident = B.Base()->XiProfesseur()->ProchainIdent();
+        return B.Base()->XiProfesseur()->CreerArticleSansControle(p);
     }
     TypeProfesseur Professeur(uint32_t ANumero) {
         TypeProfesseur p{};

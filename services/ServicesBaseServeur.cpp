@@ -71,6 +71,7 @@
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
 #include "services/subjects/ServiceMatiere.h"
+#include "services/subjects/ServiceMatiereGEP.h"
 #include "services/subjects/ServiceMetaMatiere.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -184,6 +185,7 @@ struct TDeclarationServicesBaseServeur {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceMatiere>(AListe, ANetBase, base);
         });
+        DeclarerServiceBrivel<TServiceMatiereGEP>(161, u"TServiceMatiereGEP");
         DeclarerServiceBrivel<TServiceMEF>(163, u"TServiceMEF");
         DeclarerServiceBrivel<TServiceMEFGEP>(164, u"TServiceMEFGEP");
         DeclarerServiceBrivel<TServiceMEFStat4GEP>(165, u"TServiceMEFStat4GEP");

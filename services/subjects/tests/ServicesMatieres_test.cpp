@@ -1,0 +1,171 @@
+// The subject, subject-group and imported-subject services in process: the school's file of
+// subjects, head counts and groups carried to links, the array forms' options, the predefined
+// groups kept, and the imported subject's links deleted or only cut.
+
+#include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
+#include "services/subjects/ServiceMatiereGEP.h"
+#include "services/subjects/tests/MatieresEssai.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+class ServicesMatieres : public ::testing::Test {
+protected:
+    TBaseMatieresEssai B;
+    ComPtr<IServiceMatiere> Matieres = B.Service<IServiceMatiere>();
+    ComPtr<IServiceMetaMatiere> Metas = B.Service<IServiceMetaMatiere>();
+
+    uint32_t Creer(const String& ALibelle, const String& ACode) {
+        uint32_t n = 0;
+        Matieres->Creer(ALibelle, ACode, 0, 0x808080, false, false, n);
+        return n;
+    }
+    uint32_t Predefinie(TypeOrigineCreationMetaMatiere AOrigine) const {
+        return B.Base()->XiMetaMatiere()->ChercherParOrigine(AOrigine);
+    }
+};
+
+TEST_F(ServicesMatieres, TheSchoolsFileBesideTheServiceGivesASubjectItsGroup) {
+    // MAT = ALLEMAND, COURT = LV1, in the smallest table: one field each, one record.
+    const uint8_t octets[] = {0x03, 0x7A, 0x01, 0x01, 0x01, 0, 0, 0, 0x61, 0, 0x0E, 0, 0, 0, 0, 0,
+                              0,    0,    0,    0,    0,    0, 0, 0, 0,    0, 0,    0, 0, 0, 0, 0,
+                              'M', 'A', 'T', 0, 0, 0, 0, 0, 0, 0, 0, 'C', 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                              'C', 'O', 'U', 'R', 'T', 0, 0, 0, 0, 0, 0, 'C', 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                              0x0D, ' ', 'A', 'L', 'L', 'E', 'M', 'A', 'N', 'D', ' ', 'L', 'V', '1', ' '};
+    std::ofstream(ToUtf8(B.Dossier.Nom("Matieres.dbf")), std::ios::binary)
+        .write(reinterpret_cast<const char*>(octets), sizeof(octets));
+    const uint32_t allemand = Creer(u"ALLEMAND", u"ALL");
+    EXPECT_EQ(B.Matiere(allemand).NumeroMetaMatiere, Predefinie(OCMM_Pre_LV1));
+    EXPECT_TRUE(B.Matiere(allemand).EstLVE);
+}
+
+TEST_F(ServicesMatieres, CreationKeepsAGivenGroupAndTheDefaultSubjectOnce) {
+    TypeMatiere m{};
+    B.Base()->XiMatiere()->RemplirArticleDefaut(m);
+    m.Libelle = u"Mathématiques";
+    m.Code = u"M";
+    m.NumeroMetaMatiere = Predefinie(OCMM_Pre_EPS);
+    m.EstLVE = true;
+    uint32_t n = 0;
+    Matieres->CreerSurModele(m, false, n);
+    EXPECT_EQ(B.Matiere(n).NumeroMetaMatiere, Predefinie(OCMM_Pre_EPS));
+    EXPECT_TRUE(B.Matiere(n).EstLVE);
+    EXPECT_EQ(B.Matiere(n).EffectifParGroupe, 15u) << "the table's default";
+
+    ASSERT_NE(B.Base()->XiMatiere()->NumeroMatiereVide(), 0u);
+    const uint32_t nombre = B.Base()->XiMatiere()->NombreArticles();
+    EXPECT_ANY_THROW(Creer(u"", u"")) << "the default subject exists already";
+    EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), nombre);
+}
+
+TEST_F(ServicesMatieres, HeadCountAndGroupChangesReachWhatHadTheOldValue) {
+    const uint32_t matiere = Creer(u"SVT 6e", u"SVT");
+    const uint32_t a15 = B.NouveauLienMEF(matiere, 0, 15), a18 = B.NouveauLienMEF(matiere, 0, 18);
+    Matieres->ModifierEffectifParGroupe(matiere, 12);
+    EXPECT_EQ(B.Matiere(matiere).EffectifParGroupe, 12u);
+    EXPECT_EQ(B.LienMEF(a15).EffectifParGroupe, 12u);
+    EXPECT_EQ(B.LienMEF(a18).EffectifParGroupe, 18u);
+
+    // A language subject detached from its group stays a language subject.
+    const uint32_t anglais = Creer(u"Anglais LV1", u"AGL1");
+    ASSERT_TRUE(B.Matiere(anglais).EstLVE);
+    Matieres->ModifierMetaMatiere(anglais, 0);
+    EXPECT_EQ(B.Matiere(anglais).NumeroMetaMatiere, 0u);
+    EXPECT_TRUE(B.Matiere(anglais).EstLVE);
+    Matieres->ModifierMetaMatiere(matiere, Predefinie(OCMM_Pre_LV2));
+    EXPECT_TRUE(B.Matiere(matiere).EstLVE) << "a language group marks it";
+}
+
+TEST_F(ServicesMatieres, DeletingAllMeetsTheDefaultSubject) {
+    Creer(u"Histoire", u"HG");
+    Creer(u"Latin", u"LAT");
+    const uint32_t vide = B.Base()->XiMatiere()->NumeroMatiereVide();
+    // Stopping at the first error: the array form is one transaction, so nothing is deleted.
+    const uint32_t nombre = B.Base()->XiMatiere()->NombreArticles();
+    EXPECT_ANY_THROW(Matieres->SupprimerToutes(OOT_AnnulerSiErreur));
+    EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), nombre);
+    // Going on: every other subject goes, the default one is the one refusal.
+    ComPtr<IResultat> r = Matieres->SupprimerToutes(OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), 1u);
+    EXPECT_TRUE(B.Base()->XiMatiere()->Existe(vide));
+}
+
+TEST_F(ServicesMatieres, PredefinedGroupsKeepTheirRowsAndUnusedOnesGo) {
+    const uint32_t lv2 = Predefinie(OCMM_Pre_LV2);
+    ASSERT_NE(lv2, 0u);
+    EXPECT_ANY_THROW(Metas->Supprimer(lv2));
+    TypeMetaMatiere m{};
+    B.Base()->XiMetaMatiere()->LireArticle(lv2, m);
+    const uint32_t ident = m.Ident;
+    m.LibelleLong = u"LANGUE B";
+    m.Ident = ident + 1000;
+    EXPECT_ANY_THROW(Metas->Modifier(lv2, m, false));
+    Metas->Modifier(lv2, m, true);
+    TypeMetaMatiere relu{};
+    B.Base()->XiMetaMatiere()->LireArticle(lv2, relu);
+    EXPECT_EQ(relu.LibelleLong, u"LANGUE B");
+    EXPECT_EQ(relu.Ident, ident) << "the ident stays whatever the record carries";
+    Metas->ModifierCouleur(lv2, 0x00FF00);
+    B.Base()->XiMetaMatiere()->LireArticle(lv2, relu);
+    EXPECT_EQ(relu.CouleurMeta, TColor(0x00FF00));
+
+    // A user group with two subjects: both detached, keeping their flag.
+    uint32_t propre = 0, inutile = 0, gardee = 0;
+    Metas->Creer(u"ATELIERS", u"", 0, propre);
+    Metas->Creer(u"VIDE", u"", 0, inutile);
+    Metas->Creer(u"GARDEE", u"", 0, gardee);
+    const uint32_t a = Creer(u"Atelier 1", u"AT1"), b = Creer(u"Atelier 2", u"AT2"), c = Creer(u"Club", u"CL");
+    Matieres->ModifierEstLVE(b, true);
+    Matieres->ModifierMetaMatiere(a, propre);
+    Matieres->ModifierMetaMatiere(b, propre);
+    Matieres->ModifierMetaMatiere(c, gardee);
+    Metas->Supprimer(propre);
+    EXPECT_FALSE(B.Base()->XiMetaMatiere()->Existe(propre));
+    EXPECT_EQ(B.Matiere(a).NumeroMetaMatiere, 0u);
+    EXPECT_EQ(B.Matiere(b).NumeroMetaMatiere, 0u);
+    EXPECT_FALSE(B.Matiere(a).EstLVE);
+    EXPECT_TRUE(B.Matiere(b).EstLVE);
+
+    Metas->SupprimerInutilisees(OOT_ContinuerSiErreur);
+    EXPECT_FALSE(B.Base()->XiMetaMatiere()->Existe(inutile));
+    EXPECT_TRUE(B.Base()->XiMetaMatiere()->Existe(gardee)) << "a subject names it";
+    EXPECT_TRUE(B.Base()->XiMetaMatiere()->Existe(lv2)) << "predefined";
+}
+
+TEST_F(ServicesMatieres, AnImportedSubjectsSchoolLinksAreDeletedOrOnlyCut) {
+    TServiceInvocable::Creer<TServiceMatiereGEP>(B.Liste.get(), B.Base());
+    TRemplacantEssai& liens = B.Remplacer<IServiceRelationMatiereMatiereGEP>();
+    ComPtr<IServiceMatiereGEP> geps = B.Service<IServiceMatiereGEP>();
+    const uint32_t matiere = Creer(u"Musique", u"MUS");
+    for (const bool supprimerLiens : {false, true}) {
+        SCOPED_TRACE(supprimerLiens);
+        liens.Appels.clear();
+        TypeMatiereGEP g{};
+        B.Base()->XiMatiereGEP()->RemplirArticleDefaut(g);
+        g.Code = g.Matricule = supprimerLiens ? u"1" : u"2";
+        uint32_t gep = 0;
+        geps->CreerSurModele(g, gep);
+        TypeRelationMatiereMatiereGEP r{};
+        B.Base()->XiRelationMatiereMatiereGEP()->RemplirArticleDefaut(r);
+        r.NumeroMatiere = matiere;
+        r.NumeroMatiereGEP = gep;
+        const uint32_t lien = B.Base()->XiRelationMatiereMatiereGEP()->CreerArticle(r);
+        // The stand-in frees the imported subject of its link either way, so that its row may go.
+        liens.Actions[IServiceRelationMatiereMatiereGEP::kNumero_DeferencerGEPTableau] =
+            liens.Actions[IServiceRelationMatiereMatiereGEP::kNumero_SupprimerTableau] =
+                [&, lien](TCadreAppel) { B.Base()->XiRelationMatiereMatiereGEP()->Supprimer(lien); };
+        geps->Supprimer(gep, supprimerLiens);
+        EXPECT_FALSE(B.Base()->XiMatiereGEP()->Existe(gep));
+        EXPECT_EQ(liens.Nombre(IServiceRelationMatiereMatiereGEP::kNumero_SupprimerTableau), supprimerLiens ? 1u : 0u);
+        EXPECT_EQ(liens.Nombre(IServiceRelationMatiereMatiereGEP::kNumero_DeferencerGEPTableau), supprimerLiens ? 0u : 1u);
+    }
+    EXPECT_ANY_THROW(geps->ModifierEtablissementBase(1, 0)) << "the establishment is required";
+}
+
+} // namespace

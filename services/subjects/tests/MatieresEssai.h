@@ -1,7 +1,7 @@
 #pragma once
 // A school base with the subject and subject-group services, the school's file of subjects
 // looked for in the base's folder, and a stand-in of the subject/MEF links' service that
-// writes the disciplines and head counts it is given.
+// writes the disciplines and head counts it is given and deletes the links it is given.
 
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
@@ -23,6 +23,7 @@ struct TBaseMatieresEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceContrainteMatiereClasse>(Liste.get(), Base());
         auto* b = Base();
         TRemplacantEssai& liens = Remplacer<IServiceRelationMatiereMEF>();
+        LiensMEF = &liens;
         liens.Actions[IServiceRelationMatiereMEF::kNumero_ModifierDisciplineTableau] = [b](TCadreAppel c) {
             for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) {
                 TypeRelationMatiereMEF r{};
@@ -30,6 +31,9 @@ struct TBaseMatieresEssai : TBasePersonnesEssai {
                 r.NumeroDiscipline = *static_cast<uint32_t*>(c[2]);
                 b->XiRelationMatiereMEF()->ModifierArticle(n, r);
             }
+        };
+        liens.Actions[IServiceRelationMatiereMEF::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+            for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationMatiereMEF()->Supprimer(n);
         };
         liens.Actions[IServiceRelationMatiereMEF::kNumero_ModifierEffectifParGroupeTableau] = [b](TCadreAppel c) {
             for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) {
@@ -40,6 +44,8 @@ struct TBaseMatieresEssai : TBasePersonnesEssai {
             }
         };
     }
+
+    TRemplacantEssai* LiensMEF = nullptr;
 
     TypeMatiere Matiere(uint32_t ANumero) const {
         TypeMatiere m{};

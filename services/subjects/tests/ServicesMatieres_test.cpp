@@ -96,6 +96,21 @@ TEST_F(ServicesMatieres, DeletingAllMeetsTheDefaultSubject) {
     EXPECT_TRUE(B.Base()->XiMatiere()->Existe(vide));
 }
 
+TEST_F(ServicesMatieres, ADeletionCallsOnlyTheOwnersThatHaveSomething) {
+    const uint32_t matiere = Creer(u"Musique", u"MUS"), autre = Creer(u"Dessin", u"DES");
+    const uint32_t lien = B.NouveauLienMEF(matiere, 0), garde = B.NouveauLienMEF(autre, 0);
+    Matieres->Supprimer(matiere);
+    EXPECT_FALSE(B.Base()->XiMatiere()->Existe(matiere));
+    EXPECT_FALSE(B.Base()->XiRelationMatiereMEF()->Existe(lien));
+    EXPECT_TRUE(B.Base()->XiRelationMatiereMEF()->Existe(garde));
+    EXPECT_EQ(B.LiensMEF->Nombre(IServiceRelationMatiereMEF::kNumero_SupprimerTableau), 1u);
+    // Nothing of its kind: the owner is not asked.
+    B.Base()->XiRelationMatiereMEF()->Supprimer(garde);
+    Matieres->Supprimer(autre);
+    EXPECT_EQ(B.LiensMEF->Nombre(IServiceRelationMatiereMEF::kNumero_SupprimerTableau), 1u);
+    EXPECT_FALSE(B.Base()->XiMatiere()->Existe(autre));
+}
+
 TEST_F(ServicesMatieres, PredefinedGroupsKeepTheirRowsAndUnusedOnesGo) {
     const uint32_t lv2 = Predefinie(OCMM_Pre_LV2);
     ASSERT_NE(lv2, 0u);

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ServiceBrivel.h"
@@ -10,6 +11,8 @@
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableBrv_Bulletin.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationEleveService.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
@@ -115,6 +118,39 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
     AppelerSiReferencants<IServiceGroupe>(FService, groupes, [&](IServiceGroupe* s) {
         for (uint32_t g : groupes) s->ActualiserGenreNotation(g);
     });
-    RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiClasse(), AClasse, b->XiRelationPeriodeNotationClasse()),
-                                     u"IServiceRelationPeriodeNotationClasse");
+    // The class's period links: the layout of a period outside the new kind goes back to the
+    // standard one, a yearly class rounds none of them. The links of a class that need neither
+    // ask nothing of their owner.
+    TXiPeriodeNotation* periodes = b->XiPeriodeNotation();
+    auto officielle = [&](std::initializer_list<TypePeriodeNotationOfficielle> AIndices, uint32_t APeriode) {
+        return APeriode != 0 && std::any_of(AIndices.begin(), AIndices.end(), [&](TypePeriodeNotationOfficielle i) {
+                   return periodes->GetPeriodeOfficielle(i) == APeriode;
+               });
+    };
+    auto horsDuGenre = [&](uint32_t APeriode) {
+        switch (AGenre) {
+        case TypeGenreNotation::Trimestrielle: return officielle({PremierSemestre, SecondSemestre, PeriodeContinue}, APeriode);
+        case TypeGenreNotation::Semestrielle:
+            return officielle({PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PeriodeContinue}, APeriode);
+        case TypeGenreNotation::Annuelle:
+            return officielle({PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre, SecondSemestre},
+                              APeriode);
+        default: return false;
+        }
+    };
+    const bool annuelle = AGenre == TypeGenreNotation::Annuelle;
+    std::vector<uint32_t> liens, bulletins;
+    for (uint32_t l : ReferencantsDeLaPersonne(b->XiClasse(), AClasse, b->XiRelationPeriodeNotationClasse())) {
+        TypeRelationPeriodeNotationClasse r{};
+        b->XiRelationPeriodeNotationClasse()->LireArticle(l, r);
+        const bool bulletin = horsDuGenre(r.NumeroPeriodeNotation);
+        if (bulletin) bulletins.push_back(l);
+        if (bulletin || annuelle) liens.push_back(l);
+    }
+    AppelerSiReferencants<IServiceRelationPeriodeNotationClasse>(FService, liens, [&](IServiceRelationPeriodeNotationClasse* s) {
+        const uint32_t standard = b->XiBulletin()->NumeroBulletinStandard();
+        for (uint32_t l : bulletins) s->ModifierBulletin(l, standard);
+        if (annuelle)
+            for (uint32_t l : liens) s->ModifierArrondi(l, Type_Arrondi::PasDArrondi);
+    });
 }

@@ -5,6 +5,10 @@
 #include "services/structure/ServiceNiveau.h"
 #include "services/structure/tests/InscriptionsEssai.h"
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "tables/marks/TableBrv_Bulletin.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/references/TableBrv_Niveau.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +89,59 @@ TEST_F(ChangementsClasseEssai, AGradingChangeBringsTheClasssGroupsUpToDate) {
     B.Base()->XiClasse()->LireArticle(A, c);
     EXPECT_EQ(c.GenreNotation, TypeGenreNotation::Semestrielle);
     EXPECT_EQ(Groupes->Nombre(IServiceGroupe::kNumero_ActualiserGenreNotation), 2u) << "both groups of the class";
+}
+
+TEST_F(ChangementsClasseEssai, AGradingChangeResetsTheLayoutsOfThePeriodsOutsideTheKindAndAYearlyOneTheRoundings) {
+    TChangementsNiveauGenreNotationClasse changements(*Moteur, B.Base());
+    TXiPeriodeNotation* periodes = B.Base()->XiPeriodeNotation();
+    auto lier = [&](uint32_t APeriode) {
+        TypeRelationPeriodeNotationClasse r{};
+        B.Base()->XiRelationPeriodeNotationClasse()->RemplirArticleDefaut(r);
+        r.NumeroClasse = A;
+        r.NumeroPeriodeNotation = APeriode;
+        return B.Base()->XiRelationPeriodeNotationClasse()->CreerArticle(r);
+    };
+    // The link without period alone needs nothing: the links' owner is not asked.
+    const uint32_t sans = lier(0);
+    changements.ModifierGenreNotation(A, TypeGenreNotation::Semestrielle);
+
+    const uint32_t t1 = periodes->GetPeriodeOfficielle(PremierTrimestre);
+    const uint32_t s1 = periodes->GetPeriodeOfficielle(PremierSemestre);
+    const uint32_t annee = periodes->GetPeriodeOfficielle(PeriodeContinue);
+    ASSERT_TRUE(t1 && s1 && annee);
+    const uint32_t lienT1 = lier(t1), lienS1 = lier(s1), lienAnnee = lier(annee);
+    TRemplacantEssai& liens = B.Remplacer<IServiceRelationPeriodeNotationClasse>();
+    std::vector<std::pair<uint32_t, uint32_t>> bulletins;
+    std::vector<uint32_t> arrondis;
+    liens.Actions[IServiceRelationPeriodeNotationClasse::kNumero_ModifierBulletin] = [&](TCadreAppel c) {
+        bulletins.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]));
+    };
+    liens.Actions[IServiceRelationPeriodeNotationClasse::kNumero_ModifierArrondi] = [&](TCadreAppel c) {
+        EXPECT_EQ(*static_cast<Type_Arrondi::TypeArrondi*>(c[2]), Type_Arrondi::PasDArrondi);
+        arrondis.push_back(*static_cast<uint32_t*>(c[1]));
+    };
+    const uint32_t standard = B.Base()->XiBulletin()->NumeroBulletinStandard();
+    using Paires = std::vector<std::pair<uint32_t, uint32_t>>;
+    struct Cas {
+        TypeGenreNotation Genre;
+        Paires Bulletins;
+        std::vector<uint32_t> Arrondis;
+    };
+    const Cas cas[] = {
+        {TypeGenreNotation::Trimestrielle, Paires{{lienS1, standard}, {lienAnnee, standard}}, {}},
+        {TypeGenreNotation::Semestrielle, Paires{{lienT1, standard}, {lienAnnee, standard}}, {}},
+        {TypeGenreNotation::Annuelle, Paires{{lienT1, standard}, {lienS1, standard}}, {sans, lienT1, lienS1, lienAnnee}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        bulletins.clear();
+        arrondis.clear();
+        changements.ModifierGenreNotation(A, c.Genre);
+        std::sort(bulletins.begin(), bulletins.end());
+        std::sort(arrondis.begin(), arrondis.end());
+        EXPECT_EQ(bulletins, c.Bulletins);
+        EXPECT_EQ(arrondis, c.Arrondis);
+    }
 }
 
 } // namespace

@@ -1,0 +1,259 @@
+// A school's structure built step by step by a logged-in client over the data server, on a base
+// holding every service the server declares (each at its rank, as a base the server opens):
+// classes, their doubling, parts, a group of parts, a pupil enrolled, moved and added to groups,
+// a course switched to variable membership, a class's level and grading kind changed and the
+// class deleted. Each step is one commit the second logged-in client receives, and a copy of the
+// base file read back holds the final state. The link services this server does not serve yet
+// are stood in by writers of the rows they own.
+
+#include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/structure/tests/GroupesEssai.h"
+#include "services/structure/tests/InscriptionsEssai.h"
+#include "tables/history/TableBrv_Historique.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+#include "transport/invocation/NotificationsReseau.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace {
+
+// The base with the server's whole list of services, and the stand-ins of the link services
+// not served yet: grading-period links of classes, staff links of resources, links between
+// parts, membership rows, history entries and the substitutes.
+struct TBaseParcoursStructureEssai : TBaseCoursEssai {
+    TBaseParcoursStructureEssai() {
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+        TBaseXiBrv* b = Base();
+
+        TRemplacantEssai& periodes = Remplacer<IServiceRelationPeriodeNotationClasse>();
+        periodes.Actions[IServiceRelationPeriodeNotationClasse::kNumero_Creer] = [b](TCadreAppel c) {
+            TypeRelationPeriodeNotationClasse r{};
+            b->XiRelationPeriodeNotationClasse()->RemplirArticleDefaut(r);
+            r.NumeroPeriodeNotation = *static_cast<uint32_t*>(c[1]);
+            r.NumeroClasse = *static_cast<uint32_t*>(c[2]);
+            *static_cast<uint32_t*>(c[3]) = b->XiRelationPeriodeNotationClasse()->CreerArticle(r);
+        };
+        periodes.Actions[IServiceRelationPeriodeNotationClasse::kNumero_Supprimer] = [b](TCadreAppel c) {
+            b->XiRelationPeriodeNotationClasse()->Supprimer(*static_cast<uint32_t*>(c[1]));
+        };
+
+        TRemplacantEssai& personnels = Remplacer<IServiceRelationPersonnelRessource>();
+        personnels.Actions[IServiceRelationPersonnelRessource::kNumero_Creer] = [b](TCadreAppel c) {
+            TypeRelationPersonnelRessource r{};
+            b->XiRelationPersonnelRessource()->RemplirArticleDefaut(r);
+            r.NumeroPersonnel = *static_cast<uint32_t*>(c[1]);
+            r.GenreRessource = *static_cast<TypeGenreRessource*>(c[2]);
+            r.NumeroRessource = *static_cast<uint32_t*>(c[3]);
+            *static_cast<uint32_t*>(c[4]) = b->XiRelationPersonnelRessource()->CreerArticle(r);
+        };
+        personnels.Actions[IServiceRelationPersonnelRessource::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationPersonnelRessource()->Supprimer(l);
+        };
+
+        TRemplacantEssai& liens = Remplacer<IServiceRelationPartiesDeClasse>();
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_CreerSurModele] = [b](TCadreAppel c) {
+            TypeRelationPartiesDeClasse r = *static_cast<TypeRelationPartiesDeClasse*>(c[1]);
+            *static_cast<uint32_t*>(c[2]) = b->XiRelationPartiesDeClasse()->CreerArticle(r);
+        };
+        auto lien = [b](uint32_t ALigne, const std::function<void(TypeRelationPartiesDeClasse&)>& AChangement) {
+            TypeRelationPartiesDeClasse r;
+            b->XiRelationPartiesDeClasse()->LireArticle(ALigne, r);
+            AChangement(r);
+            b->XiRelationPartiesDeClasse()->ModifierArticle(ALigne, r);
+        };
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoire] = [lien](TCadreAppel c) {
+            const bool v = *static_cast<bool*>(c[2]);
+            lien(*static_cast<uint32_t*>(c[1]), [v](TypeRelationPartiesDeClasse& r) { r.Obligatoire = v; });
+        };
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierCreationManuelle] = [lien](TCadreAppel c) {
+            const bool v = *static_cast<bool*>(c[2]);
+            lien(*static_cast<uint32_t*>(c[1]), [v](TypeRelationPartiesDeClasse& r) { r.CreationManuelle = v; });
+        };
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoireTableau] = [lien](TCadreAppel c) {
+            const bool v = *static_cast<bool*>(c[2]);
+            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1]))
+                lien(l, [v](TypeRelationPartiesDeClasse& r) { r.Obligatoire = v; });
+        };
+        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationPartiesDeClasse()->Supprimer(l);
+        };
+
+        RecenserEssai<IServiceRelationRessourceEleveBrv>(Liste.get(),
+                                                         new TRelationRessourceEleveEssai(b->XiRelationRessourceEleve()));
+
+        TRemplacantEssai& historique = Remplacer<IServiceHistorique>();
+        historique.Actions[IServiceHistorique::kNumero_ModifierNumeroClasse] = [b](TCadreAppel c) {
+            const uint32_t n = *static_cast<uint32_t*>(c[1]);
+            TypeHistorique h;
+            b->XiHistorique()->LireArticle(n, h);
+            h.GenreClasseHistorique = *static_cast<TypeGenreClasseHistorique*>(c[2]);
+            h.NumeroClasse = *static_cast<uint32_t*>(c[3]);
+            b->XiHistorique()->ModifierArticleSansControle(n, h);
+        };
+
+        Substituts = new TSubstitutStructureEssai(Liste.get(), b);
+        RecenserEssai<IServiceSubstitut>(Liste.get(), Substituts);
+    }
+    TypeClasse Classe(uint32_t ANumero) const {
+        TypeClasse c;
+        Base()->XiClasse()->LireArticle(ANumero, c);
+        return c;
+    }
+    TSubstitutStructureEssai* Substituts = nullptr;
+};
+
+class ParcoursStructureServeur : public essai_services::TServeurBaseEssai<TBaseParcoursStructureEssai> {
+protected:
+    // Runs a modifying call and checks that the other client receives exactly one commit.
+    void UnCommit(const char* AEtape, const std::function<void()>& AAppel) {
+        SCOPED_TRACE(AEtape);
+        const size_t vues = Notifications(*Autre);
+        const String refus = MessageDuRefus(AAppel);
+        ASSERT_TRUE(refus.empty()) << ToUtf8(refus);
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) >= vues + 1; })) << "committed";
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(*Autre), vues + 1) << "one commit";
+        EXPECT_FALSE(B.Base()->EnTransaction());
+    }
+    essai_serveur::TClientServeurEssai* Autre = nullptr;
+};
+
+} // namespace
+
+TEST_F(ParcoursStructureServeur, AClassIsBuiltPeopledChangedAndDeletedOneCommitAStepAndReplayed) {
+    using namespace essai_serveur;
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(auteur);
+    ComPtr<IServicePartition> partitions = Distant<IServicePartition>(auteur);
+    ComPtr<IServicePartieDeClasse> parties = Distant<IServicePartieDeClasse>(auteur);
+    ComPtr<IServiceGroupe> groupes = Distant<IServiceGroupe>(auteur);
+    ComPtr<IServiceGestionGroupe> composantes = Distant<IServiceGestionGroupe>(auteur);
+    ComPtr<IServiceGestionRessourcesDeleve> inscriptions = Distant<IServiceGestionRessourcesDeleve>(auteur);
+    TBaseXiBrv* b = B.Base();
+    uint32_t eleve = 0;
+    B.Service<IServiceEleve>()->Creer(u"Martin", u"Léo", TDateTime(40000), eleve);
+    const double debut = b->ParametresAnnee()->PremiereDate() + 30, fin = debut + 60;
+    essaitcp::Traiter(50);
+
+    uint32_t classe = 0, autreClasse = 0;
+    UnCommit("a class named after a predefined level", [&] { classes->Creer(u"4B", false, classe); });
+    ASSERT_TRUE(b->XiClasse()->Existe(classe));
+    EXPECT_EQ(B.Classe(classe).NumeroNiveau, b->XiNiveau()->NiveauPredefini(OCN_Pre_4EME));
+    UnCommit("the other class", [&] { classes->Creer(u"5A", false, autreClasse); });
+
+    uint32_t dedoublement = 0;
+    UnCommit("the doubling", [&] { partitions->CreerDedoublement(classe, dedoublement); });
+    EXPECT_EQ(b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(dedoublement).size(), 2u);
+    uint32_t langues = 0, anglais = 0, options = 0, latin = 0;
+    UnCommit("a partition", [&] { partitions->Creer(u"Langues", classe, GAPAucun, false, langues); });
+    UnCommit("a part", [&] { parties->Creer(u"Anglais", classe, langues, true, anglais); });
+    // The other class's options: the course switched to variable membership later.
+    UnCommit("the other class's partition", [&] { partitions->Creer(u"Options", autreClasse, GAPAucun, false, options); });
+    UnCommit("its part", [&] { parties->Creer(u"Latin", autreClasse, options, true, latin); });
+
+    uint32_t anglicistes = 0, chorale = 0;
+    UnCommit("a group", [&] { groupes->Creer(u"Anglicistes", true, false, anglicistes); });
+    UnCommit("a part in the group",
+             [&] { composantes->AjouterUneComposanteAuGroupe(anglicistes, anglais, PartieDivision, false, true); });
+    UnCommit("a second group", [&] { groupes->Creer(u"Chorale", true, false, chorale); });
+
+    TIntervalDatetimeDynArray ajoutees;
+    UnCommit("the pupil enrolled over dates", [&] {
+        inscriptions->AffecterLEleveALaClasseEntreLesDates(eleve, classe, TDateTime(debut), TDateTime(fin), false, false,
+                                                           false, ajoutees);
+    });
+    UnCommit("moved to the other class", [&] {
+        inscriptions->AffecterLEleveALaClasseEntreLesDates(eleve, autreClasse, TDateTime(debut + 15), TDateTime(fin), false,
+                                                           false, false, ajoutees);
+    });
+    // Neither group holds a part of the other class: each addition makes one, the partition
+    // they go in only once.
+    UnCommit("added to the group of parts", [&] {
+        inscriptions->AffecterLEleveAuGroupeEntreLesDates(eleve, anglicistes, TDateTime(debut + 15), TDateTime(fin), false,
+                                                          true, false, false);
+    });
+    const size_t partitionsAvant = b->XiPartition()->NombreArticles();
+    UnCommit("added to the second group", [&] {
+        inscriptions->AffecterLEleveAuGroupeEntreLesDates(eleve, chorale, TDateTime(debut + 15), TDateTime(fin), false, true,
+                                                          false, false);
+    });
+    EXPECT_EQ(b->XiPartition()->NombreArticles(), partitionsAvant) << "the automatic partition made once";
+    const auto partiesAnglicistes = b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(anglicistes, autreClasse);
+    const auto partiesChorale = b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(chorale, autreClasse);
+    ASSERT_EQ(partiesAnglicistes.size(), 1u);
+    ASSERT_EQ(partiesChorale.size(), 1u);
+    const uint32_t automatique = b->XiPartieDeClasse()->GetNumeroPartition(partiesAnglicistes[0]);
+    EXPECT_EQ(b->XiPartieDeClasse()->GetNumeroPartition(partiesChorale[0]), automatique);
+
+    // A course of every week taught to Latin.
+    const uint32_t cours = B.NouveauCoursPlace(CDomainePlein);
+    B.Lier(cours, latin, PartieDivision, CDomainePlein);
+    essaitcp::Traiter(50);
+    const uint32_t optionsSeules[] = {options};
+    UnCommit("the course switched to variable membership",
+             [&] { Distant<IServiceGestionGAEV>(auteur)->ModifierGAEVDuCours(cours, true, false, false, optionsSeules); });
+    EXPECT_TRUE(b->XiPartition()->EstGaev(options));
+
+    const uint32_t troisieme = b->XiNiveau()->NiveauPredefini(OCN_Pre_3EME);
+    UnCommit("the class's level", [&] { classes->ModifierNiveau(classe, troisieme, true); });
+    EXPECT_EQ(B.Classe(classe).NumeroNiveau, troisieme);
+    UnCommit("its grading kind", [&] { classes->ModifierGenreNotation(classe, TypeGenreNotation::Semestrielle); });
+    EXPECT_EQ(B.Classe(classe).GenreNotation, TypeGenreNotation::Semestrielle);
+
+    // The history names the class: its deletion keeps it as a past class of its name and level.
+    TypeHistorique h{};
+    b->XiHistorique()->RemplirArticleDefaut(h);
+    h.GenreClasseHistorique = CH_Classe;
+    h.NumeroClasse = classe;
+    const uint32_t entree = b->XiHistorique()->CreerArticleSansControle(h);
+    essaitcp::Traiter(50);
+    UnCommit("the class deleted", [&] { classes->Supprimer(classe); });
+    EXPECT_FALSE(b->XiClasse()->Existe(classe));
+    const uint32_t passee = b->XiClasseHistorique()->ChercherParNom(u"4B");
+    ASSERT_NE(passee, 0u);
+    EXPECT_EQ(b->XiHistorique()->GetArticle(entree, 1)->Contenu().NumeroClasse, passee);
+
+    // What a restart replays.
+    auto relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    auto meme = [](TXiClientServeur_* ADe, TXiClientServeur_* AVers, uint32_t ANumero) {
+        return AVers->NumeroDeIdent(ADe->IdentDeNumero(ANumero));
+    };
+    EXPECT_EQ(r->XiClasse()->NombreArticles(), b->XiClasse()->NombreArticles()) << "the class deleted";
+    const uint32_t passeeRelue = r->XiClasseHistorique()->ChercherParNom(u"4B");
+    ASSERT_NE(passeeRelue, 0u);
+    EXPECT_EQ(r->XiClasseHistorique()->GetArticle(passeeRelue, 1)->Contenu().NumeroNiveau,
+              meme(b->XiNiveau(), r->XiNiveau(), troisieme));
+    const uint32_t c = meme(b->XiClasse(), r->XiClasse(), autreClasse);
+    ASSERT_NE(c, 0u);
+    const uint32_t e = meme(b->XiEleve(), r->XiEleve(), eleve);
+    std::vector<std::tuple<uint32_t, uint32_t, double, double>> lues;
+    for (const auto& l : r->XiRelationRessourceEleve()->RelationsDeLEleve(e))
+        lues.emplace_back(uint32_t(l.GenreRessource), l.NumeroRessource, l.DateDebut, l.DateFin);
+    std::sort(lues.begin(), lues.end());
+    std::vector<std::tuple<uint32_t, uint32_t, double, double>> attendues = {
+        {uint32_t(Classe), c, debut + 15, fin},
+        {uint32_t(PartieDivision), meme(b->XiPartieDeClasse(), r->XiPartieDeClasse(), partiesAnglicistes[0]), debut + 15, fin},
+        {uint32_t(PartieDivision), meme(b->XiPartieDeClasse(), r->XiPartieDeClasse(), partiesChorale[0]), debut + 15, fin}};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(lues, attendues) << "the pupil in the other class and its parts of both groups";
+    const uint32_t g = meme(b->XiGroupe(), r->XiGroupe(), anglicistes);
+    ASSERT_NE(g, 0u);
+    EXPECT_EQ(r->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(g, c).size(), 1u);
+    EXPECT_EQ(r->XiPartieDeClasse()->NumerosPartiesDeLaPartition(meme(b->XiPartition(), r->XiPartition(), automatique)).size(),
+              2u)
+        << "one automatic partition with both parts";
+    EXPECT_TRUE(r->XiPartition()->EstGaev(meme(b->XiPartition(), r->XiPartition(), options)));
+}

@@ -96,7 +96,7 @@ struct TBaseParcoursStructureEssai : TBaseCoursEssai {
             b->XiHistorique()->LireArticle(n, h);
             h.GenreClasseHistorique = *static_cast<TypeGenreClasseHistorique*>(c[2]);
             h.NumeroClasse = *static_cast<uint32_t*>(c[3]);
-            b->XiHistorique()->ModifierArticleSansControle(n, h);
+            b->XiHistorique()->ModifierArticle(n, h);
         };
 
         Substituts = new TSubstitutStructureEssai(Liste.get(), b);
@@ -152,6 +152,7 @@ TEST_F(ParcoursStructureServeur, AClassIsBuiltPeopledChangedAndDeletedOneCommitA
     ASSERT_TRUE(b->XiClasse()->Existe(classe));
     EXPECT_EQ(B.Classe(classe).NumeroNiveau, b->XiNiveau()->NiveauPredefini(OCN_Pre_4EME));
     UnCommit("the other class", [&] { classes->Creer(u"5A", false, autreClasse); });
+    EXPECT_EQ(B.Classe(autreClasse).NumeroNiveau, b->XiNiveau()->NiveauPredefini(OCN_Pre_5EME));
 
     uint32_t dedoublement = 0;
     UnCommit("the doubling", [&] { partitions->CreerDedoublement(classe, dedoublement); });
@@ -174,6 +175,8 @@ TEST_F(ParcoursStructureServeur, AClassIsBuiltPeopledChangedAndDeletedOneCommitA
         inscriptions->AffecterLEleveALaClasseEntreLesDates(eleve, classe, TDateTime(debut), TDateTime(fin), false, false,
                                                            false, ajoutees);
     });
+    ASSERT_EQ(ajoutees.size(), 1u);
+    EXPECT_EQ(double(ajoutees[0].DateDebut), debut);
     UnCommit("moved to the other class", [&] {
         inscriptions->AffecterLEleveALaClasseEntreLesDates(eleve, autreClasse, TDateTime(debut + 15), TDateTime(fin), false,
                                                            false, false, ajoutees);
@@ -212,12 +215,14 @@ TEST_F(ParcoursStructureServeur, AClassIsBuiltPeopledChangedAndDeletedOneCommitA
     UnCommit("its grading kind", [&] { classes->ModifierGenreNotation(classe, TypeGenreNotation::Semestrielle); });
     EXPECT_EQ(B.Classe(classe).GenreNotation, TypeGenreNotation::Semestrielle);
 
-    // The history names the class: its deletion keeps it as a past class of its name and level.
+    // The pupil's history names the class: its deletion keeps it as a past class of its name and level.
     TypeHistorique h{};
     b->XiHistorique()->RemplirArticleDefaut(h);
     h.GenreClasseHistorique = CH_Classe;
     h.NumeroClasse = classe;
-    const uint32_t entree = b->XiHistorique()->CreerArticleSansControle(h);
+    h.GenreEleveHistorique = EH_Eleve;
+    h.NumeroEleve = eleve;
+    const uint32_t entree = b->XiHistorique()->CreerArticle(h);
     essaitcp::Traiter(50);
     UnCommit("the class deleted", [&] { classes->Supprimer(classe); });
     EXPECT_FALSE(b->XiClasse()->Existe(classe));
@@ -236,6 +241,13 @@ TEST_F(ParcoursStructureServeur, AClassIsBuiltPeopledChangedAndDeletedOneCommitA
     ASSERT_NE(passeeRelue, 0u);
     EXPECT_EQ(r->XiClasseHistorique()->GetArticle(passeeRelue, 1)->Contenu().NumeroNiveau,
               meme(b->XiNiveau(), r->XiNiveau(), troisieme));
+    const uint32_t entreeRelue = meme(b->XiHistorique(), r->XiHistorique(), entree);
+    ASSERT_NE(entreeRelue, 0u);
+    TypeHistorique historiqueRelu{};
+    r->XiHistorique()->LireArticle(entreeRelue, historiqueRelu);
+    EXPECT_EQ(historiqueRelu.GenreClasseHistorique, CH_ClasseHistorique);
+    EXPECT_EQ(historiqueRelu.NumeroClasse, passeeRelue);
+    EXPECT_EQ(r->XiPartition()->NombreArticles(), b->XiPartition()->NombreArticles()) << "the class's partitions gone";
     const uint32_t c = meme(b->XiClasse(), r->XiClasse(), autreClasse);
     ASSERT_NE(c, 0u);
     const uint32_t e = meme(b->XiEleve(), r->XiEleve(), eleve);

@@ -7,7 +7,8 @@
 // change, the class's own field included.
 //
 // The marks-side owners are not served yet: a change that would have to touch any of their rows
-// is refused whole ("Service non recensé"); a class with none changes.
+// is refused whole ("Service non recensé"); a class with none changes. The class's period links
+// go through their owner's interface, asked only for the links the new kind changes.
 
 #include "data/valuetypes/PeriodesNotation.h"
 

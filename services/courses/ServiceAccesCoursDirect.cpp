@@ -424,7 +424,8 @@ void TServiceAccesCoursDirect::ActualiserCoursSurModificationRelation(uint32_t A
     if (c.Parente != CoursPere) {
         c.DerniereModif = Now();
         table->ModifierArticle(ANumeroCours, c);
-        if (EstStatutEnseignementAccesCours(c.StatutCours) && EstPlaceAccesCours(c)) MajCours(ANumeroCours, ADomaine);
+        // The record as just written: no second read.
+        if (EstStatutEnseignementAccesCours(c.StatutCours) && EstPlaceAccesCours(c)) MarquerCours(ANumeroCours, c, ADomaine);
     }
     if (c.Parente != CoursSimple) {
         const uint32_t pere = c.Parente == CoursPere ? ANumeroCours : c.NumeroCoursPere;
@@ -447,6 +448,11 @@ TGestionMajCours* TServiceAccesCoursDirect::GestionMajCours() const {
 void TServiceAccesCoursDirect::MajCours(uint32_t ACours, const TypeDomaine& ADomaine) {
     TypeCours c;
     LireCours(ACours, c);
+    MarquerCours(ACours, c, ADomaine);
+}
+
+void TServiceAccesCoursDirect::MarquerCours(uint32_t ACours, const TypeCours& ACoursLu, const TypeDomaine& ADomaine) {
+    const TypeCours& c = ACoursLu;
     TypeGenresModificationRessource genres;
     if (c.StatutCours == EnseignementNormal) genres = {gmrTlx, gmrTlxActualise};
     else if (c.StatutCours == ConseilDeClasse) return;

@@ -96,4 +96,6 @@ private:
     // The absence cancellations of the link's course lifted on the weeks the link loses.
     void AjusterAnnulationsSurReductionRelation(uint32_t ANumeroRelation, const TypeDomaine& ADomaine);
     TGestionMajCours* GestionMajCours() const;
+    // MajCours on the course's record as read.
+    void MarquerCours(uint32_t ACours, const TypeCours& ACoursLu, const TypeDomaine& ADomaine);
 };

@@ -14,6 +14,7 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_Salle.h"
 
 TLX_CLASS_IMPL(TServiceRessourceCoursDirect)
 
@@ -113,7 +114,20 @@ TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(std::span<con
     LeverOperationRessourcesIndisponible(u"ModifierRessources");
 }
 
-void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitutionRessources*) {
+void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitutionRessources* ASubst) {
+    // What the map names is checked first: each link exists, each replacement is a room.
+    if (ASubst) {
+        TXiRelationCoursRessource* liens = Base()->XiRelationCoursRessource();
+        TXiSalle* salles = Base()->XiSalle();
+        for (const auto& [lien, vecteur] : ASubst->Vecteurs()) {
+            liens->VerifierArticle(lien, false);
+            if (vecteur)
+                for (uint32_t semaine = 1; semaine <= 52; ++semaine)
+                    salles->VerifierArticle(vecteur->GetValeur(TypeIntervalleDomaineHebdomadaire(semaine)), true);
+        }
+    }
+    // Unplacing, splitting and re-placing the courses go through operations of the course
+    // service that this server does not offer yet.
     LeverOperationRessourcesIndisponible(u"AppliquerSubstitutionRessources");
 }
 

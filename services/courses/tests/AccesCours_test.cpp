@@ -9,9 +9,12 @@
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/courses/SubstitutionRessources.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/tests/Octets.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "services/courses/ChevauchementCours.h"
 #include "services/courses/tests/CoursEssai.h"
@@ -401,6 +404,109 @@ TEST_F(RessourcesEtAnnulationsCours, ARemovedResourceLeavesEveryCourseUnlessALin
         [&] { TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(B.Base(), Professeur, P2); }));
     EXPECT_TRUE(liens->Existe(lienCo));
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A map of replacements travels as the idents of its links and of the replacing rooms, so that
+// the receiving base finds its own articles; what a peer sent wrong fails the read.
+TEST_F(RessourcesEtAnnulationsCours, AMapOfReplacementsTravelsAsTheIdentsOfItsLinksAndRooms) {
+    const uint32_t s2 = B.NouvelleSalle(u"S2", 0x1772);
+    const uint32_t c = B.NouveauCoursPlace(CDomainePlein);
+    B.Lier(c, P1, Professeur, CDomainePlein);
+    B.Base()->XiRelationCoursRessource()->SetCompteurIdent(0x40);
+    const uint32_t lien = B.Lier(c, S1, Salle, CDomainePlein);
+    TypeDomaine dix;
+    for (uint32_t semaine = 1; semaine <= 10; ++semaine) dix.AjouterSemaine(semaine);
+    TSubstitutionRessources envoyee(B.Base(), dix);
+    auto vecteur = std::make_unique<TVecteurSemaineCardinal>();
+    vecteur->SetValeur(1, s2);
+    vecteur->SetValeur(2, s2);
+    envoyee.Vecteurs()[lien] = std::move(vecteur);
+
+    IContexteSerialisation* contexte = B.Couple.Net->Contexte();
+    TMemoryStream flux;
+    {
+        TBinaryFormatter f(nullptr, true, &flux, false);
+        f.SetContexte(contexte);
+        envoyee.Serialiser(&f, &TFSComplet::ClassInfo);
+    }
+    TBytes semainesVides;
+    for (int i = 0; i < 50; ++i) semainesVides = semainesVides + Hex("00 00 00 00");
+    const TBytes debut = Hex("FE 07 00 00 00 00 00") + Chaine("RELATIONCOURSRESSOURCE");
+    const TBytes entree = Hex("41 00 00 00") + Hex("72 17 00 00 72 17 00 00") + semainesVides;
+    EXPECT_EQ(Contenu(flux), debut + Hex("01 00 00 00") + entree);
+
+    // Written with its class name, re-created from it on the base of the context.
+    flux.Clear();
+    {
+        TBinaryFormatter ecrivain(nullptr, true, &flux, false);
+        ecrivain.SetContexte(contexte);
+        ecrivain.WriteObject(&envoyee, &TFSComplet::ClassInfo);
+    }
+    flux.SetPosition(0);
+    TBinaryFormatter lecteur(nullptr, true, &flux, false);
+    lecteur.SetContexte(contexte);
+    std::unique_ptr<TObject> objet(lecteur.ReadObject(&TFSComplet::ClassInfo));
+    auto* recue = dynamic_cast<TSubstitutionRessources*>(objet.get());
+    ASSERT_NE(recue, nullptr);
+    EXPECT_EQ(recue->Base(), B.Base());
+    EXPECT_TRUE(recue->DomaineFiltre() == dix);
+    ASSERT_EQ(recue->Vecteurs().size(), 1u);
+    ASSERT_TRUE(recue->Vecteurs().count(lien));
+    for (uint32_t semaine = 1; semaine <= 52; ++semaine)
+        EXPECT_EQ(recue->Vecteurs().at(lien)->GetValeur(semaine), semaine <= 2 ? s2 : 0u) << semaine;
+
+    TBytes autreSalle = Hex("41 00 00 00") + Hex("99 99 00 00 00 00 00 00") + semainesVides;
+    const struct {
+        const char* Cas;
+        TBytes Octets;
+    } endommages[] = {
+        {"another table than the links", Hex("FE 07 00 00 00 00 00") + Chaine("SALLE") + Hex("00 00 00 00")},
+        {"unknown link", debut + Hex("01 00 00 00") + Hex("99 00 00 00") + Hex("00 00 00 00 00 00 00 00") + semainesVides},
+        {"unknown room", debut + Hex("01 00 00 00") + autreSalle},
+        {"a link twice", debut + Hex("02 00 00 00") + entree + entree},
+        {"count past the bytes left", debut + Hex("02 00 00 00") + entree},
+        {"negative count", debut + Hex("FF FF FF FF")},
+    };
+    for (const auto& cas : endommages) {
+        TMemoryStream f;
+        Remplir(f, cas.Octets);
+        TBinaryFormatter l(nullptr, true, &f, false);
+        l.SetContexte(contexte);
+        TSubstitutionRessources lue;
+        EXPECT_THROW(lue.Deserialiser(&l, &TFSComplet::ClassInfo), Exception) << cas.Cas;
+        EXPECT_TRUE(lue.Vecteurs().empty()) << cas.Cas;
+    }
+}
+
+// Applying a map checks its links and rooms first; the application itself is refused cleanly.
+TEST_F(RessourcesEtAnnulationsCours, AMapOfReplacementsIsCheckedThenRefused) {
+    const uint32_t c = B.NouveauCoursPlace(CDomainePlein);
+    const uint32_t lien = B.Lier(c, S1, Salle, CDomainePlein);
+    const struct {
+        const char* Cas;
+        uint32_t Lien, Salle;
+        bool Inexistant;
+    } cas[] = {
+        {"unknown link", lien + 100, S1, true},
+        {"replacement that is no room", lien, S1 + 100, true},
+        {"a sound map", lien, S1, false},
+    };
+    for (const auto& k : cas) {
+        TSubstitutionRessources map(B.Base(), CDomainePlein);
+        auto vecteur = std::make_unique<TVecteurSemaineCardinal>();
+        vecteur->SetValeur(3, k.Salle);
+        map.Vecteurs()[k.Lien] = std::move(vecteur);
+        try {
+            Ressources->AppliquerSubstitutionRessources(&map);
+            ADD_FAILURE() << k.Cas;
+        } catch (EExceptionArticleInexistant&) {
+            EXPECT_TRUE(k.Inexistant) << k.Cas;
+        } catch (EExceptionSerialisable& e) {
+            EXPECT_FALSE(k.Inexistant) << k.Cas;
+            EXPECT_NE(e.Message().find(u"n'est pas disponible"), String::npos) << k.Cas;
+        }
+    }
+    EXPECT_EQ(B.Lien(lien).NumeroRessource, S1);
 }
 
 // Two courses meet when their places overlap and their week kinds can meet.

@@ -20,7 +20,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/subjects/ServiceMatiere.h"
+#include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/history/TableBrv_Historique.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
 #include "tables/people/TableBrv_RelationRemplacantMatiere.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
@@ -29,6 +31,7 @@
 #include "tables/remaining/TableBrv_Correspondance.h"
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
     TBaseXiBrv* b = Base();

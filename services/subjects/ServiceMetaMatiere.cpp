@@ -5,8 +5,12 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/history/TableBrv_Historique.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
 #include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 
 #include <algorithm>
 

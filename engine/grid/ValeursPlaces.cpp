@@ -1141,6 +1141,17 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     EcrireEtendues(causes, toutesJustes, AGenreDiagno);
 }
 
+uint64_t TValeursPlaces::EnsemblesAViderDuMot(size_t AMot, uint64_t APlaces) {
+    if (FMotsEnsemblesAEffacer == 0) return 0;
+    uint64_t& effacer = FEnsemblesAEffacer[AMot];
+    const uint64_t aVider = effacer & APlaces;
+    if (aVider) {
+        effacer &= ~aVider;
+        if (!effacer) --FMotsEnsemblesAEffacer;
+    }
+    return aVider;
+}
+
 void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
     TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
     uint64_t* const touchees = FPlacesEtendues.data();
@@ -1156,15 +1167,7 @@ void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
         // The word's places noted at once, as PreparerEnsembles and NoterJusteNotifiee note them
         // one by one: a set a clear left to empty, or a just-notified set not yet noted, starts
         // from nothing at its place; the others take the weeks added.
-        uint64_t aVider = 0;
-        if (FMotsEnsemblesAEffacer != 0) {
-            uint64_t& effacer = FEnsemblesAEffacer[m];
-            aVider = effacer & mot;
-            if (aVider) {
-                effacer &= ~aVider;
-                if (!effacer) --FMotsEnsemblesAEffacer;
-            }
-        }
+        const uint64_t aVider = EnsemblesAViderDuMot(m, mot);
         uint64_t& notifiees = FJusteNotifiees[m];
         const uint64_t nouvelles = mot & ~notifiees;
         notifiees |= mot;
@@ -1175,17 +1178,9 @@ void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
             const uint64_t semaines = parPlace[s].Semaines[0];
             parPlace[s].Semaines[0] = 0;
             semainesMot |= semaines;
-            // All ones to keep what the place holds, none to start it from nothing.
-            const uint64_t garderEnsembles = (aVider >> bit & 1) - uint64_t(1);
-            const uint64_t garderJustes = (nouvelles >> bit & 1) - uint64_t(1);
-            auto ajouter = [semaines](TypeDomaine& AEnsemble, uint64_t AGarder) {
-                AEnsemble =
-                    TypeDomaine::DepuisBits(((AEnsemble.Bits() & AGarder) | semaines) & MasqueBitsDomaine);
-            };
-            ajouter(impossibles[s], garderEnsembles);
-            ajouter(suspectes[s], garderEnsembles);
-            ajouter(justeImpossibles[s], garderJustes);
-            ajouter(justeSuspectes[s], garderJustes);
+            AjouterSemainesGardees(impossibles[s], suspectes[s], semaines, (aVider >> bit & 1) - uint64_t(1));
+            AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], semaines,
+                                   (nouvelles >> bit & 1) - uint64_t(1));
             NoterEnAttente(s, ACause, semaines);
         }
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
@@ -1206,20 +1201,24 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
         if (!mot) continue;
         touchees[m] = 0;
         FGenantsEcrits = true;
-        uint64_t semainesMot = 0;
+        // As in EcrireSuitesUneCause, the word's places noted for their sets at once. A place
+        // without just-notified weeks is not noted: if it was not already, its just-notified sets
+        // are read as empty whatever is written there.
+        const uint64_t aVider = EnsemblesAViderDuMot(m, mot);
+        uint64_t& notifiees = FJusteNotifiees[m];
+        const uint64_t nouvelles = mot & ~notifiees;
+        uint64_t avecJustes = 0, semainesMot = 0;
         for (uint64_t b = mot; b; b &= b - 1) {
-            const uint32_t s = uint32_t(m * 64) + uint32_t(std::countr_zero(b));
+            const uint32_t bit = uint32_t(std::countr_zero(b));
+            const uint32_t s = uint32_t(m * 64) + bit;
             TypeEtenduesALaPlace& place = parPlace[s];
             const uint64_t toutes = place.Semaines[0] | place.Semaines[1];
+            const uint64_t justes = AToutesJustes ? toutes : place.Justes;
             semainesMot |= toutes;
-            PreparerEnsembles(s);
-            impossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
-            suspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(toutes));
-            if (const uint64_t justes = AToutesJustes ? toutes : place.Justes) {
-                NoterJusteNotifiee(s);
-                justeImpossibles[s].AjouterDomaine(TypeDomaine::DepuisBits(justes));
-                justeSuspectes[s].AjouterDomaine(TypeDomaine::DepuisBits(justes));
-            }
+            avecJustes |= uint64_t(justes != 0) << bit;
+            AjouterSemainesGardees(impossibles[s], suspectes[s], toutes, (aVider >> bit & 1) - uint64_t(1));
+            AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], justes,
+                                   (nouvelles >> bit & 1) - uint64_t(1));
             // The row gathers the causes whatever their order: each is noted as waiting once.
             for (size_t k = 0; k < causes; ++k)
                 if (place.Semaines[k]) NoterEnAttente(s, ACauses[k], place.Semaines[k]);
@@ -1229,6 +1228,7 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
                     if (place.Semaines[k]) FDiagnosticsEtendues[k].push_back({s, place.Semaines[k]});
             place = {};
         }
+        notifiees |= avecJustes;
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
     }
     for (size_t k = 0; k < 2; ++k) {

@@ -42,6 +42,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -762,6 +763,21 @@ protected:
     mutable std::vector<TypeAttentes> FAttentes;
     mutable std::vector<uint64_t> FAttentesNotees;
     void EcrireDiagnosticEnAttente(uint32_t APlace) const;
+    // The slot of the cause among the slots in use, or CAttentes: the eight causes are compared
+    // at once, as bytes of one word (most places hold several causes, met at every note).
+    static uint32_t SlotDeCause(const TypeAttentes& AAttentes, TypeDiagnostic ACause) {
+        static_assert(sizeof(TypeDiagnostic) == 1 && CAttentes == 8);
+        constexpr uint64_t unParOctet = 0x0101010101010101, hautParOctet = 0x8080808080808080;
+        uint64_t causes;
+        std::memcpy(&causes, AAttentes.Causes.data(), sizeof causes);
+        // A byte of x is 0 where the slot holds the cause; the lowest such byte is found exactly
+        // (a borrow can only mark bytes above it), and the slots not in use are masked off.
+        const uint64_t x = causes ^ (unParOctet * uint8_t(ACause));
+        const uint64_t enUsage =
+            AAttentes.Nombre >= CAttentes ? ~uint64_t(0) : (uint64_t(1) << (8 * AAttentes.Nombre)) - 1;
+        const uint64_t zeros = (x - unParOctet) & ~x & hautParOctet & enUsage;
+        return zeros ? uint32_t(std::countr_zero(zeros)) >> 3 : CAttentes;
+    }
     // The place's waiting cause of the kind takes the weeks; when every slot holds another
     // kind, they are written first.
     void NoterEnAttente(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines) {
@@ -772,11 +788,10 @@ protected:
             notees |= bit;
             a.Nombre = 0;
         } else {
-            for (uint32_t k = 0; k < a.Nombre; ++k)
-                if (a.Causes[k] == ACause) {
-                    a.Semaines[k] |= ASemaines;
-                    return;
-                }
+            if (const uint32_t k = SlotDeCause(a, ACause); k < a.Nombre) {
+                a.Semaines[k] |= ASemaines;
+                return;
+            }
             if (a.Nombre == CAttentes) EcrireDiagnosticEnAttente(APlace);
         }
         a.Causes[a.Nombre] = ACause;
@@ -878,6 +893,16 @@ private:
     // The gathered runs of one cause (every place just notified in all its weeks, no collector):
     // each place's union of weeks written once to the sets and its waiting cause.
     void EcrireSuitesUneCause(TypeDiagnostic ACause);
+    // The places of APlaces (word AMot of places) whose sets a clear left to empty, no longer
+    // noted so: their sets are to start from nothing.
+    uint64_t EnsemblesAViderDuMot(size_t AMot, uint64_t APlaces);
+    // A place's pair of sets takes the weeks, without a branch: AGarder is all ones to keep what
+    // they hold, 0 to start them from nothing (masked as AjouterDomaine masks).
+    static void AjouterSemainesGardees(TypeDomaine& AImpossibles, TypeDomaine& ASuspectes, uint64_t ASemaines,
+                                       uint64_t AGarder) {
+        AImpossibles = TypeDomaine::DepuisBits(((AImpossibles.Bits() & AGarder) | ASemaines) & MasqueBitsDomaine);
+        ASuspectes = TypeDomaine::DepuisBits(((ASuspectes.Bits() & AGarder) | ASemaines) & MasqueBitsDomaine);
+    }
     // The start places APlacesParFin last of each day forbidden (DiagHorsGrille) in the weeks
     // of ADomaine, as InterdirePlace one by one would write them on a cleared grid without
     // collector or trace: the places' sets and waiting cause, their marks a word at a time.

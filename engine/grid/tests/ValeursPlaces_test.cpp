@@ -729,25 +729,44 @@ TEST_F(ValeursPlaces, LayersStartEmptyAfterAClear) {
 }
 
 // Causes noted at a place one after the other, the same again and again or changing (more
-// kinds at a place than wait at once), read back week by week and over weeks as they were noted.
+// kinds at a place than wait at once: ten kinds), one by one or as grouped runs of one or two
+// causes, read back week by week and over weeks as they were noted.
 TEST_F(ValeursPlaces, DiagnosticRowsHoldEveryCauseNotedInItsWeeks) {
     std::mt19937 alea(23);
-    const TypeDiagnostic causes[] = {DiagOccupe,      DiagOccupe,         DiagVoeuCours,
-                                     DiagOccupeVerrouilleDure, DiagRemplacementHorsTrou, DiagHorsGrille,
-                                     DiagIndisponibiliteDureRessource};
+    const TypeDiagnostic causes[] = {DiagOccupe,
+                                     DiagOccupe,
+                                     DiagVoeuCours,
+                                     DiagOccupeVerrouilleDure,
+                                     DiagRemplacementHorsTrou,
+                                     DiagHorsGrille,
+                                     DiagIndisponibiliteDureRessource,
+                                     DiagRecreation,
+                                     DiagSuccessionMatiere,
+                                     DiagPlageHoraireGarantie,
+                                     DiagVoeuRessource};
     for (int essai = 0; essai < 200; ++essai) {
         Initialiser(1);
         std::array<std::array<TypeDiagnostics, 52>, 3> modele{};
-        for (int i = 0; i < 1 + int(alea() % 24); ++i) {
+        for (int i = 0; i < 1 + int(alea() % 48); ++i) {
             const uint32_t p = alea() % 3;
             const TypeDiagnostic d = causes[alea() % std::size(causes)];
             const TypeDomaine w = TypeDomaine::DepuisBits((uint64_t(alea()) << 32 | alea()) & MasqueBitsDomaine);
-            if (alea() % 2)
-                G.InterdirePlace(w, p, d, DiagnoPourRessource, false, {}, 0, 0);
-            else
-                G.Interdire(w, p, p, 1, nullptr, {}, d, DiagnoPourRessource, false, {}, 0, 0);
-            for (uint32_t k = 1; k <= 52; ++k)
+            // A grouped run of one cause, or of two at the same place (the second over other weeks).
+            const TypeDiagnostic d2 = causes[alea() % std::size(causes)];
+            const TypeDomaine w2 = TypeDomaine::DepuisBits((uint64_t(alea()) << 32 | alea()) & MasqueBitsDomaine);
+            const TypeEtendueInterdite etendues[] = {{w, p, p, d, false, 0}, {w2, p, p, d2, false, 0}};
+            const uint32_t forme = alea() % 4;
+            switch (forme) {
+            case 0: G.InterdirePlace(w, p, d, DiagnoPourRessource, false, {}, 0, 0); break;
+            case 1: G.Interdire(w, p, p, 1, nullptr, {}, d, DiagnoPourRessource, false, {}, 0, 0); break;
+            default:
+                G.InterdireEtendues(std::span(etendues, forme == 2 ? 1 : 2), 1, nullptr, DiagnoPourRessource);
+                break;
+            }
+            for (uint32_t k = 1; k <= 52; ++k) {
                 if (w.Contient(k)) modele[p][k - 1].Include(d);
+                if (forme == 3 && w2.Contient(k)) modele[p][k - 1].Include(d2);
+            }
             // A read of another place between the notes changes nothing.
             if (alea() % 3 == 0) (void)G.DiagnosticsALaPlace(alea() % 3, CMasqueDomaine);
         }

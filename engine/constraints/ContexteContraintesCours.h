@@ -145,13 +145,17 @@ private:
 };
 
 // A cousin of a list read once: its link and course records (null when either is gone), the
-// weeks of the link within the course's true weeks (DomaineVraiCousin), a masked week word, and
-// the course's number (so that a walk needing no more of the link does not read its record).
+// weeks of the link within the course's true weeks (DomaineVraiCousin), a masked week word, the
+// course's number and the link's resource (so that a walk needing no more of the link, as the
+// gênant table's look-up per cousin, does not read its record again: a miss each, the records
+// lying scattered over the base).
 struct TypeCousinPrepare {
     const TypeRelationCoursRessource* Lien = nullptr;
     const TypeCours* Cours = nullptr;
     uint64_t Semaines = 0;
     uint32_t NumeroCours = 0;
+    uint32_t NumeroRessource = 0;
+    TypeGenreRessource GenreRessource{};
 };
 
 class TContexteContraintesCours : public TContexteContraintes {

@@ -223,6 +223,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         const TypeCours* Cours;
         TypeDomaine Semaines;
         uint32_t NumeroCours;
+        uint32_t NumeroRessource;
+        TypeGenreRessource GenreRessource;
     };
     // Read once already when the set prepared the list.
     const TypeCousinPrepare* prepares = contexte ? contexte->CousinsPrepares(ACousins) : nullptr;
@@ -233,6 +235,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
             ALu.Lien = p.Lien;
             ALu.Cours = p.Cours;
             ALu.NumeroCours = p.NumeroCours;
+            ALu.NumeroRessource = p.NumeroRessource;
+            ALu.GenreRessource = p.GenreRessource;
             ALu.Semaines = ADomaine * TypeDomaine::DepuisBits(p.Semaines);
             return !ALu.Semaines.EstVide();
         }
@@ -240,6 +244,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         ALu.Lien = static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ANumeroLien));
         if (!cours->Existe(ALu.Lien->NumeroCours)) return false;
         ALu.NumeroCours = ALu.Lien->NumeroCours;
+        ALu.NumeroRessource = ALu.Lien->NumeroRessource;
+        ALu.GenreRessource = ALu.Lien->GenreRessource;
         ALu.Cours = static_cast<const TypeCours*>(cours->RecordDe(ALu.NumeroCours));
         const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(*ALu.Cours) : ALu.Cours->DomaineCours;
         ALu.Semaines = ADomaine * vrai * ALu.Lien->DomaineRelation;
@@ -281,15 +287,13 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
             const TypeCours& cousin = *lu.Cours;
             const TypeDomaine& semaines = lu.Semaines;
             if (enPlace) {
-                if (contexte)
-                    contexte->AccederPlacesGenantes(lien.NumeroCours, cousin, lien.GenreRessource,
-                                                    lien.NumeroRessource);
+                if (contexte) contexte->AccederPlacesGenantes(lu.NumeroCours, cousin, lu.GenreRessource, lu.NumeroRessource);
             } else {
                 if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
                 if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
                 if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
             }
-            FCousinCourant = {numeroLien, &lien, lien.NumeroCours, &cousin};
+            FCousinCourant = {numeroLien, &lien, lu.NumeroCours, &cousin};
             FViolable->PreparerViolation(violation, semaines);
             if (AValeursPlaces.AvecSurdiagnostic()) AValeursPlaces.ActiverSurdiagnostic(false);
             Appliquer(AValeursPlaces, semaines);

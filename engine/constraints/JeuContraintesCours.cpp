@@ -800,7 +800,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
                 if (garder) {
                     FCousins.push_back(e.Lien);
-                    FCoursDesCousins.push_back({e.Cours, semainesLien});
+                    FCoursDesCousins.push_back(
+                        {e.Cours, candidats[i].NumeroRessource, semainesLien, candidats[i].GenreRessource});
                 }
                 if (profiler) FProfilRechercheCousinsCours->Stopper();
             }
@@ -878,10 +879,16 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
     gardes.Candidats.clear();
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     for (const TypeCoursEtSemainesRelation& e : lus) {
         gardes.Liens.push_back({e.Cours, e.Lien, IndexSemainesGardees(e.Semaines), CSemainesHorsTable,
                                TypeSorteCandidat::Absent});
-        gardes.Candidats.push_back({e.Semaines, {}});
+        TypeCandidatGarde& candidat = gardes.Candidats.emplace_back(TypeCandidatGarde{e.Semaines, {}});
+        if (liens->Existe(e.Lien)) {
+            const auto& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(e.Lien));
+            candidat.NumeroRessource = l.NumeroRessource;
+            candidat.GenreRessource = l.GenreRessource;
+        }
     }
     gardes.TamponCours = 0;
     gardes.Classe = 0;
@@ -1088,12 +1095,15 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     // of the list and the scorer's picture.
     std::vector<TypeCousinPrepare>& prepares = contexte.PreparerCousins();
     prepares.resize(ACousins.size());
-    // The list a kept one gave: each link's course and weeks read there, not in its record.
+    // The list a kept one gave: each link's course, weeks and resource read there, not in its
+    // record.
     const bool gardes = FCousinsDesGardes && ACousins.data() == FCousins.data() &&
                         ACousins.size() == FCoursDesCousins.size();
     // The records lie scattered over the base and each is read once here, a miss each: cousin k
     // is read at step k + CAvance, after its course record was asked for at step k and its link
     // record at step k - CAvance (the course's number read in the kept list or in that link).
+    // From a kept list the link record is not read, but finding it reads the table's scattered
+    // entry for it: asked for ahead all the same.
     constexpr size_t CAvance = 4;
     const size_t n = ACousins.size();
     for (size_t i = 0; i < n + CAvance; ++i) {
@@ -1121,7 +1131,12 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
         const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
         const uint64_t semainesLien = gardes ? FCoursDesCousins[k].Semaines : l.DomaineRelation.Bits();
-        p = {&l, &c, (vraies * TypeDomaine::DepuisBits(semainesLien)).Semaines(), numero};
+        p = {&l,
+             &c,
+             (vraies * TypeDomaine::DepuisBits(semainesLien)).Semaines(),
+             numero,
+             gardes ? FCoursDesCousins[k].NumeroRessource : l.NumeroRessource,
+             gardes ? FCoursDesCousins[k].GenreRessource : l.GenreRessource};
         if (FNotationRessource && c.Duree > 0) {
             const uint32_t place = contexte.PlaceVraieCousin(c);
             if (place < places)
@@ -1137,7 +1152,7 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     for (size_t i = prepares.size(); i-- > 0;) {
         const TypeCousinPrepare& p = prepares[i];
         if (!p.Lien) continue;
-        contexte.AccederPlacesGenantes(p.Lien->NumeroCours, *p.Cours, p.Lien->GenreRessource, p.Lien->NumeroRessource);
+        contexte.AccederPlacesGenantes(p.NumeroCours, *p.Cours, p.GenreRessource, p.NumeroRessource);
         break;
     }
 }

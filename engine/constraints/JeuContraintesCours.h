@@ -308,9 +308,13 @@ private:
     };
     // The rest, read when the quick test cannot answer: the link's weeks and its course as read
     // at the course table's stamp TamponCours, or later.
+    // The link's resource too, so that preparing the kept cousins does not read their scattered
+    // link records.
     struct TypeCandidatGarde {
         uint64_t Semaines;
         TypeCoursCandidat Candidat;
+        uint32_t NumeroRessource = 0;
+        TypeGenreRessource GenreRessource{};
     };
     struct TypeCousinsGardes {
         uint64_t Epoque = 0;
@@ -364,7 +368,9 @@ private:
     // reads their courses without their link records.
     struct TypeCoursDuLien {
         uint32_t Cours;
-        uint64_t Semaines; // the link's DomaineRelation bits
+        uint32_t NumeroRessource; // the link's resource
+        uint64_t Semaines;        // the link's DomaineRelation bits
+        TypeGenreRessource GenreRessource;
     };
     std::vector<TypeCoursDuLien> FCoursDesCousins;
     bool FCousinsDesGardes = false;

@@ -15,7 +15,11 @@
 
 TLX_SERVICE_EN_PROCESSUS(IServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}", 77)
 TLX_GETTER_SERVICE(Cours)
-TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteDiscipline, "{FB24387D-7F20-4B21-8861-585EA78C2DFC}", 1)
+// Whether a discipline may be deleted: no subject, teacher or inspector link names it and its
+// table lets it go; changes nothing.
+TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteDiscipline, "{FB24387D-7F20-4B21-8861-585EA78C2DFC}", 1,
+    (bool, EstSupprimable, (Entree, uint32_t, ANumeroDiscipline)))
+TLX_GETTER_SERVICE(IntegriteDiscipline)
 // The analyses of a switch to or from variable-membership parts, which change nothing, and the
 // checks other services run before putting a resource into a group or a course.
 TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteGAEV, "{3E868718-3020-4EA1-A993-8480560D9080}", 6,

@@ -70,9 +70,12 @@
 #include "services/structure/ServiceNiveau.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
+#include "services/subjects/ServiceDiscipline.h"
 #include "services/subjects/ServiceMatiere.h"
 #include "services/subjects/ServiceMatiereGEP.h"
 #include "services/subjects/ServiceMetaMatiere.h"
+#include "services/subjects/ServicesFilieresOptions.h"
+#include "services/subjects/ServicesPonderationsPoles.h"
 #include "users/TablesUtilisateurs.h"
 
 namespace {
@@ -151,6 +154,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCoursGenantSession>(82, u"TServiceCoursGenantSession");
         DeclarerServiceBrivel<TServiceCoursPrevisionnel>(83, u"TServiceCoursPrevisionnel");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
+        DeclarerServiceBrivel<TServiceDiscipline>(86, u"TServiceDiscipline");
         DeclarerServiceBrivel<TServiceDisponibilite>(89, u"TServiceDisponibilite");
         DeclarerServiceBrivel<TServiceDisponibiliteRencontre>(90, u"TServiceDisponibiliteRencontre");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
@@ -161,6 +165,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEtablissement>(106, u"TServiceEtablissement");
         DeclarerServiceBrivel<TServiceEtablissementBase>(107, u"TServiceEtablissementBase");
         DeclarerServiceBrivel<TServiceEtiquetteCours>(108, u"TServiceEtiquetteCours");
+        DeclarerServiceBrivel<TServiceFamilleGenerique>(113, u"TServiceFamilleGenerique");
+        DeclarerServiceBrivel<TServiceFiliere>(114, u"TServiceFiliere");
         DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");
         DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");
@@ -185,6 +191,7 @@ struct TDeclarationServicesBaseServeur {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceMatiere>(AListe, ANetBase, base);
         });
+        DeclarerServiceBrivel<TServiceLV1>(156, u"TServiceLV1");
         DeclarerServiceBrivel<TServiceMatiereGEP>(161, u"TServiceMatiereGEP");
         DeclarerServiceBrivel<TServiceMEF>(163, u"TServiceMEF");
         DeclarerServiceBrivel<TServiceMEFGEP>(164, u"TServiceMEFGEP");
@@ -196,12 +203,15 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceModaliteService>(173, u"TServiceModaliteService");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
+        DeclarerServiceBrivel<TServiceOption>(194, u"TServiceOption");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
         DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
         DeclarerServiceBrivel<TServicePays>(201, u"TServicePays");
         DeclarerServiceBrivel<TServicePeriodeCalendrier>(202, u"TServicePeriodeCalendrier");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
         DeclarerServiceBrivel<TServicePersonnelHistorique>(205, u"TServicePersonnelHistorique");
+        DeclarerServiceBrivel<TServicePoleDisciplinaire>(207, u"TServicePoleDisciplinaire");
+        DeclarerServiceBrivel<TServicePonderation>(208, u"TServicePonderation");
         DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");
         DeclarerServiceBrivel<TServicePrefsOptim>(210, u"TServicePrefsOptim");
         DeclarerServiceBrivel<TServicePreselectionSemaine>(211, u"TServicePreselectionSemaine");

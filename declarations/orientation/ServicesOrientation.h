@@ -17,6 +17,7 @@
 #include "tables/orientation/TableBrv_RelationOrientationEtablissement.h"
 #include "tables/orientation/TableBrv_RelationOrientationNiveau.h"
 #include "tables/orientation/TableBrv_RelationSpeEtablissement.h"
+#include "tables/references/TableBrv_LV1.h"
 #include "tables/references/TableBrv_RelationEtablissementLV1.h"
 #include "tables/orientation/TableBrv_SecteurDActivite.h"
 #include "tables/orientation/Type_Orientation.h"
@@ -73,6 +74,14 @@ TLX_SERVICE(IServiceSecteurDActivite, "{AA732514-208E-491F-8848-ADBF23DB116F}",
     (void, Modifier, (Entree, uint32_t, ANumeroSecteurDActivite), (Var, TypeSecteurDActivite, ASecteurDActivite)),
     (void, Supprimer, (Entree, uint32_t, ANumeroSecteurDActivite)))
 TLX_GETTER_SERVICE(SecteurDActivite)
+
+// The first modern languages establishments offer.
+TLX_SERVICE(IServiceLV1, "{C95C0A5F-9F8D-4735-8B3A-07C71CC6FD39}",
+    (void, CreerSurModele, (Var, TypeLV1, ALV1), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Const, String, ALibelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroLV1), (Var, TypeLV1, ALV1)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroLV1)))
+TLX_GETTER_SERVICE(LV1)
 
 // What other establishments offer, for the pupils' orientation: one link per establishment and
 // first language, speciality-option pair, orientation or speciality.

@@ -1,6 +1,7 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 
 TLX_SERVICE_IMPL(IServiceFamille)
+TLX_SERVICE_IMPL(IServiceFamilleGenerique)
 TLX_SERVICE_IMPL(IServicePeriodeNotation)
 TLX_SERVICE_IMPL(IServicePoleDisciplinaire)
 TLX_SERVICE_IMPL(IServiceRelationFamille)
@@ -8,6 +9,7 @@ TLX_SERVICE_IMPL(IServiceRelationNiveauPeriodeNotation)
 TLX_SERVICE_IMPL(IServiceRelationPeriodeNotationClasse)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceFamille, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceFamilleGenerique, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePeriodeNotation, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePoleDisciplinaire, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationFamille, NAC_Modification)

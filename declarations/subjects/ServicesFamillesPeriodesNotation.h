@@ -9,6 +9,7 @@
 #include "declarations/ServiceBrv.h"
 #include "foundation/serialisation/Resultat.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "tables/marks/TableBrv_FamilleGenerique.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
@@ -34,6 +35,14 @@ TLX_SERVICE(IServiceFamille, "{2738955B-6FD1-4D14-B1C0-5ABE12ED1A8C}",
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauFamilles),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(Famille)
+
+TLX_SERVICE(IServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}",
+    (void, CreerSurModele, (Var, TypeFamilleGenerique, AFamilleGenerique), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, TypeGenreFamilleGenerique, AGenre), (Const, String, ALibelle),
+        (Entree, uint32_t, ANumeroProfesseur), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierLibelle, (Entree, uint32_t, ANumeroFamilleGenerique), (Const, String, ALibelle)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroFamilleGenerique)))
+TLX_GETTER_SERVICE(FamilleGenerique)
 
 TLX_SERVICE(IServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}",
     (void, Creer, (Const, String, ALibelle), (Const, String, AAbreviation),

@@ -1,0 +1,152 @@
+// The weighting and track services behind the data server, called by logged-in clients over real
+// loopback connections: each deletion re-points what used the row in one commit that the other
+// client receives and that the base file's journal replays; refusals come back with the base
+// unchanged.
+
+#include "services/subjects/tests/FilieresPonderationsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace essai_serveur;
+
+class ServicesFilieresPonderationsServeur : public essai_services::TServeurBaseEssai<TBaseFilieresPonderationsEssai> {};
+
+} // namespace
+
+TEST_F(ServicesFilieresPonderationsServeur, DeletionsRepointTheirUsersInOneCommitEachAndReplay) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServicePonderation> ponderations = Distant<IServicePonderation>(auteur);
+    ComPtr<IServiceFiliere> filieres = Distant<IServiceFiliere>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    ASSERT_NE(B.Standard(), 0u);
+
+    uint32_t ponderation = 0, filiere = 0;
+    ponderations->Creer(3, 2, false, ponderation);
+    filieres->Creer(Lycee, u"1ère STMG", u"Sciences et technologies du management", filiere);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit each";
+    const uint32_t lien = B.LienPondere(ponderation);
+    const uint32_t c1 = B.ClasseDeLaFiliere(u"1A", filiere), c2 = B.ClasseDeLaFiliere(u"1B", filiere);
+    essaitcp::Traiter(50);
+    const size_t avant = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    ponderations->Supprimer(ponderation);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == avant + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiPonderation()->Existe(ponderation));
+    EXPECT_EQ(B.Lien(lien).NumeroPonderation, B.Standard());
+    filieres->Supprimer(filiere);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == avant + 2; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiFiliere()->Existe(filiere));
+    EXPECT_EQ(B.Classe(c1).NumeroFiliere, 0u);
+    EXPECT_EQ(B.Classe(c2).NumeroFiliere, 0u);
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    // A copy of the base file reads both deletions back from its journal.
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    auto numero = [&](TXiClientServeur_* AIci, TXiClientServeur_* ALa, uint32_t AN) {
+        return ALa->NumeroDeIdent(AIci->IdentDeNumero(AN));
+    };
+    const uint32_t l = numero(B.Base()->XiRelationCoursRessource(), relue.BaseXi->XiRelationCoursRessource(), lien);
+    const uint32_t c = numero(B.Base()->XiClasse(), relue.BaseXi->XiClasse(), c1);
+    ASSERT_NE(l, 0u);
+    ASSERT_NE(c, 0u);
+    EXPECT_EQ(relue.BaseXi->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu().NumeroPonderation,
+              relue.BaseXi->XiPonderation()->NumeroDeIdent(B.Base()->XiPonderation()->IdentDeNumero(B.Standard())));
+    EXPECT_EQ(relue.BaseXi->XiClasse()->GetArticleExistant(c)->Contenu().NumeroFiliere, 0u);
+    EXPECT_EQ(relue.BaseXi->XiPonderation()->NombreArticles(), B.Base()->XiPonderation()->NombreArticles());
+    EXPECT_EQ(relue.BaseXi->XiFiliere()->NombreArticles(), B.Base()->XiFiliere()->NombreArticles());
+}
+
+TEST_F(ServicesFilieresPonderationsServeur, RefusalsComeBackAndChangeNothing) {
+    const uint32_t ponderation = B.NouvellePonderation(5, 4);
+    const uint32_t filiere = B.NouvelleFiliere(u"Terminale STMG");
+    const uint32_t supprimee = B.NouvelleFiliere(u"Ancienne");
+    const uint32_t identSupprimee = B.Base()->XiFiliere()->IdentDeNumero(supprimee);
+    B.Service<IServiceFiliere>()->Supprimer(supprimee);
+    // A weighting a course uses: the course service that would re-point it is not offered.
+    const uint32_t numeroCours = B.NouveauCoursPlace(B.Semaines(1, 5));
+    TypeCours cours = B.Cours(numeroCours);
+    const uint32_t utilisee = B.NouvellePonderation(7, 4);
+    cours.NumeroPonderation = utilisee;
+    B.Base()->XiCours()->ModifierArticle(numeroCours, cours);
+    const uint32_t predefinie = B.Base()->XiFiliere()->FilierePredefinie(OCF_Pre_College_6eme);
+    const uint32_t initiale = B.Base()->XiPonderation()->TrouverOuCreerPonderation({1.5, 1}, true);
+    ASSERT_NE(predefinie, 0u);
+    ASSERT_NE(initiale, 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServicePonderation> ponderations = Distant<IServicePonderation>(auteur);
+    ComPtr<IServiceFiliere> filieres = Distant<IServiceFiliere>(auteur);
+    ComPtr<IServiceFiliere> brut = Distant<IServiceFiliere>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const uint32_t nombrePonderations = B.Base()->XiPonderation()->NombreArticles();
+    const uint32_t nombreFilieres = B.Base()->XiFiliere()->NombreArticles();
+
+    const String parDefaut = u"Le traitement n'est pas autorisé sur un article par défaut";
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu = {}; // the whole message, when it is the service's own
+    };
+    const Cas cas[] = {
+        {"a predefined track deleted", [&] { filieres->Supprimer(predefinie); }, parDefaut},
+        {"a predefined track modified",
+         [&] {
+             TypeFiliere f{};
+             B.Base()->XiFiliere()->LireArticle(predefinie, f);
+             f.LibelleLong = u"Autre";
+             filieres->Modifier(predefinie, f);
+         },
+         parDefaut},
+        {"the standard weighting modified", [&] { ponderations->ModifierNumerateur(B.Standard(), 2); }, parDefaut},
+        {"the standard weighting deleted", [&] { ponderations->Supprimer(B.Standard()); }, parDefaut},
+        {"an initial weighting deleted", [&] { ponderations->Supprimer(initiale); }, parDefaut},
+        {"a zero denominator", [&] { ponderations->ModifierDenominateur(ponderation, 0); }, u"Modification impossible"},
+        {"a zero denominator with its numerator",
+         [&] { ponderations->ModifierNumerateurDenominateur(ponderation, 1, 0); }, u"Modification impossible"},
+        {"a weighting a course uses",
+         [&] { ponderations->Supprimer(utilisee); },
+         u"L'opération ModifierPonderationDesCours n'est pas disponible sur ce serveur"},
+        {"an unknown ident", [&] { brut->Supprimer(999999); }},
+        {"a deleted track", [&] { brut->Supprimer(identSupprimee); }},
+        {"a consulting user's deletion", [&] { Distant<IServiceFiliere>(lecteur)->Supprimer(filiere); }},
+        {"a consulting user's weighting",
+         [&] { Distant<IServicePonderation>(lecteur)->ModifierNumerateur(ponderation, 3); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (!c.Attendu.empty()) {
+            EXPECT_EQ(message, c.Attendu);
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiPonderation()->NombreArticles(), nombrePonderations);
+    EXPECT_EQ(B.Base()->XiFiliere()->NombreArticles(), nombreFilieres);
+    EXPECT_EQ(B.Ponderation(ponderation).Denominateur, 4);
+    EXPECT_EQ(B.Ponderation(ponderation).Numerateur, 5);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -1,0 +1,213 @@
+// The weighting, pole, track, option, first-language and general-family services called in
+// process: the guards of a weighting's denominator, what a deletion re-points or refuses, and the
+// whole-row modifications that keep the row's ident.
+
+#include "server/core/tests/ServeurEssai.h"
+#include "services/subjects/tests/FilieresPonderationsEssai.h"
+#include "tables/marks/TableBrv_FamilleGenerique.h"
+#include "tables/orientation/TableBrv_Option.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/references/TableBrv_LV1.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
+#include "tables/timetable/TableBrv_StructurePRV.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using essai_serveur::MessageDuRefus;
+
+class ServicesFilieresPonderations : public ::testing::Test {
+protected:
+    TBaseFilieresPonderationsEssai B;
+};
+
+} // namespace
+
+TEST_F(ServicesFilieresPonderations, AZeroDenominatorIsNeverWrittenButAStoredOneCanBeRepaired) {
+    ComPtr<IServicePonderation> s = B.Service<IServicePonderation>();
+    const uint32_t p = B.NouvellePonderation(3, 0); // creation checks nothing
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationElementImpossible>([&] { s->ModifierNumerateur(p, 4); }));
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationElementImpossible>([&] { s->ModifierDenominateur(p, 0); }));
+    EXPECT_EQ(B.Ponderation(p).Numerateur, 3);
+    s->ModifierNumerateurDenominateur(p, 4, 3);
+    EXPECT_EQ(B.Ponderation(p).Numerateur, 4);
+    EXPECT_EQ(B.Ponderation(p).Denominateur, 3);
+    s->ModifierNumerateur(p, 5);
+    EXPECT_EQ(B.Ponderation(p).Numerateur, 5);
+    // The flag of the import is not guarded; its array form counts each row.
+    const uint32_t q = B.NouvellePonderation(9, 8);
+    s->ModifierDepuisSTSWEBTableau(std::vector<uint32_t>{p, q}, true, OOT_ContinuerSiErreur);
+    EXPECT_TRUE(B.Ponderation(p).DepuisSTSWEB);
+    EXPECT_TRUE(B.Ponderation(q).DepuisSTSWEB);
+}
+
+TEST_F(ServicesFilieresPonderations, AWeightingACourseUsesStaysWithEveryReference) {
+    const uint32_t p = B.NouvellePonderation(3, 2);
+    const uint32_t lien = B.LienPondere(p);
+    TypeCours c = B.Cours(B.Lien(lien).NumeroCours);
+    c.NumeroPonderation = p;
+    B.Base()->XiCours()->ModifierArticle(B.Lien(lien).NumeroCours, c);
+    EXPECT_FALSE(MessageDuRefus([&] { B.Service<IServicePonderation>()->Supprimer(p); }).empty());
+    EXPECT_TRUE(B.Base()->XiPonderation()->Existe(p));
+    EXPECT_EQ(B.Lien(lien).NumeroPonderation, p);
+    EXPECT_EQ(B.Cours(B.Lien(lien).NumeroCours).NumeroPonderation, p);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServicesFilieresPonderations, APoleKeepsOrLosesItsCoordinatorAndItsTeachersHoldItsDeletion) {
+    ComPtr<IServicePoleDisciplinaire> s = B.Service<IServicePoleDisciplinaire>();
+    uint32_t pole = 0;
+    s->Creer(u"Pôle des langues", pole);
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    auto coordinateur = [&] { return B.Base()->XiPoleDisciplinaire()->GetArticleExistant(pole)->Contenu().NumeroCoordinateur; };
+    s->ModifierCoordinateur(pole, prof);
+    EXPECT_EQ(coordinateur(), prof);
+    s->ModifierCoordinateur(pole, 0);
+    EXPECT_EQ(coordinateur(), 0u);
+    EXPECT_FALSE(MessageDuRefus([&] { s->ModifierCoordinateur(pole, 999999); }).empty());
+    EXPECT_EQ(coordinateur(), 0u);
+
+    // Its teachers' links belong to a service this server does not offer: the pole stays.
+    TypeRelationProfPoleDisciplinaire r{};
+    B.Base()->XiRelationProfPoleDisciplinaire()->RemplirArticleDefaut(r);
+    r.NumeroProf = prof;
+    r.NumeroPole = pole;
+    const uint32_t l = B.Base()->XiRelationProfPoleDisciplinaire()->CreerArticle(r);
+    EXPECT_NE(MessageDuRefus([&] { s->Supprimer(pole); }).find(u"IServiceRelationProfPoleDisciplinaire"), String::npos);
+    EXPECT_TRUE(B.Base()->XiPoleDisciplinaire()->Existe(pole));
+    B.Base()->XiRelationProfPoleDisciplinaire()->Supprimer(l);
+    s->Supprimer(pole);
+    EXPECT_FALSE(B.Base()->XiPoleDisciplinaire()->Existe(pole));
+}
+
+TEST_F(ServicesFilieresPonderations, WholeRowModificationsKeepTheRowsIdent) {
+    const uint32_t filiere = B.NouvelleFiliere(u"Seconde pro");
+    TypeFiliere f{};
+    B.Base()->XiFiliere()->LireArticle(filiere, f);
+    const uint32_t ident = f.Ident;
+    f.Ident = 424242;
+    f.LibelleLong = u"Seconde professionnelle";
+    B.Service<IServiceFiliere>()->Modifier(filiere, f);
+    EXPECT_EQ(B.Base()->XiFiliere()->GetArticleExistant(filiere)->Contenu().Ident, ident);
+    EXPECT_EQ(B.Base()->XiFiliere()->GetArticleExistant(filiere)->Contenu().LibelleLong, u"Seconde professionnelle");
+
+    uint32_t option = 0, lv1 = 0;
+    B.Service<IServiceOption>()->Creer(u"Latin", u"Grec", u"", option);
+    TypeOption o{0, u"Latin", u"Grec", u"Théâtre"};
+    B.Service<IServiceOption>()->Modifier(option, o);
+    EXPECT_EQ(B.Base()->XiOption()->GetArticleExistant(option)->Contenu().Option3, u"Théâtre");
+    EXPECT_NE(B.Base()->XiOption()->GetArticleExistant(option)->Contenu().Ident, 0u);
+    B.Service<IServiceLV1>()->Creer(u"Anglais", lv1);
+    TypeLV1 l{0, u"Allemand"};
+    B.Service<IServiceLV1>()->Modifier(lv1, l);
+    EXPECT_EQ(B.Base()->XiLV1()->GetArticleExistant(lv1)->Contenu().Libelle, u"Allemand");
+
+    // Nothing names them: deleted outright; then unknown.
+    B.Service<IServiceOption>()->Supprimer(option);
+    B.Service<IServiceLV1>()->Supprimer(lv1);
+    EXPECT_FALSE(B.Base()->XiOption()->Existe(option));
+    EXPECT_FALSE(B.Base()->XiLV1()->Existe(lv1));
+    EXPECT_FALSE(MessageDuRefus([&] { B.Service<IServiceLV1>()->Supprimer(lv1); }).empty());
+    EXPECT_FALSE(MessageDuRefus([&] { B.Service<IServiceOption>()->Modifier(option, o); }).empty());
+}
+
+TEST_F(ServicesFilieresPonderations, AGeneralFamilyBelongsToAnExistingTeacherOrToTheSchool) {
+    ComPtr<IServiceFamilleGenerique> s = B.Service<IServiceFamilleGenerique>();
+    uint32_t ecole = 0, perso = 0;
+    s->Creer(TypeGenreFamilleGenerique::Conseil, u"Avis du conseil", 0, ecole);
+    const uint32_t prof = B.NouveauProfesseur(u"Durand");
+    s->Creer(TypeGenreFamilleGenerique::Conseil, u"Avis du conseil", prof, perso);
+    EXPECT_EQ(B.Base()->XiFamilleGenerique()->GetArticleExistant(perso)->Contenu().NumeroProfesseur, prof);
+    uint32_t refusee = 0;
+    EXPECT_FALSE(MessageDuRefus([&] { s->Creer(TypeGenreFamilleGenerique::Avis, u"X", 999999, refusee); }).empty());
+    EXPECT_EQ(refusee, 0u);
+    s->ModifierLibelle(ecole, u"Avis");
+    EXPECT_EQ(B.Base()->XiFamilleGenerique()->GetArticleExistant(ecole)->Contenu().Libelle, u"Avis");
+    s->Supprimer(ecole);
+    EXPECT_FALSE(B.Base()->XiFamilleGenerique()->Existe(ecole));
+}
+
+namespace {
+
+// A forecast structure naming the discipline and the weighting, written as its service would.
+uint32_t StructurePrevisionnelleEssai(TBaseFilieresPonderationsEssai& AB, uint32_t ADiscipline, uint32_t APonderation) {
+    TypeStructurePRV s{};
+    AB.Base()->XiStructurePRV()->RemplirArticleDefaut(s);
+    s.Ident = AB.Base()->XiStructurePRV()->ProchainIdent();
+    s.NumeroDiscipline = ADiscipline;
+    s.NumeroPonderation = APonderation;
+    return AB.Base()->XiStructurePRV()->CreerArticleSansControle(s);
+}
+
+// The forecast structures' stand-in, writing the discipline or weighting it is given.
+TRemplacantEssai& StructuresPrevisionnellesEssai(TBaseFilieresPonderationsEssai& AB) {
+    TRemplacantEssai& r = AB.Remplacer<IServiceStructurePRV>();
+    auto ecrire = [&AB](TCadreAppel c, uint32_t TypeStructurePRV::*AChamp) {
+        for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) {
+            TypeStructurePRV s;
+            AB.Base()->XiStructurePRV()->LireArticle(n, s);
+            s.*AChamp = *static_cast<uint32_t*>(c[2]);
+            AB.Base()->XiStructurePRV()->ModifierArticleSansControle(n, s);
+        }
+    };
+    r.Actions[IServiceStructurePRV::kNumero_ModifierDisciplineTableau] = [ecrire](TCadreAppel c) {
+        ecrire(c, &TypeStructurePRV::NumeroDiscipline);
+    };
+    r.Actions[IServiceStructurePRV::kNumero_ModifierPonderationTableau] = [ecrire](TCadreAppel c) {
+        ecrire(c, &TypeStructurePRV::NumeroPonderation);
+    };
+    return r;
+}
+
+} // namespace
+
+TEST_F(ServicesFilieresPonderations, AWeightingsForecastRowsAreRepointedThroughTheirService) {
+    TRemplacantEssai& structures = StructuresPrevisionnellesEssai(B);
+    const uint32_t p = B.NouvellePonderation(3, 2);
+    const uint32_t s = StructurePrevisionnelleEssai(B, 0, p);
+    const uint32_t lien = B.LienPondere(p);
+    B.Service<IServicePonderation>()->Supprimer(p);
+    EXPECT_FALSE(B.Base()->XiPonderation()->Existe(p));
+    EXPECT_EQ(structures.Nombre(IServiceStructurePRV::kNumero_ModifierPonderationTableau), 1u);
+    EXPECT_EQ(B.Base()->XiStructurePRV()->GetArticleExistant(s)->Contenu().NumeroPonderation, B.Standard());
+    EXPECT_EQ(B.Lien(lien).NumeroPonderation, B.Standard());
+}
+
+TEST_F(ServicesFilieresPonderations, UnusedDisciplinesGoWhileThoseOfTeachersAndSubjectsStay) {
+    TRemplacantEssai& structures = StructuresPrevisionnellesEssai(B);
+    ComPtr<IServiceDiscipline> s = B.Service<IServiceDiscipline>();
+    uint32_t prevue = 0, enseignee = 0, libre = 0;
+    s->Creer(u"ALL", u"Allemand", prevue);
+    s->Creer(u"ANG", u"Anglais", enseignee);
+    s->Creer(u"ESP", u"Espagnol", libre);
+    const uint32_t structure = StructurePrevisionnelleEssai(B, prevue, 0);
+    const uint32_t prof = B.NouveauProfesseur(u"Lefèvre");
+    TypeProfesseur pr;
+    B.Base()->XiProfesseur()->LireArticle(prof, pr);
+    pr.NumeroDiscipline = enseignee;
+    B.Base()->XiProfesseur()->ModifierArticle(prof, pr);
+
+    ComPtr<IServiceIntegriteDiscipline> integrite = B.Service<IServiceIntegriteDiscipline>();
+    EXPECT_TRUE(integrite->EstSupprimable(prevue)) << "forecast rows do not keep it";
+    EXPECT_FALSE(integrite->EstSupprimable(enseignee));
+    s->SupprimerNonUtilisees(OOT_ContinuerSiErreur);
+    EXPECT_FALSE(B.Base()->XiDiscipline()->Existe(prevue));
+    EXPECT_FALSE(B.Base()->XiDiscipline()->Existe(libre));
+    EXPECT_TRUE(B.Base()->XiDiscipline()->Existe(enseignee));
+    EXPECT_EQ(structures.Nombre(IServiceStructurePRV::kNumero_ModifierDisciplineTableau), 1u);
+    EXPECT_EQ(B.Base()->XiStructurePRV()->GetArticleExistant(structure)->Contenu().NumeroDiscipline, 0u);
+
+    // Deleted on purpose, the teacher's discipline is cleared through the teacher service.
+    s->Supprimer(enseignee);
+    EXPECT_FALSE(B.Base()->XiDiscipline()->Existe(enseignee));
+    EXPECT_EQ(B.Base()->XiProfesseur()->GetArticleExistant(prof)->Contenu().NumeroDiscipline, 0u);
+
+    // The check serves the server's own code alone.
+    ComPtr<IProxyServiceInvocable> local = B.Liste->GetProxy(IServiceIntegriteDiscipline::IID);
+    ASSERT_TRUE(local);
+    TBytes reponse;
+    EXPECT_NE(MessageDuRefus([&] { local->Invoquer(3, nullptr, TBytes{}, reponse); })
+                  .find(u"L'invocation à distance n'est pas autorisée"),
+              String::npos);
+}

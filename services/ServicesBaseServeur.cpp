@@ -71,6 +71,7 @@
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
 #include "services/subjects/ServiceDiscipline.h"
+#include "services/subjects/ServiceFamille.h"
 #include "services/subjects/ServiceMatiere.h"
 #include "services/subjects/ServiceMatiereGEP.h"
 #include "services/subjects/ServiceMetaMatiere.h"
@@ -165,6 +166,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEtablissement>(106, u"TServiceEtablissement");
         DeclarerServiceBrivel<TServiceEtablissementBase>(107, u"TServiceEtablissementBase");
         DeclarerServiceBrivel<TServiceEtiquetteCours>(108, u"TServiceEtiquetteCours");
+        DeclarerServiceBrivel<TServiceFamille>(112, u"TServiceFamille");
         DeclarerServiceBrivel<TServiceFamilleGenerique>(113, u"TServiceFamilleGenerique");
         DeclarerServiceBrivel<TServiceFiliere>(114, u"TServiceFiliere");
         DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");

@@ -124,9 +124,8 @@ TEST_F(ServicesFilieresPonderationsServeur, RefusalsComeBackAndChangeNothing) {
         {"a zero denominator", [&] { ponderations->ModifierDenominateur(ponderation, 0); }, u"Modification impossible"},
         {"a zero denominator with its numerator",
          [&] { ponderations->ModifierNumerateurDenominateur(ponderation, 1, 0); }, u"Modification impossible"},
-        {"a weighting a course uses",
-         [&] { ponderations->Supprimer(utilisee); },
-         u"L'opération ModifierPonderationDesCours n'est pas disponible sur ce serveur"},
+        {"a weighting a course uses", [&] { ponderations->Supprimer(utilisee); },
+         u"Service non recensé {CAB25FC5-075B-4D99-B885-4C9F9277C09A}"}, // the course service
         {"an unknown ident", [&] { brut->Supprimer(999999); }},
         {"a deleted track", [&] { brut->Supprimer(identSupprimee); }},
         {"a consulting user's deletion", [&] { Distant<IServiceFiliere>(lecteur)->Supprimer(filiere); }},

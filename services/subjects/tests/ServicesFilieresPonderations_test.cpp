@@ -9,6 +9,8 @@
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/references/TableBrv_LV1.h"
 #include "tables/references/TableBrv_PoleDisciplinaire.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
 
 #include <gtest/gtest.h>
@@ -210,4 +212,59 @@ TEST_F(ServicesFilieresPonderations, UnusedDisciplinesGoWhileThoseOfTeachersAndS
     EXPECT_NE(MessageDuRefus([&] { local->Invoquer(3, nullptr, TBytes{}, reponse); })
                   .find(u"L'invocation à distance n'est pas autorisée"),
               String::npos);
+}
+
+TEST_F(ServicesFilieresPonderations, ASubjectsDisciplineGoesWithItsMEFLinksWithoutError) {
+    uint32_t d = 0;
+    B.Service<IServiceDiscipline>()->Creer(u"HG", u"Histoire-géographie", d);
+    TXiMatiere* matieres = B.Base()->XiMatiere();
+    TXiRelationMatiereMEF* liens = B.Base()->XiRelationMatiereMEF();
+    TypeMatiere m{};
+    matieres->RemplirArticleDefaut(m);
+    m.Ident = matieres->ProchainIdent();
+    m.Code = u"HG";
+    m.Libelle = u"Histoire";
+    m.NumeroDiscipline = d;
+    const uint32_t matiere = matieres->CreerArticleSansControle(m);
+    TypeRelationMatiereMEF r{};
+    liens->RemplirArticleDefaut(r);
+    r.Ident = liens->ProchainIdent();
+    r.NumeroMatiere = matiere;
+    r.NumeroDiscipline = d;
+    const uint32_t lien = liens->CreerArticleSansControle(r);
+    r.NumeroRelationMere = lien;
+    liens->ModifierArticleSansControle(lien, r);
+
+    // The links' service clears the links it is given; the subjects' service clears the subjects
+    // and, as the real one does, the links that follow them (already at 0 here).
+    TRemplacantEssai& mef = B.Remplacer<IServiceRelationMatiereMEF>();
+    TRemplacantEssai& sujets = B.Remplacer<IServiceMatiere>();
+    auto* b = B.Base();
+    mef.Actions[IServiceRelationMatiereMEF::kNumero_ModifierDisciplineTableau] = [b](TCadreAppel c) {
+        for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) {
+            TypeRelationMatiereMEF l;
+            b->XiRelationMatiereMEF()->LireArticle(n, l);
+            l.NumeroDiscipline = *static_cast<uint32_t*>(c[2]);
+            b->XiRelationMatiereMEF()->ModifierArticle(n, l);
+        }
+    };
+    std::vector<uint32_t> donnees;
+    sujets.Actions[IServiceMatiere::kNumero_ModifierDisciplineTableau] = [b, d, &donnees](TCadreAppel c) {
+        for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) {
+            donnees.push_back(n);
+            TypeMatiere s;
+            b->XiMatiere()->LireArticle(n, s);
+            s.NumeroDiscipline = *static_cast<uint32_t*>(c[2]);
+            b->XiMatiere()->ModifierArticleSansControle(n, s);
+            for (uint32_t l : b->XiRelationMatiereMEF()->NumerosRelationsMatiereDeLaDiscipline(d))
+                ADD_FAILURE() << "link " << l << " still names the discipline";
+        }
+    };
+    EXPECT_FALSE(B.Service<IServiceIntegriteDiscipline>()->EstSupprimable(d)) << "a subject names it";
+    B.Service<IServiceDiscipline>()->Supprimer(d);
+    EXPECT_FALSE(B.Base()->XiDiscipline()->Existe(d));
+    EXPECT_EQ(donnees, std::vector<uint32_t>{matiere});
+    EXPECT_EQ(mef.Nombre(IServiceRelationMatiereMEF::kNumero_ModifierDisciplineTableau), 1u);
+    EXPECT_EQ(liens->GetArticleExistant(lien)->Contenu().NumeroDiscipline, 0u);
+    EXPECT_EQ(matieres->GetArticleExistant(matiere)->Contenu().NumeroDiscipline, 0u);
 }

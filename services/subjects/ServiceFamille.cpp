@@ -14,7 +14,7 @@ TLX_CLASS_IMPL(TServiceFamille)
 
 namespace {
 
-TypeFamille LireFamilleEssentielle(TXiFamille* ATable, uint32_t ANumero) {
+TypeFamille LireLigneFamille(TXiFamille* ATable, uint32_t ANumero) {
     TypeFamille f;
     ATable->LireArticle(ANumero, f);
     return f;
@@ -51,7 +51,7 @@ void TServiceFamille::Creer(const String& ANom, const TypeGenresFamille& AGenres
 
 void TServiceFamille::AjouterGenre(uint32_t ANumeroFamille, TypeGenreFamille AGenreFamille) {
     TXiFamille* t = Base()->XiFamille();
-    TypeFamille f = LireFamilleEssentielle(t, ANumeroFamille);
+    TypeFamille f = LireLigneFamille(t, ANumeroFamille);
     f.GenresFamille.Include(AGenreFamille);
     t->ModifierArticle(ANumeroFamille, f);
 }
@@ -59,14 +59,14 @@ void TServiceFamille::AjouterGenre(uint32_t ANumeroFamille, TypeGenreFamille AGe
 // The last genre stays: the call then changes nothing.
 void TServiceFamille::EnleverGenre(uint32_t ANumeroFamille, TypeGenreFamille AGenreFamille) {
     TXiFamille* t = Base()->XiFamille();
-    TypeFamille f = LireFamilleEssentielle(t, ANumeroFamille);
+    TypeFamille f = LireLigneFamille(t, ANumeroFamille);
     f.GenresFamille.Exclude(AGenreFamille);
     if (!f.GenresFamille.Empty()) t->ModifierArticle(ANumeroFamille, f);
 }
 
 void TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const String& ANom) {
     TXiFamille* t = Base()->XiFamille();
-    TypeFamille f = LireFamilleEssentielle(t, ANumeroFamille);
+    TypeFamille f = LireLigneFamille(t, ANumeroFamille);
     f.Nom = ANom;
     t->ModifierArticle(ANumeroFamille, f);
 }
@@ -78,7 +78,7 @@ ComPtr<IResultat> TServiceFamille::ModifierGenres(uint32_t ANumeroFamille, const
     TXiFamille* t = b->XiFamille();
     ComPtr<IResultat> reponse;
     EnTransaction([&] {
-        const TypeGenresFamille initiaux = LireFamilleEssentielle(t, ANumeroFamille).GenresFamille;
+        const TypeGenresFamille initiaux = LireLigneFamille(t, ANumeroFamille).GenresFamille;
         ComPtr<IResultat> resultat;
         CreerResultatSuppressionTableauPartielle(FAM_Cours + 1, resultat);
         ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(resultat);
@@ -108,7 +108,7 @@ ComPtr<IResultat> TServiceFamille::ModifierGenres(uint32_t ANumeroFamille, const
             edition->AjouterReussite();
         });
         edition->GetResultat(reponse, AOption);
-        if (LireFamilleEssentielle(t, ANumeroFamille).GenresFamille.Empty()) LeverFamilleModificationImpossible();
+        if (LireLigneFamille(t, ANumeroFamille).GenresFamille.Empty()) LeverFamilleModificationImpossible();
     });
     return reponse;
 }

@@ -268,3 +268,30 @@ TEST_F(ServicesFilieresPonderations, ASubjectsDisciplineGoesWithItsMEFLinksWitho
     EXPECT_EQ(liens->GetArticleExistant(lien)->Contenu().NumeroDiscipline, 0u);
     EXPECT_EQ(matieres->GetArticleExistant(matiere)->Contenu().NumeroDiscipline, 0u);
 }
+
+TEST_F(ServicesFilieresPonderations, AFirstLanguageTakesTheOffersOfEstablishmentsThroughTheirService) {
+    uint32_t lv1 = 0;
+    B.Service<IServiceLV1>()->Creer(u"Italien", lv1);
+    TXiRelationEtablissementLV1* offres = B.Base()->XiRelationEtablissementLV1();
+    TypeRelationEtablissementLV1 r{};
+    offres->RemplirArticleDefaut(r);
+    r.Ident = offres->ProchainIdent();
+    r.NumeroEtablissement = 1;
+    r.NumeroLV1 = lv1;
+    const uint32_t offre = offres->CreerArticleSansControle(r);
+    // Without the offers' service the language stays.
+    EXPECT_NE(MessageDuRefus([&] { B.Service<IServiceLV1>()->Supprimer(lv1); }).find(u"Service non recensé"),
+              String::npos);
+    EXPECT_TRUE(B.Base()->XiLV1()->Existe(lv1));
+    TRemplacantEssai& service = B.Remplacer<IServiceRelationEtablissementLV1>();
+    std::vector<uint32_t> recues;
+    service.Actions[IServiceRelationEtablissementLV1::kNumero_SupprimerTableau] = [offres, &recues](TCadreAppel c) {
+        for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) {
+            recues.push_back(n);
+            offres->Supprimer(n);
+        }
+    };
+    B.Service<IServiceLV1>()->Supprimer(lv1);
+    EXPECT_EQ(recues, std::vector<uint32_t>{offre});
+    EXPECT_FALSE(B.Base()->XiLV1()->Existe(lv1));
+}

@@ -2,7 +2,8 @@
 // The teaching disciplines, optionally linked to an administration discipline, and the in-process
 // check of whether one may be deleted (no subject, teacher or inspector link names it). A
 // deletion first sets to 0 every reference to the discipline, each through its owner's service,
-// and takes its inspector links, in one transaction; forecast rows naming it do not keep it.
+// in one transaction (rows whose owner this server does not offer yet refuse it); forecast rows
+// naming it do not keep it.
 
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/subjects/ServicesMatieres.h"

@@ -9,6 +9,7 @@
 #include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"

@@ -2,6 +2,7 @@
 // process: the guards of a weighting's denominator, what a deletion re-points or refuses, and the
 // whole-row modifications that keep the row's ident.
 
+#include "declarations/forecast/ServicesPrevisions.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/subjects/tests/FilieresPonderationsEssai.h"
 #include "tables/marks/TableBrv_FamilleGenerique.h"

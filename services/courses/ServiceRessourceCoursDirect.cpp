@@ -6,6 +6,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/courses/RemplacementRessourcesCours.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -107,11 +108,16 @@ void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(uint32_t ACours,
 // ---------------------------------------------------------------------------------------------
 // Operations of other work
 
-TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(std::span<const uint32_t>, TypeGenreRessource,
-                                                                   const TCardinalDynArray&, const TCardinalDynArray&,
-                                                                   const TypeDomaineHebdomadaire&,
-                                                                   const TypeOptionsModifRessource&) {
-    LeverOperationRessourcesIndisponible(u"ModifierRessources");
+TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(std::span<const uint32_t> AListeCours,
+                                                                   TypeGenreRessource AGenreRessources,
+                                                                   const TCardinalDynArray& ARessourcesRemplacees,
+                                                                   const TCardinalDynArray& ARessourcesRemplacantes,
+                                                                   const TypeDomaineHebdomadaire& ADomaine,
+                                                                   const TypeOptionsModifRessource& AOptions) {
+    if (ARessourcesRemplacees.empty() && ARessourcesRemplacantes.empty()) return {};
+    TRemplacementRessourcesCours remplacement(this, AListeCours, AGenreRessources, ARessourcesRemplacees,
+                                              ARessourcesRemplacantes, TypeDomaine(ADomaine), AOptions);
+    return remplacement.Executer();
 }
 
 void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitutionRessources* ASubst) {

@@ -23,6 +23,7 @@
 #include "queries/visu/RequetesVisuRessources.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/structure/DuplicationGroupes.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -47,14 +48,6 @@
 #include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
 
 TLX_CLASS_IMPL(TServiceGroupe)
-
-namespace {
-
-[[noreturn]] void GroupeIndisponible(const char16_t* AOperation) {
-    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
-}
-
-} // namespace
 
 void TServiceGroupe::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -184,16 +177,40 @@ ComPtr<IResultat> TServiceGroupe::CreerDepuisGroupesGEPTableau(std::span<const u
     return r;
 }
 
-void TServiceGroupe::Dupliquer(uint32_t, const String&, bool, TCardinalDynArray&, TCardinalDynArray&, uint32_t&) {
-    GroupeIndisponible(u"Dupliquer");
+void TServiceGroupe::Dupliquer(uint32_t ANumeroGroupeSrc, const String& ANouveauNom, bool ACreeParTLX,
+                              TCardinalDynArray& AAnciennesPartitions, TCardinalDynArray& ANouvellesPartitions,
+                              uint32_t& ANumeroCree) {
+    if (AAnciennesPartitions.size() != ANouvellesPartitions.size())
+        throw EArgumentInvalide(u"Les tableaux de partitions n'ont pas la même taille");
+    TDuplicationGroupes::TAssociationPartitions association;
+    for (size_t i = 0; i < AAnciennesPartitions.size(); ++i)
+        association[AAnciennesPartitions[i]] = ANouvellesPartitions[i];
+    ANumeroCree = TDuplicationGroupes(this).DupliquerGroupe(ANumeroGroupeSrc, ANouveauNom, association, ACreeParTLX);
+    AAnciennesPartitions.clear();
+    ANouvellesPartitions.clear();
+    for (const auto& [ancienne, nouvelle] : association) {
+        AAnciennesPartitions.push_back(ancienne);
+        ANouvellesPartitions.push_back(nouvelle);
+    }
 }
-void TServiceGroupe::DupliquerFraterie(uint32_t, const String&, bool, TCardinalDynArray&, TCardinalDynArray&) {
-    GroupeIndisponible(u"DupliquerFraterie");
+void TServiceGroupe::DupliquerFraterie(uint32_t ANumeroGroupeSrc, const String& ANouveauNom, bool ACreeParTLX,
+                                       TCardinalDynArray& AGroupesModeles, TCardinalDynArray& AGroupesCrees) {
+    TDuplicationGroupes(this).DupliquerFraterie(ANumeroGroupeSrc, ANouveauNom, ACreeParTLX, AGroupesModeles,
+                                                AGroupesCrees);
 }
-ComPtr<IResultat> TServiceGroupe::DupliquerFraterieTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) {
-    GroupeIndisponible(u"DupliquerFraterieTableau");
+ComPtr<IResultat> TServiceGroupe::DupliquerFraterieTableau(std::span<const uint32_t> ATableauGroupes, bool ACreeParTLX,
+                                                           TypeOptionOperationTableau AOption) {
+    TDuplicationGroupes duplication(this);
+    const std::vector<uint32_t> familles = duplication.RepresentantsDesFamilles(ATableauGroupes);
+    return Tableau(familles, false, AOption, [&](uint32_t n) {
+        TCardinalDynArray modeles, crees;
+        duplication.DupliquerFraterie(n, u"", ACreeParTLX, modeles, crees);
+    });
 }
-void TServiceGroupe::Identifier(uint32_t, uint32_t, const TypeDomaine&, bool) { GroupeIndisponible(u"Identifier"); }
+void TServiceGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2, const TypeDomaine& ADomaine,
+                                bool ASupprimerLiens) {
+    TDuplicationGroupes(this).Identifier(ANumeroGroupe1, ANumeroGroupe2, ADomaine, ASupprimerLiens);
+}
 
 void TServiceGroupe::ModifierNomTLX(uint32_t ANumeroGroupe, const String& ANomTLX) {
     TXiGroupe* t = Table();

@@ -3,8 +3,8 @@
 // free in each, renamed so that the marks product's name follows the timetable's when it did,
 // given level, contract, marking kind and imported group, and deleted with everything that names
 // them. Other entities change through their owners' services; an owner this server does not
-// offer yet refuses the call whole. The duplication and merging of groups answer that they are
-// not available on this server.
+// offer yet refuses the call whole. The duplication and merging of groups are in
+// DuplicationGroupes.h.
 
 #include "declarations/classes/ServicesGroupes.h"
 #include "services/ServiceBrivel.h"

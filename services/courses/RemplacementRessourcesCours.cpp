@@ -1,0 +1,363 @@
+#include "services/courses/RemplacementRessourcesCours.h"
+
+#include "declarations/ErreursServicesCours.h"
+#include "declarations/ServicesEnProcessus.h"
+#include "declarations/courses/ServiceSubstitut.h"
+#include "engine/constraints/AnalyseurSuperposition.h"
+#include "foundation/rtl/Format.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/eleves/RequetesRessource.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ServiceRessourceCoursDirect.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+
+#include <algorithm>
+
+namespace {
+
+// The course service does not offer its operations on this server yet: a course that needs one
+// of them leaves the whole call.
+[[noreturn]] void LeverCoursRemplacementIndisponible(const char16_t* AOperation) {
+    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
+}
+
+bool EstPlaceRemplacement(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+
+ETransmetteurRefus RefusRemplacement(const TypeRefus& ACodes) {
+    ETransmetteurRefus e(CODE_REFUS_ANORMAL);
+    e.Codes = ACodes;
+    return e;
+}
+
+bool ContientRemplacement(const std::vector<uint32_t>& ANumeros, uint32_t ANumero) {
+    return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
+}
+
+} // namespace
+
+TRemplacementRessourcesCours::TRemplacementRessourcesCours(
+    TServiceRessourceCoursDirect* AServiceAppelant, std::span<const uint32_t> AListeCours,
+    TypeGenreRessource AGenreRessources, const TCardinalDynArray& ARessourcesRemplacees,
+    const TCardinalDynArray& ARessourcesRemplacantes, const TypeDomaine& ADomaine,
+    const TypeOptionsModifRessource& AOptions)
+    : FServiceAppelant(AServiceAppelant), FListeCours(AListeCours.begin(), AListeCours.end()),
+      FGenreRessources(AGenreRessources), FRessourcesRemplacees(ARessourcesRemplacees),
+      FRessourcesRemplacantes(ARessourcesRemplacantes), FDomaine(ADomaine), FOptions(AOptions) {}
+
+TBaseXiBrv* TRemplacementRessourcesCours::Base() const { return FServiceAppelant->Base(); }
+
+void TRemplacementRessourcesCours::VerifierRessources() const {
+    TXiClientServeur_* table = Base()->GetTableRessource(FGenreRessources);
+    if (!table) throw EArgumentInvalide(u"Genre de ressource invalide");
+    for (const auto* liste : {&FRessourcesRemplacees, &FRessourcesRemplacantes})
+        for (uint32_t r : *liste)
+            if (r == 0 || !table->Existe(r)) throw EExceptionArticleInexistant(table, r);
+}
+
+TypeRefusMultiple TRemplacementRessourcesCours::Executer() {
+    VerifierRessources();
+    // Compacting courses is the course service's, not in this server yet: nothing compacts
+    // courses meanwhile, so only the substitutes' updates are held.
+    ComPtr<IServiceSubstitut> substituts;
+    GetServiceSubstitut(FServiceAppelant->GetListeProxiesServices(), substituts);
+    substituts->VerrouillerMajAnnulationsPourFairePlace();
+    TypeRefusMultiple resultat;
+    try {
+        for (uint32_t cours : FListeCours) AjouterRefusEnsemble(resultat, TraiterCours(cours));
+    } catch (...) {
+        substituts->DeverrouillerMajAnnulationsPourFairePlace();
+        throw;
+    }
+    substituts->DeverrouillerMajAnnulationsPourFairePlace();
+    return resultat;
+}
+
+TypeDomaine TRemplacementRessourcesCours::DomaineTraiteDuCours(uint32_t ACours, const TypeCours& AContenu) const {
+    TypeDomaine d = AContenu.DomainePotentiel;
+    if (!FOptions.Contains(cAussiDomaineCloture)) d = d - FServiceAppelant->DomaineClotureDuCours(ACours);
+    return d * Base()->RequetesDomaines()->DomainePeriodesCalendrier(FDomaine, AContenu.NumeroCalendrier);
+}
+
+bool TRemplacementRessourcesCours::EstFeriePurAutorise(const TypeDomaine& ASemaines) const {
+    if (!FOptions.Contains(cAutoriserAjoutFeriePur)) return false;
+    // Weeks that hold no teaching week of the year.
+    return ASemaines.EstDisjoint(Base()->RequetesDomaines()->DomaineAnneeScolaire());
+}
+
+TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
+    TBaseXiBrv* b = Base();
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    TypeRefus refus;
+    try {
+        FServiceAppelant->EnTransaction([&] {
+            TypeCours c;
+            FServiceAppelant->LireCours(ACours, c);
+            if (c.StatutCours != EnseignementNormal)
+                throw EArgumentInvalide(u"Modif ressource de substitut via service normal");
+            const TypeDomaine d = DomaineTraiteDuCours(ACours, c);
+            if (!(c.DomainePotentiel - d).EstVide() &&
+                (c.Parente != CoursSimple || b->XiCours()->EstCoEnseignementSimple(ACours)) && !EstFeriePurAutorise(d))
+                LeverCoursRemplacementIndisponible(u"FractionnerCours");
+
+            struct TRessourceAEnlever {
+                TypeGenreRessource Genre;
+                uint32_t Numero;
+            };
+            std::vector<TRessourceAEnlever> aEnlever;
+            for (uint32_t r : FRessourcesRemplacees) aEnlever.push_back({FGenreRessources, r});
+            if (FGenreRessources == Groupe && FRessourcesRemplacees.empty() && !FOptions.Contains(cSansGererComposantes))
+                for (uint32_t g : FRessourcesRemplacantes)
+                    for (const TypeGenreRessourceEtNumero& comp : b->XiRelationGroupeComposante()->ComposantesDuGroupe(g))
+                        if (relations->ChercherRelation(ACours, comp.Genre, comp.Numero) != 0)
+                            aEnlever.push_back({comp.Genre, comp.Numero});
+
+            if ((FGenreRessources == Classe || FGenreRessources == PartieDivision) &&
+                !FOptions.Contains(cSansGererComposantes) && c.Parente == CoursFils) {
+                for (uint32_t lien : relations->NumerosRelationsDuCoursParGenre(c.NumeroCoursPere, Groupe)) {
+                    TypeRelationCoursRessource g;
+                    relations->LireArticle(lien, g);
+                    if (g.DomaineRelation.EstDisjoint(d)) continue;
+                    for (uint32_t n : b->XiRelationGroupeComposante()->NumerosComposantesDuGroupeDeGenre(
+                             FGenreRessources, g.NumeroRessource))
+                        if (ContientRemplacement(FRessourcesRemplacees, n) ||
+                            ContientRemplacement(FRessourcesRemplacantes, n))
+                            throw ETransmetteurRefus(CODE_REFUS_GROUPE_INDIVISIBLE);
+                }
+            }
+
+            std::vector<uint32_t> collectes;
+            for (const TRessourceAEnlever& r : aEnlever)
+                for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(ACours, r.Genre, r.Numero)) {
+                    TypeRelationCoursRessource l;
+                    relations->LireArticle(lien, l);
+                    if (l.DomaineRelation.EstDisjoint(FDomaine)) continue;
+                    if (!ContientRemplacement(collectes, lien)) collectes.push_back(lien);
+                    break;
+                }
+            TypeOptionsModifRessource options = FOptions;
+            if (collectes.size() > 1) options.Include(cModificationCollective);
+
+            for (uint32_t lien : collectes) {
+                TypeRelationCoursRessource l;
+                relations->LireArticle(lien, l);
+                std::vector<uint32_t> fils;
+                FServiceAppelant->AppliquerDomaineRelation(lien, l.DomaineRelation - FDomaine, FRessourcesRemplacantes,
+                                                           options, fils);
+                for (uint32_t f : fils) FCoursFilsTraites.Add(f);
+            }
+
+            if (c.Parente == CoursFils && FGenreRessources == Professeur)
+                for (uint32_t lien : relations->NumerosRelationsDuCoursParGenre(ACours, Professeur)) {
+                    if (!relations->Existe(lien) || ContientRemplacement(collectes, lien)) continue;
+                    TypeRelationCoursRessource l;
+                    relations->LireArticle(lien, l);
+                    if (!l.DomaineRelation.EstDisjoint(d)) throw ETransmetteurRefus(CODE_REFUS_MULTIPLICITE);
+                }
+
+            ComPtr<IServiceSubstitut> substituts;
+            GetServiceSubstitut(FServiceAppelant->GetListeProxiesServices(), substituts);
+            for (uint32_t r : FRessourcesRemplacantes) {
+                bool ajoutee = false;
+                try {
+                    AjouterRessourceAuCours(ACours, r, d, options);
+                    ajoutee = true;
+                } catch (ETransmetteurRefus& e) {
+                    if (!e.Codes.Empty()) throw;
+                } catch (EExceptionSerialisable&) {
+                    throw ETransmetteurRefus(CODE_REFUS_EXCEPTION);
+                }
+                if (!ajoutee || c.Parente == CoursPere || FGenreRessources == Groupe) continue;
+                TypePlaceEtDuree emplacement;
+                b->XiCours()->GetPlaceEtDuree(ACours, emplacement);
+                const TypeDomaine semaines = emplacement.Domaine * d;
+                if (semaines.EstVide()) continue;
+                try {
+                    substituts->FairePlaceRessource(FGenreRessources, r, semaines, emplacement.Place, emplacement.Duree,
+                                                    ACours, !options.Contains(cSansSupprimerSubstitut));
+                } catch (EErreurPoseSubstitutFairePlace&) {
+                    if (options.Contains(cSansSupprimerSubstitut)) throw;
+                    throw ETransmetteurRefus(CODE_REFUS_FAIRE_PLACE_SUBSTITUT);
+                }
+            }
+            substituts->MettreAJourAnnulationsPourFairePlace(FDomaine);
+        });
+    } catch (ETransmetteurRefus& e) {
+        refus = e.Codes;
+    }
+    return refus;
+}
+
+void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint32_t ARessource,
+                                                           const TypeDomaine& ADomaine,
+                                                           const TypeOptionsModifRessource& AOptions) {
+    TBaseXiBrv* b = Base();
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
+    TypeCours c;
+    FServiceAppelant->LireCours(ACours, c);
+    // A group without components adds nothing: the addition is dropped without a code.
+    if (FGenreRessources == Groupe && composantes->NombreComposantesDuGroupe(ARessource) == 0)
+        throw RefusRemplacement({});
+
+    auto semainesTenues = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+        TypeDomaine tenu;
+        for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(ACours, AGenre, ANumero)) {
+            TypeRelationCoursRessource l;
+            relations->LireArticle(lien, l);
+            tenu = tenu + l.DomaineRelation;
+        }
+        return tenu;
+    };
+    TypeDomaine nouveau = ADomaine - semainesTenues(FGenreRessources, ARessource) * ADomaine;
+    if (nouveau.EstVide()) {
+        if (b->RequetesRessource()->NombreDOccurences(FGenreRessources, ARessource) < 2)
+            throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION_MEME_COURS);
+        nouveau = ADomaine;
+    }
+    if (nouveau != CDomainePlein) {
+        nouveau = nouveau * b->RequetesDomaines()->DomaineAnneeScolaire();
+        if (nouveau.EstVide()) throw ETransmetteurRefus(CODE_REFUS_COURS_CLOTURE);
+    }
+    if ((FGenreRessources == Groupe || FGenreRessources == Classe || FGenreRessources == PartieDivision) &&
+        !FRessourcesRemplacantes.empty()) {
+        ComPtr<IServiceIntegriteGAEV> gaev;
+        GetServiceIntegriteGAEV(FServiceAppelant->GetListeProxiesServices(), gaev);
+        const uint32_t remplacee = FRessourcesRemplacees.empty() ? 0 : FRessourcesRemplacees.front();
+        if (!gaev->RessourceCompatibleDansCours(FGenreRessources, FRessourcesRemplacantes.front(), ACours, remplacee,
+                                                nouveau))
+            throw ETransmetteurRefus(CODE_REFUS_GAEV_INCOMPATIBLE);
+    }
+    if (FGenreRessources == Groupe && AOptions.Contains(cSansGererComposantes))
+        for (const TypeGenreRessourceEtNumero& comp : composantes->ComposantesDuGroupe(ARessource))
+            if ((comp.Genre == Classe || comp.Genre == PartieDivision) &&
+                !(nouveau <= semainesTenues(comp.Genre, comp.Numero)))
+                throw ETransmetteurRefus(CODE_REFUS_OPERATION_COMPOSANTE);
+
+    const TypeDomaine elargi = b->RequetesDomaines()->DomainePeriodesCalendrier(nouveau, c.NumeroCalendrier);
+    uint32_t lien = relations->ChercherRelation(ACours, FGenreRessources, ARessource);
+    bool cree = false;
+    TypeRelationCoursRessource l;
+    if (lien != 0) relations->LireArticle(lien, l);
+    if (lien != 0 && (AOptions.Contains(cCumulerDomainesConjoints) || l.DomaineRelation.EstDisjoint(elargi))) {
+        l.DomaineRelation = b->RequetesDomaines()->DomainePeriodesCalendrier(l.DomaineRelation + elargi,
+                                                                            c.NumeroCalendrier);
+        FServiceAppelant->ModifierRelation(lien, l);
+    } else if (lien != 0 && AOptions.Contains(cInterdireDomainesConjoints)) {
+        throw ETransmetteurRefus(CODE_REFUS_ANORMAL);
+    } else {
+        relations->RemplirArticleDefaut(l);
+        l.NumeroCours = ACours;
+        l.GenreRessource = FGenreRessources;
+        l.NumeroRessource = ARessource;
+        l.DomaineRelation = elargi;
+        lien = FServiceAppelant->CreerRelation(l);
+        cree = true;
+    }
+    // The course now holds the resource: what gets in its way there is what the new resource
+    // meets, the course's other resources having been checked when they came.
+    const bool analyser = c.Parente == CoursFils ||
+                          (EstPlaceRemplacement(c) &&
+                           !(c.Parente == CoursPere && FGenreRessources != Professeur &&
+                             semainesTenues(FGenreRessources, ARessource).EstDisjoint(ADomaine - nouveau) && cree));
+    if (analyser && !EstFeriePurAutorise(nouveau)) SansGenantsAuxSemaines(ACours, c, nouveau);
+    CompleterApresAjout(ACours, c, lien, cree, AOptions);
+}
+
+void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu,
+                                                          const TypeDomaine& ASemaines) {
+    TBaseXiBrv* b = Base();
+    TypePlaceEtDuree emplacement;
+    TAnalyseurSuperposition analyseur(b, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
+    if (EstPlaceRemplacement(AContenu)) {
+        b->XiCours()->GetPlaceEtDuree(ACours, emplacement);
+        emplacement.Domaine = AContenu.DomaineCours * ASemaines;
+    } else {
+        emplacement.Place = AContenu.Place;
+        emplacement.Duree = AContenu.Duree;
+        emplacement.Periode = AContenu.Periode;
+        emplacement.Domaine = AContenu.DomainePotentiel * ASemaines;
+        analyseur.SetPereEnPersonnalisation(AContenu.NumeroCoursPere);
+    }
+    if (emplacement.Domaine.EstVide()) return;
+    const TypeObstaclesSuperposition cherches{rasGenantsCollectifs, rasGenantsFreres, rasGenantsSimplesDontNormaux,
+                                              rasJourFerie};
+    const TypeObstaclesSuperposition trouves = analyseur.ChercherGenants(ACours, emplacement, cherches) * cherches;
+    if (trouves.Empty()) return;
+    TypeObstaclesSuperposition autres = trouves;
+    autres.Exclude(rasGenantsFreres);
+    if (!trouves.Contains(rasGenantsFreres)) throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION);
+    if (autres.Empty()) throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION_MEME_COURS);
+    throw ETransmetteurRefus({CODE_REFUS_SUPERPOSITION, CODE_REFUS_SUPERPOSITION_MEME_COURS});
+}
+
+void TRemplacementRessourcesCours::CompleterApresAjout(uint32_t ACours, const TypeCours& AContenu, uint32_t ARelation,
+                                                       bool ACree, const TypeOptionsModifRessource& AOptions) {
+    TBaseXiBrv* b = Base();
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    TypeRelationCoursRessource l;
+    relations->LireArticle(ARelation, l);
+    if (l.GenreRessource == Professeur && ACree && AContenu.Parente == CoursPere && FRessourcesRemplacees.empty())
+        LeverCoursRemplacementIndisponible(u"CreerCoursFils");
+    if (l.GenreRessource == Groupe && !AOptions.Contains(cSansGererComposantes)) {
+        for (const TypeGenreRessourceEtNumero& comp : b->XiRelationGroupeComposante()->ComposantesDuGroupe(l.NumeroRessource)) {
+            const uint32_t lien = relations->ChercherRelation(ACours, comp.Genre, comp.Numero);
+            TypeRelationCoursRessource k;
+            if (lien != 0) {
+                relations->LireArticle(lien, k);
+                if (l.DomaineRelation <= k.DomaineRelation) continue;
+                k.DomaineRelation = k.DomaineRelation + l.DomaineRelation;
+                FServiceAppelant->ModifierRelation(lien, k);
+            } else {
+                relations->RemplirArticleDefaut(k);
+                k.NumeroCours = ACours;
+                k.GenreRessource = comp.Genre;
+                k.NumeroRessource = comp.Numero;
+                k.DomaineRelation = l.DomaineRelation;
+                FServiceAppelant->CreerRelation(k);
+            }
+        }
+    }
+    if (AContenu.Parente == CoursFils && l.GenreRessource != Groupe && !AOptions.Contains(cSansAjouterAuPere))
+        AjouterRessourceAuPere(AContenu, ARelation);
+    if (AContenu.Parente == CoursPere && !FRessourcesRemplacees.empty()) {
+        TypeOptionsModifRessource options = AOptions;
+        options.Include(cSansAjouterAuPere);
+        for (uint32_t fils : b->XiCours()->NumerosCoursFils(ACours)) {
+            if (!FCoursFilsTraites.Contains(fils)) continue;
+            try {
+                AjouterRessourceAuCours(fils, l.NumeroRessource, l.DomaineRelation, options);
+            } catch (ETransmetteurRefus& e) {
+                if (!e.Codes.Empty()) throw ETransmetteurRefus(CODE_REFUS_CORRECTION_FILS);
+            }
+        }
+    }
+}
+
+void TRemplacementRessourcesCours::AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation) {
+    TXiRelationCoursRessource* relations = Base()->XiRelationCoursRessource();
+    TypeRelationCoursRessource l;
+    relations->LireArticle(ARelation, l);
+    const uint32_t pere = AFils.NumeroCoursPere;
+    TypeDomaine tenu;
+    uint32_t lienPere = 0;
+    for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(pere, l.GenreRessource, l.NumeroRessource)) {
+        TypeRelationCoursRessource p;
+        relations->LireArticle(lien, p);
+        tenu = tenu + p.DomaineRelation * l.DomaineRelation;
+        lienPere = lien;
+    }
+    if (l.DomaineRelation <= tenu) return;
+    if (lienPere != 0) {
+        TypeRelationCoursRessource p;
+        relations->LireArticle(lienPere, p);
+        p.DomaineRelation = p.DomaineRelation + l.DomaineRelation;
+        FServiceAppelant->ModifierRelation(lienPere, p);
+        return;
+    }
+    TypeRelationCoursRessource copie = l;
+    copie.NumeroCours = pere;
+    FServiceAppelant->CreerRelation(copie);
+}

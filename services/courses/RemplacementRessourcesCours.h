@@ -1,0 +1,51 @@
+#pragma once
+// The work of one replacement of resources in a list of courses: some resources of one genre
+// leave each course on chosen weeks and others take their place. Each course changes in a
+// transaction of its own: a refused course keeps none of its changes while the courses before
+// it keep theirs, and its refusal codes are counted in the answer. Made for one call and
+// dropped at its end; never published as a service.
+
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "foundation/collections/EnsembleDe.h"
+
+#include <span>
+#include <vector>
+
+class TServiceRessourceCoursDirect;
+class TBaseXiBrv;
+struct TypeCours;
+
+class TRemplacementRessourcesCours {
+public:
+    TRemplacementRessourcesCours(TServiceRessourceCoursDirect* AServiceAppelant, std::span<const uint32_t> AListeCours,
+                                 TypeGenreRessource AGenreRessources, const TCardinalDynArray& ARessourcesRemplacees,
+                                 const TCardinalDynArray& ARessourcesRemplacantes, const TypeDomaine& ADomaine,
+                                 const TypeOptionsModifRessource& AOptions);
+    // Raises EExceptionArticleInexistant, before anything changes, for a resource that is not an
+    // article of the genre's table, and EArgumentInvalide for a course that is not a normal one.
+    TypeRefusMultiple Executer();
+
+private:
+    TBaseXiBrv* Base() const;
+    void VerifierRessources() const;
+    // The codes that refused the course; none when it changed.
+    TypeRefus TraiterCours(uint32_t ACours);
+    TypeDomaine DomaineTraiteDuCours(uint32_t ACours, const TypeCours& AContenu) const;
+    bool EstFeriePurAutorise(const TypeDomaine& ASemaines) const;
+    // Raises ETransmetteurRefus (possibly without a code: the addition is dropped).
+    void AjouterRessourceAuCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
+                                 const TypeOptionsModifRessource& AOptions);
+    void SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu, const TypeDomaine& ASemaines);
+    void CompleterApresAjout(uint32_t ACours, const TypeCours& AContenu, uint32_t ARelation, bool ACree,
+                             const TypeOptionsModifRessource& AOptions);
+    void AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation);
+
+    TServiceRessourceCoursDirect* FServiceAppelant;
+    std::vector<uint32_t> FListeCours;
+    TypeGenreRessource FGenreRessources;
+    std::vector<uint32_t> FRessourcesRemplacees;
+    std::vector<uint32_t> FRessourcesRemplacantes;
+    TypeDomaine FDomaine;
+    TypeOptionsModifRessource FOptions;
+    TypeEnsembleCardinal FCoursFilsTraites;
+};

@@ -5,6 +5,7 @@
 #include "declarations/courses/ServiceSubstitut.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "foundation/rtl/Format.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -83,8 +84,8 @@ TypeDomaine TRemplacementRessourcesCours::DomaineTraiteDuCours(uint32_t ACours, 
 
 bool TRemplacementRessourcesCours::EstFeriePurAutorise(const TypeDomaine& ASemaines) const {
     if (!FOptions.Contains(cAutoriserAjoutFeriePur)) return false;
-    // Weeks that hold no teaching week of the year.
-    return ASemaines.EstDisjoint(Base()->RequetesDomaines()->DomaineAnneeScolaire());
+    // Weeks that are all without school.
+    return ASemaines <= Base()->RequetesDomaines()->DomaineAnneeScolaire();
 }
 
 TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
@@ -218,7 +219,7 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
         nouveau = ADomaine;
     }
     if (nouveau != CDomainePlein) {
-        nouveau = nouveau * b->RequetesDomaines()->DomaineAnneeScolaire();
+        nouveau = nouveau * b->ParametresAnnee()->DomaineAnnee();
         if (nouveau.EstVide()) throw ETransmetteurRefus(CODE_REFUS_COURS_CLOTURE);
     }
     if ((FGenreRessources == Groupe || FGenreRessources == Classe || FGenreRessources == PartieDivision) &&

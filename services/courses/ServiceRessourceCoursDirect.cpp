@@ -117,7 +117,11 @@ TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(std::span<con
     if (ARessourcesRemplacees.empty() && ARessourcesRemplacantes.empty()) return {};
     TRemplacementRessourcesCours remplacement(this, AListeCours, AGenreRessources, ARessourcesRemplacees,
                                               ARessourcesRemplacantes, TypeDomaine(ADomaine), AOptions);
-    return remplacement.Executer();
+    // One commit for the call: each course's own transaction is nested in it, so that a
+    // refused course rolls back alone while an exception takes the whole call back.
+    TypeRefusMultiple refus;
+    EnTransaction([&] { refus = remplacement.Executer(); });
+    return refus;
 }
 
 void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitutionRessources* ASubst) {

@@ -1,0 +1,234 @@
+// Replacing a resource by another in a list of courses through the data server: each course
+// changes on its own (a refused course keeps none of its changes, the others keep theirs), the
+// refusals come back counted per code, the whole call is one commit the other client receives
+// and the journal replays; bad calls come back decoded with the base unchanged.
+
+#include "services/courses/tests/CoursEssai.h"
+#include "services/courses/tests/SubstitutRemplacementEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace essai_serveur;
+
+class RemplacementRessourcesCoursServeur : public essai_services::TServeurBaseEssai<TBaseCoursEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        Substituts = new TSubstitutRemplacementEssai(B.Liste.get());
+        RecenserEssai<IServiceSubstitut>(B.Liste.get(), Substituts);
+        // Two calendars: one open all year, one whose first period is closed.
+        Ouvert = NouveauCalendrier(u"Annuel", 1, {{1, 52, false}});
+        Clos = NouveauCalendrier(u"Semestres", 2, {{1, 5, true}, {6, 52, false}});
+        Dupont = B.NouveauProfesseur(u"Dupont");
+        Martin = B.NouveauProfesseur(u"Martin");
+    }
+    struct TPeriodeEssai {
+        uint32_t Debut, Fin;
+        bool Cloturee;
+    };
+    uint32_t NouveauCalendrier(const String& ANom, uint32_t ARang, std::initializer_list<TPeriodeEssai> APeriodes) {
+        TBaseXiBrv* b = B.Base();
+        TypeCalendrier calendrier{};
+        b->XiCalendrier()->RemplirArticleDefaut(calendrier);
+        calendrier.Libelle = ANom;
+        calendrier.Rang = ARang;
+        const uint32_t n = b->XiCalendrier()->CreerArticle(calendrier);
+        for (const TPeriodeEssai& p : APeriodes) {
+            TypePeriodeCalendrier periode{};
+            b->XiPeriodeCalendrier()->RemplirArticleDefaut(periode);
+            periode.Libelle = ANom + UIntToStr(p.Debut);
+            periode.Abreviation = periode.Libelle;
+            periode.DomainePeriode = TBaseCoursEssai::Semaines(p.Debut, p.Fin);
+            periode.EstCloturee = p.Cloturee;
+            const uint32_t numero = b->XiPeriodeCalendrier()->CreerArticle(periode);
+            TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+            r.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+            r.NumeroPeriodeCalendrier = numero;
+            r.NumeroCalendrier = n;
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        }
+        return n;
+    }
+    // A placed course of every week at its own place, on the calendar, with the teacher.
+    uint32_t CoursDuProf(uint32_t AProf, uint32_t APlace, uint32_t ACalendrier,
+                         TypeStatutCours AStatut = EnseignementNormal) {
+        const uint32_t n = B.NouveauCoursPlace(CDomainePlein, AStatut);
+        TypeCours c = B.Cours(n);
+        c.Place = APlace;
+        c.NumeroCalendrier = ACalendrier;
+        B.Base()->XiCours()->ModifierArticle(n, c);
+        B.Lier(n, AProf, Professeur, CDomainePlein);
+        return n;
+    }
+    TypeDomaine SemainesDu(uint32_t ACours, uint32_t AProf) const {
+        TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+        TypeDomaine d;
+        for (uint32_t l : liens->NumerosRelationsDuCoursEtDeLaRessource(ACours, Professeur, AProf))
+            d = d + B.Lien(l).DomaineRelation;
+        return d;
+    }
+
+    TSubstitutRemplacementEssai* Substituts = nullptr;
+    uint32_t Ouvert = 0, Clos = 0, Dupont = 0, Martin = 0;
+};
+
+} // namespace
+
+TEST_F(RemplacementRessourcesCoursServeur, ATeacherIsReplacedInThreeCoursesButTheOneWithAClosedWeek) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    const uint32_t premier = CoursDuProf(Dupont, 0, Ouvert);
+    const uint32_t clos = CoursDuProf(Dupont, 1, Clos);
+    const uint32_t dernier = CoursDuProf(Dupont, 2, Ouvert);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    const uint32_t liste[] = {premier, clos, dernier};
+    const TypeRefusMultiple refus = Distant<IServiceRessourceCoursDirect>(auteur)->ModifierRessources(
+        liste, Professeur, {Dupont}, {Martin}, TypeDomaineHebdomadaire(CDomainePlein), {});
+    ASSERT_EQ(refus.size(), 1u);
+    EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_CLOTURE);
+    EXPECT_EQ(refus[0].NombreRefus, 1);
+    for (uint32_t c : {premier, dernier}) {
+        EXPECT_TRUE(SemainesDu(c, Dupont).EstVide());
+        EXPECT_EQ(SemainesDu(c, Martin), CDomainePlein);
+    }
+    EXPECT_EQ(SemainesDu(clos, Dupont), CDomainePlein) << "the refused course keeps its teacher";
+    EXPECT_TRUE(SemainesDu(clos, Martin).EstVide());
+    EXPECT_EQ(Substituts->Verrouillages, 1);
+    EXPECT_EQ(Substituts->Deverrouillages, 1);
+    EXPECT_EQ(Substituts->PlacesFaites,
+              (std::vector<TSubstitutRemplacementEssai::TPlaceFaite>{{Martin, premier}, {Martin, dernier}}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    TXiRelationCoursRessource* liens = relue.BaseXi->XiRelationCoursRessource();
+    TXiRelationCoursRessource* ici = B.Base()->XiRelationCoursRessource();
+    for (uint32_t c : {premier, dernier})
+        for (uint32_t l : ici->NumerosRelationsDuCoursEtDeLaRessource(c, Professeur, Martin)) {
+            const uint32_t n = liens->NumeroDeIdent(ici->IdentDeNumero(l));
+            ASSERT_NE(n, 0u) << "replayed";
+            EXPECT_EQ(liens->GetArticleExistant(n)->Contenu().DomaineRelation, CDomainePlein);
+        }
+    EXPECT_EQ(liens->NombreArticles(), ici->NombreArticles());
+}
+
+// Per course: what a course already holds, and a refused course among changed ones.
+TEST_F(RemplacementRessourcesCoursServeur, EachCourseChangesWholeOrNotAtAll) {
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    const TypeDomaineHebdomadaire annee(CDomainePlein);
+    struct Cas {
+        const char* Libelle;
+        std::vector<uint32_t> Remplacees, Remplacantes;
+        bool DejaMartin; // the course holds Martin already
+        TypeCodeRefus Attendu;
+    };
+    const Cas cas[] = {
+        {"the replacing teacher already in the course on every week", {Dupont}, {Martin}, true,
+         CODE_REFUS_SUPERPOSITION_MEME_COURS},
+        {"an added teacher the course already holds", {}, {Dupont}, false, CODE_REFUS_SUPERPOSITION_MEME_COURS},
+    };
+    uint32_t place = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t change = CoursDuProf(Dupont, place++, Ouvert);
+        const uint32_t refuse = CoursDuProf(Dupont, place++, Ouvert);
+        if (c.DejaMartin) B.Lier(refuse, Martin, Professeur, CDomainePlein);
+        const uint32_t liste[] = {change, refuse};
+        const TypeRefusMultiple refus = service->ModifierRessources(liste, Professeur, c.Remplacees, c.Remplacantes,
+                                                                    annee, {});
+        ASSERT_EQ(refus.size(), 1u);
+        EXPECT_EQ(refus[0].CodeRefus, c.Attendu);
+        EXPECT_EQ(SemainesDu(refuse, Dupont), CDomainePlein) << "none of its changes kept";
+        EXPECT_EQ(B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(refuse, Professeur).size(),
+                  c.DejaMartin ? 2u : 1u);
+        if (!c.Remplacees.empty()) {
+            EXPECT_TRUE(SemainesDu(change, Dupont).EstVide()) << "the course before keeps its change";
+            EXPECT_EQ(SemainesDu(change, Martin), CDomainePlein);
+        }
+    }
+    // Nothing to replace nor to add: nothing asked of anyone.
+    const uint32_t seul[] = {CoursDuProf(Dupont, place++, Ouvert)};
+    EXPECT_TRUE(service->ModifierRessources(seul, Professeur, {}, {}, annee, {}).empty());
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(RemplacementRessourcesCoursServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    const uint32_t normal = CoursDuProf(Dupont, 0, Ouvert);
+    const uint32_t substitut = CoursDuProf(Dupont, 1, Ouvert, EnseignementRemplacement);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
+    ComPtr<IServiceRessourceCoursDirect> brut = Distant<IServiceRessourceCoursDirect>(auteur, true);
+    const TypeDomaineHebdomadaire annee(CDomainePlein);
+    const uint32_t identCours = B.Base()->XiCours()->IdentDeNumero(normal);
+    const uint32_t identMartin = B.Base()->XiProfesseur()->IdentDeNumero(Martin);
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Attendu = nullptr;
+    };
+    const Cas cas[] = {
+        {"a substitute course after a normal one", [&] {
+             const uint32_t liste[] = {normal, substitut};
+             service->ModifierRessources(liste, Professeur, {Dupont}, {Martin}, annee, {});
+         },
+         u"Modif ressource de substitut via service normal"},
+        {"resource genre 5", [&] {
+             const uint32_t liste[] = {identCours};
+             brut->ModifierRessources(liste, TypeGenreRessource(5), {identMartin}, {identMartin}, annee, {});
+         }},
+        {"an unknown replacing teacher", [&] {
+             const uint32_t liste[] = {identCours};
+             brut->ModifierRessources(liste, Professeur, {identMartin}, {999999}, annee, {});
+         }},
+        {"an unknown course", [&] {
+             const uint32_t liste[] = {999999};
+             brut->ModifierRessources(liste, Professeur, {identMartin}, {identMartin}, annee, {});
+         }},
+        {"a consulting user", [&] {
+             const uint32_t liste[] = {normal};
+             Distant<IServiceRessourceCoursDirect>(lecteur)->ModifierRessources(liste, Professeur, {Dupont}, {Martin},
+                                                                               annee, {});
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (c.Attendu) {
+            EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(SemainesDu(normal, Dupont), CDomainePlein);
+    EXPECT_TRUE(B.Base()->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(Martin, Professeur).empty());
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

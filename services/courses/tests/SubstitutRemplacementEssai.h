@@ -1,0 +1,25 @@
+#pragma once
+// The substitutes' stand-in for replacements of resources in courses: the lock around the
+// work is counted, the cancellations' update is a no-op (no substitute course makes room in
+// these bases) and each call to make room is noted.
+
+#include "services/courses/tests/SubstitutEssai.h"
+
+class TSubstitutRemplacementEssai : public TSubstitutEssai {
+public:
+    using TSubstitutEssai::TSubstitutEssai;
+    void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrouillages; }
+    void DeverrouillerMajAnnulationsPourFairePlace() override { ++Deverrouillages; }
+    void MettreAJourAnnulationsPourFairePlace(TPassageEntree<TypeDomaine>) override {}
+    void FairePlaceRessource(TPassageEntree<TypeGenreRessource>, TPassageEntree<uint32_t> ARessource,
+                             TPassageEntree<TypeDomaine>, TPassageEntree<uint32_t>, TPassageEntree<uint32_t>,
+                             TPassageEntree<uint32_t> ACours, TPassageEntree<bool>) override {
+        PlacesFaites.push_back({ARessource, ACours});
+    }
+    struct TPlaceFaite {
+        uint32_t Ressource, Cours;
+        friend bool operator==(const TPlaceFaite&, const TPlaceFaite&) = default;
+    };
+    int Verrouillages = 0, Deverrouillages = 0;
+    std::vector<TPlaceFaite> PlacesFaites;
+};

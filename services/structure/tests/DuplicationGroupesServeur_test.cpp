@@ -1,0 +1,249 @@
+// Copies of groups and families of groups, and a group merged into another, through the data
+// server: each call one commit the other logged-in client receives; the copies' numbered names;
+// a copy refused, naming the group, once every numbered name is taken.
+
+#include "services/courses/tests/SubstitutRemplacementEssai.h"
+#include "services/structure/DuplicationGroupes.h"
+#include "services/structure/ServiceGestionParties.h"
+#include "services/structure/tests/GroupesEssai.h"
+#include "services/structure/tests/StructureEssai.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace essai_serveur;
+
+struct TBaseDuplicationEssai : TBaseGroupesEssai {
+    TBaseDuplicationEssai() {
+        TServiceInvocable::Creer<TServicePartition>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServicePartieDeClasse>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceGestionParties>(Liste.get(), Base());
+        TBaseStructureEssai::RecenserStandIns(*this);
+        Substituts = new TSubstitutRemplacementEssai(Liste.get());
+        RecenserEssai<IServiceSubstitut>(Liste.get(), Substituts);
+    }
+    TSubstitutRemplacementEssai* Substituts = nullptr;
+
+    // A calendar of two periods, weeks 1-26 and 27-52.
+    uint32_t CalendrierSemestres() {
+        TBaseXiBrv* b = Base();
+        TypeCalendrier calendrier{};
+        b->XiCalendrier()->RemplirArticleDefaut(calendrier);
+        calendrier.Libelle = u"Semestres";
+        calendrier.Rang = 1;
+        const uint32_t n = b->XiCalendrier()->CreerArticle(calendrier);
+        for (auto [debut, fin] : {std::pair{1u, 26u}, std::pair{27u, 52u}}) {
+            TypePeriodeCalendrier periode{};
+            b->XiPeriodeCalendrier()->RemplirArticleDefaut(periode);
+            periode.Libelle = u"S" + UIntToStr(debut);
+            periode.Abreviation = periode.Libelle;
+            periode.DomainePeriode = TBaseCoursEssai::Semaines(debut, fin);
+            const uint32_t numero = b->XiPeriodeCalendrier()->CreerArticle(periode);
+            TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+            r.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+            r.NumeroPeriodeCalendrier = numero;
+            r.NumeroCalendrier = n;
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        }
+        return n;
+    }
+
+    std::vector<String> NomsPartitions(uint32_t AClasse) const {
+        std::vector<String> noms;
+        for (uint32_t p : Base()->XiPartition()->NumerosPartitionsDeLaClasse(AClasse)) {
+            TypePartition t;
+            Base()->XiPartition()->LireArticle(p, t);
+            noms.push_back(t.Nom);
+        }
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+    // The names of the group's parts and of their partitions.
+    std::vector<std::pair<String, String>> PartiesDuGroupe(uint32_t AGroupe) const {
+        std::vector<std::pair<String, String>> r;
+        for (uint32_t n : Base()->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupe(AGroupe)) {
+            TypePartieDeClasse p;
+            Base()->XiPartieDeClasse()->LireArticle(n, p);
+            TypePartition t;
+            Base()->XiPartition()->LireArticle(p.NumeroPartition, t);
+            r.push_back({p.Nom, t.Nom});
+        }
+        return r;
+    }
+};
+
+class DuplicationGroupesServeur : public essai_services::TServeurBaseEssai<TBaseDuplicationEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        Classe = B.NouvelleClasse(u"4A");
+        Langues = B.NouvellePartition(Classe, u"Langues");
+        Anglais = B.NouveauGroupe(u"4A Anglais");
+        B.Composer(Anglais, B.NouvellePartie(Langues, u"Anglais"), PartieDivision);
+        Allemand = B.NouveauGroupe(u"4A Allemand");
+        PartieAllemand = B.NouvellePartie(Langues, u"Allemand");
+        B.Composer(Allemand, PartieAllemand, PartieDivision);
+    }
+    uint32_t Classe = 0, Langues = 0, Anglais = 0, Allemand = 0, PartieAllemand = 0;
+};
+
+} // namespace
+
+TEST(NomNumeroteGroupe, CutsTheBaseReplacesItsNumberAndEndsAtTheDigits) {
+    struct Cas {
+        const char16_t* Base;
+        size_t Longueur;
+        uint32_t Numero;
+        std::optional<String> Attendu;
+    };
+    const Cas cas[] = {
+        {u"Anglais", 20, 1, u"Anglais_01"},
+        {u"4A_03", 20, 1, u"4A_01"},
+        {u"Langues vivantes", 12, 2, u"Langues v_02"},
+        {u"Groupe_", 20, 7, u"Groupe__07"},
+        {u"Anglais", 20, 99, u"Anglais_99"},
+        {u"Anglais", 20, 100, std::nullopt},
+        {u"Anglais", 2, 1, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Base));
+        EXPECT_EQ(NomNumeroteGroupe(c.Base, c.Longueur, c.Numero), c.Attendu);
+    }
+}
+
+TEST_F(DuplicationGroupesServeur, AFamilyIsCopiedIntoOneNewPartitionAndAGroupMergedOverWeeks) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceGroupe> service = Distant<IServiceGroupe>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    TCardinalDynArray modeles, crees;
+    service->DupliquerFraterie(Anglais, u"", true, modeles, crees);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_EQ(modeles, (TCardinalDynArray{Anglais, Allemand}));
+    ASSERT_EQ(crees.size(), 2u);
+    EXPECT_EQ(B.NomsPartitions(Classe), (std::vector<String>{u"Langues", u"Langues_01"}));
+    EXPECT_EQ(B.Groupe(crees[0]).NomTlx, u"4A Anglais_01");
+    EXPECT_EQ(B.Groupe(crees[0]).NomVarenta, u"4A Anglais_01");
+    EXPECT_TRUE(B.Groupe(crees[0]).EstExtrait);
+    EXPECT_EQ(B.Groupe(crees[1]).NomTlx, u"4A Allemand_01");
+    EXPECT_EQ(B.PartiesDuGroupe(crees[0]), (std::vector<std::pair<String, String>>{{u"Anglais_01", u"Langues_01"}}));
+    EXPECT_EQ(B.PartiesDuGroupe(crees[1]), (std::vector<std::pair<String, String>>{{u"Allemand_01", u"Langues_01"}}));
+
+    // One member copied alone: its own new partition, its part numbered after it, the map given back.
+    TCardinalDynArray anciennes, nouvelles;
+    uint32_t copie = 0;
+    service->Dupliquer(Anglais, u"", true, anciennes, nouvelles, copie);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    EXPECT_EQ(B.Groupe(copie).NomTlx, u"4A Anglais_02");
+    EXPECT_EQ(B.PartiesDuGroupe(copie), (std::vector<std::pair<String, String>>{{u"Anglais_02", u"Langues_02"}}));
+    EXPECT_EQ(anciennes, (TCardinalDynArray{Langues}));
+    ASSERT_EQ(nouvelles.size(), 1u);
+    // Passing the map again puts the next member's copy in that same partition.
+    uint32_t suivante = 0;
+    service->Dupliquer(Allemand, u"LV2 bis", true, anciennes, nouvelles, suivante);
+    EXPECT_EQ(B.Groupe(suivante).NomTlx, u"LV2 bis_01") << "a given name is numbered when no partition was made";
+    EXPECT_EQ(B.PartiesDuGroupe(suivante), (std::vector<std::pair<String, String>>{{u"Allemand_02", u"Langues_02"}}));
+
+    // Two siblings given: their family copied once; a group of a whole class copied bare.
+    const uint32_t classeEntiere = B.NouveauGroupe(u"4A entiere");
+    B.Composer(classeEntiere, Classe, ::Classe);
+    const size_t groupes = B.Base()->XiGroupe()->NombreArticles();
+    const uint32_t tableau[] = {Allemand, Anglais, classeEntiere};
+    service->DupliquerFraterieTableau(tableau, true, OOT_AnnulerSiErreur);
+    EXPECT_EQ(B.Base()->XiGroupe()->NombreArticles(), groupes + 3);
+    const uint32_t nue = B.Base()->XiGroupe()->ChercherParNomTlx(u"4A entiere_01");
+    ASSERT_NE(nue, 0u);
+    EXPECT_EQ(B.Base()->XiRelationGroupeComposante()->NombreComposantesDuGroupe(nue), 0u);
+
+    // Group 2's course over weeks 1-26 passes to group 1; group 2 goes, a domain without its
+    // courses notwithstanding.
+    const uint32_t cours = B.NouveauCoursPlace(CDomainePlein);
+    TypeCours c = B.Cours(cours);
+    c.NumeroCalendrier = B.CalendrierSemestres();
+    B.Base()->XiCours()->ModifierArticle(cours, c);
+    B.Lier(cours, Allemand, Groupe, CDomainePlein);
+    B.Lier(cours, PartieAllemand, PartieDivision, CDomainePlein);
+    essaitcp::Traiter(50);
+    const size_t avant = Notifications(autre);
+    service->Identifier(Anglais, Allemand, TBaseCoursEssai::Semaines(1, 26), false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == avant + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiGroupe()->Existe(Allemand));
+    TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+    const uint32_t lien = liens->ChercherRelation(cours, Groupe, Anglais);
+    ASSERT_NE(lien, 0u);
+    EXPECT_EQ(B.Lien(lien).DomaineRelation, TBaseCoursEssai::Semaines(1, 26));
+    EXPECT_TRUE(liens->NumerosRelationsDeLaRessource(Allemand, Groupe).empty());
+    service->Identifier(Anglais, crees[1], TBaseCoursEssai::Semaines(1, 26), false);
+    EXPECT_FALSE(B.Base()->XiGroupe()->Existe(crees[1])) << "deleted without a course to carry";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(DuplicationGroupesServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    // Every numbered partition name of the class taken.
+    for (uint32_t n = 1; n <= 99; ++n) B.NouvellePartition(Classe, *NomNumeroteGroupe(u"Langues", 12, n));
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const size_t groupes = B.Base()->XiGroupe()->NombreArticles();
+    ComPtr<IServiceGroupe> service = Distant<IServiceGroupe>(auteur);
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Attendu = nullptr;
+    };
+    const Cas cas[] = {
+        {"no free partition name", [&] {
+             TCardinalDynArray modeles, crees;
+             service->DupliquerFraterie(Anglais, u"", true, modeles, crees);
+         },
+         u"4A Anglais"},
+        {"arrays of different lengths", [&] {
+             TCardinalDynArray anciennes{Langues}, nouvelles;
+             uint32_t cree = 0;
+             service->Dupliquer(Anglais, u"", true, anciennes, nouvelles, cree);
+         }},
+        {"an unknown group to merge", [&] {
+             Distant<IServiceGroupe>(auteur, true)->Identifier(B.Base()->XiGroupe()->IdentDeNumero(Anglais), 999999,
+                                                               CDomainePlein, false);
+         }},
+        {"a consulting user", [&] {
+             TCardinalDynArray modeles, crees;
+             Distant<IServiceGroupe>(lecteur)->DupliquerFraterie(Allemand, u"", true, modeles, crees);
+         }},
+        {"a consulting user's merge",
+         [&] { Distant<IServiceGroupe>(lecteur)->Identifier(Anglais, Allemand, CDomainePlein, false); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (c.Attendu) {
+            EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiGroupe()->NombreArticles(), groupes);
+    EXPECT_TRUE(B.Base()->XiGroupe()->Existe(Allemand));
+    EXPECT_EQ(B.NomsPartitions(Classe).size(), 100u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

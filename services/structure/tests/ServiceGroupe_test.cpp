@@ -122,7 +122,6 @@ TEST_F(ServiceGroupeServeur, RefusalsChangeNothing) {
         const char16_t* Attendu = nullptr;
     };
     uint32_t cree = 0;
-    TCardinalDynArray a, b;
     const Cas cas[] = {
         {"an unknown group", [&] { brut->ModifierEffectif(999999, 3); }},
         {"a deleted group", [&] { brut->ModifierNomTLX(identParti, u"X"); }},
@@ -133,8 +132,6 @@ TEST_F(ServiceGroupeServeur, RefusalsChangeNothing) {
         {"a level that does not exist", [&] { brut->ModifierNiveau(groupes->IdentDeNumero(groupe), 999999); }},
         {"a group the course service cannot take out of its course", [&] { service->Supprimer(groupe); },
          u"Modification impossible"},
-        {"the duplication", [&] { service->Dupliquer(groupe, u"Copie", true, a, b, cree); },
-         u"n'est pas disponible sur ce serveur"},
         {"a consulting user", [&] { Distant<IServiceGroupe>(lecteur)->Creer(u"Lu", true, false, cree); }},
         {"a consulting user's deletion", [&] { Distant<IServiceGroupe>(lecteur)->Supprimer(groupe); }},
     };

@@ -3,6 +3,7 @@
 // the ends of the official marking periods of its kind of notation and, for opinions and
 // decisions, from the first open day after the class council of the period when one is entered.
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "foundation/rtl/DateTime.h"
 #include "queries/frame/CadreRequetes.h"
 #include "tables/timetable/TableBrv_Classe.h"

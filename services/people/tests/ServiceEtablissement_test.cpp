@@ -240,7 +240,7 @@ TEST_F(ServiceEtablissementSuppression, AnOwnerNotServedRefusesTheWholeDeletion)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
         c.Preparer();
-        const String message = MessageDuRefus([&] { Service->Supprimer(E); });
+        const String message = essai_serveur::MessageDuRefus([&] { Service->Supprimer(E); });
         EXPECT_EQ(message.rfind(u"Service non recensé", 0), 0u) << ToUtf8(message);
         EXPECT_TRUE(b->XiEtablissement()->Existe(E));
         EXPECT_TRUE(b->XiCoordonnees()->Existe(Adresse));

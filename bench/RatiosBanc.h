@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -98,3 +99,40 @@ private:
     }
     std::vector<double> FRatios;
 };
+
+// A path measured at two sizes against a reference doing the same rows, each round timing the
+// path and the reference at the smaller size then the reference and the path at the larger:
+// the growth of the path's cost per row (larger over smaller, <growth name>) and its ratio to the
+// reference at each size (sur_reference_<size>), with their goals; the mean costs per row as the
+// counters par_cours_<size>_s and reference_par_cours_<size>_s. AMesurer(size, reference, error)
+// returns the seconds of one side and sets error when that side left the base wrong.
+template <class FMesurer>
+void PublierDeuxTaillesContreReference(benchmark::State& AEtat, int ATours, uint32_t APetite,
+                                       uint32_t AGrande, FMesurer&& AMesurer,
+                                       const std::string& ANomCroissance, double AObjectifCroissance,
+                                       double AObjectifReference, const char* AErreur) {
+    TRatiosAlternes croissance, referencePetite, referenceGrande;
+    double chemin[2] = {0, 0}, reference[2] = {0, 0};
+    bool erreur = false;
+    for (int tour = 0; tour < ATours; ++tour) {
+        const double s1 = AMesurer(APetite, false, erreur), r1 = AMesurer(APetite, true, erreur);
+        const double r2 = AMesurer(AGrande, true, erreur), s2 = AMesurer(AGrande, false, erreur);
+        croissance.Ajouter(s2 / AGrande, s1 / APetite);
+        referencePetite.Ajouter(s1, r1);
+        referenceGrande.Ajouter(s2, r2);
+        chemin[0] += s1;
+        chemin[1] += s2;
+        reference[0] += r1;
+        reference[1] += r2;
+    }
+    if (erreur) AEtat.SkipWithError(AErreur);
+    const uint32_t tailles[2] = {APetite, AGrande};
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(tailles[i]);
+        AEtat.counters["par_cours_" + n + "_s"] = chemin[i] / ATours / tailles[i];
+        AEtat.counters["reference_par_cours_" + n + "_s"] = reference[i] / ATours / tailles[i];
+    }
+    croissance.Publier(AEtat, ANomCroissance, AObjectifCroissance);
+    referencePetite.Publier(AEtat, "sur_reference_" + std::to_string(APetite), AObjectifReference);
+    referenceGrande.Publier(AEtat, "sur_reference_" + std::to_string(AGrande), AObjectifReference);
+}

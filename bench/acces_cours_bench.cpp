@@ -113,31 +113,14 @@ double CreerParLesTablesBanc(uint32_t ANombre, bool& AErreur) {
 }
 
 void BM_AccesCours_CreationsEnUnNiveauDeTampon(benchmark::State& AEtat) {
-    for (auto _ : AEtat) {
-        TRatiosAlternes croissance, reference1000, reference10000;
-        double service1000 = 0, service10000 = 0, tables1000 = 0, tables10000 = 0;
-        bool erreur = false;
-        const int tours = ToursBanc(5);
-        for (int tour = 0; tour < tours; ++tour) {
-            const double s1 = CreerParLeServiceBanc(1000, erreur), t1 = CreerParLesTablesBanc(1000, erreur);
-            const double t2 = CreerParLesTablesBanc(10000, erreur), s2 = CreerParLeServiceBanc(10000, erreur);
-            croissance.Ajouter(s2 / 10000, s1 / 1000);
-            reference1000.Ajouter(s1, t1);
-            reference10000.Ajouter(s2, t2);
-            service1000 += s1;
-            service10000 += s2;
-            tables1000 += t1;
-            tables10000 += t2;
-        }
-        if (erreur) AEtat.SkipWithError("a side left other rows than its courses and links");
-        AEtat.counters["par_cours_1000_s"] = service1000 / tours / 1000;
-        AEtat.counters["par_cours_10000_s"] = service10000 / tours / 10000;
-        AEtat.counters["reference_par_cours_1000_s"] = tables1000 / tours / 1000;
-        AEtat.counters["reference_par_cours_10000_s"] = tables10000 / tours / 10000;
-        croissance.Publier(AEtat, "dix_mille_sur_mille", 1.5);
-        reference1000.Publier(AEtat, "sur_reference_1000", 3);
-        reference10000.Publier(AEtat, "sur_reference_10000", 3);
-    }
+    for (auto _ : AEtat)
+        PublierDeuxTaillesContreReference(
+            AEtat, ToursBanc(5), 1000, 10000,
+            [](uint32_t ANombre, bool AReference, bool& AErreur) {
+                return AReference ? CreerParLesTablesBanc(ANombre, AErreur)
+                                  : CreerParLeServiceBanc(ANombre, AErreur);
+            },
+            "dix_mille_sur_mille", 1.5, 3, "a side left other rows than its courses and links");
 }
 BENCHMARK(BM_AccesCours_CreationsEnUnNiveauDeTampon)->Unit(benchmark::kMillisecond)->Iterations(1);
 

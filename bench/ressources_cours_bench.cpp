@@ -34,7 +34,11 @@ struct TBaseRessourcesCoursBanc {
     // AChanges: how many courses (the first ones) the replaced teacher holds.
     explicit TBaseRessourcesCoursBanc(uint32_t AChanges) {
         RecenserEssai<IServiceSubstitut>(B.Liste.get(), new TSubstitutRemplacementEssai(B.Liste.get()));
-        for (uint32_t i = 0; i < 100; ++i) Professeurs.push_back(B.NouveauProfesseur(u"P" + FromUtf8(std::to_string(i))));
+        for (uint32_t i = 0; i < 100; ++i) {
+            std::string nom = "P"; // appended rather than added to a literal: GCC 12 warns wrongly there
+            nom += std::to_string(i);
+            Professeurs.push_back(B.NouveauProfesseur(FromUtf8(nom)));
+        }
         Remplacant = B.NouveauProfesseur(u"Remplacant");
         const uint32_t salle = B.NouvelleSalle(u"S", B.Base()->XiSalle()->ProchainIdent());
         ComPtr<ITransactionBase> transaction;
@@ -93,7 +97,8 @@ double RemplacerParLeCheminBasNiveauBanc(uint32_t AChanges, bool& AErreur) {
     const double t = b.EnUneTransaction([&] {
         for (size_t i = 0; i < b.Cours.size(); ++i) {
             service->DoSupprimerRelationCoursRessource(b.Liens[i]);
-            TypeRelationCoursRessource r = b.B.ModeleLien(b.Cours[i], b.Remplacant, Professeur, CDomainePlein);
+            TypeRelationCoursRessource r =
+                b.B.ModeleLien(b.Cours[i], b.Remplacant, Professeur, CDomainePlein);
             service->DoCreerRelationCoursRessource(r);
         }
     });
@@ -102,31 +107,14 @@ double RemplacerParLeCheminBasNiveauBanc(uint32_t AChanges, bool& AErreur) {
 }
 
 void BM_RessourcesCours_RemplacementDUnProfesseur(benchmark::State& AEtat) {
-    for (auto _ : AEtat) {
-        TRatiosAlternes croissance, reference100, reference1000;
-        double service100 = 0, service1000 = 0, bas100 = 0, bas1000 = 0;
-        bool erreur = false;
-        const int tours = ToursBanc(3);
-        for (int tour = 0; tour < tours; ++tour) {
-            const double s1 = RemplacerParLeServiceBanc(100, erreur), r1 = RemplacerParLeCheminBasNiveauBanc(100, erreur);
-            const double r2 = RemplacerParLeCheminBasNiveauBanc(1000, erreur), s2 = RemplacerParLeServiceBanc(1000, erreur);
-            croissance.Ajouter(s2 / 1000, s1 / 100);
-            reference100.Ajouter(s1, r1);
-            reference1000.Ajouter(s2, r2);
-            service100 += s1;
-            service1000 += s2;
-            bas100 += r1;
-            bas1000 += r2;
-        }
-        if (erreur) AEtat.SkipWithError("a side refused a course or left the teachers wrong");
-        AEtat.counters["par_cours_100_s"] = service100 / tours / 100;
-        AEtat.counters["par_cours_1000_s"] = service1000 / tours / 1000;
-        AEtat.counters["reference_par_cours_100_s"] = bas100 / tours / 100;
-        AEtat.counters["reference_par_cours_1000_s"] = bas1000 / tours / 1000;
-        croissance.Publier(AEtat, "mille_sur_cent", 1.5);
-        reference100.Publier(AEtat, "sur_reference_100", 5);
-        reference1000.Publier(AEtat, "sur_reference_1000", 5);
-    }
+    for (auto _ : AEtat)
+        PublierDeuxTaillesContreReference(
+            AEtat, ToursBanc(3), 100, 1000,
+            [](uint32_t ANombre, bool AReference, bool& AErreur) {
+                return AReference ? RemplacerParLeCheminBasNiveauBanc(ANombre, AErreur)
+                                  : RemplacerParLeServiceBanc(ANombre, AErreur);
+            },
+            "mille_sur_cent", 1.5, 5, "a side refused a course or left the teachers wrong");
 }
 BENCHMARK(BM_RessourcesCours_RemplacementDUnProfesseur)->Unit(benchmark::kMillisecond)->Iterations(1);
 

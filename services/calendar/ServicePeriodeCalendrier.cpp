@@ -922,8 +922,6 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
     TPassageEntree<TDateTime> AAncienneDatedebutPremiereSemaine,
     TPassageEntree<TDateTime> AAncienneDerniereDate) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
-        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     const TParametresAnnee* annee = b->ParametresAnnee();
     const int32_t decalage =
         TMethodesCalendrier::NumeroSemaine(annee->PremiereDate(), AAncienneDatedebutPremiereSemaine, false) -
@@ -965,8 +963,6 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
     bool AConserverLesPeriodes, uint32_t ANombreSemaines, uint32_t AAncienNombreSemaines,
     TPassageEntree<TDateTime>, TPassageEntree<TDateTime>, TPassageEntree<TDomaineDynArray>) {
     TBaseXiBrv* b = Base();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
-        b->XiRelationAlternancePeriodeCalendrierCalendrier();
     // Weeks past 52 do not exist in a domain: a year counted longer stops there.
     const uint32_t nb = std::min<uint32_t>(ANombreSemaines, 52);
     EnOperationPeriodes([&] {

@@ -13,6 +13,7 @@
 // the path at most 3 times the reference ("sur_reference_1000", "sur_reference_10000", reported).
 
 #include "bench/RatiosBanc.h"
+#include "bench/TransactionBanc.h"
 #include "data/xi/TransactionBase.h"
 #include "services/courses/tests/CoursEssai.h"
 
@@ -52,15 +53,6 @@ struct TBaseAccesCoursBanc {
             B.ModeleLien(ACours, Professeurs[(ARang + 1) % p], Professeur, CDomainePlein),
             B.ModeleLien(ACours, Salles[ARang % Salles.size()], TypeGenreRessource::Salle, CDomainePlein)};
     }
-    template <class F>
-    double EnUneTransaction(const F& AOperation) {
-        const double t0 = TempsProcesseur();
-        ComPtr<ITransactionBase> transaction;
-        B.Base()->DebuterTransaction(false, transaction);
-        AOperation();
-        transaction->Valider();
-        return TempsProcesseur() - t0;
-    }
     bool Verifier() const {
         return B.Base()->XiCours()->NombreArticles() == FCoursAvant + Nombre &&
                B.Base()->XiRelationCoursRessource()->NombreArticles() == FLiensAvant + 3 * Nombre;
@@ -79,7 +71,7 @@ private:
 double CreerParLeServiceBanc(uint32_t ANombre, bool& AErreur) {
     TBaseAccesCoursBanc b(ANombre);
     ComPtr<IServiceCoursBasNiveau> service = b.B.Service<IServiceCoursBasNiveau>();
-    const double t = b.EnUneTransaction([&] {
+    const double t = TempsEnUneTransactionBanc(b.B.Base(), [&] {
         bool deja = false;
         service->BufferiserMajCours(deja);
         for (uint32_t i = 0; i < ANombre; ++i) {
@@ -98,7 +90,7 @@ double CreerParLesTablesBanc(uint32_t ANombre, bool& AErreur) {
     TBaseAccesCoursBanc b(ANombre);
     TXiCours* cours = b.B.Base()->XiCours();
     TXiRelationCoursRessource* liens = b.B.Base()->XiRelationCoursRessource();
-    const double t = b.EnUneTransaction([&] {
+    const double t = TempsEnUneTransactionBanc(b.B.Base(), [&] {
         for (uint32_t i = 0; i < ANombre; ++i) {
             TypeCours c = b.Modele(i);
             c.IdentifiantCours = cours->NouvelIdentifiantCours();

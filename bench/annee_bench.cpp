@@ -17,6 +17,7 @@
 // most 5 ("ratio").
 
 #include "bench/RatiosBanc.h"
+#include "bench/TransactionBanc.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
@@ -66,7 +67,7 @@ struct TBaseAnneeBanc {
         B.Base()->Grille->SetPremierJourSemaine(2); // Monday
         B.Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
         B.Base()->Configuration->SetGestionParEleves(true);
-        EnUneTransaction([&] {
+        EnUneTransactionBanc(B.Base(), [&] {
             for (uint32_t i = 0; i < AEleves * kCoursParEleveAnnee; ++i) {
                 const uint32_t n = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 44));
                 TypeCours c = B.Cours(n);
@@ -91,13 +92,6 @@ struct TBaseAnneeBanc {
     }
     ~TBaseAnneeBanc() { Service = nullptr; }
 
-    template <class F>
-    void EnUneTransaction(const F& AOperation) {
-        ComPtr<ITransactionBase> transaction;
-        B.Base()->DebuterTransaction(false, transaction);
-        AOperation();
-        transaction->Valider();
-    }
     bool Verifier(TypeDomaine ASemaines) const {
         for (uint32_t n : Cours)
             if (B.Cours(n).DomainePotentiel != ASemaines) return false;
@@ -129,7 +123,7 @@ void BM_Annee_ChangementElevesConserves(benchmark::State& AEtat) {
         {
             TBaseAnneeBanc b(eleves);
             const double t0 = TempsProcesseur();
-            b.EnUneTransaction([&] {
+            EnUneTransactionBanc(b.B.Base(), [&] {
                 TXiCours* cours = b.B.Base()->XiCours();
                 for (uint32_t n : b.Cours) {
                     TypeCours c;

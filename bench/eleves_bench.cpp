@@ -31,6 +31,7 @@
 // by the first pupil of the array whose change succeeds; they stay empty for the others.
 
 #include "bench/RatiosBanc.h"
+#include "bench/TransactionBanc.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/classes/ServicesGroupes.h"
@@ -56,16 +57,6 @@ TLX_CLASS_IMPL(TNetBaseBrvEssai)
 namespace {
 
 constexpr uint32_t kElevesParClasse = 25, kAbsences = 5, kDevoirsParClasse = 10;
-
-// A surname of letters only, distinct for each number.
-String NomDuRang(uint32_t ARang) {
-    String nom = u"E";
-    do {
-        nom += char16_t(u'a' + ARang % 26);
-        ARang /= 26;
-    } while (ARang != 0);
-    return nom;
-}
 
 template <class TTable, class T>
 uint32_t Inserer(TTable* ATable, T ARecord) {
@@ -122,7 +113,7 @@ struct TBaseElevesBanc {
         for (uint32_t i = 0; i < ANombre; ++i) {
             TypeEleve e{};
             eleves->RemplirArticleDefaut(e);
-            e.Nom = NomDuRang(i);
+            e.Nom = NomDuRangBanc(i);
             e.Prenom = u"Léa";
             for (TypeGenreAuthentifiant genre : {GAut_Brivel, GAut_ENT}) {
                 TypeAuthentifiant a = logins->InitialiserAuthentifiant(GConnex_Eleves, genre);

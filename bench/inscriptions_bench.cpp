@@ -15,6 +15,7 @@
 // counters of both sizes); the ratio to the reference at most 10 ("ratio", reported).
 
 #include "bench/RatiosBanc.h"
+#include "bench/TransactionBanc.h"
 #include "data/xi/TransactionBase.h"
 #include "services/structure/tests/InscriptionsEssai.h"
 
@@ -45,13 +46,6 @@ struct TBaseInscriptionsBanc {
             Eleves.push_back(B.NouvelEleve(u"Eleve" + FromUtf8(std::to_string(i))));
         }
         Service = B.Service<IServiceGestionRessourcesDeleve>();
-    }
-    template <class F>
-    void EnUneTransaction(const F& AOperation) {
-        ComPtr<ITransactionBase> transaction;
-        B.Base()->DebuterTransaction(false, transaction);
-        AOperation();
-        transaction->Valider();
     }
     struct TClasseBanc {
         uint32_t Classe, Propre, Latin, Grec;
@@ -85,7 +79,7 @@ void BM_Inscriptions_ClassePartieEtDeuxGroupes(benchmark::State& AEtat) {
             TBaseInscriptionsBanc b(nombre);
             const TDateTime p(b.B.Premiere()), d(b.B.Derniere());
             const double t0 = TempsProcesseur();
-            b.EnUneTransaction([&] {
+            EnUneTransactionBanc(b.B.Base(), [&] {
                 for (size_t i = 0; i < b.Eleves.size(); ++i) {
                     const uint32_t e = b.Eleves[i];
                     TIntervalDatetimeDynArray ajoutees;
@@ -105,7 +99,7 @@ void BM_Inscriptions_ClassePartieEtDeuxGroupes(benchmark::State& AEtat) {
             TXiRelationRessourceEleve* liens = b.B.Base()->XiRelationRessourceEleve();
             const double p = b.B.Premiere(), d = b.B.Derniere();
             const double t0 = TempsProcesseur();
-            b.EnUneTransaction([&] {
+            EnUneTransactionBanc(b.B.Base(), [&] {
                 for (size_t i = 0; i < b.Eleves.size(); ++i) {
                     const auto& c = b.ClasseDe(i);
                     const std::pair<TypeGenreRessource, uint32_t> lignes[] = {

@@ -15,6 +15,7 @@
 // login steps through the login service, is measured.
 
 #include "bench/RatiosBanc.h"
+#include "bench/TransactionBanc.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/rtl/Format.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
@@ -31,16 +32,6 @@ TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 namespace {
 
-// A surname of letters only, distinct for each number.
-String NomDuRang(uint32_t ARang) {
-    String nom = u"P";
-    do {
-        nom += char16_t(u'a' + ARang % 26);
-        ARang /= 26;
-    } while (ARang != 0);
-    return nom;
-}
-
 struct TBasePersonnesBanc {
     explicit TBasePersonnesBanc(uint32_t ANombre) {
         Couple.Creer(Dossier.Nom("ecole.tlx"));
@@ -53,7 +44,7 @@ struct TBasePersonnesBanc {
         for (uint32_t i = 0; i < ANombre; ++i) {
             TypePersonnel p{};
             personnels->RemplirArticleDefaut(p);
-            p.Nom = NomDuRang(i);
+            p.Nom = NomDuRangBanc(i);
             p.Prenom = u"Marie";
             for (TypeGenreAuthentifiant genre : {GAut_Brivel, GAut_ENT}) {
                 TypeAuthentifiant a = logins->InitialiserAuthentifiant(GConnex_PersonnelProfs, genre);

@@ -16,6 +16,7 @@
 // file. The base building is not measured.
 
 #include "bench/RatiosBanc.h"
+#include "bench/TransactionBanc.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/assessment/ServicesCompetences.h"
@@ -47,23 +48,6 @@ TLX_CLASS_IMPL(TServiceUtilisateurEssai)
 namespace {
 
 constexpr uint32_t kCoursParProfesseurBanc = 25;
-
-String NomProfesseurBanc(uint32_t ARang) {
-    String nom = u"P";
-    do {
-        nom += char16_t(u'a' + ARang % 26);
-        ARang /= 26;
-    } while (ARang != 0);
-    return nom;
-}
-
-template <class F>
-void EnUneTransactionBanc(TBaseXiBrvEssai* ABase, const F& AOperation) {
-    ComPtr<ITransactionBase> transaction;
-    ABase->DebuterTransaction(false, transaction);
-    AOperation();
-    transaction->Valider();
-}
 
 // A school base of ANombre teachers, each with his courses, availabilities and a past-year
 // assessment, the owners not served yet stood in for.
@@ -107,7 +91,7 @@ struct TBaseProfesseursBanc {
         EnUneTransactionBanc(b, [&] {
             for (uint32_t i = 0; i < ANombre; ++i) {
                 uint32_t p = 0;
-                Service->Creer(NomProfesseurBanc(i), u"Jean", p);
+                Service->Creer(NomDuRangBanc(i), u"Jean", p);
                 Professeurs.push_back(p);
                 TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
                 for (uint32_t k = 0; k < kCoursParProfesseurBanc; ++k) {
@@ -145,9 +129,7 @@ struct TBaseProfesseursBanc {
     // Deletes the next teacher, in its own transaction; its processor time.
     double SupprimerSuivant() {
         const uint32_t i = FSuivant++;
-        const double t0 = TempsProcesseur();
-        EnUneTransactionBanc(B.Base(), [&] { Service->Supprimer(Professeurs[i]); });
-        const double t = TempsProcesseur() - t0;
+        const double t = TempsEnUneTransactionBanc(B.Base(), [&] { Service->Supprimer(Professeurs[i]); });
         if (!Verifier(i)) FErreur = true;
         return t;
     }
@@ -212,16 +194,14 @@ struct TCopiesUtilisateursBanc {
                 essai_utilisateurs::AjouterGroupe(base, u"G" + FromUtf8(std::to_string(g)), GA_Modif));
         for (uint32_t i = 0; i < ANombre; ++i) {
             const uint32_t u = essai_utilisateurs::AjouterUtilisateur(
-                base, u"l" + FromUtf8(std::to_string(i)), NomProfesseurBanc(i));
+                base, u"l" + FromUtf8(std::to_string(i)), NomDuRangBanc(i));
             essai_utilisateurs::Affecter(base, u, groupes[i % groupes.size()], profil);
         }
         B.Service<IServiceCopieGroupeUtilisateur>()->Synchroniser(false);
         Service = B.Service<IServiceCopieUtilisateur>();
     }
     double Synchroniser() {
-        const double t0 = TempsProcesseur();
-        EnUneTransactionBanc(B.Base(), [&] { Service->Synchroniser(); });
-        return TempsProcesseur() - t0;
+        return TempsEnUneTransactionBanc(B.Base(), [&] { Service->Synchroniser(); });
     }
 
     TEnregistrementGestionEssai Gestion;

@@ -14,6 +14,7 @@
 // ("sur_reference_100", "sur_reference_1000", reported).
 
 #include "bench/RatiosBanc.h"
+#include "bench/TransactionBanc.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "services/courses/tests/CoursEssai.h"
@@ -59,15 +60,6 @@ struct TBaseRessourcesCoursBanc {
         }
         transaction->Valider();
     }
-    template <class F>
-    double EnUneTransaction(const F& AOperation) {
-        const double t0 = TempsProcesseur();
-        ComPtr<ITransactionBase> transaction;
-        B.Base()->DebuterTransaction(false, transaction);
-        AOperation();
-        transaction->Valider();
-        return TempsProcesseur() - t0;
-    }
     bool Verifier() const {
         TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
         return liens->NumerosRelationsDeLaRessource(Remplacant, Professeur).size() == Cours.size() &&
@@ -83,7 +75,7 @@ double RemplacerParLeServiceBanc(uint32_t AChanges, bool& AErreur) {
     TBaseRessourcesCoursBanc b(AChanges);
     ComPtr<IServiceRessourceCoursDirect> service = b.B.Service<IServiceRessourceCoursDirect>();
     TypeRefusMultiple refus;
-    const double t = b.EnUneTransaction([&] {
+    const double t = TempsEnUneTransactionBanc(b.B.Base(), [&] {
         refus = service->ModifierRessources(b.Cours, Professeur, {b.Professeurs[0]}, {b.Remplacant},
                                             TypeDomaineHebdomadaire(CDomainePlein), {});
     });
@@ -94,7 +86,7 @@ double RemplacerParLeServiceBanc(uint32_t AChanges, bool& AErreur) {
 double RemplacerParLeCheminBasNiveauBanc(uint32_t AChanges, bool& AErreur) {
     TBaseRessourcesCoursBanc b(AChanges);
     ComPtr<IServiceCoursBasNiveau> service = b.B.Service<IServiceCoursBasNiveau>();
-    const double t = b.EnUneTransaction([&] {
+    const double t = TempsEnUneTransactionBanc(b.B.Base(), [&] {
         for (size_t i = 0; i < b.Cours.size(); ++i) {
             service->DoSupprimerRelationCoursRessource(b.Liens[i]);
             TypeRelationCoursRessource r =

@@ -196,6 +196,11 @@ public:
     // Article count plus free numbers: the highest number in use.
     uint32_t NombreLogique() const { return FNombreArticles + uint32_t(FNumerosLibres.Count()); }
     void TousLesNumeros(std::vector<uint32_t>& ANumeros) const;
+    std::vector<uint32_t> TousLesNumeros() const {
+        std::vector<uint32_t> numeros;
+        TousLesNumeros(numeros);
+        return numeros;
+    }
     TypeEnumerateurNumerosXi EnumerateurNumeros() const { return {this}; }
     TIterateurNumerosXi begin() const { return TIterateurNumerosXi(EnumerateurNumeros()); }
     std::default_sentinel_t end() const { return {}; }

@@ -20,12 +20,6 @@
 
 namespace {
 
-std::vector<uint32_t> NumerosMiseAJourCours(const TXi* ATable) {
-    std::vector<uint32_t> numeros;
-    if (ATable) ATable->TousLesNumeros(numeros);
-    return numeros;
-}
-
 bool EstPlaceMiseAJourCours(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 
 TypeDomaine FrequenceMiseAJourCours(const TypeDomainesFrequences& AFrequences, const TypeCours& ACours) {
@@ -233,7 +227,7 @@ void DecalerCoursSurModificationAnnee(TBaseXiBrv* ABase, bool ASupprimerCoursDeD
     const TUtilitaireAnneeScolaire u = UtilitaireModificationAnnee(ABase, AAncienPremierLundi, AAncienneDerniereDate);
     const TypeDomainesFrequences f = ABase->ParametresAnnee()->DomainesFrequences();
     TOperationsCoursAnnee ops(ABase);
-    for (uint32_t n : NumerosMiseAJourCours(ABase->XiCours())) {
+    for (uint32_t n : ABase->XiCours()->TousLesNumeros()) {
         TypeCours c;
         if (!ops.Lire(n, c) || c.StatutCours != EnseignementNormal || c.Parente == CoursFils) continue;
         bool supprime = false;
@@ -293,7 +287,7 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
     };
 
     // Pass 1: courses to delete, relations fitted to the reference weeks.
-    for (uint32_t n : NumerosMiseAJourCours(cours)) {
+    for (uint32_t n : cours->TousLesNumeros()) {
         TypeCours c;
         if (!aTraiter(n, c)) continue;
         bool supprimer = C.SupprimerLesCours || (C.UniquementCoursSimples && c.Parente == CoursPere);
@@ -327,7 +321,7 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
     if (TXiAnnulationCours* annulations = ABase->XiAnnulationCours()) {
         ComPtr<IServiceAnnulationCours> regles;
         ComPtr<IServiceAnnulationCoursDirect> direct;
-        for (uint32_t n : NumerosMiseAJourCours(annulations)) {
+        for (uint32_t n : annulations->TousLesNumeros()) {
             TypeAnnulationCours a;
             TypeCours c;
             if (!annulations->TryLireArticle(n, a) || a.GenreCauseAnnulation != cacVarenta || !ops.Lire(a.NumeroCours, c))
@@ -351,7 +345,7 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
     }
 
     // Pass 3: the weeks of every course and of its relations.
-    for (uint32_t n : NumerosMiseAJourCours(cours)) {
+    for (uint32_t n : cours->TousLesNumeros()) {
         TypeCours c;
         if (!aTraiter(n, c)) continue;
         if (c.Parente == CoursPere) {
@@ -398,7 +392,7 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
     // Substitutions.
     if (TXiRelationCoursSubstitut* substitutions = ABase->XiRelationCoursSubstitut()) {
         ComPtr<IServiceSubstitut> substitut;
-        for (uint32_t n : NumerosMiseAJourCours(substitutions)) {
+        for (uint32_t n : substitutions->TousLesNumeros()) {
             TypeRelationCoursSubstitut s;
             if (!substitutions->TryLireArticle(n, s)) continue;
             TypeDomaine d = s.Domaine;
@@ -417,7 +411,7 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
     // Cancellations (those of the marks product follow their own pass on a change of year).
     if (TXiAnnulationCours* annulations = ABase->XiAnnulationCours()) {
         ComPtr<IServiceAnnulationCoursDirect> direct;
-        for (uint32_t n : NumerosMiseAJourCours(annulations)) {
+        for (uint32_t n : annulations->TousLesNumeros()) {
             TypeAnnulationCours a;
             if (!annulations->TryLireArticle(n, a) || (AChangementAnnee && a.GenreCauseAnnulation == cacVarenta))
                 continue;
@@ -436,7 +430,7 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
 
     // Course memos.
     if (TXiMemoCours* memos = ABase->XiMemoCours()) {
-        std::vector<uint32_t> numeros = NumerosMiseAJourCours(memos);
+        std::vector<uint32_t> numeros = memos->TousLesNumeros();
         if (u.Decalage() < 1) std::reverse(numeros.begin(), numeros.end());
         for (uint32_t n : numeros) {
             TypeMemoCours m;

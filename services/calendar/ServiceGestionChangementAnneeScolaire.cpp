@@ -86,13 +86,7 @@ TLX_CLASS_IMPL(TServiceGestionChangementAnneeScolaire)
 
 namespace {
 
-std::vector<uint32_t> NumerosChangementAnnee(const TXi* ATable) {
-    std::vector<uint32_t> numeros;
-    if (ATable) ATable->TousLesNumeros(numeros);
-    return numeros;
-}
-
-bool VideChangementAnnee(const TXi* ATable) { return !ATable || ATable->NombreArticles() == 0; }
+bool VideChangementAnnee(const TXi* ATable) { return TXi::NombreArticles(ATable) == 0; }
 
 // A kind of record whose owner this server does not serve yet: nothing to do when the base holds
 // none, else the whole change is refused.
@@ -171,7 +165,7 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
     if (AParametres.SuppressionProfsPrincipaux) {
         TXiClasse* classes = Base()->XiClasse();
         const uint32_t reservee = Base()->RequetesRessource()->RessourceReservee(Classe);
-        for (uint32_t c : NumerosChangementAnnee(classes)) {
+        for (uint32_t c : classes->TousLesNumeros()) {
             TypeClasse classe;
             if (c == reservee || !classes->TryLireArticle(c, classe)) continue;
             if (classe.NumeroProfPrincipal == 0 && classe.NumeroProfPrincipal2 == 0) continue;
@@ -191,7 +185,7 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
     SansProprietaireChangementAnnee(Base()->XiSessionConseil(),
                                     u"IServiceSessionConseil.TraiterTableauSurChangementAnneeScolaire");
     if (TXiSessionRencontre* rencontres = Base()->XiSessionRencontre()) {
-        for (uint32_t r : NumerosChangementAnnee(rencontres)) {
+        for (uint32_t r : rencontres->TousLesNumeros()) {
             TypeSessionRencontre s;
             if (!rencontres->TryLireArticle(r, s)) continue;
             const double jour = std::trunc(double(s.Jour));
@@ -208,14 +202,14 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
     ComPtr<IServiceInformationBase> journal;
     GetServiceInformationBase(liste, journal);
     if (AParametres.AForcerSuppressionInformationsBase)
-        for (uint32_t i : NumerosChangementAnnee(Base()->XiInformationBase())) journal->Supprimer(i);
+        for (uint32_t i : Base()->XiInformationBase()->TousLesNumeros()) journal->Supprimer(i);
     uint32_t cree = 0;
     journal->Creer(AParametres.PourNouvelleBase ? IBO_CreationDepuisAncienneBase : IBO_ChangementAnneeScolaire, cree);
 
     // The grading periods a user or an exam model made lose their dates.
     std::vector<uint32_t> periodesNotation;
     TXiPeriodeNotation* pn = Base()->XiPeriodeNotation();
-    for (uint32_t p : NumerosChangementAnnee(pn)) {
+    for (uint32_t p : pn->TousLesNumeros()) {
         TypePeriodeNotation periode;
         if (!pn->TryLireArticle(p, periode)) continue;
         const auto o = periode.OrigineCreation;
@@ -235,7 +229,7 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
     if (!VideChangementAnnee(Base()->XiDevoir())) {
         ComPtr<IServiceDevoir> s;
         GetServiceDevoir(liste, s);
-        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiDevoir()), OOT_AnnulerSiErreur);
+        s->SupprimerTableau(Base()->XiDevoir()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
     if (!VideChangementAnnee(Base()->XiAbsenceRessource())) {
         ComPtr<IServiceAbsenceRessource> s;
@@ -245,7 +239,7 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
     if (!VideChangementAnnee(Base()->XiAbsenceEleve())) {
         ComPtr<IServiceAbsenceEleve> s;
         GetServiceAbsenceEleve(liste, s);
-        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiAbsenceEleve()), OOT_AnnulerSiErreur);
+        s->SupprimerTableau(Base()->XiAbsenceEleve()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
     SansProprietaireChangementAnnee(Base()->XiAbsenceInternat(), u"IServiceAbsenceInternat.SupprimerTableau");
     SansProprietaireChangementAnnee(Base()->XiAbsenceRepas(), u"IServiceAbsenceRepas.Supprimer");
@@ -261,13 +255,13 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
     if (!VideChangementAnnee(Base()->XiDossier())) {
         ComPtr<IServiceDossier> s;
         GetServiceDossier(liste, s);
-        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiDossier()), OOT_AnnulerSiErreur);
+        s->SupprimerTableau(Base()->XiDossier()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
     SansProprietaireChangementAnnee(Base()->XiCommunication(), u"IServiceCommunication.SupprimerToutes");
     if (!VideChangementAnnee(Base()->XiCahierDeTexte())) {
         ComPtr<IServiceCahierDeTexte> s;
         GetServiceCahierDeTexte(liste, s);
-        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiCahierDeTexte()), false, OOT_AnnulerSiErreur);
+        s->SupprimerTableau(Base()->XiCahierDeTexte()->TousLesNumeros(), false, OOT_AnnulerSiErreur);
     }
 }
 
@@ -278,7 +272,7 @@ void TServiceGestionChangementAnneeScolaire::SupprimerStagesEtEvaluations() {
     if (!VideChangementAnnee(Base()->XiRelationElevePilierDeCompetence())) {
         ComPtr<IServiceRelationElevePilierDeCompetence> s;
         GetServiceRelationElevePilierDeCompetence(GetListeProxiesServices(), s);
-        s->SupprimerTableau(NumerosChangementAnnee(Base()->XiRelationElevePilierDeCompetence()), OOT_AnnulerSiErreur);
+        s->SupprimerTableau(Base()->XiRelationElevePilierDeCompetence()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
     SansProprietaireChangementAnnee(Base()->XiEvaluation(), u"IServiceEvaluation.SupprimerTableau");
     SansProprietaireChangementAnnee(Base()->XiOrientationEleve(), u"IServiceOrientationEleve.Supprimer");
@@ -290,7 +284,7 @@ void TServiceGestionChangementAnneeScolaire::TraiterElevesEtResponsables(const T
     IListeServicesInvocables* liste = GetListeProxiesServices();
     const TParametresConfiguration* configuration = Base()->ParametresConfiguration();
     const bool parEleve = configuration && configuration->Valeurs().GestionParEleves;
-    const std::vector<uint32_t> eleves = NumerosChangementAnnee(Base()->XiEleve());
+    const std::vector<uint32_t> eleves = Base()->XiEleve()->TousLesNumeros();
     if (!eleves.empty()) {
         ComPtr<IServiceEleve> s;
         GetServiceEleve(liste, s);
@@ -304,7 +298,7 @@ void TServiceGestionChangementAnneeScolaire::TraiterElevesEtResponsables(const T
         else
             s->ChangerStatutDelegueTableau(eleves, false, false, TDateTime(1.0), OOT_ContinuerSiErreur);
     }
-    const std::vector<uint32_t> responsables = NumerosChangementAnnee(Base()->XiResponsable());
+    const std::vector<uint32_t> responsables = Base()->XiResponsable()->TousLesNumeros();
     if (!responsables.empty()) {
         ComPtr<IServiceResponsable> s;
         GetServiceResponsable(liste, s);
@@ -320,7 +314,7 @@ void TServiceGestionChangementAnneeScolaire::SupprimerAppreciationsEtLiens() {
     if (!VideChangementAnnee(Base()->XiBasesProfesseurs())) {
         ComPtr<IServiceBasesProfesseurs> s;
         GetServiceBasesProfesseurs(GetListeProxiesServices(), s);
-        s->SupprimerTableauInfosBaseProf(NumerosChangementAnnee(Base()->XiBasesProfesseurs()), OOT_AnnulerSiErreur);
+        s->SupprimerTableauInfosBaseProf(Base()->XiBasesProfesseurs()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
     SansProprietaireChangementAnnee(Base()->XiRelationEleveService(), u"IServiceRelationEleveService.SupprimerTableau");
     SansProprietaireChangementAnnee(Base()->XiCorrespondance(), u"IServiceCorrespondance.SupprimerTableau");
@@ -376,7 +370,7 @@ void TServiceGestionChangementAnneeScolaire::TraiterDisponibilites(const TypeCha
     traiter(AParametres.IndisponibilitesClasses, GA_Classe);
     if (!AParametres.ConserverLesSalles) SupprimerDisponibilitesDuGenre(GA_Salle);
     if (!AParametres.ConserverLesContraintesDesProfesseurs) {
-        const std::vector<uint32_t> profs = NumerosChangementAnnee(Base()->XiProfesseur());
+        const std::vector<uint32_t> profs = Base()->XiProfesseur()->TousLesNumeros();
         if (!profs.empty()) {
             ComPtr<IServiceProfesseur> s;
             GetServiceProfesseur(liste, s);
@@ -384,7 +378,7 @@ void TServiceGestionChangementAnneeScolaire::TraiterDisponibilites(const TypeCha
         }
     }
     if (!AParametres.ConserverLesContraintesDesClasses) {
-        const std::vector<uint32_t> classes = NumerosChangementAnnee(Base()->XiClasse());
+        const std::vector<uint32_t> classes = Base()->XiClasse()->TousLesNumeros();
         if (!classes.empty()) {
             ComPtr<IServiceClasse> s;
             GetServiceClasse(liste, s);
@@ -425,7 +419,7 @@ void TServiceGestionChangementAnneeScolaire::TraiterServicesDEnseignement(const 
     if (!AParametres.SupprimerService && !AParametres.SupprimerSousService) return;
     TXiService* services = Base()->XiService();
     std::map<uint32_t, TypeService> parIdent;
-    for (uint32_t s : NumerosChangementAnnee(services)) {
+    for (uint32_t s : services->TousLesNumeros()) {
         TypeService service;
         if (services->TryLireArticle(s, service)) parIdent[service.Ident] = service;
     }

@@ -20,16 +20,6 @@
 
 TLX_CLASS_IMPL(TServiceJourFerie)
 
-namespace {
-
-std::vector<uint32_t> NumerosDeTableJourFerie(TXiClientServeur_* ATable) {
-    std::vector<uint32_t> numeros;
-    ATable->TousLesNumeros(numeros);
-    return numeros;
-}
-
-} // namespace
-
 void TServiceJourFerie::DeclarerProxies() {
     EnregistrerService(IServiceJourFerie::Declaration(), 10,
                        {{u"ModifierLibelle", u"ANumeroJourFerie", Base()->XiJourFerie()}});
@@ -82,7 +72,7 @@ void TServiceJourFerie::ModifierLibelle(uint32_t ANumeroJourFerie, const String&
 void TServiceJourFerie::Regrouper() {
     EnTransaction([&] {
         std::vector<TypeJourFerie> feries;
-        for (uint32_t n : NumerosDeTableJourFerie(Base()->XiJourFerie())) {
+        for (uint32_t n : Base()->XiJourFerie()->TousLesNumeros()) {
             TypeJourFerie j{};
             if (Base()->XiJourFerie()->TryLireArticle(n, j)) feries.push_back(j);
         }
@@ -113,7 +103,7 @@ void TServiceJourFerie::VerifierPourAnnee(bool AMettreAJourFrequences, bool ASup
     const TDateTime premiere = annee->PremiereDate(), derniere = annee->DerniereDate();
     EnTransaction([&] {
         TXiJourFerie* table = Base()->XiJourFerie();
-        for (uint32_t n : NumerosDeTableJourFerie(table)) {
+        for (uint32_t n : table->TousLesNumeros()) {
             TypeJourFerie j{};
             if (!table->TryLireArticle(n, j)) continue;
             if (j.DateFin < premiere || j.DateDebut > derniere) {
@@ -209,11 +199,11 @@ TServiceJourFerie::TBilanChangementFeries TServiceJourFerie::ChangerDates(std::s
                     bilan.CoursDepositionnes);
             }
             if (!AOptions.AvecConsequences) return;
-            const std::vector<uint32_t> absences = NumerosDeTableJourFerie(b->XiAbsenceEleve());
+            const std::vector<uint32_t> absences = b->XiAbsenceEleve()->TousLesNumeros();
             AppelerSiReferencants<IServiceAbsenceEleve>(
                 *this, absences, [](IServiceAbsenceEleve* s) { s->ConvertirSuivantJoursOuvresEtFeries(true); });
-            RefuserSansServiceSiReferencants(NumerosDeTableJourFerie(b->XiRetard()), u"IServiceRetard");
-            RefuserSansServiceSiReferencants(NumerosDeTableJourFerie(b->XiAbsenceInternat()), u"IServiceAbsenceInternat");
+            RefuserSansServiceSiReferencants(b->XiRetard()->TousLesNumeros(), u"IServiceRetard");
+            RefuserSansServiceSiReferencants(b->XiAbsenceInternat()->TousLesNumeros(), u"IServiceAbsenceInternat");
             if (!aSupprimer.empty()) {
                 ComPtr<IServiceAbsenceRessource> ressources;
                 GetServiceAbsenceRessource(GetListeProxiesServices(), ressources);

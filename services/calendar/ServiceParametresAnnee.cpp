@@ -29,12 +29,6 @@ TLX_CLASS_IMPL(TServiceParametresAnnee)
 
 namespace {
 
-std::vector<uint32_t> NumerosParametresAnnee(const TXi* ATable) {
-    std::vector<uint32_t> numeros;
-    if (ATable) ATable->TousLesNumeros(numeros);
-    return numeros;
-}
-
 int32_t JoursParametresAnnee(TDateTime ADebut, TDateTime AFin) {
     return int32_t(std::trunc(double(AFin) - double(ADebut)));
 }
@@ -127,7 +121,7 @@ void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFre
         ComPtr<IServiceCoursBasNiveau> cours;
         GetServiceCoursBasNiveau(GetListeProxiesServices(), cours);
         TXiCours* t = Base()->XiCours();
-        for (uint32_t n : NumerosParametresAnnee(t)) {
+        for (uint32_t n : t->TousLesNumeros()) {
             TypeCours c;
             if (!t->TryLireArticle(n, c) || (c.Etat != Impose && c.Etat != Pose) || c.Periode != genre ||
                 c.StatutCours != EnseignementNormal)
@@ -181,7 +175,7 @@ void TServiceParametresAnnee::MettreAJourSurModificationDerniereDate() {
     ModifierDateFinPeriodeNotationOfficielle(PeriodeContinue, d);
     TXiPeriodeNotation* periodes = Base()->XiPeriodeNotation();
     ComPtr<IServicePeriodeNotation> service;
-    for (uint32_t n : NumerosParametresAnnee(periodes)) {
+    for (uint32_t n : periodes->TousLesNumeros()) {
         TypePeriodeNotation pn;
         if (!periodes->TryLireArticle(n, pn)) continue;
         const bool debutApres = pn.DateDebut >= d;
@@ -245,7 +239,7 @@ void TServiceParametresAnnee::DecalerAbsencesEleves(TDateTime AAncienPremierLund
         return true;
     };
     std::map<uint32_t, bool> aReprendre;
-    for (uint32_t n : NumerosParametresAnnee(absences)) {
+    for (uint32_t n : absences->TousLesNumeros()) {
         try {
             decaler(n);
         } catch (...) {

@@ -1,11 +1,13 @@
 #pragma once
 // The declarations of the services of course cancellations, low-level course changes, complex
-// course sessions, local course creation and the precisions entered on course-resource links.
+// course sessions, local course creation, course placement and the precisions entered on
+// course-resource links.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
 #include "data/valuetypes/EnumerationsCours.h"
 #include "data/valuetypes/GenreRessource.h"
+#include "data/valuetypes/TypesTraitementEmploiDuTemps.h"
 #include "declarations/ServiceBrv.h"
 #include "declarations/courses/InfoGenerationSeances.h"
 #include "foundation/calendar/Domaine.h"
@@ -71,6 +73,27 @@ TLX_SERVICE(IServiceCoursLocal, "{6D74E0B2-0CC5-4118-ADED-D6856E2377A2}",
     (void, DoModifierCoursLocal, (Entree, uint32_t, ANumeroCours), (Var, TypeCours, AContenuCours)),
     (void, DoSupprimerCoursLocal, (Entree, uint32_t, ANumeroCours)))
 TLX_GETTER_SERVICE(CoursLocal)
+
+// Places, moves and unplaces courses through the timetable engine, changes their potential
+// weeks, and drives the engine's violations.
+TLX_SERVICE(IServicePlacementCoursDirect, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}",
+    (TypeObstaclesSuperposition, Placer, (Entree, uint32_t, ACours), (Entree, uint32_t, APlace),
+        (Entree, TypeGenrePeriode, AQuinzaine), (Entree, uint32_t, ADuree), (Const, TypeDomaine, ADomaine),
+        (Const, TypeDomaine, ADomaineSubstitutsProteges), (Entree, TypeOptionsPlacementCours, AOptionsPlacement),
+        (Sortie, TCardinalDynArray, ACousinsGenants)),
+    (TypeObstaclesSuperposition, PoserFils, (Entree, uint32_t, ACoursFils), (Entree, uint32_t, APlaceRelative),
+        (Entree, TypeGenrePeriode, AQuinzaine), (Entree, uint32_t, ADuree), (Const, TypeDomaine, ADomaine),
+        (Entree, TypeOptionsPlacementCours, AOptions), (Sortie, TCardinalDynArray, ACousinsGenants)),
+    (TypeRefusMultiple, Deposer, (Const, std::span<const uint32_t>, AListeCours), (Const, TypeDomaine, ADomaine),
+        (Const, TypeDomaine, ADomaineSubstitutsProteges), (Entree, TypeOptionsDeposeCours, AOptionsDepose)),
+    (TypeRefusMultiple, ModifierDomaine, (Const, std::span<const uint32_t>, AListeCours),
+        (Const, TypeDomaine, ADomainePotentielAjoute), (Const, TypeDomaine, ADomainePotentielEnleve),
+        (Entree, uint32_t, ACalendrier), (Entree, bool, APourFractionnementSansDepose),
+        (Entree, bool, AAutoriserReductionVerrouilles)),
+    (void, ActiverViolations, (Entree, TypeOptionViolation, AAction)),
+    (void, MettreAJourViolations, (Const, std::span<const uint32_t>, ACours), (Const, TypeDomaine, ADomaineModifie),
+        (Entree, uint32_t, AAnciennePlaceVraie)))
+TLX_GETTER_SERVICE(PlacementCoursDirect)
 
 TLX_SERVICE(IServiceSaisiePrecision, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}",
     (void, CreerSurModele, (Var, TypeSaisiePrecision, ASaisiePrecision), (Sortie, uint32_t, ANumeroCree)),

@@ -1,0 +1,133 @@
+#pragma once
+// The service through which clients and the server's own code create, duplicate, split, modify
+// and delete courses, with the business checks the low-level course path leaves out. Its parent
+// TServicePartielCoursDirect offers the repair of bases the low-level writes without checks.
+
+#include "declarations/family/ServicesCoursDirects.h"
+#include "services/courses/ServiceAccesCoursDirect.h"
+
+class TServicePartielCoursDirect : public TServiceAccesCoursDirect,
+                                   public virtual IServiceCorrectionCoursDirect {
+    TLX_CLASS(TServicePartielCoursDirect, TServiceAccesCoursDirect)
+    TLX_INTERFACES(IServiceCorrectionCoursDirect)
+public:
+    using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
+
+    uint32_t DoCreerCours_Corr(TypeCours& AContenuCours) override;
+    void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) override;
+    void DoSupprimerCours_Corr(uint32_t ANumeroCours) override;
+    uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource& AContenuRelation) override;
+    void DoModifierRelationCoursRessource_Corr(uint32_t ANumeroRelation,
+                                               TypeRelationCoursRessource& AContenuRelation) override;
+    void DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) override;
+};
+
+class TServiceCoursDirect : public TServicePartielCoursDirect, public virtual IServiceCoursDirect {
+    TLX_CLASS(TServiceCoursDirect, TServicePartielCoursDirect)
+    TLX_INTERFACES(IServiceCoursDirect)
+public:
+    using TServicePartielCoursDirect::TServicePartielCoursDirect;
+    void DeclarerProxies() override;
+
+    // Creation of simple courses, child sessions and imported courses.
+    TCardinalDynArray CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+                                        const TypeDomaineHebdomadaire& ADomainePotentiel, uint32_t ADuree,
+                                        uint32_t AMatiere, std::span<const uint32_t> ANumerosRessources,
+                                        TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
+                                        bool AAutoriserCreationVide, uint32_t AIdentifiantCours) override;
+    uint32_t CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative,
+                       uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
+                       uint32_t APonderation) override;
+    TCardinalDynArray CreerCoursImportCoenseignement(uint32_t ADureeAGenerer, uint32_t AMatiereGenerique,
+                                                     std::span<const uint32_t> AClasses,
+                                                     std::span<const uint32_t> AProfs,
+                                                     std::span<const uint32_t> AMatieresPrecisees,
+                                                     uint32_t AModalite,
+                                                     const String& ANomGroupeGEP) override;
+    TCardinalDynArray CreerCoursImportNonCoenseignement(uint32_t AMatiere, std::span<const uint32_t> AClasses,
+                                                        std::span<const uint32_t> AProfs,
+                                                        std::span<const uint32_t> ADurees, uint32_t AModalite,
+                                                        const String& ANomGroupeGEP) override;
+
+    // Field changes over week domains, deletion, calendars and locks.
+    TypeRefusMultiple Supprimer(std::span<const uint32_t> AListeCours,
+                                const TypeOptionsSuppressionCours& AOptions) override;
+    void ModifierSurModele(uint32_t ANumeroCours, const TypeCours& AModele) override;
+    TypeRefusMultiple ModifierCoEnseignement(std::span<const uint32_t> AListeCours,
+                                             const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
+    TypeRefusMultiple ModifierAvecInterClasse(std::span<const uint32_t> AListeCours,
+                                              const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
+    TypeRefusMultiple ModifierSite(std::span<const uint32_t> AListeCours,
+                                   const TypeDomaineHebdomadaire& ADomaine, uint32_t ASite) override;
+    TypeRefusMultiple ModifierPonderation(std::span<const uint32_t> AListeCours,
+                                          const TypeDomaineHebdomadaire& ADomaine,
+                                          uint32_t APonderation) override;
+    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours,
+                                         const TypeDomaineHebdomadaire& ADomaine,
+                                         uint32_t AAlternance) override;
+    TypeRefusMultiple ModifierModalite(std::span<const uint32_t> AListeCours,
+                                       const TypeDomaineHebdomadaire& ADomaine, uint32_t AModalite) override;
+    TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> AListeCours,
+                                      const TypeDomaineHebdomadaire& ADomaine, uint32_t ALibelle) override;
+    TypeRefusMultiple ModifierStatutExportationSTS(std::span<const uint32_t> AListeCours,
+                                                   TypeStatutExportationSTSWEB AValeur,
+                                                   const TypeDomaineHebdomadaire& ADomaine) override;
+    TypeRefusMultiple ModifierChoixSemaine(std::span<const uint32_t> AListeCours,
+                                           const TypeChoixSemaine& AValeur,
+                                           const TypeDomaineHebdomadaire& ADomaine) override;
+    TypeRefusMultiple ModifierModeRepartitionReel(std::span<const uint32_t> AListeCours,
+                                                  TypeModeRepartition AMode) override;
+    TypeRefusMultiple ModifierStatutExportationVarenta(std::span<const uint32_t> AListeCours,
+                                                       TypeStatusExportationVarenta AStatutExport) override;
+    TypeRefusMultiple ModifierImpressionMonoBloc(std::span<const uint32_t> AListeCours,
+                                                 const TypeImpsMonoBloc& AMode) override;
+    TypeRefusMultiple ModifierImpressionSeancesProfs(std::span<const uint32_t> AListeCours,
+                                                     TypeImpSeancesProfs AMode) override;
+    TypeRefusMultiple ModifierCalendrier(std::span<const uint32_t> AListeCours,
+                                         uint32_t ACalendrier) override;
+    TypeRefusMultiple ModifierMatiere(std::span<const uint32_t> AListeCours, uint32_t AMatiere,
+                                      TypeModaliteDElection AModaliteDElection) override;
+    void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                         bool ASaisieProfesseur) override;
+    TypeRefusMultiple ModifierVerrou(std::span<const uint32_t> AListeCours, TypeVerrou AVerrou) override;
+    TypeRefusMultiple ModifierVerrouSurDomaine(std::span<const uint32_t> AListeCours,
+                                               const TypeDomaineHebdomadaire& ADomaine,
+                                               TypeVerrou AVerrou) override;
+    TypeRefusMultiple SetVerrouJaune(std::span<const uint32_t> AListeCours, bool AVal) override;
+    TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours,
+                                          TypeRaisonEchec ARaison) override;
+    TypeRefusMultiple ModifierFractionnabilite(std::span<const uint32_t> AListeCours,
+                                               bool AFractionnable) override;
+    TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                          uint32_t ACalendrierRemplacant) override;
+
+    // Duplication, splitting, father sessions and their dissolution into simple courses.
+    TCardinalDynArray Dupliquer(std::span<const uint32_t> AListeCoursModeles, uint32_t ACoursPereDuplicata,
+                                const TypeDomaineHebdomadaire& ADomainePotentielDuplicata, uint32_t ADuree,
+                                TypeModeDuplicationCours AMode) override;
+    uint32_t DupliquerFils(uint32_t ACoursFils) override;
+    TypeRefusMultiple AncrerSeancesPere(uint32_t ACours, bool AAncrer) override;
+    TypeRefusMultiple CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                         TCardinalDynArray& ACoursSimplesFinaux) override;
+    TypeRefusMultiple CoursPeresEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                          bool AAutoriserDepose) override;
+    TCardinalDynArray DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) override;
+    TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+                          uint32_t& ANumeroCree) override;
+    void FractionnerCoursDuTableau(std::span<const uint32_t> ATableauCours,
+                                   uint32_t ANumeroPeriodeFraction) override;
+
+    // The courses of a calendar carried over to its periods' new weeks.
+    void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
+                                                    const TypeDomaine& AAncienDomaine1,
+                                                    const TypeDomaine& ANouveauDomaine1,
+                                                    const TypeDomaine& AAncienDomaine2,
+                                                    const TypeDomaine& ANouveauDomaine2,
+                                                    bool AForcerSuppressionSubstituts) override;
+
+    // The compaction hold and the merge of courses split by weeks.
+    void VerrouillerCompactage(int32_t ASens, std::span<const uint32_t> ACours,
+                               uint32_t AIdentifiantConnexionVuDuServeur) override;
+    void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
+    bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
+};

@@ -6,6 +6,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"

@@ -50,6 +50,7 @@
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
+#include "services/references/ServiceModaliteGEP.h"
 #include "services/references/ServicesReferencesStructure.h"
 #include "services/references/ServicesRencontresAnnees.h"
 #include "services/structure/ServiceAHE.h"
@@ -71,6 +72,7 @@
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
 #include "services/subjects/ServiceDiscipline.h"
+#include "services/subjects/ServiceDisciplineGEP.h"
 #include "services/subjects/ServiceFamille.h"
 #include "services/subjects/ServiceMatiere.h"
 #include "services/subjects/ServiceMatiereGEP.h"
@@ -156,6 +158,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCoursPrevisionnel>(83, u"TServiceCoursPrevisionnel");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
         DeclarerServiceBrivel<TServiceDiscipline>(86, u"TServiceDiscipline");
+        DeclarerServiceBrivel<TServiceDisciplineGEP>(87, u"TServiceDisciplineGEP");
         DeclarerServiceBrivel<TServiceDisponibilite>(89, u"TServiceDisponibilite");
         DeclarerServiceBrivel<TServiceDisponibiliteRencontre>(90, u"TServiceDisponibiliteRencontre");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
@@ -202,6 +205,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceMetaMatiere>(168, u"TServiceMetaMatiere");
         DeclarerServiceBrivel<TServiceModalite>(170, u"TServiceModalite");
         DeclarerServiceBrivel<TServiceModaliteAffectation>(171, u"TServiceModaliteAffectation");
+        DeclarerServiceBrivel<TServiceModaliteGEP>(172, u"TServiceModaliteGEP");
         DeclarerServiceBrivel<TServiceModaliteService>(173, u"TServiceModaliteService");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");

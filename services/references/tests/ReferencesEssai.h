@@ -1,9 +1,10 @@
 #pragma once
 // What the reference-list tests share: the group base (groups, imported groups and divisions,
-// the people services) with the contract, modality, meeting-unavailability and previous-year
-// services, the reserved contract made, and the rows the cases build on written straight to
-// the tables.
+// the people services) with the contract, modality (imported ones too), meeting-unavailability
+// and previous-year services, the reserved contract made, and the rows the cases build on
+// written straight to the tables.
 
+#include "services/references/ServiceModaliteGEP.h"
 #include "services/references/ServicesReferencesStructure.h"
 #include "services/references/ServicesRencontresAnnees.h"
 #include "services/structure/tests/GroupesEssai.h"
@@ -17,6 +18,7 @@ struct TBaseReferencesEssai : TBaseGroupesEssai {
         TServiceInvocable::Creer<TServiceContrat>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceModalite>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceModaliteAffectation>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceModaliteGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceModaliteService>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceDisponibiliteRencontre>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceAnneePrecedente>(Liste.get(), Base());

@@ -118,6 +118,8 @@ TEST_F(ServicesReferencesServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"an unknown ident", [&] { brut->Supprimer(999999); }},
         {"a deleted ident", [&] { brut->Supprimer(identSupprime); }},
         {"a consulting user's deletion", [&] { Distant<IServiceContrat>(lecteur)->Supprimer(contrat); }},
+        {"an unknown imported modality", [&] { Distant<IServiceModaliteGEP>(auteur, true)->Supprimer(999999); }},
+        {"a consulting user's transfer", [&] { Distant<IServiceModaliteGEP>(lecteur)->TransfererVersTlx(); }},
         {"a consulting user's modality", [&] {
              uint32_t n = 0;
              Distant<IServiceModaliteService>(lecteur)->Creer(u"Mi-temps annualisé", n);
@@ -142,4 +144,49 @@ TEST_F(ServicesReferencesServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(B.Base()->XiContrat()->NombreArticles(), nombreContrats);
     EXPECT_EQ(B.Base()->XiDisponibiliteRencontre()->NombreArticles(), 0u);
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServicesReferencesServeur, ImportedModalitiesAreTransferredAndMatchedInOneCommitEachReceivedAndReplayed) {
+    const uint32_t cg = B.NouvelleModaliteGEP(u"CG");
+    const uint32_t td = B.NouvelleModaliteGEP(u"TD");
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TXiModalite* t = B.Base()->XiModalite();
+
+    Distant<IServiceModaliteGEP>(auteur)->TransfererVersTlx();
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    const uint32_t modaliteTD = t->ChercherModaliteParCode(u"TD");
+    ASSERT_NE(modaliteTD, 0u);
+    EXPECT_EQ(t->GetArticleExistant(modaliteTD)->Contenu().NumeroModaliteGEP, td);
+    EXPECT_EQ(t->GetArticleExistant(t->NumeroModaliteCG())->Contenu().NumeroModaliteGEP, cg);
+    // A new imported modality left unprocessed: the correspondences give it a modality and mark it
+    // through the imported modalities' service.
+    const uint32_t ap = B.NouvelleModaliteGEP(u"AP");
+    essaitcp::Traiter(50);
+    const size_t avant = Notifications(autre);
+    Distant<IServiceModalite>(auteur)->TraiterCorrespondances();
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == avant + 1; })) << "one commit";
+    const uint32_t modaliteAP = t->ChercherModaliteParCode(u"AP");
+    ASSERT_NE(modaliteAP, 0u);
+    EXPECT_EQ(t->GetArticleExistant(modaliteAP)->Contenu().NumeroModaliteGEP, ap);
+    EXPECT_TRUE((B.Ligne<TypeModaliteGEP>(B.Base()->XiModaliteGEP(), ap).Traite));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    TBaseXiBrv* r = relue.BaseXi.get();
+    for (const auto& [code, importee] : {std::pair{u"TD", td}, std::pair{u"AP", ap}}) {
+        SCOPED_TRACE(ToUtf8(code));
+        const uint32_t m = r->XiModalite()->ChercherModaliteParCode(code);
+        ASSERT_NE(m, 0u);
+        const uint32_t g = r->XiModalite()->GetArticleExistant(m)->Contenu().NumeroModaliteGEP;
+        EXPECT_EQ(r->XiModaliteGEP()->IdentDeNumero(g), B.Base()->XiModaliteGEP()->IdentDeNumero(importee));
+        EXPECT_TRUE(r->XiModaliteGEP()->GetArticleExistant(g)->Contenu().Traite);
+    }
 }

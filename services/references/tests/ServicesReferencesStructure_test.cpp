@@ -1,9 +1,12 @@
-// Contracts and the three modality lists: each deletion moves what names the row through its
-// owner's service in one transaction, the reserved rows refuse, and a step with nothing to move
-// needs no owner.
+// Contracts and the modality lists: each deletion moves what names the row through its owner's
+// service in one transaction, the reserved rows refuse, and a step with nothing to move needs no
+// owner; the transfer of imported modalities gives each its timetable modality.
 
 #include "server/core/tests/ServeurEssai.h"
 #include "services/references/tests/ReferencesEssai.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/references/TableBrv_ModaliteAffectation.h"
 #include "tables/references/TableBrv_ModaliteService.h"
 
@@ -139,4 +142,66 @@ TEST_F(ReferencesStructure, TeacherModalityDeletionsLeaveTheirTeachersWithNone) 
     EXPECT_FALSE(Base()->XiModaliteService()->Existe(service));
     EXPECT_EQ(B.Ligne<TypeProfesseur>(Base()->XiProfesseur(), temoin).NumeroModaliteService, serviceTemoin);
     EXPECT_THROW(B.Service<IServiceModaliteAffectation>()->Supprimer(affectation), EExceptionArticleInexistant);
+}
+
+TEST_F(ReferencesStructure, TheTransferGivesEachImportedModalityATimetableOneAndMarksThemProcessed) {
+    struct Cas {
+        const char* Libelle;
+        bool TDExiste; // a timetable modality of the imported code is there before the transfer
+    };
+    for (const Cas& k : {Cas{"the code's modality is made", false}, Cas{"the code's modality is linked", true}}) {
+        SCOPED_TRACE(k.Libelle);
+        TBaseReferencesEssai b;
+        TXiModalite* t = b.Base()->XiModalite();
+        uint32_t existante = 0;
+        if (k.TDExiste) b.Service<IServiceModalite>()->Creer(0, OCMod_Utilisateur, u"TD", u"Travaux dirigés", existante);
+        const uint32_t cg = b.NouvelleModaliteGEP(u"CG");
+        const uint32_t td = b.NouvelleModaliteGEP(u"TD");
+        const uint32_t modalites = t->NombreArticles();
+
+        b.Service<IServiceModaliteGEP>()->TransfererVersTlx();
+        EXPECT_EQ(t->GetArticleExistant(t->NumeroModaliteCG())->Contenu().NumeroModaliteGEP, cg);
+        const uint32_t n = t->ChercherModaliteParCode(u"TD");
+        ASSERT_NE(n, 0u);
+        EXPECT_EQ(t->GetArticleExistant(n)->Contenu().NumeroModaliteGEP, td);
+        EXPECT_EQ(t->NombreArticles(), modalites + (k.TDExiste ? 0u : 1u));
+        if (k.TDExiste) {
+            EXPECT_EQ(n, existante);
+        }
+        for (uint32_t i : {cg, td}) EXPECT_TRUE((b.Ligne<TypeModaliteGEP>(b.Base()->XiModaliteGEP(), i).Traite));
+        EXPECT_FALSE(b.Base()->EnTransaction());
+    }
+}
+
+TEST_F(ReferencesStructure, AnImportedModalitysDeletionUnlinksItsModalitiesUnlessItsServicesCannotGo) {
+    ComPtr<IServiceModaliteGEP> s = B.Service<IServiceModaliteGEP>();
+    TXiModalite* t = Base()->XiModalite();
+    const uint32_t td = B.NouvelleModaliteGEP(u"TD");
+    const uint32_t ap = B.NouvelleModaliteGEP(u"AP");
+    uint32_t liee = 0, temoin = 0;
+    B.Service<IServiceModalite>()->Creer(td, OCMod_Utilisateur, u"TD", u"", liee);
+    B.Service<IServiceModalite>()->Creer(ap, OCMod_Utilisateur, u"AP", u"", temoin);
+    // An imported teaching service of AP: its service is not served here.
+    TypeServiceGEP service;
+    Base()->XiServiceGEP()->InitialiserArticle(&service);
+    service.Matricule = u"S1";
+    service.NumeroModalite = ap;
+    DefinirServiceGEPEstGroupe(service, false);
+    service.NumeroGroupe = B.DivisionGEPDuContrat(u"D1", B.Reserve);
+    TypeMatiereGEP matiere{};
+    Base()->XiMatiereGEP()->RemplirArticleDefaut(matiere);
+    matiere.Code = u"030201";
+    service.NumeroMatiere = Base()->XiMatiereGEP()->CreerArticle(matiere);
+    service.NumeroEtablissement = Base()->XiEtablissementBase()->NumeroEtablissementPrincipal();
+    Base()->XiServiceGEP()->CreerArticle(service);
+
+    s->Supprimer(td);
+    EXPECT_FALSE(Base()->XiModaliteGEP()->Existe(td));
+    EXPECT_EQ(t->GetArticleExistant(liee)->Contenu().NumeroModaliteGEP, 0u);
+    EXPECT_EQ(MessageDuRefus([&] { s->Supprimer(ap); }),
+              u"Service non recensé {D411D22E-F031-4A01-AE14-FC6CE71C9DC5}"); // the imported services' one
+    EXPECT_TRUE(Base()->XiModaliteGEP()->Existe(ap));
+    EXPECT_EQ(t->GetArticleExistant(temoin)->Contenu().NumeroModaliteGEP, ap) << "rolled back";
+    EXPECT_THROW(s->Supprimer(td), EExceptionArticleInexistant);
+    EXPECT_FALSE(Base()->EnTransaction());
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A school base with the structure and course services (what re-points a track's classes and a
-// weighting's course links) and the discipline, family, track, option, first-language,
-// general-family, weighting and pole services over them.
+// weighting's course links) and the discipline (own and imported), family, track, option,
+// first-language, general-family, weighting and pole services over them.
 
 #include "services/structure/tests/StructureEssai.h"
 #include "services/subjects/ServiceDiscipline.h"
+#include "services/subjects/ServiceDisciplineGEP.h"
 #include "services/subjects/ServiceFamille.h"
 #include "services/subjects/ServicesFilieresOptions.h"
 #include "services/subjects/ServicesPonderationsPoles.h"
@@ -14,6 +15,7 @@
 struct TBaseFilieresPonderationsEssai : TBaseStructureEssai {
     TBaseFilieresPonderationsEssai() {
         TServiceInvocable::Creer<TServiceDiscipline>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceDisciplineGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceFamille>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceFamilleGenerique>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceFiliere>(Liste.get(), Base());

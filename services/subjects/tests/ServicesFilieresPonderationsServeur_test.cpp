@@ -1,10 +1,13 @@
-// The weighting and track services behind the data server, called by logged-in clients over real
-// loopback connections: each deletion re-points what used the row in one commit that the other
-// client receives and that the base file's journal replays; refusals come back with the base
-// unchanged.
+// The weighting, track and imported-discipline services behind the data server, called by
+// logged-in clients over real loopback connections: each deletion re-points what used the row in
+// one commit that the other client receives and that the base file's journal replays; refusals
+// come back with the base unchanged.
 
 #include "services/subjects/tests/FilieresPonderationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
+#include "tables/mirrors/TableBrv_ProfesseurGEP.h"
+#include "tables/references/TableBrv_Discipline.h"
 
 #include <gtest/gtest.h>
 
@@ -148,4 +151,69 @@ TEST_F(ServicesFilieresPonderationsServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(B.Ponderation(ponderation).Denominateur, 4);
     EXPECT_EQ(B.Ponderation(ponderation).Numerateur, 5);
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServicesFilieresPonderationsServeur, AnImportedDisciplinesDeletionIsOneReplayedCommitAndItsRefusalsChangeNothing) {
+    TXiDisciplineGEP* importees = B.Base()->XiDisciplineGEP();
+    TypeDisciplineGEP modele{};
+    importees->RemplirArticleDefaut(modele);
+    modele.Nom = u"L0422";
+    const uint32_t libre = importees->CreerArticle(modele);
+    modele.Nom = u"L1300";
+    const uint32_t tenue = importees->CreerArticle(modele);
+    const uint32_t identLibre = importees->IdentDeNumero(libre);
+    uint32_t liee = 0;
+    B.Service<IServiceDiscipline>()->Creer(u"ALL", u"Allemand", liee);
+    B.Service<IServiceDiscipline>()->ModifierDisciplineGEP(liee, libre);
+    TypeProfesseurGEP prof{};
+    B.Base()->XiProfesseurGEP()->RemplirArticleDefaut(prof);
+    prof.NumeroIndividu = u"12345";
+    prof.NumeroDiscipline = tenue;
+    B.Base()->XiProfesseurGEP()->CreerArticle(prof);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDisciplineGEP> s = Distant<IServiceDisciplineGEP>(auteur);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    uintmax_t taille = TailleBase();
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas refus[] = {
+        {"held by an imported teacher", [&] { s->Supprimer(tenue); }},
+        {"a consulting user's deletion", [&] { Distant<IServiceDisciplineGEP>(lecteur)->Supprimer(libre); }},
+        {"a consulting user's label", [&] { Distant<IServiceDisciplineGEP>(lecteur)->ModifierLibelle(libre, u"X"); }},
+        {"an unknown ident", [&] { Distant<IServiceDisciplineGEP>(auteur, true)->Supprimer(999999); }},
+    };
+    for (const Cas& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(importees->NombreArticles(), 2u);
+
+    s->Supprimer(libre);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(importees->Existe(libre));
+    EXPECT_EQ(B.Base()->XiDiscipline()->GetArticleExistant(liee)->Contenu().NumeroDisciplineGEP, 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    const uint32_t d = relue.BaseXi->XiDiscipline()->NumeroDeIdent(B.Base()->XiDiscipline()->IdentDeNumero(liee));
+    ASSERT_NE(d, 0u);
+    EXPECT_EQ(relue.BaseXi->XiDiscipline()->GetArticleExistant(d)->Contenu().NumeroDisciplineGEP, 0u);
+    EXPECT_EQ(relue.BaseXi->XiDisciplineGEP()->NumeroDeIdent(identLibre), 0u);
+    EXPECT_EQ(relue.BaseXi->XiDisciplineGEP()->NombreArticles(), 1u);
 }

@@ -1,11 +1,13 @@
-// The weighting, pole, track, option, first-language and general-family services called in
-// process: the guards of a weighting's denominator, what a deletion re-points or refuses, and the
-// whole-row modifications that keep the row's ident.
+// The discipline (own and imported), weighting, pole, track, option, first-language and
+// general-family services called in process: the guards of a weighting's denominator, what a
+// deletion re-points or refuses, and the whole-row modifications that keep the row's ident.
 
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/subjects/tests/FilieresPonderationsEssai.h"
 #include "tables/marks/TableBrv_FamilleGenerique.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
+#include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/orientation/TableBrv_Option.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/references/TableBrv_LV1.h"
@@ -295,4 +297,37 @@ TEST_F(ServicesFilieresPonderations, AFirstLanguageTakesTheOffersOfEstablishment
     B.Service<IServiceLV1>()->Supprimer(lv1);
     EXPECT_EQ(recues, std::vector<uint32_t>{offre});
     EXPECT_FALSE(B.Base()->XiLV1()->Existe(lv1));
+}
+
+TEST_F(ServicesFilieresPonderations, AnImportedDisciplinesDeletionUnlinksItsDisciplinesUnlessAnImportedTeacherHoldsIt) {
+    ComPtr<IServiceDisciplineGEP> s = B.Service<IServiceDisciplineGEP>();
+    ComPtr<IServiceDiscipline> disciplines = B.Service<IServiceDiscipline>();
+    TXiDiscipline* t = B.Base()->XiDiscipline();
+    uint32_t libre = 0, tenue = 0, liee = 0, temoin = 0;
+    s->Creer(u"L0422", libre);
+    s->Creer(u"L1300", tenue);
+    s->ModifierLibelle(libre, u"Allemand");
+    EXPECT_EQ(B.Base()->XiDisciplineGEP()->GetArticleExistant(libre)->Contenu().Libelle, u"Allemand");
+    disciplines->Creer(u"ALL", u"Allemand", liee);
+    disciplines->Creer(u"MAT", u"Mathématiques", temoin);
+    disciplines->ModifierDisciplineGEP(liee, libre);
+    disciplines->ModifierDisciplineGEP(temoin, tenue);
+    // An imported teacher of the discipline: the imported teachers' service is not served here.
+    TypeProfesseurGEP prof{};
+    B.Base()->XiProfesseurGEP()->RemplirArticleDefaut(prof);
+    prof.NumeroIndividu = u"12345";
+    prof.Nom = u"Girard";
+    prof.NumeroDiscipline = tenue;
+    B.Base()->XiProfesseurGEP()->CreerArticle(prof);
+
+    s->Supprimer(libre);
+    EXPECT_FALSE(B.Base()->XiDisciplineGEP()->Existe(libre));
+    EXPECT_EQ(t->GetArticleExistant(liee)->Contenu().NumeroDisciplineGEP, 0u);
+    EXPECT_EQ(MessageDuRefus([&] { s->Supprimer(tenue); }),
+              u"Service non recensé {136B2BC1-DB5A-4A70-A113-3CA320F47A46}"); // the imported teachers' one
+    EXPECT_TRUE(B.Base()->XiDisciplineGEP()->Existe(tenue));
+    EXPECT_EQ(t->GetArticleExistant(temoin)->Contenu().NumeroDisciplineGEP, tenue) << "rolled back";
+    EXPECT_THROW(s->Supprimer(libre), EExceptionArticleInexistant);
+    EXPECT_THROW(s->ModifierLibelle(libre, u"X"), EExceptionArticleInexistant);
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }

@@ -6,6 +6,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/courses/DifferenciationGaev.h"
 #include "services/courses/RemplacementRessourcesCours.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -141,9 +142,11 @@ void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitution
     LeverOperationRessourcesIndisponible(u"AppliquerSubstitutionRessources");
 }
 
-TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(uint32_t, uint32_t, uint32_t&, const String&,
-                                                         const TypeDomaine&, bool) {
-    LeverOperationRessourcesIndisponible(u"DifferencierGaev");
+TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(uint32_t ANoCours, uint32_t ANoGroupeRemplace,
+                                                         uint32_t& ANoGroupeRemplacant, const String& ANouveauNom,
+                                                         const TypeDomaine& ADomaine, bool AGroupeCreeDansTLX) {
+    return DifferencierGaevDesCours(this, ANoCours, ANoGroupeRemplace, ANoGroupeRemplacant, ANouveauNom, ADomaine,
+                                    AGroupeCreeDansTLX);
 }
 
 // ---------------------------------------------------------------------------------------------

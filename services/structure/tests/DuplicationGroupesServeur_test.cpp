@@ -1,6 +1,7 @@
-// Copies of groups and families of groups, and a group merged into another, through the data
-// server: each call one commit the other logged-in client receives; the copies' numbered names;
-// a copy refused, naming the group, once every numbered name is taken.
+// Copies of groups and families of groups, a group merged into another, and courses given
+// copies of their variable-membership family, through the data server: each call one commit the
+// other logged-in client receives; the copies' numbered names; a copy refused, naming the group,
+// once every numbered name is taken; a refused change of courses taking its copies back.
 
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
 #include "services/structure/DuplicationGroupes.h"
@@ -31,8 +32,8 @@ struct TBaseDuplicationEssai : TBaseGroupesEssai {
     }
     TSubstitutRemplacementEssai* Substituts = nullptr;
 
-    // A calendar of two periods, weeks 1-26 and 27-52.
-    uint32_t CalendrierSemestres() {
+    // A calendar of two periods, weeks 1-26 and 27-52, the first closed when asked.
+    uint32_t CalendrierSemestres(bool APremierClos = false) {
         TBaseXiBrv* b = Base();
         TypeCalendrier calendrier{};
         b->XiCalendrier()->RemplirArticleDefaut(calendrier);
@@ -45,6 +46,7 @@ struct TBaseDuplicationEssai : TBaseGroupesEssai {
             periode.Libelle = u"S" + UIntToStr(debut);
             periode.Abreviation = periode.Libelle;
             periode.DomainePeriode = TBaseCoursEssai::Semaines(debut, fin);
+            periode.EstCloturee = APremierClos && debut == 1;
             const uint32_t numero = b->XiPeriodeCalendrier()->CreerArticle(periode);
             TypeRelationAlternancePeriodeCalendrierCalendrier r{};
             b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
@@ -245,5 +247,140 @@ TEST_F(DuplicationGroupesServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(B.Base()->XiGroupe()->NombreArticles(), groupes);
     EXPECT_TRUE(B.Base()->XiGroupe()->Existe(Allemand));
     EXPECT_EQ(B.NomsPartitions(Classe).size(), 100u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+namespace {
+
+// A variable-membership family (Espagnol, Italien) of the class, and courses holding its groups.
+class DifferenciationGaevServeur : public DuplicationGroupesServeur {
+protected:
+    void SetUp() override {
+        DuplicationGroupesServeur::SetUp();
+        const uint32_t lv2 = B.NouvellePartition(Classe, u"LV2", true);
+        Espagnol = B.NouveauGroupe(u"4A Espagnol");
+        PartieEspagnol = B.NouvellePartie(lv2, u"Espagnol");
+        B.Composer(Espagnol, PartieEspagnol, PartieDivision);
+        Italien = B.NouveauGroupe(u"4A Italien");
+        PartieItalien = B.NouvellePartie(lv2, u"Italien");
+        B.Composer(Italien, PartieItalien, PartieDivision);
+    }
+    // A placed course of every week at the place, holding the group and its part.
+    uint32_t CoursDuGroupe(uint32_t AGroupe, uint32_t APartie, uint32_t APlace, uint32_t ACalendrier = 0) {
+        const uint32_t n = B.NouveauCoursPlace(CDomainePlein);
+        TypeCours c = B.Cours(n);
+        c.Place = APlace;
+        c.NumeroCalendrier = ACalendrier;
+        B.Base()->XiCours()->ModifierArticle(n, c);
+        B.Lier(n, AGroupe, Groupe, CDomainePlein);
+        B.Lier(n, APartie, PartieDivision, CDomainePlein);
+        return n;
+    }
+    std::vector<uint32_t> GroupesDu(uint32_t ACours) const {
+        return B.Base()->XiRelationCoursRessource()->EnsembleRessourcesDuCoursParGenre(ACours, Groupe).GetItems();
+    }
+    uint32_t Espagnol = 0, PartieEspagnol = 0, Italien = 0, PartieItalien = 0;
+};
+
+} // namespace
+
+TEST_F(DifferenciationGaevServeur, ACourseAndTheCoursesMeetingItTakeCopiesOfTheFamilyInOneCommit) {
+    const uint32_t cours = CoursDuGroupe(Espagnol, PartieEspagnol, 0);
+    const uint32_t enMemeTemps = CoursDuGroupe(Italien, PartieItalien, 0);
+    const uint32_t ailleurs = CoursDuGroupe(Espagnol, PartieEspagnol, 5);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    uint32_t remplacant = 0;
+    const TypeRefus refus = Distant<IServiceRessourceCoursDirect>(auteur)->DifferencierGaev(
+        cours, Espagnol, remplacant, u"", CDomainePlein, true);
+    EXPECT_TRUE(refus.Empty());
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    ASSERT_NE(remplacant, 0u);
+    EXPECT_EQ(B.Groupe(remplacant).NomTlx, u"4A Espagnol_01");
+    const uint32_t copieItalien = B.Base()->XiGroupe()->ChercherParNomTlx(u"4A Italien_01");
+    ASSERT_NE(copieItalien, 0u);
+    EXPECT_EQ(GroupesDu(cours), (std::vector<uint32_t>{remplacant}));
+    EXPECT_EQ(B.Base()->XiRelationCoursRessource()->EnsembleRessourcesDuCoursParGenre(cours, PartieDivision).GetItems(),
+              B.Base()->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupe(remplacant))
+        << "the copy's part with it";
+    EXPECT_EQ(GroupesDu(enMemeTemps), (std::vector<uint32_t>{copieItalien})) << "the sibling's course meets it";
+    EXPECT_EQ(GroupesDu(ailleurs), (std::vector<uint32_t>{Espagnol})) << "a course at another time keeps it";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    // Given a replacing family, its members take the places of the matching ones.
+    const TypeRefus retour = Distant<IServiceRessourceCoursDirect>(auteur)->DifferencierGaev(
+        ailleurs, Espagnol, remplacant, u"", CDomainePlein, true);
+    EXPECT_TRUE(retour.Empty());
+    EXPECT_EQ(GroupesDu(ailleurs), (std::vector<uint32_t>{remplacant}));
+}
+
+TEST_F(DifferenciationGaevServeur, ARefusalAnswersItsCodesAndTakesEverythingBack) {
+    const uint32_t clos = CoursDuGroupe(Espagnol, PartieEspagnol, 0, B.CalendrierSemestres(true));
+    const uint32_t normal = CoursDuGroupe(Espagnol, PartieEspagnol, 3);
+    const uint32_t anglais = B.NouveauCoursPlace(CDomainePlein);
+    B.Lier(anglais, Anglais, Groupe, CDomainePlein);
+    const uint32_t seul = B.NouveauGroupe(u"4A Seul");
+    const uint32_t coEnseigne = CoursDuGroupe(Espagnol, PartieEspagnol, 7);
+    TypeCours c = B.Cours(coEnseigne);
+    c.CoEnseignement = true;
+    B.Base()->XiCours()->ModifierArticle(coEnseigne, c);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> s = Distant<IServiceRessourceCoursDirect>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const size_t groupes = B.Base()->XiGroupe()->NombreArticles();
+
+    struct Cas {
+        const char* Libelle;
+        uint32_t Cours, Remplace, Remplacant;
+        TypeRefus Attendu;
+    };
+    const Cas cas[] = {
+        {"a closed week", clos, Espagnol, 0, TypeRefus{CODE_REFUS_COURS_CLOTURE}},
+        // A family of one against a family of two: matched by position, a group would be lost.
+        {"a replacing family of another size", normal, Espagnol, seul, TypeRefus{CODE_REFUS_EXCEPTION}},
+        {"not a variable-membership group", anglais, Anglais, 0, TypeRefus{}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        uint32_t remplacant = c.Remplacant;
+        EXPECT_EQ(s->DifferencierGaev(c.Cours, c.Remplace, remplacant, u"", CDomainePlein, true), c.Attendu);
+        EXPECT_EQ(remplacant, c.Remplacant) << "no copy to name";
+    }
+    // Half the weeks of a co-taught course: the split it needs belongs to the course service,
+    // not offered here, and is told as such.
+    EXPECT_NE(MessageDuRefus([&] {
+                  uint32_t remplacant = 0;
+                  s->DifferencierGaev(coEnseigne, Espagnol, remplacant, u"", TBaseCoursEssai::Semaines(1, 26), true);
+              }).find(u"FractionnerCours"),
+              String::npos);
+    EXPECT_EQ(GroupesDu(coEnseigne), (std::vector<uint32_t>{Espagnol}));
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     uint32_t remplacant = 0;
+                     Distant<IServiceRessourceCoursDirect>(lecteur)->DifferencierGaev(normal, Espagnol, remplacant,
+                                                                                       u"", CDomainePlein, true);
+                 }).empty());
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     uint32_t remplacant = 0;
+                     Distant<IServiceRessourceCoursDirect>(auteur, true)->DifferencierGaev(999999, Espagnol, remplacant,
+                                                                                          u"", CDomainePlein, true);
+                 }).empty());
+    essaitcp::Traiter(50);
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiGroupe()->NombreArticles(), groupes) << "the copies went back";
+    EXPECT_EQ(GroupesDu(clos), (std::vector<uint32_t>{Espagnol}));
+    EXPECT_EQ(GroupesDu(normal), (std::vector<uint32_t>{Espagnol}));
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

@@ -14,7 +14,6 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesCours.h"
-#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
@@ -22,6 +21,7 @@
 #include "queries/eleves/RequetesClasse.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
@@ -622,16 +622,8 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     supprimerTableau(std::type_identity<IServiceAbsenceRessource>{}, b->XiAbsenceRessource());
     supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource());
     supprimerTableau(std::type_identity<IServicePrefsOptim>{}, b->XiPrefsOptim());
-    {
-        // The class takes part in no week of its courses; a refusal of the course service ends
-        // the deletion.
-        const auto liens = de(b->XiRelationCoursRessource());
-        AppelerSiReferencants<IServiceRessourceCoursDirect>(*this, liens, [&](auto* s) {
-            for (uint32_t lien : liens)
-                if (!s->SetDomaineRelationCoursRessource(lien, TypeDomaineHebdomadaire{}, Classe, {}, TypeOptionsModifRessource{}).Empty())
-                    LeverModificationImpossible(b->XiRelationCoursRessource());
-        });
-    }
+    // The class takes part in no week of its courses; a refusal ends the deletion.
+    TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(b, Classe, ANumeroClasse);
     supprimerTableau(std::type_identity<IServiceModificationRessource>{}, b->XiModificationRessource());
     nonServi(b->XiAppreciation(), u"IServiceAppreciation");
     supprimerTableau(std::type_identity<IServiceHorsEquipePedagogiqueRestreinte>{},

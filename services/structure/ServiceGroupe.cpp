@@ -9,7 +9,6 @@
 
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesCours.h"
-#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -21,6 +20,7 @@
 #include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuRessources.h"
+#include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/structure/DuplicationGroupes.h"
@@ -409,18 +409,8 @@ void TServiceGroupe::SupprimerDependants(uint32_t ANumeroGroupe) {
     RefuserSansServiceSiReferencants(de(b->XiService()), u"IServiceService");
     RefuserSansServiceSiReferencants(de(b->XiEvaluation()), u"IServiceEvaluation");
     supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource(), annuler);
-    {
-        // The group takes part in no week of its courses; a refusal of the course service ends
-        // the deletion.
-        const auto liens = de(b->XiRelationCoursRessource());
-        AppelerSiReferencants<IServiceRessourceCoursDirect>(*this, liens, [&](auto* s) {
-            for (uint32_t lien : liens)
-                if (!s->SetDomaineRelationCoursRessource(lien, TypeDomaineHebdomadaire{}, Groupe, {},
-                                                         TypeOptionsModifRessource{})
-                         .Empty())
-                    LeverModificationImpossible(b->XiRelationCoursRessource());
-        });
-    }
+    // The group takes part in no week of its courses; a refusal ends the deletion.
+    TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(b, Groupe, ANumeroGroupe);
     {
         const auto eleves = b->XiRelationRessourceEleve()->NumerosRelationsDeLaRessource(ANumeroGroupe, Groupe);
         AppelerSiReferencants<IServiceRelationRessourceEleveBrv>(*this, eleves, [&](auto* s) {

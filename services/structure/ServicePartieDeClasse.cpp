@@ -5,10 +5,10 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesCours.h"
-#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
@@ -236,14 +236,7 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse, bool) {
                 for (uint32_t g : liste) s->SupprimerUneComposanteDuGroupe(g, ANumeroPartieDeClasse, PartieDivision, true, true);
             });
         }
-        {
-            const auto liens = de(b->XiRelationCoursRessource());
-            AppelerSiReferencants<IServiceRessourceCoursDirect>(*this, liens, [&](auto* s) {
-                for (uint32_t lien : liens)
-                    if (!s->SetDomaineRelationCoursRessource(lien, TypeDomaineHebdomadaire{}, PartieDivision, {}, TypeOptionsModifRessource{}).Empty())
-                        LeverModificationImpossible(b->XiRelationCoursRessource());
-            });
-        }
+        TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(b, PartieDivision, ANumeroPartieDeClasse);
         {
             const auto liens = b->XiRelationPartiesDeClasse()->NumerosRelationsDeLaPartie(ANumeroPartieDeClasse);
             AppelerSiReferencants<IServiceRelationPartiesDeClasse>(*this, liens,

@@ -9,6 +9,7 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/structure/ServiceGroupe.h"
 #include "services/structure/tests/StructureEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/history/TableBrv_Historique.h"
@@ -546,4 +547,46 @@ TEST_F(ServicesStructure, OrientationDateInstructionsAreNeverStored) {
     EXPECT_EQ(double(B.Classe(c).DatesSaisieOrientations[DSO_Avis]), 0.0);
     EXPECT_EQ(double(B.Classe(c).DatesSaisieOrientations[DSO_Decision]), 0.0);
     EXPECT_EQ(double(B.Classe(c).DatesSaisieOrientations[DSO_Debut1iereDemandeFamille]), 0.0) << "outside the set";
+}
+
+// Before it goes, the resource leaves a father course and its child: the father's link takes the
+// child's with it, which must not end the deletion.
+TEST_F(ServicesStructure, AClassAPartOrAGroupLeavesAFatherCourseAndItsChildBeforeItGoes) {
+    TServiceInvocable::Creer<TServiceGroupe>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+    const uint32_t prof = B.NouveauProfesseur(u"Roux");
+    for (TypeGenreRessource genre : {Classe, PartieDivision, Groupe}) {
+        SCOPED_TRACE(int(genre));
+        const uint32_t classe = B.NouvelleClasse(u"3C" + UIntToStr(uint32_t(genre)));
+        uint32_t ressource = classe;
+        if (genre == PartieDivision) ressource = B.NouvellePartie(classe, B.NouvellePartition(classe, u"P"), u"P1");
+        if (genre == Groupe) {
+            TypeGroupe g{};
+            b->XiGroupe()->RemplirArticleDefaut(g);
+            g.NomTlx = u"3C Latin";
+            g.NomVarenta = g.NomTlx;
+            ressource = b->XiGroupe()->CreerArticle(g);
+        }
+        TypeCours pere = B.ModeleCours();
+        pere.Parente = CoursPere;
+        pere.DomainePotentiel = CDomainePlein;
+        const uint32_t p = B.Service<IServiceCoursBasNiveau>()->DoCreerCours(pere);
+        TypeCours fils = B.ModeleCours();
+        fils.Parente = CoursFils;
+        fils.NumeroCoursPere = p;
+        fils.DomainePotentiel = CDomainePlein;
+        const uint32_t f = B.Service<IServiceCoursBasNiveau>()->DoCreerCours(fils);
+        for (uint32_t c : {p, f}) {
+            B.Lier(c, prof, Professeur, CDomainePlein);
+            B.Lier(c, ressource, genre, CDomainePlein);
+        }
+
+        if (genre == Classe) B.Service<IServiceClasse>()->Supprimer(ressource);
+        if (genre == PartieDivision) B.Service<IServicePartieDeClasse>()->Supprimer(ressource, false);
+        if (genre == Groupe) B.Service<IServiceGroupe>()->Supprimer(ressource);
+        EXPECT_TRUE(liens->NumerosRelationsDeLaRessource(ressource, genre).empty());
+        EXPECT_EQ(liens->NumerosRelationsDuCoursParGenre(f, Professeur).size(), 1u) << "the teacher stays";
+        EXPECT_FALSE(b->EnTransaction());
+    }
 }

@@ -138,7 +138,8 @@ TypeRefus DifferencierGaevDesCours(TServiceRessourceCoursDirect* AService, uint3
                         remplacantDuCours[c] = remplacants[i];
                     }
             for (const auto& [c, g] : remplacantDuCours)
-                if (!modifier(c, {}, {g}, {})) throw EOperationNonApplicable(u"Impossible de d'ajouter le groupe au cours");
+                if (!modifier(c, {}, {g}, {}))
+                    throw EOperationNonApplicable(u"Impossible de d'ajouter le groupe au cours");
         });
     } catch (const Exception& e) {
         ANoGroupeRemplacant = remplacantDonne;

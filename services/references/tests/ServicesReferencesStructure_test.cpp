@@ -154,7 +154,9 @@ TEST_F(ReferencesStructure, TheTransferGivesEachImportedModalityATimetableOneAnd
         TBaseReferencesEssai b;
         TXiModalite* t = b.Base()->XiModalite();
         uint32_t existante = 0;
-        if (k.TDExiste) b.Service<IServiceModalite>()->Creer(0, OCMod_Utilisateur, u"TD", u"Travaux dirigés", existante);
+        if (k.TDExiste) {
+            b.Service<IServiceModalite>()->Creer(0, OCMod_Utilisateur, u"TD", u"Travaux dirigés", existante);
+        }
         const uint32_t cg = b.NouvelleModaliteGEP(u"CG");
         const uint32_t td = b.NouvelleModaliteGEP(u"TD");
         const uint32_t modalites = t->NombreArticles();

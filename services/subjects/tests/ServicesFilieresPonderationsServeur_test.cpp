@@ -153,7 +153,7 @@ TEST_F(ServicesFilieresPonderationsServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
-TEST_F(ServicesFilieresPonderationsServeur, AnImportedDisciplinesDeletionIsOneReplayedCommitAndItsRefusalsChangeNothing) {
+TEST_F(ServicesFilieresPonderationsServeur, AnImportedDisciplineGoesInOneReplayedCommitAndItsRefusalsChangeNothing) {
     TXiDisciplineGEP* importees = B.Base()->XiDisciplineGEP();
     TypeDisciplineGEP modele{};
     importees->RemplirArticleDefaut(modele);

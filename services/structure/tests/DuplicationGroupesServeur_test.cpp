@@ -3,6 +3,7 @@
 // other logged-in client receives; the copies' numbered names; a copy refused, naming the group,
 // once every numbered name is taken; a refused change of courses taking its copies back.
 
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
 #include "services/structure/DuplicationGroupes.h"
 #include "services/structure/ServiceGestionParties.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -317,6 +319,31 @@ TEST_F(DifferenciationGaevServeur, ACourseAndTheCoursesMeetingItTakeCopiesOfTheF
         ailleurs, Espagnol, remplacant, u"", CDomainePlein, true);
     EXPECT_TRUE(retour.Empty());
     EXPECT_EQ(GroupesDu(ailleurs), (std::vector<uint32_t>{remplacant}));
+
+    // A child brings its siblings, whenever they are.
+    TypeCours pere = B.ModeleCours();
+    pere.Parente = CoursPere;
+    pere.DomainePotentiel = CDomainePlein;
+    const uint32_t p = B.Service<IServiceCoursBasNiveau>()->DoCreerCours(pere);
+    std::vector<uint32_t> fils;
+    for (auto [groupe, partie, place] :
+         {std::tuple{Espagnol, PartieEspagnol, 10u}, std::tuple{Italien, PartieItalien, 20u}}) {
+        TypeCours f = B.ModeleCours();
+        f.Parente = CoursFils;
+        f.NumeroCoursPere = p;
+        f.Place = place;
+        f.Duree = 1;
+        f.DomainePotentiel = CDomainePlein;
+        fils.push_back(B.Service<IServiceCoursBasNiveau>()->DoCreerCours(f));
+        B.Lier(fils.back(), groupe, Groupe, CDomainePlein);
+        B.Lier(fils.back(), partie, PartieDivision, CDomainePlein);
+    }
+    uint32_t copie = 0;
+    EXPECT_TRUE(Distant<IServiceRessourceCoursDirect>(auteur)
+                    ->DifferencierGaev(fils[0], Espagnol, copie, u"", CDomainePlein, true)
+                    .Empty());
+    EXPECT_EQ(GroupesDu(fils[0]), (std::vector<uint32_t>{copie}));
+    EXPECT_EQ(GroupesDu(fils[1]), (std::vector<uint32_t>{B.Base()->XiGroupe()->ChercherParNomTlx(u"4A Italien_02")}));
 }
 
 TEST_F(DifferenciationGaevServeur, ARefusalAnswersItsCodesAndTakesEverythingBack) {

@@ -6,6 +6,7 @@
 #include "declarations/ErreursLienParties.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "queries/schema/BaseXiBrv.h"

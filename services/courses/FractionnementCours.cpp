@@ -1,0 +1,197 @@
+#include "services/courses/FractionnementCours.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "engine/placement/TransfertCours.h"
+#include "engine/violations/AssouplissementsViolations.h"
+#include "engine/violations/GestionViolationsBase.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ServiceCoursDirect.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+
+namespace {
+
+bool EstPlaceFractionnement(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+
+// The weeks of the school year: 1 to the year's number of weeks, all 52 from 52 weeks on.
+TypeDomaine SemainesAnneeFractionnement(TBaseXiBrv* ABase) {
+    const int32_t n = ABase->ParametresAnnee()->NombreSemaines();
+    TypeDomaine y;
+    y.AjouterIntervalle(1, n >= 52 ? 52 : uint32_t(n > 0 ? n : 0));
+    return y;
+}
+
+// The compaction hold of the course service, released however the split ends.
+class TMaintienCompactageFractionnement {
+public:
+    explicit TMaintienCompactageFractionnement(TServiceCoursDirect* AService) : FService(AService) {
+        FService->VerrouillerCompactage(1, {}, 0);
+    }
+    ~TMaintienCompactageFractionnement() {
+        try {
+            FService->VerrouillerCompactage(-1, {}, 0);
+        } catch (...) {
+            // The hold was taken by this split: a failing release must not hide the split's own end.
+        }
+    }
+    TMaintienCompactageFractionnement(const TMaintienCompactageFractionnement&) = delete;
+    TMaintienCompactageFractionnement& operator=(const TMaintienCompactageFractionnement&) = delete;
+
+private:
+    TServiceCoursDirect* FService;
+};
+
+// The first teacher among the course's links over all weeks; 0 for none.
+uint32_t PremierProfFractionnement(TBaseXiBrv* ABase, uint32_t ACours) {
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    for (uint32_t n : liens->NumerosRelationsDuCoursParGenre(ACours, Professeur)) {
+        TypeRelationCoursRessource l;
+        if (liens->TryLireArticle(n, l)) return l.NumeroRessource;
+    }
+    return 0;
+}
+
+TypeRefus DeposerParPlacementFractionnement(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine) {
+    ComPtr<IServicePlacementCoursDirect> placement;
+    GetServicePlacementCoursDirect(ABase->ListeServices(), placement);
+    const uint32_t cours[] = {ACours};
+    return EnsembleRefusDeRefusMultiple(
+        placement->Deposer(cours, ADomaine, CDomaineVide, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}));
+}
+
+} // namespace
+
+TFractionnementCours::TFractionnementCours(TServiceCoursDirect* AService) : FService(AService), FBase(AService->Base()) {}
+
+void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine, TypeRefus& ARefus,
+                                                      uint32_t& ACoursCree) {
+    ARefus = {};
+    ACoursCree = 0;
+    uint32_t c = ACours;
+    TypeCours cours;
+    if (!FService->TryLireCours(c, cours)) {
+        ARefus = {CODE_REFUS_COURS_INEXISTANT};
+        return;
+    }
+    if (cours.Parente == CoursFils) {
+        c = cours.NumeroCoursPere;
+        if (!FService->TryLireCours(c, cours)) {
+            ARefus = {CODE_REFUS_COURS_INEXISTANT};
+            return;
+        }
+    }
+    if (cours.StatutCours != EnseignementNormal || cours.DomainePotentiel.EstDisjoint(ADomaine)) return;
+    if ((cours.DomainePotentiel - ADomaine - FBase->RequetesDomaines()->DomaineAnneeScolaire()).EstVide()) return;
+
+    TMaintienCompactageFractionnement maintien(FService);
+    bool deposerOriginal = false, deposerCopie = false;
+    if (EstPlaceFractionnement(cours)) {
+        deposerOriginal = (cours.DomaineCours * ADomaine).EstVide();
+        deposerCopie = (cours.DomaineCours - ADomaine).EstVide();
+        if (cours.Parente == CoursPere && !(deposerOriginal && deposerCopie))
+            for (uint32_t f : FBase->XiCours()->NumerosCoursFils(c)) {
+                const TypeDomaine d = FBase->XiCours()->GetDomaineCours(f);
+                if ((d * ADomaine).EstVide()) deposerOriginal = true;
+                if ((d - ADomaine).EstVide()) deposerCopie = true;
+            }
+    }
+    ARefus = FractionnerCoursPlace(c, ADomaine, deposerCopie, deposerOriginal, ACoursCree);
+}
+
+TypeRefus TFractionnementCours::FractionnerCoursPlace(uint32_t ACours, const TypeDomaine& ADomaine, bool ADeposerCopie,
+                                                      bool ADeposerOriginal, uint32_t& ACoursCree) {
+    TypeCours cours;
+    FService->LireCours(ACours, cours);
+    const TypeDomaine y = SemainesAnneeFractionnement(FBase);
+    const TypeDomaine copie = (cours.DomainePotentiel - ADomaine) * y;
+    TypeDomaine cede;
+    cede.AjouterIntervalle(1, 52);
+    cede = (cede - y) + copie;
+
+    TypeRefus refus = CreerCopieFractionnement(ACours, cours.DomaineCours, copie, ADeposerCopie, ACoursCree);
+    if (!refus.Empty()) return refus;
+    if (cours.StatutCours == EnseignementNormal) TransfererAmenagements(ACours, ACoursCree, cede);
+    return DeposerPartieFractionnee(ACours, cede, ADeposerOriginal);
+}
+
+TypeRefus TFractionnementCours::CreerCopieFractionnement(uint32_t ACours, const TypeDomaine& ADomaineOrigine,
+                                                         const TypeDomaine& ADomaineCopie, bool ADeposerCopie,
+                                                         uint32_t& ACoursCree) {
+    const uint32_t modeles[] = {ACours};
+    const TCardinalDynArray copies =
+        FService->Dupliquer(modeles, 0, ADomaineCopie, 0, ADeposerCopie ? dupFractionnementAvecDepose : dupFractionnement);
+    if (copies.empty() || copies[0] == 0) return {CODE_REFUS_FRACTIONNEMENT};
+    ACoursCree = copies[0];
+    TypeRefus refus;
+    if (ADeposerCopie) refus = DeposerParPlacementFractionnement(FBase, ACoursCree, CDomainePlein);
+
+    TypeCours copie;
+    FService->LireCours(ACoursCree, copie);
+    if (TraceCalculActive(tcPlacementAuto))
+        TracerFormatCalcul(u"   fractionnement cours %u : cours %u créé sur potentiel %s et posé %s",
+                           {ACours, ACoursCree, copie.DomainePotentiel.ToString(), copie.DomaineCours.ToString()});
+    if (G_Violations && copie.Parente != CoursPere && EstPlaceFractionnement(copie))
+        G_Violations->MajSurFractionnementCours(ACoursCree, ACours, ADomaineOrigine, G_JeuDAssouplissements.get());
+    return refus;
+}
+
+void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine) {
+    TXiCours* tableCours = FBase->XiCours();
+    // The pairs whose arrangements move: a father's children matched on their first teacher.
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    if (tableCours->EstCoursPere(ACours)) {
+        const std::vector<uint32_t> filsCopie = tableCours->NumerosCoursFils(ACopie);
+        for (uint32_t s : tableCours->NumerosCoursFils(ACours)) {
+            const uint32_t prof = PremierProfFractionnement(FBase, s);
+            for (uint32_t t : filsCopie)
+                if (PremierProfFractionnement(FBase, t) == prof) paires.emplace_back(s, t);
+        }
+    } else {
+        paires.emplace_back(ACours, ACopie);
+    }
+
+    TXiAnnulationCours* annulations = FBase->XiAnnulationCours();
+    TXiRelationCoursSubstitut* substitutions = FBase->XiRelationCoursSubstitut();
+    for (const auto& [source, cible] : paires) {
+        std::vector<uint32_t> aReduire;
+        for (uint32_t n : annulations->NumerosAnnulationsDuCours(source)) {
+            TypeAnnulationCours a;
+            if (annulations->TryLireArticle(n, a) && !a.DomaineAnnulation.EstDisjoint(ADomaine)) aReduire.push_back(n);
+        }
+        if (!aReduire.empty()) {
+            TransfererAnnulationsCours(FBase, source, cible, false, ADomaine);
+            ComPtr<IServiceAnnulationCoursDirect> direct;
+            GetServiceAnnulationCoursDirect(FBase, direct);
+            for (uint32_t n : aReduire) direct->ModifierDomaine(n, ADomaine, CDomaineVide);
+        }
+        // Substitutes are rebuilt by the substitutes' own service, which this server lacks.
+        if (!substitutions->NumerosRelationsDuCoursNormalSurDomaine(source, ADomaine).empty())
+            LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransfererAmenagementsCours");
+    }
+}
+
+TypeRefus TFractionnementCours::DeposerPartieFractionnee(uint32_t ACours, const TypeDomaine& ADomaineCede,
+                                                         bool ADeposerOriginal) {
+    ComPtr<IServicePlacementCoursDirect> placement;
+    GetServicePlacementCoursDirect(FBase->ListeServices(), placement);
+    const uint32_t cours[] = {ACours};
+    TypeRefus refus = EnsembleRefusDeRefusMultiple(
+        placement->ModifierDomaine(cours, CDomaineVide, ADomaineCede, 0, true, true));
+    if (!refus.Empty()) return refus;
+    TypeCours c;
+    FService->LireCours(ACours, c);
+    if (ADeposerOriginal) {
+        refus = DeposerParPlacementFractionnement(FBase, ACours, c.DomainePotentiel);
+        if (!refus.Empty()) return refus;
+        FService->LireCours(ACours, c);
+    }
+    if (G_Violations && c.Parente != CoursPere && EstPlaceFractionnement(c))
+        G_Violations->MajSurDeposeCours(ACours, ADomaineCede, G_JeuDAssouplissements.get(),
+                                        FBase->XiCours()->PlaceEffective(c));
+    return {};
+}

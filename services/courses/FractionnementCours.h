@@ -1,0 +1,40 @@
+#pragma once
+// The split of a normal course by weeks: the course keeps the given weeks and a copy of it
+// takes its other weeks of the school year, with its placement on them and the arrangements
+// (cancellations, substitutes) of those weeks. A child course splits its father.
+//
+// The split writes through the course service (duplication, compaction hold) and the
+// placement service (week reduction, unplacing); it opens no transaction of its own: the
+// caller commits when the refusal set is empty and rolls back otherwise. Exceptions of the
+// services called pass through.
+
+#include "data/valuetypes/TypesTraitementEmploiDuTemps.h"
+#include "foundation/calendar/Domaine.h"
+
+#include <cstdint>
+
+class TServiceCoursDirect;
+class TBaseXiBrv;
+
+class TFractionnementCours {
+public:
+    explicit TFractionnementCours(TServiceCoursDirect* AService);
+
+    // Nothing is done (no refusal, no course) when the course is not a normal one, when its
+    // potential weeks miss ADomaine, or when it would give the copy only weeks without any
+    // working day.
+    void FractionnerCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine, TypeRefus& ARefus,
+                                    uint32_t& ACoursCree);
+
+private:
+    TypeRefus FractionnerCoursPlace(uint32_t ACours, const TypeDomaine& ADomaine, bool ADeposerCopie,
+                                    bool ADeposerOriginal, uint32_t& ACoursCree);
+    TypeRefus CreerCopieFractionnement(uint32_t ACours, const TypeDomaine& ADomaineOrigine,
+                                       const TypeDomaine& ADomaineCopie, bool ADeposerCopie, uint32_t& ACoursCree);
+    // The cancellations of the weeks go to the copy; substitutes go through their own service.
+    void TransfererAmenagements(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine);
+    TypeRefus DeposerPartieFractionnee(uint32_t ACours, const TypeDomaine& ADomaineCede, bool ADeposerOriginal);
+
+    TServiceCoursDirect* FService;
+    TBaseXiBrv* FBase;
+};

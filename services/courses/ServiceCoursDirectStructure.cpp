@@ -221,7 +221,13 @@ uint32_t TServiceCoursDirect::DupliquerFils(uint32_t ACoursFils) {
     else
         periodes = {fils.Periode};
     {
+        // Studied on its own at each place: as a session it would carry its father and every
+        // sibling along; the father stays out of the report, its sessions do not.
         TypeCours modele = fils;
+        modele.Parente = CoursSimple;
+        modele.NumeroCoursPere = 0;
+        modele.Etat = APoser;
+        modele.DomaineCours.Vider();
         const uint32_t tmp = CreerCoursTemporaire(b, modele);
         struct TLiberationCoursTemporaire {
             TBaseXiBrv* B;

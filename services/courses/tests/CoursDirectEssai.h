@@ -1,0 +1,169 @@
+#pragma once
+// What the tests of the direct course service's structure operations stand on: the real
+// service, reachable by clients, with the operations other work provides (the compaction hold,
+// the alternation change, the deletion) stood in; a stand-in of the placement service that
+// reduces weeks, unplaces and places child sessions by writing the records through the course
+// path; and a base holding both.
+
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServicesServicesGEP.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ServiceCoursDirect.h"
+#include "declarations/courses/ServicesCours.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+
+#include <vector>
+
+class TServiceCoursDirectEssai : public TServiceCoursDirect {
+public:
+    using TServiceCoursDirect::TServiceCoursDirect;
+    // Reachable by the usual clients, numbers travelling as they are.
+    void DeclarerProxies() override { EnregistrerService(IServiceCoursDirect::Declaration(), 2); }
+
+    void VerrouillerCompactage(int32_t ASens, std::span<const uint32_t>, uint32_t) override {
+        Verrou += ASens;
+        ++AppelsVerrou;
+    }
+    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire&,
+                                         uint32_t) override {
+        for (uint32_t c : AListeCours) Alternances.push_back(c);
+        TypeRefusMultiple r;
+        if (RefuserAlternance) AjouterRefus(r, CODE_REFUS_COURS_VERROUILLE);
+        return r;
+    }
+    TypeRefusMultiple Supprimer(std::span<const uint32_t> AListeCours, const TypeOptionsSuppressionCours&) override {
+        TypeRefusMultiple r;
+        if (RefuserSuppression) {
+            AjouterRefus(r, CODE_REFUS_COURS_VERROUILLE);
+            return r;
+        }
+        EnTransaction([&] {
+            for (uint32_t c : AListeCours) SupprimerCours(c, false);
+        });
+        return r;
+    }
+
+    int32_t Verrou = 0;
+    int32_t AppelsVerrou = 0;
+    std::vector<uint32_t> Alternances;
+    bool RefuserAlternance = false;
+    bool RefuserSuppression = false;
+};
+
+// Weeks taken off a course (its links with it), unplacing, and a child session placed where
+// asked; every other operation answers that it is not available.
+class TPlacementCoursDirectEssai : public TObjetInterfacable, public virtual IServicePlacementCoursDirect {
+public:
+    explicit TPlacementCoursDirectEssai(TServiceAccesCoursDirect* AAcces) : TObjetInterfacable(true), FAcces(AAcces) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IServicePlacementCoursDirect>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+
+    TypeObstaclesSuperposition Placer(uint32_t, uint32_t, TypeGenrePeriode, uint32_t, TPassageEntree<TypeDomaine>,
+                                      TPassageEntree<TypeDomaine>, TPassageEntree<TypeOptionsPlacementCours>,
+                                      TCardinalDynArray&) override {
+        LeverOperationNonDisponible(u"IServicePlacementCoursDirect.Placer");
+    }
+    TypeObstaclesSuperposition PoserFils(uint32_t ACoursFils, uint32_t APlaceRelative, TypeGenrePeriode AQuinzaine,
+                                         uint32_t ADuree, TPassageEntree<TypeDomaine> ADomaine,
+                                         TPassageEntree<TypeOptionsPlacementCours>, TCardinalDynArray&) override {
+        TypeCours c;
+        FAcces->LireCours(ACoursFils, c);
+        TypeCours pere;
+        FAcces->LireCours(c.NumeroCoursPere, pere);
+        c.Place = APlaceRelative;
+        c.Periode = AQuinzaine;
+        c.Duree = ADuree;
+        c.Etat = Pose;
+        c.DomaineCours = pere.DomaineCours * ADomaine;
+        FAcces->ModifierCours(ACoursFils, c);
+        return ObstaclesPoserFils;
+    }
+    TypeRefusMultiple Deposer(TPassageEntree<std::span<const uint32_t>> AListeCours, TPassageEntree<TypeDomaine> ADomaine,
+                              TPassageEntree<TypeDomaine>, TPassageEntree<TypeOptionsDeposeCours>) override {
+        for (uint32_t n : AListeCours) {
+            Deposes.push_back(n);
+            TypeCours c;
+            FAcces->LireCours(n, c);
+            c.DomaineCours = c.DomaineCours - ADomaine;
+            if (c.DomaineCours.EstVide()) {
+                c.Etat = APoser;
+                c.Place = FAcces->Base()->ParametresGrille()->PlacesParSemaine();
+            }
+            FAcces->ModifierCours(n, c);
+        }
+        return {};
+    }
+    TypeRefusMultiple ModifierDomaine(TPassageEntree<std::span<const uint32_t>> AListeCours,
+                                      TPassageEntree<TypeDomaine> AAjoute, TPassageEntree<TypeDomaine> AEnleve,
+                                      uint32_t, bool, bool) override {
+        TypeRefusMultiple r;
+        if (RefusModifierDomaine != CODE_REFUS_OK) {
+            AjouterRefus(r, RefusModifierDomaine);
+            return r;
+        }
+        TXiRelationCoursRessource* liens = FAcces->Base()->XiRelationCoursRessource();
+        for (uint32_t n : AListeCours) {
+            std::vector<uint32_t> cours{n};
+            for (uint32_t f : FAcces->Base()->XiCours()->NumerosCoursFils(n)) cours.push_back(f);
+            for (uint32_t k : cours) {
+                TypeCours c;
+                FAcces->LireCours(k, c);
+                c.DomainePotentiel = (c.DomainePotentiel - AEnleve) + AAjoute;
+                c.DomaineCours = c.DomaineCours - AEnleve;
+                FAcces->ModifierCours(k, c);
+                for (uint32_t l : liens->NumerosRelationsDuCours(k)) {
+                    TypeRelationCoursRessource lien;
+                    liens->LireArticle(l, lien);
+                    lien.DomaineRelation = lien.DomaineRelation - AEnleve;
+                    if (lien.DomaineRelation.EstVide())
+                        FAcces->SupprimerRelation(l);
+                    else
+                        FAcces->ModifierRelation(l, lien);
+                }
+            }
+        }
+        return r;
+    }
+    void ActiverViolations(TypeOptionViolation) override {
+        LeverOperationNonDisponible(u"IServicePlacementCoursDirect.ActiverViolations");
+    }
+    void MettreAJourViolations(TPassageEntree<std::span<const uint32_t>>, TPassageEntree<TypeDomaine>,
+                               uint32_t) override {
+        LeverOperationNonDisponible(u"IServicePlacementCoursDirect.MettreAJourViolations");
+    }
+
+    std::vector<uint32_t> Deposes;
+    TypeCodeRefus RefusModifierDomaine = CODE_REFUS_OK;
+    TypeObstaclesSuperposition ObstaclesPoserFils;
+
+private:
+    TServiceAccesCoursDirect* FAcces;
+};
+
+struct TBaseCoursDirectEssai : TBaseCoursEssai {
+    TBaseCoursDirectEssai() {
+        Service = TServiceInvocable::Creer<TServiceCoursDirectEssai>(Liste.get(), Base());
+        Placement = new TPlacementCoursDirectEssai(Service);
+        RecenserEssai<IServicePlacementCoursDirect>(Liste.get(), Placement.get());
+        // Cancellation changes carry week labels; none are kept here.
+        Remplacer<IServiceRelationCoursEtiquette>();
+        // A deleted course hands its dependants to their services.
+        Remplacer<IServiceRelationCoursServiceGEP>();
+        Remplacer<IServiceCoursGenantSession>();
+        Remplacer<IServiceDisponibilite>();
+        Remplacer<IServiceCahierDeTexte>();
+        Remplacer<IServicePrecisionDroit>();
+    }
+    TServiceCoursDirectEssai* Service = nullptr;
+    ComPtr<TPlacementCoursDirectEssai> Placement;
+};

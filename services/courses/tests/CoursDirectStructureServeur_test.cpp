@@ -1,0 +1,526 @@
+// The structure of courses changed by logged-in clients through the direct course service
+// behind the data server: duplication of simple and father courses, the split of a course by
+// weeks, father sessions anchored, added and dissolved, and the courses of a calendar carried
+// over a period change. Each change commits once and reaches the other client; refusals come
+// back as codes or decoded exceptions with the base unchanged and the compaction hold released.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/ErreursServicesCours.h"
+#include "services/courses/tests/CoursDirectEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+using TB = TBaseCoursEssai;
+
+class CoursDirectStructureServeur : public essai_services::TServeurBaseEssai<TBaseCoursDirectEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        // A calendar of three periods, a teacher and a room; a simple course placed at the start
+        // of the week on weeks 1-30, and a father placed at place 10 over 4 places with two
+        // sessions (relative places 0 and 2, one teacher each).
+        Calendrier = NouveauCalendrier(u"Trimestres", 1);
+        PremierePeriode = Periode(Calendrier, u"T1", 1, 10);
+        Periode(Calendrier, u"T2", 11, 20);
+        Periode(Calendrier, u"T3", 21, 52);
+        Prof = B.NouveauProfesseur(u"Dupont");
+        Prof2 = B.NouveauProfesseur(u"Durand");
+        UneSalle = B.NouvelleSalle(u"S1", 5001);
+        Simple = NouveauCours(CoursSimple, TB::Semaines(1, 30), TB::Semaines(1, 30), 0, 1);
+        B.Lier(Simple, Prof, Professeur, TB::Semaines(1, 30));
+        B.Lier(Simple, UneSalle, Salle, TB::Semaines(1, 30));
+        Pere = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 10, 4);
+        Fils1 = NouveauFils(Pere, 0, Prof);
+        Fils2 = NouveauFils(Pere, 2, Prof2);
+    }
+
+    uint32_t NouveauCalendrier(const String& ALibelle, int32_t ARang) {
+        TypeCalendrier c{};
+        B.Base()->XiCalendrier()->RemplirArticleDefaut(c);
+        c.Libelle = ALibelle;
+        c.Rang = ARang;
+        return B.Base()->XiCalendrier()->CreerArticle(c);
+    }
+    uint32_t Periode(uint32_t ACalendrier, const String& ANom, uint32_t ADebut, uint32_t AFin) {
+        TypePeriodeCalendrier p{};
+        B.Base()->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+        p.Libelle = ANom + String(u"-") + B.Base()->XiCalendrier()->GetArticleExistant(ACalendrier)->Contenu().Libelle;
+        p.Abreviation = p.Libelle;
+        p.DomainePeriode = TB::Semaines(ADebut, AFin);
+        const uint32_t n = B.Base()->XiPeriodeCalendrier()->CreerArticle(p);
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+        B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+        r.NumeroAlternance = B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+        r.NumeroPeriodeCalendrier = n;
+        r.NumeroCalendrier = ACalendrier;
+        B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        return n;
+    }
+    // Placed (at APlace) when ADomaineCours is not empty.
+    uint32_t NouveauCours(TypeParenteCours AParente, const TypeDomaine& APotentiel, const TypeDomaine& ADomaineCours,
+                          uint32_t APlace, uint32_t ADuree, uint32_t ACalendrier = 0) {
+        TypeCours c = B.ModeleCours();
+        c.Parente = AParente;
+        c.Periode = SemaineAB;
+        c.Duree = ADuree;
+        c.DomainePotentiel = APotentiel;
+        c.DomaineCours = ADomaineCours;
+        c.Etat = ADomaineCours.EstVide() ? APoser : Pose;
+        c.Place = ADomaineCours.EstVide() ? PasPlace() : APlace;
+        c.NumeroCalendrier = ACalendrier ? ACalendrier : Calendrier;
+        c.CoursFilsVolatiles = AParente == CoursPere;
+        const uint32_t n = B.Base()->XiCours()->CreerArticle(c);
+        c.NumeroCoursPere = n;
+        B.Base()->XiCours()->ModifierArticle(n, c);
+        return n;
+    }
+    uint32_t NouveauFils(uint32_t APere, uint32_t APlace, uint32_t AProf) {
+        TypeCours c = B.Cours(APere);
+        c.Parente = CoursFils;
+        c.NumeroCoursPere = APere;
+        c.Place = APlace;
+        c.Duree = 1;
+        c.IdentifiantCours = 100 + APlace;
+        const uint32_t n = B.Base()->XiCours()->CreerArticle(c);
+        B.Lier(n, AProf, Professeur, c.DomainePotentiel);
+        return n;
+    }
+    uint32_t PasPlace() const { return B.Base()->ParametresGrille()->PlacesParSemaine(); }
+    uint32_t NombreCours() const { return B.Base()->XiCours()->NombreArticles(); }
+    std::vector<TypeRelationCoursRessource> Liens(uint32_t ACours) const {
+        std::vector<TypeRelationCoursRessource> r;
+        for (uint32_t n : B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCours(ACours)) r.push_back(B.Lien(n));
+        return r;
+    }
+    std::vector<uint32_t> Fils(uint32_t APere) const { return B.Base()->XiCours()->NumerosCoursFils(APere); }
+
+    // Logs in an author and a second client; the author's service.
+    ComPtr<IServiceCoursDirect> Connecter() {
+        TClientServeurEssai& auteur = NouveauClient();
+        Autre = &NouveauClient();
+        EXPECT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        EXPECT_EQ(Autre->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        ComPtr<IServiceCoursDirect> s = Distant<IServiceCoursDirect>(auteur, true);
+        essaitcp::Traiter(50);
+        Vues = Notifications(*Autre);
+        return s;
+    }
+    // What the second client has received so far: the writes of a case's own rows included.
+    void Figer() {
+        essaitcp::Traiter(50);
+        Vues = Notifications(*Autre);
+    }
+    // The weeks of the school year.
+    TypeDomaine Annee() const {
+        const int32_t n = B.Base()->ParametresAnnee()->NombreSemaines();
+        return TB::Semaines(1, n >= 52 ? 52 : uint32_t(n));
+    }
+    // The second client has received AN more commits.
+    bool Recu(size_t AN) {
+        return essaitcp::Attendre([&] { return Notifications(*Autre) == Vues + AN; });
+    }
+
+    uint32_t Calendrier = 0, PremierePeriode = 0, Prof = 0, Prof2 = 0, UneSalle = 0, Simple = 0, Pere = 0, Fils1 = 0, Fils2 = 0;
+    TClientServeurEssai* Autre = nullptr;
+    size_t Vues = 0;
+};
+
+} // namespace
+
+TEST_F(CoursDirectStructureServeur, DuplicatesOfASimpleAndOfAFatherAreCommittedAndBroadcast) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    const uint32_t modeles[] = {Simple};
+    const TCardinalDynArray copie = s->Dupliquer(modeles, 0, TB::Semaines(1, 20), 0, dupCreerSurModele);
+    ASSERT_EQ(copie.size(), 1u);
+    ASSERT_NE(copie[0], 0u);
+    const TypeCours c = B.Cours(copie[0]);
+    EXPECT_EQ(c.Etat, APoser);
+    EXPECT_EQ(c.Place, PasPlace());
+    EXPECT_TRUE(c.EstExtrait);
+    EXPECT_TRUE(c.DomaineCours.EstVide());
+    EXPECT_EQ(c.DomainePotentiel, TB::Semaines(1, 20));
+    EXPECT_EQ(c.NumeroCoursPere, copie[0]) << "its own family root";
+    ASSERT_EQ(Liens(copie[0]).size(), 2u);
+    for (const TypeRelationCoursRessource& l : Liens(copie[0])) EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 20));
+    EXPECT_EQ(B.Service->Alternances, std::vector<uint32_t>{copie[0]}) << "weeks changed: alternation set";
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_EQ(B.Service->AppelsVerrou, 2);
+    EXPECT_TRUE(Recu(1)) << "one commit";
+
+    // A father: only the father comes back, its sessions recreated under it.
+    const uint32_t peres[] = {Pere};
+    const TCardinalDynArray pere = s->Dupliquer(peres, 0, CDomainePlein, 0, dupCreerSurModele);
+    ASSERT_EQ(pere.size(), 1u);
+    ASSERT_NE(pere[0], 0u);
+    EXPECT_EQ(B.Cours(pere[0]).Parente, CoursPere);
+    const std::vector<uint32_t> fils = Fils(pere[0]);
+    ASSERT_EQ(fils.size(), 2u);
+    std::vector<uint32_t> places;
+    for (uint32_t f : fils) {
+        EXPECT_EQ(B.Cours(f).NumeroCoursPere, pere[0]);
+        EXPECT_EQ(B.Cours(f).Parente, CoursFils);
+        places.push_back(B.Cours(f).Place);
+        EXPECT_EQ(Liens(f).size(), 1u);
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<uint32_t>{0, 2})) << "relative places kept";
+    EXPECT_EQ(Fils(Pere).size(), 2u) << "the model's sessions stay";
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(2));
+}
+
+TEST_F(CoursDirectStructureServeur, DuplicationModes) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    struct Cas {
+        const char* Libelle;
+        uint32_t Modele;
+        TypeModeDuplicationCours Mode;
+        TypeDomaine Domaine;
+        bool Cree;
+        std::function<void(uint32_t)> Verifier;
+    };
+    const std::vector<Cas> cas = {
+        {"a child without a father for its copy", Fils1, dupCreerSurModele, CDomainePlein, false, nullptr},
+        {"a child accepted: same father, same identifier", Fils1, dupCreerSurModeleAccepterFils, CDomainePlein, true,
+         [&](uint32_t n) {
+             EXPECT_EQ(B.Cours(n).NumeroCoursPere, Pere);
+             EXPECT_EQ(B.Cours(n).IdentifiantCours, B.Cours(Fils1).IdentifiantCours);
+         }},
+        {"without the rooms", Simple, dupCreerSurModeleSansLesSalles, CDomainePlein, true,
+         [&](uint32_t n) {
+             ASSERT_EQ(Liens(n).size(), 1u);
+             EXPECT_EQ(Liens(n)[0].GenreRessource, Professeur);
+         }},
+        {"a father as a simple course", Pere, dupDupliquerEnSimple, CDomainePlein, true,
+         [&](uint32_t n) {
+             EXPECT_EQ(B.Cours(n).Parente, CoursSimple);
+             EXPECT_TRUE(Fils(n).empty());
+         }},
+        {"a split copy keeps its placed weeks", Simple, dupFractionnement, TB::Semaines(11, 30), true,
+         [&](uint32_t n) {
+             EXPECT_EQ(B.Cours(n).Etat, Pose);
+             EXPECT_EQ(B.Cours(n).Place, 0u);
+             EXPECT_EQ(B.Cours(n).DomaineCours, TB::Semaines(11, 30));
+         }},
+        {"a split copy outside the potential weeks", Simple, dupFractionnement, TB::Semaines(25, 40), false, nullptr},
+    };
+    size_t commits = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t modele[] = {c.Modele};
+        const size_t avant = NombreCours();
+        const TCardinalDynArray r = s->Dupliquer(modele, 0, c.Domaine, 0, c.Mode);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0] != 0, c.Cree);
+        if (!c.Cree) {
+            EXPECT_EQ(NombreCours(), avant);
+            continue;
+        }
+        ++commits;
+        c.Verifier(r[0]);
+    }
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(commits));
+}
+
+TEST_F(CoursDirectStructureServeur, RefusalsComeBackDecodedWithNothingChanged) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    // A father with a session of another status, and a calendar whose periods end at week 26.
+    const uint32_t pere = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 20, 2);
+    NouveauFils(pere, 0, Prof);
+    const uint32_t autre = NouveauFils(pere, 1, Prof2);
+    TypeCours a = B.Cours(autre);
+    a.DomainePotentiel = a.DomaineCours = TB::Semaines(40, 45);
+    B.Base()->XiCours()->ModifierArticle(autre, a);
+    const uint32_t court = NouveauCalendrier(u"Semestre", 2);
+    Periode(court, u"S1", 1, 13);
+    Periode(court, u"S2", 14, 26);
+    const uint32_t cours = NouveauCours(CoursSimple, TB::Semaines(1, 26), TB::Semaines(1, 26), 0, 1, court);
+    const size_t avant = NombreCours();
+    const TypeCours avantCours = B.Cours(cours);
+    const uint32_t simple[] = {Simple};
+    const uint32_t peres[] = {pere};
+    Figer();
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Message;
+    };
+    const std::vector<Cas> cas = {
+        {"an empty domain", [&] { s->Dupliquer(simple, 0, CDomaineVide, 0, dupCreerSurModele); },
+         u"Duplication de cours sur domaine vide"},
+        {"a session refused abandons its father",
+         [&] { s->Dupliquer(peres, 0, TB::Semaines(1, 20), 0, dupCreerSurModele); },
+         u"Cours père duplicata abandonné car duplication fils refusée"},
+        {"the alternation refused",
+         [&] {
+             B.Service->RefuserAlternance = true;
+             try {
+                 s->Dupliquer(simple, 0, TB::Semaines(1, 5), 0, dupCreerSurModele);
+             } catch (...) {
+                 B.Service->RefuserAlternance = false;
+                 throw;
+             }
+         },
+         u"Cours duplicata abandonné car modification alternance refusée"},
+        {"a new session of a course that is no child", [&] { s->DupliquerFils(Simple); },
+         u"DupliquerFils appelé sur cours non fils"},
+        {"a split beyond the calendar's weeks",
+         [&] {
+             uint32_t n = 0;
+             s->Fractionner(cours, TB::Semaines(20, 30), n);
+         },
+         u"Le domaine de fractionnement est incomplet."},
+        {"an unbalanced period change",
+         [&] {
+             s->MajDomainesTousCoursSurModificationPeriode(Calendrier, TB::Semaines(1, 10), TB::Semaines(1, 12),
+                                                           TB::Semaines(11, 20), TB::Semaines(13, 19), false);
+         },
+         u"Modification périodes non équilibrée, les sommes des domaines avant et après diffèrent"},
+        {"a split array over a period of another calendar",
+         [&] {
+             const uint32_t tableau[] = {cours};
+             s->FractionnerCoursDuTableau(tableau, PremierePeriode);
+         },
+         u"Demande de fractionnement sur domaine incompatible"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_NE(message.find(c.Message), String::npos) << ToUtf8(message);
+        EXPECT_EQ(NombreCours(), avant);
+        EXPECT_EQ(B.Service->Verrou, 0);
+    }
+    // The classes come back decoded.
+    EXPECT_THROW(s->Dupliquer(simple, 0, CDomaineVide, 0, dupCreerSurModele), EDomaineRefusePourCours);
+    EXPECT_THROW(s->Dupliquer(peres, 0, TB::Semaines(1, 20), 0, dupCreerSurModele), EEtapeRefusee);
+    EXPECT_THROW(s->DupliquerFils(Simple), EArgumentInvalide);
+    EXPECT_THROW(s->DupliquerFils(999999), EReferenceInvalide);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(B.Cours(cours).DomainePotentiel, avantCours.DomainePotentiel);
+}
+
+TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCancellations) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    TypeAnnulationCours a{};
+    B.Base()->XiAnnulationCours()->RemplirArticleDefaut(a);
+    a.NumeroCours = Simple;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = TB::Semaines(5, 15);
+    B.Base()->XiAnnulationCours()->CreerArticle(a);
+    Figer();
+
+    uint32_t cree = 0;
+    const TypeRefus refus = s->Fractionner(Simple, TB::Semaines(1, 10), cree);
+    EXPECT_TRUE(refus.Empty()) << ToUtf8(CodesRefusEnChaine(refus));
+    ASSERT_NE(cree, 0u);
+    const TypeCours garde = B.Cours(Simple), copie = B.Cours(cree);
+    EXPECT_EQ(garde.DomainePotentiel, TB::Semaines(1, 10));
+    EXPECT_EQ(garde.DomaineCours, TB::Semaines(1, 10));
+    EXPECT_EQ(copie.DomainePotentiel, TB::Semaines(11, 30));
+    EXPECT_EQ(copie.DomaineCours, TB::Semaines(11, 30));
+    EXPECT_EQ(copie.Etat, Pose) << "the copy keeps the placement on its weeks";
+    EXPECT_EQ(copie.Place, garde.Place);
+    for (const TypeRelationCoursRessource& l : Liens(Simple)) EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 10));
+    for (const TypeRelationCoursRessource& l : Liens(cree)) EXPECT_EQ(l.DomaineRelation, TB::Semaines(11, 30));
+    EXPECT_EQ(Liens(cree).size(), 2u);
+    TypeDomaine annuleGarde, annuleCopie;
+    for (uint32_t n : B.Base()->XiAnnulationCours()->NumerosAnnulationsDuCours(Simple))
+        annuleGarde.AjouterDomaine(B.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().DomaineAnnulation);
+    for (uint32_t n : B.Base()->XiAnnulationCours()->NumerosAnnulationsDuCours(cree))
+        annuleCopie.AjouterDomaine(B.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().DomaineAnnulation);
+    EXPECT_EQ(annuleGarde, TB::Semaines(5, 10));
+    EXPECT_EQ(annuleCopie, TB::Semaines(11, 15));
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(1));
+}
+
+TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    const uint32_t dedans = NouveauCours(CoursSimple, TB::Semaines(1, 30), TB::Semaines(1, 5), 3, 1);
+    Figer();
+    struct Cas {
+        const char* Libelle;
+        uint32_t Cours;
+        TypeDomaine Domaine;
+        bool Cree;
+        std::function<void(uint32_t)> Verifier;
+    };
+    const std::vector<Cas> cas = {
+        {"all the potential weeks", Simple, TB::Semaines(1, 30), false, nullptr},
+        {"the whole year", Simple, TB::Semaines(1, 52), false, nullptr},
+        {"none of them", Simple, TB::Semaines(40, 45), false, nullptr},
+        {"placed only inside: the copy is unplaced", dedans, TB::Semaines(1, 10), true,
+         [&](uint32_t n) {
+             EXPECT_EQ(B.Placement->Deposes, std::vector<uint32_t>{n});
+             EXPECT_EQ(B.Cours(n).Etat, APoser);
+             EXPECT_EQ(B.Cours(n).DomainePotentiel, TB::Semaines(11, 30));
+             EXPECT_EQ(B.Cours(dedans).DomaineCours, TB::Semaines(1, 5));
+         }},
+        {"a session splits its father", Fils1, TB::Semaines(1, 20), true,
+         [&](uint32_t n) {
+             EXPECT_EQ(B.Cours(n).Parente, CoursPere);
+             EXPECT_EQ(Fils(n).size(), 2u);
+             EXPECT_EQ(B.Cours(n).DomainePotentiel, Annee() - TB::Semaines(1, 20));
+             EXPECT_EQ(B.Cours(Pere).DomainePotentiel, TB::Semaines(1, 20));
+             EXPECT_EQ(B.Cours(Fils1).DomaineCours, TB::Semaines(1, 20));
+         }},
+    };
+    size_t commits = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const size_t avant = NombreCours();
+        const TypeDomaine potentiel = B.Cours(c.Cours).DomainePotentiel;
+        uint32_t cree = 1234;
+        const TypeRefus refus = s->Fractionner(c.Cours, c.Domaine, cree);
+        EXPECT_TRUE(refus.Empty()) << ToUtf8(CodesRefusEnChaine(refus));
+        EXPECT_EQ(cree != 0, c.Cree);
+        if (!c.Cree) {
+            EXPECT_EQ(NombreCours(), avant);
+            EXPECT_EQ(B.Cours(c.Cours).DomainePotentiel, potentiel);
+            continue;
+        }
+        ++commits;
+        c.Verifier(cree);
+    }
+
+    // Refusals as codes, the copy taken back.
+    uint32_t cree = 1234;
+    EXPECT_EQ(s->Fractionner(999999, TB::Semaines(1, 10), cree), TypeRefus{CODE_REFUS_COURS_INEXISTANT});
+    EXPECT_EQ(cree, 0u);
+    B.Placement->RefusModifierDomaine = CODE_REFUS_COURS_VERROUILLE;
+    const size_t avant = NombreCours();
+    cree = 1234;
+    EXPECT_EQ(s->Fractionner(Simple, TB::Semaines(1, 10), cree), TypeRefus{CODE_REFUS_COURS_VERROUILLE});
+    EXPECT_EQ(cree, 0u);
+    EXPECT_EQ(NombreCours(), avant);
+    EXPECT_EQ(B.Cours(Simple).DomainePotentiel, TB::Semaines(1, 30));
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(commits)) << "nothing more for the refused split";
+}
+
+TEST_F(CoursDirectStructureServeur, FatherSessionsAnchoredAddedAndDissolved) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    EXPECT_TRUE(s->AncrerSeancesPere(Pere, true).empty());
+    EXPECT_FALSE(B.Cours(Pere).CoursFilsVolatiles);
+    EXPECT_TRUE(Recu(1));
+    struct Cas {
+        uint32_t Cours;
+        TypeCodeRefus Code;
+    };
+    for (const Cas& c : {Cas{Simple, CODE_REFUS_COURS_NON_PERE}, Cas{999999, CODE_REFUS_COURS_INEXISTANT}}) {
+        const TypeRefusMultiple r = s->AncrerSeancesPere(c.Cours, true);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].CodeRefus, c.Code);
+    }
+
+    // A new session at the first place its teacher has free in the father.
+    const size_t avant = NombreCours();
+    const uint32_t seance = s->DupliquerFils(Fils1);
+    ASSERT_NE(seance, 0u);
+    EXPECT_EQ(NombreCours(), avant + 1);
+    EXPECT_EQ(B.Cours(seance).NumeroCoursPere, Pere);
+    EXPECT_EQ(B.Cours(seance).Parente, CoursFils);
+    EXPECT_EQ(B.Cours(seance).Place, 1u) << "place 0 is the model's";
+    EXPECT_EQ(B.Cours(seance).Etat, Pose);
+    ASSERT_EQ(Liens(seance).size(), 1u);
+    EXPECT_EQ(Liens(seance)[0].NumeroRessource, Prof);
+    EXPECT_TRUE(Recu(2));
+
+    // Dissolved: each session a simple course at its absolute place, the father deleted.
+    TCardinalDynArray finaux;
+    const uint32_t peres[] = {Pere, Simple, 999999};
+    const TypeRefusMultiple r = s->CoursFilsEnSimples(peres, finaux);
+    EXPECT_EQ(r.size(), 2u);
+    std::vector<uint32_t> attendus{Fils1, Fils2, seance};
+    std::sort(finaux.begin(), finaux.end());
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(finaux, attendus);
+    EXPECT_FALSE(B.Service->CoursExiste(Pere));
+    EXPECT_EQ(B.Cours(Fils1).Place, 10u);
+    EXPECT_EQ(B.Cours(Fils2).Place, 12u);
+    EXPECT_EQ(B.Cours(seance).Place, 11u);
+    for (uint32_t f : finaux) {
+        EXPECT_EQ(B.Cours(f).Parente, CoursSimple);
+        EXPECT_EQ(B.Cours(f).NumeroCoursPere, f);
+    }
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(3));
+}
+
+TEST_F(CoursDirectStructureServeur, NoFreePlaceInTheFatherGivesNoSession) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    const uint32_t pere = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 30, 1);
+    const uint32_t fils = NouveauFils(pere, 0, Prof);
+    const size_t avant = NombreCours();
+    EXPECT_EQ(s->DupliquerFils(fils), 0u);
+    EXPECT_EQ(NombreCours(), avant);
+}
+
+TEST_F(CoursDirectStructureServeur, APeriodChangeCarriesTheCalendarsCourses) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    const uint32_t k1 = NouveauCours(CoursSimple, TB::Semaines(1, 10), CDomaineVide, 0, 1);
+    const uint32_t k2 = NouveauCours(CoursSimple, TB::Semaines(1, 20), CDomaineVide, 0, 1);
+    const uint32_t k3 = NouveauCours(CoursSimple, TB::Semaines(5, 15), CDomaineVide, 0, 1);
+    const uint32_t lien1 = B.Lier(k1, Prof, Professeur, TB::Semaines(1, 10));
+    const uint32_t lien2 = B.Lier(k2, Prof2, Professeur, TB::Semaines(1, 10));
+    const auto changer = [&](const TypeDomaine& A1, const TypeDomaine& N1, const TypeDomaine& A2,
+                             const TypeDomaine& N2) {
+        s->MajDomainesTousCoursSurModificationPeriode(Calendrier, A1, N1, A2, N2, false);
+    };
+
+    // A substitute on a moved week outside its normal course's weeks stops the change.
+    TypeCours sub = B.ModeleCours();
+    sub.StatutCours = EnseignementRemplacement;
+    const uint32_t substitut = B.Base()->XiCours()->CreerArticle(sub);
+    TypeRelationCoursSubstitut rs{};
+    B.Base()->XiRelationCoursSubstitut()->RemplirArticleDefaut(rs);
+    rs.NumeroCoursNormal = k2;
+    rs.NumeroCoursSubstitut = substitut;
+    rs.Domaine = TB::Semaines(11, 11);
+    const uint32_t relation = B.Base()->XiRelationCoursSubstitut()->CreerArticle(rs);
+    Figer();
+    EXPECT_THROW(changer(TB::Semaines(1, 10), TB::Semaines(1, 12), TB::Semaines(11, 20), TB::Semaines(13, 20)),
+                 EDomaineRefusePourCours);
+    EXPECT_EQ(B.Cours(k1).DomainePotentiel, TB::Semaines(1, 10)) << "nothing changed";
+    EXPECT_EQ(B.Lien(lien1).DomaineRelation, TB::Semaines(1, 10));
+    B.Base()->XiRelationCoursSubstitut()->Supprimer(relation);
+    Figer();
+
+    // The boundary moves from week 10 to week 12.
+    changer(TB::Semaines(1, 10), TB::Semaines(1, 12), TB::Semaines(11, 20), TB::Semaines(13, 20));
+    EXPECT_EQ(B.Cours(k1).DomainePotentiel, TB::Semaines(1, 12));
+    EXPECT_EQ(B.Cours(k2).DomainePotentiel, TB::Semaines(1, 20));
+    EXPECT_EQ(B.Cours(k3).DomainePotentiel, TB::Semaines(5, 15)) << "holds neither period whole";
+    EXPECT_EQ(B.Lien(lien1).DomaineRelation, TB::Semaines(1, 12));
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(1));
+
+    // The same old and new first period: nothing, whatever the second.
+    changer(TB::Semaines(1, 12), TB::Semaines(1, 12), TB::Semaines(13, 20), TB::Semaines(1, 20));
+    EXPECT_EQ(B.Cours(k2).DomainePotentiel, TB::Semaines(1, 20));
+    EXPECT_EQ(B.Cours(k1).DomainePotentiel, TB::Semaines(1, 12));
+
+    // The first period emptied into the second: its own courses deleted, a link on it only
+    // deleted, the courses of both periods keeping their weeks.
+    changer(TB::Semaines(1, 12), CDomaineVide, TB::Semaines(13, 20), TB::Semaines(1, 20));
+    EXPECT_FALSE(B.Service->CoursExiste(k1));
+    EXPECT_EQ(B.Cours(k2).DomainePotentiel, TB::Semaines(1, 20));
+    EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien2));
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(2));
+}

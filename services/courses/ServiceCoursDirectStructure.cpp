@@ -1,10 +1,22 @@
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursServicesCours.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/evaluation/WinCoursVolatils.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
+#include "engine/placement/TransfertCours.h"
+#include "server/core/ServicesInvocables.h"
+#include "services/courses/ChevauchementCours.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
@@ -182,6 +194,93 @@ uint32_t DupliquerModeleStructure(TServiceCoursDirect* AService, uint32_t AModel
     });
     return cree;
 }
+
+TypeDomaine SemainesAnneeStructure() {
+    TypeDomaine d;
+    d.AjouterIntervalle(1, 52);
+    return d;
+}
+
+// Two sessions of a father meeting in time over shared weeks: sharing a room gives the room
+// code, sharing any other resource the overlap code; OK when none do.
+TypeCodeRefus ChevauchementSeancesStructure(TBaseXiBrv* ABase, const std::vector<uint32_t>& ASeances) {
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    bool salle = false, autre = false;
+    for (size_t i = 0; i < ASeances.size(); ++i)
+        for (size_t j = i + 1; j < ASeances.size(); ++j) {
+            if (!TChevauchementCours::Existe(ABase, ASeances[i], ASeances[j])) continue;
+            for (uint32_t li : liens->NumerosRelationsDuCours(ASeances[i]))
+                for (uint32_t lj : liens->NumerosRelationsDuCours(ASeances[j])) {
+                    const TypeRelationCoursRessource& a = liens->GetArticleExistant(li)->Contenu();
+                    const TypeRelationCoursRessource& c = liens->GetArticleExistant(lj)->Contenu();
+                    if (a.GenreRessource != c.GenreRessource || a.NumeroRessource != c.NumeroRessource ||
+                        a.DomaineRelation.EstDisjoint(c.DomaineRelation))
+                        continue;
+                    (a.GenreRessource == Salle ? salle : autre) = true;
+                }
+        }
+    if (autre) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+    if (salle) return CODE_REFUS_SUPERPOSITION_SALLES_MEME_COURS;
+    return CODE_REFUS_OK;
+}
+
+// The substitute courses in the way of the course at its place give way on the weeks they
+// share with it; the cancellations its resources' absences call for are made again.
+void AnnulerSubstitutsEnConflitStructure(TServiceCoursDirect* AService, uint32_t ACours,
+                                         const TypePlaceEtDuree& APlace, const TypeDomaine& ADomaineCours) {
+    TBaseXiBrv* b = AService->Base();
+    if (b->XiAbsenceRessource()->NombreArticles() > 0) {
+        ComPtr<IServiceAbsenceRessource> absences;
+        GetServiceAbsenceRessource(AService->GetListeProxiesServices(), absences);
+        absences->CreerLesAnnulationsCoursManquantesDues();
+    }
+    TAnalyseurSuperposition analyse(b, cAnalyseAvecSubstitutsTlxAnnuel, cAnnulationsModeNormal);
+    TypePlaceEtDuree e = APlace;
+    e.Domaine = ADomaineCours;
+    analyse.ChercherGenants(ACours, e, {});
+    TypeEnsembleCardinal normaux, substituts, freres;
+    analyse.GetDetailGenantsSimples(normaux, substituts, freres);
+    ComPtr<IServiceSubstitut> service;
+    for (uint32_t s : substituts) {
+        TypeCours sub;
+        if (!AService->TryLireCours(s, sub)) continue;
+        if (sub.StatutCours != EnseignementRemplacement && sub.StatutCours != EnseignementAnnule &&
+            sub.StatutCours != EnseignementPermanence)
+            continue;
+        const TypeDomaine semaines = ADomaineCours * sub.DomaineCours;
+        if (semaines.EstVide()) continue;
+        if (!service) GetServiceSubstitut(AService->GetListeProxiesServices(), service);
+        service->AnnulerCours(s, semaines, cacPourFairePlace, 0, {});
+    }
+}
+
+// The configuration's locked weeks emptied while the object lives (nothing done when there
+// are none).
+class TLeveeVerrouSemainesStructure {
+public:
+    explicit TLeveeVerrouSemainesStructure(TServiceCoursDirect* AService)
+        : FService(AService),
+          FVerrou(AService->Base()->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) {
+        if (!FVerrou.EstVide()) Modifier(CDomaineVide);
+    }
+    ~TLeveeVerrouSemainesStructure() {
+        if (FVerrou.EstVide()) return;
+        try {
+            Modifier(FVerrou);
+        } catch (...) {
+            // The operation's own exception, if any, is the one to report.
+        }
+    }
+    TLeveeVerrouSemainesStructure(const TLeveeVerrouSemainesStructure&) = delete;
+    TLeveeVerrouSemainesStructure& operator=(const TLeveeVerrouSemainesStructure&) = delete;
+
+private:
+    void Modifier(const TypeDomaine& ADomaine) {
+        GetServiceParametresConfiguration(FService->GetListeProxiesServices())->ModifierDomaineVerrouillageSemaines(ADomaine);
+    }
+    TServiceCoursDirect* FService;
+    TypeDomaine FVerrou;
+};
 
 } // namespace
 
@@ -370,8 +469,98 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32
     return refus;
 }
 
-TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint32_t>, bool) {
-    LeverOperationNonDisponible(u"TServiceCoursDirect.CoursPeresEnSimples");
+TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                                          bool AAutoriserDepose) {
+    TBaseXiBrv* b = Base();
+    TypeRefusMultiple refus;
+    TMaintienCompactageStructure maintien(this);
+    // Locked weeks would keep the sessions from going; lifted for the call, put back after.
+    TLeveeVerrouSemainesStructure levee(this);
+    const uint32_t nonPlace = b->ParametresGrille()->PlacesParSemaine();
+    for (uint32_t p : AListeCoursPeres) {
+        TypeCours pere;
+        if (!TryLireCours(p, pere)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT);
+            continue;
+        }
+        if (pere.Parente != CoursPere) {
+            AjouterRefus(refus, CODE_REFUS_COURS_NON_PERE);
+            continue;
+        }
+        VerifierDroitSuppressionCours(b, p);
+        TypePlaceEtDuree placeEtDuree;
+        b->XiCours()->GetPlaceEtDuree(p, placeEtDuree);
+        const std::vector<uint32_t> seances = b->XiCours()->NumerosCoursFils(p);
+        if (const TypeCodeRefus c = ChevauchementSeancesStructure(b, seances); c != CODE_REFUS_OK) {
+            AjouterRefus(refus, c);
+            continue;
+        }
+
+        // Whether the simple course could stand at the father's place, tried in a simulation
+        // that is always undone.
+        const bool place = EstPlaceStructure(pere);
+        bool laisserDepose = false;
+        if (place) {
+            bool posable = false;
+            ComPtr<ITransactionBase> simulation;
+            CreerTransaction(simulation, true);
+            try {
+                ComPtr<IServicePlacementCoursDirect> placement;
+                GetServicePlacementCoursDirect(GetListeProxiesServices(), placement);
+                const uint32_t cours[] = {p};
+                placement->Deposer(cours, SemainesAnneeStructure(), CDomaineVide, {cAutoriserDeposeVerrouilles});
+                const TCardinalDynArray copie = Dupliquer(cours, 0, pere.DomainePotentiel, 0, dupDupliquerEnSimple);
+                if (copie.empty() || copie[0] == 0)
+                    throw EEtapeRefusee(u"ANORMAL, DupliquerCoursEnSimple a été refusé");
+                posable = CoursPosableSansGenants(b, copie[0], placeEtDuree.Place, placeEtDuree.Duree,
+                                                  placeEtDuree.Periode, pere.DomaineCours);
+            } catch (...) {
+                simulation->Annuler();
+                throw;
+            }
+            simulation->Annuler();
+            if (!posable) {
+                if (!AAutoriserDepose) {
+                    AjouterRefus(refus, CODE_REFUS_SUPERPOSITION);
+                    continue;
+                }
+                laisserDepose = true;
+            }
+        }
+
+        EnTransaction([&] {
+            TXiRelationCoursSubstitut* substitutions = b->XiRelationCoursSubstitut();
+            for (uint32_t f : seances) {
+                if (!b->XiAnnulationCours()->NumerosAnnulationsDuCours(f).empty())
+                    TransfererAnnulationsCours(b, f, p, true, SemainesAnneeStructure());
+                // Substitutes are moved by the substitutes' own service, which this server lacks.
+                if (!substitutions->NumerosRelationsDuCoursNormal(f).empty())
+                    LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransfererAmenagementsCours");
+            }
+            if (!seances.empty() && !Supprimer(seances, {cAutoriserSuppressionVerrouilles}).empty())
+                throw EEtapeRefusee(u"Séances du cours père refusées à la suppression");
+
+            TypeCours c;
+            LireCours(p, c);
+            c.Parente = CoursSimple;
+            c.ModeRepartition = TypeModeRepartition::Aucun;
+            c.ModeRepartitionReel = TypeModeRepartition::Aucun;
+            for (int64_t i = TypeInfosCours::Min; i <= TypeInfosCours::Max; ++i)
+                if (c.InfosCours.Contains(TypeEnumereInfosCours(i))) {
+                    c.InfosCours.Exclude(TypeEnumereInfosCours(i));
+                    break;
+                }
+            c.ImpressionMonoBloc = {};
+            c.ImpressionSeancesProfs = TISP_Aucun;
+            if (laisserDepose) {
+                c.Place = nonPlace;
+                c.Etat = APoser;
+            }
+            ModifierCours(p, c);
+            if (place && !laisserDepose) AnnulerSubstitutsEnConflitStructure(this, p, placeEtDuree, c.DomaineCours);
+        });
+    }
+    return refus;
 }
 
 TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) {

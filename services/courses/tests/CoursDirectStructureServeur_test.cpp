@@ -10,9 +10,11 @@
 #include "services/courses/tests/CoursDirectEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
@@ -414,10 +416,16 @@ TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
 }
 
 TEST_F(CoursDirectStructureServeur, FatherSessionsAnchoredAddedAndDissolved) {
+    // Freeing sessions counts their arrangements with the engine, on the base in service.
+    TBaseEnServiceEssai enService(B.Base(), 1);
     ComPtr<IServiceCoursDirect> s = Connecter();
     EXPECT_TRUE(s->AncrerSeancesPere(Pere, true).empty());
     EXPECT_FALSE(B.Cours(Pere).CoursFilsVolatiles);
     EXPECT_TRUE(Recu(1));
+    EXPECT_TRUE(s->AncrerSeancesPere(Pere, false).empty()) << "few arrangements: freed";
+    EXPECT_TRUE(B.Cours(Pere).CoursFilsVolatiles);
+    EXPECT_TRUE(s->AncrerSeancesPere(Pere, true).empty());
+    EXPECT_TRUE(Recu(3));
     struct Cas {
         uint32_t Cours;
         TypeCodeRefus Code;
@@ -439,7 +447,7 @@ TEST_F(CoursDirectStructureServeur, FatherSessionsAnchoredAddedAndDissolved) {
     EXPECT_EQ(B.Cours(seance).Etat, Pose);
     ASSERT_EQ(Liens(seance).size(), 1u);
     EXPECT_EQ(Liens(seance)[0].NumeroRessource, Prof);
-    EXPECT_TRUE(Recu(2));
+    EXPECT_TRUE(Recu(4));
 
     // Dissolved: each session a simple course at its absolute place, the father deleted.
     TCardinalDynArray finaux;
@@ -459,7 +467,7 @@ TEST_F(CoursDirectStructureServeur, FatherSessionsAnchoredAddedAndDissolved) {
         EXPECT_EQ(B.Cours(f).NumeroCoursPere, f);
     }
     EXPECT_EQ(B.Service->Verrou, 0);
-    EXPECT_TRUE(Recu(3));
+    EXPECT_TRUE(Recu(5));
 }
 
 TEST_F(CoursDirectStructureServeur, NoFreePlaceInTheFatherGivesNoSession) {
@@ -523,4 +531,90 @@ TEST_F(CoursDirectStructureServeur, APeriodChangeCarriesTheCalendarsCourses) {
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien2));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_TRUE(Recu(2));
+}
+
+TEST_F(CoursDirectStructureServeur, FathersBecomeSimpleCoursesAtTheirPlace) {
+    B.Lier(Pere, Prof, Professeur, CDomainePlein);
+    B.Lier(Pere, Prof2, Professeur, CDomainePlein);
+    // Two sessions at the same time with one teacher, and a father held at a place its
+    // teacher already teaches at (the simple course's place 0).
+    const uint32_t meles = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 30, 1);
+    NouveauFils(meles, 0, Prof);
+    NouveauFils(meles, 0, Prof);
+    const uint32_t gene = NouveauCours(CoursPere, TB::Semaines(1, 30), TB::Semaines(1, 30), 0, 1);
+    B.Lier(gene, Prof, Professeur, TB::Semaines(1, 30));
+    const uint32_t seanceGenee = NouveauFils(gene, 0, Prof);
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    const size_t avant = NombreCours();
+
+    const uint32_t peres[] = {Pere, Simple, 999999, meles, gene};
+    const TypeRefusMultiple r = s->CoursPeresEnSimples(peres, false);
+    TypeRefus codes = EnsembleRefusDeRefusMultiple(r);
+    EXPECT_EQ(codes, (TypeRefus{CODE_REFUS_COURS_INEXISTANT, CODE_REFUS_COURS_NON_PERE,
+                                CODE_REFUS_SUPERPOSITION_MEME_COURS, CODE_REFUS_SUPERPOSITION}))
+        << ToUtf8(CodesRefusEnChaine(codes));
+    const TypeCours pere = B.Cours(Pere);
+    EXPECT_EQ(pere.Parente, CoursSimple);
+    EXPECT_EQ(pere.Etat, Pose);
+    EXPECT_EQ(pere.Place, 10u);
+    EXPECT_EQ(pere.ModeRepartition, TypeModeRepartition::Aucun);
+    EXPECT_FALSE(B.Service->CoursExiste(Fils1));
+    EXPECT_FALSE(B.Service->CoursExiste(Fils2));
+    EXPECT_EQ(Liens(Pere).size(), 2u) << "the father keeps its resources";
+    EXPECT_EQ(NombreCours(), avant - 2) << "the simulated copy leaves nothing";
+    EXPECT_EQ(Fils(meles).size(), 2u);
+    EXPECT_EQ(B.Cours(gene).Parente, CoursPere);
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(1)) << "one commit, none for the simulation";
+
+    // Allowed to unplace: the father in the way becomes a simple course off the grid.
+    EXPECT_TRUE(s->CoursPeresEnSimples(std::span<const uint32_t>(&gene, 1), true).empty());
+    EXPECT_EQ(B.Cours(gene).Parente, CoursSimple);
+    EXPECT_EQ(B.Cours(gene).Etat, APoser);
+    EXPECT_EQ(B.Cours(gene).Place, PasPlace());
+    EXPECT_FALSE(B.Service->CoursExiste(seanceGenee));
+    EXPECT_TRUE(Recu(2));
+}
+
+TEST_F(CoursDirectStructureServeur, APermutedCopyMovesEachClassOneSessionOn) {
+    // A father of three one-place sessions, a teacher and a class each.
+    const uint32_t pere = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 40, 1);
+    std::vector<uint32_t> profs, classes;
+    for (const char16_t* nom : {u"A", u"B", u"C"}) {
+        profs.push_back(B.NouveauProfesseur(nom));
+        TypeClasse c{};
+        B.Base()->XiClasse()->RemplirArticleDefaut(c);
+        c.Nom = String(u"6") + nom;
+        c.Ident = B.Base()->XiClasse()->ProchainIdent();
+        classes.push_back(B.Base()->XiClasse()->CreerArticleSansControle(c));
+        B.Lier(pere, profs.back(), Professeur, CDomainePlein);
+        const uint32_t f = NouveauFils(pere, 0, profs.back());
+        B.Lier(f, classes.back(), Classe, CDomainePlein);
+    }
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    // The class of each teacher's session in a course, in teacher order.
+    const auto classesParProf = [&](uint32_t ACours) {
+        std::vector<uint32_t> r(profs.size());
+        for (uint32_t f : Fils(ACours)) {
+            uint32_t prof = 0, classe = 0;
+            for (const TypeRelationCoursRessource& l : Liens(f)) (l.GenreRessource == Professeur ? prof : classe) = l.NumeroRessource;
+            for (size_t i = 0; i < profs.size(); ++i)
+                if (profs[i] == prof) r[i] = classe;
+        }
+        return r;
+    };
+
+    const TCardinalDynArray r = s->DupliquerPermuter(pere, B.Cours(pere).DomainePotentiel);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], pere);
+    EXPECT_EQ(classesParProf(pere), classes);
+    EXPECT_EQ(classesParProf(r[1]), (std::vector<uint32_t>{classes[2], classes[0], classes[1]}));
+    EXPECT_EQ(classesParProf(r[2]), (std::vector<uint32_t>{classes[1], classes[2], classes[0]}));
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(1));
+
+    const size_t avant = NombreCours();
+    EXPECT_THROW(s->DupliquerPermuter(pere, TB::Semaines(1, 10)), EOperationNonApplicable) << "partial weeks";
+    EXPECT_THROW(s->DupliquerPermuter(Simple, B.Cours(Simple).DomainePotentiel), EOperationNonApplicable);
+    EXPECT_EQ(NombreCours(), avant);
 }

@@ -87,6 +87,8 @@ void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const Typ
     }
     if (cours.StatutCours != EnseignementNormal || cours.DomainePotentiel.EstDisjoint(ADomaine)) return;
     if ((cours.DomainePotentiel - ADomaine - FBase->RequetesDomaines()->DomaineAnneeScolaire()).EstVide()) return;
+    // Weeks past the school year have no working day either, whatever the holidays say.
+    if (((cours.DomainePotentiel - ADomaine) * SemainesAnneeFractionnement(FBase)).EstVide()) return;
 
     TMaintienCompactageFractionnement maintien(FService);
     bool deposerOriginal = false, deposerCopie = false;

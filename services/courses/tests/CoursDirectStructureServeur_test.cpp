@@ -354,6 +354,15 @@ TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCanc
 TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
     ComPtr<IServiceCoursDirect> s = Connecter();
     const uint32_t dedans = NouveauCours(CoursSimple, TB::Semaines(1, 30), TB::Semaines(1, 5), 3, 1);
+    // Beyond the year's last week no week has a working day.
+    const uint32_t horsAnnee = NouveauCours(CoursSimple, TB::Semaines(1, 52), TB::Semaines(1, 52), 5, 1);
+    // In a calendar whose periods end at week 26: the copy's weeks would lie outside it.
+    const uint32_t court = NouveauCalendrier(u"Semestre", 2);
+    Periode(court, u"S1", 1, 13);
+    Periode(court, u"S2", 14, 26);
+    TypeDomaine semaines = TB::Semaines(1, 13);
+    semaines.AjouterIntervalle(27, 30);
+    const uint32_t horsCalendrier = NouveauCours(CoursSimple, semaines, semaines, 6, 1, court);
     Figer();
     struct Cas {
         const char* Libelle;
@@ -366,6 +375,7 @@ TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
         {"all the potential weeks", Simple, TB::Semaines(1, 30), false, nullptr},
         {"the whole year", Simple, TB::Semaines(1, 52), false, nullptr},
         {"none of them", Simple, TB::Semaines(40, 45), false, nullptr},
+        {"the rest without a working day", horsAnnee, Annee(), false, nullptr},
         {"placed only inside: the copy is unplaced", dedans, TB::Semaines(1, 10), true,
          [&](uint32_t n) {
              EXPECT_EQ(B.Placement->Deposes, std::vector<uint32_t>{n});
@@ -411,8 +421,14 @@ TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
     EXPECT_EQ(cree, 0u);
     EXPECT_EQ(NombreCours(), avant);
     EXPECT_EQ(B.Cours(Simple).DomainePotentiel, TB::Semaines(1, 30));
+    B.Placement->RefusModifierDomaine = CODE_REFUS_OK;
+    cree = 1234;
+    EXPECT_EQ(s->Fractionner(horsCalendrier, TB::Semaines(1, 13), cree), TypeRefus{CODE_REFUS_FRACTIONNEMENT})
+        << "no copy made";
+    EXPECT_EQ(cree, 0u);
+    EXPECT_EQ(NombreCours(), avant);
     EXPECT_EQ(B.Service->Verrou, 0);
-    EXPECT_TRUE(Recu(commits)) << "nothing more for the refused split";
+    EXPECT_TRUE(Recu(commits)) << "nothing more for the refused splits";
 }
 
 TEST_F(CoursDirectStructureServeur, FatherSessionsAnchoredAddedAndDissolved) {
@@ -426,6 +442,17 @@ TEST_F(CoursDirectStructureServeur, FatherSessionsAnchoredAddedAndDissolved) {
     EXPECT_TRUE(B.Cours(Pere).CoursFilsVolatiles);
     EXPECT_TRUE(s->AncrerSeancesPere(Pere, true).empty());
     EXPECT_TRUE(Recu(3));
+    // Three free sessions in six places: too many arrangements to free them.
+    const uint32_t large = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 40, 6);
+    for (uint32_t prof : {Prof, Prof2, B.NouveauProfesseur(u"Martin")}) NouveauFils(large, 0, prof);
+    TypeCours l = B.Cours(large);
+    l.CoursFilsVolatiles = false;
+    B.Base()->XiCours()->ModifierArticle(large, l);
+    Figer();
+    const TypeRefusMultiple trop = s->AncrerSeancesPere(large, false);
+    ASSERT_EQ(trop.size(), 1u);
+    EXPECT_EQ(trop[0].CodeRefus, CODE_REFUS_TROP_AGENCEMENTS);
+    EXPECT_FALSE(B.Cours(large).CoursFilsVolatiles);
     struct Cas {
         uint32_t Cours;
         TypeCodeRefus Code;
@@ -447,7 +474,7 @@ TEST_F(CoursDirectStructureServeur, FatherSessionsAnchoredAddedAndDissolved) {
     EXPECT_EQ(B.Cours(seance).Etat, Pose);
     ASSERT_EQ(Liens(seance).size(), 1u);
     EXPECT_EQ(Liens(seance)[0].NumeroRessource, Prof);
-    EXPECT_TRUE(Recu(4));
+    EXPECT_TRUE(Recu(1));
 
     // Dissolved: each session a simple course at its absolute place, the father deleted.
     TCardinalDynArray finaux;
@@ -467,7 +494,7 @@ TEST_F(CoursDirectStructureServeur, FatherSessionsAnchoredAddedAndDissolved) {
         EXPECT_EQ(B.Cours(f).NumeroCoursPere, f);
     }
     EXPECT_EQ(B.Service->Verrou, 0);
-    EXPECT_TRUE(Recu(5));
+    EXPECT_TRUE(Recu(2));
 }
 
 TEST_F(CoursDirectStructureServeur, NoFreePlaceInTheFatherGivesNoSession) {

@@ -351,6 +351,19 @@ TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCanc
     EXPECT_TRUE(Recu(1));
 }
 
+TEST_F(CoursDirectStructureServeur, AnArrayOfCoursesIsSplitOnAPeriod) {
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    const size_t avant = NombreCours();
+    const uint32_t tableau[] = {Simple, 999999};
+    s->FractionnerCoursDuTableau(tableau, PremierePeriode);
+    EXPECT_EQ(NombreCours(), avant + 1) << "a missing course is passed by";
+    EXPECT_EQ(B.Cours(Simple).DomainePotentiel, TB::Semaines(1, 10));
+    EXPECT_EQ(B.Service->Verrou, 0);
+    EXPECT_TRUE(Recu(1));
+    s->FractionnerCoursDuTableau({}, PremierePeriode);
+    EXPECT_EQ(NombreCours(), avant + 1);
+}
+
 TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
     ComPtr<IServiceCoursDirect> s = Connecter();
     const uint32_t dedans = NouveauCours(CoursSimple, TB::Semaines(1, 30), TB::Semaines(1, 5), 3, 1);
@@ -536,8 +549,15 @@ TEST_F(CoursDirectStructureServeur, APeriodChangeCarriesTheCalendarsCourses) {
     B.Base()->XiRelationCoursSubstitut()->Supprimer(relation);
     Figer();
 
+    // A course of the whole school year, stored as weeks 1 to 52 once carried over.
+    const TypeDomaine annee = B.Base()->ParametresAnnee()->DomaineAnnee() * TB::Semaines(1, 52);
+    ASSERT_TRUE(TB::Semaines(1, 20) <= annee);
+    const uint32_t k4 = NouveauCours(CoursSimple, annee, CDomaineVide, 0, 1);
+    Figer();
+
     // The boundary moves from week 10 to week 12.
     changer(TB::Semaines(1, 10), TB::Semaines(1, 12), TB::Semaines(11, 20), TB::Semaines(13, 20));
+    EXPECT_EQ(B.Cours(k4).DomainePotentiel, TB::Semaines(1, 52));
     EXPECT_EQ(B.Cours(k1).DomainePotentiel, TB::Semaines(1, 12));
     EXPECT_EQ(B.Cours(k2).DomainePotentiel, TB::Semaines(1, 20));
     EXPECT_EQ(B.Cours(k3).DomainePotentiel, TB::Semaines(5, 15)) << "holds neither period whole";

@@ -16,7 +16,9 @@
 
 namespace {
 
-bool EstPlaceFractionnement(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstPlaceFractionnement(const TypeCours& ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
 
 // The weeks of the school year: 1 to the year's number of weeks, all 52 from 52 weeks on.
 TypeDomaine SemainesAnneeFractionnement(TBaseXiBrv* ABase) {
@@ -60,16 +62,17 @@ TypeRefus DeposerParPlacementFractionnement(TBaseXiBrv* ABase, uint32_t ACours, 
     ComPtr<IServicePlacementCoursDirect> placement;
     GetServicePlacementCoursDirect(ABase->ListeServices(), placement);
     const uint32_t cours[] = {ACours};
-    return EnsembleRefusDeRefusMultiple(
-        placement->Deposer(cours, ADomaine, CDomaineVide, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}));
+    return EnsembleRefusDeRefusMultiple(placement->Deposer(
+        cours, ADomaine, CDomaineVide, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}));
 }
 
 } // namespace
 
-TFractionnementCours::TFractionnementCours(TServiceCoursDirect* AService) : FService(AService), FBase(AService->Base()) {}
+TFractionnementCours::TFractionnementCours(TServiceCoursDirect* AService)
+    : FService(AService), FBase(AService->Base()) {}
 
-void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine, TypeRefus& ARefus,
-                                                      uint32_t& ACoursCree) {
+void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                      TypeRefus& ARefus, uint32_t& ACoursCree) {
     ARefus = {};
     ACoursCree = 0;
     uint32_t c = ACours;
@@ -86,7 +89,8 @@ void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const Typ
         }
     }
     if (cours.StatutCours != EnseignementNormal || cours.DomainePotentiel.EstDisjoint(ADomaine)) return;
-    if ((cours.DomainePotentiel - ADomaine - FBase->RequetesDomaines()->DomaineAnneeScolaire()).EstVide()) return;
+    if ((cours.DomainePotentiel - ADomaine - FBase->RequetesDomaines()->DomaineAnneeScolaire()).EstVide())
+        return;
     // Weeks past the school year have no working day either, whatever the holidays say.
     if (((cours.DomainePotentiel - ADomaine) * SemainesAnneeFractionnement(FBase)).EstVide()) return;
 
@@ -105,8 +109,9 @@ void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const Typ
     ARefus = FractionnerCoursPlace(c, ADomaine, deposerCopie, deposerOriginal, ACoursCree);
 }
 
-TypeRefus TFractionnementCours::FractionnerCoursPlace(uint32_t ACours, const TypeDomaine& ADomaine, bool ADeposerCopie,
-                                                      bool ADeposerOriginal, uint32_t& ACoursCree) {
+TypeRefus TFractionnementCours::FractionnerCoursPlace(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                      bool ADeposerCopie, bool ADeposerOriginal,
+                                                      uint32_t& ACoursCree) {
     TypeCours cours;
     FService->LireCours(ACours, cours);
     const TypeDomaine y = SemainesAnneeFractionnement(FBase);
@@ -125,8 +130,8 @@ TypeRefus TFractionnementCours::CreerCopieFractionnement(uint32_t ACours, const 
                                                          const TypeDomaine& ADomaineCopie, bool ADeposerCopie,
                                                          uint32_t& ACoursCree) {
     const uint32_t modeles[] = {ACours};
-    const TCardinalDynArray copies =
-        FService->Dupliquer(modeles, 0, ADomaineCopie, 0, ADeposerCopie ? dupFractionnementAvecDepose : dupFractionnement);
+    const TCardinalDynArray copies = FService->Dupliquer(
+        modeles, 0, ADomaineCopie, 0, ADeposerCopie ? dupFractionnementAvecDepose : dupFractionnement);
     if (copies.empty() || copies[0] == 0) return {CODE_REFUS_FRACTIONNEMENT};
     ACoursCree = copies[0];
     TypeRefus refus;
@@ -135,14 +140,17 @@ TypeRefus TFractionnementCours::CreerCopieFractionnement(uint32_t ACours, const 
     TypeCours copie;
     FService->LireCours(ACoursCree, copie);
     if (TraceCalculActive(tcPlacementAuto))
-        TracerFormatCalcul(u"   fractionnement cours %u : cours %u créé sur potentiel %s et posé %s",
-                           {ACours, ACoursCree, copie.DomainePotentiel.ToString(), copie.DomaineCours.ToString()});
+        TracerFormatCalcul(
+            u"   fractionnement cours %u : cours %u créé sur potentiel %s et posé %s",
+            {ACours, ACoursCree, copie.DomainePotentiel.ToString(), copie.DomaineCours.ToString()});
     if (G_Violations && copie.Parente != CoursPere && EstPlaceFractionnement(copie))
-        G_Violations->MajSurFractionnementCours(ACoursCree, ACours, ADomaineOrigine, G_JeuDAssouplissements.get());
+        G_Violations->MajSurFractionnementCours(ACoursCree, ACours, ADomaineOrigine,
+                                                G_JeuDAssouplissements.get());
     return refus;
 }
 
-void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine) {
+void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACopie,
+                                                  const TypeDomaine& ADomaine) {
     TXiCours* tableCours = FBase->XiCours();
     // The pairs whose arrangements move: a father's children matched on their first teacher.
     std::vector<std::pair<uint32_t, uint32_t>> paires;
@@ -163,7 +171,8 @@ void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACop
         std::vector<uint32_t> aReduire;
         for (uint32_t n : annulations->NumerosAnnulationsDuCours(source)) {
             TypeAnnulationCours a;
-            if (annulations->TryLireArticle(n, a) && !a.DomaineAnnulation.EstDisjoint(ADomaine)) aReduire.push_back(n);
+            if (annulations->TryLireArticle(n, a) && !a.DomaineAnnulation.EstDisjoint(ADomaine))
+                aReduire.push_back(n);
         }
         if (!aReduire.empty()) {
             TransfererAnnulationsCours(FBase, source, cible, false, ADomaine);

@@ -30,10 +30,12 @@ private:
     TypeRefus FractionnerCoursPlace(uint32_t ACours, const TypeDomaine& ADomaine, bool ADeposerCopie,
                                     bool ADeposerOriginal, uint32_t& ACoursCree);
     TypeRefus CreerCopieFractionnement(uint32_t ACours, const TypeDomaine& ADomaineOrigine,
-                                       const TypeDomaine& ADomaineCopie, bool ADeposerCopie, uint32_t& ACoursCree);
+                                       const TypeDomaine& ADomaineCopie, bool ADeposerCopie,
+                                       uint32_t& ACoursCree);
     // The cancellations of the weeks go to the copy; substitutes go through their own service.
     void TransfererAmenagements(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine);
-    TypeRefus DeposerPartieFractionnee(uint32_t ACours, const TypeDomaine& ADomaineCede, bool ADeposerOriginal);
+    TypeRefus DeposerPartieFractionnee(uint32_t ACours, const TypeDomaine& ADomaineCede,
+                                       bool ADeposerOriginal);
 
     TServiceCoursDirect* FService;
     TBaseXiBrv* FBase;

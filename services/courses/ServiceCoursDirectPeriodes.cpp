@@ -26,7 +26,9 @@ TypeDomaine SemainesPeriodes(const TypeDomaine& ADomaine) {
     return ADomaine * annee;
 }
 
-bool EstPlacePeriodes(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstPlacePeriodes(const TypeCours& ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
 
 // The weeks of a domain carried over from the periods' old weeks to their new ones; a result
 // that is the whole school year is stored as weeks 1 to 52.
@@ -112,7 +114,8 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t AN
     TMaintienCompactagePeriodes maintien(this);
     EnTransaction([&] {
         if (!aSupprimer.empty() &&
-            !Supprimer(aSupprimer, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture}).empty())
+            !Supprimer(aSupprimer, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture})
+                 .empty())
             throw EEtapeRefusee(u"Les cours à supprimer pour pouvoir modifier la période ont été refusés");
 
         // Unplaced first: a course left with none of its fortnight's weeks cannot stay on the grid.
@@ -125,7 +128,9 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t AN
             ComPtr<IServicePlacementCoursDirect> placement;
             GetServicePlacementCoursDirect(GetListeProxiesServices(), placement);
             const uint32_t cours[] = {c.NumeroCoursPere};
-            if (!placement->Deposer(cours, SemainesPeriodes(CDomainePlein), CDomaineVide, {cAutoriserDeposeVerrouilles})
+            if (!placement
+                     ->Deposer(cours, SemainesPeriodes(CDomainePlein), CDomaineVide,
+                               {cAutoriserDeposeVerrouilles})
                      .empty())
                 throw EEtapeRefusee(u"Les cours à déposer pour pouvoir modifier la période ont été refusés");
         }
@@ -175,9 +180,11 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t AN
                 substituts = true;
                 const TypeDomaine hors = r.Domaine - tableCours->GetDomaineCours(r.NumeroCoursNormal);
                 if (!AForcerSuppressionSubstituts && !hors.EstVide())
-                    throw EDomaineRefusePourCours(u"Supprimerait sans autorisation un substitut hors domaine cours");
-                const TypeDomaine w =
-                    r.Domaine.NombreSemaines() == 1 ? tableCours->GetDomaineCours(r.NumeroCoursSubstitut) : hors;
+                    throw EDomaineRefusePourCours(
+                        u"Supprimerait sans autorisation un substitut hors domaine cours");
+                const TypeDomaine w = r.Domaine.NombreSemaines() == 1
+                                          ? tableCours->GetDomaineCours(r.NumeroCoursSubstitut)
+                                          : hors;
                 if (w.EstVide()) continue;
                 ComPtr<IServiceSubstitut> service;
                 GetServiceSubstitut(GetListeProxiesServices(), service);
@@ -198,7 +205,8 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t AN
         } catch (const EDomaineRefusePourCours&) {
             throw;
         } catch (const Exception&) {
-            throw EEtapeRefusee(u"Des annulations nécessaires aux aménagements à la semaine ont été refusées");
+            throw EEtapeRefusee(
+                u"Des annulations nécessaires aux aménagements à la semaine ont été refusées");
         }
 
         if (BaseXiMoteur() == b) MajSuperpositionToutesRessources();

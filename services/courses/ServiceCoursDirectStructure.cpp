@@ -2,41 +2,43 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursServicesCours.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServiceSubstitut.h"
-#include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/evaluation/WinCoursVolatils.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
 #include "engine/placement/TransfertCours.h"
-#include "server/core/ServicesInvocables.h"
-#include "services/courses/ChevauchementCours.h"
-#include "tables/common/ServicesBase.h"
-#include "tables/timetable/TableBrv_AbsenceRessource.h"
-#include "tables/timetable/TableBrv_AnnulationCours.h"
-#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/core/ServicesInvocables.h"
+#include "services/courses/ChevauchementCours.h"
 #include "services/courses/DroitCours.h"
 #include "services/courses/FractionnementCours.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_SaisiePrecision.h"
 
 #include <algorithm>
 
 namespace {
 
-bool EstPlaceStructure(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstPlaceStructure(const TypeCours& ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
 
 bool EstModeFractionnementStructure(TypeModeDuplicationCours AMode) {
     return AMode == dupFractionnement || AMode == dupFractionnementAvecDepose;
@@ -86,8 +88,9 @@ void AppliquerRegleNomGroupeStructure(TServiceCoursDirect* AService, uint32_t AC
 }
 
 // One model duplicated; 0 when it is skipped.
-uint32_t DupliquerModeleStructure(TServiceCoursDirect* AService, uint32_t AModele, uint32_t ACoursPereDuplicata,
-                                  const TypeDomaine& ADomaine, uint32_t ADuree, TypeModeDuplicationCours AMode) {
+uint32_t DupliquerModeleStructure(TServiceCoursDirect* AService, uint32_t AModele,
+                                  uint32_t ACoursPereDuplicata, const TypeDomaine& ADomaine, uint32_t ADuree,
+                                  TypeModeDuplicationCours AMode) {
     TBaseXiBrv* b = AService->Base();
     TypeCours modele;
     if (!AService->TryLireCours(AModele, modele) || modele.StatutCours != EnseignementNormal) return 0;
@@ -130,7 +133,8 @@ uint32_t DupliquerModeleStructure(TServiceCoursDirect* AService, uint32_t AModel
         if (AMode != dupFractionnementAvecDepose && copie.DomaineCours.EstVide() && EstPlaceStructure(copie))
             throw EEtapeRefusee(u"Cours placé, duplicata refusé car fractionné sur domaine cours vide");
         if (AMode == dupDupliquerEnSimple) copie.Parente = CoursSimple;
-        if (copie.Parente == CoursFils && ACoursPereDuplicata != 0) copie.NumeroCoursPere = ACoursPereDuplicata;
+        if (copie.Parente == CoursFils && ACoursPereDuplicata != 0)
+            copie.NumeroCoursPere = ACoursPereDuplicata;
         cree = AService->CreerCours(copie, false);
 
         TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
@@ -260,7 +264,8 @@ class TLeveeVerrouSemainesStructure {
 public:
     explicit TLeveeVerrouSemainesStructure(TServiceCoursDirect* AService)
         : FService(AService),
-          FVerrou(AService->Base()->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) {
+          FVerrou(
+              AService->Base()->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) {
         if (!FVerrou.EstVide()) Modifier(CDomaineVide);
     }
     ~TLeveeVerrouSemainesStructure() {
@@ -276,7 +281,8 @@ public:
 
 private:
     void Modifier(const TypeDomaine& ADomaine) {
-        GetServiceParametresConfiguration(FService->GetListeProxiesServices())->ModifierDomaineVerrouillageSemaines(ADomaine);
+        GetServiceParametresConfiguration(FService->GetListeProxiesServices())
+            ->ModifierDomaineVerrouillageSemaines(ADomaine);
     }
     TServiceCoursDirect* FService;
     TypeDomaine FVerrou;
@@ -347,12 +353,14 @@ uint32_t TServiceCoursDirect::DupliquerFils(uint32_t ACoursFils) {
         }
         TAnalyseurSuperposition analyse(b, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
         analyse.SetPereEnPersonnalisation(fils.NumeroCoursPere);
-        const TypeObstaclesSuperposition arret{rasGenantsCollectifs, rasGenantsFreres, rasGenantsSimplesDontNormaux,
-                                               rasGenantsAvecResiduIllicite, rasHorsGrille};
+        const TypeObstaclesSuperposition arret{rasGenantsCollectifs, rasGenantsFreres,
+                                               rasGenantsSimplesDontNormaux, rasGenantsAvecResiduIllicite,
+                                               rasHorsGrille};
         const TypeEtatCours etatPere = b->XiCours()->EtatEffectif(fils.NumeroCoursPere);
         const uint32_t debut = (etatPere == Impose || etatPere == Pose) ? pere.Place : 0;
         const auto libre = [&](uint32_t APlace, TypeGenrePeriode APeriode) {
-            return !analyse.GenantsExistent(tmp, InitPlaceEtDuree(APlace, 1, APeriode, fils.DomainePotentiel), arret);
+            return !analyse.GenantsExistent(tmp, InitPlaceEtDuree(APlace, 1, APeriode, fils.DomainePotentiel),
+                                            arret);
         };
         for (uint32_t k = 0; k < pere.Duree; ++k) {
             if (place == nonPlace) {
@@ -376,7 +384,8 @@ uint32_t TServiceCoursDirect::DupliquerFils(uint32_t ACoursFils) {
     seance.Duree = std::min(longueur, fils.Duree);
     seance.Periode = (periode == SemaineAB && fils.Periode != SemaineAB) ? fils.Periode : periode;
     seance.DomaineCours =
-        pere.DomaineCours * b->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(seance.Periode)];
+        pere.DomaineCours *
+        b->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(seance.Periode)];
     seance.Familles = {};
     seance.Parente = CoursFils;
     seance.IdentifiantCours = 0;
@@ -395,8 +404,8 @@ uint32_t TServiceCoursDirect::DupliquerFils(uint32_t ACoursFils) {
         TCardinalDynArray cousins;
         const TypeObstaclesSuperposition obstacles = placement->PoserFils(
             cree, seance.Place, seance.Periode, seance.Duree, seance.DomainePotentiel, {}, cousins);
-        const TypeObstaclesSuperposition bloquants{rasGenantsVerrouillesRouges, rasGenantsClotures,
-                                                   rasGenantsCollectifs, rasGenantsSimples,
+        const TypeObstaclesSuperposition bloquants{rasGenantsVerrouillesRouges,  rasGenantsClotures,
+                                                   rasGenantsCollectifs,         rasGenantsSimples,
                                                    rasGenantsAvecResiduIllicite, rasHorsGrille};
         if (!(obstacles * bloquants).Empty() && cousins.empty())
             throw EOperationNonApplicable(u"Impossible de placer la séance.");
@@ -457,7 +466,8 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32
                     AppliquerRegleNomGroupeStructure(this, f);
                 }
                 const uint32_t peres[] = {p};
-                if (!Supprimer(peres, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture}).empty())
+                if (!Supprimer(peres, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture})
+                         .empty())
                     throw EEtapeRefusee(u"Cours père refusé à la suppression");
             });
         } catch (...) {
@@ -470,7 +480,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32
 }
 
 TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint32_t> AListeCoursPeres,
-                                                          bool AAutoriserDepose) {
+                                                           bool AAutoriserDepose) {
     TBaseXiBrv* b = Base();
     TypeRefusMultiple refus;
     TMaintienCompactageStructure maintien(this);
@@ -508,8 +518,10 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint3
                 ComPtr<IServicePlacementCoursDirect> placement;
                 GetServicePlacementCoursDirect(GetListeProxiesServices(), placement);
                 const uint32_t cours[] = {p};
-                placement->Deposer(cours, SemainesAnneeStructure(), CDomaineVide, {cAutoriserDeposeVerrouilles});
-                const TCardinalDynArray copie = Dupliquer(cours, 0, pere.DomainePotentiel, 0, dupDupliquerEnSimple);
+                placement->Deposer(cours, SemainesAnneeStructure(), CDomaineVide,
+                                   {cAutoriserDeposeVerrouilles});
+                const TCardinalDynArray copie =
+                    Dupliquer(cours, 0, pere.DomainePotentiel, 0, dupDupliquerEnSimple);
                 if (copie.empty() || copie[0] == 0)
                     throw EEtapeRefusee(u"ANORMAL, DupliquerCoursEnSimple a été refusé");
                 posable = CoursPosableSansGenants(b, copie[0], placeEtDuree.Place, placeEtDuree.Duree,
@@ -557,13 +569,15 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint3
                 c.Etat = APoser;
             }
             ModifierCours(p, c);
-            if (place && !laisserDepose) AnnulerSubstitutsEnConflitStructure(this, p, placeEtDuree, c.DomaineCours);
+            if (place && !laisserDepose)
+                AnnulerSubstitutsEnConflitStructure(this, p, placeEtDuree, c.DomaineCours);
         });
     }
     return refus;
 }
 
-TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) {
+TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ACours,
+                                                         const TypeDomaineHebdomadaire& ADomaine) {
     TBaseXiBrv* b = Base();
     TypeCours cours;
     LireCours(ACours, cours);

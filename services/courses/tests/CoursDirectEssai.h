@@ -5,16 +5,16 @@
 // reduces weeks, unplaces and places child sessions by writing the records through the course
 // path; and a base holding both.
 
-#include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceCoursDirect.h"
-#include "declarations/courses/ServicesCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -32,14 +32,15 @@ public:
         Verrou += ASens;
         ++AppelsVerrou;
     }
-    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire&,
-                                         uint32_t) override {
+    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours,
+                                         const TypeDomaineHebdomadaire&, uint32_t) override {
         for (uint32_t c : AListeCours) Alternances.push_back(c);
         TypeRefusMultiple r;
         if (RefuserAlternance) AjouterRefus(r, CODE_REFUS_COURS_VERROUILLE);
         return r;
     }
-    TypeRefusMultiple Supprimer(std::span<const uint32_t> AListeCours, const TypeOptionsSuppressionCours&) override {
+    TypeRefusMultiple Supprimer(std::span<const uint32_t> AListeCours,
+                                const TypeOptionsSuppressionCours&) override {
         TypeRefusMultiple r;
         if (RefuserSuppression) {
             AjouterRefus(r, CODE_REFUS_COURS_VERROUILLE);
@@ -62,20 +63,24 @@ public:
 // asked; every other operation answers that it is not available.
 class TPlacementCoursDirectEssai : public TObjetInterfacable, public virtual IServicePlacementCoursDirect {
 public:
-    explicit TPlacementCoursDirectEssai(TServiceAccesCoursDirect* AAcces) : TObjetInterfacable(true), FAcces(AAcces) {}
+    explicit TPlacementCoursDirectEssai(TServiceAccesCoursDirect* AAcces)
+        : TObjetInterfacable(true), FAcces(AAcces) {}
     bool ChercherInterface(const TGUID& IID, void** Obj) override {
         return InterfacesDe<IServicePlacementCoursDirect>(this, IID, Obj) ||
                TObjetInterfacable::ChercherInterface(IID, Obj);
     }
 
-    TypeObstaclesSuperposition Placer(uint32_t, uint32_t, TypeGenrePeriode, uint32_t, TPassageEntree<TypeDomaine>,
-                                      TPassageEntree<TypeDomaine>, TPassageEntree<TypeOptionsPlacementCours>,
+    TypeObstaclesSuperposition Placer(uint32_t, uint32_t, TypeGenrePeriode, uint32_t,
+                                      TPassageEntree<TypeDomaine>, TPassageEntree<TypeDomaine>,
+                                      TPassageEntree<TypeOptionsPlacementCours>,
                                       TCardinalDynArray&) override {
         LeverOperationNonDisponible(u"IServicePlacementCoursDirect.Placer");
     }
-    TypeObstaclesSuperposition PoserFils(uint32_t ACoursFils, uint32_t APlaceRelative, TypeGenrePeriode AQuinzaine,
-                                         uint32_t ADuree, TPassageEntree<TypeDomaine> ADomaine,
-                                         TPassageEntree<TypeOptionsPlacementCours>, TCardinalDynArray&) override {
+    TypeObstaclesSuperposition PoserFils(uint32_t ACoursFils, uint32_t APlaceRelative,
+                                         TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+                                         TPassageEntree<TypeDomaine> ADomaine,
+                                         TPassageEntree<TypeOptionsPlacementCours>,
+                                         TCardinalDynArray&) override {
         TypeCours c;
         FAcces->LireCours(ACoursFils, c);
         TypeCours pere;
@@ -88,8 +93,9 @@ public:
         FAcces->ModifierCours(ACoursFils, c);
         return ObstaclesPoserFils;
     }
-    TypeRefusMultiple Deposer(TPassageEntree<std::span<const uint32_t>> AListeCours, TPassageEntree<TypeDomaine> ADomaine,
-                              TPassageEntree<TypeDomaine>, TPassageEntree<TypeOptionsDeposeCours>) override {
+    TypeRefusMultiple Deposer(TPassageEntree<std::span<const uint32_t>> AListeCours,
+                              TPassageEntree<TypeDomaine> ADomaine, TPassageEntree<TypeDomaine>,
+                              TPassageEntree<TypeOptionsDeposeCours>) override {
         for (uint32_t n : AListeCours) {
             Deposes.push_back(n);
             TypeCours c;
@@ -104,8 +110,8 @@ public:
         return {};
     }
     TypeRefusMultiple ModifierDomaine(TPassageEntree<std::span<const uint32_t>> AListeCours,
-                                      TPassageEntree<TypeDomaine> AAjoute, TPassageEntree<TypeDomaine> AEnleve,
-                                      uint32_t, bool, bool) override {
+                                      TPassageEntree<TypeDomaine> AAjoute,
+                                      TPassageEntree<TypeDomaine> AEnleve, uint32_t, bool, bool) override {
         TypeRefusMultiple r;
         if (RefusModifierDomaine != CODE_REFUS_OK) {
             AjouterRefus(r, RefusModifierDomaine);

@@ -58,7 +58,8 @@ protected:
     uint32_t Periode(uint32_t ACalendrier, const String& ANom, uint32_t ADebut, uint32_t AFin) {
         TypePeriodeCalendrier p{};
         B.Base()->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
-        p.Libelle = ANom + String(u"-") + B.Base()->XiCalendrier()->GetArticleExistant(ACalendrier)->Contenu().Libelle;
+        p.Libelle = ANom + String(u"-") +
+                    B.Base()->XiCalendrier()->GetArticleExistant(ACalendrier)->Contenu().Libelle;
         p.Abreviation = p.Libelle;
         p.DomainePeriode = TB::Semaines(ADebut, AFin);
         const uint32_t n = B.Base()->XiPeriodeCalendrier()->CreerArticle(p);
@@ -71,8 +72,9 @@ protected:
         return n;
     }
     // Placed (at APlace) when ADomaineCours is not empty.
-    uint32_t NouveauCours(TypeParenteCours AParente, const TypeDomaine& APotentiel, const TypeDomaine& ADomaineCours,
-                          uint32_t APlace, uint32_t ADuree, uint32_t ACalendrier = 0) {
+    uint32_t NouveauCours(TypeParenteCours AParente, const TypeDomaine& APotentiel,
+                          const TypeDomaine& ADomaineCours, uint32_t APlace, uint32_t ADuree,
+                          uint32_t ACalendrier = 0) {
         TypeCours c = B.ModeleCours();
         c.Parente = AParente;
         c.Periode = SemaineAB;
@@ -103,7 +105,8 @@ protected:
     uint32_t NombreCours() const { return B.Base()->XiCours()->NombreArticles(); }
     std::vector<TypeRelationCoursRessource> Liens(uint32_t ACours) const {
         std::vector<TypeRelationCoursRessource> r;
-        for (uint32_t n : B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCours(ACours)) r.push_back(B.Lien(n));
+        for (uint32_t n : B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCours(ACours))
+            r.push_back(B.Lien(n));
         return r;
     }
     std::vector<uint32_t> Fils(uint32_t APere) const { return B.Base()->XiCours()->NumerosCoursFils(APere); }
@@ -134,7 +137,8 @@ protected:
         return essaitcp::Attendre([&] { return Notifications(*Autre) == Vues + AN; });
     }
 
-    uint32_t Calendrier = 0, PremierePeriode = 0, Prof = 0, Prof2 = 0, UneSalle = 0, Simple = 0, Pere = 0, Fils1 = 0, Fils2 = 0;
+    uint32_t Calendrier = 0, PremierePeriode = 0, Prof = 0, Prof2 = 0, UneSalle = 0, Simple = 0, Pere = 0,
+             Fils1 = 0, Fils2 = 0;
     TClientServeurEssai* Autre = nullptr;
     size_t Vues = 0;
 };
@@ -155,7 +159,8 @@ TEST_F(CoursDirectStructureServeur, DuplicatesOfASimpleAndOfAFatherAreCommittedA
     EXPECT_EQ(c.DomainePotentiel, TB::Semaines(1, 20));
     EXPECT_EQ(c.NumeroCoursPere, copie[0]) << "its own family root";
     ASSERT_EQ(Liens(copie[0]).size(), 2u);
-    for (const TypeRelationCoursRessource& l : Liens(copie[0])) EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 20));
+    for (const TypeRelationCoursRessource& l : Liens(copie[0]))
+        EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 20));
     EXPECT_EQ(B.Service->Alternances, std::vector<uint32_t>{copie[0]}) << "weeks changed: alternation set";
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_EQ(B.Service->AppelsVerrou, 2);
@@ -195,7 +200,8 @@ TEST_F(CoursDirectStructureServeur, DuplicationModes) {
     };
     const std::vector<Cas> cas = {
         {"a child without a father for its copy", Fils1, dupCreerSurModele, CDomainePlein, false, nullptr},
-        {"a child accepted: same father, same identifier", Fils1, dupCreerSurModeleAccepterFils, CDomainePlein, true,
+        {"a child accepted: same father, same identifier", Fils1, dupCreerSurModeleAccepterFils,
+         CDomainePlein, true,
          [&](uint32_t n) {
              EXPECT_EQ(B.Cours(n).NumeroCoursPere, Pere);
              EXPECT_EQ(B.Cours(n).IdentifiantCours, B.Cours(Fils1).IdentifiantCours);
@@ -216,7 +222,8 @@ TEST_F(CoursDirectStructureServeur, DuplicationModes) {
              EXPECT_EQ(B.Cours(n).Place, 0u);
              EXPECT_EQ(B.Cours(n).DomaineCours, TB::Semaines(11, 30));
          }},
-        {"a split copy outside the potential weeks", Simple, dupFractionnement, TB::Semaines(25, 40), false, nullptr},
+        {"a split copy outside the potential weeks", Simple, dupFractionnement, TB::Semaines(25, 40), false,
+         nullptr},
     };
     size_t commits = 0;
     for (const Cas& c : cas) {
@@ -288,8 +295,9 @@ TEST_F(CoursDirectStructureServeur, RefusalsComeBackDecodedWithNothingChanged) {
          u"Le domaine de fractionnement est incomplet."},
         {"an unbalanced period change",
          [&] {
-             s->MajDomainesTousCoursSurModificationPeriode(Calendrier, TB::Semaines(1, 10), TB::Semaines(1, 12),
-                                                           TB::Semaines(11, 20), TB::Semaines(13, 19), false);
+             s->MajDomainesTousCoursSurModificationPeriode(Calendrier, TB::Semaines(1, 10),
+                                                           TB::Semaines(1, 12), TB::Semaines(11, 20),
+                                                           TB::Semaines(13, 19), false);
          },
          u"Modification périodes non équilibrée, les sommes des domaines avant et après diffèrent"},
         {"a split array over a period of another calendar",
@@ -337,14 +345,18 @@ TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCanc
     EXPECT_EQ(copie.DomaineCours, TB::Semaines(11, 30));
     EXPECT_EQ(copie.Etat, Pose) << "the copy keeps the placement on its weeks";
     EXPECT_EQ(copie.Place, garde.Place);
-    for (const TypeRelationCoursRessource& l : Liens(Simple)) EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 10));
-    for (const TypeRelationCoursRessource& l : Liens(cree)) EXPECT_EQ(l.DomaineRelation, TB::Semaines(11, 30));
+    for (const TypeRelationCoursRessource& l : Liens(Simple))
+        EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 10));
+    for (const TypeRelationCoursRessource& l : Liens(cree))
+        EXPECT_EQ(l.DomaineRelation, TB::Semaines(11, 30));
     EXPECT_EQ(Liens(cree).size(), 2u);
     TypeDomaine annuleGarde, annuleCopie;
     for (uint32_t n : B.Base()->XiAnnulationCours()->NumerosAnnulationsDuCours(Simple))
-        annuleGarde.AjouterDomaine(B.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().DomaineAnnulation);
+        annuleGarde.AjouterDomaine(
+            B.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().DomaineAnnulation);
     for (uint32_t n : B.Base()->XiAnnulationCours()->NumerosAnnulationsDuCours(cree))
-        annuleCopie.AjouterDomaine(B.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().DomaineAnnulation);
+        annuleCopie.AjouterDomaine(
+            B.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().DomaineAnnulation);
     EXPECT_EQ(annuleGarde, TB::Semaines(5, 10));
     EXPECT_EQ(annuleCopie, TB::Semaines(11, 15));
     EXPECT_EQ(B.Service->Verrou, 0);
@@ -542,8 +554,9 @@ TEST_F(CoursDirectStructureServeur, APeriodChangeCarriesTheCalendarsCourses) {
     rs.Domaine = TB::Semaines(11, 11);
     const uint32_t relation = B.Base()->XiRelationCoursSubstitut()->CreerArticle(rs);
     Figer();
-    EXPECT_THROW(changer(TB::Semaines(1, 10), TB::Semaines(1, 12), TB::Semaines(11, 20), TB::Semaines(13, 20)),
-                 EDomaineRefusePourCours);
+    EXPECT_THROW(
+        changer(TB::Semaines(1, 10), TB::Semaines(1, 12), TB::Semaines(11, 20), TB::Semaines(13, 20)),
+        EDomaineRefusePourCours);
     EXPECT_EQ(B.Cours(k1).DomainePotentiel, TB::Semaines(1, 10)) << "nothing changed";
     EXPECT_EQ(B.Lien(lien1).DomaineRelation, TB::Semaines(1, 10));
     B.Base()->XiRelationCoursSubstitut()->Supprimer(relation);
@@ -644,7 +657,8 @@ TEST_F(CoursDirectStructureServeur, APermutedCopyMovesEachClassOneSessionOn) {
         std::vector<uint32_t> r(profs.size());
         for (uint32_t f : Fils(ACours)) {
             uint32_t prof = 0, classe = 0;
-            for (const TypeRelationCoursRessource& l : Liens(f)) (l.GenreRessource == Professeur ? prof : classe) = l.NumeroRessource;
+            for (const TypeRelationCoursRessource& l : Liens(f))
+                (l.GenreRessource == Professeur ? prof : classe) = l.NumeroRessource;
             for (size_t i = 0; i < profs.size(); ++i)
                 if (profs[i] == prof) r[i] = classe;
         }

@@ -15,6 +15,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceCoursDirect.h"
+#include "services/courses/ServiceMemoCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -158,6 +159,7 @@ private:
 
 struct TBaseCoursDirectEssai : TBaseCoursEssai {
     TBaseCoursDirectEssai() {
+        TServiceInvocable::Creer<TServiceMemoCours>(Liste.get(), Base());
         Service = TServiceInvocable::Creer<TServiceCoursDirectEssai>(Liste.get(), Base());
         Placement = new TPlacementCoursDirectEssai(Service);
         RecenserEssai<IServicePlacementCoursDirect>(Liste.get(), Placement.get());

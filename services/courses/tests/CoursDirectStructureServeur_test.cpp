@@ -15,6 +15,7 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
@@ -146,6 +147,15 @@ protected:
 } // namespace
 
 TEST_F(CoursDirectStructureServeur, DuplicatesOfASimpleAndOfAFatherAreCommittedAndBroadcast) {
+    // A memo of weeks 15-25 and one of weeks 25-30 on the simple course.
+    for (const TypeDomaine& d : {TB::Semaines(15, 25), TB::Semaines(25, 30)}) {
+        TypeMemoCours m{};
+        B.Base()->XiMemoCours()->RemplirArticleDefaut(m);
+        m.Libelle = String(u"Mémo ") + d.ToString();
+        m.NumeroCours = Simple;
+        m.Domaine = d;
+        B.Base()->XiMemoCours()->CreerArticle(m);
+    }
     ComPtr<IServiceCoursDirect> s = Connecter();
     const uint32_t modeles[] = {Simple};
     const TCardinalDynArray copie = s->Dupliquer(modeles, 0, TB::Semaines(1, 20), 0, dupCreerSurModele);
@@ -162,6 +172,9 @@ TEST_F(CoursDirectStructureServeur, DuplicatesOfASimpleAndOfAFatherAreCommittedA
     for (const TypeRelationCoursRessource& l : Liens(copie[0]))
         EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 20));
     EXPECT_EQ(B.Service->Alternances, std::vector<uint32_t>{copie[0]}) << "weeks changed: alternation set";
+    const std::vector<uint32_t> memos = B.Base()->XiMemoCours()->MemosDeCours(copie[0]);
+    ASSERT_EQ(memos.size(), 1u) << "only the memo meeting the copy's weeks";
+    EXPECT_EQ(B.Base()->XiMemoCours()->GetArticleExistant(memos[0])->Contenu().Domaine, TB::Semaines(15, 20));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_EQ(B.Service->AppelsVerrou, 2);
     EXPECT_TRUE(Recu(1)) << "one commit";
@@ -361,6 +374,16 @@ TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCanc
     EXPECT_EQ(annuleCopie, TB::Semaines(11, 15));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_TRUE(Recu(1));
+
+    // A restart reads the split back from the journal.
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-fractionnement.tlx");
+    TXiCours* cours = relue->BaseXi->XiCours();
+    const uint32_t copieRelue = cours->NumeroDeIdent(B.Base()->XiCours()->IdentDeNumero(cree));
+    const uint32_t gardeRelu = cours->NumeroDeIdent(B.Base()->XiCours()->IdentDeNumero(Simple));
+    ASSERT_NE(copieRelue, 0u);
+    ASSERT_NE(gardeRelu, 0u);
+    EXPECT_EQ(cours->GetArticleExistant(copieRelue)->Contenu().DomaineCours, TB::Semaines(11, 30));
+    EXPECT_EQ(cours->GetArticleExistant(gardeRelu)->Contenu().DomainePotentiel, TB::Semaines(1, 10));
 }
 
 TEST_F(CoursDirectStructureServeur, AnArrayOfCoursesIsSplitOnAPeriod) {

@@ -7,6 +7,7 @@
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "engine/complexcourses/UtilitaireBrv_PrecisionCoursComplexe.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/evaluation/WinCoursVolatils.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
@@ -14,6 +15,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
+#include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/ServicesInvocables.h"
 #include "services/courses/ChevauchementCours.h"
@@ -256,6 +258,38 @@ void AnnulerSubstitutsEnConflitStructure(TServiceCoursDirect* AService, uint32_t
         if (!service) GetServiceSubstitut(AService->GetListeProxiesServices(), service);
         service->AnnulerCours(s, semaines, cacPourFairePlace, 0, {});
     }
+}
+
+// A father's room-by-teacher choices kept for the simple course it becomes: each room of a
+// session goes with the primary teacher of the precision group of that session's teacher, on
+// the father's link to the same room. Nothing is read or written when no session has a room.
+void GarderSallesParProfStructure(TBaseXiBrv* ABase, uint32_t APere, const std::vector<uint32_t>& ASeances) {
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    const auto ressource = [&](uint32_t ALien) {
+        return liens->GetArticleExistant(ALien)->Contenu().NumeroRessource;
+    };
+    bool salles = false;
+    for (uint32_t f : ASeances) salles = salles || !liens->NumerosRelationsDuCoursParGenre(f, Salle).empty();
+    if (!salles) return;
+    TPrecisionsCoursComplexe precisions(ABase, APere, CDomainePlein, nullptr);
+    precisions.Charger(ABase->RequetesGAEV()->CoursAvecGAEV(APere, false));
+    bool associe = false;
+    for (uint32_t f : ASeances) {
+        const std::vector<uint32_t> profs = liens->NumerosRelationsDuCoursParGenre(f, Professeur);
+        if (profs.empty()) continue;
+        const uint32_t rprof = liens->ChercherRelation(APere, Professeur, ressource(profs[0]));
+        const int32_t groupe = rprof ? precisions.IndiceGroupeDeRProf(rprof) : -1;
+        if (groupe < 0) continue;
+        const uint32_t primaire = precisions.GetGroupeDePrecision(groupe)->FRProfPrimaire;
+        for (uint32_t ls : liens->NumerosRelationsDuCoursParGenre(f, Salle))
+            for (uint32_t rs : liens->NumerosRelationsDuCoursEtDeLaRessource(APere, Salle, ressource(ls))) {
+                precisions.PreciserRProfDeRSalle(rs, primaire);
+                associe = true;
+            }
+    }
+    if (!associe) return;
+    bool gaev = false;
+    precisions.Sauvegarder(false, gaev);
 }
 
 // The configuration's locked weeks emptied while the object lives (nothing done when there
@@ -541,6 +575,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint3
         }
 
         EnTransaction([&] {
+            GarderSallesParProfStructure(b, p, seances);
             TXiRelationCoursSubstitut* substitutions = b->XiRelationCoursSubstitut();
             for (uint32_t f : seances) {
                 if (!b->XiAnnulationCours()->NumerosAnnulationsDuCours(f).empty())

@@ -171,7 +171,10 @@ struct TBaseCoursDirectEssai : TBaseCoursEssai {
         Remplacer<IServiceDisponibilite>();
         Remplacer<IServiceCahierDeTexte>();
         Remplacer<IServicePrecisionDroit>();
+        // The precisions entered on links, written for the courses the tests change.
+        Saisies = &Remplacer<IServiceSaisiePrecision>();
     }
     TServiceCoursDirectEssai* Service = nullptr;
     ComPtr<TPlacementCoursDirectEssai> Placement;
+    TRemplacantEssai* Saisies = nullptr;
 };

@@ -619,6 +619,9 @@ TEST_F(CoursDirectStructureServeur, APeriodChangeCarriesTheCalendarsCourses) {
 TEST_F(CoursDirectStructureServeur, FathersBecomeSimpleCoursesAtTheirPlace) {
     B.Lier(Pere, Prof, Professeur, CDomainePlein);
     B.Lier(Pere, Prof2, Professeur, CDomainePlein);
+    // The first session's room: kept as that teacher's room in the simple course.
+    B.Lier(Pere, UneSalle, Salle, CDomainePlein);
+    B.Lier(Fils1, UneSalle, Salle, CDomainePlein);
     // Two sessions at the same time with one teacher, and a father held at a place its
     // teacher already teaches at (the simple course's place 0).
     const uint32_t meles = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 30, 1);
@@ -643,7 +646,9 @@ TEST_F(CoursDirectStructureServeur, FathersBecomeSimpleCoursesAtTheirPlace) {
     EXPECT_EQ(pere.ModeRepartition, TypeModeRepartition::Aucun);
     EXPECT_FALSE(B.Service->CoursExiste(Fils1));
     EXPECT_FALSE(B.Service->CoursExiste(Fils2));
-    EXPECT_EQ(Liens(Pere).size(), 2u) << "the father keeps its resources";
+    EXPECT_EQ(Liens(Pere).size(), 3u) << "the father keeps its resources";
+    EXPECT_GE(B.Saisies->Nombre(IServiceSaisiePrecision::kNumero_CreerSurModele), 1u)
+        << "the room-by-teacher precision written";
     EXPECT_EQ(NombreCours(), avant - 2) << "the simulated copy leaves nothing";
     EXPECT_EQ(Fils(meles).size(), 2u);
     EXPECT_EQ(B.Cours(gene).Parente, CoursPere);

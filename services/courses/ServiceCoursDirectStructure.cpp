@@ -330,6 +330,12 @@ TCardinalDynArray TServiceCoursDirect::Dupliquer(std::span<const uint32_t> AList
                                                  uint32_t ADuree, TypeModeDuplicationCours AMode) {
     const TypeDomaine d0(ADomainePotentielDuplicata);
     if (d0.EstVide()) throw EDomaineRefusePourCours(u"Duplication de cours sur domaine vide");
+    // Sessions are only ever hung on a father: another number would leave them orphaned.
+    if (ACoursPereDuplicata != 0) {
+        VerifierReferenceArgument(Base()->XiCours(), ACoursPereDuplicata, false);
+        if (!Base()->XiCours()->EstCoursPere(ACoursPereDuplicata))
+            throw EArgumentInvalide(u"Le cours père du duplicata n'est pas un cours père");
+    }
     TCardinalDynArray resultat;
     resultat.reserve(AListeCoursModeles.size());
     TMaintienCompactageStructure maintien(this);

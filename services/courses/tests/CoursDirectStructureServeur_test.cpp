@@ -298,6 +298,18 @@ TEST_F(CoursDirectStructureServeur, RefusalsComeBackDecodedWithNothingChanged) {
              }
          },
          u"Cours duplicata abandonné car modification alternance refusée"},
+        {"sessions hung on a course that is no father",
+         [&] {
+             const uint32_t fils[] = {Fils1};
+             s->Dupliquer(fils, Simple, CDomainePlein, 0, dupCreerSurModele);
+         },
+         u"Le cours père du duplicata n'est pas un cours père"},
+        {"sessions hung on no course",
+         [&] {
+             const uint32_t fils[] = {Fils1};
+             s->Dupliquer(fils, 999999, CDomainePlein, 0, dupCreerSurModele);
+         },
+         u"passage en argument"},
         {"a new session of a course that is no child", [&] { s->DupliquerFils(Simple); },
          u"DupliquerFils appelé sur cours non fils"},
         {"a split beyond the calendar's weeks",

@@ -25,7 +25,9 @@
 namespace {
 
 using namespace essai_serveur;
-using TB = TBaseCoursEssai;
+TypeDomaine SemainesStructure(uint32_t ADebut, uint32_t AFin) {
+    return TBaseCoursEssai::Semaines(ADebut, AFin);
+}
 
 class CoursDirectStructureServeur : public essai_services::TServeurBaseEssai<TBaseCoursDirectEssai> {
 protected:
@@ -41,9 +43,9 @@ protected:
         Prof = B.NouveauProfesseur(u"Dupont");
         Prof2 = B.NouveauProfesseur(u"Durand");
         UneSalle = B.NouvelleSalle(u"S1", 5001);
-        Simple = NouveauCours(CoursSimple, TB::Semaines(1, 30), TB::Semaines(1, 30), 0, 1);
-        B.Lier(Simple, Prof, Professeur, TB::Semaines(1, 30));
-        B.Lier(Simple, UneSalle, Salle, TB::Semaines(1, 30));
+        Simple = NouveauCours(CoursSimple, SemainesStructure(1, 30), SemainesStructure(1, 30), 0, 1);
+        B.Lier(Simple, Prof, Professeur, SemainesStructure(1, 30));
+        B.Lier(Simple, UneSalle, Salle, SemainesStructure(1, 30));
         Pere = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 10, 4);
         Fils1 = NouveauFils(Pere, 0, Prof);
         Fils2 = NouveauFils(Pere, 2, Prof2);
@@ -62,7 +64,7 @@ protected:
         p.Libelle = ANom + String(u"-") +
                     B.Base()->XiCalendrier()->GetArticleExistant(ACalendrier)->Contenu().Libelle;
         p.Abreviation = p.Libelle;
-        p.DomainePeriode = TB::Semaines(ADebut, AFin);
+        p.DomainePeriode = SemainesStructure(ADebut, AFin);
         const uint32_t n = B.Base()->XiPeriodeCalendrier()->CreerArticle(p);
         TypeRelationAlternancePeriodeCalendrierCalendrier r{};
         B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
@@ -131,7 +133,7 @@ protected:
     // The weeks of the school year.
     TypeDomaine Annee() const {
         const int32_t n = B.Base()->ParametresAnnee()->NombreSemaines();
-        return TB::Semaines(1, n >= 52 ? 52 : uint32_t(n));
+        return SemainesStructure(1, n >= 52 ? 52 : uint32_t(n));
     }
     // The second client has received AN more commits.
     bool Recu(size_t AN) {
@@ -148,7 +150,7 @@ protected:
 
 TEST_F(CoursDirectStructureServeur, DuplicatesOfASimpleAndOfAFatherAreCommittedAndBroadcast) {
     // A memo of weeks 15-25 and one of weeks 25-30 on the simple course.
-    for (const TypeDomaine& d : {TB::Semaines(15, 25), TB::Semaines(25, 30)}) {
+    for (const TypeDomaine& d : {SemainesStructure(15, 25), SemainesStructure(25, 30)}) {
         TypeMemoCours m{};
         B.Base()->XiMemoCours()->RemplirArticleDefaut(m);
         m.Libelle = String(u"Mémo ") + d.ToString();
@@ -158,7 +160,7 @@ TEST_F(CoursDirectStructureServeur, DuplicatesOfASimpleAndOfAFatherAreCommittedA
     }
     ComPtr<IServiceCoursDirect> s = Connecter();
     const uint32_t modeles[] = {Simple};
-    const TCardinalDynArray copie = s->Dupliquer(modeles, 0, TB::Semaines(1, 20), 0, dupCreerSurModele);
+    const TCardinalDynArray copie = s->Dupliquer(modeles, 0, SemainesStructure(1, 20), 0, dupCreerSurModele);
     ASSERT_EQ(copie.size(), 1u);
     ASSERT_NE(copie[0], 0u);
     const TypeCours c = B.Cours(copie[0]);
@@ -166,15 +168,16 @@ TEST_F(CoursDirectStructureServeur, DuplicatesOfASimpleAndOfAFatherAreCommittedA
     EXPECT_EQ(c.Place, PasPlace());
     EXPECT_TRUE(c.EstExtrait);
     EXPECT_TRUE(c.DomaineCours.EstVide());
-    EXPECT_EQ(c.DomainePotentiel, TB::Semaines(1, 20));
+    EXPECT_EQ(c.DomainePotentiel, SemainesStructure(1, 20));
     EXPECT_EQ(c.NumeroCoursPere, copie[0]) << "its own family root";
     ASSERT_EQ(Liens(copie[0]).size(), 2u);
     for (const TypeRelationCoursRessource& l : Liens(copie[0]))
-        EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 20));
+        EXPECT_EQ(l.DomaineRelation, SemainesStructure(1, 20));
     EXPECT_EQ(B.Service->Alternances, std::vector<uint32_t>{copie[0]}) << "weeks changed: alternation set";
     const std::vector<uint32_t> memos = B.Base()->XiMemoCours()->MemosDeCours(copie[0]);
     ASSERT_EQ(memos.size(), 1u) << "only the memo meeting the copy's weeks";
-    EXPECT_EQ(B.Base()->XiMemoCours()->GetArticleExistant(memos[0])->Contenu().Domaine, TB::Semaines(15, 20));
+    EXPECT_EQ(B.Base()->XiMemoCours()->GetArticleExistant(memos[0])->Contenu().Domaine,
+              SemainesStructure(15, 20));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_EQ(B.Service->AppelsVerrou, 2);
     EXPECT_TRUE(Recu(1)) << "one commit";
@@ -229,14 +232,14 @@ TEST_F(CoursDirectStructureServeur, DuplicationModes) {
              EXPECT_EQ(B.Cours(n).Parente, CoursSimple);
              EXPECT_TRUE(Fils(n).empty());
          }},
-        {"a split copy keeps its placed weeks", Simple, dupFractionnement, TB::Semaines(11, 30), true,
+        {"a split copy keeps its placed weeks", Simple, dupFractionnement, SemainesStructure(11, 30), true,
          [&](uint32_t n) {
              EXPECT_EQ(B.Cours(n).Etat, Pose);
              EXPECT_EQ(B.Cours(n).Place, 0u);
-             EXPECT_EQ(B.Cours(n).DomaineCours, TB::Semaines(11, 30));
+             EXPECT_EQ(B.Cours(n).DomaineCours, SemainesStructure(11, 30));
          }},
-        {"a split copy outside the potential weeks", Simple, dupFractionnement, TB::Semaines(25, 40), false,
-         nullptr},
+        {"a split copy outside the potential weeks", Simple, dupFractionnement, SemainesStructure(25, 40),
+         false, nullptr},
     };
     size_t commits = 0;
     for (const Cas& c : cas) {
@@ -264,12 +267,13 @@ TEST_F(CoursDirectStructureServeur, RefusalsComeBackDecodedWithNothingChanged) {
     NouveauFils(pere, 0, Prof);
     const uint32_t autre = NouveauFils(pere, 1, Prof2);
     TypeCours a = B.Cours(autre);
-    a.DomainePotentiel = a.DomaineCours = TB::Semaines(40, 45);
+    a.DomainePotentiel = a.DomaineCours = SemainesStructure(40, 45);
     B.Base()->XiCours()->ModifierArticle(autre, a);
     const uint32_t court = NouveauCalendrier(u"Semestre", 2);
     Periode(court, u"S1", 1, 13);
     Periode(court, u"S2", 14, 26);
-    const uint32_t cours = NouveauCours(CoursSimple, TB::Semaines(1, 26), TB::Semaines(1, 26), 0, 1, court);
+    const uint32_t cours =
+        NouveauCours(CoursSimple, SemainesStructure(1, 26), SemainesStructure(1, 26), 0, 1, court);
     const size_t avant = NombreCours();
     const TypeCours avantCours = B.Cours(cours);
     const uint32_t simple[] = {Simple};
@@ -285,13 +289,13 @@ TEST_F(CoursDirectStructureServeur, RefusalsComeBackDecodedWithNothingChanged) {
         {"an empty domain", [&] { s->Dupliquer(simple, 0, CDomaineVide, 0, dupCreerSurModele); },
          u"Duplication de cours sur domaine vide"},
         {"a session refused abandons its father",
-         [&] { s->Dupliquer(peres, 0, TB::Semaines(1, 20), 0, dupCreerSurModele); },
+         [&] { s->Dupliquer(peres, 0, SemainesStructure(1, 20), 0, dupCreerSurModele); },
          u"Cours père duplicata abandonné car duplication fils refusée"},
         {"the alternation refused",
          [&] {
              B.Service->RefuserAlternance = true;
              try {
-                 s->Dupliquer(simple, 0, TB::Semaines(1, 5), 0, dupCreerSurModele);
+                 s->Dupliquer(simple, 0, SemainesStructure(1, 5), 0, dupCreerSurModele);
              } catch (...) {
                  B.Service->RefuserAlternance = false;
                  throw;
@@ -315,14 +319,14 @@ TEST_F(CoursDirectStructureServeur, RefusalsComeBackDecodedWithNothingChanged) {
         {"a split beyond the calendar's weeks",
          [&] {
              uint32_t n = 0;
-             s->Fractionner(cours, TB::Semaines(20, 30), n);
+             s->Fractionner(cours, SemainesStructure(20, 30), n);
          },
          u"Le domaine de fractionnement est incomplet."},
         {"an unbalanced period change",
          [&] {
-             s->MajDomainesTousCoursSurModificationPeriode(Calendrier, TB::Semaines(1, 10),
-                                                           TB::Semaines(1, 12), TB::Semaines(11, 20),
-                                                           TB::Semaines(13, 19), false);
+             s->MajDomainesTousCoursSurModificationPeriode(
+                 Calendrier, SemainesStructure(1, 10), SemainesStructure(1, 12), SemainesStructure(11, 20),
+                 SemainesStructure(13, 19), false);
          },
          u"Modification périodes non équilibrée, les sommes des domaines avant et après diffèrent"},
         {"a split array over a period of another calendar",
@@ -341,7 +345,7 @@ TEST_F(CoursDirectStructureServeur, RefusalsComeBackDecodedWithNothingChanged) {
     }
     // The classes come back decoded.
     EXPECT_THROW(s->Dupliquer(simple, 0, CDomaineVide, 0, dupCreerSurModele), EDomaineRefusePourCours);
-    EXPECT_THROW(s->Dupliquer(peres, 0, TB::Semaines(1, 20), 0, dupCreerSurModele), EEtapeRefusee);
+    EXPECT_THROW(s->Dupliquer(peres, 0, SemainesStructure(1, 20), 0, dupCreerSurModele), EEtapeRefusee);
     EXPECT_THROW(s->DupliquerFils(Simple), EArgumentInvalide);
     EXPECT_THROW(s->DupliquerFils(999999), EReferenceInvalide);
     essaitcp::Traiter(50);
@@ -355,25 +359,25 @@ TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCanc
     B.Base()->XiAnnulationCours()->RemplirArticleDefaut(a);
     a.NumeroCours = Simple;
     a.GenreCauseAnnulation = cacManuelle;
-    a.DomaineAnnulation = TB::Semaines(5, 15);
+    a.DomaineAnnulation = SemainesStructure(5, 15);
     B.Base()->XiAnnulationCours()->CreerArticle(a);
     Figer();
 
     uint32_t cree = 0;
-    const TypeRefus refus = s->Fractionner(Simple, TB::Semaines(1, 10), cree);
+    const TypeRefus refus = s->Fractionner(Simple, SemainesStructure(1, 10), cree);
     EXPECT_TRUE(refus.Empty()) << ToUtf8(CodesRefusEnChaine(refus));
     ASSERT_NE(cree, 0u);
     const TypeCours garde = B.Cours(Simple), copie = B.Cours(cree);
-    EXPECT_EQ(garde.DomainePotentiel, TB::Semaines(1, 10));
-    EXPECT_EQ(garde.DomaineCours, TB::Semaines(1, 10));
-    EXPECT_EQ(copie.DomainePotentiel, TB::Semaines(11, 30));
-    EXPECT_EQ(copie.DomaineCours, TB::Semaines(11, 30));
+    EXPECT_EQ(garde.DomainePotentiel, SemainesStructure(1, 10));
+    EXPECT_EQ(garde.DomaineCours, SemainesStructure(1, 10));
+    EXPECT_EQ(copie.DomainePotentiel, SemainesStructure(11, 30));
+    EXPECT_EQ(copie.DomaineCours, SemainesStructure(11, 30));
     EXPECT_EQ(copie.Etat, Pose) << "the copy keeps the placement on its weeks";
     EXPECT_EQ(copie.Place, garde.Place);
     for (const TypeRelationCoursRessource& l : Liens(Simple))
-        EXPECT_EQ(l.DomaineRelation, TB::Semaines(1, 10));
+        EXPECT_EQ(l.DomaineRelation, SemainesStructure(1, 10));
     for (const TypeRelationCoursRessource& l : Liens(cree))
-        EXPECT_EQ(l.DomaineRelation, TB::Semaines(11, 30));
+        EXPECT_EQ(l.DomaineRelation, SemainesStructure(11, 30));
     EXPECT_EQ(Liens(cree).size(), 2u);
     TypeDomaine annuleGarde, annuleCopie;
     for (uint32_t n : B.Base()->XiAnnulationCours()->NumerosAnnulationsDuCours(Simple))
@@ -382,8 +386,8 @@ TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCanc
     for (uint32_t n : B.Base()->XiAnnulationCours()->NumerosAnnulationsDuCours(cree))
         annuleCopie.AjouterDomaine(
             B.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().DomaineAnnulation);
-    EXPECT_EQ(annuleGarde, TB::Semaines(5, 10));
-    EXPECT_EQ(annuleCopie, TB::Semaines(11, 15));
+    EXPECT_EQ(annuleGarde, SemainesStructure(5, 10));
+    EXPECT_EQ(annuleCopie, SemainesStructure(11, 15));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_TRUE(Recu(1));
 
@@ -394,8 +398,8 @@ TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCanc
     const uint32_t gardeRelu = cours->NumeroDeIdent(B.Base()->XiCours()->IdentDeNumero(Simple));
     ASSERT_NE(copieRelue, 0u);
     ASSERT_NE(gardeRelu, 0u);
-    EXPECT_EQ(cours->GetArticleExistant(copieRelue)->Contenu().DomaineCours, TB::Semaines(11, 30));
-    EXPECT_EQ(cours->GetArticleExistant(gardeRelu)->Contenu().DomainePotentiel, TB::Semaines(1, 10));
+    EXPECT_EQ(cours->GetArticleExistant(copieRelue)->Contenu().DomaineCours, SemainesStructure(11, 30));
+    EXPECT_EQ(cours->GetArticleExistant(gardeRelu)->Contenu().DomainePotentiel, SemainesStructure(1, 10));
 }
 
 TEST_F(CoursDirectStructureServeur, AnArrayOfCoursesIsSplitOnAPeriod) {
@@ -404,7 +408,7 @@ TEST_F(CoursDirectStructureServeur, AnArrayOfCoursesIsSplitOnAPeriod) {
     const uint32_t tableau[] = {Simple, 999999};
     s->FractionnerCoursDuTableau(tableau, PremierePeriode);
     EXPECT_EQ(NombreCours(), avant + 1) << "a missing course is passed by";
-    EXPECT_EQ(B.Cours(Simple).DomainePotentiel, TB::Semaines(1, 10));
+    EXPECT_EQ(B.Cours(Simple).DomainePotentiel, SemainesStructure(1, 10));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_TRUE(Recu(1));
     s->FractionnerCoursDuTableau({}, PremierePeriode);
@@ -413,14 +417,16 @@ TEST_F(CoursDirectStructureServeur, AnArrayOfCoursesIsSplitOnAPeriod) {
 
 TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
     ComPtr<IServiceCoursDirect> s = Connecter();
-    const uint32_t dedans = NouveauCours(CoursSimple, TB::Semaines(1, 30), TB::Semaines(1, 5), 3, 1);
+    const uint32_t dedans =
+        NouveauCours(CoursSimple, SemainesStructure(1, 30), SemainesStructure(1, 5), 3, 1);
     // Beyond the year's last week no week has a working day.
-    const uint32_t horsAnnee = NouveauCours(CoursSimple, TB::Semaines(1, 52), TB::Semaines(1, 52), 5, 1);
+    const uint32_t horsAnnee =
+        NouveauCours(CoursSimple, SemainesStructure(1, 52), SemainesStructure(1, 52), 5, 1);
     // In a calendar whose periods end at week 26: the copy's weeks would lie outside it.
     const uint32_t court = NouveauCalendrier(u"Semestre", 2);
     Periode(court, u"S1", 1, 13);
     Periode(court, u"S2", 14, 26);
-    TypeDomaine semaines = TB::Semaines(1, 13);
+    TypeDomaine semaines = SemainesStructure(1, 13);
     semaines.AjouterIntervalle(27, 30);
     const uint32_t horsCalendrier = NouveauCours(CoursSimple, semaines, semaines, 6, 1, court);
     Figer();
@@ -432,24 +438,24 @@ TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
         std::function<void(uint32_t)> Verifier;
     };
     const std::vector<Cas> cas = {
-        {"all the potential weeks", Simple, TB::Semaines(1, 30), false, nullptr},
-        {"the whole year", Simple, TB::Semaines(1, 52), false, nullptr},
-        {"none of them", Simple, TB::Semaines(40, 45), false, nullptr},
+        {"all the potential weeks", Simple, SemainesStructure(1, 30), false, nullptr},
+        {"the whole year", Simple, SemainesStructure(1, 52), false, nullptr},
+        {"none of them", Simple, SemainesStructure(40, 45), false, nullptr},
         {"the rest without a working day", horsAnnee, Annee(), false, nullptr},
-        {"placed only inside: the copy is unplaced", dedans, TB::Semaines(1, 10), true,
+        {"placed only inside: the copy is unplaced", dedans, SemainesStructure(1, 10), true,
          [&](uint32_t n) {
              EXPECT_EQ(B.Placement->Deposes, std::vector<uint32_t>{n});
              EXPECT_EQ(B.Cours(n).Etat, APoser);
-             EXPECT_EQ(B.Cours(n).DomainePotentiel, TB::Semaines(11, 30));
-             EXPECT_EQ(B.Cours(dedans).DomaineCours, TB::Semaines(1, 5));
+             EXPECT_EQ(B.Cours(n).DomainePotentiel, SemainesStructure(11, 30));
+             EXPECT_EQ(B.Cours(dedans).DomaineCours, SemainesStructure(1, 5));
          }},
-        {"a session splits its father", Fils1, TB::Semaines(1, 20), true,
+        {"a session splits its father", Fils1, SemainesStructure(1, 20), true,
          [&](uint32_t n) {
              EXPECT_EQ(B.Cours(n).Parente, CoursPere);
              EXPECT_EQ(Fils(n).size(), 2u);
-             EXPECT_EQ(B.Cours(n).DomainePotentiel, Annee() - TB::Semaines(1, 20));
-             EXPECT_EQ(B.Cours(Pere).DomainePotentiel, TB::Semaines(1, 20));
-             EXPECT_EQ(B.Cours(Fils1).DomaineCours, TB::Semaines(1, 20));
+             EXPECT_EQ(B.Cours(n).DomainePotentiel, Annee() - SemainesStructure(1, 20));
+             EXPECT_EQ(B.Cours(Pere).DomainePotentiel, SemainesStructure(1, 20));
+             EXPECT_EQ(B.Cours(Fils1).DomaineCours, SemainesStructure(1, 20));
          }},
     };
     size_t commits = 0;
@@ -472,18 +478,19 @@ TEST_F(CoursDirectStructureServeur, SplitEdgeCases) {
 
     // Refusals as codes, the copy taken back.
     uint32_t cree = 1234;
-    EXPECT_EQ(s->Fractionner(999999, TB::Semaines(1, 10), cree), TypeRefus{CODE_REFUS_COURS_INEXISTANT});
+    EXPECT_EQ(s->Fractionner(999999, SemainesStructure(1, 10), cree), TypeRefus{CODE_REFUS_COURS_INEXISTANT});
     EXPECT_EQ(cree, 0u);
     B.Placement->RefusModifierDomaine = CODE_REFUS_COURS_VERROUILLE;
     const size_t avant = NombreCours();
     cree = 1234;
-    EXPECT_EQ(s->Fractionner(Simple, TB::Semaines(1, 10), cree), TypeRefus{CODE_REFUS_COURS_VERROUILLE});
+    EXPECT_EQ(s->Fractionner(Simple, SemainesStructure(1, 10), cree), TypeRefus{CODE_REFUS_COURS_VERROUILLE});
     EXPECT_EQ(cree, 0u);
     EXPECT_EQ(NombreCours(), avant);
-    EXPECT_EQ(B.Cours(Simple).DomainePotentiel, TB::Semaines(1, 30));
+    EXPECT_EQ(B.Cours(Simple).DomainePotentiel, SemainesStructure(1, 30));
     B.Placement->RefusModifierDomaine = CODE_REFUS_OK;
     cree = 1234;
-    EXPECT_EQ(s->Fractionner(horsCalendrier, TB::Semaines(1, 13), cree), TypeRefus{CODE_REFUS_FRACTIONNEMENT})
+    EXPECT_EQ(s->Fractionner(horsCalendrier, SemainesStructure(1, 13), cree),
+              TypeRefus{CODE_REFUS_FRACTIONNEMENT})
         << "no copy made";
     EXPECT_EQ(cree, 0u);
     EXPECT_EQ(NombreCours(), avant);
@@ -568,11 +575,11 @@ TEST_F(CoursDirectStructureServeur, NoFreePlaceInTheFatherGivesNoSession) {
 
 TEST_F(CoursDirectStructureServeur, APeriodChangeCarriesTheCalendarsCourses) {
     ComPtr<IServiceCoursDirect> s = Connecter();
-    const uint32_t k1 = NouveauCours(CoursSimple, TB::Semaines(1, 10), CDomaineVide, 0, 1);
-    const uint32_t k2 = NouveauCours(CoursSimple, TB::Semaines(1, 20), CDomaineVide, 0, 1);
-    const uint32_t k3 = NouveauCours(CoursSimple, TB::Semaines(5, 15), CDomaineVide, 0, 1);
-    const uint32_t lien1 = B.Lier(k1, Prof, Professeur, TB::Semaines(1, 10));
-    const uint32_t lien2 = B.Lier(k2, Prof2, Professeur, TB::Semaines(1, 10));
+    const uint32_t k1 = NouveauCours(CoursSimple, SemainesStructure(1, 10), CDomaineVide, 0, 1);
+    const uint32_t k2 = NouveauCours(CoursSimple, SemainesStructure(1, 20), CDomaineVide, 0, 1);
+    const uint32_t k3 = NouveauCours(CoursSimple, SemainesStructure(5, 15), CDomaineVide, 0, 1);
+    const uint32_t lien1 = B.Lier(k1, Prof, Professeur, SemainesStructure(1, 10));
+    const uint32_t lien2 = B.Lier(k2, Prof2, Professeur, SemainesStructure(1, 10));
     const auto changer = [&](const TypeDomaine& A1, const TypeDomaine& N1, const TypeDomaine& A2,
                              const TypeDomaine& N2) {
         s->MajDomainesTousCoursSurModificationPeriode(Calendrier, A1, N1, A2, N2, false);
@@ -586,43 +593,45 @@ TEST_F(CoursDirectStructureServeur, APeriodChangeCarriesTheCalendarsCourses) {
     B.Base()->XiRelationCoursSubstitut()->RemplirArticleDefaut(rs);
     rs.NumeroCoursNormal = k2;
     rs.NumeroCoursSubstitut = substitut;
-    rs.Domaine = TB::Semaines(11, 11);
+    rs.Domaine = SemainesStructure(11, 11);
     const uint32_t relation = B.Base()->XiRelationCoursSubstitut()->CreerArticle(rs);
     Figer();
-    EXPECT_THROW(
-        changer(TB::Semaines(1, 10), TB::Semaines(1, 12), TB::Semaines(11, 20), TB::Semaines(13, 20)),
-        EDomaineRefusePourCours);
-    EXPECT_EQ(B.Cours(k1).DomainePotentiel, TB::Semaines(1, 10)) << "nothing changed";
-    EXPECT_EQ(B.Lien(lien1).DomaineRelation, TB::Semaines(1, 10));
+    EXPECT_THROW(changer(SemainesStructure(1, 10), SemainesStructure(1, 12), SemainesStructure(11, 20),
+                         SemainesStructure(13, 20)),
+                 EDomaineRefusePourCours);
+    EXPECT_EQ(B.Cours(k1).DomainePotentiel, SemainesStructure(1, 10)) << "nothing changed";
+    EXPECT_EQ(B.Lien(lien1).DomaineRelation, SemainesStructure(1, 10));
     B.Base()->XiRelationCoursSubstitut()->Supprimer(relation);
     Figer();
 
     // A course of the whole school year, stored as weeks 1 to 52 once carried over.
-    const TypeDomaine annee = B.Base()->ParametresAnnee()->DomaineAnnee() * TB::Semaines(1, 52);
-    ASSERT_TRUE(TB::Semaines(1, 20) <= annee);
+    const TypeDomaine annee = B.Base()->ParametresAnnee()->DomaineAnnee() * SemainesStructure(1, 52);
+    ASSERT_TRUE(SemainesStructure(1, 20) <= annee);
     const uint32_t k4 = NouveauCours(CoursSimple, annee, CDomaineVide, 0, 1);
     Figer();
 
     // The boundary moves from week 10 to week 12.
-    changer(TB::Semaines(1, 10), TB::Semaines(1, 12), TB::Semaines(11, 20), TB::Semaines(13, 20));
-    EXPECT_EQ(B.Cours(k4).DomainePotentiel, TB::Semaines(1, 52));
-    EXPECT_EQ(B.Cours(k1).DomainePotentiel, TB::Semaines(1, 12));
-    EXPECT_EQ(B.Cours(k2).DomainePotentiel, TB::Semaines(1, 20));
-    EXPECT_EQ(B.Cours(k3).DomainePotentiel, TB::Semaines(5, 15)) << "holds neither period whole";
-    EXPECT_EQ(B.Lien(lien1).DomaineRelation, TB::Semaines(1, 12));
+    changer(SemainesStructure(1, 10), SemainesStructure(1, 12), SemainesStructure(11, 20),
+            SemainesStructure(13, 20));
+    EXPECT_EQ(B.Cours(k4).DomainePotentiel, SemainesStructure(1, 52));
+    EXPECT_EQ(B.Cours(k1).DomainePotentiel, SemainesStructure(1, 12));
+    EXPECT_EQ(B.Cours(k2).DomainePotentiel, SemainesStructure(1, 20));
+    EXPECT_EQ(B.Cours(k3).DomainePotentiel, SemainesStructure(5, 15)) << "holds neither period whole";
+    EXPECT_EQ(B.Lien(lien1).DomaineRelation, SemainesStructure(1, 12));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_TRUE(Recu(1));
 
     // The same old and new first period: nothing, whatever the second.
-    changer(TB::Semaines(1, 12), TB::Semaines(1, 12), TB::Semaines(13, 20), TB::Semaines(1, 20));
-    EXPECT_EQ(B.Cours(k2).DomainePotentiel, TB::Semaines(1, 20));
-    EXPECT_EQ(B.Cours(k1).DomainePotentiel, TB::Semaines(1, 12));
+    changer(SemainesStructure(1, 12), SemainesStructure(1, 12), SemainesStructure(13, 20),
+            SemainesStructure(1, 20));
+    EXPECT_EQ(B.Cours(k2).DomainePotentiel, SemainesStructure(1, 20));
+    EXPECT_EQ(B.Cours(k1).DomainePotentiel, SemainesStructure(1, 12));
 
     // The first period emptied into the second: its own courses deleted, a link on it only
     // deleted, the courses of both periods keeping their weeks.
-    changer(TB::Semaines(1, 12), CDomaineVide, TB::Semaines(13, 20), TB::Semaines(1, 20));
+    changer(SemainesStructure(1, 12), CDomaineVide, SemainesStructure(13, 20), SemainesStructure(1, 20));
     EXPECT_FALSE(B.Service->CoursExiste(k1));
-    EXPECT_EQ(B.Cours(k2).DomainePotentiel, TB::Semaines(1, 20));
+    EXPECT_EQ(B.Cours(k2).DomainePotentiel, SemainesStructure(1, 20));
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien2));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_TRUE(Recu(2));
@@ -639,8 +648,8 @@ TEST_F(CoursDirectStructureServeur, FathersBecomeSimpleCoursesAtTheirPlace) {
     const uint32_t meles = NouveauCours(CoursPere, CDomainePlein, CDomainePlein, 30, 1);
     NouveauFils(meles, 0, Prof);
     NouveauFils(meles, 0, Prof);
-    const uint32_t gene = NouveauCours(CoursPere, TB::Semaines(1, 30), TB::Semaines(1, 30), 0, 1);
-    B.Lier(gene, Prof, Professeur, TB::Semaines(1, 30));
+    const uint32_t gene = NouveauCours(CoursPere, SemainesStructure(1, 30), SemainesStructure(1, 30), 0, 1);
+    B.Lier(gene, Prof, Professeur, SemainesStructure(1, 30));
     const uint32_t seanceGenee = NouveauFils(gene, 0, Prof);
     ComPtr<IServiceCoursDirect> s = Connecter();
     const size_t avant = NombreCours();
@@ -715,7 +724,8 @@ TEST_F(CoursDirectStructureServeur, APermutedCopyMovesEachClassOneSessionOn) {
     EXPECT_TRUE(Recu(1));
 
     const size_t avant = NombreCours();
-    EXPECT_THROW(s->DupliquerPermuter(pere, TB::Semaines(1, 10)), EOperationNonApplicable) << "partial weeks";
+    EXPECT_THROW(s->DupliquerPermuter(pere, SemainesStructure(1, 10)), EOperationNonApplicable)
+        << "partial weeks";
     EXPECT_THROW(s->DupliquerPermuter(Simple, B.Cours(Simple).DomainePotentiel), EOperationNonApplicable);
     EXPECT_EQ(NombreCours(), avant);
 }

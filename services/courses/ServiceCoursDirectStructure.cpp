@@ -26,6 +26,7 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
@@ -429,6 +430,12 @@ uint32_t TServiceCoursDirect::DupliquerFils(uint32_t ACoursFils) {
     seance.Familles = {};
     seance.Parente = CoursFils;
     seance.IdentifiantCours = 0;
+    // A fortnight alternation of the other fortnight no longer fits the session.
+    TypeAlternance alternance;
+    if (b->XiAlternance()->TryLireArticle(fils.NumeroAlternance, alternance) &&
+        ((alternance.ChoixFrequence == TypeChoixFrequencePlace{QZ2} && seance.Periode == SemaineA) ||
+         (alternance.ChoixFrequence == TypeChoixFrequencePlace{QZ1} && seance.Periode == SemaineB)))
+        seance.NumeroAlternance = b->RequetesAlternance()->AlternanceDuCours(seance);
     uint32_t cree = 0;
     EnTransaction([&] {
         cree = CreerCours(seance, false);

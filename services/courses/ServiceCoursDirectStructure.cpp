@@ -10,6 +10,7 @@
 #include "engine/complexcourses/UtilitaireBrv_PrecisionCoursComplexe.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/evaluation/WinCoursVolatils.h"
+#include "engine/foundations/BaseMoteur.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
 #include "engine/placement/TransfertCours.h"
 #include "queries/calendrier/RequetesDomaines.h"
@@ -472,6 +473,9 @@ TypeRefusMultiple TServiceCoursDirect::AncrerSeancesPere(uint32_t ACours, bool A
         return refus;
     }
     VerifierDroitCours(Base(), ACours, true);
+    // The arrangements are counted by the engine on the base it works on.
+    if (!AAncrer && BaseXiMoteur() != Base())
+        throw EOperationNonApplicable(u"Le moteur de placement ne travaille pas sur cette base");
     if (!AAncrer && TropDeDispositionsFilsVolatiles(ACours)) {
         AjouterRefus(refus, CODE_REFUS_TROP_AGENCEMENTS);
         return refus;

@@ -44,6 +44,7 @@
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
 #include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
 

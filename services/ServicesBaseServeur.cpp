@@ -18,6 +18,7 @@
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceCoursGenantSession.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceCoursPrevisionnel.h"
@@ -230,6 +231,9 @@ struct TDeclarationServicesBaseServeur {
         // The timetable's direct services, after the family's, in their order: the course
         // placement (not here yet) at 5001, then the resources of courses.
         DeclarerServiceBrivel<TServiceRessourceCoursDirect>(5002, u"TServiceRessourceCoursDirect");
+        // The direct course service closes the timetable's list (5003 to 5006: the substitutes'
+        // services, the complex courses and the user parameter files).
+        DeclarerServiceBrivel<TServiceCoursDirect>(5007, u"TServiceCoursDirect");
         // The published base's own, after the family's.
         TRegistreServicesBase::Declarer(
             10001, u"TServiceFichierExterne",

@@ -1,60 +1,415 @@
 #include "services/courses/ServiceCoursDirect.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/ErreursServicesCours.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "engine/placement/TransfertCours.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/eleves/RequetesRessource.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/courses/DroitCours.h"
 #include "services/people/ServicesPersonnes.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_LibelleCours.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 TLX_CLASS_IMPL(TServicePartielCoursDirect)
 TLX_CLASS_IMPL(TServiceCoursDirect)
 
-void TServiceCoursDirect::DeclarerProxies() {}
+// The repair of bases writes without the business checks: administrators only.
+TLX_SERVICE_NIVEAUX(IServiceCorrectionCoursDirect, NAC_Administration)
 
-uint32_t TServicePartielCoursDirect::DoCreerCours_Corr(TypeCours&) {
-    LeverOperationNonDisponible(u"TServicePartielCoursDirect.DoCreerCours_Corr");
+namespace {
+
+constexpr int32_t TypesDeClientCorrectionCours = 10;
+constexpr int32_t TypesDeClientCoursDirect = 2;
+// Lets the call pass while another connection holds the exclusive mode.
+constexpr int32_t AutorisationHorsModeExclusif = 4;
+
+// The operations whose AListeCours names courses.
+constexpr const char16_t* OperationsSurListeDeCours[] = {
+    u"Supprimer", u"ModifierAvecInterClasse", u"ModifierCoEnseignement", u"ModifierStatutExportationSTS",
+    u"ModifierChoixSemaine", u"ModifierModeRepartitionReel", u"ModifierStatutExportationVarenta",
+    u"ModifierImpressionMonoBloc", u"ModifierImpressionSeancesProfs", u"ModifierSite", u"ModifierPonderation",
+    u"ModifierAlternance", u"ModifierModalite", u"ModifierLibelle", u"ModifierCalendrier", u"ModifierMatiere",
+    u"ModifierVerrou", u"ModifierVerrouSurDomaine", u"SetVerrouJaune", u"ModifierRaisonEchec",
+    u"ModifierFractionnabilite"};
+
+TypeDomaine SemainesDeLAnnee() {
+    return CDomainePlein;
 }
 
-void TServicePartielCoursDirect::DoModifierCours_Corr(uint32_t, TypeCours&) {
-    LeverOperationNonDisponible(u"TServicePartielCoursDirect.DoModifierCours_Corr");
+// The pieces of a length, each at most the longest course a day holds (the last takes the rest).
+std::vector<uint32_t> MorceauxDeDuree(uint32_t ADuree, uint32_t AMaximum) {
+    std::vector<uint32_t> morceaux;
+    if (AMaximum == 0) AMaximum = ADuree;
+    for (uint32_t reste = ADuree; reste > 0;) {
+        const uint32_t m = std::min(reste, AMaximum);
+        morceaux.push_back(m);
+        reste -= m;
+    }
+    return morceaux;
 }
 
-void TServicePartielCoursDirect::DoSupprimerCours_Corr(uint32_t) {
-    LeverOperationNonDisponible(u"TServicePartielCoursDirect.DoSupprimerCours_Corr");
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TServiceCoursDirect::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiClientServeur_* cours = b->XiCours();
+    TXiClientServeur_* relations = b->XiRelationCoursRessource();
+    EnregistrerService(IServiceCorrectionCoursDirect::Declaration(), TypesDeClientCorrectionCours,
+                       {{u"DoCreerCours_Corr", u"AContenuCours", cours, true},
+                        {u"DoModifierCours_Corr", u"AContenuCours", cours, true},
+                        {u"DoCreerCours_Corr", u"Result", cours},
+                        {u"DoModifierCours_Corr", u"ANumeroCours", cours},
+                        {u"DoSupprimerCours_Corr", u"ANumeroCours", cours},
+                        {u"DoCreerRelationCoursRessource_Corr", u"AContenuRelation", relations, true},
+                        {u"DoModifierRelationCoursRessource_Corr", u"AContenuRelation", relations, true},
+                        {u"DoCreerRelationCoursRessource_Corr", u"Result", relations},
+                        {u"DoModifierRelationCoursRessource_Corr", u"ANumeroRelation", relations},
+                        {u"DoSupprimerRelationCoursRessource_Corr", u"ANumeroRelation", relations}});
+
+    std::vector<TXiClientServeur_*> ressources;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>())) ressources = *tables;
+    TXiClientServeur_* calendriers = b->XiCalendrier();
+    TXiClientServeur_* matieres = b->XiMatiere();
+    TXiClientServeur_* classes = b->XiClasse();
+    TXiClientServeur_* profs = b->XiProfesseur();
+    TXiClientServeur_* modalites = b->XiModalite();
+    std::vector<TParametreArticle> p = {
+        {u"CreerCoursSimples", u"ANumerosRessources.Elements", nullptr, false, u"AGenreRessources", ressources},
+        {u"CreerCoursSimples", u"Result.Elements", cours},
+        {u"CreerCoursSimples", u"ACalendrier", calendriers},
+        {u"CreerCoursSimples", u"AMatiere", matieres},
+        {u"ModifierSite", u"ASite", b->XiSite()},
+        {u"ModifierPonderation", u"APonderation", b->XiPonderation()},
+        {u"ModifierAlternance", u"AAlternance", b->XiAlternance()},
+        {u"ModifierModalite", u"AModalite", modalites},
+        {u"ModifierLibelle", u"ALibelle", b->XiLibelleCours()},
+        {u"ModifierCalendrier", u"ACalendrier", calendriers},
+        {u"ModifierMatiere", u"AMatiere", matieres},
+        {u"Dupliquer", u"AListeCoursModeles.Elements", cours},
+        {u"Dupliquer", u"Result.Elements", cours},
+        {u"CreerFils", u"ACoursPere", cours},
+        {u"CreerFils", u"Result", cours},
+        {u"CreerFils", u"AMatiere", matieres},
+        {u"CreerFils", u"AAlternance", b->XiAlternance()},
+        {u"CreerFils", u"APonderation", b->XiPonderation()},
+        {u"DupliquerFils", u"ACoursFils", cours},
+        {u"DupliquerFils", u"Result", cours},
+        {u"CreerCoursImportCoenseignement", u"AMatiereGenerique", matieres},
+        {u"CreerCoursImportCoenseignement", u"AMatieresPrecisees.Elements", matieres},
+        {u"CreerCoursImportCoenseignement", u"AClasses.Elements", classes},
+        {u"CreerCoursImportCoenseignement", u"AProfs.Elements", profs},
+        {u"CreerCoursImportCoenseignement", u"AModalite", modalites},
+        {u"CreerCoursImportCoenseignement", u"Result.Elements", cours},
+        {u"CreerCoursImportNonCoenseignement", u"AMatiere", matieres},
+        {u"CreerCoursImportNonCoenseignement", u"AClasses.Elements", classes},
+        {u"CreerCoursImportNonCoenseignement", u"AProfs.Elements", profs},
+        {u"CreerCoursImportNonCoenseignement", u"AModalite", modalites},
+        {u"CreerCoursImportNonCoenseignement", u"Result.Elements", cours},
+        {u"ModifierSurModele", u"ANumeroCours", cours},
+        {u"ModifierSurModele", u"AModele", cours, true},
+        {u"AncrerSeancesPere", u"ACours", cours},
+        {u"DupliquerPermuter", u"ACours", cours},
+        {u"DupliquerPermuter", u"Result.Elements", cours},
+        {u"Fractionner", u"ACours", cours},
+        {u"Fractionner", u"ANumeroCree", cours},
+        {u"MajDomainesTousCoursSurModificationPeriode", u"ANumeroCalendrier", calendriers},
+        {u"RemplacerCalendrier", u"ACalendrierInitial", calendriers},
+        {u"RemplacerCalendrier", u"ACalendrierRemplacant", calendriers},
+        {u"CoursFilsEnSimples", u"AListeCoursPeres.Elements", cours},
+        {u"CoursFilsEnSimples", u"ACoursSimplesFinaux.Elements", cours},
+        {u"CoursPeresEnSimples", u"AListeCoursPeres.Elements", cours},
+        {u"FractionnerCoursDuTableau", u"ATableauCours.Elements", cours},
+        {u"FractionnerCoursDuTableau", u"ANumeroPeriodeFraction", b->XiPeriodeCalendrier()},
+        {u"ForcerCompactageCours", u"ACours1", cours},
+        {u"ForcerCompactageCours", u"ACours2", cours},
+        {u"VerrouillerCompactage", u"ACours.Elements", cours},
+        {u"DesactiverRecompactageCoursNumero", u"ANumeroCours", cours},
+    };
+    for (const char16_t* operation : OperationsSurListeDeCours) p.push_back({operation, u"AListeCours.Elements", cours});
+    EnregistrerService(IServiceCoursDirect::Declaration(), TypesDeClientCoursDirect, p,
+                       {{u"VerrouillerCompactage", AutorisationHorsModeExclusif}});
 }
 
-uint32_t TServicePartielCoursDirect::DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource&) {
-    LeverOperationNonDisponible(u"TServicePartielCoursDirect.DoCreerRelationCoursRessource_Corr");
+// ---------------------------------------------------------------------------------------------
+// Repair of bases: the low-level writes, each in a transaction of its own.
+
+uint32_t TServicePartielCoursDirect::DoCreerCours_Corr(TypeCours& AContenuCours) {
+    uint32_t numero = 0;
+    EnTransaction([&] { numero = CreerCours(AContenuCours, false); });
+    return numero;
 }
 
-void TServicePartielCoursDirect::DoModifierRelationCoursRessource_Corr(uint32_t,
-                                                                       TypeRelationCoursRessource&) {
-    LeverOperationNonDisponible(u"TServicePartielCoursDirect.DoModifierRelationCoursRessource_Corr");
+void TServicePartielCoursDirect::DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) {
+    EnTransaction([&] { ModifierCours(ANumeroCours, AContenuCours); });
 }
 
-void TServicePartielCoursDirect::DoSupprimerRelationCoursRessource_Corr(uint32_t) {
-    LeverOperationNonDisponible(u"TServicePartielCoursDirect.DoSupprimerRelationCoursRessource_Corr");
+void TServicePartielCoursDirect::DoSupprimerCours_Corr(uint32_t ANumeroCours) {
+    EnTransaction([&] { SupprimerCours(ANumeroCours, false); });
 }
 
-TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t, TypeGenrePeriode,
-                                                         const TypeDomaineHebdomadaire&, uint32_t, uint32_t,
-                                                         std::span<const uint32_t>, TypeGenreRessource,
-                                                         uint32_t, bool, uint32_t) {
-    LeverOperationNonDisponible(u"TServiceCoursDirect.CreerCoursSimples");
+uint32_t TServicePartielCoursDirect::DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource& AContenuRelation) {
+    uint32_t numero = 0;
+    EnTransaction([&] { numero = CreerRelation(AContenuRelation); });
+    return numero;
 }
 
-uint32_t TServiceCoursDirect::CreerFils(uint32_t, TypeGenrePeriode, uint32_t, uint32_t, uint32_t, uint32_t,
-                                        uint32_t) {
-    LeverOperationNonDisponible(u"TServiceCoursDirect.CreerFils");
+void TServicePartielCoursDirect::DoModifierRelationCoursRessource_Corr(uint32_t ANumeroRelation,
+                                                                       TypeRelationCoursRessource& AContenuRelation) {
+    EnTransaction([&] { ModifierRelation(ANumeroRelation, AContenuRelation); });
 }
 
-TCardinalDynArray TServiceCoursDirect::CreerCoursImportCoenseignement(uint32_t, uint32_t,
-                                                                      std::span<const uint32_t>,
-                                                                      std::span<const uint32_t>,
-                                                                      std::span<const uint32_t>, uint32_t,
-                                                                      const String&) {
-    LeverOperationNonDisponible(u"TServiceCoursDirect.CreerCoursImportCoenseignement");
+void TServicePartielCoursDirect::DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) {
+    EnTransaction([&] { SupprimerRelation(ANumeroRelation); });
 }
 
-TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(uint32_t, std::span<const uint32_t>,
-                                                                         std::span<const uint32_t>,
-                                                                         std::span<const uint32_t>, uint32_t,
-                                                                         const String&) {
-    LeverOperationNonDisponible(u"TServiceCoursDirect.CreerCoursImportNonCoenseignement");
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+uint32_t TServiceCoursDirect::CalendrierDeCreation(uint32_t ACalendrier, std::span<const uint32_t> ARessources,
+                                                   TypeGenreRessource AGenre) const {
+    TBaseXiBrv* b = Base();
+    TXiCalendrier* calendriers = b->XiCalendrier();
+    if (ACalendrier != 0 || !calendriers->ExisteCalendrier()) return ACalendrier;
+    if (ARessources.empty() || AGenre == Professeur || AGenre == Salle) return calendriers->PremierCalendrier();
+    for (uint32_t r : ARessources)
+        if (const uint32_t c = b->RequetesRessource()->CalendrierPreferentielDeLaRessource(AGenre, r)) return c;
+    throw EArgumentInvalide(u"Création de cours vide sans calendrier spécifique");
+}
+
+void TServiceCoursDirect::AjouterRessourcesCrees(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                                                 std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine,
+                                                 const char16_t* ARefus) {
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(GetListeProxiesServices(), service);
+    const TypeRefusMultiple refus =
+        service->ModifierRessources(ACours, AGenre, {}, TCardinalDynArray(ARessources.begin(), ARessources.end()),
+                                    ADomaine.FSemaines, {});
+    if (!refus.empty()) throw ERessourceRefuseeDansCours(ARefus);
+}
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+                                                         const TypeDomaineHebdomadaire& ADomainePotentiel,
+                                                         uint32_t ADuree, uint32_t AMatiere,
+                                                         std::span<const uint32_t> ANumerosRessources,
+                                                         TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
+                                                         bool AAutoriserCreationVide, uint32_t AIdentifiantCours) {
+    TCardinalDynArray crees;
+    if (ANombreCours <= 0) return crees;
+    TBaseXiBrv* b = Base();
+    const TypeDomaine potentiel = TypeDomaine(ADomainePotentiel) * SemainesDeLAnnee();
+    if (potentiel.EstVide()) throw EDomaineRefusePourCours(u"Création cours domaine potentiel vide");
+    if (ADuree == 0) throw EArgumentInvalide(u"Création cours durée 0");
+    if (uint8_t(AQuinzainesPotentielles) > uint8_t(SemaineQ))
+        throw EArgumentInvalide(u"Création cours avec un genre de période inconnu");
+    const TypeDomaine frequence =
+        b->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(AQuinzainesPotentielles)];
+    if ((frequence * potentiel).EstVide())
+        throw EDomaineRefusePourCours(u"Création cours sur fréquence incompatible avec son domaine potentiel");
+    if (ANumerosRessources.empty() && !AAutoriserCreationVide)
+        throw EArgumentInvalide(u"Création cours sans ressource sans autorisation");
+    if (!ANumerosRessources.empty() && uint8_t(AGenreRessources) > uint8_t(Salle))
+        throw EArgumentInvalide(u"Création cours avec un genre de ressource inconnu");
+    VerifierDroitCours(b, 0, true);
+    const uint32_t calendrier = CalendrierDeCreation(ACalendrier, ANumerosRessources, AGenreRessources);
+    TXi::VerifierArticle(b->XiCalendrier(), calendrier, true);
+    TXi::VerifierArticle(b->XiMatiere(), AMatiere, false);
+
+    TypeCours c;
+    b->XiCours()->RemplirArticleDefaut(c);
+    c.StatutCours = EnseignementNormal;
+    c.Parente = CoursSimple;
+    switch (AQuinzainesPotentielles) {
+    case SemaineA: c.Periode = SemaineQ; c.ChoixSemaine = {S1}; break;
+    case SemaineB: c.Periode = SemaineQ; c.ChoixSemaine = {S2}; break;
+    case SemaineAB: c.Periode = SemaineAB; c.ChoixSemaine = {S1, S2}; break;
+    case SemaineQ: c.Periode = SemaineQ; c.ChoixSemaine = {S1, S2}; break;
+    }
+    c.DomainePotentiel = potentiel;
+    c.Place = b->ParametresGrille()->PlacesParSemaine();
+    c.Duree = ADuree;
+    c.Etat = APoser;
+    c.NumeroMatiere = AMatiere;
+    c.NumeroCalendrier = calendrier;
+    c.StatusExportationVarenta = TypeStatusExportationVarenta(0);
+    c.StatutExportationSTSWEB = TypeStatutExportationSTSWEB(0);
+    c.ImpressionSeancesProfs = TypeImpSeancesProfs(0);
+    c.CoEnseignement = false;
+    c.PersonnaliseForce = false;
+    c.ImpressionMonoBloc = {};
+    c.IdentifiantCours = AIdentifiantCours;
+
+    EnTransaction([&] {
+        for (int32_t k = 0; k < ANombreCours; ++k) {
+            TypeCours nouveau = c;
+            crees.push_back(CreerCours(nouveau, false));
+        }
+        ModifierAlternance(crees, potentiel.FSemaines, 0);
+        if (!ANumerosRessources.empty())
+            AjouterRessourcesCrees(crees, AGenreRessources, ANumerosRessources, potentiel,
+                                   u"Création de cours refusée car ressource refusée");
+    });
+    return crees;
+}
+
+uint32_t TServiceCoursDirect::CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative,
+                                        uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
+                                        uint32_t APonderation) {
+    TBaseXiBrv* b = Base();
+    TypeCours pere;
+    LireCours(ACoursPere, pere);
+    TXi::VerifierArticle(b->XiMatiere(), AMatiere, true);
+    TXi::VerifierArticle(b->XiAlternance(), AAlternance, true);
+    TXi::VerifierArticle(b->XiPonderation(), APonderation, true);
+    if (uint8_t(AQuinzaine) > uint8_t(SemaineQ))
+        throw EArgumentInvalide(u"Création de cours fils avec un genre de période inconnu");
+    if (pere.Parente == CoursFils) throw EArgumentInvalide(u"Création de cours fils d'un cours déjà fils");
+    if (APlaceRelative >= pere.Duree)
+        throw EArgumentInvalide(u"Création de cours fils commençant après la fin du père");
+    uint32_t duree = ADuree;
+    if (duree == 0) duree = pere.Duree - APlaceRelative;
+    else if (uint64_t(APlaceRelative) + ADuree > pere.Duree)
+        throw EArgumentInvalide(u"Création de cours fils finissant après son père");
+    if (pere.Periode == SemaineAB && AQuinzaine == SemaineQ)
+        throw EArgumentInvalide(u"Création de cours fils semaineQ dans père AB");
+    VerifierDroitCours(b, ACoursPere, true);
+
+    uint32_t fils = 0;
+    EnTransaction([&] {
+        const bool converti = pere.Parente == CoursSimple;
+        if (converti) {
+            pere.Parente = CoursPere;
+            pere.ModeRepartition = TypeModeRepartition::Personnalise;
+            pere.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+            ModifierCours(ACoursPere, pere);
+            // A father's sessions, not the father, stand in the way of class councils.
+            const std::vector<uint32_t> genants = b->XiCoursGenantSession()->LiensDuCours(ACoursPere);
+            if (!genants.empty()) {
+                ComPtr<IServiceCoursGenantSession> sessions;
+                GetServiceCoursGenantSession(GetListeProxiesServices(), sessions);
+                sessions->SupprimerTableau(genants, OOT_AnnulerSiErreur);
+            }
+            LireCours(ACoursPere, pere);
+        }
+        TypeCours c = pere;
+        c.Place = APlaceRelative;
+        c.Duree = duree;
+        c.Periode = AQuinzaine == SemaineQ ? SemaineA : AQuinzaine;
+        c.ModeRepartition = TypeModeRepartition::Aucun;
+        c.ModeRepartitionReel = TypeModeRepartition::Aucun;
+        c.Parente = CoursFils;
+        c.InfosCours.Exclude(0);
+        c.EstExtrait = false;
+        if (AMatiere) c.NumeroMatiere = AMatiere;
+        if (AAlternance) c.NumeroAlternance = AAlternance;
+        if (APonderation) c.NumeroPonderation = APonderation;
+        c.IdentifiantCours = 0;
+        c.NumeroCoursPere = ACoursPere;
+        if (AAlternance == 0 && c.Periode != pere.Periode) c.NumeroAlternance = b->RequetesAlternance()->AlternanceDuCours(c);
+        fils = CreerCours(c, false);
+        if (converti) TransfererAnnulationsCours(b, ACoursPere, fils, true, SemainesDeLAnnee());
+    });
+    return fils;
+}
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursImport(uint32_t ADuree, uint32_t AMatiere,
+                                                        std::span<const uint32_t> AClasses, const char16_t* ARefus) {
+    TCardinalDynArray crees;
+    for (uint32_t morceau : MorceauxDeDuree(ADuree, Base()->ParametresGrille()->PlacesParJour())) {
+        const TCardinalDynArray c =
+            CreerCoursSimples(1, SemaineAB, SemainesDeLAnnee().FSemaines, morceau, AMatiere, AClasses, Classe, 0, true, 0);
+        if (c.empty()) throw EEtapeRefusee(ARefus);
+        crees.insert(crees.end(), c.begin(), c.end());
+    }
+    if (crees.empty()) throw EEtapeRefusee(ARefus);
+    return crees;
+}
+
+void TServiceCoursDirect::NommerGroupeDuProfesseur(std::span<const uint32_t> ACours, uint32_t AProf,
+                                                   const String& ANomGroupe) {
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(GetListeProxiesServices(), service);
+    TXiRelationCoursRessource* relations = Base()->XiRelationCoursRessource();
+    for (uint32_t c : ACours)
+        if (const uint32_t lien = relations->ChercherRelation(c, Professeur, AProf))
+            service->ModifierPrecisionDeRelation(lien, {cccNomGroupeRelation}, 0, 0, 0, ANomGroupe);
+}
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursImportCoenseignement(uint32_t ADureeAGenerer, uint32_t AMatiereGenerique,
+                                                                      std::span<const uint32_t> AClasses,
+                                                                      std::span<const uint32_t> AProfs,
+                                                                      std::span<const uint32_t> AMatieresPrecisees,
+                                                                      uint32_t AModalite, const String& ANomGroupeGEP) {
+    if (AClasses.empty() && AProfs.empty())
+        throw EArgumentInvalide(u"Import cours coenseignement: vide de ressources");
+    TCardinalDynArray crees;
+    EnTransaction([&] {
+        crees = CreerCoursImport(ADureeAGenerer, AMatiereGenerique, AClasses,
+                                 u"Import cours coenseignement: création refusée");
+        if (!AProfs.empty()) {
+            ComPtr<IServiceRessourceCoursDirect> service;
+            GetServiceDeListe(GetListeProxiesServices(), service);
+            if (!service->ModifierRessources(crees, Professeur, {}, TCardinalDynArray(AProfs.begin(), AProfs.end()),
+                                             SemainesDeLAnnee().FSemaines, {})
+                     .empty())
+                throw EEtapeRefusee(u"Import cours coenseignement: ajout professeurs refusé");
+        }
+        if (!ModifierModalite(crees, SemainesDeLAnnee().FSemaines, AModalite).empty())
+            throw EEtapeRefusee(u"Import cours coenseignement: modalité refusée");
+        if (!ANomGroupeGEP.empty() && !AProfs.empty()) NommerGroupeDuProfesseur(crees, AProfs.front(), ANomGroupeGEP);
+        if (AMatieresPrecisees.empty()) ModifierCoEnseignement(crees, SemainesDeLAnnee().FSemaines, true);
+    });
+    return crees;
+}
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(uint32_t AMatiere,
+                                                                         std::span<const uint32_t> AClasses,
+                                                                         std::span<const uint32_t> AProfs,
+                                                                         std::span<const uint32_t> ADurees,
+                                                                         uint32_t AModalite,
+                                                                         const String& ANomGroupeGEP) {
+    if (AProfs.size() > ADurees.size())
+        throw EArgumentInvalide(u"Import cours non coenseignement: plus de profs que de cours");
+    if (AClasses.empty() && AProfs.empty())
+        throw EArgumentInvalide(u"Import cours non coenseignement: vide de ressources");
+    if (ADurees.empty()) throw EArgumentInvalide(u"Import cours non coenseignement: aucune durée");
+    TCardinalDynArray crees;
+    EnTransaction([&] {
+        const size_t series = std::max<size_t>(AProfs.size(), 1);
+        for (size_t k = 0; k < series; ++k) {
+            const TCardinalDynArray serie =
+                CreerCoursImport(ADurees[k], AMatiere, AClasses, u"Import cours non coenseignement: création refusée");
+            if (!AProfs.empty()) {
+                ComPtr<IServiceRessourceCoursDirect> service;
+                GetServiceDeListe(GetListeProxiesServices(), service);
+                if (!service->ModifierRessources(serie, Professeur, {}, {AProfs[k]}, SemainesDeLAnnee().FSemaines, {})
+                         .empty())
+                    throw EEtapeRefusee(u"Import cours non coenseignement: ajout professeur refusé");
+                if (!ANomGroupeGEP.empty()) NommerGroupeDuProfesseur(serie, AProfs[k], ANomGroupeGEP);
+            }
+            crees.insert(crees.end(), serie.begin(), serie.end());
+        }
+        if (!ModifierModalite(crees, SemainesDeLAnnee().FSemaines, AModalite).empty())
+            throw EEtapeRefusee(u"Import cours non coenseignement: modalité refusée");
+    });
+    return crees;
 }

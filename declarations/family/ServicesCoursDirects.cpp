@@ -5,5 +5,6 @@ TLX_SERVICE_IMPL(IServiceCorrectionCoursDirect)
 TLX_SERVICE_IMPL(IServiceCoursDirect)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAnnulationCoursDirect, NAC_Modification)
-TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCorrectionCoursDirect, NAC_Modification)
+// The repair of bases writes without the business checks: administrators only.
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCorrectionCoursDirect, NAC_Administration)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCoursDirect, NAC_Modification)

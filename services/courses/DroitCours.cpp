@@ -68,15 +68,17 @@ private:
 
 TLX_CLASS_IMPL(TBaseDroitsCoursServeur)
 
-// The server profile the connection logged in under: its own record's, else the server's.
+// The server profile the connection logged in under: its own record's, else the server's, else
+// the user base's current one.
 uint32_t NumeroProfilDeLaConnexion(int32_t AIdentConnexion) {
     TXiProfilServeur* profils = GetXiProfilServeur();
-    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
-    if (!profils || !serveur) return 0;
+    if (!profils) return 0;
     uint32_t ident = 0;
-    if (const TypeClientIP* client = serveur->ClientConnecte(AIdentConnexion)) ident = client->IdentProfilServeur;
-    if (ident == 0) ident = serveur->GetIdentProfilServeur();
-    return ident ? profils->NumeroDeIdent(ident) : 0;
+    if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) {
+        if (const TypeClientIP* client = serveur->ClientConnecte(AIdentConnexion)) ident = client->IdentProfilServeur;
+        if (ident == 0) ident = serveur->GetIdentProfilServeur();
+    }
+    return ident ? profils->NumeroDeIdent(ident) : profils->GetNumeroProfilCourant();
 }
 
 // A user-base account's rights: its group's on the profile (a group never given rights of its

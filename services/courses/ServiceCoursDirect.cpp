@@ -30,9 +30,6 @@
 TLX_CLASS_IMPL(TServicePartielCoursDirect)
 TLX_CLASS_IMPL(TServiceCoursDirect)
 
-// The repair of bases writes without the business checks: administrators only.
-TLX_SERVICE_NIVEAUX(IServiceCorrectionCoursDirect, NAC_Administration)
-
 namespace {
 
 constexpr int32_t TypesDeClientCorrectionCours = 10;

@@ -167,9 +167,7 @@ private:
                                           bool AParCours = false);
     // The calling connection's right on every listed course that exists.
     void VerifierDroitListe(std::span<const uint32_t> AListeCours, bool ASuppression) const;
-    // Writes the record when it differs from what was read.
-    void EcrireSiChange(uint32_t ANumeroCours, const TypeCours& ALu, TypeCours& AModifie);
-    // The course and, for a father, its children given the change (the children's only written
-    // when it reports a change).
+    // The course and, for a father, its children given the change, each written when the
+    // change reports it changed.
     void ModifierAvecFils(uint32_t ANumeroCours, TypeCours& ACours, const TChangementCours& AChangement);
 };

@@ -71,15 +71,8 @@ void TServiceCoursDirect::VerifierDroitListe(std::span<const uint32_t> AListeCou
     }
 }
 
-void TServiceCoursDirect::EcrireSiChange(uint32_t ANumeroCours, const TypeCours& ALu, TypeCours& AModifie) {
-    if (TXiCours::ChampsModifies(ALu, AModifie).Empty()) return;
-    ModifierCours(ANumeroCours, AModifie);
-}
-
 void TServiceCoursDirect::ModifierAvecFils(uint32_t ANumeroCours, TypeCours& ACours, const TChangementCours& AChangement) {
-    const TypeCours lu = ACours;
-    AChangement(ACours, false);
-    EcrireSiChange(ANumeroCours, lu, ACours);
+    if (AChangement(ACours, false)) ModifierCours(ANumeroCours, ACours);
     if (ACours.Parente != CoursPere) return;
     for (uint32_t fils : Base()->XiCours()->NumerosCoursFils(ANumeroCours)) {
         TypeCours f;
@@ -269,11 +262,10 @@ TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(std::span<con
     VerifierValeurModification(uint32_t(AMode), uint32_t(TypeModeRepartition::QuinzainesClasses), u"AMode");
     return ModifierChaqueCours(AListeCours, [&](uint32_t n, TypeCours& c) {
         if (c.Parente != CoursPere && AMode != TypeModeRepartition::Aucun) return CODE_REFUS_COURS_NON_PERE;
-        const TypeCours lu = c;
         c.ModeRepartitionReel = AMode;
         if (Base()->RequetesCours()->RaisonCoursNonPermutable(n, c.DomainePotentiel) == 0) c.InfosCours.Include(0);
         else c.InfosCours.Exclude(0);
-        EcrireSiChange(n, lu, c);
+        ModifierCours(n, c);
         return CODE_REFUS_OK;
     });
 }
@@ -297,9 +289,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationVarenta(std::spa
 TypeRefusMultiple TServiceCoursDirect::ModifierImpressionMonoBloc(std::span<const uint32_t> AListeCours,
                                                                   const TypeImpsMonoBloc& AMode) {
     return ModifierChaqueCours(AListeCours, [&](uint32_t n, TypeCours& c) {
-        const TypeCours lu = c;
         c.ImpressionMonoBloc = AMode;
-        EcrireSiChange(n, lu, c);
+        ModifierCours(n, c);
         return CODE_REFUS_OK;
     });
 }
@@ -308,9 +299,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierImpressionSeancesProfs(std::span<
                                                                       TypeImpSeancesProfs AMode) {
     VerifierValeurModification(AMode, TISP_Groupes, u"AMode");
     return ModifierChaqueCours(AListeCours, [&](uint32_t n, TypeCours& c) {
-        const TypeCours lu = c;
         c.ImpressionSeancesProfs = AMode;
-        EcrireSiChange(n, lu, c);
+        ModifierCours(n, c);
         return CODE_REFUS_OK;
     });
 }
@@ -375,7 +365,6 @@ void TServiceCoursDirect::ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours,
     // Week sets hold weeks 1 to 52 only.
     if (ASemaine < 1 || ASemaine > 52) return;
     const uint32_t semaine = uint32_t(ASemaine);
-    const TypeCours lu = c;
     if (c.DomaineAppel.Contient(semaine)) {
         c.DomaineAppel.EnleverSemaine(semaine);
         c.DomaineAppelSaisieProf.EnleverSemaine(semaine);
@@ -383,7 +372,7 @@ void TServiceCoursDirect::ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours,
         c.DomaineAppel.AjouterIntervalle(semaine, semaine);
         if (ASaisieProfesseur) c.DomaineAppelSaisieProf.AjouterIntervalle(semaine, semaine);
     }
-    EnTransaction([&] { EcrireSiChange(ANumeroCours, lu, c); });
+    EnTransaction([&] { ModifierCours(ANumeroCours, c); });
 }
 
 TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(std::span<const uint32_t> AListeCours, TypeVerrou AVerrou) {

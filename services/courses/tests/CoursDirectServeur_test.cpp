@@ -638,16 +638,18 @@ TEST_F(CoursDirectServeur, RefusedModificationsChangeNothing) {
         const char16_t* Message; // part of it
     };
     const Cas cas[] = {
-        {"an unknown course", [&] { Brut->ModifierVerrou(inconnu, NonVerrouille); }, nullptr},
-        {"a deleted course", [&] { Brut->Supprimer(deSupprime, {}); }, nullptr},
-        {"a room's ident as a course", [&] { Brut->SetVerrouJaune(salle, true); }, nullptr},
-        {"an unknown course modelled", [&] { Brut->ModifierSurModele(999999, avant); }, nullptr},
+        {"an unknown course", [&] { Brut->ModifierVerrou(inconnu, NonVerrouille); }, u"Article inexistant"},
+        {"a deleted course", [&] { Brut->Supprimer(deSupprime, {}); }, u"Article inexistant"},
+        {"a room's ident as a course", [&] { Brut->SetVerrouJaune(salle, true); }, u"Article inexistant"},
+        {"an unknown course modelled", [&] { Brut->ModifierSurModele(999999, avant); }, u"Article inexistant"},
+        {"a deleted course's roll call", [&] { Client->ModifierSemaineDansDomaineAppel(supprime, 3, true); },
+         u"accès cours"},
         {"a lock value out of range", [&] { Brut->ModifierVerrou(identCours, TypeVerrou(7)); }, u"hors limites"},
         {"a failure reason out of range", [&] { Brut->ModifierRaisonEchec(identCours, TypeRaisonEchec(40)); },
          u"hors limites"},
         {"a distribution mode out of range",
          [&] { Brut->ModifierModeRepartitionReel(identCours, TypeModeRepartition(30)); }, u"hors limites"},
-        {"an unknown site", [&] { Brut->ModifierSite(identCours, CDomainePlein.FSemaines, 999999); }, nullptr},
+        {"an unknown site", [&] { Brut->ModifierSite(identCours, CDomainePlein.FSemaines, 999999); }, u"Article inexistant"},
         {"no weighting", [&] { Client->ModifierPonderation(liste, CDomainePlein.FSemaines, 0); }, nullptr},
         {"a consulting user's lock", [&] { lecteur->ModifierVerrou(liste, VerrouilleMemePlace); }, nullptr},
         {"a consulting user's deletion", [&] { lecteur->Supprimer(liste, {cAutoriserSuppressionVerrouilles}); },
@@ -681,6 +683,9 @@ TEST_F(CoursDirectServeur, RefusedModificationsChangeNothing) {
     EXPECT_TRUE(TXiCours::ChampsModifies(avant, B.Cours(cours)).Empty());
     EXPECT_TRUE(B.Deposes.empty());
     EXPECT_FALSE(B.Base()->EnTransaction());
+    // A course number that does not travel as an ident reaches the service, which names it.
+    EXPECT_EQ(RefusDecode([&] { Client->ModifierSemaineDansDomaineAppel(supprime, 3, true); }).Classe,
+              u"EReferenceInvalide");
 
     // The server's own code has no calling connection: not asked.
     EXPECT_TRUE(Service().ModifierVerrou(liste, VerrouilleMemePlace).empty());

@@ -20,6 +20,7 @@
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "transport/Serveur.h"
@@ -709,4 +710,102 @@ TEST_F(CoursDirectServeur, AnAdministratorRepairsACourseAsGiven) {
     correction->DoSupprimerCours_Corr(cours);
     AttendreCommits(1);
     EXPECT_FALSE(B.Base()->XiCours()->Existe(cours));
+}
+
+// Co-teaching only where the course query allows it; a calendar replaced on the courses without
+// one (and on those of the calendar named); a subject followed by the children that had the
+// father's, the constraints of a placed course brought up to date.
+TEST_F(CoursDirectServeur, CoTeachingCalendarsAndSubjects) {
+    Connecter();
+    const uint32_t seuls[] = {NouveauCours(CoursSimple, APoser), NouveauCours(CoursSimple, APoser)};
+    EXPECT_EQ(TexteRefus(Client->ModifierCoEnseignement(seuls, CDomainePlein.FSemaines, true)),
+              TexteRefus(Refus({{CODE_REFUS_CONDITIONS_SPECIFIQUES, 2}})))
+        << "fewer than two teachers";
+    EXPECT_FALSE(B.Cours(seuls[0]).CoEnseignement);
+    EXPECT_TRUE(Client->ModifierCoEnseignement(seuls, CDomainePlein.FSemaines, false).empty());
+
+    // Calendars: the courses without one, then those of a calendar.
+    TBaseXiBrv* b = B.Base();
+    TypeCalendrier autre{};
+    b->XiCalendrier()->RemplirArticleDefaut(autre);
+    autre.Libelle = u"Trimestres";
+    autre.Rang = 2;
+    const uint32_t trimestres = b->XiCalendrier()->CreerArticle(autre);
+    const uint32_t sansCalendrier = NouveauCours(CoursPere, APoser);
+    const uint32_t filsSans = NouveauCours(CoursFils, APoser, sansCalendrier);
+    for (uint32_t n : {sansCalendrier, filsSans}) {
+        TypeCours c = B.Cours(n);
+        c.NumeroCalendrier = 0;
+        b->XiCours()->ModifierArticle(n, c);
+    }
+    EXPECT_TRUE(Service().RemplacerCalendrier(0xFFFFFFFF, trimestres).empty());
+    EXPECT_EQ(B.Cours(sansCalendrier).NumeroCalendrier, trimestres);
+    EXPECT_EQ(B.Cours(filsSans).NumeroCalendrier, trimestres) << "the child follows its father, unrefused";
+    EXPECT_EQ(B.Cours(seuls[0]).NumeroCalendrier, Calendrier) << "the courses of a calendar stay";
+    EXPECT_TRUE(Client->RemplacerCalendrier(Calendrier, trimestres).empty());
+    EXPECT_EQ(B.Cours(seuls[0]).NumeroCalendrier, trimestres);
+
+    // A subject: the child that had the father's follows, the other keeps its own.
+    TypeMatiere m{};
+    b->XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = u"PHY";
+    m.Libelle = u"Physique";
+    const uint32_t physique = b->XiMatiere()->CreerArticle(m);
+    m.Code = u"SVT";
+    m.Libelle = u"Sciences";
+    const uint32_t sciences = b->XiMatiere()->CreerArticle(m);
+    const uint32_t pere = NouveauCours(CoursPere, Pose);
+    const uint32_t suit = NouveauCours(CoursFils, Pose, pere);
+    const uint32_t propre = NouveauCours(CoursFils, Pose, pere);
+    TypeCours p = B.Cours(propre);
+    p.NumeroMatiere = sciences;
+    b->XiCours()->ModifierArticle(propre, p);
+    const uint32_t un[] = {pere};
+    EXPECT_TRUE(Client->ModifierMatiere(un, physique, Obligatoire).empty());
+    EXPECT_EQ(B.Cours(pere).NumeroMatiere, physique);
+    EXPECT_EQ(B.Cours(pere).ModaliteDElection, Obligatoire);
+    EXPECT_EQ(B.Cours(suit).NumeroMatiere, physique);
+    EXPECT_EQ(B.Cours(propre).NumeroMatiere, sciences);
+    EXPECT_EQ(B.Placement->Nombre(IServicePlacementCoursDirect::kNumero_MettreAJourViolations), 1u);
+    // Subject 0 keeps each course's subject.
+    EXPECT_TRUE(Client->ModifierMatiere(un, 0, Facultative).empty());
+    EXPECT_EQ(B.Cours(pere).NumeroMatiere, physique);
+    EXPECT_EQ(B.Cours(pere).ModaliteDElection, Facultative);
+}
+
+// An imported co-teaching course is cut into pieces of at most a day: two and a half days give
+// three courses, each with the teachers and the modality, in one commit.
+TEST_F(CoursDirectServeur, AnImportedCoTeachingCourseIsCutIntoDays) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    const uint32_t jour = b->ParametresGrille()->PlacesParJour();
+    ASSERT_GE(jour, 2u);
+    TypeModalite modalite{};
+    b->XiModalite()->RemplirArticleDefaut(modalite);
+    modalite.Code = u"CO";
+    modalite.Libelle = u"Co-animation";
+    const uint32_t co = b->XiModalite()->CreerArticle(modalite);
+    const uint32_t autreProf = B.NouveauProfesseur(u"Durand");
+    essaitcp::Traiter(50);
+    Vues = Notifications(*Temoin);
+
+    const uint32_t profs[] = {Prof, autreProf};
+    const TCardinalDynArray crees =
+        Client->CreerCoursImportCoenseignement(2 * jour + jour / 2, Maths, {}, profs, {}, co, u"G1");
+    ASSERT_EQ(crees.size(), 3u);
+    AttendreCommits(1);
+    EXPECT_EQ(B.Cours(crees[0]).Duree, jour);
+    EXPECT_EQ(B.Cours(crees[1]).Duree, jour);
+    EXPECT_EQ(B.Cours(crees[2]).Duree, jour / 2);
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+    for (uint32_t c : crees) {
+        EXPECT_EQ(B.Cours(c).NumeroModalite, co);
+        ASSERT_NE(liens->ChercherRelation(c, Professeur, autreProf), 0u);
+        EXPECT_EQ(B.Lien(liens->ChercherRelation(c, Professeur, Prof)).NomGroupe, u"G1") << "the first teacher's link";
+        EXPECT_TRUE(B.Cours(c).CoEnseignement);
+    }
+    EXPECT_EQ(RefusDecode([&] { Client->CreerCoursImportCoenseignement(2, Maths, {}, {}, {}, co, u""); }).Message,
+              u"Import cours coenseignement: vide de ressources");
+    EXPECT_EQ(RefusDecode([&] { Client->CreerCoursImportNonCoenseignement(Maths, {}, profs, {}, co, u""); }).Message,
+              u"Import cours non coenseignement: plus de profs que de cours");
 }

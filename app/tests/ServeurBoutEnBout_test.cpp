@@ -9,6 +9,7 @@
 // problems starts, and the event journal holds each report.
 
 #include "app/tests/ServeurReel.h"
+#include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/pupils/ServicesEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "foundation/rtl/Encoding.h"
@@ -379,6 +380,7 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
     const Attendue attendues[] = {
         {IServiceFichierExterneServeur::IID, u"GetStreamFichierServeur", AS_AutoriseDetenteur},
         {IServiceRapportDImport::IID, u"RecupererStreamFichier", AS_AutoriseAutresConnexions},
+        {IServiceCoursDirect::IID, u"VerrouillerCompactage", AS_AutoriseAutresConnexions},
         {IServiceInfosFichiersServeur::IID, nullptr, AS_AutoriseTous},
         {IServiceParametresExportICAL::IID, nullptr, AS_AutoriseTous},
         {IServicePhotoEleve::IID, nullptr, AutorisationsLecturePhoto},

@@ -34,8 +34,6 @@ namespace {
 
 constexpr int32_t TypesDeClientCorrectionCours = 10;
 constexpr int32_t TypesDeClientCoursDirect = 2;
-// Lets the call pass while another connection holds the exclusive mode.
-constexpr int32_t AutorisationHorsModeExclusif = 4;
 
 // The operations whose AListeCours names courses.
 constexpr const char16_t* OperationsSurListeDeCours[] = {
@@ -143,8 +141,9 @@ void TServiceCoursDirect::DeclarerProxies() {
         {u"DesactiverRecompactageCoursNumero", u"ANumeroCours", cours},
     };
     for (const char16_t* operation : OperationsSurListeDeCours) p.push_back({operation, u"AListeCours.Elements", cours});
+    // The compaction hold passes while another connection holds the exclusive mode.
     EnregistrerService(IServiceCoursDirect::Declaration(), TypesDeClientCoursDirect, p,
-                       {{u"VerrouillerCompactage", AutorisationHorsModeExclusif}});
+                       {{u"VerrouillerCompactage", AS_AutoriseAutresConnexions}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -710,6 +710,15 @@ TEST_F(CoursDirectServeur, AnAdministratorRepairsACourseAsGiven) {
     correction->DoSupprimerCours_Corr(cours);
     AttendreCommits(1);
     EXPECT_FALSE(B.Base()->XiCours()->Existe(cours));
+
+    // A record created as given travels by value and comes back as the new course's number.
+    TypeCours modele = c;
+    modele.Duree = 4;
+    const uint32_t cree = correction->DoCreerCours_Corr(modele);
+    AttendreCommits(1);
+    ASSERT_TRUE(B.Base()->XiCours()->Existe(cree));
+    EXPECT_EQ(B.Cours(cree).Duree, 4u);
+    EXPECT_EQ(B.Cours(cree).NumeroMatiere, Maths);
 }
 
 // Co-teaching only where the course query allows it; a calendar replaced on the courses without

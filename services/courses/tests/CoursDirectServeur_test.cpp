@@ -82,6 +82,7 @@ struct TBaseCoursDirectEssai : TBaseCoursEssai {
         Remplacer<IServiceCahierDeTexte>();
         Remplacer<IServicePrecisionDroit>();
         Memos = &Remplacer<IServiceMemoCours>();
+        Priorites = &Remplacer<IServicePrioriteRessourceGroupeDeSalles>();
         RecenserEssai<IServiceSubstitut>(Liste.get(), new TSubstitutRemplacementEssai(Liste.get()));
         Placement = &Remplacer<IServicePlacementCoursDirect>();
         TBaseXiBrv* b = Base();
@@ -103,6 +104,7 @@ struct TBaseCoursDirectEssai : TBaseCoursEssai {
 
     TServiceCoursDirectEssai* Service = nullptr;
     TRemplacantEssai* Memos = nullptr;
+    TRemplacantEssai* Priorites = nullptr;
     TRemplacantEssai* Placement = nullptr;
     std::vector<uint32_t> Deposes;
     TypeRefusMultiple RefusDepose;
@@ -568,6 +570,12 @@ TEST_F(CoursDirectServeur, DeletionHonoursItsOptions) {
     memo.Libelle = u"Note";
     memo.Domaine = CDomainePlein;
     B.Base()->XiMemoCours()->CreerArticle(memo);
+    // A room of two occurrences in the free course: its group's priorities follow the deletion.
+    TypeSalle s = B.Base()->XiSalle()->GetArticleExistant(UneSalle)->Contenu();
+    s.NombreDOccurences = 2;
+    B.Base()->XiSalle()->ModifierArticle(UneSalle, s);
+    B.Lier(libre, UneSalle, Salle, CDomainePlein);
+    B.Lier(verrouille, UneSalle, Salle, CDomainePlein);
     essaitcp::Traiter(50);
     Vues = Notifications(*Temoin);
 
@@ -589,13 +597,16 @@ TEST_F(CoursDirectServeur, DeletionHonoursItsOptions) {
     EXPECT_FALSE(B.Base()->XiCours()->Existe(libre));
     EXPECT_TRUE(B.Base()->XiCours()->Existe(verrouille));
     EXPECT_TRUE(B.Base()->XiMemoCours()->MemosDeCours(libre).empty()) << "its memos went first";
+    EXPECT_EQ(B.Priorites->Nombre(IServicePrioriteRessourceGroupeDeSalles::kNumero_MiseAJourDeGroupeDeSalles), 2u)
+        << "once for the call rolled back, once for this one (the room once a call)";
     ASSERT_EQ(Service().Compactages.size(), 2u);
     EXPECT_EQ(Service().Compactages.front().Sens, 1);
     EXPECT_EQ(Service().Compactages.back().Sens, -1);
 
-    // With it: unplaced, then deleted.
+    // With it: unplaced, then deleted; without updating the occupation, no room group is asked.
     const uint32_t un[] = {verrouille};
-    EXPECT_TRUE(Client->Supprimer(un, {cAutoriserSuppressionVerrouilles}).empty());
+    EXPECT_TRUE(Client->Supprimer(un, {cAutoriserSuppressionVerrouilles, cSansMajOccupation}).empty());
+    EXPECT_EQ(B.Priorites->Nombre(IServicePrioriteRessourceGroupeDeSalles::kNumero_MiseAJourDeGroupeDeSalles), 2u);
     AttendreCommits(1);
     EXPECT_FALSE(B.Base()->XiCours()->Existe(verrouille));
     EXPECT_EQ(B.Deposes, std::vector<uint32_t>{verrouille});

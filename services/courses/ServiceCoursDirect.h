@@ -103,6 +103,46 @@ public:
     TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                           uint32_t ACalendrierRemplacant) override;
 
+private:
+    // Creation and field changes (helpers of the creation and modification operations).
+    // The calendar a new course takes: the one asked, else the base's default or its first
+    // resource's when the base has calendars.
+    uint32_t CalendrierDeCreation(uint32_t ACalendrier, std::span<const uint32_t> ARessources,
+                                  TypeGenreRessource AGenre) const;
+    // The resources added to new courses; a refusal raises ERessourceRefuseeDansCours(ARefus).
+    void AjouterRessourcesCrees(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                                std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine,
+                                const char16_t* ARefus);
+    // Over every week, one simple course per piece of the length (a day at most), the classes
+    // as resources.
+    TCardinalDynArray CreerCoursImport(uint32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> AClasses,
+                                       const char16_t* ARefus);
+    void NommerGroupeDuProfesseur(std::span<const uint32_t> ACours, uint32_t AProf, const String& ANomGroupe);
+
+    // The change a setter makes on a course (AFils: a child following its father); True when
+    // the record changed.
+    using TChangementCours = std::function<bool(TypeCours& ACours, bool AFils)>;
+    // Whether the course may take the change over the weeks; none: every course may.
+    using TAutorisationCours = std::function<bool(uint32_t ACours, const TypeDomaine& ADomaine)>;
+    // The setters over week domains: each course split first when its weeks reach beyond the
+    // periods the weeks touch, changed, its children after it; then the modified courses
+    // offered to recompaction. In one transaction.
+    TypeRefusMultiple ModifierCoursSurDomaine(std::span<const uint32_t> AListeCours, const TypeDomaine& ADomaine,
+                                              const TAutorisationCours& AAutorisation,
+                                              const TChangementCours& AChangement);
+    // The direct setters: each listed course read (a missing one counted as code 1) and handed
+    // to AChangement, which answers its refusal (CODE_REFUS_OK when done). In one transaction,
+    // or one per course with AParCours.
+    TypeRefusMultiple ModifierChaqueCours(std::span<const uint32_t> AListeCours,
+                                          const std::function<TypeCodeRefus(uint32_t, TypeCours&)>& AChangement,
+                                          bool AParCours = false);
+    // The calling connection's right on every listed course that exists.
+    void VerifierDroitListe(std::span<const uint32_t> AListeCours, bool ASuppression) const;
+    // The course and, for a father, its children given the change, each written when the
+    // change reports it changed.
+    void ModifierAvecFils(uint32_t ANumeroCours, TypeCours& ACours, const TChangementCours& AChangement);
+
+public:
     // Duplication, splitting, father sessions and their dissolution into simple courses.
     TCardinalDynArray Dupliquer(std::span<const uint32_t> AListeCoursModeles, uint32_t ACoursPereDuplicata,
                                 const TypeDomaineHebdomadaire& ADomainePotentielDuplicata, uint32_t ADuree,
@@ -132,42 +172,4 @@ public:
                                uint32_t AIdentifiantConnexionVuDuServeur) override;
     void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
     bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
-
-private:
-    // Creation and field changes (helpers of the creation and modification operations).
-    // The calendar a new course takes: the one asked, else the base's default or its first
-    // resource's when the base has calendars.
-    uint32_t CalendrierDeCreation(uint32_t ACalendrier, std::span<const uint32_t> ARessources,
-                                  TypeGenreRessource AGenre) const;
-    // The resources added to new courses; a refusal raises ERessourceRefuseeDansCours(ARefus).
-    void AjouterRessourcesCrees(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
-                                std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine,
-                                const char16_t* ARefus);
-    // Every week, one simple course per piece of the length, the classes as resources.
-    TCardinalDynArray CreerCoursImport(uint32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> AClasses,
-                                       const char16_t* ARefus);
-    void NommerGroupeDuProfesseur(std::span<const uint32_t> ACours, uint32_t AProf, const String& ANomGroupe);
-
-    // The change a setter makes on a course (AFils: a child following its father); True when
-    // the record changed.
-    using TChangementCours = std::function<bool(TypeCours& ACours, bool AFils)>;
-    // Whether the course may take the change over the weeks; none: every course may.
-    using TAutorisationCours = std::function<bool(uint32_t ACours, const TypeDomaine& ADomaine)>;
-    // The setters over week domains: each course split first when its weeks reach beyond the
-    // periods the weeks touch, changed, its children after it; then the modified courses
-    // offered to recompaction. In one transaction.
-    TypeRefusMultiple ModifierCoursSurDomaine(std::span<const uint32_t> AListeCours, const TypeDomaine& ADomaine,
-                                              const TAutorisationCours& AAutorisation,
-                                              const TChangementCours& AChangement);
-    // The direct setters: each listed course read (a missing one counted as code 1) and handed
-    // to AChangement, which answers its refusal (CODE_REFUS_OK when done). In one transaction,
-    // or one per course with AParCours.
-    TypeRefusMultiple ModifierChaqueCours(std::span<const uint32_t> AListeCours,
-                                          const std::function<TypeCodeRefus(uint32_t, TypeCours&)>& AChangement,
-                                          bool AParCours = false);
-    // The calling connection's right on every listed course that exists.
-    void VerifierDroitListe(std::span<const uint32_t> AListeCours, bool ASuppression) const;
-    // The course and, for a father, its children given the change, each written when the
-    // change reports it changed.
-    void ModifierAvecFils(uint32_t ANumeroCours, TypeCours& ACours, const TChangementCours& AChangement);
 };

@@ -23,6 +23,7 @@
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_Site.h"
 #include "transport/Serveur.h"
 #include "users/tests/BaseUtilisateursEssai.h"
 
@@ -422,15 +423,30 @@ TEST_F(CoursDirectServeur, SettersOverWeeksChangeFathersWithTheirChildren) {
     EXPECT_TRUE(B.Cours(pere).AvecInterClasse);
     EXPECT_FALSE(B.Cours(fils).AvecInterClasse) << "children unchanged";
 
-    // The first half of the weeks only: the simple course is split, its part on them changes.
+    // A site on two weeks of the first half: the simple course is split, only its part on that
+    // half takes the site.
+    TypeSite site{};
+    B.Base()->XiSite()->RemplirArticleDefaut(site);
+    site.Nom = u"Annexe";
+    const uint32_t annexe = B.Base()->XiSite()->CreerArticle(site);
+    essaitcp::Traiter(20);
+    Vues = Notifications(*Temoin);
     const uint32_t un[] = {simple};
     const size_t lignes = B.Base()->XiCours()->NombreArticles();
-    EXPECT_TRUE(Client->ModifierAvecInterClasse(un, TBaseCoursEssai::Semaines(3, 4).FSemaines, false).empty());
+    const uint32_t siteAvant = B.Cours(simple).NumeroSite;
+    EXPECT_TRUE(Client->ModifierSite(un, TBaseCoursEssai::Semaines(3, 4).FSemaines, annexe).empty());
     AttendreCommits(1);
     EXPECT_EQ(Service().Fractionnements, 1u);
-    EXPECT_EQ(B.Base()->XiCours()->NombreArticles(), lignes + 1);
+    ASSERT_EQ(B.Base()->XiCours()->NombreArticles(), lignes + 1);
     EXPECT_EQ(B.Cours(simple).DomainePotentiel, TBaseCoursEssai::Semaines(1, 26)) << "widened to the whole period";
-    EXPECT_FALSE(B.Cours(simple).AvecInterClasse);
+    EXPECT_EQ(B.Cours(simple).NumeroSite, annexe);
+    size_t autresMoities = 0;
+    for (uint32_t n : *B.Base()->XiCours())
+        if (n != simple && B.Cours(n).DomainePotentiel == TBaseCoursEssai::Semaines(27, 52)) {
+            ++autresMoities;
+            EXPECT_EQ(B.Cours(n).NumeroSite, siteAvant) << "the other half keeps its site";
+        }
+    EXPECT_EQ(autresMoities, 1u);
     // A refused split counts its codes and changes nothing of that course.
     Service().RefusFractionnement = TypeRefus{CODE_REFUS_FRACTIONNEMENT};
     const uint32_t pereSeul[] = {pere};

@@ -70,7 +70,7 @@ TLX_CLASS_IMPL(TBaseDroitsCoursServeur)
 
 // The server profile the connection logged in under: its own record's, else the server's, else
 // the user base's current one.
-uint32_t NumeroProfilDeLaConnexion(int32_t AIdentConnexion) {
+uint32_t NumeroProfilDeLaConnexionCours(int32_t AIdentConnexion) {
     TXiProfilServeur* profils = GetXiProfilServeur();
     if (!profils) return 0;
     uint32_t ident = 0;
@@ -84,7 +84,7 @@ uint32_t NumeroProfilDeLaConnexion(int32_t AIdentConnexion) {
 // A user-base account's rights: its group's on the profile (a group never given rights of its
 // own has its level's defaults, as reading a user base gives it), the super user's defaults.
 // False when the account or its group cannot be read: no right.
-bool DroitsDuCompte(IGestionUtilisateurConnecte& AContexte, TypeDroitsFonctionnelsTlx& ADroits) {
+bool DroitsDuCompteConnecte(IGestionUtilisateurConnecte& AContexte, TypeDroitsFonctionnelsTlx& ADroits) {
     TXiUtilisateur* utilisateurs = GetXiUtilisateur();
     TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
     const uint32_t compte = AContexte.GetNumeroUtilisateur();
@@ -96,7 +96,7 @@ bool DroitsDuCompte(IGestionUtilisateurConnecte& AContexte, TypeDroitsFonctionne
     }
     TypeGroupeUtilisateurs groupe;
     if (!affectations ||
-        affectations->LireGroupeDeUtilisateurSurProfil(compte, NumeroProfilDeLaConnexion(AContexte.GetIdentConnexion()),
+        affectations->LireGroupeDeUtilisateurSurProfil(compte, NumeroProfilDeLaConnexionCours(AContexte.GetIdentConnexion()),
                                                        groupe) == 0)
         return false;
     if (groupe.DroitsTlx.empty()) {
@@ -109,7 +109,7 @@ bool DroitsDuCompte(IGestionUtilisateurConnecte& AContexte, TypeDroitsFonctionne
 
 // Who the precisions of rights name for an account: its copy in the school base and that copy's
 // group copy; none when it has no copy.
-void CopieDuCompte(TBaseXiBrv* ABase, uint32_t ACompte, uint32_t& APersonne, uint32_t& AGroupe) {
+void CopieDuCompteConnecte(TBaseXiBrv* ABase, uint32_t ACompte, uint32_t& APersonne, uint32_t& AGroupe) {
     TXiCopieUtilisateur* copies = ABase->XiCopieUtilisateur();
     const uint32_t copie = copies && ACompte ? copies->ChercherParNumeroOriginal(ACompte) : 0;
     TypeCopieUtilisateur c;
@@ -119,7 +119,7 @@ void CopieDuCompte(TBaseXiBrv* ABase, uint32_t ACompte, uint32_t& APersonne, uin
 }
 
 // A teacher's rights: his authorisation profile's in the school base.
-bool DroitsDuProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur, TypeDroitsFonctionnelsTlx& ADroits,
+bool DroitsDuProfesseurConnecte(TBaseXiBrv* ABase, uint32_t AProfesseur, TypeDroitsFonctionnelsTlx& ADroits,
                         uint32_t& AAutorisation) {
     TypeProfesseur professeur;
     TypeAutorisationProfesseur profil;
@@ -142,12 +142,12 @@ ComPtr<IDroitDeTlx> DroitsDeLaConnexion(TBaseXiBrv* ABase) {
     bool lus = false;
     switch (contexte->GetGenreUtilisateur()) {
     case 0:
-        lus = DroitsDuCompte(*contexte, fonctionnels);
-        CopieDuCompte(ABase, contexte->GetNumeroUtilisateur(), personne, groupe);
+        lus = DroitsDuCompteConnecte(*contexte, fonctionnels);
+        CopieDuCompteConnecte(ABase, contexte->GetNumeroUtilisateur(), personne, groupe);
         break;
     case GenreUtilisateurProfesseur:
         professeur = ABase->XiProfesseur()->NumeroDeIdent(contexte->GetIdentEtendu());
-        lus = professeur != 0 && DroitsDuProfesseur(ABase, professeur, fonctionnels, groupe);
+        lus = professeur != 0 && DroitsDuProfesseurConnecte(ABase, professeur, fonctionnels, groupe);
         break;
     default: break;
     }
@@ -160,7 +160,7 @@ ComPtr<IDroitDeTlx> DroitsDeLaConnexion(TBaseXiBrv* ABase) {
     return ComPtr<IDroitDeTlx>(droits.get());
 }
 
-void VerifierAcces(TBaseXiBrv* ABase, uint32_t ACours, bool AModification, bool ASuppression) {
+void VerifierAccesAuCours(TBaseXiBrv* ABase, uint32_t ACours, bool AModification, bool ASuppression) {
     ComPtr<IDroitDeTlx> droits = DroitsDeLaConnexion(ABase);
     if (!droits) return;
     // A consulting connection changes nothing, whatever its rights read.
@@ -172,9 +172,9 @@ void VerifierAcces(TBaseXiBrv* ABase, uint32_t ACours, bool AModification, bool 
 } // namespace
 
 void VerifierDroitCours(TBaseXiBrv* ABase, uint32_t ACours, bool AModification) {
-    VerifierAcces(ABase, ACours, AModification, false);
+    VerifierAccesAuCours(ABase, ACours, AModification, false);
 }
 
 void VerifierDroitSuppressionCours(TBaseXiBrv* ABase, uint32_t ACours) {
-    VerifierAcces(ABase, ACours, true, true);
+    VerifierAccesAuCours(ABase, ACours, true, true);
 }

@@ -41,12 +41,12 @@ constexpr const char16_t* OperationsSurListeDeCours[] = {
     u"ModifierVerrou", u"ModifierVerrouSurDomaine", u"SetVerrouJaune", u"ModifierRaisonEchec",
     u"ModifierFractionnabilite"};
 
-TypeDomaine SemainesDeLAnnee() {
+TypeDomaine SemainesDeCreationCours() {
     return CDomainePlein;
 }
 
 // The pieces of a length, each at most the longest course a day holds (the last takes the rest).
-std::vector<uint32_t> MorceauxDeDuree(uint32_t ADuree, uint32_t AMaximum) {
+std::vector<uint32_t> MorceauxDeDureeImport(uint32_t ADuree, uint32_t AMaximum) {
     std::vector<uint32_t> morceaux;
     if (AMaximum == 0) AMaximum = ADuree;
     for (uint32_t reste = ADuree; reste > 0;) {
@@ -209,7 +209,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
     TCardinalDynArray crees;
     if (ANombreCours <= 0) return crees;
     TBaseXiBrv* b = Base();
-    const TypeDomaine potentiel = TypeDomaine(ADomainePotentiel) * SemainesDeLAnnee();
+    const TypeDomaine potentiel = TypeDomaine(ADomainePotentiel) * SemainesDeCreationCours();
     if (potentiel.EstVide()) throw EDomaineRefusePourCours(u"Création cours domaine potentiel vide");
     if (ADuree == 0) throw EArgumentInvalide(u"Création cours durée 0");
     if (uint8_t(AQuinzainesPotentielles) > uint8_t(SemaineQ))
@@ -319,7 +319,7 @@ uint32_t TServiceCoursDirect::CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQ
         c.NumeroCoursPere = ACoursPere;
         if (AAlternance == 0 && c.Periode != pere.Periode) c.NumeroAlternance = b->RequetesAlternance()->AlternanceDuCours(c);
         fils = CreerCours(c, false);
-        if (converti) TransfererAnnulationsCours(b, ACoursPere, fils, true, SemainesDeLAnnee());
+        if (converti) TransfererAnnulationsCours(b, ACoursPere, fils, true, SemainesDeCreationCours());
     });
     return fils;
 }
@@ -327,9 +327,9 @@ uint32_t TServiceCoursDirect::CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQ
 TCardinalDynArray TServiceCoursDirect::CreerCoursImport(uint32_t ADuree, uint32_t AMatiere,
                                                         std::span<const uint32_t> AClasses, const char16_t* ARefus) {
     TCardinalDynArray crees;
-    for (uint32_t morceau : MorceauxDeDuree(ADuree, Base()->ParametresGrille()->PlacesParJour())) {
+    for (uint32_t morceau : MorceauxDeDureeImport(ADuree, Base()->ParametresGrille()->PlacesParJour())) {
         const TCardinalDynArray c =
-            CreerCoursSimples(1, SemaineAB, SemainesDeLAnnee().FSemaines, morceau, AMatiere, AClasses, Classe, 0, true, 0);
+            CreerCoursSimples(1, SemaineAB, SemainesDeCreationCours().FSemaines, morceau, AMatiere, AClasses, Classe, 0, true, 0);
         if (c.empty()) throw EEtapeRefusee(ARefus);
         crees.insert(crees.end(), c.begin(), c.end());
     }
@@ -362,14 +362,14 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportCoenseignement(uint32_t A
             ComPtr<IServiceRessourceCoursDirect> service;
             GetServiceDeListe(GetListeProxiesServices(), service);
             if (!service->ModifierRessources(crees, Professeur, {}, TCardinalDynArray(AProfs.begin(), AProfs.end()),
-                                             SemainesDeLAnnee().FSemaines, {})
+                                             SemainesDeCreationCours().FSemaines, {})
                      .empty())
                 throw EEtapeRefusee(u"Import cours coenseignement: ajout professeurs refusé");
         }
-        if (!ModifierModalite(crees, SemainesDeLAnnee().FSemaines, AModalite).empty())
+        if (!ModifierModalite(crees, SemainesDeCreationCours().FSemaines, AModalite).empty())
             throw EEtapeRefusee(u"Import cours coenseignement: modalité refusée");
         if (!ANomGroupeGEP.empty() && !AProfs.empty()) NommerGroupeDuProfesseur(crees, AProfs.front(), ANomGroupeGEP);
-        if (AMatieresPrecisees.empty()) ModifierCoEnseignement(crees, SemainesDeLAnnee().FSemaines, true);
+        if (AMatieresPrecisees.empty()) ModifierCoEnseignement(crees, SemainesDeCreationCours().FSemaines, true);
     });
     return crees;
 }
@@ -394,14 +394,14 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(uint32_
             if (!AProfs.empty()) {
                 ComPtr<IServiceRessourceCoursDirect> service;
                 GetServiceDeListe(GetListeProxiesServices(), service);
-                if (!service->ModifierRessources(serie, Professeur, {}, {AProfs[k]}, SemainesDeLAnnee().FSemaines, {})
+                if (!service->ModifierRessources(serie, Professeur, {}, {AProfs[k]}, SemainesDeCreationCours().FSemaines, {})
                          .empty())
                     throw EEtapeRefusee(u"Import cours non coenseignement: ajout professeur refusé");
                 if (!ANomGroupeGEP.empty()) NommerGroupeDuProfesseur(serie, AProfs[k], ANomGroupeGEP);
             }
             crees.insert(crees.end(), serie.begin(), serie.end());
         }
-        if (!ModifierModalite(crees, SemainesDeLAnnee().FSemaines, AModalite).empty())
+        if (!ModifierModalite(crees, SemainesDeCreationCours().FSemaines, AModalite).empty())
             throw EEtapeRefusee(u"Import cours non coenseignement: modalité refusée");
     });
     return crees;

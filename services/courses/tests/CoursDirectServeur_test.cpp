@@ -12,6 +12,8 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/staff/ServicesPersonnels.h"
+#include "server/core/GestionUtilisateurConnecte.h"
+#include "services/courses/DroitCours.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
@@ -178,7 +180,8 @@ protected:
         // A rights record of its own that grants nothing.
         g.DroitsTlx.assign(80, 0);
         const uint32_t groupe = utilisateurs.Groupes()->CreerArticle(g);
-        Affecter(utilisateurs, AjouterUtilisateur(utilisateurs, u"luc", u"Luc", false, u"mdp-luc"), groupe, Profil);
+        SansDroitCours = AjouterUtilisateur(utilisateurs, u"luc", u"Luc", false, u"mdp-luc");
+        Affecter(utilisateurs, SansDroitCours, groupe, Profil);
     }
     void TearDown() override {
         TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
@@ -239,7 +242,7 @@ protected:
     }
     uint32_t Ident(uint32_t ACours) { return B.Base()->XiCours()->IdentDeNumero(ACours); }
 
-    uint32_t Calendrier = 0, Maths = 0, Prof = 0, UneSalle = 0;
+    uint32_t Calendrier = 0, Maths = 0, Prof = 0, UneSalle = 0, SansDroitCours = 0;
     TClientServeurEssai *Auteur = nullptr, *Lecteur = nullptr, *SansDroit = nullptr, *Temoin = nullptr;
     ComPtr<IServiceCoursDirect> Client, Brut;
     size_t Vues = 0;
@@ -844,4 +847,39 @@ TEST_F(CoursDirectServeur, AnImportedCoTeachingCourseIsCutIntoDays) {
               u"Import cours coenseignement: vide de ressources");
     EXPECT_EQ(RefusDecode([&] { Client->CreerCoursImportNonCoenseignement(Maths, {}, profs, {}, co, u""); }).Message,
               u"Import cours non coenseignement: plus de profs que de cours");
+}
+
+// The course right as the server asks it for the connection whose order runs: by the account's
+// group, refused to a consulting connection for a change whatever its group, and not asked of
+// the server's own work.
+TEST_F(CoursDirectServeur, TheCourseRightFollowsTheCallingConnection) {
+    const uint32_t cours = NouveauCours(CoursSimple, Pose);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Compte;
+        TypeStatutConnection Statut;
+        bool Modification, Suppression, Accorde;
+    };
+    const Cas cas[] = {
+        {"a modifying account changes", Modificateur, AutoriseModif, true, false, true},
+        {"and deletes", Modificateur, AutoriseModif, true, true, true},
+        {"the same account consulting reads", Modificateur, AutoriseConsult, false, false, true},
+        {"but changes nothing", Modificateur, AutoriseConsult, true, false, false},
+        {"nor deletes", Modificateur, AutoriseConsult, true, true, false},
+        {"a group without the course right", SansDroitCours, AutoriseModif, true, false, false},
+        {"nor reads it", SansDroitCours, AutoriseModif, false, false, false},
+        {"an account without a group", SansAffectation, AutoriseModif, true, false, false},
+        {"the super user", SuperUtilisateur, AutoriseModif, true, true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        TPorteeUtilisateurConnecte portee(7, 7, 7, c.Statut, 0, IdentDe(c.Compte), 0);
+        const bool accorde = RefusDecode([&] {
+                                 if (c.Suppression) VerifierDroitSuppressionCours(B.Base(), cours);
+                                 else VerifierDroitCours(B.Base(), cours, c.Modification);
+                             }).Classe.empty();
+        EXPECT_EQ(accorde, c.Accorde);
+    }
+    TPorteeUtilisateurConnecte serveur(0, 0, 0, NonAutorise, 0, 0, 0);
+    EXPECT_TRUE(RefusDecode([&] { VerifierDroitSuppressionCours(B.Base(), cours); }).Classe.empty());
 }

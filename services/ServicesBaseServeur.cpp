@@ -15,6 +15,7 @@
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAlignementMatierePrevisionnel.h"
 #include "services/courses/ServiceAlignementPrevisionnel.h"
+#include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
@@ -228,8 +229,10 @@ struct TDeclarationServicesBaseServeur {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());
         });
-        // The timetable's direct services, after the family's, in their order: the course
-        // placement (not here yet) at 5001, then the resources of courses.
+        // The timetable's direct services, after the family's, in their order: the course API
+        // for the server's own code (local-only) first, the course placement (not here yet) at
+        // 5001, then the resources of courses.
+        DeclarerServiceBrivel<TAPICoursNormal>(5000, u"TAPICoursNormal");
         DeclarerServiceBrivel<TServiceRessourceCoursDirect>(5002, u"TServiceRessourceCoursDirect");
         // The direct course service closes the timetable's list (5003 to 5006: the substitutes'
         // services, the complex courses and the user parameter files).

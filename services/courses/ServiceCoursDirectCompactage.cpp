@@ -1,14 +1,114 @@
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/courses/CompactageCours.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/people/ServicesPersonnes.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "users/AccesBaseUtilisateurs.h"
 
-void TServiceCoursDirect::VerrouillerCompactage(int32_t, std::span<const uint32_t>, uint32_t) {
-    LeverOperationNonDisponible(u"TServiceCoursDirect.VerrouillerCompactage");
+namespace {
+
+// The connection a hold counts for: a peer's call counts for the calling connection whatever
+// identifier it sends; the server's own code names the connection it works for.
+uint32_t ConnexionDuVerrouCompactage(uint32_t AIdentifiantDonne) {
+    ComPtr<IGestionUtilisateurConnecte> connecte = GetExtensionGestionUtilisateurConnecte();
+    if (connecte && connecte->GetIdentConnexion() > 0) return uint32_t(connecte->GetIdentConnexion());
+    return AIdentifiantDonne;
 }
 
-void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t) {
-    LeverOperationNonDisponible(u"TServiceCoursDirect.DesactiverRecompactageCoursNumero");
+// True while the compaction stays held after the move.
+bool DeplacerVerrouCompactage(TBaseXiBrv* ABase, int32_t ASens, uint32_t AConnexion) {
+    TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(ABase);
+    return compteurs && compteurs->FPourCompactageCours->IncCompteur(ASens, int32_t(AConnexion));
 }
 
-bool TServiceCoursDirect::ForcerCompactageCours(uint32_t, uint32_t) {
-    LeverOperationNonDisponible(u"TServiceCoursDirect.ForcerCompactageCours");
+bool EstCoursDeSubstitution(const TypeCours& ACours) {
+    return ACours.StatutCours != EnseignementNormal && ACours.StatutCours != ConseilDeClasse;
+}
+
+// The substitutes are compacted by their own service, which this server does not have yet.
+[[noreturn]] void LeverCompactageSubstituts(const char16_t* AOperation) {
+    LeverOperationNonDisponible(AOperation);
+}
+
+// Every normal simple or father course that shares its identifier and calendar with another.
+std::vector<uint32_t> CoursACompacterDeLaBase(TBaseXiBrv* ABase) {
+    TXiCours* t = ABase->XiCours();
+    std::vector<uint32_t> cours;
+    bool substituts = false;
+    for (uint32_t c = 1; c <= t->NombreLogique(); ++c) {
+        if (!t->Existe(c)) continue;
+        const TypeCours& k = t->GetArticleExistant(c)->Contenu();
+        substituts = substituts || EstCoursDeSubstitution(k);
+        if (k.StatutCours != EnseignementNormal || k.Parente == CoursFils) continue;
+        if (t->NumerosCoursParIdentifiantEtCalendrier(k.IdentifiantCours, k.NumeroCalendrier).size() > 1)
+            cours.push_back(c);
+    }
+    if (substituts) LeverCompactageSubstituts(u"IServiceSubstitutDirect.CompacterTousSubstituts");
+    return cours;
+}
+
+} // namespace
+
+void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, std::span<const uint32_t> ACours,
+                                                uint32_t AIdentifiantConnexionVuDuServeur) {
+    TBaseXiBrv* b = Base();
+    const uint32_t connexion = ConnexionDuVerrouCompactage(AIdentifiantConnexionVuDuServeur);
+    EnTransaction([&] {
+        if (DeplacerVerrouCompactage(b, ASens, connexion)) return;
+        TXiCours* t = b->XiCours();
+        std::vector<uint32_t> aCompacter;
+        if (!ACours.empty() && ACours.front() == 0)
+            aCompacter = CoursACompacterDeLaBase(b);
+        else
+            for (uint32_t c : ACours)
+                if (t->Existe(c)) aCompacter.push_back(t->GetArticleExistant(c)->Contenu().NumeroCoursPere);
+        for (uint32_t c : aCompacter) {
+            if (!t->Existe(c)) continue;
+            const TypeCours& k = t->GetArticleExistant(c)->Contenu();
+            if (EstCoursDeSubstitution(k)) LeverCompactageSubstituts(u"IServiceSubstitutDirect.CompacterSubstitut");
+            if (k.StatutCours != EnseignementNormal) continue;
+            // Held while the family merges, so that the deletions it makes recompact nothing.
+            DeplacerVerrouCompactage(b, 1, 0);
+            try {
+                CompacterFamille(b, c);
+            } catch (...) {
+                DeplacerVerrouCompactage(b, -1, 0);
+                throw;
+            }
+            DeplacerVerrouCompactage(b, -1, 0);
+        }
+    });
+}
+
+void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) {
+    TBaseXiBrv* b = Base();
+    TXiCours* t = b->XiCours();
+    if (!t->Existe(ANumeroCours)) return;
+    EnTransaction([&] {
+        uint32_t cours = ANumeroCours;
+        TypeCours k;
+        t->LireArticle(cours, k);
+        if (k.Parente == CoursFils) {
+            cours = k.NumeroCoursPere;
+            if (!t->Existe(cours)) return;
+            t->LireArticle(cours, k);
+        }
+        if (t->NumerosCoursParIdentifiantEtCalendrier(k.IdentifiantCours, k.NumeroCalendrier).size() <= 1) return;
+        std::vector<uint32_t> famille{cours};
+        if (k.Parente == CoursPere)
+            for (uint32_t f : t->NumerosCoursFils(cours)) famille.push_back(f);
+        for (uint32_t c : famille) {
+            TypeCours r;
+            t->LireArticle(c, r);
+            r.IdentifiantCours = 0;
+            ModifierCours(c, r);
+        }
+    });
+}
+
+bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) {
+    bool resultat = false;
+    EnTransaction([&] { resultat = CompacterCoursSiPossible(Base(), ACours1, ACours2); });
+    return resultat;
 }

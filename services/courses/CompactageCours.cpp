@@ -123,6 +123,8 @@ bool ChercherPartenaireCompactage(TBaseXiBrv* ABase, uint32_t C, uint32_t& APart
     APartenaire = 0;
     TXiCours* t = ABase->XiCours();
     const TypeCours RC = LireCoursCompactage(ABase, C);
+    // Identifier 0 is a course kept apart from every other: it has no piece to merge with.
+    if (RC.IdentifiantCours == 0) return false;
     for (uint32_t r : t->NumerosCoursParIdentifiantEtCalendrier(RC.IdentifiantCours, RC.NumeroCalendrier))
         if (r != C && CoursCompactables(ABase, r, C)) {
             APartenaire = r;

@@ -40,7 +40,7 @@ std::vector<uint32_t> CoursACompacterDeLaBase(TBaseXiBrv* ABase) {
         if (!t->Existe(c)) continue;
         const TypeCours& k = t->GetArticleExistant(c)->Contenu();
         substituts = substituts || EstCoursDeSubstitution(k);
-        if (k.StatutCours != EnseignementNormal || k.Parente == CoursFils) continue;
+        if (k.StatutCours != EnseignementNormal || k.Parente == CoursFils || k.IdentifiantCours == 0) continue;
         if (t->NumerosCoursParIdentifiantEtCalendrier(k.IdentifiantCours, k.NumeroCalendrier).size() > 1)
             cours.push_back(c);
     }

@@ -39,8 +39,8 @@ using namespace essai_serveur;
 
 // The service with its splitting and compaction operations stood in: a split cuts the course's
 // weeks off into a copy (or answers the refusal asked), the compaction calls are recorded.
-class TServiceCoursDirectEssai : public TServiceCoursDirect {
-    TLX_CLASS(TServiceCoursDirectEssai, TServiceCoursDirect)
+class TServiceCoursDirectModificationEssai : public TServiceCoursDirect {
+    TLX_CLASS(TServiceCoursDirectModificationEssai, TServiceCoursDirect)
 public:
     using TServiceCoursDirect::TServiceCoursDirect;
 
@@ -72,11 +72,11 @@ public:
     TypeRefus RefusFractionnement;
 };
 
-TLX_CLASS_IMPL(TServiceCoursDirectEssai)
+TLX_CLASS_IMPL(TServiceCoursDirectModificationEssai)
 
 struct TBaseCoursDirectEssai : TBaseCoursEssai {
     TBaseCoursDirectEssai() {
-        Service = TServiceInvocable::Creer<TServiceCoursDirectEssai>(Liste.get(), Base());
+        Service = TServiceInvocable::Creer<TServiceCoursDirectModificationEssai>(Liste.get(), Base());
         // A deleted course's dependants go to their services; the placement service unplaces.
         Remplacer<IServiceRelationCoursEtiquette>();
         Remplacer<IServiceRelationCoursServiceGEP>();
@@ -105,7 +105,7 @@ struct TBaseCoursDirectEssai : TBaseCoursEssai {
         };
     }
 
-    TServiceCoursDirectEssai* Service = nullptr;
+    TServiceCoursDirectModificationEssai* Service = nullptr;
     TRemplacantEssai* Memos = nullptr;
     TRemplacantEssai* Priorites = nullptr;
     TRemplacantEssai* Placement = nullptr;
@@ -219,7 +219,7 @@ protected:
         TypeCours copie = c;
         return B.Service->CreerCours(copie, false);
     }
-    TServiceCoursDirectEssai& Service() { return *B.Service; }
+    TServiceCoursDirectModificationEssai& Service() { return *B.Service; }
     // The clients: the author, a reader, a user without the course right, and one that watches.
     void Connecter() {
         Auteur = &NouveauClient();

@@ -8,6 +8,7 @@
 
 #include "declarations/classes/ServiceRelationClasseMEF.h"
 #include "declarations/mirrors/ServiceRelationMatiereMEFGEP.h"
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "queries/schema/BaseXiBrv.h"

@@ -1,5 +1,6 @@
 #include "services/parametres/GestionViolationsParService.h"
 
+#include "declarations/ServicesEnProcessus.h"
 #include "foundation/rtl/Exceptions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/parametres/ServicesParametresDeclares.h"
@@ -11,12 +12,28 @@ void TGestionViolationsParService::ModifierViolationsActives(TBaseXiBrv* ABase, 
     service->ModifierViolationsActives(AValeur);
 }
 
-void TGestionViolationsParService::ActiverViolations(TBaseXiBrv*, TypeOptionViolation AOption) {
+namespace {
+// When this process does not commit itself, the violations go through the base's course API,
+// which hands them to the placement service.
+IServiceCours* ApiCoursSiCommitNonLocal(TBaseXiBrv* ABase, ComPtr<IServiceCours>& AService) {
+    if (!G_Violations || G_Violations->GetModeCommit() == cCommitLocal || !ABase || !ABase->ListeServices())
+        return nullptr;
+    GetServiceCours(ABase->ListeServices(), AService);
+    return AService.get();
+}
+} // namespace
+
+void TGestionViolationsParService::ActiverViolations(TBaseXiBrv* ABase, TypeOptionViolation AOption) {
+    ComPtr<IServiceCours> cours;
+    if (IServiceCours* api = ApiCoursSiCommitNonLocal(ABase, cours)) return api->ActiverViolations(AOption);
     ActiverViolationsSurServeur(AOption);
 }
 
-void TGestionViolationsParService::MettreAJourViolations(TBaseXiBrv*, std::span<const uint32_t> ACours,
+void TGestionViolationsParService::MettreAJourViolations(TBaseXiBrv* ABase, std::span<const uint32_t> ACours,
                                                          const TypeDomaine& ADomaine, uint32_t AAnciennePlaceVraie) {
+    ComPtr<IServiceCours> cours;
+    if (IServiceCours* api = ApiCoursSiCommitNonLocal(ABase, cours))
+        return api->MettreAJourViolations(ACours, ADomaine, AAnciennePlaceVraie);
     MettreAJourViolationsSurServeur(ACours, ADomaine, AAnciennePlaceVraie);
 }
 

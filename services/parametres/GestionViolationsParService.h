@@ -1,8 +1,9 @@
 #pragma once
 // The engine's violation manager switches violation management through the calculator-parameters
 // service of its base (so that the change is journaled and published like any other), and the
-// placement service's violation operations run on the server's manager. This forwards the
-// engine's requests accordingly. Installed once for the process when a base's settings services
+// placement service's violation operations run on the server's manager, or, in a process that
+// does not commit itself, go through the base's course API. This forwards the engine's requests
+// accordingly. Installed once for the process when a base's settings services
 // are made.
 
 #include "engine/violations/GestionViolationsBase.h"

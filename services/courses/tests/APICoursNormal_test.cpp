@@ -42,10 +42,11 @@ protected:
     }
     static void Recevoir(void* AObjet, TPublisher*, std::span<const String> AEvenement, void* AArg) {
         auto* moi = static_cast<APICoursNormal*>(AObjet);
+        if (AEvenement.empty()) return;
         int32_t operation = 0;
         uint32_t article = 0;
         TPublisherStd::OpEtArticle(AEvenement.subspan(1), operation, article);
-        moi->Recus.push_back({AEvenement.empty() ? String() : AEvenement[0], operation, article, AArg != nullptr});
+        moi->Recus.push_back({AEvenement[0], operation, article, AArg != nullptr});
     }
     std::vector<TEvenementRecu> RecusDe(const char16_t* AObjet) const {
         std::vector<TEvenementRecu> r;

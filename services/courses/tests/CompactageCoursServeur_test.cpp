@@ -7,6 +7,7 @@
 #include "data/xi/TransactionBase.h"
 #include "declarations/courses/ServicesCours.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "foundation/rtl/DateTime.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/ModeExclusif.h"
 #include "services/courses/APICoursNormal.h"
@@ -174,6 +175,22 @@ TEST_F(CompactageCoursServeur, AClientForcesTheMergeOfTwoCourses) {
     EXPECT_FALSE(Existe(b));
     EXPECT_EQ(B.Cours(a).DomaineCours, TBaseCoursEssai::Semaines(1, 30));
     EXPECT_FALSE(service->ForcerCompactageCours(a, 999));
+}
+
+TEST_F(CompactageCoursServeur, WeeksCoveringTheSchoolYearAreKeptAsTheWholeYear) {
+    // 36 weeks from Monday 1 September.
+    B.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 5, 8), EncodeDate(2025, 9, 1));
+    B.Base()->RequetesDomaines()->InvaliderDomaineAnnee();
+    const TypeDomaine annee = B.Base()->ParametresAnnee()->DomaineAnnee();
+    ASSERT_EQ(annee, TBaseCoursEssai::Semaines(1, 36));
+    const uint32_t a = Morceau(TBaseCoursEssai::Semaines(1, 20));
+    const uint32_t b = Morceau(TBaseCoursEssai::Semaines(21, 36));
+    ASSERT_TRUE(CompacterCoursSiPossible(B.Base(), a, b));
+    const TypeCours fusion = B.Cours(a);
+    EXPECT_EQ(fusion.DomainePotentiel, TBaseCoursEssai::Semaines(1, 52));
+    EXPECT_EQ(fusion.DomaineCours, annee) << "the weeks of the course stay as they are";
+    EXPECT_EQ(B.Lien(B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCours(a)[0]).DomaineRelation,
+              TBaseCoursEssai::Semaines(1, 52));
 }
 
 TEST_F(CompactageCoursServeur, WhichPiecesMayMerge) {

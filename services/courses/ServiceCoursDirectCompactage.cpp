@@ -1,6 +1,7 @@
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/CompactageCours.h"
+#include "services/courses/DroitCours.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -85,6 +86,7 @@ void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCour
     TBaseXiBrv* b = Base();
     TXiCours* t = b->XiCours();
     if (!t->Existe(ANumeroCours)) return;
+    VerifierDroitCours(b, ANumeroCours, true);
     EnTransaction([&] {
         uint32_t cours = ANumeroCours;
         TypeCours k;
@@ -109,6 +111,8 @@ void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCour
 
 bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) {
     bool resultat = false;
+    for (uint32_t c : {ACours1, ACours2})
+        if (Base()->XiCours()->Existe(c)) VerifierDroitCours(Base(), c, true);
     EnTransaction([&] { resultat = CompacterCoursSiPossible(Base(), ACours1, ACours2); });
     return resultat;
 }

@@ -136,6 +136,9 @@ TEST_F(CompactageCoursServeur, TheHoldPassesWhileAnotherConnectionWorksAlone) {
     ComPtr<IServiceCoursDirect> service = Distant<IServiceCoursDirect>(auteur);
     EXPECT_EQ(MessageDuRefus([&] { service->VerrouillerCompactage(1, {}, 0); }), String());
     EXPECT_EQ(Compteur(), 1);
+    // A merge is no hold: it waits for the base to be shared again.
+    EXPECT_EQ(MessageDuRefus([&] { service->ForcerCompactageCours(1, 2); }),
+              u"Opération impossible : un autre utilisateur travaille en mode exclusif.");
 }
 
 TEST_F(CompactageCoursServeur, ARolledBackHoldIsGivenBack) {

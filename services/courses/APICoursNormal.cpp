@@ -738,8 +738,14 @@ void TAPICoursNormal::FairePlacePourSubstitut(uint32_t ACours, const TypePlaceEt
     // A study only: whatever it does is rolled back.
     ComPtr<ITransactionBase> transaction;
     CreerTransaction(transaction, true);
+    // The hold is given back before the rollback too, for a base whose transactions do not
+    // restore the counters.
+    VerrouillerCompactage();
+    const auto terminer = [&] {
+        DeverrouillerCompactage();
+        transaction->Annuler();
+    };
     try {
-        VerrouillerCompactage();
         PreparerSubstitutsAvantDepose(UnCours(ACours));
         constexpr TypeOptionsPlacementCours options{cAutoriserFairePlaceVerrouilles, cConserverTousAmenagements,
                                                     cEtudeAnnulationsGrossiere};
@@ -756,8 +762,8 @@ void TAPICoursNormal::FairePlacePourSubstitut(uint32_t ACours, const TypePlaceEt
             PlacerSurEmplacement(ACours, emplacement, options, AResultat);
         }
     } catch (...) {
-        transaction->Annuler();
+        terminer();
         throw;
     }
-    transaction->Annuler();
+    terminer();
 }

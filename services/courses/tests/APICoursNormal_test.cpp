@@ -221,7 +221,12 @@ TEST_F(APICoursNormal, UnplacingHoldsTheCompactionAndPlacingReportsTheObstacles)
     EXPECT_EQ(resultat.ConditionsBloquantes, TypeObstaclesSuperposition{rasGenantsSimples});
     EXPECT_EQ(resultat.CousinsGenants, std::vector<uint32_t>{7});
 
-    // Making room for a substitute refuses the unreliable cancellations.
+    // Making room for a substitute is a study: the placement's answer, the hold given back.
+    TypeResultatPlacement etude;
+    Cours()->FairePlacePourSubstitut(c, TypePlaceEtDuree{3, 1, SemaineAB, {}}, Annee(), 0, etude);
+    EXPECT_EQ(etude.ConditionsBloquantes, TypeObstaclesSuperposition{rasGenantsSimples});
+    EXPECT_FALSE(GetCompteursVerrouillages(B.Base())->FPourCompactageCours->EstVerrouille());
+    // It refuses the unreliable cancellations.
     EXPECT_THROW(Cours()->FairePlacePourSubstitut(c, {}, Annee(), 1u << 4, resultat), EArgumentInvalide);
 }
 

@@ -210,13 +210,15 @@ void TServicePeriodeCalendrier::RestaurerAlternanceAnnuelle(uint32_t AAlternance
     });
 }
 
-// The course service gives the courses their alternation; until it serves that operation, a
-// change that would carry courses along is refused whole rather than leaving them behind.
-void TServicePeriodeCalendrier::DonnerAlternanceAuxCours(const std::vector<uint32_t>& ACours, uint32_t) {
+// The course service gives the courses their alternation over the whole year; its refusals are
+// not examined.
+void TServicePeriodeCalendrier::DonnerAlternanceAuxCours(const std::vector<uint32_t>& ACours, uint32_t AAlternance) {
     if (ACours.empty()) return;
     ComPtr<IServiceCours> cours;
     GetServiceDeListe(GetListeProxiesServices(), cours);
-    LeverOperationNonDisponible(u"ModifierAlternanceDesCours");
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    cours->ModifierAlternance(ACours, annee, AAlternance);
 }
 
 void TServicePeriodeCalendrier::RemplacerAlternanceDesCours(uint32_t ACalendrier, const TypeDomaine& ADomaine,

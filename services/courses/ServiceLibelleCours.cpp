@@ -2,6 +2,7 @@
 
 #include "declarations/ServicesEnProcessus.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_LibelleCours.h"
@@ -43,11 +44,18 @@ void TServiceLibelleCours::Supprimer(uint32_t ANumeroLibelleCours) {
     TXiLibelleCours* t = Base()->XiLibelleCours();
     VerifierSuppressionAutorisee(t, ANumeroLibelleCours);
     EnTransaction([&] {
-        if (!Base()->XiCours()->NumerosCoursDuLibelle(ANumeroLibelleCours).empty()) {
-            // The courses must lose the label through the course service first.
+        const std::vector<uint32_t> porteurs = Base()->XiCours()->NumerosCoursDuLibelle(ANumeroLibelleCours);
+        if (!porteurs.empty()) {
+            // The courses lose the label through the course service first; one that refuses
+            // keeps the label.
             ComPtr<IServiceCours> cours;
             GetServiceDeListe(GetListeProxiesServices(), cours);
-            throw EExceptionSerialisable(u"L'opération ModifierLibelleDesCours n'est pas disponible sur ce serveur");
+            TypeDomaine annee;
+            annee.AjouterIntervalle(1, 52);
+            if (!cours->ModifierLibelle(porteurs, annee, 0).empty()) {
+                ComPtr<IResultat> r(new TResultatBaseSuppressionElementImpossible);
+                r->Declencher();
+            }
         }
         t->Supprimer(ANumeroLibelleCours);
     });

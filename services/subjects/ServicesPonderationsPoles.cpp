@@ -133,12 +133,18 @@ void TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
         return ReferencantsDeLaPersonne(t, ANumeroPonderation, ATable, u"NumeroPonderation");
     };
     EnTransaction([&] {
-        // The courses take the standard weighting through the course service, which this server
-        // does not offer yet: a weighting some course uses stays.
-        if (!b->XiCours()->NumerosCoursDeLaPonderation(ANumeroPonderation).empty()) {
+        // The courses take the standard weighting through the course service; one that refuses
+        // keeps the weighting.
+        const std::vector<uint32_t> ponderes = b->XiCours()->NumerosCoursDeLaPonderation(ANumeroPonderation);
+        if (!ponderes.empty()) {
             ComPtr<IServiceCours> cours;
             GetServiceDeListe(GetListeProxiesServices(), cours);
-            throw EExceptionSerialisable(u"L'opération ModifierPonderationDesCours n'est pas disponible sur ce serveur");
+            TypeDomaine annee;
+            annee.AjouterIntervalle(1, 52);
+            if (!cours->ModifierPonderation(ponderes, annee, standard).empty()) {
+                ComPtr<IResultat> r(new TResultatBaseModificationElementImpossible);
+                r->Declencher();
+            }
         }
         const std::vector<uint32_t> liens = referencants(b->XiRelationCoursRessource());
         AppelerSiReferencants<IServiceRessourceCoursDirect>(*this, liens, [&](IServiceRessourceCoursDirect* s) {

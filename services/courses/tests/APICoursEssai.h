@@ -2,7 +2,7 @@
 // Stand-ins of the course services the course API forwards to, for the tests of the API and of
 // the compaction while those services are built elsewhere:
 // - TServiceCoursDirectAPIEssai: the direct course service with creation, deletion, duplication,
-//   an alternation setter and the split answered over the tables (each call counted); every
+//   the alternation and label setters and the split answered over the tables (each call counted); every
 //   other operation is the real service's. It registers itself as the real one does.
 // - TPlacementCoursAPIEssai: the placement service, recording the unplacings and whether the
 //   compaction was held during them.
@@ -79,6 +79,23 @@ public:
             k.NumeroAlternance = AAlternance;
             Base()->XiCours()->ModifierArticleSansControle(c, k);
             Alternances.push_back(c);
+        }
+        return refus;
+    }
+    // Refused for CoursRefuse, as a locked course is.
+    TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire&,
+                                      uint32_t ALibelle) override {
+        ++Appels;
+        TypeRefusMultiple refus;
+        for (uint32_t c : AListeCours) {
+            if (c == CoursRefuse) {
+                AjouterRefus(refus, CODE_REFUS_COURS_VERROUILLE);
+                continue;
+            }
+            TypeCours k;
+            Base()->XiCours()->LireArticle(c, k);
+            k.NumeroLibelle = ALibelle;
+            Base()->XiCours()->ModifierArticleSansControle(c, k);
         }
         return refus;
     }

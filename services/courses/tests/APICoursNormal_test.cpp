@@ -8,8 +8,10 @@
 #include "data/xi/TransactionBase.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceLibelleCours.h"
 #include "services/courses/tests/APICoursEssai.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +230,34 @@ TEST_F(APICoursNormal, UnplacingHoldsTheCompactionAndPlacingReportsTheObstacles)
     EXPECT_FALSE(GetCompteursVerrouillages(B.Base())->FPourCompactageCours->EstVerrouille());
     // It refuses the unreliable cancellations.
     EXPECT_THROW(Cours()->FairePlacePourSubstitut(c, {}, Annee(), 1u << 4, resultat), EArgumentInvalide);
+}
+
+// The services that must take a row out of courses before deleting it go through the API.
+TEST_F(APICoursNormal, ALabelGoesOnceItsCoursesLostItThroughTheApi) {
+    TServiceLibelleCours* libelles = TServiceInvocable::Creer<TServiceLibelleCours>(B.Liste.get(), B.Base());
+    const auto libelle = [&] {
+        uint32_t n = 0;
+        libelles->Creer(u"TP", n);
+        return n;
+    };
+    const auto porteur = [&](uint32_t ALibelle) {
+        const uint32_t c = B.NouveauCoursPlace(Annee());
+        TypeCours k = B.Cours(c);
+        k.NumeroLibelle = ALibelle;
+        B.Base()->XiCours()->ModifierArticleSansControle(c, k);
+        return c;
+    };
+    const uint32_t tp = libelle();
+    const uint32_t c = porteur(tp);
+    libelles->Supprimer(tp);
+    EXPECT_FALSE(B.Base()->XiLibelleCours()->Existe(tp));
+    EXPECT_EQ(B.Cours(c).NumeroLibelle, 0u);
+
+    const uint32_t garde = libelle();
+    const uint32_t verrouille = porteur(garde);
+    Direct->CoursRefuse = verrouille;
+    EXPECT_THROW(libelles->Supprimer(garde), Exception);
+    EXPECT_TRUE(B.Base()->XiLibelleCours()->Existe(garde));
 }
 
 } // namespace

@@ -110,6 +110,28 @@ TEST_F(CompactageCoursServeur, PiecesMergeWhenTheHoldFallsBackToZero) {
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) > vues; })) << "the merge is committed";
 }
 
+TEST_F(CompactageCoursServeur, TheApiRecompactsEveryCourseOrThoseNamed) {
+    const uint32_t a1 = Morceau(TBaseCoursEssai::Semaines(1, 20), 77), a2 = Morceau(TBaseCoursEssai::Semaines(21, 52), 77);
+    const uint32_t b1 = Morceau(TBaseCoursEssai::Semaines(1, 10), 78), b2 = Morceau(TBaseCoursEssai::Semaines(11, 52), 78);
+    const uint32_t c1 = Morceau(TBaseCoursEssai::Semaines(1, 10), 79), c2 = Morceau(TBaseCoursEssai::Semaines(11, 52), 79);
+    ComPtr<IServiceCours> api;
+    GetServiceCours(B.Liste.get(), api);
+    api->RecompacterCours(std::vector<uint32_t>{c2});
+    EXPECT_EQ(Existe(c1) + Existe(c2), 1);
+    EXPECT_TRUE(Existe(a1) && Existe(a2) && Existe(b1) && Existe(b2)) << "only the family named";
+
+    // Held by the API, released by the API: the courses named then merge.
+    api->VerrouillerCompactage();
+    api->RecompacterTousCours();
+    EXPECT_TRUE(Existe(a1) && Existe(a2));
+    api->DeverrouillerCompactageCours(std::vector<uint32_t>{a1});
+    EXPECT_EQ(Existe(a1) + Existe(a2), 1);
+    EXPECT_TRUE(Existe(b1) && Existe(b2));
+    api->RecompacterTousCours();
+    EXPECT_EQ(Existe(b1) + Existe(b2), 1);
+    EXPECT_EQ(Compteur(), 0);
+}
+
 TEST_F(CompactageCoursServeur, ARemoteHoldCountsForTheCallingConnection) {
     TClientServeurEssai& auteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);

@@ -1,6 +1,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/xi/TransactionBase.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"

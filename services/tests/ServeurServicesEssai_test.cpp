@@ -21,9 +21,12 @@ void TServeurServicesEssai::SetUp() {
                                new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(Serveur.get())))
                                .get());
     TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+    // As the server's launch does: the services ask it which profile a connection logged in under.
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(Serveur.get()));
 }
 
 void TServeurServicesEssai::TearDown() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
     TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     Registre->Vider();
     Proxies.clear();

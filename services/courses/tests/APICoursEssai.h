@@ -23,9 +23,10 @@ class TServiceCoursDirectAPIEssai : public TServiceCoursDirect {
 public:
     using TServiceCoursDirect::TServiceCoursDirect;
 
-    TCardinalDynArray CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode, const TypeDomaineHebdomadaire& ADomaine,
-                                        uint32_t ADuree, uint32_t, std::span<const uint32_t>, TypeGenreRessource,
-                                        uint32_t ACalendrier, bool, uint32_t AIdentifiantCours) override {
+    TCardinalDynArray CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode,
+                                        const TypeDomaineHebdomadaire& ADomaine, uint32_t ADuree, uint32_t,
+                                        std::span<const uint32_t>, TypeGenreRessource, uint32_t ACalendrier,
+                                        bool, uint32_t AIdentifiantCours) override {
         ++Appels;
         TCardinalDynArray crees;
         for (int32_t i = 0; i < ANombreCours; ++i) {
@@ -43,7 +44,8 @@ public:
         }
         return crees;
     }
-    TypeRefusMultiple Supprimer(std::span<const uint32_t> AListeCours, const TypeOptionsSuppressionCours&) override {
+    TypeRefusMultiple Supprimer(std::span<const uint32_t> AListeCours,
+                                const TypeOptionsSuppressionCours&) override {
         ++Appels;
         TXiRelationCoursRessource* liens = Base()->XiRelationCoursRessource();
         for (uint32_t c : AListeCours) {
@@ -56,15 +58,17 @@ public:
         return {};
     }
     // As many copies of the first model as CopiesParDuplication says.
-    TCardinalDynArray Dupliquer(std::span<const uint32_t> AListeCoursModeles, uint32_t, const TypeDomaineHebdomadaire& ADomaine,
-                                uint32_t ADuree, TypeModeDuplicationCours AMode) override {
+    TCardinalDynArray Dupliquer(std::span<const uint32_t> AListeCoursModeles, uint32_t,
+                                const TypeDomaineHebdomadaire& ADomaine, uint32_t ADuree,
+                                TypeModeDuplicationCours AMode) override {
         ++Appels;
         DernierMode = AMode;
         if (AListeCoursModeles.empty()) return {};
-        return CreerCoursSimples(CopiesParDuplication, SemaineAB, ADomaine, ADuree, 0, {}, Professeur, 0, false, 0);
+        return CreerCoursSimples(CopiesParDuplication, SemaineAB, ADomaine, ADuree, 0, {}, Professeur, 0,
+                                 false, 0);
     }
-    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire&,
-                                         uint32_t AAlternance) override {
+    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours,
+                                         const TypeDomaineHebdomadaire&, uint32_t AAlternance) override {
         ++Appels;
         if (PendantAppel) PendantAppel();
         TypeRefusMultiple refus;
@@ -117,11 +121,13 @@ class TPlacementCoursAPIEssai : public TObjetInterfacable, public virtual IServi
 public:
     explicit TPlacementCoursAPIEssai(TBaseXiBrv* ABase) : TObjetInterfacable(true), FBase(ABase) {}
     bool ChercherInterface(const TGUID& IID, void** Obj) override {
-        return InterfacesDe<IServicePlacementCoursDirect>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
+        return InterfacesDe<IServicePlacementCoursDirect>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
     }
 
-    TypeObstaclesSuperposition Placer(uint32_t, uint32_t, TypeGenrePeriode, uint32_t, const TypeDomaine&, const TypeDomaine&,
-                                      const TypeOptionsPlacementCours&, TCardinalDynArray& ACousins) override {
+    TypeObstaclesSuperposition Placer(uint32_t, uint32_t, TypeGenrePeriode, uint32_t, const TypeDomaine&,
+                                      const TypeDomaine&, const TypeOptionsPlacementCours&,
+                                      TCardinalDynArray& ACousins) override {
         ACousins = {7};
         return {rasGenantsSimples};
     }
@@ -136,8 +142,8 @@ public:
         Deposes.insert(Deposes.end(), AListeCours.begin(), AListeCours.end());
         return {};
     }
-    TypeRefusMultiple ModifierDomaine(std::span<const uint32_t>, const TypeDomaine&, const TypeDomaine&, uint32_t, bool,
-                                      bool) override {
+    TypeRefusMultiple ModifierDomaine(std::span<const uint32_t>, const TypeDomaine&, const TypeDomaine&,
+                                      uint32_t, bool, bool) override {
         return {};
     }
     void ActiverViolations(TypeOptionViolation) override {}

@@ -148,6 +148,8 @@ TEST_F(CompactageCoursServeur, ARemoteHoldCountsForTheCallingConnection) {
 }
 
 TEST_F(CompactageCoursServeur, TheHoldPassesWhileAnotherConnectionWorksAlone) {
+    const uint32_t a = Morceau(TBaseCoursEssai::Semaines(1, 20));
+    const uint32_t b = Morceau(TBaseCoursEssai::Semaines(21, 52));
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& detenteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
@@ -159,7 +161,7 @@ TEST_F(CompactageCoursServeur, TheHoldPassesWhileAnotherConnectionWorksAlone) {
     EXPECT_EQ(MessageDuRefus([&] { service->VerrouillerCompactage(1, {}, 0); }), String());
     EXPECT_EQ(Compteur(), 1);
     // A merge is no hold: it waits for the base to be shared again.
-    EXPECT_EQ(MessageDuRefus([&] { service->ForcerCompactageCours(1, 2); }),
+    EXPECT_EQ(MessageDuRefus([&] { service->ForcerCompactageCours(a, b); }),
               u"Opération impossible : un autre utilisateur travaille en mode exclusif.");
 }
 
@@ -199,7 +201,8 @@ TEST_F(CompactageCoursServeur, AClientForcesTheMergeOfTwoCourses) {
     EXPECT_TRUE(service->ForcerCompactageCours(a, b));
     EXPECT_FALSE(Existe(b));
     EXPECT_EQ(B.Cours(a).DomaineCours, TBaseCoursEssai::Semaines(1, 30));
-    EXPECT_FALSE(service->ForcerCompactageCours(a, 999));
+    // A number that is no course does not travel.
+    EXPECT_EQ(MessageDuRefus([&] { service->ForcerCompactageCours(a, 999); }), u"Article inexistant");
 }
 
 TEST_F(CompactageCoursServeur, WeeksCoveringTheSchoolYearAreKeptAsTheWholeYear) {

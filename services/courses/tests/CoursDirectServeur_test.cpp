@@ -74,8 +74,8 @@ public:
 
 TLX_CLASS_IMPL(TServiceCoursDirectModificationEssai)
 
-struct TBaseCoursDirectEssai : TBaseCoursEssai {
-    TBaseCoursDirectEssai() {
+struct TBaseCoursDirectModificationEssai : TBaseCoursEssai {
+    TBaseCoursDirectModificationEssai() {
         Service = TServiceInvocable::Creer<TServiceCoursDirectModificationEssai>(Liste.get(), Base());
         // A deleted course's dependants go to their services; the placement service unplaces.
         Remplacer<IServiceRelationCoursEtiquette>();
@@ -144,11 +144,10 @@ std::string TexteRefus(const TypeRefusMultiple& ARefus) {
     return t;
 }
 
-class CoursDirectServeur : public essai_services::TServeurBaseEssai<TBaseCoursDirectEssai> {
+class CoursDirectServeur : public essai_services::TServeurBaseEssai<TBaseCoursDirectModificationEssai> {
 protected:
     void SetUp() override {
         TServeurBaseEssai::SetUp();
-        TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(Serveur.get()));
         TBaseXiBrv* b = B.Base();
         b->ParametresAnnee()->SetDomaineFrequence(H, CDomainePlein);
         b->ParametresAnnee()->SetDomaineFrequence(QZ1, SemainesDeParite(1));
@@ -182,10 +181,6 @@ protected:
         const uint32_t groupe = utilisateurs.Groupes()->CreerArticle(g);
         SansDroitCours = AjouterUtilisateur(utilisateurs, u"luc", u"Luc", false, u"mdp-luc");
         Affecter(utilisateurs, SansDroitCours, groupe, Profil);
-    }
-    void TearDown() override {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
-        TServeurBaseEssai::TearDown();
     }
     void Periode(const String& ANom, uint32_t ADebut, uint32_t AFin) {
         TBaseXiBrv* b = B.Base();

@@ -28,6 +28,7 @@
 #include "services/courses/ServiceHoraireSession.h"
 #include "services/courses/ServiceLibelleCours.h"
 #include "services/courses/ServiceMemoCours.h"
+#include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/courses/ServicePrefsOptim.h"
 #include "services/courses/ServicePreselectionSemaine.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
@@ -230,9 +231,10 @@ struct TDeclarationServicesBaseServeur {
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());
         });
         // The timetable's direct services, after the family's, in their order: the course API
-        // for the server's own code (local-only) first, the course placement (not here yet) at
-        // 5001, then the resources of courses.
+        // for the server's own code (local-only) first, the course placement, then the resources
+        // of courses.
         DeclarerServiceBrivel<TAPICoursNormal>(5000, u"TAPICoursNormal");
+        DeclarerServiceBrivel<TServicePlacementCoursDirect>(5001, u"TServicePlacementCoursDirect");
         DeclarerServiceBrivel<TServiceRessourceCoursDirect>(5002, u"TServiceRessourceCoursDirect");
         // The direct course service closes the timetable's list (5003 to 5006: the substitutes'
         // services, the complex courses and the user parameter files).

@@ -24,39 +24,49 @@ ComPtr<IServiceSubstitut> Substitut(TBaseXiBrv* ABase) {
     return service;
 }
 
-[[noreturn]] void ServiceCoursIndisponible() {
-    throw Exception(u"Service des cours indisponible");
+ComPtr<IServiceCoursDirect> CoursDirect(TBaseXiBrv* ABase) {
+    ComPtr<IServiceCoursDirect> service;
+    GetServiceDeListe(Liste(ABase), service);
+    return service;
 }
 
 } // namespace
 
-TypeRefus TServicesPlacementParBase::Fractionner(TBaseXiBrv*, uint32_t, const TypeDomaine&, uint32_t&) {
-    ServiceCoursIndisponible();
+TypeRefus TServicesPlacementParBase::Fractionner(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                                 uint32_t& ANumeroCree) {
+    ANumeroCree = 0;
+    return CoursDirect(ABase)->Fractionner(ACours, (ADomaine * CDomainePlein).FSemaines, ANumeroCree);
 }
 
-void TServicesPlacementParBase::VerrouillerCompactage(TBaseXiBrv*) {
-    ServiceCoursIndisponible();
+void TServicesPlacementParBase::VerrouillerCompactage(TBaseXiBrv* ABase) {
+    CoursDirect(ABase)->VerrouillerCompactage(1, {}, 0);
 }
 
-void TServicesPlacementParBase::DeverrouillerCompactage(TBaseXiBrv*, std::span<const uint32_t>) {
-    ServiceCoursIndisponible();
+void TServicesPlacementParBase::DeverrouillerCompactage(TBaseXiBrv* ABase, std::span<const uint32_t> ACoursPeres) {
+    CoursDirect(ABase)->VerrouillerCompactage(-1, ACoursPeres, 0);
 }
 
-void TServicesPlacementParBase::DeverrouillerCompactageSansCours(TBaseXiBrv*) {
-    ServiceCoursIndisponible();
+void TServicesPlacementParBase::DeverrouillerCompactageSansCours(TBaseXiBrv* ABase) {
+    CoursDirect(ABase)->VerrouillerCompactage(-1, {}, 0);
 }
 
-TypeRefus TServicesPlacementParBase::DeposerCours(TBaseXiBrv*, uint32_t, const TypeDomaine&, TypeOptionsDeposeCours) {
-    ServiceCoursIndisponible();
+TypeRefus TServicesPlacementParBase::DeposerCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                                  TypeOptionsDeposeCours AOptions) {
+    ComPtr<IServicePlacementCoursDirect> service;
+    GetServicePlacementCoursDirect(Liste(ABase), service);
+    const uint32_t cours[] = {ACours};
+    return EnsembleRefusDeRefusMultiple(service->Deposer(cours, ADomaine, CDomaineVide, AOptions));
 }
 
-void TServicesPlacementParBase::ModifierRaisonEchec(TBaseXiBrv*, uint32_t, TypeRaisonEchec) {
-    ServiceCoursIndisponible();
+void TServicesPlacementParBase::ModifierRaisonEchec(TBaseXiBrv* ABase, uint32_t ACours, TypeRaisonEchec ARaison) {
+    // A failure reason is a hint to the operator: a course refused here keeps its old one.
+    const uint32_t cours[] = {ACours};
+    CoursDirect(ABase)->ModifierRaisonEchec(cours, ARaison);
 }
 
-TypeRefusMultiple TServicesPlacementParBase::SupprimerCours(TBaseXiBrv*, std::span<const uint32_t>,
-                                                            TypeOptionsSuppressionCours) {
-    ServiceCoursIndisponible();
+TypeRefusMultiple TServicesPlacementParBase::SupprimerCours(TBaseXiBrv* ABase, std::span<const uint32_t> ACours,
+                                                            TypeOptionsSuppressionCours AOptions) {
+    return CoursDirect(ABase)->Supprimer(ACours, AOptions);
 }
 
 void TServicesPlacementParBase::DoModifierCours(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& AContenu) {

@@ -4,9 +4,10 @@
 // writing of its record, and the cancellations and week arrangements that follow a placement.
 //
 // The engine reaches them through G_ServicesPlacement, which the server sets when it wires a
-// base (nil: the forwarder below). The forwarder sends the low-level and substitute operations
-// to the services registered in the base's list (IServiceCoursBasNiveau, IServiceSubstitut); the
-// course service's operations are refused by it until that service declares them.
+// base (nil: the forwarder below). The forwarder sends every operation to the services
+// registered in the base's list: the split, the compaction bracket, the failure reason and the
+// deletion to IServiceCoursDirect, the unplacing to IServicePlacementCoursDirect, the record to
+// IServiceCoursBasNiveau, the rest to IServiceSubstitut.
 //
 // Main thread only.
 
@@ -66,8 +67,7 @@ extern IServicesPlacement* G_ServicesPlacement;
 // G_ServicesPlacement, or the forwarder.
 IServicesPlacement& ServicesPlacement();
 
-// Forwards to the services of the base's list; raises when the base has none of the kind, and
-// for the course service's operations, which no declared interface carries yet.
+// Forwards to the services of the base's list; raises when the base has none of the kind.
 class TServicesPlacementParBase : public IServicesPlacement {
 public:
     TypeRefus Fractionner(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,

@@ -3,6 +3,10 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "foundation/rtl/Exceptions.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 IServicesPlacement* G_ServicesPlacement = nullptr;
 
@@ -22,6 +26,41 @@ ComPtr<IServiceSubstitut> Substitut(TBaseXiBrv* ABase) {
     ComPtr<IServiceSubstitut> service;
     GetServiceSubstitut(Liste(ABase), service);
     return service;
+}
+
+// The base's substitute service; nil when it lists none.
+ComPtr<IServiceSubstitut> SubstitutRecense(TBaseXiBrv* ABase) {
+    ComPtr<IInterface> service;
+    Liste(ABase)->GetService(IServiceSubstitut::IID, service);
+    return Supports<IServiceSubstitut>(service);
+}
+
+// Cancellations made for room over some of the weeks: only they need the substitute service's
+// update.
+bool AnnulationsPourFairePlaceSur(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) {
+    TXiAnnulationCours* annulations = ABase->XiAnnulationCours();
+    if (!annulations) return false;
+    for (uint32_t a : annulations->NumerosAnnulationsSurDomaine(ADomaine))
+        if (annulations->GetArticleExistant(a)->Contenu().GenreCauseAnnulation == cacPourFairePlace) return true;
+    return false;
+}
+
+// What the substitute service would take off the course on the weeks: the substitutes standing
+// for it there, its memos and the cancellations of its family, unless kept.
+bool AmenagementsALaSemaine(TBaseXiBrv* ABase, uint32_t ACours, bool AConserverLesAnnulations,
+                            bool AConserverLesMemos, const TypeDomaine& ADomaine) {
+    if (TXiRelationCoursSubstitut* substitutions = ABase->XiRelationCoursSubstitut())
+        if (!substitutions->NumerosRelationsDuCoursNormalSurDomaine(ACours, ADomaine).empty()) return true;
+    if (!AConserverLesMemos)
+        if (TXiMemoCours* memos = ABase->XiMemoCours())
+            if (!memos->MemosDeCours(ACours).empty()) return true;
+    if (AConserverLesAnnulations) return false;
+    TXiAnnulationCours* annulations = ABase->XiAnnulationCours();
+    if (!annulations) return false;
+    if (!annulations->NumerosAnnulationsDuCours(ACours).empty()) return true;
+    for (uint32_t f : ABase->XiCours()->NumerosCoursFils(ACours))
+        if (!annulations->NumerosAnnulationsDuCours(f).empty()) return true;
+    return false;
 }
 
 ComPtr<IServiceCoursDirect> CoursDirect(TBaseXiBrv* ABase) {
@@ -75,22 +114,27 @@ void TServicesPlacementParBase::DoModifierCours(TBaseXiBrv* ABase, uint32_t ACou
     service->DoModifierCours(ACours, AContenu);
 }
 
+// The substitute steps call nobody when there is nothing of their kind; the hold on the updates
+// is the substitute service's own, so a base without one holds nothing.
 void TServicesPlacementParBase::MettreAJourAnnulationsPourFairePlace(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) {
+    if (!AnnulationsPourFairePlaceSur(ABase, ADomaine)) return;
     Substitut(ABase)->MettreAJourAnnulationsPourFairePlace(ADomaine);
 }
 
 void TServicesPlacementParBase::VerrouillerMajAnnulationsPourFairePlace(TBaseXiBrv* ABase) {
-    Substitut(ABase)->VerrouillerMajAnnulationsPourFairePlace();
+    if (ComPtr<IServiceSubstitut> service = SubstitutRecense(ABase)) service->VerrouillerMajAnnulationsPourFairePlace();
 }
 
 void TServicesPlacementParBase::DeverrouillerMajAnnulationsPourFairePlace(TBaseXiBrv* ABase) {
-    Substitut(ABase)->DeverrouillerMajAnnulationsPourFairePlace();
+    if (ComPtr<IServiceSubstitut> service = SubstitutRecense(ABase))
+        service->DeverrouillerMajAnnulationsPourFairePlace();
 }
 
 void TServicesPlacementParBase::SupprimerAmenagementsALaSemaine(TBaseXiBrv* ABase, uint32_t ACours,
                                                                 bool AConserverLesAnnulations, bool AConserverLesMemos,
                                                                 bool AConserverAnnulationsPourFairePlace,
                                                                 const TypeDomaine& ADomaineConcerne) {
+    if (!AmenagementsALaSemaine(ABase, ACours, AConserverLesAnnulations, AConserverLesMemos, ADomaineConcerne)) return;
     Substitut(ABase)->SupprimerAmenagementsALaSemaine(ACours, AConserverLesAnnulations, AConserverLesMemos,
                                                       AConserverAnnulationsPourFairePlace, ADomaineConcerne);
 }

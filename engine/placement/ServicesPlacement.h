@@ -7,7 +7,9 @@
 // base (nil: the forwarder below). The forwarder sends every operation to the services
 // registered in the base's list: the split, the compaction bracket, the failure reason and the
 // deletion to IServiceCoursDirect, the unplacing to IServicePlacementCoursDirect, the record to
-// IServiceCoursBasNiveau, the rest to IServiceSubstitut.
+// IServiceCoursBasNiveau, the rest to IServiceSubstitut. A substitute step with nothing of its
+// kind in the base (no cancellation made for room on the weeks, no substitute, memo or
+// cancellation of the course to drop, no substitute service to hold the updates) calls nobody.
 //
 // Main thread only.
 

@@ -8,6 +8,7 @@
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/placement/PlacementCours.h"
 #include "engine/violations/GestionViolationsBase.h"
+#include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/DroitCours.h"
@@ -32,6 +33,13 @@ void TServicePlacementCoursDirect::DeclarerProxies() {
                         {u"ModifierDomaine", u"ACalendrier", b->XiCalendrier()},
                         {u"MettreAJourViolations", u"ACours.Elements", cours}});
 }
+
+namespace {
+// A client's value travels as a byte: one past the kinds is no week kind.
+void VerifierGenrePeriodePlacement(TypeGenrePeriode AQuinzaine) {
+    if (AQuinzaine > SemaineQ) throw EArgumentInvalide(Format(u"Genre de semaines %u invalide", {uint32_t(AQuinzaine)}));
+}
+} // namespace
 
 TypeDomaine TServicePlacementCoursDirect::SemainesDuGenre(TypeGenrePeriode AQuinzaine) const {
     return Base()->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(AQuinzaine)];
@@ -75,6 +83,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(uint32_t ACours,
                                                                 const TypeOptionsPlacementCours& AOptionsPlacement,
                                                                 TCardinalDynArray& ACousinsGenants) {
     ACousinsGenants.clear();
+    VerifierGenrePeriodePlacement(AQuinzaine);
     TypeObstaclesSuperposition resultat;
     TBaseXiBrv* b = Base();
     TypeCours cours;
@@ -134,6 +143,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(uint32_t ACou
                                                                    const TypeOptionsPlacementCours& AOptions,
                                                                    TCardinalDynArray& ACousinsGenants) {
     ACousinsGenants.clear();
+    VerifierGenrePeriodePlacement(AQuinzaine);
     TBaseXiBrv* b = Base();
     TypeCours fils;
     LireCours(ACoursFils, fils);

@@ -569,7 +569,7 @@ TEST_F(PlacementCours, WithoutServicesTheForwarderRefusesAndNothingChanges) {
     G_ServicesPlacement = nullptr;
     const uint32_t c = Cours(1);
     const TypeCours avant = Lire(c);
-    // The course service declares none of these operations yet; this base has no service list.
+    // This base has no service list: the forwarder has nobody to send the operations to.
     EXPECT_THROW(ServicesPlacement().VerrouillerCompactage(B), Exception);
     EXPECT_THROW(ServicesPlacement().AnnulerCours(B, c, CDomainePlein, cacAbsence, 1, {}), Exception);
     EXPECT_THROW(Placer(c, 6), Exception);

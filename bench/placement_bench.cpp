@@ -34,6 +34,16 @@
 //   (bench/RatiosBanc.h):
 //   plat_10000_sur_100, the median of the rounds' ratios of the placements' processor time per
 //   placement (the time another process holds the core left out), with their spread (goal 1.5x).
+// - Services/<courses>: the same placements on the school's real course services (its list holds
+//   the placement service, the direct course service and the low-level course path; the course
+//   writes' label step is a stand-in, no label service being served), with the engine's forwarder
+//   to them: each course placed through IServicePlacementCoursDirect.Placer in process, and, on a
+//   fresh school from the same seed, with PoserCours in a transaction of its own. Per side:
+//   median_us of the placements alone, places, refus (the course left off the grid), exceptions;
+//   refus_fractionnement, the splits refused; replis, the calls the direct course service could
+//   not serve itself yet (its compaction bracket and split taken over by plain stand-ins: the
+//   base's counter, a split only when there is nothing to split). service_sur_poser, the median of
+//   the rounds' ratios of the two medians (goal 1.3x).
 //
 //     build-release/bench/tlx_bench_placement
 
@@ -51,6 +61,11 @@
 #include "engine/tests/TransactionOuverteEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "services/courses/ServiceCoursDirect.h"
+#include "services/courses/ServiceCoursLocal.h"
+#include "services/courses/ServicePlacementCoursDirect.h"
+#include "transport/invocation/ListeProxiesServices.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -362,11 +377,199 @@ void BM_RatiosPlacement(benchmark::State& AEtat) {
     ratios.Publier(AEtat, "plat_10000_sur_100", 1.5);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The real services
+
+// The direct course service as built, with plain stand-ins for the operations it cannot serve
+// yet: found out at their first call, counted in Replis.
+class TCoursDirectBanc : public TServiceCoursDirect {
+public:
+    using TServiceCoursDirect::TServiceCoursDirect;
+    void DeclarerProxies() override {
+        TServiceCoursDirect::DeclarerProxies();
+        ComPtr<IInterface> present;
+        GetListeProxiesServices()->GetService(IServiceCoursDirect::IID, present);
+        if (!present) EnregistrerServiceLocal(IServiceCoursDirect::IID);
+    }
+    void VerrouillerCompactage(int32_t ASens, std::span<const uint32_t> ACours, uint32_t AConnexion) override {
+        if (FCompactageServi && Servi([&] { TServiceCoursDirect::VerrouillerCompactage(ASens, ACours, AConnexion); },
+                                      FCompactageServi))
+            return;
+        ++Replis;
+        VerrouillerCompactageDeBase(ASens, Base());
+    }
+    TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, uint32_t& ANumeroCree) override {
+        TypeRefus refus;
+        if (!FFractionnementServi ||
+            !Servi([&] { refus = TServiceCoursDirect::Fractionner(ACours, ADomaine, ANumeroCree); },
+                   FFractionnementServi)) {
+            ++Replis;
+            ANumeroCree = 0;
+            TypeCours c;
+            LireCours(ACours, c);
+            if (!(c.DomainePotentiel * CMasqueDomaine <= TypeDomaine(ADomaine))) refus = TypeRefus{CODE_REFUS_NON_IMPLEMENTE};
+        }
+        if (!refus.Empty()) ++RefusFractionnement;
+        return refus;
+    }
+    TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours, TypeRaisonEchec ARaison) override {
+        TypeRefusMultiple refus;
+        if (FRaisonServie &&
+            Servi([&] { refus = TServiceCoursDirect::ModifierRaisonEchec(AListeCours, ARaison); }, FRaisonServie))
+            return refus;
+        ++Replis;
+        for (uint32_t n : AListeCours) {
+            TypeCours c;
+            LireCours(n, c);
+            c.RaisonEchec = ARaison;
+            ModifierCours(n, c);
+        }
+        return refus;
+    }
+
+    uint32_t Replis = 0, RefusFractionnement = 0;
+
+private:
+    // False (and AServi cleared) when the service answers that the operation is not available.
+    template <class F>
+    static bool Servi(F&& AAppel, bool& AServi) {
+        try {
+            AAppel();
+            return true;
+        } catch (const Exception& e) {
+            if (e.Message().find(u"n'est pas disponible") == String::npos) throw;
+            AServi = false;
+            return false;
+        }
+    }
+    bool FCompactageServi = true, FFractionnementServi = true, FRaisonServie = true;
+};
+
+// The label step of the course writes: no label service is served, and the schools have none.
+class TEtiquettesBanc : public TObjetInterfacable, public virtual IConcentrateurAppels {
+public:
+    TEtiquettesBanc()
+        : TObjetInterfacable(false), Souche(IServiceRelationCoursEtiquette::Declaration().CreerSouche(this)) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IConcentrateurAppels>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void Invoquer(int32_t, TCadreAppel) override {}
+    std::unique_ptr<TSoucheService> Souche;
+};
+
+// The school's list of services, the base's while it lives.
+class TServicesCoursBanc {
+public:
+    explicit TServicesCoursBanc(TBaseXiBrv* ABase) : FBase(ABase) {
+        ABase->SetListeServices(Liste.get());
+        TServiceInvocable::Creer<TServiceCoursLocal>(Liste.get(), ABase);
+        Placement = TServiceInvocable::Creer<TServicePlacementCoursDirect>(Liste.get(), ABase);
+        CoursDirect = TServiceInvocable::Creer<TCoursDirectBanc>(Liste.get(), ABase);
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyServiceLocal(IServiceRelationCoursEtiquette::IID));
+        proxy->SetService(static_cast<IInterface*>(Etiquettes.Souche.get()));
+        Liste->AjouterProxy(proxy.get());
+    }
+    ~TServicesCoursBanc() { FBase->SetListeServices(nullptr); }
+    TServicesCoursBanc(const TServicesCoursBanc&) = delete;
+    TServicesCoursBanc& operator=(const TServicesCoursBanc&) = delete;
+
+    TEtiquettesBanc Etiquettes;
+    ComPtr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
+    TServicePlacementCoursDirect* Placement = nullptr;
+    TCoursDirectBanc* CoursDirect = nullptr;
+
+private:
+    TBaseXiBrv* FBase;
+};
+
+struct TypePasseServices {
+    std::vector<double> Durees;
+    uint32_t Places = 0, Refus = 0, Exceptions = 0, RefusFractionnement = 0, Replis = 0;
+    double Mediane() const { return ::Mediane(Durees); }
+};
+
+// One pass over a fresh school: each course evaluated (untimed), then placed at its best place
+// through the placement service or with PoserCours.
+void PasserServices(int32_t ATaille, bool AParService, TypePasseServices& APasse) {
+    TEcolePlacement ecole(ATaille);
+    TBaseXiBrv* base = ecole.B;
+    TBaseEnServiceEssai service(base, NumeroBase);
+    TTransactionBanc transactions(base);
+    TServicesCoursBanc services(base);
+    CreerCompteursVerrouillagesEssai(base);
+    TBrvCachesCalcul* caches = TBrvCachesCalcul::Creer(base);
+    caches->CreerObjetsCalcul();
+    CalculerParametresEvaluation(*base);
+    caches->InvaliderCaches(false);
+    TCardinalDynArray cousins;
+    for (uint32_t c : ecole.APlacer) {
+        const TypeDomaine semaines = base->XiCours()->GetArticle(c, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
+        TypeEvaluationUrgence e;
+        EvaluerUrgenceCoursParDefaut(c, semaines, e);
+        if (e.MeilleurePlace >= PlacesSemaine) continue;
+        const auto debut = THorloge::now();
+        try {
+            if (AParService) {
+                services.Placement->Placer(c, e.MeilleurePlace, e.MeilleureSemaine, 0, semaines, CDomaineVide, {},
+                                           cousins);
+            } else {
+                ComPtr<ITransactionBase> t;
+                base->DebuterTransaction(false, t);
+                TypeResultatPlacement r;
+                PoserCours(base, c, Pose, r, PlacesSemaine, cPoseSansDeplacerVerrouilles, CDomaineVide, 0, semaines,
+                           e.MeilleureSemaine, e.MeilleurePlace, false);
+                t->Valider();
+            }
+        } catch (const Exception&) {
+            ++APasse.Exceptions;
+        }
+        APasse.Durees.push_back(Microsecondes(THorloge::now() - debut));
+        const TypeEtatCours etat = base->XiCours()->GetArticle(c, 2)->Contenu().Etat;
+        (etat == Pose || etat == Impose ? APasse.Places : APasse.Refus) += 1;
+    }
+    APasse.RefusFractionnement = services.CoursDirect->RefusFractionnement;
+    APasse.Replis = services.CoursDirect->Replis;
+    caches->LibererObjetsCalcul();
+}
+
+void BM_Services(benchmark::State& AEtat) {
+    const int32_t taille = int32_t(AEtat.range(0));
+    TypePasseServices parService, poser;
+    TRatiosAlternes ratios;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < ToursBanc(3); ++tour) {
+            const auto [a, b] = MinimumsAlternes(
+                1,
+                [&] {
+                    parService = TypePasseServices();
+                    PasserServices(taille, true, parService);
+                    return parService.Mediane();
+                },
+                [&] {
+                    poser = TypePasseServices();
+                    PasserServices(taille, false, poser);
+                    return poser.Mediane();
+                });
+            ratios.Ajouter(a, b);
+        }
+    for (const auto& [nom, passe] : {std::pair{"placer", &parService}, std::pair{"poser", &poser}}) {
+        const std::string n = nom;
+        AEtat.counters[n + "_median_us"] = passe->Mediane();
+        AEtat.counters[n + "_places"] = passe->Places;
+        AEtat.counters[n + "_refus"] = passe->Refus;
+        AEtat.counters[n + "_exceptions"] = passe->Exceptions;
+        AEtat.counters[n + "_refus_fractionnement"] = passe->RefusFractionnement;
+        AEtat.counters[n + "_replis"] = passe->Replis;
+    }
+    ratios.Publier(AEtat, "service_sur_poser", 1.3);
+}
+
 BENCHMARK(BM_Placement)->ArgName("cours")->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Modele)->ArgName("cours")->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);
 BENCHMARK(BM_RatiosPlacement)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Services)->ArgName("cours")->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

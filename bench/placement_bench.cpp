@@ -35,7 +35,8 @@
 //   plat_10000_sur_100, the median of the rounds' ratios of the placements' processor time per
 //   placement (the time another process holds the core left out), with their spread (goal 1.5x).
 // - Services/<courses>: the same placements on the school's real course services (its list holds
-//   the placement service, the direct course service and the low-level course path; the course
+//   the placement service, the direct course service, the low-level course path and the marks of
+//   changed resources; the course
 //   writes' label step is a stand-in, no label service being served), with the engine's forwarder
 //   to them: each course placed through IServicePlacementCoursDirect.Placer in process, and, on a
 //   fresh school from the same seed, with PoserCours in a transaction of its own. Per side:
@@ -65,6 +66,7 @@
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServicePlacementCoursDirect.h"
+#include "services/courses/ServicesSuiviRessources.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <benchmark/benchmark.h>
@@ -463,6 +465,7 @@ public:
     explicit TServicesCoursBanc(TBaseXiBrv* ABase) : FBase(ABase) {
         ABase->SetListeServices(Liste.get());
         TServiceInvocable::Creer<TServiceCoursLocal>(Liste.get(), ABase);
+        TServiceInvocable::Creer<TServiceModificationRessource>(Liste.get(), ABase);
         Placement = TServiceInvocable::Creer<TServicePlacementCoursDirect>(Liste.get(), ABase);
         CoursDirect = TServiceInvocable::Creer<TCoursDirectBanc>(Liste.get(), ABase);
         ComPtr<IProxyServiceInvocable> proxy(new TProxyServiceLocal(IServiceRelationCoursEtiquette::IID));

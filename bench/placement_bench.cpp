@@ -540,7 +540,7 @@ void BM_Services(benchmark::State& AEtat) {
     TypePasseServices parService, poser;
     TRatiosAlternes ratios;
     for (auto _ : AEtat)
-        for (int tour = 0; tour < ToursBanc(3); ++tour) {
+        for (int tour = 0; tour < ToursBanc(5); ++tour) {
             const auto [a, b] = MinimumsAlternes(
                 1,
                 [&] {

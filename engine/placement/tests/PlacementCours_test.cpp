@@ -9,6 +9,7 @@
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/ServicesClientEssai.h"
 #include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
@@ -576,6 +577,76 @@ TEST_F(PlacementCours, WithoutServicesTheForwarderRefusesAndNothingChanges) {
     G_ServicesPlacement = installes;
     EXPECT_TRUE(TXiCours_Base::ChampsModifies(avant, Lire(c)).Empty());
     EXPECT_EQ(TServicesPlacementEssai::Compactage(B), 0);
+}
+
+// The forwarder over a base's list: the course operations reach the declared course services
+// with their arguments and answers; a substitute step with nothing of its kind calls nobody, and
+// one with something to do asks a substitute service the base does not have.
+TEST_F(PlacementCours, TheForwarderSendsTheCourseOperationsToTheDeclaredServices) {
+    using namespace ServicesClientEssai;
+    IServicesPlacement* installes = G_ServicesPlacement;
+    G_ServicesPlacement = nullptr;
+    {
+        TServicesClientEssai services(B);
+        std::vector<std::pair<int32_t, std::vector<uint32_t>>> compactages;
+        services.Repondre<IServiceCoursDirect>(IServiceCoursDirect::kNumero_VerrouillerCompactage, [&](TCadreAppel c) {
+            const auto cours = Parametre<std::span<const uint32_t>>(c, 1);
+            compactages.push_back({Parametre<int32_t>(c, 0), {cours.begin(), cours.end()}});
+        });
+        TypeDomaine fractionne;
+        services.Repondre<IServiceCoursDirect>(IServiceCoursDirect::kNumero_Fractionner, [&](TCadreAppel c) {
+            fractionne = TypeDomaine(Parametre<TypeDomaineHebdomadaire>(c, 1));
+            Sortie<uint32_t>(c, 2) = 77;
+            Resultat<TypeRefus>(c) = TypeRefus{CODE_REFUS_FRACTIONNEMENT};
+        });
+        std::vector<uint32_t> deposes;
+        services.Repondre<IServicePlacementCoursDirect>(IServicePlacementCoursDirect::kNumero_Deposer, [&](TCadreAppel c) {
+            const auto cours = Parametre<std::span<const uint32_t>>(c, 0);
+            deposes.assign(cours.begin(), cours.end());
+            Resultat<TypeRefusMultiple>(c) = {{CODE_REFUS_COURS_VERROUILLE, 1}, {CODE_REFUS_COURS_CLOTURE, 2}};
+        });
+        TypeRaisonEchec raison = PasEnEchec;
+        services.Repondre<IServiceCoursDirect>(IServiceCoursDirect::kNumero_ModifierRaisonEchec,
+                                              [&](TCadreAppel c) { raison = Parametre<TypeRaisonEchec>(c, 1); });
+        services.Repondre<IServiceCoursDirect>(IServiceCoursDirect::kNumero_Supprimer, [&](TCadreAppel c) {
+            Resultat<TypeRefusMultiple>(c) = {{CODE_REFUS_COURS_VERROUILLE, 1}};
+        });
+        const uint32_t c = Cours(1);
+        const uint32_t pere[] = {c};
+        ServicesPlacement().VerrouillerCompactage(B);
+        ServicesPlacement().DeverrouillerCompactage(B, pere);
+        ServicesPlacement().DeverrouillerCompactageSansCours(B);
+        EXPECT_EQ(compactages, (std::vector<std::pair<int32_t, std::vector<uint32_t>>>{{1, {}}, {-1, {c}}, {-1, {}}}));
+        uint32_t cree = 0;
+        EXPECT_EQ(ServicesPlacement().Fractionner(B, c, TypeDomaine(TypeDomaineHebdomadaire{1, 2}), cree),
+                  TypeRefus{CODE_REFUS_FRACTIONNEMENT});
+        EXPECT_EQ(cree, 77u);
+        EXPECT_EQ(fractionne, TypeDomaine(TypeDomaineHebdomadaire{1, 2}));
+        EXPECT_EQ(ServicesPlacement().DeposerCours(B, c, CDomainePlein, {cAutoriserDeposeVerrouilles}),
+                  (TypeRefus{CODE_REFUS_COURS_VERROUILLE, CODE_REFUS_COURS_CLOTURE}));
+        EXPECT_EQ(deposes, std::vector<uint32_t>{c});
+        ServicesPlacement().ModifierRaisonEchec(B, c, Indetermine);
+        EXPECT_EQ(raison, Indetermine);
+        EXPECT_EQ(ServicesPlacement().SupprimerCours(B, pere, {}).size(), 1u);
+
+        // Nothing of the substitutes' kind: nobody is called.
+        const size_t appels = services.Appels.size();
+        ServicesPlacement().VerrouillerMajAnnulationsPourFairePlace(B);
+        ServicesPlacement().MettreAJourAnnulationsPourFairePlace(B, CDomainePlein);
+        ServicesPlacement().SupprimerAmenagementsALaSemaine(B, c, false, false, false, CDomainePlein);
+        ServicesPlacement().DeverrouillerMajAnnulationsPourFairePlace(B);
+        EXPECT_EQ(services.Appels.size(), appels);
+        // A cancellation made for room: the update and the course's arrangements need the service.
+        TypeAnnulationCours a{B->XiAnnulationCours()->ProchainIdent(), c, cacPourFairePlace, 0,
+                              TypeDomaine(TypeDomaineHebdomadaire{3})};
+        B->XiAnnulationCours()->CreerArticleSansControle(a);
+        EXPECT_THROW(ServicesPlacement().MettreAJourAnnulationsPourFairePlace(B, CDomainePlein), Exception);
+        EXPECT_THROW(ServicesPlacement().SupprimerAmenagementsALaSemaine(B, c, false, false, false, CDomainePlein),
+                     Exception);
+        ServicesPlacement().MettreAJourAnnulationsPourFairePlace(B, TypeDomaine(TypeDomaineHebdomadaire{4}));
+        ServicesPlacement().SupprimerAmenagementsALaSemaine(B, c, true, false, false, CDomainePlein);
+    }
+    G_ServicesPlacement = installes;
 }
 
 TEST_F(PlacementCours, TraceLineOfThePlacement) {

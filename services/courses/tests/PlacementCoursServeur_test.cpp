@@ -208,6 +208,8 @@ TEST_F(PlacementCoursServeur, ArgumentChecksAnswerOrRaiseWithNothingChanged) {
     TClientServeurEssai& autre = Connecte(u"anne", u"mdp-anne");
     ComPtr<IServicePlacementCoursDirect> service = Distant<IServicePlacementCoursDirect>(auteur);
     ComPtr<IServicePlacementCoursDirect> brut = Distant<IServicePlacementCoursDirect>(auteur, true);
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     const uint32_t supprime = NouveauCours(APoser, Places, 1);
     const uint32_t identSupprime = Ident(supprime);
     B.Base()->XiCours()->Supprimer(supprime);
@@ -291,6 +293,16 @@ TEST_F(PlacementCoursServeur, ArgumentChecksAnswerOrRaiseWithNothingChanged) {
              brut->ModifierDomaine(liste, ailleurs, {}, 999999, false, false);
          },
          u"inexistant"},
+        {"a consulting user",
+         [&] {
+             Distant<IServicePlacementCoursDirect>(lecteur)->Placer(Cours, 20, SemaineAB, 0, CDomainePlein, {}, {},
+                                                                    cousins);
+         }},
+        {"a consulting user unplacing",
+         [&] {
+             const uint32_t liste[] = {Voisin};
+             Distant<IServicePlacementCoursDirect>(lecteur)->Deposer(liste, CDomainePlein, {}, {});
+         }},
         {"violations without a manager", [&] { service->ActiverViolations(cActiverViolations); },
          u"Violations non activables si G_Violations non définie"},
         {"violations updated while off", [&] { service->MettreAJourViolations(deux, CDomainePlein, 5); },

@@ -440,6 +440,7 @@ void TValeursPlaces::ViderEcritures() {
     });
     // The waiting causes and the just-notified sets are forgotten with their notes.
     std::fill(FAttentesNotees.begin(), FAttentesNotees.end(), 0);
+    FSuitesEnAttente.clear();
     OublierEcritures();
     std::fill(FLignesDiagnosticsEcrites.begin(), FLignesDiagnosticsEcrites.end(), 0);
     // Only the just-notified places hold just-notified weeks.
@@ -522,6 +523,8 @@ void TValeursPlaces::InterdireFinsDeJour(const TypeDomaine& ADomaine, uint32_t A
     };
     for (uint32_t jour = 0; jour < FInfoBase.JoursParSemaine; ++jour) {
         const uint32_t finJour = (jour + 1) * parJour;
+        if (finJour - APlacesParFin < std::min(finJour, nombre))
+            FSuitesEnAttente.push_back({semaines, finJour - APlacesParFin, std::min(finJour, nombre) - 1, DiagHorsGrille});
         for (uint32_t p = finJour - APlacesParFin; p < finJour && p < nombre; ++p) {
             if ((p >> 6) != indice) {
                 marquer();
@@ -533,7 +536,6 @@ void TValeursPlaces::InterdireFinsDeJour(const TypeDomaine& ADomaine, uint32_t A
             NoterJusteNotifiee(p);
             justeImpossibles[p].AjouterDomaine(d);
             justeSuspectes[p].AjouterDomaine(d);
-            NoterEnAttente(p, DiagHorsGrille, semaines);
             mot |= uint64_t(1) << (p & 63);
         }
     }
@@ -574,6 +576,7 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
     FPlacesSuspectes.SetDomaine(APlace, (FPlacesSuspectes.GetDomaine(APlace) - d) +
                                             (TypeDomaine::DepuisBits(ASource.BitsSuspectes(APlace)) * d));
     const TypeDiagnosticsHebdo& source = ASource.DiagnosticsParPlace(APlace);
+    RangerSuitesEnAttente();
     FAttentes[APlace].Nombre = 0; // the row is replaced whole
     uint64_t semaines = 0;
     for (uint32_t w = 1; w <= 52; ++w)
@@ -835,7 +838,16 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 // ---------------------------------------------------------------------------------------------
 // Interdictions
 
+void TValeursPlaces::RangerSuitesDansAttentes() const {
+    // Taken out first: a place whose slots are full writes its row, which asks for the runs.
+    FSuitesRangees.swap(FSuitesEnAttente);
+    for (const TypeSuiteEnAttente& r : FSuitesRangees)
+        for (uint32_t s = r.Debut; s <= r.Fin; ++s) NoterEnAttente(s, r.Cause, r.Semaines);
+    FSuitesRangees.clear();
+}
+
 void TValeursPlaces::EcrireDiagnosticEnAttente(uint32_t APlace) const {
+    RangerSuitesEnAttente();
     if (!(FAttentesNotees[APlace >> 6] >> (APlace & 63) & 1)) return;
     TypeAttentes& a = FAttentes[APlace];
     if (!a.Nombre) return;
@@ -1114,18 +1126,20 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
         const TypeEtendueInterdite& e = AEtendues[i];
         if (e.Cause == DiagAucun || e.Fin < e.Debut || e.Semaines.EstVide()) continue;
         const size_t cause = causeDe[i];
-        // The run's places take the weeks (their words of places marked at once), and the course
-        // in the way is one record for the run.
+        // The run's places take the weeks (their words of places marked at once), and the
+        // waiting cause and the course in the way are one record each for the run.
         parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
             for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Semaines[cause] |= semaines;
             MarquerPlages(touchees, debut, fin);
+            FSuitesEnAttente.push_back({semaines, debut, fin, e.Cause});
             if (e.Genant) FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
         });
     }
+    if (FSuitesEnAttente.size() > CSuitesEnAttenteMax) RangerSuitesDansAttentes();
     if (causes[1] == DiagAucun && toutesJustes && !FDiagnostics) {
         // One cause, every place just notified in all its weeks, no collector: each place's
         // gathered weeks are written once with no cause or just-notified weeks of its own.
-        EcrireSuitesUneCause(causes[0]);
+        EcrireSuitesUneCause();
         return;
     }
     // The just-notified weeks: every place's when no element empties the sets after the first,
@@ -1152,7 +1166,7 @@ uint64_t TValeursPlaces::EnsemblesAViderDuMot(size_t AMot, uint64_t APlaces) {
     return aVider;
 }
 
-void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
+void TValeursPlaces::EcrireSuitesUneCause() {
     TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
     uint64_t* const touchees = FPlacesEtendues.data();
     TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
@@ -1181,7 +1195,6 @@ void TValeursPlaces::EcrireSuitesUneCause(TypeDiagnostic ACause) {
             AjouterSemainesGardees(impossibles[s], suspectes[s], semaines, (aVider >> bit & 1) - uint64_t(1));
             AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], semaines,
                                    (nouvelles >> bit & 1) - uint64_t(1));
-            NoterEnAttente(s, ACause, semaines);
         }
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
     }
@@ -1219,9 +1232,6 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
             AjouterSemainesGardees(impossibles[s], suspectes[s], toutes, (aVider >> bit & 1) - uint64_t(1));
             AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], justes,
                                    (nouvelles >> bit & 1) - uint64_t(1));
-            // The row gathers the causes whatever their order: each is noted as waiting once.
-            for (size_t k = 0; k < causes; ++k)
-                if (place.Semaines[k]) NoterEnAttente(s, ACauses[k], place.Semaines[k]);
             // The collector's records are unions of weeks too: given per cause in one call.
             if (FDiagnostics)
                 for (size_t k = 0; k < causes; ++k)

@@ -762,6 +762,27 @@ protected:
     };
     mutable std::vector<TypeAttentes> FAttentes;
     mutable std::vector<uint64_t> FAttentesNotees;
+    // The waiting causes of the grouped interdictions (InterdireEtendues), one record per run of
+    // start places forbidden in the same weeks for one cause, put into the places' waiting
+    // causes only when some place's are read or replaced (RangerSuitesEnAttente): most
+    // evaluations read no diagnostic, and a run costs one record instead of a note per place.
+    // The row is a union, so that it holds the same causes whenever they are put there.
+    // Forgotten with the notes at a clear.
+    struct TypeSuiteEnAttente {
+        uint64_t Semaines;
+        uint32_t Debut, Fin;
+        TypeDiagnostic Cause;
+    };
+    mutable std::vector<TypeSuiteEnAttente> FSuitesEnAttente;
+    void RangerSuitesEnAttente() const {
+        if (!FSuitesEnAttente.empty()) [[unlikely]]
+            RangerSuitesDansAttentes();
+    }
+    void RangerSuitesDansAttentes() const;
+    // The waiting runs beyond which they are put into the places at once, so that a grid written
+    // again and again without a clear keeps a bounded record.
+    static constexpr size_t CSuitesEnAttenteMax = 4096;
+    mutable std::vector<TypeSuiteEnAttente> FSuitesRangees; // reused by RangerSuitesDansAttentes
     void EcrireDiagnosticEnAttente(uint32_t APlace) const;
     // The slot of the cause among the slots in use, or CAttentes: the eight causes are compared
     // at once, as bytes of one word (most places hold several causes, met at every note).
@@ -780,7 +801,7 @@ protected:
     }
     // The place's waiting cause of the kind takes the weeks; when every slot holds another
     // kind, they are written first.
-    void NoterEnAttente(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines) {
+    void NoterEnAttente(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines) const {
         TypeAttentes& a = FAttentes[APlace];
         uint64_t& notees = FAttentesNotees[APlace >> 6];
         const uint64_t bit = uint64_t(1) << (APlace & 63);
@@ -887,12 +908,13 @@ private:
     };
     std::vector<TypeEtenduesALaPlace> FEtenduesParPlace;
     std::vector<uint64_t> FPlacesEtendues;
-    // The places gathered written with their causes (the just-notified weeks of every place are
-    // all its weeks when AToutesJustes), and the gathering emptied.
+    // The places gathered written to their sets, and to the collector with their causes (the
+    // just-notified weeks of every place are all its weeks when AToutesJustes), and the
+    // gathering emptied. The waiting causes are the runs' (FSuitesEnAttente).
     void EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool AToutesJustes, TypeGenreDiagnostic AGenreDiagno);
     // The gathered runs of one cause (every place just notified in all its weeks, no collector):
-    // each place's union of weeks written once to the sets and its waiting cause.
-    void EcrireSuitesUneCause(TypeDiagnostic ACause);
+    // each place's union of weeks written once to the sets.
+    void EcrireSuitesUneCause();
     // The places of APlaces (word AMot of places) whose sets a clear left to empty, no longer
     // noted so: their sets are to start from nothing.
     uint64_t EnsemblesAViderDuMot(size_t AMot, uint64_t APlaces);

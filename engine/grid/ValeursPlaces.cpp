@@ -1035,11 +1035,12 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     // interdictions one by one), then each place is written once per cause. The just-notified
     // sets keep what the last element that empties them and the ones after it noted.
     const uint32_t nombrePlaces = NombrePlaces();
-    if (FEtenduesParPlace.size() < nombrePlaces) {
-        FEtenduesParPlace.resize(nombrePlaces);
+    if (FJustesEtendues.size() < nombrePlaces) {
+        for (std::vector<uint64_t>& semaines : FSemainesEtendues) semaines.assign(nombrePlaces, 0);
+        FJustesEtendues.assign(nombrePlaces, 0);
         FPlacesEtendues.assign((size_t(nombrePlaces) + 63) / 64, 0);
+        FPlacesJustesEtendues.assign((size_t(nombrePlaces) + 63) / 64, 0);
     }
-    TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
     uint64_t* const touchees = FPlacesEtendues.data();
     // The traversal's weeks of a start place are the span's weeks within the union of the
     // mask's offsets lo..hi - 1 that fall in the span: with a short course those unions are
@@ -1128,8 +1129,9 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
         const size_t cause = causeDe[i];
         // The run's places take the weeks (their words of places marked at once), and the
         // waiting cause and the course in the way are one record each for the run.
+        uint64_t* const semainesCause = FSemainesEtendues[cause].data();
         parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
-            for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Semaines[cause] |= semaines;
+            for (uint32_t s = debut; s <= fin; ++s) semainesCause[s] |= semaines;
             MarquerPlages(touchees, debut, fin);
             FSuitesEnAttente.push_back({semaines, debut, fin, e.Cause});
             if (e.Genant) FGenantsEnAttente.push_back({e.Genant, debut, fin - debut + 1, semaines});
@@ -1144,12 +1146,15 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
     }
     // The just-notified weeks: every place's when no element empties the sets after the first,
     // else those of the elements from the last that empties them.
+    uint64_t* const justes = FJustesEtendues.data();
+    uint64_t* const avecJustes = FPlacesJustesEtendues.data();
     if (!toutesJustes)
         for (size_t i = depuis; i < AEtendues.size(); ++i) {
             const TypeEtendueInterdite& e = AEtendues[i];
             if (e.Cause == DiagAucun || e.Fin < e.Debut || e.Semaines.EstVide()) continue;
             parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
-                for (uint32_t s = debut; s <= fin; ++s) parPlace[s].Justes |= semaines;
+                for (uint32_t s = debut; s <= fin; ++s) justes[s] |= semaines;
+                MarquerPlages(avecJustes, debut, fin);
             });
         }
     EcrireEtendues(causes, toutesJustes, AGenreDiagno);
@@ -1166,8 +1171,50 @@ uint64_t TValeursPlaces::EnsemblesAViderDuMot(size_t AMot, uint64_t APlaces) {
     return aVider;
 }
 
+namespace {
+// The bits set, counted in place (without a population-count instruction in the target,
+// std::popcount is a call into the runtime library).
+inline uint32_t CompterBitsMot(uint64_t m) {
+    m -= (m >> 1) & 0x5555555555555555ull;
+    m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return uint32_t((m * 0x0101010101010101ull) >> 56);
+}
+
+// AEcrire(place, keep, keep just) for each place of the word AMot of places (bit i: place
+// 64 * AIndice + i), ascending: keep is all ones where the place's bit of AVider is 0 and 0
+// where it is 1, keep just the same for ANouvelles. Where the places come in long runs that
+// share both bits, each run is one plain loop (which the compiler vectorises, AEcrire being
+// inlined); scattered places are taken one by one.
+template <class F>
+inline void PourChaquePlaceDuMot(size_t AIndice, uint64_t AMot, uint64_t AVider, uint64_t ANouvelles, F AEcrire) {
+    const size_t base = AIndice * 64;
+    // The places that start a run: the place before is not in the word or differs in a bit.
+    const uint64_t changements = (AVider ^ (AVider << 1)) | (ANouvelles ^ (ANouvelles << 1));
+    const uint64_t debuts = AMot & ~((AMot << 1) & ~changements);
+    constexpr uint32_t CLongueurSuites = 8; // places per run, on average, for the loops to pay
+    if (CompterBitsMot(AMot) < CLongueurSuites * CompterBitsMot(debuts)) {
+        for (uint64_t b = AMot; b; b &= b - 1) {
+            const uint32_t bit = uint32_t(std::countr_zero(b));
+            AEcrire(base + bit, (AVider >> bit & 1) - uint64_t(1), (ANouvelles >> bit & 1) - uint64_t(1));
+        }
+        return;
+    }
+    for (uint64_t reste = AMot; reste;) {
+        const uint32_t debut = uint32_t(std::countr_zero(reste));
+        const uint64_t garder = (AVider >> debut & 1) - uint64_t(1);
+        const uint64_t garderJustes = (ANouvelles >> debut & 1) - uint64_t(1);
+        const uint64_t suivants = debuts & ~(uint64_t(1) << debut) & (~uint64_t(0) << debut);
+        const uint64_t fin = std::min<uint64_t>(suivants ? uint32_t(std::countr_zero(suivants)) : 64,
+                                                debut + uint32_t(std::countr_one(reste >> debut)));
+        for (size_t s = base + debut; s < base + fin; ++s) AEcrire(s, garder, garderJustes);
+        reste = fin >= 64 ? 0 : reste & (~uint64_t(0) << fin);
+    }
+}
+} // namespace
+
 void TValeursPlaces::EcrireSuitesUneCause() {
-    TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
+    uint64_t* const rassemblees = FSemainesEtendues[0].data();
     uint64_t* const touchees = FPlacesEtendues.data();
     TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
     TypeDomaine* const suspectes = FPlacesSuspectes.Donnees();
@@ -1186,24 +1233,24 @@ void TValeursPlaces::EcrireSuitesUneCause() {
         const uint64_t nouvelles = mot & ~notifiees;
         notifiees |= mot;
         uint64_t semainesMot = 0;
-        for (uint64_t b = mot; b; b &= b - 1) {
-            const uint32_t bit = uint32_t(std::countr_zero(b));
-            const uint32_t s = uint32_t(m * 64) + bit;
-            const uint64_t semaines = parPlace[s].Semaines[0];
-            parPlace[s].Semaines[0] = 0;
+        PourChaquePlaceDuMot(m, mot, aVider, nouvelles, [&](size_t s, uint64_t AGarder, uint64_t AGarderJustes) {
+            const uint64_t semaines = rassemblees[s];
+            rassemblees[s] = 0;
             semainesMot |= semaines;
-            AjouterSemainesGardees(impossibles[s], suspectes[s], semaines, (aVider >> bit & 1) - uint64_t(1));
-            AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], semaines,
-                                   (nouvelles >> bit & 1) - uint64_t(1));
-        }
+            AjouterSemainesGardees(impossibles[s], suspectes[s], semaines, AGarder);
+            AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], semaines, AGarderJustes);
+        });
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
     }
 }
 
 void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool AToutesJustes,
                                     TypeGenreDiagnostic AGenreDiagno) {
-    TypeEtenduesALaPlace* const parPlace = FEtenduesParPlace.data();
+    uint64_t* const un = FSemainesEtendues[0].data();
+    uint64_t* const deux = FSemainesEtendues[1].data();
+    uint64_t* const justes = FJustesEtendues.data();
     uint64_t* const touchees = FPlacesEtendues.data();
+    uint64_t* const avecJustes = FPlacesJustesEtendues.data();
     TypeDomaine* const impossibles = FPlacesImpossibles.Donnees();
     TypeDomaine* const suspectes = FPlacesSuspectes.Donnees();
     TypeDomaine* const justeImpossibles = FPlacesJusteImpossibles.Donnees();
@@ -1214,31 +1261,38 @@ void TValeursPlaces::EcrireEtendues(const TypeDiagnostic (&ACauses)[2], bool ATo
         if (!mot) continue;
         touchees[m] = 0;
         FGenantsEcrits = true;
+        // The collector's records are unions of weeks too: given per cause in one call.
+        if (FDiagnostics)
+            for (uint64_t b = mot; b; b &= b - 1) {
+                const uint32_t s = uint32_t(m * 64) + uint32_t(std::countr_zero(b));
+                for (size_t k = 0; k < causes; ++k)
+                    if (const uint64_t w = FSemainesEtendues[k][s]) FDiagnosticsEtendues[k].push_back({s, w});
+            }
         // As in EcrireSuitesUneCause, the word's places noted for their sets at once. A place
         // without just-notified weeks is not noted: if it was not already, its just-notified sets
-        // are read as empty whatever is written there.
+        // are read as empty whatever is written there. Every place touched holds weeks.
         const uint64_t aVider = EnsemblesAViderDuMot(m, mot);
         uint64_t& notifiees = FJusteNotifiees[m];
         const uint64_t nouvelles = mot & ~notifiees;
-        uint64_t avecJustes = 0, semainesMot = 0;
-        for (uint64_t b = mot; b; b &= b - 1) {
-            const uint32_t bit = uint32_t(std::countr_zero(b));
-            const uint32_t s = uint32_t(m * 64) + bit;
-            TypeEtenduesALaPlace& place = parPlace[s];
-            const uint64_t toutes = place.Semaines[0] | place.Semaines[1];
-            const uint64_t justes = AToutesJustes ? toutes : place.Justes;
-            semainesMot |= toutes;
-            avecJustes |= uint64_t(justes != 0) << bit;
-            AjouterSemainesGardees(impossibles[s], suspectes[s], toutes, (aVider >> bit & 1) - uint64_t(1));
-            AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], justes,
-                                   (nouvelles >> bit & 1) - uint64_t(1));
-            // The collector's records are unions of weeks too: given per cause in one call.
-            if (FDiagnostics)
-                for (size_t k = 0; k < causes; ++k)
-                    if (place.Semaines[k]) FDiagnosticsEtendues[k].push_back({s, place.Semaines[k]});
-            place = {};
-        }
-        notifiees |= avecJustes;
+        notifiees |= AToutesJustes ? mot : avecJustes[m] & mot;
+        avecJustes[m] = 0;
+        uint64_t semainesMot = 0;
+        if (AToutesJustes)
+            PourChaquePlaceDuMot(m, mot, aVider, nouvelles, [&](size_t s, uint64_t AGarder, uint64_t AGarderJustes) {
+                const uint64_t toutes = un[s] | deux[s];
+                un[s] = deux[s] = 0;
+                semainesMot |= toutes;
+                AjouterSemainesGardees(impossibles[s], suspectes[s], toutes, AGarder);
+                AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], toutes, AGarderJustes);
+            });
+        else
+            PourChaquePlaceDuMot(m, mot, aVider, nouvelles, [&](size_t s, uint64_t AGarder, uint64_t AGarderJustes) {
+                const uint64_t toutes = un[s] | deux[s], j = justes[s];
+                un[s] = deux[s] = justes[s] = 0;
+                semainesMot |= toutes;
+                AjouterSemainesGardees(impossibles[s], suspectes[s], toutes, AGarder);
+                AjouterSemainesGardees(justeImpossibles[s], justeSuspectes[s], j, AGarderJustes);
+            });
         MarquerMotEcritSaufValeurs(m, mot, semainesMot);
     }
     for (size_t k = 0; k < 2; ++k) {

@@ -899,15 +899,14 @@ private:
         if (!FGenantsEnAttente.empty()) EcrireGenantsEnAttenteDansListes();
     }
     void EcrireGenantsEnAttenteDansListes() const;
-    // InterdireEtendues's weeks per start place (per cause, and those noted as just notified)
-    // and the places it touched (bit p: place p); all empty between runs, sized at the first (a
-    // grid that never takes a run pays nothing for them).
-    struct TypeEtenduesALaPlace {
-        uint64_t Semaines[2] = {0, 0};
-        uint64_t Justes = 0;
-    };
-    std::vector<TypeEtenduesALaPlace> FEtenduesParPlace;
+    // InterdireEtendues's weeks per start place, per cause and those noted as just notified
+    // (element p: place p, a row each so that a run's places are one contiguous stretch), the
+    // places it touched and those with just-notified weeks (bit p: place p); all empty between
+    // runs, sized at the first (a grid that never takes a run pays nothing for them).
+    std::array<std::vector<uint64_t>, 2> FSemainesEtendues;
+    std::vector<uint64_t> FJustesEtendues;
     std::vector<uint64_t> FPlacesEtendues;
+    std::vector<uint64_t> FPlacesJustesEtendues;
     // The places gathered written to their sets, and to the collector with their causes (the
     // just-notified weeks of every place are all its weeks when AToutesJustes), and the
     // gathering emptied. The waiting causes are the runs' (FSuitesEnAttente).

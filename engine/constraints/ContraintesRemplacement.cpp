@@ -104,7 +104,7 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
             if (!(FNotes[x] & NoteApres)) continue;
             TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[x];
             if (precedent)
-                for (uint32_t i = 0; i < 52; ++i) v[i] = std::max(v[i], (*precedent)[i]);
+                for (uint32_t i = 0; i < CEntrees; ++i) v[i] = std::max(v[i], (*precedent)[i]);
             precedent = &v;
         }
         const TypeVecteurSemaine* suivant = nullptr;
@@ -112,7 +112,7 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
             if (!(FNotes[x] & NoteSuivant)) continue;
             TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[x];
             if (suivant)
-                for (uint32_t i = 0; i < 52; ++i)
+                for (uint32_t i = 0; i < CEntrees; ++i)
                     v[i] = v[i] == 0 ? (*suivant)[i] : (*suivant)[i] == 0 ? v[i] : std::min(v[i], (*suivant)[i]);
             suivant = &v;
         }
@@ -148,7 +148,7 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
                 std::array<uint8_t, 56> horsTrou{};
                 if (longueurCourte) {
                     const uint16_t longueur = uint16_t(longueurMax);
-                    for (uint32_t i = 0; i < 52; ++i) {
+                    for (uint32_t i = 0; i < CEntrees; ++i) {
                         const uint16_t fini = (*avantX)[i], commence = (*apresX)[i];
                         horsTrou[i] =
                             uint8_t((fini == 0) | (commence == 0) | (uint16_t(commence - fini) > longueur));
@@ -254,12 +254,11 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
             p = q;
         }
     }
-    if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, duree, masque, DiagnoPourRessource);
-    FEtendues.clear();
     // The grid keeps the start places of its last interdiction as just closed, and later
     // constraints read them: the last place is forbidden again alone, leaving them as the
-    // place-by-place walk does.
+    // place-by-place walk does; as the run's last element, it is written in the same pass.
     if (derniere.Diagnostic != DiagAucun)
-        AValeursPlaces.InterdireSurPlace(derniere.Semaines, derniere.Place, duree, masque, derniere.Diagnostic,
-                                         DiagnoPourRessource, {});
+        FEtendues.push_back({derniere.Semaines, derniere.Place, derniere.Place, derniere.Diagnostic, true, 0});
+    if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, duree, masque, DiagnoPourRessource);
+    FEtendues.clear();
 }

@@ -34,8 +34,11 @@ public:
 
 private:
     // Week w at index w - 1: places within a day (at most 1,440) and ends just after a course, held
-    // in 16 bits so that a week's vectors of every place stay in the first-level cache.
-    using TypeVecteurSemaine = std::array<uint16_t, 52>;
+    // in 16 bits so that a week's vectors of every place stay in the first-level cache. Four more
+    // entries, always 0, make whole vectors of eight for the loops over every week (the weeks
+    // they stand for are outside every domain).
+    static constexpr uint32_t CEntrees = 56;
+    using TypeVecteurSemaine = std::array<uint16_t, CEntrees>;
 
     enum : uint8_t { NoteSuivant = 1, NoteApres = 2 };
 

@@ -812,12 +812,16 @@ TEST_F(ValeursPlaces, CopiesTakeTheContentButNotTheCollector) {
     const uint32_t genantAvant = 77; // in the way before the copy, still unread
     autre.InterdirePlace(SemainesEssai({5}), 3, DiagVoeuCours, DiagnoPourCours, false,
                          std::span<const uint32_t>(&genantAvant, 1), 0, 0);
+    // A grouped run's cause waits apart from the place's: the copy drops it as well.
+    const TypeEtendueInterdite groupee{SemainesEssai({6}), 2, 4, DiagRecreation, false, 0};
+    autre.InterdireEtendues(std::span(&groupee, 1), 1, nullptr, DiagnoPourCours);
     autre.CopierValeursDe(G, SemainesEssai({1, 2, 3}), 3);
     EXPECT_EQ(autre.GetValeur(1, 3), 20); // (10 + 40 + 10) / 3
     EXPECT_EQ(autre.GetValeur(3, 3), 20);
     EXPECT_EQ(autre.GetValeur(4, 3), 0);
-    EXPECT_EQ(autre.DomaineImpossible(3), SemainesEssai({1, 2, 5}));
-    EXPECT_EQ(autre.DiagnosticsALaPlace(3, SemainesEssai({5})), TypeDiagnostics{});
+    EXPECT_EQ(autre.DomaineImpossible(3), SemainesEssai({1, 2, 5, 6}));
+    EXPECT_EQ(autre.DiagnosticsALaPlace(3, SemainesEssai({5, 6})), TypeDiagnostics{});
+    EXPECT_EQ(autre.DiagnosticsALaPlace(2, SemainesEssai({6})), TypeDiagnostics{DiagRecreation});
     EXPECT_EQ(autre.DiagnosticsALaPlace(3, SemainesEssai({1})), (TypeDiagnostics{DiagOccupe, DiagVoeuCours}));
     EXPECT_EQ(autre.GenantsParPlace().GetTGenants(3, 2), std::vector<uint32_t>{41});
     EXPECT_TRUE(autre.GenantsParPlace().GetTGenants(3, 5).empty()); // the place's list replaced whole

@@ -14,6 +14,11 @@
 #include "foundation/rtl/Streams.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 TLX_CLASS_IMPL(TErreurAbandonLectureArticle)
 TLX_CLASS_IMPL(TNetXi)
@@ -28,6 +33,161 @@ struct TypeEnteteNetXi {
     int32_t NombreArticles;
 };
 static_assert(sizeof(TypeEnteteNetXi) == 8);
+
+// The canaries and records of a block read straight into its rows, read from its stream on a
+// thread of their own, in lots that this thread takes in order. The stream, its formatter and
+// the serialiser are the thread's alone until it is joined; the records are its own buffers,
+// handed over lot by lot and given back once inserted (moved from). A read that cannot go on
+// (a bad canary, a record that cannot be read) ends the last lot, its state on its last entry,
+// and the thread.
+class TLectureAvanceNetXi {
+public:
+    enum class TEtat : uint8_t { Lu, NonEcrit, CanariFaux, Echec, Exception };
+    static constexpr uint32_t ArticlesParLot = 256;
+    static constexpr uint32_t Lots = 4;
+
+    struct TLot {
+        uint32_t Nombre = 0;
+        TEtat Etats[ArticlesParLot];
+        String Erreurs[ArticlesParLot]; // the serialiser's error, or what stopped the read
+        std::exception_ptr Exception;
+    };
+
+    TLectureAvanceNetXi(const TypeInfosArticleXi& AInfos, TSerialiseurParametreRecord* ASerialiseur,
+                        const TFluxEnPlace& AFlux, bool ACanaris, uint32_t ANombre)
+        : FInfos(AInfos), FSerialiseur(ASerialiseur), FFlux(AFlux), FCanaris(ACanaris), FNombre(ANombre),
+          FPas((size_t(AInfos.TailleRecord) + 7) / 8) {
+        FRecords.resize(FPas * ArticlesParLot * Lots);
+        for (uint32_t i = 0; i < ArticlesParLot * Lots; ++i) {
+            FInfos.Construire(Adresse(i));
+            ++FConstruits;
+        }
+    }
+    ~TLectureAvanceNetXi() {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            FArret = true;
+        }
+        FSignal.notify_all();
+        if (FFil.joinable()) FFil.join();
+        for (uint32_t i = 0; i < FConstruits; ++i) FInfos.Detruire(Adresse(i));
+    }
+    TLectureAvanceNetXi(const TLectureAvanceNetXi&) = delete;
+    TLectureAvanceNetXi& operator=(const TLectureAvanceNetXi&) = delete;
+
+    bool Demarrer() {
+        try {
+            FFil = std::thread([this] { Boucle(); });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
+
+    // The next lot, once read; Rendre gives it back once its entries are inserted.
+    TLot& Prendre() {
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        FSignal.wait(verrou, [&] { return FLus > FPris; });
+        return FLots[FPris % Lots];
+    }
+    void Rendre() {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            ++FPris;
+        }
+        FSignal.notify_all();
+    }
+    void* Record(const TLot& ALot, uint32_t AIndice) {
+        return Adresse(uint32_t(&ALot - FLots) * ArticlesParLot + AIndice);
+    }
+
+private:
+    void* Adresse(uint32_t ARang) { return FRecords.data() + size_t(ARang) * FPas; }
+
+    void Boucle() {
+        uint32_t reste = FNombre;
+        bool fin = false;
+        for (uint64_t rang = 0; reste > 0 && !fin; ++rang) {
+            {
+                std::unique_lock<std::mutex> verrou(FVerrou);
+                FSignal.wait(verrou, [&] { return FArret || rang - FPris < Lots; });
+                if (FArret) return;
+            }
+            TLot& lot = FLots[rang % Lots];
+            lot.Nombre = 0;
+            lot.Exception = nullptr;
+            const uint32_t n = std::min(reste, ArticlesParLot);
+            while (lot.Nombre < n && !fin) fin = !LireUn(lot, lot.Nombre++);
+            TNetXi::ArticlesLusEnAvance += lot.Nombre;
+            reste -= n;
+            {
+                std::lock_guard<std::mutex> verrou(FVerrou);
+                ++FLus;
+            }
+            FSignal.notify_all();
+        }
+    }
+
+    // Entry AIndice of the lot, as LireArticle and LireArticleDansRang read it; false when the
+    // read stops there.
+    bool LireUn(TLot& ALot, uint32_t AIndice) {
+        TEtat& etat = ALot.Etats[AIndice];
+        String& erreur = ALot.Erreurs[AIndice];
+        erreur.clear();
+        try {
+            if (FCanaris) {
+                uint32_t canari = 0;
+                bool lu = FFlux.Lecture->LireEnPlace(&canari, sizeof canari);
+                if (!lu) try {
+                        lu = FFlux.Formateur->ReadCardinal(canari) == 4;
+                    } catch (const Exception&) {
+                    }
+                if (!lu || (canari != TNetXi::CanariArticle && canari != TNetXi::CanariNonEcrit)) {
+                    etat = TEtat::CanariFaux;
+                    return false;
+                }
+                if (canari == TNetXi::CanariNonEcrit) {
+                    etat = TEtat::NonEcrit;
+                    return true;
+                }
+            }
+            // A fresh record, as the buffer of the article-by-article read is.
+            void* record = Record(ALot, AIndice);
+            FInfos.Detruire(record);
+            FInfos.Construire(record);
+            try {
+                FSerialiseur->Lire(record, FFlux);
+            } catch (const Exception& e) {
+                etat = TEtat::Echec;
+                erreur = e.Message();
+                return false;
+            }
+            etat = TEtat::Lu;
+            erreur = FSerialiseur->ErreurLectureCourante();
+            return true;
+        } catch (...) {
+            etat = TEtat::Exception;
+            ALot.Exception = std::current_exception();
+            return false;
+        }
+    }
+
+    const TypeInfosArticleXi& FInfos;
+    TSerialiseurParametreRecord* FSerialiseur;
+    const TFluxEnPlace& FFlux;
+    const bool FCanaris;
+    const uint32_t FNombre;
+    const size_t FPas; // a record's room, in 8-byte words
+    std::vector<uint64_t> FRecords;
+    uint32_t FConstruits = 0;
+    TLot FLots[Lots];
+    std::mutex FVerrou;
+    std::condition_variable FSignal;
+    uint64_t FLus = 0;  // lots read
+    uint64_t FPris = 0; // lots given back
+    bool FArret = false;
+    std::thread FFil;
+};
 
 } // namespace
 
@@ -314,6 +474,7 @@ void TNetXi::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     const TFluxEnPlace flux(AFormateur);
     const TPorteeBloc portee(*this, flux);
     FDefautLecture = defaut.Record();
+    if (LireArticlesEnAvance(AResultat, titre)) return;
     for (int32_t i = 0; i < FNombreArticles; ++i) {
         ComPtr<IResultat> resultat;
         LireArticle(AFormateur, resultat);
@@ -428,7 +589,6 @@ void TNetXi::InsererArticleLu(void* ARecord, const void* AStocke, ComPtr<IResult
 void TNetXi::LireArticleDansRang(ComPtr<IResultat>& AResultat) {
     // The stored record is the row: read into the buffer that becomes the row, with no default
     // record first (every field is read) and no conversion after.
-    const String& nom = NomDonnee();
     TTamponXi tampon(FTable);
     void* record = tampon.Record();
     try {
@@ -436,16 +596,56 @@ void TNetXi::LireArticleDansRang(ComPtr<IResultat>& AResultat) {
     } catch (const Exception& e) {
         throw EExceptionLectureFichier(NouvelleErreur(e.Message()).get());
     }
-    TTitreLectureNetXi titre{SErreurConvertion, nom, String()};
-    if (const String& erreur = FSerialiseurBloc->ErreurLectureCourante(); !erreur.empty())
-        AjouterSousTitre(AResultat, NouvelleErreur(erreur).get(), titre);
+    InsererArticleDansRang(record, FSerialiseurBloc->ErreurLectureCourante(), AResultat);
+}
+
+void TNetXi::InsererArticleDansRang(void* ARecord, const String& AErreur, ComPtr<IResultat>& AResultat) {
+    TTitreLectureNetXi titre{SErreurConvertion, NomDonnee(), String()};
+    if (!AErreur.empty()) AjouterSousTitre(AResultat, NouvelleErreur(AErreur).get(), titre);
     try {
         if (FActionsPostLecture)
             for (auto& action : *FActionsPostLecture) action->Init();
-        InsererArticleLu(record, nullptr, AResultat, titre);
+        InsererArticleLu(ARecord, nullptr, AResultat, titre);
     } catch (const EExceptionDeserialisationArticle& e) {
         AjouterSousTitre(AResultat, NouvelleErreur(e.Message()).get(), titre);
     }
+}
+
+bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& ATitre) {
+    // Post-read actions are left to the plain read: what they look at is not known here.
+    if (!FBlocDansArticles || !FFluxBloc || !FFluxBloc->Lecture || SeuilLectureEnAvance == 0 ||
+        uint32_t(FNombreArticles) < SeuilLectureEnAvance || (FActionsPostLecture && !FActionsPostLecture->empty()))
+        return false;
+    TLectureAvanceNetXi lecture(FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc, OptionsArticles().AvecCanaris,
+                                uint32_t(FNombreArticles));
+    if (!lecture.Demarrer()) return false;
+    const String& nom = NomDonnee();
+    using TEtat = TLectureAvanceNetXi::TEtat;
+    for (uint32_t traites = 0; traites < uint32_t(FNombreArticles);) {
+        TLectureAvanceNetXi::TLot& lot = lecture.Prendre();
+        for (uint32_t i = 0; i < lot.Nombre; ++i) {
+            ComPtr<IResultat> resultat;
+            switch (lot.Etats[i]) {
+            case TEtat::Lu:
+                InsererArticleDansRang(lecture.Record(lot, i), lot.Erreurs[i], resultat);
+                break;
+            case TEtat::NonEcrit:
+                resultat = NouvelleErreur(Format(SArticleNonEcrit, nom));
+                break;
+            case TEtat::CanariFaux:
+                throw EExceptionLectureFichier(NouvelleErreur(Format(SCanaryNonVerifie, nom)).get());
+            case TEtat::Echec:
+                throw EExceptionLectureFichier(NouvelleErreur(lot.Erreurs[i]).get());
+            case TEtat::Exception:
+                std::rethrow_exception(lot.Exception);
+            }
+            AjouterResultatSous(AResultat, resultat.get(), ATitre);
+        }
+        if (lot.Nombre == 0) break;
+        traites += lot.Nombre;
+        lecture.Rendre();
+    }
+    return true;
 }
 
 void TNetXi::TraiterPostLecture(ComPtr<IResultat>& AResultat) {

@@ -28,6 +28,7 @@
 #include "foundation/collections/EnsembleDe.h"
 #include "foundation/serialisation/Erreur.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,11 @@ public:
 public:
     static constexpr uint32_t CanariArticle = 0x69547241;  // "ArTi"
     static constexpr uint32_t CanariNonEcrit = 0x63456E41; // "AnEc"
+    // Blocks read straight into their rows from this many articles are read ahead on a helper
+    // thread (LireArticlesEnAvance); 0: never.
+    static inline uint32_t SeuilLectureEnAvance = 8192;
+    // The articles read so on the helper threads since the start.
+    static inline std::atomic<uint64_t> ArticlesLusEnAvance{0};
     // Rows written between two calls of the file's IEcritureImageProgressive (EcrireDonnees).
     static inline int32_t ArticlesParAvanceeImage = 4096;
 
@@ -191,6 +197,15 @@ private:
     };
     // An article whose row is its stored record, after its canary (FBlocDansArticles).
     void LireArticleDansRang(ComPtr<IResultat>& AResultat);
+    // The end of that read, ARecord read with the serialiser's error AErreur: inserted (then the
+    // post-read actions), the reports under the article's title.
+    void InsererArticleDansRang(void* ARecord, const String& AErreur, ComPtr<IResultat>& AResultat);
+    // A large block read straight into its rows: a helper thread reads the canaries and records
+    // from the stream a few hundred articles ahead, while this thread inserts them in their
+    // order. What it reports, inserts and raises, and where it leaves the stream, are those of
+    // the article-by-article read. False, nothing read, when the block is not one for it or the
+    // thread cannot start.
+    bool LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& ATitre);
     // The end of an article's read, its record complete: inserted under its ident, then
     // ApresLectureArticle (with AStocke, the stored form read; null: the row is that form) and
     // the post-read actions, their reports under ATitre.

@@ -16,6 +16,19 @@ TLX_CLASS_IMPL(TNetFormatterEssai)
 TLX_CLASS_IMPL(TNetFormatterAncien)
 TLX_CLASS_IMPL(TListeFormatsEssai)
 
+// The pupils stored as they are in memory: their articles are read straight into their rows.
+class TNetXiPupillesEnPlace : public TNetXiPupilles {
+    TLX_CLASS(TNetXiPupillesEnPlace, TNetXiPupilles)
+public:
+    using TNetXiPupilles::TNetXiPupilles;
+    static void CreerSerialisateurArticle(TClasseNetTable, const TypeOptionsArticles&,
+                                          std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {
+        ASerialiseur = CreerSerialiseurParametre<TypePupille>();
+    }
+    bool ConversionIdentique() const override { return true; }
+};
+TLX_CLASS_IMPL(TNetXiPupillesEnPlace)
+
 namespace {
 
 using namespace net_essai;
@@ -136,6 +149,102 @@ TEST_F(NetXi, ReadsEachArticleOnItsOwnAndReportsTheBadOnes) {
         EXPECT_EQ(rapport, c.Rapport);
         EXPECT_EQ(lecture.Noms(), c.Noms);
         EXPECT_EQ(lecture.Table->CompteurIdent(), c.CompteurFinal);
+    }
+}
+
+// A block read straight into its rows is read ahead on a helper thread once it holds enough
+// articles: the rows, their numbers, the report, the exception and the stream's position after it
+// are those of the article-by-article read, across the lots the helper hands over (256 articles).
+TEST_F(NetXi, ABlockReadAheadIsReadAsArticleByArticle) {
+    struct TCas {
+        const char* Nom;
+        // Entries replaced in a block of 1500 pupils "P<i>" (ident i + 1).
+        std::vector<std::pair<uint32_t, std::string_view>> Changes;
+        size_t Lignes;          // rows read
+        std::u16string_view Fin; // how the report starts
+    };
+    // "lea": a name of other characters than ASCII (read through the formatter); "noecrit": an
+    // unwritten entry; "zero": ident 0; "double": P0's name again (refused by the unique index);
+    // "canari": a bad canary and "coupe": a record cut short, both stop the read.
+    const TCas cas[] = {
+        {"plain", {}, 1500, u"nil"},
+        {"reports at lot edges",
+         {{0, "lea"}, {255, "noecrit"}, {256, "zero"}, {511, "double"}, {1024, "lea"}, {1499, "noecrit"}},
+         1496,
+         u"EExceptionDeserializationNetDonnee: Erreur de désérialisation NetDonnee ELEVES{LireDonnee ELEVES : "
+         u"Erreur chargement{ELEVES - Article non écrit, LireArticle ELEVES : Erreur de convertion{LireArticle "
+         u"ELEVES : Ident = 0}, LireArticle ELEVES : Erreur de création - TIndexComparaison_ [Nom]{LireArticle "
+         u"ELEVES : Erreur de création - TIndexComparaison_ [Nom]}, ELEVES - Article non écrit}}"},
+        {"bad canary in the third lot", {{3, "lea"}, {600, "canari"}}, 600, u"EExceptionLectureFichier: "},
+        {"record cut short at the end", {{700, "double"}, {1499, "coupe"}}, 1498, u"EExceptionLectureFichier: "},
+    };
+    const uint32_t seuil = TNetXi::SeuilLectureEnAvance;
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Octets octets;
+        octets.U32(0).I32(1500);
+        for (uint32_t i = 0; i < 1500; ++i) {
+            const std::string nom = "P" + std::to_string(i);
+            std::string_view genre;
+            for (const auto& [rang, g] : c.Changes)
+                if (rang == i) genre = g;
+            if (genre == "noecrit") {
+                octets.U32(TNetXi::CanariNonEcrit);
+            } else if (genre == "canari") {
+                octets.U32(0x12345678);
+            } else if (genre == "coupe") {
+                octets.U32(TNetXi::CanariArticle).U32(i + 1).I32(50).Texte("P");
+            } else {
+                const std::string_view texte = genre == "lea" ? kLea : genre == "double" ? "P0" : std::string_view(nom);
+                octets.U32(TNetXi::CanariArticle).U32(genre == "zero" ? 0 : i + 1).Chaine(texte).I32(int32_t(i % 90));
+                octets.U8(i % 3 != 0);
+            }
+        }
+        octets.U32(0xCAFE); // what follows the block
+        struct TLu {
+            String Rapport = u"nil";
+            std::vector<std::tuple<uint32_t, uint32_t, String, int32_t, bool>> Lignes;
+            uint32_t Compteur = 0;
+            int64_t Position = 0;
+            uint64_t EnAvance = 0;
+        };
+        auto lire = [&](uint32_t ASeuil) {
+            TNetXi::SeuilLectureEnAvance = ASeuil;
+            auto table = std::make_unique<TXiPupilles>();
+            TNetXiPupillesEnPlace net(&Base, TypeVersion{1, 0}, nullptr, u"ELEVES", table.get(), nullptr);
+            TPointerStream flux(octets.B.data(), int64_t(octets.B.size()));
+            TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+            TLu lu;
+            const uint64_t avant = TNetXi::ArticlesLusEnAvance;
+            try {
+                net.Deserialiser(&f, kComplet);
+            } catch (const EResultat& e) {
+                lu.Rapport = e.ClassName() + u": " + ArbreException(e);
+            } catch (const Exception& e) {
+                lu.Rapport = e.ClassName() + u": " + e.Message();
+            }
+            lu.EnAvance = TNetXi::ArticlesLusEnAvance - avant;
+            for (uint32_t n : *table) {
+                const TypePupille& p = table->Lire(n);
+                lu.Lignes.emplace_back(n, p.Ident, p.Nom, p.Age, p.Actif);
+            }
+            lu.Compteur = table->CompteurIdent();
+            lu.Position = flux.Position();
+            return lu;
+        };
+        const TLu avance = lire(1), seul = lire(0);
+        TNetXi::SeuilLectureEnAvance = seuil;
+        EXPECT_GT(avance.EnAvance, 0u);
+        EXPECT_EQ(seul.EnAvance, 0u);
+        EXPECT_EQ(avance.Rapport, seul.Rapport);
+        EXPECT_EQ(avance.Lignes, seul.Lignes);
+        EXPECT_EQ(avance.Compteur, seul.Compteur);
+        EXPECT_EQ(avance.Position, seul.Position);
+        EXPECT_EQ(avance.Lignes.size(), c.Lignes);
+        EXPECT_TRUE(avance.Rapport.starts_with(c.Fin)) << ToUtf8(avance.Rapport);
+        if (c.Changes.empty()) {
+            EXPECT_EQ(avance.Position, int64_t(octets.B.size()) - 4);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // one in service (and the refusals that leave it untouched), users' parameter files, archives,
 // and the exact bytes of the descriptions that travel.
 
+#include "data/persistence/NetXi.h"
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/TransactionBase.h"
@@ -21,6 +22,7 @@
 #include "transport/FluxZlib.h"
 #include "transport/orders/ModesSerialisation.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -363,6 +365,53 @@ TEST_F(GestionnairesFlux, UnEnvoiIllisibleLaisseLesLignesEnService) {
     EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), avant);
     EXPECT_EQ(Prefixe(), u"+31");
     EXPECT_EQ(OctetsFichier(Nom), fichier);
+}
+
+// A sent base whose information rows are many is read with those rows read ahead on a helper
+// thread: in full it replaces the rows in service; damaged within those rows, it is refused and
+// leaves the rows in service and the file as they were.
+TEST_F(GestionnairesFlux, UnEnvoiLuEnAvanceRemplaceOuLaisseLesLignesEnService) {
+    const uint32_t seuil = TNetXi::SeuilLectureEnAvance;
+    TNetXi::SeuilLectureEnAvance = 1000;
+    struct TRetablir {
+        uint32_t Seuil;
+        ~TRetablir() { TNetXi::SeuilLectureEnAvance = Seuil; }
+    } retablir{seuil};
+    TCoupleBrvEssai autre;
+    const String nom = Dossier.Nom("nombreuse.tlx");
+    autre.Creer(nom);
+    for (int i = 0; i < 4000; ++i)
+        AjouterInformation(*autre.BaseXi->Informations, u"envoyee " + FromUtf8(std::to_string(i)));
+    autre.Enregistrer();
+    const std::vector<String> envoyees = TextesInformations(*autre.BaseXi->Informations);
+    autre.Net->Fermer(false);
+    const TBytes envoi = OctetsFichier(nom);
+
+    AjouterInformation(*Bases.Base()->Informations, u"en service");
+    Bases.Enregistrer();
+    const std::vector<String> avant = TextesInformations(*Bases.Base()->Informations);
+    const TBytes fichier = OctetsFichier(Nom);
+    // Row 2000's text given a length past the stream's end: its read stops on the helper thread.
+    const std::string texte = "envoyee 2000";
+    TBytes coupee = envoi;
+    const auto position = std::search(coupee.begin(), coupee.end(), texte.begin(), texte.end());
+    ASSERT_NE(position, coupee.end());
+    std::fill(position - 4, position, uint8_t(0x7F));
+    uint64_t lus = TNetXi::ArticlesLusEnAvance;
+    Envoyer(3, FluxEnvoi(coupee));
+    EXPECT_GT(TNetXi::ArticlesLusEnAvance, lus + 1000);
+    EXPECT_LT(TNetXi::ArticlesLusEnAvance, lus + 4000);
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), avant);
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+
+    lus = TNetXi::ArticlesLusEnAvance;
+    Envoyer(3, FluxEnvoi(envoi));
+    EXPECT_GE(TNetXi::ArticlesLusEnAvance, lus + 4000);
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), envoyees);
+    TCoupleBrvEssai relue;
+    Bases.Net()->Fermer(false);
+    relue.Lire(Nom);
+    EXPECT_EQ(TextesInformations(*relue.BaseXi->Informations), envoyees);
 }
 
 // A base that its read leaves as it came is put in place as it was sent; one that the server

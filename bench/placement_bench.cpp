@@ -41,10 +41,8 @@
 //   to them: each course placed through IServicePlacementCoursDirect.Placer in process, and, on a
 //   fresh school from the same seed, with PoserCours in a transaction of its own. Per side:
 //   median_us of the placements alone, places, refus (the course left off the grid), exceptions;
-//   refus_fractionnement, the splits refused; replis, the calls the direct course service could
-//   not serve itself yet (its compaction bracket and split taken over by plain stand-ins: the
-//   base's counter, a split only when there is nothing to split). service_sur_poser, the median of
-//   the rounds' ratios of the two medians (goal 1.3x).
+//   refus_fractionnement, the splits the direct course service refused. service_sur_poser, the
+//   median of the rounds' ratios of the two medians (goal 1.3x).
 //
 //     build-release/bench/tlx_bench_placement
 
@@ -62,7 +60,6 @@
 #include "engine/tests/TransactionOuverteEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
-#include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServicePlacementCoursDirect.h"
@@ -382,8 +379,7 @@ void BM_RatiosPlacement(benchmark::State& AEtat) {
 // ---------------------------------------------------------------------------------------------
 // The real services
 
-// The direct course service as built, with plain stand-ins for the operations it cannot serve
-// yet: found out at their first call, counted in Replis.
+// The direct course service as built, counting the splits it refuses.
 class TCoursDirectBanc : public TServiceCoursDirect {
 public:
     using TServiceCoursDirect::TServiceCoursDirect;
@@ -393,58 +389,13 @@ public:
         GetListeProxiesServices()->GetService(IServiceCoursDirect::IID, present);
         if (!present) EnregistrerServiceLocal(IServiceCoursDirect::IID);
     }
-    void VerrouillerCompactage(int32_t ASens, std::span<const uint32_t> ACours, uint32_t AConnexion) override {
-        if (FCompactageServi && Servi([&] { TServiceCoursDirect::VerrouillerCompactage(ASens, ACours, AConnexion); },
-                                      FCompactageServi))
-            return;
-        ++Replis;
-        VerrouillerCompactageDeBase(ASens, Base());
-    }
     TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, uint32_t& ANumeroCree) override {
-        TypeRefus refus;
-        if (!FFractionnementServi ||
-            !Servi([&] { refus = TServiceCoursDirect::Fractionner(ACours, ADomaine, ANumeroCree); },
-                   FFractionnementServi)) {
-            ++Replis;
-            ANumeroCree = 0;
-            TypeCours c;
-            LireCours(ACours, c);
-            if (!(c.DomainePotentiel * CMasqueDomaine <= TypeDomaine(ADomaine))) refus = TypeRefus{CODE_REFUS_NON_IMPLEMENTE};
-        }
+        const TypeRefus refus = TServiceCoursDirect::Fractionner(ACours, ADomaine, ANumeroCree);
         if (!refus.Empty()) ++RefusFractionnement;
         return refus;
     }
-    TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours, TypeRaisonEchec ARaison) override {
-        TypeRefusMultiple refus;
-        if (FRaisonServie &&
-            Servi([&] { refus = TServiceCoursDirect::ModifierRaisonEchec(AListeCours, ARaison); }, FRaisonServie))
-            return refus;
-        ++Replis;
-        for (uint32_t n : AListeCours) {
-            TypeCours c;
-            LireCours(n, c);
-            c.RaisonEchec = ARaison;
-            ModifierCours(n, c);
-        }
-        return refus;
-    }
 
-    uint32_t Replis = 0, RefusFractionnement = 0;
-
-private:
-    // False (and AServi cleared) when the service answers that the operation is not available.
-    template <class F>
-    static bool Servi(F&& AAppel, bool& AServi) {
-        try {
-            AAppel();
-            return true;
-        } catch (const Exception& e) {
-            if (e.Message().find(u"n'est pas disponible") == String::npos) throw;
-            AServi = false;
-            return false;
-        }
-    }
-    bool FCompactageServi = true, FFractionnementServi = true, FRaisonServie = true;
+    uint32_t RefusFractionnement = 0;
 };
 
 // The label step of the course writes: no label service is served, and the schools have none.
@@ -487,7 +438,7 @@ private:
 
 struct TypePasseServices {
     std::vector<double> Durees;
-    uint32_t Places = 0, Refus = 0, Exceptions = 0, RefusFractionnement = 0, Replis = 0;
+    uint32_t Places = 0, Refus = 0, Exceptions = 0, RefusFractionnement = 0;
     double Mediane() const { return ::Mediane(Durees); }
 };
 
@@ -531,7 +482,6 @@ void PasserServices(int32_t ATaille, bool AParService, TypePasseServices& APasse
         (etat == Pose || etat == Impose ? APasse.Places : APasse.Refus) += 1;
     }
     APasse.RefusFractionnement = services.CoursDirect->RefusFractionnement;
-    APasse.Replis = services.CoursDirect->Replis;
     caches->LibererObjetsCalcul();
 }
 
@@ -562,7 +512,6 @@ void BM_Services(benchmark::State& AEtat) {
         AEtat.counters[n + "_refus"] = passe->Refus;
         AEtat.counters[n + "_exceptions"] = passe->Exceptions;
         AEtat.counters[n + "_refus_fractionnement"] = passe->RefusFractionnement;
-        AEtat.counters[n + "_replis"] = passe->Replis;
     }
     ratios.Publier(AEtat, "service_sur_poser", 1.3);
 }

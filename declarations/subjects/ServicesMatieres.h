@@ -12,6 +12,8 @@
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
+#include "tables/timetable/TableBrv_SurMatiere.h"
 
 #include <span>
 
@@ -194,3 +196,24 @@ TLX_SERVICE(IServiceSousFamille, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}",
     (ComPtr<IResultat>, SupprimerTableau,
         (Const, std::span<const uint32_t>, ATableauSousFamilles), (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(SousFamille)
+
+TLX_SERVICE(IServiceSurMatiere, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}",
+    (void, CreerSurModele, (Var, TypeSurMatiere, ASurMatiere), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Const, String, ALibelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierLibelle, (Entree, uint32_t, ANumeroSurMatiere), (Const, String, ALibelle)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroSurMatiere)),
+    (ComPtr<IResultat>, SupprimerTableau,
+        (Const, std::span<const uint32_t>, ATableauSurMatieres), (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(SurMatiere)
+
+TLX_SERVICE(IServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}",
+    (void, CreerSurModele, (Var, TypeSousMatiere, ASousMatiere), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerDeMatiere, (Entree, uint32_t, ANumeroMatiere), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroMatiereMere), (Const, String, ALibelleSousMatiere),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroSousMatiere), (Var, TypeSousMatiere, ASousMatiere)),
+    (void, ModifierLibelle, (Entree, uint32_t, ANumeroSousMatiere), (Const, String, ALibelle)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroSousMatiere)),
+    (ComPtr<IResultat>, SupprimerTableau,
+        (Const, std::span<const uint32_t>, ATableauSousMatieres), (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(SousMatiere)

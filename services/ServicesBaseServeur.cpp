@@ -83,6 +83,7 @@
 #include "services/subjects/ServicesFilieresOptions.h"
 #include "services/subjects/ServicesPonderationsPoles.h"
 #include "services/teaching/ServicesRelationsClasse.h"
+#include "services/teaching/ServicesSurSousMatieres.h"
 #include "users/TablesUtilisateurs.h"
 
 namespace {
@@ -229,6 +230,9 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
+        DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
+        DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
+        DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());

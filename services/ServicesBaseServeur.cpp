@@ -83,6 +83,7 @@
 #include "services/subjects/ServicesFilieresOptions.h"
 #include "services/subjects/ServicesPonderationsPoles.h"
 #include "services/teaching/ServicesRelationsClasse.h"
+#include "services/teaching/ServicesSpecialites.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -230,8 +231,11 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
+        DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
+        DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
+        DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))

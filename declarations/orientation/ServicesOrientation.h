@@ -17,6 +17,7 @@
 #include "tables/orientation/TableBrv_RelationOrientationEtablissement.h"
 #include "tables/orientation/TableBrv_RelationOrientationNiveau.h"
 #include "tables/orientation/TableBrv_RelationSpeEtablissement.h"
+#include "tables/orientation/TableBrv_Spe.h"
 #include "tables/references/TableBrv_LV1.h"
 #include "tables/references/TableBrv_RelationEtablissementLV1.h"
 #include "tables/orientation/TableBrv_SecteurDActivite.h"
@@ -118,3 +119,12 @@ TLX_SERVICE(IServiceRelationSpecialiteEtablissement, "{466BCA5D-84DE-4D32-81ED-9
         (Sortie, uint32_t, ANumeroCree)),
     (void, Supprimer, (Entree, uint32_t, ANumeroRelationSpecialiteEtablissement)))
 TLX_GETTER_SERVICE(RelationSpecialiteEtablissement)
+
+TLX_SERVICE(IServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}",
+    (void, CreerSurModele, (Var, TypeSpecialite, ASpecialite), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Const, String, ALibelle), (Entree, uint32_t, ANumeroOrientation), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroSpecialite), (Var, TypeSpecialite, ASpecialite)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroSpecialite)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauSpecialite),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(Specialite)

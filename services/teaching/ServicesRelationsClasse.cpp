@@ -67,7 +67,8 @@ void TServiceRelationClasseMatiere::ModifierPoids(uint32_t ANumeroRelationClasse
     t->ModifierArticle(ANumeroRelationClasseMatiere, r);
 }
 
-void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse, std::span<const uint32_t> ATableauMatieres) {
+void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse,
+                                               std::span<const uint32_t> ATableauMatieres) {
     TBaseXiBrv* b = Base();
     b->XiClasse()->VerifierArticle(ANumeroClasse, false);
     TXiRelationClasseMatiere* t = b->XiRelationClasseMatiere();
@@ -106,7 +107,8 @@ void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
         if (cours->GetArticleExistant(c)->Contenu().StatutCours != EnseignementNormal) continue;
         for (uint32_t classe : liens->NumerosRessourcesDuCoursParGenreSurDomaine(c, Classe, CDomainePlein))
             lier(c, Classe, classe, classe);
-        for (uint32_t partie : liens->NumerosRessourcesDuCoursParGenreSurDomaine(c, PartieDivision, CDomainePlein))
+        for (uint32_t partie :
+             liens->NumerosRessourcesDuCoursParGenreSurDomaine(c, PartieDivision, CDomainePlein))
             lier(c, PartieDivision, partie, b->XiPartieDeClasse()->GetNumeroClasse(partie));
     }
 }
@@ -138,7 +140,8 @@ void TServiceRelationClasseMEF::DeclarerProxies() {
                                                 {{u"ARelationClasseMEF", t}}));
 }
 
-void TServiceRelationClasseMEF::CreerSurModele(TypeRelationClasseMEF& ARelationClasseMEF, uint32_t& ANumeroCree) {
+void TServiceRelationClasseMEF::CreerSurModele(TypeRelationClasseMEF& ARelationClasseMEF,
+                                               uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiRelationClasseMEF()->CreerArticle(ARelationClasseMEF);
 }
 

@@ -16,7 +16,8 @@ public:
     void DeclarerProxies() override;
 
     void CreerSurModele(TypeRelationClasseMatiere& ARelationClasseMatiere, uint32_t& ANumeroCree) override;
-    void Creer(uint32_t ANumeroClasse, uint32_t ANumeroMatiere, uint32_t APoids, uint32_t& ANumeroCree) override;
+    void Creer(uint32_t ANumeroClasse, uint32_t ANumeroMatiere, uint32_t APoids,
+               uint32_t& ANumeroCree) override;
     void ModifierPoids(uint32_t ANumeroRelationClasseMatiere, uint32_t APoids) override;
     void Construire(uint32_t ANumeroClasse, std::span<const uint32_t> ATableauMatieres) override;
     void CreerParDefautSelonCours() override;

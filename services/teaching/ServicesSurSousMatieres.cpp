@@ -30,7 +30,8 @@ ComPtr<IResultat> SupprimerTableauSurSousMatieres(TServiceBrivel& AService, TXiC
                                                   std::span<const uint32_t> ANumeros,
                                                   TypeOptionOperationTableau AOption, F&& ASupprimer) {
     auto boucle = [&] {
-        return TServiceBrivel::ExecuterTableau(ATable, true, ANumeros, AOption, CT_ToutesExceptions, ASupprimer);
+        return TServiceBrivel::ExecuterTableau(ATable, true, ANumeros, AOption, CT_ToutesExceptions,
+                                               ASupprimer);
     };
     if (AOption != OOT_AnnulerSiErreur) return boucle();
     ComPtr<IResultat> r;
@@ -45,10 +46,10 @@ ComPtr<IResultat> SupprimerTableauSurSousMatieres(TServiceBrivel& AService, TXiC
 void TServiceSurMatiere::DeclarerProxies() {
     TXiSurMatiere* t = Base()->XiSurMatiere();
     EnregistrerService(IServiceSurMatiere::Declaration(), 10,
-                       ParametresArticlesParNom(IServiceSurMatiere::Declaration(),
-                                                {{u"ANumeroCree", t}, {u"ANumeroSurMatiere", t},
-                                                 {u"ATableauSurMatieres", t}},
-                                                {{u"ASurMatiere", t}}));
+                       ParametresArticlesParNom(
+                           IServiceSurMatiere::Declaration(),
+                           {{u"ANumeroCree", t}, {u"ANumeroSurMatiere", t}, {u"ATableauSurMatieres", t}},
+                           {{u"ASurMatiere", t}}));
 }
 
 void TServiceSurMatiere::CreerSurModele(TypeSurMatiere& ASurMatiere, uint32_t& ANumeroCree) {
@@ -148,8 +149,9 @@ void TServiceSousMatiere::Supprimer(uint32_t ANumeroSousMatiere) {
     TBaseXiBrv* b = Base();
     b->XiSousMatiere()->VerifierArticle(ANumeroSousMatiere, false);
     EnTransaction([&] {
-        RefuserSansServiceSiReferencants(b->XiService()->NumerosSousServicesDeLaSousMatiere(ANumeroSousMatiere),
-                                         InterfaceServicesEnseignement);
+        RefuserSansServiceSiReferencants(
+            b->XiService()->NumerosSousServicesDeLaSousMatiere(ANumeroSousMatiere),
+            InterfaceServicesEnseignement);
         b->XiSousMatiere()->Supprimer(ANumeroSousMatiere);
     });
 }

@@ -33,7 +33,8 @@ public:
     void CreerSurModele(TypeSousMatiere& ASousMatiere, uint32_t& ANumeroCree) override;
     // The subject's sub-subject bearing its label, created when missing; 0 for an empty label.
     void CreerDeMatiere(uint32_t ANumeroMatiere, uint32_t& ANumeroCree) override;
-    void Creer(uint32_t ANumeroMatiereMere, const String& ALibelleSousMatiere, uint32_t& ANumeroCree) override;
+    void Creer(uint32_t ANumeroMatiereMere, const String& ALibelleSousMatiere,
+               uint32_t& ANumeroCree) override;
     void Modifier(uint32_t ANumeroSousMatiere, TypeSousMatiere& ASousMatiere) override;
     void ModifierLibelle(uint32_t ANumeroSousMatiere, const String& ALibelle) override;
     // The teaching services given in it are deleted through their service first.

@@ -11,8 +11,9 @@
 
 class TXiClientServeur_;
 
-// AOperation on each element in order (an option beyond the enumeration is refused); with OOT_AnnulerSiErreur the first failure raises at once.
-// Returns the summary of a deletion when the option asks for it or a failure was recorded.
+// AOperation on each element in order (an option beyond the enumeration is refused); with OOT_AnnulerSiErreur
+// the first failure raises at once. Returns the summary of a deletion when the option asks for it or a
+// failure was recorded.
 ComPtr<IResultat> SupprimerTableauSansSucces(TXiClientServeur_* ATable, std::span<const uint32_t> ANumeros,
                                              TypeOptionOperationTableau AOption,
                                              const std::function<void(uint32_t)>& AOperation);

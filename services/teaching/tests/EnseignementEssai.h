@@ -4,17 +4,27 @@
 
 #include "services/structure/tests/StructureEssai.h"
 #include "services/teaching/ServicesRelationsClasse.h"
+#include "services/teaching/ServicesSpecialites.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/marks/TableBrv_RelationClasseMatiere.h"
+#include "tables/orientation/TableBrv_Option.h"
+#include "tables/orientation/TableBrv_Orientation.h"
+#include "tables/orientation/TableBrv_OrientationEleve.h"
+#include "tables/orientation/TableBrv_RelationOptionEtablissement.h"
+#include "tables/orientation/TableBrv_RelationSpeEtablissement.h"
+#include "tables/orientation/TableBrv_RelationSpeOption.h"
+#include "tables/orientation/TableBrv_Spe.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/references/TableBrv_SousFamille.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
 #include "tables/timetable/TableBrv_SurMatiere.h"
-#include "tables/marks/TableBrv_RelationClasseMatiere.h"
-#include "tables/references/TableBrv_MEF.h"
-#include "tables/timetable/TableBrv_Matiere.h"
-#include "tables/timetable/TableBrv_RelationClasseMEF.h"
 
 struct TBaseEnseignementEssai : TBaseStructureEssai {
     TBaseEnseignementEssai() {
@@ -23,6 +33,58 @@ struct TBaseEnseignementEssai : TBaseStructureEssai {
         TServiceInvocable::Creer<TServiceSousFamille>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceSousMatiere>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceSurMatiere>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceSpecialite>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationSpecialiteOption>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationSpecialiteEtablissement>(Liste.get(), Base());
+    }
+    // The option-establishment pairs' service stood in: its array deletion deletes the rows.
+    void RemplacerOptionsEtablissements() {
+        auto* b = Base();
+        TRemplacantEssai& paires = Remplacer<IServiceRelationOptionEtablissement>();
+        paires.Actions[IServiceRelationOptionEtablissement::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+            for (uint32_t p : *static_cast<std::span<const uint32_t>*>(c[1]))
+                b->XiRelationOptionEtablissement()->Supprimer(p);
+        };
+    }
+    uint32_t NouvelleOrientation(const String& ALibelle) {
+        TypeOrientation o{};
+        Base()->XiOrientation()->RemplirArticleDefaut(o);
+        o.Libelle = ALibelle;
+        return Base()->XiOrientation()->CreerArticle(o);
+    }
+    uint32_t NouvelleOption(const String& ALibelle) {
+        TypeOption o{};
+        Base()->XiOption()->RemplirArticleDefaut(o);
+        o.Option1 = ALibelle;
+        return Base()->XiOption()->CreerArticle(o);
+    }
+    uint32_t NouvelEtablissement(const String& ANom, uint32_t AIdent) {
+        TypeEtablissement e{};
+        Base()->XiEtablissement()->RemplirArticleDefaut(e);
+        e.Nom = ANom;
+        e.Ident = AIdent;
+        return Base()->XiEtablissement()->CreerArticleSansControle(e);
+    }
+    uint32_t OffreOption(uint32_t APaire, uint32_t AEtablissement) {
+        TypeRelationOptionEtablissement r{};
+        Base()->XiRelationOptionEtablissement()->RemplirArticleDefaut(r);
+        r.NumeroRelationSpecialiteOption = APaire;
+        r.NumeroEtablissement = AEtablissement;
+        return Base()->XiRelationOptionEtablissement()->CreerArticle(r);
+    }
+    // A pupil's wish of that speciality.
+    uint32_t VoeuDeSpecialite(const String& AEleve, uint32_t AOrientation, uint32_t ASpecialite) {
+        TypeEleve e{};
+        Base()->XiEleve()->RemplirArticleDefaut(e);
+        e.Nom = AEleve;
+        TypeOrientationEleve v{};
+        Base()->XiOrientationEleve()->RemplirArticleDefaut(v);
+        e.Ident = Base()->XiEleve()->ProchainIdent();
+        v.NumeroEleve = Base()->XiEleve()->CreerArticleSansControle(e);
+        v.Ident = Base()->XiOrientationEleve()->ProchainIdent();
+        v.NumeroOrientation = AOrientation;
+        v.NumeroSpecialite = ASpecialite;
+        return Base()->XiOrientationEleve()->CreerArticleSansControle(v);
     }
     // The family links' service stood in: its array deletion deletes the rows, or refuses whole
     // when one of them is RelationRefusee.

@@ -161,7 +161,8 @@ TEST_F(ServicesRelationsClasseServeur, RefusalsComeBackAndChangeNothing) {
         {"a deleted link", [&] { brut->ModifierPoids(identSupprime, 3); }},
         {"an option beyond its enumeration",
          [&] { matieres->SupprimerTableau(std::vector<uint32_t>{lien}, TypeOptionOperationTableau(9)); }},
-        {"a consulting user's weight", [&] { Distant<IServiceRelationClasseMatiere>(lecteur)->ModifierPoids(lien, 9); }},
+        {"a consulting user's weight",
+         [&] { Distant<IServiceRelationClasseMatiere>(lecteur)->ModifierPoids(lien, 9); }},
         {"a consulting user's deletion", [&] { Distant<IServiceRelationClasseMEF>(lecteur)->Supprimer(lienMEF); }},
     };
     for (const auto& c : cas) {

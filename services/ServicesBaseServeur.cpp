@@ -83,6 +83,7 @@
 #include "services/subjects/ServicesFilieresOptions.h"
 #include "services/subjects/ServicesPonderationsPoles.h"
 #include "services/teaching/ServicesRelationsClasse.h"
+#include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesSpecialites.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
 #include "users/TablesUtilisateurs.h"
@@ -231,6 +232,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
+        DeclarerServiceBrivel<TServiceRelationMetaMatiereEleve>(275, u"TServiceRelationMetaMatiereEleve");
+        DeclarerServiceBrivel<TServiceRelationNiveauMetaMatiere>(276, u"TServiceRelationNiveauMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");

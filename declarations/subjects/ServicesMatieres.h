@@ -7,6 +7,8 @@
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/text/TypesAffichage.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
@@ -217,3 +219,29 @@ TLX_SERVICE(IServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}",
     (ComPtr<IResultat>, SupprimerTableau,
         (Const, std::span<const uint32_t>, ATableauSousMatieres), (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(SousMatiere)
+
+TLX_SERVICE(IServiceRelationMetaMatiereEleve, "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}",
+    (void, Creer, (Entree, uint32_t, ANumeroMetaMatiere), (Entree, uint32_t, ANumeroEleve),
+        (Entree, uint32_t, ANumeroMatiere), (Sortie, uint32_t, ANumeroCree)),
+    (ComPtr<IResultat>, CreerTableauPourTableauEleve, (Const, std::span<const uint32_t>, ATableauEleves),
+        (Entree, uint32_t, ANumeroMetaMatiere), (Entree, uint32_t, ANumeroMatiere),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierMetaMatiere, (Entree, uint32_t, ANumeroRelationMetaMatiereEleve),
+        (Entree, uint32_t, ANumeroMetaMatiere)),
+    (ComPtr<IResultat>, ModifierMetaMatiereTableau,
+        (Const, std::span<const uint32_t>, ATableauRelationMetaMatiereEleve), (Entree, uint32_t, ANumeroMetaMatiere),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierMatiere, (Entree, uint32_t, ANumeroRelationMetaMatiereEleve), (Entree, uint32_t, ANumeroMatiere)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationMetaMatiereEleve)),
+    (ComPtr<IResultat>, SupprimerTableau,
+        (Const, std::span<const uint32_t>, ATableauRelationMetaMatiereEleve),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationMetaMatiereEleve)
+
+TLX_SERVICE(IServiceRelationNiveauMetaMatiere, "{A6AB9E49-E747-4201-BFB7-3F3F29CF513D}",
+    (void, CreerSurModele, (Var, TypeRelationNiveauMetaMatiere, ARelationNiveauMetaMatiere),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, AffecterNiveauALaMetaMatiere, (Entree, uint32_t, ANumeroNiveau), (Entree, uint32_t, ANumeroMetaMatiere),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationNiveauMetaMatiere)))
+TLX_GETTER_SERVICE(RelationNiveauMetaMatiere)

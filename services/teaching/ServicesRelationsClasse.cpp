@@ -77,15 +77,18 @@ void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse,
     CreerResultatSuppressionTableauPartielle(int32_t(ATableauMatieres.size()), erreurs);
     ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(erreurs);
     edition->SetTable(t);
-    for (uint32_t matiere : ATableauMatieres) {
-        if (t->LienClasseMatiere(ANumeroClasse, matiere) != 0) continue;
-        try {
-            uint32_t cree = 0;
-            Creer(ANumeroClasse, matiere, PoidsLienClasseMatiereConstruit, cree);
-        } catch (Exception& e) {
-            edition->AjouterException(&e, matiere, true);
+    // The links made reach the clients as one commit.
+    EnTransaction([&] {
+        for (uint32_t matiere : ATableauMatieres) {
+            if (t->LienClasseMatiere(ANumeroClasse, matiere) != 0) continue;
+            try {
+                uint32_t cree = 0;
+                Creer(ANumeroClasse, matiere, PoidsLienClasseMatiereConstruit, cree);
+            } catch (Exception& e) {
+                edition->AjouterException(&e, matiere, true);
+            }
         }
-    }
+    });
 }
 
 void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
@@ -103,14 +106,17 @@ void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
             // a class gone from under its part: nothing to link
         }
     };
-    for (uint32_t c : cours->TousLesNumeros()) {
-        if (cours->GetArticleExistant(c)->Contenu().StatutCours != EnseignementNormal) continue;
-        for (uint32_t classe : liens->NumerosRessourcesDuCoursParGenreSurDomaine(c, Classe, CDomainePlein))
-            lier(c, Classe, classe, classe);
-        for (uint32_t partie :
-             liens->NumerosRessourcesDuCoursParGenreSurDomaine(c, PartieDivision, CDomainePlein))
-            lier(c, PartieDivision, partie, b->XiPartieDeClasse()->GetNumeroClasse(partie));
-    }
+    EnTransaction([&] {
+        for (uint32_t c : cours->TousLesNumeros()) {
+            if (cours->GetArticleExistant(c)->Contenu().StatutCours != EnseignementNormal) continue;
+            for (uint32_t classe :
+                 liens->NumerosRessourcesDuCoursParGenreSurDomaine(c, Classe, CDomainePlein))
+                lier(c, Classe, classe, classe);
+            for (uint32_t partie :
+                 liens->NumerosRessourcesDuCoursParGenreSurDomaine(c, PartieDivision, CDomainePlein))
+                lier(c, PartieDivision, partie, b->XiPartieDeClasse()->GetNumeroClasse(partie));
+        }
+    });
 }
 
 void TServiceRelationClasseMatiere::Supprimer(uint32_t ANumeroRelationClasseMatiere) {
@@ -121,8 +127,13 @@ void TServiceRelationClasseMatiere::Supprimer(uint32_t ANumeroRelationClasseMati
 
 ComPtr<IResultat> TServiceRelationClasseMatiere::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                                   TypeOptionOperationTableau AOption) {
-    return SupprimerTableauSansSucces(Base()->XiRelationClasseMatiere(), ATableauRelations, AOption,
-                                      [&](uint32_t n) { Supprimer(n); });
+    // An element's deletion writes nothing when it fails: the whole array is one commit.
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = SupprimerTableauSansSucces(Base()->XiRelationClasseMatiere(), ATableauRelations, AOption,
+                                       [&](uint32_t n) { Supprimer(n); });
+    });
+    return r;
 }
 
 // Class-MEF links --------------------------------------------------------------------------
@@ -161,6 +172,11 @@ void TServiceRelationClasseMEF::Supprimer(uint32_t ANumeroRelationClasseMEF) {
 
 ComPtr<IResultat> TServiceRelationClasseMEF::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                               TypeOptionOperationTableau AOption) {
-    return SupprimerTableauSansSucces(Base()->XiRelationClasseMEF(), ATableauRelations, AOption,
-                                      [&](uint32_t n) { Supprimer(n); });
+    // An element's deletion writes nothing when it fails: the whole array is one commit.
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = SupprimerTableauSansSucces(Base()->XiRelationClasseMEF(), ATableauRelations, AOption,
+                                       [&](uint32_t n) { Supprimer(n); });
+    });
+    return r;
 }

@@ -206,6 +206,14 @@ void TServiceSousFamille::Supprimer(uint32_t ANumeroSousFamille) {
 
 ComPtr<IResultat> TServiceSousFamille::SupprimerTableau(std::span<const uint32_t> ATableauSousFamilles,
                                                         TypeOptionOperationTableau AOption) {
-    return SupprimerTableauSansSucces(Base()->XiSousFamille(), ATableauSousFamilles, AOption,
-                                      [&](uint32_t n) { Supprimer(n); });
+    auto boucle = [&] {
+        return SupprimerTableauSansSucces(Base()->XiSousFamille(), ATableauSousFamilles, AOption,
+                                          [&](uint32_t n) { Supprimer(n); });
+    };
+    // Only an all-or-nothing array holds one transaction around its elements; otherwise each
+    // element's deletion commits or rolls back by itself.
+    if (AOption != OOT_AnnulerSiErreur) return boucle();
+    ComPtr<IResultat> r;
+    EnTransaction([&] { r = boucle(); });
+    return r;
 }

@@ -4,10 +4,15 @@
 
 #include "services/structure/tests/StructureEssai.h"
 #include "services/teaching/ServicesRelationsClasse.h"
+#include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesSpecialites.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/orientation/TableBrv_Option.h"
 #include "tables/orientation/TableBrv_Orientation.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
@@ -36,6 +41,27 @@ struct TBaseEnseignementEssai : TBaseStructureEssai {
         TServiceInvocable::Creer<TServiceSpecialite>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationSpecialiteOption>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationSpecialiteEtablissement>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationMetaMatiereEleve>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationNiveauMetaMatiere>(Liste.get(), Base());
+    }
+    uint32_t NouvelleMetaMatiere(const String& ALibelle) {
+        TypeMetaMatiere m{};
+        Base()->XiMetaMatiere()->RemplirArticleDefaut(m);
+        m.Libelle = ALibelle;
+        return Base()->XiMetaMatiere()->CreerArticle(m);
+    }
+    uint32_t NouveauNiveau(const String& ALibelle) {
+        TypeNiveau n{};
+        Base()->XiNiveau()->RemplirArticleDefaut(n);
+        n.Libelle = ALibelle;
+        return Base()->XiNiveau()->CreerArticle(n);
+    }
+    uint32_t NouvelEleve(const String& ANom) {
+        TypeEleve e{};
+        Base()->XiEleve()->RemplirArticleDefaut(e);
+        e.Nom = ANom;
+        e.Ident = Base()->XiEleve()->ProchainIdent();
+        return Base()->XiEleve()->CreerArticleSansControle(e);
     }
     // The option-establishment pairs' service stood in: its array deletion deletes the rows.
     void RemplacerOptionsEtablissements() {
@@ -74,13 +100,9 @@ struct TBaseEnseignementEssai : TBaseStructureEssai {
     }
     // A pupil's wish of that speciality.
     uint32_t VoeuDeSpecialite(const String& AEleve, uint32_t AOrientation, uint32_t ASpecialite) {
-        TypeEleve e{};
-        Base()->XiEleve()->RemplirArticleDefaut(e);
-        e.Nom = AEleve;
         TypeOrientationEleve v{};
         Base()->XiOrientationEleve()->RemplirArticleDefaut(v);
-        e.Ident = Base()->XiEleve()->ProchainIdent();
-        v.NumeroEleve = Base()->XiEleve()->CreerArticleSansControle(e);
+        v.NumeroEleve = NouvelEleve(AEleve);
         v.Ident = Base()->XiOrientationEleve()->ProchainIdent();
         v.NumeroOrientation = AOrientation;
         v.NumeroSpecialite = ASpecialite;

@@ -1,8 +1,10 @@
 #include "services/calendar/ServiceAlternance.h"
 
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -91,16 +93,30 @@ void TServiceAlternance::SupprimerpourCalendrierhebdoInutilisees() {
     });
 }
 
+// The courses take the empty alternation through the course service, one course at a time. A
+// course that refuses would keep naming a deleted alternation, so the deletion is refused whole.
+void TServiceAlternance::RendreVideAlternanceDesCours(const std::vector<uint32_t>& ACours, uint32_t AVide) {
+    if (ACours.empty()) return;
+    ComPtr<IServiceCours> cours;
+    GetServiceCours(GetListeProxiesServices(), cours);
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    bool refus = false;
+    for (uint32_t c : ACours)
+        if (!cours->ModifierAlternanceCours(c, annee, AVide).Empty()) refus = true;
+    if (refus) {
+        ComPtr<IResultat> r(new TResultatBaseSuppressionElementImpossible);
+        r->Declencher();
+    }
+}
+
 void TServiceAlternance::Supprimer(uint32_t ANumeroAlternance) {
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiAlternance(), ANumeroAlternance);
     Lire(ANumeroAlternance);
     const uint32_t vide = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
     EnTransaction([&] {
-        // The courses' own alternation changes through the course service, which has no such
-        // operation here yet.
-        if (!b->XiCours()->NumerosCoursDeLAlternance(ANumeroAlternance).empty())
-            LeverOperationNonDisponible(u"ModifierAlternanceDuCours");
+        RendreVideAlternanceDesCours(b->XiCours()->NumerosCoursDeLAlternance(ANumeroAlternance), vide);
         const std::vector<uint32_t> relations = b->XiRelationCoursRessource()->NumerosRelationsDeLAlternance(ANumeroAlternance);
         AppelerSiReferencants<IServiceRessourceCoursDirect>(*this, relations, [&](IServiceRessourceCoursDirect* s) {
             for (uint32_t r : relations)

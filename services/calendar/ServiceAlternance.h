@@ -33,4 +33,5 @@ private:
     void Ecrire(uint32_t ANumeroAlternance, const std::function<void(TypeAlternance&)>& AModification);
     // Whether a course, a course-resource link, a precision or a relation row names it.
     bool EstUtilisee(uint32_t ANumeroAlternance) const;
+    void RendreVideAlternanceDesCours(const std::vector<uint32_t>& ACours, uint32_t AVide);
 };

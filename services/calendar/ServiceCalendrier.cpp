@@ -1,6 +1,7 @@
 #include "services/calendar/ServiceCalendrier.h"
 
 #include "declarations/NotifieurCSCache.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -134,6 +135,22 @@ void TServiceCalendrier::ModifierRang(uint32_t ANumeroCalendrier, uint32_t ARang
     });
 }
 
+// The courses of the calendar take the other one through the course service; the children
+// follow their father. A course that refuses would keep naming a deleted calendar, so the
+// deletion is refused whole.
+void TServiceCalendrier::DonnerCalendrierAuxCours(uint32_t ACalendrier, uint32_t ARemplacant) {
+    TXiCours* t = Base()->XiCours();
+    std::vector<uint32_t> cours = t->NumerosCoursDuCalendrier(ACalendrier);
+    std::erase_if(cours, [&](uint32_t c) { return t->EstCoursFils(c); });
+    if (cours.empty()) return;
+    ComPtr<IServiceCours> api;
+    GetServiceCours(GetListeProxiesServices(), api);
+    if (!api->ModifierCalendrier(cours, ARemplacant).empty()) {
+        ComPtr<IResultat> r(new TResultatBaseSuppressionElementImpossible);
+        r->Declencher();
+    }
+}
+
 void TServiceCalendrier::Supprimer(uint32_t ANumeroCalendrier) {
     TBaseXiBrv* b = Base();
     const TypeCalendrier calendrier = Lire(ANumeroCalendrier);
@@ -153,10 +170,7 @@ void TServiceCalendrier::Supprimer(uint32_t ANumeroCalendrier) {
         const std::vector<uint32_t> relations = liens->NumerosRelationsDuCalendrier(ANumeroCalendrier);
         AppelerSiReferencants<IServiceRelationAlternancePeriodeCalendrierCalendrier>(
             *this, relations, [&](auto* s) { s->SupprimerTableau(relations, OOT_AnnulerSiErreur); });
-        // The courses change calendar through the course service, which has no such operation
-        // here yet.
-        if (!b->XiCours()->NumerosCoursDuCalendrier(ANumeroCalendrier).empty())
-            LeverOperationNonDisponible(u"ModifierCalendrierDesCours");
+        DonnerCalendrierAuxCours(ANumeroCalendrier, remplacant);
         const std::vector<uint32_t> publications = b->XiPublication()->PublicationsDeCalendrier(ANumeroCalendrier);
         AppelerSiReferencants<IServicePublication>(*this, publications, [&](IServicePublication* s) {
             s->SupprimerTableau(publications, OOT_AnnulerSiErreur);

@@ -49,4 +49,5 @@ private:
     // The calendar's periods other than the whole year, in increasing number.
     std::vector<uint32_t> PeriodesHorsAnnee(uint32_t ACalendrier) const;
     TColor CouleurDansCalendrier(uint32_t ACalendrier, const TypeDomaine& ADomaine) const;
+    void DonnerCalendrierAuxCours(uint32_t ACalendrier, uint32_t ARemplacant);
 };

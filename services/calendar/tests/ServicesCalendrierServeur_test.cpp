@@ -5,6 +5,8 @@
 
 #include "declarations/NotifieurCSCache.h"
 #include "services/calendar/tests/CalendrierEssai.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
 
@@ -29,6 +31,59 @@ public:
 };
 
 class ServicesCalendrierServeur : public essai_services::TServeurBaseEssai<TBaseCalendrierEssai> {};
+
+// The real direct course service, except that the courses named in Refuses are refused their
+// alternation and calendar (and left as they are), as a locked course would be.
+class TCoursDirectRefusCalendrierEssai : public TServiceCoursDirect {
+    TLX_CLASS(TCoursDirectRefusCalendrierEssai, TServiceCoursDirect)
+public:
+    using TServiceCoursDirect::TServiceCoursDirect;
+
+    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                         uint32_t AAlternance) override {
+        return SaufRefuses(AListeCours, [&](std::span<const uint32_t> ACours) {
+            return TServiceCoursDirect::ModifierAlternance(ACours, ADomaine, AAlternance);
+        });
+    }
+    TypeRefusMultiple ModifierCalendrier(std::span<const uint32_t> AListeCours, uint32_t ACalendrier) override {
+        return SaufRefuses(AListeCours, [&](std::span<const uint32_t> ACours) {
+            return TServiceCoursDirect::ModifierCalendrier(ACours, ACalendrier);
+        });
+    }
+    std::vector<uint32_t> Refuses;
+
+private:
+    TypeRefusMultiple SaufRefuses(std::span<const uint32_t> ACours,
+                                  const std::function<TypeRefusMultiple(std::span<const uint32_t>)>& AReel) {
+        std::vector<uint32_t> acceptes;
+        int32_t refuses = 0;
+        for (uint32_t c : ACours)
+            if (std::find(Refuses.begin(), Refuses.end(), c) == Refuses.end()) acceptes.push_back(c);
+            else ++refuses;
+        TypeRefusMultiple r = AReel(acceptes);
+        if (refuses > 0) r.push_back({CODE_REFUS_COURS_VERROUILLE, refuses});
+        return r;
+    }
+};
+
+TLX_CLASS_IMPL(TCoursDirectRefusCalendrierEssai)
+
+// The course API over the direct course service, as the base's wiring serves them.
+class CoursCalendrierServeur : public ServicesCalendrierServeur {
+protected:
+    void SetUp() override {
+        ServicesCalendrierServeur::SetUp();
+        B.Remplacer<IServiceRelationCoursEtiquette>();
+        Direct = TServiceInvocable::Creer<TCoursDirectRefusCalendrierEssai>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+    }
+    TypeCours Cours(uint32_t ACours) const {
+        TypeCours c{};
+        B.Base()->XiCours()->LireArticle(ACours, c);
+        return c;
+    }
+    TCoursDirectRefusCalendrierEssai* Direct = nullptr;
+};
 
 } // namespace
 
@@ -134,4 +189,83 @@ TEST_F(ServicesCalendrierServeur, RefusalsComeBackAndChangeNothing) {
     for (TypeFrequencePlace f : {H, QZ1, QZ2}) EXPECT_EQ(B.Frequences()[f], frequences[f]);
     EXPECT_TRUE(B.Base()->XiAlternance()->Existe(alternance));
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// An alternation that courses follow: its deletion gives them the empty alternation through the
+// course API in the same commit; a course that refuses keeps the deletion from happening.
+TEST_F(CoursCalendrierServeur, AnAlternationDeletedLeavesItsCoursesOnTheEmptyOne) {
+    const TypeDomaine annee = TBaseCoursEssai::Semaines(1, 52);
+    uint32_t suivie = 0;
+    B.Service<IServiceAlternance>()->Creer(OCA_Utilisateur, u"S", 2, TypeChoixFrequencePlace{H}, annee, suivie);
+    std::vector<uint32_t> cours;
+    for (int i = 0; i < 2; ++i) {
+        TypeCours c = B.ModeleCours();
+        c.NumeroAlternance = suivie;
+        cours.push_back(B.Base()->XiCours()->CreerArticle(c));
+    }
+    const uint32_t vide = B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    Direct->Refuses = {cours[1]};
+    EXPECT_NE(MessageDuRefus([&] { Distant<IServiceAlternance>(auteur)->Supprimer(suivie); }).find(u"suppression"),
+              String::npos);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille);
+    EXPECT_TRUE(B.Base()->XiAlternance()->Existe(suivie));
+    for (uint32_t c : cours) EXPECT_EQ(Cours(c).NumeroAlternance, suivie);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    Direct->Refuses.clear();
+    Distant<IServiceAlternance>(auteur)->Supprimer(suivie);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiAlternance()->Existe(suivie));
+    for (uint32_t c : cours) EXPECT_EQ(Cours(c).NumeroAlternance, vide);
+}
+
+// A calendar deleted moves its courses, children with their father, to the other calendar in
+// the same commit; a course that refuses keeps the calendar and everything on it.
+TEST_F(CoursCalendrierServeur, ACalendarDeletedMovesItsCoursesToTheOtherOne) {
+    const uint32_t reste = B.NouveauCalendrier(u"Semaines", 1);
+    const uint32_t supprime = B.NouveauCalendrier(u"Ancien", 2);
+    const uint32_t remplacant = B.Base()->XiCalendrier()->AutreCalendrier(supprime);
+    ASSERT_EQ(remplacant, reste);
+    TypeCours modele = B.ModeleCours();
+    modele.NumeroCalendrier = supprime;
+    modele.Parente = CoursPere;
+    const uint32_t pere = B.Base()->XiCours()->CreerArticle(modele);
+    modele.Parente = CoursFils;
+    modele.NumeroCoursPere = pere;
+    const uint32_t fils = B.Base()->XiCours()->CreerArticle(modele);
+    modele.Parente = CoursSimple;
+    modele.NumeroCoursPere = 0;
+    const uint32_t simple = B.Base()->XiCours()->CreerArticle(modele);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    Direct->Refuses = {simple};
+    EXPECT_NE(MessageDuRefus([&] { Distant<IServiceCalendrier>(auteur)->Supprimer(supprime); }).find(u"suppression"),
+              String::npos);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille);
+    EXPECT_TRUE(B.Base()->XiCalendrier()->Existe(supprime));
+    for (uint32_t c : {pere, fils, simple}) EXPECT_EQ(Cours(c).NumeroCalendrier, supprime);
+
+    Direct->Refuses.clear();
+    Distant<IServiceCalendrier>(auteur)->Supprimer(supprime);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiCalendrier()->Existe(supprime));
+    for (uint32_t c : {pere, fils, simple}) EXPECT_EQ(Cours(c).NumeroCalendrier, remplacant);
 }

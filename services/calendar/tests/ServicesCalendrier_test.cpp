@@ -241,7 +241,7 @@ TEST_F(ServicesCalendrier, AlternationsDeletedWithWhatNamesThem) {
     B.Base()->XiCours()->LireArticle(cours, c);
     c.NumeroAlternance = suivie;
     B.Base()->XiCours()->ModifierArticle(cours, c);
-    EXPECT_NE(MessageDuRefus([&] { alternances->Supprimer(suivie); }).find(u"n'est pas disponible"), String::npos);
+    EXPECT_NE(MessageDuRefus([&] { alternances->Supprimer(suivie); }).find(u"non recensé"), String::npos);
     EXPECT_TRUE(table->Existe(suivie));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
@@ -261,7 +261,7 @@ TEST_F(ServicesCalendrier, ACalendarDeletedWithItsOwnPeriods) {
     TypeCours c = B.ModeleCours();
     c.NumeroCalendrier = trimestres;
     const uint32_t cours = B.Base()->XiCours()->CreerArticle(c);
-    EXPECT_NE(MessageDuRefus([&] { calendriers->Supprimer(trimestres); }).find(u"n'est pas disponible"), String::npos);
+    EXPECT_NE(MessageDuRefus([&] { calendriers->Supprimer(trimestres); }).find(u"non recensé"), String::npos);
     EXPECT_TRUE(B.Base()->XiCalendrier()->Existe(trimestres));
     EXPECT_FALSE(liens->NumerosRelationsDuCalendrier(trimestres).empty());
     EXPECT_EQ(B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_PreSiTrim_T1), t1);

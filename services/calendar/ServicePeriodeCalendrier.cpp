@@ -8,6 +8,7 @@
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
@@ -961,6 +962,32 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
     });
 }
 
+// Every calendar goes, in rank order, through the calendar service: the classes and courses of
+// each pass to the next one and, with the last, to none. The course service then leaves no course
+// on a calendar; one that refuses would keep naming a deleted calendar, so the year is refused.
+void TServicePeriodeCalendrier::SupprimerTousCalendriers() {
+    TBaseXiBrv* b = Base();
+    std::vector<uint32_t> calendriers;
+    for (uint32_t rang = 1, c; (c = b->XiCalendrier()->CalendrierDeRang(rang)) != 0; ++rang) calendriers.push_back(c);
+    if (!calendriers.empty()) {
+        ComPtr<IServiceCalendrier> service;
+        GetServiceCalendrier(GetListeProxiesServices(), service);
+        for (uint32_t c : calendriers) service->Supprimer(c);
+    }
+    std::vector<uint32_t> cours;
+    b->XiCours()->NumerosParIdent(cours);
+    const bool avecCalendrier = std::any_of(cours.begin(), cours.end(), [&](uint32_t c) {
+        return b->XiCours()->Existe(c) && b->XiCours()->GetArticleExistant(c)->Contenu().NumeroCalendrier != 0;
+    });
+    if (!avecCalendrier) return;
+    ComPtr<IServiceCours> api;
+    GetServiceCours(GetListeProxiesServices(), api);
+    if (!api->RemplacerCalendrier(0xFFFFFFFF, 0).empty()) {
+        ComPtr<IResultat> r(new TResultatBaseModificationElementImpossible);
+        r->Declencher();
+    }
+}
+
 void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
     bool AConserverLesPeriodes, uint32_t ANombreSemaines, uint32_t AAncienNombreSemaines,
     TPassageEntree<TDateTime>, TPassageEntree<TDateTime>, TPassageEntree<TDomaineDynArray>) {
@@ -969,16 +996,7 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
     const uint32_t nb = std::min<uint32_t>(ANombreSemaines, 52);
     EnOperationPeriodes([&] {
         if (!AConserverLesPeriodes) {
-            // The calendars go through the calendar service and the courses lose theirs through the
-            // course service; neither is served yet, so a base that has any is refused whole.
-            if (b->XiCalendrier()->ExisteCalendrier())
-                LeverOperationNonDisponible(u"IServiceCalendrier.Supprimer");
-            std::vector<uint32_t> cours;
-            b->XiCours()->NumerosParIdent(cours);
-            for (uint32_t c : cours)
-                if (b->XiCours()->Existe(c) &&
-                    b->XiCours()->GetArticleExistant(c)->Contenu().NumeroCalendrier != 0)
-                    LeverOperationNonDisponible(u"RemplacerCalendrierDesCours");
+            SupprimerTousCalendriers();
             return;
         }
         VerifierSansCalendrierHebdoPeriodes(CalendrierHebdo());

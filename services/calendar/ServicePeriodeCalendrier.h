@@ -134,5 +134,6 @@ private:
     void CreerPourTestAuto(uint32_t ACalendrier, TDateTime APremiereDate, TDateTime ADerniereDate);
     // A calendar with fewer than three periods keeps only the whole year.
     void DetacherCalendriersPresqueVides(bool ASaufHebdo);
+    void SupprimerTousCalendriers();
     void EnOperationPeriodes(const std::function<void()>& AOperation);
 };

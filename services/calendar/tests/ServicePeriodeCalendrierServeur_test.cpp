@@ -4,6 +4,8 @@
 // file's journal; bad parameters and a consulting user are refused with the base unchanged.
 
 #include "declarations/NotifieurCSCache.h"
+#include "services/calendar/ServiceCalendrier.h"
+#include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/calendar/tests/PeriodesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -40,7 +42,62 @@ protected:
     TCachesPeriodesEssai Caches;
 };
 
+// With the calendar service and the course API over the direct course service.
+class AnneeSansPeriodesServeur : public ServicePeriodeCalendrierServeur {
+protected:
+    void SetUp() override {
+        ServicePeriodeCalendrierServeur::SetUp();
+        TServiceInvocable::Creer<TServiceCalendrier>(B.Liste.get(), B.Base());
+        Direct = ServirCoursCalendrierEssai(B);
+    }
+    uint32_t NouveauCours(uint32_t ACalendrier) {
+        TypeCours c;
+        B.Base()->XiCours()->RemplirArticleDefaut(c);
+        c.NumeroSite = B.Base()->XiSite()->NumeroSitePrincipal();
+        c.NumeroCalendrier = ACalendrier;
+        return B.Base()->XiCours()->CreerArticle(c);
+    }
+    uint32_t CalendrierDuCours(uint32_t ACours) const {
+        return B.Base()->XiCours()->GetArticleExistant(ACours)->Contenu().NumeroCalendrier;
+    }
+    TCoursDirectRefusCalendrierEssai* Direct = nullptr;
+};
+
 } // namespace
+
+// A new year without its periods: every calendar is deleted, its courses passing to the next one
+// and then to none, in one commit; a course that refuses its move keeps every calendar.
+TEST_F(AnneeSansPeriodesServeur, ANewYearWithoutPeriodsLeavesNoCourseOnACalendar) {
+    const uint32_t trimestres = B.NouveauCalendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
+    const uint32_t semestres = B.NouveauCalendrier(u"Semestres", TypeModeleCalendrier::Semestriel, 2);
+    const uint32_t premier = NouveauCours(trimestres), second = NouveauCours(semestres), sans = NouveauCours(0);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServicePeriodeCalendrier> periodes = Distant<IServicePeriodeCalendrier>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    auto nouvelleAnnee = [&] {
+        periodes->MettreAJourSurChangementAnneeScolaire(false, 38, 38, annee->PremiereDate(), annee->DerniereDate(), {});
+    };
+
+    Direct->Refuses = {premier};
+    EXPECT_NE(MessageDuRefus(nouvelleAnnee).find(u"suppression"), String::npos);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_TRUE(B.Base()->XiCalendrier()->Existe(trimestres) && B.Base()->XiCalendrier()->Existe(semestres));
+    EXPECT_EQ(CalendrierDuCours(premier), trimestres);
+    EXPECT_EQ(CalendrierDuCours(second), semestres);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    Direct->Refuses.clear();
+    nouvelleAnnee();
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiCalendrier()->ExisteCalendrier());
+    for (uint32_t c : {premier, second, sans}) EXPECT_EQ(CalendrierDuCours(c), 0u);
+}
 
 TEST_F(ServicePeriodeCalendrierServeur, TheTrimesterSetAndAMovedBoundaryAreCommittedBroadcastAndReplayed) {
     const uint32_t cal = B.NouveauCalendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);

@@ -5,8 +5,7 @@
 
 #include "declarations/NotifieurCSCache.h"
 #include "services/calendar/tests/CalendrierEssai.h"
-#include "services/courses/APICoursNormal.h"
-#include "services/courses/ServiceCoursDirect.h"
+#include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
 
@@ -32,50 +31,12 @@ public:
 
 class ServicesCalendrierServeur : public essai_services::TServeurBaseEssai<TBaseCalendrierEssai> {};
 
-// The real direct course service, except that the courses named in Refuses are refused their
-// alternation and calendar (and left as they are), as a locked course would be.
-class TCoursDirectRefusCalendrierEssai : public TServiceCoursDirect {
-    TLX_CLASS(TCoursDirectRefusCalendrierEssai, TServiceCoursDirect)
-public:
-    using TServiceCoursDirect::TServiceCoursDirect;
-
-    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
-                                         uint32_t AAlternance) override {
-        return SaufRefuses(AListeCours, [&](std::span<const uint32_t> ACours) {
-            return TServiceCoursDirect::ModifierAlternance(ACours, ADomaine, AAlternance);
-        });
-    }
-    TypeRefusMultiple ModifierCalendrier(std::span<const uint32_t> AListeCours, uint32_t ACalendrier) override {
-        return SaufRefuses(AListeCours, [&](std::span<const uint32_t> ACours) {
-            return TServiceCoursDirect::ModifierCalendrier(ACours, ACalendrier);
-        });
-    }
-    std::vector<uint32_t> Refuses;
-
-private:
-    TypeRefusMultiple SaufRefuses(std::span<const uint32_t> ACours,
-                                  const std::function<TypeRefusMultiple(std::span<const uint32_t>)>& AReel) {
-        std::vector<uint32_t> acceptes;
-        int32_t refuses = 0;
-        for (uint32_t c : ACours)
-            if (std::find(Refuses.begin(), Refuses.end(), c) == Refuses.end()) acceptes.push_back(c);
-            else ++refuses;
-        TypeRefusMultiple r = AReel(acceptes);
-        if (refuses > 0) r.push_back({CODE_REFUS_COURS_VERROUILLE, refuses});
-        return r;
-    }
-};
-
-TLX_CLASS_IMPL(TCoursDirectRefusCalendrierEssai)
-
 // The course API over the direct course service, as the base's wiring serves them.
 class CoursCalendrierServeur : public ServicesCalendrierServeur {
 protected:
     void SetUp() override {
         ServicesCalendrierServeur::SetUp();
-        B.Remplacer<IServiceRelationCoursEtiquette>();
-        Direct = TServiceInvocable::Creer<TCoursDirectRefusCalendrierEssai>(B.Liste.get(), B.Base());
-        TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+        Direct = ServirCoursCalendrierEssai(B);
     }
     TypeCours Cours(uint32_t ACours) const {
         TypeCours c{};

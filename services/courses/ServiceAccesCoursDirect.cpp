@@ -296,12 +296,11 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
     SupprimerDependantsParService<IServiceDisponibilite>(
         liste, b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(ANumeroCours, GA_Cours));
     if (b->XiRelationViolationCours()->CoursConcerneParViolation(ANumeroCours)) {
-        // The course service deactivates the course's violations; until its operations are in
-        // the server, a course that still carries violations cannot be deleted.
+        // The violations naming the course are switched off through the course service before
+        // the course goes.
         ComPtr<IServiceCours> service;
         GetServiceCours(liste, service);
-        throw EExceptionSerialisable(
-            u"L'opération ActiverViolations n'est pas disponible sur ce serveur");
+        service->ActiverViolations(cDesactiverViolations);
     }
     SupprimerDependantsParService<IServiceAnnulationCoursDirect>(liste,
                                                        b->XiAnnulationCours()->NumerosAnnulationsDuCours(ANumeroCours));

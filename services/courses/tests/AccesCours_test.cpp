@@ -16,6 +16,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "services/courses/APICoursNormal.h"
 #include "services/courses/ChevauchementCours.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
@@ -27,6 +28,8 @@
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_RelationViolationCours.h"
+#include "tables/timetable/TableBrv_Violation.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +259,50 @@ TEST_F(AccesCours, ADeletedCoursesDependantsGoThroughTheirServices) {
     EXPECT_EQ(services[2]->Nombre(IServiceDisponibilite::kNumero_SupprimerTableau), 1u);
     EXPECT_EQ(services[3]->Nombre(IServiceAnnulationCoursDirect::kNumero_SupprimerTableau), 1u);
     EXPECT_EQ(services[4]->Nombre(IServiceCahierDeTexte::kNumero_SupprimerTableau), 1u);
+}
+
+// A course that violations name: the course service switches the violations off (which empties
+// their tables) before the course goes; a refusal there keeps the course and its rows.
+TEST_F(AccesCours, ACourseNamedByViolationsHasThemSwitchedOffThroughTheCourseService) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t n = B.NouveauCoursPlace(CDomainePlein);
+    TypeViolation v;
+    b->XiViolation()->RemplirArticleDefaut(v);
+    v.FIdentite.FGenreRessource = Professeur;
+    v.FIdentite.FNumeroRessource = Prof;
+    const uint32_t violation = b->XiViolation()->CreerArticle(v);
+    TypeRelationViolationCours r;
+    b->XiRelationViolationCours()->RemplirArticleDefaut(r);
+    r.FNumeroCours = r.FNumeroCoursPere = n;
+    r.FNumeroViolation = violation;
+    const uint32_t relation = b->XiRelationViolationCours()->CreerArticle(r);
+    B.Remplacer<IServiceRelationCoursServiceGEP>();
+    B.Remplacer<IServiceCoursGenantSession>();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceAnnulationCoursDirect>();
+    B.Remplacer<IServiceCahierDeTexte>();
+    EXPECT_THROW(Bas->DoSupprimerCours(n), Exception) << "no course service";
+    EXPECT_TRUE(b->XiCours()->Existe(n));
+
+    TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), b);
+    TRemplacantEssai& placement = B.Remplacer<IServicePlacementCoursDirect>();
+    std::vector<TypeOptionViolation> options;
+    bool refuser = true;
+    placement.Actions[IServicePlacementCoursDirect::kNumero_ActiverViolations] = [&](TCadreAppel c) {
+        options.push_back(*static_cast<TypeOptionViolation*>(c[1]));
+        if (refuser) throw EOperationNonApplicable(u"Violations non activables hors serveur ou mode exclusif");
+        b->XiRelationViolationCours()->Supprimer(relation);
+        b->XiViolation()->Supprimer(violation);
+    };
+    EXPECT_THROW(Bas->DoSupprimerCours(n), EOperationNonApplicable);
+    EXPECT_TRUE(b->XiCours()->Existe(n));
+    EXPECT_TRUE(b->XiRelationViolationCours()->Existe(relation));
+    EXPECT_FALSE(b->EnTransaction());
+
+    refuser = false;
+    Bas->DoSupprimerCours(n);
+    EXPECT_FALSE(b->XiCours()->Existe(n));
+    EXPECT_EQ(options, (std::vector<TypeOptionViolation>{cDesactiverViolations, cDesactiverViolations}));
 }
 
 TEST_F(AccesCours, ALocalCourseIsWrittenAndDeletedWithoutTheTablesChecks) {

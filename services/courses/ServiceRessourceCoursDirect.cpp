@@ -4,6 +4,7 @@
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/courses/DifferenciationGaev.h"
@@ -177,6 +178,30 @@ TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(
     return refus;
 }
 
+// A father losing a teacher link: the children that teach with that teacher on the link's weeks
+// are deleted and, when it was the father's only teacher on those weeks, the father is turned
+// into simple courses, both through the course service; a refusal there refuses the change.
+void TServiceRessourceCoursDirect::RetirerProfDuPere(uint32_t ARelation, const TypeRelationCoursRessource& ALien,
+                                                     const TypeOptionsModifRessource& AOptions) {
+    TBaseXiBrv* b = Base();
+    std::vector<uint32_t> fils;
+    for (uint32_t f : b->XiCours()->NumerosCoursFils(ALien.NumeroCours))
+        if (b->RequetesCoursDeRessource()->ChercherAutreCoursDeRessource(Professeur, ALien.NumeroRessource, f,
+                                                                         ALien.DomaineRelation, false, {}))
+            fils.push_back(f);
+    const bool dernierProf = b->XiRelationCoursRessource()->NombreRessourcesDuCoursParGenreSurDomaine(
+                                 ALien.NumeroCours, Professeur, ALien.DomaineRelation) == 1;
+    ComPtr<IServiceCours> cours;
+    GetServiceCours(GetListeProxiesServices(), cours);
+    if (!fils.empty() && !cours->Supprimer(fils, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles}).empty())
+        throw ETransmetteurRefus(CODE_REFUS_CORRECTION_FILS);
+    SupprimerRelation(ARelation);
+    if (dernierProf && !AOptions.Contains(cPourFractionnement)) {
+        const uint32_t pere[] = {ALien.NumeroCours};
+        if (!cours->CoursPeresEnSimples(pere, true).empty()) throw ETransmetteurRefus(CODE_REFUS_CORRECTION_FILS);
+    }
+}
+
 void TServiceRessourceCoursDirect::AppliquerDomaineRelation(uint32_t ARelation, const TypeDomaine& ASemaines,
                                                             std::span<const uint32_t> ARemplacants,
                                                             const TypeOptionsModifRessource& AOptions,
@@ -220,11 +245,8 @@ void TServiceRessourceCoursDirect::AppliquerDomaineRelation(uint32_t ARelation, 
         const bool pereProf = l.GenreRessource == Professeur && c.Parente == CoursPere && ARemplacants.empty() &&
                               !c.DomainePotentiel.EstDisjoint(l.DomaineRelation);
         if (pereProf) {
-            // Deleting the children that hold the teacher and turning the father into simple
-            // courses are the course service's.
-            ComPtr<IServiceCours> cours;
-            GetServiceCours(GetListeProxiesServices(), cours);
-            LeverOperationRessourcesIndisponible(u"SupprimerDesCours");
+            RetirerProfDuPere(ARelation, l, AOptions);
+            return;
         }
         corrigerFils(CDomaineVide);
         SupprimerRelation(ARelation);

@@ -43,6 +43,8 @@ public:
     void AppliquerDomaineRelation(uint32_t ARelation, const TypeDomaine& ASemaines,
                                   std::span<const uint32_t> ARemplacants, const TypeOptionsModifRessource& AOptions,
                                   std::vector<uint32_t>& AFilsSuivis);
+    void RetirerProfDuPere(uint32_t ARelation, const TypeRelationCoursRessource& ALien,
+                           const TypeOptionsModifRessource& AOptions);
 
     // Takes the resource out of every course before it is deleted: each of its links still
     // there loses all its weeks through the resources-of-courses service of the base's list.

@@ -5,13 +5,16 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceAlignementMatierePrevisionnel.h"
 #include "services/courses/ServiceAlignementPrevisionnel.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceCoursPrevisionnel.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceEtiquetteCours.h"
@@ -958,4 +961,72 @@ TEST_F(ServicesRessourcesCoursServeur, AGridEntryOfAbsenceAndAHoleInItAreCommitt
     EXPECT_EQ(Notifications(autre), vues + 2) << "nothing committed";
     EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
     EXPECT_EQ(absences->NombreArticles(), 1u);
+}
+
+// A father losing its only teacher: the child teaching with that teacher is deleted and the father
+// turned into simple courses through the course service, in the commit of the change; a refusal
+// there comes back as the children's correction with the link kept and nothing committed.
+namespace {
+
+// The direct course service recording the deletions and the fathers turned simple it is asked
+// for; the deletion refuses while Refuser holds. Neither changes the tables.
+class TCoursDirectPereEssai : public TServiceCoursDirect {
+public:
+    using TServiceCoursDirect::TServiceCoursDirect;
+    TypeRefusMultiple Supprimer(std::span<const uint32_t> AListeCours, const TypeOptionsSuppressionCours& AOptions) override {
+        Supprimes.assign(AListeCours.begin(), AListeCours.end());
+        Verrouilles = AOptions.Contains(cAutoriserSuppressionVerrouilles);
+        if (Refuser) return {{CODE_REFUS_COURS_VERROUILLE, 1}};
+        return {};
+    }
+    TypeRefusMultiple CoursPeresEnSimples(std::span<const uint32_t> AListeCoursPeres, bool AAutoriserDepose) override {
+        Peres.assign(AListeCoursPeres.begin(), AListeCoursPeres.end());
+        DeposeAutorisee = AAutoriserDepose;
+        return {};
+    }
+    std::vector<uint32_t> Supprimes, Peres;
+    bool Refuser = true, Verrouilles = false, DeposeAutorisee = false;
+};
+
+} // namespace
+
+TEST_F(ServicesRessourcesCoursServeur, AFatherLosingItsOnlyTeacherGoesThroughTheCourseService) {
+    TypeCours f = B.ModeleCours();
+    f.Parente = CoursFils;
+    f.NumeroCoursPere = Pere;
+    f.DomainePotentiel = CDomainePlein;
+    f.NumeroCalendrier = Calendrier;
+    const uint32_t avecProf = B.Base()->XiCours()->CreerArticle(f);
+    B.Lier(avecProf, Prof, Professeur, CDomainePlein);
+    const uint32_t sansProf = B.Base()->XiCours()->CreerArticle(f);
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    auto* direct = TServiceInvocable::Creer<TCoursDirectPereEssai>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+    const std::vector<uint32_t>& supprimes = direct->Supprimes;
+    const std::vector<uint32_t>& peres = direct->Peres;
+    bool& refuser = direct->Refuser;
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    EXPECT_EQ(service->SetDomaineRelationCoursRessource(LienPere, TypeDomaineHebdomadaire{}, Professeur, {}, {}),
+              TypeRefus{CODE_REFUS_CORRECTION_FILS});
+    EXPECT_EQ(supprimes, std::vector<uint32_t>{avecProf}) << "only the child with the teacher";
+    EXPECT_TRUE(peres.empty());
+    EXPECT_TRUE(B.Base()->XiRelationCoursRessource()->Existe(LienPere));
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+
+    refuser = false;
+    EXPECT_TRUE(service->SetDomaineRelationCoursRessource(LienPere, TypeDomaineHebdomadaire{}, Professeur, {}, {}).Empty());
+    EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(LienPere));
+    EXPECT_EQ(peres, std::vector<uint32_t>{Pere}) << "its only teacher gone";
+    EXPECT_TRUE(direct->DeposeAutorisee);
+    EXPECT_TRUE(direct->Verrouilles);
+    EXPECT_TRUE(B.Base()->XiCours()->Existe(sansProf));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
 }

@@ -25,6 +25,9 @@ namespace {
     throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
 }
 
+constexpr TypeEnsembleStatut CStatutsSubstitutsRemplacement{EnseignementRemplacement, EnseignementAnnule,
+                                                           EnseignementPermanence};
+
 bool EstPlaceRemplacement(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 
 ETransmetteurRefus RefusRemplacement(const TypeRefus& ACodes) {
@@ -61,18 +64,20 @@ void TRemplacementRessourcesCours::VerifierRessources() const {
 TypeRefusMultiple TRemplacementRessourcesCours::Executer() {
     VerifierRessources();
     // Compacting courses is the course service's, not in this server yet: nothing compacts
-    // courses meanwhile, so only the substitutes' updates are held.
-    ComPtr<IServiceSubstitut> substituts;
-    GetServiceSubstitut(FServiceAppelant->GetListeProxiesServices(), substituts);
-    substituts->VerrouillerMajAnnulationsPourFairePlace();
+    // courses meanwhile, so only the substitutes' updates are held. A base without substitute
+    // courses has none to hold: the substitute service, which this server may not serve, is
+    // then not asked (courses are created with their resources through here).
+    if (!Base()->XiCours()->NumerosCoursDesStatuts(CStatutsSubstitutsRemplacement).empty())
+        GetServiceSubstitut(FServiceAppelant->GetListeProxiesServices(), FSubstituts);
+    if (FSubstituts) FSubstituts->VerrouillerMajAnnulationsPourFairePlace();
     TypeRefusMultiple resultat;
     try {
         for (uint32_t cours : FListeCours) AjouterRefusEnsemble(resultat, TraiterCours(cours));
     } catch (...) {
-        substituts->DeverrouillerMajAnnulationsPourFairePlace();
+        if (FSubstituts) FSubstituts->DeverrouillerMajAnnulationsPourFairePlace();
         throw;
     }
-    substituts->DeverrouillerMajAnnulationsPourFairePlace();
+    if (FSubstituts) FSubstituts->DeverrouillerMajAnnulationsPourFairePlace();
     return resultat;
 }
 
@@ -158,8 +163,6 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                     if (!l.DomaineRelation.EstDisjoint(d)) throw ETransmetteurRefus(CODE_REFUS_MULTIPLICITE);
                 }
 
-            ComPtr<IServiceSubstitut> substituts;
-            GetServiceSubstitut(FServiceAppelant->GetListeProxiesServices(), substituts);
             for (uint32_t r : FRessourcesRemplacantes) {
                 bool ajoutee = false;
                 try {
@@ -170,20 +173,20 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                 } catch (EExceptionSerialisable&) {
                     throw ETransmetteurRefus(CODE_REFUS_EXCEPTION);
                 }
-                if (!ajoutee || c.Parente == CoursPere || FGenreRessources == Groupe) continue;
+                if (!ajoutee || !FSubstituts || c.Parente == CoursPere || FGenreRessources == Groupe) continue;
                 TypePlaceEtDuree emplacement;
                 b->XiCours()->GetPlaceEtDuree(ACours, emplacement);
                 const TypeDomaine semaines = emplacement.Domaine * d;
                 if (semaines.EstVide()) continue;
                 try {
-                    substituts->FairePlaceRessource(FGenreRessources, r, semaines, emplacement.Place, emplacement.Duree,
+                    FSubstituts->FairePlaceRessource(FGenreRessources, r, semaines, emplacement.Place, emplacement.Duree,
                                                     ACours, !options.Contains(cSansSupprimerSubstitut));
                 } catch (EErreurPoseSubstitutFairePlace&) {
                     if (options.Contains(cSansSupprimerSubstitut)) throw;
                     throw ETransmetteurRefus(CODE_REFUS_FAIRE_PLACE_SUBSTITUT);
                 }
             }
-            substituts->MettreAJourAnnulationsPourFairePlace(FDomaine);
+            if (FSubstituts) FSubstituts->MettreAJourAnnulationsPourFairePlace(FDomaine);
         });
     } catch (ETransmetteurRefus& e) {
         refus = e.Codes;

@@ -6,6 +6,7 @@
 // dropped at its end; never published as a service.
 
 #include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "declarations/courses/ServiceSubstitut.h"
 #include "foundation/collections/EnsembleDe.h"
 
 #include <span>
@@ -48,4 +49,7 @@ private:
     TypeDomaine FDomaine;
     TypeOptionsModifRessource FOptions;
     TypeEnsembleCardinal FCoursFilsTraites;
+    // The substitute service, asked only when the base holds substitute courses: without any
+    // there is no cancellation to hold or update and no room to make among them.
+    ComPtr<IServiceSubstitut> FSubstituts;
 };

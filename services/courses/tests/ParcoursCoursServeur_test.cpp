@@ -1,0 +1,249 @@
+// A course's life driven by a logged-in client over the data server, on a base holding every
+// service the server declares (each at its rank, as a base the server opens), the course
+// services all real: simple courses created, one placed (and one refused with the locked cousin
+// in its way), moved, a child placed in its father, the course unplaced on some weeks (split,
+// the copy keeping the other weeks placed), its weeks and calendar changed, duplicated, its two
+// pieces merged and deleted. Each step is one commit the second logged-in client receives, and
+// a copy of the base file read back holds the final state.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using namespace essai_serveur;
+
+// The base with the server's whole list of services, a subject, a teacher and a calendar of two
+// halves.
+struct TBaseParcoursCoursEssai : TBaseCoursEssai {
+    TBaseParcoursCoursEssai() {
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+        TBaseXiBrv* b = Base();
+        TypeDomaine impaires, paires;
+        for (uint32_t s = 1; s <= 52; ++s) (s % 2 ? impaires : paires).AjouterIntervalle(s, s);
+        b->ParametresAnnee()->SetDomaineFrequence(H, CDomainePlein);
+        b->ParametresAnnee()->SetDomaineFrequence(QZ1, impaires);
+        b->ParametresAnnee()->SetDomaineFrequence(QZ2, paires);
+        TypeMatiere m{};
+        b->XiMatiere()->RemplirArticleDefaut(m);
+        m.Code = u"HIST";
+        m.Libelle = u"Histoire";
+        Matiere = b->XiMatiere()->CreerArticle(m);
+        Prof = NouveauProfesseur(u"Dupont");
+
+        TypeCalendrier calendrier{};
+        b->XiCalendrier()->RemplirArticleDefaut(calendrier);
+        calendrier.Libelle = u"Semestres";
+        calendrier.Rang = b->XiCalendrier()->NombreArticles() + 1;
+        Semestres = b->XiCalendrier()->CreerArticle(calendrier);
+        for (const auto& [debut, fin] : {std::pair<uint32_t, uint32_t>{1, 26}, {27, 52}}) {
+            TypePeriodeCalendrier p{};
+            b->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+            p.Libelle = p.Abreviation = Format(u"S%u", {debut});
+            p.DomainePeriode = Semaines(debut, fin);
+            TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+            r.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+            r.NumeroPeriodeCalendrier = b->XiPeriodeCalendrier()->CreerArticle(p);
+            r.NumeroCalendrier = Semestres;
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        }
+    }
+    uint32_t Matiere = 0, Prof = 0, Semestres = 0;
+};
+
+class ParcoursCoursServeur : public essai_services::TServeurBaseEssai<TBaseParcoursCoursEssai> {
+protected:
+    // Runs a modifying call and checks that the other client receives exactly one commit.
+    void UnCommit(const char* AEtape, const std::function<void()>& AAppel) {
+        SCOPED_TRACE(AEtape);
+        const size_t vues = Notifications(*Autre);
+        const String refus = MessageDuRefus(AAppel);
+        ASSERT_TRUE(refus.empty()) << ToUtf8(refus);
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) >= vues + 1; })) << "committed";
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(*Autre), vues + 1) << "one commit";
+        EXPECT_FALSE(B.Base()->EnTransaction());
+    }
+    // The courses that exist now and did not in AAvant.
+    std::vector<uint32_t> Nouveaux(const std::vector<uint32_t>& AAvant) const {
+        std::vector<uint32_t> n;
+        for (uint32_t c : B.Base()->XiCours()->TousLesNumeros())
+            if (std::find(AAvant.begin(), AAvant.end(), c) == AAvant.end()) n.push_back(c);
+        return n;
+    }
+    uint32_t Ident(uint32_t ACours) const { return B.Base()->XiCours()->IdentDeNumero(ACours); }
+    TClientServeurEssai* Autre = nullptr;
+};
+
+} // namespace
+
+TEST_F(ParcoursCoursServeur, ACourseIsPlacedSplitChangedDuplicatedMergedAndDeletedOneCommitAStepAndReplayed) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(auteur);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(auteur);
+    TBaseXiBrv* b = B.Base();
+    const uint32_t horsGrille = b->ParametresGrille()->PlacesParSemaine();
+    essaitcp::Traiter(50);
+
+    // Three simple courses of two places with the teacher, off the grid.
+    TCardinalDynArray crees;
+    const uint32_t profs[] = {B.Prof};
+    UnCommit("simple courses created", [&] {
+        crees = cours->CreerCoursSimples(3, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0,
+                                         false, 0);
+    });
+    ASSERT_EQ(crees.size(), 3u);
+    const uint32_t leCours = crees[0], obstacle = crees[1], pere = crees[2];
+    EXPECT_EQ(B.Cours(leCours).Etat, APoser);
+    EXPECT_EQ(B.Cours(leCours).Place, horsGrille);
+
+    // The obstacle placed at 10 and locked there: placing the course over it is refused and
+    // names it.
+    TCardinalDynArray cousins;
+    UnCommit("the obstacle placed", [&] {
+        EXPECT_TRUE(placement->Placer(obstacle, 10, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    const uint32_t seulObstacle[] = {obstacle};
+    UnCommit("the obstacle locked",
+             [&] { EXPECT_TRUE(cours->ModifierVerrou(seulObstacle, VerrouilleMemePlace).empty()); });
+    {
+        SCOPED_TRACE("refused over the locked obstacle");
+        const TypeCours avant = B.Cours(leCours), obstacleAvant = B.Cours(obstacle);
+        const TypeObstaclesSuperposition refus =
+            placement->Placer(leCours, 10, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins);
+        EXPECT_TRUE(refus.Contains(rasGenantsVerrouillesRouges));
+        EXPECT_EQ(cousins, TCardinalDynArray{obstacle});
+        EXPECT_TRUE(TXiCours_Base::ChampsModifies(avant, B.Cours(leCours)).Empty());
+        EXPECT_TRUE(TXiCours_Base::ChampsModifies(obstacleAvant, B.Cours(obstacle)).Empty());
+    }
+
+    UnCommit("placed at 20", [&] {
+        EXPECT_TRUE(placement->Placer(leCours, 20, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    EXPECT_EQ(B.Cours(leCours).Etat, Pose);
+    EXPECT_EQ(B.Cours(leCours).DomaineCours, CDomainePlein);
+    UnCommit("moved to 30", [&] {
+        EXPECT_TRUE(placement->Placer(leCours, 30, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    EXPECT_EQ(B.Cours(leCours).Place, 30u);
+
+    // A child of one place in the third course, which becomes its father, placed at 40; the
+    // child then placed at its father's second place.
+    uint32_t fils = 0;
+    UnCommit("a child created", [&] { fils = cours->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0); });
+    EXPECT_EQ(B.Cours(pere).Parente, CoursPere);
+    UnCommit("the father placed", [&] {
+        EXPECT_TRUE(placement->Placer(pere, 40, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    UnCommit("the child placed in its father", [&] {
+        EXPECT_TRUE(placement->PoserFils(fils, 1, SemaineAB, 1, CDomainePlein, {}, cousins).Empty());
+    });
+    EXPECT_EQ(B.Cours(fils).Place, 1u);
+    EXPECT_EQ(B.Cours(pere).Place, 40u);
+
+    // Unplaced on the first half: the course keeps those weeks off the grid, a copy stays at 30
+    // on the others with its part of the teacher's link.
+    const TypeDomaine premiers = TBaseCoursEssai::Semaines(1, 26), derniers = TBaseCoursEssai::Semaines(27, 52);
+    const std::vector<uint32_t> avantFraction = b->XiCours()->TousLesNumeros();
+    const uint32_t seul[] = {leCours};
+    UnCommit("unplaced on some weeks", [&] { EXPECT_TRUE(placement->Deposer(seul, premiers, CDomaineVide, {}).empty()); });
+    const std::vector<uint32_t> fraction = Nouveaux(avantFraction);
+    ASSERT_EQ(fraction.size(), 1u) << "one copy";
+    const uint32_t copie = fraction[0];
+    TypeCours c = B.Cours(leCours);
+    EXPECT_EQ(c.Etat, APoser);
+    EXPECT_EQ(c.DomainePotentiel, premiers);
+    const TypeCours reste = B.Cours(copie);
+    EXPECT_EQ(reste.Etat, Pose);
+    EXPECT_EQ(reste.Place, 30u);
+    EXPECT_EQ(reste.DomaineCours, derniers);
+    const std::vector<uint32_t> liensCopie = b->XiRelationCoursRessource()->NumerosRelationsDuCours(copie);
+    ASSERT_EQ(liensCopie.size(), 1u);
+    EXPECT_EQ(B.Lien(liensCopie[0]).NumeroRessource, B.Prof);
+    EXPECT_EQ(B.Lien(liensCopie[0]).DomaineRelation, derniers) << "the teacher's link on its weeks";
+
+    // The copy loses its last weeks and stays placed on the ones it keeps; then its calendar.
+    const uint32_t seuleCopie[] = {copie};
+    const TypeDomaine fin = TBaseCoursEssai::Semaines(45, 52);
+    UnCommit("its weeks changed",
+             [&] { EXPECT_TRUE(placement->ModifierDomaine(seuleCopie, {}, fin, 0, false, false).empty()); });
+    c = B.Cours(copie);
+    EXPECT_EQ(c.DomainePotentiel, derniers - fin);
+    EXPECT_EQ(c.DomaineCours, derniers - fin);
+    EXPECT_EQ(c.Place, 30u);
+    UnCommit("its calendar changed",
+             [&] { EXPECT_TRUE(cours->ModifierCalendrier(seuleCopie, B.Semestres).empty()); });
+    EXPECT_EQ(B.Cours(copie).NumeroCalendrier, B.Semestres);
+
+    // A duplicate of the copy, off the grid on its weeks.
+    TCardinalDynArray duplicata;
+    UnCommit("duplicated",
+             [&] { duplicata = cours->Dupliquer(seuleCopie, 0, (derniers - fin).FSemaines, 0, dupCreerSurModele); });
+    ASSERT_EQ(duplicata.size(), 1u);
+    EXPECT_EQ(B.Cours(duplicata[0]).NumeroCalendrier, B.Semestres);
+    EXPECT_EQ(b->XiRelationCoursRessource()->NumerosRelationsDuCours(duplicata[0]).size(), 1u);
+
+    // The course placed back at 30 on its weeks, then its two pieces merged.
+    UnCommit("placed back", [&] {
+        EXPECT_TRUE(placement->Placer(leCours, 30, SemaineAB, 0, premiers, CDomaineVide, {}, cousins).Empty());
+    });
+    bool fusionne = false;
+    if (b->XiCours()->Existe(copie)) {
+        UnCommit("the pieces merged", [&] { fusionne = cours->ForcerCompactageCours(leCours, copie); });
+        EXPECT_TRUE(fusionne);
+    }
+    const uint32_t garde = b->XiCours()->Existe(leCours) ? leCours : copie;
+    EXPECT_FALSE(b->XiCours()->Existe(leCours) && b->XiCours()->Existe(copie)) << "one course left";
+    EXPECT_EQ(B.Cours(garde).DomaineCours, CDomainePlein - fin);
+    EXPECT_EQ(B.Cours(garde).Place, 30u);
+
+    const uint32_t identDuplicata = Ident(duplicata[0]), identFils = Ident(fils), identPere = Ident(pere);
+    const uint32_t identObstacle = Ident(obstacle), identGarde = Ident(garde);
+    const uint32_t aSupprimer[] = {garde};
+    UnCommit("deleted", [&] { EXPECT_TRUE(cours->Supprimer(aSupprimer, {}).empty()); });
+    EXPECT_FALSE(b->XiCours()->Existe(garde));
+    EXPECT_TRUE(b->XiRelationCoursRessource()->NumerosRelationsDuCours(garde).empty()) << "its links gone";
+
+    // What a restart replays.
+    auto relue = Relue("copie.tlx");
+    TXiCours* relus = relue->BaseXi->XiCours();
+    EXPECT_EQ(relus->NombreArticles(), b->XiCours()->NombreArticles());
+    EXPECT_EQ(relus->NumeroDeIdent(identGarde), 0u) << "deleted";
+    const auto relu = [&](uint32_t AIdent) -> TypeCours {
+        const uint32_t n = relus->NumeroDeIdent(AIdent);
+        EXPECT_NE(n, 0u);
+        return n ? relus->GetArticleExistant(n)->Contenu() : TypeCours{};
+    };
+    const TypeCours obstacleRelu = relu(identObstacle);
+    EXPECT_EQ(obstacleRelu.Place, 10u);
+    EXPECT_EQ(obstacleRelu.Etat, Impose) << "locked";
+    EXPECT_EQ(relu(identPere).Place, 40u);
+    const TypeCours filsRelu = relu(identFils);
+    EXPECT_EQ(filsRelu.Place, 1u);
+    EXPECT_EQ(filsRelu.NumeroCoursPere, relus->NumeroDeIdent(identPere));
+    const TypeCours duplicataRelu = relu(identDuplicata);
+    EXPECT_EQ(duplicataRelu.DomainePotentiel, derniers - fin);
+    EXPECT_EQ(duplicataRelu.NumeroCalendrier, relue->BaseXi->XiCalendrier()->NumeroDeIdent(
+                                                  b->XiCalendrier()->IdentDeNumero(B.Semestres)));
+}

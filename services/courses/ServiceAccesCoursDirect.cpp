@@ -47,9 +47,11 @@ void AttribuerIdentifiantCours(TXiCours* ATable, TypeCours& ACours) {
     if (ACours.IdentifiantCours == 0) ACours.IdentifiantCours = ATable->NouvelIdentifiantCours();
 }
 
-// The cascaded service's array deletion of the dependants (handed over even when empty).
+// The cascaded service's array deletion of the dependants. A course without dependants of a
+// kind asks nobody: the service of that kind may be one this server does not serve.
 template <class I>
 void SupprimerDependantsParService(IListeServicesInvocables* AListe, const std::vector<uint32_t>& ANumeros) {
+    if (ANumeros.empty()) return;
     ComPtr<I> service;
     GetServiceDeListe(AListe, service);
     service->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
@@ -214,17 +216,21 @@ void TServiceAccesCoursDirect::ModifierCours(uint32_t ANumeroCours, TypeCours& A
         if (conseil) NotifierCoursConseil(ANumeroCours, opAvantModification, nouveau);
         nouveau.DerniereModif = Now();
 
-        ComPtr<IServiceRelationCoursEtiquette> etiquettes;
-        GetServiceRelationCoursEtiquette(GetListeProxiesServices(), etiquettes);
-        etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, stocke.DomaineCours,
-                                                                          nouveau.DomaineCours);
-        std::vector<uint32_t> perdues;
-        const TypeDomaine retirees = stocke.DomaineCours - nouveau.DomaineCours;
-        for (uint32_t semaine = 1; semaine <= 52; ++semaine)
-            if (retirees.Contient(semaine))
-                if (uint32_t lien = b->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ANumeroCours, semaine))
-                    perdues.push_back(lien);
-        if (!perdues.empty()) etiquettes->SupprimerTableau(perdues, OOT_AnnulerSiErreur);
+        // Only a course that carries week labels has labels to carry along: the label service,
+        // which this server may not serve, is not asked for the others.
+        if (!b->XiRelationCoursEtiquette()->RelationsDuCours(ANumeroCours).empty()) {
+            ComPtr<IServiceRelationCoursEtiquette> etiquettes;
+            GetServiceRelationCoursEtiquette(GetListeProxiesServices(), etiquettes);
+            etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, stocke.DomaineCours,
+                                                                              nouveau.DomaineCours);
+            std::vector<uint32_t> perdues;
+            const TypeDomaine retirees = stocke.DomaineCours - nouveau.DomaineCours;
+            for (uint32_t semaine = 1; semaine <= 52; ++semaine)
+                if (retirees.Contient(semaine))
+                    if (uint32_t lien = b->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ANumeroCours, semaine))
+                        perdues.push_back(lien);
+            if (!perdues.empty()) etiquettes->SupprimerTableau(perdues, OOT_AnnulerSiErreur);
+        }
 
         cours->ModifierArticle(ANumeroCours, nouveau);
         if (conseil) NotifierCoursConseil(ANumeroCours, opApresModification, nouveau);
@@ -304,10 +310,12 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
     }
     SupprimerDependantsParService<IServiceAnnulationCoursDirect>(liste,
                                                        b->XiAnnulationCours()->NumerosAnnulationsDuCours(ANumeroCours));
-    {
+    // As for the other dependants: a course without lesson-book entries asks nobody.
+    if (const std::vector<uint32_t> cahiersDuCours = b->XiCahierDeTexte()->CahiersDeTexteDuCours(ANumeroCours);
+        !cahiersDuCours.empty()) {
         ComPtr<IServiceCahierDeTexte> cahiers;
         GetServiceCahierDeTexte(liste, cahiers);
-        cahiers->SupprimerTableau(b->XiCahierDeTexte()->CahiersDeTexteDuCours(ANumeroCours), false, OOT_AnnulerSiErreur);
+        cahiers->SupprimerTableau(cahiersDuCours, false, OOT_AnnulerSiErreur);
     }
     TypeCours c;
     LireCours(ANumeroCours, c);

@@ -10,6 +10,9 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/GestionCompteurVerrouillage.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -28,8 +31,8 @@ namespace {
 
 using namespace essai_serveur;
 
-// The base with the server's whole list of services, a subject, a teacher and a calendar of two
-// halves.
+// The base with the server's whole list of services, a subject, a teacher, and two calendars:
+// halves (the courses' own, the first) and quarters.
 struct TBaseParcoursCoursEssai : TBaseCoursEssai {
     TBaseParcoursCoursEssai() {
         Liste->Vider();
@@ -47,29 +50,47 @@ struct TBaseParcoursCoursEssai : TBaseCoursEssai {
         Matiere = b->XiMatiere()->CreerArticle(m);
         Prof = NouveauProfesseur(u"Dupont");
 
+        Semestres = NouveauCalendrier(u"Semestres", {{1, 26}, {27, 52}});
+        Trimestres = NouveauCalendrier(u"Trimestres", {{1, 13}, {14, 26}, {27, 39}, {40, 52}});
+    }
+    uint32_t NouveauCalendrier(const char16_t* ANom, std::initializer_list<std::pair<uint32_t, uint32_t>> APeriodes) {
+        TBaseXiBrv* b = Base();
         TypeCalendrier calendrier{};
         b->XiCalendrier()->RemplirArticleDefaut(calendrier);
-        calendrier.Libelle = u"Semestres";
+        calendrier.Libelle = ANom;
         calendrier.Rang = b->XiCalendrier()->NombreArticles() + 1;
-        Semestres = b->XiCalendrier()->CreerArticle(calendrier);
-        for (const auto& [debut, fin] : {std::pair<uint32_t, uint32_t>{1, 26}, {27, 52}}) {
+        const uint32_t n = b->XiCalendrier()->CreerArticle(calendrier);
+        for (const auto& [debut, fin] : APeriodes) {
             TypePeriodeCalendrier p{};
             b->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
-            p.Libelle = p.Abreviation = Format(u"S%u", {debut});
+            p.Libelle = p.Abreviation = Format(u"%s%u", {String(ANom), debut});
             p.DomainePeriode = Semaines(debut, fin);
             TypeRelationAlternancePeriodeCalendrierCalendrier r{};
             b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
             r.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
             r.NumeroPeriodeCalendrier = b->XiPeriodeCalendrier()->CreerArticle(p);
-            r.NumeroCalendrier = Semestres;
+            r.NumeroCalendrier = n;
             b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
         }
+        return n;
     }
-    uint32_t Matiere = 0, Prof = 0, Semestres = 0;
+    uint32_t Matiere = 0, Prof = 0, Semestres = 0, Trimestres = 0;
 };
 
 class ParcoursCoursServeur : public essai_services::TServeurBaseEssai<TBaseParcoursCoursEssai> {
 protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        // The lock counters following the server's connections, as the opening of a base makes them.
+        TGestionnaireInvocateursMultiples* connexions = Serveur->GetGestionnaireInvocateursMultiples();
+        Compteurs = TCompteursVerrouillagesBrivel::Creer(
+            B.Base(), std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr),
+            std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr));
+    }
+    void TearDown() override {
+        Compteurs->OublierServeur();
+        TServeurBaseEssai::TearDown();
+    }
     // Runs a modifying call and checks that the other client receives exactly one commit.
     void UnCommit(const char* AEtape, const std::function<void()>& AAppel) {
         SCOPED_TRACE(AEtape);
@@ -90,6 +111,7 @@ protected:
     }
     uint32_t Ident(uint32_t ACours) const { return B.Base()->XiCours()->IdentDeNumero(ACours); }
     TClientServeurEssai* Autre = nullptr;
+    TCompteursVerrouillagesBrivel* Compteurs = nullptr;
 };
 
 } // namespace
@@ -177,46 +199,54 @@ TEST_F(ParcoursCoursServeur, ACourseIsPlacedSplitChangedDuplicatedMergedAndDelet
     const TypeCours reste = B.Cours(copie);
     EXPECT_EQ(reste.Etat, Pose);
     EXPECT_EQ(reste.Place, 30u);
-    EXPECT_EQ(reste.DomaineCours, derniers);
+    // The copy takes the other weeks of the school year, and is placed on them.
+    const TypeDomaine annee = b->RequetesDomaines()->DomaineAnneeScolaire();
+    EXPECT_EQ(reste.DomainePotentiel * annee, derniers * annee);
+    EXPECT_EQ(reste.DomaineCours * annee, derniers * annee);
     const std::vector<uint32_t> liensCopie = b->XiRelationCoursRessource()->NumerosRelationsDuCours(copie);
     ASSERT_EQ(liensCopie.size(), 1u);
     EXPECT_EQ(B.Lien(liensCopie[0]).NumeroRessource, B.Prof);
-    EXPECT_EQ(B.Lien(liensCopie[0]).DomaineRelation, derniers) << "the teacher's link on its weeks";
+    EXPECT_EQ(B.Lien(liensCopie[0]).DomaineRelation * annee, derniers * annee) << "the teacher's link on its weeks";
 
-    // The copy loses its last weeks and stays placed on the ones it keeps; then its calendar.
+    // The copy goes to the calendar of quarters, then loses its last quarter and stays placed
+    // on the weeks it keeps.
     const uint32_t seuleCopie[] = {copie};
-    const TypeDomaine fin = TBaseCoursEssai::Semaines(45, 52);
+    UnCommit("its calendar changed",
+             [&] { EXPECT_TRUE(cours->ModifierCalendrier(seuleCopie, B.Trimestres).empty()); });
+    EXPECT_EQ(B.Cours(copie).NumeroCalendrier, B.Trimestres);
+    const TypeDomaine fin = TBaseCoursEssai::Semaines(40, 52), gardees = TBaseCoursEssai::Semaines(27, 39);
     UnCommit("its weeks changed",
              [&] { EXPECT_TRUE(placement->ModifierDomaine(seuleCopie, {}, fin, 0, false, false).empty()); });
     c = B.Cours(copie);
-    EXPECT_EQ(c.DomainePotentiel, derniers - fin);
-    EXPECT_EQ(c.DomaineCours, derniers - fin);
+    EXPECT_EQ(c.DomainePotentiel, gardees);
+    EXPECT_EQ(c.DomaineCours * annee, gardees * annee);
+    EXPECT_EQ(c.Etat, Pose);
     EXPECT_EQ(c.Place, 30u);
-    UnCommit("its calendar changed",
-             [&] { EXPECT_TRUE(cours->ModifierCalendrier(seuleCopie, B.Semestres).empty()); });
-    EXPECT_EQ(B.Cours(copie).NumeroCalendrier, B.Semestres);
 
-    // A duplicate of the copy, off the grid on its weeks.
+    // A duplicate of the copy, on its weeks and calendar.
     TCardinalDynArray duplicata;
-    UnCommit("duplicated",
-             [&] { duplicata = cours->Dupliquer(seuleCopie, 0, (derniers - fin).FSemaines, 0, dupCreerSurModele); });
+    UnCommit("duplicated", [&] { duplicata = cours->Dupliquer(seuleCopie, 0, gardees.FSemaines, 0, dupCreerSurModele); });
     ASSERT_EQ(duplicata.size(), 1u);
-    EXPECT_EQ(B.Cours(duplicata[0]).NumeroCalendrier, B.Semestres);
+    EXPECT_EQ(B.Cours(duplicata[0]).NumeroCalendrier, B.Trimestres);
+    EXPECT_EQ(B.Cours(duplicata[0]).DomainePotentiel, gardees);
     EXPECT_EQ(b->XiRelationCoursRessource()->NumerosRelationsDuCours(duplicata[0]).size(), 1u);
 
-    // The course placed back at 30 on its weeks, then its two pieces merged.
+    // The course placed back at 30 on its weeks and given the same calendar: the two pieces
+    // then merge on request.
     UnCommit("placed back", [&] {
         EXPECT_TRUE(placement->Placer(leCours, 30, SemaineAB, 0, premiers, CDomaineVide, {}, cousins).Empty());
     });
+    ASSERT_TRUE(b->XiCours()->Existe(copie)) << "pieces of other calendars stay apart";
+    UnCommit("the course's calendar", [&] { EXPECT_TRUE(cours->ModifierCalendrier(seul, B.Trimestres).empty()); });
     bool fusionne = false;
-    if (b->XiCours()->Existe(copie)) {
-        UnCommit("the pieces merged", [&] { fusionne = cours->ForcerCompactageCours(leCours, copie); });
-        EXPECT_TRUE(fusionne);
-    }
-    const uint32_t garde = b->XiCours()->Existe(leCours) ? leCours : copie;
-    EXPECT_FALSE(b->XiCours()->Existe(leCours) && b->XiCours()->Existe(copie)) << "one course left";
-    EXPECT_EQ(B.Cours(garde).DomaineCours, CDomainePlein - fin);
-    EXPECT_EQ(B.Cours(garde).Place, 30u);
+    UnCommit("the pieces merged", [&] { fusionne = cours->ForcerCompactageCours(leCours, copie); });
+    EXPECT_TRUE(fusionne);
+    const uint32_t garde = leCours;
+    EXPECT_FALSE(b->XiCours()->Existe(copie)) << "one course left";
+    c = B.Cours(garde);
+    EXPECT_EQ(c.Place, 30u);
+    EXPECT_TRUE((premiers + gardees) <= c.DomainePotentiel);
+    EXPECT_EQ(c.DomaineCours * annee, (premiers + gardees) * annee);
 
     const uint32_t identDuplicata = Ident(duplicata[0]), identFils = Ident(fils), identPere = Ident(pere);
     const uint32_t identObstacle = Ident(obstacle), identGarde = Ident(garde);
@@ -243,7 +273,7 @@ TEST_F(ParcoursCoursServeur, ACourseIsPlacedSplitChangedDuplicatedMergedAndDelet
     EXPECT_EQ(filsRelu.Place, 1u);
     EXPECT_EQ(filsRelu.NumeroCoursPere, relus->NumeroDeIdent(identPere));
     const TypeCours duplicataRelu = relu(identDuplicata);
-    EXPECT_EQ(duplicataRelu.DomainePotentiel, derniers - fin);
+    EXPECT_EQ(duplicataRelu.DomainePotentiel, gardees);
     EXPECT_EQ(duplicataRelu.NumeroCalendrier, relue->BaseXi->XiCalendrier()->NumeroDeIdent(
-                                                  b->XiCalendrier()->IdentDeNumero(B.Semestres)));
+                                                  b->XiCalendrier()->IdentDeNumero(B.Trimestres)));
 }

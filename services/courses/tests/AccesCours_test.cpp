@@ -31,6 +31,8 @@
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
+#include "tables/timetable/TableBrv_Disponibilite.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +124,13 @@ TEST_F(AccesCours, ARewriteMarksTheResourcesOfAPlacedCourseWhenWhatIsSeenChanged
             B.Base()->XiCours()->ModifierArticle(n, c);
         }
         B.Lier(n, prof, Professeur, CDomainePlein);
+        // A week label, so that the label service has the course's labels to carry.
+        TypeRelationCoursEtiquette etiquette{};
+        B.Base()->XiRelationCoursEtiquette()->RemplirArticleDefaut(etiquette);
+        etiquette.Ident = B.Base()->XiRelationCoursEtiquette()->ProchainIdent();
+        etiquette.NumeroCours = n;
+        etiquette.Semaine = 1;
+        B.Base()->XiRelationCoursEtiquette()->CreerArticleSansControle(etiquette);
         const TDateTime avant = B.Cours(n).DerniereModif;
         const TypeSmallSet familles = B.Cours(n).Familles;
         k.Changer(c);
@@ -241,6 +250,19 @@ TEST_F(AccesCours, AReducedLinkLiftsItsResourcesAbsenceCancellationsOnTheLostWee
 TEST_F(AccesCours, ADeletedCoursesDependantsGoThroughTheirServices) {
     const uint32_t n = B.NouveauCoursPlace(CDomainePlein);
     const uint32_t lien = B.Lier(n, Prof, Professeur, CDomainePlein);
+    // The course's availability and its week label; no other dependant.
+    TypeDisponibilite disponibilite{};
+    B.Base()->XiDisponibilite()->RemplirArticleDefaut(disponibilite);
+    disponibilite.Ident = B.Base()->XiDisponibilite()->ProchainIdent();
+    disponibilite.GenreArticle = GA_Cours;
+    disponibilite.NumeroArticle = n;
+    B.Base()->XiDisponibilite()->CreerArticleSansControle(disponibilite);
+    TypeRelationCoursEtiquette etiquette{};
+    B.Base()->XiRelationCoursEtiquette()->RemplirArticleDefaut(etiquette);
+    etiquette.Ident = B.Base()->XiRelationCoursEtiquette()->ProchainIdent();
+    etiquette.NumeroCours = n;
+    etiquette.Semaine = 1;
+    B.Base()->XiRelationCoursEtiquette()->CreerArticleSansControle(etiquette);
     EXPECT_THROW(Bas->DoSupprimerCours(n), Exception) << "no availability service yet";
     EXPECT_TRUE(B.Base()->XiCours()->Existe(n));
     EXPECT_TRUE(B.Base()->XiRelationCoursRessource()->Existe(lien));
@@ -250,15 +272,24 @@ TEST_F(AccesCours, ADeletedCoursesDependantsGoThroughTheirServices) {
         &B.Remplacer<IServiceRelationCoursServiceGEP>(), &B.Remplacer<IServiceCoursGenantSession>(),
         &B.Remplacer<IServiceDisponibilite>(), &B.Remplacer<IServiceAnnulationCoursDirect>(),
         &B.Remplacer<IServiceCahierDeTexte>()};
+    // The stand-ins delete the rows handed to them, as their services do.
+    TBaseXiBrv* base = B.Base();
+    Etiquettes->Actions[IServiceRelationCoursEtiquette::kNumero_SupprimerTableau] = [base](TCadreAppel c) {
+        for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) base->XiRelationCoursEtiquette()->Supprimer(l);
+    };
+    services[2]->Actions[IServiceDisponibilite::kNumero_SupprimerTableau] = [base](TCadreAppel c) {
+        for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) base->XiDisponibilite()->Supprimer(l);
+    };
     Bas->DoSupprimerCours(n);
     EXPECT_FALSE(B.Base()->XiCours()->Existe(n));
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien));
     EXPECT_EQ(Etiquettes->Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerTableau), 1u);
-    EXPECT_EQ(services[0]->Nombre(IServiceRelationCoursServiceGEP::kNumero_SupprimerTableau), 1u);
-    EXPECT_EQ(services[1]->Nombre(IServiceCoursGenantSession::kNumero_SupprimerTableau), 1u);
     EXPECT_EQ(services[2]->Nombre(IServiceDisponibilite::kNumero_SupprimerTableau), 1u);
-    EXPECT_EQ(services[3]->Nombre(IServiceAnnulationCoursDirect::kNumero_SupprimerTableau), 1u);
-    EXPECT_EQ(services[4]->Nombre(IServiceCahierDeTexte::kNumero_SupprimerTableau), 1u);
+    // A kind of dependant the course has none of asks nobody.
+    EXPECT_EQ(services[0]->Nombre(IServiceRelationCoursServiceGEP::kNumero_SupprimerTableau), 0u);
+    EXPECT_EQ(services[1]->Nombre(IServiceCoursGenantSession::kNumero_SupprimerTableau), 0u);
+    EXPECT_EQ(services[3]->Nombre(IServiceAnnulationCoursDirect::kNumero_SupprimerTableau), 0u);
+    EXPECT_EQ(services[4]->Nombre(IServiceCahierDeTexte::kNumero_SupprimerTableau), 0u);
 }
 
 // A course that violations name: the course service switches the violations off (which empties

@@ -3,6 +3,7 @@
 // refusals come back counted per code, the whole call is one commit the other client receives
 // and the journal replays; bad calls come back decoded with the base unchanged.
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -92,6 +93,13 @@ TEST_F(RemplacementRessourcesCoursServeur, ATeacherIsReplacedInThreeCoursesButTh
     const uint32_t premier = CoursDuProf(Dupont, 0, Ouvert);
     const uint32_t clos = CoursDuProf(Dupont, 1, Clos);
     const uint32_t dernier = CoursDuProf(Dupont, 2, Ouvert);
+    // A substitute course elsewhere, off the grid: the base holds substitutes to make room among.
+    const uint32_t substitut = B.NouveauCoursPlace(CDomainePlein, EnseignementRemplacement);
+    TypeCours sub = B.Cours(substitut);
+    sub.Etat = APoser;
+    sub.Place = B.Base()->ParametresGrille()->PlacesParSemaine();
+    sub.DomaineCours = CDomaineVide;
+    B.Base()->XiCours()->ModifierArticle(substitut, sub);
     essaitcp::Traiter(50);
     const size_t vues = Notifications(autre);
 

@@ -236,6 +236,12 @@ protected:
         Vues += ANombre;
     }
     uint32_t Ident(uint32_t ACours) { return B.Base()->XiCours()->IdentDeNumero(ACours); }
+    // The clients' proxies go before the connections they stand on.
+    void TearDown() override {
+        Client = nullptr;
+        Brut = nullptr;
+        TServeurBaseEssai::TearDown();
+    }
 
     uint32_t Calendrier = 0, Maths = 0, Prof = 0, UneSalle = 0, SansDroitCours = 0;
     TClientServeurEssai *Auteur = nullptr, *Lecteur = nullptr, *SansDroit = nullptr, *Temoin = nullptr;

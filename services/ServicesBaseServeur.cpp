@@ -84,7 +84,7 @@
 #include "services/subjects/ServicesPonderationsPoles.h"
 #include "services/teaching/ServicesRelationsClasse.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
-#include "services/teaching/ServicesSpecialites.h"
+#include "services/teaching/ServicesEnseignementsOrientation.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
 #include "users/TablesUtilisateurs.h"
 

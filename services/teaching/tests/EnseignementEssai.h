@@ -5,7 +5,7 @@
 #include "services/structure/tests/StructureEssai.h"
 #include "services/teaching/ServicesRelationsClasse.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
-#include "services/teaching/ServicesSpecialites.h"
+#include "services/teaching/ServicesEnseignementsOrientation.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"

@@ -14,7 +14,7 @@ namespace {
 
 using namespace essai_serveur;
 
-class ServicesSpecialitesServeur : public essai_services::TServeurBaseEssai<TBaseEnseignementEssai> {
+class ServicesEnseignementsOrientationServeur : public essai_services::TServeurBaseEssai<TBaseEnseignementEssai> {
 protected:
     void SetUp() override {
         B.RemplacerOptionsEtablissements();
@@ -24,7 +24,7 @@ protected:
 
 } // namespace
 
-TEST_F(ServicesSpecialitesServeur, SpecialitiesAndPairsGoInOneCommitEachWithWhatNamesThemAndReplay) {
+TEST_F(ServicesEnseignementsOrientationServeur, SpecialitiesAndPairsGoInOneCommitEachWithWhatNamesThemAndReplay) {
     const uint32_t orientation = B.NouvelleOrientation(u"2NDE GT");
     const uint32_t latin = B.NouvelleOption(u"LATIN"), grec = B.NouvelleOption(u"GREC");
     const uint32_t accueil = B.NouvelEtablissement(u"Lycée du Parc", 9001);
@@ -91,7 +91,7 @@ TEST_F(ServicesSpecialitesServeur, SpecialitiesAndPairsGoInOneCommitEachWithWhat
     EXPECT_EQ(relue->BaseXi->XiOption()->NombreArticles(), B.Base()->XiOption()->NombreArticles());
 }
 
-TEST_F(ServicesSpecialitesServeur, RefusalsComeBackAndChangeNothing) {
+TEST_F(ServicesEnseignementsOrientationServeur, RefusalsComeBackAndChangeNothing) {
     const uint32_t orientation = B.NouvelleOrientation(u"1ERE G");
     const uint32_t latin = B.NouvelleOption(u"LATIN");
     const uint32_t accueil = B.NouvelEtablissement(u"Lycée du Parc", 9001);

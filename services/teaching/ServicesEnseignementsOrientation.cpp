@@ -1,4 +1,4 @@
-#include "services/teaching/ServicesSpecialites.h"
+#include "services/teaching/ServicesEnseignementsOrientation.h"
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"

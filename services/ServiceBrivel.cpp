@@ -71,7 +71,8 @@ void TServiceBrivel::EnTransaction(const std::function<void()>& AOperation) {
 ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, bool ASuppression,
                                                   std::span<const uint32_t> ANumeros,
                                                   TypeOptionOperationTableau AOption, TypeCollecteTableau ACollecte,
-                                                  const std::function<void(uint32_t)>& AOperation) {
+                                                  const std::function<void(uint32_t)>& AOperation,
+                                                  bool ACompterReussites) {
     ComPtr<IResultat> resultat;
     if (ASuppression)
         CreerResultatSuppressionTableauPartielle(int32_t(ANumeros.size()), resultat);
@@ -85,7 +86,7 @@ ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, boo
     for (uint32_t numero : ANumeros) {
         try {
             AOperation(numero);
-            edition->AjouterReussite();
+            if (ACompterReussites) edition->AjouterReussite();
         } catch (EResultat& e) {
             edition->AjouterException(&e, numero, continuer);
         } catch (Exception& e) {

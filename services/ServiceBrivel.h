@@ -72,11 +72,13 @@ public:
     // The array form: AOperation on each element in order, one result per failed element.
     // With OOT_AnnulerSiErreur the first failure raises at once. Returns the result when the
     // option asks for it or when it holds a failure, else nil. ASuppression chooses the result
-    // of partial deletions, else of partial modifications.
+    // of partial deletions, else of partial modifications. Without ACompterReussites the summary
+    // records only the failed elements (its count of elements done stays 0).
     static ComPtr<IResultat> ExecuterTableau(TXiClientServeur_* ATable, bool ASuppression,
                                              std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
                                              TypeCollecteTableau ACollecte,
-                                             const std::function<void(uint32_t)>& AOperation);
+                                             const std::function<void(uint32_t)>& AOperation,
+                                             bool ACompterReussites = true);
 
     // Raises TResultatBaseArticleInexistant of the table.
     [[noreturn]] static void LeverArticleInexistant(TXiClientServeur_* ATable);

@@ -4,7 +4,6 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/people/ServicesPersonnes.h"
-#include "services/teaching/TableauSansSucces.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/references/TableBrv_MEF.h"
@@ -15,6 +14,8 @@
 #include "tables/timetable/TableBrv_RelationClasseMEF.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
+#include <functional>
+#include <span>
 #include <vector>
 
 TLX_CLASS_IMPL(TServiceRelationClasseMatiere)
@@ -24,6 +25,22 @@ namespace {
 
 // The weight of a link made from a list of subjects or from the courses.
 constexpr uint32_t PoidsLienClasseMatiereConstruit = 1;
+
+// The array deletion of links: one commit, an element's failed deletion writing nothing; its
+// summary counts no successful element. An option beyond the enumeration would be taken for
+// "continue": refused before any element.
+ComPtr<IResultat> SupprimerLiensClasseTableau(TServiceBrivel& AService, TXiClientServeur_* ATable,
+                                              std::span<const uint32_t> ANumeros,
+                                              TypeOptionOperationTableau AOption,
+                                              const std::function<void(uint32_t)>& ASupprimer) {
+    if (AOption > OOT_ContinuerSiErreurRetourSucces) TServiceBrivel::LeverContexteIncorrect();
+    ComPtr<IResultat> r;
+    AService.EnTransaction([&] {
+        r = TServiceBrivel::ExecuterTableau(ATable, true, ANumeros, AOption, CT_ToutesExceptions, ASupprimer,
+                                            false);
+    });
+    return r;
+}
 
 } // namespace
 
@@ -127,13 +144,8 @@ void TServiceRelationClasseMatiere::Supprimer(uint32_t ANumeroRelationClasseMati
 
 ComPtr<IResultat> TServiceRelationClasseMatiere::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                                   TypeOptionOperationTableau AOption) {
-    // An element's deletion writes nothing when it fails: the whole array is one commit.
-    ComPtr<IResultat> r;
-    EnTransaction([&] {
-        r = SupprimerTableauSansSucces(Base()->XiRelationClasseMatiere(), ATableauRelations, AOption,
+    return SupprimerLiensClasseTableau(*this, Base()->XiRelationClasseMatiere(), ATableauRelations, AOption,
                                        [&](uint32_t n) { Supprimer(n); });
-    });
-    return r;
 }
 
 // Class-MEF links --------------------------------------------------------------------------
@@ -172,11 +184,6 @@ void TServiceRelationClasseMEF::Supprimer(uint32_t ANumeroRelationClasseMEF) {
 
 ComPtr<IResultat> TServiceRelationClasseMEF::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                               TypeOptionOperationTableau AOption) {
-    // An element's deletion writes nothing when it fails: the whole array is one commit.
-    ComPtr<IResultat> r;
-    EnTransaction([&] {
-        r = SupprimerTableauSansSucces(Base()->XiRelationClasseMEF(), ATableauRelations, AOption,
+    return SupprimerLiensClasseTableau(*this, Base()->XiRelationClasseMEF(), ATableauRelations, AOption,
                                        [&](uint32_t n) { Supprimer(n); });
-    });
-    return r;
 }

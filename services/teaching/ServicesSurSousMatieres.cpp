@@ -4,7 +4,6 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
-#include "services/teaching/TableauSansSucces.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_RelationFamille.h"
@@ -28,10 +27,11 @@ constexpr const char16_t* InterfaceServicesEnseignement = u"IServiceService";
 template <class F>
 ComPtr<IResultat> SupprimerTableauSurSousMatieres(TServiceBrivel& AService, TXiClientServeur_* ATable,
                                                   std::span<const uint32_t> ANumeros,
-                                                  TypeOptionOperationTableau AOption, F&& ASupprimer) {
+                                                  TypeOptionOperationTableau AOption, F&& ASupprimer,
+                                                  bool ACompterReussites = true) {
     auto boucle = [&] {
         return TServiceBrivel::ExecuterTableau(ATable, true, ANumeros, AOption, CT_ToutesExceptions,
-                                               ASupprimer);
+                                               ASupprimer, ACompterReussites);
     };
     if (AOption != OOT_AnnulerSiErreur) return boucle();
     ComPtr<IResultat> r;
@@ -206,14 +206,9 @@ void TServiceSousFamille::Supprimer(uint32_t ANumeroSousFamille) {
 
 ComPtr<IResultat> TServiceSousFamille::SupprimerTableau(std::span<const uint32_t> ATableauSousFamilles,
                                                         TypeOptionOperationTableau AOption) {
-    auto boucle = [&] {
-        return SupprimerTableauSansSucces(Base()->XiSousFamille(), ATableauSousFamilles, AOption,
-                                          [&](uint32_t n) { Supprimer(n); });
-    };
-    // Only an all-or-nothing array holds one transaction around its elements; otherwise each
-    // element's deletion commits or rolls back by itself.
-    if (AOption != OOT_AnnulerSiErreur) return boucle();
-    ComPtr<IResultat> r;
-    EnTransaction([&] { r = boucle(); });
-    return r;
+    // An option beyond the enumeration would be taken for "continue": refused before any element.
+    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
+    // The summary counts no successful element, only the failed ones.
+    return SupprimerTableauSurSousMatieres(*this, Base()->XiSousFamille(), ATableauSousFamilles, AOption,
+                                           [&](uint32_t n) { Supprimer(n); }, false);
 }

@@ -2,7 +2,6 @@
 
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "server/results/ResultatsStandards.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
@@ -89,11 +88,6 @@ void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse,
     TBaseXiBrv* b = Base();
     b->XiClasse()->VerifierArticle(ANumeroClasse, false);
     TXiRelationClasseMatiere* t = b->XiRelationClasseMatiere();
-    // A subject that cannot be linked is skipped: its failure stays in this summary, never returned.
-    ComPtr<IResultat> erreurs;
-    CreerResultatSuppressionTableauPartielle(int32_t(ATableauMatieres.size()), erreurs);
-    ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(erreurs);
-    edition->SetTable(t);
     // The links made reach the clients as one commit.
     EnTransaction([&] {
         for (uint32_t matiere : ATableauMatieres) {
@@ -101,8 +95,8 @@ void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse,
             try {
                 uint32_t cree = 0;
                 Creer(ANumeroClasse, matiere, PoidsLienClasseMatiereConstruit, cree);
-            } catch (Exception& e) {
-                edition->AjouterException(&e, matiere, true);
+            } catch (Exception&) {
+                // a subject that cannot be linked is skipped; nobody is told
             }
         }
     });

@@ -99,6 +99,21 @@ ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, boo
     return reponse;
 }
 
+ComPtr<IResultat> TServiceBrivel::ExecuterTableauParElement(TXiClientServeur_* ATable, bool ASuppression,
+                                                            std::span<const uint32_t> ANumeros,
+                                                            TypeOptionOperationTableau AOption,
+                                                            TypeCollecteTableau ACollecte,
+                                                            const std::function<void(uint32_t)>& AOperation,
+                                                            bool ACompterReussites) {
+    auto boucle = [&] {
+        return ExecuterTableau(ATable, ASuppression, ANumeros, AOption, ACollecte, AOperation, ACompterReussites);
+    };
+    if (AOption != OOT_AnnulerSiErreur) return boucle();
+    ComPtr<IResultat> r;
+    EnTransaction([&] { r = boucle(); });
+    return r;
+}
+
 void TServiceBrivel::LeverArticleInexistant(TXiClientServeur_* ATable) {
     TCustomNetTable* netTable;
     String nom;

@@ -79,6 +79,14 @@ public:
                                              TypeCollecteTableau ACollecte,
                                              const std::function<void(uint32_t)>& AOperation,
                                              bool ACompterReussites = true);
+    // ExecuterTableau where each element's operation commits or rolls back by itself, but with
+    // OOT_AnnulerSiErreur the whole array is one transaction.
+    ComPtr<IResultat> ExecuterTableauParElement(TXiClientServeur_* ATable, bool ASuppression,
+                                                std::span<const uint32_t> ANumeros,
+                                                TypeOptionOperationTableau AOption,
+                                                TypeCollecteTableau ACollecte,
+                                                const std::function<void(uint32_t)>& AOperation,
+                                                bool ACompterReussites = true);
 
     // Raises TResultatBaseArticleInexistant of the table.
     [[noreturn]] static void LeverArticleInexistant(TXiClientServeur_* ATable);

@@ -170,14 +170,6 @@ void TServiceMEF::Supprimer(uint32_t ANumeroMEF) {
 }
 
 ComPtr<IResultat> TServiceMEF::SupprimerTableau(std::span<const uint32_t> ATableauMEF, TypeOptionOperationTableau AOption) {
-    auto boucle = [&] {
-        return ExecuterTableau(Base()->XiMEF(), true, ATableauMEF, AOption, CT_ToutesExceptions,
-                               [&](uint32_t n) { Supprimer(n); });
-    };
-    // Only an all-or-nothing array holds one transaction around its elements; otherwise each
-    // element's deletion commits or rolls back by itself.
-    if (AOption != OOT_AnnulerSiErreur) return boucle();
-    ComPtr<IResultat> r;
-    EnTransaction([&] { r = boucle(); });
-    return r;
+    return ExecuterTableauParElement(Base()->XiMEF(), true, ATableauMEF, AOption, CT_ToutesExceptions,
+                                     [&](uint32_t n) { Supprimer(n); });
 }

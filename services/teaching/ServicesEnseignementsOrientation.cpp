@@ -75,15 +75,8 @@ void TServiceSpecialite::Supprimer(uint32_t ANumeroSpecialite) {
 
 ComPtr<IResultat> TServiceSpecialite::SupprimerTableau(std::span<const uint32_t> ATableauSpecialite,
                                                        TypeOptionOperationTableau AOption) {
-    auto boucle = [&] {
-        return ExecuterTableau(Base()->XiSpecialite(), true, ATableauSpecialite, AOption, CT_ToutesExceptions,
-                               [&](uint32_t n) { Supprimer(n); });
-    };
-    // Only an all-or-nothing array holds one transaction around its elements.
-    if (AOption != OOT_AnnulerSiErreur) return boucle();
-    ComPtr<IResultat> r;
-    EnTransaction([&] { r = boucle(); });
-    return r;
+    return ExecuterTableauParElement(Base()->XiSpecialite(), true, ATableauSpecialite, AOption,
+                                     CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
 }
 
 // Speciality-option pairs ------------------------------------------------------------------

@@ -22,23 +22,6 @@ namespace {
 // The teaching services' own service is not offered by this server: a row they use refuses.
 constexpr const char16_t* InterfaceServicesEnseignement = u"IServiceService";
 
-// An array of deletions: one transaction around the elements only when all or nothing is asked,
-// otherwise each element's deletion commits or rolls back by itself.
-template <class F>
-ComPtr<IResultat> SupprimerTableauSurSousMatieres(TServiceBrivel& AService, TXiClientServeur_* ATable,
-                                                  std::span<const uint32_t> ANumeros,
-                                                  TypeOptionOperationTableau AOption, F&& ASupprimer,
-                                                  bool ACompterReussites = true) {
-    auto boucle = [&] {
-        return TServiceBrivel::ExecuterTableau(ATable, true, ANumeros, AOption, CT_ToutesExceptions,
-                                               ASupprimer, ACompterReussites);
-    };
-    if (AOption != OOT_AnnulerSiErreur) return boucle();
-    ComPtr<IResultat> r;
-    AService.EnTransaction([&] { r = boucle(); });
-    return r;
-}
-
 } // namespace
 
 // Super-subjects ---------------------------------------------------------------------------
@@ -84,8 +67,8 @@ void TServiceSurMatiere::Supprimer(uint32_t ANumeroSurMatiere) {
 
 ComPtr<IResultat> TServiceSurMatiere::SupprimerTableau(std::span<const uint32_t> ATableauSurMatieres,
                                                        TypeOptionOperationTableau AOption) {
-    return SupprimerTableauSurSousMatieres(*this, Base()->XiSurMatiere(), ATableauSurMatieres, AOption,
-                                           [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauParElement(Base()->XiSurMatiere(), true, ATableauSurMatieres, AOption,
+                                     CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
 }
 
 // Sub-subjects -----------------------------------------------------------------------------
@@ -158,8 +141,8 @@ void TServiceSousMatiere::Supprimer(uint32_t ANumeroSousMatiere) {
 
 ComPtr<IResultat> TServiceSousMatiere::SupprimerTableau(std::span<const uint32_t> ATableauSousMatieres,
                                                         TypeOptionOperationTableau AOption) {
-    return SupprimerTableauSurSousMatieres(*this, Base()->XiSousMatiere(), ATableauSousMatieres, AOption,
-                                           [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauParElement(Base()->XiSousMatiere(), true, ATableauSousMatieres, AOption,
+                                     CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
 }
 
 // Sub-families -----------------------------------------------------------------------------
@@ -209,6 +192,6 @@ ComPtr<IResultat> TServiceSousFamille::SupprimerTableau(std::span<const uint32_t
     // An option beyond the enumeration would be taken for "continue": refused before any element.
     if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
     // The summary counts no successful element, only the failed ones.
-    return SupprimerTableauSurSousMatieres(*this, Base()->XiSousFamille(), ATableauSousFamilles, AOption,
-                                           [&](uint32_t n) { Supprimer(n); }, false);
+    return ExecuterTableauParElement(Base()->XiSousFamille(), true, ATableauSousFamilles, AOption,
+                                     CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
 }

@@ -136,16 +136,12 @@ void TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
         // The courses take the standard weighting through the course service; one that refuses
         // keeps the weighting.
         const std::vector<uint32_t> ponderes = b->XiCours()->NumerosCoursDeLaPonderation(ANumeroPonderation);
-        if (!ponderes.empty()) {
-            ComPtr<IServiceCours> cours;
-            GetServiceDeListe(GetListeProxiesServices(), cours);
-            TypeDomaine annee;
-            annee.AjouterIntervalle(1, 52);
-            if (!cours->ModifierPonderation(ponderes, annee, standard).empty()) {
+        AppelerSiReferencants<IServiceCours>(*this, ponderes, [&](IServiceCours* s) {
+            if (!s->ModifierPonderation(ponderes, CDomainePlein, standard).empty()) {
                 ComPtr<IResultat> r(new TResultatBaseModificationElementImpossible);
                 r->Declencher();
             }
-        }
+        });
         const std::vector<uint32_t> liens = referencants(b->XiRelationCoursRessource());
         AppelerSiReferencants<IServiceRessourceCoursDirect>(*this, liens, [&](IServiceRessourceCoursDirect* s) {
             for (uint32_t l : liens)

@@ -96,18 +96,15 @@ void TServiceAlternance::SupprimerpourCalendrierhebdoInutilisees() {
 // The courses take the empty alternation through the course service, one course at a time. A
 // course that refuses would keep naming a deleted alternation, so the deletion is refused whole.
 void TServiceAlternance::RendreVideAlternanceDesCours(const std::vector<uint32_t>& ACours, uint32_t AVide) {
-    if (ACours.empty()) return;
-    ComPtr<IServiceCours> cours;
-    GetServiceCours(GetListeProxiesServices(), cours);
-    TypeDomaine annee;
-    annee.AjouterIntervalle(1, 52);
-    bool refus = false;
-    for (uint32_t c : ACours)
-        if (!cours->ModifierAlternanceCours(c, annee, AVide).Empty()) refus = true;
-    if (refus) {
-        ComPtr<IResultat> r(new TResultatBaseSuppressionElementImpossible);
-        r->Declencher();
-    }
+    AppelerSiReferencants<IServiceCours>(*this, ACours, [&](IServiceCours* s) {
+        bool refus = false;
+        for (uint32_t c : ACours)
+            if (!s->ModifierAlternanceCours(c, CDomainePlein, AVide).Empty()) refus = true;
+        if (refus) {
+            ComPtr<IResultat> r(new TResultatBaseSuppressionElementImpossible);
+            r->Declencher();
+        }
+    });
 }
 
 void TServiceAlternance::Supprimer(uint32_t ANumeroAlternance) {

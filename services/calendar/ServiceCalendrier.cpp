@@ -142,13 +142,12 @@ void TServiceCalendrier::DonnerCalendrierAuxCours(uint32_t ACalendrier, uint32_t
     TXiCours* t = Base()->XiCours();
     std::vector<uint32_t> cours = t->NumerosCoursDuCalendrier(ACalendrier);
     std::erase_if(cours, [&](uint32_t c) { return t->EstCoursFils(c); });
-    if (cours.empty()) return;
-    ComPtr<IServiceCours> api;
-    GetServiceCours(GetListeProxiesServices(), api);
-    if (!api->ModifierCalendrier(cours, ARemplacant).empty()) {
-        ComPtr<IResultat> r(new TResultatBaseSuppressionElementImpossible);
-        r->Declencher();
-    }
+    AppelerSiReferencants<IServiceCours>(*this, cours, [&](IServiceCours* s) {
+        if (!s->ModifierCalendrier(cours, ARemplacant).empty()) {
+            ComPtr<IResultat> r(new TResultatBaseSuppressionElementImpossible);
+            r->Declencher();
+        }
+    });
 }
 
 void TServiceCalendrier::Supprimer(uint32_t ANumeroCalendrier) {

@@ -10,6 +10,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
@@ -214,12 +215,9 @@ void TServicePeriodeCalendrier::RestaurerAlternanceAnnuelle(uint32_t AAlternance
 // The course service gives the courses their alternation over the whole year; its refusals are
 // not examined.
 void TServicePeriodeCalendrier::DonnerAlternanceAuxCours(const std::vector<uint32_t>& ACours, uint32_t AAlternance) {
-    if (ACours.empty()) return;
-    ComPtr<IServiceCours> cours;
-    GetServiceDeListe(GetListeProxiesServices(), cours);
-    TypeDomaine annee;
-    annee.AjouterIntervalle(1, 52);
-    cours->ModifierAlternance(ACours, annee, AAlternance);
+    AppelerSiReferencants<IServiceCours>(*this, ACours, [&](IServiceCours* s) {
+        s->ModifierAlternance(ACours, CDomainePlein, AAlternance);
+    });
 }
 
 void TServicePeriodeCalendrier::RemplacerAlternanceDesCours(uint32_t ACalendrier, const TypeDomaine& ADomaine,
@@ -969,11 +967,9 @@ void TServicePeriodeCalendrier::SupprimerTousCalendriers() {
     TBaseXiBrv* b = Base();
     std::vector<uint32_t> calendriers;
     for (uint32_t rang = 1, c; (c = b->XiCalendrier()->CalendrierDeRang(rang)) != 0; ++rang) calendriers.push_back(c);
-    if (!calendriers.empty()) {
-        ComPtr<IServiceCalendrier> service;
-        GetServiceCalendrier(GetListeProxiesServices(), service);
-        for (uint32_t c : calendriers) service->Supprimer(c);
-    }
+    AppelerSiReferencants<IServiceCalendrier>(*this, calendriers, [&](IServiceCalendrier* s) {
+        for (uint32_t c : calendriers) s->Supprimer(c);
+    });
     std::vector<uint32_t> cours;
     b->XiCours()->NumerosParIdent(cours);
     const bool avecCalendrier = std::any_of(cours.begin(), cours.end(), [&](uint32_t c) {

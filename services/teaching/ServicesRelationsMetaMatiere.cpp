@@ -77,7 +77,7 @@ ComPtr<IResultat> TServiceRelationMetaMatiereEleve::CreerTableauPourTableauEleve
                 Creer(ANumeroMetaMatiere, eleve, ANumeroMatiere, cree);
                 edition->AjouterReussite();
             } catch (Exception& e) {
-                if (!edition->AjouterException(&e, eleve, continuer)) throw;
+                edition->AjouterException(&e, eleve, continuer);
             }
         }
     });

@@ -36,8 +36,6 @@ TypeDomaine AnneeEntiereApi() {
     return d;
 }
 
-TypeRefus RefusDe(const TypeRefusMultiple& ARefus) { return EnsembleRefusDeRefusMultiple(ARefus); }
-
 std::span<const uint32_t> UnCours(const uint32_t& ACours) { return {&ACours, 1}; }
 
 } // namespace
@@ -251,7 +249,7 @@ TypeRefusMultiple TAPICoursNormal::Supprimer(std::span<const uint32_t> AListeCou
 }
 
 TypeRefus TAPICoursNormal::SupprimerCours(uint32_t ACours, const TypeOptionsSuppressionCours& AOptions) {
-    return RefusDe(Supprimer(UnCours(ACours), AOptions));
+    return EnsembleRefusDeRefusMultiple(Supprimer(UnCours(ACours), AOptions));
 }
 
 namespace {
@@ -402,8 +400,9 @@ TypeRefusMultiple TAPICoursNormal::SetVerrouJaune(std::span<const uint32_t> ALis
 
 TypeRefus TAPICoursNormal::ModifierChoixSemaineCours(uint32_t ACours, const TypeChoixSemaine& AValeur,
                                                      const TypeDomaineHebdomadaire& ADomaine) {
-    return RefusDe(Encadrer(kNotifModification, UnCours(ACours),
-                            [&] { return Direct()->ModifierChoixSemaine(UnCours(ACours), AValeur, ADomaine); }));
+    return EnsembleRefusDeRefusMultiple(Encadrer(kNotifModification, UnCours(ACours), [&] {
+        return Direct()->ModifierChoixSemaine(UnCours(ACours), AValeur, ADomaine);
+    }));
 }
 
 TypeRefusMultiple TAPICoursNormal::AncrerSeancesPere(uint32_t ACours, bool AAncrer) {
@@ -412,38 +411,38 @@ TypeRefusMultiple TAPICoursNormal::AncrerSeancesPere(uint32_t ACours, bool AAncr
 
 TypeRefus TAPICoursNormal::ModifierPonderationCours(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
                                                     uint32_t APonderation) {
-    return RefusDe(ModifierPonderation(UnCours(ACours), ADomaine, APonderation));
+    return EnsembleRefusDeRefusMultiple(ModifierPonderation(UnCours(ACours), ADomaine, APonderation));
 }
 TypeRefus TAPICoursNormal::ModifierAlternanceCours(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
                                                    uint32_t AAlternance) {
-    return RefusDe(ModifierAlternance(UnCours(ACours), ADomaine, AAlternance));
+    return EnsembleRefusDeRefusMultiple(ModifierAlternance(UnCours(ACours), ADomaine, AAlternance));
 }
 TypeRefus TAPICoursNormal::ModifierCoEnseignementCours(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
                                                        bool AValeur) {
-    return RefusDe(ModifierCoEnseignement(UnCours(ACours), ADomaine, AValeur));
+    return EnsembleRefusDeRefusMultiple(ModifierCoEnseignement(UnCours(ACours), ADomaine, AValeur));
 }
 TypeRefus TAPICoursNormal::ModifierModeRepartitionReelCours(uint32_t ACours, TypeModeRepartition AMode) {
-    return RefusDe(ModifierModeRepartitionReel(UnCours(ACours), AMode));
+    return EnsembleRefusDeRefusMultiple(ModifierModeRepartitionReel(UnCours(ACours), AMode));
 }
 TypeRefus TAPICoursNormal::ModifierMatiereCours(uint32_t ACours, uint32_t AMatiere,
                                                 TypeModaliteDElection AModaliteDElection) {
-    return RefusDe(ModifierMatiere(UnCours(ACours), AMatiere, AModaliteDElection));
+    return EnsembleRefusDeRefusMultiple(ModifierMatiere(UnCours(ACours), AMatiere, AModaliteDElection));
 }
 TypeRefus TAPICoursNormal::ModifierVerrouCours(uint32_t ACours, TypeVerrou AVerrou) {
-    return RefusDe(ModifierVerrou(UnCours(ACours), AVerrou));
+    return EnsembleRefusDeRefusMultiple(ModifierVerrou(UnCours(ACours), AVerrou));
 }
 TypeRefus TAPICoursNormal::ModifierVerrouSurDomaineCours(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
                                                          TypeVerrou AVerrou) {
-    return RefusDe(ModifierVerrouSurDomaine(UnCours(ACours), ADomaine, AVerrou));
+    return EnsembleRefusDeRefusMultiple(ModifierVerrouSurDomaine(UnCours(ACours), ADomaine, AVerrou));
 }
 TypeRefus TAPICoursNormal::SetVerrouJauneCours(uint32_t ACours, bool AVal) {
-    return RefusDe(SetVerrouJaune(UnCours(ACours), AVal));
+    return EnsembleRefusDeRefusMultiple(SetVerrouJaune(UnCours(ACours), AVal));
 }
 TypeRefus TAPICoursNormal::ModifierRaisonEchecCours(uint32_t ACours, TypeRaisonEchec ARaison) {
-    return RefusDe(ModifierRaisonEchec(UnCours(ACours), ARaison));
+    return EnsembleRefusDeRefusMultiple(ModifierRaisonEchec(UnCours(ACours), ARaison));
 }
 TypeRefus TAPICoursNormal::ModifierFractionnabiliteCours(uint32_t ACours, bool AFractionnable) {
-    return RefusDe(ModifierFractionnabilite(UnCours(ACours), AFractionnable));
+    return EnsembleRefusDeRefusMultiple(ModifierFractionnabilite(UnCours(ACours), AFractionnable));
 }
 
 // --- Calendars, periods, father sessions and splits
@@ -497,7 +496,7 @@ TypeRefusMultiple TAPICoursNormal::CoursPeresEnSimples(std::span<const uint32_t>
 }
 
 TypeRefus TAPICoursNormal::CoursPereEnSimple(uint32_t ACoursPere, bool AAutoriserDepose) {
-    return RefusDe(CoursPeresEnSimples(UnCours(ACoursPere), AAutoriserDepose));
+    return EnsembleRefusDeRefusMultiple(CoursPeresEnSimples(UnCours(ACoursPere), AAutoriserDepose));
 }
 
 TCardinalDynArray TAPICoursNormal::DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) {
@@ -622,7 +621,7 @@ TypeRefusMultiple TAPICoursNormal::Deposer(std::span<const uint32_t> AListeCours
 
 TypeRefus TAPICoursNormal::DeposerCours(uint32_t ACours, const TypeDomaine& ADomaine,
                                         const TypeOptionsDeposeCours& AOptions) {
-    return RefusDe(Deposer(UnCours(ACours), ADomaine, AOptions));
+    return EnsembleRefusDeRefusMultiple(Deposer(UnCours(ACours), ADomaine, AOptions));
 }
 
 TypeRefusMultiple TAPICoursNormal::ModifierDomaine(std::span<const uint32_t> AListeCours,
@@ -639,8 +638,9 @@ TypeRefusMultiple TAPICoursNormal::ModifierDomaine(std::span<const uint32_t> ALi
 TypeRefus TAPICoursNormal::ModifierDomaineCours(uint32_t ACours, const TypeDomaine& ADomainePotentielAjoute,
                                                 const TypeDomaine& ADomainePotentielEnleve, uint32_t ACalendrier,
                                                 bool APourFractionnementSansDepose, bool AAutoriserReductionVerrouilles) {
-    return RefusDe(ModifierDomaine(UnCours(ACours), ADomainePotentielAjoute, ADomainePotentielEnleve, ACalendrier,
-                                   APourFractionnementSansDepose, AAutoriserReductionVerrouilles));
+    return EnsembleRefusDeRefusMultiple(
+        ModifierDomaine(UnCours(ACours), ADomainePotentielAjoute, ADomainePotentielEnleve, ACalendrier,
+                        APourFractionnementSansDepose, AAutoriserReductionVerrouilles));
 }
 
 void TAPICoursNormal::ActiverViolations(TypeOptionViolation AAction) {
@@ -675,7 +675,8 @@ TypeRefus TAPICoursNormal::ModifierRessourceCours(uint32_t ACours, TypeGenreRess
     TCardinalDynArray remplacees, remplacantes;
     if (ARessourceRemplacee != 0) remplacees.push_back(ARessourceRemplacee);
     if (ARessourceRemplacante != 0) remplacantes.push_back(ARessourceRemplacante);
-    return RefusDe(ModifierRessources(UnCours(ACours), AGenreRessources, remplacees, remplacantes, ADomaine, AOptions));
+    return EnsembleRefusDeRefusMultiple(
+        ModifierRessources(UnCours(ACours), AGenreRessources, remplacees, remplacantes, ADomaine, AOptions));
 }
 
 void TAPICoursNormal::AppliquerSubstitutionRessources(TSubstitutionRessources* ASubst) {

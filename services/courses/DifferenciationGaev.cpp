@@ -31,12 +31,6 @@ std::vector<uint32_t> GroupeEtFraterieGaev(TBaseXiBrv* ABase, uint32_t AGroupe) 
     return r;
 }
 
-TypeRefus CodesDesRefusGaev(const TypeRefusMultiple& ARefus) {
-    TypeRefus r;
-    for (const TypeRefusCompte& c : ARefus) r.Include(c.CodeRefus);
-    return r;
-}
-
 // Unblocks the client notifications however the work ends.
 class TBlocageApiGaev {
 public:
@@ -144,7 +138,7 @@ TypeRefus DifferencierGaevDesCours(TServiceRessourceCoursDirect* AService, uint3
     } catch (const Exception& e) {
         ANoGroupeRemplacant = remplacantDonne;
         if (IndisponibleSurCeServeurGaev(e.Message())) throw;
-        TypeRefus r = CodesDesRefusGaev(dernier);
+        TypeRefus r = EnsembleRefusDeRefusMultiple(dernier);
         // A failure is never answered as an empty set, which callers read as success.
         if (r.Empty()) r.Include(CODE_REFUS_EXCEPTION);
         return r;

@@ -28,26 +28,6 @@ TypeDomaine SemainesAnneeFractionnement(TBaseXiBrv* ABase) {
     return y;
 }
 
-// The compaction hold of the course service, released however the split ends.
-class TMaintienCompactageFractionnement {
-public:
-    explicit TMaintienCompactageFractionnement(TServiceCoursDirect* AService) : FService(AService) {
-        FService->VerrouillerCompactage(1, {}, 0);
-    }
-    ~TMaintienCompactageFractionnement() {
-        try {
-            FService->VerrouillerCompactage(-1, {}, 0);
-        } catch (...) {
-            // The hold was taken by this split: a failing release must not hide the split's own end.
-        }
-    }
-    TMaintienCompactageFractionnement(const TMaintienCompactageFractionnement&) = delete;
-    TMaintienCompactageFractionnement& operator=(const TMaintienCompactageFractionnement&) = delete;
-
-private:
-    TServiceCoursDirect* FService;
-};
-
 // The first teacher among the course's links over all weeks; 0 for none.
 uint32_t PremierProfFractionnement(TBaseXiBrv* ABase, uint32_t ACours) {
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
@@ -94,7 +74,7 @@ void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const Typ
     // Weeks past the school year have no working day either, whatever the holidays say.
     if (((cours.DomainePotentiel - ADomaine) * SemainesAnneeFractionnement(FBase)).EstVide()) return;
 
-    TMaintienCompactageFractionnement maintien(FService);
+    TMaintienCompactageCours maintien(FService);
     bool deposerOriginal = false, deposerCopie = false;
     if (EstPlaceFractionnement(cours)) {
         deposerOriginal = (cours.DomaineCours * ADomaine).EstVide();

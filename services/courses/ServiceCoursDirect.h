@@ -173,3 +173,24 @@ public:
     void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
     bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
 };
+
+// Holds the course service's compaction for a scope, so that no merge of split courses runs
+// between the steps of an operation that creates, removes or rewrites several; released however
+// the scope ends, a failing release never hiding the operation's own outcome.
+class TMaintienCompactageCours {
+public:
+    explicit TMaintienCompactageCours(IServiceCoursDirect* AService) : FService(AService) {
+        FService->VerrouillerCompactage(1, {}, 0);
+    }
+    ~TMaintienCompactageCours() {
+        try {
+            FService->VerrouillerCompactage(-1, {}, 0);
+        } catch (...) {
+        }
+    }
+    TMaintienCompactageCours(const TMaintienCompactageCours&) = delete;
+    TMaintienCompactageCours& operator=(const TMaintienCompactageCours&) = delete;
+
+private:
+    IServiceCoursDirect* FService;
+};

@@ -51,27 +51,6 @@ private:
     TypeDomaine FA1, FN1, FA2, FN2, FAnnee;
 };
 
-// The compaction counter, held for the whole change so that no recompaction merges courses
-// while their weeks are rewritten.
-class TMaintienCompactagePeriodes {
-public:
-    explicit TMaintienCompactagePeriodes(TServiceCoursDirect* AService) : FService(AService) {
-        FService->VerrouillerCompactage(1, {}, 0);
-    }
-    ~TMaintienCompactagePeriodes() {
-        try {
-            FService->VerrouillerCompactage(-1, {}, 0);
-        } catch (...) {
-            // Released whatever happens; the change's own exception is the one that matters.
-        }
-    }
-    TMaintienCompactagePeriodes(const TMaintienCompactagePeriodes&) = delete;
-    TMaintienCompactagePeriodes& operator=(const TMaintienCompactagePeriodes&) = delete;
-
-private:
-    TServiceCoursDirect* FService;
-};
-
 } // namespace
 
 void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
@@ -111,7 +90,7 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t AN
         return b->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(ACours.Periode)];
     };
 
-    TMaintienCompactagePeriodes maintien(this);
+    TMaintienCompactageCours maintien(this);
     EnTransaction([&] {
         if (!aSupprimer.empty() &&
             !Supprimer(aSupprimer, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture})

@@ -49,27 +49,6 @@ bool EstModeFractionnementStructure(TypeModeDuplicationCours AMode) {
     return AMode == dupFractionnement || AMode == dupFractionnementAvecDepose;
 }
 
-// The compaction hold brackets the operations that create or remove several courses, so that
-// no merge of split courses runs between their steps; it is released however they end.
-class TMaintienCompactageStructure {
-public:
-    explicit TMaintienCompactageStructure(TServiceCoursDirect* AService) : FService(AService) {
-        FService->VerrouillerCompactage(1, {}, 0);
-    }
-    ~TMaintienCompactageStructure() {
-        try {
-            FService->VerrouillerCompactage(-1, {}, 0);
-        } catch (...) {
-            // Taken here, so released here; an exception of the operation itself is the one to report.
-        }
-    }
-    TMaintienCompactageStructure(const TMaintienCompactageStructure&) = delete;
-    TMaintienCompactageStructure& operator=(const TMaintienCompactageStructure&) = delete;
-
-private:
-    TServiceCoursDirect* FService;
-};
-
 // The weeks the periods of the calendar cover; every week when it has no period of its own.
 TypeDomaine SemainesDuCalendrierStructure(TBaseXiBrv* ABase, uint32_t ACalendrier) {
     const TypeDomaine d = ABase->RequetesDomaines()->DomainePeriodesCalendrier(CDomainePlein, ACalendrier);
@@ -341,7 +320,7 @@ TCardinalDynArray TServiceCoursDirect::Dupliquer(std::span<const uint32_t> AList
     }
     TCardinalDynArray resultat;
     resultat.reserve(AListeCoursModeles.size());
-    TMaintienCompactageStructure maintien(this);
+    TMaintienCompactageCours maintien(this);
     // One commit for the call; a skipped model yields 0, an exception takes every copy back.
     EnTransaction([&] {
         for (uint32_t m : AListeCoursModeles)
@@ -491,7 +470,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32
     TBaseXiBrv* b = Base();
     TypeRefusMultiple refus;
     ACoursSimplesFinaux.clear();
-    TMaintienCompactageStructure maintien(this);
+    TMaintienCompactageCours maintien(this);
     for (uint32_t p : AListeCoursPeres) {
         TypeCours pere;
         if (!TryLireCours(p, pere)) {
@@ -535,7 +514,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint3
                                                            bool AAutoriserDepose) {
     TBaseXiBrv* b = Base();
     TypeRefusMultiple refus;
-    TMaintienCompactageStructure maintien(this);
+    TMaintienCompactageCours maintien(this);
     // Locked weeks would keep the sessions from going; lifted for the call, put back after.
     TLeveeVerrouSemainesStructure levee(this);
     const uint32_t nonPlace = b->ParametresGrille()->PlacesParSemaine();
@@ -642,7 +621,7 @@ TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ACours,
     if (d.EstVide()) return {};
 
     TCardinalDynArray resultat{ACours};
-    TMaintienCompactageStructure maintien(this);
+    TMaintienCompactageCours maintien(this);
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     const auto premierProf = [&](uint32_t ASeance) -> uint32_t {
         const std::vector<uint32_t> profs = liens->NumerosRelationsDuCoursParGenre(ASeance, Professeur);

@@ -13,6 +13,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -55,16 +56,7 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(std::span<const 
     TAnalyseurSuperposition analyseur(b, cAnalyseNormauxTlxAnnuel, cAnnulationsModeIgnorer);
     ComPtr<IServiceCoursDirect> coursDirect = ServiceDomainePlacement<IServiceCoursDirect>(GetListeProxiesServices());
     // Split courses must not be merged back while their weeks are rewritten.
-    coursDirect->VerrouillerCompactage(1, {}, 0);
-    struct TFinCompactage {
-        IServiceCoursDirect* Service;
-        ~TFinCompactage() {
-            try {
-                Service->VerrouillerCompactage(-1, {}, 0);
-            } catch (...) {
-            }
-        }
-    } const fin{coursDirect.get()};
+    const TMaintienCompactageCours maintien(coursDirect.get());
     std::vector<uint32_t> aSupprimer;
     EnTransaction([&] {
         for (uint32_t c : AListeCours)

@@ -30,9 +30,7 @@ ComPtr<IServiceSubstitut> Substitut(TBaseXiBrv* ABase) {
 
 // The base's substitute service; nil when it lists none.
 ComPtr<IServiceSubstitut> SubstitutRecense(TBaseXiBrv* ABase) {
-    ComPtr<IInterface> service;
-    Liste(ABase)->GetService(IServiceSubstitut::IID, service);
-    return Supports<IServiceSubstitut>(service);
+    return ServiceDeListe<IServiceSubstitut>(Liste(ABase));
 }
 
 // Cancellations made for room over some of the weeks: only they need the substitute service's

@@ -74,6 +74,9 @@ void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const Typ
     // Weeks past the school year have no working day either, whatever the holidays say.
     if (((cours.DomainePotentiel - ADomaine) * SemainesAnneeFractionnement(FBase)).EstVide()) return;
 
+    // The pieces are held apart while the split places them: the end of a piece's placement would
+    // otherwise merge it straight back into the other. Given back naming no course, so that what
+    // the caller does next decides what merges.
     TMaintienCompactageCours maintien(FService);
     bool deposerOriginal = false, deposerCopie = false;
     if (EstPlaceFractionnement(cours)) {

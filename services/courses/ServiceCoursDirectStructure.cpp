@@ -681,17 +681,8 @@ TypeRefus TServiceCoursDirect::Fractionner(uint32_t ACours, const TypeDomaineHeb
     uint32_t cree = 0;
     try {
         EnTransaction([&] {
-            // The pieces are held apart while the split places them: the end of a piece's
-            // placement would otherwise merge it straight back into the other. Given back naming
-            // no course, so that what the caller does next decides what merges.
-            VerrouillerCompactage(1, {}, 0);
-            try {
-                TFractionnementCours(this).FractionnerCoursSurDomaine(ACours, domaine, refus, cree);
-            } catch (...) {
-                VerrouillerCompactage(-1, {}, 0);
-                throw;
-            }
-            VerrouillerCompactage(-1, {}, 0);
+            // The split holds the compaction while it places its pieces (see TFractionnementCours).
+            TFractionnementCours(this).FractionnerCoursSurDomaine(ACours, domaine, refus, cree);
             // A refused split is taken back whole.
             if (!refus.Empty()) throw ETransmetteurRefus(CODE_REFUS_FRACTIONNEMENT);
         });

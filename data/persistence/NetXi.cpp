@@ -34,6 +34,17 @@ struct TypeEnteteNetXi {
 };
 static_assert(sizeof(TypeEnteteNetXi) == 8);
 
+// The canary before an article, read in place when the block's stream allows it, else through
+// the formatter; false when it cannot be read or is neither of the two known.
+bool LireCanariNetXi(TCustomMemoryStream* AEnPlace, IFormatterTypesSimples* AFormateur, uint32_t& ACanari) {
+    bool lu = AEnPlace && AEnPlace->LireEnPlace(&ACanari, sizeof ACanari);
+    if (!lu) try {
+            lu = AFormateur->ReadCardinal(ACanari) == 4;
+        } catch (const Exception&) {
+        }
+    return lu && (ACanari == TNetXi::CanariArticle || ACanari == TNetXi::CanariNonEcrit);
+}
+
 // The canaries and records of a block read straight into its rows, read from its stream on a
 // thread of their own, in lots that this thread takes in order. The stream, its formatter and
 // the serialiser are the thread's alone until it is joined; the records are its own buffers,
@@ -137,12 +148,7 @@ private:
         try {
             if (FCanaris) {
                 uint32_t canari = 0;
-                bool lu = FFlux.Lecture->LireEnPlace(&canari, sizeof canari);
-                if (!lu) try {
-                        lu = FFlux.Formateur->ReadCardinal(canari) == 4;
-                    } catch (const Exception&) {
-                    }
-                if (!lu || (canari != TNetXi::CanariArticle && canari != TNetXi::CanariNonEcrit)) {
+                if (!LireCanariNetXi(FFlux.Lecture, FFlux.Formateur, canari)) {
                     etat = TEtat::CanariFaux;
                     return false;
                 }
@@ -507,12 +513,7 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     const String& nom = NomDonnee();
     if (OptionsArticles().AvecCanaris) {
         uint32_t canari = 0;
-        bool lu = FFluxBloc && FFluxBloc->Lecture && FFluxBloc->Lecture->LireEnPlace(&canari, sizeof canari);
-        if (!lu) try {
-                lu = AFormateur->ReadCardinal(canari) == 4;
-            } catch (const Exception&) {
-            }
-        if (!lu || (canari != CanariArticle && canari != CanariNonEcrit))
+        if (!LireCanariNetXi(FFluxBloc ? FFluxBloc->Lecture : nullptr, AFormateur, canari))
             throw EExceptionLectureFichier(NouvelleErreur(Format(SCanaryNonVerifie, nom)).get());
         if (canari == CanariNonEcrit) {
             AResultat = NouvelleErreur(Format(SArticleNonEcrit, nom));

@@ -81,7 +81,8 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
     const TContexteContraintesCours& contexte = *ContexteCours();
     const TypeInfoGrilleCalcul& info = contexte.InfoBase;
     const uint32_t longueurMax = contexte.CoursAEvaluer.Duree + info.PlacesParSequence;
-    const bool longueurCourte = longueurMax < 64096;
+    // The gap test below compares in 16 bits; see there why a longer length may stand at 64,095.
+    const uint16_t longueur16 = uint16_t(std::min<uint32_t>(longueurMax, 64095));
     const bool coutSeul = contexte.DiagnosticsInactifs().Contains(DiagRemplacementHorsTrou);
     const uint32_t jours = std::min<uint32_t>(info.JoursParSemaine, 7);
     const uint64_t domaine = ADomaine.Semaines() & MasqueBitsDomaine;
@@ -143,21 +144,13 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
                 // Week by week as bytes (a loop the compiler vectorises), then packed eight at
                 // a time: one multiply gathers the low bits of eight bytes into the top byte.
                 // The values are places within a day (at most 1,440): in 16 bits, a start before
-                // the end wraps to 64,096 or more, beyond a length below that as it is in 32 bits,
-                // and the loop takes twice as many weeks per instruction.
+                // the end wraps to 64,096 or more, beyond any length up to 64,095 as it is in 32
+                // bits, and a start after the end is at most 1,440 further, so a longer length
+                // decides as 64,095 does; the loop takes twice as many weeks per instruction.
                 std::array<uint8_t, 56> horsTrou{};
-                if (longueurCourte) {
-                    const uint16_t longueur = uint16_t(longueurMax);
-                    for (uint32_t i = 0; i < CEntrees; ++i) {
-                        const uint16_t fini = (*avantX)[i], commence = (*apresX)[i];
-                        horsTrou[i] =
-                            uint8_t((fini == 0) | (commence == 0) | (uint16_t(commence - fini) > longueur));
-                    }
-                } else {
-                    for (uint32_t i = 0; i < 52; ++i) {
-                        const uint32_t fini = (*avantX)[i], commence = (*apresX)[i];
-                        horsTrou[i] = uint8_t((fini == 0) | (commence == 0) | (commence - fini > longueurMax));
-                    }
+                for (uint32_t i = 0; i < CEntrees; ++i) {
+                    const uint16_t fini = (*avantX)[i], commence = (*apresX)[i];
+                    horsTrou[i] = uint8_t((fini == 0) | (commence == 0) | (uint16_t(commence - fini) > longueur16));
                 }
                 horsBits = 0;
                 for (uint32_t k = 0; k < 7; ++k) {

@@ -56,6 +56,7 @@ public:
     enum class TEtat : uint8_t { Lu, NonEcrit, CanariFaux, Echec, Exception };
     static constexpr uint32_t ArticlesParLot = 256;
     static constexpr uint32_t Lots = 4;
+    static constexpr uint32_t Records = ArticlesParLot * Lots;
 
     struct TLot {
         uint32_t Nombre = 0;
@@ -68,11 +69,8 @@ public:
                         const TFluxEnPlace& AFlux, bool ACanaris, uint32_t ANombre)
         : FInfos(AInfos), FSerialiseur(ASerialiseur), FFlux(AFlux), FCanaris(ACanaris), FNombre(ANombre),
           FPas((size_t(AInfos.TailleRecord) + 7) / 8) {
-        FRecords.resize(FPas * ArticlesParLot * Lots);
-        for (uint32_t i = 0; i < ArticlesParLot * Lots; ++i) {
-            FInfos.Construire(Adresse(i));
-            ++FConstruits;
-        }
+        FRecords.resize(FPas * Records);
+        for (uint32_t i = 0; i < Records; ++i) FInfos.Construire(Adresse(i));
     }
     ~TLectureAvanceNetXi() {
         {
@@ -81,7 +79,7 @@ public:
         }
         FSignal.notify_all();
         if (FFil.joinable()) FFil.join();
-        for (uint32_t i = 0; i < FConstruits; ++i) FInfos.Detruire(Adresse(i));
+        for (uint32_t i = 0; i < Records; ++i) FInfos.Detruire(Adresse(i));
     }
     TLectureAvanceNetXi(const TLectureAvanceNetXi&) = delete;
     TLectureAvanceNetXi& operator=(const TLectureAvanceNetXi&) = delete;
@@ -185,7 +183,6 @@ private:
     const uint32_t FNombre;
     const size_t FPas; // a record's room, in 8-byte words
     std::vector<uint64_t> FRecords;
-    uint32_t FConstruits = 0;
     TLot FLots[Lots];
     std::mutex FVerrou;
     std::condition_variable FSignal;

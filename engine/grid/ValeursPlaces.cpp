@@ -1172,15 +1172,6 @@ uint64_t TValeursPlaces::EnsemblesAViderDuMot(size_t AMot, uint64_t APlaces) {
 }
 
 namespace {
-// The bits set, counted in place (without a population-count instruction in the target,
-// std::popcount is a call into the runtime library).
-inline uint32_t CompterBitsMot(uint64_t m) {
-    m -= (m >> 1) & 0x5555555555555555ull;
-    m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
-    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return uint32_t((m * 0x0101010101010101ull) >> 56);
-}
-
 // AEcrire(place, keep, keep just) for each place of the word AMot of places (bit i: place
 // 64 * AIndice + i), ascending: keep is all ones where the place's bit of AVider is 0 and 0
 // where it is 1, keep just the same for ANouvelles. Where the places come in long runs that
@@ -1193,7 +1184,8 @@ inline void PourChaquePlaceDuMot(size_t AIndice, uint64_t AMot, uint64_t AVider,
     const uint64_t changements = (AVider ^ (AVider << 1)) | (ANouvelles ^ (ANouvelles << 1));
     const uint64_t debuts = AMot & ~((AMot << 1) & ~changements);
     constexpr uint32_t CLongueurSuites = 8; // places per run, on average, for the loops to pay
-    if (CompterBitsMot(AMot) < CLongueurSuites * CompterBitsMot(debuts)) {
+    if (TValeursHebdoParPlace::CompterSemaines(AMot) <
+        CLongueurSuites * TValeursHebdoParPlace::CompterSemaines(debuts)) {
         for (uint64_t b = AMot; b; b &= b - 1) {
             const uint32_t bit = uint32_t(std::countr_zero(b));
             AEcrire(base + bit, (AVider >> bit & 1) - uint64_t(1), (ANouvelles >> bit & 1) - uint64_t(1));

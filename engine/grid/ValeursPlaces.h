@@ -90,6 +90,14 @@ public:
     static constexpr int32_t CValeurMax = 2147483647;       // increments saturate here
     static constexpr int32_t CValeurAbsorbante = -2147483647; // increments leave it unchanged
     static constexpr int32_t CValeurMin = -2147483646;      // where decrements saturate
+    // The bits of a word (of weeks, or of places), counted in place: without a population-count
+    // instruction in the target, std::popcount is a call into the runtime library.
+    static uint32_t CompterSemaines(uint64_t m) {
+        m -= (m >> 1) & 0x5555555555555555ull;
+        m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+        m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return uint32_t((m * 0x0101010101010101ull) >> 56);
+    }
 
     // ANbPlaces rows of 52 zeros.
     explicit TValeursHebdoParPlace(uint32_t ANbPlaces);
@@ -360,14 +368,6 @@ private:
     }
     void SommerCouches(uint64_t ASemaines) const;
     static size_t CleSemaines(uint64_t ASemaines) { return size_t((ASemaines * 0x9E3779B97F4A7C15ull) >> 56); }
-    // The bits of a week word, counted in place: without a population-count instruction in the
-    // target, std::popcount is a call into the runtime library.
-    static uint32_t CompterSemaines(uint64_t m) {
-        m -= (m >> 1) & 0x5555555555555555ull;
-        m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
-        m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        return uint32_t((m * 0x0101010101010101ull) >> 56);
-    }
 
     mutable uint64_t FSemainesEcrites = 0;       // bit w: week w written at some place
     mutable std::vector<uint64_t> FPlacesEcrites; // bit p: place p written in some week

@@ -83,6 +83,9 @@
 #include "services/subjects/ServicesFilieresOptions.h"
 #include "services/subjects/ServicesPonderationsPoles.h"
 #include "services/teaching/ServicesRelationsClasse.h"
+#include "services/teaching/ServiceRelationMatiereEleve.h"
+#include "services/teaching/ServicesPeriodesNotationClasses.h"
+#include "services/teaching/ServicesPeriodesNotationServices.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
@@ -232,8 +235,14 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
+        DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
+        DeclarerServiceBrivel<TServiceRelationMatiereEleve>(270, u"TServiceRelationMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationMetaMatiereEleve>(275, u"TServiceRelationMetaMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationNiveauMetaMatiere>(276, u"TServiceRelationNiveauMetaMatiere");
+        DeclarerServiceBrivel<TServiceRelationNiveauPeriodeNotation>(277, u"TServiceRelationNiveauPeriodeNotation");
+        DeclarerServiceBrivel<TServiceRelationPeriodeNotationClasse>(284, u"TServiceRelationPeriodeNotationClasse");
+        DeclarerServiceBrivel<TServiceRelationPeriodeNotationEleve>(285, u"TServiceRelationPeriodeNotationEleve");
+        DeclarerServiceBrivel<TServiceRelationPeriodeNotationService>(286, u"TServiceRelationPeriodeNotationService");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");

@@ -1,0 +1,9 @@
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
+
+TLX_SERVICE_IMPL(IServiceRelationPeriodeNotationService)
+TLX_SERVICE_IMPL(IServiceRelationEleveService)
+TLX_SERVICE_IMPL(IServiceRelationPeriodeNotationEleve)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationPeriodeNotationService, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationEleveService, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationPeriodeNotationEleve, NAC_Modification)

@@ -36,6 +36,8 @@ void ModifierOptionEleve(TXiRelationMatiereEleve* ATable, uint32_t ANumero, F&& 
 
 } // namespace
 
+// The created links of CreerDepuisTableauEleves travel unbound: the frame binds article numbers
+// in open arrays only, not in a returned dynamic array.
 void TServiceRelationMatiereEleve::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiRelationMatiereEleve* t = b->XiRelationMatiereEleve();
@@ -44,7 +46,6 @@ void TServiceRelationMatiereEleve::DeclarerProxies() {
                                                 {{u"ANumeroCree", t},
                                                  {u"ANumeroRelationMatiereEleve", t},
                                                  {u"ATableauRelationsMatiereEleve", t},
-                                                 {u"ARelationsCrees", t},
                                                  {u"ANumeroMatiere", b->XiMatiere()},
                                                  {u"ANumeroEleve", b->XiEleve()},
                                                  {u"ATableauEleves", b->XiEleve()}},

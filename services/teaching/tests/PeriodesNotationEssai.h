@@ -37,6 +37,7 @@ struct TBasePeriodesNotationEssai : TBaseEnseignementEssai {
                              TypeGenreNotation AGenre = TypeGenreNotation::Aucun) {
         TypePeriodeNotation p{};
         Periodes()->RemplirArticleDefaut(p);
+        p.OrigineCreation = OCPN_Utilisateur;
         p.Libelle = ALibelle;
         p.Abreviation = ALibelle;
         p.InfosPeriodeNotation.GenreNotation = AGenre;

@@ -16,6 +16,7 @@
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/references/TableBrv_Mention.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
 struct TBasePeriodesNotationEssai : TBaseEnseignementEssai {
@@ -66,15 +67,18 @@ struct TBasePeriodesNotationEssai : TBaseEnseignementEssai {
         g.GenreNotation = AGenre;
         return Base()->XiGroupe()->CreerArticle(g);
     }
-    // A pupil of the class in the group over the whole year.
-    void EleveDansGroupe(uint32_t AClasse, uint32_t AGroupe, const String& ANom) {
-        const uint32_t e = NouvelEleve(ANom);
+    // The class a component of the group, with a pupil in the class over the whole year.
+    void ClasseDansGroupe(uint32_t AClasse, uint32_t AGroupe, const String& AEleve) {
+        TypeRelationGroupeComposante c{};
+        Base()->XiRelationGroupeComposante()->RemplirArticleDefaut(c);
+        c.NumeroGroupe = AGroupe;
+        c.NumeroComposante = AClasse;
+        c.GenreComposante = TypeGenreRessource::Classe;
+        Base()->XiRelationGroupeComposante()->CreerArticle(c);
         const TParametresAnnee* a = Base()->ParametresAnnee();
-        for (auto [genre, ressource] : {std::pair{TypeGenreRessource::Classe, AClasse}, std::pair{TypeGenreRessource::Groupe, AGroupe}}) {
-            TypeRelationRessourceEleve l{Base()->XiRelationRessourceEleve()->ProchainIdent(), genre, ressource, e,
-                                         a->PremiereDate(), a->DerniereDate()};
-            Base()->XiRelationRessourceEleve()->CreerArticleSansControle(l);
-        }
+        TypeRelationRessourceEleve l{Base()->XiRelationRessourceEleve()->ProchainIdent(), TypeGenreRessource::Classe,
+                                     AClasse, NouvelEleve(AEleve), a->PremiereDate(), a->DerniereDate()};
+        Base()->XiRelationRessourceEleve()->CreerArticleSansControle(l);
     }
     // A teaching-service row through the table's checked creation; a class part names its
     // group service as father.
@@ -87,6 +91,7 @@ struct TBasePeriodesNotationEssai : TBaseEnseignementEssai {
         s.NumeroMatiere = AMatiere;
         s.NumeroClasse = AClasse;
         s.NumeroGroupe = AGroupe;
+        s.NumeroProfesseur = Professeur();
         if (APere != 0) s.IdentServicePere = t->IdentDeNumero(APere);
         const uint32_t n = t->CreerArticle(s);
         if (APere == 0) {
@@ -96,6 +101,18 @@ struct TBasePeriodesNotationEssai : TBaseEnseignementEssai {
             t->ModifierArticle(n, cree);
         }
         return n;
+    }
+    // The teacher of every service made here.
+    uint32_t Professeur() {
+        if (FProfesseur == 0) FProfesseur = NouveauProfesseur(u"Enseignant");
+        return FProfesseur;
+    }
+    uint32_t NouvelleSousMatiere(uint32_t AMatiere, const String& ALibelle) {
+        TypeSousMatiere m{};
+        Base()->XiSousMatiere()->RemplirArticleDefaut(m);
+        m.NumeroMatiereMere = AMatiere;
+        m.Libelle = ALibelle;
+        return Base()->XiSousMatiere()->CreerArticle(m);
     }
     void Rattacher(uint32_t AService, uint32_t AA) {
         TXiService* t = Base()->XiService();
@@ -123,4 +140,7 @@ struct TBasePeriodesNotationEssai : TBaseEnseignementEssai {
         if (l == 0) Service<IServiceRelationPeriodeNotationClasse>()->Creer(APeriode, AClasse, l);
         Service<IServiceRelationPeriodeNotationClasse>()->ModifierNoteCloture(l, true);
     }
+
+private:
+    uint32_t FProfesseur = 0;
 };

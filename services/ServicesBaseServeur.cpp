@@ -82,6 +82,7 @@
 #include "services/subjects/ServiceMetaMatiere.h"
 #include "services/subjects/ServicesFilieresOptions.h"
 #include "services/subjects/ServicesPonderationsPoles.h"
+#include "services/teaching/ServiceService.h"
 #include "services/teaching/ServicesRelationsClasse.h"
 #include "services/teaching/ServiceRelationMatiereEleve.h"
 #include "services/teaching/ServicesPeriodesNotationClasses.h"
@@ -245,6 +246,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationService>(286, u"TServiceRelationPeriodeNotationService");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
+        DeclarerServiceBrivel<TServiceService>(336, u"TServiceService");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");

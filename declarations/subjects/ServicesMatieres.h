@@ -7,13 +7,17 @@
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/text/TypesAffichage.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "data/valuetypes/Type_Arrondi.h"
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
 #include "tables/timetable/TableBrv_SurMatiere.h"
 
@@ -245,3 +249,109 @@ TLX_SERVICE(IServiceRelationNiveauMetaMatiere, "{A6AB9E49-E747-4201-BFB7-3F3F29C
         (Sortie, uint32_t, ANumeroCree)),
     (void, Supprimer, (Entree, uint32_t, ANumeroRelationNiveauMetaMatiere)))
 TLX_GETTER_SERVICE(RelationNiveauMetaMatiere)
+
+TLX_SERVICE(IServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}",
+    (void, Creer, (Var, TypeService, AService), (Const, std::span<const uint32_t>, ATabNoCoEnseignant),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerSousService, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, ANumeroSousMatiere), (Entree, uint16_t, ACoefficient),
+        (Entree, bool, ADeplacerDevoirs), (Entree, bool, ASurNouveauSousService), (Entree, uint32_t, ANumeroProfesseur),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerServicePartieGroupePourClasse, (Entree, uint32_t, ANumeroServiceGroupe),
+        (Entree, uint32_t, ANumeroClasse), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroService), (Var, TypeService, AService)),
+    (void, ModifierStatutCoEnseignement, (Entree, uint32_t, ANumeroService), (Entree, bool, AEstEnCoEnseignement)),
+    (ComPtr<IResultat>, ModifierStatutCoEnseignementTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AEstEnCoEnseignement), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, AffecterRattachement, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, ANumeroServiceRattachement)),
+    (void, ModifierSurMatiere, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, ANumeroSurMatiere)),
+    (ComPtr<IResultat>, ModifierSurMatiereTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, uint32_t, ANumeroSurMatiere), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierMatiere, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, ANumeroMatiere), (Entree, uint32_t, ANumeroSousMatiere)),
+    (ComPtr<IResultat>, ModifierMatiereTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, uint32_t, ANumeroMatiere),
+        (Entree, uint32_t, ANumeroSousMatiere), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierProfesseurResponsable, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, ANumeroProfesseur)),
+    (void, ModifierProfesseur, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, ANumeroProfesseur)),
+    (ComPtr<IResultat>, ModifierProfesseurTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, uint32_t, ANumeroProfesseur), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierLesProfesseurs, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, ANumeroProfesseur),
+        (Const, std::span<const uint32_t>, ATableauCoEnseignants)),
+    (void, Parametrer, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, AOrdreRegroupement), (Entree, uint32_t, AOrdreDansRegroupement),
+        (Entree, uint32_t, ANumeroSurMatiere), (Entree, bool, AAfficherSurMatiere), (Entree, bool, AAfficherSousMatiere), (Entree, bool, AAfficherMoyenneSousMatiere), (Entree, bool, AAvecMoyenneMatiere), (Entree, bool, AAfficherMoyenneRegroupement), (Entree, bool, AAppreciationParSousService), (Entree, bool, AAfficherProfResponsable), (Entree, bool, AAfficherProfSousMatiere), (Entree, bool, AAfficherToutProfSurLigneResponsable), (Entree, bool, AAfficherMatiereProfSurMemeLigne), (Entree, bool, AAfficherMatiereSousService), (Entree, bool, AEstPersonnalise)),
+    (ComPtr<IResultat>, ParametrerTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, uint32_t, AOrdreRegroupement),
+        (Entree, uint32_t, AOrdreDansRegroupement), (Entree, uint32_t, ANumeroSurMatiere), (Entree, bool, AAfficherSurMatiere), (Entree, bool, AAfficherSousMatiere), (Entree, bool, AAfficherMoyenneSousMatiere), (Entree, bool, AAvecMoyenneMatiere), (Entree, bool, AAfficherMoyenneRegroupement), (Entree, bool, AAppreciationParSousService), (Entree, bool, AAfficherProfResponsable), (Entree, bool, AAfficherProfSousMatiere), (Entree, bool, AAfficherToutProfSurLigneResponsable), (Entree, bool, AAfficherMatiereProfSurMemeLigne), (Entree, bool, AAfficherMatiereSousService),
+        (Entree, bool, AEstPersonnalise), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierOrdreDansReleve, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, AOrdreDansReleve)),
+    (void, ModifierOrdreRegroupement, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, AOrdreRegroupement)),
+    (ComPtr<IResultat>, ModifierOrdreRegroupementTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, uint32_t, AOrdreRegroupement), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierOrdreDansRegroupement, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, AOrdreDansRegroupement)),
+    (ComPtr<IResultat>, ModifierOrdreDansRegroupementTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, uint32_t, AOrdreDansRegroupement), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierVisibiliteDansReleve, (Entree, uint32_t, ANumeroService), (Entree, bool, AVisibiliteDansReleve)),
+    (ComPtr<IResultat>, ModifierVisibiliteDansReleveTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AVisibiliteDansReleve), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherMoyenneRegroupement, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherMoyenneRegroupement)),
+    (ComPtr<IResultat>, ModifierAfficherMoyenneRegroupementTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAfficherMoyenneRegroupement), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAppreciationParSousService, (Entree, uint32_t, ANumeroService), (Entree, bool, AAppreciationParSousService)),
+    (ComPtr<IResultat>, ModifierAppreciationParSousServiceTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAppreciationParSousService), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAttributFacultatif, (Entree, uint32_t, ANumeroService), (Entree, bool, AFacultatif)),
+    (void, ModifierVolumeHoraire, (Entree, uint32_t, ANumeroService), (Entree, uint32_t, AVolumeHoraire)),
+    (void, ModifierCoefficientGeneral, (Entree, uint32_t, ANumeroService), (Entree, uint16_t, ACoefficient), (Entree, uint32_t, ANumeroPeriodeNotation)),
+    (ComPtr<IResultat>, ModifierCoefficientGeneralTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, uint16_t, ACoefficient),
+        (Entree, uint32_t, ANumeroPeriodeNotation), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherSurMatiere, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherSurMatiere)),
+    (ComPtr<IResultat>, ModifierAfficherSurMatiereTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAfficherSurMatiere), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherSousMatiere, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherSousMatiere)),
+    (ComPtr<IResultat>, ModifierAfficherSousMatiereTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAfficherSousMatiere), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherMoyenneSousMatiere, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherMoyenneSousMatiere)),
+    (ComPtr<IResultat>, ModifierAfficherMoyenneSousMatiereTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAfficherMoyenneSousMatiere), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAvecMoyenneMatiere, (Entree, uint32_t, ANumeroService), (Entree, bool, AAvecMoyenneMatiere)),
+    (ComPtr<IResultat>, ModifierAvecMoyenneMatiereTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAvecMoyenneMatiere), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherProfResponsable, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherProfResponsable)),
+    (ComPtr<IResultat>, ModifierAfficherProfResponsableTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAfficherProfResponsable), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherProfSousMatiere, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherProfSousMatiere)),
+    (ComPtr<IResultat>, ModifierAfficherProfSousMatiereTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAfficherProfSousMatiere), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherToutProfSurLigneResponsable, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherToutProfSurLigneResponsable)),
+    (ComPtr<IResultat>, ModifierAfficherToutProfSurLigneResponsableTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAfficherToutProfSurLigneResponsable), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherMatiereProfSurMemeLigne, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherMatiereProfSurMemeLigne)),
+    (ComPtr<IResultat>, ModifierAfficherMatiereProfSurMemeLigneTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AAfficherMatiereProfSurMemeLigne), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierAfficherMatiereSousService, (Entree, uint32_t, ANumeroService), (Entree, bool, AAfficherMatiereSousService)),
+    (void, ModifierEstIssuDeCoEnseignement, (Entree, uint32_t, ANumeroService), (Entree, bool, AEstIssuDeCoEnseignement)),
+    (ComPtr<IResultat>, ModifierEstIssuDeCoEnseignementTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AEstIssuDeCoEnseignement), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEstPersonnalise, (Entree, uint32_t, ANumeroService), (Entree, bool, AEstPersonnalise)),
+    (ComPtr<IResultat>, ModifierEstPersonnaliseTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AEstPersonnalise), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, AffecterCoefficientGeneral, (Entree, uint32_t, ANumeroService), (Entree, uint16_t, ACoefficient), (Entree, uint32_t, ANumeroPeriodeNotation)),
+    (ComPtr<IResultat>, ModifierFacultatifTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, bool, AFacultatif), (Entree, TypeOptionOperationTableau, AOption)),
+    (ComPtr<IResultat>, ModifierOrdreDansReleveTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, uint32_t, AOrdreDansReleve), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierParametrageParDefautDesNonPersonnalises),
+    (void, AppliquerParametrageReleveDeLaClasseAuTableauDeClasses, (Entree, uint32_t, ANumeroClasse),
+        (Const, std::span<const uint32_t>, ATableauClasses)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroService)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(Service)
+
+TLX_SERVICE(IServiceRelationPeriodeNotationService, "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}",
+    (void, CreerSurModele, (Var, TypeRelationPeriodeNotationService, ARelationPeriodeNotationService),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroPeriodeNotation), (Entree, uint32_t, ANumeroService),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Var, TypeRelationPeriodeNotationService, ARelationPeriodeNotationService)),
+    (void, ModifierPeriodeActive, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, APeriodeActive)),
+    (void, ModifierMoyenneParSousMatiere, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, AMoyenneParSousMatiere)),
+    (void, ModifierRefBulletinSurLaClasse, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, ARefBulletinSurLaClasse)),
+    (void, ModifierAvecBonus, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, AAvecBonus)),
+    (void, ModifierUniquementNotesSupA10, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, AUniquementNotesSupA10)),
+    (void, ModifierCoefficientService, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, uint16_t, ACoefficientService)),
+    (void, ModifierCoefficientNoteHaute, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, uint16_t, ACoefficientNoteHaute)),
+    (void, ModifierCoefficientNoteBasse, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, uint16_t, ACoefficientNoteBasse)),
+    (void, ModifierArrondi, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, Type_Arrondi::TypeArrondi, AArrondi)),
+    (void, ModifierArrondiMoyClasseGroupe, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, Type_Arrondi::TypeArrondi, AArrondi)),
+    (void, InverserActivitePeriode, (Entree, uint32_t, ANumeroRelationPeriodeNotationService)),
+    (void, ModifierNombreECTS, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, int32_t, ANombreECTS)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationPeriodeNotationService)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations), (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationPeriodeNotationService)
+
+TLX_SERVICE(IServiceRelationProfMetaMatiere, "{854A3583-72A5-4450-9B35-7572B7058703}",
+    (void, CreerSurModele, (Var, TypeRelationProfMetaMatiere, ARelationProfMetaMatiere), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroProfesseur), (Entree, uint32_t, ANumeroMetaMatiere),
+        (Entree, uint32_t, ANumeroNiveau), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroRelationProfMetaMatiere),
+        (Var, TypeRelationProfMetaMatiere, ARelationProfMetaMatiere)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfMetaMatiere)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsProfMetaMatiere), (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationProfMetaMatiere)

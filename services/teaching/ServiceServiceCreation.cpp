@@ -1,0 +1,374 @@
+// Creating teaching services and completing them: the class's level, the father, the class parts
+// of a group service, the co-teachers' sub-services and the links that hang on a new service.
+
+#include "services/teaching/ServiceService.h"
+
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/classes/ServicesClasses.h"
+#include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "queries/eleves/RequetesGroupe.h"
+#include "queries/notes/RequetesServiceNotation.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
+
+#include <algorithm>
+
+TLX_CLASS_IMPL(TServiceService)
+
+template <class I>
+static ComPtr<I> ServiceDeCreationDeService(const TServicesBase& AService) {
+    ComPtr<I> s;
+    GetServiceDeListe(AService.GetListeProxiesServices(), s);
+    return s;
+}
+
+void TServiceService::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    EnregistrerService(IServiceService::Declaration(), 10,
+                       ParametresArticlesParNom(IServiceService::Declaration(),
+                                                {{u"ANumeroService", t},
+                                                 {u"ANumeroServiceGroupe", t},
+                                                 {u"ANumeroServiceRattachement", t},
+                                                 {u"ANumeroCree", t},
+                                                 {u"ATableauServices", t},
+                                                 {u"ATabNoCoEnseignant", b->XiProfesseur()},
+                                                 {u"ATableauCoEnseignants", b->XiProfesseur()},
+                                                 {u"ANumeroProfesseur", b->XiProfesseur()},
+                                                 {u"ANumeroSousMatiere", b->XiSousMatiere()},
+                                                 {u"ANumeroMatiere", b->XiMatiere()},
+                                                 {u"ANumeroSurMatiere", b->XiSurMatiere()},
+                                                 {u"ANumeroClasse", b->XiClasse()},
+                                                 {u"ATableauClasses", b->XiClasse()},
+                                                 {u"ANumeroPeriodeNotation", b->XiPeriodeNotation()}},
+                                                {{u"AService", t}}));
+}
+
+TypeService TServiceService::Lire(uint32_t ANumero) const {
+    TypeService s;
+    Base()->XiService()->LireArticle(ANumero, s);
+    return s;
+}
+
+void TServiceService::Ecrire(uint32_t ANumero, const TypeService& AService) {
+    Base()->XiService()->ModifierArticle(ANumero, AService);
+}
+
+ComPtr<IResultat> TServiceService::Tableau(std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                           const std::function<void(uint32_t)>& AOperation) {
+    return ExecuterTableauParElement(Base()->XiService(), false, ANumeros, AOption, CT_ToutesExceptions, AOperation);
+}
+
+bool TServiceService::ADesDevoirs(uint32_t AService) const {
+    TBaseXiBrv* b = Base();
+    return !b->XiDevoir()->DevoirsDuService(AService).empty() ||
+           !b->XiRelationDevoirService()->RelationsDuService(AService).empty();
+}
+
+// Assignments belong to the assessment services, which this server does not offer yet: a move
+// with nothing to move calls nobody, any other refuses with nothing changed.
+void TServiceService::DeplacerDevoirs(uint32_t ASource, uint32_t) {
+    if (ADesDevoirs(ASource)) LeverOperationNonDisponible(u"IServiceRelationDevoirService.ModifierService");
+}
+
+void TServiceService::Creer(TypeService& AService, std::span<const uint32_t> ATabNoCoEnseignant,
+                            uint32_t& ANumeroCree) {
+    TBaseXiBrv* b = Base();
+    // One transaction: the cascade reaches the clients as one commit and leaves nothing when a
+    // step refuses.
+    EnTransaction([&] {
+        ANumeroCree = b->XiService()->CreerArticle(AService);
+        const uint32_t n = ANumeroCree;
+        CompleterCreation(n, ATabNoCoEnseignant);
+        const TypeService s = Lire(n);
+        if (s.GenreService == GS_Matiere && s.NumeroClasse != 0) CreerLiensCompetences(n, s);
+        if (s.GenreService == GS_Matiere) {
+            uint32_t progression = 0;
+            ServiceDeCreationDeService<IServiceProgression>(*this)->CreerParDefautDeService(n, progression);
+        }
+    });
+}
+
+void TServiceService::CreerLiensCompetences(uint32_t ANumero, const TypeService& AService) {
+    TBaseXiBrv* b = Base();
+    if (!b->XiMatiere()->GetEstLVE(b->XiService()->NumeroMatiereDuService(ANumero))) return;
+    // The pupils' pillar links belong to the competence services, not offered here yet.
+    if (!b->XiRelationClassePilierDeCompetence()->NumerosRelationsDeLaClasse(AService.NumeroClasse).empty())
+        LeverServiceNonRecense(IServiceRelationElevePilierDeCompetence::IID);
+}
+
+TypeEnsembleCardinal TServiceService::ClassesDuService(const TypeService& AService) const {
+    TypeEnsembleCardinal classes;
+    if (AService.NumeroClasse != 0)
+        classes.Add(AService.NumeroClasse);
+    else if (AService.NumeroGroupe != 0)
+        classes = Base()->RequetesGroupe()->ClassesDuGroupe(AService.NumeroGroupe);
+    return classes;
+}
+
+uint32_t TServiceService::NiveauDeLaClasse(uint32_t AClasse) const {
+    TypeClasse c;
+    Base()->XiClasse()->LireArticle(AClasse, c);
+    return c.NumeroNiveau;
+}
+
+TypeEnsembleCardinal TServiceService::NiveauxDuService(const TypeService& AService) const {
+    TypeEnsembleCardinal niveaux;
+    for (uint32_t c : ClassesDuService(AService))
+        if (const uint32_t n = NiveauDeLaClasse(c); n != 0) niveaux.Add(n);
+    return niveaux;
+}
+
+void TServiceService::DonnerNiveauALaClasse(uint32_t AClasse) {
+    TBaseXiBrv* b = Base();
+    TypeClasse c;
+    b->XiClasse()->LireArticle(AClasse, c);
+    if (c.NumeroNiveau != 0) return;
+    uint32_t niveau = b->XiNiveau()->NiveauPredefiniDepuisLibelle(c.Nom);
+    if (niveau == 0 && !c.Nom.empty()) {
+        const String initiale = c.Nom.substr(0, 1);
+        niveau = b->XiNiveau()->ChercherParLibelle(initiale);
+        if (niveau == 0) ServiceDeCreationDeService<IServiceNiveau>(*this)->Creer(UpperCase(initiale), niveau);
+    }
+    if (niveau != 0) ServiceDeCreationDeService<IServiceClasse>(*this)->ModifierNiveau(AClasse, niveau, true);
+}
+
+void TServiceService::CompleterCreation(uint32_t ANumero, std::span<const uint32_t> ACoEnseignants) {
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    TypeService s = Lire(ANumero);
+    const bool deMatiere = s.GenreService == GS_Matiere;
+
+    for (uint32_t c : ClassesDuService(s)) DonnerNiveauALaClasse(c);
+
+    if (deMatiere && ((s.NumeroClasse != 0) != (s.NumeroGroupe != 0))) {
+        s.IdentServicePere = s.Ident;
+        Ecrire(ANumero, s);
+    }
+    if (!deMatiere) ModifierVolumeHoraire(ANumero, 0);
+    s = Lire(ANumero);
+
+    if (s.NumeroClasse == 0 && s.NumeroGroupe != 0) {
+        if (deMatiere) {
+            for (uint32_t c : b->RequetesGroupe()->ClassesDuGroupe(s.NumeroGroupe)) {
+                TypeService partie = s;
+                partie.Ident = 0;
+                partie.IdentServicePere = s.Ident;
+                partie.NumeroClasse = c;
+                uint32_t cree = 0;
+                Creer(partie, {}, cree);
+            }
+        } else {
+            for (uint32_t f : t->NumerosServicesFils(t->NumeroServicePereDuRecord(s))) {
+                const TypeService pere = Lire(f);
+                if (pere.GenreService != GS_Matiere || pere.NumeroClasse == 0) continue;
+                if (t->ChercherService(s.GenreService, s.NumeroMatiere, pere.NumeroClasse, s.NumeroGroupe,
+                                       s.NumeroProfesseur) != 0)
+                    continue;
+                TypeService copie = s;
+                copie.Ident = 0;
+                copie.IdentServicePere = s.Ident;
+                copie.NumeroClasse = pere.NumeroClasse;
+                uint32_t cree = 0;
+                Creer(copie, {}, cree);
+            }
+        }
+    }
+
+    if (deMatiere && s.EstEnCoEnseignement) {
+        AppliquerStatutCoEnseignement(ANumero, true);
+        std::vector<uint32_t> co(ACoEnseignants.begin(), ACoEnseignants.end());
+        CreerSousServicesCoEnseignants(ANumero, s.NumeroProfesseur, co);
+        s = Lire(ANumero);
+    }
+
+    const uint32_t meta = t->NumeroMetaMatiereDuService(ANumero);
+    if (s.NumeroProfesseur != 0 && meta != 0)
+        for (uint32_t niveau : NiveauxDuService(s))
+            if (b->XiRelationProfMetaMatiere()->NumeroDeRelation(meta, niveau, s.NumeroProfesseur) == 0) {
+                uint32_t cree = 0;
+                ServiceDeCreationDeService<IServiceRelationProfMetaMatiere>(*this)->Creer(s.NumeroProfesseur, meta,
+                                                                                         niveau, cree);
+            }
+    if (s.NumeroClasse != 0 && meta != 0)
+        if (const uint32_t niveau = NiveauDeLaClasse(s.NumeroClasse);
+            niveau != 0 && b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(meta, niveau) == 0) {
+            uint32_t cree = 0;
+            ServiceDeCreationDeService<IServiceRelationNiveauMetaMatiere>(*this)->AffecterNiveauALaMetaMatiere(
+                niveau, meta, cree);
+        }
+
+    CreerLiensPeriodes(ANumero, s);
+
+    if (!deMatiere) {
+        const uint32_t pere = t->NumeroServicePereDuRecord(s);
+        if (pere != 0 && t->NombreSousServices(pere) == 1) {
+            auto liens = ServiceDeCreationDeService<IServiceRelationPeriodeNotationService>(*this);
+            for (uint32_t l : b->XiRelationPeriodeNotationService()->RelationsDuService(pere))
+                liens->ModifierMoyenneParSousMatiere(l, true);
+        }
+    }
+}
+
+void TServiceService::CreerLiensPeriodes(uint32_t ANumero, const TypeService& AService) {
+    // A class part takes its grading periods from its group service.
+    if (AService.NumeroClasse != 0 && AService.NumeroGroupe != 0) return;
+    TBaseXiBrv* b = Base();
+    TXiRelationPeriodeNotationService* liens = b->XiRelationPeriodeNotationService();
+    std::vector<uint32_t> periodes = b->XiPeriodeNotation()->TousLesNumeros();
+    if (periodes.empty() && AService.GenreService != GS_Matiere) return;
+    auto service = ServiceDeCreationDeService<IServiceRelationPeriodeNotationService>(*this);
+    uint32_t cree = 0;
+    if (AService.GenreService == GS_Matiere && liens->NumeroDeRelation(0, ANumero) == 0)
+        service->Creer(0, ANumero, cree);
+    TXiService* t = b->XiService();
+    uint32_t pere = 0;
+    if (AService.GenreService != GS_Matiere) {
+        pere = t->NumeroServicePereDuRecord(AService);
+        // A father with a class and a group: the service of its group without class.
+        if (pere != 0 && t->EstServiceDeGroupeDeClasse(pere)) {
+            const TypeService p = Lire(pere);
+            pere = t->ChercherService(p.GenreService, p.NumeroMatiere, 0, p.NumeroGroupe, p.NumeroProfesseur);
+        }
+    }
+    for (uint32_t p : periodes) {
+        if (liens->NumeroDeRelation(p, ANumero) != 0) continue;
+        service->Creer(p, ANumero, cree);
+        const bool cloturee = b->RequetesServiceNotation()->ServiceCloture(p, ANumero);
+        bool active = !cloturee;
+        bool superieuresA10 = false;
+        if (AService.GenreService != GS_Matiere) {
+            if (const uint32_t f = pere != 0 ? liens->NumeroDeRelation(p, pere) : 0; f != 0) {
+                const auto& lien = liens->GetArticleExistant(f)->Contenu();
+                active = active && lien.PeriodeActive;
+                superieuresA10 = lien.UniquementNotesSupA10;
+            }
+        }
+        service->ModifierPeriodeActive(cree, active);
+        if (AService.GenreService != GS_Matiere) service->ModifierUniquementNotesSupA10(cree, superieuresA10);
+    }
+}
+
+uint32_t TServiceService::CreerSousServiceDe(uint32_t APere, uint32_t ASousMatiere, uint32_t AProfesseur,
+                                             uint16_t ACoefficient) {
+    TBaseXiBrv* b = Base();
+    TypeService s = Lire(APere);
+    s.Ident = 0;
+    s.GenreService = GS_SousMatiere;
+    s.IdentServicePere = Lire(APere).Ident;
+    s.NumeroMatiere = ASousMatiere;
+    s.EstIssuDeCoEnseignement = s.EstEnCoEnseignement;
+    s.EstEnCoEnseignement = false;
+    if (AProfesseur != 0) s.NumeroProfesseur = AProfesseur;
+    uint32_t cree = 0;
+    Creer(s, {}, cree);
+    auto liens = b->XiRelationPeriodeNotationService()->RelationsDuService(cree);
+    if (!liens.empty()) {
+        auto service = ServiceDeCreationDeService<IServiceRelationPeriodeNotationService>(*this);
+        for (uint32_t l : liens) {
+            const auto& lien = b->XiRelationPeriodeNotationService()->GetArticleExistant(l)->Contenu();
+            if (lien.PeriodeActive && b->RequetesServiceNotation()->NotesClotureesDuService(lien.NumeroPeriodeNotation, cree))
+                continue;
+            service->ModifierCoefficientService(l, ACoefficient);
+        }
+    }
+    return cree;
+}
+
+void TServiceService::CreerSousService(uint32_t ANumeroService, uint32_t ANumeroSousMatiere, uint16_t ACoefficient,
+                                       bool ADeplacerDevoirs, bool ASurNouveauSousService, uint32_t ANumeroProfesseur,
+                                       uint32_t& ANumeroCree) {
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    t->VerifierArticle(ANumeroService, false);
+    b->XiProfesseur()->VerifierArticle(ANumeroProfesseur, false);
+    b->XiSousMatiere()->VerifierArticle(ANumeroSousMatiere, false);
+    ANumeroCree = 0;
+    EnTransaction([&] {
+        uint32_t p = ANumeroService;
+        if (t->EstServiceDeGroupeDeClasse(p)) p = t->NumeroServicePere(p);
+        const bool devoirs = ADesDevoirs(p);
+        if (devoirs && !ADeplacerDevoirs) return;
+        const TypeService pere = Lire(p);
+        const bool coEnseigne = t->EstEnCoEnseignementEffectif(p);
+        // Searched with the teacher it would get, so that a second call finds it rather than
+        // colliding with it on the table's unique key.
+        const uint32_t professeur = ANumeroProfesseur != 0 ? ANumeroProfesseur : pere.NumeroProfesseur;
+        const uint32_t existant = t->ChercherService(GS_SousMatiere, ANumeroSousMatiere, pere.NumeroClasse,
+                                                     pere.NumeroGroupe, professeur);
+        if (existant != 0 && (!coEnseigne || ANumeroProfesseur == 0 ||
+                              (Lire(existant).NumeroProfesseur == ANumeroProfesseur &&
+                               t->EstEnCoEnseignementEffectif(existant))))
+            ANumeroCree = existant;
+        else
+            ANumeroCree = CreerSousServiceDe(p, ANumeroSousMatiere, ANumeroProfesseur, ACoefficient);
+        if (devoirs) {
+            uint32_t cible = ANumeroCree;
+            if (ASurNouveauSousService) {
+                uint32_t sousMatiere = 0;
+                ServiceDeCreationDeService<IServiceSousMatiere>(*this)->CreerDeMatiere(pere.NumeroMatiere, sousMatiere);
+                cible = t->ChercherService(GS_SousMatiere, sousMatiere, pere.NumeroClasse, pere.NumeroGroupe,
+                                           pere.NumeroProfesseur);
+                if (cible == 0) cible = CreerSousServiceDe(p, sousMatiere, 0, ACoefficient);
+            }
+            DeplacerDevoirs(p, cible);
+        }
+    });
+}
+
+bool TServiceService::CreerSousServicesCoEnseignants(uint32_t AService, uint32_t AResponsable,
+                                                     std::vector<uint32_t> AProfesseurs) {
+    if (AProfesseurs.empty()) return true;
+    TXiService* t = Base()->XiService();
+    const TypeService s = Lire(AService);
+    uint32_t sousMatiere = 0;
+    ServiceDeCreationDeService<IServiceSousMatiere>(*this)->CreerDeMatiere(s.NumeroMatiere, sousMatiere);
+    bool deplacer = ADesDevoirs(AService);
+    if (!deplacer && t->NombreSousServices(AService) != 0)
+        for (uint32_t f : t->NumerosSousServicesEtServicesFils(AService)) deplacer = deplacer || ADesDevoirs(f);
+    if (t->NombreSousServices(AService) == 0) {
+        std::erase(AProfesseurs, AResponsable);
+        AProfesseurs.insert(AProfesseurs.begin(), AResponsable);
+    }
+    const uint32_t pere = t->NumeroServicePere(AService);
+    bool tous = true;
+    for (uint32_t professeur : AProfesseurs) {
+        try {
+            uint32_t cree = 0;
+            CreerSousService(pere, sousMatiere, 256, deplacer, professeur == AResponsable, professeur, cree);
+            if (cree != 0) ModifierEstIssuDeCoEnseignement(cree, true);
+        } catch (Exception&) {
+            // That teacher simply gets no sub-service; the others still do.
+            tous = false;
+        }
+    }
+    return tous;
+}
+
+void TServiceService::CreerServicePartieGroupePourClasse(uint32_t ANumeroServiceGroupe, uint32_t ANumeroClasse,
+                                                         uint32_t& ANumeroCree) {
+    TXiService* t = Base()->XiService();
+    t->VerifierArticle(ANumeroServiceGroupe, false);
+    const TypeService g = Lire(ANumeroServiceGroupe);
+    if (g.GenreService != GS_Matiere || g.NumeroClasse != 0 || g.NumeroGroupe == 0) return;
+    EnTransaction([&] {
+        TypeService partie = g;
+        partie.Ident = 0;
+        partie.IdentServicePere = g.Ident;
+        partie.NumeroClasse = ANumeroClasse;
+        Creer(partie, {}, ANumeroCree);
+        DeplacerDevoirs(ANumeroServiceGroupe, ANumeroCree);
+    });
+}

@@ -1,0 +1,309 @@
+// Changing a teaching service: its record, its co-teaching, its attachment, its subject and its
+// teachers, each change carried to its class parts and sub-services and to the subject-group
+// links of its level and teachers.
+
+#include "services/teaching/ServiceService.h"
+
+#include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class I>
+ComPtr<I> ServiceDeModificationDeService(const TServicesBase& AService) {
+    ComPtr<I> s;
+    GetServiceDeListe(AService.GetListeProxiesServices(), s);
+    return s;
+}
+
+std::vector<uint32_t> VecteurDeServices(const TypeEnsembleCardinal& AEnsemble) {
+    return AEnsemble.Items();
+}
+
+[[noreturn]] void LeverErreurLogiqueMetierDeService() {
+    ComPtr<IResultat> resultat(new TResultatErreurLogiqueMetier);
+    resultat->Declencher();
+    throw Exception(u"Erreur logique metier");
+}
+
+} // namespace
+
+void TServiceService::Modifier(uint32_t ANumeroService, TypeService& AService) {
+    TXiService* t = Base()->XiService();
+    t->VerifierArticle(ANumeroService, false);
+    AService.Ident = Lire(ANumeroService).Ident;
+    Ecrire(ANumeroService, AService);
+}
+
+void TServiceService::AppliquerStatutCoEnseignement(uint32_t ANumero, bool AEstEnCoEnseignement) {
+    TypeService s = Lire(ANumero);
+    if (s.GenreService == GS_Matiere) {
+        s.EstEnCoEnseignement = AEstEnCoEnseignement;
+        s.AfficherSousMatiere = true;
+        s.AfficherMoyenneSousMatiere = !AEstEnCoEnseignement;
+        s.AfficherProfResponsable = !AEstEnCoEnseignement;
+        s.AfficherMatiereSousService = !AEstEnCoEnseignement;
+        s.AfficherMatiereProfSurMemeLigne = !AEstEnCoEnseignement;
+        s.AfficherProfSousMatiere = AEstEnCoEnseignement;
+    }
+    Ecrire(ANumero, s);
+}
+
+void TServiceService::ModifierStatutCoEnseignement(uint32_t ANumeroService, bool AEstEnCoEnseignement) {
+    TXiService* t = Base()->XiService();
+    VerifierModificationAutorisee(t, ANumeroService);
+    EnTransaction([&] {
+        AppliquerStatutCoEnseignement(ANumeroService, AEstEnCoEnseignement);
+        if (Lire(ANumeroService).NumeroClasse == 0)
+            for (uint32_t partie : t->NumerosServicesFils(ANumeroService))
+                AppliquerStatutCoEnseignement(partie, AEstEnCoEnseignement);
+        const auto sousServices = VecteurDeServices(t->EnsembleSousServices(ANumeroService));
+        if (!sousServices.empty())
+            ModifierEstIssuDeCoEnseignementTableau(sousServices, AEstEnCoEnseignement, OOT_AnnulerSiErreur);
+    });
+}
+
+ComPtr<IResultat> TServiceService::ModifierStatutCoEnseignementTableau(std::span<const uint32_t> ATableauServices,
+                                                                       bool AEstEnCoEnseignement,
+                                                                       TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauServices, AOption,
+                   [&](uint32_t n) { ModifierStatutCoEnseignement(n, AEstEnCoEnseignement); });
+}
+
+void TServiceService::AffecterRattachement(uint32_t ANumeroService, uint32_t ANumeroServiceRattachement) {
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    t->VerifierArticle(ANumeroService, false);
+    t->VerifierArticle(ANumeroServiceRattachement, true);
+    TypeService s = Lire(ANumeroService);
+    if (s.GenreService != GS_Matiere || s.NumeroClasse == 0 || s.NumeroGroupe == 0) return;
+    EnTransaction([&] {
+        uint32_t ident = 0;
+        if (ANumeroServiceRattachement != 0) {
+            const TypeService r = Lire(ANumeroServiceRattachement);
+            ident = r.Ident;
+            if (t->NombreSousServices(ANumeroServiceRattachement) == 0) {
+                const String libelle = b->XiMatiere()->GetArticleExistant(r.NumeroMatiere)->Contenu().Libelle.substr(0, 20);
+                uint32_t sousMatiere = 0;
+                try {
+                    ServiceDeModificationDeService<IServiceSousMatiere>(*this)->Creer(r.NumeroMatiere, libelle,
+                                                                                     sousMatiere);
+                } catch (Exception&) {
+                    sousMatiere = b->XiSousMatiere()->ChercherParLibelle(r.NumeroMatiere, libelle);
+                }
+                TypeService sous = r;
+                sous.Ident = 0;
+                sous.GenreService = GS_SousMatiere;
+                sous.NumeroMatiere = sousMatiere;
+                uint32_t cree = 0;
+                Creer(sous, {}, cree);
+                if (cree != 0) DeplacerDevoirs(ANumeroServiceRattachement, cree);
+            }
+        }
+        s = Lire(ANumeroService);
+        s.IdentServiceRattachement = ident;
+        Ecrire(ANumeroService, s);
+    });
+}
+
+void TServiceService::ModifierMatiere(uint32_t ANumeroService, uint32_t ANumeroMatiere, uint32_t ANumeroSousMatiere) {
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    VerifierModificationAutorisee(t, ANumeroService);
+    EnTransaction([&] {
+        const uint32_t ancienne = t->NumeroMatiereDuService(ANumeroService);
+        TypeService s = Lire(ANumeroService);
+        s.NumeroMatiere = ANumeroMatiere != 0 ? ANumeroMatiere : ANumeroSousMatiere;
+        Ecrire(ANumeroService, s);
+        if (s.GenreService == GS_Matiere) {
+            const String libelleAncienne = b->XiMatiere()->GetArticleExistant(ancienne)->Contenu().Libelle;
+            const String libelleNouvelle = b->XiMatiere()->GetArticleExistant(s.NumeroMatiere)->Contenu().Libelle;
+            const uint32_t propreAncienne = b->XiSousMatiere()->ChercherParLibelle(ancienne, libelleAncienne);
+            for (uint32_t u : VecteurDeServices(t->EnsembleSousServices(ANumeroService))) {
+                const TypeService sous = Lire(u);
+                const String libelle = sous.EstIssuDeCoEnseignement && propreAncienne != 0 &&
+                                               sous.NumeroMatiere == propreAncienne
+                                           ? libelleNouvelle
+                                           : b->XiSousMatiere()->GetLibelle(sous.NumeroMatiere);
+                uint32_t sousMatiere = b->XiSousMatiere()->ChercherParLibelle(s.NumeroMatiere, libelle);
+                if (sousMatiere == 0)
+                    ServiceDeModificationDeService<IServiceSousMatiere>(*this)->Creer(s.NumeroMatiere, libelle,
+                                                                                     sousMatiere);
+                ModifierMatiere(u, 0, sousMatiere);
+            }
+        }
+        if (s.NumeroClasse == 0) {
+            const auto parties = t->NumerosServicesFils(ANumeroService);
+            if (!parties.empty()) ModifierMatiereTableau(parties, ANumeroMatiere, ANumeroSousMatiere, OOT_AnnulerSiErreur);
+        } else {
+            EntretenirLiens(ANumeroService, ancienne, s.NumeroProfesseur);
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceService::ModifierMatiereTableau(std::span<const uint32_t> ATableauServices,
+                                                          uint32_t ANumeroMatiere, uint32_t ANumeroSousMatiere,
+                                                          TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauServices, AOption,
+                   [&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere, ANumeroSousMatiere); });
+}
+
+void TServiceService::ModifierProfesseurResponsable(uint32_t ANumeroService, uint32_t ANumeroProfesseur) {
+    TXiService* t = Base()->XiService();
+    VerifierModificationAutorisee(t, ANumeroService);
+    if (!t->EstEnCoEnseignementEffectif(ANumeroService) ||
+        !t->ProfesseursDuService(ANumeroService).Contains(ANumeroProfesseur))
+        LeverErreurLogiqueMetierDeService();
+    EnTransaction([&] {
+        std::vector<uint32_t> services{ANumeroService};
+        if (Lire(ANumeroService).NumeroClasse == 0)
+            for (uint32_t partie : t->NumerosServicesFils(ANumeroService)) services.push_back(partie);
+        for (uint32_t n : services) {
+            TypeService s = Lire(n);
+            const uint32_t ancien = s.NumeroProfesseur;
+            s.NumeroProfesseur = ANumeroProfesseur;
+            Ecrire(n, s);
+            if (s.NumeroClasse != 0) EntretenirLiens(n, t->NumeroMatiereDuService(n), ancien);
+        }
+    });
+}
+
+void TServiceService::ModifierProfesseur(uint32_t ANumeroService, uint32_t ANumeroProfesseur) {
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    VerifierModificationAutorisee(t, ANumeroService);
+    EnTransaction([&] {
+        const TypeService s = Lire(ANumeroService);
+        const bool devoirs = ADesDevoirs(ANumeroService);
+        // A sub-service with assignments keeps its teacher.
+        if (s.GenreService == GS_SousMatiere && devoirs) return;
+        if (devoirs) {
+            // The old teacher's assignments stay on a sub-service of the old teacher.
+            uint32_t sousMatiere = 0, cree = 0;
+            ServiceDeModificationDeService<IServiceSousMatiere>(*this)->CreerDeMatiere(s.NumeroMatiere, sousMatiere);
+            CreerSousService(ANumeroService, sousMatiere, 256, true, true, ANumeroProfesseur, cree);
+        }
+        std::vector<uint32_t> services{ANumeroService};
+        if (s.NumeroClasse == 0)
+            for (uint32_t partie : t->NumerosServicesFils(ANumeroService)) services.push_back(partie);
+        for (uint32_t n : services) {
+            TypeService courant = Lire(n);
+            const uint32_t ancien = courant.NumeroProfesseur;
+            courant.NumeroProfesseur = ANumeroProfesseur;
+            Ecrire(n, courant);
+            const auto sousServices = VecteurDeServices(t->EnsembleSousServicesDuProfesseur(n, ancien));
+            if (!sousServices.empty() && ancien != ANumeroProfesseur)
+                ModifierProfesseurTableau(sousServices, ANumeroProfesseur, OOT_AnnulerSiErreur);
+            if (courant.NumeroClasse != 0) EntretenirLiens(n, t->NumeroMatiereDuService(n), ancien);
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceService::ModifierProfesseurTableau(std::span<const uint32_t> ATableauServices,
+                                                             uint32_t ANumeroProfesseur,
+                                                             TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauServices, AOption, [&](uint32_t n) { ModifierProfesseur(n, ANumeroProfesseur); });
+}
+
+void TServiceService::ModifierLesProfesseurs(uint32_t ANumeroService, uint32_t ANumeroProfesseur,
+                                             std::span<const uint32_t> ATableauCoEnseignants) {
+    TXiService* t = Base()->XiService();
+    VerifierModificationAutorisee(t, ANumeroService);
+    const uint32_t responsable = ANumeroProfesseur;
+    TypeEnsembleCardinal nouveaux;
+    for (uint32_t p : ATableauCoEnseignants) nouveaux.Add(p);
+    nouveaux.Add(responsable);
+    TypeEnsembleCardinal actuels = t->ProfesseursDuService(ANumeroService);
+    const uint32_t professeurActuel = Lire(ANumeroService).NumeroProfesseur;
+    if (nouveaux == actuels && responsable == professeurActuel) return;
+    nouveaux.Remove(responsable);
+    const bool coEnseigne = t->EstEnCoEnseignementEffectif(ANumeroService);
+    if (!coEnseigne && nouveaux.Count() == 0) return;
+    EnTransaction([&] {
+        if (nouveaux.Count() == 0) {
+            actuels.Remove(responsable);
+            ModifierProfesseurResponsable(ANumeroService, responsable);
+            RetirerCoEnseignants(ANumeroService, actuels);
+            return;
+        }
+        nouveaux.Add(responsable);
+        if (!coEnseigne) {
+            PasserEnCoEnseignement(ANumeroService, professeurActuel, VecteurDeServices(nouveaux));
+        } else {
+            TypeEnsembleCardinal ajoutes, retires;
+            for (uint32_t p : nouveaux)
+                if (!actuels.Contains(p)) ajoutes.Add(p);
+            for (uint32_t p : actuels)
+                if (!nouveaux.Contains(p)) retires.Add(p);
+            if (ajoutes.Count() != 0) PasserEnCoEnseignement(ANumeroService, responsable, VecteurDeServices(ajoutes));
+            if (retires.Count() != 0) RetirerCoEnseignants(ANumeroService, retires);
+        }
+        ModifierProfesseurResponsable(ANumeroService, responsable);
+    });
+}
+
+void TServiceService::PasserEnCoEnseignement(uint32_t AService, uint32_t AResponsable,
+                                             const std::vector<uint32_t>& AProfesseurs) {
+    EnTransaction([&] {
+        if (!Base()->XiService()->EstEnCoEnseignementEffectif(AService)) ModifierStatutCoEnseignement(AService, true);
+        CreerSousServicesCoEnseignants(AService, AResponsable, AProfesseurs);
+    });
+}
+
+void TServiceService::RetirerCoEnseignants(uint32_t AService, const TypeEnsembleCardinal& AProfesseurs) {
+    TXiService* t = Base()->XiService();
+    EnTransaction([&] {
+        for (uint32_t p : AProfesseurs) {
+            const auto sousServices = VecteurDeServices(t->EnsembleSousServicesDuProfesseur(AService, p));
+            if (!sousServices.empty()) SupprimerTableau(sousServices, OOT_AnnulerSiErreur);
+        }
+        if (t->NombreSousServices(AService) == 0 || t->ProfesseursDuService(AService).Count() < 2)
+            ModifierStatutCoEnseignement(AService, false);
+    });
+}
+
+bool TServiceService::ResteServiceDuNiveauEtMetaMatiere(uint32_t ANiveau, uint32_t AMetaMatiere, uint32_t AProfesseur,
+                                                        uint32_t ASauf) const {
+    TXiService* t = Base()->XiService();
+    for (uint32_t n : *t) {
+        if (n == ASauf) continue;
+        const TypeService& s = t->GetArticleExistant(n)->Contenu();
+        if (s.NumeroClasse == 0 || (AProfesseur != 0 && s.NumeroProfesseur != AProfesseur)) continue;
+        if (NiveauDeLaClasse(s.NumeroClasse) == ANiveau && t->NumeroMetaMatiereDuService(n) == AMetaMatiere) return true;
+    }
+    return false;
+}
+
+void TServiceService::EntretenirLiens(uint32_t ANumero, uint32_t AAncienneMatiere, uint32_t AAncienProfesseur) {
+    TBaseXiBrv* b = Base();
+    const TypeService s = Lire(ANumero);
+    const uint32_t niveau = NiveauDeLaClasse(s.NumeroClasse);
+    if (niveau == 0) return;
+    const uint32_t meta = b->XiService()->NumeroMetaMatiereDuService(ANumero);
+    if (meta != 0) {
+        uint32_t cree = 0;
+        if (b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(meta, niveau) == 0)
+            ServiceDeModificationDeService<IServiceRelationNiveauMetaMatiere>(*this)->AffecterNiveauALaMetaMatiere(
+                niveau, meta, cree);
+        if (s.NumeroProfesseur != 0 &&
+            b->XiRelationProfMetaMatiere()->NumeroDeRelation(meta, niveau, s.NumeroProfesseur) == 0)
+            ServiceDeModificationDeService<IServiceRelationProfMetaMatiere>(*this)->Creer(s.NumeroProfesseur, meta,
+                                                                                         niveau, cree);
+    }
+    const uint32_t ancienneMeta = b->XiMatiere()->GetNumeroMetaMatiere(AAncienneMatiere);
+    if (ancienneMeta == 0) return;
+    if (const uint32_t lien = b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(ancienneMeta, niveau);
+        lien != 0 && !ResteServiceDuNiveauEtMetaMatiere(niveau, ancienneMeta, 0, 0))
+        ServiceDeModificationDeService<IServiceRelationNiveauMetaMatiere>(*this)->Supprimer(lien);
+    if (AAncienProfesseur == 0) return;
+    if (const uint32_t lien = b->XiRelationProfMetaMatiere()->NumeroDeRelation(ancienneMeta, niveau, AAncienProfesseur);
+        lien != 0 && !ResteServiceDuNiveauEtMetaMatiere(niveau, ancienneMeta, AAncienProfesseur, 0))
+        ServiceDeModificationDeService<IServiceRelationProfMetaMatiere>(*this)->Supprimer(lien);
+}

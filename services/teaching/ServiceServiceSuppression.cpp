@@ -1,0 +1,112 @@
+// Deleting a teaching service with what hangs on it: its sub-services and class parts, the
+// attachments to it, its assignments, appraisals and grading-period links, the subject-group
+// links it alone kept, and the co-teaching of its father when it was a co-teacher's sub-service.
+
+#include "services/teaching/ServiceService.h"
+
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class I>
+ComPtr<I> ServiceDeSuppressionDeService(const TServicesBase& AService) {
+    ComPtr<I> s;
+    GetServiceDeListe(AService.GetListeProxiesServices(), s);
+    return s;
+}
+
+} // namespace
+
+void TServiceService::Supprimer(uint32_t ANumeroService) {
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    t->VerifierArticle(ANumeroService, false);
+    EnTransaction([&] {
+        const TypeService s = Lire(ANumeroService);
+        const bool partie = s.NumeroClasse != 0 && s.NumeroGroupe != 0;
+        const uint32_t pere = t->NumeroServicePereDuRecord(s);
+        if (s.GenreService == GS_SousMatiere && !partie) {
+            uint32_t serviceDeMatiere = pere;
+            if (pere != 0 && t->NumeroServicePere(pere) != pere) serviceDeMatiere = t->NumeroServicePere(pere);
+            DeplacerDevoirs(ANumeroService, serviceDeMatiere);
+        }
+        const TypeEnsembleCardinal sousServices = t->EnsembleSousServices(ANumeroService);
+        if (sousServices.Count() != 0)
+            SupprimerTableau(sousServices.Items(), OOT_AnnulerSiErreur);
+        if (s.NumeroClasse == 0) {
+            const auto parties = t->NumerosServicesFils(ANumeroService);
+            if (!parties.empty()) SupprimerTableau(parties, OOT_AnnulerSiErreur);
+        }
+        if (s.GenreService == GS_Matiere && s.NumeroClasse != 0 && s.NumeroGroupe == 0)
+            for (uint32_t r : t->NumerosServicesRattaches(ANumeroService)) AffecterRattachement(r, 0);
+
+        // Assignments, appraisals and evaluations belong to the assessment services, not offered
+        // here yet: a service with none deletes without them, any other is refused.
+        if (!b->XiRelationDevoirService()->RelationsDuService(ANumeroService).empty())
+            LeverOperationNonDisponible(u"IServiceRelationDevoirService.Supprimer");
+        if (!b->XiAppreciation()->AppreciationsDuService(ANumeroService).empty())
+            LeverOperationNonDisponible(u"IServiceAppreciation.SupprimerTableau");
+        if (!b->XiAppreciationAnnuelle()->AppreciationsAnnuellesDuService(ANumeroService).empty())
+            LeverOperationNonDisponible(u"IServiceAppreciationAnnuelle.Supprimer");
+        if (!partie) SupprimerParLeurService<IServiceDevoir>(*this, b->XiDevoir()->DevoirsDuService(ANumeroService));
+        const auto periodes = b->XiRelationPeriodeNotationService()->RelationsDuService(ANumeroService);
+        if (!periodes.empty()) {
+            auto liens = ServiceDeSuppressionDeService<IServiceRelationPeriodeNotationService>(*this);
+            for (uint32_t l : periodes) liens->Supprimer(l);
+        }
+
+        const uint32_t niveau = s.NumeroClasse != 0 ? NiveauDeLaClasse(s.NumeroClasse) : 0;
+        const uint32_t meta = t->NumeroMetaMatiereDuService(ANumeroService);
+        if (niveau != 0 && meta != 0) {
+            if (const uint32_t lien = b->XiRelationProfMetaMatiere()->NumeroDeRelation(meta, niveau, s.NumeroProfesseur);
+                lien != 0 && !ResteServiceDuNiveauEtMetaMatiere(niveau, meta, s.NumeroProfesseur, ANumeroService))
+                ServiceDeSuppressionDeService<IServiceRelationProfMetaMatiere>(*this)->Supprimer(lien);
+            if (const uint32_t lien = b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(meta, niveau);
+                s.GenreService == GS_Matiere && lien != 0 &&
+                !ResteServiceDuNiveauEtMetaMatiere(niveau, meta, 0, ANumeroService))
+                ServiceDeSuppressionDeService<IServiceRelationNiveauMetaMatiere>(*this)->Supprimer(lien);
+        }
+        if (!b->XiEvaluation()->NumerosEvaluationsDuService(ANumeroService).empty())
+            LeverOperationNonDisponible(u"IServiceEvaluation.SupprimerTableau");
+        SupprimerParLeurService<IServiceRelationElevePilierDeCompetence>(
+            *this, b->XiRelationElevePilierDeCompetence()->NumerosValidationsDuService(ANumeroService));
+
+        t->Supprimer(ANumeroService);
+
+        // A co-teacher's sub-service gone: the father keeps co-teaching only with two teachers
+        // left, and a responsible teacher among them.
+        if (s.GenreService != GS_SousMatiere || partie || pere == 0 || !t->Existe(pere)) return;
+        if (!t->EstEnCoEnseignementEffectif(pere) ||
+            t->EnsembleSousServicesDuProfesseur(pere, s.NumeroProfesseur).Count() > 1)
+            return;
+        TypeEnsembleCardinal professeurs;
+        for (uint32_t u : t->EnsembleSousServices(pere)) professeurs.Add(t->NumeroProfesseurDuService(u));
+        const bool plusieurs = professeurs.Count() > 1;
+        const uint32_t responsable = t->NumeroProfesseurDuService(pere);
+        const bool perdu = professeurs.Count() != 0 && !professeurs.Contains(responsable);
+        if (plusieurs && !perdu) return;
+        ModifierStatutCoEnseignement(pere, plusieurs);
+        if (plusieurs) ModifierProfesseurResponsable(pere, perdu ? *professeurs.begin() : responsable);
+    });
+}
+
+ComPtr<IResultat> TServiceService::SupprimerTableau(std::span<const uint32_t> ATableauServices,
+                                                    TypeOptionOperationTableau AOption) {
+    return ExecuterTableauParElement(Base()->XiService(), true, ATableauServices, AOption, CT_ToutesExceptions,
+                                     [&](uint32_t n) { Supprimer(n); });
+}

@@ -68,6 +68,8 @@ void TServiceService::Ecrire(uint32_t ANumero, const TypeService& AService) {
 
 ComPtr<IResultat> TServiceService::Tableau(std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
                                            const std::function<void(uint32_t)>& AOperation) {
+    // An option beyond the enumeration would be taken for "continue": refused before any element.
+    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
     return ExecuterTableauParElement(Base()->XiService(), false, ANumeros, AOption, CT_ToutesExceptions, AOperation);
 }
 

@@ -107,6 +107,7 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
 
 ComPtr<IResultat> TServiceService::SupprimerTableau(std::span<const uint32_t> ATableauServices,
                                                     TypeOptionOperationTableau AOption) {
+    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
     return ExecuterTableauParElement(Base()->XiService(), true, ATableauServices, AOption, CT_ToutesExceptions,
                                      [&](uint32_t n) { Supprimer(n); });
 }

@@ -1,0 +1,319 @@
+// The teaching services behind the data server, called by logged-in clients over real loopback
+// connections: a group service over two classes with its class parts, made co-taught, losing a
+// co-teacher, changing subject, deleted with what hangs on it; each call one commit the other
+// client receives and the journal replays; refusals with the base unchanged; the shaping rules
+// (levels from class names, first sub-service, responsible co-teacher) as a table.
+
+#include "services/teaching/tests/ServiceServiceEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace essai_serveur;
+
+using TServiceServiceServeur = essai_services::TServeurBaseEssai<TBaseServicesEnseignementEssai>;
+
+} // namespace
+
+TEST_F(TServiceServiceServeur, AGroupServiceIsShapedChangedAndDeletedInOneCommitEachAndReplays) {
+    TXiService* t = B.Base()->XiService();
+    const uint32_t sciences = B.NouvelleMetaMatiere(u"Sciences");
+    const uint32_t maths = B.MatiereDuGroupe(u"MATHS", sciences);
+    const uint32_t physique = B.MatiereDuGroupe(u"PHYSIQUE", sciences);
+    const uint32_t francais = B.NouvelleMatiere(u"FRANCAIS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1, c2});
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux"), p3 = B.NouveauProfesseur(u"Trois");
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+
+    // The group service and one class part per class of its group; the classes get the level Z.
+    TypeService modele = B.Modele(maths, 0, groupe, p1);
+    uint32_t g = 0;
+    services->Creer(modele, {}, g);
+    ASSERT_TRUE(unCommit());
+    const uint32_t identG = B.LeService(g).Ident;
+    EXPECT_EQ(B.LeService(g).IdentServicePere, identG) << "its own father";
+    const std::vector<uint32_t> parties = t->NumerosServicesFils(g);
+    ASSERT_EQ(parties.size(), 2u);
+    TypeEnsembleCardinal classes;
+    for (uint32_t p : parties) {
+        EXPECT_EQ(B.LeService(p).IdentServicePere, identG);
+        EXPECT_EQ(B.LeService(p).NumeroGroupe, groupe);
+        classes.Add(B.LeService(p).NumeroClasse);
+    }
+    EXPECT_EQ(classes.Items(), (std::vector<uint32_t>{c1, c2}));
+    const uint32_t niveauZ = B.Base()->XiNiveau()->ChercherParLibelle(u"Z");
+    ASSERT_NE(niveauZ, 0u);
+    EXPECT_EQ(B.Classe(c1).NumeroNiveau, niveauZ);
+    EXPECT_EQ(B.Classe(c2).NumeroNiveau, niveauZ);
+    EXPECT_NE(B.Base()->XiRelationNiveauMetaMatiere()->NumeroDeRelation(sciences, niveauZ), 0u);
+    EXPECT_NE(B.Base()->XiRelationProfMetaMatiere()->NumeroDeRelation(sciences, niveauZ, p1), 0u);
+    EXPECT_EQ(B.Progressions->Nombre(IServiceProgression::kNumero_CreerParDefautDeService), 3u);
+    EXPECT_NE(B.Base()->XiRelationPeriodeNotationService()->NumeroDeRelation(0, g), 0u);
+
+    // Co-taught by three: a sub-service per teacher under the group service, copied under each part.
+    services->ModifierLesProfesseurs(g, p1, std::vector<uint32_t>{p2, p3});
+    ASSERT_TRUE(unCommit()) << "the whole reshaping in one commit";
+    EXPECT_TRUE(B.LeService(g).EstEnCoEnseignement);
+    EXPECT_FALSE(B.LeService(g).AfficherProfResponsable) << "the co-teaching display preset";
+    const std::vector<uint32_t> sousG = B.SousServices(g);
+    ASSERT_EQ(sousG.size(), 3u);
+    TypeEnsembleCardinal profs;
+    for (uint32_t u : sousG) {
+        EXPECT_TRUE(B.LeService(u).EstIssuDeCoEnseignement);
+        EXPECT_EQ(B.LeService(u).VolumeHoraire, 0u);
+        profs.Add(B.LeService(u).NumeroProfesseur);
+        EXPECT_EQ(t->NumerosServicesFils(u).size(), 2u) << "copied under each class part";
+    }
+    EXPECT_EQ(profs.Items(), (std::vector<uint32_t>{p1, p2, p3}));
+    EXPECT_EQ(t->NombreArticles(), 12u);
+    EXPECT_EQ(B.LeService(g).NumeroProfesseur, p1);
+
+    // A co-teacher leaves: his sub-service and its copies go, co-teaching stays with two.
+    services->ModifierLesProfesseurs(g, p1, std::vector<uint32_t>{p2});
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(t->NombreArticles(), 9u);
+    EXPECT_TRUE(B.LeService(g).EstEnCoEnseignement);
+    EXPECT_TRUE(t->EnsembleSousServicesDuProfesseur(g, p3).Items().empty());
+
+    // Another subject: the parts follow, the sub-services move to the new subject's sub-subject.
+    services->ModifierMatiere(g, physique, 0);
+    ASSERT_TRUE(unCommit());
+    for (uint32_t p : t->NumerosServicesFils(g)) EXPECT_EQ(B.LeService(p).NumeroMatiere, physique);
+    for (uint32_t u : B.SousServices(g))
+        EXPECT_EQ(B.Base()->XiSousMatiere()->GetArticleExistant(B.LeService(u).NumeroMatiere)->Contenu().NumeroMatiereMere,
+                  physique);
+
+    // A class service kept to the end, its teacher changed.
+    uint32_t classe = 0;
+    TypeService francaisZ1 = B.Modele(francais, c1, 0, p1);
+    services->Creer(francaisZ1, {}, classe);
+    ASSERT_TRUE(unCommit());
+    services->ModifierProfesseur(classe, p3);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeService(classe).NumeroProfesseur, p3);
+
+    // The group service goes with its parts, their sub-services and their grading-period links.
+    const size_t liensAvant = B.Base()->XiRelationPeriodeNotationService()->NombreArticles();
+    services->Supprimer(g);
+    ASSERT_TRUE(unCommit()) << "the deletion cascade in one commit";
+    EXPECT_EQ(t->NombreArticles(), 1u);
+    EXPECT_EQ(B.Base()->XiRelationPeriodeNotationService()->RelationsDuService(classe).size(),
+              B.Base()->XiRelationPeriodeNotationService()->NombreArticles());
+    EXPECT_LT(B.Base()->XiRelationPeriodeNotationService()->NombreArticles(), liensAvant);
+    EXPECT_EQ(B.Base()->XiRelationProfMetaMatiere()->NumeroDeRelation(sciences, niveauZ, p1), 0u)
+        << "the teacher's link went with his last service of that group and level";
+    EXPECT_EQ(B.Base()->XiRelationNiveauMetaMatiere()->NumeroDeRelation(sciences, niveauZ), 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    TXiService* r = relue->BaseXi->XiService();
+    ASSERT_EQ(r->NombreArticles(), 1u);
+    const uint32_t n = r->NumeroDeIdent(B.LeService(classe).Ident);
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(r->GetArticleExistant(n)->Contenu().NumeroMatiere, francais);
+    EXPECT_EQ(r->GetArticleExistant(n)->Contenu().NumeroClasse, c1);
+    EXPECT_EQ(r->GetArticleExistant(n)->Contenu().IdentServicePere, B.LeService(classe).Ident);
+    EXPECT_EQ(relue->BaseXi->XiClasse()->GetArticleExistant(c2)->Contenu().NumeroNiveau, niveauZ);
+}
+
+TEST_F(TServiceServiceServeur, RefusalsComeBackAndChangeNothing) {
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1});
+    const uint32_t identGroupe = B.Base()->XiGroupe()->IdentDeNumero(groupe);
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t classe = 0, g = 0, efface = 0;
+    TypeService m = B.Modele(maths, c1, 0, p1);
+    local->Creer(m, {}, classe);
+    m = B.Modele(maths, 0, groupe, p1);
+    local->Creer(m, {}, g);
+    m = B.Modele(maths, c1, 0, p2);
+    local->Creer(m, {}, efface);
+    const uint32_t identEfface = B.LeService(efface).Ident;
+    local->Supprimer(efface);
+    const size_t nombre = B.Base()->XiService()->NombreArticles();
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    ComPtr<IServiceService> brut = Distant<IServiceService>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu = {};
+    } cas[] = {
+        {"a second service of one subject, class and teacher",
+         [&] { TypeService s = B.Modele(maths, c1, 0, p1); uint32_t n; services->Creer(s, {}, n); }},
+        {"a responsible teacher on a service not co-taught", [&] { services->ModifierProfesseurResponsable(classe, p2); },
+         u"Erreur logique metier"},
+        {"a sub-service of no teacher", [&] { uint32_t n; brut->CreerSousService(classe, 0, 256, true, false, 0, n); }},
+        {"an unknown service", [&] { brut->Supprimer(999999); }},
+        {"a deleted service", [&] { brut->ModifierProfesseur(identEfface, p2); }},
+        {"a group's ident as a class",
+         [&] { uint32_t n; brut->CreerServicePartieGroupePourClasse(B.LeService(g).Ident, identGroupe, n); }},
+        {"an option beyond its enumeration",
+         [&] { services->SupprimerTableau(std::vector<uint32_t>{classe}, TypeOptionOperationTableau(7)); }},
+        {"a consulting user's deletion", [&] { Distant<IServiceService>(lecteur)->Supprimer(classe); }},
+        {"a consulting user's co-teachers",
+         [&] { Distant<IServiceService>(lecteur)->ModifierLesProfesseurs(classe, p1, std::vector<uint32_t>{p2}); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (!c.Attendu.empty()) {
+            EXPECT_EQ(message, c.Attendu);
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiService()->NombreArticles(), nombre);
+    EXPECT_EQ(B.LeService(classe).NumeroProfesseur, p1);
+    EXPECT_FALSE(B.LeService(classe).EstEnCoEnseignement);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(TServiceServiceServeur, ShapingRules) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    b->XiNiveau()->TrouverOuCreerNiveauxPredefinis(false);
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux"), p3 = B.NouveauProfesseur(u"Trois");
+    const uint32_t niveauY = B.NouveauNiveau(u"y");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    auto serviceDe = [&](uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur, bool ACoEnseigne = false,
+                         std::vector<uint32_t> ACo = {}) {
+        TypeService s = B.Modele(maths, AClasse, AGroupe, AProfesseur, ACoEnseigne);
+        uint32_t n = 0;
+        services->Creer(s, ACo, n);
+        return n;
+    };
+    auto sousMatiere = [&] {
+        uint32_t sm = 0;
+        B.Service<IServiceSousMatiere>()->CreerDeMatiere(maths, sm);
+        return sm;
+    };
+
+    const struct {
+        const char* Libelle;
+        std::function<bool()> Verifie;
+    } cas[] = {
+        {"a class named 6A gets the predefined sixth-year level",
+         [&] {
+             const uint32_t c = B.NouvelleClasse(u"6A");
+             serviceDe(c, 0, p1);
+             return B.Classe(c).NumeroNiveau == b->XiNiveau()->Niveau6EME();
+         }},
+        {"a class named y2 gets the level y that exists",
+         [&] {
+             const uint32_t c = B.NouvelleClasse(u"y2");
+             const uint32_t avant = b->XiNiveau()->NombreArticles();
+             serviceDe(c, 0, p1);
+             return B.Classe(c).NumeroNiveau == niveauY && b->XiNiveau()->NombreArticles() == avant;
+         }},
+        {"every class of a group gets its level",
+         [&] {
+             const uint32_t c1 = B.NouvelleClasse(u"W1"), c2 = B.NouvelleClasse(u"5B");
+             serviceDe(0, B.GroupeDeClasses(u"GW", {c1, c2}), p1);
+             return B.Classe(c1).NumeroNiveau == b->XiNiveau()->ChercherParLibelle(u"W") &&
+                    B.Classe(c2).NumeroNiveau == b->XiNiveau()->Niveau5EME();
+         }},
+        {"the first sub-service makes the father average by sub-subject, the second leaves it",
+         [&] {
+             const uint32_t s = serviceDe(B.NouvelleClasse(u"V1"), 0, p1);
+             uint32_t a = 0, c = 0;
+             services->CreerSousService(s, sousMatiere(), 256, true, false, p1, a);
+             bool toutes = true;
+             for (uint32_t l : b->XiRelationPeriodeNotationService()->RelationsDuService(s))
+                 toutes = toutes && b->XiRelationPeriodeNotationService()->GetArticleExistant(l)->Contenu().MoyenneParSousMatiere;
+             uint32_t autre = 0;
+             B.Service<IServiceSousMatiere>()->Creer(maths, u"Algèbre", autre);
+             TypeRelationPeriodeNotationService r;
+             const uint32_t lien = b->XiRelationPeriodeNotationService()->NumeroDeRelation(0, s);
+             b->XiRelationPeriodeNotationService()->LireArticle(lien, r);
+             r.MoyenneParSousMatiere = false;
+             b->XiRelationPeriodeNotationService()->ModifierArticle(lien, r);
+             services->CreerSousService(s, autre, 256, true, false, p1, c);
+             return a != 0 && c != 0 && a != c && toutes &&
+                    !b->XiRelationPeriodeNotationService()->GetArticleExistant(lien)->Contenu().MoyenneParSousMatiere;
+         }},
+        {"the same sub-subject and teacher twice gives the same sub-service",
+         [&] {
+             const uint32_t s = serviceDe(B.NouvelleClasse(u"V2"), 0, p1);
+             uint32_t a = 0, c = 0;
+             services->CreerSousService(s, sousMatiere(), 256, true, false, p1, a);
+             services->CreerSousService(s, sousMatiere(), 256, true, false, p1, c);
+             return a != 0 && a == c && B.SousServices(s).size() == 1;
+         }},
+        {"the current teacher alone on a service not co-taught changes nothing",
+         [&] {
+             const uint32_t s = serviceDe(B.NouvelleClasse(u"V3"), 0, p1);
+             const uint32_t avant = t->NombreArticles();
+             services->ModifierLesProfesseurs(s, p1, {});
+             return t->NombreArticles() == avant && !B.LeService(s).EstEnCoEnseignement;
+         }},
+        {"a responsible teacher absent from the list still gets the first sub-service",
+         [&] {
+             const uint32_t s = serviceDe(B.NouvelleClasse(u"V4"), 0, p1, true, {p2, p3});
+             const auto sous = B.SousServices(s);
+             return sous.size() == 3 && B.LeService(sous.front()).NumeroProfesseur == p1;
+         }},
+        {"deleting the responsible teacher's sub-service among three makes the smallest number responsible",
+         [&] {
+             const uint32_t s = serviceDe(B.NouvelleClasse(u"V5"), 0, p1, true, {p2, p3});
+             services->Supprimer(t->EnsembleSousServicesDuProfesseur(s, p1).Items().front());
+             return B.LeService(s).EstEnCoEnseignement && B.LeService(s).NumeroProfesseur == std::min(p2, p3);
+         }},
+        {"deleting one of two co-teachers' sub-services turns co-teaching off",
+         [&] {
+             const uint32_t s = serviceDe(B.NouvelleClasse(u"V6"), 0, p1, true, {p2});
+             services->Supprimer(t->EnsembleSousServicesDuProfesseur(s, p2).Items().front());
+             return !B.LeService(s).EstEnCoEnseignement && B.LeService(s).AfficherProfResponsable;
+         }},
+        {"deleting a class service detaches the class parts attached to it",
+         [&] {
+             const uint32_t c = B.NouvelleClasse(u"V7");
+             const uint32_t s = serviceDe(c, 0, p2);
+             const uint32_t g = serviceDe(0, B.GroupeDeClasses(u"GV", {c}), p1);
+             const uint32_t partie = t->NumerosServicesFils(g).front();
+             services->AffecterRattachement(partie, s);
+             const bool rattache = B.LeService(partie).IdentServiceRattachement == B.LeService(s).Ident &&
+                                   B.SousServices(s).size() == 1;
+             services->Supprimer(s);
+             return rattache && B.LeService(partie).IdentServiceRattachement == 0;
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_TRUE(c.Verifie());
+    }
+    EXPECT_FALSE(b->EnTransaction());
+}

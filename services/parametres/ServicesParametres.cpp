@@ -2,6 +2,7 @@
 
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "services/parametres/AssouplissementsParService.h"
 #include "services/parametres/GestionViolationsParService.h"
 
@@ -186,7 +187,14 @@ void TServiceParametresConfiguration::ModifierParametresServiceParDefaut(
     p.ProfSousMatiere = AProfSousMatiere;
     p.MatiereSousService = AMatiereSousService;
     p.MatiereProfSurMemeLigne = AMatiereProfSurMemeLigne;
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetParametresServiceParDefaut(p);
+    // The settings and the services not customised that take them, in one commit.
+    EnTransaction([&] {
+        GroupeServicesParametres(Base()->ParametresConfiguration())->SetParametresServiceParDefaut(p);
+        if (Base()->XiService()->NombreArticles() == 0) return;
+        ComPtr<IServiceService> services;
+        GetServiceDeListe(GetListeProxiesServices(), services);
+        services->ModifierParametrageParDefautDesNonPersonnalises();
+    });
 }
 
 void TServiceParametresConfiguration::ModifierActivationDeconnexionAutomatique(bool AActivationDeconnexionAutomatique) {

@@ -2,7 +2,7 @@
 
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "services/people/ReferencantsPersonne.h"
+#include "services/teaching/ServiceService.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/references/TableBrv_Famille.h"
@@ -16,13 +16,6 @@
 TLX_CLASS_IMPL(TServiceSurMatiere)
 TLX_CLASS_IMPL(TServiceSousMatiere)
 TLX_CLASS_IMPL(TServiceSousFamille)
-
-namespace {
-
-// The teaching services' own service is not offered by this server: a row they use refuses.
-constexpr const char16_t* InterfaceServicesEnseignement = u"IServiceService";
-
-} // namespace
 
 // Super-subjects ---------------------------------------------------------------------------
 
@@ -59,8 +52,13 @@ void TServiceSurMatiere::Supprimer(uint32_t ANumeroSurMatiere) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         b->XiSurMatiere()->VerifierArticle(ANumeroSurMatiere, false);
-        RefuserSansServiceSiReferencants(b->XiService()->NumerosServicesDeLaSurMatiere(ANumeroSurMatiere),
-                                         InterfaceServicesEnseignement);
+        // The teaching services using it are left without super-subject first.
+        const auto services = b->XiService()->NumerosServicesDeLaSurMatiere(ANumeroSurMatiere);
+        if (!services.empty()) {
+            ComPtr<IServiceService> enseignement;
+            GetServiceDeListe(GetListeProxiesServices(), enseignement);
+            for (uint32_t s : services) enseignement->ModifierSurMatiere(s, 0);
+        }
         b->XiSurMatiere()->Supprimer(ANumeroSurMatiere);
     });
 }
@@ -132,9 +130,8 @@ void TServiceSousMatiere::Supprimer(uint32_t ANumeroSousMatiere) {
     TBaseXiBrv* b = Base();
     b->XiSousMatiere()->VerifierArticle(ANumeroSousMatiere, false);
     EnTransaction([&] {
-        RefuserSansServiceSiReferencants(
-            b->XiService()->NumerosSousServicesDeLaSousMatiere(ANumeroSousMatiere),
-            InterfaceServicesEnseignement);
+        SupprimerParLeurService<IServiceService>(
+            *this, b->XiService()->NumerosSousServicesDeLaSousMatiere(ANumeroSousMatiere));
         b->XiSousMatiere()->Supprimer(ANumeroSousMatiere);
     });
 }

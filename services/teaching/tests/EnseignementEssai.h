@@ -1,8 +1,9 @@
 #pragma once
 // A school base with the structure and course fixture (classes, parts, courses placed on weeks)
-// and the class-link services over it, with small helpers making subjects and study codes.
+// and the class-link and teaching services over it, with small helpers making subjects and study codes.
 
 #include "services/structure/tests/StructureEssai.h"
+#include "services/teaching/ServiceService.h"
 #include "services/teaching/ServicesRelationsClasse.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
@@ -43,6 +44,7 @@ struct TBaseEnseignementEssai : TBaseStructureEssai {
         TServiceInvocable::Creer<TServiceRelationSpecialiteEtablissement>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationMetaMatiereEleve>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationNiveauMetaMatiere>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceService>(Liste.get(), Base());
     }
     uint32_t NouvelleMetaMatiere(const String& ALibelle) {
         TypeMetaMatiere m{};

@@ -1,7 +1,7 @@
 #pragma once
-// The teaching fixture with the teaching services' own service, groups made of classes, and the
-// providers it calls that this server does not offer stood in: the grading-period links and the
-// teachers' subject-group links write their rows, the default progression counts its calls.
+// The teaching fixture with groups made of classes, and the providers the teaching services call
+// that this server does not offer stood in: the grading-period links and the teachers'
+// subject-group links write their rows, the default progression counts its calls.
 
 #include "services/teaching/ServiceService.h"
 #include "services/teaching/tests/EnseignementEssai.h"
@@ -13,7 +13,6 @@
 
 struct TBaseServicesEnseignementEssai : TBaseEnseignementEssai {
     TBaseServicesEnseignementEssai() {
-        TServiceInvocable::Creer<TServiceService>(Liste.get(), Base());
         auto* b = Base();
         Progressions = &Remplacer<IServiceProgression>();
         TRemplacantEssai& periodes = Remplacer<IServiceRelationPeriodeNotationService>();

@@ -98,6 +98,40 @@ TEST_F(ServicesSurSousMatieresServeur, RowsAreMadeChangedAndDeletedInOneCommitEa
     EXPECT_EQ(relue->BaseXi->XiSousMatiere()->GetLibelle(s), u"Algèbre");
 }
 
+// What names a deleted super-subject or sub-subject goes through the teaching services' own
+// service in the same commit: services lose their super-subject, sub-services are deleted.
+TEST_F(ServicesSurSousMatieresServeur, DeletionsHandTheirTeachingServicesToTheirService) {
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t classe = B.NouvelleClasse(u"1A"), autreClasse = B.NouvelleClasse(u"1B");
+    uint32_t sur = 0, sous = 0, autreSous = 0;
+    B.Service<IServiceSurMatiere>()->Creer(u"Sciences", sur);
+    B.Service<IServiceSousMatiere>()->Creer(maths, u"Algèbre", sous);
+    B.Service<IServiceSousMatiere>()->Creer(maths, u"Géométrie", autreSous);
+    const uint32_t s1 = B.NouveauServiceEnseignement(GS_Matiere, maths, classe, sur);
+    const uint32_t s2 = B.NouveauServiceEnseignement(GS_Matiere, maths, autreClasse, sur);
+    const uint32_t s3 = B.NouveauServiceEnseignement(GS_SousMatiere, sous, classe, sur);
+    const uint32_t gardee = B.NouveauServiceEnseignement(GS_SousMatiere, autreSous, classe, 0);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceSurMatiere>(auteur)->Supprimer(sur);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    TXiService* t = B.Base()->XiService();
+    for (uint32_t s : {s1, s2, s3}) EXPECT_EQ(t->GetArticleExistant(s)->Contenu().NumeroSurMatiere, 0u);
+    EXPECT_FALSE(B.Base()->XiSurMatiere()->Existe(sur));
+
+    Distant<IServiceSousMatiere>(auteur)->Supprimer(sous);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    EXPECT_FALSE(t->Existe(s3));
+    EXPECT_TRUE(t->Existe(gardee)) << "the other sub-subject's sub-service stays";
+    EXPECT_EQ(t->NombreArticles(), 3u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 TEST_F(ServicesSurSousMatieresServeur, RefusalsComeBackAndChangeNothing) {
     const uint32_t maths = B.NouvelleMatiere(u"MATHS");
     const uint32_t classe = B.NouvelleClasse(u"1A");
@@ -136,7 +170,6 @@ TEST_F(ServicesSurSousMatieresServeur, RefusalsComeBackAndChangeNothing) {
     const size_t vues = Notifications(autre);
     const uintmax_t taille = TailleBase();
 
-    const String nonRecense = u"Service non recensé IServiceService";
     const struct {
         const char* Libelle;
         std::function<void()> Appel;
@@ -151,8 +184,6 @@ TEST_F(ServicesSurSousMatieresServeur, RefusalsComeBackAndChangeNothing) {
         {"an unknown subject", [&] { uint32_t n; sousBrut->CreerDeMatiere(999999, n); }},
         {"a class's ident as a family", [&] { uint32_t n; famillesBrut->Creer(u"Autre", identClasse, n); }},
         {"a deleted sub-family", [&] { famillesBrut->ModifierNom(identPartie, u"X"); }},
-        {"a super-subject a teaching service uses", [&] { surMatieres->Supprimer(surUtilisee); }, nonRecense},
-        {"a sub-subject a teaching service is given in", [&] { sousMatieres->Supprimer(sousUtilisee); }, nonRecense},
         {"a sub-family one of whose links cannot go", [&] { sousFamilles->Supprimer(tenue); },
          u"Suppression impossible"},
         {"an option beyond its enumeration",

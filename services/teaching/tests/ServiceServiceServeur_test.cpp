@@ -4,6 +4,7 @@
 // client receives and the journal replays; refusals with the base unchanged; the shaping rules
 // (levels from class names, first sub-service, responsible co-teacher) as a table.
 
+#include "services/parametres/ServicesParametres.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -316,4 +317,44 @@ TEST_F(TServiceServiceServeur, ShapingRules) {
         EXPECT_TRUE(c.Verifie());
     }
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// New default settings reach, in the same commit, the subject services not customised.
+TEST_F(TServiceServiceServeur, NewDefaultSettingsReachTheServicesNotCustomised) {
+    TServiceInvocable::Creer<TServiceParametresConfiguration>(B.Liste.get(), B.Base());
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t p1 = B.NouveauProfesseur(u"Un");
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t libre = 0, personnalise = 0;
+    TypeService m = B.Modele(maths, c1, 0, p1);
+    local->Creer(m, {}, libre);
+    m = B.Modele(maths, c2, 0, p1);
+    local->Creer(m, {}, personnalise);
+    local->ModifierEstPersonnalise(personnalise, true);
+    local->ModifierAvecMoyenneMatiere(libre, false);
+    const TypeService avant = B.LeService(personnalise);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    // Sub-services shown, no averages of them, no subject on their lines, the teacher hidden.
+    Distant<IServiceParametresConfiguration>(auteur)->ModifierParametresServiceParDefaut(
+        true, false, false, true, true, false, true, false, true, false, true);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    const TypeService s = B.LeService(libre);
+    EXPECT_FALSE(s.AfficherMoyenneSousMatiere);
+    EXPECT_TRUE(s.AppreciationParSousService);
+    EXPECT_FALSE(s.AfficherProfResponsable) << "a service without sub-services";
+    EXPECT_TRUE(s.AvecMoyenneMatiere) << "whatever the setting, without sub-services";
+    EXPECT_FALSE(s.AfficherMatiereSousService);
+    EXPECT_TRUE(s.AfficherMatiereProfSurMemeLigne);
+    const TypeService apres = B.LeService(personnalise);
+    EXPECT_EQ(apres.AfficherMoyenneSousMatiere, avant.AfficherMoyenneSousMatiere);
+    EXPECT_EQ(apres.AfficherProfResponsable, avant.AfficherProfResponsable);
+    EXPECT_EQ(apres.AfficherMatiereSousService, avant.AfficherMatiereSousService);
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }

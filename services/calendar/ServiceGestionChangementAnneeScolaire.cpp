@@ -1,4 +1,5 @@
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
+#include "declarations/subjects/ServicesMatieres.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
@@ -337,8 +338,11 @@ void TServiceGestionChangementAnneeScolaire::TraiterCoursEtPeriodes(const TypeCh
                                        AParametres.DomaineReferenceCalendrier1, AParametres.DomaineReferenceCalendrier2,
                                        ANombreSemaines, AAncienNombreSemaines, f,
                                        AParametres.SupprimerCoursDeDomaineVide);
-    if (!AParametres.ConserverLesCours)
-        SansProprietaireChangementAnnee(Base()->XiService(), u"IServiceService.ModifierVolumeHoraire");
+    if (!AParametres.ConserverLesCours && !VideChangementAnnee(Base()->XiService())) {
+        ComPtr<IServiceService> services;
+        GetServiceDeListe(GetListeProxiesServices(), services);
+        for (uint32_t s : Base()->XiService()->TousLesNumeros()) services->ModifierVolumeHoraire(s, 0);
+    }
 }
 
 void TServiceGestionChangementAnneeScolaire::TraiterDisponibilites(const TypeChangementAnneeScolaire& AParametres,
@@ -423,6 +427,7 @@ void TServiceGestionChangementAnneeScolaire::TraiterServicesDEnseignement(const 
         TypeService service;
         if (services->TryLireArticle(s, service)) parIdent[service.Ident] = service;
     }
+    std::vector<uint32_t> aSupprimer;
     for (const auto& [ident, service] : parIdent) {
         bool supprime = false;
         if (AParametres.SupprimerService) {
@@ -431,8 +436,14 @@ void TServiceGestionChangementAnneeScolaire::TraiterServicesDEnseignement(const 
             const auto pere = parIdent.find(service.IdentServicePere);
             supprime = pere == parIdent.end() || !pere->second.EstEnCoEnseignement;
         }
-        if (supprime) LeverOperationNonDisponible(u"IServiceService.Supprimer");
+        if (supprime) aSupprimer.push_back(ident);
     }
+    if (aSupprimer.empty()) return;
+    ComPtr<IServiceService> enseignement;
+    GetServiceDeListe(GetListeProxiesServices(), enseignement);
+    // By ident: a deletion takes its sub-services and class parts with it.
+    for (uint32_t ident : aSupprimer)
+        if (const uint32_t n = services->NumeroDeIdent(ident); n != 0) enseignement->Supprimer(n);
 }
 
 void TServiceGestionChangementAnneeScolaire::SupprimerPublicationInternet() {

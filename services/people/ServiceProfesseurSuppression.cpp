@@ -8,6 +8,7 @@
 // rolls back and nothing is lost.
 
 #include "services/people/ServiceProfesseur.h"
+#include "declarations/subjects/ServicesMatieres.h"
 
 #include "services/people/ReferencantsPersonne.h"
 
@@ -210,7 +211,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     nonServi(de(b->XiRelationAbsenceRessourceProf()), u"IServiceRelationAbsenceRessourceProf");
     supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource(), annuler);
     nonServi(de(b->XiStatsUtilisateurInternet()), u"IServiceStatsUtilisateurInternet");
-    nonServi(de(b->XiService()), u"IServiceService");
+    supprimerTableau(std::type_identity<IServiceService>{}, b->XiService(), continuer);
     {
         const auto bases = de(b->XiBasesProfesseurs());
         AppelerSiReferencants<IServiceBasesProfesseurs>(*this, bases, [&](auto* s) {

@@ -1,4 +1,5 @@
 #include "services/structure/ServiceClasse.h"
+#include "declarations/subjects/ServicesMatieres.h"
 
 #include "services/structure/ChangementsNiveauGenreNotationClasse.h"
 
@@ -549,7 +550,7 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     nonServi(b->XiJeuCoefficient(), u"IServiceJeuCoefficient");
     nonServi(b->XiCoefficientGeneral(), u"IServiceCoefficientGeneral");
     nonServi(b->XiRelationClasseSimulation(), u"IServiceRelationClasseSimulation");
-    nonServi(b->XiService(), u"IServiceService");
+    supprimerTableau(std::type_identity<IServiceService>{}, b->XiService());
     {
         const auto liens = de(b->XiRelationPeriodeNotationClasse());
         AppelerSiReferencants<IServiceRelationPeriodeNotationClasse>(*this, liens, [&](auto* s) {

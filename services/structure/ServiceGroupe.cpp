@@ -6,6 +6,7 @@
 // declare yet refuses the deletion whole ("Service non recensé") and nothing is lost.
 
 #include "services/structure/ServiceGroupe.h"
+#include "declarations/subjects/ServicesMatieres.h"
 
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesCours.h"
@@ -407,7 +408,7 @@ void TServiceGroupe::SupprimerDependants(uint32_t ANumeroGroupe) {
     supprimerTableau(std::type_identity<IServicePublication>{}, b->XiPublication(), annuler);
     RefuserSansServiceSiReferencants(de(b->XiInternetRelationActualitePublic()), u"IServiceInternetRelationActualitePublic");
     RefuserSansServiceSiReferencants(de(b->XiInternetRelationEvenementPublic()), u"IServiceInternetRelationEvenementPublic");
-    RefuserSansServiceSiReferencants(de(b->XiService()), u"IServiceService");
+    supprimerTableau(std::type_identity<IServiceService>{}, b->XiService(), annuler);
     RefuserSansServiceSiReferencants(de(b->XiEvaluation()), u"IServiceEvaluation");
     supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource(), annuler);
     // The group takes part in no week of its courses; a refusal ends the deletion.

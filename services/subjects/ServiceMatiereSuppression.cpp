@@ -3,6 +3,7 @@
 // serve yet refuses the whole deletion when it has something to do.
 
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesPlacementCours.h"
@@ -103,7 +104,9 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
         });
         RefuserSansServiceSiReferencants(de(b->XiSousMatiere()), u"IServiceSousMatiere");
         RefuserSansServiceSiReferencants(de(b->XiCoefficientGeneral()), u"IServiceCoefficientGeneral");
-        RefuserSansServiceSiReferencants(de(b->XiService()), u"IServiceService");
+        tableau.template operator()<IServiceService>(b->XiService(), [&](auto* s, const auto& n) {
+            s->SupprimerTableau(n, annuler);
+        });
         RefuserSansServiceSiReferencants(de(b->XiDispense()), u"IServiceDispense");
         tableau.template operator()<IServicePunition>(b->XiPunition(), [&](auto* s, const auto& n) {
             for (uint32_t p : n) {

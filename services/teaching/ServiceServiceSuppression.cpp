@@ -108,6 +108,14 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
 ComPtr<IResultat> TServiceService::SupprimerTableau(std::span<const uint32_t> ATableauServices,
                                                     TypeOptionOperationTableau AOption) {
     if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
-    return ExecuterTableauParElement(Base()->XiService(), true, ATableauServices, AOption, CT_ToutesExceptions,
-                                     [&](uint32_t n) { Supprimer(n); });
+    TXiService* t = Base()->XiService();
+    // A list naming a service and its sub-services or class parts (all the services of a class,
+    // say): those the deletion of an earlier element took with it are done, not missing.
+    std::vector<uint32_t> existants;
+    for (uint32_t n : ATableauServices)
+        if (t->Existe(n)) existants.push_back(n);
+    return ExecuterTableauParElement(t, true, ATableauServices, AOption, CT_ToutesExceptions, [&](uint32_t n) {
+        if (!t->Existe(n) && std::find(existants.begin(), existants.end(), n) != existants.end()) return;
+        Supprimer(n);
+    });
 }

@@ -358,3 +358,33 @@ TEST_F(TServiceServiceServeur, NewDefaultSettingsReachTheServicesNotCustomised) 
     EXPECT_EQ(apres.AfficherMatiereSousService, avant.AfficherMatiereSousService);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
+
+// Deleting a class deletes the teaching services naming it, their sub-services included, through
+// their service in the same commit.
+TEST_F(TServiceServiceServeur, DeletingAClassDeletesItsTeachingServices) {
+    TXiService* t = B.Base()->XiService();
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t deC1 = 0, deC2 = 0;
+    TypeService m = B.Modele(maths, c1, 0, p1, true);
+    local->Creer(m, std::vector<uint32_t>{p2}, deC1);
+    m = B.Modele(maths, c2, 0, p1);
+    local->Creer(m, {}, deC2);
+    ASSERT_EQ(t->NombreArticles(), 4u) << "two sub-services under the co-taught one";
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    // The list names the service and its sub-services: those its deletion took are not missing.
+    Distant<IServiceClasse>(auteur)->Supprimer(c1);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    EXPECT_FALSE(t->Existe(deC1));
+    EXPECT_EQ(t->NombreArticles(), 1u);
+    EXPECT_TRUE(t->Existe(deC2));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

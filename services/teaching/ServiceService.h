@@ -7,8 +7,9 @@
 // (grading periods, subject groups of teachers and levels, assignments) follow it through their
 // own services. Each modifying operation is one transaction.
 //
-// The creation steps: creation.cpp; the changes of shape, teacher and subject: modification.cpp;
-// the deletions: suppression.cpp; the report-layout setters: releve.cpp.
+// The creation steps: ServiceServiceCreation.cpp; the changes of shape, teacher and subject:
+// ServiceServiceModification.cpp; the deletions: ServiceServiceSuppression.cpp; the report-layout
+// setters: ServiceServiceReleve.cpp.
 
 #include "declarations/subjects/ServicesMatieres.h"
 #include "foundation/collections/EnsembleDe.h"

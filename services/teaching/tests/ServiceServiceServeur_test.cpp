@@ -5,6 +5,7 @@
 // (levels from class names, first sub-service, responsible co-teacher) as a table.
 
 #include "services/parametres/ServicesParametres.h"
+#include "services/structure/ServiceGroupe.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -386,5 +387,33 @@ TEST_F(TServiceServiceServeur, DeletingAClassDeletesItsTeachingServices) {
     EXPECT_FALSE(t->Existe(deC1));
     EXPECT_EQ(t->NombreArticles(), 1u);
     EXPECT_TRUE(t->Existe(deC2));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Deleting a group deletes its group services with their class parts and sub-services.
+TEST_F(TServiceServiceServeur, DeletingAGroupDeletesItsTeachingServices) {
+    TServiceInvocable::Creer<TServiceGroupe>(B.Liste.get(), B.Base());
+    TXiService* t = B.Base()->XiService();
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1, c2});
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    uint32_t g = 0, gardee = 0;
+    TypeService m = B.Modele(maths, 0, groupe, p1, true);
+    B.Service<IServiceService>()->Creer(m, std::vector<uint32_t>{p2}, g);
+    m = B.Modele(maths, c1, 0, p1);
+    B.Service<IServiceService>()->Creer(m, {}, gardee);
+    ASSERT_EQ(t->NombreArticles(), 10u) << "group service, 2 parts, 2 sub-services, 4 copies, the class one";
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceGroupe>(auteur)->Supprimer(groupe);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    EXPECT_EQ(t->NombreArticles(), 1u);
+    EXPECT_TRUE(t->Existe(gardee));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

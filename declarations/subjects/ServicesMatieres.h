@@ -324,28 +324,6 @@ TLX_SERVICE(IServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}",
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(Service)
 
-TLX_SERVICE(IServiceRelationPeriodeNotationService, "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}",
-    (void, CreerSurModele, (Var, TypeRelationPeriodeNotationService, ARelationPeriodeNotationService),
-        (Sortie, uint32_t, ANumeroCree)),
-    (void, Creer, (Entree, uint32_t, ANumeroPeriodeNotation), (Entree, uint32_t, ANumeroService),
-        (Sortie, uint32_t, ANumeroCree)),
-    (void, Modifier, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Var, TypeRelationPeriodeNotationService, ARelationPeriodeNotationService)),
-    (void, ModifierPeriodeActive, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, APeriodeActive)),
-    (void, ModifierMoyenneParSousMatiere, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, AMoyenneParSousMatiere)),
-    (void, ModifierRefBulletinSurLaClasse, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, ARefBulletinSurLaClasse)),
-    (void, ModifierAvecBonus, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, AAvecBonus)),
-    (void, ModifierUniquementNotesSupA10, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, bool, AUniquementNotesSupA10)),
-    (void, ModifierCoefficientService, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, uint16_t, ACoefficientService)),
-    (void, ModifierCoefficientNoteHaute, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, uint16_t, ACoefficientNoteHaute)),
-    (void, ModifierCoefficientNoteBasse, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, uint16_t, ACoefficientNoteBasse)),
-    (void, ModifierArrondi, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, Type_Arrondi::TypeArrondi, AArrondi)),
-    (void, ModifierArrondiMoyClasseGroupe, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, Type_Arrondi::TypeArrondi, AArrondi)),
-    (void, InverserActivitePeriode, (Entree, uint32_t, ANumeroRelationPeriodeNotationService)),
-    (void, ModifierNombreECTS, (Entree, uint32_t, ANumeroRelationPeriodeNotationService), (Entree, int32_t, ANombreECTS)),
-    (void, Supprimer, (Entree, uint32_t, ANumeroRelationPeriodeNotationService)),
-    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations), (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(RelationPeriodeNotationService)
-
 TLX_SERVICE(IServiceRelationProfMetaMatiere, "{854A3583-72A5-4450-9B35-7572B7058703}",
     (void, CreerSurModele, (Var, TypeRelationProfMetaMatiere, ARelationProfMetaMatiere), (Sortie, uint32_t, ANumeroCree)),
     (void, Creer, (Entree, uint32_t, ANumeroProfesseur), (Entree, uint32_t, ANumeroMetaMatiere),

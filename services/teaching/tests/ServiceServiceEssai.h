@@ -6,6 +6,7 @@
 #include "services/teaching/ServiceService.h"
 #include "services/teaching/tests/EnseignementEssai.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/timetable/TableBrv_Groupe.h"

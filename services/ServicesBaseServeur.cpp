@@ -12,10 +12,10 @@
 #include "services/calendar/ServiceJourFerie.h"
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
+#include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAlignementMatierePrevisionnel.h"
 #include "services/courses/ServiceAlignementPrevisionnel.h"
-#include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
@@ -82,13 +82,16 @@
 #include "services/subjects/ServiceMetaMatiere.h"
 #include "services/subjects/ServicesFilieresOptions.h"
 #include "services/subjects/ServicesPonderationsPoles.h"
-#include "services/teaching/ServiceService.h"
-#include "services/teaching/ServicesRelationsClasse.h"
+#include "services/teaching/ServiceRelationFamille.h"
 #include "services/teaching/ServiceRelationMatiereEleve.h"
+#include "services/teaching/ServiceService.h"
+#include "services/teaching/ServicesEnseignementsOrientation.h"
 #include "services/teaching/ServicesPeriodesNotationClasses.h"
 #include "services/teaching/ServicesPeriodesNotationServices.h"
+#include "services/teaching/ServicesRelationsClasse.h"
+#include "services/teaching/ServicesRelationsMatieresGEP.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
-#include "services/teaching/ServicesEnseignementsOrientation.h"
+#include "services/teaching/ServicesRelationsProfesseur.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -237,13 +240,21 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
+        DeclarerServiceBrivel<TServiceRelationFamille>(262, u"TServiceRelationFamille");
         DeclarerServiceBrivel<TServiceRelationMatiereEleve>(270, u"TServiceRelationMatiereEleve");
+        DeclarerServiceBrivel<TServiceRelationMatiereEleveGEP>(271, u"TServiceRelationMatiereEleveGEP");
+        DeclarerServiceBrivel<TServiceRelationMatiereMatiereGEP>(272, u"TServiceRelationMatiereMatiereGEP");
+        DeclarerServiceBrivel<TServiceRelationMatiereMEFGEP>(274, u"TServiceRelationMatiereMEFGEP");
         DeclarerServiceBrivel<TServiceRelationMetaMatiereEleve>(275, u"TServiceRelationMetaMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationNiveauMetaMatiere>(276, u"TServiceRelationNiveauMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationNiveauPeriodeNotation>(277, u"TServiceRelationNiveauPeriodeNotation");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationClasse>(284, u"TServiceRelationPeriodeNotationClasse");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationEleve>(285, u"TServiceRelationPeriodeNotationEleve");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationService>(286, u"TServiceRelationPeriodeNotationService");
+        DeclarerServiceBrivel<TServiceRelationProfMatiere>(293, u"TServiceRelationProfMatiere");
+        DeclarerServiceBrivel<TServiceRelationProfMetaMatiere>(294, u"TServiceRelationProfMetaMatiere");
+        DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
+        DeclarerServiceBrivel<TServiceRelationProfPoleDisciplinaire>(296, u"TServiceRelationProfPoleDisciplinaire");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceService>(336, u"TServiceService");

@@ -1,6 +1,6 @@
 #pragma once
 // The declarations of the services of the activities outside teaching and of the teachers' links
-// to them, to subjects and to levels, and of the restricted teaching teams.
+// to them, to subjects, to levels, to subject groups per level and to discipline poles, and of the restricted teaching teams.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -11,6 +11,8 @@
 #include "tables/people/TableBrv_RelationProfAHE.h"
 #include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/people/TableBrv_RelationProfNiveau.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/remaining/TableBrv_AHE.h"
 #include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
 
@@ -83,3 +85,22 @@ TLX_SERVICE(IServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}"
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(RelationProfNiveau)
+
+// A teacher's averages, deviations and coefficients for a subject group at a level.
+TLX_SERVICE(IServiceRelationProfMetaMatiere, "{854A3583-72A5-4450-9B35-7572B7058703}",
+    (void, CreerSurModele, (Var, TypeRelationProfMetaMatiere, ARelationProfMetaMatiere), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroProfesseur), (Entree, uint32_t, ANumeroMetaMatiere),
+        (Entree, uint32_t, ANumeroNiveau), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroRelationProfMetaMatiere),
+        (Var, TypeRelationProfMetaMatiere, ARelationProfMetaMatiere)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfMetaMatiere)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsProfMetaMatiere),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationProfMetaMatiere)
+
+TLX_SERVICE(IServiceRelationProfPoleDisciplinaire, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}",
+    (void, Creer, (Entree, uint32_t, ANumeroProf), (Entree, uint32_t, ANumeroPole), (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfPoleDisciplinaire)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationProfPoleDisciplinaire)

@@ -7,6 +7,7 @@
 #include "declarations/orientation/ServicesOrientation.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
@@ -110,7 +111,10 @@ void TServiceNiveau::Supprimer(uint32_t ANumeroNiveau) {
         AppelerSiReferencants<IServiceGroupe>(*this, de(b->XiGroupe()), [&](IServiceGroupe* s) {
             s->ModifierNiveauTableau(de(b->XiGroupe()), 0, OOT_AnnulerSiErreur);
         });
-        RefuserSansServiceSiReferencants(de(b->XiRelationNiveauMetaMatiere()), u"IServiceRelationNiveauMetaMatiere");
+        const std::vector<uint32_t> groupesMatieres = de(b->XiRelationNiveauMetaMatiere());
+        AppelerSiReferencants<IServiceRelationNiveauMetaMatiere>(*this, groupesMatieres, [&](auto* s) {
+            for (uint32_t n : groupesMatieres) s->Supprimer(n);
+        });
         const std::vector<uint32_t> orientations = de(b->XiRelationOrientationNiveau());
         AppelerSiReferencants<IServiceRelationOrientationNiveau>(*this, orientations, [&](auto* s) {
             s->SupprimerTableau(orientations, OOT_AnnulerSiErreur);
@@ -124,7 +128,10 @@ void TServiceNiveau::Supprimer(uint32_t ANumeroNiveau) {
         AppelerSiReferencants<IServiceHistorique>(*this, historiques, [&](auto* s) {
             for (uint32_t n : historiques) s->Supprimer(n);
         });
-        RefuserSansServiceSiReferencants(de(b->XiRelationProfMetaMatiere()), u"IServiceRelationProfMetaMatiere");
+        const std::vector<uint32_t> moyennesProfs = de(b->XiRelationProfMetaMatiere());
+        AppelerSiReferencants<IServiceRelationProfMetaMatiere>(*this, moyennesProfs, [&](auto* s) {
+            for (uint32_t n : moyennesProfs) s->Supprimer(n);
+        });
         const std::vector<uint32_t> cours = de(b->XiCoursPrevisionnel());
         AppelerSiReferencants<IServiceCoursPrevisionnel>(*this, cours, [&](auto* s) {
             s->ModifierNiveauTableau(cours, 0, OOT_AnnulerSiErreur);

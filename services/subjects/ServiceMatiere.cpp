@@ -102,7 +102,7 @@ uint32_t TServiceMatiere::MetaMatiereDeLibelle(const String& ALibelle, bool AApp
     return meta;
 }
 
-void TServiceMatiere::LierElevesDesExamens(uint32_t, uint32_t AMetaMatiere) {
+void TServiceMatiere::LierElevesDesExamens(uint32_t ANumeroMatiere, uint32_t AMetaMatiere) {
     if (AMetaMatiere == 0) return;
     TBaseXiBrv* b = Base();
     for (uint32_t lien : ReferencantsDeLaPersonne(b->XiMetaMatiere(), AMetaMatiere, b->XiRelationExamenScolaireMetaMatiere(),
@@ -111,7 +111,9 @@ void TServiceMatiere::LierElevesDesExamens(uint32_t, uint32_t AMetaMatiere) {
         b->XiRelationExamenScolaireMetaMatiere()->LireArticle(lien, r);
         const std::vector<uint32_t> eleves = ReferencantsDeLaPersonne(b->XiExamenScolaire(), r.NumeroExamenScolaire,
                                                                       b->XiEleve(), u"NumeroExamenScolaire");
-        RefuserSansServiceSiReferencants(eleves, u"IServiceRelationMetaMatiereEleve");
+        AppelerSiReferencants<IServiceRelationMetaMatiereEleve>(*this, eleves, [&](IServiceRelationMetaMatiereEleve* s) {
+            s->CreerTableauPourTableauEleve(eleves, AMetaMatiere, ANumeroMatiere, OOT_AnnulerSiErreur);
+        });
     }
 }
 
@@ -255,8 +257,8 @@ void TServiceMatiere::ModifierMetaMatiere(uint32_t ANumeroMatiere, uint32_t ANum
         if (!m.EstLVE) m.EstLVE = b->XiMetaMatiere()->EstLangueVivante(ANumeroMetaMatiere);
         Ecrire(ANumeroMatiere, m);
 
-        // The level links move with the subject; their service is not in this server yet, so a
-        // link to remove or to make is refused.
+        // The level links move with the subject: a level it leaves the old group at loses that
+        // link, a level it brings to the new group gains one.
         TRequetesServiceNotation* requetes = b->RequetesServiceNotation();
         const TypeEnsembleCardinal niveaux = requetes->NiveauxDeLaMatiere(ANumeroMatiere);
         const TypeEnsembleCardinal restants =
@@ -264,16 +266,24 @@ void TServiceMatiere::ModifierMetaMatiere(uint32_t ANumeroMatiere, uint32_t ANum
         auto lienNiveau = [&](uint32_t AMeta, uint32_t ANiveau) {
             return b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(AMeta, ANiveau);
         };
-        std::vector<uint32_t> aFaire;
+        ComPtr<IServiceRelationNiveauMetaMatiere> liensNiveaux;
+        auto serviceNiveaux = [&] {
+            if (!liensNiveaux) liensNiveaux = ServiceDeLaMatiere<IServiceRelationNiveauMetaMatiere>(*this);
+            return liensNiveaux.get();
+        };
         for (uint32_t niveau : niveaux) {
             if (ancienne != 0 && !restants.Contains(niveau))
-                if (uint32_t l = lienNiveau(ancienne, niveau)) aFaire.push_back(l);
-            if (ANumeroMetaMatiere != 0 && lienNiveau(ANumeroMetaMatiere, niveau) == 0) aFaire.push_back(niveau);
+                if (uint32_t l = lienNiveau(ancienne, niveau)) serviceNiveaux()->Supprimer(l);
+            if (ANumeroMetaMatiere != 0 && lienNiveau(ANumeroMetaMatiere, niveau) == 0) {
+                uint32_t cree = 0;
+                serviceNiveaux()->AffecterNiveauALaMetaMatiere(niveau, ANumeroMetaMatiere, cree);
+            }
         }
-        RefuserSansServiceSiReferencants(aFaire, u"IServiceRelationNiveauMetaMatiere");
-        RefuserSansServiceSiReferencants(
-            ReferencantsDeLaPersonne(b->XiMatiere(), ANumeroMatiere, b->XiRelationMetaMatiereEleve(), u"NumeroMatiere"),
-            u"IServiceRelationMetaMatiereEleve");
+        const std::vector<uint32_t> liensEleves =
+            ReferencantsDeLaPersonne(b->XiMatiere(), ANumeroMatiere, b->XiRelationMetaMatiereEleve(), u"NumeroMatiere");
+        AppelerSiReferencants<IServiceRelationMetaMatiereEleve>(*this, liensEleves, [&](IServiceRelationMetaMatiereEleve* s) {
+            s->SupprimerTableau(liensEleves, OOT_AnnulerSiErreur);
+        });
         LierElevesDesExamens(ANumeroMatiere, ANumeroMetaMatiere);
         SignalerChangementLVE(ANumeroMatiere, ancienLVE, m.EstLVE);
     });

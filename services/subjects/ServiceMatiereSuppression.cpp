@@ -118,7 +118,9 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
         });
         RefuserSansServiceSiReferencants(b->XiCorrespondance()->CorrespondancesDeLaRessource(MatiereTlx, matiere.Ident),
                                          u"IServiceCorrespondance");
-        RefuserSansServiceSiReferencants(de(b->XiRelationMetaMatiereEleve()), u"IServiceRelationMetaMatiereEleve");
+        tableau.template operator()<IServiceRelationMetaMatiereEleve>(b->XiRelationMetaMatiereEleve(), [&](auto* s, const auto& n) {
+            s->SupprimerTableau(n, annuler);
+        });
         RefuserSansServiceSiReferencants(de(b->XiEvaluation()), u"IServiceEvaluation");
         for (const char16_t* champ : {u"NumeroMatiere", u"NumeroMatiereLVE"})
             tableau.template operator()<IServiceEvaluationHistorique>(

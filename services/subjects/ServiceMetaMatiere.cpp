@@ -2,6 +2,7 @@
 
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/history/TableBrv_Historique.h"
@@ -107,14 +108,23 @@ void TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
         AppelerSiReferencants<IServiceMatiere>(*this, matieres, [&](auto* s) {
             s->ModifierMetaMatiereTableau(matieres, 0, OOT_AnnulerSiErreur);
         });
-        RefuserSansServiceSiReferencants(de(b->XiRelationNiveauMetaMatiere()), u"IServiceRelationNiveauMetaMatiere");
+        const std::vector<uint32_t> niveaux = de(b->XiRelationNiveauMetaMatiere());
+        AppelerSiReferencants<IServiceRelationNiveauMetaMatiere>(*this, niveaux, [&](auto* s) {
+            for (uint32_t n : niveaux) s->Supprimer(n);
+        });
         RefuserSansServiceSiReferencants(de(b->XiAppreciationAnnuelle()), u"IServiceAppreciationAnnuelle");
         const std::vector<uint32_t> examens = de(b->XiRelationExamenScolaireMetaMatiere());
         AppelerSiReferencants<IServiceRelationExamenScolaireMetaMatiere>(*this, examens, [&](auto* s) {
             for (uint32_t e : examens) s->Supprimer(e);
         });
-        RefuserSansServiceSiReferencants(de(b->XiRelationProfMetaMatiere()), u"IServiceRelationProfMetaMatiere");
-        RefuserSansServiceSiReferencants(de(b->XiRelationMetaMatiereEleve()), u"IServiceRelationMetaMatiereEleve");
+        const std::vector<uint32_t> profs = de(b->XiRelationProfMetaMatiere());
+        AppelerSiReferencants<IServiceRelationProfMetaMatiere>(*this, profs, [&](auto* s) {
+            for (uint32_t n : profs) s->Supprimer(n);
+        });
+        const std::vector<uint32_t> eleves = de(b->XiRelationMetaMatiereEleve());
+        AppelerSiReferencants<IServiceRelationMetaMatiereEleve>(*this, eleves, [&](auto* s) {
+            s->SupprimerTableau(eleves, OOT_AnnulerSiErreur);
+        });
         metas->Supprimer(ANumeroMetaMatiere);
     });
 }

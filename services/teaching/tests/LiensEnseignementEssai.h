@@ -2,11 +2,13 @@
 // The teaching fixture with the teachers' link services, the imported-subject link services and
 // the family memberships' service, and the few rows their cases build on.
 
+#include "services/courses/ServiceDisponibilite.h"
 #include "services/teaching/ServiceRelationFamille.h"
 #include "services/teaching/ServicesRelationsMatieresGEP.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
 #include "services/teaching/tests/EnseignementEssai.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
@@ -22,6 +24,8 @@
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 
+#include <map>
+
 struct TBaseLiensEnseignementEssai : TBaseEnseignementEssai {
     TBaseLiensEnseignementEssai() {
         TServiceInvocable::Creer<TServiceRelationProfMatiere>(Liste.get(), Base());
@@ -32,13 +36,17 @@ struct TBaseLiensEnseignementEssai : TBaseEnseignementEssai {
         TServiceInvocable::Creer<TServiceRelationMatiereEleveGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationMatiereMatiereGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationFamille>(Liste.get(), Base());
+        // The teachers' creation copies the reserved teacher's availabilities.
+        TServiceInvocable::Creer<TServiceDisponibilite>(Liste.get(), Base());
     }
-    // A teacher written through the table's checked creation (so the base file holds it).
+    // A teacher made by the people service (so the base file holds it), without the default
+    // level links that creation gives it.
     uint32_t ProfesseurEnregistre(const String& ANom) {
-        TypeProfesseur p{};
-        Base()->XiProfesseur()->RemplirArticleDefaut(p);
-        p.Nom = ANom;
-        return Base()->XiProfesseur()->CreerArticle(p);
+        uint32_t p = 0;
+        Service<IServiceProfesseur>()->Creer(ANom, u"Jean", p);
+        for (uint32_t l : Base()->XiRelationProfNiveau()->NumerosNiveauxDeProfesseur(p))
+            Base()->XiRelationProfNiveau()->Supprimer(l);
+        return p;
     }
     uint32_t NiveauDOrigine(const String& ALibelle, TypeOrigineCreationNiveau AOrigine) {
         TypeNiveau n{};
@@ -53,13 +61,17 @@ struct TBaseLiensEnseignementEssai : TBaseEnseignementEssai {
         p.Libelle = ALibelle;
         return Base()->XiPoleDisciplinaire()->CreerArticle(p);
     }
-    // A wished forecast entry of the teacher for the subject, of that many grid places.
+    // A wished forecast entry of the teacher for the subject, of that many grid places (the
+    // subject's one alignment, made at its first entry).
     uint32_t VoeuPrevisionnel(uint32_t AProfesseur, uint32_t AMatiere, double APlaces) {
-        TypeAlignementMatierePrevisionnel a{};
-        Base()->XiAlignementMatierePrevisionnel()->RemplirArticleDefaut(a);
-        a.Ident = Base()->XiAlignementMatierePrevisionnel()->ProchainIdent();
-        a.NumeroMatiere = AMatiere;
-        const uint32_t alignement = Base()->XiAlignementMatierePrevisionnel()->CreerArticleSansControle(a);
+        uint32_t& alignement = AlignementsDesMatieres[AMatiere];
+        if (alignement == 0) {
+            TypeAlignementMatierePrevisionnel a{};
+            Base()->XiAlignementMatierePrevisionnel()->RemplirArticleDefaut(a);
+            a.Ident = Base()->XiAlignementMatierePrevisionnel()->ProchainIdent();
+            a.NumeroMatiere = AMatiere;
+            alignement = Base()->XiAlignementMatierePrevisionnel()->CreerArticleSansControle(a);
+        }
         TypeProfesseurPrevisionnel p{};
         Base()->XiProfesseurPrevisionnel()->RemplirArticleDefaut(p);
         p.Ident = Base()->XiProfesseurPrevisionnel()->ProchainIdent();
@@ -68,6 +80,7 @@ struct TBaseLiensEnseignementEssai : TBaseEnseignementEssai {
         p.Duree = TypeDuree(double(Base()->ParametresGrille()->DureePlace()) * APlaces);
         return Base()->XiProfesseurPrevisionnel()->CreerArticleSansControle(p);
     }
+    std::map<uint32_t, uint32_t> AlignementsDesMatieres;
     uint32_t LienProfMatiere(uint32_t AProfesseur, uint32_t AMatiere, bool AManuel = false, bool APrincipale = false) {
         TypeRelationProfMatiere r{};
         Base()->XiRelationProfMatiere()->RemplirArticleDefaut(r);
@@ -98,6 +111,7 @@ struct TBaseLiensEnseignementEssai : TBaseEnseignementEssai {
         TypeMatiereGEP m{};
         Base()->XiMatiereGEP()->RemplirArticleDefaut(m);
         m.Code = ACode;
+        m.Matricule = ACode;
         return Base()->XiMatiereGEP()->CreerArticle(m);
     }
     uint32_t NouveauMEFGEP(const String& ACode) {

@@ -39,12 +39,12 @@ uint32_t NombreReussitesLiensProfesseur(const ComPtr<IResultat>& AResultat) {
 TEST_F(ServicesRelationsProfesseurServeur, LinksAreMadeInOneCommitEachAndReplayed) {
     const uint32_t prof = B.ProfesseurEnregistre(u"DUPONT");
     const uint32_t maths = B.NouvelleMatiere(u"MATHS"), svt = B.NouvelleMatiere(u"SVT");
-    const uint32_t sixieme = B.NiveauDOrigine(u"6E ESSAI", OCN_Pre_6EME);
-    B.NiveauDOrigine(u"5E ESSAI", OCN_Pre_5EME);
     const uint32_t atelier = B.NiveauDOrigine(u"ATELIER ESSAI", OCN_Utilisateur);
     const uint32_t groupe = B.NouvelleMetaMatiere(u"GROUPE ESSAI P");
     const uint32_t pole = B.NouveauPole(u"POLE ESSAI");
     const std::vector<uint32_t> predefinis = NiveauxPredefinis();
+    ASSERT_GE(predefinis.size(), 2u);
+    const uint32_t sixieme = predefinis.front();
 
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -146,7 +146,7 @@ TEST_F(ServicesRelationsProfesseurServeur, RefusalsComeBackAndChangeNothing) {
     const uint32_t supprimee = B.NouvelleMatiere(u"LATIN");
     const uint32_t identSupprimee = b->XiMatiere()->IdentDeNumero(supprimee);
     b->XiMatiere()->Supprimer(supprimee);
-    const uint32_t sixieme = B.NiveauDOrigine(u"6E ESSAI", OCN_Pre_6EME);
+    const uint32_t sixieme = B.NiveauDOrigine(u"NIVEAU ESSAI R", OCN_Utilisateur);
     const uint32_t groupe = B.NouvelleMetaMatiere(u"GROUPE ESSAI R");
     const uint32_t pole = B.NouveauPole(u"POLE ESSAI R");
     uint32_t lien = 0, lienNiveau = 0, lienGroupe = 0;
@@ -287,10 +287,10 @@ TEST_F(ServicesRelationsProfesseurServeur, MainSubjectsFollowTheForecastInOneCom
 TEST_F(ServicesRelationsProfesseurServeur, DefaultLevelsAreTheMissingPredefinedOnes) {
     TBaseXiBrv* b = B.Base();
     b->XiProfesseur()->TrouverOuCreerProfesseursReserves(false, true);
-    const uint32_t sixieme = B.NiveauDOrigine(u"6E ESSAI", OCN_Pre_6EME);
-    const uint32_t terminale = B.NiveauDOrigine(u"TLE ESSAI", OCN_Pre_TERMINALE);
     const uint32_t atelier = B.NiveauDOrigine(u"ATELIER ESSAI", OCN_Utilisateur);
     const std::vector<uint32_t> predefinis = NiveauxPredefinis();
+    ASSERT_GE(predefinis.size(), 2u);
+    const uint32_t sixieme = predefinis.front(), terminale = predefinis.back();
     const uint32_t prof = B.ProfesseurEnregistre(u"MARTIN");
     ComPtr<IServiceRelationProfNiveau> s = B.Service<IServiceRelationProfNiveau>();
     TXiRelationProfNiveau* liens = b->XiRelationProfNiveau();

@@ -3,7 +3,9 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ServiceBrivel.h"
@@ -14,6 +16,7 @@
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationEleveService.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
@@ -21,6 +24,7 @@
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Service.h"
@@ -37,6 +41,58 @@ std::vector<uint32_t> TChangementsNiveauGenreNotationClasse::GroupesDeLaClasse(u
     return {groupes.begin(), groupes.end()};
 }
 
+bool TChangementsNiveauGenreNotationClasse::NiveauEnseigneLaMetaMatiere(uint32_t ANiveau, uint32_t AMetaMatiere) const {
+    TBaseXiBrv* b = FBase;
+    for (uint32_t c : ReferencantsDeLaPersonne(b->XiNiveau(), ANiveau, b->XiClasse(), u"NumeroNiveau"))
+        for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(c, true)) {
+            const TypeService& service = b->XiService()->GetArticleExistant(s)->Contenu();
+            TypeMatiere matiere{};
+            if (service.GenreService == GS_Matiere && b->XiMatiere()->TryLireArticle(service.NumeroMatiere, matiere) &&
+                matiere.NumeroMetaMatiere == AMetaMatiere)
+                return true;
+        }
+    return false;
+}
+
+void TChangementsNiveauGenreNotationClasse::DeplacerGroupesDeMatieres(uint32_t AClasse, uint32_t AAncien,
+                                                                      uint32_t ANouveau) {
+    TBaseXiBrv* b = FBase;
+    // The teachers of the class's services without sub-services, the subject groups of its
+    // subject services.
+    std::set<uint32_t> professeurs, metaMatieres;
+    for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(AClasse, true)) {
+        const TypeService service = b->XiService()->GetArticleExistant(s)->Contenu();
+        if (b->XiService()->NombreSousServices(s) == 0 && service.NumeroProfesseur != 0)
+            professeurs.insert(service.NumeroProfesseur);
+        TypeMatiere matiere{};
+        if (service.GenreService == GS_Matiere && b->XiMatiere()->TryLireArticle(service.NumeroMatiere, matiere) &&
+            matiere.NumeroMetaMatiere != 0)
+            metaMatieres.insert(matiere.NumeroMetaMatiere);
+    }
+    TXiRelationNiveauMetaMatiere* liensNiveaux = b->XiRelationNiveauMetaMatiere();
+    ComPtr<IServiceRelationNiveauMetaMatiere> niveaux;
+    auto serviceNiveaux = [&] {
+        if (!niveaux) GetServiceDeListe(FService.GetListeProxiesServices(), niveaux);
+        return niveaux.get();
+    };
+    // The old level keeps a group another of its classes still teaches; the new one gains it.
+    for (uint32_t meta : metaMatieres) {
+        if (AAncien != 0 && !NiveauEnseigneLaMetaMatiere(AAncien, meta))
+            if (const uint32_t lien = liensNiveaux->NumeroDeRelation(meta, AAncien)) serviceNiveaux()->Supprimer(lien);
+        if (ANouveau != 0 && liensNiveaux->NumeroDeRelation(meta, ANouveau) == 0) {
+            uint32_t cree = 0;
+            serviceNiveaux()->AffecterNiveauALaMetaMatiere(ANouveau, meta, cree);
+        }
+    }
+    // The teachers' averages per subject group and level are to be made again.
+    for (uint32_t prof : professeurs) {
+        const std::vector<uint32_t> moyennes = b->XiRelationProfMetaMatiere()->RelationsDuProfesseur(prof);
+        AppelerSiReferencants<IServiceRelationProfMetaMatiere>(FService, moyennes, [&](IServiceRelationProfMetaMatiere* s) {
+            for (uint32_t l : moyennes) s->Supprimer(l);
+        });
+    }
+}
+
 void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uint32_t ANiveau,
                                                            bool AAvecRepercutionSurGroupe) {
     TBaseXiBrv* b = FBase;
@@ -48,10 +104,7 @@ void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uin
     classe.NumeroNiveau = ANiveau;
     b->XiClasse()->ModifierArticle(AClasse, classe);
 
-    // The subject groupings of the levels and the teachers' averages per meta-subject follow the
-    // class's subject services: their owners are not served yet.
-    const std::vector<uint32_t> services = b->XiService()->NumerosServicesDeLaClasse(AClasse, true);
-    RefuserSansServiceSiReferencants(services, u"IServiceRelationNiveauMetaMatiere");
+    DeplacerGroupesDeMatieres(AClasse, ancien, ANiveau);
 
     // The class's history entries take the new level.
     std::vector<uint32_t> historiques;

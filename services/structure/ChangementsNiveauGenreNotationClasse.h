@@ -6,8 +6,10 @@
 // class service runs them inside its operation's transaction, so a refused step undoes the whole
 // change, the class's own field included.
 //
-// The marks-side owners are not served yet: a change that would have to touch any of their rows
-// is refused whole ("Service non recensé"); a class with none changes. The class's period links
+// The subject groups of the levels move with the class's subject services and its teachers'
+// averages per subject group go, through their services. The other marks-side owners are not
+// served yet: a change that would have to touch any of their rows is refused whole ("Service non
+// recensé"); a class with none changes. The class's period links
 // go through their owner's interface, asked only for the links the new kind changes.
 
 #include "data/valuetypes/PeriodesNotation.h"
@@ -34,6 +36,11 @@ public:
 private:
     // The groups that hold the class or one of its parts, ascending, each once.
     std::vector<uint32_t> GroupesDeLaClasse(uint32_t AClasse) const;
+    // Whether a class of the level has a subject service of a subject of the subject group.
+    bool NiveauEnseigneLaMetaMatiere(uint32_t ANiveau, uint32_t AMetaMatiere) const;
+    // The subject groups of the class's subject services leave the old level when no other of its
+    // classes teaches them and join the new one; the averages of the class's teachers go.
+    void DeplacerGroupesDeMatieres(uint32_t AClasse, uint32_t AAncien, uint32_t ANouveau);
 
     const TServicesBase& FService;
     TBaseXiBrv* FBase;

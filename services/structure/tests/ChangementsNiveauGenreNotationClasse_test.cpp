@@ -4,11 +4,18 @@
 #include "services/structure/ChangementsNiveauGenreNotationClasse.h"
 #include "services/structure/ServiceNiveau.h"
 #include "services/structure/tests/InscriptionsEssai.h"
+#include "services/teaching/ServicesRelationsMetaMatiere.h"
+#include "services/teaching/ServicesRelationsProfesseur.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "tables/references/TableBrv_Niveau.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +87,64 @@ TEST_F(ChangementsClasseEssai, ALevelChangeReachesOnlyTheGroupsOfTheOldLevelWhen
     }
     EXPECT_THROW(changements.ModifierNiveau(A, 99999, true), Exception);
     EXPECT_EQ(NiveauDeLaClasse(), Cinquieme);
+}
+
+// The subject group of a class's subject service follows the class to its new level; the old
+// level keeps it while another of its classes teaches it; the teacher's averages go.
+TEST_F(ChangementsClasseEssai, ALevelChangeMovesTheSubjectGroupsOfTheClasssServices) {
+    TServiceInvocable::Creer<TServiceRelationNiveauMetaMatiere>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationProfMetaMatiere>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    TypeMetaMatiere m{};
+    b->XiMetaMatiere()->RemplirArticleDefaut(m);
+    m.Libelle = u"GROUPE ESSAI";
+    const uint32_t meta = b->XiMetaMatiere()->CreerArticle(m);
+    TypeMatiere matiere{};
+    b->XiMatiere()->RemplirArticleDefaut(matiere);
+    matiere.Libelle = matiere.Code = u"ESSAI";
+    matiere.NumeroMetaMatiere = meta;
+    const uint32_t sujet = b->XiMatiere()->CreerArticle(matiere);
+    const uint32_t prof = B.NouveauProfesseur(u"DUPONT");
+    auto servicePour = [&](uint32_t AClasse) {
+        TypeService s{};
+        b->XiService()->RemplirArticleDefaut(s);
+        s.Ident = b->XiService()->ProchainIdent();
+        s.GenreService = GS_Matiere;
+        s.NumeroMatiere = sujet;
+        s.NumeroClasse = AClasse;
+        s.NumeroProfesseur = prof;
+        return b->XiService()->CreerArticleSansControle(s);
+    };
+    servicePour(A);
+    const uint32_t voisine = B.NouvelleClasse(u"5B");
+    TXiRelationNiveauMetaMatiere* liens = b->XiRelationNiveauMetaMatiere();
+    TChangementsNiveauGenreNotationClasse changements(*Moteur, b);
+    const struct {
+        const char* Cas;
+        bool VoisineEnseigne; // the other class of 5EME teaches the group too
+        bool LienCinquieme;   // the 5EME link after the move
+    } cas[] = {
+        {"the last class of the level to teach it", false, false},
+        {"another class of the level teaches it", true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        changements.ModifierNiveau(A, Cinquieme, false);
+        TypeClasse v{};
+        b->XiClasse()->LireArticle(voisine, v);
+        v.NumeroNiveau = Cinquieme;
+        b->XiClasse()->ModifierArticle(voisine, v);
+        if (c.VoisineEnseigne) servicePour(voisine);
+        for (uint32_t l : b->XiRelationNiveauMetaMatiere()->TousLesNumeros()) liens->Supprimer(l);
+        uint32_t n = 0, moyenne = 0;
+        B.Service<IServiceRelationNiveauMetaMatiere>()->AffecterNiveauALaMetaMatiere(Cinquieme, meta, n);
+        B.Service<IServiceRelationProfMetaMatiere>()->Creer(prof, meta, Cinquieme, moyenne);
+
+        changements.ModifierNiveau(A, Quatrieme, false);
+        EXPECT_EQ(liens->NumeroDeRelation(meta, Cinquieme) != 0, c.LienCinquieme);
+        EXPECT_NE(liens->NumeroDeRelation(meta, Quatrieme), 0u);
+        EXPECT_FALSE(b->XiRelationProfMetaMatiere()->Existe(moyenne));
+    }
 }
 
 TEST_F(ChangementsClasseEssai, AGradingChangeBringsTheClasssGroupsUpToDate) {

@@ -3,6 +3,10 @@
 
 #include "services/structure/ServiceNiveau.h"
 #include "services/structure/tests/InscriptionsEssai.h"
+#include "services/teaching/ServicesRelationsMetaMatiere.h"
+#include "services/teaching/ServicesRelationsProfesseur.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/references/TableBrv_Niveau.h"
 
@@ -84,6 +88,7 @@ TEST_F(NiveauxEssai, DeletingALevelTakesItFromItsClassesAndGroupsThroughTheirSer
     EXPECT_FALSE(B.Base()->XiNiveau()->Existe(Propre));
 }
 
+// The subject groups' link services are not in this fixture.
 TEST_F(NiveauxEssai, AnOwnerNotServedRefusesTheWholeDeletion) {
     TypeRelationNiveauMetaMatiere lien{};
     B.Base()->XiRelationNiveauMetaMatiere()->RemplirArticleDefaut(lien);
@@ -91,6 +96,25 @@ TEST_F(NiveauxEssai, AnOwnerNotServedRefusesTheWholeDeletion) {
     ASSERT_NE(B.Base()->XiRelationNiveauMetaMatiere()->CreerArticleSansControle(lien), 0u);
     EXPECT_THROW(Service->Supprimer(Propre), Exception);
     EXPECT_TRUE(B.Base()->XiNiveau()->Existe(Propre));
+}
+
+TEST_F(NiveauxEssai, ItsSubjectGroupLinksGoThroughTheirServices) {
+    TServiceInvocable::Creer<TServiceRelationNiveauMetaMatiere>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationProfMetaMatiere>(B.Liste.get(), B.Base());
+    TypeMetaMatiere m{};
+    B.Base()->XiMetaMatiere()->RemplirArticleDefaut(m);
+    m.Libelle = u"GROUPE ESSAI";
+    const uint32_t meta = B.Base()->XiMetaMatiere()->CreerArticle(m);
+    const uint32_t prof = B.NouveauProfesseur(u"DUPONT");
+    uint32_t lienNiveau = 0, lienProf = 0, autreNiveau = 0;
+    B.Service<IServiceRelationNiveauMetaMatiere>()->AffecterNiveauALaMetaMatiere(Propre, meta, lienNiveau);
+    B.Service<IServiceRelationNiveauMetaMatiere>()->AffecterNiveauALaMetaMatiere(Predefini, meta, autreNiveau);
+    B.Service<IServiceRelationProfMetaMatiere>()->Creer(prof, meta, Propre, lienProf);
+    Service->Supprimer(Propre);
+    EXPECT_FALSE(B.Base()->XiNiveau()->Existe(Propre));
+    EXPECT_FALSE(B.Base()->XiRelationNiveauMetaMatiere()->Existe(lienNiveau));
+    EXPECT_FALSE(B.Base()->XiRelationProfMetaMatiere()->Existe(lienProf));
+    EXPECT_TRUE(B.Base()->XiRelationNiveauMetaMatiere()->Existe(autreNiveau)) << "another level's link";
 }
 
 TEST_F(NiveauxEssai, AnArrayDeletionGoesOnPastAPredefinedLevel) {

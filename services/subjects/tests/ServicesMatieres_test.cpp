@@ -5,6 +5,15 @@
 #include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
 #include "services/subjects/ServiceMatiereGEP.h"
 #include "services/subjects/tests/MatieresEssai.h"
+#include "services/teaching/ServicesRelationsMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/references/TableBrv_ExamenScolaire.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 
@@ -151,6 +160,67 @@ TEST_F(ServicesMatieres, PredefinedGroupsKeepTheirRowsAndUnusedOnesGo) {
     EXPECT_FALSE(B.Base()->XiMetaMatiere()->Existe(inutile));
     EXPECT_TRUE(B.Base()->XiMetaMatiere()->Existe(gardee)) << "a subject names it";
     EXPECT_TRUE(B.Base()->XiMetaMatiere()->Existe(lv2)) << "predefined";
+}
+
+// A subject's group change moves the group's level links through their service and drops the
+// subject's pupil links; a new subject of a group links the pupils of the group's exams.
+TEST_F(ServicesMatieres, GroupLinksOfLevelsAndPupilsFollowTheSubject) {
+    TServiceInvocable::Creer<TServiceRelationNiveauMetaMatiere>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationMetaMatiereEleve>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    uint32_t ancienne = 0, nouvelle = 0;
+    Metas->Creer(u"ATELIERS", u"", 0, ancienne);
+    Metas->Creer(u"CLUBS", u"", 0, nouvelle);
+    const uint32_t sixieme = b->XiNiveau()->ChercherParLibelle(u"6EME");
+    ASSERT_NE(sixieme, 0u);
+    TypeClasse c{};
+    b->XiClasse()->RemplirArticleDefaut(c);
+    c.Ident = b->XiClasse()->ProchainIdent();
+    c.Nom = u"6A";
+    c.NumeroNiveau = sixieme;
+    const uint32_t classe = b->XiClasse()->CreerArticleSansControle(c);
+    const uint32_t atelier = Creer(u"Atelier 1", u"AT1");
+    TypeService service{};
+    b->XiService()->RemplirArticleDefaut(service);
+    service.Ident = b->XiService()->ProchainIdent();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = atelier;
+    service.NumeroClasse = classe;
+    ASSERT_NE(b->XiService()->CreerArticleSansControle(service), 0u);
+    TXiRelationNiveauMetaMatiere* niveaux = b->XiRelationNiveauMetaMatiere();
+
+    Matieres->ModifierMetaMatiere(atelier, ancienne);
+    EXPECT_NE(niveaux->NumeroDeRelation(ancienne, sixieme), 0u) << "the level taught joins the group";
+    TypeEleve e{};
+    b->XiEleve()->RemplirArticleDefaut(e);
+    e.Ident = b->XiEleve()->ProchainIdent();
+    e.Nom = u"Martin";
+    const uint32_t eleve = b->XiEleve()->CreerArticleSansControle(e);
+    uint32_t lienEleve = 0;
+    B.Service<IServiceRelationMetaMatiereEleve>()->Creer(ancienne, eleve, atelier, lienEleve);
+    Matieres->ModifierMetaMatiere(atelier, nouvelle);
+    EXPECT_EQ(niveaux->NumeroDeRelation(ancienne, sixieme), 0u) << "no other subject of it taught there";
+    EXPECT_NE(niveaux->NumeroDeRelation(nouvelle, sixieme), 0u);
+    EXPECT_FALSE(b->XiRelationMetaMatiereEleve()->Existe(lienEleve));
+
+    // A pupil sitting an exam of the group gets linked to a new subject of the group.
+    TypeExamenScolaire x{};
+    b->XiExamenScolaire()->RemplirArticleDefaut(x);
+    x.Abreviation = x.LibelleCourt = u"EXAMEN ESSAI";
+    const uint32_t examen = b->XiExamenScolaire()->CreerArticle(x);
+    TypeRelationExamenScolaireMetaMatiere epreuve{};
+    b->XiRelationExamenScolaireMetaMatiere()->RemplirArticleDefaut(epreuve);
+    epreuve.NumeroExamenScolaire = examen;
+    epreuve.NumeroMetaMatiere = nouvelle;
+    b->XiRelationExamenScolaireMetaMatiere()->CreerArticle(epreuve);
+    TypeEleve candidat = b->XiEleve()->GetArticleExistant(eleve)->Contenu();
+    candidat.NumeroExamenScolaire = examen;
+    b->XiEleve()->ModifierArticle(eleve, candidat);
+    uint32_t club = 0;
+    Matieres->Creer(u"Club", u"CL", nouvelle, 0x808080, false, false, club);
+    const std::vector<uint32_t> liens = b->XiRelationMetaMatiereEleve()->RelationsDeLEleveDansLaMetaMatiere(nouvelle, eleve);
+    ASSERT_EQ(liens.size(), 1u);
+    EXPECT_EQ(b->XiRelationMetaMatiereEleve()->GetArticleExistant(liens.front())->Contenu().NumeroMatiere, club);
 }
 
 TEST_F(ServicesMatieres, AnImportedSubjectsSchoolLinksAreDeletedOrOnlyCut) {

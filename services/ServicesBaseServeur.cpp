@@ -93,12 +93,40 @@
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
+#include "storedtables/conversion/ChargeurOrientations.h"
 #include "users/TablesUtilisateurs.h"
 
 namespace {
 
 TBaseXiBrv* BaseServicesServeur(TBaseXi* ABase) {
     return dynamic_cast<TBaseXiBrv*>(ABase);
+}
+
+// The service of interface I in the base's list; nil when the list has none (yet).
+template <class I>
+ComPtr<I> ServiceDeLaBaseServeur(TBaseXi* ABase) {
+    ComPtr<IInterface> s;
+    if (ABase && ABase->ListeServices()) ABase->ListeServices()->GetService(I::IID, s);
+    return s ? Supports<I>(s) : ComPtr<I>();
+}
+
+// The nomenclature's missing specialities and speciality-option pairs are made by their services
+// when the base has them, so that the services' checks apply to them too.
+TCreationsOrientations CreationsOrientationsServeur() {
+    TCreationsOrientations c;
+    c.Specialite = [](TBaseXi* ABase, const String& ALibelle, uint32_t AOrientation, uint32_t& ANumero) {
+        ComPtr<IServiceSpecialite> s = ServiceDeLaBaseServeur<IServiceSpecialite>(ABase);
+        if (!s) return false;
+        s->Creer(ALibelle, AOrientation, ANumero);
+        return true;
+    };
+    c.SpecialiteOption = [](TBaseXi* ABase, uint32_t ASpecialite, uint32_t AOption, uint32_t& ANumero) {
+        ComPtr<IServiceRelationSpecialiteOption> s = ServiceDeLaBaseServeur<IServiceRelationSpecialiteOption>(ABase);
+        if (!s) return false;
+        s->Creer(AOption, ASpecialite, ANumero);
+        return true;
+    };
+    return c;
 }
 
 // A service of the family made with its list and its school base.
@@ -112,6 +140,7 @@ void DeclarerServiceBrivel(int32_t ARang, const char16_t* ANom) {
 struct TDeclarationServicesBaseServeur {
     using TListe = TListeProxiesServicesInvocables;
     TDeclarationServicesBaseServeur() {
+        TNomenclatureOrientations::SetCreations(CreationsOrientationsServeur());
         // 1 to 22: the settings services, the import management and the low-level course path.
         DeclarerServiceBrivel<TServiceGestionImportation>(1, u"TServiceGestionImportation");
         DeclarerServiceBrivel<TServiceParametresGrille>(2, u"TServiceParametresGrille");

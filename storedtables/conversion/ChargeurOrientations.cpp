@@ -19,6 +19,11 @@ namespace {
 
 String g_fichierOrientations;
 TLimitesFichierOrientations g_limitesOrientations;
+// Installed by other units' static initialisation: built at its first use, whatever their order.
+TCreationsOrientations& CreationsOrientationsInstallees() {
+    static TCreationsOrientations creations;
+    return creations;
+}
 
 // Refuses what the nomenclature may not hold: a document type, an element deeper than the
 // limit, a text or attribute longer than the limit.
@@ -59,6 +64,7 @@ void DansTransactionOrientations(TBaseXi& ABase, F AOperation) {
 
 // What one load works on.
 struct TTablesOrientations {
+    TBaseXi* Base;
     TXiNiveau* Niveaux;
     TXiOrientation* Orientations;
     TXiSpecialite* Specialites;
@@ -80,7 +86,9 @@ void ChargerSpecialite(TTablesOrientations& T, const TXMLORIENTATIONS_NIVEAU_ORI
                        uint32_t AOrientation) {
     const String libelle = ASpecialite.Libelle();
     uint32_t specialite = T.Specialites->ChercherSpecialite(AOrientation, libelle);
-    if (specialite == 0)
+    const TCreationsOrientations& creations = TNomenclatureOrientations::Creations();
+    if (specialite == 0 &&
+        !(creations.Specialite && creations.Specialite(T.Base, libelle, AOrientation, specialite)))
         specialite = CreerLigneOrientations(*T.Specialites, [&](TypeSpecialite& S) {
             S.Libelle = libelle;
             S.NumeroOrientation = AOrientation;
@@ -94,7 +102,9 @@ void ChargerSpecialite(TTablesOrientations& T, const TXMLORIENTATIONS_NIVEAU_ORI
                 P.Option2 = texte2;
                 P.Option3 = texte3;
             });
-        if (T.SpecialitesOptions->RelationPourSpecialiteEtOption(specialite, option) == 0)
+        uint32_t paire = T.SpecialitesOptions->RelationPourSpecialiteEtOption(specialite, option);
+        if (paire == 0 &&
+            !(creations.SpecialiteOption && creations.SpecialiteOption(T.Base, specialite, option, paire)))
             CreerLigneOrientations(*T.SpecialitesOptions, [&](TypeRelationSpecialiteOption& R) {
                 R.NumeroSpecialite = specialite;
                 R.NumeroOption = option;
@@ -168,7 +178,8 @@ uint8_t CycleDeTexteOrientations(const String& ATexte) {
 void ChargerNomenclatureOrientations(TBaseXi* ABaseXi) {
     if (!ABaseXi) return;
     try {
-        TTablesOrientations T{ABaseXi->GetTableDeClasse<TXiNiveau>(),
+        TTablesOrientations T{ABaseXi,
+                              ABaseXi->GetTableDeClasse<TXiNiveau>(),
                               ABaseXi->GetTableDeClasse<TXiOrientation>(),
                               ABaseXi->GetTableDeClasse<TXiSpecialite>(),
                               ABaseXi->GetTableDeClasse<TXiOption>(),
@@ -192,6 +203,14 @@ void ChargerNomenclatureOrientations(TBaseXi* ABaseXi) {
     } catch (const std::exception&) {
         // A missing or refused file, or a refused row: the load ends there, silently.
     }
+}
+
+void TNomenclatureOrientations::SetCreations(const TCreationsOrientations& ACreations) {
+    CreationsOrientationsInstallees() = ACreations;
+}
+
+const TCreationsOrientations& TNomenclatureOrientations::Creations() {
+    return CreationsOrientationsInstallees();
 }
 
 void TNomenclatureOrientations::SetFichier(const String& AFichier) {

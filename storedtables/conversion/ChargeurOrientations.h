@@ -21,6 +21,7 @@
 #include "foundation/xml/DocumentXML.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TBaseXi;
@@ -139,10 +140,20 @@ uint8_t CycleDeTexteOrientations(const String& ATexte);
 
 // Creates in the base the levels, orientations, specialities, options and natures of the
 // nomenclature file that the base lacks, and their links, through the tables' checked
-// operations in a base transaction (when the base has a transaction manager and none is open).
+// operations (specialities and their options' pairs through the installed creations, when
+// they make them) in a base transaction (when the base has a transaction manager and none is open).
 // Never raises: a missing or refused file creates nothing; a refusal ends the load there, what
 // was created before stays.
 void ChargerNomenclatureOrientations(TBaseXi* ABaseXi);
+
+// How the loader makes a missing speciality of an orientation and a missing speciality-option
+// pair: each returns whether it made the row, giving its number. The server installs its
+// services' creations; an empty one, or one that made nothing (a base without those services),
+// leaves the row to the tables' checked creation.
+struct TCreationsOrientations {
+    std::function<bool(TBaseXi* ABase, const String& ALibelle, uint32_t AOrientation, uint32_t& ANumero)> Specialite;
+    std::function<bool(TBaseXi* ABase, uint32_t ASpecialite, uint32_t AOption, uint32_t& ANumero)> SpecialiteOption;
+};
 
 // The file the loader reads and its limits.
 class TNomenclatureOrientations {
@@ -152,4 +163,6 @@ public:
     static String Fichier();
     static void SetLimites(const TLimitesFichierOrientations& ALimites);
     static TLimitesFichierOrientations Limites();
+    static void SetCreations(const TCreationsOrientations& ACreations);
+    static const TCreationsOrientations& Creations();
 };

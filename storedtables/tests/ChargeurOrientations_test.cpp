@@ -202,3 +202,36 @@ TEST(ChargeurOrientations, TheBindingReadsItemsInDocumentOrder) {
 }
 
 } // namespace
+
+// The creations installed make the specialities and pairs they can; those they leave are made
+// by the tables, the same rows either way.
+TEST(ChargeurOrientations, InstalledCreationsMakeTheSpecialitiesAndPairsTheyCan) {
+    TFichierNomenclatureEssai fichier(EcrireNomenclatureEssai(NomenclatureEssai()));
+    std::vector<String> specialites;
+    size_t paires = 0;
+    TCreationsOrientations creations;
+    creations.Specialite = [&](TBaseXi* ABase, const String& ALibelle, uint32_t AOrientation, uint32_t& ANumero) {
+        specialites.push_back(ALibelle);
+        TXiSpecialite* t = ABase->GetTableDeClasse<TXiSpecialite>();
+        TypeSpecialite s{};
+        t->RemplirArticleDefaut(s);
+        s.Libelle = ALibelle;
+        s.NumeroOrientation = AOrientation;
+        ANumero = t->CreerArticle(s);
+        return true;
+    };
+    creations.SpecialiteOption = [&](TBaseXi*, uint32_t, uint32_t, uint32_t&) {
+        ++paires;
+        return false; // left to the table
+    };
+    TNomenclatureOrientations::SetCreations(creations);
+    TCoupleBrvEssai c;
+    c.Creer(fichier.Dossier.Nom("base.tlx"));
+    TNomenclatureOrientations::SetCreations({});
+    TBaseXiBrvEssai& B = *c.BaseXi;
+
+    EXPECT_EQ(specialites.size(), size_t(B.XiSpecialite()->NombreArticles()));
+    EXPECT_EQ(B.XiSpecialite()->SpecialitesDeLOrientation(OrientationEssai(B, u"2NDE GT")).size(), 2u);
+    EXPECT_EQ(paires, 3u);
+    EXPECT_EQ(B.XiRelationSpecialiteOption()->NombreArticles(), 3u);
+}

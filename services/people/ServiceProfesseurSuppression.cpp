@@ -190,7 +190,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         });
     }
     supprimerTableau(std::type_identity<IServiceRelationProfesseurProfesseurGEP>{}, b->XiRelationProfesseurProfesseurGEP(), annuler);
-    nonServi(de(b->XiRelationProfPoleDisciplinaire()), u"IServiceRelationProfPoleDisciplinaire");
+    supprimerTableau(std::type_identity<IServiceRelationProfPoleDisciplinaire>{}, b->XiRelationProfPoleDisciplinaire(), annuler);
     {
         // A pole that loses its coordinator gets the blank teacher, never none.
         const auto poles = de(b->XiPoleDisciplinaire());
@@ -265,7 +265,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         });
         nonServi(liens, u"IServiceRelationProgressionProfesseur");
     }
-    nonServi(de(b->XiRelationProfMetaMatiere()), u"IServiceRelationProfMetaMatiere");
+    supprimerTableau(std::type_identity<IServiceRelationProfMetaMatiere>{}, b->XiRelationProfMetaMatiere(), continuer);
     nonServi(de(b->XiRelationStageProfesseur()), u"IServiceRelationStageProfesseur");
     nonServi(de(b->XiRetard()), u"IServiceRetard");
     nonServi(de(b->XiAppreciationGenerique()), u"IServiceAppreciationGenerique");

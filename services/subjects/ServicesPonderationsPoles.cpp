@@ -4,6 +4,7 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/forecast/ServicesPrevisions.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "foundation/serialisation/Resultat.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -217,10 +218,11 @@ void TServicePoleDisciplinaire::Supprimer(uint32_t ANumeroPoleDisciplinaire) {
     TXiPoleDisciplinaire* t = b->XiPoleDisciplinaire();
     VerifierSuppressionAutorisee(t, ANumeroPoleDisciplinaire);
     EnTransaction([&] {
-        // The teacher/pole links' service is not offered by this server yet.
-        RefuserSansServiceSiReferencants(b->XiRelationProfPoleDisciplinaire()->NumerosProfesseursDePole(
-                                             ANumeroPoleDisciplinaire),
-                                         u"IServiceRelationProfPoleDisciplinaire");
+        const std::vector<uint32_t> liens =
+            b->XiRelationProfPoleDisciplinaire()->NumerosProfesseursDePole(ANumeroPoleDisciplinaire);
+        AppelerSiReferencants<IServiceRelationProfPoleDisciplinaire>(*this, liens, [&](auto* s) {
+            s->SupprimerTableau(liens, OOT_AnnulerSiErreur);
+        });
         t->Supprimer(ANumeroPoleDisciplinaire);
     });
 }

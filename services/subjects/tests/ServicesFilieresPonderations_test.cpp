@@ -9,6 +9,7 @@
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/orientation/TableBrv_Option.h"
+#include "services/teaching/ServicesRelationsProfesseur.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/references/TableBrv_LV1.h"
 #include "tables/references/TableBrv_PoleDisciplinaire.h"
@@ -73,17 +74,18 @@ TEST_F(ServicesFilieresPonderations, APoleKeepsOrLosesItsCoordinatorAndItsTeache
     EXPECT_FALSE(MessageDuRefus([&] { s->ModifierCoordinateur(pole, 999999); }).empty());
     EXPECT_EQ(coordinateur(), 0u);
 
-    // Its teachers' links belong to a service this server does not offer: the pole stays.
+    // Its teachers' links go with it through their service; without that service the pole stays.
     TypeRelationProfPoleDisciplinaire r{};
     B.Base()->XiRelationProfPoleDisciplinaire()->RemplirArticleDefaut(r);
     r.NumeroProf = prof;
     r.NumeroPole = pole;
     const uint32_t l = B.Base()->XiRelationProfPoleDisciplinaire()->CreerArticle(r);
-    EXPECT_NE(MessageDuRefus([&] { s->Supprimer(pole); }).find(u"IServiceRelationProfPoleDisciplinaire"), String::npos);
+    EXPECT_NE(MessageDuRefus([&] { s->Supprimer(pole); }).find(u"Service non recensé"), String::npos);
     EXPECT_TRUE(B.Base()->XiPoleDisciplinaire()->Existe(pole));
-    B.Base()->XiRelationProfPoleDisciplinaire()->Supprimer(l);
+    TServiceInvocable::Creer<TServiceRelationProfPoleDisciplinaire>(B.Liste.get(), B.Base());
     s->Supprimer(pole);
     EXPECT_FALSE(B.Base()->XiPoleDisciplinaire()->Existe(pole));
+    EXPECT_FALSE(B.Base()->XiRelationProfPoleDisciplinaire()->Existe(l));
 }
 
 TEST_F(ServicesFilieresPonderations, WholeRowModificationsKeepTheRowsIdent) {

@@ -111,16 +111,17 @@ void TServiceRelationProfMatiere::InitialiserMatierePrincipaleDuProfesseur(uint3
     TBaseXiBrv* b = Base();
     TXiRelationProfMatiere* liens = b->XiRelationProfMatiere();
     TXiProfesseurPrevisionnel* prevus = b->XiProfesseurPrevisionnel();
-    // Grid places per link over the teacher's wished entries, and the largest of them.
-    std::map<uint32_t, uint32_t> places;
-    uint32_t plus = 0;
+    // Grid places per link over the teacher's wished entries, and the largest of them (wide: a
+    // grid without place length counts each entry as the largest count).
+    std::map<uint32_t, uint64_t> places;
+    uint64_t plus = 0;
     for (uint32_t e : AEntrees) {
         TypeProfesseurPrevisionnel entree{};
         if (!prevus->TryLireArticle(e, entree) || entree.NumeroAlignementMatiere == 0) continue;
         const uint32_t matiere = prevus->NumeroMatiereDuProfesseurPrev(e);
         const uint32_t lien = matiere == 0 ? 0 : liens->RelationPourMatiereEtProf(AProfesseur, matiere);
         if (lien == 0) continue;
-        uint32_t& total = places[lien];
+        uint64_t& total = places[lien];
         total += b->ParametresGrille()->NombrePlacesDansDuree(entree.Duree);
         plus = std::max(plus, total);
     }

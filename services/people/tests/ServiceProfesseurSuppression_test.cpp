@@ -22,7 +22,13 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_PoleDisciplinaire.h"
 #include "tables/remaining/TableBrv_BasesProfesseurs.h"
+#include "services/teaching/ServicesRelationsProfesseur.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -120,6 +126,29 @@ TEST_F(ServiceProfesseurSuppression, TheRowGoesWithItsOwnedRecordsAndMissingOnes
     B.Base()->XiContraintesProfesseur()->Supprimer(contraintes);
     Professeurs->Supprimer(q);
     EXPECT_FALSE(B.Base()->XiProfesseur()->Existe(q));
+}
+
+// The teacher's pole and subject-group links go through their services.
+TEST_F(ServiceProfesseurSuppression, ItsPoleAndSubjectGroupLinksGoThroughTheirServices) {
+    TServiceInvocable::Creer<TServiceRelationProfPoleDisciplinaire>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationProfMetaMatiere>(B.Liste.get(), B.Base());
+    TBaseXiBrvEssai* b = B.Base();
+    const uint32_t p = Creer(u"Dupont");
+    TypePoleDisciplinaire pole{};
+    b->XiPoleDisciplinaire()->RemplirArticleDefaut(pole);
+    pole.Libelle = u"POLE ESSAI";
+    TypeMetaMatiere meta{};
+    b->XiMetaMatiere()->RemplirArticleDefaut(meta);
+    meta.Libelle = u"GROUPE ESSAI";
+    const uint32_t niveau = b->XiNiveau()->ChercherParLibelle(u"6EME");
+    ASSERT_NE(niveau, 0u);
+    uint32_t lienPole = 0, lienGroupe = 0;
+    B.Service<IServiceRelationProfPoleDisciplinaire>()->Creer(p, b->XiPoleDisciplinaire()->CreerArticle(pole), lienPole);
+    B.Service<IServiceRelationProfMetaMatiere>()->Creer(p, b->XiMetaMatiere()->CreerArticle(meta), niveau, lienGroupe);
+    Professeurs->Supprimer(p);
+    EXPECT_FALSE(b->XiProfesseur()->Existe(p));
+    EXPECT_FALSE(b->XiRelationProfPoleDisciplinaire()->Existe(lienPole));
+    EXPECT_FALSE(b->XiRelationProfMetaMatiere()->Existe(lienGroupe));
 }
 
 // Only the assessments of earlier years make a history row, which they then name; this year's

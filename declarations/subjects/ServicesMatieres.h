@@ -7,10 +7,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/text/TypesAffichage.h"
 #include "tables/common/ResultatOperationTableau.h"
-#include "data/valuetypes/Type_Arrondi.h"
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
-#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
-#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -323,13 +320,3 @@ TLX_SERVICE(IServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}",
     (void, Supprimer, (Entree, uint32_t, ANumeroService)),
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauServices), (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(Service)
-
-TLX_SERVICE(IServiceRelationProfMetaMatiere, "{854A3583-72A5-4450-9B35-7572B7058703}",
-    (void, CreerSurModele, (Var, TypeRelationProfMetaMatiere, ARelationProfMetaMatiere), (Sortie, uint32_t, ANumeroCree)),
-    (void, Creer, (Entree, uint32_t, ANumeroProfesseur), (Entree, uint32_t, ANumeroMetaMatiere),
-        (Entree, uint32_t, ANumeroNiveau), (Sortie, uint32_t, ANumeroCree)),
-    (void, Modifier, (Entree, uint32_t, ANumeroRelationProfMetaMatiere),
-        (Var, TypeRelationProfMetaMatiere, ARelationProfMetaMatiere)),
-    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfMetaMatiere)),
-    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsProfMetaMatiere), (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(RelationProfMetaMatiere)

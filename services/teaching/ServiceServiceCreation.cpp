@@ -4,6 +4,7 @@
 #include "services/teaching/ServiceService.h"
 
 #include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"

@@ -4,6 +4,7 @@
 
 #include "services/teaching/ServiceService.h"
 
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "tables/common/ServicesBase.h"

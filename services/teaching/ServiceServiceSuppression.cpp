@@ -5,6 +5,7 @@
 #include "services/teaching/ServiceService.h"
 
 #include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "queries/schema/BaseXiBrv.h"

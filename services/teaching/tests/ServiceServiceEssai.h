@@ -7,6 +7,7 @@
 #include "services/teaching/tests/EnseignementEssai.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/timetable/TableBrv_Groupe.h"

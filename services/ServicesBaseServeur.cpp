@@ -56,6 +56,9 @@
 #include "services/references/ServiceModaliteGEP.h"
 #include "services/references/ServicesReferencesStructure.h"
 #include "services/references/ServicesRencontresAnnees.h"
+#include "services/rooms/ServiceRelationSalles.h"
+#include "services/rooms/ServiceSalle.h"
+#include "services/rooms/ServicesSites.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceClasseHistorique.h"
@@ -284,13 +287,17 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationProfMetaMatiere>(294, u"TServiceRelationProfMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
         DeclarerServiceBrivel<TServiceRelationProfPoleDisciplinaire>(296, u"TServiceRelationProfPoleDisciplinaire");
+        DeclarerServiceBrivel<TServiceRelationSalles>(306, u"TServiceRelationSalles");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
+        DeclarerServiceBrivel<TServiceSalle>(330, u"TServiceSalle");
         DeclarerServiceBrivel<TServiceService>(336, u"TServiceService");
+        DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
+        DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());

@@ -379,8 +379,9 @@ ComPtr<IResultat> TServiceSalle::SupprimerTableau(std::span<const uint32_t> ATab
 }
 
 ComPtr<IResultat> TServiceSalle::SupprimerToutes(TypeOptionOperationTableau AOption) {
-    std::vector<uint32_t> toutes;
-    Base()->XiSalle()->TousLesNumeros(toutes);
+    // The empty room is the table's own, never the user's: asking for it would refuse every call
+    // made with OOT_AnnulerSiErreur.
+    std::vector<uint32_t> toutes = Base()->XiSalle()->NumerosSallesNonReservees();
     std::sort(toutes.begin(), toutes.end());
     return SupprimerTableau(toutes, AOption);
 }

@@ -299,6 +299,9 @@ TEST_F(SallesServeur, ASiteDeletedMovesItsRoomsToThePrincipalSiteAndTakesItsJour
     TypeSalle lue{};
     r->XiSalle()->LireArticle(Meme(b->XiSalle(), r->XiSalle(), dedans), lue);
     EXPECT_EQ(lue.NumeroSite, r->XiSite()->NumeroSitePrincipal());
+
+    UnCommit("every room", [&] { Distant<IServiceSalle>(*Auteur)->SupprimerToutes(OOT_AnnulerSiErreur); });
+    EXPECT_EQ(b->XiSalle()->NombreArticles(), b->XiSalle()->NumeroSalleVide() ? 1u : 0u) << "but the empty room";
 }
 
 TEST_F(SallesServeur, RefusalsComeBackAndChangeNothing) {

@@ -584,3 +584,29 @@ TEST(RelationSalles, PrioritiesRenumberedAndAvailabilitiesKeptAtTheGroupsLevel) 
     EXPECT_EQ(B.DisponibilitesDe(salle).size(), 1u) << "a copy of the group's";
     EXPECT_EQ(B.DisponibilitesDe(groupe).size(), 1u);
 }
+
+// A capacity of 0 is never checked; a group's capacity stays within its rooms' (zeros aside).
+TEST(SalleEnProcessus, CapacitiesWithinTheGroupsRoomsAndNoRoomWithoutASite) {
+    TBaseSallesEssai B;
+    const uint32_t groupe = B.SalleEssai(u"G", 3), salle = B.SalleEssai(u"R"), vide = B.SalleEssai(u"V");
+    B.Membre(groupe, salle, 1);
+    B.Membre(groupe, vide, 2);
+    ComPtr<IServiceSalle> s = B.Service<IServiceSalle>();
+    s->ModifierCapacite(salle, 20);
+    struct Cas {
+        uint32_t Salle;
+        uint32_t Capacite;
+        bool Admise;
+    };
+    for (const Cas& c : {Cas{groupe, 0, true}, Cas{groupe, 21, false}, Cas{groupe, 20, true}, Cas{salle, 19, false},
+                         Cas{vide, 5, false}, Cas{vide, 0, true}, Cas{salle, 25, true}}) {
+        const String refus = MessageDuRefus([&] { s->ModifierCapacite(c.Salle, c.Capacite); });
+        EXPECT_EQ(refus.empty(), c.Admise) << c.Salle << " " << c.Capacite << " " << ToUtf8(refus);
+    }
+    // Every room lies on a site (the table's reference to the sites takes no 0): site 0 passes the
+    // service's check and the table refuses it, the group and its rooms keeping theirs.
+    const uint32_t site = B.SalleLue(groupe).NumeroSite;
+    EXPECT_NE(MessageDuRefus([&] { s->ModifierSite(groupe, 0); }).find(u"référencement"), String::npos);
+    EXPECT_EQ(B.SalleLue(groupe).NumeroSite, site);
+    EXPECT_EQ(B.SalleLue(salle).NumeroSite, site);
+}

@@ -53,6 +53,11 @@
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
+#include "services/planning/ServiceSaisiePrecision.h"
+#include "services/planning/ServiceViolation.h"
+#include "services/planning/ServicesRelationsRessources.h"
+#include "services/planning/ServicesSequences.h"
+#include "services/planning/ServicesSimulation.h"
 #include "services/references/ServiceModaliteGEP.h"
 #include "services/references/ServicesReferencesStructure.h"
 #include "services/references/ServicesRencontresAnnees.h"
@@ -269,8 +274,11 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePreselectionSemaine>(211, u"TServicePreselectionSemaine");
         DeclarerServiceBrivel<TServicePrioriteRessourceGroupeDeSalles>(212, u"TServicePrioriteRessourceGroupeDeSalles");
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
+        DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
+        DeclarerServiceBrivel<TServiceRelationAssouplissementMatiereRessource>(231, u"TServiceRelationAssouplissementMatiereRessource");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
+        DeclarerServiceBrivel<TServiceRelationClasseSimulation>(238, u"TServiceRelationClasseSimulation");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
         DeclarerServiceBrivel<TServiceRelationFamille>(262, u"TServiceRelationFamille");
         DeclarerServiceBrivel<TServiceRelationMatiereEleve>(270, u"TServiceRelationMatiereEleve");
@@ -280,24 +288,34 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationMetaMatiereEleve>(275, u"TServiceRelationMetaMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationNiveauMetaMatiere>(276, u"TServiceRelationNiveauMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationNiveauPeriodeNotation>(277, u"TServiceRelationNiveauPeriodeNotation");
+        DeclarerServiceBrivel<TServiceRelationPartiesDeClasse>(283, u"TServiceRelationPartiesDeClasse");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationClasse>(284, u"TServiceRelationPeriodeNotationClasse");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationEleve>(285, u"TServiceRelationPeriodeNotationEleve");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationService>(286, u"TServiceRelationPeriodeNotationService");
+        DeclarerServiceBrivel<TServiceRelationPersonnelRessource>(287, u"TServiceRelationPersonnelRessource");
         DeclarerServiceBrivel<TServiceRelationProfMatiere>(293, u"TServiceRelationProfMatiere");
         DeclarerServiceBrivel<TServiceRelationProfMetaMatiere>(294, u"TServiceRelationProfMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
         DeclarerServiceBrivel<TServiceRelationProfPoleDisciplinaire>(296, u"TServiceRelationProfPoleDisciplinaire");
+        DeclarerServiceBrivel<TServiceRelationProfsIncompatibles>(297, u"TServiceRelationProfsIncompatibles");
+        DeclarerServiceBrivel<TServiceRelationRessourceEleveBrv>(305, u"TServiceRelationRessourceEleveBrv");
         DeclarerServiceBrivel<TServiceRelationSalles>(306, u"TServiceRelationSalles");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
+        DeclarerServiceBrivel<TServiceSaisiePrecision>(329, u"TServiceSaisiePrecision");
         DeclarerServiceBrivel<TServiceSalle>(330, u"TServiceSalle");
+        DeclarerServiceBrivel<TServiceSequence>(333, u"TServiceSequence");
+        DeclarerServiceBrivel<TServiceSequenceAbsence>(334, u"TServiceSequenceAbsence");
+        DeclarerServiceBrivel<TServiceSequenceGrille>(335, u"TServiceSequenceGrille");
         DeclarerServiceBrivel<TServiceService>(336, u"TServiceService");
+        DeclarerServiceBrivel<TServiceSimulation>(344, u"TServiceSimulation");
         DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
+        DeclarerServiceBrivel<TServiceViolation>(368, u"TServiceViolation");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());

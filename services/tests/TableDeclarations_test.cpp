@@ -133,6 +133,8 @@ std::string NomAttendu(const std::string& AType) {
         // The rounding of marks shares its name with the mathematics helpers' own: it lives in the
         // namespace of its unit.
         {"TypeArrondi", "Type_Arrondi::TypeArrondi"},
+        // The grid sequences' rows are named apart from the grid settings' sequence labels.
+        {"TypeSequence", "TypeSequencePlaces"},
         {"IResultat", ToUtf8(GUIDToString(IResultat::IID))},
     };
     const auto alias = kAlias.find(AType);

@@ -1,0 +1,11 @@
+#include "declarations/courses/ServicesPlanification.h"
+
+TLX_SERVICE_IMPL(IServiceSimulation)
+TLX_SERVICE_IMPL(IServiceRelationClasseSimulation)
+TLX_SERVICE_IMPL(IServiceSequence)
+TLX_SERVICE_IMPL(IServiceSequenceGrille)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSimulation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationClasseSimulation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSequence, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSequenceGrille, NAC_Modification)

@@ -12,6 +12,7 @@
 #include "services/calendar/ServiceJourFerie.h"
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
+#include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAlignementMatierePrevisionnel.h"
@@ -275,6 +276,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePrioriteRessourceGroupeDeSalles>(212, u"TServicePrioriteRessourceGroupeDeSalles");
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
         DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
+        DeclarerServiceBrivel<TServiceRelationAlternancePeriodeCalendrierCalendrier>(230, u"TServiceRelationAlternancePeriodeCalendrierCalendrier");
         DeclarerServiceBrivel<TServiceRelationAssouplissementMatiereRessource>(231, u"TServiceRelationAssouplissementMatiereRessource");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");

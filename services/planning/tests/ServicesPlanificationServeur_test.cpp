@@ -209,3 +209,87 @@ TEST_F(ServicesPlanificationServeur, EachCreationAndModificationIsOneCommitTheOt
     r->XiSimulation()->LireArticle(r->XiSimulation()->NumeroDeIdent(b->XiSimulation()->IdentDeNumero(simulation)), sim);
     EXPECT_EQ(sim.Libelle, u"Essai 2");
 }
+
+TEST_F(ServicesPlanificationServeur, RefusalsComeBackAndChangeNothing) {
+    TypeProfesseur autreTable{};
+    B.Base()->XiProfesseur()->RemplirArticleDefaut(autreTable);
+    autreTable.Nom = u"Ident d'un professeur";
+    autreTable.Ident = 4242;
+    B.Base()->XiProfesseur()->CreerArticleSansControle(autreTable);
+    const uint32_t simulation = B.Ligne<TypeSimulation>(B.Base()->XiSimulation(), [](TypeSimulation& s) { s.Libelle = u"S"; });
+    const uint32_t avecCoefficient =
+        B.Ligne<TypeSimulation>(B.Base()->XiSimulation(), [](TypeSimulation& s) { s.Libelle = u"Coefficients"; });
+    B.Ligne<TypeCoefficientGeneral>(B.Base()->XiCoefficientGeneral(), [&](TypeCoefficientGeneral& k) {
+        k.NumeroMatiere = Matiere;
+        k.NumeroSimulation = avecCoefficient;
+    });
+    B.Couple.Enregistrer();
+    Connecter();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    essaitcp::Traiter(50);
+    const uintmax_t taille = TailleBase();
+    TClientServeurEssai& a = *Auteur;
+    const uint32_t identSimulation = B.Base()->XiSimulation()->IdentDeNumero(simulation);
+    uint32_t n = 0;
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu; // within the message
+    };
+    const String inexistant = u"Article inexistant", droits = u"droits suffisants";
+    const Cas cas[] = {
+        {"a consulting user's simulation", [&] { Distant<IServiceSimulation>(lecteur)->Creer(0, u"X", n); }, droits},
+        {"a consulting user's sequence", [&] { Distant<IServiceSequence>(lecteur)->Creer(u"X", 0, 1, n); }, droits},
+        {"a consulting user's simulation renamed",
+         [&] { Distant<IServiceSimulation>(lecteur)->ModifierLibelle(simulation, u"X"); }, droits},
+        {"a consulting user's incompatible teachers",
+         [&] { Distant<IServiceRelationProfsIncompatibles>(lecteur)->Creer(Prof1, Prof2, n); }, droits},
+        {"a consulting user's annual links",
+         [&] { Distant<IServiceRelationAlternancePeriodeCalendrierCalendrier>(lecteur)->CreerAnnuellesCalendrier(Calendrier); },
+         droits},
+        {"an unknown simulation", [&] { Distant<IServiceSimulation>(a, true)->ModifierLibelle(999999, u"X"); }, inexistant},
+        {"an unknown sequence rewritten",
+         [&] {
+             TypeSequencePlaces s{0, u"X", 0, 1};
+             Distant<IServiceSequence>(a, true)->Modifier(999999, s);
+         },
+         inexistant},
+        {"a teacher's ident as a class",
+         [&] { Distant<IServiceRelationClasseSimulation>(a, true)->Creer(4242, identSimulation, n); }, inexistant},
+        {"a genre beyond its enumeration",
+         [&] { Distant<IServiceRelationPersonnelRessource>(a)->Creer(Personnel, TypeGenreRessource(9), Classe, n); }, u""},
+        {"an hour of three characters",
+         [&] { Distant<IServiceSequenceAbsence>(a)->Creer(u"R", u"830", u"9h25", SeqMatin, n); },
+         u"''83::00'' n'est pas une date et heure valide"},
+        {"an hour of two characters",
+         [&] { Distant<IServiceSequenceAbsence>(a)->Creer(u"R", u"8h30", u"9h", SeqMatin, n); },
+         u"n'est pas une date et heure valide"},
+        {"a simulation whose coefficients have no service",
+         [&] { Distant<IServiceSimulation>(a)->Supprimer(avecCoefficient); }, u"IServiceCoefficientGeneral"},
+        {"a link naming a missing course",
+         [&] {
+             TypeRelationViolationCours r{};
+             B.Base()->XiRelationViolationCours()->RemplirArticleDefaut(r);
+             r.FNumeroCours = 999999;
+             Distant<IServiceViolation>(a, true)->CreerRelationCoursSurModele(r, n);
+         },
+         u""},
+    };
+    const uint32_t simulations = B.Base()->XiSimulation()->NombreArticles();
+    const uint32_t sequences = B.Base()->XiSequenceAbsence()->NombreArticles();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        EXPECT_NE(message.find(c.Attendu), String::npos) << ToUtf8(message);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiSimulation()->NombreArticles(), simulations);
+    EXPECT_EQ(B.Base()->XiSequenceAbsence()->NombreArticles(), sequences);
+    EXPECT_EQ(B.Base()->XiRelationPersonnelRessource()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Base()->XiRelationViolationCours()->NombreArticles(), 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -27,17 +27,17 @@ void TServiceViolation::CreerSurModele(TypeViolation& AViolation, uint32_t& ANum
     EnTransaction([&] { ANumeroCree = Base()->XiViolation()->CreerArticle(AViolation); });
 }
 
+// The fathers are read first, so that a model carrying a stale or empty father is not refused
+// for it; the references are then checked whole, a missing course, accomplice or violation
+// refused before any change.
 void TServiceViolation::CompleterRelation(TypeRelationViolationCours& ARelation) const {
     TBaseXiBrv* b = Base();
-    b->XiRelationViolationCours()->VerifierReferences(&ARelation);
     TypeCours cours{};
-    b->XiCours()->LireArticle(ARelation.FNumeroCours, cours);
-    ARelation.FNumeroCoursPere = cours.NumeroCoursPere;
-    if (ARelation.FContribution.FNumeroCompliceEsclave != 0) {
-        TypeCours complice{};
-        b->XiCours()->LireArticle(ARelation.FContribution.FNumeroCompliceEsclave, complice);
-        ARelation.FContribution.FNumeroPereDeCompliceEsclave = complice.NumeroCoursPere;
-    }
+    if (b->XiCours()->TryLireArticle(ARelation.FNumeroCours, cours)) ARelation.FNumeroCoursPere = cours.NumeroCoursPere;
+    if (ARelation.FContribution.FNumeroCompliceEsclave != 0 &&
+        b->XiCours()->TryLireArticle(ARelation.FContribution.FNumeroCompliceEsclave, cours))
+        ARelation.FContribution.FNumeroPereDeCompliceEsclave = cours.NumeroCoursPere;
+    b->XiRelationViolationCours()->VerifierReferences(&ARelation);
 }
 
 void TServiceViolation::CreerRelationCoursSurModele(TypeRelationViolationCours& ARelation, uint32_t& ANumeroCree) {

@@ -87,7 +87,12 @@ struct TBasePlanificationEssai : TBaseCoursEssai {
         });
     }
     uint32_t NouveauCalendrier(const String& ALibelle) {
-        return Ligne<TypeCalendrier>(Base()->XiCalendrier(), [&](TypeCalendrier& c) { c.Libelle = ALibelle; });
+        // Ranks are unique.
+        const uint32_t rang = Base()->XiCalendrier()->NombreArticles() + 1;
+        return Ligne<TypeCalendrier>(Base()->XiCalendrier(), [&](TypeCalendrier& c) {
+            c.Libelle = ALibelle;
+            c.Rang = decltype(c.Rang)(rang);
+        });
     }
     uint32_t NouvellePeriode(const String& ALibelle, const TypeDomaine& ASemaines) {
         return Ligne<TypePeriodeCalendrier>(Base()->XiPeriodeCalendrier(), [&](TypePeriodeCalendrier& p) {

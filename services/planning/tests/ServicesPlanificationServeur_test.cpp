@@ -205,6 +205,13 @@ TEST_F(ServicesPlanificationServeur, EachCreationAndModificationIsOneCommitTheOt
         {b->XiRelationRessourceEleve(), r->XiRelationRessourceEleve()},
     };
     for (const auto& [ici, relu] : tables) EXPECT_EQ(relu->NombreArticles(), ici->NombreArticles()) << ToUtf8(ici->ClassName());
+    TypeViolation violationRelue{};
+    r->XiViolation()->LireArticle(r->XiViolation()->NumeroDeIdent(b->XiViolation()->IdentDeNumero(violation)), violationRelue);
+    EXPECT_EQ(violationRelue.FDureeDP, 3u) << "the rewritten violation";
+    TypeRelationViolationCours lienRelu{};
+    r->XiRelationViolationCours()->LireArticle(
+        r->XiRelationViolationCours()->NumeroDeIdent(b->XiRelationViolationCours()->IdentDeNumero(relation)), lienRelu);
+    EXPECT_EQ(r->XiCours()->IdentDeNumero(lienRelu.FNumeroCoursPere), b->XiCours()->IdentDeNumero(lue.FNumeroCoursPere));
     TypeSimulation sim{};
     r->XiSimulation()->LireArticle(r->XiSimulation()->NumeroDeIdent(b->XiSimulation()->IdentDeNumero(simulation)), sim);
     EXPECT_EQ(sim.Libelle, u"Essai 2");

@@ -8,6 +8,7 @@
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "foundation/serialisation/Resultat.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/people/TableBrv_Professeur.h"

@@ -1,0 +1,181 @@
+// The engine's placements on part of a course's weeks, driven by a logged-in client through the
+// real course services (no stand-in): the course is split by the course service first, the
+// piece on the asked weeks is placed, the other keeps its weeks, and the pieces merge back
+// only once nothing holds them apart. Each call is one commit the second client receives.
+
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "services/courses/tests/ParcoursCoursEssai.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using namespace essai_serveur;
+
+class PlacementSemainesServeur : public essai_parcours::TParcoursCoursServeurEssai {
+protected:
+    void SetUp() override {
+        TParcoursCoursServeurEssai::SetUp();
+        Auteur = &NouveauClient();
+        TClientServeurEssai& autre = NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        Autre = &autre;
+        CoursDirect = Distant<IServiceCoursDirect>(*Auteur);
+        Placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+        Annee = B.Base()->RequetesDomaines()->DomaineAnneeScolaire();
+        essaitcp::Traiter(50);
+    }
+    // A simple course of two places with the teacher, off the grid (on the halves' calendar).
+    uint32_t NouveauCours() {
+        TCardinalDynArray crees;
+        const uint32_t profs[] = {B.Prof};
+        UnCommit("created", [&] {
+            crees = CoursDirect->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs,
+                                                   Professeur, 0, false, 0);
+        });
+        return crees.empty() ? 0 : crees[0];
+    }
+    void Placer(uint32_t ACours, uint32_t APlace, const TypeDomaine& ASemaines) {
+        TCardinalDynArray cousins;
+        UnCommit("placed", [&] {
+            EXPECT_TRUE(
+                Placement->Placer(ACours, APlace, SemaineAB, 0, ASemaines, CDomaineVide, {}, cousins).Empty());
+        });
+    }
+    // The pieces of the course's identifier and calendar (its children aside), by number.
+    std::map<uint32_t, TypeCours> Pieces(uint32_t ACours) const {
+        TXiCours* t = B.Base()->XiCours();
+        const TypeCours c = B.Cours(ACours);
+        std::map<uint32_t, TypeCours> r;
+        for (uint32_t n : t->TousLesNumeros()) {
+            const TypeCours p = B.Cours(n);
+            if (p.IdentifiantCours != c.IdentifiantCours || p.NumeroCalendrier != c.NumeroCalendrier ||
+                p.Parente == CoursFils)
+                continue;
+            r[n] = p;
+        }
+        return r;
+    }
+    // The teacher's weeks on the piece, within the school year.
+    TypeDomaine SemainesDuProf(uint32_t ACours) const {
+        TypeDomaine d;
+        for (uint32_t l : B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCours(ACours))
+            if (B.Lien(l).NumeroRessource == B.Prof) d = d + B.Lien(l).DomaineRelation;
+        return d * Annee;
+    }
+    static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) { return TBaseCoursEssai::Semaines(ADebut, AFin); }
+    int32_t Compactage() const { return Compteurs->FPourCompactageCours->FCompteur; }
+
+    TClientServeurEssai* Auteur = nullptr;
+    ComPtr<IServiceCoursDirect> CoursDirect;
+    ComPtr<IServicePlacementCoursDirect> Placement;
+    TypeDomaine Annee;
+};
+
+} // namespace
+
+// The weeks asked widen to the calendar's half that holds them; the course's other half goes
+// to a copy, which keeps the course's state and place there.
+TEST_F(PlacementSemainesServeur, APlacementOnSomeWeeksSplitsTheCourseAndPlacesThePieceOfThoseWeeks) {
+    const uint32_t horsGrille = B.Base()->ParametresGrille()->PlacesParSemaine();
+    const TypeDomaine premiers = Semaines(1, 26) * Annee, derniers = Semaines(27, 52) * Annee;
+    struct Cas {
+        const char* Libelle;
+        uint32_t PlaceAvant; // the course placed there on every week first; horsGrille: not placed
+        uint32_t Place;
+        TypeDomaine Semaines;
+        // Expected (place, placed) of the pieces holding the first half and the second half.
+        uint32_t PlacePremiers;
+        bool PremiersPoses;
+        uint32_t PlaceDerniers;
+        bool DerniersPoses;
+    };
+    const Cas cas[] = {
+        {"an unplaced course placed on two weeks", horsGrille, 20, Semaines(3, 4), 20, true, horsGrille, false},
+        {"a placed course moved on two weeks of the second half", 50, 60, Semaines(30, 31), 50, true, 60, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t cours = NouveauCours();
+        ASSERT_NE(cours, 0u);
+        if (c.PlaceAvant != horsGrille) Placer(cours, c.PlaceAvant, CDomainePlein);
+        Placer(cours, c.Place, c.Semaines);
+        EXPECT_EQ(Compactage(), 0) << "the holds all given back";
+        const std::map<uint32_t, TypeCours> pieces = Pieces(cours);
+        ASSERT_EQ(pieces.size(), 2u) << "split, and not merged back";
+        const auto piece = [&](uint32_t ASemaine) {
+            for (const auto& [n, p] : pieces)
+                if (p.DomainePotentiel.Contient(ASemaine)) return p;
+            return TypeCours{};
+        };
+        const TypeCours a = piece(1), b = piece(27);
+        EXPECT_EQ(a.DomainePotentiel * Annee, premiers);
+        EXPECT_EQ(b.DomainePotentiel * Annee, derniers);
+        EXPECT_EQ(a.Etat == Pose, c.PremiersPoses);
+        EXPECT_EQ(b.Etat == Pose, c.DerniersPoses);
+        if (c.PremiersPoses) EXPECT_EQ(a.Place, c.PlacePremiers);
+        if (c.DerniersPoses) EXPECT_EQ(b.Place, c.PlaceDerniers);
+        for (const auto& [n, p] : pieces)
+            EXPECT_EQ(SemainesDuProf(n), p.DomainePotentiel * Annee) << "the teacher's link follows piece " << n;
+    }
+}
+
+// Placed where it already is, on part of its weeks: the split's pieces share place and state,
+// nothing holds them apart once the placement ends, and they merge back into one course.
+TEST_F(PlacementSemainesServeur, PiecesOfTheSamePlaceMergeBackOnceThePlacementEnds) {
+    const uint32_t cours = NouveauCours();
+    ASSERT_NE(cours, 0u);
+    Placer(cours, 20, CDomainePlein);
+    Placer(cours, 20, Semaines(3, 4));
+    EXPECT_EQ(Compactage(), 0);
+    const std::map<uint32_t, TypeCours> pieces = Pieces(cours);
+    ASSERT_EQ(pieces.size(), 1u);
+    const TypeCours& c = pieces.begin()->second;
+    EXPECT_EQ(c.Etat, Pose);
+    EXPECT_EQ(c.Place, 20u);
+    EXPECT_EQ(c.DomaineCours * Annee, Annee);
+    EXPECT_EQ(SemainesDuProf(pieces.begin()->first), Annee);
+}
+
+// A placed father whose children are off the grid, the first on the first half's weeks only, the
+// second on the second half's only, split on the first half: each piece has a child without
+// weeks, so the split takes both pieces off the grid, where (same place, same state, disjoint
+// weeks) the second unplacing would merge them straight back. The split holds them apart: the
+// two pieces stay, and the created piece comes back.
+TEST_F(PlacementSemainesServeur, AFatherSplitWithBothPiecesUnplacedStaysSplit) {
+    TXiCours* t = B.Base()->XiCours();
+    const uint32_t pere = NouveauCours();
+    ASSERT_NE(pere, 0u);
+    uint32_t fils1 = 0, fils2 = 0;
+    UnCommit("first child", [&] { fils1 = CoursDirect->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0); });
+    UnCommit("second child", [&] { fils2 = CoursDirect->CreerFils(pere, SemaineAB, 1, 1, 0, 0, 0); });
+    Placer(pere, 40, CDomainePlein);
+    ASSERT_EQ(B.Cours(pere).Etat, Pose);
+    const auto semainesDuFils = [&](uint32_t AFils, const TypeDomaine& ASemaines) {
+        TypeCours f;
+        t->LireArticle(AFils, f);
+        f.DomaineCours = ASemaines;
+        f.Etat = APoser;
+        t->ModifierArticleSansControle(AFils, f);
+    };
+    semainesDuFils(fils1, Semaines(1, 26));
+    semainesDuFils(fils2, Semaines(27, 52));
+
+    uint32_t cree = 0;
+    UnCommit("split", [&] { EXPECT_TRUE(CoursDirect->Fractionner(pere, Semaines(1, 26).FSemaines, cree).Empty()); });
+    EXPECT_EQ(Compactage(), 0);
+    ASSERT_NE(cree, 0u);
+    ASSERT_TRUE(t->Existe(cree)) << "the copy merged straight back into the father";
+    EXPECT_EQ(Pieces(pere).size(), 2u);
+    EXPECT_EQ(B.Cours(pere).DomainePotentiel * Annee, Semaines(1, 26) * Annee);
+    EXPECT_EQ(B.Cours(cree).DomainePotentiel * Annee, Semaines(27, 52) * Annee);
+    EXPECT_NE(B.Cours(pere).Etat, Pose);
+    EXPECT_NE(B.Cours(cree).Etat, Pose);
+}

@@ -5,7 +5,7 @@
 
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
-#include "queries/calendrier/RequetesDomaines.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,7 +32,9 @@ protected:
         Autre = &autre;
         CoursDirect = Distant<IServiceCoursDirect>(*Auteur);
         Placement = Distant<IServicePlacementCoursDirect>(*Auteur);
-        Annee = B.Base()->RequetesDomaines()->DomaineAnneeScolaire();
+        // The weeks of the school year, which the pieces of a split share out.
+        Annee = Semaines(1, uint32_t(B.Base()->ParametresAnnee()->NombreSemaines()));
+        ASSERT_TRUE(Annee.Contient(27) && !Annee.Contient(52));
         essaitcp::Traiter(50);
     }
     // A simple course of two places with the teacher, off the grid (on the halves' calendar).
@@ -179,3 +184,88 @@ TEST_F(PlacementSemainesServeur, AFatherSplitWithBothPiecesUnplacedStaysSplit) {
     EXPECT_NE(B.Cours(pere).Etat, Pose);
     EXPECT_NE(B.Cours(cree).Etat, Pose);
 }
+
+// Seeded runs: placements, moves and unplacings of random courses, on every week or on two weeks
+// of the year, sent by the client. After each step the pieces of each course still hold each
+// week of the year exactly once, each piece's teacher link lies on its weeks, no teacher is
+// placed twice at a place, and every compaction hold is given back.
+
+namespace {
+
+class PlacementSemainesAleatoire : public PlacementSemainesServeur, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    // What breaks the invariants, empty when they hold.
+    std::string Ecart() const {
+        TXiCours* t = B.Base()->XiCours();
+        std::map<uint32_t, TypeDomaine> semainesParCours;
+        std::vector<uint32_t> places;
+        for (uint32_t n : t->TousLesNumeros()) {
+            const TypeCours c = B.Cours(n);
+            const TypeDomaine d = c.DomainePotentiel * Annee;
+            TypeDomaine& deja = semainesParCours[c.IdentifiantCours];
+            if (!(deja * d).EstVide()) return "course " + std::to_string(n) + ": a week held twice";
+            deja = deja + d;
+            if (SemainesDuProf(n) != d) return "course " + std::to_string(n) + ": the teacher's link";
+            if (c.Etat == Pose || c.Etat == Impose) places.push_back(n);
+        }
+        for (const auto& [ident, d] : semainesParCours)
+            if (d != Annee) return "identifier " + std::to_string(ident) + ": weeks lost";
+        for (size_t i = 0; i < places.size(); ++i)
+            for (size_t j = i + 1; j < places.size(); ++j) {
+                const TypeCours a = B.Cours(places[i]), b = B.Cours(places[j]);
+                if ((a.DomaineCours * b.DomaineCours * Annee).EstVide()) continue;
+                if (a.Place < b.Place + b.Duree && b.Place < a.Place + a.Duree)
+                    return "courses " + std::to_string(places[i]) + " and " + std::to_string(places[j]) +
+                           ": the teacher placed twice";
+            }
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_P(PlacementSemainesAleatoire, PiecesKeepTheYearsWeeksAndTheTeacherIsNeverPlacedTwice) {
+    std::mt19937 alea(GetParam());
+    TXiCours* t = B.Base()->XiCours();
+    const uint32_t places = B.Base()->ParametresGrille()->PlacesParSemaine();
+    for (int i = 0; i < 4; ++i) ASSERT_NE(NouveauCours(), 0u);
+    uint32_t derniere = 1;
+    while (Annee.Contient(derniere + 1)) ++derniere;
+    ASSERT_GT(derniere, 2u);
+    int32_t fractionnes = 0;
+    for (int pas = 0; pas < 30; ++pas) {
+        const std::vector<uint32_t> tous = t->TousLesNumeros();
+        const uint32_t c = tous[alea() % tous.size()];
+        TypeDomaine semaines = CDomainePlein;
+        if (alea() % 2) {
+            const uint32_t s = 1 + alea() % (derniere - 1);
+            semaines = Semaines(s, s + 1);
+        }
+        const uint32_t operation = alea() % 3;
+        const size_t avant = tous.size();
+        std::string etape = "step " + std::to_string(pas) + " course " + std::to_string(c);
+        const String refus = MessageDuRefus([&] {
+            if (operation == 2) {
+                etape += " unplaced on " + ToUtf8(semaines.ToString());
+                const uint32_t liste[] = {c};
+                EXPECT_TRUE(Placement->Deposer(liste, semaines, CDomaineVide, {}).empty());
+            } else {
+                const uint32_t place = alea() % (places - B.Cours(c).Duree);
+                etape += " placed at " + std::to_string(place) + " on " + ToUtf8(semaines.ToString());
+                TCardinalDynArray cousins;
+                Placement->Placer(c, place, SemaineAB, 0, semaines, CDomaineVide, {}, cousins);
+            }
+        });
+        SCOPED_TRACE(etape);
+        EXPECT_TRUE(refus.empty()) << ToUtf8(refus);
+        essaitcp::Traiter(5);
+        if (t->TousLesNumeros().size() > avant) ++fractionnes;
+        EXPECT_EQ(Compactage(), 0);
+        EXPECT_FALSE(B.Base()->EnTransaction());
+        EXPECT_EQ(Ecart(), "");
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(fractionnes, 0) << "the runs do split courses";
+}
+
+INSTANTIATE_TEST_SUITE_P(Graines, PlacementSemainesAleatoire, ::testing::Range(1u, 7u));

@@ -63,10 +63,15 @@ void TRemplacementRessourcesCours::VerifierRessources() const {
 
 TypeRefusMultiple TRemplacementRessourcesCours::Executer() {
     VerifierRessources();
-    // Compacting courses is the course service's, not in this server yet: nothing compacts
-    // courses meanwhile, so only the substitutes' updates are held. A base without substitute
-    // courses has none to hold: the substitute service, which this server may not serve, is
-    // then not asked (courses are created with their resources through here).
+    // A course split below holds the compaction from then on, so that its pieces do not merge
+    // back while their links change; given back at the end naming no course. A base without
+    // substitute courses has no substitute updates to hold: the substitute service, which this
+    // server may not serve, is then not asked (courses are created with their resources through
+    // here).
+    struct TFinMaintienRemplacement {
+        std::optional<TMaintienCompactageCours>& Maintien;
+        ~TFinMaintienRemplacement() { Maintien.reset(); }
+    } finMaintien{FMaintienCompactage};
     if (!Base()->XiCours()->NumerosCoursDesStatuts(CStatutsSubstitutsRemplacement).empty())
         GetServiceSubstitut(FServiceAppelant->GetListeProxiesServices(), FSubstituts);
     if (FSubstituts) FSubstituts->VerrouillerMajAnnulationsPourFairePlace();
@@ -105,8 +110,21 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                 throw EArgumentInvalide(u"Modif ressource de substitut via service normal");
             const TypeDomaine d = DomaineTraiteDuCours(ACours, c);
             if (!(c.DomainePotentiel - d).EstVide() &&
-                (c.Parente != CoursSimple || b->XiCours()->EstCoEnseignementSimple(ACours)) && !EstFeriePurAutorise(d))
-                LeverCoursRemplacementIndisponible(u"FractionnerCours");
+                (c.Parente != CoursSimple || b->XiCours()->EstCoEnseignementSimple(ACours)) && !EstFeriePurAutorise(d)) {
+                // D becomes a course of its own; the work goes on with the course, now on D.
+                if (!FMaintienCompactage) {
+                    GetServiceDeListe(FServiceAppelant->GetListeProxiesServices(), FCoursDirect);
+                    FMaintienCompactage.emplace(FCoursDirect.get());
+                }
+                uint32_t copie = 0;
+                const TypeRefus r = FCoursDirect->Fractionner(ACours, d.FSemaines, copie);
+                if (!r.Empty()) {
+                    ETransmetteurRefus e(CODE_REFUS_FRACTIONNEMENT);
+                    e.Codes = r;
+                    throw e;
+                }
+                FServiceAppelant->LireCours(ACours, c);
+            }
 
             struct TRessourceAEnlever {
                 TypeGenreRessource Genre;

@@ -8,7 +8,9 @@
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "foundation/collections/EnsembleDe.h"
+#include "services/courses/ServiceCoursDirect.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,4 +54,7 @@ private:
     // The substitute service, asked only when the base holds substitute courses: without any
     // there is no cancellation to hold or update and no room to make among them.
     ComPtr<IServiceSubstitut> FSubstituts;
+    // The course service's compaction, held from the first split on until the end of Executer.
+    ComPtr<IServiceCoursDirect> FCoursDirect;
+    std::optional<TMaintienCompactageCours> FMaintienCompactage;
 };

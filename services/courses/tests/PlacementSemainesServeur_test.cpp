@@ -4,6 +4,7 @@
 // only once nothing holds them apart. Each call is one commit the second client receives.
 
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
@@ -183,6 +184,42 @@ TEST_F(PlacementSemainesServeur, AFatherSplitWithBothPiecesUnplacedStaysSplit) {
     EXPECT_EQ(B.Cours(cree).DomainePotentiel * Annee, Semaines(27, 52) * Annee);
     EXPECT_NE(B.Cours(pere).Etat, Pose);
     EXPECT_NE(B.Cours(cree).Etat, Pose);
+}
+
+// A teacher replaced on part of a father's weeks: the father is split so that those weeks form a
+// course of their own, which takes the new teacher; the other piece keeps the old one.
+TEST_F(PlacementSemainesServeur, AResourceChangeOnPartOfAFathersWeeksSplitsItFirst) {
+    TXiCours* t = B.Base()->XiCours();
+    const uint32_t pere = NouveauCours();
+    ASSERT_NE(pere, 0u);
+    UnCommit("a child", [&] { CoursDirect->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0); });
+    Placer(pere, 40, CDomainePlein);
+    const uint32_t nouveau = B.NouveauProfesseur(u"Durand");
+    const std::vector<uint32_t> avant = t->TousLesNumeros();
+    const uint32_t liste[] = {pere};
+    UnCommit("the teacher replaced on the first half", [&] {
+        EXPECT_TRUE(Distant<IServiceRessourceCoursDirect>(*Auteur)
+                        ->ModifierRessources(liste, Professeur, {B.Prof}, {nouveau}, Semaines(1, 26).FSemaines, {})
+                        .empty());
+    });
+    EXPECT_EQ(Compactage(), 0);
+    const std::map<uint32_t, TypeCours> pieces = Pieces(pere);
+    ASSERT_EQ(pieces.size(), 2u);
+    const auto profsDe = [&](uint32_t ACours) {
+        std::map<uint32_t, TypeDomaine> r;
+        for (uint32_t l : B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCours(ACours))
+            if (B.Lien(l).GenreRessource == Professeur) r[B.Lien(l).NumeroRessource] = B.Lien(l).DomaineRelation * Annee;
+        return r;
+    };
+    for (const auto& [n, p] : pieces) {
+        const bool premiers = p.DomainePotentiel.Contient(1);
+        SCOPED_TRACE(premiers ? "the first half" : "the second half");
+        EXPECT_EQ(p.DomainePotentiel * Annee, (premiers ? Semaines(1, 26) : Semaines(27, 52)) * Annee);
+        EXPECT_EQ(p.Etat, Pose);
+        EXPECT_EQ(p.Place, 40u);
+        const std::map<uint32_t, TypeDomaine> attendu = {{premiers ? nouveau : B.Prof, p.DomainePotentiel * Annee}};
+        EXPECT_EQ(profsDe(n), attendu);
+    }
 }
 
 // Seeded runs: placements, moves and unplacings of random courses, on every week or on two weeks

@@ -385,12 +385,12 @@ TEST_F(DifferenciationGaevServeur, ARefusalAnswersItsCodesAndTakesEverythingBack
         EXPECT_EQ(s->DifferencierGaev(c.Cours, c.Remplace, remplacant, u"", CDomainePlein, true), c.Attendu);
         EXPECT_EQ(remplacant, c.Remplacant) << "no copy to name";
     }
-    // Half the weeks of a co-taught course: the split it needs belongs to the course service,
-    // not offered here, and is told as such.
+    // Half the weeks of a co-taught course: the split it needs is asked of the course service,
+    // which this base does not serve, and is told as such.
     EXPECT_NE(MessageDuRefus([&] {
                   uint32_t remplacant = 0;
                   s->DifferencierGaev(coEnseigne, Espagnol, remplacant, u"", TBaseCoursEssai::Semaines(1, 26), true);
-              }).find(u"FractionnerCours"),
+              }).find(u"Service non recens"),
               String::npos);
     EXPECT_EQ(GroupesDu(coEnseigne), (std::vector<uint32_t>{Espagnol}));
     EXPECT_FALSE(MessageDuRefus([&] {

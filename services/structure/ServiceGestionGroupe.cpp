@@ -9,6 +9,7 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesCours.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
@@ -34,8 +35,19 @@ bool EstSubstitutComposante(TypeStatutCours AStatut) {
     return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule || AStatut == EnseignementPermanence;
 }
 
-[[noreturn]] void ComposanteIndisponible(const char16_t* AOperation) {
-    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
+// One resource of a normal course replaced over some weeks by the course service (0: none on that
+// side); its refusal codes.
+TypeRefus ModifierRessourceDuCoursNormal(IListeServicesInvocables* AListe, uint32_t ACours, TypeGenreRessource AGenre,
+                                        uint32_t AAncienne, uint32_t ANouvelle, const TypeDomaine& ASemaines,
+                                        const TypeOptionsModifRessource& AOptions) {
+    ComPtr<IServiceRessourceCoursDirect> ressources;
+    GetServiceDeListe(AListe, ressources);
+    const uint32_t cours[] = {ACours};
+    TCardinalDynArray anciennes, nouvelles;
+    if (AAncienne) anciennes.push_back(AAncienne);
+    if (ANouvelle) nouvelles.push_back(ANouvelle);
+    return EnsembleRefusDeRefusMultiple(
+        ressources->ModifierRessources(cours, AGenre, anciennes, nouvelles, ASemaines.FSemaines, AOptions));
 }
 
 TypeDomaine AnneeComposante() {
@@ -160,7 +172,7 @@ void TServiceGestionGroupe::AjouterComposante(uint32_t AGroupe, uint32_t ACompos
 }
 
 void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre,
-                                                  bool, bool) {
+                                                  bool AAutoriserSuppressionSubstituts, bool ATest) {
     TBaseXiBrv* b = Base();
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     const TypeDomaine annee = AnneeComposante();
@@ -173,8 +185,18 @@ void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t ACo
         b->XiCours()->LireArticle(c, leCours);
         const TypeDomaine semaines = liens->DomaineDeLaRessourceDansLeCours(Groupe, AGroupe, c, annee);
         if (leCours.StatutCours == EnseignementNormal) {
-            // A normal course takes the component through the course service, not on this server yet.
-            ComposanteIndisponible(u"ModifierRessourceDuCours");
+            // A normal course takes the component through the course service, over the group's weeks.
+            TypeOptionsModifRessource options{cSansGererComposantes};
+            if (!AAutoriserSuppressionSubstituts) options.Include(cSansSupprimerSubstitut);
+            const TypeRefus refus =
+                ModifierRessourceDuCoursNormal(GetListeProxiesServices(), c, AGenre, 0, AComposante, semaines, options);
+            if (refus.Empty()) continue;
+            if (refus == TypeRefus{CODE_REFUS_FAIRE_PLACE_SUBSTITUT}) {
+                if (AAutoriserSuppressionSubstituts || ATest) continue;
+                throw EErreurGroupeComposanteSubstituts(
+                    u"Ajout composante refusé: superposition, dont suppression non autorisée");
+            }
+            throw EErreurGroupeComposanteCoursNormaux(u"Refus non géré à ModifierRessource ?");
         }
         if (!EstSubstitutComposante(leCours.StatutCours)) continue;
         if (!substituts) GetServiceSubstitut(GetListeProxiesServices(), substituts);
@@ -208,13 +230,26 @@ void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroup
         for (uint32_t r : liens->NumerosRelationsDeLaRessourceSurDomaine(Groupe, ANumeroGroupe, annee))
             cours.insert(liens->GetArticle(r, 1)->Contenu().NumeroCours);
         ComPtr<IServiceSubstitut> substituts;
+        bool normauxArretes = false;
         for (uint32_t c : cours) {
             TypeCours leCours;
             b->XiCours()->LireArticle(c, leCours);
-            if (leCours.StatutCours == EnseignementNormal) ComposanteIndisponible(u"ModifierRessourceDuCours");
+            const TypeDomaine semaines = liens->DomaineDeLaRessourceDansLeCours(Groupe, ANumeroGroupe, c, annee);
+            if (leCours.StatutCours == EnseignementNormal) {
+                // The component, then the emptied group, leave the course; the first refusal ends
+                // the walk over the normal courses.
+                if (normauxArretes) continue;
+                const TypeOptionsModifRessource options{cSansGererComposantes};
+                normauxArretes = !ModifierRessourceDuCoursNormal(GetListeProxiesServices(), c, AGenreComposante,
+                                                                 ANumeroComposante, 0, semaines, options)
+                                      .Empty() ||
+                                 (vide && !ModifierRessourceDuCoursNormal(GetListeProxiesServices(), c, Groupe,
+                                                                          ANumeroGroupe, 0, semaines, options)
+                                               .Empty());
+                continue;
+            }
             if (!EstSubstitutComposante(leCours.StatutCours)) continue;
             if (!substituts) GetServiceSubstitut(GetListeProxiesServices(), substituts);
-            const TypeDomaine semaines = liens->DomaineDeLaRessourceDansLeCours(Groupe, ANumeroGroupe, c, annee);
             substituts->ModifierRessourceSubstitut(c, AGenreComposante, ANumeroComposante, 0, 0, annee, semaines,
                                                    leCours.Place, leCours.Duree, true,
                                                    TypeOptionsModificationRessourceCours{});

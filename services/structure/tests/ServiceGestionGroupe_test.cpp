@@ -215,3 +215,24 @@ TEST(ServiceGestionGroupe, TheLastComponentRemovedTakesTheGroupOutOfItsSubstitut
         EXPECT_TRUE(b.Base()->XiRelationGroupeComposante()->EstSansComposante(s.Groupe));
     }
 }
+
+// A normal course of the group takes the component added to the group, over the group's weeks in
+// it (widened to the calendar's periods, as every resource change of a course).
+TEST_F(ServiceGestionGroupeServeur, TheGroupsNormalCoursesTakeTheAddedComponent) {
+    TComposantesEssai s(B);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceGestionGroupe> service = Distant<IServiceGestionGroupe>(auteur);
+    TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+    const TypeDomaine semaines = TBaseCoursEssai::Semaines(1, 30);
+    const uint32_t cours = B.NouveauCoursPlace(semaines);
+    B.Lier(cours, s.Groupe, Groupe, semaines);
+    essaitcp::Traiter(50);
+
+    service->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true);
+    const uint32_t lien = liens->ChercherRelation(cours, PartieDivision, s.Anglais);
+    ASSERT_NE(lien, 0u) << "the course holds the component";
+    EXPECT_TRUE(semaines <= B.Lien(lien).DomaineRelation) << "over the group's weeks";
+    EXPECT_NE(liens->ChercherRelation(cours, Groupe, s.Groupe), 0u) << "the group kept in the course";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

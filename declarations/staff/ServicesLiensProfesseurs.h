@@ -1,6 +1,8 @@
 #pragma once
 // The declarations of the services of the activities outside teaching and of the teachers' links
-// to them, to subjects, to levels, to subject groups per level and to discipline poles, and of the restricted teaching teams.
+// to them, to subjects, to levels, to subject groups per level and to discipline poles, of the restricted
+// teaching teams, of the teachers concerned by a resource absence and of the pairs of teachers that
+// must not meet.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -12,9 +14,11 @@
 #include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/people/TableBrv_RelationProfNiveau.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableBrv_RelationProfsIncompatibles.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/remaining/TableBrv_AHE.h"
 #include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
 
 #include <span>
 
@@ -104,3 +108,18 @@ TLX_SERVICE(IServiceRelationProfPoleDisciplinaire, "{CFBA04D8-D7CE-4658-965B-7F4
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(RelationProfPoleDisciplinaire)
+
+TLX_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}",
+    (void, Creer, (Entree, uint32_t, ANumeroAbsenceRessource), (Entree, uint32_t, ANumeroProf),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationAbsenceRessourceProf)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauArticles),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationAbsenceRessourceProf)
+
+TLX_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}",
+    (void, Creer, (Entree, uint32_t, ANumeroProf1), (Entree, uint32_t, ANumeroProf2), (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfsIncompatibles)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsProfsIncompatibles),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationProfsIncompatibles)

@@ -9,7 +9,7 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/staff/ServicesPersonnels.h"
-#include "declarations/staff/ServicesRelationsProfesseurs.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "services/ServiceBrivel.h"
 
 class TServiceRelationAbsenceRessourceProf : public TServiceBrivel, public virtual IServiceRelationAbsenceRessourceProf {

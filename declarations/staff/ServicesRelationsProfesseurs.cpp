@@ -1,7 +1,0 @@
-#include "declarations/staff/ServicesRelationsProfesseurs.h"
-
-TLX_SERVICE_IMPL(IServiceRelationAbsenceRessourceProf)
-TLX_SERVICE_IMPL(IServiceRelationProfsIncompatibles)
-
-TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationAbsenceRessourceProf, NAC_Modification)
-TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationProfsIncompatibles, NAC_Modification)

@@ -54,6 +54,7 @@
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
+#include "services/people/ServicesStatuts.h"
 #include "services/planning/ServiceSaisiePrecision.h"
 #include "services/planning/ServiceViolation.h"
 #include "services/planning/ServicesRelationsRessources.h"
@@ -315,6 +316,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");
+        DeclarerServiceBrivel<TServiceStatut>(354, u"TServiceStatut");
+        DeclarerServiceBrivel<TServiceStatutEleve>(355, u"TServiceStatutEleve");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
         DeclarerServiceBrivel<TServiceViolation>(368, u"TServiceViolation");

@@ -15,6 +15,7 @@
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
+#include "services/people/ServicesStatuts.h"
 
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
     TServiceInvocable::Creer<TServiceAuthentifiant>(AListe, ABase);
@@ -44,4 +45,6 @@ void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv*
     TServiceInvocable::Creer<TServicePersonnelHistorique>(AListe, ABase);
     TServiceInvocable::Creer<TServicePrecisionDroit>(AListe, ABase);
     TServiceInvocable::Creer<TServiceProfesseur>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceStatut>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceStatutEleve>(AListe, ABase);
 }

@@ -1,0 +1,182 @@
+#include "services/people/ServicesStatuts.h"
+
+#include "declarations/mirrors/ServicesGEP.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_StatutEleve.h"
+
+#include "foundation/rtl/Format.h"
+
+#include <string_view>
+
+TLX_CLASS_IMPL(TServiceStatut)
+TLX_CLASS_IMPL(TServiceStatutEleve)
+
+namespace {
+
+// Read the status (EExceptionArticleInexistant when there is none), change it, write it back.
+template <class X, class T, class F>
+void ModifierStatutLu(X* ATable, uint32_t ANumero, F&& AModifier) {
+    T ligne;
+    ATable->LireArticle(ANumero, ligne);
+    AModifier(ligne);
+    ATable->ModifierArticle(ANumero, ligne);
+}
+
+// Every status parameter, ANumeroCree and the model record bound to the service's own table.
+std::vector<TServiceBrivel::TParametreArticle> ParametresStatuts(TXiClientServeur_* ATable,
+                                                                 const TDeclarationService& ADeclaration,
+                                                                 const char16_t* ANumero, const char16_t* AModele,
+                                                                 const char16_t* ATableau = nullptr) {
+    std::vector<TServiceBrivel::TParametreArticle> articles;
+    for (const TDeclarationMethode& m : ADeclaration.Methodes) {
+        const std::u16string_view nom = m.Nom;
+        if (nom == u"CreerSurModele") {
+            articles.push_back({m.Nom, AModele, ATable, true});
+            articles.push_back({m.Nom, u"ANumeroCree", ATable});
+        } else if (nom == u"Creer") {
+            articles.push_back({m.Nom, u"ANumeroCree", ATable});
+        } else if (nom == u"SupprimerTableau") {
+            articles.push_back({m.Nom, ATableau, ATable});
+        } else {
+            articles.push_back({m.Nom, ANumero, ATable});
+        }
+    }
+    return articles;
+}
+
+// A value beyond its enumeration would be stored as is and read back as no known status.
+template <class E>
+void VerifierEnumerationStatut(E AValeur, E AMax) {
+    if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
+}
+
+void VerifierStatutProfesseur(const TypeStatut& AStatut) {
+    VerifierEnumerationStatut(AStatut.Statut, STP_Aucun);
+    VerifierEnumerationStatut(AStatut.OrigineCreation, OCST_Pre_Definitif);
+}
+
+} // namespace
+
+// Teacher statuses --------------------------------------------------------------------------
+
+void TServiceStatut::DeclarerProxies() {
+    const TDeclarationService& d = IServiceStatut::Declaration();
+    EnregistrerService(d, TypesDeClientPersonnes,
+                       ParametresStatuts(Base()->XiStatut(), d, u"ANumeroStatut", u"AStatut"));
+}
+
+void TServiceStatut::CreerSurModele(TypeStatut& AStatut, uint32_t& ANumeroCree) {
+    VerifierStatutProfesseur(AStatut);
+    ANumeroCree = Base()->XiStatut()->CreerArticle(AStatut);
+}
+
+void TServiceStatut::Creer(const String& ALibelle, TypeStatutProfesseur AStatut,
+                           TypeOrigineCreationStatutProfesseur AOrigineCreation, uint32_t& ANumeroCree) {
+    TypeStatut s{};
+    Base()->XiStatut()->RemplirArticleDefaut(s);
+    s.Libelle = ALibelle;
+    s.Statut = AStatut;
+    s.OrigineCreation = AOrigineCreation;
+    CreerSurModele(s, ANumeroCree);
+}
+
+void TServiceStatut::ModifierLibelle(uint32_t ANumeroStatut, const String& ALibelle) {
+    TXiStatut* t = Base()->XiStatut();
+    VerifierModificationAutorisee(t, ANumeroStatut);
+    ModifierStatutLu<TXiStatut, TypeStatut>(t, ANumeroStatut, [&](TypeStatut& s) { s.Libelle = ALibelle; });
+}
+
+void TServiceStatut::ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) {
+    TXiStatut* t = Base()->XiStatut();
+    VerifierModificationAutorisee(t, ANumeroStatut);
+    VerifierEnumerationStatut(AStatut, STP_Aucun);
+    ModifierStatutLu<TXiStatut, TypeStatut>(t, ANumeroStatut, [&](TypeStatut& s) { s.Statut = AStatut; });
+}
+
+void TServiceStatut::Supprimer(uint32_t ANumeroStatut) {
+    TBaseXiBrv* b = Base();
+    TXiStatut* t = b->XiStatut();
+    VerifierSuppressionAutorisee(t, ANumeroStatut);
+    EnTransaction([&] {
+        const std::vector<uint32_t> profs = b->XiProfesseur()->NumerosProfesseursDuStatut(ANumeroStatut);
+        AppelerSiReferencants<IServiceProfesseur>(*this, profs, [&](IServiceProfesseur* s) {
+            s->ModifierStatutTableau(profs, t->NumeroStatutDefinitif(), OOT_AnnulerSiErreur);
+        });
+        t->Supprimer(ANumeroStatut);
+    });
+}
+
+// Pupil statuses ----------------------------------------------------------------------------
+
+void TServiceStatutEleve::DeclarerProxies() {
+    const TDeclarationService& d = IServiceStatutEleve::Declaration();
+    EnregistrerService(d, TypesDeClientPersonnes,
+                       ParametresStatuts(Base()->XiStatutEleve(), d, u"ANumeroStatutEleve", u"AStatutEleve",
+                                         u"ATableauStatutsEleve.Elements"));
+}
+
+void TServiceStatutEleve::CreerSurModele(TypeStatutEleve& AStatutEleve, uint32_t& ANumeroCree) {
+    ANumeroCree = Base()->XiStatutEleve()->CreerArticle(AStatutEleve);
+}
+
+void TServiceStatutEleve::Creer(const String& ALibelleLong, uint32_t& ANumeroCree) {
+    TypeStatutEleve s{};
+    Base()->XiStatutEleve()->RemplirArticleDefaut(s);
+    s.LibelleLong = ALibelleLong;
+    CreerSurModele(s, ANumeroCree);
+}
+
+void TServiceStatutEleve::ModifierLibelleLong(uint32_t ANumeroStatutEleve, const String& ALibelleLong) {
+    ModifierStatutLu<TXiStatutEleve, TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
+                                                      [&](TypeStatutEleve& s) { s.LibelleLong = ALibelleLong; });
+}
+
+void TServiceStatutEleve::ModifierLibelleCourt(uint32_t ANumeroStatutEleve, const String& ALibelleCourt) {
+    ModifierStatutLu<TXiStatutEleve, TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
+                                                      [&](TypeStatutEleve& s) { s.LibelleCourt = ALibelleCourt; });
+}
+
+void TServiceStatutEleve::ModifierCodeSconet(uint32_t ANumeroStatutEleve, const String& ACodeSconet) {
+    ModifierStatutLu<TXiStatutEleve, TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
+                                                      [&](TypeStatutEleve& s) { s.CodeSconet = ACodeSconet; });
+}
+
+void TServiceStatutEleve::Supprimer(uint32_t ANumeroStatutEleve) {
+    TBaseXiBrv* b = Base();
+    TXiStatutEleve* t = b->XiStatutEleve();
+    t->VerifierArticle(ANumeroStatutEleve, false);
+    EnTransaction([&] {
+        const std::vector<uint32_t> actifs = b->XiEleve()->NumerosElevesDuStatut(ANumeroStatutEleve);
+        AppelerSiReferencants<IServiceEleve>(*this, actifs, [&](IServiceEleve* s) {
+            s->ModifierStatutEleveScolariteActiveTableau(actifs, 0, OOT_AnnulerSiErreur);
+        });
+        const std::vector<uint32_t> precedents = b->XiEleve()->NumerosElevesDuStatutPrecedent(ANumeroStatutEleve);
+        AppelerSiReferencants<IServiceEleve>(*this, precedents, [&](IServiceEleve* s) {
+            s->ModifierStatutEleveScolaritePrecedenteTableau(precedents, 0, OOT_AnnulerSiErreur);
+        });
+        TXiEleveGEP* importes = b->XiEleveGEP();
+        const std::vector<uint32_t> eleves = importes->NumerosParStatutEleve(ANumeroStatutEleve);
+        AppelerSiReferencants<IServiceEleveGEPDirect>(*this, eleves, [&](IServiceEleveGEPDirect* s) {
+            for (uint32_t e : eleves) {
+                TypeEleveGEP ligne;
+                importes->LireArticle(e, ligne);
+                ligne.InfoAnneeEnCours.NumeroStatutEleve = 0;
+                s->ModifierSurModele(e, ligne);
+            }
+        });
+        t->Supprimer(ANumeroStatutEleve);
+    });
+}
+
+ComPtr<IResultat> TServiceStatutEleve::SupprimerTableau(std::span<const uint32_t> ATableauStatutsEleve,
+                                                        TypeOptionOperationTableau AOption) {
+    return ExecuterTableauParElement(Base()->XiStatutEleve(), true, ATableauStatutsEleve, AOption,
+                                     CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+}

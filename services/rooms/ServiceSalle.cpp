@@ -1,5 +1,6 @@
 #include "services/rooms/ServiceSalle.h"
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"

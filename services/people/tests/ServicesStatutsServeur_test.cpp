@@ -59,7 +59,7 @@ protected:
     uint32_t ImporteDuStatut(uint32_t AStatut, uint32_t AIdent) {
         TypeEleveGEP g{};
         B.Base()->XiEleveGEP()->RemplirArticleDefaut(g);
-        g.Nom = u"Martin";
+        g.Nom = String(u"Martin") + FromUtf8(std::to_string(AIdent));
         g.InfoAnneeEnCours.NumeroStatutEleve = AStatut;
         return InsererStatutsEssai(B.Base()->XiEleveGEP(), g, AIdent);
     }
@@ -124,9 +124,7 @@ TEST_F(ServicesStatutsServeur, TeacherStatusesAreCommittedOneByOneAndADeletionMo
     EXPECT_EQ(relus->NumeroDeIdent(identContractuel), 0u);
 }
 
-// Off until the deletion's cascade to the previous schooling and the imported pupils is settled:
-// it raises "Article inexistant" on this fixture.
-TEST_F(ServicesStatutsServeur, DISABLED_APupilStatusDeletedLeavesItsPupilsAndImportedPupilsWithNone) {
+TEST_F(ServicesStatutsServeur, APupilStatusDeletedLeavesItsPupilsAndImportedPupilsWithNone) {
     ComPtr<IServiceStatutEleve> local = B.Service<IServiceStatutEleve>();
     TXiStatutEleve* statuts = B.Base()->XiStatutEleve();
     uint32_t a = 0, b = 0;

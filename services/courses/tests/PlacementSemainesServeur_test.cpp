@@ -126,8 +126,12 @@ TEST_F(PlacementSemainesServeur, APlacementOnSomeWeeksSplitsTheCourseAndPlacesTh
         EXPECT_EQ(b.DomainePotentiel * Annee, derniers);
         EXPECT_EQ(a.Etat == Pose, c.PremiersPoses);
         EXPECT_EQ(b.Etat == Pose, c.DerniersPoses);
-        if (c.PremiersPoses) EXPECT_EQ(a.Place, c.PlacePremiers);
-        if (c.DerniersPoses) EXPECT_EQ(b.Place, c.PlaceDerniers);
+        if (c.PremiersPoses) {
+            EXPECT_EQ(a.Place, c.PlacePremiers);
+        }
+        if (c.DerniersPoses) {
+            EXPECT_EQ(b.Place, c.PlaceDerniers);
+        }
         for (const auto& [n, p] : pieces)
             EXPECT_EQ(SemainesDuProf(n), p.DomainePotentiel * Annee) << "the teacher's link follows piece " << n;
     }

@@ -152,8 +152,11 @@ TEST_F(ServicesPlanification, AStaffMembersResourcesAreMadeEqualToTheSetGiven) {
         SCOPED_TRACE(c.Libelle);
         ComPtr<IResultat> r = s->AffecterLesResourcesAuPersonnel(c.Voulues, Classe, personnel, c.Option);
         EXPECT_EQ(classes(), c.Attendues);
-        if (c.Reussites < 0) EXPECT_FALSE(r);
-        else EXPECT_EQ(Reussites(r), c.Reussites);
+        if (c.Reussites < 0) {
+            EXPECT_FALSE(r);
+        } else {
+            EXPECT_EQ(Reussites(r), c.Reussites);
+        }
     }
     EXPECT_TRUE(B.Base()->XiRelationPersonnelRessource()->Existe(n)) << "another genre's link kept";
 }

@@ -38,6 +38,12 @@ protected:
         ASSERT_TRUE(Annee.Contient(27) && !Annee.Contient(52));
         essaitcp::Traiter(50);
     }
+    // The proxies go before the connections they call through.
+    void TearDown() override {
+        CoursDirect = nullptr;
+        Placement = nullptr;
+        TParcoursCoursServeurEssai::TearDown();
+    }
     // A simple course of two places with the teacher, off the grid (on the halves' calendar).
     uint32_t NouveauCours() {
         TCardinalDynArray crees;

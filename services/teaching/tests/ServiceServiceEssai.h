@@ -1,13 +1,13 @@
 #pragma once
-// The teaching fixture with groups made of classes, and the providers the teaching services call
-// that this server does not offer stood in: the grading-period links and the teachers'
-// subject-group links write their rows, the default progression counts its calls.
+// The teaching fixture with groups made of classes, the grading-period links' and the teachers'
+// subject-group links' services the teaching services call, and the default progression, which
+// this server does not offer, stood in to count its calls.
 
 #include "services/teaching/ServiceService.h"
 #include "services/teaching/tests/EnseignementEssai.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
-#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
-#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "services/teaching/ServicesPeriodesNotationServices.h"
+#include "services/teaching/ServicesRelationsProfesseur.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -15,45 +15,10 @@
 
 struct TBaseServicesEnseignementEssai : TBaseEnseignementEssai {
     TBaseServicesEnseignementEssai() {
-        auto* b = Base();
         Progressions = &Remplacer<IServiceProgression>();
-        TRemplacantEssai& periodes = Remplacer<IServiceRelationPeriodeNotationService>();
-        using IP = IServiceRelationPeriodeNotationService;
-        periodes.Actions[IP::kNumero_Creer] = [b](TCadreAppel c) {
-            TypeRelationPeriodeNotationService r{};
-            b->XiRelationPeriodeNotationService()->RemplirArticleDefaut(r);
-            r.NumeroPeriodeNotation = *static_cast<uint32_t*>(c[1]);
-            r.NumeroService = *static_cast<uint32_t*>(c[2]);
-            *static_cast<uint32_t*>(c[3]) = b->XiRelationPeriodeNotationService()->CreerArticle(r);
-        };
-        auto changer = [b](TCadreAppel c, auto AChangement) {
-            const uint32_t l = *static_cast<uint32_t*>(c[1]);
-            TypeRelationPeriodeNotationService r;
-            b->XiRelationPeriodeNotationService()->LireArticle(l, r);
-            AChangement(r, c[2]);
-            b->XiRelationPeriodeNotationService()->ModifierArticle(l, r);
-        };
-        periodes.Actions[IP::kNumero_ModifierPeriodeActive] = [changer](TCadreAppel c) {
-            changer(c, [](auto& r, void* v) { r.PeriodeActive = *static_cast<bool*>(v); });
-        };
-        periodes.Actions[IP::kNumero_ModifierMoyenneParSousMatiere] = [changer](TCadreAppel c) {
-            changer(c, [](auto& r, void* v) { r.MoyenneParSousMatiere = *static_cast<bool*>(v); });
-        };
-        periodes.Actions[IP::kNumero_Supprimer] = [b](TCadreAppel c) {
-            b->XiRelationPeriodeNotationService()->Supprimer(*static_cast<uint32_t*>(c[1]));
-        };
-        TRemplacantEssai& profs = Remplacer<IServiceRelationProfMetaMatiere>();
-        profs.Actions[IServiceRelationProfMetaMatiere::kNumero_Creer] = [b](TCadreAppel c) {
-            TypeRelationProfMetaMatiere r{};
-            b->XiRelationProfMetaMatiere()->RemplirArticleDefaut(r);
-            r.NumeroProfesseur = *static_cast<uint32_t*>(c[1]);
-            r.NumeroMetaMatiere = *static_cast<uint32_t*>(c[2]);
-            r.NumeroNiveau = *static_cast<uint32_t*>(c[3]);
-            *static_cast<uint32_t*>(c[4]) = b->XiRelationProfMetaMatiere()->CreerArticle(r);
-        };
-        profs.Actions[IServiceRelationProfMetaMatiere::kNumero_Supprimer] = [b](TCadreAppel c) {
-            b->XiRelationProfMetaMatiere()->Supprimer(*static_cast<uint32_t*>(c[1]));
-        };
+        TServiceInvocable::Creer<TServiceRelationPeriodeNotationService>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationEleveService>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationProfMetaMatiere>(Liste.get(), Base());
     }
     TRemplacantEssai* Progressions = nullptr;
 

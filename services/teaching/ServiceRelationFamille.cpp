@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/teaching/LiensModifies.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -76,13 +77,8 @@ void TServiceRelationFamille::Supprimer(uint32_t ANumeroRelationFamille) {
 
 ComPtr<IResultat> TServiceRelationFamille::SupprimerTableau(std::span<const uint32_t> ATableauRelationsFamille,
                                                             TypeOptionOperationTableau AOption) {
-    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
-    ComPtr<IResultat> r;
-    EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiRelationFamille(), true, ATableauRelationsFamille, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
-    });
-    return r;
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationFamille(), true, ATableauRelationsFamille, AOption,
+                                  false, [&](uint32_t n) { Supprimer(n); });
 }
 
 ComPtr<IResultat> TServiceRelationFamille::MettreAJourSousFamillesElements(

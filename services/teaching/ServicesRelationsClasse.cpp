@@ -3,6 +3,7 @@
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/teaching/LiensModifies.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/references/TableBrv_MEF.h"
@@ -24,22 +25,6 @@ namespace {
 
 // The weight of a link made from a list of subjects or from the courses.
 constexpr uint32_t PoidsLienClasseMatiereConstruit = 1;
-
-// The array deletion of links: one commit, an element's failed deletion writing nothing; its
-// summary counts no successful element. An option beyond the enumeration would be taken for
-// "continue": refused before any element.
-ComPtr<IResultat> SupprimerLiensClasseTableau(TServiceBrivel& AService, TXiClientServeur_* ATable,
-                                              std::span<const uint32_t> ANumeros,
-                                              TypeOptionOperationTableau AOption,
-                                              const std::function<void(uint32_t)>& ASupprimer) {
-    if (AOption > OOT_ContinuerSiErreurRetourSucces) TServiceBrivel::LeverContexteIncorrect();
-    ComPtr<IResultat> r;
-    AService.EnTransaction([&] {
-        r = TServiceBrivel::ExecuterTableau(ATable, true, ANumeros, AOption, CT_ToutesExceptions, ASupprimer,
-                                            false);
-    });
-    return r;
-}
 
 } // namespace
 
@@ -138,8 +123,8 @@ void TServiceRelationClasseMatiere::Supprimer(uint32_t ANumeroRelationClasseMati
 
 ComPtr<IResultat> TServiceRelationClasseMatiere::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                                   TypeOptionOperationTableau AOption) {
-    return SupprimerLiensClasseTableau(*this, Base()->XiRelationClasseMatiere(), ATableauRelations, AOption,
-                                       [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationClasseMatiere(), true, ATableauRelations, AOption,
+                                  false, [&](uint32_t n) { Supprimer(n); });
 }
 
 // Class-MEF links --------------------------------------------------------------------------
@@ -178,6 +163,6 @@ void TServiceRelationClasseMEF::Supprimer(uint32_t ANumeroRelationClasseMEF) {
 
 ComPtr<IResultat> TServiceRelationClasseMEF::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                               TypeOptionOperationTableau AOption) {
-    return SupprimerLiensClasseTableau(*this, Base()->XiRelationClasseMEF(), ATableauRelations, AOption,
-                                       [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationClasseMEF(), true, ATableauRelations, AOption,
+                                  false, [&](uint32_t n) { Supprimer(n); });
 }

@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/teaching/LiensModifies.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
@@ -18,29 +19,6 @@ TLX_CLASS_IMPL(TServiceRelationMatiereEleveGEP)
 TLX_CLASS_IMPL(TServiceRelationMatiereMatiereGEP)
 
 namespace {
-
-template <class T, class Table, class F>
-void ModifierLienMatiereGEP(Table* ATable, uint32_t ANumero, F&& AChangement) {
-    T r{};
-    ATable->LireArticle(ANumero, r);
-    AChangement(r);
-    ATable->ModifierArticle(ANumero, r);
-}
-
-// An array form of the imported-subject links, reaching the clients as one commit; ACompter says
-// whether its summary counts the elements done. An option beyond its enumeration is refused
-// before any element.
-ComPtr<IResultat> TableauLiensMatiereGEP(TServiceBrivel& AService, TXiClientServeur_* ATable, bool ASuppression,
-                                         std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                         bool ACompter, const std::function<void(uint32_t)>& AOperation) {
-    if (AOption > OOT_ContinuerSiErreurRetourSucces) TServiceBrivel::LeverContexteIncorrect();
-    ComPtr<IResultat> r;
-    AService.EnTransaction([&] {
-        r = TServiceBrivel::ExecuterTableau(ATable, ASuppression, ANumeros, AOption, CT_ToutesExceptions, AOperation,
-                                            ACompter);
-    });
-    return r;
-}
 
 // A modality beyond its enumeration would be stored as a value no reader knows.
 void VerifierModaliteMatiereGEP(TypeModaliteDElection AModalite) {
@@ -83,46 +61,53 @@ void TServiceRelationMatiereMEFGEP::Creer(uint32_t ANumeroMatiereGEP, uint32_t A
 void TServiceRelationMatiereMEFGEP::ModifierMatiere(uint32_t ANumeroRelationMatiereMEFGEP,
                                                     uint32_t ANumeroMatiereGEP) {
     Base()->XiMatiereGEP()->VerifierArticle(ANumeroMatiereGEP, false);
-    ModifierLienMatiereGEP<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(), ANumeroRelationMatiereMEFGEP,
-                                                      [&](auto& r) { r.NumeroMatiereGEP = ANumeroMatiereGEP; });
+    ModifierLigneLue<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(),
+                                                ANumeroRelationMatiereMEFGEP,
+                                                [&](auto& r) { r.NumeroMatiereGEP = ANumeroMatiereGEP; });
 }
 
 ComPtr<IResultat> TServiceRelationMatiereMEFGEP::ModifierMatiereTableau(
     std::span<const uint32_t> ATableauRelationsMatiereMEFGEP, uint32_t ANumeroMatiereGEP,
     TypeOptionOperationTableau AOption) {
-    return TableauLiensMatiereGEP(*this, Base()->XiRelationMatiereMEFGEP(), false, ATableauRelationsMatiereMEFGEP,
-                                  AOption, false, [&](uint32_t n) { ModifierMatiere(n, ANumeroMatiereGEP); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationMatiereMEFGEP(), false,
+                                  ATableauRelationsMatiereMEFGEP, AOption, false,
+                                  [&](uint32_t n) { ModifierMatiere(n, ANumeroMatiereGEP); });
 }
 
 void TServiceRelationMatiereMEFGEP::ModifierDureeService(uint32_t ANumeroRelationMatiereMEFGEP,
                                                          uint32_t ADureeService) {
-    ModifierLienMatiereGEP<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(), ANumeroRelationMatiereMEFGEP,
-                                                      [&](auto& r) { r.DureeService = ADureeService; });
+    ModifierLigneLue<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(),
+                                                ANumeroRelationMatiereMEFGEP,
+                                                [&](auto& r) { r.DureeService = ADureeService; });
 }
 
 void TServiceRelationMatiereMEFGEP::ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEFGEP,
                                                          uint32_t ADureeMinimum) {
-    ModifierLienMatiereGEP<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(), ANumeroRelationMatiereMEFGEP,
-                                                      [&](auto& r) { r.DureeMinimum = ADureeMinimum; });
+    ModifierLigneLue<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(),
+                                                ANumeroRelationMatiereMEFGEP,
+                                                [&](auto& r) { r.DureeMinimum = ADureeMinimum; });
 }
 
 void TServiceRelationMatiereMEFGEP::ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEFGEP,
                                                          uint32_t ADureeMaximum) {
-    ModifierLienMatiereGEP<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(), ANumeroRelationMatiereMEFGEP,
-                                                      [&](auto& r) { r.DureeMaximum = ADureeMaximum; });
+    ModifierLigneLue<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(),
+                                                ANumeroRelationMatiereMEFGEP,
+                                                [&](auto& r) { r.DureeMaximum = ADureeMaximum; });
 }
 
 void TServiceRelationMatiereMEFGEP::ModifierDureeDedoublee(uint32_t ANumeroRelationMatiereMEFGEP,
                                                            uint32_t ADureeDedoublee) {
-    ModifierLienMatiereGEP<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(), ANumeroRelationMatiereMEFGEP,
-                                                      [&](auto& r) { r.DureeDedoublee = ADureeDedoublee; });
+    ModifierLigneLue<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(),
+                                                ANumeroRelationMatiereMEFGEP,
+                                                [&](auto& r) { r.DureeDedoublee = ADureeDedoublee; });
 }
 
 void TServiceRelationMatiereMEFGEP::ModifierModaliteDElection(uint32_t ANumeroRelationMatiereMEFGEP,
                                                               TypeModaliteDElection AModaliteDElection) {
     VerifierModaliteMatiereGEP(AModaliteDElection);
-    ModifierLienMatiereGEP<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(), ANumeroRelationMatiereMEFGEP,
-                                                      [&](auto& r) { r.ModaliteDElection = AModaliteDElection; });
+    ModifierLigneLue<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(),
+                                                ANumeroRelationMatiereMEFGEP,
+                                                [&](auto& r) { r.ModaliteDElection = AModaliteDElection; });
 }
 
 void TServiceRelationMatiereMEFGEP::Supprimer(uint32_t ANumeroRelationMatiereMEFGEP) {
@@ -133,8 +118,9 @@ void TServiceRelationMatiereMEFGEP::Supprimer(uint32_t ANumeroRelationMatiereMEF
 
 ComPtr<IResultat> TServiceRelationMatiereMEFGEP::SupprimerTableau(
     std::span<const uint32_t> ATableauRelationsMatiereMEFGEP, TypeOptionOperationTableau AOption) {
-    return TableauLiensMatiereGEP(*this, Base()->XiRelationMatiereMEFGEP(), true, ATableauRelationsMatiereMEFGEP,
-                                  AOption, false, [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationMatiereMEFGEP(), true,
+                                  ATableauRelationsMatiereMEFGEP, AOption, false,
+                                  [&](uint32_t n) { Supprimer(n); });
 }
 
 // Imported pupils' options -------------------------------------------------------------------
@@ -168,15 +154,15 @@ void TServiceRelationMatiereEleveGEP::Creer(uint32_t ARang, uint32_t ANumeroElev
 void TServiceRelationMatiereEleveGEP::ModifierMatiereGEP(uint32_t ANumeroRelationMatiereEleveGEP,
                                                          uint32_t ANumeroMatiereGEP) {
     Base()->XiMatiereGEP()->VerifierArticle(ANumeroMatiereGEP, false);
-    ModifierLienMatiereGEP<TypeRelationMatiereEleveGEP>(Base()->XiRelationMatiereEleveGEP(),
-                                                        ANumeroRelationMatiereEleveGEP,
-                                                        [&](auto& r) { r.NumeroMatiereGEP = ANumeroMatiereGEP; });
+    ModifierLigneLue<TypeRelationMatiereEleveGEP>(Base()->XiRelationMatiereEleveGEP(),
+                                                  ANumeroRelationMatiereEleveGEP,
+                                                  [&](auto& r) { r.NumeroMatiereGEP = ANumeroMatiereGEP; });
 }
 
 ComPtr<IResultat> TServiceRelationMatiereEleveGEP::ModifierMatiereGEPTableau(
     std::span<const uint32_t> ATableauRelationsMatiereEleveGEP, uint32_t ANumeroMatiereGEP,
     TypeOptionOperationTableau AOption) {
-    return TableauLiensMatiereGEP(*this, Base()->XiRelationMatiereEleveGEP(), false,
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationMatiereEleveGEP(), false,
                                   ATableauRelationsMatiereEleveGEP, AOption, false,
                                   [&](uint32_t n) { ModifierMatiereGEP(n, ANumeroMatiereGEP); });
 }
@@ -189,8 +175,9 @@ void TServiceRelationMatiereEleveGEP::Supprimer(uint32_t ANumeroRelationMatiereE
 
 ComPtr<IResultat> TServiceRelationMatiereEleveGEP::SupprimerTableau(
     std::span<const uint32_t> ATableauRelationsMatiereEleveGEP, TypeOptionOperationTableau AOption) {
-    return TableauLiensMatiereGEP(*this, Base()->XiRelationMatiereEleveGEP(), true, ATableauRelationsMatiereEleveGEP,
-                                  AOption, false, [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationMatiereEleveGEP(), true,
+                                  ATableauRelationsMatiereEleveGEP, AOption, false,
+                                  [&](uint32_t n) { Supprimer(n); });
 }
 
 // Base subjects and imported subjects --------------------------------------------------------
@@ -229,13 +216,13 @@ void TServiceRelationMatiereMatiereGEP::DeferencerGEP(uint32_t ANumeroRelationMa
     TXiRelationMatiereMatiereGEP* t = Base()->XiRelationMatiereMatiereGEP();
     VerifierModificationAutorisee(t, ANumeroRelationMatiereMatiereGEP);
     // The code and registration number stay: they still name the imported subject.
-    ModifierLienMatiereGEP<TypeRelationMatiereMatiereGEP>(t, ANumeroRelationMatiereMatiereGEP,
-                                                          [](auto& r) { r.NumeroMatiereGEP = 0; });
+    ModifierLigneLue<TypeRelationMatiereMatiereGEP>(t, ANumeroRelationMatiereMatiereGEP,
+                                                    [](auto& r) { r.NumeroMatiereGEP = 0; });
 }
 
 ComPtr<IResultat> TServiceRelationMatiereMatiereGEP::DeferencerGEPTableau(
     std::span<const uint32_t> ATableauRelationMatiereMatiereGEPs, TypeOptionOperationTableau AOption) {
-    return TableauLiensMatiereGEP(*this, Base()->XiRelationMatiereMatiereGEP(), false,
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationMatiereMatiereGEP(), false,
                                   ATableauRelationMatiereMatiereGEPs, AOption, true,
                                   [&](uint32_t n) { DeferencerGEP(n); });
 }
@@ -250,7 +237,7 @@ void TServiceRelationMatiereMatiereGEP::Supprimer(uint32_t ANumeroRelationMatier
 
 ComPtr<IResultat> TServiceRelationMatiereMatiereGEP::SupprimerTableau(
     std::span<const uint32_t> ATableauRelationMatiereMatiereGEPs, TypeOptionOperationTableau AOption) {
-    return TableauLiensMatiereGEP(*this, Base()->XiRelationMatiereMatiereGEP(), true,
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationMatiereMatiereGEP(), true,
                                   ATableauRelationMatiereMatiereGEPs, AOption, true,
                                   [&](uint32_t n) { Supprimer(n); });
 }

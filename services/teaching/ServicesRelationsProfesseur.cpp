@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/teaching/LiensModifies.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -26,30 +27,6 @@ TLX_CLASS_IMPL(TServiceRelationProfMetaMatiere)
 TLX_CLASS_IMPL(TServiceRelationProfPoleDisciplinaire)
 
 namespace {
-
-// The link read, changed by AChangement and written back.
-template <class T, class Table, class F>
-void ModifierLienProfesseur(Table* ATable, uint32_t ANumero, F&& AChangement) {
-    T r{};
-    ATable->LireArticle(ANumero, r);
-    AChangement(r);
-    ATable->ModifierArticle(ANumero, r);
-}
-
-// An array form of the teacher links, reaching the clients as one commit. ACompter says whether
-// its summary counts the elements done. An option beyond the enumeration would be taken for
-// "continue": refused before any element.
-ComPtr<IResultat> TableauLiensProfesseur(TServiceBrivel& AService, TXiClientServeur_* ATable, bool ASuppression,
-                                         std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                         bool ACompter, const std::function<void(uint32_t)>& AOperation) {
-    if (AOption > OOT_ContinuerSiErreurRetourSucces) TServiceBrivel::LeverContexteIncorrect();
-    ComPtr<IResultat> r;
-    AService.EnTransaction([&] {
-        r = TServiceBrivel::ExecuterTableau(ATable, ASuppression, ANumeros, AOption, CT_ToutesExceptions, AOperation,
-                                            ACompter);
-    });
-    return r;
-}
 
 // The predefined levels (those the base makes for the usual years of schooling).
 bool EstNiveauPredefini(TypeOrigineCreationNiveau AOrigine) {
@@ -90,20 +67,21 @@ void TServiceRelationProfMatiere::Creer(uint32_t ANumeroProf, uint32_t ANumeroMa
 
 void TServiceRelationProfMatiere::ModifierMatierePrincipale(uint32_t ANumeroRelationProfMatiere,
                                                             bool AMatierePrincipale) {
-    ModifierLienProfesseur<TypeRelationProfMatiere>(Base()->XiRelationProfMatiere(), ANumeroRelationProfMatiere,
-                                                    [&](auto& r) { r.MatierePrincipale = AMatierePrincipale; });
+    ModifierLigneLue<TypeRelationProfMatiere>(Base()->XiRelationProfMatiere(), ANumeroRelationProfMatiere,
+                                              [&](auto& r) { r.MatierePrincipale = AMatierePrincipale; });
 }
 
 ComPtr<IResultat> TServiceRelationProfMatiere::ModifierMatierePrincipaleTableau(
     std::span<const uint32_t> ATableauRelations, bool AMatierePrincipale, TypeOptionOperationTableau AOption) {
-    return TableauLiensProfesseur(*this, Base()->XiRelationProfMatiere(), false, ATableauRelations, AOption, false,
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationProfMatiere(), false, ATableauRelations, AOption,
+                                  false,
                                   [&](uint32_t n) { ModifierMatierePrincipale(n, AMatierePrincipale); });
 }
 
 void TServiceRelationProfMatiere::ModifierCreationManuelle(uint32_t ANumeroRelationProfMatiere,
                                                            bool ACreationManuelle) {
-    ModifierLienProfesseur<TypeRelationProfMatiere>(Base()->XiRelationProfMatiere(), ANumeroRelationProfMatiere,
-                                                    [&](auto& r) { r.CreationManuelle = ACreationManuelle; });
+    ModifierLigneLue<TypeRelationProfMatiere>(Base()->XiRelationProfMatiere(), ANumeroRelationProfMatiere,
+                                              [&](auto& r) { r.CreationManuelle = ACreationManuelle; });
 }
 
 void TServiceRelationProfMatiere::InitialiserMatierePrincipaleDuProfesseur(uint32_t AProfesseur,
@@ -163,8 +141,8 @@ void TServiceRelationProfMatiere::Supprimer(uint32_t ANumeroRelationProfMatiere)
 
 ComPtr<IResultat> TServiceRelationProfMatiere::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                                 TypeOptionOperationTableau AOption) {
-    return TableauLiensProfesseur(*this, Base()->XiRelationProfMatiere(), true, ATableauRelations, AOption, false,
-                                  [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationProfMatiere(), true, ATableauRelations, AOption,
+                                  false, [&](uint32_t n) { Supprimer(n); });
 }
 
 // Teachers' levels ----------------------------------------------------------------------------
@@ -200,25 +178,25 @@ void TServiceRelationProfNiveau::Creer(uint32_t ANumeroProf, uint32_t ANumeroNiv
 
 void TServiceRelationProfNiveau::ModifierNombreMaxClasses(uint32_t ANumeroRelationProfNiveau,
                                                           int32_t ANombreMaxClasses) {
-    ModifierLienProfesseur<TypeRelationProfNiveau>(Base()->XiRelationProfNiveau(), ANumeroRelationProfNiveau,
-                                                   [&](auto& r) { r.NombreMaxClasses = ANombreMaxClasses; });
+    ModifierLigneLue<TypeRelationProfNiveau>(Base()->XiRelationProfNiveau(), ANumeroRelationProfNiveau,
+                                             [&](auto& r) { r.NombreMaxClasses = ANombreMaxClasses; });
 }
 
 void TServiceRelationProfNiveau::ModifierOrdre(uint32_t ANumeroRelationProfNiveau, int32_t AOrdre) {
-    ModifierLienProfesseur<TypeRelationProfNiveau>(Base()->XiRelationProfNiveau(), ANumeroRelationProfNiveau,
-                                                   [&](auto& r) { r.Ordre = AOrdre; });
+    ModifierLigneLue<TypeRelationProfNiveau>(Base()->XiRelationProfNiveau(), ANumeroRelationProfNiveau,
+                                             [&](auto& r) { r.Ordre = AOrdre; });
 }
 
 void TServiceRelationProfNiveau::ModifierCreationManuelle(uint32_t ANumeroRelationProfNiveau, bool ACreationManuelle) {
-    ModifierLienProfesseur<TypeRelationProfNiveau>(Base()->XiRelationProfNiveau(), ANumeroRelationProfNiveau,
-                                                   [&](auto& r) { r.CreationManuelle = ACreationManuelle; });
+    ModifierLigneLue<TypeRelationProfNiveau>(Base()->XiRelationProfNiveau(), ANumeroRelationProfNiveau,
+                                             [&](auto& r) { r.CreationManuelle = ACreationManuelle; });
 }
 
 ComPtr<IResultat> TServiceRelationProfNiveau::ModifierCreationManuelleTableau(std::span<const uint32_t> ATableauRelations,
                                                                              bool ACreationManuelle,
                                                                              TypeOptionOperationTableau AOption) {
-    return TableauLiensProfesseur(*this, Base()->XiRelationProfNiveau(), false, ATableauRelations, AOption, false,
-                                  [&](uint32_t n) { ModifierCreationManuelle(n, ACreationManuelle); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationProfNiveau(), false, ATableauRelations, AOption,
+                                  false, [&](uint32_t n) { ModifierCreationManuelle(n, ACreationManuelle); });
 }
 
 void TServiceRelationProfNiveau::CreerDefautDuProfesseur(uint32_t ANumeroProfesseur) {
@@ -245,8 +223,8 @@ void TServiceRelationProfNiveau::Supprimer(uint32_t ANumeroRelationProfNiveau) {
 
 ComPtr<IResultat> TServiceRelationProfNiveau::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                                TypeOptionOperationTableau AOption) {
-    return TableauLiensProfesseur(*this, Base()->XiRelationProfNiveau(), true, ATableauRelations, AOption, false,
-                                  [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationProfNiveau(), true, ATableauRelations, AOption,
+                                  false, [&](uint32_t n) { Supprimer(n); });
 }
 
 // Teachers' subject groups per level ---------------------------------------------------------
@@ -303,8 +281,9 @@ void TServiceRelationProfMetaMatiere::Supprimer(uint32_t ANumeroRelationProfMeta
 
 ComPtr<IResultat> TServiceRelationProfMetaMatiere::SupprimerTableau(
     std::span<const uint32_t> ATableauRelationsProfMetaMatiere, TypeOptionOperationTableau AOption) {
-    return TableauLiensProfesseur(*this, Base()->XiRelationProfMetaMatiere(), true, ATableauRelationsProfMetaMatiere,
-                                  AOption, true, [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationProfMetaMatiere(), true,
+                                  ATableauRelationsProfMetaMatiere, AOption, true,
+                                  [&](uint32_t n) { Supprimer(n); });
 }
 
 // Teachers' discipline poles -----------------------------------------------------------------
@@ -339,6 +318,6 @@ void TServiceRelationProfPoleDisciplinaire::Supprimer(uint32_t ANumeroRelationPr
 
 ComPtr<IResultat> TServiceRelationProfPoleDisciplinaire::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                                           TypeOptionOperationTableau AOption) {
-    return TableauLiensProfesseur(*this, Base()->XiRelationProfPoleDisciplinaire(), true, ATableauRelations, AOption,
-                                  false, [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationProfPoleDisciplinaire(), true, ATableauRelations,
+                                  AOption, false, [&](uint32_t n) { Supprimer(n); });
 }

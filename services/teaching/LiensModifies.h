@@ -1,0 +1,35 @@
+#pragma once
+// What the link services of the teaching organisation share: a row changed in place, and an
+// array form held in one transaction.
+
+#include "services/ServiceBrivel.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+// The row read (EExceptionArticleInexistant when there is none), changed by AChangement and
+// written back.
+template <class T, class Table, class F>
+void ModifierLigneLue(Table* ATable, uint32_t ANumero, F&& AChangement) {
+    T r{};
+    ATable->LireArticle(ANumero, r);
+    AChangement(r);
+    ATable->ModifierArticle(ANumero, r);
+}
+
+// An array form of a link service, reaching the clients as one commit; ACompter says whether its
+// summary counts the elements done. An option beyond its enumeration would be taken for
+// "continue": refused before any element.
+inline ComPtr<IResultat> ExecuterTableauDeLiens(TServiceBrivel& AService, TXiClientServeur_* ATable, bool ASuppression,
+                                                std::span<const uint32_t> ANumeros,
+                                                TypeOptionOperationTableau AOption, bool ACompter,
+                                                const std::function<void(uint32_t)>& AOperation) {
+    if (AOption > OOT_ContinuerSiErreurRetourSucces) TServiceBrivel::LeverContexteIncorrect();
+    ComPtr<IResultat> r;
+    AService.EnTransaction([&] {
+        r = TServiceBrivel::ExecuterTableau(ATable, ASuppression, ANumeros, AOption, CT_ToutesExceptions, AOperation,
+                                            ACompter);
+    });
+    return r;
+}

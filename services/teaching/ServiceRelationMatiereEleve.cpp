@@ -3,6 +3,7 @@
 #include "foundation/text/ChainesRessources.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/teaching/LiensModifies.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -24,15 +25,6 @@ struct TDeclarationResultatOptionsEleves {
         TResultatBaseCreationTableauPartielleAPartirEleve::ClassInfo.DeclarerMetaInfoClasse();
     }
 } g_declarationResultatOptionsEleves;
-
-// The option read, changed by AChangement and written back.
-template <class F>
-void ModifierOptionEleve(TXiRelationMatiereEleve* ATable, uint32_t ANumero, F&& AChangement) {
-    TypeRelationMatiereEleve r;
-    ATable->LireArticle(ANumero, r);
-    AChangement(r);
-    ATable->ModifierArticle(ANumero, r);
-}
 
 } // namespace
 
@@ -77,10 +69,11 @@ void TServiceRelationMatiereEleve::ModifierMatiere(uint32_t ANumeroRelationMatie
     b->XiMatiere()->VerifierArticle(ANumeroMatiere, false);
     TXiRelationMatiereEleve* t = b->XiRelationMatiereEleve();
     VerifierModificationAutorisee(t, ANumeroRelationMatiereEleve);
-    ModifierOptionEleve(t, ANumeroRelationMatiereEleve, [&](TypeRelationMatiereEleve& r) {
-        r.NumeroMatiere = ANumeroMatiere;
-        r.ModaliteDElection = AModaliteDElection;
-    });
+    ModifierLigneLue<TypeRelationMatiereEleve>(t, ANumeroRelationMatiereEleve,
+                                               [&](TypeRelationMatiereEleve& r) {
+                                                   r.NumeroMatiere = ANumeroMatiere;
+                                                   r.ModaliteDElection = AModaliteDElection;
+                                               });
 }
 
 ComPtr<IResultat> TServiceRelationMatiereEleve::PourChaqueLien(std::span<const uint32_t> ALiens, bool ASuppression,
@@ -104,7 +97,8 @@ ComPtr<IResultat> TServiceRelationMatiereEleve::ModifierMatiereTableau(
 void TServiceRelationMatiereEleve::ModifierOrdre(uint32_t ANumeroRelationMatiereEleve, uint32_t AOrdre) {
     TXiRelationMatiereEleve* t = Base()->XiRelationMatiereEleve();
     VerifierModificationAutorisee(t, ANumeroRelationMatiereEleve);
-    ModifierOptionEleve(t, ANumeroRelationMatiereEleve, [&](TypeRelationMatiereEleve& r) { r.Ordre = AOrdre; });
+    ModifierLigneLue<TypeRelationMatiereEleve>(t, ANumeroRelationMatiereEleve,
+                                               [&](TypeRelationMatiereEleve& r) { r.Ordre = AOrdre; });
 }
 
 ComPtr<IResultat> TServiceRelationMatiereEleve::ModifierOrdreTableau(
@@ -117,8 +111,8 @@ void TServiceRelationMatiereEleve::ModifierGenreAnnee(uint32_t ANumeroRelationMa
                                                       TypeGenreAnnee AGenreAnnee) {
     TXiRelationMatiereEleve* t = Base()->XiRelationMatiereEleve();
     VerifierModificationAutorisee(t, ANumeroRelationMatiereEleve);
-    ModifierOptionEleve(t, ANumeroRelationMatiereEleve,
-                        [&](TypeRelationMatiereEleve& r) { r.GenreAnnee = AGenreAnnee; });
+    ModifierLigneLue<TypeRelationMatiereEleve>(
+        t, ANumeroRelationMatiereEleve, [&](TypeRelationMatiereEleve& r) { r.GenreAnnee = AGenreAnnee; });
 }
 
 ComPtr<IResultat> TServiceRelationMatiereEleve::ModifierGenreAnneeTableau(

@@ -3,11 +3,12 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/teaching/LiensModifies.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/marks/TableBrv_Bulletin.h"
-#include "tables/references/TableBrv_Mention.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/references/TableBrv_Mention.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
 
@@ -64,10 +65,7 @@ void TServiceRelationPeriodeNotationClasse::ModifierLien(
     uint32_t ANumero, const std::function<void(TypeRelationPeriodeNotationClasse&)>& AChangement) {
     TXiRelationPeriodeNotationClasse* t = Base()->XiRelationPeriodeNotationClasse();
     VerifierModificationAutorisee(t, ANumero);
-    TypeRelationPeriodeNotationClasse r;
-    t->LireArticle(ANumero, r);
-    AChangement(r);
-    t->ModifierArticle(ANumero, r);
+    ModifierLigneLue<TypeRelationPeriodeNotationClasse>(t, ANumero, AChangement);
 }
 
 ComPtr<IResultat> TServiceRelationPeriodeNotationClasse::PourChaqueLien(
@@ -278,10 +276,7 @@ void TServiceRelationPeriodeNotationEleve::ModifierLien(
     uint32_t ANumero, const std::function<void(TypeRelationPeriodeNotationEleve&)>& AChangement) {
     TXiRelationPeriodeNotationEleve* t = Base()->XiRelationPeriodeNotationEleve();
     VerifierModificationAutorisee(t, ANumero);
-    TypeRelationPeriodeNotationEleve r;
-    t->LireArticle(ANumero, r);
-    AChangement(r);
-    t->ModifierArticle(ANumero, r);
+    ModifierLigneLue<TypeRelationPeriodeNotationEleve>(t, ANumero, AChangement);
 }
 
 void TServiceRelationPeriodeNotationEleve::ModifierPeriodeNotation(uint32_t ANumeroRelationPeriodeNotationEleve,

@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/teaching/LiensModifies.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/marks/TableBrv_ECTSEleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -79,10 +80,7 @@ void TServiceRelationPeriodeNotationService::ModifierLien(
     uint32_t ANumero, const std::function<void(TypeRelationPeriodeNotationService&)>& AChangement) {
     TXiRelationPeriodeNotationService* t = Base()->XiRelationPeriodeNotationService();
     VerifierModificationAutorisee(t, ANumero);
-    TypeRelationPeriodeNotationService r;
-    t->LireArticle(ANumero, r);
-    AChangement(r);
-    t->ModifierArticle(ANumero, r);
+    ModifierLigneLue<TypeRelationPeriodeNotationService>(t, ANumero, AChangement);
 }
 
 void TServiceRelationPeriodeNotationService::ModifierPeriodeActive(uint32_t ANumeroRelationPeriodeNotationService,

@@ -29,13 +29,6 @@
 
 TLX_CLASS_IMPL(TServiceService)
 
-template <class I>
-static ComPtr<I> ServiceDeCreationDeService(const TServicesBase& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
 void TServiceService::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiService* t = b->XiService();
@@ -100,7 +93,7 @@ void TServiceService::Creer(TypeService& AService, std::span<const uint32_t> ATa
         if (s.GenreService == GS_Matiere && s.NumeroClasse != 0) CreerLiensCompetences(n, s);
         if (s.GenreService == GS_Matiere) {
             uint32_t progression = 0;
-            ServiceDeCreationDeService<IServiceProgression>(*this)->CreerParDefautDeService(n, progression);
+            Fournisseur<IServiceProgression>()->CreerParDefautDeService(n, progression);
         }
     });
 }
@@ -144,9 +137,9 @@ void TServiceService::DonnerNiveauALaClasse(uint32_t AClasse) {
     if (niveau == 0 && !c.Nom.empty()) {
         const String initiale = c.Nom.substr(0, 1);
         niveau = b->XiNiveau()->ChercherParLibelle(initiale);
-        if (niveau == 0) ServiceDeCreationDeService<IServiceNiveau>(*this)->Creer(UpperCase(initiale), niveau);
+        if (niveau == 0) Fournisseur<IServiceNiveau>()->Creer(UpperCase(initiale), niveau);
     }
-    if (niveau != 0) ServiceDeCreationDeService<IServiceClasse>(*this)->ModifierNiveau(AClasse, niveau, true);
+    if (niveau != 0) Fournisseur<IServiceClasse>()->ModifierNiveau(AClasse, niveau, true);
 }
 
 void TServiceService::CompleterCreation(uint32_t ANumero, std::span<const uint32_t> ACoEnseignants) {
@@ -203,15 +196,14 @@ void TServiceService::CompleterCreation(uint32_t ANumero, std::span<const uint32
         for (uint32_t niveau : NiveauxDuService(s))
             if (b->XiRelationProfMetaMatiere()->NumeroDeRelation(meta, niveau, s.NumeroProfesseur) == 0) {
                 uint32_t cree = 0;
-                ServiceDeCreationDeService<IServiceRelationProfMetaMatiere>(*this)->Creer(s.NumeroProfesseur, meta,
-                                                                                         niveau, cree);
+                Fournisseur<IServiceRelationProfMetaMatiere>()->Creer(s.NumeroProfesseur, meta, niveau, cree);
             }
     if (s.NumeroClasse != 0 && meta != 0)
         if (const uint32_t niveau = NiveauDeLaClasse(s.NumeroClasse);
             niveau != 0 && b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(meta, niveau) == 0) {
             uint32_t cree = 0;
-            ServiceDeCreationDeService<IServiceRelationNiveauMetaMatiere>(*this)->AffecterNiveauALaMetaMatiere(
-                niveau, meta, cree);
+            Fournisseur<IServiceRelationNiveauMetaMatiere>()->AffecterNiveauALaMetaMatiere(niveau, meta,
+                                                                                           cree);
         }
 
     CreerLiensPeriodes(ANumero, s);
@@ -219,7 +211,7 @@ void TServiceService::CompleterCreation(uint32_t ANumero, std::span<const uint32
     if (!deMatiere) {
         const uint32_t pere = t->NumeroServicePereDuRecord(s);
         if (pere != 0 && t->NombreSousServices(pere) == 1) {
-            auto liens = ServiceDeCreationDeService<IServiceRelationPeriodeNotationService>(*this);
+            auto liens = Fournisseur<IServiceRelationPeriodeNotationService>();
             for (uint32_t l : b->XiRelationPeriodeNotationService()->RelationsDuService(pere))
                 liens->ModifierMoyenneParSousMatiere(l, true);
         }
@@ -233,7 +225,7 @@ void TServiceService::CreerLiensPeriodes(uint32_t ANumero, const TypeService& AS
     TXiRelationPeriodeNotationService* liens = b->XiRelationPeriodeNotationService();
     std::vector<uint32_t> periodes = b->XiPeriodeNotation()->TousLesNumeros();
     if (periodes.empty() && AService.GenreService != GS_Matiere) return;
-    auto service = ServiceDeCreationDeService<IServiceRelationPeriodeNotationService>(*this);
+    auto service = Fournisseur<IServiceRelationPeriodeNotationService>();
     uint32_t cree = 0;
     if (AService.GenreService == GS_Matiere && liens->NumeroDeRelation(0, ANumero) == 0)
         service->Creer(0, ANumero, cree);
@@ -280,7 +272,7 @@ uint32_t TServiceService::CreerSousServiceDe(uint32_t APere, uint32_t ASousMatie
     Creer(s, {}, cree);
     auto liens = b->XiRelationPeriodeNotationService()->RelationsDuService(cree);
     if (!liens.empty()) {
-        auto service = ServiceDeCreationDeService<IServiceRelationPeriodeNotationService>(*this);
+        auto service = Fournisseur<IServiceRelationPeriodeNotationService>();
         for (uint32_t l : liens) {
             const auto& lien = b->XiRelationPeriodeNotationService()->GetArticleExistant(l)->Contenu();
             if (lien.PeriodeActive && b->RequetesServiceNotation()->NotesClotureesDuService(lien.NumeroPeriodeNotation, cree))
@@ -322,7 +314,7 @@ void TServiceService::CreerSousService(uint32_t ANumeroService, uint32_t ANumero
             uint32_t cible = ANumeroCree;
             if (ASurNouveauSousService) {
                 uint32_t sousMatiere = 0;
-                ServiceDeCreationDeService<IServiceSousMatiere>(*this)->CreerDeMatiere(pere.NumeroMatiere, sousMatiere);
+                Fournisseur<IServiceSousMatiere>()->CreerDeMatiere(pere.NumeroMatiere, sousMatiere);
                 cible = t->ChercherService(GS_SousMatiere, sousMatiere, pere.NumeroClasse, pere.NumeroGroupe,
                                            pere.NumeroProfesseur);
                 if (cible == 0) cible = CreerSousServiceDe(p, sousMatiere, 0, ACoefficient);
@@ -338,7 +330,7 @@ bool TServiceService::CreerSousServicesCoEnseignants(uint32_t AService, uint32_t
     TXiService* t = Base()->XiService();
     const TypeService s = Lire(AService);
     uint32_t sousMatiere = 0;
-    ServiceDeCreationDeService<IServiceSousMatiere>(*this)->CreerDeMatiere(s.NumeroMatiere, sousMatiere);
+    Fournisseur<IServiceSousMatiere>()->CreerDeMatiere(s.NumeroMatiere, sousMatiere);
     bool deplacer = ADesDevoirs(AService);
     if (!deplacer && t->NombreSousServices(AService) != 0)
         for (uint32_t f : t->NumerosSousServicesEtServicesFils(AService)) deplacer = deplacer || ADesDevoirs(f);

@@ -17,13 +17,6 @@
 
 namespace {
 
-template <class I>
-ComPtr<I> ServiceDeModificationDeService(const TServicesBase& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
 std::vector<uint32_t> VecteurDeServices(const TypeEnsembleCardinal& AEnsemble) {
     return AEnsemble.Items();
 }
@@ -94,8 +87,7 @@ void TServiceService::AffecterRattachement(uint32_t ANumeroService, uint32_t ANu
                 const String libelle = b->XiMatiere()->GetArticleExistant(r.NumeroMatiere)->Contenu().Libelle.substr(0, 20);
                 uint32_t sousMatiere = 0;
                 try {
-                    ServiceDeModificationDeService<IServiceSousMatiere>(*this)->Creer(r.NumeroMatiere, libelle,
-                                                                                     sousMatiere);
+                    Fournisseur<IServiceSousMatiere>()->Creer(r.NumeroMatiere, libelle, sousMatiere);
                 } catch (Exception&) {
                     sousMatiere = b->XiSousMatiere()->ChercherParLibelle(r.NumeroMatiere, libelle);
                 }
@@ -135,8 +127,7 @@ void TServiceService::ModifierMatiere(uint32_t ANumeroService, uint32_t ANumeroM
                                            : b->XiSousMatiere()->GetLibelle(sous.NumeroMatiere);
                 uint32_t sousMatiere = b->XiSousMatiere()->ChercherParLibelle(s.NumeroMatiere, libelle);
                 if (sousMatiere == 0)
-                    ServiceDeModificationDeService<IServiceSousMatiere>(*this)->Creer(s.NumeroMatiere, libelle,
-                                                                                     sousMatiere);
+                    Fournisseur<IServiceSousMatiere>()->Creer(s.NumeroMatiere, libelle, sousMatiere);
                 ModifierMatiere(u, 0, sousMatiere);
             }
         }
@@ -188,7 +179,7 @@ void TServiceService::ModifierProfesseur(uint32_t ANumeroService, uint32_t ANume
         if (devoirs) {
             // The old teacher's assignments stay on a sub-service of the old teacher.
             uint32_t sousMatiere = 0, cree = 0;
-            ServiceDeModificationDeService<IServiceSousMatiere>(*this)->CreerDeMatiere(s.NumeroMatiere, sousMatiere);
+            Fournisseur<IServiceSousMatiere>()->CreerDeMatiere(s.NumeroMatiere, sousMatiere);
             CreerSousService(ANumeroService, sousMatiere, 256, true, true, ANumeroProfesseur, cree);
         }
         std::vector<uint32_t> services{ANumeroService};
@@ -291,20 +282,19 @@ void TServiceService::EntretenirLiens(uint32_t ANumero, uint32_t AAncienneMatier
     if (meta != 0) {
         uint32_t cree = 0;
         if (b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(meta, niveau) == 0)
-            ServiceDeModificationDeService<IServiceRelationNiveauMetaMatiere>(*this)->AffecterNiveauALaMetaMatiere(
-                niveau, meta, cree);
+            Fournisseur<IServiceRelationNiveauMetaMatiere>()->AffecterNiveauALaMetaMatiere(niveau, meta,
+                                                                                           cree);
         if (s.NumeroProfesseur != 0 &&
             b->XiRelationProfMetaMatiere()->NumeroDeRelation(meta, niveau, s.NumeroProfesseur) == 0)
-            ServiceDeModificationDeService<IServiceRelationProfMetaMatiere>(*this)->Creer(s.NumeroProfesseur, meta,
-                                                                                         niveau, cree);
+            Fournisseur<IServiceRelationProfMetaMatiere>()->Creer(s.NumeroProfesseur, meta, niveau, cree);
     }
     const uint32_t ancienneMeta = b->XiMatiere()->GetNumeroMetaMatiere(AAncienneMatiere);
     if (ancienneMeta == 0) return;
     if (const uint32_t lien = b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(ancienneMeta, niveau);
         lien != 0 && !ResteServiceDuNiveauEtMetaMatiere(niveau, ancienneMeta, 0, 0))
-        ServiceDeModificationDeService<IServiceRelationNiveauMetaMatiere>(*this)->Supprimer(lien);
+        Fournisseur<IServiceRelationNiveauMetaMatiere>()->Supprimer(lien);
     if (AAncienProfesseur == 0) return;
     if (const uint32_t lien = b->XiRelationProfMetaMatiere()->NumeroDeRelation(ancienneMeta, niveau, AAncienProfesseur);
         lien != 0 && !ResteServiceDuNiveauEtMetaMatiere(niveau, ancienneMeta, AAncienProfesseur, 0))
-        ServiceDeModificationDeService<IServiceRelationProfMetaMatiere>(*this)->Supprimer(lien);
+        Fournisseur<IServiceRelationProfMetaMatiere>()->Supprimer(lien);
 }

@@ -23,17 +23,6 @@
 
 #include <algorithm>
 
-namespace {
-
-template <class I>
-ComPtr<I> ServiceDeSuppressionDeService(const TServicesBase& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
-} // namespace
-
 void TServiceService::Supprimer(uint32_t ANumeroService) {
     TBaseXiBrv* b = Base();
     TXiService* t = b->XiService();
@@ -68,7 +57,7 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
         if (!partie) SupprimerParLeurService<IServiceDevoir>(*this, b->XiDevoir()->DevoirsDuService(ANumeroService));
         const auto periodes = b->XiRelationPeriodeNotationService()->RelationsDuService(ANumeroService);
         if (!periodes.empty()) {
-            auto liens = ServiceDeSuppressionDeService<IServiceRelationPeriodeNotationService>(*this);
+            auto liens = Fournisseur<IServiceRelationPeriodeNotationService>();
             for (uint32_t l : periodes) liens->Supprimer(l);
         }
 
@@ -77,11 +66,11 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
         if (niveau != 0 && meta != 0) {
             if (const uint32_t lien = b->XiRelationProfMetaMatiere()->NumeroDeRelation(meta, niveau, s.NumeroProfesseur);
                 lien != 0 && !ResteServiceDuNiveauEtMetaMatiere(niveau, meta, s.NumeroProfesseur, ANumeroService))
-                ServiceDeSuppressionDeService<IServiceRelationProfMetaMatiere>(*this)->Supprimer(lien);
+                Fournisseur<IServiceRelationProfMetaMatiere>()->Supprimer(lien);
             if (const uint32_t lien = b->XiRelationNiveauMetaMatiere()->NumeroDeRelation(meta, niveau);
                 s.GenreService == GS_Matiere && lien != 0 &&
                 !ResteServiceDuNiveauEtMetaMatiere(niveau, meta, 0, ANumeroService))
-                ServiceDeSuppressionDeService<IServiceRelationNiveauMetaMatiere>(*this)->Supprimer(lien);
+                Fournisseur<IServiceRelationNiveauMetaMatiere>()->Supprimer(lien);
         }
         if (!b->XiEvaluation()->NumerosEvaluationsDuService(ANumeroService).empty())
             LeverOperationNonDisponible(u"IServiceEvaluation.SupprimerTableau");

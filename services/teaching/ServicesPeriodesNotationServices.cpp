@@ -323,11 +323,8 @@ void TServiceRelationPeriodeNotationService::Supprimer(uint32_t ANumeroRelationP
         VerifierSuppressionAutorisee(t, ANumeroRelationPeriodeNotationService);
         const std::vector<uint32_t> bonus =
             b->XiRelationEleveService()->RelationsDeLaRelationPeriodeService(ANumeroRelationPeriodeNotationService);
-        if (!bonus.empty()) {
-            ComPtr<IServiceRelationEleveService> eleves;
-            GetServiceDeListe(GetListeProxiesServices(), eleves);
-            eleves->SupprimerTableau(bonus, OOT_ContinuerSiErreur);
-        }
+        AppelerSiReferencants<IServiceRelationEleveService>(
+            *this, bonus, [&](auto* AEleves) { AEleves->SupprimerTableau(bonus, OOT_ContinuerSiErreur); });
         RefuserSansServiceSiReferencants(b->XiECTSEleve()->ECTSDeLaRelation(ANumeroRelationPeriodeNotationService),
                                          InterfaceCreditsEleves);
         t->Supprimer(ANumeroRelationPeriodeNotationService);

@@ -3,6 +3,7 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/teaching/ServiceService.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/references/TableBrv_Famille.h"
@@ -54,11 +55,9 @@ void TServiceSurMatiere::Supprimer(uint32_t ANumeroSurMatiere) {
         b->XiSurMatiere()->VerifierArticle(ANumeroSurMatiere, false);
         // The teaching services using it are left without super-subject first.
         const auto services = b->XiService()->NumerosServicesDeLaSurMatiere(ANumeroSurMatiere);
-        if (!services.empty()) {
-            ComPtr<IServiceService> enseignement;
-            GetServiceDeListe(GetListeProxiesServices(), enseignement);
-            for (uint32_t s : services) enseignement->ModifierSurMatiere(s, 0);
-        }
+        AppelerSiReferencants<IServiceService>(*this, services, [&](auto* AEnseignement) {
+            for (uint32_t s : services) AEnseignement->ModifierSurMatiere(s, 0);
+        });
         b->XiSurMatiere()->Supprimer(ANumeroSurMatiere);
     });
 }

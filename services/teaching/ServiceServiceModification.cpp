@@ -17,9 +17,6 @@
 
 namespace {
 
-std::vector<uint32_t> VecteurDeServices(const TypeEnsembleCardinal& AEnsemble) {
-    return AEnsemble.Items();
-}
 
 [[noreturn]] void LeverErreurLogiqueMetierDeService() {
     ComPtr<IResultat> resultat(new TResultatErreurLogiqueMetier);
@@ -58,7 +55,7 @@ void TServiceService::ModifierStatutCoEnseignement(uint32_t ANumeroService, bool
         if (Lire(ANumeroService).NumeroClasse == 0)
             for (uint32_t partie : t->NumerosServicesFils(ANumeroService))
                 AppliquerStatutCoEnseignement(partie, AEstEnCoEnseignement);
-        const auto sousServices = VecteurDeServices(t->EnsembleSousServices(ANumeroService));
+        const auto sousServices = t->EnsembleSousServices(ANumeroService).Items();
         if (!sousServices.empty())
             ModifierEstIssuDeCoEnseignementTableau(sousServices, AEstEnCoEnseignement, OOT_AnnulerSiErreur);
     });
@@ -119,7 +116,7 @@ void TServiceService::ModifierMatiere(uint32_t ANumeroService, uint32_t ANumeroM
             const String libelleAncienne = b->XiMatiere()->GetArticleExistant(ancienne)->Contenu().Libelle;
             const String libelleNouvelle = b->XiMatiere()->GetArticleExistant(s.NumeroMatiere)->Contenu().Libelle;
             const uint32_t propreAncienne = b->XiSousMatiere()->ChercherParLibelle(ancienne, libelleAncienne);
-            for (uint32_t u : VecteurDeServices(t->EnsembleSousServices(ANumeroService))) {
+            for (uint32_t u : t->EnsembleSousServices(ANumeroService).Items()) {
                 const TypeService sous = Lire(u);
                 const String libelle = sous.EstIssuDeCoEnseignement && propreAncienne != 0 &&
                                                sous.NumeroMatiere == propreAncienne
@@ -190,7 +187,7 @@ void TServiceService::ModifierProfesseur(uint32_t ANumeroService, uint32_t ANume
             const uint32_t ancien = courant.NumeroProfesseur;
             courant.NumeroProfesseur = ANumeroProfesseur;
             Ecrire(n, courant);
-            const auto sousServices = VecteurDeServices(t->EnsembleSousServicesDuProfesseur(n, ancien));
+            const auto sousServices = t->EnsembleSousServicesDuProfesseur(n, ancien).Items();
             if (!sousServices.empty() && ancien != ANumeroProfesseur)
                 ModifierProfesseurTableau(sousServices, ANumeroProfesseur, OOT_AnnulerSiErreur);
             if (courant.NumeroClasse != 0) EntretenirLiens(n, t->NumeroMatiereDuService(n), ancien);
@@ -227,14 +224,14 @@ void TServiceService::ModifierLesProfesseurs(uint32_t ANumeroService, uint32_t A
         }
         nouveaux.Add(responsable);
         if (!coEnseigne) {
-            PasserEnCoEnseignement(ANumeroService, professeurActuel, VecteurDeServices(nouveaux));
+            PasserEnCoEnseignement(ANumeroService, professeurActuel, nouveaux.Items());
         } else {
             TypeEnsembleCardinal ajoutes, retires;
             for (uint32_t p : nouveaux)
                 if (!actuels.Contains(p)) ajoutes.Add(p);
             for (uint32_t p : actuels)
                 if (!nouveaux.Contains(p)) retires.Add(p);
-            if (ajoutes.Count() != 0) PasserEnCoEnseignement(ANumeroService, responsable, VecteurDeServices(ajoutes));
+            if (ajoutes.Count() != 0) PasserEnCoEnseignement(ANumeroService, responsable, ajoutes.Items());
             if (retires.Count() != 0) RetirerCoEnseignants(ANumeroService, retires);
         }
         ModifierProfesseurResponsable(ANumeroService, responsable);
@@ -253,7 +250,7 @@ void TServiceService::RetirerCoEnseignants(uint32_t AService, const TypeEnsemble
     TXiService* t = Base()->XiService();
     EnTransaction([&] {
         for (uint32_t p : AProfesseurs) {
-            const auto sousServices = VecteurDeServices(t->EnsembleSousServicesDuProfesseur(AService, p));
+            const auto sousServices = t->EnsembleSousServicesDuProfesseur(AService, p).Items();
             if (!sousServices.empty()) SupprimerTableau(sousServices, OOT_AnnulerSiErreur);
         }
         if (t->NombreSousServices(AService) == 0 || t->ProfesseursDuService(AService).Count() < 2)

@@ -9,6 +9,7 @@
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/competences/TableBrv_Evaluation.h"
@@ -56,10 +57,9 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
             LeverOperationNonDisponible(u"IServiceAppreciationAnnuelle.Supprimer");
         if (!partie) SupprimerParLeurService<IServiceDevoir>(*this, b->XiDevoir()->DevoirsDuService(ANumeroService));
         const auto periodes = b->XiRelationPeriodeNotationService()->RelationsDuService(ANumeroService);
-        if (!periodes.empty()) {
-            auto liens = Fournisseur<IServiceRelationPeriodeNotationService>();
-            for (uint32_t l : periodes) liens->Supprimer(l);
-        }
+        AppelerSiReferencants<IServiceRelationPeriodeNotationService>(*this, periodes, [&](auto* ALiens) {
+            for (uint32_t l : periodes) ALiens->Supprimer(l);
+        });
 
         const uint32_t niveau = s.NumeroClasse != 0 ? NiveauDeLaClasse(s.NumeroClasse) : 0;
         const uint32_t meta = t->NumeroMetaMatiereDuService(ANumeroService);

@@ -48,29 +48,22 @@ int32_t SommeOccurrencesMembresSalle(TBaseXiBrv* ABase, uint32_t AGroupe) {
     return somme;
 }
 
-// Adds the occupants of the room's links with one of the statuses, from each course's place
-// given by APlace, on the weeks of the link within the course's.
-template <class FPlace>
-void OccuperParLiensSalle(TBaseXiBrv* ABase, uint32_t ASalle, TypeStatutCours AStatut, TypeOccupSalle& AOccupation,
-                          FPlace&& APlace, bool AAjouter) {
-    TXiCours* cours = ABase->XiCours();
-    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
-    const uint32_t places = AOccupation.NombrePlaces();
-    for (uint32_t l : liens->NumerosRelationsDeLaRessource(ASalle, Salle)) {
-        const TypeRelationCoursRessource& r = liens->GetArticleExistant(l)->Contenu();
-        if (!cours->Existe(r.NumeroCours)) continue;
-        const TypeCours& c = cours->GetArticleExistant(r.NumeroCours)->Contenu();
-        if (c.StatutCours != AStatut || c.Parente == CoursPere) continue;
-        const uint32_t place = APlace(c);
-        if (place >= places) continue;
-        TypeDomaine semaines = r.DomaineRelation * c.DomaineCours * CMasqueDomaine;
-        if (AAjouter) {
-            for (uint32_t p = place; p < place + c.Duree; ++p) AOccupation.IncrOcc(p, semaines);
-        } else {
-            semaines = ABase->RequetesSubstituts()->DomaineCoursTouche(r.NumeroCours, semaines, CToutesCausesAnnulation);
-            if (semaines.EstVide()) continue;
-            for (uint32_t p = place; p < place + c.Duree; ++p) AOccupation.DecrOcc(p, semaines);
-        }
+// A course's use of one of the group's rooms: its first place, its length and the weeks of the
+// link within the course's.
+struct TOccupantSalle {
+    uint32_t Cours;
+    uint32_t Place;
+    uint32_t Duree;
+    TypeDomaine Semaines;
+};
+
+void OccuperSalle(TypeOccupSalle& AOccupation, const TOccupantSalle& AOccupant, const TypeDomaine& ASemaines,
+                  bool AAjouter) {
+    for (uint32_t p = AOccupant.Place; p < AOccupant.Place + AOccupant.Duree; ++p) {
+        if (AAjouter)
+            AOccupation.IncrOcc(p, ASemaines);
+        else
+            AOccupation.DecrOcc(p, ASemaines);
     }
 }
 
@@ -96,19 +89,34 @@ uint32_t NombreMaxOccupationsSimultanees(TBaseXiBrv* ABase, uint32_t ASalle) {
     TypeOccupSalle occupation;
     occupation.Clear(ABase->ParametresGrille()->PlacesParSemaine());
     std::vector<uint32_t> salles = SallesDuGroupeATouteProfondeur(ABase, ASalle);
-    salles.insert(std::lower_bound(salles.begin(), salles.end(), ASalle), ASalle);
+    salles.push_back(ASalle);
     TXiCours* cours = ABase->XiCours();
-    auto effective = [cours](const TypeCours& c) { return cours->PlaceEffective(c); };
-    auto propre = [](const TypeCours& c) { return c.Place; };
+    // Each link of the rooms read once, with its course: the normal courses at their effective
+    // places, the substitutes at their own.
+    std::vector<TOccupantSalle> normaux, substituts;
+    for (uint32_t s : salles)
+        for (const TypeCoursEtSemainesRelation& l : ABase->XiRelationCoursRessource()->CoursEtSemainesDeLaRessource(Salle, s)) {
+            if (!cours->Existe(l.Cours)) continue;
+            const TypeCours& c = cours->GetArticleExistant(l.Cours)->Contenu();
+            const bool normal = c.StatutCours == EnseignementNormal;
+            if (c.Parente == CoursPere ||
+                !(normal || c.StatutCours == EnseignementRemplacement || c.StatutCours == EnseignementPermanence))
+                continue;
+            const uint32_t place = normal ? cours->PlaceEffective(c) : c.Place;
+            const TypeDomaine semaines = TypeDomaine::DepuisBits(l.Semaines) * c.DomaineCours * CMasqueDomaine;
+            if (place >= occupation.NombrePlaces() || semaines.EstVide()) continue;
+            (normal ? normaux : substituts).push_back({l.Cours, place, c.Duree, semaines});
+        }
     // The courses as placed.
-    for (uint32_t s : salles) OccuperParLiensSalle(ABase, s, EnseignementNormal, occupation, effective, true);
+    for (const TOccupantSalle& o : normaux) OccuperSalle(occupation, o, o.Semaines, true);
     const uint32_t m1 = occupation.Max();
     // The same week by week once cancellations free their weeks and substitutes take theirs.
-    for (uint32_t s : salles) {
-        OccuperParLiensSalle(ABase, s, EnseignementNormal, occupation, effective, false);
-        OccuperParLiensSalle(ABase, s, EnseignementRemplacement, occupation, propre, true);
-        OccuperParLiensSalle(ABase, s, EnseignementPermanence, occupation, propre, true);
+    for (const TOccupantSalle& o : normaux) {
+        const TypeDomaine liberees =
+            ABase->RequetesSubstituts()->DomaineCoursTouche(o.Cours, o.Semaines, CToutesCausesAnnulation);
+        if (!liberees.EstVide()) OccuperSalle(occupation, o, liberees, false);
     }
+    for (const TOccupantSalle& o : substituts) OccuperSalle(occupation, o, o.Semaines, true);
     return std::max(m1, occupation.Max());
 }
 

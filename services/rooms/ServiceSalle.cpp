@@ -41,11 +41,9 @@ namespace {
     throw Exception(u"Modification impossible");
 }
 
+// The occurrences of the group's direct members, single rooms and sub-groups alike.
 int32_t SommeOccurrencesMembresSalle(TBaseXiBrv* ABase, uint32_t AGroupe) {
-    int32_t somme = 0;
-    for (uint32_t s : ABase->XiRelationSalles()->NumerosSallesDirectesDuGroupe(AGroupe))
-        somme += ABase->XiSalle()->GetNombreDOccurences(s);
-    return somme;
+    return ABase->XiRelationSalles()->NombreDOccurencesDuGroupe(AGroupe, SallesSimplesDuGroupe | SousGroupesDuGroupe);
 }
 
 // A course's use of one of the group's rooms: its first place, its length and the weeks of the

@@ -1,5 +1,6 @@
 #include "services/planning/ServicesSequences.h"
 
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
@@ -11,8 +12,7 @@ TLX_CLASS_IMPL(TServiceSequenceGrille)
 
 TDateTime HeureDeChaineSequence(const String& AChaine) {
     String texte = AChaine;
-    if (texte.size() == 4) texte.insert(texte.begin(), u'0');
-    if (texte.size() == 5) texte[2] = u'h';
+    NormaliserTexteHeure(texte);
     // The third character separates the hours from the minutes: a shorter text has none.
     if (texte.size() < 3) throw EConvertError(Format(u"''%s'' n'est pas une date et heure valide", texte));
     texte[2] = u':';

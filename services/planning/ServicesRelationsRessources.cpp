@@ -41,10 +41,11 @@ void ModifierLienRessource(TServiceBrivel& AService, X* ATable, uint32_t ANumero
     AService.EnTransaction([&] { ATable->ModifierArticle(ANumero, ligne); });
 }
 
-// A standard deletion: the row must exist.
+// A deletion: the row must exist and, with ASupprimable, be one the table lets go.
 template <class X>
-void SupprimerLienRessource(TServiceBrivel& AService, X* ATable, uint32_t ANumero) {
-    ATable->VerifierArticle(ANumero, false);
+void SupprimerLienRessource(TServiceBrivel& AService, X* ATable, uint32_t ANumero, bool ASupprimable = false) {
+    if (ASupprimable) AService.VerifierSuppressionAutorisee(ATable, ANumero);
+    else ATable->VerifierArticle(ANumero, false);
     AService.EnTransaction([&] { ATable->Supprimer(ANumero); });
 }
 
@@ -119,10 +120,8 @@ void TServiceRelationAssouplissementMatiereRessource::Creer(TypeDiagnostic ADiag
 }
 
 void TServiceRelationAssouplissementMatiereRessource::Supprimer(uint32_t ANumeroRelationAssouplissementMatiereRessource) {
-    TXiRelationAssouplissementMatiereRessource* t = Base()->XiRelationAssouplissementMatiereRessource();
-    t->VerifierArticle(ANumeroRelationAssouplissementMatiereRessource, false);
-    VerifierSuppressionAutorisee(t, ANumeroRelationAssouplissementMatiereRessource);
-    EnTransaction([&] { t->Supprimer(ANumeroRelationAssouplissementMatiereRessource); });
+    SupprimerLienRessource(*this, Base()->XiRelationAssouplissementMatiereRessource(),
+                           ANumeroRelationAssouplissementMatiereRessource, true);
 }
 
 ComPtr<IResultat> TServiceRelationAssouplissementMatiereRessource::SupprimerTableau(
@@ -284,10 +283,7 @@ ComPtr<IResultat> TServiceRelationPersonnelRessource::AffecterLesResourcesAuPers
 }
 
 void TServiceRelationPersonnelRessource::Supprimer(uint32_t ANumeroRelationPersonnelRessource) {
-    TXiRelationPersonnelRessource* t = Base()->XiRelationPersonnelRessource();
-    VerifierSuppressionAutorisee(t, ANumeroRelationPersonnelRessource);
-    t->VerifierArticle(ANumeroRelationPersonnelRessource, false);
-    EnTransaction([&] { t->Supprimer(ANumeroRelationPersonnelRessource); });
+    SupprimerLienRessource(*this, Base()->XiRelationPersonnelRessource(), ANumeroRelationPersonnelRessource, true);
 }
 
 ComPtr<IResultat> TServiceRelationPersonnelRessource::SupprimerTableau(
@@ -368,10 +364,7 @@ void TServiceRelationRessourceEleveBrv::Modifier(uint32_t ANumeroRelationRessour
 }
 
 void TServiceRelationRessourceEleveBrv::Detruire(uint32_t ANumeroRelationRessourceEleve) {
-    TXiRelationRessourceEleve* t = Base()->XiRelationRessourceEleve();
-    VerifierSuppressionAutorisee(t, ANumeroRelationRessourceEleve);
-    t->VerifierArticle(ANumeroRelationRessourceEleve, false);
-    EnTransaction([&] { t->Supprimer(ANumeroRelationRessourceEleve); });
+    SupprimerLienRessource(*this, Base()->XiRelationRessourceEleve(), ANumeroRelationRessourceEleve, true);
 }
 
 ComPtr<IResultat> TServiceRelationRessourceEleveBrv::DetruireTableau(

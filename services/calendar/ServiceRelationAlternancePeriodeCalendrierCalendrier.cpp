@@ -81,8 +81,7 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::ModifierPeriodeCalen
     auto* t = b->XiRelationAlternancePeriodeCalendrierCalendrier();
     b->XiPeriodeCalendrier()->VerifierArticle(ANumeroPeriodeCalendrier, false);
     VerifierModificationAutorisee(t, ANumeroRelationAlternancePeriodeCalendrierCalendrier);
-    TRelationAPCC r{};
-    if (!t->TryLireArticle(ANumeroRelationAlternancePeriodeCalendrierCalendrier, r)) LeverArticleInexistant(t);
+    TRelationAPCC r = t->GetArticleExistant(ANumeroRelationAlternancePeriodeCalendrierCalendrier)->Contenu();
     r.NumeroPeriodeCalendrier = ANumeroPeriodeCalendrier;
     EnTransaction([&] { t->ModifierArticle(ANumeroRelationAlternancePeriodeCalendrierCalendrier, r); });
 }
@@ -179,8 +178,7 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::Supprimer(
     TBaseXiBrv* b = Base();
     auto* t = b->XiRelationAlternancePeriodeCalendrierCalendrier();
     VerifierSuppressionAutorisee(t, ANumeroRelationAlternancePeriodeCalendrierCalendrier);
-    TRelationAPCC r{};
-    if (!t->TryLireArticle(ANumeroRelationAlternancePeriodeCalendrierCalendrier, r)) LeverArticleInexistant(t);
+    const TRelationAPCC r = t->GetArticleExistant(ANumeroRelationAlternancePeriodeCalendrierCalendrier)->Contenu();
     const uint32_t vide = AlternanceVide();
     EnTransaction([&] {
         t->Supprimer(ANumeroRelationAlternancePeriodeCalendrierCalendrier);

@@ -97,7 +97,7 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::CreerAnnuellesCalend
     b->XiCalendrier()->VerifierArticle(ANumeroCalendrier, true);
     auto* t = b->XiRelationAlternancePeriodeCalendrierCalendrier();
     const uint32_t annee = b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
-    const TypeDomaine semaines = b->ParametresAnnee()->DomaineAnnee() * CMasqueDomaine;
+    const TypeDomaine semaines = b->ParametresAnnee()->DomaineAnnee();
     EnTransaction([&] {
         CreerSiAbsente(ANumeroCalendrier != 0 ? OCRAPCC_Pre_AltVidePeAnnuelle : OCRAPCC_Vide, AlternanceVide(), annee,
                        ANumeroCalendrier);

@@ -100,12 +100,6 @@ struct TBasePlanificationEssai : TBaseCoursEssai {
             p.DomainePeriode = ASemaines;
         });
     }
-    uint32_t NouvelleViolation(TypeDiagnostic ADiagnostic) {
-        TypeViolation v{};
-        Base()->XiViolation()->RemplirArticleDefaut(v);
-        v.FIdentite.FDiagnostic = ADiagnostic;
-        return Base()->XiViolation()->CreerArticle(v);
-    }
     auto* LiensAPCC() const { return Base()->XiRelationAlternancePeriodeCalendrierCalendrier(); }
     uint32_t Alternance(TypeOrigineCreationAlternance AOrigine) const {
         return Base()->XiAlternance()->NumeroAlternancePredefinie(AOrigine);

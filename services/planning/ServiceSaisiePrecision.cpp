@@ -1,6 +1,7 @@
 #include "services/planning/ServiceSaisiePrecision.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Partition.h"
@@ -12,24 +13,16 @@ TLX_CLASS_IMPL(TServiceSaisiePrecision)
 void TServiceSaisiePrecision::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiClientServeur_* t = b->XiSaisiePrecision();
-    std::vector<TParametreArticle> articles = {{u"CreerSurModele", u"ASaisiePrecision", t, true},
-                                               {u"CreerSurModele", u"ANumeroCree", t},
-                                               {u"ModifierSurModele", u"ASaisiePrecision", t, true}};
-    for (const TDeclarationMethode& m : IServiceSaisiePrecision::Declaration().Methodes) {
-        const std::u16string_view nom = m.Nom;
-        if (nom == u"CreerSurModele" || nom == u"SupprimerToutes") continue;
-        if (nom.ends_with(u"Tableau")) articles.push_back({m.Nom, u"ATableauSaisiePrecisions.Elements", t});
-        else articles.push_back({m.Nom, u"ANumeroSaisiePrecision", t});
-    }
-    for (const char16_t* o : {u"ModifierPartition", u"ModifierPartitionTableau"})
-        articles.push_back({o, u"ANumeroPartitionImposee", b->XiPartition()});
-    for (const char16_t* o : {u"ModifierMatiere", u"ModifierMatiereTableau"})
-        articles.push_back({o, u"ANumeroMatiere", b->XiMatiere()});
-    for (const char16_t* o : {u"ModifierAlternance", u"ModifierAlternanceTableau"})
-        articles.push_back({o, u"ANumeroAlternance", b->XiAlternance()});
-    for (const char16_t* o : {u"ModifierPonderation", u"ModifierPonderationTableau"})
-        articles.push_back({o, u"ANumeroPonderation", b->XiPonderation()});
-    EnregistrerService(IServiceSaisiePrecision::Declaration(), 10, articles);
+    EnregistrerService(IServiceSaisiePrecision::Declaration(), 10,
+                       ParametresArticlesParNom(IServiceSaisiePrecision::Declaration(),
+                                                {{u"ANumeroSaisiePrecision", t},
+                                                 {u"ATableauSaisiePrecisions", t},
+                                                 {u"ANumeroCree", t},
+                                                 {u"ANumeroPartitionImposee", b->XiPartition()},
+                                                 {u"ANumeroMatiere", b->XiMatiere()},
+                                                 {u"ANumeroAlternance", b->XiAlternance()},
+                                                 {u"ANumeroPonderation", b->XiPonderation()}},
+                                                {{u"ASaisiePrecision", t}}));
 }
 
 void TServiceSaisiePrecision::Ecrire(uint32_t ANumeroSaisiePrecision,

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
@@ -17,27 +18,21 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::DeclarerProxies() {
     TXiClientServeur_* t = b->XiRelationAlternancePeriodeCalendrierCalendrier();
     TXiClientServeur_* periodes = b->XiPeriodeCalendrier();
     TXiClientServeur_* calendriers = b->XiCalendrier();
-    std::vector<TParametreArticle> articles = {
-        {u"CreerSurModele", u"ARelationAlternancePeriodeCalendrierCalendrier", t, true},
-        {u"CreerSurModele", u"ANumeroCree", t},
-        {u"Creer", u"ANumeroCree", t},
-        {u"Creer", u"ANumeroAlternance", b->XiAlternance()},
-        {u"RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier", u"ANumeroPeriodeARemplacer", periodes},
-        {u"RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier", u"ANumeroPeriodeRemplacante", periodes},
-        {u"Copier", u"ADepuisPeriode", periodes},
-        {u"Copier", u"AVersPeriode", periodes},
-        {u"Copier", u"ACalendrier", calendriers}};
-    for (const char16_t* o : {u"ModifierPeriodeCalendrier", u"Supprimer"})
-        articles.push_back({o, u"ANumeroRelationAlternancePeriodeCalendrierCalendrier", t});
-    for (const char16_t* o : {u"ModifierPeriodeCalendrierTableau", u"SupprimerTableau"})
-        articles.push_back({o, u"ATableauRelations.Elements", t});
-    for (const char16_t* o : {u"Creer", u"ModifierPeriodeCalendrier", u"ModifierPeriodeCalendrierTableau",
-                              u"DetacherPeriodeCalendrierDuCalendrier"})
-        articles.push_back({o, u"ANumeroPeriodeCalendrier", periodes});
-    for (const char16_t* o : {u"Creer", u"CreerAnnuellesCalendrier", u"DetacherPeriodeCalendrierDuCalendrier",
-                              u"RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier"})
-        articles.push_back({o, u"ANumeroCalendrier", calendriers});
-    EnregistrerService(IServiceRelationAlternancePeriodeCalendrierCalendrier::Declaration(), 10, articles);
+    const TDeclarationService& declaration = IServiceRelationAlternancePeriodeCalendrierCalendrier::Declaration();
+    EnregistrerService(declaration, 10,
+                       ParametresArticlesParNom(declaration,
+                                                {{u"ANumeroCree", t},
+                                                 {u"ANumeroRelationAlternancePeriodeCalendrierCalendrier", t},
+                                                 {u"ATableauRelations", t},
+                                                 {u"ANumeroAlternance", b->XiAlternance()},
+                                                 {u"ANumeroPeriodeCalendrier", periodes},
+                                                 {u"ANumeroPeriodeARemplacer", periodes},
+                                                 {u"ANumeroPeriodeRemplacante", periodes},
+                                                 {u"ADepuisPeriode", periodes},
+                                                 {u"AVersPeriode", periodes},
+                                                 {u"ANumeroCalendrier", calendriers},
+                                                 {u"ACalendrier", calendriers}},
+                                                {{u"ARelationAlternancePeriodeCalendrierCalendrier", t}}));
 }
 
 uint32_t TServiceRelationAlternancePeriodeCalendrierCalendrier::AlternanceVide() const {

@@ -1,6 +1,7 @@
 #include "services/planning/ServicesRelationsRessources.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
 #include "server/results/ResultatsStandards.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -136,16 +137,14 @@ ComPtr<IResultat> TServiceRelationAssouplissementMatiereRessource::SupprimerTabl
 void TServiceRelationPartiesDeClasse::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiClientServeur_* t = b->XiRelationPartiesDeClasse();
-    std::vector<TParametreArticle> articles = {{u"CreerSurModele", u"ARelationPartiesDeClasse", t, true},
-                                               {u"CreerSurModele", u"ANumeroCree", t},
-                                               {u"Creer", u"ANumeroPartie1", b->XiPartieDeClasse()},
-                                               {u"Creer", u"ANumeroPartie2", b->XiPartieDeClasse()},
-                                               {u"Creer", u"ANumeroCree", t}};
-    for (const char16_t* o : {u"ModifierObligatoire", u"ModifierCreationManuelle", u"Supprimer"})
-        articles.push_back({o, u"ANumeroRelationPartiesDeClasse", t});
-    for (const char16_t* o : {u"ModifierObligatoireTableau", u"ModifierCreationManuelleTableau", u"SupprimerTableau"})
-        articles.push_back({o, u"ATableauRelationsPartiesDeClasse.Elements", t});
-    EnregistrerService(IServiceRelationPartiesDeClasse::Declaration(), 10, articles);
+    EnregistrerService(IServiceRelationPartiesDeClasse::Declaration(), 10,
+                       ParametresArticlesParNom(IServiceRelationPartiesDeClasse::Declaration(),
+                                                {{u"ANumeroCree", t},
+                                                 {u"ANumeroPartie1", b->XiPartieDeClasse()},
+                                                 {u"ANumeroPartie2", b->XiPartieDeClasse()},
+                                                 {u"ANumeroRelationPartiesDeClasse", t},
+                                                 {u"ATableauRelationsPartiesDeClasse", t}},
+                                                {{u"ARelationPartiesDeClasse", t}}));
 }
 
 void TServiceRelationPartiesDeClasse::CreerSurModele(TypeRelationPartiesDeClasse& ARelationPartiesDeClasse,

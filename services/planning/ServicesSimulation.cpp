@@ -1,6 +1,7 @@
 #include "services/planning/ServicesSimulation.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -14,13 +15,14 @@ TLX_CLASS_IMPL(TServiceRelationClasseSimulation)
 void TServiceSimulation::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiClientServeur_* t = b->XiSimulation();
-    std::vector<TParametreArticle> articles = {{u"CreerSurModele", u"ASimulation", t, true},
-                                               {u"Dupliquer", u"ASimulationACopier", t},
-                                               {u"SupprimerTableau", u"ATableauSimulations.Elements", t}};
-    for (const char16_t* o : {u"CreerSurModele", u"Creer", u"Dupliquer"}) articles.push_back({o, u"ANumeroCree", t});
-    for (const char16_t* o : {u"Creer", u"Dupliquer"}) articles.push_back({o, u"ANumeroProfesseur", b->XiProfesseur()});
-    for (const char16_t* o : {u"ModifierLibelle", u"Supprimer"}) articles.push_back({o, u"ANumeroSimulation", t});
-    EnregistrerService(IServiceSimulation::Declaration(), 10, articles);
+    EnregistrerService(IServiceSimulation::Declaration(), 10,
+                       ParametresArticlesParNom(IServiceSimulation::Declaration(),
+                                                {{u"ANumeroCree", t},
+                                                 {u"ANumeroSimulation", t},
+                                                 {u"ASimulationACopier", t},
+                                                 {u"ATableauSimulations", t},
+                                                 {u"ANumeroProfesseur", b->XiProfesseur()}},
+                                                {{u"ASimulation", t}}));
 }
 
 void TServiceSimulation::CreerSurModele(TypeSimulation& ASimulation, uint32_t& ANumeroCree) {

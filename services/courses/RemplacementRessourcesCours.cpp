@@ -118,11 +118,7 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                 }
                 uint32_t copie = 0;
                 const TypeRefus r = FCoursDirect->Fractionner(ACours, d.FSemaines, copie);
-                if (!r.Empty()) {
-                    ETransmetteurRefus e(CODE_REFUS_FRACTIONNEMENT);
-                    e.Codes = r;
-                    throw e;
-                }
+                if (!r.Empty()) throw RefusRemplacement(r);
                 FServiceAppelant->LireCours(ACours, c);
             }
 

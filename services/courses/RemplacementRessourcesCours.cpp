@@ -19,8 +19,8 @@
 
 namespace {
 
-// The course service does not offer its operations on this server yet: a course that needs one
-// of them leaves the whole call.
+// A step this replacement does not make yet (the child course of a teacher added to a father
+// course): a course that needs it leaves the whole call.
 [[noreturn]] void LeverCoursRemplacementIndisponible(const char16_t* AOperation) {
     throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
 }

@@ -112,26 +112,18 @@ TBaseXiBrv* BaseServicesServeur(TBaseXi* ABase) {
     return dynamic_cast<TBaseXiBrv*>(ABase);
 }
 
-// The service of interface I in the base's list; nil when the list has none (yet).
-template <class I>
-ComPtr<I> ServiceDeLaBaseServeur(TBaseXi* ABase) {
-    ComPtr<IInterface> s;
-    if (ABase && ABase->ListeServices()) ABase->ListeServices()->GetService(I::IID, s);
-    return s ? Supports<I>(s) : ComPtr<I>();
-}
-
 // The nomenclature's missing specialities and speciality-option pairs are made by their services
 // when the base has them, so that the services' checks apply to them too.
 TCreationsOrientations CreationsOrientationsServeur() {
     TCreationsOrientations c;
     c.Specialite = [](TBaseXi* ABase, const String& ALibelle, uint32_t AOrientation, uint32_t& ANumero) {
-        ComPtr<IServiceSpecialite> s = ServiceDeLaBaseServeur<IServiceSpecialite>(ABase);
+        const auto s = ABase->GetService<IServiceSpecialite>();
         if (!s) return false;
         s->Creer(ALibelle, AOrientation, ANumero);
         return true;
     };
     c.SpecialiteOption = [](TBaseXi* ABase, uint32_t ASpecialite, uint32_t AOption, uint32_t& ANumero) {
-        ComPtr<IServiceRelationSpecialiteOption> s = ServiceDeLaBaseServeur<IServiceRelationSpecialiteOption>(ABase);
+        const auto s = ABase->GetService<IServiceRelationSpecialiteOption>();
         if (!s) return false;
         s->Creer(AOption, ASpecialite, ANumero);
         return true;

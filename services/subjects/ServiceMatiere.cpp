@@ -279,11 +279,9 @@ void TServiceMatiere::ModifierMetaMatiere(uint32_t ANumeroMatiere, uint32_t ANum
                 serviceNiveaux()->AffecterNiveauALaMetaMatiere(niveau, ANumeroMetaMatiere, cree);
             }
         }
-        const std::vector<uint32_t> liensEleves =
-            ReferencantsDeLaPersonne(b->XiMatiere(), ANumeroMatiere, b->XiRelationMetaMatiereEleve(), u"NumeroMatiere");
-        AppelerSiReferencants<IServiceRelationMetaMatiereEleve>(*this, liensEleves, [&](IServiceRelationMetaMatiereEleve* s) {
-            s->SupprimerTableau(liensEleves, OOT_AnnulerSiErreur);
-        });
+        SupprimerParLeurService<IServiceRelationMetaMatiereEleve>(
+            *this, ReferencantsDeLaPersonne(b->XiMatiere(), ANumeroMatiere, b->XiRelationMetaMatiereEleve(),
+                                            u"NumeroMatiere"));
         LierElevesDesExamens(ANumeroMatiere, ANumeroMetaMatiere);
         SignalerChangementLVE(ANumeroMatiere, ancienLVE, m.EstLVE);
     });

@@ -121,10 +121,7 @@ void TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
         AppelerSiReferencants<IServiceRelationProfMetaMatiere>(*this, profs, [&](auto* s) {
             for (uint32_t n : profs) s->Supprimer(n);
         });
-        const std::vector<uint32_t> eleves = de(b->XiRelationMetaMatiereEleve());
-        AppelerSiReferencants<IServiceRelationMetaMatiereEleve>(*this, eleves, [&](auto* s) {
-            s->SupprimerTableau(eleves, OOT_AnnulerSiErreur);
-        });
+        SupprimerParLeurService<IServiceRelationMetaMatiereEleve>(*this, de(b->XiRelationMetaMatiereEleve()));
         metas->Supprimer(ANumeroMetaMatiere);
     });
 }

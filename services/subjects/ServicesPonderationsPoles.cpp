@@ -221,9 +221,7 @@ void TServicePoleDisciplinaire::Supprimer(uint32_t ANumeroPoleDisciplinaire) {
     EnTransaction([&] {
         const std::vector<uint32_t> liens =
             b->XiRelationProfPoleDisciplinaire()->NumerosProfesseursDePole(ANumeroPoleDisciplinaire);
-        AppelerSiReferencants<IServiceRelationProfPoleDisciplinaire>(*this, liens, [&](auto* s) {
-            s->SupprimerTableau(liens, OOT_AnnulerSiErreur);
-        });
+        SupprimerParLeurService<IServiceRelationProfPoleDisciplinaire>(*this, liens);
         t->Supprimer(ANumeroPoleDisciplinaire);
     });
 }

@@ -32,6 +32,19 @@
 #include <algorithm>
 #include <set>
 
+namespace {
+
+// The subject group of a subject service's subject; 0 for none.
+uint32_t MetaMatiereDuServiceChangementNiveau(TBaseXiBrv* ABase, const TypeService& AService) {
+    TypeMatiere matiere{};
+    if (AService.GenreService != GS_Matiere ||
+        !ABase->XiMatiere()->TryLireArticle(AService.NumeroMatiere, matiere))
+        return 0;
+    return matiere.NumeroMetaMatiere;
+}
+
+} // namespace
+
 std::vector<uint32_t> TChangementsNiveauGenreNotationClasse::GroupesDeLaClasse(uint32_t AClasse) const {
     TXiRelationGroupeComposante* composantes = FBase->XiRelationGroupeComposante();
     std::set<uint32_t> groupes;
@@ -41,17 +54,16 @@ std::vector<uint32_t> TChangementsNiveauGenreNotationClasse::GroupesDeLaClasse(u
     return {groupes.begin(), groupes.end()};
 }
 
-bool TChangementsNiveauGenreNotationClasse::NiveauEnseigneLaMetaMatiere(uint32_t ANiveau, uint32_t AMetaMatiere) const {
+std::set<uint32_t> TChangementsNiveauGenreNotationClasse::MetaMatieresDuNiveau(uint32_t ANiveau) const {
     TBaseXiBrv* b = FBase;
+    std::set<uint32_t> metaMatieres;
     for (uint32_t c : ReferencantsDeLaPersonne(b->XiNiveau(), ANiveau, b->XiClasse(), u"NumeroNiveau"))
         for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(c, true)) {
             const TypeService& service = b->XiService()->GetArticleExistant(s)->Contenu();
-            TypeMatiere matiere{};
-            if (service.GenreService == GS_Matiere && b->XiMatiere()->TryLireArticle(service.NumeroMatiere, matiere) &&
-                matiere.NumeroMetaMatiere == AMetaMatiere)
-                return true;
+            if (const uint32_t meta = MetaMatiereDuServiceChangementNiveau(b, service))
+                metaMatieres.insert(meta);
         }
-    return false;
+    return metaMatieres;
 }
 
 void TChangementsNiveauGenreNotationClasse::DeplacerGroupesDeMatieres(uint32_t AClasse, uint32_t AAncien,
@@ -64,11 +76,11 @@ void TChangementsNiveauGenreNotationClasse::DeplacerGroupesDeMatieres(uint32_t A
         const TypeService service = b->XiService()->GetArticleExistant(s)->Contenu();
         if (b->XiService()->NombreSousServices(s) == 0 && service.NumeroProfesseur != 0)
             professeurs.insert(service.NumeroProfesseur);
-        TypeMatiere matiere{};
-        if (service.GenreService == GS_Matiere && b->XiMatiere()->TryLireArticle(service.NumeroMatiere, matiere) &&
-            matiere.NumeroMetaMatiere != 0)
-            metaMatieres.insert(matiere.NumeroMetaMatiere);
+        if (const uint32_t meta = MetaMatiereDuServiceChangementNiveau(b, service)) metaMatieres.insert(meta);
     }
+    // What the old level's other classes still teach, read once for all the groups.
+    const std::set<uint32_t> enseigneesParLAncien =
+        AAncien != 0 && !metaMatieres.empty() ? MetaMatieresDuNiveau(AAncien) : std::set<uint32_t>{};
     TXiRelationNiveauMetaMatiere* liensNiveaux = b->XiRelationNiveauMetaMatiere();
     ComPtr<IServiceRelationNiveauMetaMatiere> niveaux;
     auto serviceNiveaux = [&] {
@@ -77,7 +89,7 @@ void TChangementsNiveauGenreNotationClasse::DeplacerGroupesDeMatieres(uint32_t A
     };
     // The old level keeps a group another of its classes still teaches; the new one gains it.
     for (uint32_t meta : metaMatieres) {
-        if (AAncien != 0 && !NiveauEnseigneLaMetaMatiere(AAncien, meta))
+        if (AAncien != 0 && !enseigneesParLAncien.contains(meta))
             if (const uint32_t lien = liensNiveaux->NumeroDeRelation(meta, AAncien)) serviceNiveaux()->Supprimer(lien);
         if (ANouveau != 0 && liensNiveaux->NumeroDeRelation(meta, ANouveau) == 0) {
             uint32_t cree = 0;

@@ -15,6 +15,7 @@
 #include "data/valuetypes/PeriodesNotation.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class TBaseXiBrv;
@@ -36,8 +37,8 @@ public:
 private:
     // The groups that hold the class or one of its parts, ascending, each once.
     std::vector<uint32_t> GroupesDeLaClasse(uint32_t AClasse) const;
-    // Whether a class of the level has a subject service of a subject of the subject group.
-    bool NiveauEnseigneLaMetaMatiere(uint32_t ANiveau, uint32_t AMetaMatiere) const;
+    // The subject groups of the subject services of the level's classes.
+    std::set<uint32_t> MetaMatieresDuNiveau(uint32_t ANiveau) const;
     // The subject groups of the class's subject services leave the old level when no other of its
     // classes teaches them and join the new one; the averages of the class's teachers go.
     void DeplacerGroupesDeMatieres(uint32_t AClasse, uint32_t AAncien, uint32_t ANouveau);

@@ -11,8 +11,6 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
-#include "foundation/rtl/Format.h"
-#include "foundation/serialisation/ExceptionSerialisable.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"

@@ -250,9 +250,14 @@ void TServiceSalle::ModifierSite(uint32_t ANumeroSalle, uint32_t ANumeroSite) {
         TypeSalle s = Lire(ANumeroSalle);
         s.NumeroSite = ANumeroSite;
         b->XiSalle()->ModifierArticle(ANumeroSalle, s);
+        // The walk already reaches every depth, so each member is written alone: cascading from
+        // each sub-group again would redo the work, and never end on a group listed inside itself.
         if (s.NombreDOccurences > 1) {
             const std::vector<uint32_t> membres = SallesDuGroupeATouteProfondeur(b, ANumeroSalle);
-            if (!membres.empty()) ModifierSiteTableau(membres, ANumeroSite, OOT_AnnulerSiErreur);
+            if (!membres.empty())
+                ExecuterTableau(b->XiSalle(), false, membres, OOT_AnnulerSiErreur, CT_ToutesExceptions, [&](uint32_t m) {
+                    Ecrire(m, [&](TypeSalle& AMembre) { AMembre.NumeroSite = ANumeroSite; });
+                });
         }
     });
 }

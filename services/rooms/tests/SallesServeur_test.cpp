@@ -585,6 +585,20 @@ TEST(RelationSalles, PrioritiesRenumberedAndAvailabilitiesKeptAtTheGroupsLevel) 
     EXPECT_EQ(B.DisponibilitesDe(groupe).size(), 1u);
 }
 
+// A site change reaches the rooms at every depth, and ends in a group listed inside itself
+// through its sub-group.
+TEST(SalleEnProcessus, ASiteChangeReachesEveryDepthAndEndsInAGroupListedInsideItself) {
+    TBaseSallesEssai B;
+    const uint32_t groupe = B.SalleEssai(u"G", 6), sous = B.SalleEssai(u"H", 3), salle = B.SalleEssai(u"R");
+    B.Membre(groupe, sous, 1);
+    B.Membre(sous, salle, 1);
+    B.Membre(sous, groupe, 2);
+    const uint32_t annexe = B.SiteEssai(u"Annexe");
+    B.Service<IServiceSalle>()->ModifierSite(groupe, annexe);
+    for (uint32_t s : {groupe, sous, salle}) EXPECT_EQ(B.SalleLue(s).NumeroSite, annexe) << s;
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 // A capacity of 0 is never checked; a group's capacity stays within its rooms' (zeros aside).
 TEST(SalleEnProcessus, CapacitiesWithinTheGroupsRoomsAndNoRoomWithoutASite) {
     TBaseSallesEssai B;

@@ -96,3 +96,13 @@ public:
 private:
     TBaseXiBrv* FBase;
 };
+
+// The row read (EExceptionArticleInexistant when there is none), changed by AChangement and
+// written back.
+template <class T, class Table, class F>
+void ModifierLigneLue(Table* ATable, uint32_t ANumero, F&& AChangement) {
+    T r{};
+    ATable->LireArticle(ANumero, r);
+    AChangement(r);
+    ATable->ModifierArticle(ANumero, r);
+}

@@ -30,15 +30,6 @@ TLX_CLASS_IMPL(TServicePays)
 
 namespace {
 
-// Read the row (EExceptionArticleInexistant when there is none), change it, write it back.
-template <class X, class T, class F>
-void ModifierLigneListe(X* ATable, uint32_t ANumero, F&& AModifier) {
-    T ligne;
-    ATable->LireArticle(ANumero, ligne);
-    AModifier(ligne);
-    ATable->ModifierArticle(ANumero, ligne);
-}
-
 // Every number parameter of the service's entity, ANumeroCree and the model record bound to its
 // own table.
 std::vector<TServiceBrivel::TParametreArticle>
@@ -92,7 +83,7 @@ void TServiceFonctionPersonnel::ModifierTousLesChamps(uint32_t ANumeroFonctionPe
                                                       TypeGenreFonctionPersonnel AGenreFonction) {
     TXiFonctionPersonnel* t = Base()->XiFonctionPersonnel();
     VerifierModificationAutorisee(t, ANumeroFonctionPersonnel);
-    ModifierLigneListe<TXiFonctionPersonnel, TypeFonctionPersonnel>(t, ANumeroFonctionPersonnel,
+    ModifierLigneLue<TypeFonctionPersonnel>(t, ANumeroFonctionPersonnel,
                                                                     [&](TypeFonctionPersonnel& f) {
                                                                         f.OrigineCreation = AOrigineCreation;
                                                                         f.Nom = ANom;
@@ -103,7 +94,7 @@ void TServiceFonctionPersonnel::ModifierTousLesChamps(uint32_t ANumeroFonctionPe
 void TServiceFonctionPersonnel::ModifierNom(uint32_t ANumeroFonctionPersonnel, const String& ANom) {
     TXiFonctionPersonnel* t = Base()->XiFonctionPersonnel();
     VerifierModificationAutorisee(t, ANumeroFonctionPersonnel);
-    ModifierLigneListe<TXiFonctionPersonnel, TypeFonctionPersonnel>(
+    ModifierLigneLue<TypeFonctionPersonnel>(
         t, ANumeroFonctionPersonnel, [&](TypeFonctionPersonnel& f) { f.Nom = ANom; });
 }
 
@@ -111,7 +102,7 @@ void TServiceFonctionPersonnel::ModifierGenre(uint32_t ANumeroFonctionPersonnel,
                                               TypeGenreFonctionPersonnel AGenreFonction) {
     TXiFonctionPersonnel* t = Base()->XiFonctionPersonnel();
     VerifierModificationAutorisee(t, ANumeroFonctionPersonnel);
-    ModifierLigneListe<TXiFonctionPersonnel, TypeFonctionPersonnel>(
+    ModifierLigneLue<TypeFonctionPersonnel>(
         t, ANumeroFonctionPersonnel, [&](TypeFonctionPersonnel& f) { f.GenreFonction = AGenreFonction; });
 }
 
@@ -154,7 +145,7 @@ void TServiceFonctionProf::Creer(TypeOrigineCreationFonctionProf AOrigineCreatio
 void TServiceFonctionProf::ModifierLibelle(uint32_t ANumeroFonctionProf, const String& ALibelle) {
     TXiFonctionProf* t = Base()->XiFonctionProf();
     VerifierModificationAutorisee(t, ANumeroFonctionProf);
-    ModifierLigneListe<TXiFonctionProf, TypeFonctionProf>(t, ANumeroFonctionProf,
+    ModifierLigneLue<TypeFonctionProf>(t, ANumeroFonctionProf,
                                                           [&](TypeFonctionProf& f) { f.Libelle = ALibelle; });
 }
 
@@ -197,7 +188,7 @@ void TServiceGenreEtablissement::Creer(const String& ALibelle, uint32_t& ANumero
 void TServiceGenreEtablissement::ModifierLibelle(uint32_t ANumeroGenreEtablissement, const String& ALibelle) {
     TXiGenreEtablissement* t = Base()->XiGenreEtablissement();
     VerifierModificationAutorisee(t, ANumeroGenreEtablissement);
-    ModifierLigneListe<TXiGenreEtablissement, TypeGenreEtablissement>(
+    ModifierLigneLue<TypeGenreEtablissement>(
         t, ANumeroGenreEtablissement, [&](TypeGenreEtablissement& g) { g.Libelle = ALibelle; });
 }
 
@@ -237,7 +228,7 @@ void TServiceGrade::Creer(const String& ALibelle, uint32_t& ANumeroCree) {
 void TServiceGrade::ModifierLibelle(uint32_t ANumeroGrade, const String& ALibelle) {
     TXiGrade* t = Base()->XiGrade();
     VerifierModificationAutorisee(t, ANumeroGrade);
-    ModifierLigneListe<TXiGrade, TypeGrade>(t, ANumeroGrade, [&](TypeGrade& g) { g.Libelle = ALibelle; });
+    ModifierLigneLue<TypeGrade>(t, ANumeroGrade, [&](TypeGrade& g) { g.Libelle = ALibelle; });
 }
 
 void TServiceGrade::Supprimer(uint32_t ANumeroGrade) {
@@ -274,19 +265,19 @@ void TServiceLienParente::Creer(const String& ALibelleLong, uint32_t& ANumeroCre
 }
 
 void TServiceLienParente::ModifierLibelleLong(uint32_t ANumeroLienParente, const String& ALibelleLong) {
-    ModifierLigneListe<TXiLienParente, TypeLienParente>(
+    ModifierLigneLue<TypeLienParente>(
         Base()->XiLienParente(), ANumeroLienParente,
         [&](TypeLienParente& l) { l.LibelleLong = ALibelleLong; });
 }
 
 void TServiceLienParente::ModifierLibelleCourt(uint32_t ANumeroLienParente, const String& ALibelleCourt) {
-    ModifierLigneListe<TXiLienParente, TypeLienParente>(
+    ModifierLigneLue<TypeLienParente>(
         Base()->XiLienParente(), ANumeroLienParente,
         [&](TypeLienParente& l) { l.LibelleCourt = ALibelleCourt; });
 }
 
 void TServiceLienParente::ModifierCodeSconet(uint32_t ANumeroLienParente, const String& ACodeSconet) {
-    ModifierLigneListe<TXiLienParente, TypeLienParente>(
+    ModifierLigneLue<TypeLienParente>(
         Base()->XiLienParente(), ANumeroLienParente, [&](TypeLienParente& l) { l.CodeSconet = ACodeSconet; });
 }
 
@@ -330,16 +321,16 @@ void TServicePays::Creer(const String& ANom, const String& ANationalite, const S
 }
 
 void TServicePays::ModifierNom(uint32_t ANumeroPays, const String& ANom) {
-    ModifierLigneListe<TXiPays, TypePays>(Base()->XiPays(), ANumeroPays, [&](TypePays& p) { p.Nom = ANom; });
+    ModifierLigneLue<TypePays>(Base()->XiPays(), ANumeroPays, [&](TypePays& p) { p.Nom = ANom; });
 }
 
 void TServicePays::ModifierNationalite(uint32_t ANumeroPays, const String& ANationalite) {
-    ModifierLigneListe<TXiPays, TypePays>(Base()->XiPays(), ANumeroPays,
+    ModifierLigneLue<TypePays>(Base()->XiPays(), ANumeroPays,
                                           [&](TypePays& p) { p.Nationalite = ANationalite; });
 }
 
 void TServicePays::ModifierCode(uint32_t ANumeroPays, const String& ACode) {
-    ModifierLigneListe<TXiPays, TypePays>(Base()->XiPays(), ANumeroPays,
+    ModifierLigneLue<TypePays>(Base()->XiPays(), ANumeroPays,
                                           [&](TypePays& p) { p.Code = ACode; });
 }
 

@@ -82,6 +82,12 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
             if (ANom == nom) return t;
         return nullptr;
     };
+    // A whole article is never an ordinal: an enumeration sharing the article's name (a status
+    // kind named like the status record) stays a plain value.
+    auto Ordinal = [](const TDeclarationParametre& AParametre) {
+        const TTypeInfo* info = AParametre.Type->Info;
+        return info && (info->Kind == tkEnumeration || info->Kind == tkInteger);
+    };
     std::vector<TServiceBrivel::TParametreArticle> articles;
     size_t premier = 0;
     for (const TDeclarationMethode& m : ADeclaration.Methodes) {
@@ -91,7 +97,7 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
             if (TXiClientServeur_* t = table(ANumeros, nom)) {
                 const bool tableau = p.Type->Genre == gtpTableauOuvert;
                 articles.push_back({m.Nom, tableau ? nom + u".Elements" : nom, t});
-            } else if (TXiClientServeur_* t = table(ALignes, nom)) {
+            } else if (TXiClientServeur_* t = table(ALignes, nom); t && !Ordinal(p)) {
                 articles.push_back({m.Nom, nom, t, true});
             }
         }

@@ -20,37 +20,6 @@ TLX_CLASS_IMPL(TServiceStatutEleve)
 
 namespace {
 
-// Read the status (EExceptionArticleInexistant when there is none), change it, write it back.
-template <class X, class T, class F>
-void ModifierStatutLu(X* ATable, uint32_t ANumero, F&& AModifier) {
-    T ligne;
-    ATable->LireArticle(ANumero, ligne);
-    AModifier(ligne);
-    ATable->ModifierArticle(ANumero, ligne);
-}
-
-// Every status parameter, ANumeroCree and the model record bound to the service's own table.
-std::vector<TServiceBrivel::TParametreArticle> ParametresStatuts(TXiClientServeur_* ATable,
-                                                                 const TDeclarationService& ADeclaration,
-                                                                 const char16_t* ANumero, const char16_t* AModele,
-                                                                 const char16_t* ATableau = nullptr) {
-    std::vector<TServiceBrivel::TParametreArticle> articles;
-    for (const TDeclarationMethode& m : ADeclaration.Methodes) {
-        const std::u16string_view nom = m.Nom;
-        if (nom == u"CreerSurModele") {
-            articles.push_back({m.Nom, AModele, ATable, true});
-            articles.push_back({m.Nom, u"ANumeroCree", ATable});
-        } else if (nom == u"Creer") {
-            articles.push_back({m.Nom, u"ANumeroCree", ATable});
-        } else if (nom == u"SupprimerTableau") {
-            articles.push_back({m.Nom, ATableau, ATable});
-        } else {
-            articles.push_back({m.Nom, ANumero, ATable});
-        }
-    }
-    return articles;
-}
-
 // A value beyond its enumeration would be stored as is and read back as no known status.
 template <class E>
 void VerifierEnumerationStatut(E AValeur, E AMax) {
@@ -68,8 +37,10 @@ void VerifierStatutProfesseur(const TypeStatut& AStatut) {
 
 void TServiceStatut::DeclarerProxies() {
     const TDeclarationService& d = IServiceStatut::Declaration();
+    TXiClientServeur_* t = Base()->XiStatut();
     EnregistrerService(d, TypesDeClientPersonnes,
-                       ParametresStatuts(Base()->XiStatut(), d, u"ANumeroStatut", u"AStatut"));
+                       ParametresArticlesParNom(d, {{u"ANumeroStatut", t}, {u"ANumeroCree", t}},
+                                                {{u"AStatut", t}}));
 }
 
 void TServiceStatut::CreerSurModele(TypeStatut& AStatut, uint32_t& ANumeroCree) {
@@ -90,14 +61,14 @@ void TServiceStatut::Creer(const String& ALibelle, TypeStatutProfesseur AStatut,
 void TServiceStatut::ModifierLibelle(uint32_t ANumeroStatut, const String& ALibelle) {
     TXiStatut* t = Base()->XiStatut();
     VerifierModificationAutorisee(t, ANumeroStatut);
-    ModifierStatutLu<TXiStatut, TypeStatut>(t, ANumeroStatut, [&](TypeStatut& s) { s.Libelle = ALibelle; });
+    ModifierLigneLue<TypeStatut>(t, ANumeroStatut, [&](TypeStatut& s) { s.Libelle = ALibelle; });
 }
 
 void TServiceStatut::ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) {
     TXiStatut* t = Base()->XiStatut();
     VerifierModificationAutorisee(t, ANumeroStatut);
     VerifierEnumerationStatut(AStatut, STP_Aucun);
-    ModifierStatutLu<TXiStatut, TypeStatut>(t, ANumeroStatut, [&](TypeStatut& s) { s.Statut = AStatut; });
+    ModifierLigneLue<TypeStatut>(t, ANumeroStatut, [&](TypeStatut& s) { s.Statut = AStatut; });
 }
 
 void TServiceStatut::Supprimer(uint32_t ANumeroStatut) {
@@ -117,9 +88,13 @@ void TServiceStatut::Supprimer(uint32_t ANumeroStatut) {
 
 void TServiceStatutEleve::DeclarerProxies() {
     const TDeclarationService& d = IServiceStatutEleve::Declaration();
+    TXiClientServeur_* t = Base()->XiStatutEleve();
     EnregistrerService(d, TypesDeClientPersonnes,
-                       ParametresStatuts(Base()->XiStatutEleve(), d, u"ANumeroStatutEleve", u"AStatutEleve",
-                                         u"ATableauStatutsEleve.Elements"));
+                       ParametresArticlesParNom(d,
+                                                {{u"ANumeroStatutEleve", t},
+                                                 {u"ATableauStatutsEleve", t},
+                                                 {u"ANumeroCree", t}},
+                                                {{u"AStatutEleve", t}}));
 }
 
 void TServiceStatutEleve::CreerSurModele(TypeStatutEleve& AStatutEleve, uint32_t& ANumeroCree) {
@@ -134,17 +109,17 @@ void TServiceStatutEleve::Creer(const String& ALibelleLong, uint32_t& ANumeroCre
 }
 
 void TServiceStatutEleve::ModifierLibelleLong(uint32_t ANumeroStatutEleve, const String& ALibelleLong) {
-    ModifierStatutLu<TXiStatutEleve, TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
+    ModifierLigneLue<TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
                                                       [&](TypeStatutEleve& s) { s.LibelleLong = ALibelleLong; });
 }
 
 void TServiceStatutEleve::ModifierLibelleCourt(uint32_t ANumeroStatutEleve, const String& ALibelleCourt) {
-    ModifierStatutLu<TXiStatutEleve, TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
+    ModifierLigneLue<TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
                                                       [&](TypeStatutEleve& s) { s.LibelleCourt = ALibelleCourt; });
 }
 
 void TServiceStatutEleve::ModifierCodeSconet(uint32_t ANumeroStatutEleve, const String& ACodeSconet) {
-    ModifierStatutLu<TXiStatutEleve, TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
+    ModifierLigneLue<TypeStatutEleve>(Base()->XiStatutEleve(), ANumeroStatutEleve,
                                                       [&](TypeStatutEleve& s) { s.CodeSconet = ACodeSconet; });
 }
 

@@ -1,22 +1,12 @@
 #pragma once
-// What the link services of the teaching organisation share: a row changed in place, and an
-// array form held in one transaction.
+// What the link services of the teaching organisation share: an array form held in one
+// transaction.
 
 #include "services/ServiceBrivel.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
-
-// The row read (EExceptionArticleInexistant when there is none), changed by AChangement and
-// written back.
-template <class T, class Table, class F>
-void ModifierLigneLue(Table* ATable, uint32_t ANumero, F&& AChangement) {
-    T r{};
-    ATable->LireArticle(ANumero, r);
-    AChangement(r);
-    ATable->ModifierArticle(ANumero, r);
-}
 
 // An array form of a link service, reaching the clients as one commit; ACompter says whether its
 // summary counts the elements done. An option beyond its enumeration would be taken for

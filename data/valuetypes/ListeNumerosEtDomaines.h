@@ -11,6 +11,9 @@ struct TypeNumeroEtDomaine {
     TypeDomaine Domaine;
     int32_t NbOccurrences = 0;
 };
+TLX_RECORD(TypeNumeroEtDomaine, Numero, Domaine, NbOccurrences)
+// As it travels: the elements in order.
+using TypeNumerosEtDomaines = std::vector<TypeNumeroEtDomaine>;
 
 struct TypeListeNumerosEtDomaines {
     std::vector<TypeNumeroEtDomaine> FItems; // capacity: FItems.size()

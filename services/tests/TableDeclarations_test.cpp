@@ -117,6 +117,7 @@ std::string NomAttendu(const std::string& AType) {
         {"TStringDynArray", "TArray<string>"},
         {"TByteDynArray", "TArray<Byte>"},
         {"TDomaineDynArray", "TArray<TypeDomaine>"},
+        {"TypeNumerosEtDomaines", "TArray<TypeNumeroEtDomaine>"},
         {"TIntervalDatetimeDynArray", "TArray<TypeIntervalDateTime>"},
         {"TTypeDisponibiliteDynArray", "TArray<TypeDisponibilite>"},
         {"TypeDynArrayIndisponibiliteRencontre", "TArray<Cardinal>"},
@@ -194,7 +195,7 @@ std::vector<std::string> Ecarts(const TInterfaceAttendue& AAttendue, const TDecl
 
 TEST(TableDeclarations, EveryDeclaredServiceMatchesItsRow) {
     const std::vector<TInterfaceAttendue> table = LireTable();
-    ASSERT_EQ(table.size(), 265u);
+    ASSERT_EQ(table.size(), 267u);
     std::vector<std::string> enAttente;
     int32_t comparees = 0;
     std::map<std::string, const TInterfaceAttendue*> parNom;

@@ -1,0 +1,6 @@
+#include "declarations/courses/ServiceSubstitutDirect.h"
+
+TLX_SERVICE_IMPL(IServiceSubstitutDirect)
+TLX_SERVICE_IMPL(INotifieurCSSubstitut)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSubstitutDirect, NAC_Modification)

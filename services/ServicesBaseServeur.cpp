@@ -34,6 +34,7 @@
 #include "services/courses/ServicePreselectionSemaine.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
+#include "services/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
@@ -323,6 +324,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TAPICoursNormal>(5000, u"TAPICoursNormal");
         DeclarerServiceBrivel<TServicePlacementCoursDirect>(5001, u"TServicePlacementCoursDirect");
         DeclarerServiceBrivel<TServiceRessourceCoursDirect>(5002, u"TServiceRessourceCoursDirect");
+        DeclarerServiceBrivel<TServiceSubstitutDirect>(5004, u"TServiceSubstitutDirect");
         // The direct course service closes the timetable's list (5003 to 5006: the substitutes'
         // services, the complex courses and the user parameter files).
         DeclarerServiceBrivel<TServiceCoursDirect>(5007, u"TServiceCoursDirect");

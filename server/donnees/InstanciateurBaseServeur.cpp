@@ -3,6 +3,7 @@
 #include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "declarations/NotifieurCSCache.h"
+#include "declarations/courses/ServiceSubstitutDirect.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/application/GestionDernieresBasesOuvertes.h"
@@ -16,7 +17,9 @@
 #include "storage/FichierParametresBrv.h"
 #include "storage/GestionSqueletteNetBase.h"
 #include "storage/NetDatabaseFormatter.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
+#include "transport/base/SerialisateursArticles.h"
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/ListeProxiesServices.h"
 #include "transport/invocation/NotificationsReseau.h"
@@ -59,9 +62,13 @@ constexpr int32_t TypesClientNotificationsBasePubliee = 10;
 
 // A notification proxy: subscribed to the base's invoker of the interface, it carries each
 // firing on the server to the clients through AInvocateur.
+// AArticles names the parameters that carry article numbers of the course table (they travel as
+// idents).
 void DeclarerProxyNotification(TGestionnaireInvocateursMultiplesCS& AGestionnaire, const TDeclarationService& AInterface,
-                               IInvocateurService* AInvocateur) {
+                               IInvocateurService* AInvocateur, TXiClientServeur_* ACours = nullptr,
+                               std::initializer_list<std::pair<const char16_t*, const char16_t*>> AArticles = {}) {
     ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(AInterface));
+    for (const auto& [methode, parametre] : AArticles) DeclarerParametreNumeroArticle(info.get(), methode, parametre, ACours);
     ComPtr<IProxyServiceInvocable> proxy(
         new TProxyGeneriqueServiceInvocable(info.get(), true, TypesClientNotificationsBasePubliee));
     proxy->SetInvocateur(AInvocateur);
@@ -89,6 +96,10 @@ void DeclarerProxiesNotifications(TNetBase* ANetBase) {
     gestionnaire->ViderListeProxies();
     ComPtr<IInvocateurService> invocateur(new TNetInvocateurNotifications(net, TypesClientNotificationsBasePubliee));
     DeclarerProxyNotification(*gestionnaire, INotifieurCSCache::Declaration(), invocateur.get());
+    if (auto* base = dynamic_cast<TBaseXiBrv*>(ANetBase->BaseXi()))
+        DeclarerProxyNotification(*gestionnaire, INotifieurCSSubstitut::Declaration(), invocateur.get(), base->XiCours(),
+                                  {{u"AvantSuppressionSubstitutPar", u"ANumeroSubstitut"},
+                                   {u"AvantSuppressionSubstitutPar", u"ADeposePar"}});
     ANetBase->AttacherObjet(std::make_unique<TProxiesNotificationsNetBase>(gestionnaire));
 }
 

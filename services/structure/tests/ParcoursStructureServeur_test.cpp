@@ -116,7 +116,7 @@ protected:
     void UnCommit(const char* AEtape, const std::function<void()>& AAppel) {
         SCOPED_TRACE(AEtape);
         const size_t vues = Notifications(*Autre);
-        const String refus = MessageDuRefus(AAppel);
+        const String refus = essai_serveur::MessageDuRefus(AAppel);
         ASSERT_TRUE(refus.empty()) << ToUtf8(refus);
         EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) >= vues + 1; })) << "committed";
         essaitcp::Traiter(20);

@@ -1,0 +1,317 @@
+// The substitutes made at a place: from a course (CreerSubstitutPlace) and from a model handed
+// over by value (PoserModeleSubstitutTmp). Both try a temporary substitute first, make room for
+// it, then write the real one with its links and its substitution link.
+
+#include "services/courses/ServiceSubstitutDirect.h"
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/ErreursServicesCours.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "engine/constraints/AnalyseurSuperposition.h"
+#include "engine/foundations/UtilitaireCoursTemporaires.h"
+#include "foundation/rtl/Format.h"
+#include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/courses/DroitCours.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+
+namespace {
+
+// Frees the temporary substitute however the block is left.
+class TLiberationSubstitutTmp {
+public:
+    TLiberationSubstitutTmp(IServiceSubstitut* ASubstituts, uint32_t ASubstitut)
+        : FSubstituts(ASubstituts), FSubstitut(ASubstitut) {}
+    ~TLiberationSubstitutTmp() {
+        try {
+            if (FSubstitut) FSubstituts->LibererSubstitutTmp(FSubstitut);
+        } catch (...) {
+            // Already leaving on a failure: the first one is the one reported.
+        }
+    }
+    TLiberationSubstitutTmp(const TLiberationSubstitutTmp&) = delete;
+    TLiberationSubstitutTmp& operator=(const TLiberationSubstitutTmp&) = delete;
+
+private:
+    IServiceSubstitut* FSubstituts;
+    uint32_t FSubstitut;
+};
+
+bool CoursAClasseSurSemaines(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ASemaines) {
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    for (uint32_t l : liens->NumerosRelationsDuCours(ACours)) {
+        TypeRelationCoursRessource r;
+        liens->LireArticle(l, r);
+        if ((r.GenreRessource == Classe || r.GenreRessource == PartieDivision) &&
+            !r.DomaineRelation.EstDisjoint(ASemaines))
+            return true;
+    }
+    return false;
+}
+
+bool EnsemblesVides(const TypeTableauDeRessources& ARessources) {
+    for (TypeGenreRessource g : {Professeur, Groupe, Classe, PartieDivision, Salle})
+        if (ARessources[g].Count() != 0) return false;
+    return true;
+}
+
+} // namespace
+
+void TServiceSubstitutDirect::CreerSubstitutPlace(uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
+                                                  const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                                                  uint32_t ADuree, bool AForcer, uint32_t& ANoSubstitutCree,
+                                                  bool APourPermanence, bool AEnleverRessourcesGenantes) {
+    TBaseXiBrv* b = Base();
+    ANoSubstitutCree = 0;
+    VerifierReferenceArgument(b->XiCours(), ANoCoursNormal, false);
+    VerifierDroitCours(b, ANoCoursNormal, true);
+    const TypeDomaine annule = ADomaineAnnule * CDomainePlein;
+    const TypeDomaine substitue = ADomaineSubstitue * CDomainePlein;
+    TypeCours normal;
+    LireCours(ANoCoursNormal, normal);
+    if (ADuree == 0 || APlace >= b->ParametresGrille()->PlacesParSemaine() || substitue.EstVide() ||
+        normal.Parente == CoursPere)
+        throw EArgumentInvalide(u"Erreur Substituts : Création de substitut impossible");
+    if (!(annule <= normal.DomaineCours))
+        throw EArgumentInvalide(u"Erreur Substituts : substitué sur domaine dépassant le domaine normal");
+    ComPtr<IServiceSubstitut> substituts = Substituts();
+    TypeTableauDeRessources exclues{};
+    EnTransaction([&] {
+        VerrouillerMajAnnulationsPourFairePlace();
+        try {
+            if (AEnleverRessourcesGenantes) {
+                // The resources in the way: those of the other courses met at the place, and those
+                // absent there.
+                const uint32_t t = substituts->CreerSubstitutTmp(ANoCoursNormal, annule, substitue, ADuree);
+                TLiberationSubstitutTmp liberation(substituts.get(), t);
+                const TypePlaceEtDuree e = InitPlaceEtDuree(APlace, ADuree, SemaineAB, substitue);
+                TAnalyseurSuperposition analyseur(b, cAnalyseTlxSemaine, cAnnulationsModeIgnorer);
+                analyseur.ChercherGenants(t, e, {});
+                for (uint32_t g : analyseur.GetListeGenantsSimples()) {
+                    if (g == ANoCoursNormal) continue;
+                    const TypeTableauDeRessources r =
+                        b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(g, substitue);
+                    for (TypeGenreRessource genre : {Professeur, Groupe, Classe, PartieDivision, Salle})
+                        for (uint32_t n : r[genre]) exclues[genre].Add(n);
+                }
+                TypeAssociationAbsenceDomaine absences;
+                TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+                for (uint32_t l : liens->NumerosRelationsDuCours(t)) {
+                    TypeRelationCoursRessource r;
+                    liens->LireArticle(l, r);
+                    b->RequetesAbsenceRessource()->RessourceAbsenteSurCours(r.GenreRessource, r.NumeroRessource, e,
+                                                                             &absences);
+                }
+                for (const auto& [absence, semaines] : absences) {
+                    TypeTableauDeRessources r{};
+                    b->RequetesAbsenceRessource()->RessourcesDeLAbsence(absence, r);
+                    for (TypeGenreRessource genre : {Professeur, Groupe, Classe, PartieDivision, Salle})
+                        for (uint32_t n : r[genre]) exclues[genre].Add(n);
+                }
+            }
+            bool permanence = APourPermanence;
+            if (!AForcer) {
+                if (permanence) permanence = CoursAClasseSurSemaines(b, ANoCoursNormal, substitue);
+                const uint32_t t = substituts->CreerSubstitutTmp(ANoCoursNormal, annule, substitue, ADuree);
+                TLiberationSubstitutTmp liberation(substituts.get(), t);
+                if (permanence)
+                    for (uint32_t p : b->XiRelationCoursRessource()->NumerosRessourcesDuCoursParGenreSurDomaine(
+                             t, Professeur, substitue))
+                        exclues[Professeur].Add(p);
+                if (AEnleverRessourcesGenantes || permanence) SupprimerRessourcesDuCours(b, t, exclues, true, substitue);
+                FairePlaceSubstitut(t, substitue, APlace, ADuree, false, ANoCoursNormal, annule, false);
+                if (AEnleverRessourcesGenantes &&
+                    EnsemblesVides(b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(t, substitue)))
+                    throw EErreurPoseSubstitutSansRessource(u"Substitut non créé car sans ressource");
+            }
+            TypeCours normalLu;
+            LireCours(ANoCoursNormal, normalLu);
+            TypeCours s;
+            b->XiCours()->RemplirArticleDefaut(s);
+            s.StatutCours = permanence                                      ? EnseignementPermanence
+                            : normalLu.StatutCours == EnseignementNormal ? EnseignementRemplacement
+                                                                            : normalLu.StatutCours;
+            s.Place = APlace;
+            s.Duree = ADuree;
+            s.Periode = SemaineAB;
+            s.DomaineCours = substitue;
+            s.DomainePotentiel = substitue;
+            s.ChoixSemaine = {S1, S2};
+            s.Etat = Pose;
+            s.NumeroMatiere = normalLu.NumeroMatiere;
+            s.NumeroPonderation = normalLu.NumeroPonderation;
+            s.NumeroSite = normalLu.NumeroSite;
+            s.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+            ANoSubstitutCree = CreerCours(s, false);
+            if (!(AEnleverRessourcesGenantes || permanence)) exclues = {};
+            if (!annule.EstVide()) {
+                substituts->TransfererRelationsCoursRessourceSauf(ANoCoursNormal, ANoSubstitutCree, annule, substitue,
+                                                                  exclues, false);
+                if (s.StatutCours == EnseignementPermanence) {
+                    ComPtr<IServiceMemoCours> memos;
+                    GetServiceMemoCours(GetListeProxiesServices(), memos);
+                    memos->CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(ANoCoursNormal, substitue,
+                                                                                          ANoSubstitutCree, annule);
+                }
+                // A substitute of a substitute replaces the same normal course.
+                const uint32_t aRemplacer = EstSubstitut(normalLu.StatutCours)
+                                                ? b->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(ANoCoursNormal)
+                                                : ANoCoursNormal;
+                if (aRemplacer != 0) {
+                    ComPtr<IServiceRelationCoursSubstitut> relations;
+                    GetServiceRelationCoursSubstitut(GetListeProxiesServices(), relations);
+                    uint32_t lien = 0;
+                    relations->Creer(aRemplacer, ANoSubstitutCree, annule, lien);
+                }
+            }
+            if (AForcer) FairePlaceSubstitut(ANoSubstitutCree, substitue, APlace, ADuree, true, 0, CDomaineVide, false);
+            CompacterSubstitut(ANoSubstitutCree);
+        } catch (...) {
+            DeverrouillerMajAnnulationsPourFairePlace();
+            throw;
+        }
+        DeverrouillerMajAnnulationsPourFairePlace();
+    });
+}
+
+uint32_t TServiceSubstitutDirect::PoserModeleSubstitutTmp(const TypeModeleSubstitutTmp& AModeleSubstitut,
+                                                          const TypeRecModelesRCRTmp& AModeleRCRs,
+                                                          const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
+                                                          uint32_t& ANoCoursRef, uint32_t APlace,
+                                                          const TypeDomaine& ADomaineRemplace,
+                                                          bool AAutoriserEnleverDerniereRessource, bool AForcer) {
+    TBaseXiBrv* b = Base();
+    if (!EstSubstitut(AModeleSubstitut.StatutCours))
+        throw EArgumentInvalide(u"Seul un substitut tmp peut être placé ainsi");
+    VerifierReferenceArgument(b->XiCours(), ANoCoursRef, true);
+    VerifierDroitCours(b, ANoCoursRef, true);
+    // The temporary substitute the model describes, with its links.
+    TypeCours t;
+    b->XiCours()->RemplirArticleDefaut(t);
+    t.StatutCours = AModeleSubstitut.StatutCours;
+    t.Duree = AModeleSubstitut.Duree;
+    t.Place = b->ParametresGrille()->PlacesParSemaine();
+    t.DomaineCours = AModeleSubstitut.Domaine * CDomainePlein;
+    t.DomainePotentiel = t.DomaineCours;
+    t.Periode = SemaineAB;
+    t.ChoixSemaine = {S1, S2};
+    t.Etat = APoser;
+    t.NumeroMatiere = AModeleSubstitut.NumeroMatiere;
+    t.NumeroSite = AModeleSubstitut.NumeroSite;
+    t.NumeroPonderation = AModeleSubstitut.NumeroPonderation;
+    t.DomaineAppel = AModeleSubstitut.DomaineAppel;
+    t.DomaineAppelSaisieProf = AModeleSubstitut.DomaineAppelSaisieProf;
+    const uint32_t tmp = CreerCoursTemporaire(b, t);
+    if (tmp == 0) throw EErreurAnormale(u"Création cours local refusée");
+    ComPtr<IServiceSubstitut> substituts = Substituts();
+    TLiberationSubstitutTmp liberation(substituts.get(), tmp);
+    const std::pair<TypeGenreRessource, const TypeModelesRCRTmpDUnGenre*> genres[] = {
+        {Professeur, &AModeleRCRs.ModelesProfesseur},
+        {Groupe, &AModeleRCRs.ModelesGroupe},
+        {Classe, &AModeleRCRs.ModelesClasse},
+        {PartieDivision, &AModeleRCRs.ModelesPartieDivision},
+        {Salle, &AModeleRCRs.ModelesSalle}};
+    for (const auto& [genre, modeles] : genres)
+        for (const TypeModeleRCRTmp& m : *modeles)
+            AjouterRelationTemporaire(b, tmp, m.NumeroRessource, m.DomaineRelation * CDomainePlein, genre);
+    uint32_t resultat = 0;
+    EnTransaction([&] {
+        for (const TypeModelePrecisionsDroitsTmp* precisions :
+             {&APrecisionsDroitPour.ModelesGroupeUtilisateur, &APrecisionsDroitPour.ModelesUtilisateur,
+              &APrecisionsDroitPour.ModelesProfilProfesseur, &APrecisionsDroitPour.ModelesProfesseur})
+            for (const TypeModelePrecisionDroitTmp& p : *precisions)
+                CreerPrecisionDroitTemporaire(b, p.GenreDroit, {p.GenrePour, p.NumeroPour}, {GPDS_Cours, tmp});
+        resultat =
+            PoserSubstitutTmpDirect(tmp, ANoCoursRef, ADomaineRemplace, APlace, AAutoriserEnleverDerniereRessource, AForcer);
+    });
+    return resultat;
+}
+
+uint32_t TServiceSubstitutDirect::PoserSubstitutTmpDirect(uint32_t ASubstitutTmp, uint32_t& ANoCoursRef,
+                                                          const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                                                          bool AAutoriserEnleverDerniereRessource, bool AForcer) {
+    TBaseXiBrv* b = Base();
+    ComPtr<IServiceSubstitut> substituts = Substituts();
+    const TypeDomaine remplace = substituts->DomaineNonVerrouille(ADomaineRemplace) * CDomainePlein;
+    if (remplace.EstVide() && ANoCoursRef != 0)
+        throw EArgumentInvalide(u"Un substitut non exceptionnel doit avoir un domaine de remplacement non vide");
+    TypeCours t;
+    LireCours(ASubstitutTmp, t);
+    const TypeDomaine potentiel = t.DomainePotentiel * CDomainePlein;
+    if (!(potentiel <= substituts->DomaineNonVerrouille(potentiel)))
+        throw EOperationNonApplicable(u"Un substitut ne peut être placé sur une semaine verrouillée");
+    if (APlace >= b->ParametresGrille()->PlacesParSemaine())
+        throw EArgumentInvalide(u"Placement substitut sur place invalide");
+    if (!EstSubstitut(t.StatutCours)) throw EArgumentInvalide(u"Seul un substitut tmp peut être placé ainsi");
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+    if (!AAutoriserEnleverDerniereRessource) {
+        TypeDomaine couvert;
+        for (uint32_t l : liens->NumerosRelationsDuCours(ASubstitutTmp)) {
+            TypeRelationCoursRessource r;
+            liens->LireArticle(l, r);
+            couvert = couvert + r.DomaineRelation;
+        }
+        if (!(potentiel <= couvert)) throw EOperationNonApplicable(u"Le cours a des semaines sans ressource");
+    }
+    uint32_t normal = 0;
+    TypeDomaine annule;
+    substituts->RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, normal, annule);
+    annule = annule * CDomainePlein;
+    if (normal != 0) {
+        TypeCours n;
+        LireCours(normal, n);
+        if (!(annule <= n.DomaineCours))
+            throw EErreurPoseSubstitutHorsDomaineCours(
+                u"On ne peut substituer un cours normal en dehors de son domaine cours");
+    }
+    uint32_t nouveau = 0;
+    VerrouillerMajAnnulationsPourFairePlace();
+    try {
+        FairePlaceSubstitut(ASubstitutTmp, potentiel, APlace, t.Duree, AForcer, ANoCoursRef, remplace, false);
+        if (ANoCoursRef != 0 && !b->XiCours()->Existe(ANoCoursRef)) ANoCoursRef = 0;
+        TypeCours s = t;
+        s.Place = APlace;
+        s.Etat = Pose;
+        s.DomaineCours = potentiel;
+        s.IdentifiantCours = 0;
+        s.Ident = 0;
+        try {
+            nouveau = CreerCours(s, false);
+        } catch (const std::exception& e) {
+            if (!ExceptionAvalee(e)) throw;
+            nouveau = 0;
+        }
+        if (nouveau != 0) {
+            substituts->TransfererRelationsCoursRessource(ASubstitutTmp, nouveau, CDomainePlein, potentiel, false);
+            ComPtr<IServicePrecisionDroit> droits;
+            GetServicePrecisionDroit(GetListeProxiesServices(), droits);
+            for (uint32_t p : b->XiPrecisionDroit()->NumerosParCours(ASubstitutTmp)) {
+                TypePrecisionDroit precision;
+                b->XiPrecisionDroit()->LireArticle(p, precision);
+                uint32_t cree = 0;
+                droits->Creer(precision.Genre, precision.Pour, {GPDS_Cours, nouveau}, cree);
+            }
+            if (normal != 0) {
+                ComPtr<IServiceRelationCoursSubstitut> relations;
+                GetServiceRelationCoursSubstitut(GetListeProxiesServices(), relations);
+                uint32_t lien = 0;
+                relations->Creer(normal, nouveau, annule, lien);
+            }
+            CompacterSubstitut(nouveau);
+            if (ANoCoursRef != 0 && !b->XiCours()->Existe(ANoCoursRef)) ANoCoursRef = 0;
+            MettreAJourAnnulationsPourFairePlace(remplace);
+        }
+    } catch (...) {
+        DeverrouillerMajAnnulationsPourFairePlace();
+        throw;
+    }
+    DeverrouillerMajAnnulationsPourFairePlace();
+    return nouveau;
+}

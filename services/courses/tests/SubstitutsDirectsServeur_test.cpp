@@ -1,0 +1,370 @@
+// The direct substitute service behind the data server, called by logged-in clients: a
+// substitute made at a place replaces its normal course and cancels or shortens what is in its
+// way, each call one commit the other clients receive and the journal replays; the room-making
+// cancellations are lifted once nothing conflicts; a cancellation for an absence makes the
+// automatic substitutes and its lifting takes them away; refusals come back decoded with the
+// base unchanged and no temporary course left.
+//
+// The substitute service of the server's own code, the substitution links' service and the
+// merging of identical substitutes are stood in (SubstitutDirectEssai.h).
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/ErreursServicesCours.h"
+#include "queries/calendrier/RequetesPlaces.h"
+#include "server/core/GestionUtilisateurConnecte.h"
+#include "services/courses/tests/SubstitutDirectEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
+#include "transport/invocation/InvocateursMultiplesCS.h"
+#include "users/tests/BaseUtilisateursEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+TypeDomaine Semaine(uint32_t ASemaine) { return TBaseCoursEssai::Semaines(ASemaine, ASemaine); }
+
+struct TRefusSubstitutDecode {
+    String Classe;
+    String Message;
+};
+TRefusSubstitutDecode RefusSubstitutDecode(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const Exception& e) {
+        return {e.ClassName(), e.Message()};
+    }
+    return {};
+}
+
+// What the clients are told before a substitute gives way.
+class TNotifieurSubstitutEssai : public TObjetInterfacable, public virtual INotifieurCSSubstitut {
+public:
+    TNotifieurSubstitutEssai() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<INotifieurCSSubstitut>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void AvantSuppressionSubstitutPar(uint32_t ASubstitut, uint32_t ADeposePar) override {
+        Recus.push_back({ASubstitut, ADeposePar});
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> Recus;
+};
+
+class SubstitutsDirectsServeur : public essai_services::TServeurBaseEssai<TBaseSubstitutsEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        TBaseXiBrv* b = B.Base();
+        ParJour = b->ParametresGrille()->PlacesParJour();
+        ASSERT_GE(ParJour, 14u);
+        Dupont = B.NouveauProfesseur(u"Dupont");
+        Martin = B.NouveauProfesseur(u"Martin");
+        // A user whose group may modify but holds no course right.
+        using namespace essai_utilisateurs;
+        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+        TypeGroupeUtilisateurs g;
+        utilisateurs.Groupes()->InitialiserArticle(&g);
+        g.Nom = u"Sans cours";
+        g.Autorisations = GA_Modif;
+        g.DroitsTlx.assign(80, 0);
+        const uint32_t groupe = utilisateurs.Groupes()->CreerArticle(g);
+        const uint32_t luc = AjouterUtilisateur(utilisateurs, u"luc", u"Luc", false, u"mdp-luc");
+        Affecter(utilisateurs, luc, groupe, Profil);
+        if (auto* cs = dynamic_cast<TGestionnaireInvocateursMultiples*>(b->GestionnaireInvocateursMultiplesCS()))
+            InvocateurMultiple(*cs, INotifieurCSSubstitut::Declaration())->Ajouter(&Notifieur);
+    }
+    void TearDown() override {
+        if (auto* cs = dynamic_cast<TGestionnaireInvocateursMultiples*>(B.Base()->GestionnaireInvocateursMultiplesCS()))
+            InvocateurMultiple(*cs, INotifieurCSSubstitut::Declaration())->Retirer(&Notifieur);
+        Client = nullptr;
+        Brut = nullptr;
+        TServeurBaseEssai::TearDown();
+    }
+    void Connecter() {
+        Auteur = &NouveauClient();
+        Lecteur = &NouveauClient();
+        SansDroit = &NouveauClient();
+        Temoin = &NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(Lecteur->SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+        ASSERT_EQ(SansDroit->SeConnecter(u"luc", u"mdp-luc"), AutoriseModif);
+        ASSERT_EQ(Temoin->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        Client = Distant<IServiceSubstitutDirect>(*Auteur);
+        Brut = Distant<IServiceSubstitutDirect>(*Auteur, true);
+        essaitcp::Traiter(50);
+        Vues = Notifications(*Temoin);
+    }
+    void AttendreCommits(size_t ANombre) {
+        ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(*Temoin) == Vues + ANombre; }))
+            << Notifications(*Temoin) - Vues << " commits instead of " << ANombre;
+        Vues += ANombre;
+    }
+    void AucunCommit() {
+        essaitcp::Traiter(50);
+        EXPECT_EQ(Notifications(*Temoin), Vues) << "nothing committed";
+    }
+    // A placed course of every week with the teacher, at its place for its length.
+    uint32_t CoursDuProf(uint32_t AProf, uint32_t APlace, uint32_t ADuree = 1,
+                         TypeStatutCours AStatut = EnseignementNormal, const TypeDomaine& ASemaines = CDomainePlein) {
+        const uint32_t n = B.NouveauCoursPlace(ASemaines, AStatut);
+        TypeCours c = B.Cours(n);
+        c.Place = APlace;
+        c.Duree = ADuree;
+        B.Base()->XiCours()->ModifierArticle(n, c);
+        B.Lier(n, AProf, Professeur, ASemaines);
+        return n;
+    }
+    TypeDomaine Annule(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumero = 0) const {
+        return B.Base()->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(ACours, ACause, ANumero);
+    }
+    std::vector<uint32_t> Substituts(uint32_t ANormal) const {
+        return B.Base()->XiRelationCoursSubstitut()->NumerosCoursSubstitutsDuCours(ANormal);
+    }
+    size_t NombreCours() const { return size_t(B.Base()->XiCours()->NombreArticles()); }
+    uint32_t Ident(uint32_t ACours) const { return B.Base()->XiCours()->IdentDeNumero(ACours); }
+
+    uint32_t ParJour = 0, Dupont = 0, Martin = 0;
+    TNotifieurSubstitutEssai Notifieur;
+    TClientServeurEssai *Auteur = nullptr, *Lecteur = nullptr, *SansDroit = nullptr, *Temoin = nullptr;
+    ComPtr<IServiceSubstitutDirect> Client, Brut;
+    size_t Vues = 0;
+};
+
+} // namespace
+
+TEST(DecouperAutourAbsence, TheCourseIntervalCutAroundTheAbsence) {
+    using TParties = std::vector<std::pair<uint32_t, uint32_t>>;
+    struct TCas {
+        uint32_t Debut, Longueur;
+        TParties Attendu;
+    } cas[] = {
+        {11, 2, {{10, 1}, {13, 1}}}, // inside: before and after
+        {8, 13, {}},                 // covers the course
+        {14, 3, {}},                 // starts where the course ends
+        {5, 5, {}},                  // ends where the course starts
+        {10, 2, {{12, 2}}},          // from the course's start
+        {12, 5, {{10, 2}}},          // up to past its end
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(DecouperAutourAbsence(10, 4, c.Debut, c.Longueur), c.Attendu) << c.Debut << "+" << c.Longueur;
+}
+
+TEST_F(SubstitutsDirectsServeur, ASubstituteAtAPlaceReplacesItsCourseAndCancelsTheCourseInTheWay) {
+    const uint32_t normal = CoursDuProf(Dupont, 0);
+    const uint32_t genant = CoursDuProf(Dupont, 3);
+    const uint32_t autreProf = CoursDuProf(Martin, 3);
+    Connecter();
+
+    uint32_t cree = 0;
+    Client->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 3, 1, true, cree, false, false);
+    AttendreCommits(1);
+    ASSERT_NE(cree, 0u);
+    const TypeCours s = B.Cours(cree);
+    EXPECT_EQ(s.StatutCours, EnseignementRemplacement);
+    EXPECT_EQ(s.Place, 3u);
+    EXPECT_EQ(s.Etat, Pose);
+    EXPECT_EQ(s.DomaineCours, Semaine(5));
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(normal, cree), Semaine(5));
+    EXPECT_EQ(B.Base()->XiRelationCoursRessource()
+                  ->NumerosRessourcesDuCoursParGenreSurDomaine(cree, Professeur, Semaine(5))
+                  .Items(),
+              std::vector<uint32_t>{Dupont});
+    EXPECT_EQ(Annule(genant, cacPourFairePlace), Semaine(5)) << "cancelled on exactly the week in the way";
+    EXPECT_TRUE(Annule(autreProf, cacPourFairePlace).EstVide()) << "another teacher is not in the way";
+    EXPECT_TRUE(Annule(normal, cacPourFairePlace).EstVide()) << "the replaced course is not in its own way";
+    EXPECT_EQ(B.Direct->Compactes, std::vector<uint32_t>{cree});
+
+    // At the normal course's own place: the course replaced is hidden, not cancelled.
+    Client->CreerSubstitutPlace(normal, Semaine(6), Semaine(6), 0, 1, false, cree, false, false);
+    AttendreCommits(1);
+    EXPECT_TRUE(Annule(normal, cacPourFairePlace).EstVide());
+    EXPECT_EQ(B.Cours(normal).DomaineCours, CDomainePlein) << "its hidden weeks are put back";
+    EXPECT_EQ(Substituts(normal).size(), 2u);
+    EXPECT_EQ(B.Api->Temporaires, B.Api->Liberes) << "no temporary course left";
+
+    // A restart replays both substitutes and the cancellation.
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    TXiCours* cours = relue->BaseXi->XiCours();
+    const uint32_t genantRelu = cours->NumeroDeIdent(Ident(genant));
+    EXPECT_EQ(relue->BaseXi->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(genantRelu, cacPourFairePlace, 0),
+              Semaine(5));
+    EXPECT_EQ(relue->BaseXi->XiRelationCoursSubstitut()->NumerosCoursSubstitutsDuCours(cours->NumeroDeIdent(Ident(normal)))
+                  .size(),
+              2u);
+}
+
+TEST_F(SubstitutsDirectsServeur, ASubstituteInTheWayLosesTheWeeksThenGivesWayWithTheClientsTold) {
+    const uint32_t normal = CoursDuProf(Dupont, 0);
+    TypeDomaine deux = Semaine(5) + Semaine(6);
+    const uint32_t ancien = CoursDuProf(Dupont, 3, 1, EnseignementRemplacement, deux);
+    Connecter();
+
+    uint32_t cree = 0;
+    Client->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 3, 1, true, cree, false, false);
+    AttendreCommits(1);
+    EXPECT_EQ(B.Cours(ancien).DomaineCours, Semaine(6)) << "it keeps the week not in the way";
+    EXPECT_TRUE(Notifieur.Recus.empty());
+
+    Client->CreerSubstitutPlace(normal, Semaine(6), Semaine(6), 3, 1, true, cree, false, false);
+    AttendreCommits(1);
+    EXPECT_FALSE(B.Base()->XiCours()->Existe(ancien)) << "no week left: deleted";
+    EXPECT_EQ(Notifieur.Recus, (std::vector<std::pair<uint32_t, uint32_t>>{{ancien, cree}}))
+        << "told before, naming the substitute that takes its place";
+}
+
+TEST_F(SubstitutsDirectsServeur, RoomMakingCancellationsAreLiftedOnceNothingConflicts) {
+    const uint32_t normal = CoursDuProf(Dupont, 0);
+    const uint32_t genant = CoursDuProf(Dupont, 3);
+    Connecter();
+    uint32_t cree = 0;
+    Client->CreerSubstitutPlace(normal, Semaine(5) + Semaine(7), Semaine(5) + Semaine(7), 3, 1, true, cree, false,
+                                false);
+    AttendreCommits(1);
+    ASSERT_EQ(Annule(genant, cacPourFairePlace), Semaine(5) + Semaine(7));
+
+    // Held: the update waits for the last release, then runs once over the weeks given meanwhile.
+    Client->VerrouillerMajAnnulationsPourFairePlace();
+    EXPECT_EQ(Client->EnleverDomaineSubstitut(cree, Semaine(5), 0, false), Semaine(5));
+    EXPECT_EQ(Annule(genant, cacPourFairePlace), Semaine(5) + Semaine(7)) << "held";
+    Client->DeverrouillerMajAnnulationsPourFairePlace();
+    AttendreCommits(2);
+    EXPECT_EQ(Annule(genant, cacPourFairePlace), Semaine(7)) << "week 5 given back, week 7 still in the way";
+
+    // The substitute gone, its last week is given back; a cancellation of a course that no longer
+    // exists goes.
+    Client->EnleverDomaineSubstitut(cree, Semaine(7), 0, false);
+    AttendreCommits(1);
+    EXPECT_FALSE(B.Base()->XiCours()->Existe(cree));
+    EXPECT_TRUE(Annule(genant, cacPourFairePlace).EstVide());
+}
+
+TEST_F(SubstitutsDirectsServeur, RefusalsComeBackDecodedWithTheBaseUnchanged) {
+    const uint32_t normal = CoursDuProf(Dupont, 0);
+    const uint32_t genant = CoursDuProf(Dupont, 3);
+    const uint32_t conseil = CoursDuProf(Martin, 5, 1, ConseilDeClasse);
+    Connecter();
+    const size_t avant = NombreCours();
+
+    // Without forcing, a course in the way refuses with the obstacles and the course.
+    try {
+        uint32_t cree = 0;
+        Client->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 3, 1, false, cree, false, false);
+        ADD_FAILURE() << "refused";
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+        EXPECT_EQ(e.CoursGenants, std::vector<uint32_t>{genant});
+        EXPECT_TRUE(e.ConditionsBloquantes.Contains(rasGenantsSimples));
+        EXPECT_EQ(e.Emplacement.Place, 3u);
+        EXPECT_EQ(e.Emplacement.Domaine, Semaine(5));
+    }
+    struct TCas {
+        const char* Nom;
+        std::function<void()> Appel;
+        const char16_t* Message;
+    } cas[] = {
+        {"a course running past its day",
+         [&] { Client->FairePlaceSubstitut(normal, Semaine(5), ParJour - 1, 3, false, 0, {}, false); },
+         u"Le cours dépasse de la grille"},
+        {"a class council", [&] {
+             TypeDomaine annule;
+             TCardinalDynArray crees;
+             Client->AnnulerCours(conseil, Semaine(5), cacManuelle, 0, {}, annule, crees);
+         }, u"Statut cours non supporté"},
+        {"lifting a room-making cancellation",
+         [&] { Client->DesannulerCours(normal, Semaine(5), cacPourFairePlace, 0, true); },
+         u"Annulations pour faire place non forçables à désannuler"},
+        {"weeks taken off a normal course", [&] { Client->EnleverDomaineSubstitut(normal, Semaine(5), 0, false); },
+         u"Seulement accepté sur substitut"},
+        {"a cause beyond its range", [&] {
+             TypeDomaine annule;
+             TCardinalDynArray crees;
+             Brut->AnnulerCours(Ident(normal), Semaine(5), TypeCauseAnnulationCours(40), 0, {}, annule, crees);
+         }, nullptr},
+        {"an unknown course", [&] { Brut->EnleverDomaineSubstitut(999999, Semaine(5), 0, false); }, nullptr},
+        {"not available here", [&] { Client->CompacterTousSubstituts(); }, nullptr},
+    };
+    for (const TCas& c : cas) {
+        const TRefusSubstitutDecode r = RefusSubstitutDecode(c.Appel);
+        EXPECT_FALSE(r.Classe.empty()) << c.Nom;
+        if (c.Message) EXPECT_EQ(r.Message, String(c.Message)) << c.Nom;
+    }
+    // A reader, and a user without the course right.
+    EXPECT_FALSE(RefusSubstitutDecode([&] {
+                     uint32_t cree = 0;
+                     Distant<IServiceSubstitutDirect>(*Lecteur)->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 3,
+                                                                                   1, true, cree, false, false);
+                 }).Classe.empty());
+    EXPECT_FALSE(RefusSubstitutDecode([&] {
+                     uint32_t cree = 0;
+                     Distant<IServiceSubstitutDirect>(*SansDroit)->CreerSubstitutPlace(normal, Semaine(5), Semaine(5),
+                                                                                     3, 1, true, cree, false, false);
+                 }).Classe.empty());
+    AucunCommit();
+    EXPECT_EQ(NombreCours(), avant) << "no substitute and no temporary course left";
+    EXPECT_TRUE(Annule(genant, cacPourFairePlace).EstVide());
+    EXPECT_EQ(B.Api->Temporaires, B.Api->Liberes);
+}
+
+TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenItsLiftingTakesThemAway) {
+    // A course from place 10 to 13; its teacher absent on week 5 from place 11 to 12.
+    const uint32_t cours = CoursDuProf(Dupont, 10, 4);
+    TBaseXiBrv* b = B.Base();
+    TypeAbsenceRessource a{};
+    b->XiAbsenceRessource()->RemplirArticleDefaut(a);
+    a.PlaceDebut = uint32_t(b->RequetesPlaces()->PlaceAnneeDeLaPlaceCours(11, 5));
+    a.PlaceFin = uint32_t(b->RequetesPlaces()->PlaceAnneeDeLaPlaceCours(12, 5));
+    a.GenreRessource = Professeur;
+    a.NumeroRessource = Dupont;
+    const uint32_t absence = b->XiAbsenceRessource()->CreerArticleSansControle(a);
+    Connecter();
+
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    Client->AnnulerCours(cours, Semaine(5) + Semaine(6), cacAbsence, absence,
+                         TypeOptionsAnnulationCours{cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+    AttendreCommits(1);
+    EXPECT_EQ(annule, Semaine(5) + Semaine(6));
+    EXPECT_EQ(Annule(cours, cacAbsence, absence), Semaine(5) + Semaine(6));
+    ASSERT_EQ(crees.size(), 2u) << "the parts before and after the absence, on its week only";
+    std::vector<std::pair<uint32_t, uint32_t>> parties;
+    for (uint32_t s : crees) {
+        const TypeCours c = B.Cours(s);
+        parties.emplace_back(c.Place, c.Duree);
+        EXPECT_EQ(c.DomaineCours, Semaine(5));
+    }
+    EXPECT_EQ(parties, (std::vector<std::pair<uint32_t, uint32_t>>{{10, 1}, {13, 1}}));
+
+    // Already cancelled for the absence: nothing more.
+    Client->AnnulerCours(cours, Semaine(5), cacAbsence, absence,
+                         TypeOptionsAnnulationCours{cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+    EXPECT_TRUE(annule.EstVide());
+    EXPECT_TRUE(crees.empty());
+
+    EXPECT_TRUE(Client->DesannulerCours(cours, Semaine(5) + Semaine(6), cacAbsence, absence, true));
+    essaitcp::Traiter(50);
+    EXPECT_TRUE(Annule(cours, cacAbsence, absence).EstVide());
+    for (uint32_t s : crees) EXPECT_FALSE(b->XiCours()->Existe(s));
+    EXPECT_TRUE(Substituts(cours).empty()) << "the automatic substitutes are gone";
+    EXPECT_EQ(B.Api->Temporaires, B.Api->Liberes);
+}
+
+TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubstitutesPastAMissingOne) {
+    const uint32_t normal = CoursDuProf(Dupont, 0);
+    const uint32_t substitut = CoursDuProf(Martin, 2, 1, EnseignementRemplacement, Semaine(5) + Semaine(6));
+    Connecter();
+    const uint32_t liste[] = {Ident(normal), 0, Ident(substitut)};
+    ComPtr<IResultat> r = Brut->AnnulerOuSupprimer(liste, Semaine(5), cacManuelle, 0, OOT_ContinuerSiErreur);
+    AttendreCommits(1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Supports<IResultatOperationTableau>(r)->NombreErreurs(), 1) << "the missing course alone";
+    EXPECT_EQ(Annule(normal, cacManuelle), Semaine(5));
+    EXPECT_EQ(B.Cours(substitut).DomaineCours, Semaine(6)) << "a substitute loses the week instead";
+
+    r = Client->DesannulerListeCours(std::vector<uint32_t>{normal, substitut}, Semaine(5), cacManuelle, 0,
+                                     OOT_ContinuerSiErreur);
+    AttendreCommits(1);
+    EXPECT_TRUE(Annule(normal, cacManuelle).EstVide());
+}

@@ -318,6 +318,7 @@ TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenIts
     a.PlaceFin = uint32_t(b->RequetesPlaces()->PlaceAnneeDeLaPlaceCours(12, 5));
     a.GenreRessource = Professeur;
     a.NumeroRessource = Dupont;
+    a.Ident = b->XiAbsenceRessource()->ProchainIdent();
     const uint32_t absence = b->XiAbsenceRessource()->CreerArticleSansControle(a);
     Connecter();
 
@@ -343,7 +344,9 @@ TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenIts
     EXPECT_TRUE(annule.EstVide());
     EXPECT_TRUE(crees.empty());
 
-    EXPECT_TRUE(Client->DesannulerCours(cours, Semaine(5) + Semaine(6), cacAbsence, absence, true));
+    // Its teacher is still absent: the cancellation is lifted all the same, and the answer says that
+    // room could not be made for the course.
+    EXPECT_FALSE(Client->DesannulerCours(cours, Semaine(5) + Semaine(6), cacAbsence, absence, true));
     essaitcp::Traiter(50);
     EXPECT_TRUE(Annule(cours, cacAbsence, absence).EstVide());
     for (uint32_t s : crees) EXPECT_FALSE(b->XiCours()->Existe(s));
@@ -355,8 +358,8 @@ TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubst
     const uint32_t normal = CoursDuProf(Dupont, 0);
     const uint32_t substitut = CoursDuProf(Martin, 2, 1, EnseignementRemplacement, Semaine(5) + Semaine(6));
     Connecter();
-    const uint32_t liste[] = {Ident(normal), 0, Ident(substitut)};
-    ComPtr<IResultat> r = Brut->AnnulerOuSupprimer(liste, Semaine(5), cacManuelle, 0, OOT_ContinuerSiErreur);
+    const uint32_t liste[] = {normal, 0, substitut};
+    ComPtr<IResultat> r = Client->AnnulerOuSupprimer(liste, Semaine(5), cacManuelle, 0, OOT_ContinuerSiErreur);
     AttendreCommits(1);
     ASSERT_TRUE(r);
     EXPECT_EQ(Supports<IResultatOperationTableau>(r)->NombreErreurs(), 1) << "the missing course alone";

@@ -33,9 +33,12 @@
 #include "services/courses/ServicePrefsOptim.h"
 #include "services/courses/ServicePreselectionSemaine.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
+#include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
+#include "services/courses/ServicesRelationsSubstitution.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
@@ -96,6 +99,7 @@
 #include "services/teaching/ServiceRelationFamille.h"
 #include "services/teaching/ServiceRelationMatiereEleve.h"
 #include "services/teaching/ServiceService.h"
+#include "services/teaching/ServiceServiceGEP.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
 #include "services/teaching/ServicesPeriodesNotationClasses.h"
 #include "services/teaching/ServicesPeriodesNotationServices.h"
@@ -275,6 +279,9 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
         DeclarerServiceBrivel<TServiceRelationClasseSimulation>(238, u"TServiceRelationClasseSimulation");
+        DeclarerServiceBrivel<TServiceRelationCoursEtiquette>(239, u"TServiceRelationCoursEtiquette");
+        DeclarerServiceBrivel<TServiceRelationCoursServiceGEP>(240, u"TServiceRelationCoursServiceGEP");
+        DeclarerServiceBrivel<TServiceRelationCoursSubstitut>(241, u"TServiceRelationCoursSubstitut");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
         DeclarerServiceBrivel<TServiceRelationFamille>(262, u"TServiceRelationFamille");
         DeclarerServiceBrivel<TServiceRelationMatiereEleve>(270, u"TServiceRelationMatiereEleve");
@@ -294,6 +301,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
         DeclarerServiceBrivel<TServiceRelationProfPoleDisciplinaire>(296, u"TServiceRelationProfPoleDisciplinaire");
         DeclarerServiceBrivel<TServiceRelationProfsIncompatibles>(297, u"TServiceRelationProfsIncompatibles");
+        DeclarerServiceBrivel<TServiceRelationRemplacantMatiere>(302, u"TServiceRelationRemplacantMatiere");
         DeclarerServiceBrivel<TServiceRelationRessourceEleveBrv>(305, u"TServiceRelationRessourceEleveBrv");
         DeclarerServiceBrivel<TServiceRelationSalles>(306, u"TServiceRelationSalles");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
@@ -304,6 +312,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSequenceAbsence>(334, u"TServiceSequenceAbsence");
         DeclarerServiceBrivel<TServiceSequenceGrille>(335, u"TServiceSequenceGrille");
         DeclarerServiceBrivel<TServiceService>(336, u"TServiceService");
+        DeclarerServiceBrivel<TServiceServiceGEP>(337, u"TServiceServiceGEP");
         DeclarerServiceBrivel<TServiceSimulation>(344, u"TServiceSimulation");
         DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");

@@ -15,6 +15,7 @@
 #include "tables/people/TableBrv_RelationProfNiveau.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/people/TableBrv_RelationProfsIncompatibles.h"
+#include "tables/people/TableBrv_RelationRemplacantMatiere.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/remaining/TableBrv_AHE.h"
 #include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
@@ -123,3 +124,22 @@ TLX_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A93F-E15F5C
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsProfsIncompatibles),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(RelationProfsIncompatibles)
+
+// The subjects in which a teacher may act as a replacement teacher.
+TLX_SERVICE(IServiceRelationRemplacantMatiere, "{A9B3630B-3273-4658-A68B-BFA5606D4382}",
+    (void, Creer, (Entree, uint32_t, ANumeroRemplacant), (Entree, uint32_t, ANumeroMatiere),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationRemplacantMatiere)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsRemplacantMatiere),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, AffecterToutesLesMatieresAuProfesseur, (Entree, uint32_t, ANumeroProfesseur)),
+    (ComPtr<IResultat>, AffecterToutesLesMatieresAuxProfesseurs, (Const, std::span<const uint32_t>, ANumerosProfesseurs),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, AffecterLesMatieresEnseigneesAuProfesseur, (Entree, uint32_t, ANumeroProfesseur)),
+    (ComPtr<IResultat>, AffecterLesMatieresEnseigneesAuxProfesseurs,
+        (Const, std::span<const uint32_t>, ANumerosProfesseurs), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, AffecterMatieresAuProfesseur, (Const, std::span<const uint32_t>, ANumerosMatieres),
+        (Entree, uint32_t, ANumeroProfesseur)),
+    (ComPtr<IResultat>, AffecterMatieresAuxProfesseurs, (Const, std::span<const uint32_t>, ANumerosMatieres),
+        (Const, std::span<const uint32_t>, ANumerosProfesseurs), (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationRemplacantMatiere)

@@ -14,8 +14,6 @@ TLX_CLASS_IMPL(TServiceRelationCoursEtiquette)
 namespace {
 
 constexpr uint32_t kDerniereSemaineEtiquette = TXiRelationCoursEtiquette::DerniereSemaine;
-constexpr TypeCausesAnnulationCours kToutesCausesEtiquette = TypeCausesAnnulationCours::Range(cacAbsence,
-                                                                                             cacVarentaSuperposition);
 
 // The weeks 1 to 55 a set holds: a client's set may carry weeks 53 to 55 beyond the year's.
 template <class F>
@@ -53,7 +51,7 @@ void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANume
     if (b->XiCours()->TryLireArticle(ANumeroCours, cours) && cours.StatutCours == EnseignementNormal) {
         // A normal course shows a label of its own only where something touches it.
         if (ASemaine > kDerniereSemaineEtiquette) return;
-        if (!b->RequetesSubstituts()->DomaineCoursTouche(ANumeroCours, CDomainePlein, kToutesCausesEtiquette)
+        if (!b->RequetesSubstituts()->DomaineCoursTouche(ANumeroCours, CDomainePlein, CToutesCausesAnnulation)
                  .Contient(ASemaine))
             return;
     }
@@ -141,7 +139,7 @@ void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(uint32_t ANumeroC
     TypeCours cours{};
     if (!b->XiCours()->TryLireArticle(ANumeroCours, cours) || cours.StatutCours != EnseignementNormal) return;
     // A public holiday alone does not keep a label: the course is not cancelled there.
-    TypeCausesAnnulationCours causes = kToutesCausesEtiquette;
+    TypeCausesAnnulationCours causes = CToutesCausesAnnulation;
     causes.Exclude(cacJourFerie);
     const TypeDomaine semaines =
         (cours.DomaineCours - b->RequetesSubstituts()->DomaineCoursTouche(ANumeroCours, cours.DomaineCours, causes)) *

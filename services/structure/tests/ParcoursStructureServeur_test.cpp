@@ -24,6 +24,8 @@
 
 namespace {
 
+using namespace essai_serveur;
+
 // The base with the server's whole list of services, and the stand-ins of the link services
 // not served yet: grading-period links of classes, staff links of resources, links between
 // parts, membership rows, history entries and the substitutes.

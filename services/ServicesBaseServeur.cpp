@@ -14,6 +14,7 @@
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/courses/APICoursNormal.h"
+#include "services/courses/APISubstitut.h"
 #include "services/courses/ServiceAbsenceRessource.h"
 #include "services/courses/ServiceAlignementMatierePrevisionnel.h"
 #include "services/courses/ServiceAlignementPrevisionnel.h"
@@ -37,8 +38,8 @@
 #include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServiceSubstitutDirect.h"
-#include "services/courses/ServicesSuiviRessources.h"
 #include "services/courses/ServicesRelationsSubstitution.h"
+#include "services/courses/ServicesSuiviRessources.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
@@ -333,6 +334,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TAPICoursNormal>(5000, u"TAPICoursNormal");
         DeclarerServiceBrivel<TServicePlacementCoursDirect>(5001, u"TServicePlacementCoursDirect");
         DeclarerServiceBrivel<TServiceRessourceCoursDirect>(5002, u"TServiceRessourceCoursDirect");
+        // The substitute API for the server's own code (local-only), then the direct substitutes.
+        DeclarerServiceBrivel<TAPISubstitut>(5003, u"TAPISubstitut");
         DeclarerServiceBrivel<TServiceSubstitutDirect>(5004, u"TServiceSubstitutDirect");
         // The direct course service closes the timetable's list (5003 to 5006: the substitutes'
         // services, the complex courses and the user parameter files).

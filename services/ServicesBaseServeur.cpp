@@ -20,6 +20,7 @@
 #include "services/courses/ServiceAlignementPrevisionnel.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
+#include "services/courses/ServiceCoursComplexe.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceCoursGenantSession.h"
@@ -339,6 +340,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSubstitutDirect>(5004, u"TServiceSubstitutDirect");
         // The direct course service closes the timetable's list (5003 to 5006: the substitutes'
         // services, the complex courses and the user parameter files).
+        DeclarerServiceBrivel<TServiceCoursComplexe>(5005, u"TServiceCoursComplexe");
         DeclarerServiceBrivel<TServiceCoursDirect>(5007, u"TServiceCoursDirect");
         // The published base's own, after the family's.
         TRegistreServicesBase::Declarer(

@@ -1,0 +1,351 @@
+// Complex-course sessions driven by a logged-in client over the data server, on a base holding
+// every service the server declares: a class halved by its automatic partition, then a placed
+// course of four places divided between two teachers alternating over the two halves: four
+// sessions, each with its teacher, half and final group, the father placed back; one commit
+// each, which the other client receives and a restart replays. Refused requests change nothing.
+
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
+#include "data/settings/ParametresBrv_Ressources.h"
+#include "services/courses/tests/ParcoursCoursEssai.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class CoursComplexeServeur : public essai_parcours::TParcoursCoursServeurEssai {
+protected:
+    void SetUp() override {
+        TParcoursCoursServeurEssai::SetUp();
+        Prof2 = B.NouveauProfesseur(u"Martin");
+        Classe3A = NouvelleClasse(u"3A");
+        SalleProf2 = B.NouvelleSalle(u"S12", 7001);
+    }
+    uint32_t NouvelleClasse(const String& ANom) {
+        TBaseXiBrv* b = B.Base();
+        TypeClasse c{};
+        b->XiClasse()->RemplirArticleDefaut(c);
+        c.Nom = ANom;
+        c.Ident = b->XiClasse()->ProchainIdent();
+        return b->XiClasse()->CreerArticleSansControle(c);
+    }
+    void Connecter() {
+        Auteur = &NouveauClient();
+        Autre = &NouveauClient();
+        Lecteur = &NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(Autre->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        ASSERT_EQ(Lecteur->SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+        Service = Distant<IServiceCoursComplexe>(*Auteur);
+        essaitcp::Traiter(50);
+    }
+    void TearDown() override {
+        Service = nullptr;
+        TParcoursCoursServeurEssai::TearDown();
+    }
+    // A course of four places with the first teacher, placed at 10, through the client.
+    uint32_t PereDeQuatrePlaces() {
+        ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+        ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+        const uint32_t profs[] = {B.Prof};
+        TCardinalDynArray crees;
+        UnCommit("the course created", [&] {
+            crees = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 4, B.Matiere, profs, Professeur, 0,
+                                             false, 0);
+        });
+        EXPECT_EQ(crees.size(), 1u);
+        TCardinalDynArray cousins;
+        UnCommit("placed at 10", [&] {
+            EXPECT_TRUE(placement->Placer(crees.at(0), 10, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+        });
+        return crees.at(0);
+    }
+    // Two teachers (the second with a room) over the two given halves, each half a group precision.
+    struct TDivision {
+        TypeRecNumerosRessourcesParGenre Eleves;
+        TInfoGenerationSeances::TPrecisionProfDynArray Profs;
+        TInfoGenerationSeances::TPrecisionGroupeDynArray Groupes;
+    };
+    TDivision DeuxProfsSurDeuxMoities(uint32_t AMoitie1, uint32_t AMoitie2) {
+        TDivision d;
+        d.Eleves = TypeRecNumerosRessourcesParGenre(TGenreRessourceEtNumeroDynArray{
+            InitGenreRessourceEtNumero(PartieDivision, AMoitie1), InitGenreRessourceEtNumero(PartieDivision, AMoitie2)});
+        d.Profs = {{B.Prof, B.Matiere, 0, 0, {}}, {Prof2, B.Matiere, 0, 0, {SalleProf2}}};
+        d.Groupes = {{u"", 0, {{true, 0}}}, {u"", 0, {{true, 1}}}};
+        return d;
+    }
+    // A group written to its table, made of the classes and parts given.
+    uint32_t GroupeDe(const String& ANom, bool AParRepartition, std::initializer_list<uint32_t> AClasses,
+                      std::initializer_list<uint32_t> AParties = {}) {
+        TBaseXiBrv* b = B.Base();
+        TypeGroupe g{};
+        b->XiGroupe()->RemplirArticleDefaut(g);
+        g.NomTlx = g.NomVarenta = ANom;
+        g.CreeParRepartition = AParRepartition;
+        g.Ident = b->XiGroupe()->ProchainIdent();
+        const uint32_t n = b->XiGroupe()->CreerArticleSansControle(g);
+        auto composante = [&](TypeGenreRessource AGenre, uint32_t AComposante) {
+            TypeRelationGroupeComposante r{};
+            r.NumeroGroupe = n;
+            r.GenreComposante = AGenre;
+            r.NumeroComposante = AComposante;
+            r.Ident = b->XiRelationGroupeComposante()->ProchainIdent();
+            b->XiRelationGroupeComposante()->CreerArticleSansControle(r);
+        };
+        for (uint32_t c : AClasses) composante(Classe, c);
+        for (uint32_t p : AParties) composante(PartieDivision, p);
+        return n;
+    }
+    // A course of the subject holding the classes and parts, written to the tables.
+    uint32_t SeanceDe(std::initializer_list<uint32_t> AClasses, std::initializer_list<uint32_t> AParties = {}) {
+        TypeCours c = B.ModeleCours();
+        c.Duree = 1;
+        c.Periode = SemaineAB;
+        c.NumeroMatiere = B.Matiere;
+        c.Place = B.Base()->ParametresGrille()->PlacesParSemaine();
+        const uint32_t n = B.Base()->XiCours()->CreerArticle(c);
+        c.NumeroCoursPere = n;
+        B.Base()->XiCours()->ModifierArticle(n, c);
+        for (uint32_t k : AClasses) B.Lier(n, k, Classe, CDomainePlein);
+        for (uint32_t p : AParties) B.Lier(n, p, PartieDivision, CDomainePlein);
+        return n;
+    }
+    String NomGroupe(uint32_t AGroupe) { return B.Base()->XiGroupe()->GetArticle(AGroupe, 2)->Contenu().NomTlx; }
+    // The course's resources of a kind over the year.
+    TypeEnsembleCardinal Ressources(uint32_t ACours, TypeGenreRessource AGenre) {
+        return B.Base()->XiRelationCoursRessource()->EnsembleRessourcesDuCoursParGenre(ACours, AGenre);
+    }
+    static TypeEnsembleCardinal Ensemble(std::initializer_list<uint32_t> ANumeros) {
+        TypeEnsembleCardinal e;
+        for (uint32_t n : ANumeros) e.Add(n);
+        return e;
+    }
+
+    TClientServeurEssai* Auteur = nullptr;
+    TClientServeurEssai* Lecteur = nullptr;
+    ComPtr<IServiceCoursComplexe> Service;
+    uint32_t Prof2 = 0, Classe3A = 0, SalleProf2 = 0;
+};
+
+} // namespace
+
+TEST_F(CoursComplexeServeur, AnAlternatedCourseOfTwoTeachersOverTwoHalvesGetsFourSessionsWithFinalGroups) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+
+    // The class's halving: a partition with its two halves.
+    uint32_t partition = 0;
+    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
+    ASSERT_NE(partition, 0u);
+    EXPECT_EQ(b->XiPartition()->GetArticle(partition, 2)->Contenu().GenerationAutomatique, GAPDedoublement);
+    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
+    ASSERT_EQ(moities.size(), 2u);
+    std::vector<std::pair<int, uint32_t>> genres;
+    for (uint32_t p : moities) {
+        const TypePartieDeClasse partie = b->XiPartieDeClasse()->GetArticle(p, 2)->Contenu();
+        genres.emplace_back(int(partie.GenerationAutomatique), partie.ValeurGeneration);
+        EXPECT_EQ(partie.NumeroClasse, Classe3A);
+    }
+    std::sort(genres.begin(), genres.end());
+    EXPECT_EQ(genres, (std::vector<std::pair<int, uint32_t>>{{GAPDedoublement, 1}, {GAPDedoublement, 2}}));
+
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    bool cree = false;
+    UnCommit("the sessions created", [&] {
+        cree = Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves, d.Profs,
+                                          d.Groupes, groupes, fils);
+    });
+    ASSERT_TRUE(cree);
+    ASSERT_EQ(fils.size(), 4u);
+    ASSERT_EQ(groupes.size(), 2u);
+
+    // Each half's final group is a new group made of that half alone.
+    for (size_t g = 0; g < 2; ++g) {
+        SCOPED_TRACE(g);
+        ASSERT_NE(groupes[g], 0u);
+        EXPECT_EQ(b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupe(groupes[g]),
+                  std::vector<uint32_t>{moities[g]});
+        EXPECT_TRUE(b->XiRelationGroupeComposante()->NumerosClassesComposantesDuGroupe(groupes[g]).empty());
+        EXPECT_TRUE(b->XiGroupe()->GetArticle(groupes[g], 2)->Contenu().CreeParRepartition);
+    }
+    EXPECT_NE(groupes[0], groupes[1]);
+
+    // Teacher i meets the halves in turn: {teacher, half, start, length}.
+    struct Attendu {
+        uint32_t prof, moitie, debut, duree;
+    };
+    const Attendu attendus[] = {{B.Prof, 0, 0, 2}, {B.Prof, 1, 2, 2}, {Prof2, 1, 0, 2}, {Prof2, 0, 2, 2}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const TypeCours seance = B.Cours(fils[i]);
+        EXPECT_EQ(seance.Parente, CoursFils);
+        EXPECT_EQ(seance.NumeroCoursPere, pere);
+        EXPECT_EQ(seance.Place, attendus[i].debut);
+        EXPECT_EQ(seance.Duree, attendus[i].duree);
+        EXPECT_EQ(Ressources(fils[i], Professeur), Ensemble({attendus[i].prof}));
+        EXPECT_EQ(Ressources(fils[i], PartieDivision), Ensemble({moities[attendus[i].moitie]}));
+        EXPECT_EQ(Ressources(fils[i], Groupe), Ensemble({groupes[attendus[i].moitie]}));
+        EXPECT_EQ(Ressources(fils[i], Salle), attendus[i].prof == Prof2 ? Ensemble({SalleProf2}) : TypeEnsembleCardinal{});
+    }
+    const TypeCours p = B.Cours(pere);
+    EXPECT_EQ(p.Parente, CoursPere);
+    EXPECT_EQ(p.Etat, Pose) << "placed back";
+    EXPECT_EQ(p.Place, 10u);
+    EXPECT_EQ(p.ModeRepartitionReel, TypeModeRepartition::Alterne);
+
+    // A session's final group is found again, nothing made.
+    const uint32_t groupesAvant = b->XiGroupe()->NombreArticles();
+    EXPECT_EQ(Service->ChercherGroupeFinalCours(fils[3], u"", 0), groupes[0]);
+    EXPECT_EQ(b->XiGroupe()->NombreArticles(), groupesAvant);
+
+    // What a restart replays.
+    auto relue = Relue("seances.tlx");
+    TXiCours* relus = relue->BaseXi->XiCours();
+    const uint32_t pereRelu = relus->NumeroDeIdent(Ident(pere));
+    ASSERT_NE(pereRelu, 0u);
+    EXPECT_EQ(relus->NumerosCoursFils(pereRelu).size(), 4u);
+    EXPECT_EQ(relue->BaseXi->XiGroupe()->NumeroDeIdent(b->XiGroupe()->IdentDeNumero(groupes[1])) != 0, true);
+}
+
+TEST_F(CoursComplexeServeur, RefusedRequestsChangeNothing) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    uint32_t partition = 0;
+    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
+    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
+    ASSERT_EQ(moities.size(), 2u);
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    ComPtr<IServiceCoursComplexe> brut = Distant<IServiceCoursComplexe>(*Auteur, true);
+    ComPtr<IServiceCoursComplexe> lecteur = Distant<IServiceCoursComplexe>(*Lecteur);
+    TDivision troisGroupes = d;
+    troisGroupes.Groupes.push_back(d.Groupes[0]);
+    TDivision entiteHorsBornes = d;
+    entiteHorsBornes.Groupes[1].LstEleves[0].Ref = 7;
+
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(*Autre);
+    const uintmax_t taille = TailleBase();
+    const size_t cours = b->XiCours()->NombreArticles(), groupes = b->XiGroupe()->NombreArticles();
+    const size_t partitions = b->XiPartition()->NombreArticles();
+    const TypeCours avant = B.Cours(pere);
+
+    TCardinalDynArray g, f;
+    struct Cas {
+        const char* quoi;
+        std::function<void()> appel;
+        const char16_t* message;
+    };
+    const Cas cas[] = {
+        {"a consulting user",
+         [&] { lecteur->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves, d.Profs,
+                                          d.Groupes, g, f); }, u"droits suffisants"},
+        {"a consulting user's halving", [&] { lecteur->CreerPartitionAutomatique(Classe3A, GAPFillesGarcons); }, u"droits suffisants"},
+        {"an unknown course",
+         [&] { brut->CreerSeancesCours(999999, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves, d.Profs,
+                                       d.Groupes, g, f); }, u"Article inexistant"},
+        {"a room's ident for the course",
+         [&] { brut->CreerSeancesCours(7001, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves, d.Profs,
+                                       d.Groupes, g, f); }, u"Article inexistant"},
+        {"an unknown session", [&] { brut->ChercherGroupeFinalCours(999999, u"", 0); }, u"Article inexistant"},
+        {"a pupil entity beyond the resources",
+         [&] { Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                          d.Profs, entiteHorsBornes.Groupes, g, f); }, u"ressource d'élèves 7"},
+        {"a layout naming a teacher not sent",
+         [&] { Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionStd, {}, {}, {}, d.Eleves, d.Profs,
+                                          troisGroupes.Groupes, g, f); }, u"ne suffisent pas"},
+        {"fortnights with three groups",
+         [&] { Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionQuinzaines, {}, {}, {}, d.Eleves,
+                                          d.Profs, troisGroupes.Groupes, g, f); }, u"2 professeurs"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const String m = MessageDuRefus(c.appel);
+        EXPECT_NE(m.find(c.message), String::npos) << ToUtf8(m);
+        EXPECT_TRUE(g.empty());
+        EXPECT_TRUE(f.empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiCours()->NombreArticles(), cours);
+    EXPECT_EQ(b->XiGroupe()->NombreArticles(), groupes);
+    EXPECT_EQ(b->XiPartition()->NombreArticles(), partitions);
+    EXPECT_TRUE(TXiCours_Base::ChampsModifies(avant, B.Cours(pere)).Empty());
+    EXPECT_FALSE(b->EnTransaction());
+
+    // A kind of partition that is not automatic makes nothing.
+    EXPECT_EQ(Service->CreerPartitionAutomatique(Classe3A, GAPMatiere), 0u);
+    EXPECT_EQ(b->XiPartition()->NombreArticles(), partitions);
+}
+
+// The final group of a session: found among the groups of exactly its classes and parts, else
+// made under the base's pattern or the prefix asked, numbered until free.
+TEST_F(CoursComplexeServeur, FinalGroupsAreFoundOrMadeUnderAFreeName) {
+    TBaseXiBrv* b = B.Base();
+    TypeNommageGroupe pattern{{eongClasse, eongCodeMatiere, eongNum123, eongVide}, u""};
+    b->ParametresRessources()->SetNommageGroupes(pattern);
+    Connecter();
+    uint32_t partition = 0;
+    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
+    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
+    ASSERT_EQ(moities.size(), 2u);
+    const uint32_t a = Classe3A, bb = NouvelleClasse(u"3B"), c4 = NouvelleClasse(u"4C");
+    const uint32_t parRepartition = GroupeDe(u"GR3AB", true, {a, bb});
+    const uint32_t saisi = GroupeDe(u"SAISI3AB", false, {a, bb});
+    GroupeDe(u"3ABC", false, {a, bb, c4});
+    GroupeDe(u"LATIN", false, {});
+
+    struct Cas {
+        const char* quoi;
+        uint32_t seance;
+        const char16_t* prefixe;
+        uint32_t existant;    // the group found; 0 for a new one or none
+        const char16_t* nom;  // the new group's name; nullptr for none
+    };
+    const Cas cas[] = {
+        {"one whole class: no group", SeanceDe({c4}), u"", 0, nullptr},
+        {"two groups of exactly 3A and 3B: the one the user made", SeanceDe({a, bb}), u"", saisi, nullptr},
+        {"the prefix chooses among them", SeanceDe({a, bb}), u"gr", parRepartition, nullptr},
+        {"a prefix matching none keeps them all", SeanceDe({a, bb}), u"ZZ", saisi, nullptr},
+        {"3B and 4C: a new group, numbered from 1", SeanceDe({bb, c4}), u"", 0, u"MHIST1"},
+        {"3A and 4C: the next number", SeanceDe({a, c4}), u"", 0, u"MHIST2"},
+        {"a prefix already taken: numbered after an underscore", SeanceDe({}, {moities[0]}), u"LATIN", 0, u"LATIN_1"},
+        {"and again", SeanceDe({}, {moities[1]}), u"LATIN", 0, u"LATIN_2"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const uint32_t avant = b->XiGroupe()->NombreArticles();
+        uint32_t groupe = 0;
+        if (c.nom) {
+            UnCommit("a group made", [&] { groupe = Service->ChercherGroupeFinalCours(c.seance, c.prefixe, 0); });
+        } else {
+            groupe = Service->ChercherGroupeFinalCours(c.seance, c.prefixe, 0);
+        }
+        if (!c.nom) {
+            EXPECT_EQ(groupe, c.existant);
+            EXPECT_EQ(b->XiGroupe()->NombreArticles(), avant) << "nothing made";
+            continue;
+        }
+        ASSERT_NE(groupe, 0u);
+        EXPECT_EQ(NomGroupe(groupe), String(c.nom));
+        EXPECT_TRUE(b->XiGroupe()->GetArticle(groupe, 2)->Contenu().CreeParRepartition);
+        for (TypeGenreRessource genre : {Classe, PartieDivision}) {
+            TypeEnsembleCardinal composantes;
+            for (uint32_t k : b->XiRelationGroupeComposante()->NumerosComposantesDuGroupeDeGenre(genre, groupe))
+                composantes.Add(k);
+            EXPECT_EQ(composantes, Ressources(c.seance, genre)) << "made of the session's classes and parts";
+        }
+    }
+}

@@ -349,3 +349,80 @@ TEST_F(CoursComplexeServeur, FinalGroupsAreFoundOrMadeUnderAFreeName) {
         }
     }
 }
+
+// Partitions and parts made by the call (the halving's missing half added), a group reused as
+// it is given, and a father that was not placed: two standard sessions.
+TEST_F(CoursComplexeServeur, PartsMadeByTheCallAndAReusedGroupGoToTheirSessions) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classe3B = NouvelleClasse(u"3B");
+    const uint32_t latinistes = GroupeDe(u"LATINISTES", false, {Classe3A});
+    Connecter();
+    ComPtr<IServiceCoursDirect> direct = Distant<IServiceCoursDirect>(*Auteur);
+    const uint32_t profs[] = {B.Prof};
+    TCardinalDynArray crees;
+    UnCommit("the course created", [&] {
+        crees = direct->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0,
+                                          false, 0);
+    });
+    ASSERT_EQ(crees.size(), 1u);
+    const uint32_t pere = crees[0];
+    const size_t partitionsAvant = b->XiPartition()->NombreArticles();
+
+    const TInfoGenerationSeances::TInfoPartitionDynArray partitions{{classe3B, GAPDedoublement, u"Demi", false}};
+    const TInfoGenerationSeances::TInfoPartieDynArray parties{{u"3B g&#", classe3B, 0, GAPDedoublement, 1}};
+    const TypeRecNumerosRessourcesParGenre eleves(
+        TGenreRessourceEtNumeroDynArray{InitGenreRessourceEtNumero(Classe, Classe3A)});
+    const TInfoGenerationSeances::TPrecisionProfDynArray precisionsProfs{{B.Prof, B.Matiere, 0, 0, {}},
+                                                                         {Prof2, B.Matiere, 0, 0, {}}};
+    const TInfoGenerationSeances::TPrecisionGroupeDynArray precisionsGroupes{{u"", 0, {{false, 0}}},
+                                                                             {u"", latinistes, {{true, 0}}}};
+    TCardinalDynArray groupes, fils;
+    bool cree = false;
+    UnCommit("the sessions created", [&] {
+        cree = Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionStd, partitions, {}, parties, eleves,
+                                          precisionsProfs, precisionsGroupes, groupes, fils);
+    });
+    ASSERT_TRUE(cree);
+    ASSERT_EQ(fils.size(), 2u);
+    ASSERT_EQ(groupes.size(), 2u);
+
+    // The new halving of 3B holds the half asked and the other one.
+    ASSERT_EQ(b->XiPartition()->NombreArticles(), partitionsAvant + 1);
+    const uint32_t demi = b->XiPartition()->ChercherParNom(classe3B, u"Demi");
+    ASSERT_NE(demi, 0u);
+    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(demi);
+    ASSERT_EQ(moities.size(), 2u);
+    std::vector<uint32_t> valeurs;
+    uint32_t premiere = 0;
+    for (uint32_t m : moities) {
+        const TypePartieDeClasse partie = b->XiPartieDeClasse()->GetArticle(m, 2)->Contenu();
+        valeurs.push_back(partie.ValeurGeneration);
+        if (partie.ValeurGeneration == 1) premiere = m;
+        EXPECT_EQ(partie.GenerationAutomatique, GAPDedoublement);
+    }
+    std::sort(valeurs.begin(), valeurs.end());
+    EXPECT_EQ(valeurs, (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(b->XiPartieDeClasse()->GetArticle(premiere, 2)->Contenu().Nom, u"3B g1");
+
+    // The first session teaches the half made, under a final group of it; the second the class
+    // under the group given.
+    EXPECT_EQ(Ressources(fils[0], Professeur), Ensemble({B.Prof}));
+    EXPECT_EQ(Ressources(fils[0], PartieDivision), Ensemble({premiere}));
+    ASSERT_NE(groupes[0], 0u);
+    EXPECT_EQ(Ressources(fils[0], Groupe), Ensemble({groupes[0]}));
+    EXPECT_EQ(b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupe(groupes[0]),
+              std::vector<uint32_t>{premiere});
+    EXPECT_EQ(groupes[1], latinistes);
+    EXPECT_EQ(Ressources(fils[1], Professeur), Ensemble({Prof2}));
+    EXPECT_EQ(Ressources(fils[1], Classe), Ensemble({Classe3A}));
+    EXPECT_EQ(Ressources(fils[1], Groupe), Ensemble({latinistes}));
+    for (uint32_t f : fils) {
+        EXPECT_EQ(B.Cours(f).Place, 0u);
+        EXPECT_EQ(B.Cours(f).Duree, 2u);
+    }
+    const TypeCours p = B.Cours(pere);
+    EXPECT_EQ(p.Parente, CoursPere);
+    EXPECT_EQ(p.Etat, APoser) << "left off the grid";
+    EXPECT_EQ(p.ModeRepartitionReel, TypeModeRepartition::Simple);
+    EXPECT_TRUE(p.ImpressionMonoBloc.Empty()) << "halves only";
+}

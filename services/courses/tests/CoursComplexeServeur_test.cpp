@@ -426,3 +426,41 @@ TEST_F(CoursComplexeServeur, PartsMadeByTheCallAndAReusedGroupGoToTheirSessions)
     EXPECT_EQ(p.ModeRepartitionReel, TypeModeRepartition::Simple);
     EXPECT_TRUE(p.ImpressionMonoBloc.Empty()) << "halves only";
 }
+
+// A father that cannot be placed back (a locked course of its teacher took its place meanwhile)
+// answers False and the whole call is undone: no child, no group, the father as it was.
+TEST_F(CoursComplexeServeur, AFatherThatCannotBePlacedBackUndoesTheWholeCall) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    uint32_t partition = 0;
+    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
+    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
+    ASSERT_EQ(moities.size(), 2u);
+    const uint32_t pere = PereDeQuatrePlaces();
+    // Written straight to the tables: a locked course of the same teacher at the same place.
+    TypeCours obstacle = B.Cours(pere);
+    obstacle.Etat = Impose;
+    obstacle.Ident = 0;
+    const uint32_t n = b->XiCours()->CreerArticle(obstacle);
+    obstacle = B.Cours(n);
+    obstacle.NumeroCoursPere = n;
+    b->XiCours()->ModifierArticle(n, obstacle);
+    B.Lier(n, B.Prof, Professeur, CDomainePlein);
+
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(*Autre);
+    const size_t cours = b->XiCours()->NombreArticles(), groupes = b->XiGroupe()->NombreArticles();
+    const TypeCours avant = B.Cours(pere);
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray g{1}, f{1};
+    EXPECT_FALSE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                            d.Profs, d.Groupes, g, f));
+    EXPECT_TRUE(g.empty());
+    EXPECT_TRUE(f.empty());
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), vues) << "nothing committed";
+    EXPECT_EQ(b->XiCours()->NombreArticles(), cours);
+    EXPECT_EQ(b->XiGroupe()->NombreArticles(), groupes);
+    EXPECT_TRUE(TXiCours_Base::ChampsModifies(avant, B.Cours(pere)).Empty());
+    EXPECT_FALSE(b->EnTransaction());
+}

@@ -81,19 +81,19 @@ std::vector<TypeSeanceGeneree> DisposerSeances(TypeModeRepartitionCours AMode, u
 }
 
 bool VerifierRepartition(TBaseXiBrv* ABase, const TInfoGenerationSeances& AInfo) {
-    if (!VerifierInfoGeneration(ABase, AInfo)) return false;
     const int32_t nP = AInfo.GetNbPrecisionsProf(), nG = AInfo.GetNbGroupesDePrecisions();
     const TypeModeRepartitionCours mode = AInfo.FVal.FMode;
-    if ((mode == rModeRepartitionQuinzaines || mode == rModeRepartitionQuinzainesClasses) && nP > 2)
-        throw ERepartitionCoursComplexe(u"Ce mode de répartition n'admet pas plus de deux professeurs.");
-    const TypeCours pere = ABase->XiCours()->GetArticle(AInfo.FVal.FNoCoursRacine, 2)->Contenu();
-    for (const TypeSeanceGeneree& s :
-         DisposerSeances(mode, pere.Duree, pere.Periode, nP, nG, AInfo.GetNbRessEleves()))
-        if (s.IPrecProf < 0 || s.IPrecProf >= nP || s.IPrecGroupe < 0 || s.IPrecGroupe >= nG)
-            throw ERepartitionCoursComplexe(Format(
-                u"Les précisions envoyées ne suffisent pas à ce mode de répartition (%d professeurs, %d groupes).",
-                {nP, nG}));
-    return true;
+    // The positions of the layout depend on the counts alone: checked before the father is read.
+    if (nP > 0 && nG > 0) {
+        if ((mode == rModeRepartitionQuinzaines || mode == rModeRepartitionQuinzainesClasses) && nP > 2)
+            throw ERepartitionCoursComplexe(u"Ce mode de répartition n'admet pas plus de deux professeurs.");
+        for (const TypeSeanceGeneree& s : DisposerSeances(mode, 0, SemaineAB, nP, nG, AInfo.GetNbRessEleves()))
+            if (s.IPrecProf < 0 || s.IPrecProf >= nP || s.IPrecGroupe < 0 || s.IPrecGroupe >= nG)
+                throw ERepartitionCoursComplexe(Format(
+                    u"Les précisions envoyées ne suffisent pas à ce mode de répartition (%d professeurs, %d groupes).",
+                    {nP, nG}));
+    }
+    return VerifierInfoGeneration(ABase, AInfo);
 }
 
 TypeModeRepartition ModeRepartitionReelDeMode(TypeModeRepartitionCours AMode) {

@@ -57,10 +57,10 @@ std::vector<TypeSeanceGeneree> DisposerSeances(TypeModeRepartitionCours AMode, u
                                                TypeGenrePeriode APeriode, int32_t ANbPrecisionsProf,
                                                int32_t ANbPrecisionsGroupe, int32_t ANbRessEleves);
 
-// The request's checks (ERepartitionCoursComplexe): the precisions, the father, the mode and the
-// father's length and week kind, then every session of the layout naming a teacher and a group
-// precision that were sent (and at most two teacher precisions in modes 2 and 6). False for
-// rModeRepartitionQuelconque, which generates nothing.
+// The request's checks (ERepartitionCoursComplexe): first, before anything is read, every
+// session of the layout naming a teacher and a group precision that were sent (and at most two
+// teacher precisions in modes 2 and 6); then the precisions, the father, the mode and the
+// father's length and week kind. False for rModeRepartitionQuelconque, which generates nothing.
 bool VerifierRepartition(TBaseXiBrv* ABase, const TInfoGenerationSeances& AInfo);
 
 // The real distribution mode a father takes for the mode of its sessions.

@@ -125,6 +125,10 @@ TEST_F(VerificationRepartition, RefusesBeforeAnythingIsReadWhatTheLayoutCouldNot
         }
     }
     EXPECT_FALSE(VerifierRepartition(B, Demande(rModeRepartitionQuelconque, 2, SemaineAB, 1, 1)));
+    // The layout is refused before the father is read: even a father gone answers it.
+    TInfoGenerationSeances sansPere = Demande(rModeRepartitionStd, 2, SemaineAB, 2, 3);
+    sansPere.FVal.FNoCoursRacine = 999999;
+    EXPECT_NE(Refus([&] { VerifierRepartition(B, sansPere); }).find(u"ne suffisent pas"), String::npos);
 }
 
 TEST(DesambiguiserNom, NumbersAfterAnUnderscoreKeptByTheBaseAndCutsToFit) {

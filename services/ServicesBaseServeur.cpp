@@ -44,6 +44,10 @@
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
+#include "services/forecast/ServiceServicePrevisionnel.h"
+#include "services/forecast/ServiceStructureClassePrev.h"
+#include "services/forecast/ServicesLiensPrevisionnels.h"
+#include "services/forecast/ServicesProfesseursPrevisionnels.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
 #include "services/people/ServiceBasesProfesseurs.h"
@@ -275,11 +279,13 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePreselectionSemaine>(211, u"TServicePreselectionSemaine");
         DeclarerServiceBrivel<TServicePrioriteRessourceGroupeDeSalles>(212, u"TServicePrioriteRessourceGroupeDeSalles");
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
+        DeclarerServiceBrivel<TServiceProfesseurPrevisionnel>(216, u"TServiceProfesseurPrevisionnel");
         DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
         DeclarerServiceBrivel<TServiceRelationAlternancePeriodeCalendrierCalendrier>(230, u"TServiceRelationAlternancePeriodeCalendrierCalendrier");
         DeclarerServiceBrivel<TServiceRelationAssouplissementMatiereRessource>(231, u"TServiceRelationAssouplissementMatiereRessource");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
+        DeclarerServiceBrivel<TServiceRelationClassePrevMEF>(236, u"TServiceRelationClassePrevMEF");
         DeclarerServiceBrivel<TServiceRelationClasseSimulation>(238, u"TServiceRelationClasseSimulation");
         DeclarerServiceBrivel<TServiceRelationCoursEtiquette>(239, u"TServiceRelationCoursEtiquette");
         DeclarerServiceBrivel<TServiceRelationCoursServiceGEP>(240, u"TServiceRelationCoursServiceGEP");
@@ -298,6 +304,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationEleve>(285, u"TServiceRelationPeriodeNotationEleve");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationService>(286, u"TServiceRelationPeriodeNotationService");
         DeclarerServiceBrivel<TServiceRelationPersonnelRessource>(287, u"TServiceRelationPersonnelRessource");
+        DeclarerServiceBrivel<TServiceRelationProfesseurPrevisionnel>(290, u"TServiceRelationProfesseurPrevisionnel");
         DeclarerServiceBrivel<TServiceRelationProfMatiere>(293, u"TServiceRelationProfMatiere");
         DeclarerServiceBrivel<TServiceRelationProfMetaMatiere>(294, u"TServiceRelationProfMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
@@ -306,8 +313,11 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationRemplacantMatiere>(302, u"TServiceRelationRemplacantMatiere");
         DeclarerServiceBrivel<TServiceRelationRessourceEleveBrv>(305, u"TServiceRelationRessourceEleveBrv");
         DeclarerServiceBrivel<TServiceRelationSalles>(306, u"TServiceRelationSalles");
+        DeclarerServiceBrivel<TServiceRelationServicePrevisionnelMatiereMEF>(308, u"TServiceRelationServicePrevisionnelMatiereMEF");
+        DeclarerServiceBrivel<TServiceRelationServicesPrevisionnels>(309, u"TServiceRelationServicesPrevisionnels");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
+        DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
         DeclarerServiceBrivel<TServiceSaisiePrecision>(329, u"TServiceSaisiePrecision");
         DeclarerServiceBrivel<TServiceSalle>(330, u"TServiceSalle");
         DeclarerServiceBrivel<TServiceSequence>(333, u"TServiceSequence");
@@ -315,6 +325,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSequenceGrille>(335, u"TServiceSequenceGrille");
         DeclarerServiceBrivel<TServiceService>(336, u"TServiceService");
         DeclarerServiceBrivel<TServiceServiceGEP>(337, u"TServiceServiceGEP");
+        DeclarerServiceBrivel<TServiceServicePrevisionnel>(338, u"TServiceServicePrevisionnel");
         DeclarerServiceBrivel<TServiceSimulation>(344, u"TServiceSimulation");
         DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
@@ -322,6 +333,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");
         DeclarerServiceBrivel<TServiceStatut>(354, u"TServiceStatut");
         DeclarerServiceBrivel<TServiceStatutEleve>(355, u"TServiceStatutEleve");
+        DeclarerServiceBrivel<TServiceStructureClassePrev>(357, u"TServiceStructureClassePrev");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
         DeclarerServiceBrivel<TServiceViolation>(368, u"TServiceViolation");

@@ -14,7 +14,13 @@
 #include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
+#include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationServicesPrevisionnels.h"
+#include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
+#include "tables/timetable/TableBrv_StructureClassePrev.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
 #include "tables/timetable/Type_GenreDureePrev.h"
 
@@ -251,3 +257,82 @@ TLX_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}",
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauStructures),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(StructurePRV)
+
+// The groupings of forecast teachers: a child slot under the father that carries their hours.
+TLX_SERVICE(IServiceRelationProfesseurPrevisionnel, "{69B556DE-F65D-4E80-9695-06D8325061A6}",
+    (void, Creer, (Entree, uint32_t, ANumeroPere), (Entree, uint32_t, ANumeroFils), (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfesseurPrevisionnel),
+        (Entree, bool, ASupprimerProfPereSiBesoin)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, bool, ASupprimerProfPereSiBesoin), (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationProfesseurPrevisionnel)
+
+// The teaching divisions the forecast services need, one per kind of duration.
+TLX_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}",
+    (void, CreerSurModele, (Var, TypeStructureClassePrev, AStructureClassePrev), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroDiscipline), (Entree, TypeGenreDureePrev, AGenreDuree),
+        (Entree, uint32_t, ANombreStructures), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierDiscipline, (Entree, uint32_t, ANumeroStructureClassePrev), (Entree, uint32_t, ANumeroDiscipline)),
+    (ComPtr<IResultat>, ModifierDisciplineTableau, (Const, std::span<const uint32_t>, ATableauStructuresClassePrev),
+        (Entree, uint32_t, ANumeroDiscipline), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEffectif, (Entree, uint32_t, ANumeroStructureClassePrev), (Entree, int32_t, AEffectif)),
+    (void, ModifierNombreStructures, (Entree, uint32_t, ANumeroStructureClassePrev),
+        (Entree, uint32_t, ANombreStructures)),
+    (ComPtr<IResultat>, ModifierNombreStructuresTableau,
+        (Const, std::span<const uint32_t>, ATableauStructuresClassePrev), (Entree, uint32_t, ANombreStructures),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, CreerDeServicePrevPourGenresDuree, (Entree, uint32_t, ANumeroServicePrev),
+        (Entree, TypeGenresDureePrev, AGenresDureePrev)),
+    (void, Regrouper, (Const, std::span<const uint32_t>, ATableauStructuresClassePrev),
+        (Sortie, uint32_t, ANumeroStructure)),
+    (void, SupprimerLeRegroupement, (Entree, uint32_t, ANumeroStructureClassePrev)),
+    (void, SupprimerDeServicePrevPourGenresDuree, (Entree, uint32_t, ANumeroServicePrev),
+        (Entree, TypeGenresDureePrev, AGenresDureePrev)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroStructureClassePrev)))
+TLX_GETTER_SERVICE(StructureClassePrev)
+
+TLX_SERVICE(IServiceRelationServicesPrevisionnels, "{ADC70AE4-6A76-415B-95B3-C96EA8FDF094}",
+    (void, CreerSurModele, (Var, TypeRelationServicesPrevisionnels, ARelationServicesPrevisionnels),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroServicePere), (Entree, uint32_t, ANumeroServiceFils),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationServicesPrevisionnels)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationServicesPrevisionnels)
+
+TLX_SERVICE(IServiceRelationServicePrevisionnelMatiereMEF, "{1A5676DC-6C76-4DD5-B87B-CEBB1AE3B0AB}",
+    (void, Creer, (Entree, uint32_t, ANumeroServicePrev), (Entree, uint32_t, ANumeroRelationMatiereMEF),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierServicePrev, (Entree, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF),
+        (Entree, uint32_t, ANumeroService)),
+    (void, ModifierRelationMatiereMEF, (Entree, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF),
+        (Entree, uint32_t, ANumeroRelationMatiereMEF)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationServicePrevisionnelMatiereMEF)
+
+TLX_SERVICE(IServiceRelationStructureServiceClassePrev, "{94591D7B-16ED-42D3-9B13-E735F6F0EE61}",
+    (void, CreerSurModele, (Var, TypeRelationStructureServiceClassePrev, ARelationStructureServiceClassePrev),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroStructure), (Entree, uint32_t, ANumeroService),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationStructureServiceClassePrev)),
+    (ComPtr<IResultat>, SupprimerTableau,
+        (Const, std::span<const uint32_t>, ATableauRelationsStructureServiceClassePrev),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationStructureServiceClassePrev)
+
+// The pupils of a study code expected in a forecast class.
+TLX_SERVICE(IServiceRelationClassePrevMEF, "{8113E98E-CCAA-4638-B563-863C2A362154}",
+    (void, CreerSurModele, (Var, TypeRelationClassePrevMEF, ARelationClassePrevMEF), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroClassePrev), (Entree, uint32_t, ANumeroMEF), (Entree, uint32_t, AEffectif),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierEffectif, (Entree, uint32_t, ANumeroRelationClassePrevMEF), (Entree, uint32_t, AEffectif)),
+    (ComPtr<IResultat>, ModifierEffectifTableau, (Const, std::span<const uint32_t>, ATableauRelationsClassePrevMEF),
+        (Entree, uint32_t, AEffectif), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationClassePrevMEF)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsClassePrevMEF),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationClassePrevMEF)

@@ -8,6 +8,7 @@
 #include "services/courses/ServiceAlignementMatierePrevisionnel.h"
 #include "services/courses/ServiceAlignementPrevisionnel.h"
 #include "services/courses/ServiceCoursPrevisionnel.h"
+#include "services/courses/ServiceDisponibilite.h"
 #include "services/forecast/ServiceServicePrevisionnel.h"
 #include "services/forecast/ServiceStructureClassePrev.h"
 #include "services/forecast/ServicesLiensPrevisionnels.h"
@@ -44,6 +45,8 @@ struct TBasePrevisionnelEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceRelationClassePrevMEF>(l, b);
         TServiceInvocable::Creer<TServiceRelationProfNiveau>(l, b);
         TServiceInvocable::Creer<TServiceRelationProfMatiere>(l, b);
+        // A teacher's creation copies the reserved teacher's availabilities.
+        TServiceInvocable::Creer<TServiceDisponibilite>(l, b);
     }
 
     uint32_t ClassePrev(const String& ANom) {

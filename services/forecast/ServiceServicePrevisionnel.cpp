@@ -101,6 +101,7 @@ void TServiceServicePrevisionnel::CreerSurModele(TypeServicePrevisionnel& AServi
 void TServiceServicePrevisionnel::ModifierSurModele(uint32_t ANumeroServicePrevisionnel,
                                                     TypeServicePrevisionnel& AServicePrevisionnel) {
     const TypeServicePrevisionnel s = Lire(ANumeroServicePrevisionnel);
+    VerifierPereSansCycle(ANumeroServicePrevisionnel, AServicePrevisionnel.NumeroServicePere);
     AServicePrevisionnel.Ident = s.Ident;
     Ecrire(ANumeroServicePrevisionnel, AServicePrevisionnel);
 }
@@ -140,22 +141,24 @@ void TServiceServicePrevisionnel::ModifierNombreDeFils(uint32_t ANumeroServicePr
     Ecrire(ANumeroServicePrevisionnel, s);
 }
 
+void TServiceServicePrevisionnel::VerifierPereSansCycle(uint32_t AService, uint32_t APere) const {
+    if (APere == 0 || APere == AService) return;
+    TXiServicePrevisionnel* t = Base()->XiServicePrevisionnel();
+    std::set<uint32_t> vus{APere};
+    TypeServicePrevisionnel p;
+    for (uint32_t n = APere; t->TryLireArticle(n, p) && p.NumeroServicePere != n;) {
+        n = p.NumeroServicePere;
+        if (n == AService) throw EArgumentInvalide(u"Ce service est un ascendant du père demandé");
+        if (!vus.insert(n).second) break;
+    }
+}
+
 void TServiceServicePrevisionnel::ModifierPere(uint32_t ANumeroServicePrevisionnel, bool AEstPere,
                                                uint32_t ANumeroServicePere) {
     TXiServicePrevisionnel* t = Base()->XiServicePrevisionnel();
     t->VerifierArticle(ANumeroServicePere, true);
     TypeServicePrevisionnel s = Lire(ANumeroServicePrevisionnel);
-    // A father whose own chain leads back to the service would close a cycle of fathers.
-    if (ANumeroServicePere != 0 && ANumeroServicePere != ANumeroServicePrevisionnel) {
-        std::set<uint32_t> vus{ANumeroServicePere};
-        TypeServicePrevisionnel p;
-        for (uint32_t n = ANumeroServicePere; t->TryLireArticle(n, p) && p.NumeroServicePere != n;) {
-            n = p.NumeroServicePere;
-            if (n == ANumeroServicePrevisionnel)
-                throw EArgumentInvalide(u"Ce service est un ascendant du père demandé");
-            if (!vus.insert(n).second) break;
-        }
-    }
+    VerifierPereSansCycle(ANumeroServicePrevisionnel, ANumeroServicePere);
     s.EstPere = AEstPere;
     s.NumeroServicePere = ANumeroServicePere;
     Ecrire(ANumeroServicePrevisionnel, s);
@@ -280,7 +283,7 @@ void TServiceServicePrevisionnel::ModifierMatiere(uint32_t ANumeroServicePrevisi
                                                   uint32_t ANumeroMatiere) {
     Base()->XiMatiere()->VerifierArticle(ANumeroMatiere, false);
     TypeServicePrevisionnel s = Lire(ANumeroServicePrevisionnel);
-    TEntreeParcoursPrevisionnel entree(FParcoursModalite, ANumeroServicePrevisionnel);
+    TEntreeParcoursPrevisionnel entree(FParcoursMatiere, ANumeroServicePrevisionnel);
     if (!entree.Entre()) return;
     EnTransaction([&] {
         s.NumeroMatiere = ANumeroMatiere;
@@ -352,7 +355,10 @@ void TServiceServicePrevisionnel::CreerFilsEnGroupe(uint32_t ANumeroServicePere,
         f.NumeroAlignementMatiere = 0;
         f.EstPere = false;
         f.NombreDeFils = 0;
-        f.Effectif = AEffectif;
+        // The marker asks for the computed headcount; it is never stored.
+        f.Effectif = AEffectif == EffectifCalcule ? Base()->RequetesPrevisionnels()->EffectifMEFDuService(
+                                                        t->NumeroServiceRacine(ANumeroServicePere))
+                                                  : AEffectif;
         f.DureeClasse = AGenreDuree == gdpClasse ? ADuree : TypeDuree();
         f.DureeDedoublee = AGenreDuree == gdpDedoublee ? ADuree : TypeDuree();
         f.DureeReduite = AGenreDuree == gdpReduite ? ADuree : TypeDuree();

@@ -106,6 +106,8 @@ private:
         return s;
     }
     TypeServicePrevisionnel Lire(uint32_t AService) const;
+    // Refuses a father whose chain of fathers leads back to the service (a cycle).
+    void VerifierPereSansCycle(uint32_t AService, uint32_t APere) const;
     void Ecrire(uint32_t AService, const TypeServicePrevisionnel& AValeur);
     // The children (not recursive) of a service, ascending.
     std::vector<uint32_t> Fils(uint32_t AService);
@@ -131,5 +133,5 @@ private:
     bool FDesactivationForcee = false;
     // The rows each recursive walk is inside (TEntreeParcoursPrevisionnel).
     std::set<uint32_t> FParcoursEffectif, FParcoursDiscipline, FParcoursPonderation, FParcoursModalite,
-        FParcoursDesactive, FParcoursDuree, FParcoursSuppression;
+        FParcoursMatiere, FParcoursDesactive, FParcoursDuree, FParcoursSuppression;
 };

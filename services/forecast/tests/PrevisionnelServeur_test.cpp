@@ -262,6 +262,12 @@ TEST_F(PrevisionnelServeur, RefusalsComeBackAndChangeNothing) {
          }},
         {"a service's father that is one of its descendants",
          [&] { services->ModifierPere(racine, true, feuille); }},
+        {"a model whose father is one of its descendants",
+         [&] {
+             TypeServicePrevisionnel m = B.ServicePrev(racine);
+             m.NumeroServicePere = feuille;
+             services->ModifierSurModele(racine, m);
+         }},
         {"an option beyond its enumeration",
          [&] { services->SupprimerTableau(std::vector<uint32_t>{racine}, TypeOptionOperationTableau(7)); }},
     };

@@ -89,6 +89,10 @@ TEST_F(ServicesPrevisionnels, HeadcountsFollowTheTreeAndTheComputedMarkerIsNever
     EXPECT_EQ(B.ServicePrev(r).Effectif, 25u);
     ASSERT_EQ(B.Fils(r).size(), 2u);
     for (uint32_t f : B.Fils(r)) EXPECT_EQ(B.ServicePrev(f).Effectif, 25u) << "recomputed down the tree";
+    uint32_t sous = 0;
+    Services->CreerFilsEnGroupe(r, HeurePrevisionnel, TServiceServicePrevisionnel::EffectifCalcule,
+                                gdpReduite, true, sous);
+    EXPECT_EQ(B.ServicePrev(sous).Effectif, 25u) << "a child asked the computed headcount gets it";
 }
 
 TEST_F(ServicesPrevisionnels, LeavesFollowTheDurationsOfTheirFather) {

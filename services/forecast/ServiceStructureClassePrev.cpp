@@ -91,8 +91,11 @@ void TServiceStructureClassePrev::CreerDeServicePrevPourGenresDuree(
         b->XiServicePrevisionnel()->LireArticle(ANumeroServicePrev, s);
         ComPtr<IServiceRelationStructureServiceClassePrev> liens;
         for (TypeGenreDureePrev genre : {gdpClasse, gdpDedoublee, gdpReduite}) {
+            // A kind it already has a structure for keeps that one: an active father has one per kind.
             if (!AGenresDureePrev.Contains(genre) || s.Desactive ||
-                b->XiServicePrevisionnel()->DureeDuGenre(genre, ANumeroServicePrev) == 0.0)
+                b->XiServicePrevisionnel()->DureeDuGenre(genre, ANumeroServicePrev) == 0.0 ||
+                b->XiRelationStructureServiceClassePrev()->StructureDuServicePourGenreDuree(
+                    ANumeroServicePrev, genre) != 0)
                 continue;
             uint32_t structure = 0, lien = 0;
             Creer(s.NumeroDiscipline, genre, NombreAutomatique, structure);

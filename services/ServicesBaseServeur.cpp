@@ -106,9 +106,13 @@
 #include "services/teaching/ServiceRelationMatiereEleve.h"
 #include "services/teaching/ServiceService.h"
 #include "services/teaching/ServiceServiceGEP.h"
+#include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
+#include "services/teaching/ServicesLiensStructureEtInspecteurs.h"
+#include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesPeriodesNotationClasses.h"
 #include "services/teaching/ServicesPeriodesNotationServices.h"
+#include "services/teaching/ServicesProfesseursImportes.h"
 #include "services/teaching/ServicesRelationsClasse.h"
 #include "services/teaching/ServicesRelationsMatieresGEP.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
@@ -279,6 +283,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePreselectionSemaine>(211, u"TServicePreselectionSemaine");
         DeclarerServiceBrivel<TServicePrioriteRessourceGroupeDeSalles>(212, u"TServicePrioriteRessourceGroupeDeSalles");
         DeclarerServiceBrivel<TServiceProfesseur>(213, u"TServiceProfesseur");
+        DeclarerServiceBrivel<TServiceProfesseurGEP>(214, u"TServiceProfesseurGEP");
+        DeclarerServiceBrivel<TServiceProfesseurHistorique>(215, u"TServiceProfesseurHistorique");
         DeclarerServiceBrivel<TServiceProfesseurPrevisionnel>(216, u"TServiceProfesseurPrevisionnel");
         DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
         DeclarerServiceBrivel<TServiceRelationAlternancePeriodeCalendrierCalendrier>(230, u"TServiceRelationAlternancePeriodeCalendrierCalendrier");
@@ -290,8 +296,14 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationCoursEtiquette>(239, u"TServiceRelationCoursEtiquette");
         DeclarerServiceBrivel<TServiceRelationCoursServiceGEP>(240, u"TServiceRelationCoursServiceGEP");
         DeclarerServiceBrivel<TServiceRelationCoursSubstitut>(241, u"TServiceRelationCoursSubstitut");
+        DeclarerServiceBrivel<TServiceRelationDivisionMEFGEP>(244, u"TServiceRelationDivisionMEFGEP");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
+        DeclarerServiceBrivel<TServiceRelationEtablissementLV1>(258, u"TServiceRelationEtablissementLV1");
         DeclarerServiceBrivel<TServiceRelationFamille>(262, u"TServiceRelationFamille");
+        DeclarerServiceBrivel<TServiceRelationGroupeComposante>(263, u"TServiceRelationGroupeComposante");
+        DeclarerServiceBrivel<TServiceRelationGroupeDivisionGEP>(264, u"TServiceRelationGroupeDivisionGEP");
+        DeclarerServiceBrivel<TServiceRelationGroupeEleveGEP>(265, u"TServiceRelationGroupeEleveGEP");
+        DeclarerServiceBrivel<TServiceRelationInspecteurDiscipline>(266, u"TServiceRelationInspecteurDiscipline");
         DeclarerServiceBrivel<TServiceRelationMatiereEleve>(270, u"TServiceRelationMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationMatiereEleveGEP>(271, u"TServiceRelationMatiereEleveGEP");
         DeclarerServiceBrivel<TServiceRelationMatiereMatiereGEP>(272, u"TServiceRelationMatiereMatiereGEP");
@@ -299,12 +311,18 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationMetaMatiereEleve>(275, u"TServiceRelationMetaMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationNiveauMetaMatiere>(276, u"TServiceRelationNiveauMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationNiveauPeriodeNotation>(277, u"TServiceRelationNiveauPeriodeNotation");
+        DeclarerServiceBrivel<TServiceRelationOptionEtablissement>(279, u"TServiceRelationOptionEtablissement");
+        DeclarerServiceBrivel<TServiceRelationOrientationEtablissement>(280, u"TServiceRelationOrientationEtablissement");
+        DeclarerServiceBrivel<TServiceRelationOrientationNiveau>(281, u"TServiceRelationOrientationNiveau");
         DeclarerServiceBrivel<TServiceRelationPartiesDeClasse>(283, u"TServiceRelationPartiesDeClasse");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationClasse>(284, u"TServiceRelationPeriodeNotationClasse");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationEleve>(285, u"TServiceRelationPeriodeNotationEleve");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationService>(286, u"TServiceRelationPeriodeNotationService");
         DeclarerServiceBrivel<TServiceRelationPersonnelRessource>(287, u"TServiceRelationPersonnelRessource");
+        DeclarerServiceBrivel<TServiceRelationProfAHE>(288, u"TServiceRelationProfAHE");
+        DeclarerServiceBrivel<TServiceRelationProfesseurEtablissementVS>(289, u"TServiceRelationProfesseurEtablissementVS");
         DeclarerServiceBrivel<TServiceRelationProfesseurPrevisionnel>(290, u"TServiceRelationProfesseurPrevisionnel");
+        DeclarerServiceBrivel<TServiceRelationProfesseurProfesseurGEP>(291, u"TServiceRelationProfesseurProfesseurGEP");
         DeclarerServiceBrivel<TServiceRelationProfMatiere>(293, u"TServiceRelationProfMatiere");
         DeclarerServiceBrivel<TServiceRelationProfMetaMatiere>(294, u"TServiceRelationProfMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
@@ -344,6 +362,7 @@ struct TDeclarationServicesBaseServeur {
         // The timetable's direct services, after the family's, in their order: the course API
         // for the server's own code (local-only) first, the course placement, then the resources
         // of courses.
+        DeclarerServiceBrivel<TServiceZone>(370, u"TServiceZone");
         DeclarerServiceBrivel<TAPICoursNormal>(5000, u"TAPICoursNormal");
         DeclarerServiceBrivel<TServicePlacementCoursDirect>(5001, u"TServicePlacementCoursDirect");
         DeclarerServiceBrivel<TServiceRessourceCoursDirect>(5002, u"TServiceRessourceCoursDirect");

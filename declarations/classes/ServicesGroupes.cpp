@@ -3,7 +3,9 @@
 TLX_SERVICE_IMPL(IServiceGestionRessourcesDeleve)
 TLX_SERVICE_IMPL(IServiceGroupe)
 TLX_SERVICE_IMPL(IServiceRelationRessourceEleveBrv)
+TLX_SERVICE_IMPL(IServiceRelationGroupeComposante)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGestionRessourcesDeleve, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGroupe, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationRessourceEleveBrv, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationGroupeComposante, NAC_Modification)

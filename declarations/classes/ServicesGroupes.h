@@ -215,3 +215,13 @@ TLX_SERVICE(IServiceRelationRessourceEleveBrv, "{D1D965D1-E7B9-4405-84F3-6D26F98
     (ComPtr<IResultat>, DetruireTableau, (Const, std::span<const uint32_t>, ATableauRelationsRessourceEleve),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(RelationRessourceEleveBrv)
+
+// The components of a timetable group (classes and class parts), written for the group and
+// class services of the server only: registered local-only, never reached by a client.
+TLX_SERVICE(IServiceRelationGroupeComposante, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}",
+    (void, Creer, (Entree, uint32_t, ANumeroGroupe), (Entree, uint32_t, ANumeroComposante),
+        (Entree, TypeGenreRessource, AGenreComposante), (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationGroupeComposante)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsGroupeComposante),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationGroupeComposante)

@@ -3,7 +3,9 @@
 TLX_SERVICE_IMPL(IServiceInspecteurPedagogique)
 TLX_SERVICE_IMPL(IServicePersonnel)
 TLX_SERVICE_IMPL(IServiceProfesseur)
+TLX_SERVICE_IMPL(IServiceRelationInspecteurDiscipline)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceInspecteurPedagogique, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePersonnel, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceProfesseur, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationInspecteurDiscipline, NAC_Modification)

@@ -69,6 +69,17 @@ TLX_SERVICE(IServiceInspecteurPedagogique, "{73D19CB4-A67B-4991-850F-D4416ACB46E
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(InspecteurPedagogique)
 
+// The disciplines a pedagogical inspector covers.
+TLX_SERVICE(IServiceRelationInspecteurDiscipline, "{37040669-C37E-43B5-BF97-A8FE91F425CF}",
+    (void, Creer, (Entree, uint32_t, ANumeroInspecteur), (Entree, uint32_t, ANumeroDiscipline),
+        (Sortie, uint32_t, ANumeroCree)),
+    (ComPtr<IResultat>, CreerTableau, (Entree, uint32_t, ANumeroInspecteur),
+        (Const, std::span<const uint32_t>, ATableauDisciplines), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationInspecteurDiscipline)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsInspecteurDiscipline),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationInspecteurDiscipline)
+
 TLX_SERVICE(IServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}",
     (void, AffecterPhoto, (Entree, uint32_t, ANumeroPersonnel), (Entree, TFluxSerialisable*, AStream)),
     (ComPtr<IResultat>, Creer, (Const, String, ANom), (Const, String, APrenom), (Sortie, uint32_t, ANumeroCree)),

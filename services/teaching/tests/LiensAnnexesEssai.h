@@ -99,13 +99,17 @@ struct TBaseLiensAnnexesEssai : TBaseLiensEnseignementEssai {
         return LigneDe<TypeDivisionGEP>(Base()->XiDivisionGEP(), [&](auto& d) {
             d.Nom = ANom;
             d.NumeroProfPrincipal = APrincipal;
+            d.NumeroEtablissementBase = Base()->XiEtablissementBase()->TrouverOuCreerEtablissementPrincipal(false);
         });
     }
     uint32_t NouveauGroupeGEP(const String& ANom) {
         return LigneDe<TypeGroupeGEP>(Base()->XiGroupeGEP(), [&](auto& g) { g.Nom = ANom; });
     }
+    // Made by its service (with its logins).
     uint32_t NouvelInspecteur(const String& ANom) {
-        return LigneDe<TypeInspecteurPedagogique>(Base()->XiInspecteurPedagogique(), [&](auto& i) { i.Nom = ANom; });
+        uint32_t n = 0;
+        Service<IServiceInspecteurPedagogique>()->Creer(ANom, u"Anne", n);
+        return n;
     }
     String NumeroIndividu(uint32_t AProfesseur) const {
         return Base()->XiProfesseur()->GetArticleExistant(AProfesseur)->Contenu().NumeroIndividu;

@@ -591,7 +591,7 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     supprimerTableau(std::type_identity<IServiceRelationAssouplissementMatiereRessource>{},
                      b->XiRelationAssouplissementMatiereRessource());
     supprimerTableau(std::type_identity<IServiceRelationClasseMatiere>{}, b->XiRelationClasseMatiere());
-    nonServi(b->XiRelationGroupeComposante(), u"IServiceRelationGroupeComposante");
+    supprimerTableau(std::type_identity<IServiceRelationGroupeComposante>{}, b->XiRelationGroupeComposante());
     supprimerTableau(std::type_identity<IServiceRelationClasseMEF>{}, b->XiRelationClasseMEF());
     {
         // Every pupil leaves the class over each span he belongs to it, marks deleted.

@@ -9,6 +9,8 @@
 #include "declarations/orientation/ServicesOrientation.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "services/teaching/ServicesEnseignementsOrientation.h"
+#include "services/teaching/ServicesOffresEtablissements.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -171,29 +173,12 @@ protected:
         InsererEtablissementEssai(b->XiRelationSpecialiteEtablissement(),
                                   TypeRelationSpecialiteEtablissement{0, 1, E}, 7403);
     }
-    // Stand-ins of the offer-link owners deleting the rows they are given.
+    // The offer-link owners' own services.
     void RemplacerLesLiens() {
-        TBaseXiBrvEssai* b = B.Base();
-        auto une = [](TXiClientServeur_* t) {
-            return [t](TCadreAppel c) { t->Supprimer(*static_cast<uint32_t*>(c[1])); };
-        };
-        auto toutes = [](TXiClientServeur_* t) {
-            return [t](TCadreAppel c) {
-                for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) t->Supprimer(n);
-            };
-        };
-        B.Remplacer<IServiceRelationEtablissementLV1>()
-            .Actions[IServiceRelationEtablissementLV1::kNumero_SupprimerTableau] =
-            toutes(b->XiRelationEtablissementLV1());
-        B.Remplacer<IServiceRelationOptionEtablissement>()
-            .Actions[IServiceRelationOptionEtablissement::kNumero_SupprimerTableau] =
-            toutes(b->XiRelationOptionEtablissement());
-        B.Remplacer<IServiceRelationOrientationEtablissement>()
-            .Actions[IServiceRelationOrientationEtablissement::kNumero_Supprimer] =
-            une(b->XiRelationOrientationEtablissement());
-        B.Remplacer<IServiceRelationSpecialiteEtablissement>()
-            .Actions[IServiceRelationSpecialiteEtablissement::kNumero_Supprimer] =
-            une(b->XiRelationSpecialiteEtablissement());
+        TServiceInvocable::Creer<TServiceRelationEtablissementLV1>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceRelationOptionEtablissement>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceRelationOrientationEtablissement>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceRelationSpecialiteEtablissement>(B.Liste.get(), B.Base());
     }
     uint32_t E = 0, Adresse = 0, Eleve = 0, Historique = 0;
 };

@@ -7,6 +7,8 @@
 #include "declarations/ServicesEnProcessus.h"
 #include "services/structure/tests/StructureEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "transport/invocation/NotificationsReseau.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,37 @@ TEST_F(ServicesStructureServeur, AClassItsDoublingAndItsLinksAreCommittedBroadca
     EXPECT_FALSE(B.Base()->XiClasse()->Existe(classe));
     EXPECT_TRUE(B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaClasse(classe).empty());
     EXPECT_EQ(B.Base()->XiRelationPartiesDeClasse()->NombreArticles(), 0u);
+}
+
+// A class that is a component of a group leaves the group through the components' service, in
+// the class deletion's commit.
+TEST_F(ServicesStructureServeur, AClassOfAGroupIsDeletedWithItsComponentLinkInOneCommit) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classe = B.NouvelleClasse(u"5A"), autre = B.NouvelleClasse(u"5B");
+    TypeGroupe g{};
+    b->XiGroupe()->RemplirArticleDefaut(g);
+    g.NomTlx = g.NomVarenta = u"CHORALE";
+    g.CreeDansTlx = true;
+    const uint32_t groupe = b->XiGroupe()->CreerArticle(g);
+    uint32_t lien = 0, reste = 0;
+    B.Service<IServiceRelationGroupeComposante>()->Creer(groupe, classe, Classe, lien);
+    B.Service<IServiceRelationGroupeComposante>()->Creer(groupe, autre, Classe, reste);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    Distant<IServiceClasse>(auteur)->Supprimer(classe);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; }));
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    EXPECT_FALSE(b->XiClasse()->Existe(classe));
+    EXPECT_FALSE(b->XiRelationGroupeComposante()->Existe(lien));
+    EXPECT_TRUE(b->XiRelationGroupeComposante()->Existe(reste));
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    EXPECT_EQ(relue->BaseXi->XiRelationGroupeComposante()->NombreArticles(), b->XiRelationGroupeComposante()->NombreArticles());
 }
 
 TEST_F(ServicesStructureServeur, RefusalsComeBackDecodedAndChangeNothing) {

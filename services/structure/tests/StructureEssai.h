@@ -13,6 +13,7 @@
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
+#include "services/teaching/ServicesLiensStructureEtInspecteurs.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -31,6 +32,7 @@ struct TBaseStructureEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServiceHorsEquipePedagogiqueRestreinte>(Liste.get(), Base());
         TServiceInvocable::Creer<TServicePartieDeClasse>(Liste.get(), Base());
         TServiceInvocable::Creer<TServicePartition>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationGroupeComposante>(Liste.get(), Base());
         RecenserStandIns(*this);
     }
 

@@ -7,6 +7,7 @@
 #include "services/teaching/ServicesRelationsClasse.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
+#include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
@@ -65,14 +66,9 @@ struct TBaseEnseignementEssai : TBaseStructureEssai {
         e.Ident = Base()->XiEleve()->ProchainIdent();
         return Base()->XiEleve()->CreerArticleSansControle(e);
     }
-    // The option-establishment pairs' service stood in: its array deletion deletes the rows.
-    void RemplacerOptionsEtablissements() {
-        auto* b = Base();
-        TRemplacantEssai& paires = Remplacer<IServiceRelationOptionEtablissement>();
-        paires.Actions[IServiceRelationOptionEtablissement::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-            for (uint32_t p : *static_cast<std::span<const uint32_t>*>(c[1]))
-                b->XiRelationOptionEtablissement()->Supprimer(p);
-        };
+    // The option-establishment pairs' own service.
+    void ServirOptionsEtablissements() {
+        TServiceInvocable::Creer<TServiceRelationOptionEtablissement>(Liste.get(), Base());
     }
     uint32_t NouvelleOrientation(const String& ALibelle) {
         TypeOrientation o{};

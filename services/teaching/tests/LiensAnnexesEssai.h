@@ -50,7 +50,6 @@ struct TBaseLiensAnnexesEssai : TBaseLiensEnseignementEssai {
         TServiceInvocable::Creer<TServiceRelationDivisionMEFGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationGroupeDivisionGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationGroupeEleveGEP>(Liste.get(), Base());
-        TServiceInvocable::Creer<TServiceRelationGroupeComposante>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationInspecteurDiscipline>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceDivisionGEP>(Liste.get(), Base());
     }

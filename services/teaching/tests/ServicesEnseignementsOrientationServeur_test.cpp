@@ -17,7 +17,7 @@ using namespace essai_serveur;
 class ServicesEnseignementsOrientationServeur : public essai_services::TServeurBaseEssai<TBaseEnseignementEssai> {
 protected:
     void SetUp() override {
-        B.RemplacerOptionsEtablissements();
+        B.ServirOptionsEtablissements();
         essai_services::TServeurBaseEssai<TBaseEnseignementEssai>::SetUp();
     }
 };

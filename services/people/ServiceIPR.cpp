@@ -25,8 +25,6 @@ TLX_CLASS_IMPL(TServiceInspecteurPedagogique)
 namespace {
 // No teacher or staff connection is of the inspectors' kind.
 constexpr uint8_t kGenreLigneInspecteur = 0;
-// The discipline links' owner is not served on this server yet.
-constexpr const char16_t* kServiceLiensDisciplines = u"IServiceRelationInspecteurDiscipline";
 } // namespace
 
 TXiInspecteurPedagogique* TServiceInspecteurPedagogique::Table() const {
@@ -149,16 +147,17 @@ ComPtr<IResultat> TServiceInspecteurPedagogique::ModifierCiviliteTableau(
                    [&](uint32_t n) { ModifierCivilite(n, ANumeroCivilite); });
 }
 
-// The inspector's disciplines become exactly those given, through the links' owner; while it is
-// not served here, any link to remove or to make refuses the whole change.
+// The inspector's disciplines become exactly those given, through the links' owner: every link
+// deleted, then one made per discipline, all or nothing.
 void TServiceInspecteurPedagogique::ModifierTableauDiscipline(uint32_t ANumeroInspecteurPedagogique,
                                                               std::span<const uint32_t> ATableauDiscipline) {
     VerifierModificationAutorisee(Table(), ANumeroInspecteurPedagogique);
     EnTransaction([&] {
-        const auto liens = Base()->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(
-            ANumeroInspecteurPedagogique);
-        RefuserSansServiceSiReferencants(liens, kServiceLiensDisciplines);
-        RefuserSansServiceSiReferencants(ATableauDiscipline, kServiceLiensDisciplines);
+        SupprimerParLeurService<IServiceRelationInspecteurDiscipline>(
+            *this, Base()->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(ANumeroInspecteurPedagogique));
+        AppelerSiReferencants<IServiceRelationInspecteurDiscipline>(*this, ATableauDiscipline, [&](auto* s) {
+            s->CreerTableau(ANumeroInspecteurPedagogique, ATableauDiscipline, OOT_AnnulerSiErreur);
+        });
     });
 }
 ComPtr<IResultat> TServiceInspecteurPedagogique::ModifierTableauDisciplineTableau(
@@ -336,8 +335,12 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
                                          u"IServiceInternetRelationEvenementPublic");
         RefuserSansServiceSiReferencants(de(b->XiStatsUtilisateurInternet()),
                                          u"IServiceStatsUtilisateurInternet");
-        RefuserSansServiceSiReferencants(
-            b->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(s), kServiceLiensDisciplines);
+        {
+            const auto disciplines = b->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(s);
+            AppelerSiReferencants<IServiceRelationInspecteurDiscipline>(*this, disciplines, [&](auto* service) {
+                for (uint32_t l : disciplines) service->Supprimer(l);
+            });
+        }
         {
             const auto profs = b->XiProfesseur()->NumerosProfesseursDeLInspecteur(s);
             AppelerSiReferencants<IServiceProfesseur>(*this, profs, [&](IServiceProfesseur* service) {

@@ -126,9 +126,8 @@ void TServiceDiscipline::Supprimer(uint32_t ANumeroDiscipline) {
                                          u"IServiceStructureClassePrev");
         RefuserSansServiceSiReferencants(referencants(b->XiRelationDisciplineStructurePRV(), u"NumeroDiscipline"),
                                          u"IServiceRelationDisciplineStructurePRV");
-        RefuserSansServiceSiReferencants(b->XiRelationInspecteurDiscipline()->NumerosRelationsDeLaDiscipline(
-                                             ANumeroDiscipline),
-                                         u"IServiceRelationInspecteurDiscipline");
+        SupprimerParLeurService<IServiceRelationInspecteurDiscipline>(
+            *this, b->XiRelationInspecteurDiscipline()->NumerosRelationsDeLaDiscipline(ANumeroDiscipline));
         t->Supprimer(ANumeroDiscipline);
     });
 }

@@ -17,6 +17,7 @@
 #include "server/results/ResultatsStandards.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/teaching/ServicesLiensStructureEtInspecteurs.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 #include "tables/people/TableBrv_IPR.h"
@@ -27,7 +28,9 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +171,54 @@ TEST_F(ServiceInspecteurPedagogique, ADeletionClearsTheTeachersAndTakesVisasAddr
     EXPECT_FALSE(B.Base()->XiAuthentifiant()->Existe(avant.NumeroAuthentifiantENT));
 }
 
+// Through the links' own service: the disciplines become exactly those given (none removing them
+// all), a discipline given that does not exist takes the whole change back, and a deleted inspector
+// takes his links.
+TEST_F(ServiceInspecteurPedagogique, DisciplinesGoThroughTheLinksService) {
+    TServiceInvocable::Creer<TServiceRelationInspecteurDiscipline>(B.Liste.get(), B.Base());
+    TXiRelationInspecteurDiscipline* liens = B.Base()->XiRelationInspecteurDiscipline();
+    auto discipline = [&](const char16_t* ANom) {
+        TypeDiscipline d{0, ANom, 0, ANom};
+        return B.Base()->XiDiscipline()->CreerArticle(d);
+    };
+    const uint32_t maths = discipline(u"MATHS"), svt = discipline(u"SVT"), eps = discipline(u"EPS");
+    const uint32_t i = Inspecteur(u"Morel");
+    auto disciplinesDe = [&] {
+        std::vector<uint32_t> r;
+        for (uint32_t l : liens->NumerosRelationsDeLInspecteur(i)) r.push_back(liens->GetArticleExistant(l)->Contenu().NumeroDiscipline);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const struct {
+        const char* Nom;
+        std::vector<uint32_t> Donnees, Apres;
+        bool Refuse;
+    } cas[] = {
+        {"two disciplines", {maths, svt}, {maths, svt}, false},
+        {"another set", {svt, eps}, {svt, eps}, false},
+        {"an unknown discipline", {maths, 999999}, {svt, eps}, true},
+        {"none", {}, {}, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        String message;
+        try {
+            Inspecteurs->ModifierTableauDiscipline(i, c.Donnees);
+        } catch (Exception& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message.empty(), !c.Refuse) << ToUtf8(message);
+        std::vector<uint32_t> attendues = c.Apres;
+        std::sort(attendues.begin(), attendues.end());
+        EXPECT_EQ(disciplinesDe(), attendues);
+        EXPECT_FALSE(B.Base()->EnTransaction());
+    }
+    Inspecteurs->ModifierTableauDiscipline(i, std::vector<uint32_t>{maths});
+    Inspecteurs->Supprimer(i);
+    EXPECT_FALSE(Table()->Existe(i));
+    EXPECT_EQ(liens->NombreArticles(), 0u);
+}
+
 // Each refusal leaves the inspector, his teacher and the logins as they were.
 TEST_F(ServiceInspecteurPedagogique, RefusalsLeaveTheBaseUnchanged) {
     const uint32_t i = Inspecteur(u"Morel");
@@ -185,13 +236,13 @@ TEST_F(ServiceInspecteurPedagogique, RefusalsLeaveTheBaseUnchanged) {
     };
     const std::vector<Cas> cas = {
         {"a discipline link's owner not served, after the teachers were cleared",
-         [&] { Inspecteurs->Supprimer(lie); }, "IServiceRelationInspecteurDiscipline"},
+         [&] { Inspecteurs->Supprimer(lie); }, "Service non recensé"},
         {"disciplines given while their owner is not served",
          [&] {
              const uint32_t d[] = {discipline};
              Inspecteurs->ModifierTableauDiscipline(i, d);
          },
-         "IServiceRelationInspecteurDiscipline"},
+         "Service non recensé"},
         {"an unknown inspector", [&] { Inspecteurs->Supprimer(999999); }, ""},
         {"an unknown inspector's name", [&] { Inspecteurs->ModifierNom(999999, u"X"); }, ""},
         {"an unknown inspector's single-sign-on login",

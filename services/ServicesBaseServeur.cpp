@@ -76,6 +76,10 @@
 #include "services/rooms/ServiceRelationSalles.h"
 #include "services/rooms/ServiceSalle.h"
 #include "services/rooms/ServicesSites.h"
+#include "services/schoollife/ServiceAbsenceEleve.h"
+#include "services/schoollife/ServiceRetard.h"
+#include "services/schoollife/ServiceSuiviAbsenceRetard.h"
+#include "services/schoollife/ServicesMotifsAbsenceRetard.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceClasseHistorique.h"
@@ -190,6 +194,7 @@ struct TDeclarationServicesBaseServeur {
                         TServiceInvocable::Creer<TServiceRazeVer>(AListe, base, comptes);
             });
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
+        DeclarerServiceBrivel<TServiceAbsenceEleve>(32, u"TServiceAbsenceEleve");
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
         DeclarerServiceBrivel<TServiceAHE>(39, u"TServiceAHE");
         DeclarerServiceBrivel<TServiceAlignementMatierePrevisionnel>(40, u"TServiceAlignementMatierePrevisionnel");
@@ -268,6 +273,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceModaliteGEP>(172, u"TServiceModaliteGEP");
         DeclarerServiceBrivel<TServiceModaliteService>(173, u"TServiceModaliteService");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
+        DeclarerServiceBrivel<TServiceMotifAbsenceEleve>(177, u"TServiceMotifAbsenceEleve");
+        DeclarerServiceBrivel<TServiceMotifRetard>(180, u"TServiceMotifRetard");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
         DeclarerServiceBrivel<TServiceOption>(194, u"TServiceOption");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
@@ -336,6 +343,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
+        DeclarerServiceBrivel<TServiceRetard>(328, u"TServiceRetard");
         DeclarerServiceBrivel<TServiceSaisiePrecision>(329, u"TServiceSaisiePrecision");
         DeclarerServiceBrivel<TServiceSalle>(330, u"TServiceSalle");
         DeclarerServiceBrivel<TServiceSequence>(333, u"TServiceSequence");
@@ -352,6 +360,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceStatut>(354, u"TServiceStatut");
         DeclarerServiceBrivel<TServiceStatutEleve>(355, u"TServiceStatutEleve");
         DeclarerServiceBrivel<TServiceStructureClassePrev>(357, u"TServiceStructureClassePrev");
+        DeclarerServiceBrivel<TServiceSuiviAbsenceRetard>(359, u"TServiceSuiviAbsenceRetard");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
         DeclarerServiceBrivel<TServiceViolation>(368, u"TServiceViolation");

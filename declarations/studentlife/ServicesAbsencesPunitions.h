@@ -1,5 +1,6 @@
 #pragma once
-// The declarations of the services of pupils' absences and lateness with their reasons, and of
+// The declarations of the services of pupils' absences and lateness with their reasons and
+// follow-ups, and of
 // punishments, their natures and postponements, and sanction natures.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
@@ -15,6 +16,8 @@
 #include "tables/schoollife/TableBrv_NatureSanction.h"
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_ReportPunition.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 
 #include <span>
 
@@ -112,6 +115,81 @@ TLX_SERVICE(IServiceMotifRetard, "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}",
     (void, ModifierDispense, (Entree, uint32_t, ANumeroMotifRetard), (Entree, bool, ADispense)),
     (void, Supprimer, (Entree, uint32_t, ANumeroMotifRetard)))
 TLX_GETTER_SERVICE(MotifRetard)
+
+TLX_SERVICE(IServiceRetard, "{9567871C-CF6F-4690-9CA6-927A8529019C}",
+    (void, CreerSurModele, (Var, TypeRetard, ARetard), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroEleve), (Entree, uint32_t, APlace), (Entree, uint32_t, ANumeroMotif),
+        (Entree, uint32_t, ADuree), (Entree, uint32_t, ANumeroProfesseur), (Sortie, uint32_t, ANumeroCree)),
+    (void, GererPourLesEleves, (Const, std::span<const uint32_t>, ATableauEleves), (Entree, uint32_t, APlace),
+        (Entree, uint32_t, ANumeroMotif), (Entree, uint32_t, ADuree), (Entree, uint32_t, ANumeroProfesseur)),
+    (void, Modifier, (Entree, uint32_t, ANumeroRetard), (Var, TypeRetard, ARetard)),
+    (void, ModifierPlace, (Entree, uint32_t, ANumeroRetard), (Entree, uint32_t, APlace)),
+    (void, ModifierDuree, (Entree, uint32_t, ANumeroRetard), (Entree, uint32_t, ADuree)),
+    (void, ModifierReglement, (Entree, uint32_t, ANumeroRetard), (Entree, bool, ARegle)),
+    (ComPtr<IResultat>, ModifierReglementTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, bool, AReglee), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierMotifRetard, (Entree, uint32_t, ANumeroRetard), (Entree, uint32_t, ANumeroMotif)),
+    (ComPtr<IResultat>, ModifierMotifTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, uint32_t, ANumeroMotif), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierLettreType, (Entree, uint32_t, ANumeroRetard), (Entree, uint32_t, ANumeroLettreType)),
+    (ComPtr<IResultat>, ModifierLettreTypeTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, uint32_t, ANumeroLettreType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierLettreTypeEntreprise, (Entree, uint32_t, ANumeroRetard),
+        (Entree, uint32_t, ANumeroLettreTypeEntreprise)),
+    (ComPtr<IResultat>, ModifierLettreTypeEntrepriseTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, uint32_t, ANumeroLettreTypeEntreprise), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierSMSType, (Entree, uint32_t, ANumeroRetard), (Entree, uint32_t, ANumeroSMSType)),
+    (ComPtr<IResultat>, ModifierSMSTypeTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, uint32_t, ANumeroSMSType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEnvoyerSMS, (Entree, uint32_t, ANumeroRetard), (Entree, bool, AEnvoyerSMS)),
+    (ComPtr<IResultat>, ModifierEnvoyerSMSTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, bool, AEnvoyerSMS), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierDateEcheance, (Entree, uint32_t, ANumeroRetard), (Entree, TDateTime, ADateEcheance)),
+    (ComPtr<IResultat>, ModifierDateEcheanceTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, TDateTime, ADateEcheance), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEnvoyerLettre, (Entree, uint32_t, ANumeroRetard), (Entree, bool, AEnvoyerLettre)),
+    (ComPtr<IResultat>, ModifierEnvoyerLettreTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, bool, AEnvoyerLettre), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierPourPublipostage, (Entree, uint32_t, ANumeroRetard), (Entree, uint32_t, ANumeroLettreType),
+        (Entree, TDateTime, ADateEcheance), (Entree, bool, AEnvoyerLettre)),
+    (void, ModifierPunition, (Entree, uint32_t, ANumeroRetard), (Entree, uint32_t, ANumeroPunition)),
+    (ComPtr<IResultat>, ModifierTableauPunitions, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, uint32_t, ANumeroPunition), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierJustification, (Entree, uint32_t, ANumeroRetard), (Const, String, AJustification)),
+    (void, ConvertirSuivantJoursOuvresEtFeries),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRetard)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRetards),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(Retard)
+
+TLX_SERVICE(IServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}",
+    (void, Creer, (Var, TypeSuiviAbsenceRetard, ASuiviAbsenceRetard), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Var, TypeSuiviAbsenceRetard, ASuiviAbsenceRetard)),
+    (void, ModifierMedia, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, uint32_t, ANumeroMedia)),
+    (void, ModifierPersonnel, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, uint32_t, ANumeroPersonnel)),
+    (void, ModifierDate, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, TDateTime, ADate)),
+    (void, ModifierInterlocuteur, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Const, String, AInterlocuteur)),
+    (void, ModifierMediaDeReponse, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, uint32_t, ANumeroMedia)),
+    (void, ModifierPersonnelDeReponse, (Entree, uint32_t, ANumeroSuiviAbsenceRetard),
+        (Entree, uint32_t, ANumeroPersonnel)),
+    (void, ModifierDateReponse, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, TDateTime, ADate)),
+    (void, ModifierInterlocuteurReponse, (Entree, uint32_t, ANumeroSuiviAbsenceRetard),
+        (Const, String, AInterlocuteur)),
+    (void, ModifierCommentaire, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Const, String, ACommentaire)),
+    (void, ModifierDeploiement, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, bool, ADeploye)),
+    (void, ModifierPublicationWeb, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, bool, APublicationWeb)),
+    (void, ModifierLettreType, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, uint32_t, ANumeroLettreType)),
+    (ComPtr<IResultat>, ModifierLettreTypeTableau, (Const, std::span<const uint32_t>, ATableauSuivisAbsenceRetard),
+        (Entree, uint32_t, ANumeroLettreType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierSMSType, (Entree, uint32_t, ANumeroSuiviAbsenceRetard), (Entree, uint32_t, ANumeroSMSType)),
+    (ComPtr<IResultat>, ModifierSMSTypeTableau, (Const, std::span<const uint32_t>, ATableauSuivisAbsenceRetard),
+        (Entree, uint32_t, ANumeroSMSType), (Entree, TypeOptionOperationTableau, AOption)),
+    (ComPtr<IResultat>, DupliquerFils, (Entree, TypeGenreAbsenceRetard, AGenreAbsenceRetard),
+        (Entree, uint32_t, ANumeroOldNumeroElement), (Entree, uint32_t, ANumeroNewNumeroElement)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroSuiviAbsenceRetard)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauSuivis),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(SuiviAbsenceRetard)
 
 TLX_SERVICE(IServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}",
     (void, CreerSurModele, (Var, TypeNaturePunition, ANaturePunition), (Sortie, uint32_t, ANumeroCree)),

@@ -1,0 +1,57 @@
+#pragma once
+// What the school-life and assessment services share beside the service frame: the client-type
+// mask of their proxies, a row changed in place, the templates of an unknown reason, whether a
+// pupil can be reached by SMS, the follow-up every new absence or lateness gets, and the rows of
+// providers this server does not serve yet.
+//
+// A provider that is not declared here (incident files, summons, meals, boarding, the absences in
+// the national-file format) is reached only when there is something of its kind to hand it; then
+// the call is refused as its typed getter would refuse it ("Service non recensé" and its GUID) and
+// the whole operation rolls back.
+
+#include "services/ServiceBrivel.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
+
+#include <cstdint>
+#include <span>
+
+class TBaseXiBrv;
+
+// The client-type mask of the school-life services' proxies.
+inline constexpr int32_t TypesDeClientVieScolaire = 10;
+
+// The interfaces of later providers, by their GUIDs.
+inline constexpr TGUID cIIDServiceElementDossier = TGUID::Parse("{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}");
+inline constexpr TGUID cIIDServiceConvocationVieScolaireEvenement =
+    TGUID::Parse("{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
+inline constexpr TGUID cIIDServiceAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D0A-BB03-6E02E118B70F}");
+inline constexpr TGUID cIIDServiceAbsenceInternat = TGUID::Parse("{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}");
+inline constexpr TGUID cIIDServiceAbsenceFormatGEP = TGUID::Parse("{07187516-6DA7-4E0E-A6F1-A19E5856F268}");
+
+// The row read (EExceptionArticleInexistant when there is none), changed and written back
+// through the table's checked modification.
+template <class T, class Table, class F>
+void ModifierLigneVieScolaire(Table* ATable, uint32_t ANumero, F&& AChangement) {
+    T r{};
+    ATable->LireArticle(ANumero, r);
+    AChangement(r);
+    ATable->ModifierArticle(ANumero, r);
+}
+
+// The article number of a template the absence settings name by its persistent ident; 0 for
+// none or an ident no row holds.
+uint32_t NumeroModeleDIdent(TXiClientServeur_* ATable, uint32_t AIdent);
+
+// At least one guardian who receives the pupil's information can be sent an SMS.
+bool EleveJoignableParSMS(TBaseXiBrv* ABase, uint32_t AEleve);
+
+// The follow-up of a new absence or lateness: the table's default record for the element,
+// created through the follow-up service.
+void CreerSuiviDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreAbsenceRetard AGenre,
+                          uint32_t ANumeroElement);
+// The element's follow-ups deleted through the follow-up service, the first failure undoing all.
+void SupprimerSuivisDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreAbsenceRetard AGenre,
+                               uint32_t ANumeroElement);
+
+// Rows of a provider this server does not serve: nothing for none, else its refusal.
+void RefuserSiRowsDuFournisseur(std::span<const uint32_t> ANumeros, const TGUID& AService);

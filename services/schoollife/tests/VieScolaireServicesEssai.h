@@ -10,6 +10,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "declarations/pupils/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/schoollife/ServiceAbsenceEleve.h"
 #include "services/schoollife/ServiceRetard.h"
@@ -58,12 +59,11 @@ struct TBaseVieScolaireEssai : TBasePersonnesEssai {
     static uint32_t Place(uint32_t ASemaine, uint32_t AJour, uint32_t ASlot) {
         return ((ASemaine - 1) * 7 + AJour) * P + ASlot;
     }
+    // Through the pupil service, so that a copy of the base file holds him.
     uint32_t NouvelEleve(const String& ANom) {
-        TypeEleve e{};
-        Base()->XiEleve()->RemplirArticleDefaut(e);
-        e.Nom = ANom;
-        e.Ident = Base()->XiEleve()->ProchainIdent();
-        return Base()->XiEleve()->CreerArticleSansControle(e);
+        uint32_t n = 0;
+        Service<IServiceEleve>()->Creer(ANom, u"Léa", TDateTime(40000 + Eleves()->NombreArticles()), n);
+        return n;
     }
     uint32_t NouveauProfesseur(const String& ANom) {
         TypeProfesseur p{};

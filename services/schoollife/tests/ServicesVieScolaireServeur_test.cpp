@@ -1,0 +1,153 @@
+// The school-life services behind the data server, called by logged-in clients over real
+// loopback connections: a grid entry of absences for several pupils and a lateness entry are each
+// one commit the other logged-in client receives and a copy of the base file replays; refusals
+// come back decoded with the base unchanged.
+
+#include "services/schoollife/tests/VieScolaireServicesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace essai_serveur;
+
+class ServicesVieScolaireServeur : public essai_services::TServeurBaseEssai<TBaseVieScolaireEssai> {
+protected:
+    static uint32_t Pl(uint32_t S, uint32_t J, uint32_t C) { return TBaseVieScolaireEssai::Place(S, J, C); }
+};
+
+TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplayed) {
+    const uint32_t malade = B.MotifAbsence(u"Malade"), famille = B.MotifAbsence(u"Famille");
+    const uint32_t bus = B.MotifRetard(u"Bus");
+    const uint32_t exacte = B.NouvelEleve(u"Exacte"), ouverte = B.NouvelEleve(u"Ouverte"), libre = B.NouvelEleve(u"Libre");
+    const uint32_t debut = Pl(3, 1, 0), fin = Pl(3, 1, 3);
+    B.Absence(exacte, debut, fin, malade);
+    B.Absence(ouverte, Pl(3, 0, 0), PlaceFinOuverte, malade);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    const uint32_t eleves[] = {exacte, ouverte, libre};
+    Distant<IServiceAbsenceEleve>(auteur)->GererSaisiePourLesEleves(eleves, debut, fin, famille, false, false, 0);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1);
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+    using T = std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>;
+    EXPECT_EQ(B.Absences(exacte), (T{{debut, fin, famille}})) << "its reason changed";
+    EXPECT_EQ(B.Absences(ouverte),
+              (T{{Pl(3, 0, 0), Pl(3, 0, 9), malade}, {debut, fin, famille}, {Pl(3, 1, 4), PlaceFinOuverte, malade}}))
+        << "cut around the entry, its open remainder kept";
+    EXPECT_EQ(B.Absences(libre), (T{{debut, fin, famille}}));
+    TXiAbsenceEleve* absences = B.Base()->XiAbsenceEleve();
+    const uint32_t nouvelle = absences->AbsencesDEleve(libre).front();
+    EXPECT_EQ(B.SuivisDe(nouvelle, GAR_Absence), 1u);
+    EXPECT_EQ(B.LigneAbsence(nouvelle).DemiJourneesBulletin, 100) << "the morning, counted";
+    EXPECT_EQ(B.SuivisDe(absences->AbsencesDEleve(ouverte).back(), GAR_Absence), 1u) << "the remainder's";
+
+    Distant<IServiceRetard>(auteur)->GererPourLesEleves(std::span<const uint32_t>(&libre, 1), Pl(3, 2, 0), bus, 10, 0);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit";
+    const uint32_t retard = B.Base()->XiRetard()->RetardDEleveALaPlace(libre, Pl(3, 2, 0));
+    ASSERT_NE(retard, 0u);
+    EXPECT_EQ(B.SuivisDe(retard, GAR_Retard), 1u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    auto relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->XiAbsenceEleve()->NombreArticles(), absences->NombreArticles());
+    EXPECT_EQ(r->XiRetard()->NombreArticles(), B.Base()->XiRetard()->NombreArticles());
+    EXPECT_EQ(r->XiSuiviAbsenceRetard()->NombreArticles(), B.Base()->XiSuiviAbsenceRetard()->NombreArticles());
+    const uint32_t eleveRelu = r->XiEleve()->NumeroDeIdent(B.Base()->XiEleve()->IdentDeNumero(ouverte));
+    const std::vector<uint32_t> relues = r->XiAbsenceEleve()->AbsencesDEleve(eleveRelu);
+    ASSERT_EQ(relues.size(), 3u);
+    EXPECT_EQ(r->XiAbsenceEleve()->GetArticleExistant(relues.back())->Contenu().PlaceFin, PlaceFinOuverte);
+}
+
+TEST_F(ServicesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t supprimee = B.Absence(eleve, Pl(3, 1, 0), Pl(3, 1, 3), malade);
+    const uint32_t identSupprimee = B.Base()->XiAbsenceEleve()->IdentDeNumero(supprimee);
+    TypeProfesseur p{};
+    B.Base()->XiProfesseur()->RemplirArticleDefaut(p);
+    p.Nom = u"Martin";
+    p.Ident = 5000; // an ident no pupil holds
+    B.Base()->XiProfesseur()->CreerArticleSansControle(p);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceAbsenceEleve> brut = Distant<IServiceAbsenceEleve>(auteur, true);
+
+    // Another client deletes the absence first.
+    essaitcp::Traiter(50);
+    const size_t avant = Notifications(autre);
+    Distant<IServiceAbsenceEleve>(autre)->Supprimer(supprimee);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(auteur) >= 1 && !B.Base()->XiAbsenceEleve()->Existe(supprimee); }));
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    EXPECT_GE(vues, avant);
+    const uintmax_t taille = TailleBase();
+    const uint32_t nombreAbsences = B.Base()->XiAbsenceEleve()->NombreArticles();
+    const uint32_t nombreRetards = B.Base()->XiRetard()->NombreArticles();
+
+    const uint32_t identEleve = B.Base()->XiEleve()->IdentDeNumero(eleve);
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas cas[] = {
+        {"a consulting user's grid entry",
+         [&] {
+             Distant<IServiceAbsenceEleve>(lecteur)->GererSaisiePourLesEleves(std::span<const uint32_t>(&eleve, 1),
+                                                                             Pl(3, 2, 0), Pl(3, 2, 1), 0, false,
+                                                                             false, 0);
+         }},
+        {"a consulting user's lateness",
+         [&] {
+             uint32_t n = 0;
+             Distant<IServiceRetard>(lecteur)->Creer(eleve, Pl(3, 2, 0), 0, 5, 0, n);
+         }},
+        {"an unknown pupil",
+         [&] {
+             const uint32_t inconnu = 999999;
+             brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&inconnu, 1), Pl(3, 2, 0), Pl(3, 2, 1), 0,
+                                            false, false, 0);
+         }},
+        {"a teacher's ident for a pupil",
+         [&] {
+             const uint32_t prof = 5000;
+             uint32_t n = 0;
+             Distant<IServiceRetard>(auteur, true)->Creer(prof, Pl(3, 2, 0), 0, 5, 0, n);
+         }},
+        {"an absence another client just deleted", [&] { brut->ModifierReglement(identSupprimee, true); }},
+        {"an unknown reason in a grid entry",
+         [&] {
+             brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&identEleve, 1), Pl(3, 2, 0), Pl(3, 2, 1),
+                                            999999, false, false, 0);
+         }},
+        {"a follow-up copy of a genre beyond its range",
+         [&] { Distant<IServiceSuiviAbsenceRetard>(auteur, true)->DupliquerFils(TypeGenreAbsenceRetard(9), 1, 2); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiAbsenceEleve()->NombreArticles(), nombreAbsences);
+    EXPECT_EQ(B.Base()->XiRetard()->NombreArticles(), nombreRetards);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+} // namespace

@@ -2,16 +2,29 @@
 // changes, deletions and merges, counts and their recounts, the lateness entry's toggles.
 
 #include "queries/absences/RequetesAbsenceEleve.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_Media.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 using TAbsencesEssai = std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>;
+
+// The message of what the call raised; empty when it did not raise.
+String MessageDuRefusEssaiVieScolaire(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
 
 class ServicesAbsences : public ::testing::Test {
 protected:
@@ -229,6 +242,87 @@ TEST_F(ServicesAbsences, FollowUpsWithContentAreCopied) {
     EXPECT_EQ(B.SuivisDe(nouvelle, GAR_Absence), 1u) << "one sent by a medium is copied";
     EXPECT_EQ(B.SuivisDe(ancienne, GAR_Absence), 3u) << "the old ones stay";
     EXPECT_THROW(suivis->ModifierLettreType(n, 999), EExceptionArticleInexistant);
+}
+
+TEST_F(ServicesAbsences, ANewHolidayMovesOrDeletesAbsencesAndLateness) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t dansLaJournee = B.Absence(eleve, Pl(3, 1, 0), Pl(3, 1, 3));
+    const uint32_t surDeuxJours = B.Absence(eleve, Pl(3, 1, 5), Pl(3, 2, 3));
+    const uint32_t ouverteCeJour = B.Absence(B.NouvelEleve(u"B"), Pl(3, 1, 2), PlaceFinOuverte);
+    const uint32_t a = B.NouvelEleve(u"C");
+    uint32_t retard = 0;
+    Retards->Creer(a, Pl(3, 1, 1), 0, 5, 0, retard);
+    ASSERT_EQ(B.SuivisDe(retard, GAR_Retard), 1u);
+    // Tuesday of week 3 becomes a holiday.
+    TypeJourFerie f{};
+    B.Base()->XiJourFerie()->RemplirArticleDefaut(f);
+    f.DateDebut = EncodeDate(2025, 9, 16);
+    f.DateFin = EncodeDate(2025, 9, 16);
+    B.Base()->XiJourFerie()->CreerArticle(f);
+    B.Base()->RequetesDomaines()->InvaliderDomaineAnnee();
+
+    Absences->ConvertirSuivantJoursOuvresEtFeries(false);
+    EXPECT_FALSE(B.Base()->XiAbsenceEleve()->Existe(dansLaJournee));
+    EXPECT_EQ(B.LigneAbsence(surDeuxJours).PlaceDebut, Pl(3, 2, 0)) << "starts on the next day";
+    EXPECT_EQ(B.LigneAbsence(surDeuxJours).PlaceFin, Pl(3, 2, 3));
+    EXPECT_EQ(B.LigneAbsence(ouverteCeJour).PlaceDebut, Pl(3, 2, 0)) << "an open one moves too";
+    EXPECT_EQ(B.LigneAbsence(ouverteCeJour).PlaceFin, PlaceFinOuverte);
+    Retards->ConvertirSuivantJoursOuvresEtFeries();
+    EXPECT_FALSE(B.Base()->XiRetard()->Existe(retard));
+    EXPECT_EQ(B.SuivisDe(retard, GAR_Retard), 0u);
+}
+
+TEST_F(ServicesAbsences, AnEntryOfOnePlaceIsLeftOpenWhenAskedAndAllowed) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t un[] = {eleve};
+    Absences->GererSaisiePourLesEleves(un, Pl(5, 1, 2), Pl(5, 1, 2), 0, true, false, 0);
+    EXPECT_EQ(B.Absences(eleve), (TAbsencesEssai{{Pl(5, 1, 2), Pl(5, 1, 2), 0}})) << "the settings do not allow it";
+    TParametresAbsenceEleve::TValeurs v = B.Base()->ParametresAbsenceEleve()->Valeurs();
+    v.SaisieAbsOuverteAutorisee = true;
+    B.Base()->ParametresAbsenceEleve()->Charger(v);
+    const uint32_t autre = B.NouvelEleve(u"B");
+    const uint32_t seul[] = {autre};
+    Absences->GererSaisiePourLesEleves(seul, Pl(5, 1, 2), Pl(5, 1, 2), 0, true, false, 0);
+    EXPECT_EQ(B.Absences(autre), (TAbsencesEssai{{Pl(5, 1, 2), PlaceFinOuverte, 0}}));
+    Absences->ModifierReglement(B.Base()->XiAbsenceEleve()->AbsencesDEleve(autre).front(), false);
+    EXPECT_FALSE(B.LigneAbsence(B.Base()->XiAbsenceEleve()->AbsencesDEleve(autre).front()).VuVieScolaire);
+}
+
+TEST_F(ServicesAbsences, ProvidersNotServedRefuseWholeWhenTheyHaveSomethingToDo) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t absence = B.Absence(eleve, Pl(3, 1, 0), Pl(3, 1, 3));
+    // An incident-file element naming the absence: its deletion is the file service's.
+    TypeElementDossier e{};
+    b->XiElementDossier()->RemplirArticleDefaut(e);
+    e.Ident = b->XiElementDossier()->ProchainIdent();
+    e.NumeroDossier = 1;
+    e.GenreElement = GE_Absence;
+    e.NumeroElement = absence;
+    b->XiElementDossier()->CreerArticleSansControle(e);
+    EXPECT_NE(MessageDuRefusEssaiVieScolaire([&] { Absences->Supprimer(absence); }).find(u"Service non recensé"),
+              String::npos);
+    EXPECT_TRUE(b->XiAbsenceEleve()->Existe(absence));
+    // A pupil who takes his lunch at school: his planned meals are the meal service's.
+    TypeRegimeEleve r{};
+    b->XiRegimeEleve()->RemplirArticleDefaut(r);
+    r.LibelleLong = u"Midi seulement, essai";
+    r.LibelleCourt = u"MSE";
+    r.GenreRegime = TypeRepasEleve{RepasMidi};
+    const uint32_t regime = b->XiRegimeEleve()->CreerArticle(r);
+    const uint32_t mange = B.NouvelEleve(u"B");
+    TypeEleve el = B.Eleve(mange);
+    el.ScolariteActive.NumeroRegimeEleve = regime;
+    b->XiEleve()->ModifierArticleSansControle(mange, el);
+    const uint32_t deux[] = {eleve, mange};
+    const uint32_t avant = b->XiAbsenceEleve()->NombreArticles(), suivis = b->XiSuiviAbsenceRetard()->NombreArticles();
+    EXPECT_NE(MessageDuRefusEssaiVieScolaire([&] {
+                  Absences->GererSaisiePourLesEleves(deux, Pl(3, 2, 0), Pl(3, 2, 3), 0, false, false, 0);
+              }).find(u"Service non recensé"),
+              String::npos);
+    EXPECT_EQ(b->XiAbsenceEleve()->NombreArticles(), avant) << "the first pupil's absence rolled back too";
+    EXPECT_EQ(b->XiSuiviAbsenceRetard()->NombreArticles(), suivis);
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 } // namespace

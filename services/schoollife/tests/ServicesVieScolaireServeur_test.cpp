@@ -57,6 +57,18 @@ TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplaye
     const uint32_t retard = B.Base()->XiRetard()->RetardDEleveALaPlace(libre, Pl(3, 2, 0));
     ASSERT_NE(retard, 0u);
     EXPECT_EQ(B.SuivisDe(retard, GAR_Retard), 1u);
+    // The reason's exemption recounts its absences, the follow-up gets its comment, a lateness
+    // reason is made: one commit each.
+    Distant<IServiceMotifAbsenceEleve>(auteur)->ModifierDispense(malade, true);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; })) << "one commit";
+    for (uint32_t n : absences->AbsencesDeMotif(malade)) EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin, 0);
+    const uint32_t suivi = B.Base()->XiSuiviAbsenceRetard()->SuivisDEnregistrement(nouvelle, GAR_Absence).front();
+    Distant<IServiceSuiviAbsenceRetard>(auteur)->ModifierCommentaire(suivi, u"Appel à la famille");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; })) << "one commit";
+    uint32_t motifRetard = 0;
+    Distant<IServiceMotifRetard>(auteur)->Creer(u"Grève", motifRetard);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 5; })) << "one commit";
+    ASSERT_NE(motifRetard, 0u);
     EXPECT_FALSE(B.Base()->EnTransaction());
 
     auto relue = Relue("copie.tlx");
@@ -68,6 +80,10 @@ TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplaye
     const std::vector<uint32_t> relues = r->XiAbsenceEleve()->AbsencesDEleve(eleveRelu);
     ASSERT_EQ(relues.size(), 3u);
     EXPECT_EQ(r->XiAbsenceEleve()->GetArticleExistant(relues.back())->Contenu().PlaceFin, PlaceFinOuverte);
+    const uint32_t suiviRelu = r->XiSuiviAbsenceRetard()->NumeroDeIdent(B.Base()->XiSuiviAbsenceRetard()->IdentDeNumero(suivi));
+    ASSERT_NE(suiviRelu, 0u);
+    EXPECT_EQ(r->XiSuiviAbsenceRetard()->GetArticleExistant(suiviRelu)->Contenu().Commentaire, u"Appel à la famille");
+    EXPECT_EQ(r->XiMotifRetard()->NombreArticles(), B.Base()->XiMotifRetard()->NombreArticles());
 }
 
 TEST_F(ServicesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {

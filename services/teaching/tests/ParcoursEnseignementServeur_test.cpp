@@ -7,6 +7,8 @@
 // the base file read back holds the final state. The default progression, not offered by this
 // server, is stood in.
 
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
@@ -76,7 +78,11 @@ TEST_F(ParcoursEnseignementServeur, AGroupServiceIsCoTaughtSwitchedOffLinkedAndD
     const uint32_t maths = B.MatiereDuGroupe(u"MATHS", sciences);
     const uint32_t z1 = B.ClasseTrimestrielle(u"Z1"), z2 = B.ClasseTrimestrielle(u"Z2");
     const uint32_t groupe = B.GroupeDeClasses(u"G1", {z1, z2});
-    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux"), p3 = B.NouveauProfesseur(u"Trois");
+    // Teachers and the pupil made through their services, so that the base file holds them.
+    uint32_t p1 = 0, p2 = 0, p3 = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"UN", u"Jean", p1);
+    B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", p2);
+    B.Service<IServiceProfesseur>()->Creer(u"TROIS", u"Jean", p3);
     uint32_t eleve = 0;
     B.Service<IServiceEleve>()->Creer(u"Martin", u"Léo", TDateTime(40000), eleve);
     const uint32_t famille = B.NouvelleFamille(u"PROJETS");
@@ -115,6 +121,7 @@ TEST_F(ParcoursEnseignementServeur, AGroupServiceIsCoTaughtSwitchedOffLinkedAndD
     EXPECT_TRUE(B.LeService(g).EstEnCoEnseignement);
     ASSERT_EQ(B.SousServices(g).size(), 3u);
     for (uint32_t u : B.SousServices(g)) EXPECT_EQ(t->NumerosServicesFils(u).size(), 2u) << "a copy under each part";
+    ASSERT_EQ(Relue("co-enseigne.tlx")->BaseXi->XiService()->NombreArticles(), 12u) << "the reshaping replayed whole";
     UnCommit("a co-teacher removed", [&] { services->ModifierLesProfesseurs(g, p1, std::vector<uint32_t>{p2}); });
     ASSERT_EQ(B.SousServices(g).size(), 2u);
     EXPECT_TRUE(t->EnsembleSousServicesDuProfesseur(g, p3).Items().empty());
@@ -163,7 +170,9 @@ TEST_F(ParcoursEnseignementServeur, AGroupServiceIsCoTaughtSwitchedOffLinkedAndD
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
     TXiService* r = relue->BaseXi->XiService();
     ASSERT_EQ(r->NombreArticles(), t->NombreArticles());
-    EXPECT_NE(r->NumeroDeIdent(B.LeService(deZ1).Ident), 0u);
+    const uint32_t relu = r->NumeroDeIdent(B.LeService(deZ1).Ident);
+    ASSERT_NE(relu, 0u);
+    EXPECT_EQ(r->GetArticleExistant(relu)->Contenu().NumeroProfesseur, p3);
     EXPECT_EQ(r->NumeroDeIdent(identG), 0u);
     TXiRelationPeriodeNotationService* liens = relue->BaseXi->XiRelationPeriodeNotationService();
     ASSERT_TRUE(liens->Existe(t2));

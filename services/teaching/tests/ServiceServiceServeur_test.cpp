@@ -390,6 +390,51 @@ TEST_F(TServiceServiceServeur, DeletingAClassDeletesItsTeachingServices) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// Deleting a class takes its class parts of group services, with their copies of the group
+// service's sub-services; the group service keeps its other class's part and its sub-services.
+// While the class is a component of the group, the deletion needs the group components' service,
+// which this server does not offer: refused, nothing changed.
+TEST_F(TServiceServiceServeur, DeletingAClassTakesItsPartsOfGroupServices) {
+    TXiService* t = B.Base()->XiService();
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1, c2});
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    uint32_t g = 0;
+    TypeService m = B.Modele(maths, 0, groupe, p1, true);
+    B.Service<IServiceService>()->Creer(m, std::vector<uint32_t>{p2}, g);
+    ASSERT_EQ(t->NombreArticles(), 9u) << "group service, 2 parts, 2 sub-services, 4 copies";
+    const std::vector<uint32_t> deC1 = t->NumerosServicesDeLaClasse(c1, true);
+    const std::vector<uint32_t> deC2 = t->NumerosServicesDeLaClasse(c2, true);
+    ASSERT_EQ(deC1.size(), 3u) << "the part and its two copies";
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const uintmax_t taille = TailleBase();
+    EXPECT_EQ(MessageDuRefus([&] { Distant<IServiceClasse>(auteur)->Supprimer(c1); }),
+              u"Service non recensé IServiceRelationGroupeComposante");
+    for (uint32_t s : deC1) EXPECT_TRUE(t->Existe(s));
+    EXPECT_TRUE(B.Base()->XiClasse()->Existe(c1));
+    EXPECT_EQ(TailleBase(), taille);
+
+    // The class no longer a component: its parts go with it.
+    for (uint32_t l : B.Base()->XiRelationGroupeComposante()->NumerosRelationsDeLaComposante(TypeGenreRessource::Classe, c1))
+        B.Base()->XiRelationGroupeComposante()->Supprimer(l);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    Distant<IServiceClasse>(auteur)->Supprimer(c1);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    for (uint32_t s : deC1) EXPECT_FALSE(t->Existe(s));
+    for (uint32_t s : deC2) EXPECT_TRUE(t->Existe(s));
+    EXPECT_TRUE(t->Existe(g));
+    EXPECT_EQ(B.SousServices(g).size(), 2u);
+    EXPECT_EQ(t->NumerosServicesFils(g).size(), 1u) << "the other class's part";
+    EXPECT_EQ(t->NombreArticles(), 6u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 // Deleting a group deletes its group services with their class parts and sub-services.
 TEST_F(TServiceServiceServeur, DeletingAGroupDeletesItsTeachingServices) {
     TServiceInvocable::Creer<TServiceGroupe>(B.Liste.get(), B.Base());

@@ -230,12 +230,14 @@ TypeRefusMultiple TServicePlacementCoursDirect::Deposer(std::span<const uint32_t
     return resultat;
 }
 
+// The switch and the rebuild write every row through the violation service: one transaction,
+// so that other clients receive one commit and a refused rebuild leaves the rows as they were.
 void TServicePlacementCoursDirect::ActiverViolations(TypeOptionViolation AAction) {
-    ActiverViolationsSurServeur(AAction);
+    EnTransaction([&] { ActiverViolationsSurServeur(AAction); });
 }
 
 void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_t> ACours,
                                                          const TypeDomaine& ADomaineModifie,
                                                          uint32_t AAnciennePlaceVraie) {
-    MettreAJourViolationsSurServeur(ACours, ADomaineModifie, AAnciennePlaceVraie);
+    EnTransaction([&] { MettreAJourViolationsSurServeur(ACours, ADomaineModifie, AAnciennePlaceVraie); });
 }

@@ -1,0 +1,308 @@
+// The engine's violation manager on a base in service, writing through the real violation
+// service, while a logged-in client places, moves, splits and unplaces courses through the real
+// course services: seeded runs in which, after each call, the kept violation tables equal those
+// rebuilt from scratch; the rows the calls wrote are journaled and read back the same.
+
+#include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/ContraintesCumulDemiJournee.h"
+#include "engine/constraints/ContraintesInitialisation.h"
+#include "engine/constraints/JeuContraintesCours.h"
+#include "engine/constraints/WinDefContraintesCours.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
+#include "engine/tests/ModeCommitLocalEssai.h"
+#include "engine/violations/AssouplissementsViolations.h"
+#include "engine/violations/GestionViolationsBase.h"
+#include "services/courses/tests/ParcoursCoursEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_RelationViolationCours.h"
+#include "tables/timetable/TableBrv_Violation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace essai_serveur;
+
+// One violation as the tables hold it, keyed by identity; its relations keyed by their courses.
+struct TypeViolationLueServeur {
+    TypeDomaine Semaines;
+    std::vector<std::pair<int32_t, TypeQuantiteViolation>> ParSemaine; // (accomplice units, quantity) on the violated weeks
+    uint32_t DebutDP = 0, DureeDP = 0;
+    // (course, father, slave, slave's father) -> (weeks, quantity, weeks kept without it)
+    std::map<std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>, std::tuple<TypeDomaine, TypeQuantiteViolation, TypeDomaine>>
+        Relations;
+    bool operator==(const TypeViolationLueServeur&) const = default;
+};
+using TypeViolationsLuesServeur =
+    std::map<std::tuple<int, uint32_t, int, int, int, int, uint32_t>, TypeViolationLueServeur>;
+
+// Both violation tables of a base, by identity (row numbers aside).
+TypeViolationsLuesServeur ViolationsLuesServeur(TBaseXiBrv* ABase) {
+    TypeViolationsLuesServeur e;
+    TXiViolation* violations = ABase->XiViolation();
+    TXiRelationViolationCours* relations = ABase->XiRelationViolationCours();
+    for (uint32_t n : violations->TousLesNumeros()) {
+        const TypeViolation& v = violations->GetArticleExistant(n)->Contenu();
+        const TypeIdentiteViolation& i = v.FIdentite;
+        TypeViolationLueServeur& x = e[{int(i.FGenreRessource), i.FNumeroRessource, int(i.FPremierJour),
+                                        int(i.FDernierJour), int(i.FPlage), int(i.FDiagnostic),
+                                        i.FNumeroContrainteMatiere}];
+        x.Semaines = v.FDomaineViole * CMasqueDomaine;
+        x.DebutDP = v.FDebutDP;
+        x.DureeDP = v.FDureeDP;
+        // Weeks outside the violated ones hold what the last recount left: not compared.
+        for (uint32_t w = 1; w <= 52; ++w)
+            if (x.Semaines.Contient(w)) x.ParSemaine.emplace_back(v.FNbComplicesHebdo[w - 1], v.FQuantiteHebdo[w - 1]);
+        for (uint32_t r : relations->NumerosRelationsDeViolation(n)) {
+            const TypeRelationViolationCours& l = relations->GetArticleExistant(r)->Contenu();
+            x.Relations[{l.FNumeroCours, l.FNumeroCoursPere, l.FContribution.FNumeroCompliceEsclave,
+                         l.FContribution.FNumeroPereDeCompliceEsclave}] = {
+                l.FContribution.FDomaineContribue * CMasqueDomaine, l.FContribution.FQuantiteContribuee,
+                l.FDomaineVioleSiCoursAbsent * CMasqueDomaine};
+        }
+    }
+    // A relation naming a missing violation is kept apart, so that it shows.
+    for (uint32_t r : relations->TousLesNumeros())
+        if (!violations->Existe(relations->GetArticleExistant(r)->Contenu().FNumeroViolation))
+            e[{-1, r, 0, 0, 0, 0, 0}] = {};
+    return e;
+}
+
+std::string TexteViolationsServeur(const TypeViolationsLuesServeur& AEtat) {
+    std::ostringstream s;
+    for (const auto& [cle, v] : AEtat) {
+        s << "genre " << std::get<0>(cle) << " res " << std::get<1>(cle) << " days " << std::get<2>(cle) << "-"
+          << std::get<3>(cle) << " diag " << std::get<5>(cle) << " weeks " << ToUtf8(v.Semaines.ToString()) << "\n";
+        for (const auto& [r, x] : v.Relations)
+            s << "   course " << std::get<0>(r) << " slave " << std::get<2>(r) << " weeks "
+              << ToUtf8(std::get<0>(x).ToString()) << " q " << int(std::get<1>(x).Places()) << "\n";
+    }
+    return s.str();
+}
+
+// The base with the server's whole list of services, put in service for the engine, with the
+// engine's shared objects: a course constraint set holding the teachers' day limit, the relaxed
+// grid and the violation manager, which finds the violation service in the base's list.
+class ViolationsPlacementServeur : public essai_parcours::TParcoursCoursServeurEssai {
+protected:
+    void SetUp() override {
+        TParcoursCoursServeurEssai::SetUp();
+        EnService.emplace(B.Base(), 1);
+        // The server application's commit mode: this process commits its own changes.
+        ModeCommit.emplace();
+        Representatives = G_DomaineSemainesRepresentatives;
+        G_DomaineSemainesRepresentatives = CDomainePlein;
+        TBaseXiBrv* b = B.Base();
+        TypeTableauAssouplissements tous = b->ParametresCalculateur()->Valeurs().Assouplissements;
+        tous[aspMaxHoraireProf] = TypeAssouplissement{true, 20, 6, 0};
+        b->ParametresCalculateur()->ChargerAssouplissements(tous);
+        // The limits hold on each week, without the half-sequence of tolerance.
+        TypeOptionsCalculQuinzaines o;
+        o.Include(oqMaxHoraireClasseStrictChaqueQuinzaine);
+        b->ParametresCalculateur()->SetOptionsCalculQuinzaines(o);
+        TypeInfoGrilleCalcul info;
+        b->ParametresGrille()->GetInfoGrilleCalcul(info);
+        PlacesParJour = info.PlacesParJour;
+        auto jeu = std::make_unique<TJeuDeContraintesCours>(std::make_unique<TContexteContraintesCours>(b, info),
+                                                            TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false),
+                                                            false);
+        jeu->AjouterContraintes(0, {new TContrainteInitialisationInfosDJ(DiagnosticsDemiJournees(), DiagAucun, nullptr),
+                                    new TContrainteInitialisationInfosDP(DiagnosticsDemiJournees(), false, DiagAucun,
+                                                                         nullptr)});
+        jeu->AjouterContraintes(
+            3, {new TContrainteMaxHeureRessource(
+                   TypeDiagnostics{DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
+                                   DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ},
+                   DiagMaximumHoraireRessourceJourneeAB, false, nullptr)});
+        G_JeuDeContraintesCours = std::move(jeu);
+        CreerJeuDAssouplissementsEtGrille(b);
+        CreerGestionViolations();
+        ASSERT_TRUE(G_Violations);
+        ASSERT_EQ(G_Violations->TableViolation(), b->XiViolation());
+
+        Auteur = &NouveauClient();
+        TClientServeurEssai& autre = NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        Autre = &autre;
+        CoursDirect = Distant<IServiceCoursDirect>(*Auteur);
+        Placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+        essaitcp::Traiter(50);
+    }
+    void TearDown() override {
+        CoursDirect = nullptr;
+        Placement = nullptr;
+        LibererGestionViolations();
+        LibererJeuDAssouplissementsEtGrille();
+        G_JeuDeContraintesCours.reset();
+        G_DomaineSemainesRepresentatives = Representatives;
+        ModeCommit.reset();
+        EnService.reset();
+        TParcoursCoursServeurEssai::TearDown();
+    }
+
+    // A teacher whose day holds at most AMax places.
+    uint32_t ProfLimite(const String& ANom, uint32_t AMax) {
+        TBaseXiBrv* b = B.Base();
+        const uint32_t p = B.NouveauProfesseur(ANom);
+        TypeContraintesProfesseur c;
+        b->XiContraintesProfesseur()->InitialiserArticle(&c);
+        c.MaxHeuresParJour = AMax;
+        const uint32_t n = b->XiContraintesProfesseur()->CreerArticleSansControle(c);
+        TypeProfesseur x;
+        b->XiProfesseur()->LireArticle(p, x);
+        x.NumeroContraintes = n;
+        b->XiProfesseur()->ModifierArticleSansControle(p, x);
+        return p;
+    }
+    // Simple courses off the grid, made by the client, on the given teachers.
+    uint32_t NouveauCours(uint32_t ADuree, std::span<const uint32_t> AProfs) {
+        TCardinalDynArray crees;
+        UnCommit("created", [&] {
+            crees = CoursDirect->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, ADuree, B.Matiere, AProfs,
+                                                   Professeur, 0, false, 0);
+        });
+        return crees.empty() ? 0 : crees[0];
+    }
+
+    // The tables rebuilt from scratch inside a transaction given back afterwards: the kept rows
+    // come back, nothing reaches the journal.
+    TypeViolationsLuesServeur Reconstruites() {
+        TBaseXiBrv* b = B.Base();
+        const TypeViolationsLuesServeur avant = ViolationsLuesServeur(b);
+        const uintmax_t taille = TailleBase();
+        ComPtr<ITransactionBase> transaction;
+        b->DebuterTransaction(false, transaction);
+        G_Violations->ReconstruireXis(*G_ValeursPlaces->GrilleAssouplie());
+        const TypeViolationsLuesServeur reconstruites = ViolationsLuesServeur(b);
+        transaction->Annuler();
+        EXPECT_EQ(ViolationsLuesServeur(b), avant) << "given back";
+        EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+        return reconstruites;
+    }
+    // What breaks the manager's invariants, empty when they hold.
+    std::string Ecart() {
+        const TypeViolationsLuesServeur gardees = ViolationsLuesServeur(B.Base());
+        const TypeViolationsLuesServeur reconstruites = Reconstruites();
+        if (gardees != reconstruites)
+            return "kept:\n" + TexteViolationsServeur(gardees) + "rebuilt:\n" + TexteViolationsServeur(reconstruites);
+        if (!G_Violations->VerifierCoherenceXis(false, false)) return "the consistency check reports";
+        if (!G_Violations->VerifierRecursiviteRepas() || G_Violations->EnCoursMajDJ() != 0) return "an update left open";
+        return {};
+    }
+
+    std::optional<TBaseEnServiceEssai> EnService;
+    std::optional<TModeCommitLocalEssai> ModeCommit;
+    TypeDomaine Representatives;
+    uint32_t PlacesParJour = 0;
+    TClientServeurEssai* Auteur = nullptr;
+    ComPtr<IServiceCoursDirect> CoursDirect;
+    ComPtr<IServicePlacementCoursDirect> Placement;
+};
+
+class ViolationsPlacementAleatoire : public ViolationsPlacementServeur,
+                                     public ::testing::WithParamInterface<uint32_t> {};
+
+} // namespace
+
+// Switched on by the client: one commit, the rebuild written through the violation service, and
+// two courses over a teacher's day limit share one violation; switched off: both tables emptied.
+TEST_F(ViolationsPlacementServeur, TheClientSwitchesManagementOnAndOffInOneCommitEach) {
+    const uint32_t p = ProfLimite(u"Limite", 3);
+    const uint32_t profs[] = {p};
+    const uint32_t a = NouveauCours(2, profs), b = NouveauCours(2, profs);
+    TCardinalDynArray cousins;
+    UnCommit("a placed", [&] { Placement->Placer(a, 0, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    UnCommit("b placed", [&] { Placement->Placer(b, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    EXPECT_EQ(B.Base()->XiViolation()->NombreArticles(), 0u) << "management off records nothing";
+
+    UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
+    EXPECT_TRUE(G_Violations->GestionActive());
+    const TypeViolationsLuesServeur e = ViolationsLuesServeur(B.Base());
+    ASSERT_EQ(e.size(), 1u) << TexteViolationsServeur(e);
+    EXPECT_EQ(std::get<1>(e.begin()->first), p);
+    EXPECT_EQ(e.begin()->second.Relations.size(), 2u);
+    EXPECT_EQ(Ecart(), "");
+
+    UnCommit("switched off", [&] { Placement->ActiverViolations(cDesactiverViolations); });
+    EXPECT_FALSE(G_Violations->GestionActive());
+    EXPECT_EQ(B.Base()->XiViolation()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Base()->XiRelationViolationCours()->NombreArticles(), 0u);
+}
+
+// Seeded runs: placements and moves on every week or on two weeks (the course is split), and
+// unplacings, sent by the client with management on. After each call the kept tables equal the
+// rebuilt ones; at the end the journal, read back, gives the same rows.
+TEST_P(ViolationsPlacementAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachCallAndReplay) {
+    std::mt19937 alea(GetParam());
+    TXiCours* t = B.Base()->XiCours();
+    std::vector<uint32_t> profs;
+    for (int i = 0; i < 3; ++i) profs.push_back(ProfLimite(Format(u"Prof%d", {i}), 2 + uint32_t(alea() % 2)));
+    for (int i = 0; i < 8; ++i) {
+        std::vector<uint32_t> siens{profs[alea() % profs.size()]};
+        if (alea() % 3 == 0 && siens[0] != profs[0]) siens.push_back(profs[0]);
+        ASSERT_NE(NouveauCours(2 + uint32_t(alea() % 2), siens), 0u);
+    }
+    // The teachers and their limits, written straight to the tables, are in the file read back.
+    B.Couple.Enregistrer();
+    UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
+    ASSERT_TRUE(G_Violations->GestionActive());
+
+    int32_t avecViolations = 0, fractionnes = 0;
+    for (int pas = 0; pas < 30; ++pas) {
+        const std::vector<uint32_t> tous = t->TousLesNumeros();
+        const uint32_t c = tous[alea() % tous.size()];
+        TypeDomaine semaines = CDomainePlein;
+        if (alea() % 3 == 0) {
+            const uint32_t s = 1 + alea() % 30;
+            semaines = TBaseCoursEssai::Semaines(s, s + 1);
+        }
+        const uint32_t operation = alea() % 4;
+        const size_t avant = tous.size();
+        std::string etape = "step " + std::to_string(pas) + " course " + std::to_string(c);
+        const String refus = MessageDuRefus([&] {
+            if (operation == 3) {
+                etape += " unplaced on " + ToUtf8(semaines.ToString());
+                const uint32_t liste[] = {c};
+                Placement->Deposer(liste, semaines, CDomaineVide, {});
+            } else {
+                // Mostly on the first day, so that the teachers' courses meet.
+                const uint32_t duree = B.Cours(c).Duree;
+                const uint32_t place = (alea() % 4 == 0) * PlacesParJour + alea() % (PlacesParJour - duree + 1);
+                etape += " placed at " + std::to_string(place) + " on " + ToUtf8(semaines.ToString());
+                TCardinalDynArray cousins;
+                Placement->Placer(c, place, SemaineAB, 0, semaines, CDomaineVide, {}, cousins);
+            }
+        });
+        SCOPED_TRACE(etape);
+        EXPECT_TRUE(refus.empty()) << ToUtf8(refus);
+        essaitcp::Traiter(5);
+        EXPECT_FALSE(B.Base()->EnTransaction());
+        if (t->TousLesNumeros().size() > avant) ++fractionnes;
+        if (B.Base()->XiViolation()->NombreArticles() > 0) ++avecViolations;
+        EXPECT_EQ(Ecart(), "");
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(avecViolations, 0) << "the runs do meet violations";
+    EXPECT_GT(fractionnes, 0) << "the runs do split courses";
+
+    // The rows the calls wrote through the violation service, read back from the journal.
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-violations.tlx");
+    ASSERT_TRUE(relue);
+    EXPECT_EQ(ViolationsLuesServeur(relue->BaseXi.get()), ViolationsLuesServeur(B.Base()));
+    EXPECT_EQ(relue->BaseXi->XiViolation()->TousLesNumeros(), B.Base()->XiViolation()->TousLesNumeros());
+}
+
+INSTANTIATE_TEST_SUITE_P(Graines, ViolationsPlacementAleatoire, ::testing::Range(1u, 7u));

@@ -236,3 +236,51 @@ TEST_F(ServiceGestionGroupeServeur, TheGroupsNormalCoursesTakeTheAddedComponent)
     EXPECT_NE(liens->ChercherRelation(cours, Groupe, s.Groupe), 0u) << "the group kept in the course";
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
+
+// A component removed from the group leaves the group's normal courses, and so does the emptied
+// group unless kept; a course left with no resource on those weeks (the group and its component
+// its only ones: a removed part does not count the groups made of it) refuses, keeps both, and
+// ends the walk, with no exception to the client.
+TEST_F(ServiceGestionGroupeServeur, TheRemovedComponentLeavesTheGroupsNormalCourses) {
+    const struct {
+        const char* Cas;
+        bool AvecProf;
+        bool GarderGroupe;
+        bool PartieRestee, GroupeReste;
+    } cas[] = {
+        {"the emptied group leaves too", true, false, false, false},
+        {"the emptied group kept", true, true, false, true},
+        {"the course would keep no resource", false, false, true, true},
+    };
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceGestionGroupe> service = Distant<IServiceGestionGroupe>(auteur);
+    TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+    // A change of resources goes by whole periods of the course's calendar: the group lies on all
+    // of them, so that its weeks are those the component leaves.
+    const TypeDomaine semaines = CDomainePlein;
+    TComposantesEssai s(B);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        s.Groupe = B.NouveauGroupe(Format(u"Anglais %d", {int32_t(&c - cas)}));
+        const uint32_t cours = B.NouveauCoursPlace(semaines);
+        B.Lier(cours, s.Groupe, Groupe, semaines);
+        const uint32_t prof = B.NouveauProfesseur(Format(u"Martin %d", {int32_t(&c - cas)}));
+        if (c.AvecProf) B.Lier(cours, prof, Professeur, semaines);
+        essaitcp::Traiter(50);
+        service->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true);
+        ASSERT_NE(liens->ChercherRelation(cours, PartieDivision, s.Anglais), 0u);
+
+        EXPECT_EQ(MessageDuRefus([&] {
+                      service->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, c.GarderGroupe, true);
+                  }),
+                  String());
+        EXPECT_TRUE(B.Base()->XiRelationGroupeComposante()->EstSansComposante(s.Groupe)) << "the group loses it";
+        EXPECT_EQ(liens->ChercherRelation(cours, PartieDivision, s.Anglais) != 0, c.PartieRestee);
+        EXPECT_EQ(liens->ChercherRelation(cours, Groupe, s.Groupe) != 0, c.GroupeReste);
+        if (c.AvecProf) {
+            EXPECT_NE(liens->ChercherRelation(cours, Professeur, prof), 0u);
+        }
+        EXPECT_FALSE(B.Base()->EnTransaction());
+    }
+}

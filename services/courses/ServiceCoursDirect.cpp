@@ -2,10 +2,12 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/xi/TransactionBase.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "engine/placement/TransfertCours.h"
+#include "foundation/serialisation/ExceptionSerialisable.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -21,6 +23,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_Site.h"
 
@@ -200,6 +203,33 @@ void TServiceCoursDirect::AjouterRessourcesCrees(std::span<const uint32_t> ACour
     if (!refus.empty()) throw ERessourceRefuseeDansCours(ARefus);
 }
 
+void TServiceCoursDirect::LierRessourcesCreesEnSimulation(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                                                          std::span<const uint32_t> ARessources,
+                                                          const TypeDomaine& ADomaine) {
+    TBaseXiBrv* b = Base();
+    auto lier = [&](uint32_t ACoursCree, TypeGenreRessource AGenreLien, uint32_t ARessource) {
+        TypeRelationCoursRessource r;
+        b->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+        r.NumeroCours = ACoursCree;
+        r.GenreRessource = AGenreLien;
+        r.NumeroRessource = ARessource;
+        r.DomaineRelation = ADomaine;
+        CreerRelation(r);
+    };
+    try {
+        for (uint32_t c : ACours)
+            for (uint32_t ressource : ARessources) {
+                lier(c, AGenre, ressource);
+                if (AGenre != Groupe) continue;
+                for (const TypeGenreRessourceEtNumero& composante :
+                     b->XiRelationGroupeComposante()->ComposantesDuGroupe(ressource))
+                    lier(c, composante.Genre, composante.Numero);
+            }
+    } catch (EExceptionSerialisable&) {
+        throw ERessourceRefuseeDansCours(u"Création de cours en simulation refusée car ressource refusée");
+    }
+}
+
 TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
                                                          const TypeDomaineHebdomadaire& ADomainePotentiel,
                                                          uint32_t ADuree, uint32_t AMatiere,
@@ -257,7 +287,11 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
             crees.push_back(CreerCours(nouveau, false));
         }
         ModifierAlternance(crees, potentiel.FSemaines, 0);
-        if (!ANumerosRessources.empty())
+        if (ANumerosRessources.empty()) return;
+        IBaseTrans* transactions = b->GestionnaireTransactions();
+        if (transactions && transactions->EstEnSimulation())
+            LierRessourcesCreesEnSimulation(crees, AGenreRessources, ANumerosRessources, potentiel);
+        else
             AjouterRessourcesCrees(crees, AGenreRessources, ANumerosRessources, potentiel,
                                    u"Création de cours refusée car ressource refusée");
     });

@@ -113,6 +113,10 @@ private:
     void AjouterRessourcesCrees(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
                                 std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine,
                                 const char16_t* ARefus);
+    // In simulation the links are written straight: each resource on each course over ADomaine,
+    // a group with its components; any refusal raises ERessourceRefuseeDansCours.
+    void LierRessourcesCreesEnSimulation(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                                         std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine);
     // Over every week, one simple course per piece of the length (a day at most), the classes
     // as resources.
     TCardinalDynArray CreerCoursImport(uint32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> AClasses,

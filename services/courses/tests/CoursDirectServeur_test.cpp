@@ -10,6 +10,7 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/xi/TransactionBase.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "server/core/GestionUtilisateurConnecte.h"
@@ -20,11 +21,15 @@
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "transport/Serveur.h"
 #include "users/tests/BaseUtilisateursEssai.h"
@@ -32,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -883,4 +889,48 @@ TEST_F(CoursDirectServeur, TheCourseRightFollowsTheCallingConnection) {
     }
     TPorteeUtilisateurConnecte serveur(0, 0, 0, NonAutorise, 0, 0, 0);
     EXPECT_TRUE(RefusDecode([&] { VerifierDroitSuppressionCours(B.Base(), cours); }).Classe.empty());
+}
+
+// In simulation the new courses' links are written straight over the potential weeks (not widened
+// to the calendar's periods as the resource change does), a group with its components. The
+// simulation given back, nothing stays.
+TEST_F(CoursDirectServeur, InSimulationTheCreatedCoursesResourcesAreLinkedStraight) {
+    TBaseXiBrv* b = B.Base();
+    TypeClasse k{};
+    b->XiClasse()->RemplirArticleDefaut(k);
+    k.Nom = u"5B";
+    TypeContraintesClasse contraintes;
+    b->XiContraintesClasse()->InitialiserArticle(&contraintes);
+    k.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(contraintes);
+    const uint32_t classe = b->XiClasse()->CreerArticle(k);
+    TypeGroupe g{};
+    b->XiGroupe()->RemplirArticleDefaut(g);
+    g.NomTlx = g.NomVarenta = u"Latin 5B";
+    const uint32_t groupe = b->XiGroupe()->CreerArticle(g);
+    TypeRelationGroupeComposante composante{};
+    b->XiRelationGroupeComposante()->RemplirArticleDefaut(composante);
+    composante.NumeroGroupe = groupe;
+    composante.NumeroComposante = classe;
+    composante.GenreComposante = Classe;
+    b->XiRelationGroupeComposante()->CreerArticle(composante);
+    const size_t cours = b->XiCours()->NombreArticles(), liens = b->XiRelationCoursRessource()->NombreArticles();
+    const TypeDomaine semaines = TBaseCoursEssai::Semaines(3, 10);
+
+    ComPtr<ITransactionBase> simulation;
+    b->DebuterTransaction(true, simulation);
+    const uint32_t groupes[] = {groupe};
+    const TCardinalDynArray crees =
+        Service().CreerCoursSimples(2, SemaineAB, semaines.FSemaines, 2, Maths, groupes, Groupe, Calendrier, false, 0);
+    ASSERT_EQ(crees.size(), 2u);
+    TXiRelationCoursRessource* t = b->XiRelationCoursRessource();
+    for (uint32_t c : crees) {
+        std::map<std::pair<int, uint32_t>, TypeDomaine> attendu = {{{int(Groupe), groupe}, semaines},
+                                                                    {{int(Classe), classe}, semaines}},
+                                                         lu;
+        for (uint32_t l : t->NumerosRelationsDuCours(c)) lu[{int(B.Lien(l).GenreRessource), B.Lien(l).NumeroRessource}] = B.Lien(l).DomaineRelation;
+        EXPECT_EQ(lu, attendu) << "course " << c;
+    }
+    simulation->Annuler();
+    EXPECT_EQ(b->XiCours()->NombreArticles(), cours);
+    EXPECT_EQ(b->XiRelationCoursRessource()->NombreArticles(), liens);
 }

@@ -13,6 +13,7 @@
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 
 TLX_CLASS_IMPL(TServiceProfesseurPrevisionnel)
 TLX_CLASS_IMPL(TServiceRelationProfesseurPrevisionnel)

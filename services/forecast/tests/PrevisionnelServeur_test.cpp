@@ -1,6 +1,7 @@
 // Next year's forecast called by logged-in clients through the data server: services generated
 // for forecast classes from their study codes, their needs grouped (leaves aligned) and one leaf
-// detached, a sub-service split off, forecast teachers grouped; each call one commit the other
+// detached, a sub-service split off, forecast teachers grouped, a class's study code taken back;
+// each call one commit the other
 // client receives and a restart replays; refusals decoded with the base unchanged.
 
 #include "services/forecast/tests/PrevisionnelEssai.h"
@@ -126,6 +127,15 @@ TEST_F(PrevisionnelServeur, AForecastIsGeneratedGroupedSplitAndItsTeachersGroupe
     B.Base()->XiProfesseurPrevisionnel()->LireArticle(pere, lu);
     EXPECT_EQ(lu.NumeroAlignementMatiere, 0u);
     EXPECT_TRUE(lu.Duree == HeurePrevisionnel * 4) << "the two teachers' hours";
+    // The second class's pupils of the study code leave: its generated services go, with their
+    // alignments and forecast teachers; the father of the grouped teachers keeps the other's hours.
+    classesMEF->Supprimer(rc2);
+    ASSERT_TRUE(unCommit());
+    EXPECT_TRUE(B.Racines(c2, maths).empty());
+    EXPECT_TRUE(B.Racines(c2, anglais).empty());
+    EXPECT_FALSE(B.Base()->XiProfesseurPrevisionnel()->Existe(p2));
+    B.Base()->XiProfesseurPrevisionnel()->LireArticle(pere, lu);
+    EXPECT_TRUE(lu.Duree == HeurePrevisionnel * 2);
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), attendues);
     EXPECT_FALSE(B.Base()->EnTransaction());
@@ -135,7 +145,8 @@ TEST_F(PrevisionnelServeur, AForecastIsGeneratedGroupedSplitAndItsTeachersGroupe
     TBaseXiBrv* r = relue->BaseXi.get();
     EXPECT_EQ(r->XiServicePrevisionnel()->NombreArticles(),
               B.Base()->XiServicePrevisionnel()->NombreArticles());
-    EXPECT_EQ(r->XiRelationProfesseurPrevisionnel()->NombreArticles(), 2u);
+    EXPECT_EQ(r->XiRelationProfesseurPrevisionnel()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiRelationClassePrevMEF()->NombreArticles(), 1u);
     EXPECT_EQ(r->XiStructureClassePrev()->NombreArticles(),
               B.Base()->XiStructureClassePrev()->NombreArticles());
     EXPECT_EQ(r->XiAlignementPrevisionnel()->NombreArticles(),

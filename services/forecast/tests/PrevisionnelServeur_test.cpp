@@ -1,8 +1,8 @@
 // Next year's forecast called by logged-in clients through the data server: services generated
 // for forecast classes from their study codes, their needs grouped (leaves aligned) and one leaf
 // detached, a sub-service split off, forecast teachers grouped, a class's study code taken back;
-// each call one commit the other
-// client receives and a restart replays; refusals decoded with the base unchanged.
+// each call one commit the other client receives and a restart replays; refusals decoded with the
+// base unchanged.
 
 #include "services/forecast/tests/PrevisionnelEssai.h"
 #include "services/tests/ServeurServicesEssai.h"

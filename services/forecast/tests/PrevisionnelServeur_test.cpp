@@ -115,6 +115,13 @@ TEST_F(PrevisionnelServeur, AForecastIsGeneratedGroupedSplitAndItsTeachersGroupe
     EXPECT_EQ(B.ServicePrev(a1).NombreDeFils, 2u);
     EXPECT_NE(B.Alignement(sous), 0u);
 
+    TXiRelationServicePrevisionnelMatiereMEF* liensMEF = B.Base()->XiRelationServicePrevisionnelMatiereMEF();
+    ASSERT_EQ(liensMEF->NumerosLiensDuServicePrev(a1).size(), 1u);
+    Distant<IServiceRelationServicePrevisionnelMatiereMEF>(auteur)->Supprimer(
+        liensMEF->NumerosLiensDuServicePrev(a1)[0]);
+    ASSERT_TRUE(unCommit());
+    EXPECT_TRUE(liensMEF->NumerosLiensDuServicePrev(a1).empty());
+
     const uint32_t p1 = B.ProfesseursDe(B.FilsDuGenre(a1, gdpClasse))[0];
     const uint32_t p2 = B.ProfesseursDe(B.FilsDuGenre(a2, gdpClasse))[0];
     profs->Regroupement(p1, p2);

@@ -163,6 +163,17 @@ TEST_F(ServicesPrevisionnels, AGroupingIsMadeOnARootFatherOnly) {
         EXPECT_NE(B.StructureDuGenre(p, gdpClasse), 0u);
     }
     EXPECT_TRUE(B.Base()->XiRelationStructureServiceClassePrev()->StructuresDuService(r).empty());
+    // The grouping deleted takes its fathers, their leaves, alignments and structures.
+    Services->Supprimer(r);
+    TBaseXiBrv* b = B.Base();
+    EXPECT_EQ(b->XiServicePrevisionnel()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationServicesPrevisionnels()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiStructureClassePrev()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationStructureServiceClassePrev()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiAlignementPrevisionnel()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiCoursPrevisionnel()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiProfesseurPrevisionnel()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationServicePrevisionnelMatiereMEF()->NombreArticles(), 0u);
 }
 
 TEST_F(ServicesPrevisionnels, FatherLinksMakeRootsAndStayRoots) {

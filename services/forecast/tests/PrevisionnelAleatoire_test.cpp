@@ -1,5 +1,6 @@
 // Seeded random runs of the forecast's own edits (study codes given to and taken from forecast
-// classes, their headcounts, a root's durations, activation and computed headcount) on 5 and 20
+// classes, their headcounts, a root's durations, activation and computed headcount, groupings of
+// roots and of needs, deletions of roots) on 5 and 20
 // forecast classes, every fifth step rolled back: after each step the forecast holds together
 // (one class structure per kind of an active father's durations and none for a kind without,
 // every active leaf with duration aligned with its course, no link to a missing row), and a
@@ -163,6 +164,7 @@ TEST_P(PrevisionnelAleatoire, TheForecastHoldsTogetherAndARollbackRestoresIt) {
                 B.MatiereMEF(matieres[i], mefs[m], 1 + (i + m) % 3, (i % 2) * 1.0, m == 1 ? 1 : 0);
     ComPtr<IServiceRelationClassePrevMEF> classesMEF = B.Service<IServiceRelationClassePrevMEF>();
     ComPtr<IServiceServicePrevisionnel> services = B.Service<IServiceServicePrevisionnel>();
+    ComPtr<IServiceStructureClassePrev> structures = B.Service<IServiceStructureClassePrev>();
     TXiRelationClassePrevMEF* relations = B.Base()->XiRelationClassePrevMEF();
     auto racineAuHasard = [&]() -> uint32_t {
         std::vector<uint32_t> racines;
@@ -185,7 +187,7 @@ TEST_P(PrevisionnelAleatoire, TheForecastHoldsTogetherAndARollbackRestoresIt) {
         ComPtr<ITransactionBase> transaction;
         if (annule) B.Base()->DebuterTransaction(false, transaction);
         std::string fait;
-        const uint32_t choix = tirer(6);
+        const uint32_t choix = tirer(9);
         if (choix <= 1 || relations->NombreArticles() == 0) {
             const uint32_t c = classes[tirer(nombreClasses)], m = mefs[tirer(2)];
             if (relations->ChercherRelationClassePrevMEF(c, m) == 0) {
@@ -200,7 +202,24 @@ TEST_P(PrevisionnelAleatoire, TheForecastHoldsTogetherAndARollbackRestoresIt) {
             classesMEF->ModifierEffectif(relationAuHasard(), 5 + tirer(20));
             fait = "headcount";
         } else if (const uint32_t r = racineAuHasard(); r != 0) {
-            if (choix == 4) {
+            if (choix == 6) {
+                services->CreerRegroupement(r);
+                fait = "grouping";
+            } else if (choix == 7) {
+                const uint32_t autre = racineAuHasard();
+                const TypeGenreDureePrev genre = TypeGenreDureePrev(tirer(3));
+                const uint32_t s1 = B.StructureDuGenre(r, genre), s2 = B.StructureDuGenre(autre, genre);
+                uint32_t groupe = 0;
+                if (s1 != 0 && s2 != 0 && s1 != s2 &&
+                    B.Base()->RequetesPrevisionnels()->StructuresToutesAlignables(
+                        std::vector<uint32_t>{s1, s2})) {
+                    structures->Regrouper(std::vector<uint32_t>{s1, s2}, groupe);
+                    fait = "needs grouped";
+                }
+            } else if (choix == 8) {
+                services->Supprimer(r);
+                fait = "root deleted";
+            } else if (choix == 4) {
                 services->ActualisationDuree(r, heure * tirer(3), heure * tirer(2), heure * tirer(2));
                 fait = "durations";
             } else {

@@ -1,5 +1,6 @@
 #include "services/forecast/ServiceServicePrevisionnel.h"
 
+#include "data/persistence/ResultatBase.h"
 #include "queries/previsions/RequetesPrevisionnels.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/forecast/ParcoursPrevisionnel.h"

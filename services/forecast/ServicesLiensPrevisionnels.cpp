@@ -5,6 +5,7 @@
 #include "services/forecast/ServiceServicePrevisionnel.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/teaching/LiensModifies.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"

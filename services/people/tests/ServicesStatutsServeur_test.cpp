@@ -283,3 +283,55 @@ TEST_F(ServicesStatutsServeur, RefusalsReachTheClientAndChangeNothing) {
 }
 
 } // namespace
+
+// Pupil statuses deleted by a client, alone and in arrays of both options, idents above the
+// table's row count: each call one commit, the pupils and imported pupils of the status left
+// with none, those of the other statuses untouched.
+TEST_F(ServicesStatutsServeur, PupilStatusDeletionsThroughTheServerLeaveTheirPupilsWithNone) {
+    ComPtr<IServiceStatutEleve> local = B.Service<IServiceStatutEleve>();
+    TXiStatutEleve* statuts = B.Base()->XiStatutEleve();
+    uint32_t vide1 = 0, vide2 = 0, a = 0, b = 0, c = 0, garde = 0;
+    local->Creer(u"Vide 1", vide1);
+    local->Creer(u"Vide 2", vide2);
+    local->Creer(u"Scolaire", a);
+    local->Creer(u"Apprenti", b);
+    local->Creer(u"Stagiaire", c);
+    local->Creer(u"Gardé", garde);
+    local->Supprimer(vide1);
+    local->Supprimer(vide2);
+    ASSERT_GT(statuts->IdentDeNumero(garde), statuts->NombreArticles());
+    const uint32_t e1 = EleveDesStatuts(a, b, 8001);
+    const uint32_t e2 = EleveDesStatuts(c, garde, 8002);
+    const uint32_t g1 = ImporteDuStatut(b, 8003);
+    const uint32_t g2 = ImporteDuStatut(garde, 8004);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceStatutEleve> service = Distant<IServiceStatutEleve>(auteur);
+    essaitcp::Traiter(20);
+    size_t commits = Notifications(autre);
+    const std::function<void()> pas[] = {
+        [&] { service->Supprimer(a); },
+        [&] { service->SupprimerTableau(std::vector<uint32_t>{b}, OOT_AnnulerSiErreur); },
+        [&] { service->SupprimerTableau(std::vector<uint32_t>{c}, OOT_ContinuerSiErreur); },
+    };
+    for (size_t i = 0; i < std::size(pas); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(essai_serveur::MessageDuRefus(pas[i]), u"");
+        ++commits;
+        ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == commits; }));
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), commits);
+    EXPECT_FALSE(statuts->Existe(a) || statuts->Existe(b) || statuts->Existe(c));
+    EXPECT_TRUE(statuts->Existe(garde));
+    EXPECT_EQ(B.Eleve(e1).ScolariteActive.NumeroStatutEleve, 0u);
+    EXPECT_EQ(B.Eleve(e1).ScolaritePrecedente.NumeroStatutEleve, 0u);
+    EXPECT_EQ(B.Eleve(e2).ScolariteActive.NumeroStatutEleve, 0u);
+    EXPECT_EQ(B.Eleve(e2).ScolaritePrecedente.NumeroStatutEleve, garde);
+    TXiEleveGEP* importes = B.Base()->XiEleveGEP();
+    EXPECT_EQ((LireStatutsEssai<TXiEleveGEP, TypeEleveGEP>(importes, g1).InfoAnneeEnCours.NumeroStatutEleve), 0u);
+    EXPECT_EQ((LireStatutsEssai<TXiEleveGEP, TypeEleveGEP>(importes, g2).InfoAnneeEnCours.NumeroStatutEleve), garde);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

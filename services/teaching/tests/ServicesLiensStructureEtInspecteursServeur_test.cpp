@@ -263,6 +263,14 @@ TEST_F(ServicesLiensStructureEtInspecteursServeur, RefusalsComeBackAndChangeNoth
         {"no inspector for an array of disciplines",
          [&] { disciplinesBrut->CreerTableau(0, std::vector<uint32_t>{b->XiDiscipline()->IdentDeNumero(maths)}, OOT_ContinuerSiErreur); }},
         {"an unknown link", [&] { mefsBrut->Supprimer(identEleve + 500); }},
+        {"a genre beyond its range",
+         [&] { uint32_t n; divisions->Creer(TypeGenreRelationRessourceGEP(7), groupe, division, division, n); }},
+        {"a model's genre beyond its range",
+         [&] {
+             TypeRelationGroupeDivisionGEP m{0, TypeGenreRelationRessourceGEP(7), division, division};
+             uint32_t n;
+             divisions->CreerSurModele(m, n);
+         }},
         {"a link another client deleted", [&] { divisions->Supprimer(supprime); }},
         {"no link", [&] { disciplines->Supprimer(0); }},
         {"a consulting user's study code", [&] { Distant<IServiceRelationDivisionMEFGEP>(lecteur)->Supprimer(lienMEF); }},

@@ -150,12 +150,12 @@ void TServiceGestionGroupe::AjouterComposante(uint32_t AGroupe, uint32_t ACompos
     if (ATest) return;
 
     // 6. The component, and what follows it.
-    TypeRelationGroupeComposante relation{};
-    composantes->RemplirArticleDefaut(relation);
-    relation.NumeroGroupe = AGroupe;
-    relation.NumeroComposante = AComposante;
-    relation.GenreComposante = AGenre;
-    composantes->CreerArticle(relation);
+    {
+        ComPtr<IServiceRelationGroupeComposante> liens;
+        GetServiceRelationGroupeComposante(GetListeProxiesServices(), liens);
+        uint32_t cree = 0;
+        liens->Creer(AGroupe, AComposante, AGenre, cree);
+    }
     MarquerGroupeModifie(AGroupe);
     ComPtr<IServiceGroupe> groupes;
     GetServiceGroupe(GetListeProxiesServices(), groupes);
@@ -216,7 +216,11 @@ void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroup
     const uint32_t relation = composantes->ChercherRelation(ANumeroGroupe, AGenreComposante, ANumeroComposante);
     if (relation == 0) LeverArticleInexistant(composantes);
     EnTransaction([&] {
-        composantes->Supprimer(relation);
+        {
+            ComPtr<IServiceRelationGroupeComposante> composantesService;
+            GetServiceRelationGroupeComposante(GetListeProxiesServices(), composantesService);
+            composantesService->Supprimer(relation);
+        }
         ComPtr<IServiceGroupe> groupes;
         GetServiceGroupe(GetListeProxiesServices(), groupes);
         groupes->MettreAJourContratSiNecessaire(ANumeroGroupe);

@@ -401,9 +401,10 @@ void TServiceGroupe::SupprimerDependants(uint32_t ANumeroGroupe) {
 
     supprimerTableau(std::type_identity<IServiceRelationFamille>{}, b->XiRelationFamille(), annuler);
     {
-        // The group's components are link rows of the group alone: they go with it.
-        TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
-        for (uint32_t n : composantes->NumerosRelationsDuGroupe(ANumeroGroupe)) composantes->Supprimer(n);
+        // The group's components go with it, through their service.
+        const auto composantes = b->XiRelationGroupeComposante()->NumerosRelationsDuGroupe(ANumeroGroupe);
+        AppelerSiReferencants<IServiceRelationGroupeComposante>(
+            *this, composantes, [&](auto* s) { s->SupprimerTableau(composantes, annuler); });
     }
     supprimerTableau(std::type_identity<IServicePublication>{}, b->XiPublication(), annuler);
     RefuserSansServiceSiReferencants(de(b->XiInternetRelationActualitePublic()), u"IServiceInternetRelationActualitePublic");

@@ -10,6 +10,7 @@
 #include "services/structure/ServiceClasseHistorique.h"
 #include "services/structure/ServiceClassePrev.h"
 #include "services/structure/ServiceDivisionGEP.h"
+#include "services/teaching/ServicesLiensStructureEtInspecteurs.h"
 #include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGroupe.h"
@@ -33,6 +34,7 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServiceClassePrev>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGAEV>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGroupe>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationGroupeComposante>(Liste.get(), Base());
         // The part links' check, answering 0 unless a case sets a pair's code.
         Integrite = new TIntegriteGestionPartiesEssai;
         RecenserEssai<IServiceIntegriteGestionParties>(Liste.get(), Integrite);

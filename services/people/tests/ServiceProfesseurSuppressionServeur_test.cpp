@@ -10,6 +10,7 @@
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServiceBasesProfesseurs.h"
+#include "services/teaching/ServicesProfesseursImportes.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
@@ -53,19 +54,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
     B.Remplacer<IServiceRelationEleveSousItem>();
     TBaseXiBrvEssai* b = B.Base();
     B.Remplacer<IServiceRelationEleveCompetence>();
-    // The history row's owner, as its service does on the table.
-    TRemplacantEssai& HistoriquesProf = B.Remplacer<IServiceProfesseurHistorique>();
-    HistoriquesProf.Actions[IServiceProfesseurHistorique::kNumero_Creer] = [b](TCadreAppel c) {
-        TypeProfesseurHistorique h{};
-        b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
-        h.Nom = *static_cast<const String*>(c[1]);
-        h.Prenom = *static_cast<const String*>(c[2]);
-        h.NumeroCivilite = *static_cast<uint32_t*>(c[3]);
-        *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
-    };
-    HistoriquesProf.Actions[IServiceProfesseurHistorique::kNumero_Supprimer] = [b](TCadreAppel c) {
-        b->XiProfesseurHistorique()->Supprimer(*static_cast<uint32_t*>(c[1]));
-    };
+    // The history row's owner, its own service.
+    TServiceInvocable::Creer<TServiceProfesseurHistorique>(B.Liste.get(), B.Base());
     // A teacher with a history entry.
     B.RecenserHistorique();
     uint32_t prof = 0;
@@ -236,14 +226,7 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
             b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
         }
     };
-    B.Remplacer<IServiceProfesseurHistorique>().Actions[IServiceProfesseurHistorique::kNumero_Creer] =
-        [b](TCadreAppel c) {
-            TypeProfesseurHistorique h{};
-            b->XiProfesseurHistorique()->RemplirArticleDefaut(h);
-            h.Nom = *static_cast<const String*>(c[1]);
-            h.Prenom = *static_cast<const String*>(c[2]);
-            *static_cast<uint32_t*>(c[4]) = b->XiProfesseurHistorique()->CreerArticle(h);
-        };
+    TServiceInvocable::Creer<TServiceProfesseurHistorique>(B.Liste.get(), B.Base());
 
     uint32_t prof = 0, seul = 0;
     B.Service<IServiceProfesseur>()->Creer(u"Dupont", u"Jean", prof);

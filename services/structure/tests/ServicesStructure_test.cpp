@@ -25,6 +25,7 @@
 #include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
@@ -449,10 +450,7 @@ TEST_F(ServicesStructure, DeletingAnActivityDeletesItsTeachersLinksThroughTheirS
     r.NumeroProfesseur = B.NouveauProfesseur(u"Un");
     r.NumeroAHE = activite;
     const uint32_t lien = B.Base()->XiRelationProfAHE()->CreerArticle(r);
-    TRemplacantEssai& liens = B.Remplacer<IServiceRelationProfAHE>();
-    liens.Actions[IServiceRelationProfAHE::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
-        for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) B.Base()->XiRelationProfAHE()->Supprimer(l);
-    };
+    TServiceInvocable::Creer<TServiceRelationProfAHE>(B.Liste.get(), B.Base());
     B.Service<IServiceAHE>()->Supprimer(activite);
     EXPECT_FALSE(B.Base()->XiAHE()->Existe(activite));
     EXPECT_FALSE(B.Base()->XiRelationProfAHE()->Existe(lien));

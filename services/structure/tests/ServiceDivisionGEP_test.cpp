@@ -83,11 +83,7 @@ TEST_F(ServiceDivisionGEPServeur, ADivisionIsChangedAndDeletedInOneCommitEach) {
 
 TEST(ServiceDivisionGEP, AClassDivisionTakesItsPartsAlongOneFailingPartKeepingNoOther) {
     TBaseGroupesEssai b;
-    TRemplacantEssai& relations = b.Remplacer<IServiceRelationGroupeDivisionGEP>();
-    TXiRelationGroupeDivisionGEP* t = b.Base()->XiRelationGroupeDivisionGEP();
-    relations.Actions[IServiceRelationGroupeDivisionGEP::kNumero_SupprimerTableau] = [&](TCadreAppel a) {
-        for (uint32_t n : *static_cast<std::span<const uint32_t>*>(a[1])) t->Supprimer(n);
-    };
+    TServiceInvocable::Creer<TServiceRelationGroupeDivisionGEP>(b.Liste.get(), b.Base());
     const uint32_t classe = NouvelleDivisionGEP(b, u"4A", false);
     const uint32_t groupe1 = NouvelleDivisionGEP(b, u"4A G1", true);
     const uint32_t groupe2 = NouvelleDivisionGEP(b, u"4A G2", true);

@@ -17,9 +17,8 @@
 #include "bench/TransactionBanc.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)

@@ -25,9 +25,10 @@ void CreerSuiviDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase, Type
     suivis->Creer(s, cree);
 }
 
-void SupprimerSuivisDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreAbsenceRetard AGenre,
-                               uint32_t ANumeroElement) {
-    const std::vector<uint32_t> suivis = ABase->XiSuiviAbsenceRetard()->SuivisDEnregistrement(ANumeroElement, AGenre);
+void SupprimerSuivisDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase,
+                               TypeGenreAbsenceRetard AGenre, uint32_t ANumeroElement) {
+    const std::vector<uint32_t> suivis =
+        ABase->XiSuiviAbsenceRetard()->SuivisDEnregistrement(ANumeroElement, AGenre);
     SupprimerParLeurService<IServiceSuiviAbsenceRetard>(AService, suivis);
 }
 

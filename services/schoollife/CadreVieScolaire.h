@@ -50,8 +50,8 @@ bool EleveJoignableParSMS(TBaseXiBrv* ABase, uint32_t AEleve);
 void CreerSuiviDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreAbsenceRetard AGenre,
                           uint32_t ANumeroElement);
 // The element's follow-ups deleted through the follow-up service, the first failure undoing all.
-void SupprimerSuivisDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreAbsenceRetard AGenre,
-                               uint32_t ANumeroElement);
+void SupprimerSuivisDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase,
+                               TypeGenreAbsenceRetard AGenre, uint32_t ANumeroElement);
 
 // Rows of a provider this server does not serve: nothing for none, else its refusal.
 void RefuserSiRowsDuFournisseur(std::span<const uint32_t> ANumeros, const TGUID& AService);

@@ -48,7 +48,8 @@ void TMessageErreurSaisieGrilleAbsence::MessageDErreurDeTypePourLaSaisie(TypeErr
          u"%d élèves ont une absence ouverte."},
         {u"L'élève est absent à cette place.", u"Un des élèves est absent à cette place.",
          u"%d élèves sont absents à cette place."},
-        {u"L'élève a déjà un retard dans cet intervalle.", u"Un des élèves a déjà un retard dans cet intervalle.",
+        {u"L'élève a déjà un retard dans cet intervalle.",
+         u"Un des élèves a déjà un retard dans cet intervalle.",
          u"%d élèves ont déjà un retard dans cet intervalle."},
         {u"L'élève est exclu de l'établissement dans cet intervalle.",
          u"Un des élèves est exclu de l'établissement dans cet intervalle.",
@@ -81,11 +82,9 @@ void TMessageErreurSaisieGrilleAbsence::MessageDErreurDeTypePourLaSaisie(TypeErr
     AResultat = t1 + u" " + t2;
 }
 
-TUtilitaireBrvSaisieGrilleAbsenceEleve::TUtilitaireBrvSaisieGrilleAbsenceEleve(TBaseXiBrv* ABaseXi,
-                                                                               std::span<const uint32_t> AEleves,
-                                                                               TypeRessourceAbsence ATypeDeSaisie,
-                                                                               uint32_t APlaceDebut,
-                                                                               uint32_t APlaceFin)
+TUtilitaireBrvSaisieGrilleAbsenceEleve::TUtilitaireBrvSaisieGrilleAbsenceEleve(
+    TBaseXiBrv* ABaseXi, std::span<const uint32_t> AEleves, TypeRessourceAbsence ATypeDeSaisie,
+    uint32_t APlaceDebut, uint32_t APlaceFin)
     : FBaseXi(ABaseXi), FTypeDeSaisie(ATypeDeSaisie), FEleves(AEleves.begin(), AEleves.end()),
       FPlaceDebut(APlaceDebut), FPlaceFin(APlaceFin) {}
 
@@ -99,14 +98,15 @@ void TUtilitaireBrvSaisieGrilleAbsenceEleve::AjouterErreur(uint32_t AEleve, Type
 
 bool TUtilitaireBrvSaisieGrilleAbsenceEleve::EstExcluEntre(uint32_t AEleve, uint32_t APremiere,
                                                            uint32_t ADerniere) const {
-    return FBaseXi->RequetesSanction()->EleveExcluSurLesPlaces(AEleve, int32_t(APremiere), int32_t(ADerniere));
+    return FBaseXi->RequetesSanction()->EleveExcluSurLesPlaces(AEleve, int32_t(APremiere),
+                                                               int32_t(ADerniere));
 }
 
 bool TUtilitaireBrvSaisieGrilleAbsenceEleve::EstEnStageEntre(uint32_t AEleve, uint32_t APremiere,
                                                              uint32_t ADerniere) const {
     TRequetesPlaces* places = FBaseXi->RequetesPlaces();
-    return FBaseXi->RequetesStage()->EleveEnStageEntreDates(AEleve, true, places->DateDeLaPlace(int32_t(APremiere)),
-                                                           places->DateDeLaPlace(int32_t(ADerniere)));
+    return FBaseXi->RequetesStage()->EleveEnStageEntreDates(
+        AEleve, true, places->DateDeLaPlace(int32_t(APremiere)), places->DateDeLaPlace(int32_t(ADerniere)));
 }
 
 void TUtilitaireBrvSaisieGrilleAbsenceEleve::Analyse() {
@@ -117,16 +117,19 @@ void TUtilitaireBrvSaisieGrilleAbsenceEleve::Analyse() {
         if (FTypeDeSaisie == TR_Absence &&
             FBaseXi->XiRetard()->NombreRetardsDEleveSurIntervalle(eleve, FPlaceDebut, FPlaceFin, false) > 0)
             AjouterErreur(eleve, tESA_Retard);
-        if (FTypeDeSaisie == TR_Retard && absences->NombreAbsencesDEleveSurIntervalle(eleve, FPlaceDebut, FPlaceFin) > 0)
+        if (FTypeDeSaisie == TR_Retard &&
+            absences->NombreAbsencesDEleveSurIntervalle(eleve, FPlaceDebut, FPlaceFin) > 0)
             AjouterErreur(eleve, tESA_Absence);
         if (FTypeDeSaisie == TR_Absence || FTypeDeSaisie == TR_Retard || FTypeDeSaisie == TR_Exclusion ||
             FTypeDeSaisie == TR_Infirmerie) {
             if (EstExcluEntre(eleve, FPlaceDebut, FPlaceFin)) AjouterErreur(eleve, tESA_Exclusion);
-            if (!stageAutorise && EstEnStageEntre(eleve, FPlaceDebut, FPlaceFin)) AjouterErreur(eleve, tESA_Stage);
+            if (!stageAutorise && EstEnStageEntre(eleve, FPlaceDebut, FPlaceFin))
+                AjouterErreur(eleve, tESA_Stage);
         }
         if (FTypeDeSaisie == TR_Absence || FTypeDeSaisie == TR_Retard) {
             const uint32_t ouverte = absences->AbsenceOuverteDEleve(eleve);
-            if (ouverte != 0 && FBaseXi->RequetesAbsenceEleve()->PlaceFinEffectiveAbsence(ouverte) < FPlaceDebut)
+            if (ouverte != 0 &&
+                FBaseXi->RequetesAbsenceEleve()->PlaceFinEffectiveAbsence(ouverte) < FPlaceDebut)
                 AjouterErreur(eleve, tESA_AbsOuverte);
         }
         if (!FElevesEnErreur.count(eleve)) FElevesOK.insert(eleve);
@@ -159,7 +162,8 @@ bool TUtilitaireBrvSaisieGrilleAbsenceEleve::OuvrirLAbsenceEstAutorise(uint32_t 
 
 bool TUtilitaireBrvSaisieGrilleAbsenceEleve::OuvrirLAbsenceEstAutorise() {
     if (FEleves.empty()) return false;
-    const uint32_t debutDerniere = FBaseXi->XiAbsenceEleve()->PlaceDebutDerniereAbsenceDEleve(FEleves.front());
+    const uint32_t debutDerniere =
+        FBaseXi->XiAbsenceEleve()->PlaceDebutDerniereAbsenceDEleve(FEleves.front());
     return debutDerniere < FPlaceFin && OuvertureAutoriseeSur(FPlaceDebut, FPlaceFin);
 }
 
@@ -176,14 +180,14 @@ bool TUtilitaireBrvSaisieGrilleAbsenceEleve::FermerLAbsenceEstAutorise() {
 void TUtilitaireBrvSaisieGrilleAbsenceEleve::MessageErreur(String& AMessage) const {
     AMessage.clear();
     if (FElevesEnErreur.empty()) return;
-    for (TypeErreurSaisieAbsence e : {tESA_Stage, tESA_AbsOuverte, tESA_Absence, tESA_Retard, tESA_Exclusion}) {
-        const int32_t k = int32_t(std::count_if(FErreursParEleve.begin(), FErreursParEleve.end(),
-                                                [&](const TypeInvalidEleveSaisieAbsence& i) {
-                                                    return (i.Erreurs & BitSaisieGrille(e)) != 0;
-                                                }));
+    for (TypeErreurSaisieAbsence e :
+         {tESA_Stage, tESA_AbsOuverte, tESA_Absence, tESA_Retard, tESA_Exclusion}) {
+        const int32_t k = int32_t(std::count_if(
+            FErreursParEleve.begin(), FErreursParEleve.end(),
+            [&](const TypeInvalidEleveSaisieAbsence& i) { return (i.Erreurs & BitSaisieGrille(e)) != 0; }));
         if (k > 0) {
             TMessageErreurSaisieGrilleAbsence::MessageDErreurDeTypePourLaSaisie(e, FTypeDeSaisie, AMessage, k,
-                                                                              FEleves.size() > 1);
+                                                                                FEleves.size() > 1);
             return;
         }
     }
@@ -192,7 +196,8 @@ void TUtilitaireBrvSaisieGrilleAbsenceEleve::MessageErreur(String& AMessage) con
 void TUtilitaireBrvSaisieGrilleAbsenceEleve::MessageWarning(String& AMessage) const {
     AMessage.clear();
     if (FEleves.size() > 1)
-        AMessage = u"L'opération que vous effectuez concerne plusieurs élèves.\r\nVoulez-vous valider l'opération ?";
+        AMessage =
+            u"L'opération que vous effectuez concerne plusieurs élèves.\r\nVoulez-vous valider l'opération ?";
 }
 
 void TUtilitaireBrvSaisieGrilleAbsenceEleve::MessageOuvrirAbsence(String& AMessage) const {

@@ -25,7 +25,13 @@ enum TypeRessourceAbsence : uint8_t {
 };
 
 // Why a pupil is refused, in the order the texts report them.
-enum TypeErreurSaisieAbsence : uint8_t { tESA_Stage, tESA_AbsOuverte, tESA_Absence, tESA_Retard, tESA_Exclusion };
+enum TypeErreurSaisieAbsence : uint8_t {
+    tESA_Stage,
+    tESA_AbsOuverte,
+    tESA_Absence,
+    tESA_Retard,
+    tESA_Exclusion
+};
 // A set of them, one bit per reason.
 using TypeErreursSaisieAbsence = uint8_t;
 
@@ -39,8 +45,9 @@ class TMessageErreurSaisieGrilleAbsence {
 public:
     // The text of one reason for ANbElevesConcernes refused pupils of an entry of ATypeDeSaisie
     // (AMultiSelection: the entry holds several pupils).
-    static void MessageDErreurDeTypePourLaSaisie(TypeErreurSaisieAbsence AErreur, TypeRessourceAbsence ATypeDeSaisie,
-                                                 String& AResultat, int32_t ANbElevesConcernes, bool AMultiSelection);
+    static void MessageDErreurDeTypePourLaSaisie(TypeErreurSaisieAbsence AErreur,
+                                                 TypeRessourceAbsence ATypeDeSaisie, String& AResultat,
+                                                 int32_t ANbElevesConcernes, bool AMultiSelection);
 };
 
 class TUtilitaireBrvSaisieGrilleAbsenceEleve {
@@ -56,7 +63,9 @@ public:
     bool DesElevesPeuventEtreTraites() const { return !FElevesOK.empty(); }
     bool DesElevesSontEnErreur() const { return !FElevesEnErreur.empty(); }
     // Ascending.
-    void ElevesATraiter(std::vector<uint32_t>& AEleves) const { AEleves.assign(FElevesOK.begin(), FElevesOK.end()); }
+    void ElevesATraiter(std::vector<uint32_t>& AEleves) const {
+        AEleves.assign(FElevesOK.begin(), FElevesOK.end());
+    }
     const std::vector<TypeInvalidEleveSaisieAbsence>& ErreursParEleve() const { return FErreursParEleve; }
 
     // Whether the absence just made by the entry may be left open.

@@ -67,12 +67,16 @@ void TServiceAbsenceEleve::DeclarerProxies() {
 
 template <class F>
 void TServiceAbsenceEleve::ModifierAbsence(uint32_t ANumero, F&& AChangement) {
-    ModifierLigneVieScolaire<TypeAbsenceEleve>(Base()->XiAbsenceEleve(), ANumero, std::forward<F>(AChangement));
+    ModifierLigneVieScolaire<TypeAbsenceEleve>(Base()->XiAbsenceEleve(), ANumero,
+                                               std::forward<F>(AChangement));
 }
 
-ComPtr<IResultat> TServiceAbsenceEleve::Tableau(std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                                const std::function<void(uint32_t)>& AOperation, bool ASuppression) {
-    return ExecuterTableauDeLiens(*this, Base()->XiAbsenceEleve(), ASuppression, ANumeros, AOption, true, AOperation);
+ComPtr<IResultat> TServiceAbsenceEleve::Tableau(std::span<const uint32_t> ANumeros,
+                                                TypeOptionOperationTableau AOption,
+                                                const std::function<void(uint32_t)>& AOperation,
+                                                bool ASuppression) {
+    return ExecuterTableauDeLiens(*this, Base()->XiAbsenceEleve(), ASuppression, ANumeros, AOption, true,
+                                  AOperation);
 }
 
 void TServiceAbsenceEleve::NotifierRepas(uint32_t ANumeroAbsence, bool) {
@@ -91,7 +95,8 @@ void TServiceAbsenceEleve::NotifierRepas(uint32_t ANumeroAbsence, bool) {
 
 // Creation --------------------------------------------------------------------------------------
 
-void TServiceAbsenceEleve::Creer(TypeAbsenceEleve& AAbsenceEleve, bool AAffecterStatutMotif, uint32_t& ANumeroCree) {
+void TServiceAbsenceEleve::Creer(TypeAbsenceEleve& AAbsenceEleve, bool AAffecterStatutMotif,
+                                 uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     TXiAbsenceEleve* t = b->XiAbsenceEleve();
     EnTransaction([&] {
@@ -115,11 +120,13 @@ void TServiceAbsenceEleve::Creer(TypeAbsenceEleve& AAbsenceEleve, bool AAffecter
                 NumeroModeleDIdent(b->XiLettreType(), p.ModelesMotifInconnu.LettreTypeAbsenceDeMotifInconnu);
             r.DateEcheance = r.NumeroLettreType != 0 ? 1.0 : 0.0;
             if (EleveJoignableParSMS(b, r.NumeroEleve))
-                r.NumeroSMSType = NumeroModeleDIdent(b->XiSMSType(), p.ModelesMotifInconnu.SMSTypeAbsenceDeMotifInconnu);
+                r.NumeroSMSType =
+                    NumeroModeleDIdent(b->XiSMSType(), p.ModelesMotifInconnu.SMSTypeAbsenceDeMotifInconnu);
         }
         ANumeroCree = t->CreerArticle(r);
         if (r.DemiJourneesBulletin == -1)
-            ModifierDJBulletin(ANumeroCree, uint32_t(b->RequetesAbsenceEleve()->DecompteAbsence(ANumeroCree)));
+            ModifierDJBulletin(ANumeroCree,
+                               uint32_t(b->RequetesAbsenceEleve()->DecompteAbsence(ANumeroCree)));
         CreerSuiviDeLElement(*this, b, GAR_Absence, ANumeroCree);
         NotifierRepas(ANumeroCree, true);
     });
@@ -127,10 +134,10 @@ void TServiceAbsenceEleve::Creer(TypeAbsenceEleve& AAbsenceEleve, bool AAffecter
 
 // The grid entry ----------------------------------------------------------------------------------
 
-void TServiceAbsenceEleve::GererSaisiePourLesEleves(std::span<const uint32_t> ATableauEleves, uint32_t APlaceDebut,
-                                                    uint32_t APlaceFin, uint32_t ANumeroMotif,
-                                                    bool AImposerAbsenceOuverte, bool AFermerAbsenceOuverte,
-                                                    uint32_t ANumeroProfesseur) {
+void TServiceAbsenceEleve::GererSaisiePourLesEleves(std::span<const uint32_t> ATableauEleves,
+                                                    uint32_t APlaceDebut, uint32_t APlaceFin,
+                                                    uint32_t ANumeroMotif, bool AImposerAbsenceOuverte,
+                                                    bool AFermerAbsenceOuverte, uint32_t ANumeroProfesseur) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         b->XiProfesseur()->VerifierArticle(ANumeroProfesseur, true);
@@ -142,12 +149,14 @@ void TServiceAbsenceEleve::GererSaisiePourLesEleves(std::span<const uint32_t> AT
         analyse.ElevesATraiter(eleves);
         uint32_t commun = 0;
         const bool memeMotif =
-            b->RequetesAbsenceEleve()->MemeMotifAbsenceALaPlace(eleves, APlaceDebut, commun) && commun == ANumeroMotif;
+            b->RequetesAbsenceEleve()->MemeMotifAbsenceALaPlace(eleves, APlaceDebut, commun) &&
+            commun == ANumeroMotif;
         TXiAbsenceEleve* t = b->XiAbsenceEleve();
         for (uint32_t eleve : eleves) {
             b->XiEleve()->VerifierArticle(eleve, false);
             const uint32_t ouverte = t->AbsenceOuverteDEleve(eleve);
-            if (ouverte != 0 && b->RequetesAbsenceEleve()->PlaceFinEffectiveAbsence(ouverte) < APlaceDebut) continue;
+            if (ouverte != 0 && b->RequetesAbsenceEleve()->PlaceFinEffectiveAbsence(ouverte) < APlaceDebut)
+                continue;
             SaisirPourLEleve(eleve, APlaceDebut, APlaceFin, ANumeroMotif, memeMotif, AImposerAbsenceOuverte,
                              AFermerAbsenceOuverte, ANumeroProfesseur, analyse);
         }
@@ -155,8 +164,9 @@ void TServiceAbsenceEleve::GererSaisiePourLesEleves(std::span<const uint32_t> AT
 }
 
 void TServiceAbsenceEleve::SaisirPourLEleve(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                            uint32_t ANumeroMotif, bool AMemeMotif, bool AImposerAbsenceOuverte,
-                                            bool AFermerAbsenceOuverte, uint32_t ANumeroProfesseur,
+                                            uint32_t ANumeroMotif, bool AMemeMotif,
+                                            bool AImposerAbsenceOuverte, bool AFermerAbsenceOuverte,
+                                            uint32_t ANumeroProfesseur,
                                             TUtilitaireBrvSaisieGrilleAbsenceEleve& AAnalyse) {
     TBaseXiBrv* b = Base();
     TXiAbsenceEleve* t = b->XiAbsenceEleve();
@@ -256,7 +266,8 @@ void TServiceAbsenceEleve::ModifierPlaceDebut(uint32_t ANumero, uint32_t APlaceD
     ModifierAbsence(ANumero, [&](TypeAbsenceEleve& a) { a.PlaceDebut = APlaceDebut; });
 }
 
-void TServiceAbsenceEleve::ModifierMotifAbsence(uint32_t ANumero, uint32_t ANumeroMotif, bool AAvecRegroupement) {
+void TServiceAbsenceEleve::ModifierMotifAbsence(uint32_t ANumero, uint32_t ANumeroMotif,
+                                                bool AAvecRegroupement) {
     TBaseXiBrv* b = Base();
     TXiAbsenceEleve* t = b->XiAbsenceEleve();
     b->XiMotifAbsenceEleve()->VerifierArticle(ANumeroMotif, true);
@@ -288,7 +299,8 @@ void TServiceAbsenceEleve::ModifierMotifAbsence(uint32_t ANumero, uint32_t ANume
     });
 }
 
-ComPtr<IResultat> TServiceAbsenceEleve::ModifierMotifTableau(std::span<const uint32_t> N, uint32_t ANumeroMotif,
+ComPtr<IResultat> TServiceAbsenceEleve::ModifierMotifTableau(std::span<const uint32_t> N,
+                                                             uint32_t ANumeroMotif,
                                                              TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierMotifAbsence(n, ANumeroMotif, true); });
 }
@@ -302,7 +314,8 @@ void TServiceAbsenceEleve::ModifierCauseSante(uint32_t N, bool ACauseSante) {
 void TServiceAbsenceEleve::ModifierRecevabiliteMotif(uint32_t N, bool AMotifRecevable) {
     ModifierAbsence(N, [&](TypeAbsenceEleve& a) { a.MotifRecevable = AMotifRecevable; });
 }
-ComPtr<IResultat> TServiceAbsenceEleve::ModifierRecevabiliteTableau(std::span<const uint32_t> N, bool ARecevable,
+ComPtr<IResultat> TServiceAbsenceEleve::ModifierRecevabiliteTableau(std::span<const uint32_t> N,
+                                                                    bool ARecevable,
                                                                     TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierRecevabiliteMotif(n, ARecevable); });
 }
@@ -323,7 +336,8 @@ void TServiceAbsenceEleve::ModifierVuVieScolaire(uint32_t N, bool AVuVieScolaire
     VerifierModificationAutorisee(Base()->XiAbsenceEleve(), N);
     ModifierAbsence(N, [&](TypeAbsenceEleve& a) { a.VuVieScolaire = AVuVieScolaire; });
 }
-ComPtr<IResultat> TServiceAbsenceEleve::ModifierVuVieScolaireTableau(std::span<const uint32_t> N, bool AVuVieScolaire,
+ComPtr<IResultat> TServiceAbsenceEleve::ModifierVuVieScolaireTableau(std::span<const uint32_t> N,
+                                                                     bool AVuVieScolaire,
                                                                      TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierVuVieScolaire(n, AVuVieScolaire); });
 }
@@ -337,12 +351,13 @@ ComPtr<IResultat> TServiceAbsenceEleve::ModifierLettreTypeTableau(std::span<cons
 }
 void TServiceAbsenceEleve::ModifierLettreTypeEntreprise(uint32_t N, uint32_t ANumeroLettreTypeEntreprise) {
     Base()->XiLettreType()->VerifierArticle(ANumeroLettreTypeEntreprise, true);
-    ModifierAbsence(N, [&](TypeAbsenceEleve& a) { a.NumeroLettreTypeEntreprise = ANumeroLettreTypeEntreprise; });
+    ModifierAbsence(N,
+                    [&](TypeAbsenceEleve& a) { a.NumeroLettreTypeEntreprise = ANumeroLettreTypeEntreprise; });
 }
-ComPtr<IResultat> TServiceAbsenceEleve::ModifierLettreTypeEntrepriseTableau(std::span<const uint32_t> N,
-                                                                            uint32_t ANumeroLettreTypeEntreprise,
-                                                                            TypeOptionOperationTableau AOption) {
-    return Tableau(N, AOption, [&](uint32_t n) { ModifierLettreTypeEntreprise(n, ANumeroLettreTypeEntreprise); });
+ComPtr<IResultat> TServiceAbsenceEleve::ModifierLettreTypeEntrepriseTableau(
+    std::span<const uint32_t> N, uint32_t ANumeroLettreTypeEntreprise, TypeOptionOperationTableau AOption) {
+    return Tableau(N, AOption,
+                   [&](uint32_t n) { ModifierLettreTypeEntreprise(n, ANumeroLettreTypeEntreprise); });
 }
 void TServiceAbsenceEleve::ModifierProfesseur(uint32_t N, uint32_t ANumeroProfesseur) {
     Base()->XiProfesseur()->VerifierArticle(ANumeroProfesseur, true);
@@ -352,7 +367,8 @@ void TServiceAbsenceEleve::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) 
     Base()->XiSMSType()->VerifierArticle(ANumeroSMSType, true);
     ModifierAbsence(N, [&](TypeAbsenceEleve& a) { a.NumeroSMSType = ANumeroSMSType; });
 }
-ComPtr<IResultat> TServiceAbsenceEleve::ModifierSMSTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroSMSType,
+ComPtr<IResultat> TServiceAbsenceEleve::ModifierSMSTypeTableau(std::span<const uint32_t> N,
+                                                               uint32_t ANumeroSMSType,
                                                                TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierSMSType(n, ANumeroSMSType); });
 }
@@ -367,19 +383,21 @@ ComPtr<IResultat> TServiceAbsenceEleve::ModifierDateEcheanceTableau(std::span<co
 void TServiceAbsenceEleve::ModifierEnvoyerLettre(uint32_t N, bool AEnvoyerLettre) {
     ModifierAbsence(N, [&](TypeAbsenceEleve& a) { a.EnvoyerLettre = AEnvoyerLettre; });
 }
-ComPtr<IResultat> TServiceAbsenceEleve::ModifierEnvoyerLettreTableau(std::span<const uint32_t> N, bool AEnvoyerLettre,
+ComPtr<IResultat> TServiceAbsenceEleve::ModifierEnvoyerLettreTableau(std::span<const uint32_t> N,
+                                                                     bool AEnvoyerLettre,
                                                                      TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierEnvoyerLettre(n, AEnvoyerLettre); });
 }
 void TServiceAbsenceEleve::ModifierEnvoyerSMS(uint32_t N, bool AEnvoyerSMS) {
     ModifierAbsence(N, [&](TypeAbsenceEleve& a) { a.EnvoyerSMS = AEnvoyerSMS; });
 }
-ComPtr<IResultat> TServiceAbsenceEleve::ModifierEnvoyerSMSTableau(std::span<const uint32_t> N, bool AEnvoyerSMS,
+ComPtr<IResultat> TServiceAbsenceEleve::ModifierEnvoyerSMSTableau(std::span<const uint32_t> N,
+                                                                  bool AEnvoyerSMS,
                                                                   TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierEnvoyerSMS(n, AEnvoyerSMS); });
 }
-void TServiceAbsenceEleve::ModifierPourPublipostage(uint32_t N, uint32_t ANumeroLettreType, const TDateTime& ADateEcheance,
-                                                    bool AEnvoyerLettre) {
+void TServiceAbsenceEleve::ModifierPourPublipostage(uint32_t N, uint32_t ANumeroLettreType,
+                                                    const TDateTime& ADateEcheance, bool AEnvoyerLettre) {
     ModifierAbsence(N, [&](TypeAbsenceEleve& a) {
         a.NumeroLettreType = ANumeroLettreType;
         a.DateEcheance = ADateEcheance;
@@ -441,8 +459,8 @@ void TServiceAbsenceEleve::ConvertirSuivantJoursOuvresEtFeries(bool AActualiserD
                 continue;
             }
             // An open absence moves its start at most over a year of days.
-            for (int jours = 0; jours < 400 && r.PlaceDebut <= r.PlaceFin && int64_t(r.PlaceDebut) < INT32_MAX - p &&
-                                jourNonTravaille(r.PlaceDebut);
+            for (int jours = 0; jours < 400 && r.PlaceDebut <= r.PlaceFin &&
+                                int64_t(r.PlaceDebut) < INT32_MAX - p && jourNonTravaille(r.PlaceDebut);
                  ++jours)
                 r.PlaceDebut = uint32_t((int64_t(r.PlaceDebut) / p + 1) * p);
             if (r.PlaceDebut > r.PlaceFin) {
@@ -481,7 +499,8 @@ void TServiceAbsenceEleve::EtendreSurTempsNonTravaille(TypeAbsenceEleve& R) cons
     const int64_t limite = int64_t(places->PremierePlaceDuJour(b->ParametresAnnee()->DerniereDate())) - 1 + p;
     while (int64_t(R.PlaceFin) < limite) {
         const int32_t q = int32_t(int64_t(R.PlaceFin) + 1);
-        if (grille->EstJourOuvre(std::floor(double(places->DateDeLaPlace(q)))) && !places->EstPlaceDemiJourneeLibre(q))
+        if (grille->EstJourOuvre(std::floor(double(places->DateDeLaPlace(q)))) &&
+            !places->EstPlaceDemiJourneeLibre(q))
             break;
         R.PlaceFin = uint32_t(int64_t(R.PlaceFin) + (places->EstPlaceAnneeApresMidi(q) ? apresMidi : matin));
     }
@@ -559,13 +578,15 @@ void TServiceAbsenceEleve::Supprimer(uint32_t N) {
                                    cIIDServiceElementDossier);
         SupprimerSuivisDeLElement(*this, b, GAR_Absence, N);
         NotifierRepas(N, false);
-        RefuserSiRowsDuFournisseur(b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Absence),
-                                   cIIDServiceConvocationVieScolaireEvenement);
+        RefuserSiRowsDuFournisseur(
+            b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Absence),
+            cIIDServiceConvocationVieScolaireEvenement);
         b->XiAbsenceEleve()->Supprimer(N);
     });
 }
 
 ComPtr<IResultat> TServiceAbsenceEleve::SupprimerTableau(std::span<const uint32_t> N,
                                                          TypeOptionOperationTableau AOption) {
-    return Tableau(N, AOption, [&](uint32_t n) { Supprimer(n); }, true);
+    return Tableau(
+        N, AOption, [&](uint32_t n) { Supprimer(n); }, true);
 }

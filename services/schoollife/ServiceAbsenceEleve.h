@@ -19,13 +19,14 @@ public:
     void DeclarerProxies() override;
 
     void Creer(TypeAbsenceEleve& AAbsenceEleve, bool AAffecterStatutMotif, uint32_t& ANumeroCree) override;
-    void GererSaisiePourLesEleves(std::span<const uint32_t> ATableauEleves, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                  uint32_t ANumeroMotif, bool AImposerAbsenceOuverte, bool AFermerAbsenceOuverte,
-                                  uint32_t ANumeroProfesseur) override;
+    void GererSaisiePourLesEleves(std::span<const uint32_t> ATableauEleves, uint32_t APlaceDebut,
+                                  uint32_t APlaceFin, uint32_t ANumeroMotif, bool AImposerAbsenceOuverte,
+                                  bool AFermerAbsenceOuverte, uint32_t ANumeroProfesseur) override;
     void Modifier(uint32_t ANumeroAbsenceEleve, TypeAbsenceEleve& AAbsenceEleve) override;
     void ModifierPlaceFin(uint32_t ANumeroAbsenceEleve, uint32_t APlaceFin) override;
     void ModifierPlaceDebut(uint32_t ANumeroAbsenceEleve, uint32_t APlaceDebut) override;
-    void ModifierMotifAbsence(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroMotif, bool AAvecRegroupement) override;
+    void ModifierMotifAbsence(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroMotif,
+                              bool AAvecRegroupement) override;
     ComPtr<IResultat> ModifierMotifTableau(std::span<const uint32_t> ATableauAbsences, uint32_t ANumeroMotif,
                                            TypeOptionOperationTableau AOption) override;
     void ModifierDJBulletin(uint32_t ANumeroAbsenceEleve, uint32_t ADJBulletin) override;
@@ -38,35 +39,42 @@ public:
     ComPtr<IResultat> ModifierReglementTableau(std::span<const uint32_t> ATableauAbsences, bool AReglee,
                                                TypeOptionOperationTableau AOption) override;
     void ModifierVuVieScolaire(uint32_t ANumeroAbsenceEleve, bool AVuVieScolaire) override;
-    ComPtr<IResultat> ModifierVuVieScolaireTableau(std::span<const uint32_t> ATableauAbsences, bool AVuVieScolaire,
+    ComPtr<IResultat> ModifierVuVieScolaireTableau(std::span<const uint32_t> ATableauAbsences,
+                                                   bool AVuVieScolaire,
                                                    TypeOptionOperationTableau AOption) override;
     void ModifierLettreType(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreType) override;
-    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauAbsences, uint32_t ANumeroLettreType,
+    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauAbsences,
+                                                uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
-    void ModifierLettreTypeEntreprise(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreTypeEntreprise) override;
+    void ModifierLettreTypeEntreprise(uint32_t ANumeroAbsenceEleve,
+                                      uint32_t ANumeroLettreTypeEntreprise) override;
     ComPtr<IResultat> ModifierLettreTypeEntrepriseTableau(std::span<const uint32_t> ATableauAbsences,
                                                           uint32_t ANumeroLettreTypeEntreprise,
                                                           TypeOptionOperationTableau AOption) override;
     void ModifierProfesseur(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroProfesseur) override;
     void ModifierSMSType(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauAbsences, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauAbsences,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void ModifierDateEcheance(uint32_t ANumeroAbsenceEleve, const TDateTime& ADateEcheance) override;
-    ComPtr<IResultat> ModifierDateEcheanceTableau(std::span<const uint32_t> ATableauAbsences, const TDateTime& ADateEcheance,
+    ComPtr<IResultat> ModifierDateEcheanceTableau(std::span<const uint32_t> ATableauAbsences,
+                                                  const TDateTime& ADateEcheance,
                                                   TypeOptionOperationTableau AOption) override;
     void ModifierEnvoyerLettre(uint32_t ANumeroAbsenceEleve, bool AEnvoyerLettre) override;
-    ComPtr<IResultat> ModifierEnvoyerLettreTableau(std::span<const uint32_t> ATableauAbsences, bool AEnvoyerLettre,
+    ComPtr<IResultat> ModifierEnvoyerLettreTableau(std::span<const uint32_t> ATableauAbsences,
+                                                   bool AEnvoyerLettre,
                                                    TypeOptionOperationTableau AOption) override;
     void ModifierEnvoyerSMS(uint32_t ANumeroAbsenceEleve, bool AEnvoyerSMS) override;
     ComPtr<IResultat> ModifierEnvoyerSMSTableau(std::span<const uint32_t> ATableauAbsences, bool AEnvoyerSMS,
                                                 TypeOptionOperationTableau AOption) override;
-    void ModifierPourPublipostage(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreType, const TDateTime& ADateEcheance,
-                                  bool AEnvoyerLettre) override;
+    void ModifierPourPublipostage(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreType,
+                                  const TDateTime& ADateEcheance, bool AEnvoyerLettre) override;
     void ModifierJustification(uint32_t ANumeroAbsenceEleve, const String& AJustification) override;
     // APlace 0: at the absence's effective end (for an open one, the last worked place before now).
     void Fermer(uint32_t ANumeroAbsenceEleve, uint32_t APlace) override;
     void Ouvrir(uint32_t ANumeroAbsenceEleve) override;
-    ComPtr<IResultat> AffecterDJBulletinAbsenceTableau(std::span<const uint32_t> ATableauAbsences, bool ADJBruteSelect,
+    ComPtr<IResultat> AffecterDJBulletinAbsenceTableau(std::span<const uint32_t> ATableauAbsences,
+                                                       bool ADJBruteSelect,
                                                        TypeOptionOperationTableau AOption) override;
     void ConvertirSuivantJoursOuvresEtFeries(bool AActualiserDJBulletin) override;
     ComPtr<IResultat> RegrouperContinues(uint32_t ANumeroEleve) override;

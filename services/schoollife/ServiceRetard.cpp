@@ -45,9 +45,12 @@ void TServiceRetard::ModifierRetard(uint32_t ANumero, F&& AChangement) {
     ModifierLigneVieScolaire<TypeRetard>(Base()->XiRetard(), ANumero, std::forward<F>(AChangement));
 }
 
-ComPtr<IResultat> TServiceRetard::Tableau(std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                          const std::function<void(uint32_t)>& AOperation, bool ASuppression) {
-    return ExecuterTableauDeLiens(*this, Base()->XiRetard(), ASuppression, ANumeros, AOption, true, AOperation);
+ComPtr<IResultat> TServiceRetard::Tableau(std::span<const uint32_t> ANumeros,
+                                          TypeOptionOperationTableau AOption,
+                                          const std::function<void(uint32_t)>& AOperation,
+                                          bool ASuppression) {
+    return ExecuterTableauDeLiens(*this, Base()->XiRetard(), ASuppression, ANumeros, AOption, true,
+                                  AOperation);
 }
 
 uint32_t TServiceRetard::LettreTypeDuMotif(uint32_t ANumeroMotif) {
@@ -57,8 +60,8 @@ uint32_t TServiceRetard::LettreTypeDuMotif(uint32_t ANumeroMotif) {
         b->XiMotifRetard()->LireArticle(ANumeroMotif, m);
         return m.NumeroLettreType;
     }
-    return NumeroModeleDIdent(b->XiLettreType(),
-                              b->ParametresAbsenceEleve()->ModelesMotifInconnu().LettreTypeRetardDeMotifInconnu);
+    return NumeroModeleDIdent(
+        b->XiLettreType(), b->ParametresAbsenceEleve()->ModelesMotifInconnu().LettreTypeRetardDeMotifInconnu);
 }
 
 // Creation --------------------------------------------------------------------------------------
@@ -92,7 +95,8 @@ void TServiceRetard::Creer(uint32_t ANumeroEleve, uint32_t APlace, uint32_t ANum
                 r.NumeroSMSType = m.NumeroSMSType;
             } else {
                 r.NumeroSMSType = NumeroModeleDIdent(
-                    b->XiSMSType(), b->ParametresAbsenceEleve()->ModelesMotifInconnu().SMSTypeRetardDeMotifInconnu);
+                    b->XiSMSType(),
+                    b->ParametresAbsenceEleve()->ModelesMotifInconnu().SMSTypeRetardDeMotifInconnu);
             }
         }
         r.DateEcheance = r.NumeroLettreType != 0 ? 1.0 : 0.0;
@@ -126,8 +130,9 @@ void TServiceRetard::GererPourLesEleves(std::span<const uint32_t> ATableauEleves
             return;
         }
         uint32_t motif = 0, duree = 0;
-        if (t->MotifCommunDesRetards(eleves, APlace, motif) && t->DureeCommuneDesRetards(eleves, APlace, duree) &&
-            existants.size() == eleves.size() && motif == ANumeroMotif && duree == ADuree) {
+        if (t->MotifCommunDesRetards(eleves, APlace, motif) &&
+            t->DureeCommuneDesRetards(eleves, APlace, duree) && existants.size() == eleves.size() &&
+            motif == ANumeroMotif && duree == ADuree) {
             std::sort(existants.begin(), existants.end());
             SupprimerTableau(existants, OOT_AnnulerSiErreur);
             return;
@@ -190,7 +195,8 @@ void TServiceRetard::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) 
     Base()->XiLettreType()->VerifierArticle(ANumeroLettreType, true);
     ModifierRetard(N, [&](TypeRetard& r) { r.NumeroLettreType = ANumeroLettreType; });
 }
-ComPtr<IResultat> TServiceRetard::ModifierLettreTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroLettreType,
+ComPtr<IResultat> TServiceRetard::ModifierLettreTypeTableau(std::span<const uint32_t> N,
+                                                            uint32_t ANumeroLettreType,
                                                             TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierLettreType(n, ANumeroLettreType); });
 }
@@ -201,7 +207,8 @@ void TServiceRetard::ModifierLettreTypeEntreprise(uint32_t N, uint32_t ANumeroLe
 ComPtr<IResultat> TServiceRetard::ModifierLettreTypeEntrepriseTableau(std::span<const uint32_t> N,
                                                                       uint32_t ANumeroLettreTypeEntreprise,
                                                                       TypeOptionOperationTableau AOption) {
-    return Tableau(N, AOption, [&](uint32_t n) { ModifierLettreTypeEntreprise(n, ANumeroLettreTypeEntreprise); });
+    return Tableau(N, AOption,
+                   [&](uint32_t n) { ModifierLettreTypeEntreprise(n, ANumeroLettreTypeEntreprise); });
 }
 void TServiceRetard::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
     Base()->XiSMSType()->VerifierArticle(ANumeroSMSType, true);
@@ -221,19 +228,21 @@ ComPtr<IResultat> TServiceRetard::ModifierEnvoyerSMSTableau(std::span<const uint
 void TServiceRetard::ModifierDateEcheance(uint32_t N, const TDateTime& ADateEcheance) {
     ModifierRetard(N, [&](TypeRetard& r) { r.DateEcheance = ADateEcheance; });
 }
-ComPtr<IResultat> TServiceRetard::ModifierDateEcheanceTableau(std::span<const uint32_t> N, const TDateTime& ADateEcheance,
+ComPtr<IResultat> TServiceRetard::ModifierDateEcheanceTableau(std::span<const uint32_t> N,
+                                                              const TDateTime& ADateEcheance,
                                                               TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierDateEcheance(n, ADateEcheance); });
 }
 void TServiceRetard::ModifierEnvoyerLettre(uint32_t N, bool AEnvoyerLettre) {
     ModifierRetard(N, [&](TypeRetard& r) { r.EnvoyerLettre = AEnvoyerLettre; });
 }
-ComPtr<IResultat> TServiceRetard::ModifierEnvoyerLettreTableau(std::span<const uint32_t> N, bool AEnvoyerLettre,
+ComPtr<IResultat> TServiceRetard::ModifierEnvoyerLettreTableau(std::span<const uint32_t> N,
+                                                               bool AEnvoyerLettre,
                                                                TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierEnvoyerLettre(n, AEnvoyerLettre); });
 }
-void TServiceRetard::ModifierPourPublipostage(uint32_t N, uint32_t ANumeroLettreType, const TDateTime& ADateEcheance,
-                                              bool AEnvoyerLettre) {
+void TServiceRetard::ModifierPourPublipostage(uint32_t N, uint32_t ANumeroLettreType,
+                                              const TDateTime& ADateEcheance, bool AEnvoyerLettre) {
     Base()->XiLettreType()->VerifierArticle(ANumeroLettreType, true);
     ModifierRetard(N, [&](TypeRetard& r) {
         r.NumeroLettreType = ANumeroLettreType;
@@ -245,7 +254,8 @@ void TServiceRetard::ModifierPunition(uint32_t N, uint32_t ANumeroPunition) {
     VerifierModificationAutorisee(Base()->XiRetard(), N);
     ModifierRetard(N, [&](TypeRetard& r) { r.NumeroPunition = ANumeroPunition; });
 }
-ComPtr<IResultat> TServiceRetard::ModifierTableauPunitions(std::span<const uint32_t> N, uint32_t ANumeroPunition,
+ComPtr<IResultat> TServiceRetard::ModifierTableauPunitions(std::span<const uint32_t> N,
+                                                           uint32_t ANumeroPunition,
                                                            TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierPunition(n, ANumeroPunition); });
 }
@@ -264,7 +274,8 @@ void TServiceRetard::ConvertirSuivantJoursOuvresEtFeries() {
     for (uint32_t n : numeros) {
         TypeRetard r;
         if (!t->TryLireArticle(n, r)) continue;
-        if (r.Place >= uint32_t(INT32_MAX) || !b->RequetesPlaces()->EstPlaceOuvree(int32_t(r.Place), true)) Supprimer(n);
+        if (r.Place >= uint32_t(INT32_MAX) || !b->RequetesPlaces()->EstPlaceOuvree(int32_t(r.Place), true))
+            Supprimer(n);
     }
 }
 
@@ -275,12 +286,15 @@ void TServiceRetard::Supprimer(uint32_t N) {
         RefuserSiRowsDuFournisseur(b->XiElementDossier()->ElementsVersEnregistrement(GE_Retard, N),
                                    cIIDServiceElementDossier);
         SupprimerSuivisDeLElement(*this, b, GAR_Retard, N);
-        RefuserSiRowsDuFournisseur(b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Retard),
-                                   cIIDServiceConvocationVieScolaireEvenement);
+        RefuserSiRowsDuFournisseur(
+            b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Retard),
+            cIIDServiceConvocationVieScolaireEvenement);
         b->XiRetard()->Supprimer(N);
     });
 }
 
-ComPtr<IResultat> TServiceRetard::SupprimerTableau(std::span<const uint32_t> N, TypeOptionOperationTableau AOption) {
-    return Tableau(N, AOption, [&](uint32_t n) { Supprimer(n); }, true);
+ComPtr<IResultat> TServiceRetard::SupprimerTableau(std::span<const uint32_t> N,
+                                                   TypeOptionOperationTableau AOption) {
+    return Tableau(
+        N, AOption, [&](uint32_t n) { Supprimer(n); }, true);
 }

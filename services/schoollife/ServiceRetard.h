@@ -29,28 +29,33 @@ public:
     ComPtr<IResultat> ModifierMotifTableau(std::span<const uint32_t> ATableauRetards, uint32_t ANumeroMotif,
                                            TypeOptionOperationTableau AOption) override;
     void ModifierLettreType(uint32_t ANumeroRetard, uint32_t ANumeroLettreType) override;
-    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauRetards, uint32_t ANumeroLettreType,
+    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauRetards,
+                                                uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierLettreTypeEntreprise(uint32_t ANumeroRetard, uint32_t ANumeroLettreTypeEntreprise) override;
     ComPtr<IResultat> ModifierLettreTypeEntrepriseTableau(std::span<const uint32_t> ATableauRetards,
                                                           uint32_t ANumeroLettreTypeEntreprise,
                                                           TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroRetard, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauRetards, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauRetards,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void ModifierEnvoyerSMS(uint32_t ANumeroRetard, bool AEnvoyerSMS) override;
     ComPtr<IResultat> ModifierEnvoyerSMSTableau(std::span<const uint32_t> ATableauRetards, bool AEnvoyerSMS,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierDateEcheance(uint32_t ANumeroRetard, const TDateTime& ADateEcheance) override;
-    ComPtr<IResultat> ModifierDateEcheanceTableau(std::span<const uint32_t> ATableauRetards, const TDateTime& ADateEcheance,
+    ComPtr<IResultat> ModifierDateEcheanceTableau(std::span<const uint32_t> ATableauRetards,
+                                                  const TDateTime& ADateEcheance,
                                                   TypeOptionOperationTableau AOption) override;
     void ModifierEnvoyerLettre(uint32_t ANumeroRetard, bool AEnvoyerLettre) override;
-    ComPtr<IResultat> ModifierEnvoyerLettreTableau(std::span<const uint32_t> ATableauRetards, bool AEnvoyerLettre,
+    ComPtr<IResultat> ModifierEnvoyerLettreTableau(std::span<const uint32_t> ATableauRetards,
+                                                   bool AEnvoyerLettre,
                                                    TypeOptionOperationTableau AOption) override;
-    void ModifierPourPublipostage(uint32_t ANumeroRetard, uint32_t ANumeroLettreType, const TDateTime& ADateEcheance,
-                                  bool AEnvoyerLettre) override;
+    void ModifierPourPublipostage(uint32_t ANumeroRetard, uint32_t ANumeroLettreType,
+                                  const TDateTime& ADateEcheance, bool AEnvoyerLettre) override;
     void ModifierPunition(uint32_t ANumeroRetard, uint32_t ANumeroPunition) override;
-    ComPtr<IResultat> ModifierTableauPunitions(std::span<const uint32_t> ATableauRetards, uint32_t ANumeroPunition,
+    ComPtr<IResultat> ModifierTableauPunitions(std::span<const uint32_t> ATableauRetards,
+                                               uint32_t ANumeroPunition,
                                                TypeOptionOperationTableau AOption) override;
     void ModifierJustification(uint32_t ANumeroRetard, const String& AJustification) override;
     void ConvertirSuivantJoursOuvresEtFeries() override;

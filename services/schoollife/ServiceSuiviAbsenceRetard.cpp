@@ -39,7 +39,8 @@ void TServiceSuiviAbsenceRetard::DeclarerProxies() {
 }
 
 bool TServiceSuiviAbsenceRetard::SuiviAUnContenu(const TypeSuiviAbsenceRetard& S) {
-    return S.Envoi.NumeroMedia != 0 || S.Reponse.NumeroMedia != 0 || S.NumeroLettreType != 0 || S.NumeroSMSType != 0;
+    return S.Envoi.NumeroMedia != 0 || S.Reponse.NumeroMedia != 0 || S.NumeroLettreType != 0 ||
+           S.NumeroSMSType != 0;
 }
 
 template <class F>

@@ -25,7 +25,8 @@ public:
     void ModifierMediaDeReponse(uint32_t ANumeroSuiviAbsenceRetard, uint32_t ANumeroMedia) override;
     void ModifierPersonnelDeReponse(uint32_t ANumeroSuiviAbsenceRetard, uint32_t ANumeroPersonnel) override;
     void ModifierDateReponse(uint32_t ANumeroSuiviAbsenceRetard, const TDateTime& ADate) override;
-    void ModifierInterlocuteurReponse(uint32_t ANumeroSuiviAbsenceRetard, const String& AInterlocuteur) override;
+    void ModifierInterlocuteurReponse(uint32_t ANumeroSuiviAbsenceRetard,
+                                      const String& AInterlocuteur) override;
     void ModifierCommentaire(uint32_t ANumeroSuiviAbsenceRetard, const String& ACommentaire) override;
     void ModifierDeploiement(uint32_t ANumeroSuiviAbsenceRetard, bool ADeploye) override;
     void ModifierPublicationWeb(uint32_t ANumeroSuiviAbsenceRetard, bool APublicationWeb) override;
@@ -35,8 +36,10 @@ public:
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroSuiviAbsenceRetard, uint32_t ANumeroSMSType) override;
     ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSuivisAbsenceRetard,
-                                             uint32_t ANumeroSMSType, TypeOptionOperationTableau AOption) override;
-    ComPtr<IResultat> DupliquerFils(TypeGenreAbsenceRetard AGenreAbsenceRetard, uint32_t ANumeroOldNumeroElement,
+                                             uint32_t ANumeroSMSType,
+                                             TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat> DupliquerFils(TypeGenreAbsenceRetard AGenreAbsenceRetard,
+                                    uint32_t ANumeroOldNumeroElement,
                                     uint32_t ANumeroNewNumeroElement) override;
     void Supprimer(uint32_t ANumeroSuiviAbsenceRetard) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauSuivis,

@@ -19,9 +19,9 @@ namespace {
 
 // The reasons' own numbers and records, the templates they name.
 template <class I>
-std::vector<TServiceBrivel::TParametreArticle> ParametresMotifsVieScolaire(TBaseXiBrv* ABase, TXiClientServeur_* ATable,
-                                                                           const char16_t* ANumero,
-                                                                           const char16_t* ALigne) {
+std::vector<TServiceBrivel::TParametreArticle>
+ParametresMotifsVieScolaire(TBaseXiBrv* ABase, TXiClientServeur_* ATable, const char16_t* ANumero,
+                            const char16_t* ALigne) {
     return ParametresArticlesParNom(I::Declaration(),
                                     {{ANumero, ATable},
                                      {u"ATableauMotifs", ATable},
@@ -36,7 +36,8 @@ std::vector<uint32_t> AbsencesGEPDuMotifVieScolaire(TXiAbsenceFormatGEP* ATable,
     std::vector<uint32_t> resultat;
     for (uint32_t n : ATable->TousLesNumeros()) {
         TypeAbsenceFormatGEP a;
-        if (ATable->TryLireArticle(n, a) && a.Genre == T_Absence && a.NumeroMotif == AMotif) resultat.push_back(n);
+        if (ATable->TryLireArticle(n, a) && a.Genre == T_Absence && a.NumeroMotif == AMotif)
+            resultat.push_back(n);
     }
     return resultat;
 }
@@ -46,9 +47,10 @@ std::vector<uint32_t> AbsencesGEPDuMotifVieScolaire(TXiAbsenceFormatGEP* ATable,
 // Absence reasons -----------------------------------------------------------------------------------
 
 void TServiceMotifAbsenceEleve::DeclarerProxies() {
-    EnregistrerService(IServiceMotifAbsenceEleve::Declaration(), TypesDeClientVieScolaire,
-                       ParametresMotifsVieScolaire<IServiceMotifAbsenceEleve>(
-                           Base(), Base()->XiMotifAbsenceEleve(), u"ANumeroMotifAbsenceEleve", u"AMotifAbsenceEleve"));
+    EnregistrerService(
+        IServiceMotifAbsenceEleve::Declaration(), TypesDeClientVieScolaire,
+        ParametresMotifsVieScolaire<IServiceMotifAbsenceEleve>(
+            Base(), Base()->XiMotifAbsenceEleve(), u"ANumeroMotifAbsenceEleve", u"AMotifAbsenceEleve"));
 }
 
 void TServiceMotifAbsenceEleve::CreerSurModele(TypeMotifAbsenceEleve& AMotif, uint32_t& ANumeroCree) {
@@ -72,8 +74,9 @@ void TServiceMotifAbsenceEleve::Modifier(uint32_t N, TypeMotifAbsenceEleve& AMot
 
 void TServiceMotifAbsenceEleve::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
     Base()->XiLettreType()->VerifierArticle(ANumeroLettreType, true);
-    ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(Base()->XiMotifAbsenceEleve(), N,
-                                                    [&](TypeMotifAbsenceEleve& m) { m.NumeroLettreType = ANumeroLettreType; });
+    ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(
+        Base()->XiMotifAbsenceEleve(), N,
+        [&](TypeMotifAbsenceEleve& m) { m.NumeroLettreType = ANumeroLettreType; });
 }
 
 ComPtr<IResultat> TServiceMotifAbsenceEleve::ModifierLettreTypeTableau(std::span<const uint32_t> N,
@@ -86,8 +89,8 @@ ComPtr<IResultat> TServiceMotifAbsenceEleve::ModifierLettreTypeTableau(std::span
 void TServiceMotifAbsenceEleve::ModifierDispense(uint32_t N, bool ADispense) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
-        ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(b->XiMotifAbsenceEleve(), N,
-                                                        [&](TypeMotifAbsenceEleve& m) { m.Dispense = ADispense; });
+        ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(
+            b->XiMotifAbsenceEleve(), N, [&](TypeMotifAbsenceEleve& m) { m.Dispense = ADispense; });
         std::vector<uint32_t> absences = b->XiAbsenceEleve()->AbsencesDeMotif(N);
         if (absences.empty()) return;
         std::sort(absences.begin(), absences.end());
@@ -100,8 +103,9 @@ void TServiceMotifAbsenceEleve::ModifierDispense(uint32_t N, bool ADispense) {
 
 void TServiceMotifAbsenceEleve::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
     Base()->XiSMSType()->VerifierArticle(ANumeroSMSType, true);
-    ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(Base()->XiMotifAbsenceEleve(), N,
-                                                    [&](TypeMotifAbsenceEleve& m) { m.NumeroSMSType = ANumeroSMSType; });
+    ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(
+        Base()->XiMotifAbsenceEleve(), N,
+        [&](TypeMotifAbsenceEleve& m) { m.NumeroSMSType = ANumeroSMSType; });
 }
 
 ComPtr<IResultat> TServiceMotifAbsenceEleve::ModifierSMSTypeTableau(std::span<const uint32_t> N,
@@ -128,7 +132,8 @@ void TServiceMotifAbsenceEleve::Supprimer(uint32_t N) {
         }
         RefuserSiRowsDuFournisseur(AbsencesGEPDuMotifVieScolaire(b->XiAbsenceFormatGEP(), N),
                                    cIIDServiceAbsenceFormatGEP);
-        RefuserSiRowsDuFournisseur(b->XiAbsenceInternat()->AbsencesInternatDeMotif(N), cIIDServiceAbsenceInternat);
+        RefuserSiRowsDuFournisseur(b->XiAbsenceInternat()->AbsencesInternatDeMotif(N),
+                                   cIIDServiceAbsenceInternat);
         b->XiMotifAbsenceEleve()->Supprimer(N);
     });
 }
@@ -137,8 +142,8 @@ void TServiceMotifAbsenceEleve::Supprimer(uint32_t N) {
 
 void TServiceMotifRetard::DeclarerProxies() {
     EnregistrerService(IServiceMotifRetard::Declaration(), TypesDeClientVieScolaire,
-                       ParametresMotifsVieScolaire<IServiceMotifRetard>(Base(), Base()->XiMotifRetard(),
-                                                                        u"ANumeroMotifRetard", u"AMotifRetard"));
+                       ParametresMotifsVieScolaire<IServiceMotifRetard>(
+                           Base(), Base()->XiMotifRetard(), u"ANumeroMotifRetard", u"AMotifRetard"));
 }
 
 void TServiceMotifRetard::CreerSurModele(TypeMotifRetard& AMotif, uint32_t& ANumeroCree) {
@@ -162,8 +167,8 @@ void TServiceMotifRetard::Modifier(uint32_t N, TypeMotifRetard& AMotif) {
 
 void TServiceMotifRetard::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
     Base()->XiLettreType()->VerifierArticle(ANumeroLettreType, true);
-    ModifierLigneVieScolaire<TypeMotifRetard>(Base()->XiMotifRetard(), N,
-                                              [&](TypeMotifRetard& m) { m.NumeroLettreType = ANumeroLettreType; });
+    ModifierLigneVieScolaire<TypeMotifRetard>(
+        Base()->XiMotifRetard(), N, [&](TypeMotifRetard& m) { m.NumeroLettreType = ANumeroLettreType; });
 }
 
 ComPtr<IResultat> TServiceMotifRetard::ModifierLettreTypeTableau(std::span<const uint32_t> N,
@@ -179,7 +184,8 @@ void TServiceMotifRetard::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
                                               [&](TypeMotifRetard& m) { m.NumeroSMSType = ANumeroSMSType; });
 }
 
-ComPtr<IResultat> TServiceMotifRetard::ModifierSMSTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroSMSType,
+ComPtr<IResultat> TServiceMotifRetard::ModifierSMSTypeTableau(std::span<const uint32_t> N,
+                                                              uint32_t ANumeroSMSType,
                                                               TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiMotifRetard(), false, N, AOption, true,
                                   [&](uint32_t n) { ModifierSMSType(n, ANumeroSMSType); });

@@ -18,11 +18,13 @@ public:
     void Creer(const String& ALibelle, uint32_t& ANumeroCree) override;
     void Modifier(uint32_t ANumeroMotifAbsenceEleve, TypeMotifAbsenceEleve& AMotifAbsenceEleve) override;
     void ModifierLettreType(uint32_t ANumeroMotifAbsenceEleve, uint32_t ANumeroLettreType) override;
-    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauMotifs, uint32_t ANumeroLettreType,
+    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauMotifs,
+                                                uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierDispense(uint32_t ANumeroMotifAbsenceEleve, bool ADispense) override;
     void ModifierSMSType(uint32_t ANumeroMotifAbsenceEleve, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauMotifs, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauMotifs,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void Supprimer(uint32_t ANumeroMotifAbsenceEleve) override;
 };
@@ -38,10 +40,12 @@ public:
     void Creer(const String& ALibelle, uint32_t& ANumeroCree) override;
     void Modifier(uint32_t ANumeroMotifRetard, TypeMotifRetard& AMotifRetard) override;
     void ModifierLettreType(uint32_t ANumeroMotifRetard, uint32_t ANumeroLettreType) override;
-    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauMotifs, uint32_t ANumeroLettreType,
+    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauMotifs,
+                                                uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroMotifRetard, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauMotifs, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauMotifs,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void ModifierDispense(uint32_t ANumeroMotifRetard, bool ADispense) override;
     void Supprimer(uint32_t ANumeroMotifRetard) override;

@@ -45,13 +45,17 @@ TEST(MessageErreurSaisieGrilleAbsence, TextsByReasonCountAndKindOfEntry) {
         const char16_t* Attendu;
     };
     const Cas cas[] = {
-        {tESA_Absence, TR_Retard, 1, true, u"Un des élèves est absent à cette place. Le retard ne lui sera pas attribuée."},
-        {tESA_Absence, TR_Retard, 2, true, u"2 élèves sont absents à cette place. Le retard ne leur sera pas attribuée."},
+        {tESA_Absence, TR_Retard, 1, true,
+         u"Un des élèves est absent à cette place. Le retard ne lui sera pas attribuée."},
+        {tESA_Absence, TR_Retard, 2, true,
+         u"2 élèves sont absents à cette place. Le retard ne leur sera pas attribuée."},
         {tESA_Stage, TR_Absence, 1, false,
          u"L'élève est en stage dans cet intervalle. L'absence ne lui sera pas attribuée."},
-        {tESA_AbsOuverte, TR_Absence, 3, true, u"3 élèves ont une absence ouverte. L'absence ne leur sera pas attribuée."},
+        {tESA_AbsOuverte, TR_Absence, 3, true,
+         u"3 élèves ont une absence ouverte. L'absence ne leur sera pas attribuée."},
         {tESA_Exclusion, TR_Infirmerie, 1, false,
-         u"L'élève est exclu de l'établissement dans cet intervalle. Le passage à l'infirmerie ne lui sera pas "
+         u"L'élève est exclu de l'établissement dans cet intervalle. Le passage à l'infirmerie ne lui sera "
+         u"pas "
          u"attribuée."},
         {tESA_Retard, TR_Exclusion, 4, true,
          u"4 élèves ont déjà un retard dans cet intervalle. L'exclusion ne leur sera pas attribuée."},
@@ -60,8 +64,8 @@ TEST(MessageErreurSaisieGrilleAbsence, TextsByReasonCountAndKindOfEntry) {
     };
     for (const Cas& c : cas) {
         String texte;
-        TMessageErreurSaisieGrilleAbsence::MessageDErreurDeTypePourLaSaisie(c.Erreur, c.Saisie, texte, c.Nombre,
-                                                                            c.Plusieurs);
+        TMessageErreurSaisieGrilleAbsence::MessageDErreurDeTypePourLaSaisie(c.Erreur, c.Saisie, texte,
+                                                                            c.Nombre, c.Plusieurs);
         EXPECT_EQ(texte, c.Attendu);
     }
 }
@@ -91,7 +95,8 @@ TEST_F(SaisieGrilleAbsenceEleve, PupilsInAConflictingSituationAreRefused) {
     TUtilitaireBrvSaisieGrilleAbsenceEleve absences(B.Base(), eleves, TR_Absence, Pl(3, 1, 0), Pl(3, 1, 5));
     absences.Analyse();
     absences.ElevesATraiter(ok);
-    EXPECT_EQ(ok, (std::vector<uint32_t>{absent, libre})) << "an absence entry over an absence is the service's";
+    EXPECT_EQ(ok, (std::vector<uint32_t>{absent, libre}))
+        << "an absence entry over an absence is the service's";
     ASSERT_EQ(absences.ErreursParEleve().size(), 2u);
     EXPECT_EQ(absences.ErreursParEleve()[0].NumeroEleve, retard);
     EXPECT_EQ(absences.ErreursParEleve()[0].Erreurs, 1u << tESA_Retard);
@@ -154,7 +159,9 @@ TEST_F(SaisieGrilleAbsenceEleve, OpeningNeedsOnePupilOnePlaceBeforeNowAfterHisLa
     EXPECT_FALSE(plusieurs.OuvrirLAbsenceEstAutorise());
     String texte;
     plusieurs.MessageWarning(texte);
-    EXPECT_EQ(texte, u"L'opération que vous effectuez concerne plusieurs élèves.\r\nVoulez-vous valider l'opération ?");
+    EXPECT_EQ(
+        texte,
+        u"L'opération que vous effectuez concerne plusieurs élèves.\r\nVoulez-vous valider l'opération ?");
     plusieurs.MessageOuvrirAbsence(texte);
     EXPECT_TRUE(texte.empty());
 

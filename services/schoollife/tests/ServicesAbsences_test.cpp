@@ -2,15 +2,14 @@
 // changes, deletions and merges, counts and their recounts, the lateness entry's toggles.
 
 #include "queries/absences/RequetesAbsenceEleve.h"
+#include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_Media.h"
-#include "services/schoollife/tests/VieScolaireServicesEssai.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,24 +44,70 @@ TEST_F(ServicesAbsences, GridEntriesCutChangeDeleteAndCreateAroundTheSpan) {
         TAbsencesEssai Apres;
     };
     const Cas cas[] = {
-        {"exactly on it, same reason: removed", {{Pl(3, 1, 0), Pl(3, 1, 3), r}}, Pl(3, 1, 0), Pl(3, 1, 3), false, false, {}},
-        {"exactly on it, another reason: changed", {{Pl(3, 1, 0), Pl(3, 1, 3), r}}, Pl(3, 1, 0), Pl(3, 1, 3), true, false,
+        {"exactly on it, same reason: removed",
+         {{Pl(3, 1, 0), Pl(3, 1, 3), r}},
+         Pl(3, 1, 0),
+         Pl(3, 1, 3),
+         false,
+         false,
+         {}},
+        {"exactly on it, another reason: changed",
+         {{Pl(3, 1, 0), Pl(3, 1, 3), r}},
+         Pl(3, 1, 0),
+         Pl(3, 1, 3),
+         true,
+         false,
          {{Pl(3, 1, 0), Pl(3, 1, 3), s}}},
-        {"inside an open one, closing it", {{Pl(3, 0, 0), PlaceFinOuverte, r}}, Pl(3, 1, 0), Pl(3, 1, 3), true, true,
+        {"inside an open one, closing it",
+         {{Pl(3, 0, 0), PlaceFinOuverte, r}},
+         Pl(3, 1, 0),
+         Pl(3, 1, 3),
+         true,
+         true,
          {{Pl(3, 0, 0), Pl(3, 0, 9), r}, {Pl(3, 1, 0), Pl(3, 1, 3), s}}},
-        {"inside an open one, cutting it", {{Pl(3, 0, 0), PlaceFinOuverte, r}}, Pl(3, 1, 0), Pl(3, 1, 3), true, false,
+        {"inside an open one, cutting it",
+         {{Pl(3, 0, 0), PlaceFinOuverte, r}},
+         Pl(3, 1, 0),
+         Pl(3, 1, 3),
+         true,
+         false,
          {{Pl(3, 0, 0), Pl(3, 0, 9), r}, {Pl(3, 1, 0), Pl(3, 1, 3), s}, {Pl(3, 1, 4), PlaceFinOuverte, r}}},
         // The grid's free Wednesday afternoon is not worked: the remainder starts on Thursday.
-        {"inside an open one, before a free afternoon", {{Pl(3, 0, 0), PlaceFinOuverte, r}}, Pl(3, 2, 0), Pl(3, 2, 3),
-         true, false, {{Pl(3, 0, 0), Pl(3, 1, 9), r}, {Pl(3, 2, 0), Pl(3, 2, 3), s}, {Pl(3, 3, 0), PlaceFinOuverte, r}}},
-        {"covering one", {{Pl(3, 1, 2), Pl(3, 1, 3), r}}, Pl(3, 1, 0), Pl(3, 1, 5), true, false,
+        {"inside an open one, before a free afternoon",
+         {{Pl(3, 0, 0), PlaceFinOuverte, r}},
+         Pl(3, 2, 0),
+         Pl(3, 2, 3),
+         true,
+         false,
+         {{Pl(3, 0, 0), Pl(3, 1, 9), r}, {Pl(3, 2, 0), Pl(3, 2, 3), s}, {Pl(3, 3, 0), PlaceFinOuverte, r}}},
+        {"covering one",
+         {{Pl(3, 1, 2), Pl(3, 1, 3), r}},
+         Pl(3, 1, 0),
+         Pl(3, 1, 5),
+         true,
+         false,
          {{Pl(3, 1, 0), Pl(3, 1, 5), s}}},
-        {"inside a closed one, one place left after", {{Pl(3, 1, 0), Pl(3, 1, 5), r}}, Pl(3, 1, 2), Pl(3, 1, 4), true,
-         false, {{Pl(3, 1, 0), Pl(3, 1, 1), r}, {Pl(3, 1, 2), Pl(3, 1, 4), s}, {Pl(3, 1, 5), Pl(3, 1, 5), r}}},
-        {"Friday afternoon then Monday morning, same reason: merged", {{Pl(3, 4, 5), Pl(3, 4, 9), r}}, Pl(4, 0, 0),
-         Pl(4, 0, 3), false, false, {{Pl(3, 4, 5), Pl(4, 0, 3), r}}},
-        {"Friday afternoon then Monday morning, other reasons: apart", {{Pl(3, 4, 5), Pl(3, 4, 9), r}}, Pl(4, 0, 0),
-         Pl(4, 0, 3), true, false, {{Pl(3, 4, 5), Pl(3, 4, 9), r}, {Pl(4, 0, 0), Pl(4, 0, 3), s}}},
+        {"inside a closed one, one place left after",
+         {{Pl(3, 1, 0), Pl(3, 1, 5), r}},
+         Pl(3, 1, 2),
+         Pl(3, 1, 4),
+         true,
+         false,
+         {{Pl(3, 1, 0), Pl(3, 1, 1), r}, {Pl(3, 1, 2), Pl(3, 1, 4), s}, {Pl(3, 1, 5), Pl(3, 1, 5), r}}},
+        {"Friday afternoon then Monday morning, same reason: merged",
+         {{Pl(3, 4, 5), Pl(3, 4, 9), r}},
+         Pl(4, 0, 0),
+         Pl(4, 0, 3),
+         false,
+         false,
+         {{Pl(3, 4, 5), Pl(4, 0, 3), r}}},
+        {"Friday afternoon then Monday morning, other reasons: apart",
+         {{Pl(3, 4, 5), Pl(3, 4, 9), r}},
+         Pl(4, 0, 0),
+         Pl(4, 0, 3),
+         true,
+         false,
+         {{Pl(3, 4, 5), Pl(3, 4, 9), r}, {Pl(4, 0, 0), Pl(4, 0, 3), s}}},
         {"a free pupil", {}, Pl(3, 1, 0), Pl(3, 1, 3), true, false, {{Pl(3, 1, 0), Pl(3, 1, 3), s}}},
     };
     int i = 0;
@@ -276,7 +321,8 @@ TEST_F(ServicesAbsences, AnEntryOfOnePlaceIsLeftOpenWhenAskedAndAllowed) {
     const uint32_t eleve = B.NouvelEleve(u"A");
     const uint32_t un[] = {eleve};
     Absences->GererSaisiePourLesEleves(un, Pl(5, 1, 2), Pl(5, 1, 2), 0, true, false, 0);
-    EXPECT_EQ(B.Absences(eleve), (TAbsencesEssai{{Pl(5, 1, 2), Pl(5, 1, 2), 0}})) << "the settings do not allow it";
+    EXPECT_EQ(B.Absences(eleve), (TAbsencesEssai{{Pl(5, 1, 2), Pl(5, 1, 2), 0}}))
+        << "the settings do not allow it";
     TParametresAbsenceEleve::TValeurs v = B.Base()->ParametresAbsenceEleve()->Valeurs();
     v.SaisieAbsOuverteAutorisee = true;
     B.Base()->ParametresAbsenceEleve()->Charger(v);
@@ -300,8 +346,9 @@ TEST_F(ServicesAbsences, ProvidersNotServedRefuseWholeWhenTheyHaveSomethingToDo)
     e.GenreElement = GE_Absence;
     e.NumeroElement = absence;
     b->XiElementDossier()->CreerArticleSansControle(e);
-    EXPECT_NE(MessageDuRefusEssaiVieScolaire([&] { Absences->Supprimer(absence); }).find(u"Service non recensé"),
-              String::npos);
+    EXPECT_NE(
+        MessageDuRefusEssaiVieScolaire([&] { Absences->Supprimer(absence); }).find(u"Service non recensé"),
+        String::npos);
     EXPECT_TRUE(b->XiAbsenceEleve()->Existe(absence));
     // A pupil who takes his lunch at school: his planned meals are the meal service's.
     TypeRegimeEleve r{};
@@ -315,7 +362,8 @@ TEST_F(ServicesAbsences, ProvidersNotServedRefuseWholeWhenTheyHaveSomethingToDo)
     el.ScolariteActive.NumeroRegimeEleve = regime;
     b->XiEleve()->ModifierArticleSansControle(mange, el);
     const uint32_t deux[] = {eleve, mange};
-    const uint32_t avant = b->XiAbsenceEleve()->NombreArticles(), suivis = b->XiSuiviAbsenceRetard()->NombreArticles();
+    const uint32_t avant = b->XiAbsenceEleve()->NombreArticles(),
+                   suivis = b->XiSuiviAbsenceRetard()->NombreArticles();
     EXPECT_NE(MessageDuRefusEssaiVieScolaire([&] {
                   Absences->GererSaisiePourLesEleves(deux, Pl(3, 2, 0), Pl(3, 2, 3), 0, false, false, 0);
               }).find(u"Service non recensé"),

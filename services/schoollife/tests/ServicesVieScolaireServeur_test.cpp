@@ -6,9 +6,8 @@
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +21,8 @@ protected:
 TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplayed) {
     const uint32_t malade = B.MotifAbsence(u"Malade"), famille = B.MotifAbsence(u"Famille");
     const uint32_t bus = B.MotifRetard(u"Bus");
-    const uint32_t exacte = B.NouvelEleve(u"Exacte"), ouverte = B.NouvelEleve(u"Ouverte"), libre = B.NouvelEleve(u"Libre");
+    const uint32_t exacte = B.NouvelEleve(u"Exacte"), ouverte = B.NouvelEleve(u"Ouverte"),
+                   libre = B.NouvelEleve(u"Libre");
     const uint32_t debut = Pl(3, 1, 0), fin = Pl(3, 1, 3);
     B.Absence(exacte, debut, fin, malade);
     B.Absence(ouverte, Pl(3, 0, 0), PlaceFinOuverte, malade);
@@ -35,15 +35,17 @@ TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplaye
     const uintmax_t taille = TailleBase();
 
     const uint32_t eleves[] = {exacte, ouverte, libre};
-    Distant<IServiceAbsenceEleve>(auteur)->GererSaisiePourLesEleves(eleves, debut, fin, famille, false, false, 0);
+    Distant<IServiceAbsenceEleve>(auteur)->GererSaisiePourLesEleves(eleves, debut, fin, famille, false, false,
+                                                                    0);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues + 1);
     EXPECT_GT(TailleBase(), taille) << "journaled";
     using T = std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>;
     EXPECT_EQ(B.Absences(exacte), (T{{debut, fin, famille}})) << "its reason changed";
-    EXPECT_EQ(B.Absences(ouverte),
-              (T{{Pl(3, 0, 0), Pl(3, 0, 9), malade}, {debut, fin, famille}, {Pl(3, 1, 4), PlaceFinOuverte, malade}}))
+    EXPECT_EQ(B.Absences(ouverte), (T{{Pl(3, 0, 0), Pl(3, 0, 9), malade},
+                                      {debut, fin, famille},
+                                      {Pl(3, 1, 4), PlaceFinOuverte, malade}}))
         << "cut around the entry, its open remainder kept";
     EXPECT_EQ(B.Absences(libre), (T{{debut, fin, famille}}));
     TXiAbsenceEleve* absences = B.Base()->XiAbsenceEleve();
@@ -52,7 +54,8 @@ TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplaye
     EXPECT_EQ(B.LigneAbsence(nouvelle).DemiJourneesBulletin, 100) << "the morning, counted";
     EXPECT_EQ(B.SuivisDe(absences->AbsencesDEleve(ouverte).back(), GAR_Absence), 1u) << "the remainder's";
 
-    Distant<IServiceRetard>(auteur)->GererPourLesEleves(std::span<const uint32_t>(&libre, 1), Pl(3, 2, 0), bus, 10, 0);
+    Distant<IServiceRetard>(auteur)->GererPourLesEleves(std::span<const uint32_t>(&libre, 1), Pl(3, 2, 0),
+                                                        bus, 10, 0);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit";
     const uint32_t retard = B.Base()->XiRetard()->RetardDEleveALaPlace(libre, Pl(3, 2, 0));
     ASSERT_NE(retard, 0u);
@@ -62,7 +65,8 @@ TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplaye
     Distant<IServiceMotifAbsenceEleve>(auteur)->ModifierDispense(malade, true);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; })) << "one commit";
     for (uint32_t n : absences->AbsencesDeMotif(malade)) EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin, 0);
-    const uint32_t suivi = B.Base()->XiSuiviAbsenceRetard()->SuivisDEnregistrement(nouvelle, GAR_Absence).front();
+    const uint32_t suivi =
+        B.Base()->XiSuiviAbsenceRetard()->SuivisDEnregistrement(nouvelle, GAR_Absence).front();
     Distant<IServiceSuiviAbsenceRetard>(auteur)->ModifierCommentaire(suivi, u"Appel à la famille");
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; })) << "one commit";
     uint32_t motifRetard = 0;
@@ -75,14 +79,17 @@ TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplaye
     TBaseXiBrv* r = relue->BaseXi.get();
     EXPECT_EQ(r->XiAbsenceEleve()->NombreArticles(), absences->NombreArticles());
     EXPECT_EQ(r->XiRetard()->NombreArticles(), B.Base()->XiRetard()->NombreArticles());
-    EXPECT_EQ(r->XiSuiviAbsenceRetard()->NombreArticles(), B.Base()->XiSuiviAbsenceRetard()->NombreArticles());
+    EXPECT_EQ(r->XiSuiviAbsenceRetard()->NombreArticles(),
+              B.Base()->XiSuiviAbsenceRetard()->NombreArticles());
     const uint32_t eleveRelu = r->XiEleve()->NumeroDeIdent(B.Base()->XiEleve()->IdentDeNumero(ouverte));
     const std::vector<uint32_t> relues = r->XiAbsenceEleve()->AbsencesDEleve(eleveRelu);
     ASSERT_EQ(relues.size(), 3u);
     EXPECT_EQ(r->XiAbsenceEleve()->GetArticleExistant(relues.back())->Contenu().PlaceFin, PlaceFinOuverte);
-    const uint32_t suiviRelu = r->XiSuiviAbsenceRetard()->NumeroDeIdent(B.Base()->XiSuiviAbsenceRetard()->IdentDeNumero(suivi));
+    const uint32_t suiviRelu =
+        r->XiSuiviAbsenceRetard()->NumeroDeIdent(B.Base()->XiSuiviAbsenceRetard()->IdentDeNumero(suivi));
     ASSERT_NE(suiviRelu, 0u);
-    EXPECT_EQ(r->XiSuiviAbsenceRetard()->GetArticleExistant(suiviRelu)->Contenu().Commentaire, u"Appel à la famille");
+    EXPECT_EQ(r->XiSuiviAbsenceRetard()->GetArticleExistant(suiviRelu)->Contenu().Commentaire,
+              u"Appel à la famille");
     EXPECT_EQ(r->XiMotifRetard()->NombreArticles(), B.Base()->XiMotifRetard()->NombreArticles());
 }
 
@@ -108,7 +115,8 @@ TEST_F(ServicesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {
     essaitcp::Traiter(50);
     const size_t avant = Notifications(autre);
     Distant<IServiceAbsenceEleve>(autre)->Supprimer(supprimee);
-    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(auteur) >= 1 && !B.Base()->XiAbsenceEleve()->Existe(supprimee); }));
+    ASSERT_TRUE(essaitcp::Attendre(
+        [&] { return Notifications(auteur) >= 1 && !B.Base()->XiAbsenceEleve()->Existe(supprimee); }));
     essaitcp::Traiter(50);
     const size_t vues = Notifications(autre);
     EXPECT_GE(vues, avant);
@@ -124,9 +132,8 @@ TEST_F(ServicesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {
     const Cas cas[] = {
         {"a consulting user's grid entry",
          [&] {
-             Distant<IServiceAbsenceEleve>(lecteur)->GererSaisiePourLesEleves(std::span<const uint32_t>(&eleve, 1),
-                                                                             Pl(3, 2, 0), Pl(3, 2, 1), 0, false,
-                                                                             false, 0);
+             Distant<IServiceAbsenceEleve>(lecteur)->GererSaisiePourLesEleves(
+                 std::span<const uint32_t>(&eleve, 1), Pl(3, 2, 0), Pl(3, 2, 1), 0, false, false, 0);
          }},
         {"a consulting user's lateness",
          [&] {
@@ -136,8 +143,8 @@ TEST_F(ServicesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"an unknown pupil",
          [&] {
              const uint32_t inconnu = 999999;
-             brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&inconnu, 1), Pl(3, 2, 0), Pl(3, 2, 1), 0,
-                                            false, false, 0);
+             brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&inconnu, 1), Pl(3, 2, 0), Pl(3, 2, 1),
+                                            0, false, false, 0);
          }},
         {"a teacher's ident for a pupil",
          [&] {
@@ -148,11 +155,14 @@ TEST_F(ServicesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"an absence another client just deleted", [&] { brut->ModifierReglement(identSupprimee, true); }},
         {"an unknown reason in a grid entry",
          [&] {
-             brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&identEleve, 1), Pl(3, 2, 0), Pl(3, 2, 1),
-                                            999999, false, false, 0);
+             brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&identEleve, 1), Pl(3, 2, 0),
+                                            Pl(3, 2, 1), 999999, false, false, 0);
          }},
         {"a follow-up copy of a genre beyond its range",
-         [&] { Distant<IServiceSuiviAbsenceRetard>(auteur, true)->DupliquerFils(TypeGenreAbsenceRetard(9), 1, 2); }},
+         [&] {
+             Distant<IServiceSuiviAbsenceRetard>(auteur, true)
+                 ->DupliquerFils(TypeGenreAbsenceRetard(9), 1, 2);
+         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);

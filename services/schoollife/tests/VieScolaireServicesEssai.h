@@ -9,8 +9,8 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
-#include "queries/calendrier/RequetesDomaines.h"
 #include "declarations/pupils/ServiceEleve.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/schoollife/ServiceAbsenceEleve.h"
 #include "services/schoollife/ServiceRetard.h"
@@ -45,7 +45,8 @@ struct TBaseVieScolaireEssai : TBasePersonnesEssai {
             l->SetHeureLibelleHoraire(H_Debut, s, EncodeTime(8 + int32_t(s), 0, 0, 0));
             l->SetHeureLibelleHoraire(H_Fin, s, EncodeTime(8 + int32_t(s), 55, 0, 0));
         }
-        Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+        Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3),
+                                                             EncodeDate(2025, 9, 1));
         Base()->RequetesDomaines()->InvaliderDomaineAnnee();
         TServiceInvocable::Creer<TServiceAbsenceEleve>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceMotifAbsenceEleve>(Liste.get(), Base());

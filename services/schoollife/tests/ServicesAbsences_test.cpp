@@ -5,7 +5,9 @@
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
+#include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_Media.h"
+#include "tables/schoollife/TableBrv_SMSType.h"
 
 #include <algorithm>
 #include <functional>
@@ -371,6 +373,54 @@ TEST_F(ServicesAbsences, ProvidersNotServedRefuseWholeWhenTheyHaveSomethingToDo)
     EXPECT_EQ(b->XiAbsenceEleve()->NombreArticles(), avant) << "the first pupil's absence rolled back too";
     EXPECT_EQ(b->XiSuiviAbsenceRetard()->NombreArticles(), suivis);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+TEST_F(ServicesAbsences, WithoutAReasonTheSettingsTemplatesAreTaken) {
+    TBaseXiBrv* b = B.Base();
+    TypeLettreTypeCP l{};
+    b->XiLettreType()->RemplirArticleDefaut(l);
+    l.Libelle = u"Absence sans motif";
+    l.Ident = b->XiLettreType()->ProchainIdent();
+    const uint32_t lettre = b->XiLettreType()->CreerArticleSansControle(l);
+    TypeSMSTypeCP m{};
+    b->XiSMSType()->RemplirArticleDefaut(m);
+    m.Libelle = u"Absence";
+    m.Ident = b->XiSMSType()->ProchainIdent();
+    const uint32_t sms = b->XiSMSType()->CreerArticleSansControle(m);
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    struct Cas {
+        const char* Libelle;
+        uint32_t IdentLettre;
+        uint32_t Lettre;
+        double Echeance;
+    } cas[] = {
+        {"a template the settings name", l.Ident, lettre, 1.0},
+        {"an ident no template holds", 999999, 0, 0.0},
+        {"none", 0, 0, 0.0},
+    };
+    uint32_t jour = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        TParametresAbsenceEleve::TValeurs v = b->ParametresAbsenceEleve()->Valeurs();
+        v.ModelesMotifInconnu.LettreTypeAbsenceDeMotifInconnu = c.IdentLettre;
+        v.ModelesMotifInconnu.LettreTypeRetardDeMotifInconnu = c.IdentLettre;
+        v.ModelesMotifInconnu.SMSTypeAbsenceDeMotifInconnu = m.Ident;
+        b->ParametresAbsenceEleve()->Charger(v);
+        TypeAbsenceEleve a{};
+        b->XiAbsenceEleve()->RemplirArticleDefaut(a);
+        a.NumeroEleve = eleve;
+        a.PlaceDebut = a.PlaceFin = Pl(3, jour, 0);
+        uint32_t n = 0;
+        Absences->Creer(a, false, n);
+        EXPECT_EQ(B.LigneAbsence(n).NumeroLettreType, c.Lettre);
+        EXPECT_EQ(double(B.LigneAbsence(n).DateEcheance), c.Echeance);
+        EXPECT_EQ(B.LigneAbsence(n).NumeroSMSType, 0u) << "no guardian can be sent an SMS";
+        uint32_t r = 0;
+        Retards->Creer(eleve, Pl(4, jour, 0), 0, 5, 0, r);
+        EXPECT_EQ(b->XiRetard()->GetArticleExistant(r)->Contenu().NumeroLettreType, c.Lettre);
+        ++jour;
+    }
+    EXPECT_NE(sms, 0u);
 }
 
 } // namespace

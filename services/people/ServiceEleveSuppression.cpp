@@ -94,7 +94,6 @@ constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872
 constexpr TGUID IIDObservationProfesseurEleve = TGUID::Parse("{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
 constexpr TGUID IIDOrientationEleve = TGUID::Parse("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}");
 constexpr TGUID IIDPassageInfirmerie = TGUID::Parse("{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}");
-constexpr TGUID IIDRetard = TGUID::Parse("{9567871C-CF6F-4690-9CA6-927A8529019C}");
 constexpr TGUID IIDSanction = TGUID::Parse("{7B2CB31D-45C6-4BF5-815E-7D1A0A11C4E2}");
 constexpr TGUID IIDStage = TGUID::Parse("{4BC54337-7396-4C0E-A214-8122248214E7}");
 constexpr TGUID IIDInternetRelationActualitePublic = TGUID::Parse("{DAFDF9D5-700A-4EBE-90BE-936260E3E400}");
@@ -185,7 +184,7 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     AucunDependantNonServi(ANumeroEleve, b->XiPassageInfirmerie(), IIDPassageInfirmerie);
     // ab
     SupprimerParTableau<IServicePunition>(ANumeroEleve, b->XiPunition());
-    AucunDependantNonServi(ANumeroEleve, b->XiRetard(), IIDRetard);
+    SupprimerParTableau<IServiceRetard>(ANumeroEleve, b->XiRetard());
     AucunDependantNonServi(ANumeroEleve, b->XiSanction(), IIDSanction);
     AucunDependantNonServi(ANumeroEleve, b->XiStage(), IIDStage);
     // ac, ad

@@ -176,4 +176,31 @@ TEST_F(ServicesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+TEST_F(ServicesVieScolaireServeur, APupilsDeletionTakesItsAbsencesLatenessAndFollowUpsInOneCommit) {
+    const uint32_t eleve = B.NouvelEleve(u"Parti"), reste = B.NouvelEleve(u"Reste");
+    const uint32_t eleves[] = {eleve, reste};
+    B.Service<IServiceAbsenceEleve>()->GererSaisiePourLesEleves(eleves, Pl(3, 1, 0), Pl(3, 1, 3), 0, false,
+                                                                false, 0);
+    uint32_t retard = 0;
+    B.Service<IServiceRetard>()->Creer(eleve, Pl(3, 2, 0), 0, 5, 0, retard);
+    const uint32_t absence = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve).front();
+    ASSERT_EQ(B.SuivisDe(absence, GAR_Absence), 1u);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceEleve>(auteur)->Supprimer(eleve, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiEleve()->Existe(eleve));
+    EXPECT_FALSE(B.Base()->XiAbsenceEleve()->Existe(absence));
+    EXPECT_FALSE(B.Base()->XiRetard()->Existe(retard));
+    EXPECT_EQ(B.SuivisDe(absence, GAR_Absence), 0u);
+    EXPECT_EQ(B.SuivisDe(retard, GAR_Retard), 0u);
+    EXPECT_EQ(B.Absences(reste).size(), 1u) << "the other pupil keeps his";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 } // namespace

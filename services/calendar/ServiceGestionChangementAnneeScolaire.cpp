@@ -244,7 +244,11 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
     }
     SansProprietaireChangementAnnee(Base()->XiAbsenceInternat(), u"IServiceAbsenceInternat.SupprimerTableau");
     SansProprietaireChangementAnnee(Base()->XiAbsenceRepas(), u"IServiceAbsenceRepas.Supprimer");
-    SansProprietaireChangementAnnee(Base()->XiRetard(), u"IServiceRetard.SupprimerTableau");
+    if (!VideChangementAnnee(Base()->XiRetard())) {
+        ComPtr<IServiceRetard> s;
+        GetServiceRetard(liste, s);
+        s->SupprimerTableau(Base()->XiRetard()->TousLesNumeros(), OOT_AnnulerSiErreur);
+    }
     SansProprietaireChangementAnnee(Base()->XiDispense(), u"IServiceDispense.SupprimerTableau");
     SansProprietaireChangementAnnee(Base()->XiPassageInfirmerie(), u"IServicePassageInfirmerie.SupprimerTableau");
     if (!VideChangementAnnee(Base()->XiPunition())) {

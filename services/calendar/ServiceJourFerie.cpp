@@ -202,7 +202,9 @@ TServiceJourFerie::TBilanChangementFeries TServiceJourFerie::ChangerDates(std::s
             const std::vector<uint32_t> absences = b->XiAbsenceEleve()->TousLesNumeros();
             AppelerSiReferencants<IServiceAbsenceEleve>(
                 *this, absences, [](IServiceAbsenceEleve* s) { s->ConvertirSuivantJoursOuvresEtFeries(true); });
-            RefuserSansServiceSiReferencants(b->XiRetard()->TousLesNumeros(), u"IServiceRetard");
+            const std::vector<uint32_t> retards = b->XiRetard()->TousLesNumeros();
+            AppelerSiReferencants<IServiceRetard>(*this, retards,
+                                                  [](IServiceRetard* s) { s->ConvertirSuivantJoursOuvresEtFeries(); });
             RefuserSansServiceSiReferencants(b->XiAbsenceInternat()->TousLesNumeros(), u"IServiceAbsenceInternat");
             if (!aSupprimer.empty()) {
                 ComPtr<IServiceAbsenceRessource> ressources;

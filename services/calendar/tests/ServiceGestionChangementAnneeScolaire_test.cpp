@@ -25,7 +25,7 @@
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
-#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
@@ -209,10 +209,10 @@ TEST_F(ChangementAnnee, ARefusalLeavesEveryTableAndSettingAsBeforePlusOneErrorRe
     const uint32_t k = B.NouveauCoursPlace(S(5, 20));
     Verrouiller(S(3, 4));
     const TypeDomainesFrequences f0 = Annee()->DomainesFrequences();
-    const auto retard = [&] {
-        TypeRetard r{};
-        r.Ident = B.Base()->XiRetard()->ProchainIdent();
-        return B.Base()->XiRetard()->CreerArticleSansControle(r);
+    const auto dispense = [&] {
+        TypeDispense d{};
+        d.Ident = B.Base()->XiDispense()->ProchainIdent();
+        return B.Base()->XiDispense()->CreerArticleSansControle(d);
     };
     const auto lettre = [&] {
         TypeLettreEnvoyeeCP l{};
@@ -244,8 +244,8 @@ TEST_F(ChangementAnnee, ARefusalLeavesEveryTableAndSettingAsBeforePlusOneErrorRe
              Dispos->Actions.clear();
          },
          u"refusé"},
-        {"a lateness, whose owner is not served", [&] { ligne = retard(); },
-         [&] { B.Base()->XiRetard()->Supprimer(ligne); }, u"IServiceRetard.SupprimerTableau"},
+        {"an exemption, whose owner is not served", [&] { ligne = dispense(); },
+         [&] { B.Base()->XiDispense()->Supprimer(ligne); }, u"IServiceDispense.SupprimerTableau"},
         {"a letter sent, not kept",
          [&] {
              ligne = lettre();

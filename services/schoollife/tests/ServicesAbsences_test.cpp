@@ -2,6 +2,7 @@
 // changes, deletions and merges, counts and their recounts, the lateness entry's toggles.
 
 #include "queries/absences/RequetesAbsenceEleve.h"
+#include "services/calendar/ServiceJourFerie.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
@@ -421,6 +422,20 @@ TEST_F(ServicesAbsences, WithoutAReasonTheSettingsTemplatesAreTaken) {
         ++jour;
     }
     EXPECT_NE(sms, 0u);
+}
+
+TEST_F(ServicesAbsences, AHolidayAddedThroughItsServiceConvertsAbsencesAndLateness) {
+    TServiceInvocable::Creer<TServiceJourFerie>(B.Liste.get(), B.Base());
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t absence = B.Absence(eleve, Pl(3, 1, 0), Pl(3, 1, 3));
+    uint32_t retard = 0;
+    Retards->Creer(eleve, Pl(3, 1, 5), 0, 5, 0, retard);
+    bool deposes = false;
+    B.Service<IServiceJourFerie>()->AjouterUnFerie(EncodeDate(2025, 9, 16), EncodeDate(2025, 9, 16), false,
+                                                   false, deposes);
+    EXPECT_FALSE(B.Base()->XiAbsenceEleve()->Existe(absence));
+    EXPECT_FALSE(B.Base()->XiRetard()->Existe(retard));
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
 } // namespace

@@ -73,6 +73,15 @@ TEST_F(ServicesVieScolaireServeur, GridEntriesAreOneCommitEachReceivedAndReplaye
     Distant<IServiceMotifRetard>(auteur)->Creer(u"Grève", motifRetard);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 5; })) << "one commit";
     ASSERT_NE(motifRetard, 0u);
+    // An array form over two pupils' absences: one commit, nil when every element succeeds.
+    const uint32_t reglees[] = {nouvelle, absences->AbsencesDEleve(exacte).front()};
+    EXPECT_FALSE(
+        Distant<IServiceAbsenceEleve>(auteur)->ModifierReglementTableau(reglees, true, OOT_AnnulerSiErreur));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 6; })) << "one commit";
+    for (uint32_t n : reglees) {
+        EXPECT_TRUE(B.LigneAbsence(n).Reglee);
+        EXPECT_TRUE(B.LigneAbsence(n).VuVieScolaire);
+    }
     EXPECT_FALSE(B.Base()->EnTransaction());
 
     auto relue = Relue("copie.tlx");

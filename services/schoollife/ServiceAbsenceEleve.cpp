@@ -139,6 +139,9 @@ void TServiceAbsenceEleve::GererSaisiePourLesEleves(std::span<const uint32_t> AT
                                                     uint32_t ANumeroMotif, bool AImposerAbsenceOuverte,
                                                     bool AFermerAbsenceOuverte, uint32_t ANumeroProfesseur) {
     TBaseXiBrv* b = Base();
+    // A span is typed in the grid: it has a first and a last place (an open end is asked for
+    // with AImposerAbsenceOuverte, never typed).
+    if (APlaceDebut > APlaceFin || APlaceFin >= uint32_t(INT32_MAX)) LeverContexteIncorrect();
     EnTransaction([&] {
         b->XiProfesseur()->VerifierArticle(ANumeroProfesseur, true);
         b->XiMotifAbsenceEleve()->VerifierArticle(ANumeroMotif, true);

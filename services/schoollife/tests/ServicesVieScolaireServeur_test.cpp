@@ -167,6 +167,16 @@ TEST_F(ServicesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {
              brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&identEleve, 1), Pl(3, 2, 0),
                                             Pl(3, 2, 1), 999999, false, false, 0);
          }},
+        {"a grid entry ending before it starts",
+         [&] {
+             brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&identEleve, 1), Pl(3, 2, 1),
+                                            Pl(3, 2, 0), 0, false, false, 0);
+         }},
+        {"a grid entry with an open end",
+         [&] {
+             brut->GererSaisiePourLesEleves(std::span<const uint32_t>(&identEleve, 1), Pl(3, 2, 1),
+                                            PlaceFinOuverte, 0, false, false, 0);
+         }},
         {"a follow-up copy of a genre beyond its range",
          [&] {
              Distant<IServiceSuiviAbsenceRetard>(auteur, true)

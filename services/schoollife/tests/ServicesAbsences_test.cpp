@@ -438,4 +438,33 @@ TEST_F(ServicesAbsences, AHolidayAddedThroughItsServiceConvertsAbsencesAndLatene
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+TEST_F(ServicesAbsences, AMergeKeepsTheFollowUpsWithContentOfTheAbsenceItTakes) {
+    const uint32_t r = B.MotifAbsence(u"Malade");
+    const uint32_t eleve = B.NouvelEleve(u"A"), prof = B.NouveauProfesseur(u"Martin");
+    const uint32_t vendredi = B.Absence(eleve, Pl(3, 4, 5), Pl(3, 4, 9), r);
+    const uint32_t lundi = B.Absence(eleve, Pl(4, 0, 0), Pl(4, 0, 3), r);
+    TypeAbsenceEleve l = B.LigneAbsence(lundi);
+    l.NumeroProfesseur = prof;
+    Absences->Modifier(lundi, l);
+    TypeMedia media{};
+    B.Base()->XiMedia()->RemplirArticleDefaut(media);
+    media.Code = u"ZZ";
+    media.Libelle = u"Pigeon voyageur";
+    TypeSuiviAbsenceRetard s{};
+    B.Base()->XiSuiviAbsenceRetard()->RemplirArticleDefaut(s);
+    s.GenreAbsenceRetard = GAR_Absence;
+    s.NumeroElement = lundi;
+    s.Envoi.NumeroMedia = B.Base()->XiMedia()->CreerArticle(media);
+    uint32_t suivi = 0;
+    B.Service<IServiceSuiviAbsenceRetard>()->Creer(s, suivi);
+
+    EXPECT_FALSE(Absences->RegrouperContinues(eleve));
+    EXPECT_EQ(B.Absences(eleve), (TAbsencesEssai{{Pl(3, 4, 5), Pl(4, 0, 3), r}}));
+    EXPECT_FALSE(B.Base()->XiAbsenceEleve()->Existe(lundi));
+    EXPECT_EQ(B.SuivisDe(vendredi, GAR_Absence), 1u) << "the follow-up with content moved over";
+    EXPECT_EQ(B.LigneAbsence(vendredi).NumeroProfesseur, prof);
+    EXPECT_EQ(B.LigneAbsence(vendredi).DemiJourneesBulletin, 183)
+        << "recounted: 5 of 6 afternoon places, a morning";
+}
+
 } // namespace

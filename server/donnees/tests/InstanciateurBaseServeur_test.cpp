@@ -189,16 +189,17 @@ TEST_F(InstanciateurBaseServeur, LesNotificationsDeCacheVontAuxCachesEtAuxClient
     TNotifiantEssai notifiant;
     struct TCas {
         int32_t Numero;
-        size_t Commandes;
+        size_t Proxies, Commandes;
     };
-    for (const TCas& c : {TCas{0, 1}, TCas{1, 0}}) {
+    // The published base has two notification proxies: the caches' and the substitutes'.
+    for (const TCas& c : {TCas{0, 2, 1}, TCas{1, 0, 0}}) {
         SCOPED_TRACE(c.Numero);
         TNetBase* net = Ouvrir(c.Numero);
         auto* cs = dynamic_cast<TGestionnaireInvocateursMultiplesCS*>(net->BaseXi()->GestionnaireInvocateursMultiplesCS());
         ASSERT_TRUE(cs);
-        // Clients of types 0x2 and 0x8 fetch the proxy, those of the other types do not.
+        // Clients of types 0x2 and 0x8 fetch the proxies, those of the other types do not.
         for (int32_t types : {2, 8, 5})
-            EXPECT_EQ(cs->TableauProxies(types).size(), types == 5 ? 0u : c.Commandes);
+            EXPECT_EQ(cs->TableauProxies(types).size(), types == 5 ? 0u : c.Proxies);
         dynamic_cast<TNetBaseTrans*>(net)->SetNotifiant(&notifiant);
         notifiant.Commandes.clear();
         g_EtapesCaches.clear();

@@ -390,10 +390,9 @@ TEST_F(TServiceServiceServeur, DeletingAClassDeletesItsTeachingServices) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
-// Deleting a class takes its class parts of group services, with their copies of the group
-// service's sub-services; the group service keeps its other class's part and its sub-services.
-// While the class is a component of the group, the deletion needs the group components' service,
-// which this server does not offer: refused, nothing changed.
+// Deleting a class takes it out of the groups it is a component of, and takes its class parts of
+// group services with their copies of the group service's sub-services; the group service keeps
+// its other class's part and its sub-services.
 TEST_F(TServiceServiceServeur, DeletingAClassTakesItsPartsOfGroupServices) {
     TXiService* t = B.Base()->XiService();
     const uint32_t maths = B.NouvelleMatiere(u"MATHS");
@@ -412,17 +411,6 @@ TEST_F(TServiceServiceServeur, DeletingAClassTakesItsPartsOfGroupServices) {
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     essaitcp::Traiter(50);
-    const uintmax_t taille = TailleBase();
-    EXPECT_EQ(MessageDuRefus([&] { Distant<IServiceClasse>(auteur)->Supprimer(c1); }),
-              u"Service non recensé IServiceRelationGroupeComposante");
-    for (uint32_t s : deC1) EXPECT_TRUE(t->Existe(s));
-    EXPECT_TRUE(B.Base()->XiClasse()->Existe(c1));
-    EXPECT_EQ(TailleBase(), taille);
-
-    // The class no longer a component: its parts go with it.
-    for (uint32_t l : B.Base()->XiRelationGroupeComposante()->NumerosRelationsDeLaComposante(TypeGenreRessource::Classe, c1))
-        B.Base()->XiRelationGroupeComposante()->Supprimer(l);
-    essaitcp::Traiter(50);
     const size_t vues = Notifications(autre);
     Distant<IServiceClasse>(auteur)->Supprimer(c1);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
@@ -432,6 +420,8 @@ TEST_F(TServiceServiceServeur, DeletingAClassTakesItsPartsOfGroupServices) {
     EXPECT_EQ(B.SousServices(g).size(), 2u);
     EXPECT_EQ(t->NumerosServicesFils(g).size(), 1u) << "the other class's part";
     EXPECT_EQ(t->NombreArticles(), 6u);
+    EXPECT_TRUE(
+        B.Base()->XiRelationGroupeComposante()->NumerosRelationsDeLaComposante(TypeGenreRessource::Classe, c1).empty());
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

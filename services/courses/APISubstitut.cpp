@@ -8,11 +8,13 @@
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "engine/constraints/ContraintesInitialisation.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "foundation/rtl/Format.h"
 #include "queries/cours/RequetesSubstituts.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
@@ -762,3 +764,27 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TDomaine ADomaine) 
         }
     return r;
 }
+
+namespace {
+
+// The engine's substitute constraints read the lunch services' filling from the base's substitute
+// API; a base without one is read from its occupation cache, as the ordinary constraints are.
+class TRemplissageServicesParApiSubstitut : public IRemplissageServicesSubstituts {
+public:
+    TypeTableauRemplissage GetRemplissageServices(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) override {
+        if (ComPtr<IServiceSubstitut> api = ABase->GetService<IServiceSubstitut>())
+            return api->GetRemplissageServices(ADomaine);
+        TypeTableauRemplissage r{};
+        ABase->RequetesCacheOccupation()->CalculerRemplissage(ADomaine, r);
+        return r;
+    }
+};
+
+struct TInstallationRemplissageApiSubstitut {
+    TInstallationRemplissageApiSubstitut() {
+        static TRemplissageServicesParApiSubstitut remplissage;
+        G_RemplissageServicesSubstituts = &remplissage;
+    }
+} g_installationRemplissageApiSubstitut;
+
+} // namespace

@@ -3,13 +3,16 @@
 
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServicesCours.h"
+#include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/mirrors/ServicesGEP.h"
+#include "declarations/mirrors/ServicesServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesEleves.h"
 #include "declarations/references/ServicesReferences.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -81,7 +84,10 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
                               IServicePrioriteRessourceGroupeDeSalles::IID, IServiceCoursBasNiveau::IID,
                               IServiceCoursLocal::IID, IServiceAnnulationCoursDirect::IID, IServiceAnnulationCours::IID,
-                              IServiceRessourceCoursDirect::IID, IServiceAbsenceRessource::IID})
+                              IServiceRessourceCoursDirect::IID, IServiceAbsenceRessource::IID,
+                              IServiceServiceGEP::IID, IServiceRelationCoursEtiquette::IID,
+                              IServiceRelationCoursServiceGEP::IID, IServiceRelationCoursSubstitut::IID,
+                              IServiceRelationRemplacantMatiere::IID, IServiceSubstitut::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

@@ -14,6 +14,7 @@
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,15 @@ struct TBaseAPISubstitutEssai : TBaseCoursEssai {
         c.Etat = AEtat;
         Base()->XiCours()->ModifierArticle(n, c);
         return n;
+    }
+    uint32_t NouvelleClasseAPI(const String& ANom) {
+        TypeClasse c{};
+        Base()->XiClasse()->RemplirArticleDefaut(c);
+        c.Nom = ANom;
+        TypeContraintesClasse contraintes;
+        Base()->XiContraintesClasse()->InitialiserArticle(&contraintes);
+        c.NumeroContraintes = Base()->XiContraintesClasse()->CreerArticle(contraintes);
+        return Base()->XiClasse()->CreerArticle(c);
     }
     TRemplacantEssai& Direct;
 };
@@ -289,21 +299,63 @@ TEST(APISubstitut, TheReferenceCourseNamesTheNormalCourseReplaced) {
     EXPECT_EQ(annule, SemainesAPI({8}));
 }
 
+// Who replaces a course: the one new teacher of a substitute with as many teachers, a study hall
+// without teacher under teacher 0; a substitute changing no teacher replaces nobody.
+TEST(APISubstitut, TheReplacementsOfACourse) {
+    TBaseAPISubstitutEssai B;
+    TBaseXiBrv* b = B.Base();
+    const TypeDomaine semaine = SemainesAPI({5});
+    const uint32_t classe = B.NouvelleClasseAPI(u"4A");
+    const uint32_t p1 = B.NouveauProfesseur(u"UN"), p2 = B.NouveauProfesseur(u"DEUX"), p3 = B.NouveauProfesseur(u"TROIS");
+    TypeMatiere m{};
+    b->XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = m.Libelle = u"ANG";
+    const uint32_t anglais = b->XiMatiere()->CreerArticle(m);
+    const uint32_t normal = B.CoursA(4, 2);
+    for (uint32_t p : {p1, p2}) B.Lier(normal, p, Professeur, TBaseCoursEssai::Semaines(1, 52));
+    B.Lier(normal, classe, Classe, TBaseCoursEssai::Semaines(1, 52));
+    auto substitut = [&](TypeStatutCours AStatut, std::vector<uint32_t> AProfs, uint32_t APlace) {
+        const uint32_t q = B.CoursA(APlace, 1, AStatut, Pose, semaine);
+        for (uint32_t p : AProfs) B.Lier(q, p, Professeur, semaine);
+        B.Lier(q, classe, Classe, semaine);
+        TypeRelationCoursSubstitut r{0, normal, q, semaine};
+        b->XiRelationCoursSubstitut()->CreerArticle(r);
+        return q;
+    };
+    const uint32_t remplace = substitut(EnseignementRemplacement, {p1, p3}, 5);
+    TypeRelationCoursRessource lien = B.Lien(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(remplace, Professeur).back());
+    ASSERT_EQ(lien.NumeroRessource, p3);
+    lien.NumeroMatiere = anglais;
+    b->XiRelationCoursRessource()->ModifierArticle(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(remplace, Professeur).back(), lien);
+    const uint32_t permanence = substitut(EnseignementPermanence, {}, 4);
+    substitut(EnseignementRemplacement, {p1, p2}, 4);
+    substitut(EnseignementRemplacement, {p3}, 8);
+
+    ComPtr<IServiceSubstitut> api = B.Api();
+    TMultiAssociationCardinalCardinal parRemplacant(0, false);
+    TTableauIndices remplacants, matieres;
+    api->AjouterRemplacantsPourCours(normal, semaine, drRemplacantsSimplesSeulement, &parRemplacant, &remplacants, &matieres);
+    std::vector<std::pair<uint32_t, uint32_t>> couples;
+    uint32_t p = 0, q = 0;
+    for (bool encore = parRemplacant.PremierCouple(p, q); encore; encore = parRemplacant.CoupleSuivant(p, q))
+        couples.push_back({p, q});
+    EXPECT_EQ(couples, (std::vector<std::pair<uint32_t, uint32_t>>{{0, permanence}, {p3, remplace}}));
+    ASSERT_EQ(remplacants.Count(), 1);
+    EXPECT_EQ(remplacants.GetElement0(0), p3);
+    ASSERT_EQ(matieres.Count(), 1);
+    EXPECT_EQ(matieres.GetElement0(0), anglais) << "the subject of his link";
+    EXPECT_EQ(api->GetMatierePourSubstitut(p1, remplace), B.Cours(remplace).NumeroMatiere) << "the course's own";
+    // Those within the course's time, once each, in ascending number.
+    EXPECT_EQ(api->RemplacantsSurPlacePourCours(normal, semaine), (TCardinalDynArray{remplace, permanence}));
+}
+
 TEST(APISubstitut, LunchServicesCountTheClassesLeftOneService) {
     TBaseAPISubstitutEssai B;
     TBaseXiBrv* b = B.Base();
     TParametresGrille* g = b->ParametresGrille();
     const uint32_t ppj = g->PlacesParJour();
     ASSERT_GE(ppj, 8u);
-    const uint32_t classe = [&] {
-        TypeClasse c{};
-        b->XiClasse()->RemplirArticleDefaut(c);
-        c.Nom = u"4A";
-        TypeContraintesClasse contraintes;
-        b->XiContraintesClasse()->InitialiserArticle(&contraintes);
-        c.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(contraintes);
-        return b->XiClasse()->CreerArticle(c);
-    }();
+    const uint32_t classe = B.NouvelleClasseAPI(u"4A");
     // Tuesday, places 4 and 5 of the day: services 0 and 1 of the three.
     const uint32_t cours = B.CoursA(ppj + 4, 2, EnseignementNormal, Pose, SemainesAPI({5}));
     B.Lier(cours, classe, Classe, SemainesAPI({5}));

@@ -44,7 +44,8 @@ void SallesDeLApiSubstitut(uint32_t ASalle, bool& ARemplacer, uint32_t& ANoSalle
 }
 
 bool EstStatutSubstitutApi(TypeStatutCours AStatut) {
-    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule || AStatut == EnseignementPermanence;
+    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
+           AStatut == EnseignementPermanence;
 }
 
 // One element per key, in key order; nothing for no map.
@@ -109,8 +110,8 @@ void TAPISubstitut::DeverrouillerMajAnnulationsPourFairePlace() {
 }
 
 void TAPISubstitut::AnnulerCours(E<uint32_t> ACoursInitial, TDomaine ADomaine,
-                                 E<TypeCauseAnnulationCours> AGenreCauseAnnulation, E<uint32_t> ANumeroCauseAnnulation,
-                                 E<TypeOptionsAnnulationCours> AOptions) {
+                                 E<TypeCauseAnnulationCours> AGenreCauseAnnulation,
+                                 E<uint32_t> ANumeroCauseAnnulation, E<TypeOptionsAnnulationCours> AOptions) {
     if (!AOptions.Contains(cAutoriserAnnulerCoursPere)) VerifierCoursValide(ACoursInitial);
     SousApiBloquee([&] {
         TypeDomaine annule = ADomaine;
@@ -122,7 +123,8 @@ void TAPISubstitut::AnnulerCours(E<uint32_t> ACoursInitial, TDomaine ADomaine,
 
 bool TAPISubstitut::DesannulerCours(E<uint32_t> ACoursInitial, TDomaine ADomaine,
                                     E<TypeCauseAnnulationCours> AGenreCauseAnnulation,
-                                    E<uint32_t> ANumeroCauseAnnulation, E<bool> ASupprimerSubstitutsStandardSiAbsence) {
+                                    E<uint32_t> ANumeroCauseAnnulation,
+                                    E<bool> ASupprimerSubstitutsStandardSiAbsence) {
     VerifierCoursValide(ACoursInitial);
     bool r = false;
     SousApiBloquee([&] {
@@ -133,7 +135,8 @@ bool TAPISubstitut::DesannulerCours(E<uint32_t> ACoursInitial, TDomaine ADomaine
     return r;
 }
 
-ComPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(E<std::span<const uint32_t>> ANumerosCours, TDomaine ADomaine,
+ComPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(E<std::span<const uint32_t>> ANumerosCours,
+                                                    TDomaine ADomaine,
                                                     E<TypeCauseAnnulationCours> AGenreCauseAnnulation,
                                                     E<uint32_t> ANumeroCauseAnnulation,
                                                     E<TypeOptionOperationTableau> AOption) {
@@ -145,7 +148,8 @@ ComPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(E<std::span<const uint32_t>>
     return r;
 }
 
-ComPtr<IResultat> TAPISubstitut::DesannulerListeCours(E<std::span<const uint32_t>> ANumerosCours, TDomaine ADomaine,
+ComPtr<IResultat> TAPISubstitut::DesannulerListeCours(E<std::span<const uint32_t>> ANumerosCours,
+                                                      TDomaine ADomaine,
                                                       E<TypeCauseAnnulationCours> AGenreCauseAnnulation,
                                                       E<uint32_t> ANumeroCauseAnnulation,
                                                       E<TypeOptionOperationTableau> AOption) {
@@ -158,13 +162,13 @@ ComPtr<IResultat> TAPISubstitut::DesannulerListeCours(E<std::span<const uint32_t
 }
 
 uint32_t TAPISubstitut::CreerSubstitutPlace(E<uint32_t> ACoursNormal, TDomaine ADomaineAnnule,
-                                            TDomaine ADomaineSubstitue, E<uint32_t> APlace, E<uint32_t> ADuree,
-                                            E<bool> AForcer, E<bool> APourPermanence,
+                                            TDomaine ADomaineSubstitue, E<uint32_t> APlace,
+                                            E<uint32_t> ADuree, E<bool> AForcer, E<bool> APourPermanence,
                                             E<bool> AEnleverRessourcesGenantes) {
     uint32_t cree = 0;
     SousApiBloquee([&] {
-        DirectDeLApiSubstitut(*this)->CreerSubstitutPlace(ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace,
-                                                          ADuree, AForcer, cree, APourPermanence,
+        DirectDeLApiSubstitut(*this)->CreerSubstitutPlace(ACoursNormal, ADomaineAnnule, ADomaineSubstitue,
+                                                          APlace, ADuree, AForcer, cree, APourPermanence,
                                                           AEnleverRessourcesGenantes);
     });
     return cree;
@@ -173,26 +177,26 @@ uint32_t TAPISubstitut::CreerSubstitutPlace(E<uint32_t> ACoursNormal, TDomaine A
 uint32_t TAPISubstitut::PlacerSubstitut(E<uint32_t> ACoursModele, TDomaine ADomaineRemplace,
                                         TDomaine ADomaineRemplacant, E<uint32_t> APlace, E<uint32_t> ADuree,
                                         E<bool> AForcer) {
-    return ModifierRessourceSubstitut(ACoursModele, Groupe, 0, 0, 0, ADomaineRemplace, ADomaineRemplacant, APlace,
-                                      ADuree, AForcer, {});
+    return ModifierRessourceSubstitut(ACoursModele, Groupe, 0, 0, 0, ADomaineRemplace, ADomaineRemplacant,
+                                      APlace, ADuree, AForcer, {});
 }
 
-void TAPISubstitut::PermuterSubstituts(E<uint32_t> ANumeroSource, E<uint32_t> ANumeroCible, E<bool> ASourceSansSalles,
-                                       E<bool> ACibleSansSalles, TDomaine ADomainePermutation,
-                                       uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) {
+void TAPISubstitut::PermuterSubstituts(E<uint32_t> ANumeroSource, E<uint32_t> ANumeroCible,
+                                       E<bool> ASourceSansSalles, E<bool> ACibleSansSalles,
+                                       TDomaine ADomainePermutation, uint32_t& ARemplacantSource,
+                                       uint32_t& ARemplacantCible) {
     SousApiBloquee([&] {
         DirectDeLApiSubstitut(*this)->PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles,
-                                                         ACibleSansSalles, ADomainePermutation, ARemplacantSource,
-                                                         ARemplacantCible);
+                                                         ACibleSansSalles, ADomainePermutation,
+                                                         ARemplacantSource, ARemplacantCible);
     });
 }
 
-uint32_t TAPISubstitut::ModifierRessourceSubstitut(E<uint32_t> ACoursModele, E<TypeGenreRessource> AGenreRessource,
-                                                   E<uint32_t> ANumeroRessourceRemplacee,
-                                                   E<uint32_t> ANumeroRessourceRemplacante,
-                                                   E<uint32_t> ASalleRemplacante, TDomaine ADomaineRemplace,
-                                                   TDomaine ADomaineRemplacant, E<uint32_t> APlace, E<uint32_t> ADuree,
-                                                   E<bool> AForcer, E<TypeOptionsModificationRessourceCours> AOptions) {
+uint32_t TAPISubstitut::ModifierRessourceSubstitut(
+    E<uint32_t> ACoursModele, E<TypeGenreRessource> AGenreRessource, E<uint32_t> ANumeroRessourceRemplacee,
+    E<uint32_t> ANumeroRessourceRemplacante, E<uint32_t> ASalleRemplacante, TDomaine ADomaineRemplace,
+    TDomaine ADomaineRemplacant, E<uint32_t> APlace, E<uint32_t> ADuree, E<bool> AForcer,
+    E<TypeOptionsModificationRessourceCours> AOptions) {
     VerifierCoursValide(ACoursModele);
     bool remplacerSalles = false;
     uint32_t salle = 0;
@@ -200,8 +204,8 @@ uint32_t TAPISubstitut::ModifierRessourceSubstitut(E<uint32_t> ACoursModele, E<T
     uint32_t r = 0;
     SousApiBloquee([&] {
         r = DirectDeLApiSubstitut(*this)->ModifierRessourceSubstitut(
-            ACoursModele, AGenreRessource, ANumeroRessourceRemplacee, ANumeroRessourceRemplacante, remplacerSalles,
-            salle, ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
+            ACoursModele, AGenreRessource, ANumeroRessourceRemplacee, ANumeroRessourceRemplacante,
+            remplacerSalles, salle, ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
     });
     return r;
 }
@@ -209,14 +213,16 @@ uint32_t TAPISubstitut::ModifierRessourceSubstitut(E<uint32_t> ACoursModele, E<T
 uint32_t TAPISubstitut::ModifierMatiere(E<uint32_t> ACoursModele, E<uint32_t> AMatiere, E<uint32_t> APourProf,
                                         TDomaine ADomaine) {
     uint32_t r = 0;
-    SousApiBloquee(
-        [&] { DirectDeLApiSubstitut(*this)->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf, ADomaine, r); });
+    SousApiBloquee([&] {
+        DirectDeLApiSubstitut(*this)->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf, ADomaine,
+                                                               r);
+    });
     return r;
 }
 
-void TAPISubstitut::FairePlaceRessource(E<TypeGenreRessource> AGenre, E<uint32_t> ARessource, TDomaine ADomaine,
-                                        E<uint32_t> APlace, E<uint32_t> ADuree, E<uint32_t> ACoursGenantNormal,
-                                        E<bool> AForcer) {
+void TAPISubstitut::FairePlaceRessource(E<TypeGenreRessource> AGenre, E<uint32_t> ARessource,
+                                        TDomaine ADomaine, E<uint32_t> APlace, E<uint32_t> ADuree,
+                                        E<uint32_t> ACoursGenantNormal, E<bool> AForcer) {
     if ((ADomaine * CDomainePlein).EstVide()) return;
     SousApiBloquee([&] {
         DirectDeLApiSubstitut(*this)->FairePlaceRessource(AGenre, ARessource, ADomaine, APlace, ADuree,
@@ -227,7 +233,9 @@ void TAPISubstitut::FairePlaceRessource(E<TypeGenreRessource> AGenre, E<uint32_t
 void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(E<uint32_t> ASubstitut, TDomaine ADomaine,
                                                           E<uint32_t> ADeposePar) {
     VerifierCoursValide(ASubstitut);
-    SousApiBloquee([&] { DirectDeLApiSubstitut(*this)->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar, true); });
+    SousApiBloquee([&] {
+        DirectDeLApiSubstitut(*this)->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar, true);
+    });
 }
 
 void TAPISubstitut::EnleverPermanence(E<uint32_t> ASubstitut, TDomaine ADomaine) {
@@ -236,19 +244,22 @@ void TAPISubstitut::EnleverPermanence(E<uint32_t> ASubstitut, TDomaine ADomaine)
 void TAPISubstitut::MettreSubstitutEnPermanence(E<uint32_t> ASubstitut, TDomaine ADomaine) {
     SousApiBloquee([&] { DirectDeLApiSubstitut(*this)->PermanenceSubstitut(ASubstitut, ADomaine, true); });
 }
-void TAPISubstitut::ModifierPonderationSubstitut(E<uint32_t> ASubstitut, E<uint32_t> APonderation, TDomaine ADomaine) {
-    SousApiBloquee([&] { DirectDeLApiSubstitut(*this)->ModifierPonderationSubstitut(ASubstitut, APonderation, ADomaine); });
+void TAPISubstitut::ModifierPonderationSubstitut(E<uint32_t> ASubstitut, E<uint32_t> APonderation,
+                                                 TDomaine ADomaine) {
+    SousApiBloquee([&] {
+        DirectDeLApiSubstitut(*this)->ModifierPonderationSubstitut(ASubstitut, APonderation, ADomaine);
+    });
 }
 
-void TAPISubstitut::SupprimerAmenagementsALaSemaine(E<uint32_t> ANumeroCours, E<bool> AConserverLesAnnulations,
+void TAPISubstitut::SupprimerAmenagementsALaSemaine(E<uint32_t> ANumeroCours,
+                                                    E<bool> AConserverLesAnnulations,
                                                     E<bool> AConserverLesMemos,
                                                     E<bool> AConserverAnnulationsPourFairePlace,
                                                     TDomaine ADomaineConcerne) {
     SousApiBloquee([&] {
-        DirectDeLApiSubstitut(*this)->SupprimerAmenagementsALaSemaine(ANumeroCours, AConserverLesAnnulations,
-                                                                      AConserverLesMemos,
-                                                                      AConserverAnnulationsPourFairePlace,
-                                                                      ADomaineConcerne);
+        DirectDeLApiSubstitut(*this)->SupprimerAmenagementsALaSemaine(
+            ANumeroCours, AConserverLesAnnulations, AConserverLesMemos, AConserverAnnulationsPourFairePlace,
+            ADomaineConcerne);
     });
 }
 
@@ -260,50 +271,52 @@ uint32_t TAPISubstitut::TransfererElevesVersCours(E<uint32_t> ACoursSource, E<ui
     SallesDeLApiSubstitut(ASalleRemplacante, remplacerSalles, salle);
     uint32_t r = 0;
     SousApiBloquee([&] {
-        r = DirectDeLApiSubstitut(*this)->TransfererElevesVersCours(ACoursSource, ACoursCible, ADomaineSource,
-                                                                    ADomaineCible, remplacerSalles, salle, AForcer);
+        r = DirectDeLApiSubstitut(*this)->TransfererElevesVersCours(
+            ACoursSource, ACoursCible, ADomaineSource, ADomaineCible, remplacerSalles, salle, AForcer);
     });
     return r;
 }
 
-TCardinalDynArray TAPISubstitut::DeplacerCoursSolidairement(E<std::span<const uint32_t>> AListeCours,
-                                                            E<std::span<const uint32_t>> ACoursPotentiellementAnnules,
-                                                            TDomaine ADomaineRemplace, TDomaine ADomaineRemplacant,
-                                                            E<int32_t> ADeltaPlace, E<bool> AGarderPotentielsAnnules,
-                                                            E<bool> AForcer) {
+TCardinalDynArray TAPISubstitut::DeplacerCoursSolidairement(
+    E<std::span<const uint32_t>> AListeCours, E<std::span<const uint32_t>> ACoursPotentiellementAnnules,
+    TDomaine ADomaineRemplace, TDomaine ADomaineRemplacant, E<int32_t> ADeltaPlace,
+    E<bool> AGarderPotentielsAnnules, E<bool> AForcer) {
     TCardinalDynArray r;
     SousApiBloquee([&] {
-        r = DirectDeLApiSubstitut(*this)->DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules,
-                                                                     ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
-                                                                     AGarderPotentielsAnnules, AForcer);
+        r = DirectDeLApiSubstitut(*this)->DeplacerCoursSolidairement(
+            AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
+            AGarderPotentielsAnnules, AForcer);
     });
     return r;
 }
 
-void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(E<TAssociationCardinalDomaine*> ACoursEtDomaines,
-                                                              E<TAssociationCardinalDomaine*> AAnnulationsEtDomaines) {
+void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
+    E<TAssociationCardinalDomaine*> ACoursEtDomaines,
+    E<TAssociationCardinalDomaine*> AAnnulationsEtDomaines) {
     const TypeNumerosEtDomaines cours = NumerosEtDomainesDeLApi(ACoursEtDomaines);
     const TypeNumerosEtDomaines annulations = NumerosEtDomainesDeLApi(AAnnulationsEtDomaines);
     SousApiBloquee(
         [&] { DirectDeLApiSubstitut(*this)->SupprimerCoursDeSubstitutionEtAnnulations(cours, annulations); });
 }
 
-void TAPISubstitut::TransformerCoursDeSubstitutionEnExceptionnels(E<TAssociationCardinalDomaine*> ACoursEtDomaines) {
+void TAPISubstitut::TransformerCoursDeSubstitutionEnExceptionnels(
+    E<TAssociationCardinalDomaine*> ACoursEtDomaines) {
     const TypeNumerosEtDomaines cours = NumerosEtDomainesDeLApi(ACoursEtDomaines);
-    SousApiBloquee([&] { DirectDeLApiSubstitut(*this)->TransformerCoursDeSubstitutionEnExceptionnels(cours); });
+    SousApiBloquee(
+        [&] { DirectDeLApiSubstitut(*this)->TransformerCoursDeSubstitutionEnExceptionnels(cours); });
 }
 
 uint32_t TAPISubstitut::RemplacerRessource(E<uint32_t> ANoCours, E<TypeGenreRessource> AGenreRessource,
                                            E<uint32_t> ANoRemplace,
                                            E<TypeGenreAnnulationRemplacementProfesseur> ATypeAnnulation,
-                                           E<uint32_t> ANoRemplacant, E<uint32_t> ANoAbsence, TDomaine ADomaineInitial,
-                                           E<TypePlaceEtDuree> AZonePossible,
+                                           E<uint32_t> ANoRemplacant, E<uint32_t> ANoAbsence,
+                                           TDomaine ADomaineInitial, E<TypePlaceEtDuree> AZonePossible,
                                            E<TypeOptionForcageRemplacement> AOptionForcage) {
     uint32_t r = 0;
     SousApiBloquee([&] {
-        r = DirectDeLApiSubstitut(*this)->RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation,
-                                                             ANoRemplacant, ANoAbsence, ADomaineInitial, AZonePossible,
-                                                             AOptionForcage);
+        r = DirectDeLApiSubstitut(*this)->RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace,
+                                                             ATypeAnnulation, ANoRemplacant, ANoAbsence,
+                                                             ADomaineInitial, AZonePossible, AOptionForcage);
     });
     return r;
 }
@@ -311,10 +324,12 @@ uint32_t TAPISubstitut::RemplacerRessource(E<uint32_t> ANoCours, E<TypeGenreRess
 // --- Weeks and reference courses
 
 TypeDomaine TAPISubstitut::DomaineNonVerrouille(TDomaine ADomaine) {
-    return (ADomaine - Base()->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) * CDomainePlein;
+    return (ADomaine - Base()->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) *
+           CDomainePlein;
 }
 
-void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(E<uint32_t> ACoursRef, TDomaine ADomaineRemplacement,
+void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(E<uint32_t> ACoursRef,
+                                                                TDomaine ADomaineRemplacement,
                                                                 uint32_t& ACoursNormal,
                                                                 TypeDomaine& ADomaineAnnulation) {
     TBaseXiBrv* b = Base();
@@ -333,7 +348,8 @@ void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(E<uint32_t> ACou
     for (uint32_t l : b->XiRelationCoursSubstitut()->NumerosRelationsDuCoursSubstitut(ACoursRef)) {
         const TypeRelationCoursSubstitut r = b->XiRelationCoursSubstitut()->GetArticleExistant(l)->Contenu();
         ACoursNormal = r.NumeroCoursNormal;
-        ADomaineAnnulation = r.Domaine.EstDisjoint(ADomaineRemplacement) ? r.Domaine : r.Domaine * ADomaineRemplacement;
+        ADomaineAnnulation =
+            r.Domaine.EstDisjoint(ADomaineRemplacement) ? r.Domaine : r.Domaine * ADomaineRemplacement;
     }
 }
 
@@ -342,7 +358,8 @@ void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(E<uint32_t> ACou
 uint32_t TAPISubstitut::CreerSubstitutTmp(E<uint32_t> ACoursModele, TDomaine ADomaineModele,
                                           TDomaine ADomainePotentiel, E<uint32_t> ADuree) {
     TBaseXiBrv* b = Base();
-    if ((ADomainePotentiel * CDomainePlein).EstVide()) throw EArgumentInvalide(u"Création cours sans domaine ");
+    if ((ADomainePotentiel * CDomainePlein).EstVide())
+        throw EArgumentInvalide(u"Création cours sans domaine ");
     TypeCours modele{};
     b->XiCours()->RemplirArticleDefaut(modele);
     TypeStatutCours statut = EnseignementRemplacement;
@@ -373,13 +390,15 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(E<uint32_t> ACoursModele, TDomaine ADo
     return t;
 }
 
-uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(E<uint32_t> ACoursModele, TDomaine ADomaineModele,
+uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(E<uint32_t> ACoursModele,
+                                                              TDomaine ADomaineModele,
                                                               TDomaine ADomainePotentiel, E<uint32_t> ADuree,
                                                               E<TypePrecisionDroitPour> ADroitPour) {
     const uint32_t t = CreerSubstitutTmp(ACoursModele, ADomaineModele, ADomainePotentiel, ADuree);
     // The right to delete it is a convenience: a precision the table refuses leaves the substitute.
     try {
-        CreerPrecisionDroitTemporaire(Base(), GPD_SuppressionCours, ADroitPour, TypePrecisionDroitSur{GPDS_Cours, t});
+        CreerPrecisionDroitTemporaire(Base(), GPD_SuppressionCours, ADroitPour,
+                                      TypePrecisionDroitSur{GPDS_Cours, t});
     } catch (const Exception&) {
     }
     return t;
@@ -388,7 +407,8 @@ uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(E<uint32_t> ACours
 void TAPISubstitut::LibererSubstitutTmp(E<uint32_t> ASubstitut) {
     TBaseXiBrv* b = Base();
     for (uint32_t p : b->XiPrecisionDroit()->NumerosParCours(ASubstitut)) SupprimerPrecisionDroit(b, p);
-    for (uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDuCours(ASubstitut)) SupprimerRelation(b, l);
+    for (uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDuCours(ASubstitut))
+        SupprimerRelation(b, l);
     SupprimerCoursTemporaire(b, ASubstitut);
 }
 
@@ -397,7 +417,8 @@ void TAPISubstitut::TransfererRelationsCoursRessource(E<uint32_t> ANoSource, E<u
                                                       E<bool> ACibleEstLocalTmp) {
     TypeEnsemblesRessources aucune;
     InitEnsemblesParGenreRessource(aucune);
-    TransfererRelationsCoursRessourceSauf(ANoSource, ANoCible, ADomaineDepart, ADomaineCible, aucune, ACibleEstLocalTmp);
+    TransfererRelationsCoursRessourceSauf(ANoSource, ANoCible, ADomaineDepart, ADomaineCible, aucune,
+                                          ACibleEstLocalTmp);
 }
 
 void TAPISubstitut::TransfererRelationsCoursRessourceSauf(E<uint32_t> ANoSource, E<uint32_t> ANoCible,
@@ -406,11 +427,13 @@ void TAPISubstitut::TransfererRelationsCoursRessourceSauf(E<uint32_t> ANoSource,
                                                           E<bool> ACibleEstLocalTmp) {
     TBaseXiBrv* b = Base();
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
-    const uint32_t alternance = b->XiAlternance()->NumeroAlternancePredefinie(TypeOrigineCreationAlternance(1));
+    const uint32_t alternance =
+        b->XiAlternance()->NumeroAlternancePredefinie(TypeOrigineCreationAlternance(1));
     ComPtr<IServiceCorrectionCoursDirect> correction;
     for (uint32_t l : liens->NumerosRelationsDuCours(ANoSource)) {
         TypeRelationCoursRessource r = liens->GetArticleExistant(l)->Contenu();
-        if (r.DomaineRelation.EstDisjoint(ADomaineDepart) || ASaufRessources[r.GenreRessource].Contains(r.NumeroRessource))
+        if (r.DomaineRelation.EstDisjoint(ADomaineDepart) ||
+            ASaufRessources[r.GenreRessource].Contains(r.NumeroRessource))
             continue;
         r.NumeroCours = ANoCible;
         r.DomaineRelation = ADomaineCible;
@@ -447,8 +470,10 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(E<uint32_t> ANumeroSubstitut, uint32_t
     modele.DomaineAppelSaisieProf = c.DomaineAppelSaisieProf;
     TypeModelesRCRTmp parGenre;
     for (TypeGenreRessource g : {Professeur, Groupe, Classe, PartieDivision, Salle})
-        for (uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(ANumeroSubstitut, g)) {
-            const TypeRelationCoursRessource& r = b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu();
+        for (uint32_t l :
+             b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(ANumeroSubstitut, g)) {
+            const TypeRelationCoursRessource& r =
+                b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu();
             parGenre[g].push_back({r.NumeroRessource, r.DomaineRelation});
         }
     TypeModelePrecisionsDroitsTmp precisions;
@@ -459,14 +484,15 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(E<uint32_t> ANumeroSubstitut, uint32_t
     uint32_t r = 0;
     SousApiBloquee([&] {
         r = DirectDeLApiSubstitut(*this)->PoserModeleSubstitutTmp(
-            modele, TypeRecModelesRCRTmp(parGenre), TypeRecModelePrecisionsDroitsTmp(precisions), ANoCoursRef, APlace,
-            ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer);
+            modele, TypeRecModelesRCRTmp(parGenre), TypeRecModelePrecisionsDroitsTmp(precisions), ANoCoursRef,
+            APlace, ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer);
     });
     return r;
 }
 
 bool TAPISubstitut::SubstitutTmpEstPlacable(E<uint32_t> ASubstitut, E<uint32_t> APlace,
-                                            E<uint32_t> ACoursGenantAccepte, TDomaine ADomaineOuCoursGenantAccepte) {
+                                            E<uint32_t> ACoursGenantAccepte,
+                                            TDomaine ADomaineOuCoursGenantAccepte) {
     TypeCours c{};
     if (!Base()->XiCours()->TryLireArticle(ASubstitut, c) || !EstStatutSubstitutApi(c.StatutCours) ||
         (c.Etat != EnEchec && c.Etat != APoser))
@@ -476,8 +502,9 @@ bool TAPISubstitut::SubstitutTmpEstPlacable(E<uint32_t> ASubstitut, E<uint32_t> 
     CreerTransaction(simulation, true);
     bool placable = true;
     try {
-        DirectDeLApiSubstitut(*this)->FairePlaceSubstitut(ASubstitut, c.DomainePotentiel, APlace, c.Duree, false,
-                                                          ACoursGenantAccepte, ADomaineOuCoursGenantAccepte, false);
+        DirectDeLApiSubstitut(*this)->FairePlaceSubstitut(ASubstitut, c.DomainePotentiel, APlace, c.Duree,
+                                                          false, ACoursGenantAccepte,
+                                                          ADomaineOuCoursGenantAccepte, false);
     } catch (const EErreurPoseSubstitut&) {
         placable = false;
     } catch (...) {
@@ -488,7 +515,8 @@ bool TAPISubstitut::SubstitutTmpEstPlacable(E<uint32_t> ASubstitut, E<uint32_t> 
     return placable;
 }
 
-uint32_t TAPISubstitut::CreerSubstitutComplementaire(E<uint32_t> ACoursInitial, E<uint32_t> ASemaine, E<bool> AForcer) {
+uint32_t TAPISubstitut::CreerSubstitutComplementaire(E<uint32_t> ACoursInitial, E<uint32_t> ASemaine,
+                                                     E<bool> AForcer) {
     TBaseXiBrv* b = Base();
     TypeDomaine semaine;
     semaine.AjouterSemaine(ASemaine);
@@ -502,7 +530,8 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(E<uint32_t> ACoursInitial, 
         TypeCours s{};
         if (!b->XiCours()->TryLireArticle(r.NumeroCoursSubstitut, s)) continue;
         if (s.Place >= p0 + d0 || s.Place + s.Duree <= p0) continue;
-        for (uint32_t o = std::max(s.Place, p0) - p0; o <= std::min(p0 + d0 - 1, s.Place + s.Duree - 1) - p0; ++o)
+        for (uint32_t o = std::max(s.Place, p0) - p0; o <= std::min(p0 + d0 - 1, s.Place + s.Duree - 1) - p0;
+             ++o)
             occupe[o] = true;
     }
     // The longest run of free offsets, the first of equal ones; none free: the whole course.
@@ -527,16 +556,20 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(E<uint32_t> ACoursInitial, 
     return CreerSubstitutPlace(ACoursInitial, semaine, semaine, p0 + debut, longueur, AForcer, false, true);
 }
 
-bool TAPISubstitut::EnleverDomaineSubstitut(E<uint32_t> ASubstitut, TDomaine ADomaine, E<uint32_t> ADeposePar) {
+bool TAPISubstitut::EnleverDomaineSubstitut(E<uint32_t> ASubstitut, TDomaine ADomaine,
+                                            E<uint32_t> ADeposePar) {
     VerifierCoursValide(ASubstitut);
-    const TypeDomaine libres = DomaineNonVerrouille(ADomaine * Base()->XiCours()->GetDomaineCours(ASubstitut));
+    const TypeDomaine libres =
+        DomaineNonVerrouille(ADomaine * Base()->XiCours()->GetDomaineCours(ASubstitut));
     if (!libres.EstVide())
-        SousApiBloquee(
-            [&] { DirectDeLApiSubstitut(*this)->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar, false); });
+        SousApiBloquee([&] {
+            DirectDeLApiSubstitut(*this)->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar, false);
+        });
     return libres == ADomaine;
 }
 
-uint32_t TAPISubstitut::MettreEnPermanence(E<uint32_t> ACours, TDomaine ADomaine, E<uint32_t> APlace, E<uint32_t> ADuree) {
+uint32_t TAPISubstitut::MettreEnPermanence(E<uint32_t> ACours, TDomaine ADomaine, E<uint32_t> APlace,
+                                           E<uint32_t> ADuree) {
     try {
         const bool substitut = EstStatutSubstitutApi(Base()->XiCours()->GetStatutCours(ACours));
         return CreerSubstitutPlace(ACours, ADomaine, ADomaine, APlace, ADuree, substitut, true, false);
@@ -545,13 +578,13 @@ uint32_t TAPISubstitut::MettreEnPermanence(E<uint32_t> ACours, TDomaine ADomaine
     }
 }
 
-TCardinalDynArray TAPISubstitut::DeplacerCoursSolidairementSurJour(E<std::span<const uint32_t>> AListeCours,
-                                                                   E<std::span<const uint32_t>> ACoursPotentiellementAnnules,
-                                                                   TDomaine ADomaineRemplace,
-                                                                   TDomaine ADomaineRemplacant, E<int32_t> AJourCible,
-                                                                   E<bool> AGarderPotentielsAnnules, E<bool> AForcer) {
-    return DeplacerCoursSolidairementSurJourAHeure(AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace,
-                                                   ADomaineRemplacant, AJourCible, 0, AGarderPotentielsAnnules, AForcer);
+TCardinalDynArray TAPISubstitut::DeplacerCoursSolidairementSurJour(
+    E<std::span<const uint32_t>> AListeCours, E<std::span<const uint32_t>> ACoursPotentiellementAnnules,
+    TDomaine ADomaineRemplace, TDomaine ADomaineRemplacant, E<int32_t> AJourCible,
+    E<bool> AGarderPotentielsAnnules, E<bool> AForcer) {
+    return DeplacerCoursSolidairementSurJourAHeure(AListeCours, ACoursPotentiellementAnnules,
+                                                   ADomaineRemplace, ADomaineRemplacant, AJourCible, 0,
+                                                   AGarderPotentielsAnnules, AForcer);
 }
 
 TCardinalDynArray TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
@@ -566,25 +599,27 @@ TCardinalDynArray TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
         b->XiCours()->LireArticle(k, c);
         if (c.Etat == EnEchec || c.Etat == APoser) continue;
         const int32_t j = placesParJour ? int32_t(b->XiCours()->PlaceEffective(c)) / placesParJour : 0;
-        if (jour >= 0 && j != jour) throw EOperationNonApplicable(u"Les cours ne sont pas tous du même jour initial");
+        if (jour >= 0 && j != jour)
+            throw EOperationNonApplicable(u"Les cours ne sont pas tous du même jour initial");
         jour = j;
     }
     if (jour < 0) jour = 0;
-    return DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant,
-                                      APartirDePlace + (AJourCible - jour) * placesParJour, AGarderPotentielsAnnules,
-                                      AForcer);
+    return DeplacerCoursSolidairement(
+        AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant,
+        APartirDePlace + (AJourCible - jour) * placesParJour, AGarderPotentielsAnnules, AForcer);
 }
 
-void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(E<TDateTime> ADateMin, E<TDateTime> ADateMax,
-                                                                           E<TypeCausesAnnulationCours> AFiltreAnnulation) {
+void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+    E<TDateTime> ADateMin, E<TDateTime> ADateMax, E<TypeCausesAnnulationCours> AFiltreAnnulation) {
     TypeAssociationCoursDomaine substituts, annulations, remplaces;
-    Base()->RequetesSubstituts()->DomainesTouchesEntreDates(&substituts, &annulations, &remplaces, AFiltreAnnulation,
-                                                            ADateMin, ADateMax);
+    Base()->RequetesSubstituts()->DomainesTouchesEntreDates(&substituts, &annulations, &remplaces,
+                                                            AFiltreAnnulation, ADateMin, ADateMax);
     for (const auto& [s, d] : remplaces) substituts[s].AjouterDomaine(d);
     const TypeNumerosEtDomaines cours = NumerosEtDomainesDeLApi(substituts);
     const TypeNumerosEtDomaines lesAnnulations = NumerosEtDomainesDeLApi(annulations);
-    SousApiBloquee(
-        [&] { DirectDeLApiSubstitut(*this)->SupprimerCoursDeSubstitutionEtAnnulations(cours, lesAnnulations); });
+    SousApiBloquee([&] {
+        DirectDeLApiSubstitut(*this)->SupprimerCoursDeSubstitutionEtAnnulations(cours, lesAnnulations);
+    });
 }
 
 // --- Replacements
@@ -592,7 +627,8 @@ void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(E<TDa
 uint32_t TAPISubstitut::GetMatierePourSubstitut(E<uint32_t> AProf, E<uint32_t> ASubstitut) {
     TBaseXiBrv* b = Base();
     const uint32_t vide = b->XiMatiere()->NumeroMatiereVide();
-    for (uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(ASubstitut, Professeur)) {
+    for (uint32_t l :
+         b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(ASubstitut, Professeur)) {
         const TypeRelationCoursRessource& r = b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu();
         if (r.NumeroRessource != AProf) continue;
         if (r.NumeroMatiere != 0 && r.NumeroMatiere != vide) return r.NumeroMatiere;
@@ -601,11 +637,10 @@ uint32_t TAPISubstitut::GetMatierePourSubstitut(E<uint32_t> AProf, E<uint32_t> A
     return b->XiCours()->GetArticle(ASubstitut, 2)->Contenu().NumeroMatiere;
 }
 
-void TAPISubstitut::AjouterRemplacantsPourCours(E<uint32_t> ACoursNormal, TDomaine ADomaine,
-                                                E<TypeDeterminationRemplacement> ADeterminationRemplacement,
-                                                E<TMultiAssociationCardinalCardinal*> ASubstitutsParRemplacant,
-                                                E<TTableauIndices*> AListeRemplacants,
-                                                E<TTableauIndices*> AListeMatieres) {
+void TAPISubstitut::AjouterRemplacantsPourCours(
+    E<uint32_t> ACoursNormal, TDomaine ADomaine, E<TypeDeterminationRemplacement> ADeterminationRemplacement,
+    E<TMultiAssociationCardinalCardinal*> ASubstitutsParRemplacant, E<TTableauIndices*> AListeRemplacants,
+    E<TTableauIndices*> AListeMatieres) {
     TBaseXiBrv* b = Base();
     VerifierCoursValide(ACoursNormal);
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
@@ -614,12 +649,14 @@ void TAPISubstitut::AjouterRemplacantsPourCours(E<uint32_t> ACoursNormal, TDomai
     const bool simples = ADeterminationRemplacement == drRemplacantsSimplesSeulement;
     const bool avecEleves = normal[Classe].Count() + normal[PartieDivision].Count() > 0;
     for (uint32_t l : b->XiRelationCoursSubstitut()->NumerosRelationsDuCoursNormal(ACoursNormal)) {
-        const TypeRelationCoursSubstitut lien = b->XiRelationCoursSubstitut()->GetArticleExistant(l)->Contenu();
+        const TypeRelationCoursSubstitut lien =
+            b->XiRelationCoursSubstitut()->GetArticleExistant(l)->Contenu();
         if (lien.Domaine.EstDisjoint(ADomaine)) continue;
         const uint32_t q = lien.NumeroCoursSubstitut;
         TypeCours substitut{};
         if (!b->XiCours()->TryLireArticle(q, substitut)) continue;
-        const TypeTableauDeRessources ressources = liens->RessourcesDuCoursParGenre(q, substitut.DomaineCours);
+        const TypeTableauDeRessources ressources =
+            liens->RessourcesDuCoursParGenre(q, substitut.DomaineCours);
         std::vector<uint32_t> profs = ressources[Professeur].Items();
         if (simples) {
             if (substitut.StatutCours != EnseignementPermanence) {
@@ -641,9 +678,10 @@ void TAPISubstitut::AjouterRemplacantsPourCours(E<uint32_t> ACoursNormal, TDomai
         }
         if (simples && substitut.StatutCours == EnseignementPermanence && ASubstitutsParRemplacant)
             ASubstitutsParRemplacant->SetAssocies(0, q, true);
-        const bool deplace = ADeterminationRemplacement == drProfsNouveauxOuDeplacesSontRemplacants &&
-                             (!(substitut.DomaineCours <= domaineNormal) ||
-                              !b->RequetesSubstituts()->SubstitutInclusDansCoursNormal(q, substitut.DomaineCours));
+        const bool deplace =
+            ADeterminationRemplacement == drProfsNouveauxOuDeplacesSontRemplacants &&
+            (!(substitut.DomaineCours <= domaineNormal) ||
+             !b->RequetesSubstituts()->SubstitutInclusDansCoursNormal(q, substitut.DomaineCours));
         for (uint32_t p : profs) {
             if (normal[Professeur].Contains(p) && !deplace) continue;
             if (ASubstitutsParRemplacant) ASubstitutsParRemplacant->SetAssocies(p, q, true);
@@ -653,17 +691,19 @@ void TAPISubstitut::AjouterRemplacantsPourCours(E<uint32_t> ACoursNormal, TDomai
     }
 }
 
-TCardinalDynArray TAPISubstitut::RemplacantsSurPlacePourCours(E<uint32_t> ANoCoursInitial, TDomaine ADomaine) {
+TCardinalDynArray TAPISubstitut::RemplacantsSurPlacePourCours(E<uint32_t> ANoCoursInitial,
+                                                              TDomaine ADomaine) {
     TBaseXiBrv* b = Base();
     TMultiAssociationCardinalCardinal parRemplacant(0, false);
-    AjouterRemplacantsPourCours(ANoCoursInitial, ADomaine, drRemplacantsSimplesSeulement, &parRemplacant, nullptr,
-                                nullptr);
+    AjouterRemplacantsPourCours(ANoCoursInitial, ADomaine, drRemplacantsSimplesSeulement, &parRemplacant,
+                                nullptr, nullptr);
     TypeCours cours;
     b->XiCours()->LireArticle(ANoCoursInitial, cours);
     const uint32_t debut = b->XiCours()->PlaceEffective(cours), fin = debut + cours.Duree;
     std::set<uint32_t> surPlace;
     uint32_t p = 0, q = 0;
-    for (bool encore = parRemplacant.PremierCouple(p, q); encore; encore = parRemplacant.CoupleSuivant(p, q)) {
+    for (bool encore = parRemplacant.PremierCouple(p, q); encore;
+         encore = parRemplacant.CoupleSuivant(p, q)) {
         TypeCours s{};
         if (!b->XiCours()->TryLireArticle(q, s)) continue;
         const uint32_t place = b->XiCours()->PlaceEffective(s);
@@ -682,21 +722,22 @@ void TAPISubstitut::EvaluerSubstitut(E<uint32_t> ANumeroCours, E<TypeModeEvaluat
     if ((ADomaineEvaluation * CDomainePlein).EstVide() || !b->XiCours()->Existe(ANumeroCours)) return;
     if (!G_JeuDeContraintesSubstituts || !G_ValeursPlaces)
         LeverOperationNonDisponible(u"IServiceSubstitut.EvaluerSubstitut");
-    const bool normal = b->XiCours()->GetStatutCours(ANumeroCours) == EnseignementNormal || ADureeEvaluee != 0;
+    const bool normal =
+        b->XiCours()->GetStatutCours(ANumeroCours) == EnseignementNormal || ADureeEvaluee != 0;
     const uint32_t coursNormal = normal ? ANumeroCours : 0;
     TypeDiagnostics inactifs = ADiagnosticsInactifs;
     for (TypeDiagnostic d : {DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
                              DiagRemplacementHorsDemiJourneePresence, DiagRemplacementHorsPriorite1,
                              DiagRemplacementHorsPriorite2})
         inactifs.Include(d);
-    const uint32_t evalue =
-        ADureeEvaluee != 0 ? CreerSubstitutTmp(ANumeroCours, ADomaineSubstitution, ADomaineEvaluation, ADureeEvaluee)
-                           : uint32_t(ANumeroCours);
+    const uint32_t evalue = ADureeEvaluee != 0 ? CreerSubstitutTmp(ANumeroCours, ADomaineSubstitution,
+                                                                   ADomaineEvaluation, ADureeEvaluee)
+                                               : uint32_t(ANumeroCours);
     try {
         // The normal course the substitute would replace does not stand in its way on the weeks replaced.
-        G_JeuDeContraintesSubstituts->AppliquerContraintesCoursNumero(evalue, ADomaineEvaluation, AModeEvaluation,
-                                                                      AAvecDiagnostic, inactifs, *G_ValeursPlaces,
-                                                                      coursNormal, ADomaineSubstitution, nullptr);
+        G_JeuDeContraintesSubstituts->AppliquerContraintesCoursNumero(
+            evalue, ADomaineEvaluation, AModeEvaluation, AAvecDiagnostic, inactifs, *G_ValeursPlaces,
+            coursNormal, ADomaineSubstitution, nullptr);
     } catch (...) {
         if (evalue != ANumeroCours) LibererSubstitutTmp(evalue);
         throw;
@@ -707,15 +748,16 @@ void TAPISubstitut::EvaluerSubstitut(E<uint32_t> ANumeroCours, E<TypeModeEvaluat
 void TAPISubstitut::EvaluerSubstitut(E<uint32_t> ANumeroCours, E<TypeModeEvaluationCours> AModeEvaluation,
                                      E<bool> AAvecDiagnostic, E<TypeDiagnostics> ADiagnosticsInactifs,
                                      E<uint32_t> ADureeEvaluee, TDomaine ADomaine) {
-    EvaluerSubstitut(ANumeroCours, AModeEvaluation, AAvecDiagnostic, ADiagnosticsInactifs, ADureeEvaluee, ADomaine,
-                     ADomaine);
+    EvaluerSubstitut(ANumeroCours, AModeEvaluation, AAvecDiagnostic, ADiagnosticsInactifs, ADureeEvaluee,
+                     ADomaine, ADomaine);
 }
 
 TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TDomaine ADomaine) {
     TBaseXiBrv* b = Base();
     TypeTableauRemplissage r{};
     const TypeDemiPension& dp = b->ParametresGrille()->DemiPension();
-    if (!dp.FActivation || !(dp.FActivationRepartition || b->ParametresCalculateur()->Valeurs().RepartitionServicesDP))
+    if (!dp.FActivation ||
+        !(dp.FActivationRepartition || b->ParametresCalculateur()->Valeurs().RepartitionServicesDP))
         return r;
     const uint32_t placesParJour = b->ParametresGrille()->PlacesParJour();
     const uint32_t jours = std::min<uint32_t>(b->ParametresGrille()->JoursParSemaine(), 7);
@@ -745,9 +787,11 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TDomaine ADomaine) 
                     dp.FServices[s].FDebutService < fin)
                     services |= uint8_t(1u << s);
             if (c.StatutCours == EnseignementNormal)
-                d = d - b->RequetesSubstituts()->DomaineCoursTouche(lien.NumeroCours, d, CToutesCausesAnnulation);
+                d = d -
+                    b->RequetesSubstituts()->DomaineCoursTouche(lien.NumeroCours, d, CToutesCausesAnnulation);
             uint32_t classe = lien.NumeroRessource;
-            if (genre == PartieDivision) classe = b->XiPartieDeClasse()->GetArticle(classe, 2)->Contenu().NumeroClasse;
+            if (genre == PartieDivision)
+                classe = b->XiPartieDeClasse()->GetArticle(classe, 2)->Contenu().NumeroClasse;
             for (uint32_t w = 1; w <= 52; ++w)
                 if (d.Contient(w)) occupes[{w, jour}][classe] |= services;
         }

@@ -23,7 +23,8 @@ void PourChaqueSemaineEtiquette(const TypeDomaine& ADomaine, F&& AFaire) {
 }
 
 void NotifierChangementEtiquettes() {
-    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt()) notification->SignalerChangement(0);
+    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
+        notification->SignalerChangement(0);
 }
 
 } // namespace
@@ -43,15 +44,16 @@ void TServiceRelationCoursEtiquette::DeclarerProxies() {
                                                 {}));
 }
 
-void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine,
-                                           uint32_t& ANumeroCree) {
+void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
+                                           uint32_t ASemaine, uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     ANumeroCree = 0;
     TypeCours cours{};
     if (b->XiCours()->TryLireArticle(ANumeroCours, cours) && cours.StatutCours == EnseignementNormal) {
         // A normal course shows a label of its own only where something touches it.
         if (ASemaine > kDerniereSemaineEtiquette) return;
-        if (!b->RequetesSubstituts()->DomaineCoursTouche(ANumeroCours, CDomainePlein, CToutesCausesAnnulation)
+        if (!b->RequetesSubstituts()
+                 ->DomaineCoursTouche(ANumeroCours, CDomainePlein, CToutesCausesAnnulation)
                  .Contient(ASemaine))
             return;
     }
@@ -66,7 +68,8 @@ void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANume
     });
 }
 
-void TServiceRelationCoursEtiquette::CreerParLeService(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) {
+void TServiceRelationCoursEtiquette::CreerParLeService(uint32_t ACours, uint32_t AEtiquette,
+                                                       uint32_t ASemaine) {
     ComPtr<IServiceRelationCoursEtiquette> service;
     GetServiceDeListe(GetListeProxiesServices(), service);
     uint32_t cree = 0;
@@ -78,32 +81,36 @@ void TServiceRelationCoursEtiquette::AjouterDomaineEtiquetteSiPresenteSurToutAnc
     const TypeDomaine ajoute = ANouveauDomaine - AAncienDomaine;
     if (ajoute.EstVide()) return;
     uint32_t etiquette = 0;
-    if (Base()->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(ANumeroCours, AAncienDomaine, etiquette))
+    if (Base()->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(ANumeroCours, AAncienDomaine,
+                                                                      etiquette))
         PropagerEtiquetteDuCoursSurDomaine(ANumeroCours, etiquette, ajoute);
 }
 
 void TServiceRelationCoursEtiquette::PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours,
-                                                                       uint32_t ANumeroEtiquette,
-                                                                       const TypeDomaine& ADomaineAjoute) {
+                                                                        uint32_t ANumeroEtiquette,
+                                                                        const TypeDomaine& ADomaineAjoute) {
     TXiRelationCoursEtiquette* t = Base()->XiRelationCoursEtiquette();
     EnTransaction([&] {
         PourChaqueSemaineEtiquette(ADomaineAjoute, [&](uint32_t s) {
-            if (t->RelationDuCoursEnSemaine(ANumeroCours, s) == 0) CreerParLeService(ANumeroCours, ANumeroEtiquette, s);
+            if (t->RelationDuCoursEnSemaine(ANumeroCours, s) == 0)
+                CreerParLeService(ANumeroCours, ANumeroEtiquette, s);
         });
     });
 }
 
 void TServiceRelationCoursEtiquette::ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
-                                                            uint32_t ASemaine) {
+                                                             uint32_t ASemaine) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         b->XiCours()->VerifierArticle(ANumeroCours, false);
         b->XiEtiquetteCours()->VerifierArticle(ANumeroEtiquette, false);
-        if (const uint32_t ancien = b->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ANumeroCours, ASemaine))
+        if (const uint32_t ancien =
+                b->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ANumeroCours, ASemaine))
             Supprimer(ancien);
         TypeDomaine semaine;
         semaine.AjouterSemaine(ASemaine);
-        const String montre = b->RequetesVisuEtiquetteCours()->LibelleEtiquetteCours(ANumeroCours, semaine, false);
+        const String montre =
+            b->RequetesVisuEtiquetteCours()->LibelleEtiquetteCours(ANumeroCours, semaine, false);
         if (b->XiEtiquetteCours()->GetArticleExistant(ANumeroEtiquette)->Contenu().Raison != montre) {
             uint32_t cree = 0;
             Creer(ANumeroCours, ANumeroEtiquette, ASemaine, cree);
@@ -112,17 +119,17 @@ void TServiceRelationCoursEtiquette::ChangerEtiquetteDuCours(uint32_t ANumeroCou
 }
 
 void TServiceRelationCoursEtiquette::ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours,
-                                                             uint32_t ANumeroEtiquette, uint32_t ASemaine) {
+                                                              uint32_t ANumeroEtiquette, uint32_t ASemaine) {
     EnTransaction([&] {
         for (uint32_t c : ATableauCours) ChangerEtiquetteDuCours(c, ANumeroEtiquette, ASemaine);
     });
 }
 
-void TServiceRelationCoursEtiquette::AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCours,
-                                                                       const TypeDomaine& ADomaine,
-                                                                       std::span<const uint32_t> ANumerosSemaines,
-                                                                       std::span<const uint32_t> ATableauEtiquettes) {
-    if (ANumerosSemaines.size() != ATableauEtiquettes.size()) LeverModificationImpossible(Base()->XiRelationCoursEtiquette());
+void TServiceRelationCoursEtiquette::AffecterEtiquettesSemainesSurCours(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaine, std::span<const uint32_t> ANumerosSemaines,
+    std::span<const uint32_t> ATableauEtiquettes) {
+    if (ANumerosSemaines.size() != ATableauEtiquettes.size())
+        LeverModificationImpossible(Base()->XiRelationCoursEtiquette());
     if (!Base()->XiCours()->Existe(ANumeroCours) || ANumerosSemaines.empty()) return;
     EnTransaction([&] {
         for (size_t k = 0; k < ANumerosSemaines.size(); ++k) {
@@ -134,17 +141,18 @@ void TServiceRelationCoursEtiquette::AffecterEtiquettesSemainesSurCours(uint32_t
 }
 
 void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(uint32_t ANumeroCours,
-                                                              const TypeDomaineHebdomadaire& ADomaine) {
+                                                               const TypeDomaineHebdomadaire& ADomaine) {
     TBaseXiBrv* b = Base();
     TypeCours cours{};
     if (!b->XiCours()->TryLireArticle(ANumeroCours, cours) || cours.StatutCours != EnseignementNormal) return;
     // A public holiday alone does not keep a label: the course is not cancelled there.
     TypeCausesAnnulationCours causes = CToutesCausesAnnulation;
     causes.Exclude(cacJourFerie);
-    const TypeDomaine semaines =
-        (cours.DomaineCours - b->RequetesSubstituts()->DomaineCoursTouche(ANumeroCours, cours.DomaineCours, causes)) *
-        TypeDomaine(ADomaine);
-    const std::vector<uint32_t> liens = b->XiRelationCoursEtiquette()->RelationsDuCoursSurDomaine(ANumeroCours, semaines);
+    const TypeDomaine semaines = (cours.DomaineCours - b->RequetesSubstituts()->DomaineCoursTouche(
+                                                           ANumeroCours, cours.DomaineCours, causes)) *
+                                 TypeDomaine(ADomaine);
+    const std::vector<uint32_t> liens =
+        b->XiRelationCoursEtiquette()->RelationsDuCoursSurDomaine(ANumeroCours, semaines);
     if (!liens.empty()) SupprimerTableau(liens, OOT_AnnulerSiErreur);
 }
 
@@ -157,18 +165,19 @@ void TServiceRelationCoursEtiquette::Supprimer(uint32_t ANumeroRelationCoursEtiq
     });
 }
 
-ComPtr<IResultat> TServiceRelationCoursEtiquette::SupprimerTableau(std::span<const uint32_t> ATableauRelationsCoursEtiquette,
-                                                                  TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationCoursEtiquette::SupprimerTableau(std::span<const uint32_t> ATableauRelationsCoursEtiquette,
+                                                 TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiRelationCoursEtiquette(), true, ATableauRelationsCoursEtiquette, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiRelationCoursEtiquette(), true, ATableauRelationsCoursEtiquette,
+                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }
 
 void TServiceRelationCoursEtiquette::EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours,
-                                                                       const TypeDomaine& ADomaine) {
+                                                                        const TypeDomaine& ADomaine) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         const uint32_t conseil = b->XiEtiquetteCours()->GetNumeroStd(OCEC_Pre_AnnuleParConseil);

@@ -14,12 +14,15 @@ public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
-    void Creer(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine, uint32_t& ANumeroCree) override;
-    void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t ANumeroCours, const TypeDomaine& AAncienDomaine,
-                                                              const TypeDomaine& ANouveauDomaine) override;
+    void Creer(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine,
+               uint32_t& ANumeroCree) override;
+    void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t ANumeroCours,
+                                                               const TypeDomaine& AAncienDomaine,
+                                                               const TypeDomaine& ANouveauDomaine) override;
     void PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
                                             const TypeDomaine& ADomaineAjoute) override;
-    void ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine) override;
+    void ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
+                                 uint32_t ASemaine) override;
     void ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours, uint32_t ANumeroEtiquette,
                                   uint32_t ASemaine) override;
     void AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,

@@ -41,7 +41,8 @@ void TServiceRelationCoursServiceGEP::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiClientServeur_* t = b->XiRelationCoursServiceGEP();
     std::vector<TXiClientServeur_*> ressources;
-    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>())) ressources = *tables;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>()))
+        ressources = *tables;
     std::vector<TParametreArticle> articles =
         ParametresArticlesParNom(IServiceRelationCoursServiceGEP::Declaration(),
                                  {{u"ANumeroCree", t},
@@ -52,7 +53,8 @@ void TServiceRelationCoursServiceGEP::DeclarerProxies() {
                                   {u"ANumeroServiceGEP", b->XiServiceGEP()},
                                   {u"ANumeroGroupeReference", b->XiGroupe()}},
                                  {{u"ARelationCoursServiceGEP", t}});
-    for (const char16_t* m : {u"SupprimerCorrespondancesRessource", u"SupprimerCorrespondancesRessourcesLieesA"})
+    for (const char16_t* m :
+         {u"SupprimerCorrespondancesRessource", u"SupprimerCorrespondancesRessourcesLieesA"})
         articles.push_back({m, u"ANumeroRessource", nullptr, false, u"AGenreRessource", ressources});
     EnregistrerService(IServiceRelationCoursServiceGEP::Declaration(), 10, articles);
 }
@@ -73,7 +75,8 @@ void TServiceRelationCoursServiceGEP::Creer(uint32_t ANumeroCoursTlx, uint32_t A
 
 uint32_t TServiceRelationCoursServiceGEP::LienProfesseurUnique(uint32_t ACours) const {
     const std::vector<uint32_t> liens =
-        Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenreSurDomaine(ACours, Professeur, CDomainePlein);
+        Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenreSurDomaine(ACours, Professeur,
+                                                                                      CDomainePlein);
     return liens.size() == 1 ? liens[0] : 0;
 }
 
@@ -87,7 +90,8 @@ void TServiceRelationCoursServiceGEP::EffacerNomGroupeDuLien(uint32_t ARelation)
     TypeRelationCoursServiceGEP r;
     b->XiRelationCoursServiceGEP()->LireArticle(ARelation, r);
     TypeServiceGEP service{};
-    if (!b->XiServiceGEP()->TryLireArticle(r.NumeroServiceGEP, service) || !ServiceGEPEstGroupe(service)) return;
+    if (!b->XiServiceGEP()->TryLireArticle(r.NumeroServiceGEP, service) || !ServiceGEPEstGroupe(service))
+        return;
     TypeCours cours{};
     if (!EstCoursNormalServiceGEP(b, r.NumeroCoursTlx, cours) || cours.Parente == CoursFils) return;
     const uint32_t lien = LienProfesseurUnique(r.NumeroCoursTlx);
@@ -106,12 +110,13 @@ void TServiceRelationCoursServiceGEP::Supprimer(uint32_t ANumeroRelationCoursSer
     });
 }
 
-ComPtr<IResultat> TServiceRelationCoursServiceGEP::SupprimerTableau(
-    std::span<const uint32_t> ATableauRelationsCoursServiceGEP, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationCoursServiceGEP::SupprimerTableau(std::span<const uint32_t> ATableauRelationsCoursServiceGEP,
+                                                  TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiRelationCoursServiceGEP(), true, ATableauRelationsCoursServiceGEP, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiRelationCoursServiceGEP(), true, ATableauRelationsCoursServiceGEP,
+                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }
@@ -121,11 +126,13 @@ void TServiceRelationCoursServiceGEP::EnleverCorrespondancesCoursNumero(uint32_t
     TypeCours cours{};
     if (!EstCoursNormalServiceGEP(b, ANumeroCours, cours)) return;
     EnTransaction([&] {
-        const String nomProfesseur = b->XiRelationCoursRessource()->NomGroupeDuProfesseurDuCours(ANumeroCours, CDomainePlein);
+        const String nomProfesseur =
+            b->XiRelationCoursRessource()->NomGroupeDuProfesseurDuCours(ANumeroCours, CDomainePlein);
         std::vector<uint32_t> liens;
         b->XiRelationCoursServiceGEP()->NumerosParCours(ANumeroCours, liens);
         for (uint32_t l : liens) {
-            const uint32_t numeroService = b->XiRelationCoursServiceGEP()->GetArticleExistant(l)->Contenu().NumeroServiceGEP;
+            const uint32_t numeroService =
+                b->XiRelationCoursServiceGEP()->GetArticleExistant(l)->Contenu().NumeroServiceGEP;
             String nomGroupe;
             TypeServiceGEP service{};
             if (b->XiServiceGEP()->TryLireArticle(numeroService, service)) {
@@ -169,13 +176,16 @@ void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessource(TypeGenr
             if (division == 0) return;
             // Another group holding the resource keeps its correspondence and its courses' links.
             if (ANumeroGroupeReference != 0)
-                for (uint32_t g : b->XiRelationGroupeComposante()->NumerosGroupesContenant(AGenreRessource, ANumeroRessource))
+                for (uint32_t g : b->XiRelationGroupeComposante()->NumerosGroupesContenant(AGenreRessource,
+                                                                                           ANumeroRessource))
                     if (g != ANumeroGroupeReference) return;
             ServiceDeLaListeServiceGEP<IServiceDivisionGEP>(*this)->ModifierTraite(division, false);
             if (AGenreRessource == Classe)
-                ServiceDeLaListeServiceGEP<IServiceClasse>(*this)->ModifierDivisionGEP(ANumeroRessource, 0, true);
+                ServiceDeLaListeServiceGEP<IServiceClasse>(*this)->ModifierDivisionGEP(ANumeroRessource, 0,
+                                                                                       true);
             else
-                ServiceDeLaListeServiceGEP<IServicePartieDeClasse>(*this)->ModifierDivisionGEP(ANumeroRessource, 0, true);
+                ServiceDeLaListeServiceGEP<IServicePartieDeClasse>(*this)->ModifierDivisionGEP(
+                    ANumeroRessource, 0, true);
             break;
         }
         default:
@@ -187,16 +197,14 @@ void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessource(TypeGenr
     });
 }
 
-void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessourcesLieesA(TypeGenreRessource AGenreRessource,
-                                                                               uint32_t ANumeroRessource,
-                                                                               uint32_t ANumeroGroupeReference,
-                                                                               bool AAussiLesPartiesLiees,
-                                                                               bool ATraiterClassesDeGroupe) {
+void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessourcesLieesA(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroGroupeReference,
+    bool AAussiLesPartiesLiees, bool ATraiterClassesDeGroupe) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         TypeListeGenreRessourceEtNumero liees;
-        b->RequetesRessource()->RessourcesLiees(AGenreRessource, ANumeroRessource, AAussiLesPartiesLiees, false, true,
-                                                false, liees);
+        b->RequetesRessource()->RessourcesLiees(AGenreRessource, ANumeroRessource, AAussiLesPartiesLiees,
+                                                false, true, false, liees);
         for (const TypeGenreRessourceEtNumero& r : liees.Items()) {
             if (AGenreRessource == Groupe && r.Genre == Classe && !ATraiterClassesDeGroupe) continue;
             SupprimerCorrespondancesRessource(r.Genre, r.Numero, ANumeroGroupeReference);

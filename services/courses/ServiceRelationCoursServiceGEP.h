@@ -7,19 +7,22 @@
 #include "declarations/mirrors/ServicesServicesGEP.h"
 #include "services/ServiceBrivel.h"
 
-class TServiceRelationCoursServiceGEP : public TServiceBrivel, public virtual IServiceRelationCoursServiceGEP {
+class TServiceRelationCoursServiceGEP : public TServiceBrivel,
+                                        public virtual IServiceRelationCoursServiceGEP {
     TLX_CLASS(TServiceRelationCoursServiceGEP, TServiceBrivel)
     TLX_INTERFACES(IServiceRelationCoursServiceGEP)
 public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
-    void CreerSurModele(TypeRelationCoursServiceGEP& ARelationCoursServiceGEP, uint32_t& ANumeroCree) override;
+    void CreerSurModele(TypeRelationCoursServiceGEP& ARelationCoursServiceGEP,
+                        uint32_t& ANumeroCree) override;
     void Creer(uint32_t ANumeroCoursTlx, uint32_t ANumeroServiceGEP, uint32_t& ANumeroCree) override;
     void SupprimerCorrespondancesRessource(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
                                            uint32_t ANumeroGroupeReference) override;
-    void SupprimerCorrespondancesRessourcesLieesA(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
-                                                  uint32_t ANumeroGroupeReference, bool AAussiLesPartiesLiees,
+    void SupprimerCorrespondancesRessourcesLieesA(TypeGenreRessource AGenreRessource,
+                                                  uint32_t ANumeroRessource, uint32_t ANumeroGroupeReference,
+                                                  bool AAussiLesPartiesLiees,
                                                   bool ATraiterClassesDeGroupe) override;
     void EnleverCorrespondancesCoursNumero(uint32_t ANumeroCours) override;
     void Supprimer(uint32_t ANumeroRelationCoursServiceGEP) override;

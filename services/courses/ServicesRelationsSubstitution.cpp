@@ -28,7 +28,8 @@ ComPtr<IServiceRelationCoursEtiquette> EtiquettesDesSubstitutions(const TService
 }
 
 bool EstStatutSubstitut(TypeStatutCours AStatut) {
-    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule || AStatut == EnseignementPermanence;
+    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
+           AStatut == EnseignementPermanence;
 }
 
 } // namespace
@@ -58,7 +59,8 @@ void TServiceRelationCoursSubstitut::Creer(uint32_t ANumeroCoursNormal, uint32_t
     if (b->XiCours()->GetArticleExistant(ANumeroCoursNormal)->Contenu().StatutCours != EnseignementNormal ||
         !EstStatutSubstitut(b->XiCours()->GetArticleExistant(ANumeroCoursSubstitut)->Contenu().StatutCours))
         throw EArgumentInvalide(u"Relation cours-substitut créée avec mauvais status cours");
-    const TypeDomaine feries = b->RequetesSubstituts()->DomaineCoursTouche(ANumeroCoursNormal, semaines, {cacJourFerie});
+    const TypeDomaine feries =
+        b->RequetesSubstituts()->DomaineCoursTouche(ANumeroCoursNormal, semaines, {cacJourFerie});
     if (!feries.EstVide())
         throw EAmenagementDomaineFerie::CreateAvecDomaine(feries, u"Impossible de remplacer sur jour férié");
     TypeRelationCoursSubstitut r{};
@@ -85,14 +87,17 @@ void TServiceRelationCoursSubstitut::ModifierDomaine(uint32_t ANumeroRelationCou
         } else {
             // The label the normal course carries over the whole link goes to the weeks added.
             uint32_t etiquette = 0;
-            const bool propager =
-                !(ADomaineAjoute * CDomainePlein).EstVide() &&
-                b->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(r.NumeroCoursNormal, r.Domaine, etiquette);
+            const bool propager = !(ADomaineAjoute * CDomainePlein).EstVide() &&
+                                  b->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(
+                                      r.NumeroCoursNormal, r.Domaine, etiquette);
             r.Domaine = nouveau;
             t->ModifierArticle(ANumeroRelationCoursSubstitut, r);
-            if (propager) etiquettes->PropagerEtiquetteDuCoursSurDomaine(r.NumeroCoursNormal, etiquette, ADomaineAjoute);
+            if (propager)
+                etiquettes->PropagerEtiquetteDuCoursSurDomaine(r.NumeroCoursNormal, etiquette,
+                                                               ADomaineAjoute);
         }
-        etiquettes->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal, (ADomaineEnleve * CDomainePlein).FSemaines);
+        etiquettes->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal,
+                                              (ADomaineEnleve * CDomainePlein).FSemaines);
     });
 }
 
@@ -103,16 +108,18 @@ void TServiceRelationCoursSubstitut::Supprimer(uint32_t ANumeroRelationCoursSubs
     t->LireArticle(ANumeroRelationCoursSubstitut, r);
     EnTransaction([&] {
         t->Supprimer(ANumeroRelationCoursSubstitut);
-        EtiquettesDesSubstitutions(*this)->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal, r.Domaine.FSemaines);
+        EtiquettesDesSubstitutions(*this)->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal,
+                                                                     r.Domaine.FSemaines);
     });
 }
 
-ComPtr<IResultat> TServiceRelationCoursSubstitut::SupprimerTableau(std::span<const uint32_t> ATableauRelationsCoursSubstitut,
-                                                                  TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationCoursSubstitut::SupprimerTableau(std::span<const uint32_t> ATableauRelationsCoursSubstitut,
+                                                 TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiRelationCoursSubstitut(), true, ATableauRelationsCoursSubstitut, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiRelationCoursSubstitut(), true, ATableauRelationsCoursSubstitut,
+                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }
@@ -149,8 +156,9 @@ void TServiceRelationRemplacantMatiere::Supprimer(uint32_t ANumeroRelationRempla
 
 ComPtr<IResultat> TServiceRelationRemplacantMatiere::SupprimerTableau(
     std::span<const uint32_t> ATableauRelationsRemplacantMatiere, TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiRelationRemplacantMatiere(), true, ATableauRelationsRemplacantMatiere,
-                                  AOption, false, [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiRelationRemplacantMatiere(), true,
+                                  ATableauRelationsRemplacantMatiere, AOption, false,
+                                  [&](uint32_t n) { Supprimer(n); });
 }
 
 void TServiceRelationRemplacantMatiere::MarquerRemplacantPotentiel(uint32_t AProfesseur) {
@@ -160,10 +168,12 @@ void TServiceRelationRemplacantMatiere::MarquerRemplacantPotentiel(uint32_t APro
     professeurs->ModifierRemplacantPotentiel(AProfesseur, true);
 }
 
-ComPtr<IResultat> TServiceRelationRemplacantMatiere::ParProfesseur(std::span<const uint32_t> AProfesseurs,
-                                                                  TypeOptionOperationTableau AOption,
-                                                                  const std::function<void(uint32_t)>& AOperation) {
-    return ExecuterTableauDeLiens(*this, Base()->XiProfesseur(), false, AProfesseurs, AOption, false, AOperation);
+ComPtr<IResultat>
+TServiceRelationRemplacantMatiere::ParProfesseur(std::span<const uint32_t> AProfesseurs,
+                                                 TypeOptionOperationTableau AOption,
+                                                 const std::function<void(uint32_t)>& AOperation) {
+    return ExecuterTableauDeLiens(*this, Base()->XiProfesseur(), false, AProfesseurs, AOption, false,
+                                  AOperation);
 }
 
 void TServiceRelationRemplacantMatiere::AffecterToutesLesMatieresAuProfesseur(uint32_t ANumeroProfesseur) {
@@ -172,7 +182,8 @@ void TServiceRelationRemplacantMatiere::AffecterToutesLesMatieresAuProfesseur(ui
     EnTransaction([&] {
         const uint32_t vide = b->XiMatiere()->NumeroMatiereVide();
         for (uint32_t m : b->XiMatiere()->TousLesNumeros())
-            if (m != vide && b->XiRelationRemplacantMatiere()->RelationPourRemplacantEtMatiere(ANumeroProfesseur, m) == 0) {
+            if (m != vide && b->XiRelationRemplacantMatiere()->RelationPourRemplacantEtMatiere(
+                                 ANumeroProfesseur, m) == 0) {
                 uint32_t cree = 0;
                 Creer(ANumeroProfesseur, m, cree);
             }
@@ -181,10 +192,12 @@ void TServiceRelationRemplacantMatiere::AffecterToutesLesMatieresAuProfesseur(ui
 }
 ComPtr<IResultat> TServiceRelationRemplacantMatiere::AffecterToutesLesMatieresAuxProfesseurs(
     std::span<const uint32_t> ANumerosProfesseurs, TypeOptionOperationTableau AOption) {
-    return ParProfesseur(ANumerosProfesseurs, AOption, [&](uint32_t p) { AffecterToutesLesMatieresAuProfesseur(p); });
+    return ParProfesseur(ANumerosProfesseurs, AOption,
+                         [&](uint32_t p) { AffecterToutesLesMatieresAuProfesseur(p); });
 }
 
-void TServiceRelationRemplacantMatiere::AffecterLesMatieresEnseigneesAuProfesseur(uint32_t ANumeroProfesseur) {
+void TServiceRelationRemplacantMatiere::AffecterLesMatieresEnseigneesAuProfesseur(
+    uint32_t ANumeroProfesseur) {
     TBaseXiBrv* b = Base();
     b->XiProfesseur()->VerifierArticle(ANumeroProfesseur, false);
     EnTransaction([&] {
@@ -194,13 +207,17 @@ void TServiceRelationRemplacantMatiere::AffecterLesMatieresEnseigneesAuProfesseu
         // The subject of the teacher's link, or the course's where the link names the blank one.
         const uint32_t vide = b->XiMatiere()->NumeroMatiereVide();
         std::set<uint32_t> enseignees;
-        for (uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(ANumeroProfesseur, Professeur)) {
-            const TypeRelationCoursRessource lien = b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu();
+        for (uint32_t l :
+             b->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(ANumeroProfesseur, Professeur)) {
+            const TypeRelationCoursRessource lien =
+                b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu();
             TypeCours cours{};
-            if (!b->XiCours()->TryLireArticle(lien.NumeroCours, cours) || cours.StatutCours != EnseignementNormal)
+            if (!b->XiCours()->TryLireArticle(lien.NumeroCours, cours) ||
+                cours.StatutCours != EnseignementNormal)
                 continue;
-            const uint32_t matiere =
-                (lien.NumeroMatiere == 0 || lien.NumeroMatiere == vide) ? cours.NumeroMatiere : lien.NumeroMatiere;
+            const uint32_t matiere = (lien.NumeroMatiere == 0 || lien.NumeroMatiere == vide)
+                                         ? cours.NumeroMatiere
+                                         : lien.NumeroMatiere;
             if (matiere != 0 && matiere != vide) enseignees.insert(matiere);
         }
         for (uint32_t m : enseignees) {
@@ -216,8 +233,8 @@ ComPtr<IResultat> TServiceRelationRemplacantMatiere::AffecterLesMatieresEnseigne
                          [&](uint32_t p) { AffecterLesMatieresEnseigneesAuProfesseur(p); });
 }
 
-void TServiceRelationRemplacantMatiere::AffecterMatieresAuProfesseur(std::span<const uint32_t> ANumerosMatieres,
-                                                                    uint32_t ANumeroProfesseur) {
+void TServiceRelationRemplacantMatiere::AffecterMatieresAuProfesseur(
+    std::span<const uint32_t> ANumerosMatieres, uint32_t ANumeroProfesseur) {
     Base()->XiProfesseur()->VerifierArticle(ANumeroProfesseur, false);
     EnTransaction([&] {
         for (uint32_t m : ANumerosMatieres) {

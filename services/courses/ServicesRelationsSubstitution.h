@@ -24,7 +24,8 @@ public:
                                        TypeOptionOperationTableau AOption) override;
 };
 
-class TServiceRelationRemplacantMatiere : public TServiceBrivel, public virtual IServiceRelationRemplacantMatiere {
+class TServiceRelationRemplacantMatiere : public TServiceBrivel,
+                                          public virtual IServiceRelationRemplacantMatiere {
     TLX_CLASS(TServiceRelationRemplacantMatiere, TServiceBrivel)
     TLX_INTERFACES(IServiceRelationRemplacantMatiere)
 public:
@@ -39,9 +40,11 @@ public:
     ComPtr<IResultat> AffecterToutesLesMatieresAuxProfesseurs(std::span<const uint32_t> ANumerosProfesseurs,
                                                               TypeOptionOperationTableau AOption) override;
     void AffecterLesMatieresEnseigneesAuProfesseur(uint32_t ANumeroProfesseur) override;
-    ComPtr<IResultat> AffecterLesMatieresEnseigneesAuxProfesseurs(std::span<const uint32_t> ANumerosProfesseurs,
-                                                                  TypeOptionOperationTableau AOption) override;
-    void AffecterMatieresAuProfesseur(std::span<const uint32_t> ANumerosMatieres, uint32_t ANumeroProfesseur) override;
+    ComPtr<IResultat>
+    AffecterLesMatieresEnseigneesAuxProfesseurs(std::span<const uint32_t> ANumerosProfesseurs,
+                                                TypeOptionOperationTableau AOption) override;
+    void AffecterMatieresAuProfesseur(std::span<const uint32_t> ANumerosMatieres,
+                                      uint32_t ANumeroProfesseur) override;
     ComPtr<IResultat> AffecterMatieresAuxProfesseurs(std::span<const uint32_t> ANumerosMatieres,
                                                      std::span<const uint32_t> ANumerosProfesseurs,
                                                      TypeOptionOperationTableau AOption) override;
@@ -49,6 +52,7 @@ public:
 private:
     // The teacher becomes a potential replacement, through his own service, unless he is one.
     void MarquerRemplacantPotentiel(uint32_t AProfesseur);
-    ComPtr<IResultat> ParProfesseur(std::span<const uint32_t> AProfesseurs, TypeOptionOperationTableau AOption,
+    ComPtr<IResultat> ParProfesseur(std::span<const uint32_t> AProfesseurs,
+                                    TypeOptionOperationTableau AOption,
                                     const std::function<void(uint32_t)>& AOperation);
 };

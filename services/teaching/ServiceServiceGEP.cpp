@@ -35,7 +35,8 @@ void TServiceServiceGEP::ModifierChamp(uint32_t ANumeroServiceGEP,
 ComPtr<IResultat> TServiceServiceGEP::Tableau(std::span<const uint32_t> ANumeros, bool ASuppression,
                                               TypeOptionOperationTableau AOption,
                                               const std::function<void(uint32_t)>& AOperation) {
-    return ExecuterTableauDeLiens(*this, Base()->XiServiceGEP(), ASuppression, ANumeros, AOption, false, AOperation);
+    return ExecuterTableauDeLiens(*this, Base()->XiServiceGEP(), ASuppression, ANumeros, AOption, false,
+                                  AOperation);
 }
 
 void TServiceServiceGEP::CreerSurModele(TypeServiceGEP& AServiceGEP, uint32_t& ANumeroCree) {
@@ -47,18 +48,20 @@ void TServiceServiceGEP::ModifierMatiereGEP(uint32_t ANumeroServiceGEP, uint32_t
     ModifierChamp(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroMatiere = ANumeroMatiere; });
 }
 ComPtr<IResultat> TServiceServiceGEP::ModifierMatiereGEPTableau(std::span<const uint32_t> ATableauServicesGEP,
-                                                               uint32_t ANumeroMatiere,
-                                                               TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauServicesGEP, false, AOption, [&](uint32_t n) { ModifierMatiereGEP(n, ANumeroMatiere); });
+                                                                uint32_t ANumeroMatiere,
+                                                                TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauServicesGEP, false, AOption,
+                   [&](uint32_t n) { ModifierMatiereGEP(n, ANumeroMatiere); });
 }
 
 void TServiceServiceGEP::ModifierProfesseurGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroProfesseur) {
     Base()->XiProfesseurGEP()->VerifierArticle(ANumeroProfesseur, true);
     ModifierChamp(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroProfesseur = ANumeroProfesseur; });
 }
-ComPtr<IResultat> TServiceServiceGEP::ModifierProfesseurGEPTableau(std::span<const uint32_t> ATableauServicesGEP,
-                                                                  uint32_t ANumeroProfesseur,
-                                                                  TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceServiceGEP::ModifierProfesseurGEPTableau(std::span<const uint32_t> ATableauServicesGEP,
+                                                 uint32_t ANumeroProfesseur,
+                                                 TypeOptionOperationTableau AOption) {
     return Tableau(ATableauServicesGEP, false, AOption,
                    [&](uint32_t n) { ModifierProfesseurGEP(n, ANumeroProfesseur); });
 }
@@ -67,9 +70,10 @@ void TServiceServiceGEP::ModifierDisciplineGEP(uint32_t ANumeroServiceGEP, uint3
     Base()->XiDisciplineGEP()->VerifierArticle(ANumeroDiscipline, true);
     ModifierChamp(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroDiscipline = ANumeroDiscipline; });
 }
-ComPtr<IResultat> TServiceServiceGEP::ModifierDisciplineGEPTableau(std::span<const uint32_t> ATableauServicesGEP,
-                                                                  uint32_t ANumeroDiscipline,
-                                                                  TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceServiceGEP::ModifierDisciplineGEPTableau(std::span<const uint32_t> ATableauServicesGEP,
+                                                 uint32_t ANumeroDiscipline,
+                                                 TypeOptionOperationTableau AOption) {
     return Tableau(ATableauServicesGEP, false, AOption,
                    [&](uint32_t n) { ModifierDisciplineGEP(n, ANumeroDiscipline); });
 }
@@ -80,7 +84,8 @@ void TServiceServiceGEP::ModifierTraite(uint32_t ANumeroServiceGEP, bool ATraite
 
 void TServiceServiceGEP::ModifierEtablissement(uint32_t ANumeroServiceGEP, uint32_t ANumeroEtablissement) {
     Base()->XiEtablissementBase()->VerifierArticle(ANumeroEtablissement, false);
-    ModifierChamp(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroEtablissement = ANumeroEtablissement; });
+    ModifierChamp(ANumeroServiceGEP,
+                  [&](TypeServiceGEP& s) { s.NumeroEtablissement = ANumeroEtablissement; });
 }
 
 void TServiceServiceGEP::Supprimer(uint32_t ANumeroServiceGEP) {
@@ -95,6 +100,6 @@ void TServiceServiceGEP::Supprimer(uint32_t ANumeroServiceGEP) {
     });
 }
 ComPtr<IResultat> TServiceServiceGEP::SupprimerTableau(std::span<const uint32_t> ATableauServicesGEP,
-                                                      TypeOptionOperationTableau AOption) {
+                                                       TypeOptionOperationTableau AOption) {
     return Tableau(ATableauServicesGEP, true, AOption, [&](uint32_t n) { Supprimer(n); });
 }

@@ -17,7 +17,8 @@ public:
 
     void CreerSurModele(TypeServiceGEP& AServiceGEP, uint32_t& ANumeroCree) override;
     void ModifierMatiereGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroMatiere) override;
-    ComPtr<IResultat> ModifierMatiereGEPTableau(std::span<const uint32_t> ATableauServicesGEP, uint32_t ANumeroMatiere,
+    ComPtr<IResultat> ModifierMatiereGEPTableau(std::span<const uint32_t> ATableauServicesGEP,
+                                                uint32_t ANumeroMatiere,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierProfesseurGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroProfesseur) override;
     ComPtr<IResultat> ModifierProfesseurGEPTableau(std::span<const uint32_t> ATableauServicesGEP,
@@ -35,6 +36,7 @@ public:
 
 private:
     void ModifierChamp(uint32_t ANumeroServiceGEP, const std::function<void(TypeServiceGEP&)>& AChangement);
-    ComPtr<IResultat> Tableau(std::span<const uint32_t> ANumeros, bool ASuppression, TypeOptionOperationTableau AOption,
+    ComPtr<IResultat> Tableau(std::span<const uint32_t> ANumeros, bool ASuppression,
+                              TypeOptionOperationTableau AOption,
                               const std::function<void(uint32_t)>& AOperation);
 };

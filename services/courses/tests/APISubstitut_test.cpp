@@ -17,9 +17,8 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -51,7 +50,9 @@ struct TBaseAPISubstitutEssai : TBaseCoursEssai {
     TRemplacantEssai& Direct;
 };
 
-String MessageAPISubstitut(const std::function<void()>& AAppel) { return essai_serveur::MessageDuRefus(AAppel); }
+String MessageAPISubstitut(const std::function<void()>& AAppel) {
+    return essai_serveur::MessageDuRefus(AAppel);
+}
 
 TypeDomaine SemainesAPI(std::initializer_list<uint32_t> ASemaines) {
     TypeDomaine d;
@@ -70,8 +71,8 @@ TEST(APISubstitut, RefusalsBeforeForwarding) {
     const uint32_t normal = B.CoursA(0, 1);
     const uint32_t ppj = B.Base()->ParametresGrille()->PlacesParJour();
     ASSERT_GT(ppj, 0u);
-    const uint32_t lundi = B.CoursA(1, 1), mardi = B.CoursA(ppj + 1, 1), nonPlace = B.CoursA(3 * ppj, 1,
-                                                                                              EnseignementNormal, APoser);
+    const uint32_t lundi = B.CoursA(1, 1), mardi = B.CoursA(ppj + 1, 1),
+                   nonPlace = B.CoursA(3 * ppj, 1, EnseignementNormal, APoser);
     // Last: a number freed is given again.
     const uint32_t disparu = B.CoursA(0, 1);
     B.Base()->XiCours()->Supprimer(disparu);
@@ -83,9 +84,11 @@ TEST(APISubstitut, RefusalsBeforeForwarding) {
     } cas[] = {
         {"cancelling a father course", [&] { api->AnnulerCours(pere, CDomainePlein, cacManuelle, 0, {}); },
          u"Le cours est invalide"},
-        {"a missing course's resource", [&] { api->ModifierRessourceSubstitut(disparu, Salle, 0, 0, 0, {}, {}, 0, 1, false, {}); },
+        {"a missing course's resource",
+         [&] { api->ModifierRessourceSubstitut(disparu, Salle, 0, 0, 0, {}, {}, 0, 1, false, {}); },
          u"Le cours est invalide"},
-        {"a temporary substitute without weeks", [&] { api->CreerSubstitutTmp(normal, CDomainePlein, TypeDomaine(), 1); },
+        {"a temporary substitute without weeks",
+         [&] { api->CreerSubstitutTmp(normal, CDomainePlein, TypeDomaine(), 1); },
          u"Création cours sans domaine "},
         {"a reference course gone",
          [&] {
@@ -140,11 +143,13 @@ TEST(APISubstitut, TheRoomArgumentBecomesTheDirectServicesPair) {
     };
     ComPtr<IServiceSubstitut> api = B.Api();
     for (uint32_t salle : {0u, 0xFFFFFFFFu, 7u})
-        EXPECT_EQ(api->ModifierRessourceSubstitut(cours, Professeur, 1, 2, salle, {}, {}, 0, 1, false, {}), 77u);
+        EXPECT_EQ(api->ModifierRessourceSubstitut(cours, Professeur, 1, 2, salle, {}, {}, 0, 1, false, {}),
+                  77u);
     api->TransfererElevesVersCours(cours, cours, {}, {}, 0xFFFFFFFFu, false);
     // Placing a substitute is the same change with no resource.
     EXPECT_EQ(api->PlacerSubstitut(cours, {}, {}, 0, 1, false), 77u);
-    const std::vector<std::pair<bool, uint32_t>> attendus{{false, 0}, {true, 0}, {true, 7}, {true, 0}, {false, 0}};
+    const std::vector<std::pair<bool, uint32_t>> attendus{
+        {false, 0}, {true, 0}, {true, 7}, {true, 0}, {false, 0}};
     EXPECT_EQ(recus, attendus);
 }
 
@@ -160,7 +165,8 @@ TEST(APISubstitut, ALockedWeekIsNotRemovedFromASubstitute) {
     EXPECT_EQ(B.Direct.Nombre(IServiceSubstitutDirect::kNumero_EnleverDomaineSubstitut), 1u) << "week 3 goes";
     EXPECT_TRUE(api->EnleverDomaineSubstitut(substitut, SemainesAPI({5}), 0));
     EXPECT_FALSE(api->EnleverDomaineSubstitut(substitut, SemainesAPI({4}), 0));
-    EXPECT_EQ(B.Direct.Nombre(IServiceSubstitutDirect::kNumero_EnleverDomaineSubstitut), 2u) << "nothing left to remove";
+    EXPECT_EQ(B.Direct.Nombre(IServiceSubstitutDirect::kNumero_EnleverDomaineSubstitut), 2u)
+        << "nothing left to remove";
 }
 
 // The longest stretch of the course its substitutes of the week leave free, the first of equal ones.
@@ -209,12 +215,13 @@ TEST(APISubstitut, ATemporarySubstituteIsMadeAndFreed) {
     const uint32_t prof = B.NouveauProfesseur(u"DUPONT"), salle = B.NouvelleSalle(u"S1", 500);
     B.Lier(modele, prof, Professeur, TBaseCoursEssai::Semaines(1, 52));
     B.Lier(modele, salle, Salle, TBaseCoursEssai::Semaines(30, 40));
-    const uint32_t cours = b->XiCours()->NombreArticles(), liens = b->XiRelationCoursRessource()->NombreArticles();
+    const uint32_t cours = b->XiCours()->NombreArticles(),
+                   liens = b->XiRelationCoursRessource()->NombreArticles();
     const uint32_t precisions = b->XiPrecisionDroit()->NombreArticles();
     ComPtr<IServiceSubstitut> api = B.Api();
-    const uint32_t t = api->CreerSubstitutTmpAvecDroitSuppression(modele, TBaseCoursEssai::Semaines(1, 10),
-                                                                 SemainesAPI({4}), 1,
-                                                                 TypePrecisionDroitPour{GPDP_Professeur, prof});
+    const uint32_t t =
+        api->CreerSubstitutTmpAvecDroitSuppression(modele, TBaseCoursEssai::Semaines(1, 10), SemainesAPI({4}),
+                                                   1, TypePrecisionDroitPour{GPDP_Professeur, prof});
     const TypeCours tmp = B.Cours(t);
     EXPECT_EQ(tmp.StatutCours, EnseignementRemplacement);
     EXPECT_EQ(tmp.Etat, APoser);
@@ -227,7 +234,10 @@ TEST(APISubstitut, ATemporarySubstituteIsMadeAndFreed) {
     EXPECT_EQ(B.Lien(copies[0]).NumeroRessource, prof);
     EXPECT_EQ(B.Lien(copies[0]).DomaineRelation, SemainesAPI({4}));
     ASSERT_EQ(b->XiPrecisionDroit()->NumerosParCours(t).size(), 1u);
-    EXPECT_EQ(b->XiPrecisionDroit()->GetArticleExistant(b->XiPrecisionDroit()->NumerosParCours(t)[0])->Contenu().Genre,
+    EXPECT_EQ(b->XiPrecisionDroit()
+                  ->GetArticleExistant(b->XiPrecisionDroit()->NumerosParCours(t)[0])
+                  ->Contenu()
+                  .Genre,
               GPD_SuppressionCours);
 
     // Placing it hands its three models to the direct service.
@@ -306,7 +316,8 @@ TEST(APISubstitut, TheReplacementsOfACourse) {
     TBaseXiBrv* b = B.Base();
     const TypeDomaine semaine = SemainesAPI({5});
     const uint32_t classe = B.NouvelleClasseAPI(u"4A");
-    const uint32_t p1 = B.NouveauProfesseur(u"UN"), p2 = B.NouveauProfesseur(u"DEUX"), p3 = B.NouveauProfesseur(u"TROIS");
+    const uint32_t p1 = B.NouveauProfesseur(u"UN"), p2 = B.NouveauProfesseur(u"DEUX"),
+                   p3 = B.NouveauProfesseur(u"TROIS");
     TypeMatiere m{};
     b->XiMatiere()->RemplirArticleDefaut(m);
     m.Code = m.Libelle = u"ANG";
@@ -323,10 +334,12 @@ TEST(APISubstitut, TheReplacementsOfACourse) {
         return q;
     };
     const uint32_t remplace = substitut(EnseignementRemplacement, {p1, p3}, 5);
-    TypeRelationCoursRessource lien = B.Lien(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(remplace, Professeur).back());
+    TypeRelationCoursRessource lien =
+        B.Lien(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(remplace, Professeur).back());
     ASSERT_EQ(lien.NumeroRessource, p3);
     lien.NumeroMatiere = anglais;
-    b->XiRelationCoursRessource()->ModifierArticle(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(remplace, Professeur).back(), lien);
+    b->XiRelationCoursRessource()->ModifierArticle(
+        b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(remplace, Professeur).back(), lien);
     const uint32_t permanence = substitut(EnseignementPermanence, {}, 4);
     substitut(EnseignementRemplacement, {p1, p2}, 4);
     substitut(EnseignementRemplacement, {p3}, 8);
@@ -334,7 +347,8 @@ TEST(APISubstitut, TheReplacementsOfACourse) {
     ComPtr<IServiceSubstitut> api = B.Api();
     TMultiAssociationCardinalCardinal parRemplacant(0, false);
     TTableauIndices remplacants, matieres;
-    api->AjouterRemplacantsPourCours(normal, semaine, drRemplacantsSimplesSeulement, &parRemplacant, &remplacants, &matieres);
+    api->AjouterRemplacantsPourCours(normal, semaine, drRemplacantsSimplesSeulement, &parRemplacant,
+                                     &remplacants, &matieres);
     std::vector<std::pair<uint32_t, uint32_t>> couples;
     uint32_t p = 0, q = 0;
     for (bool encore = parRemplacant.PremierCouple(p, q); encore; encore = parRemplacant.CoupleSuivant(p, q))
@@ -344,7 +358,8 @@ TEST(APISubstitut, TheReplacementsOfACourse) {
     EXPECT_EQ(remplacants.GetElement0(0), p3);
     ASSERT_EQ(matieres.Count(), 1);
     EXPECT_EQ(matieres.GetElement0(0), anglais) << "the subject of his link";
-    EXPECT_EQ(api->GetMatierePourSubstitut(p1, remplace), B.Cours(remplace).NumeroMatiere) << "the course's own";
+    EXPECT_EQ(api->GetMatierePourSubstitut(p1, remplace), B.Cours(remplace).NumeroMatiere)
+        << "the course's own";
     // Those within the course's time, once each, in ascending number.
     EXPECT_EQ(api->RemplacantsSurPlacePourCours(normal, semaine), (TCardinalDynArray{remplace, permanence}));
 }
@@ -380,7 +395,9 @@ TEST_F(APISubstitutServeur, APeerCallingItIsRefused) {
     essai_serveur::TClientServeurEssai& client = NouveauClient();
     ASSERT_EQ(client.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     const uintmax_t taille = TailleBase();
-    EXPECT_FALSE(essai_serveur::MessageDuRefus([&] { AppelerEnProcessusADistance(client, IServiceSubstitut::IID); }).empty());
+    EXPECT_FALSE(essai_serveur::MessageDuRefus([&] {
+                     AppelerEnProcessusADistance(client, IServiceSubstitut::IID);
+                 }).empty());
     EXPECT_TRUE(B.Direct.Appels.empty());
     EXPECT_EQ(TailleBase(), taille);
 }

@@ -77,8 +77,8 @@ struct TBaseLiensCoursEssai : TBaseGroupesEssai {
         return Base()->XiDivisionGEP()->CreerArticle(d);
     }
     // An imported service of the subject and modality to the imported group (or division).
-    uint32_t NouveauServiceGEP(const String& AMatricule, uint32_t AMatiere, uint32_t AModalite, uint32_t AGroupe,
-                               bool AEstGroupe, bool ATraite = true) {
+    uint32_t NouveauServiceGEP(const String& AMatricule, uint32_t AMatiere, uint32_t AModalite,
+                               uint32_t AGroupe, bool AEstGroupe, bool ATraite = true) {
         TypeServiceGEP s{};
         Base()->XiServiceGEP()->RemplirArticleDefaut(s);
         s.Matricule = AMatricule;
@@ -106,7 +106,8 @@ struct TBaseLiensCoursEssai : TBaseGroupesEssai {
         e.OrigineCreation = OCEC_Utilisateur;
         return Base()->XiEtiquetteCours()->CreerArticle(e);
     }
-    uint32_t Annuler(uint32_t ACours, const TypeDomaine& ASemaines, TypeCauseAnnulationCours ACause = cacManuelle) {
+    uint32_t Annuler(uint32_t ACours, const TypeDomaine& ASemaines,
+                     TypeCauseAnnulationCours ACause = cacManuelle) {
         TypeAnnulationCours a{0, ACours, ACause, 0, ASemaines};
         return Base()->XiAnnulationCours()->CreerArticle(a);
     }
@@ -127,7 +128,8 @@ struct TBaseLiensCoursEssai : TBaseGroupesEssai {
     }
     // A public holiday on the day of the course's place in that week.
     void Ferie(uint32_t ACours, uint32_t ASemaine) {
-        const TDateTime jour = Base()->RequetesPlaces()->DateDeLaPlaceCours(Base()->XiCours()->PlaceEffective(Cours(ACours)), ASemaine);
+        const TDateTime jour = Base()->RequetesPlaces()->DateDeLaPlaceCours(
+            Base()->XiCours()->PlaceEffective(Cours(ACours)), ASemaine);
         TypeJourFerie f{0, jour, jour + 0.99, u"Ferie"};
         Base()->XiJourFerie()->CreerArticle(f);
     }

@@ -6,10 +6,9 @@
 #include "services/courses/tests/LiensCoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -47,7 +46,8 @@ TypeDomaine SemainesLiens(std::initializer_list<uint32_t> ASemaines) {
 TEST_F(LiensCoursServeur, LabelsAreStoredWhereTheCourseIsTouchedInOneCommitEach) {
     TBaseXiBrv* b = B.Base();
     const uint32_t normal = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
-    const uint32_t substitut = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(20, 20), EnseignementRemplacement);
+    const uint32_t substitut =
+        B.NouveauCoursPlace(TBaseCoursEssai::Semaines(20, 20), EnseignementRemplacement);
     B.Annuler(normal, TBaseCoursEssai::Semaines(3, 5));
     const uint32_t sortie = B.NouvelleEtiquette(u"Sortie"), visite = B.NouvelleEtiquette(u"Visite");
     const uint32_t annule = b->XiEtiquetteCours()->GetNumeroStd(OCEC_Pre_Annule);
@@ -76,7 +76,8 @@ TEST_F(LiensCoursServeur, LabelsAreStoredWhereTheCourseIsTouchedInOneCommitEach)
     EXPECT_EQ(B.EtiquettesParSemaine(normal)[2], 0u);
     // Pairs outside the weeks given or beyond 55 are skipped; a week given twice takes the later.
     const std::vector<uint32_t> semaines{4, 60, 30, 4}, etiquettes{sortie, sortie, sortie, visite};
-    service->AffecterEtiquettesSemainesSurCours(normal, TBaseCoursEssai::Semaines(3, 52), semaines, etiquettes);
+    service->AffecterEtiquettesSemainesSurCours(normal, TBaseCoursEssai::Semaines(3, 52), semaines,
+                                                etiquettes);
     ASSERT_TRUE(UnCommit());
     // The council's label goes only where the course carries none.
     service->EtiqueterCoursPourConseilSiPasDeja(normal, TBaseCoursEssai::Semaines(3, 5));
@@ -129,8 +130,8 @@ TEST_F(LiensCoursServeur, LabelRefusalsChangeNothing) {
     }
     EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] {
         const std::vector<uint32_t> semaines{3}, etiquettes{};
-        B.Service<IServiceRelationCoursEtiquette>()->AffecterEtiquettesSemainesSurCours(normal, CDomainePlein, semaines,
-                                                                                        etiquettes);
+        B.Service<IServiceRelationCoursEtiquette>()->AffecterEtiquettesSemainesSurCours(normal, CDomainePlein,
+                                                                                        semaines, etiquettes);
     }));
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(*Autre), Attendues) << "nothing committed";
@@ -144,41 +145,46 @@ TEST(LiensCours, LabelsFollowTheWeeksWhereTheCourseIsTouched) {
     struct TCas {
         const char* Libelle;
         std::function<void(TBaseLiensCoursEssai&, uint32_t, uint32_t, uint32_t)> Faire; // course, E, F
-        std::vector<std::pair<uint32_t, char>> Attendues;                              // week, 'E'/'F'
+        std::vector<std::pair<uint32_t, char>> Attendues;                               // week, 'E'/'F'
     };
     const TCas cas[] = {
         {"a deletion keeps the cancelled and replaced weeks, not a holiday's nor a plain week's",
          [](TBaseLiensCoursEssai& B, uint32_t c, uint32_t e, uint32_t) {
              for (uint32_t s : {3, 5, 7, 8}) B.Etiqueter(c, e, s);
-             B.Service<IServiceRelationCoursEtiquette>()->SupprimerSiCoursNonAnnule(c, CDomainePlein.FSemaines);
+             B.Service<IServiceRelationCoursEtiquette>()->SupprimerSiCoursNonAnnule(c,
+                                                                                    CDomainePlein.FSemaines);
          },
          {{3, 'E'}, {5, 'E'}}},
         {"a deletion keeps the weeks outside those given",
          [](TBaseLiensCoursEssai& B, uint32_t c, uint32_t e, uint32_t) {
              for (uint32_t s : {3, 7, 8}) B.Etiqueter(c, e, s);
-             B.Service<IServiceRelationCoursEtiquette>()->SupprimerSiCoursNonAnnule(c, SemainesLiens({7}).FSemaines);
+             B.Service<IServiceRelationCoursEtiquette>()->SupprimerSiCoursNonAnnule(
+                 c, SemainesLiens({7}).FSemaines);
          },
          {{3, 'E'}, {8, 'E'}}},
         {"one label on every old week spreads to the new touched weeks",
          [](TBaseLiensCoursEssai& B, uint32_t c, uint32_t e, uint32_t) {
              for (uint32_t s : {3, 4}) B.Etiqueter(c, e, s);
-             B.Service<IServiceRelationCoursEtiquette>()->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(
-                 c, SemainesLiens({3, 4}), SemainesLiens({3, 4, 5, 8}));
+             B.Service<IServiceRelationCoursEtiquette>()
+                 ->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(c, SemainesLiens({3, 4}),
+                                                                         SemainesLiens({3, 4, 5, 8}));
          },
          {{3, 'E'}, {4, 'E'}, {5, 'E'}}},
         {"another label on an old week spreads nothing",
          [](TBaseLiensCoursEssai& B, uint32_t c, uint32_t e, uint32_t f) {
              B.Etiqueter(c, e, 3);
              B.Etiqueter(c, f, 4);
-             B.Service<IServiceRelationCoursEtiquette>()->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(
-                 c, SemainesLiens({3, 4}), SemainesLiens({3, 4, 5}));
+             B.Service<IServiceRelationCoursEtiquette>()
+                 ->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(c, SemainesLiens({3, 4}),
+                                                                         SemainesLiens({3, 4, 5}));
          },
          {{3, 'E'}, {4, 'F'}}},
         {"an old week without label spreads nothing",
          [](TBaseLiensCoursEssai& B, uint32_t c, uint32_t e, uint32_t) {
              B.Etiqueter(c, e, 3);
-             B.Service<IServiceRelationCoursEtiquette>()->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(
-                 c, SemainesLiens({3, 4}), SemainesLiens({3, 4, 5}));
+             B.Service<IServiceRelationCoursEtiquette>()
+                 ->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(c, SemainesLiens({3, 4}),
+                                                                         SemainesLiens({3, 4, 5}));
          },
          {{3, 'E'}}},
     };
@@ -225,7 +231,8 @@ struct TCorrespondancesLiensCours {
         b->XiDivisionGEP()->ModifierArticle(Division, traitee);
         Professeur = B.NouveauProfesseur(u"DUPONT");
         Cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
-        TypeRelationCoursRessource r = B.ModeleLien(Cours, Professeur, ::Professeur, TBaseCoursEssai::Semaines(1, 52));
+        TypeRelationCoursRessource r =
+            B.ModeleLien(Cours, Professeur, ::Professeur, TBaseCoursEssai::Semaines(1, 52));
         r.NomGroupe = u"4A ANG";
         LienProfesseur = b->XiRelationCoursRessource()->CreerArticle(r);
         B.Lier(Cours, Groupe, ::Groupe, TBaseCoursEssai::Semaines(1, 52));
@@ -236,8 +243,8 @@ struct TCorrespondancesLiensCours {
         B.Lier(CoursClasse, Classe, ::Classe, TBaseCoursEssai::Semaines(1, 52));
         LienClasse = B.LierServiceGEP(CoursClasse, ServiceDivision);
     }
-    uint32_t GroupeGEP, Division, ServiceGroupe, ServiceDivision, Groupe, Classe, Professeur, Cours, LienProfesseur,
-        LienGroupe, LienDivision, CoursClasse, LienClasse;
+    uint32_t GroupeGEP, Division, ServiceGroupe, ServiceDivision, Groupe, Classe, Professeur, Cours,
+        LienProfesseur, LienGroupe, LienDivision, CoursClasse, LienClasse;
 };
 
 TEST_F(LiensCoursServeur, RemovingImportedServiceLinksUndoesWhatTheImportDerived) {
@@ -251,7 +258,8 @@ TEST_F(LiensCoursServeur, RemovingImportedServiceLinksUndoesWhatTheImportDerived
     ASSERT_TRUE(UnCommit());
     service->Supprimer(cree);
     ASSERT_TRUE(UnCommit());
-    EXPECT_EQ(B.Lien(k.LienProfesseur).NomGroupe, u"4A ANG") << "another course's teacher keeps his group name";
+    EXPECT_EQ(B.Lien(k.LienProfesseur).NomGroupe, u"4A ANG")
+        << "another course's teacher keeps his group name";
 
     // The group's link: the teacher's group name goes with it.
     service->Supprimer(k.LienGroupe);
@@ -285,7 +293,9 @@ TEST_F(LiensCoursServeur, RemovingImportedServiceLinksUndoesWhatTheImportDerived
 TEST(LiensCours, AResourceTakesItsCorrespondencesAndItsCoursesLinks) {
     struct TCas {
         const char* Libelle;
-        std::function<void(IServiceRelationCoursServiceGEP*, const TCorrespondancesLiensCours&, TBaseLiensCoursEssai&)> Faire;
+        std::function<void(IServiceRelationCoursServiceGEP*, const TCorrespondancesLiensCours&,
+                           TBaseLiensCoursEssai&)>
+            Faire;
         bool GroupeCorrespond, ClasseCorrespond, LiensDuCours, LienDeLaClasse;
     };
     const TCas cas[] = {
@@ -299,7 +309,9 @@ TEST(LiensCours, AResourceTakesItsCorrespondencesAndItsCoursesLinks) {
          },
          true, false, true, true},
         {"a teacher: every course of his loses its links",
-         [](auto* s, const auto& k, auto&) { s->SupprimerCorrespondancesRessource(Professeur, k.Professeur, 0); },
+         [](auto* s, const auto& k, auto&) {
+             s->SupprimerCorrespondancesRessource(Professeur, k.Professeur, 0);
+         },
          true, true, false, true},
         {"a group: its correspondence and its courses' links",
          [](auto* s, const auto& k, auto&) { s->SupprimerCorrespondancesRessource(Groupe, k.Groupe, 0); },
@@ -330,7 +342,8 @@ TEST(LiensCours, AResourceTakesItsCorrespondencesAndItsCoursesLinks) {
         TBaseXiBrv* b = B.Base();
         c.Faire(B.Service<IServiceRelationCoursServiceGEP>().get(), k, B);
         EXPECT_EQ(B.Groupe(k.Groupe).NumeroGroupeGEP != 0, c.GroupeCorrespond);
-        EXPECT_EQ(b->XiClasse()->GetArticleExistant(k.Classe)->Contenu().NumeroDivisionGEP != 0, c.ClasseCorrespond);
+        EXPECT_EQ(b->XiClasse()->GetArticleExistant(k.Classe)->Contenu().NumeroDivisionGEP != 0,
+                  c.ClasseCorrespond);
         EXPECT_EQ(b->XiRelationCoursServiceGEP()->Existe(k.LienGroupe), c.LiensDuCours);
         EXPECT_EQ(b->XiRelationCoursServiceGEP()->Existe(k.LienDivision), c.LiensDuCours);
         EXPECT_EQ(b->XiRelationCoursServiceGEP()->Existe(k.LienClasse), c.LienDeLaClasse);
@@ -359,7 +372,8 @@ TEST_F(LiensCoursServeur, SubstitutionLinksKeepTheNormalCoursesLabelsInStep) {
     // taken off lose theirs.
     service->ModifierDomaine(lien, SemainesLiens({3}), SemainesLiens({5, 6}));
     ASSERT_TRUE(UnCommit());
-    EXPECT_EQ(b->XiRelationCoursSubstitut()->GetArticleExistant(lien)->Contenu().Domaine, SemainesLiens({4, 5, 6}));
+    EXPECT_EQ(b->XiRelationCoursSubstitut()->GetArticleExistant(lien)->Contenu().Domaine,
+              SemainesLiens({4, 5, 6}));
     std::vector<uint32_t> attendues(55, 0);
     attendues[3] = attendues[4] = attendues[5] = e;
     EXPECT_EQ(B.EtiquettesParSemaine(normal), attendues);
@@ -372,14 +386,25 @@ TEST_F(LiensCoursServeur, SubstitutionLinksKeepTheNormalCoursesLabelsInStep) {
         const char16_t* Message;
     } cas[] = {
         {"the normal course is a substitute",
-         [&] { uint32_t n; service->Creer(substitut, substitut, SemainesLiens({3}), n); },
+         [&] {
+             uint32_t n;
+             service->Creer(substitut, substitut, SemainesLiens({3}), n);
+         },
          u"Relation cours-substitut créée avec mauvais status cours"},
         {"the substitute is a normal course",
-         [&] { uint32_t n; service->Creer(normal, autreNormal, SemainesLiens({3}), n); },
+         [&] {
+             uint32_t n;
+             service->Creer(normal, autreNormal, SemainesLiens({3}), n);
+         },
          u"Relation cours-substitut créée avec mauvais status cours"},
-        {"a public holiday", [&] { uint32_t n; service->Creer(autreNormal, substitut, SemainesLiens({9, 10}), n); },
+        {"a public holiday",
+         [&] {
+             uint32_t n;
+             service->Creer(autreNormal, substitut, SemainesLiens({9, 10}), n);
+         },
          nullptr},
-        {"a consulting user", [&] { Distant<IServiceRelationCoursSubstitut>(lecteur)->Supprimer(lien); }, nullptr},
+        {"a consulting user", [&] { Distant<IServiceRelationCoursSubstitut>(lecteur)->Supprimer(lien); },
+         nullptr},
         {"no link", [&] { service->Supprimer(0); }, nullptr},
     };
     for (const auto& c : cas) {
@@ -453,7 +478,8 @@ TEST_F(LiensCoursServeur, ReplacementSubjectsMarkTheTeacherAPotentialReplacement
     service->AffecterLesMatieresEnseigneesAuProfesseur(prof);
     ASSERT_TRUE(UnCommit());
     std::vector<uint32_t> matieres;
-    for (uint32_t l : t->NumerosMatieresDeRemplacant(prof)) matieres.push_back(t->GetArticleExistant(l)->Contenu().NumeroMatiere);
+    for (uint32_t l : t->NumerosMatieresDeRemplacant(prof))
+        matieres.push_back(t->GetArticleExistant(l)->Contenu().NumeroMatiere);
     std::sort(matieres.begin(), matieres.end());
     std::vector<uint32_t> attendues{maths, anglais};
     std::sort(attendues.begin(), attendues.end());
@@ -461,8 +487,8 @@ TEST_F(LiensCoursServeur, ReplacementSubjectsMarkTheTeacherAPotentialReplacement
 
     // The array forms count no success.
     const std::vector<uint32_t> profs{prof}, liens = t->NumerosMatieresDeRemplacant(prof);
-    ComPtr<IResultatOperationTableau> resume =
-        Supports<IResultatOperationTableau>(service->SupprimerTableau(liens, OOT_ContinuerSiErreurRetourSucces));
+    ComPtr<IResultatOperationTableau> resume = Supports<IResultatOperationTableau>(
+        service->SupprimerTableau(liens, OOT_ContinuerSiErreurRetourSucces));
     ASSERT_TRUE(UnCommit());
     ASSERT_TRUE(resume);
     EXPECT_EQ(resume->NombreReussites(), 0);

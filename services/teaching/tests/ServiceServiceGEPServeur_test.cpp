@@ -5,9 +5,8 @@
 #include "services/courses/tests/LiensCoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -58,7 +57,8 @@ TEST_F(ServiceServiceGEPServeur, SettersAndTheDeletionAreOneCommitEachAndReplaye
     ASSERT_TRUE(unCommit());
     // All elements succeed: the summary still counts none done.
     const std::vector<uint32_t> deux{s1, s2};
-    EXPECT_EQ(ReussitesServiceGEP(service->ModifierProfesseurGEPTableau(deux, professeur, OOT_ContinuerSiErreurRetourSucces)),
+    EXPECT_EQ(ReussitesServiceGEP(
+                  service->ModifierProfesseurGEPTableau(deux, professeur, OOT_ContinuerSiErreurRetourSucces)),
               0u);
     ASSERT_TRUE(unCommit()) << "an array form is one commit";
     EXPECT_EQ(B.ServiceGEP(s2).NumeroProfesseur, professeur);
@@ -75,9 +75,11 @@ TEST_F(ServiceServiceGEPServeur, SettersAndTheDeletionAreOneCommitEachAndReplaye
     TBaseXiBrv* r = relue->BaseXi.get();
     EXPECT_EQ(r->XiServiceGEP()->NombreArticles(), 1u);
     EXPECT_EQ(r->XiRelationCoursServiceGEP()->NombreArticles(), 0u);
-    const TypeServiceGEP relu = r->XiServiceGEP()->GetArticleExistant(r->XiServiceGEP()->TousLesNumeros().front())->Contenu();
+    const TypeServiceGEP relu =
+        r->XiServiceGEP()->GetArticleExistant(r->XiServiceGEP()->TousLesNumeros().front())->Contenu();
     EXPECT_EQ(relu.Matricule, u"S2");
-    EXPECT_EQ(r->XiProfesseurGEP()->IdentDeNumero(relu.NumeroProfesseur), b->XiProfesseurGEP()->IdentDeNumero(professeur));
+    EXPECT_EQ(r->XiProfesseurGEP()->IdentDeNumero(relu.NumeroProfesseur),
+              b->XiProfesseurGEP()->IdentDeNumero(professeur));
 }
 
 TEST_F(ServiceServiceGEPServeur, RefusalsComeBackAndChangeNothing) {

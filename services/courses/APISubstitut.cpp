@@ -529,7 +529,7 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(E<uint32_t> ACoursInitial, 
         if (r.Domaine.EstDisjoint(semaine)) continue;
         TypeCours s{};
         if (!b->XiCours()->TryLireArticle(r.NumeroCoursSubstitut, s)) continue;
-        if (s.Place >= p0 + d0 || s.Place + s.Duree <= p0) continue;
+        if (s.Duree == 0 || s.Place >= p0 + d0 || s.Place + s.Duree <= p0) continue;
         for (uint32_t o = std::max(s.Place, p0) - p0; o <= std::min(p0 + d0 - 1, s.Place + s.Duree - 1) - p0;
              ++o)
             occupe[o] = true;

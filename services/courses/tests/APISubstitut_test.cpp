@@ -176,10 +176,9 @@ TEST(APISubstitut, AComplementarySubstituteTakesTheLongestFreeStretch) {
         std::vector<std::pair<uint32_t, uint32_t>> Substituts; // place, duration
         uint32_t Place, Duree;
     } cas[] = {
-        {"one place taken", {{11, 1}}, 12, 2},
-        {"nothing taken", {}, 10, 4},
-        {"every place taken", {{9, 3}, {12, 4}}, 10, 4},
-        {"two equal stretches", {{11, 2}}, 10, 1},
+        {"one place taken", {{11, 1}}, 12, 2},           {"nothing taken", {}, 10, 4},
+        {"every place taken", {{9, 3}, {12, 4}}, 10, 4}, {"two equal stretches", {{11, 2}}, 10, 1},
+        {"a substitute of no length", {{10, 0}}, 10, 4},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Libelle);
@@ -204,6 +203,25 @@ TEST(APISubstitut, AComplementarySubstituteTakesTheLongestFreeStretch) {
         EXPECT_EQ(place, k.Place);
         EXPECT_EQ(duree, k.Duree);
     }
+}
+
+// A study hall made of a course: forced for a substitute, 0 when the direct service refuses.
+TEST(APISubstitut, AStudyHallIsZeroWhenRefused) {
+    TBaseAPISubstitutEssai B;
+    const uint32_t normal = B.CoursA(0, 1), substitut = B.CoursA(2, 1, EnseignementRemplacement);
+    std::vector<std::pair<bool, bool>> recus; // forced, for a study hall
+    bool refuser = false;
+    B.Direct.Actions[IServiceSubstitutDirect::kNumero_CreerSubstitutPlace] = [&](TCadreAppel a) {
+        recus.push_back({*static_cast<bool*>(a[6]), *static_cast<bool*>(a[8])});
+        if (refuser) throw EErreurPoseSubstitut(u"refus");
+        *static_cast<uint32_t*>(a[7]) = 42;
+    };
+    ComPtr<IServiceSubstitut> api = B.Api();
+    EXPECT_EQ(api->MettreEnPermanence(normal, SemainesAPI({3}), 0, 1), 42u);
+    EXPECT_EQ(api->MettreEnPermanence(substitut, SemainesAPI({3}), 2, 1), 42u);
+    refuser = true;
+    EXPECT_EQ(api->MettreEnPermanence(normal, SemainesAPI({3}), 0, 1), 0u);
+    EXPECT_EQ(recus, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {false, true}}));
 }
 
 // A temporary substitute copies its model's links and takes a deletion right; freed, nothing of

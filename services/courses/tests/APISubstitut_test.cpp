@@ -8,6 +8,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/courses/ServiceSubstitutDirect.h"
+#include "engine/constraints/ContraintesInitialisation.h"
 #include "services/courses/APISubstitut.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -404,6 +405,9 @@ TEST(APISubstitut, LunchServicesCountTheClassesLeftOneService) {
     TypeTableauRemplissage attendu{};
     attendu[2][5 - 1][1] = 1;
     EXPECT_EQ(r, attendu);
+    // What the engine's substitute constraints read.
+    ASSERT_TRUE(G_RemplissageServicesSubstituts);
+    EXPECT_EQ(G_RemplissageServicesSubstituts->GetRemplissageServices(b, CDomainePlein), attendu);
 }
 
 // A peer is refused the API of the server's own code.

@@ -99,6 +99,14 @@ TEST_F(LiensCoursServeur, LabelRefusalsChangeNothing) {
     B.Annuler(normal, TBaseCoursEssai::Semaines(3, 5));
     const uint32_t sortie = B.NouvelleEtiquette(u"Sortie");
     const uint32_t lien = B.Etiqueter(normal, sortie, 3);
+    const uint32_t identSalle = 900000;
+    B.NouvelleSalle(u"S1", identSalle);
+    const uint32_t supprime = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
+    B.Annuler(supprime, TBaseCoursEssai::Semaines(3, 5));
+    const uint32_t identSupprime = b->XiCours()->IdentDeNumero(supprime);
+    for (uint32_t a : b->XiAnnulationCours()->NumerosAnnulationsDuCours(supprime))
+        b->XiAnnulationCours()->Supprimer(a);
+    b->XiCours()->Supprimer(supprime);
     TClientServeurEssai& lecteur = NouveauClient();
     ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     Connecter();
@@ -122,6 +130,16 @@ TEST_F(LiensCoursServeur, LabelRefusalsChangeNothing) {
              brut->ChangerEtiquetteDesCours(cours, b->XiEtiquetteCours()->IdentDeNumero(sortie), 4);
          }},
         {"no link", [&] { service->Supprimer(0); }},
+        {"a room's ident for a course",
+         [&] {
+             uint32_t n;
+             brut->Creer(identSalle, b->XiEtiquetteCours()->IdentDeNumero(sortie), 3, n);
+         }},
+        {"a course deleted meanwhile",
+         [&] {
+             uint32_t n;
+             brut->Creer(identSupprime, b->XiEtiquetteCours()->IdentDeNumero(sortie), 3, n);
+         }},
         {"a consulting user", [&] { Distant<IServiceRelationCoursEtiquette>(lecteur)->Supprimer(lien); }},
     };
     for (const auto& c : cas) {

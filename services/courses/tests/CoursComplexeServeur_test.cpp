@@ -6,6 +6,7 @@
 
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -15,6 +16,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "users/tests/BaseUtilisateursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,18 @@ protected:
         Prof2 = B.NouveauProfesseur(u"Martin");
         Classe3A = NouvelleClasse(u"3A");
         SalleProf2 = B.NouvelleSalle(u"S12", 7001);
+
+        // A user whose group may modify but holds no course right.
+        using namespace essai_utilisateurs;
+        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+        TypeGroupeUtilisateurs g;
+        utilisateurs.Groupes()->InitialiserArticle(&g);
+        g.Nom = u"Sans cours";
+        g.Autorisations = GA_Modif;
+        g.DroitsTlx.assign(80, 0);
+        const uint32_t groupe = utilisateurs.Groupes()->CreerArticle(g);
+        const uint32_t luc = AjouterUtilisateur(utilisateurs, u"luc", u"Luc", false, u"mdp-luc");
+        Affecter(utilisateurs, luc, groupe, Profil);
     }
     uint32_t NouvelleClasse(const String& ANom) {
         TBaseXiBrv* b = B.Base();
@@ -45,6 +59,8 @@ protected:
         ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
         ASSERT_EQ(Autre->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
         ASSERT_EQ(Lecteur->SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+        SansDroit = &NouveauClient();
+        ASSERT_EQ(SansDroit->SeConnecter(u"luc", u"mdp-luc"), AutoriseModif);
         Service = Distant<IServiceCoursComplexe>(*Auteur);
         essaitcp::Traiter(50);
     }
@@ -132,6 +148,7 @@ protected:
 
     TClientServeurEssai* Auteur = nullptr;
     TClientServeurEssai* Lecteur = nullptr;
+    TClientServeurEssai* SansDroit = nullptr;
     ComPtr<IServiceCoursComplexe> Service;
     uint32_t Prof2 = 0, Classe3A = 0, SalleProf2 = 0;
 };
@@ -251,6 +268,14 @@ TEST_F(CoursComplexeServeur, RefusedRequestsChangeNothing) {
         {"a consulting user",
          [&] { lecteur->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves, d.Profs,
                                           d.Groupes, g, f); }, u"droits suffisants"},
+        {"a user without the course right",
+         [&] { Distant<IServiceCoursComplexe>(*SansDroit)->CreerSeancesCours(pere, CDomainePlein,
+                                                                            rModeRepartitionAlternance, {}, {}, {},
+                                                                            d.Eleves, d.Profs, d.Groupes, g, f); },
+         u"insuffisants"},
+        {"a final group asked by a user without the course right",
+         [&] { Distant<IServiceCoursComplexe>(*SansDroit)->ChercherGroupeFinalCours(pere, u"", 0); },
+         u"insuffisants"},
         {"a consulting user's halving", [&] { lecteur->CreerPartitionAutomatique(Classe3A, GAPFillesGarcons); }, u"droits suffisants"},
         {"an unknown course",
          [&] { brut->CreerSeancesCours(999999, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves, d.Profs,
@@ -376,12 +401,17 @@ TEST_F(CoursComplexeServeur, PartsMadeByTheCallAndAReusedGroupGoToTheirSessions)
                                                                          {Prof2, B.Matiere, 0, 0, {}}};
     const TInfoGenerationSeances::TPrecisionGroupeDynArray precisionsGroupes{{u"", 0, {{false, 0}}},
                                                                              {u"", latinistes, {{true, 0}}}};
+    // Closed weeks are opened for the creation and closed again after it.
+    const TypeParametresVerrouSemaines verrou{TBaseCoursEssai::Semaines(1, 4), false};
+    b->ParametresConfiguration()->SetVerrouSemaines(verrou);
+    essaitcp::Traiter(50);
     TCardinalDynArray groupes, fils;
     bool cree = false;
     UnCommit("the sessions created", [&] {
         cree = Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionStd, partitions, {}, parties, eleves,
                                           precisionsProfs, precisionsGroupes, groupes, fils);
     });
+    EXPECT_EQ(b->ParametresConfiguration()->Valeurs().VerrouSemaines, verrou);
     ASSERT_TRUE(cree);
     ASSERT_EQ(fils.size(), 2u);
     ASSERT_EQ(groupes.size(), 2u);

@@ -9,6 +9,11 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
+#include "services/courses/tests/SubstitutEssai.h"
+#include "queries/calendrier/RequetesPlaces.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
@@ -493,4 +498,49 @@ TEST_F(CoursComplexeServeur, AFatherThatCannotBePlacedBackUndoesTheWholeCall) {
     EXPECT_EQ(b->XiGroupe()->NombreArticles(), groupes);
     EXPECT_TRUE(TXiCours_Base::ChampsModifies(avant, B.Cours(pere)).Empty());
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// A session whose teacher is absent at its time is cancelled for the absence on those weeks,
+// through the substitutes' service (stood in here); the other sessions are left alone.
+TEST_F(CoursComplexeServeur, SessionsMeetingAnAbsenceOfTheirTeacherAreCancelledOnItsWeeks) {
+    TBaseXiBrv* b = B.Base();
+    auto* substituts = new TSubstitutEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    Connecter();
+    uint32_t partition = 0;
+    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
+    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
+    ASSERT_EQ(moities.size(), 2u);
+    const uint32_t pere = PereDeQuatrePlaces();
+
+    // The second teacher absent the whole of week 10.
+    TypeMotifAbsenceRessource m{};
+    b->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+    m.Libelle = u"Absence d essai";
+    const uint32_t motif = b->XiMotifAbsenceRessource()->CreerArticle(m);
+    TRequetesPlaces* places = b->RequetesPlaces();
+    const uint32_t derniere = b->ParametresGrille()->PlacesParSemaine() - 1;
+    TypeAbsenceRessource a{b->XiAbsenceRessource()->ProchainIdent(),
+                           uint32_t(places->PlaceAnneeDeLaPlaceCours(0, 10)),
+                           uint32_t(places->PlaceAnneeDeLaPlaceCours(derniere, 10)), motif, Professeur, Prof2, {}};
+    const uint32_t absence = b->XiAbsenceRessource()->CreerArticleSansControle(a);
+    essaitcp::Traiter(50);
+
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("the sessions created", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 4u);
+    std::vector<uint32_t> annules;
+    for (const auto& c : substituts->CoursAnnules) {
+        annules.push_back(c.Cours);
+        EXPECT_EQ(c.Domaine, TBaseCoursEssai::Semaines(10, 10));
+        EXPECT_EQ(c.Options, (TypeOptionsAnnulationCours{cInterdireAnnulationSousJoursFeries, cAutoriserAnnulerCoursPere}));
+    }
+    std::sort(annules.begin(), annules.end());
+    EXPECT_EQ(annules, (std::vector<uint32_t>{fils[2], fils[3]})) << "the second teacher's sessions";
+    EXPECT_EQ(b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(fils[2], cacAbsence, absence),
+              TBaseCoursEssai::Semaines(10, 10));
 }

@@ -544,3 +544,35 @@ TEST_F(CoursComplexeServeur, SessionsMeetingAnAbsenceOfTheirTeacherAreCancelledO
     EXPECT_EQ(b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(fils[2], cacAbsence, absence),
               TBaseCoursEssai::Semaines(10, 10));
 }
+
+// The father's cancellations reach every session.
+TEST_F(CoursComplexeServeur, TheFathersCancellationsReachEverySession) {
+    TBaseXiBrv* b = B.Base();
+    auto* substituts = new TSubstitutEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    Connecter();
+    uint32_t partition = 0;
+    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
+    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
+    ASSERT_EQ(moities.size(), 2u);
+    const uint32_t pere = PereDeQuatrePlaces();
+    TypeAnnulationCours annulation{};
+    b->XiAnnulationCours()->RemplirArticleDefaut(annulation);
+    annulation.NumeroCours = pere;
+    annulation.GenreCauseAnnulation = cacManuelle;
+    annulation.DomaineAnnulation = TBaseCoursEssai::Semaines(5, 6);
+    b->XiAnnulationCours()->CreerArticle(annulation);
+    essaitcp::Traiter(50);
+
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("the sessions created", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 4u);
+    for (uint32_t f : fils)
+        EXPECT_EQ(b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(f, cacManuelle, 0),
+                  TBaseCoursEssai::Semaines(5, 6))
+            << f;
+}

@@ -576,3 +576,36 @@ TEST_F(CoursComplexeServeur, TheFathersCancellationsReachEverySession) {
                   TBaseCoursEssai::Semaines(5, 6))
             << f;
 }
+
+// Fortnights: each teacher takes one half on weeks A and the other on weeks B.
+TEST_F(CoursComplexeServeur, FortnightSessionsSwapTheHalvesBetweenWeeksAAndB) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    uint32_t partition = 0;
+    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
+    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
+    ASSERT_EQ(moities.size(), 2u);
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("the sessions created", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionQuinzaines, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 4u);
+    struct Attendu {
+        uint32_t prof, moitie;
+        TypeGenrePeriode semaines;
+    };
+    const Attendu attendus[] = {{B.Prof, 0, SemaineA}, {B.Prof, 1, SemaineB}, {Prof2, 1, SemaineA}, {Prof2, 0, SemaineB}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const TypeCours seance = B.Cours(fils[i]);
+        EXPECT_EQ(seance.Periode, attendus[i].semaines);
+        EXPECT_EQ(seance.Duree, 4u);
+        EXPECT_EQ(Ressources(fils[i], Professeur), Ensemble({attendus[i].prof}));
+        EXPECT_EQ(Ressources(fils[i], PartieDivision), Ensemble({moities[attendus[i].moitie]}));
+    }
+    EXPECT_EQ(B.Cours(pere).ModeRepartitionReel, TypeModeRepartition::SimpleQ);
+    EXPECT_EQ(B.Cours(pere).Etat, Pose);
+}

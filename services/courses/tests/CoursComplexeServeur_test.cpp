@@ -73,8 +73,8 @@ protected:
         Service = nullptr;
         TParcoursCoursServeurEssai::TearDown();
     }
-    // A course of four places with the first teacher, placed at 10, through the client.
-    uint32_t PereDeQuatrePlaces() {
+    // A course of four places with the first teacher, placed at APlace, through the client.
+    uint32_t PereDeQuatrePlaces(uint32_t APlace = 10) {
         ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
         ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
         const uint32_t profs[] = {B.Prof};
@@ -85,8 +85,8 @@ protected:
         });
         EXPECT_EQ(crees.size(), 1u);
         TCardinalDynArray cousins;
-        UnCommit("placed at 10", [&] {
-            EXPECT_TRUE(placement->Placer(crees.at(0), 10, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+        UnCommit("placed", [&] {
+            EXPECT_TRUE(placement->Placer(crees.at(0), APlace, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
         });
         return crees.at(0);
     }
@@ -577,7 +577,8 @@ TEST_F(CoursComplexeServeur, TheFathersCancellationsReachEverySession) {
             << f;
 }
 
-// Fortnights: each teacher takes one half on weeks A and the other on weeks B.
+// Fortnights, and alternation in fortnights: each teacher takes the halves in turn on weeks A
+// and B, each session with its teacher and half.
 TEST_F(CoursComplexeServeur, FortnightSessionsSwapTheHalvesBetweenWeeksAAndB) {
     Connecter();
     TBaseXiBrv* b = B.Base();
@@ -585,27 +586,47 @@ TEST_F(CoursComplexeServeur, FortnightSessionsSwapTheHalvesBetweenWeeksAAndB) {
     UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
     const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
     ASSERT_EQ(moities.size(), 2u);
-    const uint32_t pere = PereDeQuatrePlaces();
     const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
-    TCardinalDynArray groupes, fils;
-    UnCommit("the sessions created", [&] {
-        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionQuinzaines, {}, {}, {}, d.Eleves,
-                                               d.Profs, d.Groupes, groupes, fils));
-    });
-    ASSERT_EQ(fils.size(), 4u);
-    struct Attendu {
+    struct Seance {
         uint32_t prof, moitie;
         TypeGenrePeriode semaines;
+        uint32_t debut, duree;
     };
-    const Attendu attendus[] = {{B.Prof, 0, SemaineA}, {B.Prof, 1, SemaineB}, {Prof2, 1, SemaineA}, {Prof2, 0, SemaineB}};
-    for (size_t i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        const TypeCours seance = B.Cours(fils[i]);
-        EXPECT_EQ(seance.Periode, attendus[i].semaines);
-        EXPECT_EQ(seance.Duree, 4u);
-        EXPECT_EQ(Ressources(fils[i], Professeur), Ensemble({attendus[i].prof}));
-        EXPECT_EQ(Ressources(fils[i], PartieDivision), Ensemble({moities[attendus[i].moitie]}));
+    struct Cas {
+        const char* quoi;
+        TypeModeRepartitionCours mode;
+        TypeModeRepartition reel;
+        uint32_t place;
+        std::vector<Seance> seances;
+    };
+    const uint32_t p1 = B.Prof, p2 = Prof2;
+    const Cas cas[] = {
+        {"fortnights", rModeRepartitionQuinzaines, TypeModeRepartition::SimpleQ, 10,
+         {{p1, 0, SemaineA, 0, 4}, {p1, 1, SemaineB, 0, 4}, {p2, 1, SemaineA, 0, 4}, {p2, 0, SemaineB, 0, 4}}},
+        {"alternation in fortnights", rModeRepartitionAlternanceQuinzaines, TypeModeRepartition::AlterneQ, 20,
+         {{p1, 0, SemaineA, 0, 2}, {p1, 1, SemaineA, 2, 2}, {p1, 1, SemaineB, 0, 2}, {p1, 0, SemaineB, 2, 2},
+          {p2, 1, SemaineA, 0, 2}, {p2, 0, SemaineA, 2, 2}, {p2, 0, SemaineB, 0, 2}, {p2, 1, SemaineB, 2, 2}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const uint32_t pere = PereDeQuatrePlaces(c.place);
+        TCardinalDynArray groupes, fils;
+        UnCommit("the sessions created", [&] {
+            EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, c.mode, {}, {}, {}, d.Eleves, d.Profs,
+                                                   d.Groupes, groupes, fils));
+        });
+        ASSERT_EQ(fils.size(), c.seances.size());
+        for (size_t i = 0; i < fils.size(); ++i) {
+            SCOPED_TRACE(i);
+            const TypeCours seance = B.Cours(fils[i]);
+            EXPECT_EQ(seance.Periode, c.seances[i].semaines);
+            EXPECT_EQ(seance.Place, c.seances[i].debut);
+            EXPECT_EQ(seance.Duree, c.seances[i].duree);
+            EXPECT_EQ(Ressources(fils[i], Professeur), Ensemble({c.seances[i].prof}));
+            EXPECT_EQ(Ressources(fils[i], PartieDivision), Ensemble({moities[c.seances[i].moitie]}));
+        }
+        EXPECT_EQ(B.Cours(pere).ModeRepartitionReel, c.reel);
+        EXPECT_EQ(B.Cours(pere).Etat, Pose);
+        EXPECT_EQ(B.Cours(pere).Place, c.place);
     }
-    EXPECT_EQ(B.Cours(pere).ModeRepartitionReel, TypeModeRepartition::SimpleQ);
-    EXPECT_EQ(B.Cours(pere).Etat, Pose);
 }

@@ -14,7 +14,8 @@ namespace {
 TLX_RESOURCESTRING(FactNomGroupes, RS_LettreCommuneGroupesMultiNiveaux, u"M")
 
 bool FactNomCommencePar(const String& AChaine, const String& ADebut) {
-    return AChaine.size() >= ADebut.size() && AnsiSameText(StringView(AChaine).substr(0, ADebut.size()), ADebut);
+    return AChaine.size() >= ADebut.size() &&
+           AnsiSameText(StringView(AChaine).substr(0, ADebut.size()), ADebut);
 }
 
 } // namespace
@@ -35,8 +36,9 @@ String TFactNomGroupes::ProposerNomGroupe(TBaseXiBrv* ABase, const TypeTableauDe
         const String nomClasse = visu->NomClasse(ABase->XiPartieDeClasse()->GetNumeroClasse(partie));
         nom = nomPartie;
         if (!FactNomCommencePar(nomPartie, nomClasse))
-            nom = AssemblerFragments(CLongueurMaxNomGroupe,
-                                     {Fragment(nomClasse, 2, 1), Fragment(u"_", -1, -1), Fragment(nomPartie, 2, 2)});
+            nom =
+                AssemblerFragments(CLongueurMaxNomGroupe, {Fragment(nomClasse, 2, 1), Fragment(u"_", -1, -1),
+                                                           Fragment(nomPartie, 2, 2)});
     } else {
         FStrCodeMatiere = ACodeMatiere;
         nom = NomParPattern();
@@ -48,7 +50,8 @@ String TFactNomGroupes::ProposerNomGroupe(TBaseXiBrv* ABase, const TypeTableauDe
 std::vector<uint32_t> TFactNomGroupes::ClassesConcernees() const {
     std::vector<uint32_t> classes;
     for (uint32_t c : FRessources[Classe]) classes.push_back(c);
-    for (uint32_t p : FRessources[PartieDivision]) classes.push_back(FBase->XiPartieDeClasse()->GetNumeroClasse(p));
+    for (uint32_t p : FRessources[PartieDivision])
+        classes.push_back(FBase->XiPartieDeClasse()->GetNumeroClasse(p));
     return classes;
 }
 
@@ -80,45 +83,46 @@ String TFactNomGroupes::NomParPattern() {
     std::vector<TypeFragment> fragments;
     for (TEnumOptionsNomGroupe element : FPattern) {
         switch (element) {
-            case eongVide:
-                fragments.push_back(Fragment(String(), -1, -1));
-                break;
-            case eongNiveau: {
-                std::vector<String> noms;
-                for (uint32_t c : classes) noms.push_back(visu->NomNiveauClasse(c));
-                fragments.push_back(Fragment(LettreCommune(noms), 1, -1));
-                break;
+        case eongVide:
+            fragments.push_back(Fragment(String(), -1, -1));
+            break;
+        case eongNiveau: {
+            std::vector<String> noms;
+            for (uint32_t c : classes) noms.push_back(visu->NomNiveauClasse(c));
+            fragments.push_back(Fragment(LettreCommune(noms), 1, -1));
+            break;
+        }
+        case eongClasse: {
+            std::vector<String> noms;
+            for (uint32_t c : classes) noms.push_back(visu->NomClasse(c));
+            fragments.push_back(Fragment(LettreCommune(noms), 2, 1));
+            break;
+        }
+        case eongCodeMatiere:
+            fragments.push_back(Fragment(FSansMatiere ? String() : FStrCodeMatiere, 2, 3));
+            break;
+        case eongSuff:
+            fragments.push_back(Fragment(nommage.SuffixeNom, 1, 4));
+            break;
+        case eongNumABC:
+            fragments.push_back(Fragment(u"&&", -1, -1));
+            break;
+        case eongNum123:
+            fragments.push_back(Fragment(u"&#", -1, -1));
+            break;
+        case eongNumParClasse: {
+            std::vector<String> suffixes;
+            for (uint32_t c : classes) {
+                TypeClasse classe;
+                if (FBase->XiClasse()->TryLireArticle(c, classe))
+                    suffixes.push_back(classe.SuffixePourGroupe);
             }
-            case eongClasse: {
-                std::vector<String> noms;
-                for (uint32_t c : classes) noms.push_back(visu->NomClasse(c));
-                fragments.push_back(Fragment(LettreCommune(noms), 2, 1));
-                break;
-            }
-            case eongCodeMatiere:
-                fragments.push_back(Fragment(FSansMatiere ? String() : FStrCodeMatiere, 2, 3));
-                break;
-            case eongSuff:
-                fragments.push_back(Fragment(nommage.SuffixeNom, 1, 4));
-                break;
-            case eongNumABC:
-                fragments.push_back(Fragment(u"&&", -1, -1));
-                break;
-            case eongNum123:
-                fragments.push_back(Fragment(u"&#", -1, -1));
-                break;
-            case eongNumParClasse: {
-                std::vector<String> suffixes;
-                for (uint32_t c : classes) {
-                    TypeClasse classe;
-                    if (FBase->XiClasse()->TryLireArticle(c, classe)) suffixes.push_back(classe.SuffixePourGroupe);
-                }
-                std::sort(suffixes.begin(), suffixes.end());
-                String tout;
-                for (const String& s : suffixes) tout += s;
-                fragments.push_back(Fragment(tout, 2, 2));
-                break;
-            }
+            std::sort(suffixes.begin(), suffixes.end());
+            String tout;
+            for (const String& s : suffixes) tout += s;
+            fragments.push_back(Fragment(tout, 2, 2));
+            break;
+        }
         }
     }
     return AssemblerFragments(CLongueurMaxNomGroupe, std::span<const TypeFragment>(fragments));

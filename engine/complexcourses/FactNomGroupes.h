@@ -28,7 +28,8 @@ struct TFactNomGroupes {
     String FChaineCommuneParDefaut;
     String FStrCodeMatiere;
 
-    String ProposerNomGroupe(TBaseXiBrv* ABase, const TypeTableauDeRessources& ARessources, const String& ACodeMatiere);
+    String ProposerNomGroupe(TBaseXiBrv* ABase, const TypeTableauDeRessources& ARessources,
+                             const String& ACodeMatiere);
 
 private:
     String NomParPattern();

@@ -16,7 +16,9 @@ bool GenerateurSeancesTermineePar(const String& AChaine, StringView AFin) {
     return AChaine.size() >= AFin.size() && StringView(AChaine).substr(AChaine.size() - AFin.size()) == AFin;
 }
 
-TypeGenrePeriode SemaineAOuB(bool AA) { return AA ? SemaineA : SemaineB; }
+TypeGenrePeriode SemaineAOuB(bool AA) {
+    return AA ? SemaineA : SemaineB;
+}
 
 // Mode 2, and mode 6 with several teachers and pupils: two sessions per teacher (or group),
 // the groups swapping between weeks A and B.
@@ -34,48 +36,49 @@ std::vector<TypeSeanceGeneree> DisposerSeances(TypeModeRepartitionCours AMode, u
     const uint32_t D = ADuree;
     const int32_t nP = ANbPrecisionsProf, nG = ANbPrecisionsGroupe;
     switch (AMode) {
-        case rModeRepartitionQuelconque:
+    case rModeRepartitionQuelconque:
+        break;
+    case rModeRepartitionStd:
+    case rModeRepartitionStdPermutable:
+        for (int32_t i = 0; i < (nP == 1 ? 1 : nG); ++i) s.push_back({i, i, APeriode, 0, D});
+        break;
+    case rModeRepartitionQuinzaines:
+        DisposerQuinzaines(nP, D, s);
+        break;
+    case rModeRepartitionAlternance:
+        if (nP == 1) {
+            s.push_back({0, 0, APeriode, 0, D / 2});
+            s.push_back({0, 1, APeriode, D / 2, D - D / 2});
             break;
-        case rModeRepartitionStd:
-        case rModeRepartitionStdPermutable:
-            for (int32_t i = 0; i < (nP == 1 ? 1 : nG); ++i) s.push_back({i, i, APeriode, 0, D});
-            break;
-        case rModeRepartitionQuinzaines:
-            DisposerQuinzaines(nP, D, s);
-            break;
-        case rModeRepartitionAlternance:
-            if (nP == 1) {
-                s.push_back({0, 0, APeriode, 0, D / 2});
-                s.push_back({0, 1, APeriode, D / 2, D - D / 2});
-                break;
+        }
+        for (int32_t i = 0; i < nG * nG; ++i) {
+            const int32_t k = i % nG;
+            uint32_t debut = 0, longueur = D / uint32_t(nG);
+            if (k != 0) {
+                debut = s.back().PlaceRelative + s.back().Duree;
+                longueur = (D - std::min(D, debut)) / uint32_t(nG - k);
             }
-            for (int32_t i = 0; i < nG * nG; ++i) {
-                const int32_t k = i % nG;
-                uint32_t debut = 0, longueur = D / uint32_t(nG);
-                if (k != 0) {
-                    debut = s.back().PlaceRelative + s.back().Duree;
-                    longueur = (D - std::min(D, debut)) / uint32_t(nG - k);
-                }
-                s.push_back({i / nG, (i / nG + k) % nG, APeriode, debut, longueur});
-            }
-            break;
-        case rModeRepartitionAlternanceQuinzaines:
-            for (int32_t i = 0; i < 8; ++i) {
-                const bool premier = i == 0 || i == 3 || i == 5 || i == 6;
-                const bool pair = i % 2 == 0;
-                s.push_back({i / 4, premier ? 0 : 1, SemaineAOuB((i / 2) % 2 == 0), pair ? 0 : D / 2,
-                             pair ? D / 2 : D - D / 2});
-            }
-            break;
-        case rModeRepartitionQuinzainesClasses:
-            if (nP == 1) {
-                for (int32_t i = 0; i < 2; ++i) s.push_back({0, ANbRessEleves > 1 ? i : 0, SemaineAOuB(i == 0), 0, D});
-            } else if (ANbRessEleves > 1) {
-                DisposerQuinzaines(nG, D, s);
-            } else {
-                for (int32_t i = 0; i < 2; ++i) s.push_back({i, 0, SemaineAOuB(i == 0), 0, D});
-            }
-            break;
+            s.push_back({i / nG, (i / nG + k) % nG, APeriode, debut, longueur});
+        }
+        break;
+    case rModeRepartitionAlternanceQuinzaines:
+        for (int32_t i = 0; i < 8; ++i) {
+            const bool premier = i == 0 || i == 3 || i == 5 || i == 6;
+            const bool pair = i % 2 == 0;
+            s.push_back({i / 4, premier ? 0 : 1, SemaineAOuB((i / 2) % 2 == 0), pair ? 0 : D / 2,
+                         pair ? D / 2 : D - D / 2});
+        }
+        break;
+    case rModeRepartitionQuinzainesClasses:
+        if (nP == 1) {
+            for (int32_t i = 0; i < 2; ++i)
+                s.push_back({0, ANbRessEleves > 1 ? i : 0, SemaineAOuB(i == 0), 0, D});
+        } else if (ANbRessEleves > 1) {
+            DisposerQuinzaines(nG, D, s);
+        } else {
+            for (int32_t i = 0; i < 2; ++i) s.push_back({i, 0, SemaineAOuB(i == 0), 0, D});
+        }
+        break;
     }
     return s;
 }
@@ -87,24 +90,32 @@ bool VerifierRepartition(TBaseXiBrv* ABase, const TInfoGenerationSeances& AInfo)
     if (nP > 0 && nG > 0) {
         if ((mode == rModeRepartitionQuinzaines || mode == rModeRepartitionQuinzainesClasses) && nP > 2)
             throw ERepartitionCoursComplexe(u"Ce mode de répartition n'admet pas plus de deux professeurs.");
-        for (const TypeSeanceGeneree& s : DisposerSeances(mode, 0, SemaineAB, nP, nG, AInfo.GetNbRessEleves()))
+        for (const TypeSeanceGeneree& s :
+             DisposerSeances(mode, 0, SemaineAB, nP, nG, AInfo.GetNbRessEleves()))
             if (s.IPrecProf < 0 || s.IPrecProf >= nP || s.IPrecGroupe < 0 || s.IPrecGroupe >= nG)
-                throw ERepartitionCoursComplexe(Format(
-                    u"Les précisions envoyées ne suffisent pas à ce mode de répartition (%d professeurs, %d groupes).",
-                    {nP, nG}));
+                throw ERepartitionCoursComplexe(Format(u"Les précisions envoyées ne suffisent pas à ce mode "
+                                                       u"de répartition (%d professeurs, %d groupes).",
+                                                       {nP, nG}));
     }
     return VerifierInfoGeneration(ABase, AInfo);
 }
 
 TypeModeRepartition ModeRepartitionReelDeMode(TypeModeRepartitionCours AMode) {
     switch (AMode) {
-        case rModeRepartitionStd: return TypeModeRepartition::Simple;
-        case rModeRepartitionQuinzaines: return TypeModeRepartition::SimpleQ;
-        case rModeRepartitionAlternance: return TypeModeRepartition::Alterne;
-        case rModeRepartitionAlternanceQuinzaines: return TypeModeRepartition::AlterneQ;
-        case rModeRepartitionStdPermutable: return TypeModeRepartition::SimplePermutable;
-        case rModeRepartitionQuinzainesClasses: return TypeModeRepartition::QuinzainesClasses;
-        case rModeRepartitionQuelconque: break;
+    case rModeRepartitionStd:
+        return TypeModeRepartition::Simple;
+    case rModeRepartitionQuinzaines:
+        return TypeModeRepartition::SimpleQ;
+    case rModeRepartitionAlternance:
+        return TypeModeRepartition::Alterne;
+    case rModeRepartitionAlternanceQuinzaines:
+        return TypeModeRepartition::AlterneQ;
+    case rModeRepartitionStdPermutable:
+        return TypeModeRepartition::SimplePermutable;
+    case rModeRepartitionQuinzainesClasses:
+        return TypeModeRepartition::QuinzainesClasses;
+    case rModeRepartitionQuelconque:
+        break;
     }
     return TypeModeRepartition::Personnalise;
 }
@@ -121,8 +132,9 @@ String DesambiguiserNom(String& ABase, int32_t ANumero, bool ANumerique, int32_t
 
 String NommerPartition(TBaseXiBrv* ABase, uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGenre) {
     String prefixe;
-    PrefixePartie(ABase, AClasse, AGenre == GAPFillesGarcons ? CGenrePartieGarconsFilles : CGenrePartieDedoublement, 0,
-                  false, String(), prefixe);
+    PrefixePartie(ABase, AClasse,
+                  AGenre == GAPFillesGarcons ? CGenrePartieGarconsFilles : CGenrePartieDedoublement, 0, false,
+                  String(), prefixe);
     return prefixe;
 }
 
@@ -162,7 +174,8 @@ bool ExistePartieNonAutomatiqueDansFils(TBaseXiBrv* ABase, uint32_t APere) {
         const TypeTableauDeRessources r =
             ABase->XiRelationCoursRessource()->RessourcesDuCours(fils, CDomainePlein, true, true);
         for (uint32_t p : r[PartieDivision]) {
-            const TypeGenreGenerationAutomatiquePartie g = parties->GetArticle(p, 2)->Contenu().GenerationAutomatique;
+            const TypeGenreGenerationAutomatiquePartie g =
+                parties->GetArticle(p, 2)->Contenu().GenerationAutomatique;
             if (g != GAPDedoublement && g != GAPUnTiersDeuxTiers && g != GAPFillesGarcons) return true;
         }
     }

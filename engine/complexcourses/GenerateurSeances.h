@@ -80,4 +80,3 @@ String NommerPartie(TBaseXiBrv* ABase, const String& APrefixe, uint32_t AClasse)
 // Whether a child of the father uses a class part generated otherwise than as a halving, thirds
 // or girls/boys part.
 bool ExistePartieNonAutomatiqueDansFils(TBaseXiBrv* ABase, uint32_t APere);
-

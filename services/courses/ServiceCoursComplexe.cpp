@@ -42,7 +42,8 @@ const char16_t* const RS_SuperpositionDepersonnalisation =
     u"Vous devez dépositionner le cours avant de le dépersonnaliser.";
 const char16_t* const RS_PrecisionsIncompatiblesGaev =
     u"Les précisions ne sont pas compatibles avec l'accompagnement personnalisé.";
-const char16_t* const RS_ModeRepartitionImpossible = u"Ce mode de répartition n'est pas possible pour ce cours";
+const char16_t* const RS_ModeRepartitionImpossible =
+    u"Ce mode de répartition n'est pas possible pour ce cours";
 
 // The father cannot be placed back: the whole call is rolled back and answers False.
 struct TPereNonReplace {};
@@ -51,7 +52,8 @@ struct TPereNonReplace {};
 void VerifierRefusRessourcesSeance(const TypeRefusMultiple& ARefus) {
     const TypeRefus refus = EnsembleRefusDeRefusMultiple(ARefus);
     if (refus.Empty()) return;
-    if (refus == TypeRefus{CODE_REFUS_GAEV_INCOMPATIBLE}) throw ERepartitionCoursComplexe(RS_PrecisionsIncompatiblesGaev);
+    if (refus == TypeRefus{CODE_REFUS_GAEV_INCOMPATIBLE})
+        throw ERepartitionCoursComplexe(RS_PrecisionsIncompatiblesGaev);
     throw ERepartitionCoursComplexe(RS_ModeRepartitionImpossible);
 }
 
@@ -114,15 +116,15 @@ bool TServiceCoursComplexe::CreerSeancesCours(
     const TInfoGenerationSeances::TInfoPartieDynArray& ATabPartiesACreerSaufMat,
     const TypeRecNumerosRessourcesParGenre& ATabRessEleves,
     const TInfoGenerationSeances::TPrecisionProfDynArray& APrecisionsProf,
-    const TInfoGenerationSeances::TPrecisionGroupeDynArray& APrecisionsGroupe, TCardinalDynArray& ANumerosGroupesSeances,
-    TCardinalDynArray& ANumerosCoursFils) {
+    const TInfoGenerationSeances::TPrecisionGroupeDynArray& APrecisionsGroupe,
+    TCardinalDynArray& ANumerosGroupesSeances, TCardinalDynArray& ANumerosCoursFils) {
     ANumerosGroupesSeances.clear();
     ANumerosCoursFils.clear();
     TBaseXiBrv* b = Base();
     // Every number and position of the request against the base before anything is read.
-    VerifierRequeteCreerSeancesCours(b, {ANoCoursRacine, ADomaine, AMode, ATabPartitionsACreer, ATabPartiesACreerMat,
-                                         ATabPartiesACreerSaufMat, ATabRessEleves, APrecisionsProf,
-                                         APrecisionsGroupe});
+    VerifierRequeteCreerSeancesCours(b, {ANoCoursRacine, ADomaine, AMode, ATabPartitionsACreer,
+                                         ATabPartiesACreerMat, ATabPartiesACreerSaufMat, ATabRessEleves,
+                                         APrecisionsProf, APrecisionsGroupe});
     VerifierDroitCours(b, ANoCoursRacine, true);
 
     TInfoGenerationSeances::TInfoPartieDynArray parties = ATabPartiesACreerMat;
@@ -156,7 +158,8 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
 
     // Closed weeks would refuse the changes of the sessions: opened for the creation, closed
     // again however it ends. With none closed, the settings are left alone.
-    const TypeDomaine verrouillees = b->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage;
+    const TypeDomaine verrouillees =
+        b->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage;
     ComPtr<IServiceParametresConfiguration> configuration;
     if (!verrouillees.EstVide()) {
         configuration = GetServiceParametresConfiguration(liste);
@@ -178,7 +181,8 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
             ComPtr<IServiceCours> cours;
             GetServiceCours(liste, cours);
             if (place) {
-                cours->DeposerCours(noPere, v.FDomaine, {cAutoriserDeposeVerrouilles, cConserverAnnulationsDepose});
+                cours->DeposerCours(noPere, v.FDomaine,
+                                    {cAutoriserDeposeVerrouilles, cConserverAnnulationsDepose});
             } else {
                 TypeRefus refus;
                 uint32_t cree = 0;
@@ -192,8 +196,9 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
                         throw ERepartitionCoursComplexe(RS_SuperpositionDepersonnalisation);
                     for (const TypeSeanceGeneree& s : AInfo.Seances) {
                         const TypePrecisionProf& prof = v.FPrecisionsProf[size_t(s.IPrecProf)];
-                        const uint32_t fils = cours->CreerFils(noPere, s.Frequence, s.PlaceRelative, s.Duree,
-                                                               prof.NoMatiere, prof.NoAlternance, prof.NoPonderation);
+                        const uint32_t fils =
+                            cours->CreerFils(noPere, s.Frequence, s.PlaceRelative, s.Duree, prof.NoMatiere,
+                                             prof.NoAlternance, prof.NoPonderation);
                         AInfo.LstCoursFils.push_back(fils);
                         if (fils == 0) continue;
                         if (AInfo.LstCoursFils.size() > 1 && AInfo.LstCoursFils[0] != 0)
@@ -207,7 +212,9 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
                         cours->Placer(noPere, pere.Place, pere.Periode, 0, v.FDomaine,
                                       {cReorganiserSiFilsVolatiles, cConserverAnnulationsPlace}, resultat);
                         succes = !resultat.EstUnRefus() &&
-                                 cours->ModifierVerrouCours(noPere, verrouille ? VerrouilleMemePlace : NonVerrouille)
+                                 cours
+                                     ->ModifierVerrouCours(noPere,
+                                                           verrouille ? VerrouilleMemePlace : NonVerrouille)
                                      .Empty();
                     }
 
@@ -219,8 +226,8 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
                         (v.FMode == rModeRepartitionStd || v.FMode == rModeRepartitionStdPermutable) &&
                         ExistePartieNonAutomatiqueDansFils(b, noPere);
                     const uint32_t seulPere[] = {noPere};
-                    cours->ModifierImpressionMonoBloc(seulPere, regroupement ? TypeImpsMonoBloc{TISC_Regroupement}
-                                                                             : TypeImpsMonoBloc{});
+                    cours->ModifierImpressionMonoBloc(
+                        seulPere, regroupement ? TypeImpsMonoBloc{TISC_Regroupement} : TypeImpsMonoBloc{});
                     cours->ModifierImpressionSeancesProfs(
                         seulPere, b->XiCours()->GetArticle(noPere, 2)->Contenu().ImpressionSeancesProfs);
                 },
@@ -246,7 +253,8 @@ void TServiceCoursComplexe::CreerPartitionsEtParties(TInfos_GenerateurSeances& A
     }
     for (const TypeInfoPartie& p : AInfo.FVal.FTabPartiesACreer) {
         const uint32_t partition = p.NoPartition != 0 ? p.NoPartition : partitionDeClasse[p.NoClasseMere];
-        AInfo.LstPartiesCreees.push_back(CreerPartie(p.PrefixePartie, p.NoClasseMere, partition, p.GenreAuto, p.ValeurAuto));
+        AInfo.LstPartiesCreees.push_back(
+            CreerPartie(p.PrefixePartie, p.NoClasseMere, partition, p.GenreAuto, p.ValeurAuto));
     }
     // A halving or girls/boys partition given one part gets the other.
     for (const TPartitionCreee& p : creees) {
@@ -266,7 +274,8 @@ void TServiceCoursComplexe::DonnerRessourcesSeance(TInfos_GenerateurSeances& AIn
     const uint32_t seance[] = {AFils};
     auto ajouter = [&](TypeGenreRessource AGenre, TCardinalDynArray ARessources) {
         if (ARessources.empty()) return;
-        VerifierRefusRessourcesSeance(cours->ModifierRessources(seance, AGenre, {}, ARessources, CDomainePlein.FSemaines, {}));
+        VerifierRefusRessourcesSeance(
+            cours->ModifierRessources(seance, AGenre, {}, ARessources, CDomainePlein.FSemaines, {}));
     };
     const TypePrecisionProf& prof = v.FPrecisionsProf[size_t(APrecProf)];
     ajouter(Professeur, {prof.NoProf});
@@ -282,7 +291,8 @@ void TServiceCoursComplexe::DonnerRessourcesSeance(TInfos_GenerateurSeances& AIn
             eleves[PartieDivision].Add(AInfo.LstPartiesCreees[size_t(e.Ref)]);
         }
     }
-    for (TypeGenreRessource genre : {Groupe, Classe, PartieDivision}) ajouter(genre, CardinauxDe(eleves[genre]));
+    for (TypeGenreRessource genre : {Groupe, Classe, PartieDivision})
+        ajouter(genre, CardinauxDe(eleves[genre]));
 
     // The characteristic subject names the group only where it tells the teachers apart.
     uint32_t matiere = 0;
@@ -294,16 +304,17 @@ void TServiceCoursComplexe::DonnerRessourcesSeance(TInfos_GenerateurSeances& AIn
             if (int32_t(i) != APrecProf && v.FPrecisionsProf[i].NoMatiere == prof.NoMatiere) matiere = 0;
     }
     const uint32_t final = groupe.GroupeReutilise != 0 ? groupe.GroupeReutilise
-                                                        : GroupeFinal(AFils, groupe.NomGroupePrecise, matiere);
+                                                       : GroupeFinal(AFils, groupe.NomGroupePrecise, matiere);
     if (final == 0) return;
     AInfo.LstGroupesUtilises[size_t(APrecGroupe)] = final;
-    VerifierRefusRessourcesSeance(cours->ModifierRessources(seance, Groupe, CardinauxDe(eleves[Groupe]), {final},
-                                                            CDomainePlein.FSemaines,
+    VerifierRefusRessourcesSeance(cours->ModifierRessources(seance, Groupe, CardinauxDe(eleves[Groupe]),
+                                                            {final}, CDomainePlein.FSemaines,
                                                             {cSansAjouterAuPere, cSansGererComposantes}));
 }
 
 uint32_t TServiceCoursComplexe::CreerPartitionNommee(uint32_t AClasse, const String& ANomBase,
-                                                     TypeGenreGenerationAutomatiquePartie AGenre, bool AGAEV) {
+                                                     TypeGenreGenerationAutomatiquePartie AGenre,
+                                                     bool AGAEV) {
     constexpr int32_t longueur = 12;
     constexpr int32_t essaisNomMax = 1000;
     TXiPartition* partitions = Base()->XiPartition();
@@ -314,7 +325,8 @@ uint32_t TServiceCoursComplexe::CreerPartitionNommee(uint32_t AClasse, const Str
     int32_t compteur = 0, echecs = 0;
     for (;;) {
         while (partitions->ChercherParNom(AClasse, nom) != 0) {
-            if (++compteur > essaisNomMax) throw ENommageRessource(u"Impossibilite répétée de créer des groupes");
+            if (++compteur > essaisNomMax)
+                throw ENommageRessource(u"Impossibilite répétée de créer des groupes");
             nom = DesambiguiserNom(base, compteur, true, longueur);
         }
         try {
@@ -325,7 +337,8 @@ uint32_t TServiceCoursComplexe::CreerPartitionNommee(uint32_t AClasse, const Str
             // A name the look-up missed is worth another try under the next one; a creation that
             // keeps failing is reported rather than tried forever.
             if (++echecs >= CEssaisCreationPartition) throw;
-            if (++compteur > essaisNomMax) throw ENommageRessource(u"Impossibilite répétée de créer des groupes");
+            if (++compteur > essaisNomMax)
+                throw ENommageRessource(u"Impossibilite répétée de créer des groupes");
             nom = DesambiguiserNom(base, compteur, true, longueur);
         }
     }
@@ -336,7 +349,8 @@ uint32_t TServiceCoursComplexe::CreerPartie(const String& APrefixe, uint32_t ACl
     ComPtr<IServicePartieDeClasse> service;
     GetServicePartieDeClasse(Base()->ListeServices(), service);
     uint32_t cree = 0;
-    service->CreerParGenerationAuto(NommerPartie(Base(), APrefixe, AClasse), AClasse, APartition, AGenre, AValeur, cree);
+    service->CreerParGenerationAuto(NommerPartie(Base(), APrefixe, AClasse), AClasse, APartition, AGenre,
+                                    AValeur, cree);
     return cree;
 }
 
@@ -350,7 +364,8 @@ uint32_t TServiceCoursComplexe::CreerPartitionAutomatique(uint32_t ANumeroClasse
                                                             : nommage.FPartitionGarconsFilles;
     // The second part of one third / two thirds carries the girls/boys kind.
     const TypeGenreGenerationAutomatiquePartie genre1 = AGenre;
-    const TypeGenreGenerationAutomatiquePartie genre2 = AGenre == GAPDedoublement ? GAPDedoublement : GAPFillesGarcons;
+    const TypeGenreGenerationAutomatiquePartie genre2 =
+        AGenre == GAPDedoublement ? GAPDedoublement : GAPFillesGarcons;
     uint32_t partition = 0;
     EnTransaction([&] {
         const String prefixe = NommerPartition(Base(), ANumeroClasse, AGenre);
@@ -369,7 +384,8 @@ void TServiceCoursComplexe::CopierAnnulationsDuCours(uint32_t ASource, uint32_t 
     GetServiceAnnulationCours(Base()->ListeServices(), service);
     for (uint32_t n : deLaSource) {
         const TypeAnnulationCours a = annulations->GetArticle(n, 2)->Contenu();
-        service->AjouterPourLeCours(ACible, a.GenreCauseAnnulation, a.NumeroCauseAnnulation, a.DomaineAnnulation);
+        service->AjouterPourLeCours(ACible, a.GenreCauseAnnulation, a.NumeroCauseAnnulation,
+                                    a.DomaineAnnulation);
     }
 }
 

@@ -26,18 +26,21 @@ public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
-    bool CreerSeancesCours(uint32_t ANoCoursRacine, const TypeDomaine& ADomaine, TypeModeRepartitionCours AMode,
+    bool CreerSeancesCours(uint32_t ANoCoursRacine, const TypeDomaine& ADomaine,
+                           TypeModeRepartitionCours AMode,
                            const TInfoGenerationSeances::TInfoPartitionDynArray& ATabPartitionsACreer,
                            const TInfoGenerationSeances::TInfoPartieDynArray& ATabPartiesACreerMat,
                            const TInfoGenerationSeances::TInfoPartieDynArray& ATabPartiesACreerSaufMat,
                            const TypeRecNumerosRessourcesParGenre& ATabRessEleves,
                            const TInfoGenerationSeances::TPrecisionProfDynArray& APrecisionsProf,
                            const TInfoGenerationSeances::TPrecisionGroupeDynArray& APrecisionsGroupe,
-                           TCardinalDynArray& ANumerosGroupesSeances, TCardinalDynArray& ANumerosCoursFils) override;
+                           TCardinalDynArray& ANumerosGroupesSeances,
+                           TCardinalDynArray& ANumerosCoursFils) override;
     uint32_t ChercherGroupeFinalCours(uint32_t ANoSeance, const String& APrefixeRequis,
                                       uint32_t AMatiereCaracteristique) override;
-    uint32_t CreerPartitionAutomatique(uint32_t ANumeroClasse,
-                                       TypeGenreGenerationAutomatiquePartie AGenreGenerationAutomatique) override;
+    uint32_t
+    CreerPartitionAutomatique(uint32_t ANumeroClasse,
+                              TypeGenreGenerationAutomatiquePartie AGenreGenerationAutomatique) override;
 
     // How many times a partition whose creation fails is tried again, under the next name.
     static constexpr int32_t CEssaisCreationPartition = 10;
@@ -52,8 +55,8 @@ private:
     uint32_t CreerGroupeFinal(uint32_t ASeance, const TypeTableauDeRessources& ARessources,
                               const String& APrefixeRequis, uint32_t AMatiereCaracteristique);
     // A partition of the class under a name free in it, made from the base name.
-    uint32_t CreerPartitionNommee(uint32_t AClasse, const String& ANomBase, TypeGenreGenerationAutomatiquePartie AGenre,
-                                  bool AGAEV);
+    uint32_t CreerPartitionNommee(uint32_t AClasse, const String& ANomBase,
+                                  TypeGenreGenerationAutomatiquePartie AGenre, bool AGAEV);
     uint32_t CreerPartie(const String& APrefixe, uint32_t AClasse, uint32_t APartition,
                          TypeGenreGenerationAutomatiquePartie AGenre, uint32_t AValeur);
     void CopierAnnulationsDuCours(uint32_t ASource, uint32_t ACible);

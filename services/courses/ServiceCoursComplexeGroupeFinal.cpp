@@ -24,7 +24,8 @@ namespace {
 constexpr int32_t CEssaisNomGroupeFinalMax = 1000;
 
 bool GroupeFinalCommencePar(const String& AChaine, const String& ADebut) {
-    return AChaine.size() >= ADebut.size() && AnsiSameText(StringView(AChaine).substr(0, ADebut.size()), ADebut);
+    return AChaine.size() >= ADebut.size() &&
+           AnsiSameText(StringView(AChaine).substr(0, ADebut.size()), ADebut);
 }
 
 TypeEnsembleCardinal EnsembleDe(const std::vector<uint32_t>& ANumeros) {
@@ -55,9 +56,9 @@ uint32_t TServiceCoursComplexe::GroupeFinal(uint32_t ASeance, const String& APre
     if (classes.Count() == 0 && parties.Count() == 0) return 0;
 
     TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
-    const std::vector<uint32_t> contenant = classes.Count() != 0
-                                                ? composantes->NumerosGroupesContenant(Classe, *classes.begin())
-                                                : composantes->NumerosGroupesContenant(PartieDivision, *parties.begin());
+    const std::vector<uint32_t> contenant =
+        classes.Count() != 0 ? composantes->NumerosGroupesContenant(Classe, *classes.begin())
+                             : composantes->NumerosGroupesContenant(PartieDivision, *parties.begin());
     std::vector<uint32_t> gardes;
     for (uint32_t g : contenant)
         if (EnsembleDe(composantes->NumerosClassesComposantesDuGroupe(g)) == classes &&
@@ -67,7 +68,8 @@ uint32_t TServiceCoursComplexe::GroupeFinal(uint32_t ASeance, const String& APre
     gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
 
     if (gardes.size() == 1) return gardes[0];
-    if (groupes.Count() == 1 && std::find(gardes.begin(), gardes.end(), *groupes.begin()) != gardes.end()) return 0;
+    if (groupes.Count() == 1 && std::find(gardes.begin(), gardes.end(), *groupes.begin()) != gardes.end())
+        return 0;
     if (!gardes.empty()) {
         TRequetesVisuRessource* visu = b->RequetesVisuRessource();
         std::vector<uint32_t> prefixes;
@@ -83,7 +85,8 @@ uint32_t TServiceCoursComplexe::GroupeFinal(uint32_t ASeance, const String& APre
 }
 
 uint32_t TServiceCoursComplexe::CreerGroupeFinal(uint32_t ASeance, const TypeTableauDeRessources& ARessources,
-                                                 const String& APrefixeRequis, uint32_t AMatiereCaracteristique) {
+                                                 const String& APrefixeRequis,
+                                                 uint32_t AMatiereCaracteristique) {
     TBaseXiBrv* b = Base();
     String nom = APrefixeRequis;
     if (nom.empty()) {
@@ -122,7 +125,8 @@ uint32_t TServiceCoursComplexe::CreerGroupeFinal(uint32_t ASeance, const TypeTab
     serviceGroupe->CreerParRepartition(candidat, groupe);
     ComPtr<IServiceGestionGroupe> gestion;
     GetServiceGestionGroupe(b->ListeServices(), gestion);
-    for (uint32_t c : ARessources[Classe]) gestion->AjouterUneComposanteAuGroupe(groupe, c, Classe, false, true);
+    for (uint32_t c : ARessources[Classe])
+        gestion->AjouterUneComposanteAuGroupe(groupe, c, Classe, false, true);
     for (uint32_t p : ARessources[PartieDivision])
         gestion->AjouterUneComposanteAuGroupe(groupe, p, PartieDivision, false, true);
     return groupe;

@@ -577,8 +577,8 @@ TEST_F(CoursComplexeServeur, TheFathersCancellationsReachEverySession) {
             << f;
 }
 
-// Fortnights, and alternation in fortnights: each teacher takes the halves in turn on weeks A
-// and B, each session with its teacher and half.
+// Fortnights, alternation in fortnights and class fortnights: each teacher takes the halves in
+// turn on weeks A and B, each session with its teacher and half.
 TEST_F(CoursComplexeServeur, FortnightSessionsSwapTheHalvesBetweenWeeksAAndB) {
     Connecter();
     TBaseXiBrv* b = B.Base();
@@ -606,6 +606,9 @@ TEST_F(CoursComplexeServeur, FortnightSessionsSwapTheHalvesBetweenWeeksAAndB) {
         {"alternation in fortnights", rModeRepartitionAlternanceQuinzaines, TypeModeRepartition::AlterneQ, 20,
          {{p1, 0, SemaineA, 0, 2}, {p1, 1, SemaineA, 2, 2}, {p1, 1, SemaineB, 0, 2}, {p1, 0, SemaineB, 2, 2},
           {p2, 1, SemaineA, 0, 2}, {p2, 0, SemaineA, 2, 2}, {p2, 0, SemaineB, 0, 2}, {p2, 1, SemaineB, 2, 2}}},
+        {"class fortnights, two teachers, two pupil resources: as fortnights", rModeRepartitionQuinzainesClasses,
+         TypeModeRepartition::QuinzainesClasses, 30,
+         {{p1, 0, SemaineA, 0, 4}, {p1, 1, SemaineB, 0, 4}, {p2, 1, SemaineA, 0, 4}, {p2, 0, SemaineB, 0, 4}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);

@@ -633,3 +633,46 @@ TEST_F(CoursComplexeServeur, FortnightSessionsSwapTheHalvesBetweenWeeksAAndB) {
         EXPECT_EQ(B.Cours(pere).Place, c.place);
     }
 }
+
+// Standard sessions of two teachers of different subjects: each new final group is named with
+// its teacher's subject; with the same subject, with the father's.
+TEST_F(CoursComplexeServeur, ANewFinalGroupTakesItsTeachersSubjectWhereItTellsTheTeachersApart) {
+    TBaseXiBrv* b = B.Base();
+    b->ParametresRessources()->SetNommageGroupes({{eongClasse, eongCodeMatiere, eongNum123, eongVide}, u""});
+    TypeMatiere latin{};
+    b->XiMatiere()->RemplirArticleDefaut(latin);
+    latin.Code = u"LAT";
+    latin.Libelle = u"Latin";
+    const uint32_t matiereLatin = b->XiMatiere()->CreerArticle(latin);
+    Connecter();
+    struct Cas {
+        const char* quoi;
+        const char16_t* niveau;
+        uint32_t place, matiere2;
+        std::vector<String> noms;
+    };
+    const Cas cas[] = {
+        {"different subjects: each its own", u"5", 10, matiereLatin, {u"5HIST1", u"5LAT1"}},
+        {"the same subject: the father's", u"6", 20, B.Matiere, {u"6HIST1", u"6HIST2"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        // Two groups of two classes of the level each.
+        TGenreRessourceEtNumeroDynArray classes;
+        for (const char16_t* lettre : {u"A", u"B", u"C", u"D"})
+            classes.push_back(InitGenreRessourceEtNumero(Classe, NouvelleClasse(String(c.niveau) + lettre)));
+        const TypeRecNumerosRessourcesParGenre eleves(classes);
+        const TInfoGenerationSeances::TPrecisionGroupeDynArray precisionsGroupes{
+            {u"", 0, {{true, 0}, {true, 1}}}, {u"", 0, {{true, 2}, {true, 3}}}};
+        const uint32_t pere = PereDeQuatrePlaces(c.place);
+        const TInfoGenerationSeances::TPrecisionProfDynArray profs{{B.Prof, B.Matiere, 0, 0, {}},
+                                                                   {Prof2, c.matiere2, 0, 0, {}}};
+        TCardinalDynArray groupes, fils;
+        UnCommit("the sessions created", [&] {
+            EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionStd, {}, {}, {}, eleves, profs,
+                                                   precisionsGroupes, groupes, fils));
+        });
+        ASSERT_EQ(groupes.size(), 2u);
+        EXPECT_EQ((std::vector<String>{NomGroupe(groupes[0]), NomGroupe(groupes[1])}), c.noms);
+    }
+}

@@ -116,6 +116,11 @@ uint32_t DupliquerModeleStructure(TServiceCoursDirect* AService, uint32_t AModel
         }
         if (AMode != dupFractionnementAvecDepose && copie.DomaineCours.EstVide() && EstPlaceStructure(copie))
             throw EEtapeRefusee(u"Cours placé, duplicata refusé car fractionné sur domaine cours vide");
+        // A child the split leaves without weeks gives the copy's coming unplacing nothing to take
+        // off: it is written off the grid, as its father will be, or it would stay placed under an
+        // unplaced father and hold the pieces apart.
+        if (AMode == dupFractionnementAvecDepose && fils && copie.DomaineCours.EstVide() && EstPlaceStructure(copie))
+            copie.Etat = APoser;
         if (AMode == dupDupliquerEnSimple) copie.Parente = CoursSimple;
         if (copie.Parente == CoursFils && ACoursPereDuplicata != 0)
             copie.NumeroCoursPere = ACoursPereDuplicata;

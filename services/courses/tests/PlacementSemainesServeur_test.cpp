@@ -196,6 +196,48 @@ TEST_F(PlacementSemainesServeur, AFatherSplitWithBothPiecesUnplacedStaysSplit) {
     EXPECT_NE(B.Cours(cree).Etat, Pose);
 }
 
+// The same split with the children placed, each on its half: the pieces come off the grid, and
+// none of their children stays marked placed, neither the one left without weeks nor the other;
+// placed back, the pieces merge again.
+TEST_F(PlacementSemainesServeur, AFatherSplitOffTheGridLeavesNoChildPlaced) {
+    TXiCours* t = B.Base()->XiCours();
+    const uint32_t pere = NouveauCours();
+    ASSERT_NE(pere, 0u);
+    uint32_t fils1 = 0, fils2 = 0;
+    UnCommit("first child", [&] { fils1 = CoursDirect->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0); });
+    UnCommit("second child", [&] { fils2 = CoursDirect->CreerFils(pere, SemaineAB, 1, 1, 0, 0, 0); });
+    Placer(pere, 40, CDomainePlein);
+    ASSERT_EQ(B.Cours(pere).Etat, Pose);
+    const auto semainesDuFils = [&](uint32_t AFils, const TypeDomaine& ASemaines) {
+        TypeCours f;
+        t->LireArticle(AFils, f);
+        f.DomaineCours = ASemaines;
+        t->ModifierArticleSansControle(AFils, f);
+    };
+    semainesDuFils(fils1, Semaines(1, 26));
+    semainesDuFils(fils2, Semaines(27, 52));
+    ASSERT_EQ(B.Cours(fils1).Etat, Pose);
+
+    uint32_t cree = 0;
+    UnCommit("split", [&] { EXPECT_TRUE(CoursDirect->Fractionner(pere, Semaines(1, 26).FSemaines, cree).Empty()); });
+    ASSERT_NE(cree, 0u);
+    ASSERT_TRUE(t->Existe(cree));
+    for (uint32_t piece : {pere, cree}) {
+        SCOPED_TRACE(piece == pere ? "the father" : "the copy");
+        EXPECT_NE(B.Cours(piece).Etat, Pose);
+        for (uint32_t f : t->NumerosCoursFils(piece))
+            EXPECT_NE(B.Cours(f).Etat, Pose) << "child " << f << " on " << ToUtf8(B.Cours(f).DomaineCours.ToString());
+    }
+    // Placed back on every week, the pieces merge again.
+    Placer(pere, 40, CDomainePlein);
+    if (t->Existe(cree)) Placer(cree, 40, CDomainePlein);
+    EXPECT_EQ(Compactage(), 0);
+    const uint32_t reste = t->Existe(pere) ? pere : cree;
+    ASSERT_TRUE(t->Existe(reste));
+    EXPECT_EQ(Pieces(reste).size(), 1u) << "merged again";
+    EXPECT_EQ(B.Cours(reste).Etat, Pose);
+}
+
 // A teacher replaced on part of a father's weeks: the father is split so that those weeks form a
 // course of their own, which takes the new teacher; the other piece keeps the old one.
 TEST_F(PlacementSemainesServeur, AResourceChangeOnPartOfAFathersWeeksSplitsItFirst) {

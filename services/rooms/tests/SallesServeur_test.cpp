@@ -21,6 +21,7 @@
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_PrioriteRessourceGroupeDeSalles.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 #include "tables/timetable/TableBrv_Violation.h"
 #include "transport/invocation/NotificationsReseau.h"
@@ -31,22 +32,13 @@
 
 namespace {
 
-// The server's whole list of services, the stand-ins of the owners not served yet, and the rows
+// The server's whole list of services, the substitutes' stand-in (not served yet), and the rows
 // the cases build on, written straight to the tables.
 struct TBaseSallesEssai : TBaseCoursEssai {
     TBaseSallesEssai() {
         Liste->Vider();
         TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-        TBaseXiBrv* b = Base();
         RecenserEssai<IServiceSubstitut>(Liste.get(), new TSubstitutEssai(Liste.get()));
-        Violations = &Remplacer<IServiceViolation>();
-        Violations->Actions[IServiceViolation::kNumero_Supprimer] = [b](TCadreAppel c) {
-            b->XiViolation()->Supprimer(*static_cast<uint32_t*>(c[1]));
-        };
-        Familles = &Remplacer<IServiceRelationFamille>();
-        Familles->Actions[IServiceRelationFamille::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationFamille()->Supprimer(l);
-        };
     }
     uint32_t SalleEssai(const String& ANom, int32_t AOccurrences = 1, uint32_t ASite = 0) {
         TypeSalle s{};
@@ -105,8 +97,6 @@ struct TBaseSallesEssai : TBaseCoursEssai {
         Base()->XiSalle()->LireArticle(ANumero, s);
         return s;
     }
-    TRemplacantEssai* Violations = nullptr;
-    TRemplacantEssai* Familles = nullptr;
 };
 
 class SallesServeur : public essai_services::TServeurBaseEssai<TBaseSallesEssai> {
@@ -213,7 +203,12 @@ TEST_F(SallesServeur, AGroupDeletedInsideAGroupHangsItsMembersUnderTheOuterOneAn
     b->XiViolation()->RemplirArticleDefaut(v);
     v.FIdentite.FGenreRessource = Salle;
     v.FIdentite.FNumeroRessource = labos;
-    b->XiViolation()->CreerArticle(v);
+    const uint32_t violation = b->XiViolation()->CreerArticle(v);
+    TypeRelationViolationCours lienViolation{};
+    b->XiRelationViolationCours()->RemplirArticleDefaut(lienViolation);
+    lienViolation.FNumeroViolation = violation;
+    lienViolation.FNumeroCours = lienViolation.FNumeroCoursPere = cours;
+    b->XiRelationViolationCours()->CreerArticle(lienViolation);
     const uint32_t prof = B.NouveauProfesseur(u"Martin");
     B.Lier(cours, prof, Professeur, CDomainePlein); // a course never keeps no resource
     TypeProfesseur p{};
@@ -246,7 +241,7 @@ TEST_F(SallesServeur, AGroupDeletedInsideAGroupHangsItsMembersUnderTheOuterOneAn
     EXPECT_TRUE(B.DisponibilitesDe(l1).empty()) << "availabilities stay at the outer group's level";
     EXPECT_EQ(b->XiDisponibilite()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiViolation()->NombreArticles(), 0u);
-    EXPECT_EQ(B.Violations->Nombre(IServiceViolation::kNumero_Supprimer), 1u);
+    EXPECT_EQ(b->XiRelationViolationCours()->NombreArticles(), 0u) << "the violation deleted with its course links";
     EXPECT_EQ(b->XiPrecisionDroit()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiPrioriteRessourceGroupeDeSalles()->NombreArticles(), 0u);
     b->XiProfesseur()->LireArticle(prof, p);

@@ -2,13 +2,15 @@
 // What the structure-service tests share: a school base with the enrolment engine in its list,
 // the membership-row service stood in over the table's checked operations, and the part,
 // partition and group-component services of later work stood in over their tables (each notes
-// its calls). Classes, pupils, groups, parts and marks are written straight to the tables.
+// its calls), the service of the link rows between parts. Classes, pupils, groups, parts and
+// marks are written straight to the tables.
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/planning/ServicesRelationsRessources.h"
 #include "services/structure/tests/IntegriteGestionPartiesEssai.h"
 #include "services/structure/ServiceGestionRessourcesDeleve.h"
 #include "tables/marks/TableBrv_Devoir.h"
@@ -98,18 +100,7 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
         LiensParties = &Remplacer<IServiceGestionParties>();
         Integrite = new TIntegriteGestionPartiesEssai;
         RecenserEssai<IServiceIntegriteGestionParties>(Liste.get(), Integrite);
-        LignesLiens = &Remplacer<IServiceRelationPartiesDeClasse>();
-        LignesLiens->Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoireTableau] = [this](TCadreAppel c) {
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) {
-                TypeRelationPartiesDeClasse r{};
-                Base()->XiRelationPartiesDeClasse()->LireArticle(l, r);
-                r.Obligatoire = *static_cast<bool*>(c[2]);
-                Base()->XiRelationPartiesDeClasse()->ModifierArticle(l, r);
-            }
-        };
-        LignesLiens->Actions[IServiceRelationPartiesDeClasse::kNumero_SupprimerTableau] = [this](TCadreAppel c) {
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) Base()->XiRelationPartiesDeClasse()->Supprimer(l);
-        };
+        TServiceInvocable::Creer<TServiceRelationPartiesDeClasse>(Liste.get(), Base());
     }
     // A link row between two parts, written straight to the table.
     uint32_t LierParties(uint32_t AP1, uint32_t AP2, bool AObligatoire, bool AManuelle) {
@@ -234,7 +225,6 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
     TRemplacantEssai* Parties = nullptr;
     TRemplacantEssai* Composantes = nullptr;
     TRemplacantEssai* LiensParties = nullptr;
-    TRemplacantEssai* LignesLiens = nullptr;
     TIntegriteGestionPartiesEssai* Integrite = nullptr;
     std::map<std::pair<uint32_t, uint32_t>, uint16_t>& CodesLiens() { return Integrite->Codes; }
 };

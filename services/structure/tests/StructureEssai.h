@@ -1,12 +1,13 @@
 #pragma once
-// A school base with the structure services and the course services under them, and stand-ins
-// of the providers not built here that write their rows as their services would: the grading-
-// period links of classes, the staff links of resources, the link rows between parts and the
-// creation of levels.
+// A school base with the structure services and the course services under them, the services of
+// the staff links of resources and of the link rows between parts, and stand-ins of the
+// providers not built here that write their rows as their services would: the grading-period
+// links of classes and the creation of levels.
 
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/planning/ServicesRelationsRessources.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceGestionParties.h"
@@ -36,7 +37,7 @@ struct TBaseStructureEssai : TBaseCoursEssai {
         RecenserStandIns(*this);
     }
 
-    // The stand-ins, on any fixture that has Remplacer<I>() and Base().
+    // The link services and the stand-ins, on any fixture that has Liste, Remplacer<I>() and Base().
     template <class F>
     static void RecenserStandIns(F& AFixture) {
         auto* b = AFixture.Base();
@@ -51,18 +52,7 @@ struct TBaseStructureEssai : TBaseCoursEssai {
         periodes.Actions[IServiceRelationPeriodeNotationClasse::kNumero_Supprimer] = [b](TCadreAppel c) {
             b->XiRelationPeriodeNotationClasse()->Supprimer(*static_cast<uint32_t*>(c[1]));
         };
-        TRemplacantEssai& personnels = AFixture.template Remplacer<IServiceRelationPersonnelRessource>();
-        personnels.Actions[IServiceRelationPersonnelRessource::kNumero_Creer] = [b](TCadreAppel c) {
-            TypeRelationPersonnelRessource r{};
-            b->XiRelationPersonnelRessource()->RemplirArticleDefaut(r);
-            r.NumeroPersonnel = *static_cast<uint32_t*>(c[1]);
-            r.GenreRessource = *static_cast<TypeGenreRessource*>(c[2]);
-            r.NumeroRessource = *static_cast<uint32_t*>(c[3]);
-            *static_cast<uint32_t*>(c[4]) = b->XiRelationPersonnelRessource()->CreerArticle(r);
-        };
-        personnels.Actions[IServiceRelationPersonnelRessource::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationPersonnelRessource()->Supprimer(l);
-        };
+        TServiceInvocable::Creer<TServiceRelationPersonnelRessource>(AFixture.Liste.get(), b);
         TRemplacantEssai& niveaux = AFixture.template Remplacer<IServiceNiveau>();
         niveaux.Actions[IServiceNiveau::kNumero_Creer] = [b](TCadreAppel c) {
             TypeNiveau n{};
@@ -70,33 +60,7 @@ struct TBaseStructureEssai : TBaseCoursEssai {
             n.Libelle = *static_cast<const String*>(c[1]);
             *static_cast<uint32_t*>(c[2]) = b->XiNiveau()->CreerArticle(n);
         };
-        TRemplacantEssai& liens = AFixture.template Remplacer<IServiceRelationPartiesDeClasse>();
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_CreerSurModele] = [b](TCadreAppel c) {
-            TypeRelationPartiesDeClasse r = *static_cast<TypeRelationPartiesDeClasse*>(c[1]);
-            *static_cast<uint32_t*>(c[2]) = b->XiRelationPartiesDeClasse()->CreerArticle(r);
-        };
-        auto modifier = [b](uint32_t ALigne, const std::function<void(TypeRelationPartiesDeClasse&)>& AChangement) {
-            TypeRelationPartiesDeClasse r;
-            b->XiRelationPartiesDeClasse()->LireArticle(ALigne, r);
-            AChangement(r);
-            b->XiRelationPartiesDeClasse()->ModifierArticle(ALigne, r);
-        };
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoire] = [modifier](TCadreAppel c) {
-            const bool v = *static_cast<bool*>(c[2]);
-            modifier(*static_cast<uint32_t*>(c[1]), [v](TypeRelationPartiesDeClasse& r) { r.Obligatoire = v; });
-        };
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierCreationManuelle] = [modifier](TCadreAppel c) {
-            const bool v = *static_cast<bool*>(c[2]);
-            modifier(*static_cast<uint32_t*>(c[1]), [v](TypeRelationPartiesDeClasse& r) { r.CreationManuelle = v; });
-        };
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoireTableau] = [modifier](TCadreAppel c) {
-            const bool v = *static_cast<bool*>(c[2]);
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1]))
-                modifier(l, [v](TypeRelationPartiesDeClasse& r) { r.Obligatoire = v; });
-        };
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationPartiesDeClasse()->Supprimer(l);
-        };
+        TServiceInvocable::Creer<TServiceRelationPartiesDeClasse>(AFixture.Liste.get(), b);
     }
 
     TypeClasse Classe(uint32_t ANumero) const {

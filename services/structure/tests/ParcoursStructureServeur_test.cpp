@@ -26,9 +26,9 @@ namespace {
 
 using namespace essai_serveur;
 
-// The base with the server's whole list of services, and the stand-ins of the link services
-// not served yet: grading-period links of classes, staff links of resources, links between
-// parts, membership rows, history entries and the substitutes.
+// The base with the server's whole list of services (the staff links of resources and the links
+// between parts among them), and stand-ins: grading-period links of classes, membership rows,
+// history entries and the substitutes.
 struct TBaseParcoursStructureEssai : TBaseCoursEssai {
     TBaseParcoursStructureEssai() {
         Liste->Vider();
@@ -45,47 +45,6 @@ struct TBaseParcoursStructureEssai : TBaseCoursEssai {
         };
         periodes.Actions[IServiceRelationPeriodeNotationClasse::kNumero_Supprimer] = [b](TCadreAppel c) {
             b->XiRelationPeriodeNotationClasse()->Supprimer(*static_cast<uint32_t*>(c[1]));
-        };
-
-        TRemplacantEssai& personnels = Remplacer<IServiceRelationPersonnelRessource>();
-        personnels.Actions[IServiceRelationPersonnelRessource::kNumero_Creer] = [b](TCadreAppel c) {
-            TypeRelationPersonnelRessource r{};
-            b->XiRelationPersonnelRessource()->RemplirArticleDefaut(r);
-            r.NumeroPersonnel = *static_cast<uint32_t*>(c[1]);
-            r.GenreRessource = *static_cast<TypeGenreRessource*>(c[2]);
-            r.NumeroRessource = *static_cast<uint32_t*>(c[3]);
-            *static_cast<uint32_t*>(c[4]) = b->XiRelationPersonnelRessource()->CreerArticle(r);
-        };
-        personnels.Actions[IServiceRelationPersonnelRessource::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationPersonnelRessource()->Supprimer(l);
-        };
-
-        TRemplacantEssai& liens = Remplacer<IServiceRelationPartiesDeClasse>();
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_CreerSurModele] = [b](TCadreAppel c) {
-            TypeRelationPartiesDeClasse r = *static_cast<TypeRelationPartiesDeClasse*>(c[1]);
-            *static_cast<uint32_t*>(c[2]) = b->XiRelationPartiesDeClasse()->CreerArticle(r);
-        };
-        auto lien = [b](uint32_t ALigne, const std::function<void(TypeRelationPartiesDeClasse&)>& AChangement) {
-            TypeRelationPartiesDeClasse r;
-            b->XiRelationPartiesDeClasse()->LireArticle(ALigne, r);
-            AChangement(r);
-            b->XiRelationPartiesDeClasse()->ModifierArticle(ALigne, r);
-        };
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoire] = [lien](TCadreAppel c) {
-            const bool v = *static_cast<bool*>(c[2]);
-            lien(*static_cast<uint32_t*>(c[1]), [v](TypeRelationPartiesDeClasse& r) { r.Obligatoire = v; });
-        };
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierCreationManuelle] = [lien](TCadreAppel c) {
-            const bool v = *static_cast<bool*>(c[2]);
-            lien(*static_cast<uint32_t*>(c[1]), [v](TypeRelationPartiesDeClasse& r) { r.CreationManuelle = v; });
-        };
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_ModifierObligatoireTableau] = [lien](TCadreAppel c) {
-            const bool v = *static_cast<bool*>(c[2]);
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1]))
-                lien(l, [v](TypeRelationPartiesDeClasse& r) { r.Obligatoire = v; });
-        };
-        liens.Actions[IServiceRelationPartiesDeClasse::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-            for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiRelationPartiesDeClasse()->Supprimer(l);
         };
 
         RecenserEssai<IServiceRelationRessourceEleveBrv>(Liste.get(),

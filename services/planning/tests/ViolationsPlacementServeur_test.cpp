@@ -15,6 +15,7 @@
 #include "engine/tests/ModeCommitLocalEssai.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
@@ -34,6 +35,10 @@
 namespace {
 
 using namespace essai_serveur;
+
+// The former place of an update after a change of resources: the course's contributions are
+// withdrawn on the weeks, then recorded again.
+constexpr uint32_t CPlaceRessourcesModifieesServeur = 0xFFFFFFFF;
 
 // One violation as the tables hold it, keyed by identity; its relations keyed by their courses.
 struct TypeViolationLueServeur {
@@ -242,8 +247,8 @@ TEST_F(ViolationsPlacementServeur, TheClientSwitchesManagementOnAndOffInOneCommi
     EXPECT_EQ(B.Base()->XiRelationViolationCours()->NombreArticles(), 0u);
 }
 
-// Seeded runs: placements and moves on every week or on two weeks (the course is split), and
-// unplacings, sent by the client with management on. After each call the kept tables equal the
+// Seeded runs: placements and moves on every week or on two weeks (the course is split),
+// unplacings, and teachers joining courses, sent by the client with management on. After each call the kept tables equal the
 // rebuilt ones; at the end the journal, read back, gives the same rows.
 TEST_P(ViolationsPlacementAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachCallAndReplay) {
     std::mt19937 alea(GetParam());
@@ -260,7 +265,7 @@ TEST_P(ViolationsPlacementAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachCallA
     UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
     ASSERT_TRUE(G_Violations->GestionActive());
 
-    int32_t avecViolations = 0, fractionnes = 0;
+    int32_t avecViolations = 0, fractionnes = 0, rejoints = 0;
     for (int pas = 0; pas < 30; ++pas) {
         const std::vector<uint32_t> tous = t->TousLesNumeros();
         const uint32_t c = tous[alea() % tous.size()];
@@ -269,11 +274,25 @@ TEST_P(ViolationsPlacementAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachCallA
             const uint32_t s = 1 + alea() % 30;
             semaines = TBaseCoursEssai::Semaines(s, s + 1);
         }
-        const uint32_t operation = alea() % 4;
+        const uint32_t operation = alea() % 5;
         const size_t avant = tous.size();
         std::string etape = "step " + std::to_string(pas) + " course " + std::to_string(c);
         const String refus = MessageDuRefus([&] {
-            if (operation == 3) {
+            if (operation == 4) {
+                // A teacher joins the course, then the client brings its violations up to date,
+                // as after any change of resources.
+                const uint32_t p = profs[alea() % profs.size()];
+                etape += " teacher " + std::to_string(p) + " joins";
+                const uint32_t liste[] = {c};
+                const TCardinalDynArray nouveaux{p};
+                if (B.Base()->XiRelationCoursRessource()->ChercherRelation(c, Professeur, p) == 0 &&
+                    Distant<IServiceRessourceCoursDirect>(*Auteur)
+                        ->ModifierRessources(liste, Professeur, {}, nouveaux, CDomainePlein.FSemaines, {})
+                        .empty()) {
+                    Placement->MettreAJourViolations(liste, CDomainePlein, CPlaceRessourcesModifieesServeur);
+                    ++rejoints;
+                }
+            } else if (operation == 3) {
                 etape += " unplaced on " + ToUtf8(semaines.ToString());
                 const uint32_t liste[] = {c};
                 Placement->Deposer(liste, semaines, CDomaineVide, {});
@@ -297,6 +316,7 @@ TEST_P(ViolationsPlacementAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachCallA
     }
     EXPECT_GT(avecViolations, 0) << "the runs do meet violations";
     EXPECT_GT(fractionnes, 0) << "the runs do split courses";
+    EXPECT_GT(rejoints, 0) << "teachers do join courses";
 
     // The rows the calls wrote through the violation service, read back from the journal.
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-violations.tlx");

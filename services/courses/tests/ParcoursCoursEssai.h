@@ -9,6 +9,7 @@
 #include "declarations/family/ServicesCoursDirects.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/foundations/GestionCompteurVerrouillage.h"
+#include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/courses/tests/CoursEssai.h"

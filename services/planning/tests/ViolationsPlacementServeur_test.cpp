@@ -5,6 +5,7 @@
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/ContraintesCumulDemiJournee.h"
 #include "engine/constraints/ContraintesInitialisation.h"
@@ -15,7 +16,7 @@
 #include "engine/tests/ModeCommitLocalEssai.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
-#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "foundation/rtl/Format.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"

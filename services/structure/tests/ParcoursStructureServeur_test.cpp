@@ -90,7 +90,6 @@ protected:
 } // namespace
 
 TEST_F(ParcoursStructureServeur, AClassIsBuiltPeopledChangedAndDeletedOneCommitAStepAndReplayed) {
-    using namespace essai_serveur;
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);

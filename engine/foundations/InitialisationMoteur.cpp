@@ -8,7 +8,7 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
-#include "engine/violations/ClassesViolation.h"
+#include "engine/violations/CatalogueViolations.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ int32_t g_initialisations = 0;
 
 void InitialiserMoteur() {
     if (g_initialisations++ > 0) return;
-    InitialiserClassesViolation();
+    // The registry emptied and filled again with the catalogue: emptied alone, every violation
+    // made afterwards would be the plain potential violation.
+    InitialiserCatalogueViolations();
     TracesCalculateur();
     ProfilDebug(0); // makes the 21
     if (!G_ReserveVI) G_ReserveVI = std::make_unique<TReserveVI>();

@@ -13,6 +13,7 @@
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/violations/CatalogueViolations.h"
 #include "engine/violations/ClassesViolation.h"
 #include "foundation/rtl/String.h"
 
@@ -47,7 +48,7 @@ TEST_F(InitialisationMoteurEssai, LaPremiereInitialisationPrepareEtVideLEtatDuMo
     EXPECT_FALSE(RessourceAMettreAJour(Professeur, prof));
     EXPECT_TRUE(G_DomaineSemainesRepresentatives.EstVide());
     for (uint32_t semaine = 1; semaine <= 52; ++semaine) EXPECT_EQ(SemaineJumelle(semaine), 0u) << semaine;
-    EXPECT_EQ(ClasseViolation(DiagPicOccupation), nullptr);
+    EXPECT_EQ(ClasseViolation(DiagPicOccupation), ClassOf<TViolationPicOccurrences>()) << "the catalogue's again";
     EXPECT_TRUE(G_ReserveVI && G_ReserveVIAssouplie);
     for (size_t i = 0; i < NombreProfilsDebug; ++i) EXPECT_EQ(ProfilDebug(i).Nom(), u"debug" + UIntToStr(i));
     EXPECT_THROW(ProfilDebug(NombreProfilsDebug), std::out_of_range);

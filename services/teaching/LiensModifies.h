@@ -1,12 +1,18 @@
 #pragma once
 // What the link services of the teaching organisation share: an array form held in one
-// transaction.
+// transaction, and the check of an election modality.
 
+#include "data/valuetypes/EnumerationsCours.h"
 #include "services/ServiceBrivel.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
+
+// A modality beyond its enumeration would be stored as a value no reader knows: refused.
+inline void VerifierModaliteDElection(TypeModaliteDElection AModalite) {
+    if (AModalite > Extra) TServiceBrivel::LeverContexteIncorrect();
+}
 
 // An array form of a link service, reaching the clients as one commit; ACompter says whether its
 // summary counts the elements done. An option beyond its enumeration would be taken for

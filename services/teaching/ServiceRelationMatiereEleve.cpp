@@ -46,6 +46,7 @@ void TServiceRelationMatiereEleve::DeclarerProxies() {
 
 void TServiceRelationMatiereEleve::CreerSurModele(TypeRelationMatiereEleve& ARelationMatiereEleve,
                                                   uint32_t& ANumeroCree) {
+    VerifierModaliteDElection(ARelationMatiereEleve.ModaliteDElection);
     ANumeroCree = Base()->XiRelationMatiereEleve()->CreerArticle(ARelationMatiereEleve);
 }
 
@@ -65,6 +66,7 @@ void TServiceRelationMatiereEleve::Creer(uint32_t ANumeroMatiere, uint32_t ANume
 
 void TServiceRelationMatiereEleve::ModifierMatiere(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere,
                                                    TypeModaliteDElection AModaliteDElection) {
+    VerifierModaliteDElection(AModaliteDElection);
     TBaseXiBrv* b = Base();
     b->XiMatiere()->VerifierArticle(ANumeroMatiere, false);
     TXiRelationMatiereEleve* t = b->XiRelationMatiereEleve();
@@ -90,6 +92,7 @@ ComPtr<IResultat> TServiceRelationMatiereEleve::PourChaqueLien(std::span<const u
 ComPtr<IResultat> TServiceRelationMatiereEleve::ModifierMatiereTableau(
     std::span<const uint32_t> ATableauRelationsMatiereEleve, uint32_t ANumeroMatiere,
     TypeModaliteDElection AModaliteDElection, TypeOptionOperationTableau AOption) {
+    VerifierModaliteDElection(AModaliteDElection);
     return PourChaqueLien(ATableauRelationsMatiereEleve, false, AOption,
                           [&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere, AModaliteDElection); });
 }
@@ -126,6 +129,7 @@ ComPtr<IResultat> TServiceRelationMatiereEleve::CreerDepuisTableauEleves(
     uint32_t ANumeroMatiere, std::span<const uint32_t> ATableauEleves, uint32_t AOrdre, TypeGenreAnnee AGenreAnnee,
     TypeModaliteDElection AModaliteDElection, TCardinalDynArray& ARelationsCrees,
     TypeOptionOperationTableau AOption) {
+    VerifierModaliteDElection(AModaliteDElection);
     ARelationsCrees.clear();
     TBaseXiBrv* b = Base();
     b->XiMatiere()->VerifierArticle(ANumeroMatiere, false);
@@ -167,6 +171,7 @@ void TServiceRelationMatiereEleve::AjouterMatiereALEleveVA(uint32_t ANumeroMatie
                                                            TypeModaliteDElection AModaliteDElection,
                                                            uint32_t& ANumeroCree) {
     ANumeroCree = 0;
+    VerifierModaliteDElection(AModaliteDElection);
     TBaseXiBrv* b = Base();
     b->XiMatiere()->VerifierArticle(ANumeroMatiere, false);
     b->XiEleve()->VerifierArticle(ANumeroEleve, false);
@@ -197,6 +202,7 @@ void TServiceRelationMatiereEleve::AjouterMatiereALEleveTLX(uint32_t ANumeroMati
                                                             TypeModaliteDElection AModaliteDElection,
                                                             uint32_t& ANumeroCree) {
     ANumeroCree = 0;
+    VerifierModaliteDElection(AModaliteDElection);
     TXiRelationMatiereEleve* t = Base()->XiRelationMatiereEleve();
     if (t->ChercherRelation(AGenreAnnee, ANumeroEleve, ANumeroMatiere) != 0) return;
     const std::vector<uint32_t> suivantes = t->RelationsMatieresDeLEleve(ANumeroEleve, AGenreAnnee, AOrdre);

@@ -123,6 +123,10 @@ private:
     }
     TypeService Lire(uint32_t ANumero) const;
     void Ecrire(uint32_t ANumero, const TypeService& AService);
+    // The coefficient with no row: the general coefficients' blank record.
+    static constexpr uint16_t kCoefficientGeneralParDefaut = 256;
+    // The period whose general coefficients APeriode uses.
+    uint32_t PeriodeDesCoefficients(uint32_t APeriode) const;
     // The service read, changed and written back (the standard setter, its check first).
     template <class F>
     void Changer(uint32_t ANumero, F&& AChangement);

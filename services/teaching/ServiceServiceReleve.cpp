@@ -6,8 +6,12 @@
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
 #include "tables/timetable/TableBrv_Classe.h"
 
 #include <map>
@@ -170,16 +174,64 @@ void TServiceService::AppliquerParametrageReleveDeLaClasseAuTableauDeClasses(uin
         }
 }
 
-// General coefficients go through the coefficients' service, which this server does not offer.
-void TServiceService::ModifierCoefficientGeneral(uint32_t, uint16_t, uint32_t) {
-    LeverOperationNonDisponible(u"IServiceService.ModifierCoefficientGeneral");
+// General coefficients ---------------------------------------------------------------------------
+
+// The official periods share the first official period's coefficients; any other has its own.
+uint32_t TServiceService::PeriodeDesCoefficients(uint32_t APeriode) const {
+    TXiPeriodeNotation* periodes = Base()->XiPeriodeNotation();
+    return APeriode == 0 || periodes->EstPeriodeOfficielle(APeriode) ? periodes->GetPeriodeOfficielle(0) : APeriode;
 }
 
-ComPtr<IResultat> TServiceService::ModifierCoefficientGeneralTableau(std::span<const uint32_t>, uint16_t, uint32_t,
-                                                                     TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"IServiceService.ModifierCoefficientGeneralTableau");
+void TServiceService::ModifierCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,
+                                                 uint32_t ANumeroPeriodeNotation) {
+    TBaseXiBrv* b = Base();
+    b->XiService()->VerifierArticle(ANumeroService, false);
+    const uint32_t periode = PeriodeDesCoefficients(ANumeroPeriodeNotation);
+    b->XiPeriodeNotation()->VerifierArticle(periode, false);
+    EnTransaction([&] { AffecterCoefficientGeneral(ANumeroService, ACoefficient, periode); });
 }
 
-void TServiceService::AffecterCoefficientGeneral(uint32_t, uint16_t, uint32_t) {
-    LeverOperationNonDisponible(u"IServiceService.AffecterCoefficientGeneral");
+ComPtr<IResultat> TServiceService::ModifierCoefficientGeneralTableau(std::span<const uint32_t> ATableauServices,
+                                                                     uint16_t ACoefficient,
+                                                                     uint32_t ANumeroPeriodeNotation,
+                                                                     TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauServices, AOption,
+                   [&](uint32_t n) { ModifierCoefficientGeneral(n, ACoefficient, ANumeroPeriodeNotation); });
+}
+
+// The rows belong to the general coefficients' service, which this server does not declare yet:
+// with nothing to write (the default 256 and no row) nobody is called, anything else is refused
+// with nothing changed.
+void TServiceService::AffecterCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,
+                                                 uint32_t ANumeroPeriodeNotation) {
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    if (!t->Existe(ANumeroService)) return;
+    EnTransaction([&] {
+        const TypeService s = Lire(ANumeroService);
+        if (s.NumeroClasse == 0) {
+            for (uint32_t partie : t->NumerosServicesFils(ANumeroService))
+                AffecterCoefficientGeneral(partie, ACoefficient, ANumeroPeriodeNotation);
+            return;
+        }
+        if (!b->XiPeriodeNotation()->EstPeriodeOfficielle(ANumeroPeriodeNotation) &&
+            b->XiRelationNiveauPeriodeNotation()->NumeroDeRelation(ANumeroPeriodeNotation,
+                                                                   NiveauDeLaClasse(s.NumeroClasse)) == 0)
+            return;
+        const uint32_t rattachement = t->NumeroServiceRattachement(ANumeroService);
+        const uint32_t classe = rattachement != 0 ? t->NumeroClasseDuService(rattachement) : s.NumeroClasse;
+        const uint32_t matiere = t->NumeroMatiereDuService(ANumeroService);
+        const uint32_t periode = PeriodeDesCoefficients(ANumeroPeriodeNotation);
+        uint32_t ligne = 0;
+        for (uint32_t k : b->XiCoefficientGeneral()->CoefficientsDeLaClasse(classe)) {
+            const TypeCoefficientGeneral& c = b->XiCoefficientGeneral()->GetArticleExistant(k)->Contenu();
+            if (c.NumeroMatiere == matiere && c.NumeroSimulation == 0 && c.NumeroJeuCoefficient == 0 &&
+                c.NumeroPeriodeNotation == periode)
+                ligne = k;
+        }
+        if (ligne == 0 && ACoefficient == kCoefficientGeneralParDefaut) return;
+        // A row to delete or rewrite, or one to create for this service.
+        const uint32_t objet = ligne != 0 ? ligne : ANumeroService;
+        RefuserSansServiceSiReferencants(std::span<const uint32_t>(&objet, 1), u"IServiceCoefficientGeneral");
+    });
 }

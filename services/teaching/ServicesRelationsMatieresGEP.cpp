@@ -18,15 +18,6 @@ TLX_CLASS_IMPL(TServiceRelationMatiereMEFGEP)
 TLX_CLASS_IMPL(TServiceRelationMatiereEleveGEP)
 TLX_CLASS_IMPL(TServiceRelationMatiereMatiereGEP)
 
-namespace {
-
-// A modality beyond its enumeration would be stored as a value no reader knows.
-void VerifierModaliteMatiereGEP(TypeModaliteDElection AModalite) {
-    if (AModalite > Extra) TServiceBrivel::LeverContexteIncorrect();
-}
-
-} // namespace
-
 // Imported subjects in imported study codes --------------------------------------------------
 
 void TServiceRelationMatiereMEFGEP::DeclarerProxies() {
@@ -44,7 +35,7 @@ void TServiceRelationMatiereMEFGEP::DeclarerProxies() {
 
 void TServiceRelationMatiereMEFGEP::CreerSurModele(TypeRelationMatiereMEFGEP& ARelationMatiereMEFGEP,
                                                    uint32_t& ANumeroCree) {
-    VerifierModaliteMatiereGEP(ARelationMatiereMEFGEP.ModaliteDElection);
+    VerifierModaliteDElection(ARelationMatiereMEFGEP.ModaliteDElection);
     ANumeroCree = Base()->XiRelationMatiereMEFGEP()->CreerArticle(ARelationMatiereMEFGEP);
 }
 
@@ -104,7 +95,7 @@ void TServiceRelationMatiereMEFGEP::ModifierDureeDedoublee(uint32_t ANumeroRelat
 
 void TServiceRelationMatiereMEFGEP::ModifierModaliteDElection(uint32_t ANumeroRelationMatiereMEFGEP,
                                                               TypeModaliteDElection AModaliteDElection) {
-    VerifierModaliteMatiereGEP(AModaliteDElection);
+    VerifierModaliteDElection(AModaliteDElection);
     ModifierLigneLue<TypeRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP(),
                                                 ANumeroRelationMatiereMEFGEP,
                                                 [&](auto& r) { r.ModaliteDElection = AModaliteDElection; });
@@ -140,7 +131,7 @@ void TServiceRelationMatiereEleveGEP::DeclarerProxies() {
 
 void TServiceRelationMatiereEleveGEP::Creer(uint32_t ARang, uint32_t ANumeroEleveGEP, uint32_t ANumeroMatiereGEP,
                                             TypeModaliteDElection AModaliteDElection, uint32_t& ANumeroCree) {
-    VerifierModaliteMatiereGEP(AModaliteDElection);
+    VerifierModaliteDElection(AModaliteDElection);
     TXiRelationMatiereEleveGEP* t = Base()->XiRelationMatiereEleveGEP();
     TypeRelationMatiereEleveGEP r{};
     t->RemplirArticleDefaut(r);

@@ -1,8 +1,13 @@
 #pragma once
 // A school base with the structure and course fixture (classes, parts, courses placed on weeks)
 // and the class-link and teaching services over it, with small helpers making subjects and study codes.
+// The structure fixture's stand-ins of the grading-period links of classes, the staff links of
+// resources, the levels and the links between parts give way to their real services.
 
+#include "services/planning/ServicesRelationsRessources.h"
+#include "services/structure/ServiceNiveau.h"
 #include "services/structure/tests/StructureEssai.h"
+#include "services/teaching/ServicesPeriodesNotationClasses.h"
 #include "services/teaching/ServiceService.h"
 #include "services/teaching/ServicesRelationsClasse.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
@@ -35,6 +40,13 @@
 
 struct TBaseEnseignementEssai : TBaseStructureEssai {
     TBaseEnseignementEssai() {
+        for (const TGUID& remplace : {IServiceRelationPeriodeNotationClasse::IID, IServiceRelationPersonnelRessource::IID,
+                                      IServiceNiveau::IID, IServiceRelationPartiesDeClasse::IID})
+            Liste->SetProxy(remplace, nullptr);
+        TServiceInvocable::Creer<TServiceRelationPeriodeNotationClasse>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationPersonnelRessource>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceNiveau>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationPartiesDeClasse>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationClasseMatiere>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationClasseMEF>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceSousFamille>(Liste.get(), Base());

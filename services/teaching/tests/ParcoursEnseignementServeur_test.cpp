@@ -5,19 +5,25 @@
 // attached part, a general coefficient, a pupil's subject choice and a family membership, the
 // service deleted. Each step is one commit the second logged-in client receives, and a copy of
 // the base file read back holds the final state. The default progression, not offered by this
-// server, is stood in.
+// server, is stood in; the general coefficients' rows, whose service it does not offer either,
+// are only left alone (the default) or refused.
 
 #include "declarations/pupils/ServiceEleve.h"
+#include "declarations/orientation/ServicesOrientation.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/references/TableBrv_SousFamille.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +152,19 @@ TEST_F(ParcoursEnseignementServeur, AGroupServiceIsCoTaughtSwitchedOffLinkedAndD
     EXPECT_FALSE(B.Trimestre2Actif(g)) << "the group service of the attached part";
     for (uint32_t u : B.SousServices(g)) EXPECT_FALSE(B.Trimestre2Actif(u)) << "the group service's sub-service";
 
+    // A general coefficient: the default 256 where the service has no row writes nothing; another
+    // value would create the row, which belongs to a service this server does not offer.
+    {
+        SCOPED_TRACE("a general coefficient");
+        const size_t vues = Notifications(autre);
+        EXPECT_EQ(MessageDuRefus([&] { services->ModifierCoefficientGeneral(deZ1, 256, B.Trimestre2()); }), String());
+        EXPECT_EQ(MessageDuRefus([&] { services->ModifierCoefficientGeneral(deZ1, 300, B.Trimestre2()); }),
+                  u"Service non recensé IServiceCoefficientGeneral");
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+        EXPECT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 0u);
+    }
+
     // A pupil's subject choice and a family membership.
     uint32_t choix = 0, membre = 0;
     UnCommit("a subject choice", [&] {
@@ -181,4 +200,100 @@ TEST_F(ParcoursEnseignementServeur, AGroupServiceIsCoTaughtSwitchedOffLinkedAndD
     EXPECT_EQ(relue->BaseXi->XiRelationMatiereEleve()->GetArticleExistant(choix)->Contenu().NumeroEleve, eleve);
     ASSERT_TRUE(relue->BaseXi->XiRelationFamille()->Existe(membre));
     EXPECT_EQ(relue->BaseXi->XiRelationFamille()->GetArticleExistant(membre)->Contenu().NumeroElement, eleve);
+}
+
+// The refusals, decoded on the client with the base unchanged, on the base holding every service.
+TEST_F(ParcoursEnseignementServeur, RefusalsComeBackAndChangeNothing) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t z1 = B.ClasseTrimestrielle(u"Z1");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {z1});
+    const uint32_t identGroupe = b->XiGroupe()->IdentDeNumero(groupe);
+    uint32_t p1 = 0, p2 = 0, eleve = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"UN", u"Jean", p1);
+    B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", p2);
+    B.Service<IServiceEleve>()->Creer(u"Martin", u"Léo", TDateTime(40000), eleve);
+    const uint32_t equipes = B.NouvelleFamille(u"EQUIPES");
+    TypeFamille f = b->XiFamille()->GetArticleExistant(equipes)->Contenu();
+    f.GenresFamille = TypeGenresFamille{FAM_Professeur};
+    b->XiFamille()->ModifierArticle(equipes, f);
+    TypeSousFamille sf{};
+    b->XiSousFamille()->RemplirArticleDefaut(sf);
+    sf.NumeroFamille = equipes;
+    sf.Nom = u"SCIENCES";
+    const uint32_t sciences = b->XiSousFamille()->CreerArticle(sf);
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t classe = 0, g = 0, efface = 0;
+    TypeService m = B.Modele(maths, z1, 0, p1);
+    local->Creer(m, {}, classe);
+    m = B.Modele(maths, 0, groupe, p1);
+    local->Creer(m, {}, g);
+    m = B.Modele(maths, z1, 0, p2);
+    local->Creer(m, {}, efface);
+    const uint32_t identEfface = B.LeService(efface).Ident;
+    local->Supprimer(efface);
+    const uint32_t t2 = b->XiRelationPeriodeNotationService()->NumeroDeRelation(B.Trimestre2(), classe);
+    ASSERT_NE(t2, 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    ComPtr<IServiceService> brut = Distant<IServiceService>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const size_t nombre = b->XiService()->NombreArticles();
+    const uint32_t reserve = b->XiProfesseur()->NumeroProfesseurReserve();
+
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char* Contient = nullptr;
+    } cas[] = {
+        {"a second service of one subject, class and teacher",
+         [&] { TypeService s = B.Modele(maths, z1, 0, p1); uint32_t n; services->Creer(s, {}, n); }},
+        {"the reserved teacher in a teacher link",
+         [&] { uint32_t n; Distant<IServiceRelationProfMatiere>(auteur)->Creer(reserve, maths, false, n); }},
+        {"a pupil in a teachers-only family",
+         [&] { uint32_t n; Distant<IServiceRelationFamille>(auteur)->Creer(sciences, FAM_Eleve, eleve, n); },
+         "Modification impossible"},
+        {"a speciality of orientation 0",
+         [&] { uint32_t n; Distant<IServiceSpecialite>(auteur, true)->Creer(u"Chimie", 0, n); }},
+        {"an unknown ident", [&] { brut->Supprimer(999999); }},
+        {"a group's ident as a class",
+         [&] { uint32_t n; brut->CreerServicePartieGroupePourClasse(B.LeService(g).Ident, identGroupe, n); }},
+        {"a deleted ident", [&] { brut->ModifierProfesseur(identEfface, p2); }},
+        {"an election modality beyond its enumeration",
+         [&] {
+             uint32_t n;
+             Distant<IServiceRelationMatiereEleve>(auteur)->Creer(maths, eleve, 1, IA_EnCours, TypeModaliteDElection(6), n);
+         }},
+        {"a consulting user's deletion", [&] { Distant<IServiceService>(lecteur)->Supprimer(classe); }},
+        {"a consulting user's creation",
+         [&] { TypeService s = B.Modele(maths, z1, 0, p2); uint32_t n; Distant<IServiceService>(lecteur)->Creer(s, {}, n); }},
+        {"a consulting user's switch",
+         [&] { Distant<IServiceRelationPeriodeNotationService>(lecteur)->InverserActivitePeriode(t2); }},
+        {"a consulting user's subject choice",
+         [&] { uint32_t n; Distant<IServiceRelationMatiereEleve>(lecteur)->Creer(maths, eleve, 1, IA_EnCours, Normale, n); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (c.Contient) {
+            EXPECT_NE(ToUtf8(message).find(c.Contient), std::string::npos) << ToUtf8(message);
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiService()->NombreArticles(), nombre);
+    EXPECT_TRUE(B.Trimestre2Actif(classe));
+    EXPECT_EQ(b->XiRelationFamille()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationMatiereEleve()->NombreArticles(), 0u);
+    EXPECT_FALSE(b->EnTransaction());
 }

@@ -21,9 +21,6 @@
 
 struct TBasePeriodesNotationEssai : TBaseEnseignementEssai {
     TBasePeriodesNotationEssai() {
-        // The class links' real service replaces the structure fixture's stand-in.
-        Liste->SetProxy(IServiceRelationPeriodeNotationClasse::IID, nullptr);
-        TServiceInvocable::Creer<TServiceRelationPeriodeNotationClasse>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationPeriodeNotationEleve>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationNiveauPeriodeNotation>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationPeriodeNotationService>(Liste.get(), Base());

@@ -7,6 +7,8 @@
 #include "services/parametres/ServicesParametres.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "services/tests/ServeurServicesEssai.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +319,85 @@ TEST_F(TServiceServiceServeur, ShapingRules) {
         SCOPED_TRACE(c.Libelle);
         EXPECT_TRUE(c.Verifie());
     }
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+// General coefficients: the official periods share the first trimester's row, a group service
+// writes its class parts', a school's period not linked to the class's level writes nothing. Their
+// rows belong to a service this server does not offer: the default 256 where there is no row
+// writes nothing, anything the rows' service would do is refused with nothing changed.
+TEST_F(TServiceServiceServeur, GeneralCoefficientsWriteNothingOrAreRefusedWhereTheirServiceWouldWrite) {
+    TBaseXiBrv* b = B.Base();
+    b->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t t2 = b->XiPeriodeNotation()->GetPeriodeOfficielle(1);
+    const uint32_t s1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(3);
+    TypePeriodeNotation blanc{};
+    b->XiPeriodeNotation()->RemplirArticleDefaut(blanc);
+    blanc.OrigineCreation = OCPN_Utilisateur;
+    blanc.Libelle = blanc.Abreviation = u"BLANC";
+    blanc.DateDebut = blanc.DateFin = TDateTime(45000);
+    const uint32_t examenBlanc = b->XiPeriodeNotation()->CreerArticle(blanc);
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS"), francais = B.NouvelleMatiere(u"FRANCAIS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1, c2});
+    const uint32_t p1 = B.NouveauProfesseur(u"Un");
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t deMaths = 0, deFrancais = 0, g = 0;
+    TypeService m = B.Modele(maths, c1, 0, p1);
+    local->Creer(m, {}, deMaths);
+    m = B.Modele(francais, c1, 0, p1);
+    local->Creer(m, {}, deFrancais);
+    m = B.Modele(maths, 0, groupe, p1);
+    local->Creer(m, {}, g);
+    // French of Z1 has its first trimester's row.
+    TypeCoefficientGeneral k{};
+    b->XiCoefficientGeneral()->RemplirArticleDefaut(k);
+    k.NumeroMatiere = francais;
+    k.NumeroClasse = c1;
+    k.NumeroPeriodeNotation = t1;
+    k.Coefficient = 300;
+    b->XiCoefficientGeneral()->CreerArticle(k);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    ComPtr<IServiceService> brut = Distant<IServiceService>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const String nonServi = u"Service non recensé IServiceCoefficientGeneral";
+
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu; // empty: accepted
+    } cas[] = {
+        {"256 where the service has no row", [&] { services->ModifierCoefficientGeneral(deMaths, 256, t2); }, {}},
+        {"300 where it has none: a row to create", [&] { services->ModifierCoefficientGeneral(deMaths, 300, 0); }, nonServi},
+        {"256 on a semester, where the first trimester's row exists: the row to delete",
+         [&] { services->ModifierCoefficientGeneral(deFrancais, 256, s1); }, nonServi},
+        {"a group service: its class parts' rows to create", [&] { services->ModifierCoefficientGeneral(g, 300, t1); },
+         nonServi},
+        {"a school's period not linked to the class's level",
+         [&] { services->ModifierCoefficientGeneral(deMaths, 300, examenBlanc); }, {}},
+        {"the array form, all or nothing",
+         [&] { services->ModifierCoefficientGeneralTableau(std::vector<uint32_t>{deMaths, deFrancais}, 300, t1, OOT_AnnulerSiErreur); },
+         u"Erreur(s) lors de la modification d'un tableau d'articles"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_EQ(MessageDuRefus(c.Appel), c.Attendu);
+    }
+    EXPECT_FALSE(MessageDuRefus([&] { brut->ModifierCoefficientGeneral(999999, 300, 0); }).empty()) << "an unknown service";
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    ASSERT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(b->XiCoefficientGeneral()->TousLesNumeros().front())->Contenu().Coefficient,
+              300);
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -1,7 +1,11 @@
 // The super-subject, sub-subject and sub-family services behind the data server, called by
 // logged-in clients over real loopback connections: each modifying call is one commit the other
 // client receives and the base file's journal replays; refusals come back with the base unchanged.
+// The family memberships' real service takes a sub-family's links; the refusals stand it in with
+// one that refuses a chosen link, since the real one has no refusal of its own to show the
+// all-or-nothing deletion.
 
+#include "services/teaching/ServiceRelationFamille.h"
 #include "services/teaching/tests/EnseignementEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -17,7 +21,7 @@ using namespace essai_serveur;
 class ServicesSurSousMatieresServeur : public essai_services::TServeurBaseEssai<TBaseEnseignementEssai> {
 protected:
     void SetUp() override {
-        B.RemplacerRelationsFamille();
+        TServiceInvocable::Creer<TServiceRelationFamille>(B.Liste.get(), B.Base());
         essai_services::TServeurBaseEssai<TBaseEnseignementEssai>::SetUp();
     }
 };
@@ -133,6 +137,8 @@ TEST_F(ServicesSurSousMatieresServeur, DeletionsHandTheirTeachingServicesToTheir
 }
 
 TEST_F(ServicesSurSousMatieresServeur, RefusalsComeBackAndChangeNothing) {
+    B.Liste->SetProxy(IServiceRelationFamille::IID, nullptr);
+    B.RemplacerRelationsFamille();
     const uint32_t maths = B.NouvelleMatiere(u"MATHS");
     const uint32_t classe = B.NouvelleClasse(u"1A");
     const uint32_t identClasse = B.Base()->XiClasse()->IdentDeNumero(classe);

@@ -406,9 +406,21 @@ void TIndexComparaison_::TrierEnAttenteNonVide() {
 void TIndexComparaison_::FusionnerEnAttente(std::vector<uint32_t>& ANumeros) {
     std::erase_if(ANumeros, [this](uint32_t n) { return Mode(Rec(n)) == modeNonIndexe; });
     const std::vector<uint32_t> anciens = FListe.Items();
-    std::vector<uint32_t> fusion(anciens.size() + ANumeros.size());
-    std::merge(anciens.begin(), anciens.end(), ANumeros.begin(), ANumeros.end(), fusion.begin(),
-               [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B) < 0; });
+    // Each pending number's place is found by dichotomy from the previous one's and the indexed
+    // numbers between are copied as a run: a few comparisons per pending number rather than one
+    // per indexed number, for the order std::merge gives (an indexed number before an equal
+    // pending one).
+    auto avant = [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B) < 0; };
+    std::vector<uint32_t> fusion;
+    fusion.reserve(anciens.size() + ANumeros.size());
+    auto debut = anciens.begin();
+    for (uint32_t n : ANumeros) {
+        const auto fin = std::upper_bound(debut, anciens.end(), n, avant);
+        fusion.insert(fusion.end(), debut, fin);
+        fusion.push_back(n);
+        debut = fin;
+    }
+    fusion.insert(fusion.end(), debut, anciens.end());
     FListe.Assign(fusion);
 }
 

@@ -1,6 +1,7 @@
 #include "services/teaching/ServicesPeriodesNotationServices.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -22,8 +23,7 @@ namespace {
 
 using GN = TypeGenreNotation;
 
-// Not offered by this server yet: a step that needs them refuses, everything taken back.
-constexpr const char16_t* InterfaceServicesEnseignementPeriodes = u"IServiceService";
+// Not offered by this server yet: a step that needs it refuses, everything taken back.
 constexpr const char16_t* InterfaceCreditsEleves = u"IServiceECTSEleve";
 
 bool EstGenrePeriodique(GN AGenre) {
@@ -268,7 +268,9 @@ void TServiceRelationPeriodeNotationService::VerifierRattachements(uint32_t ASer
         if (!garde) aDetacher.push_back(e);
     }
     // Detaching is the teaching services' own operation.
-    RefuserSansServiceSiReferencants(aDetacher, InterfaceServicesEnseignementPeriodes);
+    AppelerSiReferencants<IServiceService>(*this, aDetacher, [&](IServiceService* AServices) {
+        for (uint32_t e : aDetacher) AServices->AffecterRattachement(e, 0);
+    });
 }
 
 void TServiceRelationPeriodeNotationService::InverserActivitePeriode(uint32_t ANumeroRelationPeriodeNotationService) {

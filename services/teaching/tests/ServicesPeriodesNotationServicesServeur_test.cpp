@@ -192,8 +192,8 @@ TEST_F(ServicesPeriodesNotationServicesServeur, AGroupOfMixedClassesSwitchesOnly
 
 // The switch reaches the sub-services' links and, switched off, the group services whose class
 // parts are attached to the service; a class part left without a period active for both its
-// group service and the service it is attached to would be detached, which only the teaching
-// services' own service does: refused, everything taken back.
+// group service and the service it is attached to is detached through the teaching services' own
+// service, in the same commit.
 TEST_F(ServicesPeriodesNotationServicesServeur, TheSwitchReachesSubServicesAndAttachedClassParts) {
     const uint32_t classe = B.ClasseNotee(u"ESSAI 1A", GN::Trimestrielle);
     const uint32_t autreClasse = B.ClasseNotee(u"ESSAI 1B", GN::Trimestrielle);
@@ -222,14 +222,13 @@ TEST_F(ServicesPeriodesNotationServicesServeur, TheSwitchReachesSubServicesAndAt
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     essaitcp::Traiter(50);
     const size_t vues = Notifications(autre);
-    const uintmax_t taille = TailleBase();
     EXPECT_EQ(MessageDuRefus([&] { Distant<IServiceRelationPeriodeNotationService>(auteur)->InverserActivitePeriode(liens[PerT2]); }),
-              u"Service non recensé IServiceService");
-    essaitcp::Traiter(50);
-    EXPECT_EQ(Notifications(autre), vues);
-    EXPECT_EQ(TailleBase(), taille);
-    EXPECT_TRUE(B.Actif(liens[PerT2]) && B.Actif(liensSous[PerT2]) && B.Actif(liensGroupe[PerT2]));
-    EXPECT_TRUE(B.Actif(liens[PerAC]));
+              String());
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) >= vues + 1; }));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1) << "the switch and the detachment in one commit";
+    EXPECT_FALSE(B.Actif(liens[PerT2]) || B.Actif(liensSous[PerT2]) || B.Actif(liensGroupe[PerT2]));
+    EXPECT_EQ(B.Base()->XiService()->NumeroServiceRattachement(partie), 0u) << "detached";
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

@@ -3,6 +3,7 @@
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
+#include "foundation/text/ChainesRessources.h"
 #include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -18,6 +19,10 @@
 #include "tables/timetable/TableBrv_StructurePRV.h"
 
 TLX_CLASS_IMPL(TServiceMatiere)
+
+// The labels of a new subject's default sub-subjects.
+TLX_RESOURCESTRING(ImplServiceBrv_Matiere, RS_Ecrit, u"Écrit")
+TLX_RESOURCESTRING(ImplServiceBrv_Matiere, RS_Oral, u"Oral")
 
 namespace {
 
@@ -151,8 +156,12 @@ void TServiceMatiere::Creer(const String& ALibelle, const String& ACode, uint32_
         CreerSurModele(m, AAvecInitContraintes, ANumeroCree);
         const TypeMatiere cree = Lire(ANumeroCree);
         if (cree.Code.empty() && cree.Libelle.empty()) return;
-        // The sub-subjects' service is not in this server yet: asking for them is refused.
-        if (AAvecSousMatieresParDefaut) RefuserSansServiceSiReferencants(std::vector<uint32_t>{ANumeroCree}, u"IServiceSousMatiere");
+        if (AAvecSousMatieresParDefaut) {
+            ComPtr<IServiceSousMatiere> sousMatieres = ServiceDeLaMatiere<IServiceSousMatiere>(*this);
+            uint32_t sousMatiere = 0;
+            sousMatieres->Creer(ANumeroCree, LoadResString(RS_Ecrit), sousMatiere);
+            sousMatieres->Creer(ANumeroCree, LoadResString(RS_Oral), sousMatiere);
+        }
         if (cree.NumeroMetaMatiere != 0) ServiceDeLaMatiere<IServiceMetaMatiere>(*this)->ModifierCouleur(cree.NumeroMetaMatiere, ACouleur);
         LierElevesDesExamens(ANumeroCree, cree.NumeroMetaMatiere);
     });

@@ -102,7 +102,12 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
         tableau.template operator()<IServiceSaisiePrecision>(b->XiSaisiePrecision(), [&](auto* s, const auto& n) {
             s->ModifierMatiereTableau(n, vide, annuler);
         });
-        RefuserSansServiceSiReferencants(de(b->XiSousMatiere()), u"IServiceSousMatiere");
+        {
+            const std::vector<uint32_t> sousMatieres = de(b->XiSousMatiere());
+            AppelerSiReferencants<IServiceSousMatiere>(*this, sousMatieres, [&](IServiceSousMatiere* s) {
+                for (uint32_t n : sousMatieres) s->Supprimer(n);
+            });
+        }
         RefuserSansServiceSiReferencants(de(b->XiCoefficientGeneral()), u"IServiceCoefficientGeneral");
         tableau.template operator()<IServiceService>(b->XiService(), [&](auto* s, const auto& n) {
             s->SupprimerTableau(n, annuler);

@@ -13,6 +13,7 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
@@ -24,7 +25,9 @@
 #include "tables/references/TableBrv_SousFamille.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
 
 #include <gtest/gtest.h>
 
@@ -296,4 +299,50 @@ TEST_F(ParcoursEnseignementServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(b->XiRelationFamille()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiRelationMatiereEleve()->NombreArticles(), 0u);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// A subject made with its default sub-subjects, written and oral, then deleted with them and the
+// teaching services under them; one commit each.
+TEST_F(ParcoursEnseignementServeur, ASubjectsDefaultSubSubjectsComeAndGoWithIt) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    const uint32_t z1 = B.ClasseTrimestrielle(u"Z1");
+    uint32_t p1 = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"UN", u"Jean", p1);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    ComPtr<IServiceMatiere> matieres = Distant<IServiceMatiere>(auteur);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    auto sousMatieres = [&](uint32_t AMatiere) {
+        std::vector<uint32_t> n;
+        for (uint32_t s : b->XiSousMatiere()->TousLesNumeros())
+            if (b->XiSousMatiere()->GetArticleExistant(s)->Contenu().NumeroMatiereMere == AMatiere) n.push_back(s);
+        return n;
+    };
+
+    uint32_t anglais = 0;
+    UnCommit("a subject with its default sub-subjects",
+             [&] { matieres->Creer(u"Anglais", u"AGL", 0, 0, true, false, anglais); });
+    const std::vector<uint32_t> sous = sousMatieres(anglais);
+    ASSERT_EQ(sous.size(), 2u);
+    EXPECT_EQ(b->XiSousMatiere()->GetLibelle(sous[0]), u"Écrit");
+    EXPECT_EQ(b->XiSousMatiere()->GetLibelle(sous[1]), u"Oral");
+    uint32_t service = 0, sousService = 0;
+    UnCommit("its service", [&] {
+        TypeService modele = B.Modele(anglais, z1, 0, p1);
+        services->Creer(modele, {}, service);
+    });
+    UnCommit("a sub-service on the written part",
+             [&] { services->CreerSousService(service, sous[0], 256, true, false, p1, sousService); });
+    ASSERT_NE(sousService, 0u);
+
+    UnCommit("the subject deleted", [&] { matieres->Supprimer(anglais); });
+    EXPECT_FALSE(b->XiMatiere()->Existe(anglais));
+    EXPECT_TRUE(sousMatieres(anglais).empty());
+    EXPECT_FALSE(t->Existe(service));
+    EXPECT_FALSE(t->Existe(sousService));
 }

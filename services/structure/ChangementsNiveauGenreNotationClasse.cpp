@@ -6,6 +6,7 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieres.h"
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ServiceBrivel.h"
@@ -15,8 +16,11 @@
 #include "tables/marks/TableBrv_AppreciationAnnuelle.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/marks/TableBrv_RelationEleveService.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
@@ -157,6 +161,68 @@ void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uin
     });
 }
 
+// The pupil's bonuses follow the kind, each moved, copied or dropped among its service's links.
+void TChangementsNiveauGenreNotationClasse::SuivreBonusDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre) {
+    TBaseXiBrv* b = FBase;
+    const std::vector<uint32_t> bonus = ReferencantsDeLaPersonne(b->XiEleve(), AEleve, b->XiRelationEleveService());
+    if (bonus.empty()) return;
+    ComPtr<IServiceRelationEleveService> service;
+    GetServiceDeListe(FService.GetListeProxiesServices(), service);
+    TXiPeriodeNotation* periodes = b->XiPeriodeNotation();
+    TXiRelationPeriodeNotationService* liens = b->XiRelationPeriodeNotationService();
+    for (uint32_t l : bonus) {
+        const TypeRelationEleveService r = b->XiRelationEleveService()->GetArticleExistant(l)->Contenu();
+        TypeRelationPeriodeNotationService lien{};
+        if (!liens->TryLireArticle(r.NumeroRelationPeriodeNotationService, lien)) continue;
+        auto est = [&](TypePeriodeNotationOfficielle AIndice) {
+            return lien.NumeroPeriodeNotation != 0 && lien.NumeroPeriodeNotation == periodes->GetPeriodeOfficielle(AIndice);
+        };
+        auto versLien = [&](TypePeriodeNotationOfficielle AIndice) {
+            return liens->NumeroDeRelation(periodes->GetPeriodeOfficielle(AIndice), lien.NumeroService);
+        };
+        auto deplacer = [&](TypePeriodeNotationOfficielle AIndice) {
+            service->ModifierRelationPeriodeNotationService(l, versLien(AIndice));
+        };
+        auto ajouter = [&](TypePeriodeNotationOfficielle AIndice) {
+            uint32_t cree = 0;
+            service->Creer(AEleve, versLien(AIndice), r.Bonus, cree);
+        };
+        switch (AGenre) {
+        case TypeGenreNotation::Trimestrielle:
+            if (est(PremierSemestre)) {
+                deplacer(PremierTrimestre);
+            } else if (est(SecondSemestre)) {
+                deplacer(SecondTrimestre);
+                ajouter(TroisiemeTrimestre);
+            } else if (est(PeriodeContinue)) {
+                deplacer(PremierTrimestre);
+                ajouter(SecondTrimestre);
+                ajouter(TroisiemeTrimestre);
+            }
+            break;
+        case TypeGenreNotation::Semestrielle:
+            if (est(PremierTrimestre)) {
+                deplacer(PremierSemestre);
+            } else if (est(SecondTrimestre)) {
+                deplacer(SecondSemestre);
+            } else if (est(TroisiemeTrimestre)) {
+                service->Supprimer(l);
+            } else if (est(PeriodeContinue)) {
+                deplacer(PremierSemestre);
+                ajouter(SecondSemestre);
+            }
+            break;
+        case TypeGenreNotation::Annuelle:
+            if (est(PremierTrimestre) || est(PremierSemestre))
+                deplacer(PeriodeContinue);
+            else if (est(SecondTrimestre) || est(TroisiemeTrimestre) || est(SecondSemestre))
+                service->Supprimer(l);
+            break;
+        default: break;
+        }
+    }
+}
+
 void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClasse, TypeGenreNotation AGenre) {
     TBaseXiBrv* b = FBase;
     TypeClasse classe{};
@@ -164,15 +230,18 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
     classe.GenreNotation = AGenre;
     b->XiClasse()->ModifierArticle(AClasse, classe);
 
-    // Assignments' periods, pupils' service periods, appraisals by period, orientation entries,
-    // report-card layouts and roundings follow the kind: their owners are not served yet.
-    RefuserSansServiceSiReferencants(b->XiService()->NumerosServicesDeLaClasse(AClasse, true),
-                                     u"IServiceRelationDevoirService");
+    // Assignments' periods, appraisals by period and orientation entries follow the kind: their
+    // owners are not served yet, so a class with any of them is refused.
+    std::vector<uint32_t> devoirs;
+    for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(AClasse, true)) {
+        const std::vector<uint32_t> d = b->XiRelationDevoirService()->RelationsDuService(s);
+        devoirs.insert(devoirs.end(), d.begin(), d.end());
+    }
+    RefuserSansServiceSiReferencants(devoirs, u"IServiceRelationDevoirService");
     const TParametresAnnee* annee = b->ParametresAnnee();
     for (uint32_t e :
          b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems()) {
-        RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiRelationEleveService()),
-                                         u"IServiceRelationEleveService");
+        SuivreBonusDeLEleve(e, AGenre);
         RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiAppreciation()),
                                          u"IServiceAppreciation");
         if (AGenre == TypeGenreNotation::Annuelle)

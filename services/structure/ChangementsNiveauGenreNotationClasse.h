@@ -7,7 +7,8 @@
 // change, the class's own field included.
 //
 // The subject groups of the levels move with the class's subject services and its teachers'
-// averages per subject group go, through their services. The other marks-side owners are not
+// averages per subject group go, and the pupils' bonuses follow the new kind's periods, through
+// their services. The other marks-side owners are not
 // served yet: a change that would have to touch any of their rows is refused whole ("Service non
 // recensé"); a class with none changes. The class's period links
 // go through their owner's interface, asked only for the links the new kind changes.
@@ -42,6 +43,9 @@ private:
     // The subject groups of the class's subject services leave the old level when no other of its
     // classes teaches them and join the new one; the averages of the class's teachers go.
     void DeplacerGroupesDeMatieres(uint32_t AClasse, uint32_t AAncien, uint32_t ANouveau);
+    // The pupil's bonuses on service periods moved, copied or dropped for the new kind, through
+    // their service.
+    void SuivreBonusDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre);
 
     const TServicesBase& FService;
     TBaseXiBrv* FBase;

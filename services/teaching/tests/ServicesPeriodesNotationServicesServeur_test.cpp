@@ -4,11 +4,13 @@
 // off carried to the service's other kinds of period (closed ones left alone), its sub-services
 // and the group services of attached class parts; refusals come back with the base unchanged.
 
+#include "declarations/classes/ServicesClasses.h"
 #include "services/teaching/tests/PeriodesNotationEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -289,5 +291,67 @@ TEST_F(ServicesPeriodesNotationServicesServeur, RefusalsComeBackAndChangeNothing
     EXPECT_EQ(B.Base()->XiRelationEleveService()->NombreArticles(), 1u);
     EXPECT_EQ(B.Base()->XiRelationEleveService()->GetArticleExistant(bonus)->Contenu().NumeroRelationPeriodeNotationService,
               liens[PerT1]);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A class's change of grading kind carries its pupils' bonuses to the new kind's periods of their
+// services: moved, copied with the same bonus or dropped, in the change's one commit.
+TEST_F(ServicesPeriodesNotationServicesServeur, AGradingKindChangeCarriesThePupilsBonuses) {
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(auteur);
+    TXiRelationEleveService* bonus = B.Base()->XiRelationEleveService();
+    const struct {
+        const char* Libelle;
+        GN Avant, Apres;
+        size_t Periode;
+        std::vector<size_t> Attendues;
+    } cas[] = {
+        {"trimesters to semesters: the second trimester's to the second semester", GN::Trimestrielle,
+         GN::Semestrielle, PerT2, {PerS2}},
+        {"trimesters to semesters: the third trimester's dropped", GN::Trimestrielle, GN::Semestrielle, PerT3, {}},
+        {"the year's to semesters: to the first, copied on the second", GN::Trimestrielle, GN::Semestrielle, PerAC,
+         {PerS1, PerS2}},
+        {"semesters to trimesters: the second semester's to the second trimester, copied on the third",
+         GN::Semestrielle, GN::Trimestrielle, PerS2, {PerT2, PerT3}},
+        {"the year's to trimesters: to the first, copied on the other two", GN::Semestrielle, GN::Trimestrielle,
+         PerAC, {PerT1, PerT2, PerT3}},
+        {"to the year: the first semester's to the year", GN::Semestrielle, GN::Annuelle, PerS1, {PerAC}},
+        {"to the year: the second trimester's dropped", GN::Trimestrielle, GN::Annuelle, PerT2, {}},
+    };
+    uint32_t rang = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t classe = B.ClasseNotee(Format(u"ESSAI %u", {++rang}), c.Avant);
+        const uint32_t service = B.ServiceDe(maths, classe, 0);
+        const std::array<uint32_t, 6> liens = Liens(service, {true, true, true, true, true, true});
+        const uint32_t eleve = B.NouvelEleve(Format(u"Eleve %u", {rang}));
+        const TParametresAnnee* a = B.Base()->ParametresAnnee();
+        TypeRelationRessourceEleve inscription{B.Base()->XiRelationRessourceEleve()->ProchainIdent(),
+                                               TypeGenreRessource::Classe, classe, eleve, a->PremiereDate(),
+                                               a->DerniereDate()};
+        B.Base()->XiRelationRessourceEleve()->CreerArticleSansControle(inscription);
+        uint32_t b = 0;
+        B.Service<IServiceRelationEleveService>()->Creer(eleve, liens[c.Periode], 3, b);
+        essaitcp::Traiter(20);
+        const size_t vues = Notifications(autre);
+
+        EXPECT_EQ(MessageDuRefus([&] { classes->ModifierGenreNotation(classe, c.Apres); }), String());
+        ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) >= vues + 1; }));
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), vues + 1) << "one commit";
+        std::vector<size_t> periodes;
+        for (uint32_t l : bonus->RelationsDeLEleve(eleve)) {
+            const TypeRelationEleveService r = bonus->GetArticleExistant(l)->Contenu();
+            EXPECT_EQ(r.Bonus, 3);
+            for (size_t i = 0; i < liens.size(); ++i)
+                if (liens[i] == r.NumeroRelationPeriodeNotationService) periodes.push_back(i);
+        }
+        std::sort(periodes.begin(), periodes.end());
+        EXPECT_EQ(periodes, c.Attendues);
+    }
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

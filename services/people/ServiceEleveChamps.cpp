@@ -3,15 +3,19 @@
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "foundation/crypto/Aleatoire.h"
 #include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServiceEleve.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
 #include "tables/competences/TableBrv_Palier.h"
 #include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -30,6 +34,7 @@
 #include "tables/references/TableBrv_StatutEleve.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -251,9 +256,8 @@ void TServiceEleve::ModifierOptionLangueRegionaleA2(uint32_t ANumeroEleve, bool 
 }
 
 // The exam's subject groups that the pupil follows change with it: the links to the groups of
-// the old exam alone go, those of the new exam alone come. Those links belong to the service of
-// the pupils' subject groups, which this server does not offer yet: a change of exam that would
-// change them is refused whole for now.
+// the old exam alone go, those of the new exam alone come, through the service of the pupils'
+// subject groups.
 void TServiceEleve::ModifierExamenScolaire(uint32_t ANumeroEleve, uint32_t ANumeroExamenScolaire) {
     VerifierReferenceOuZero(Base()->XiExamenScolaire(), ANumeroExamenScolaire);
     EnTransaction([&] {
@@ -286,8 +290,36 @@ void TServiceEleve::ModifierExamenScolaire(uint32_t ANumeroEleve, uint32_t ANume
             std::sort(g.begin(), g.end());
             return g;
         };
-        if (ancien != ANumeroExamenScolaire && groupes(ancien) != groupes(ANumeroExamenScolaire))
-            LeverOperationNonDisponible(u"IServiceRelationMetaMatiereEleve");
+        if (ancien == ANumeroExamenScolaire) return;
+        // The subject groups of only one of the two exams: the pupil leaves the old one's and
+        // joins the new one's, each of its subjects (or the group alone) a link of its own.
+        const std::vector<uint32_t> avant = groupes(ancien), apres = groupes(ANumeroExamenScolaire);
+        std::vector<uint32_t> quittes, rejoints;
+        std::set_difference(avant.begin(), avant.end(), apres.begin(), apres.end(), std::back_inserter(quittes));
+        std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(), std::back_inserter(rejoints));
+        std::vector<uint32_t> liens;
+        for (uint32_t g : quittes)
+            for (uint32_t l : Base()->XiRelationMetaMatiereEleve()->RelationsDeLEleveDansLaMetaMatiere(g, ANumeroEleve))
+                liens.push_back(l);
+        AppelerSiReferencants<IServiceRelationMetaMatiereEleve>(*this, liens, [&](IServiceRelationMetaMatiereEleve* s) {
+            s->SupprimerTableau(liens, OOT_AnnulerSiErreur);
+        });
+        if (rejoints.empty()) return;
+        ComPtr<IServiceRelationMetaMatiereEleve> relations;
+        GetServiceDeListe(liste, relations);
+        auto lier = [&](uint32_t AGroupe, uint32_t AMatiere) {
+            try {
+                uint32_t cree = 0;
+                relations->Creer(AGroupe, ANumeroEleve, AMatiere, cree);
+            } catch (const Exception&) {
+                // A link that cannot be made is left out; the others still are.
+            }
+        };
+        for (uint32_t g : rejoints) {
+            const std::vector<uint32_t> matieres = Base()->XiMatiere()->NumerosMatieresDeLaMetaMatiere(g);
+            if (matieres.empty()) lier(g, 0);
+            for (uint32_t m : matieres) lier(g, m);
+        }
     });
 }
 

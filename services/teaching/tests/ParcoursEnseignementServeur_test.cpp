@@ -18,7 +18,12 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/competences/TableBrv_Palier.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_RelationFamille.h"
@@ -345,4 +350,60 @@ TEST_F(ParcoursEnseignementServeur, ASubjectsDefaultSubSubjectsComeAndGoWithIt) 
     EXPECT_TRUE(sousMatieres(anglais).empty());
     EXPECT_FALSE(t->Existe(service));
     EXPECT_FALSE(t->Existe(sousService));
+}
+
+// A pupil's change of exam: the links to the subject groups of the old exam alone go, the groups
+// of the new exam alone are joined, one link per subject of the group; the groups of both stay.
+TEST_F(ParcoursEnseignementServeur, APupilsChangeOfExamMovesItsSubjectGroupLinks) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t g1 = B.NouvelleMetaMatiere(u"G1"), g2 = B.NouvelleMetaMatiere(u"G2"), g3 = B.NouvelleMetaMatiere(u"G3");
+    const uint32_t m1 = B.MatiereDuGroupe(u"M1", g3), m2 = B.MatiereDuGroupe(u"M2", g3);
+    auto examen = [&](const String& ANom, std::initializer_list<uint32_t> AGroupes) {
+        TypeExamenScolaire x{};
+        b->XiExamenScolaire()->RemplirArticleDefaut(x);
+        x.Abreviation = x.LibelleCourt = x.LibelleLong = ANom;
+        const uint32_t n = b->XiExamenScolaire()->CreerArticle(x);
+        uint32_t ordre = 0;
+        for (uint32_t g : AGroupes) {
+            TypeRelationExamenScolaireMetaMatiere r{};
+            b->XiRelationExamenScolaireMetaMatiere()->RemplirArticleDefaut(r);
+            r.NumeroExamenScolaire = n;
+            r.NumeroMetaMatiere = g;
+            r.Ordre = ++ordre;
+            b->XiRelationExamenScolaireMetaMatiere()->CreerArticle(r);
+        }
+        return n;
+    };
+    const uint32_t a = examen(u"A", {g1, g2}), nouvel = examen(u"B", {g2, g3});
+    uint32_t eleve = 0;
+    B.Service<IServiceEleve>()->Creer(u"Martin", u"Léo", TDateTime(40000), eleve);
+    TypeEleve e = B.Eleve(eleve);
+    e.NumeroExamenScolaire = a;
+    b->XiEleve()->ModifierArticle(eleve, e);
+    // The pupil's national-diploma row is there already (its service is not offered here).
+    TypeInfosBrevetEleve brevet{};
+    b->XiInfosBrevetEleve()->RemplirArticleDefaut(brevet);
+    brevet.Ident = b->XiInfosBrevetEleve()->ProchainIdent();
+    brevet.NumeroEleve = eleve;
+    brevet.NumeroPalier = b->XiPalier()->PalierP3();
+    b->XiInfosBrevetEleve()->CreerArticleSansControle(brevet);
+    uint32_t deG1 = 0, deG2 = 0; // the first's number may be taken again once it is free
+    B.Service<IServiceRelationMetaMatiereEleve>()->Creer(g1, eleve, 0, deG1);
+    B.Service<IServiceRelationMetaMatiereEleve>()->Creer(g2, eleve, 0, deG2);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    essaitcp::Traiter(50);
+
+    UnCommit("the exam changed", [&] { Distant<IServiceEleve>(auteur)->ModifierExamenScolaire(eleve, nouvel); });
+    TXiRelationMetaMatiereEleve* liens = b->XiRelationMetaMatiereEleve();
+    EXPECT_TRUE(liens->RelationsDeLEleveDansLaMetaMatiere(g1, eleve).empty()) << "the old exam's group alone";
+    EXPECT_EQ(liens->RelationsDeLEleveDansLaMetaMatiere(g2, eleve), std::vector<uint32_t>{deG2}) << "a group of both exams";
+    TypeEnsembleCardinal matieres;
+    for (uint32_t l : liens->RelationsDeLEleveDansLaMetaMatiere(g3, eleve))
+        matieres.Add(liens->GetArticleExistant(l)->Contenu().NumeroMatiere);
+    EXPECT_EQ(matieres.Items(), (std::vector<uint32_t>{m1, m2})) << "one link per subject of the new group";
+    EXPECT_EQ(B.Eleve(eleve).NumeroExamenScolaire, nouvel);
 }

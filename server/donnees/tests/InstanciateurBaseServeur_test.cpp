@@ -2,6 +2,7 @@
 // of the registry created on a base's list once it is read, in their order.
 
 #include "declarations/NotifieurCSCache.h"
+#include "declarations/courses/ServiceSubstitutDirect.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
@@ -214,6 +215,10 @@ TEST_F(InstanciateurBaseServeur, LesNotificationsDeCacheVontAuxCachesEtAuxClient
         if (c.Commandes) {
             EXPECT_TRUE(notifiant.Commandes[0].Actions.Contains(ACS_DiffusionClient));
         }
+        // A substitute giving way goes to the clients the same way.
+        notifiant.Commandes.clear();
+        InvocateurDe<INotifieurCSSubstitut>(*cs)->AvantSuppressionSubstitutPar(0, 0);
+        EXPECT_EQ(notifiant.Commandes.size(), c.Commandes);
         dynamic_cast<TNetBaseTrans*>(net)->SetNotifiant(nullptr);
     }
     SetObservateurCachesCalcul(nullptr);

@@ -216,6 +216,20 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteInTheWayLosesTheWeeksThenGivesWayWit
         << "told before, naming the substitute that takes its place";
 }
 
+TEST_F(SubstitutsDirectsServeur, RoomIsMadeForOneResourceAloneThroughATemporaryCourse) {
+    const uint32_t genant = CoursDuProf(Dupont, 3);
+    const uint32_t ailleurs = CoursDuProf(Martin, 3);
+    Connecter();
+    const size_t avant = NombreCours();
+    Client->FairePlaceRessource(Professeur, Dupont, Semaine(5) + Semaine(9), 3, 1, 0, true);
+    AttendreCommits(1);
+    EXPECT_EQ(Annule(genant, cacPourFairePlace), Semaine(5) + Semaine(9));
+    EXPECT_TRUE(Annule(ailleurs, cacPourFairePlace).EstVide());
+    EXPECT_EQ(NombreCours(), avant) << "the temporary course is gone";
+    EXPECT_EQ(B.Api->Temporaires, 1);
+    EXPECT_EQ(B.Api->Liberes, 1);
+}
+
 TEST_F(SubstitutsDirectsServeur, RoomMakingCancellationsAreLiftedOnceNothingConflicts) {
     const uint32_t normal = CoursDuProf(Dupont, 0);
     const uint32_t genant = CoursDuProf(Dupont, 3);
@@ -370,4 +384,13 @@ TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubst
                                      OOT_ContinuerSiErreur);
     AttendreCommits(1);
     EXPECT_TRUE(Annule(normal, cacManuelle).EstVide());
+
+    // Cancelling a substitute takes its weeks off instead: its last one gone, it is deleted.
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    Client->AnnulerCours(substitut, Semaine(6), cacManuelle, 0, {}, annule, crees);
+    AttendreCommits(1);
+    EXPECT_TRUE(annule.EstVide());
+    EXPECT_FALSE(B.Base()->XiCours()->Existe(substitut));
+    EXPECT_EQ(Notifieur.Recus, (std::vector<std::pair<uint32_t, uint32_t>>{{substitut, 0}}));
 }

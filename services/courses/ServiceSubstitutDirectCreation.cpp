@@ -208,6 +208,7 @@ uint32_t TServiceSubstitutDirect::PoserModeleSubstitutTmp(const TypeModeleSubsti
     t.NumeroPonderation = AModeleSubstitut.NumeroPonderation;
     t.DomaineAppel = AModeleSubstitut.DomaineAppel;
     t.DomaineAppelSaisieProf = AModeleSubstitut.DomaineAppelSaisieProf;
+    t.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
     const uint32_t tmp = CreerCoursTemporaire(b, t);
     if (tmp == 0) throw EErreurAnormale(u"Création cours local refusée");
     ComPtr<IServiceSubstitut> substituts = Substituts();

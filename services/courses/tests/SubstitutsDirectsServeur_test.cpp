@@ -322,6 +322,86 @@ TEST_F(SubstitutsDirectsServeur, RefusalsComeBackDecodedWithTheBaseUnchanged) {
     EXPECT_EQ(B.Api->Temporaires, B.Api->Liberes);
 }
 
+TEST_F(SubstitutsDirectsServeur, CreationsAtAPlaceRefusedOrMadeAsTheirCaseSays) {
+    const uint32_t normal = CoursDuProf(Dupont, 0, 1, EnseignementNormal, TBaseCoursEssai::Semaines(1, 20));
+    const uint32_t pere = CoursDuProf(Martin, 4);
+    TypeCours p = B.Cours(pere);
+    p.Parente = CoursPere;
+    B.Base()->XiCours()->ModifierArticle(pere, p);
+    TypeParametresVerrouSemaines verrou;
+    verrou.FDomaineVerrouillage = Semaine(3);
+    B.Base()->ParametresConfiguration()->SetVerrouSemaines(verrou);
+    Connecter();
+    const size_t avant = NombreCours();
+    const uint32_t parSemaine = B.Base()->ParametresGrille()->PlacesParSemaine();
+    const String impossible = u"Erreur Substituts : Création de substitut impossible";
+    struct TCas {
+        const char* Nom;
+        uint32_t Cours, Place, Duree;
+        TypeDomaine Annule, Substitue;
+        String Message;
+    } cas[] = {
+        {"no duration", normal, 2, 0, Semaine(5), Semaine(5), impossible},
+        {"off the grid", normal, parSemaine, 1, Semaine(5), Semaine(5), impossible},
+        {"no week held", normal, 2, 1, Semaine(5), {}, impossible},
+        {"a father course", pere, 2, 1, Semaine(5), Semaine(5), impossible},
+        {"replaced beyond its weeks", normal, 2, 1, Semaine(30), Semaine(30),
+         u"Erreur Substituts : substitué sur domaine dépassant le domaine normal"},
+    };
+    for (const TCas& c : cas) {
+        uint32_t cree = 0;
+        EXPECT_EQ(RefusSubstitutDecode([&] {
+                      Client->CreerSubstitutPlace(c.Cours, c.Annule, c.Substitue, c.Place, c.Duree, true, cree, false,
+                                                  false);
+                  }).Message,
+                  c.Message)
+            << c.Nom;
+    }
+    // A model placed on a locked week, or replacing its course on locked weeks only.
+    TypeModeleSubstitutTmp modele;
+    modele.StatutCours = EnseignementRemplacement;
+    modele.Duree = 1;
+    modele.Domaine = Semaine(3);
+    const TypeCours lu = B.Cours(normal);
+    modele.NumeroSite = lu.NumeroSite;
+    modele.NumeroMatiere = lu.NumeroMatiere;
+    modele.NumeroPonderation = lu.NumeroPonderation;
+    TypeRecModelesRCRTmp liens;
+    liens.ModelesProfesseur.push_back({Martin, Semaine(3)});
+    uint32_t ref = normal;
+    EXPECT_EQ(RefusSubstitutDecode([&] { Client->PoserModeleSubstitutTmp(modele, liens, {}, ref, 7, Semaine(5), false, false); })
+                  .Message,
+              String(u"Un substitut ne peut être placé sur une semaine verrouillée"));
+    EXPECT_EQ(RefusSubstitutDecode([&] { Client->PoserModeleSubstitutTmp(modele, liens, {}, ref, 7, Semaine(3), false, false); })
+                  .Message,
+              String(u"Un substitut non exceptionnel doit avoir un domaine de remplacement non vide"));
+    AucunCommit();
+    EXPECT_EQ(NombreCours(), avant);
+
+    // A study hall asked of a course without pupils is an ordinary replacement keeping its teacher;
+    // a substitute of that substitute replaces the same normal course.
+    uint32_t premier = 0, second = 0;
+    Client->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 2, 1, false, premier, true, false);
+    AttendreCommits(1);
+    EXPECT_EQ(B.Cours(premier).StatutCours, EnseignementRemplacement);
+    EXPECT_EQ(B.Base()->XiRelationCoursRessource()->NumerosRessourcesDuCoursParGenreSurDomaine(premier, Professeur,
+                                                                                             Semaine(5)).Count(),
+              1);
+    Client->CreerSubstitutPlace(premier, Semaine(5), Semaine(5), 6, 1, false, second, false, false);
+    AttendreCommits(1);
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(second), normal);
+    // A model placed at a place, on an unlocked week, replacing the course there.
+    modele.Domaine = Semaine(8);
+    liens.ModelesProfesseur = {{Martin, Semaine(8)}};
+    ref = normal;
+    const uint32_t pose = Client->PoserModeleSubstitutTmp(modele, liens, {}, ref, 7, Semaine(8), false, false);
+    AttendreCommits(1);
+    ASSERT_NE(pose, 0u);
+    EXPECT_EQ(B.Cours(pose).Place, 7u);
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(normal, pose), Semaine(8));
+    EXPECT_EQ(NombreCours(), avant + 3) << "three substitutes and no temporary course left";
+}
+
 TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenItsLiftingTakesThemAway) {
     // A course from place 10 to 13; its teacher absent on week 5 from place 11 to 12.
     const uint32_t cours = CoursDuProf(Dupont, 10, 4);

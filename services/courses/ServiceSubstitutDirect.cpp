@@ -527,10 +527,6 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(uint32_t, TypeGenre
                                                              uint32_t, bool, const TypeOptionsModificationRessourceCours&) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.ModifierRessourceSubstitut");
 }
-uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&,
-                                                            bool, uint32_t, bool) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransfererElevesVersCours");
-}
 void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(const TypeNumerosEtDomaines&,
                                                                         const TypeNumerosEtDomaines&) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.SupprimerCoursDeSubstitutionEtAnnulations");

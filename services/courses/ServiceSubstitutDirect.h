@@ -19,9 +19,9 @@
 // (IServiceSubstitut), which this service calls in process and which calls it back.
 //
 // Not available here yet (they answer "L'opération … n'est pas disponible sur ce serveur"):
-// the compaction of substitutes, their subject, study-hall and weighting changes, the moves and
-// swaps of substitutes, the transfers of arrangements, the resource replacements and the
-// deletions of arrangements.
+// the compaction of substitutes (which the creations call at their end), their subject,
+// study-hall and weighting changes, the moves and swaps of substitutes, the transfers of
+// arrangements, the resource replacements and the deletions of arrangements.
 
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServiceAccesCoursDirect.h"
@@ -82,6 +82,11 @@ public:
                                      const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
                                      uint32_t& ANoCoursRef, uint32_t APlace, const TypeDomaine& ADomaineRemplace,
                                      bool AAutoriserEnleverDerniereRessource, bool AForcer) override;
+    // The pupils of the source on its weeks moved into a substitute of the target, which replaces
+    // the source; 0 when nothing was placed.
+    uint32_t TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineSource,
+                                       const TypeDomaine& ADomaineCible, bool ARemplacerSalles,
+                                       uint32_t ANoSalleRemplacante, bool AForcer) override;
 
     // Cancellations.
     void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
@@ -119,9 +124,6 @@ public:
                                         const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
                                         uint32_t APlace, uint32_t ADuree, bool AForcer,
                                         const TypeOptionsModificationRessourceCours& AOptions) override;
-    uint32_t TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineSource,
-                                       const TypeDomaine& ADomaineCible, bool ARemplacerSalles,
-                                       uint32_t ANoSalleRemplacante, bool AForcer) override;
     void SupprimerCoursDeSubstitutionEtAnnulations(const TypeNumerosEtDomaines& ACoursEtDomaines,
                                                    const TypeNumerosEtDomaines& AAnnulationsEtDomaines) override;
     void TransformerCoursDeSubstitutionEnExceptionnels(const TypeNumerosEtDomaines& ACoursEtDomaines) override;

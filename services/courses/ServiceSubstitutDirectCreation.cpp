@@ -21,6 +21,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_Salle.h"
 
 namespace {
 
@@ -315,4 +316,50 @@ uint32_t TServiceSubstitutDirect::PoserSubstitutTmpDirect(uint32_t ASubstitutTmp
     }
     DeverrouillerMajAnnulationsPourFairePlace();
     return nouveau;
+}
+
+namespace {
+// Raised to roll a transaction back when the placing made nothing; it never leaves this file.
+struct ERienPose {};
+} // namespace
+
+uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible,
+                                                            const TypeDomaine& ADomaineSource,
+                                                            const TypeDomaine& ADomaineCible, bool ARemplacerSalles,
+                                                            uint32_t ANoSalleRemplacante, bool AForcer) {
+    TBaseXiBrv* b = Base();
+    VerifierReferenceArgument(b->XiCours(), ANoSource, false);
+    VerifierReferenceArgument(b->XiCours(), ANoCible, false);
+    VerifierReferenceArgument(b->XiSalle(), ANoSalleRemplacante, true);
+    VerifierDroitCours(b, ANoSource, true);
+    VerifierDroitCours(b, ANoCible, true);
+    const TypeDomaine source = ADomaineSource * CDomainePlein;
+    const TypeDomaine cible = ADomaineCible * CDomainePlein;
+    const TypeTableauDeRessources eleves = b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(ANoSource, source);
+    TypeCours c;
+    LireCours(ANoCible, c);
+    ComPtr<IServiceSubstitut> substituts = Substituts();
+    const uint32_t t = substituts->CreerSubstitutTmp(ANoCible, cible, cible, c.Duree);
+    TLiberationSubstitutTmp liberation(substituts.get(), t);
+    if (ARemplacerSalles) {
+        SupprimerRelationsDuGenre(b, t, Salle);
+        if (ANoSalleRemplacante != 0) AjouterRelationTemporaire(b, t, ANoSalleRemplacante, cible, Salle);
+    }
+    for (TypeGenreRessource genre : {Groupe, Classe, PartieDivision})
+        for (uint32_t n : eleves[genre])
+            if (!CoursAUneRelationAvec(b, t, genre, n)) AjouterRelationTemporaire(b, t, n, cible, genre);
+    uint32_t resultat = 0;
+    try {
+        EnTransaction([&] {
+            uint32_t ref = ANoSource;
+            resultat = substituts->PoserSubstitutTmp(t, ref, source, b->XiCours()->PlaceEffective(c), false, AForcer);
+            if (resultat == 0) throw ERienPose{};
+            TypeCours s;
+            if (TryLireCours(ANoSource, s) && EstSubstitut(s.StatutCours) && !s.DomaineCours.EstDisjoint(cible))
+                EnleverDomaineSubstitutCoeur(ANoSource, cible, resultat, false);
+        });
+    } catch (const ERienPose&) {
+        return 0;
+    }
+    return resultat;
 }

@@ -16,6 +16,7 @@
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "users/tests/BaseUtilisateursEssai.h"
@@ -260,6 +261,8 @@ TEST_F(SubstitutsDirectsServeur, RefusalsComeBackDecodedWithTheBaseUnchanged) {
     const uint32_t normal = CoursDuProf(Dupont, 0);
     const uint32_t genant = CoursDuProf(Dupont, 3);
     const uint32_t conseil = CoursDuProf(Martin, 5, 1, ConseilDeClasse);
+    B.NouvelleSalle(u"S1", 5001);
+    ASSERT_EQ(B.Base()->XiCours()->NumeroDeIdent(5001), 0u);
     Connecter();
     const size_t avant = NombreCours();
 
@@ -298,6 +301,7 @@ TEST_F(SubstitutsDirectsServeur, RefusalsComeBackDecodedWithTheBaseUnchanged) {
              Brut->AnnulerCours(Ident(normal), Semaine(5), TypeCauseAnnulationCours(40), 0, {}, annule, crees);
          }, nullptr},
         {"an unknown course", [&] { Brut->EnleverDomaineSubstitut(999999, Semaine(5), 0, false); }, nullptr},
+        {"a room's ident for a course", [&] { Brut->EnleverDomaineSubstitut(5001, Semaine(5), 0, false); }, nullptr},
         {"not available here", [&] { Client->CompacterTousSubstituts(); }, nullptr},
     };
     for (const TCas& c : cas) {
@@ -473,4 +477,35 @@ TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubst
     EXPECT_TRUE(annule.EstVide());
     EXPECT_FALSE(B.Base()->XiCours()->Existe(substitut));
     EXPECT_EQ(Notifieur.Recus, (std::vector<std::pair<uint32_t, uint32_t>>{{substitut, 0}}));
+}
+
+TEST_F(SubstitutsDirectsServeur, PupilsMovedIntoASubstituteOfAnotherCourse) {
+    TypeClasse k{};
+    B.Base()->XiClasse()->RemplirArticleDefaut(k);
+    k.Nom = u"6A";
+    k.Ident = B.Base()->XiClasse()->ProchainIdent();
+    const uint32_t classe = B.Base()->XiClasse()->CreerArticleSansControle(k);
+    const uint32_t source = CoursDuProf(Dupont, 0);
+    B.Lier(source, classe, Classe, CDomainePlein);
+    const uint32_t cible = CoursDuProf(Martin, 5);
+    Connecter();
+    const size_t avant = NombreCours();
+    // The target itself is in the way of the new course: refused unless forced.
+    EXPECT_EQ(RefusSubstitutDecode([&] {
+                  Client->TransfererElevesVersCours(source, cible, Semaine(5), Semaine(5), false, 0, false);
+              }).Classe,
+              String(u"EErreurPoseSubstitutFairePlace"));
+    const uint32_t s = Client->TransfererElevesVersCours(source, cible, Semaine(5), Semaine(5), false, 0, true);
+    AttendreCommits(1);
+    ASSERT_NE(s, 0u);
+    const TypeCours c = B.Cours(s);
+    EXPECT_EQ(c.Place, 5u) << "at the target's place";
+    EXPECT_EQ(c.DomaineCours, Semaine(5));
+    const TypeTableauDeRessources r = B.Base()->XiRelationCoursRessource()->RessourcesDuCoursParGenre(s, Semaine(5));
+    EXPECT_EQ(r[Professeur].Items(), std::vector<uint32_t>{Martin});
+    EXPECT_EQ(r[Classe].Items(), std::vector<uint32_t>{classe});
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(source, s), Semaine(5))
+        << "the source is the course replaced";
+    EXPECT_EQ(Annule(cible, cacPourFairePlace), Semaine(5)) << "the target gives way on that week";
+    EXPECT_EQ(NombreCours(), avant + 1) << "no temporary course left";
 }

@@ -522,11 +522,6 @@ void TServiceSubstitutDirect::CompacterTousSubstituts() {
 void TServiceSubstitutDirect::CompacterSubstitut(uint32_t) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.CompacterSubstitut");
 }
-uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(uint32_t, TypeGenreRessource, uint32_t, uint32_t, bool,
-                                                             uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t,
-                                                             uint32_t, bool, const TypeOptionsModificationRessourceCours&) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.ModifierRessourceSubstitut");
-}
 void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(const TypeNumerosEtDomaines&,
                                                                         const TypeNumerosEtDomaines&) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.SupprimerCoursDeSubstitutionEtAnnulations");

@@ -21,7 +21,7 @@
 // Not available here yet (they answer "L'opération … n'est pas disponible sur ce serveur"):
 // the compaction of substitutes (which the creations call at their end), their subject,
 // study-hall and weighting changes, the moves and swaps of substitutes, the transfers of
-// arrangements, the resource replacements and the deletions of arrangements.
+// arrangements, the replacements of a resource for an absence and the deletions of arrangements.
 
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServiceAccesCoursDirect.h"
@@ -88,6 +88,16 @@ public:
                                        const TypeDomaine& ADomaineCible, bool ARemplacerSalles,
                                        uint32_t ANoSalleRemplacante, bool AForcer) override;
 
+    // A substitute of the model with one resource replaced (and its rooms, when asked), merged
+    // with the contiguous substitutes of the same course holding the same resources; 0 when
+    // nothing was placed.
+    uint32_t ModifierRessourceSubstitut(uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource,
+                                        uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
+                                        bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
+                                        const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+                                        uint32_t APlace, uint32_t ADuree, bool AForcer,
+                                        const TypeOptionsModificationRessourceCours& AOptions) override;
+
     // Cancellations.
     void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                       TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
@@ -118,12 +128,6 @@ public:
     void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours, const TypeDomaine& ADomaine) override;
     void CompacterTousSubstituts() override;
     void CompacterSubstitut(uint32_t ANoSubstitut) override;
-    uint32_t ModifierRessourceSubstitut(uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource,
-                                        uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
-                                        bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
-                                        const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
-                                        uint32_t APlace, uint32_t ADuree, bool AForcer,
-                                        const TypeOptionsModificationRessourceCours& AOptions) override;
     void SupprimerCoursDeSubstitutionEtAnnulations(const TypeNumerosEtDomaines& ACoursEtDomaines,
                                                    const TypeNumerosEtDomaines& AAnnulationsEtDomaines) override;
     void TransformerCoursDeSubstitutionEnExceptionnels(const TypeNumerosEtDomaines& ACoursEtDomaines) override;

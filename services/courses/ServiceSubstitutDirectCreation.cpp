@@ -6,10 +6,12 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursServicesCours.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
+#include "engine/placement/TransfertCours.h"
 #include "foundation/rtl/Format.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -56,6 +58,9 @@ bool CoursAClasseSurSemaines(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomai
     }
     return false;
 }
+
+// Raised to roll a transaction back when the placing made nothing; it never leaves this file.
+struct ERienPose {};
 
 bool EnsemblesVides(const TypeTableauDeRessources& ARessources) {
     for (TypeGenreRessource g : {Professeur, Groupe, Classe, PartieDivision, Salle})
@@ -318,11 +323,6 @@ uint32_t TServiceSubstitutDirect::PoserSubstitutTmpDirect(uint32_t ASubstitutTmp
     return nouveau;
 }
 
-namespace {
-// Raised to roll a transaction back when the placing made nothing; it never leaves this file.
-struct ERienPose {};
-} // namespace
-
 uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible,
                                                             const TypeDomaine& ADomaineSource,
                                                             const TypeDomaine& ADomaineCible, bool ARemplacerSalles,
@@ -357,6 +357,135 @@ uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(uint32_t ANoSource, 
             TypeCours s;
             if (TryLireCours(ANoSource, s) && EstSubstitut(s.StatutCours) && !s.DomaineCours.EstDisjoint(cible))
                 EnleverDomaineSubstitutCoeur(ANoSource, cible, resultat, false);
+        });
+    } catch (const ERienPose&) {
+        return 0;
+    }
+    return resultat;
+}
+
+uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
+    uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
+    uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+    bool AForcer, const TypeOptionsModificationRessourceCours& AOptions) {
+    TBaseXiBrv* b = Base();
+    VerifierReferenceArgument(b->XiCours(), ANoCoursModele, false);
+    VerifierReferenceArgument(b->XiSalle(), ANoSalleRemplacante, true);
+    VerifierDroitCours(b, ANoCoursModele, true);
+    const TypeDomaine remplace = ADomaineRemplace * CDomainePlein;
+    const TypeDomaine remplacant = ADomaineRemplacant * CDomainePlein;
+    TypeCours modele;
+    LireCours(ANoCoursModele, modele);
+    const uint32_t duree = ADuree == 0 ? modele.Duree : ADuree;
+    ComPtr<IServiceSubstitut> substituts = Substituts();
+    ComPtr<IServiceCours> cours;
+    GetServiceCours(GetListeProxiesServices(), cours);
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+    uint32_t resultat = 0;
+    try {
+        EnTransaction([&] {
+            const uint32_t t = substituts->CreerSubstitutTmp(ANoCoursModele, remplace, remplacant, duree);
+            TLiberationSubstitutTmp liberation(substituts.get(), t);
+            if (AOptions.Contains(cConserverPrecisionDroit))
+                for (uint32_t p : b->XiPrecisionDroit()->NumerosParCours(ANoCoursModele)) {
+                    TypePrecisionDroit precision;
+                    b->XiPrecisionDroit()->LireArticle(p, precision);
+                    CreerPrecisionDroitTemporaire(b, precision.Genre, precision.Pour, {GPDS_Cours, t});
+                }
+            VerrouillerMajAnnulationsPourFairePlace();
+            cours->VerrouillerCompactage();
+            auto liberer = [&] {
+                std::vector<uint32_t> compactes;
+                if (resultat != 0) compactes.push_back(resultat);
+                if (b->XiCours()->Existe(ANoCoursModele)) compactes.push_back(ANoCoursModele);
+                cours->DeverrouillerCompactageCours(compactes);
+                DeverrouillerMajAnnulationsPourFairePlace();
+            };
+            try {
+                if (ARemplacerSalles) {
+                    SupprimerRelationsDuGenre(b, t, Salle);
+                    if (ANoSalleRemplacante != 0) AjouterRelationTemporaire(b, t, ANoSalleRemplacante, remplacant, Salle);
+                }
+                TypeRelationCoursRessource lien{};
+                liens->RemplirArticleDefaut(lien);
+                if (ANumeroRessourceRemplacee != 0)
+                    for (uint32_t l :
+                         liens->NumerosRelationsDuCoursEtDeLaRessource(t, AGenreRessource, ANumeroRessourceRemplacee)) {
+                        liens->LireArticle(l, lien);
+                        SupprimerRelationEtDependances(b, l, AOptions.Contains(cSansGererComposantesSubstitut));
+                        break;
+                    }
+                if (ANumeroRessourceRemplacante != 0) {
+                    for (uint32_t l : liens->NumerosRelationsDuCoursEtDeLaRessource(t, AGenreRessource,
+                                                                                    ANumeroRessourceRemplacante)) {
+                        TypeRelationCoursRessource deja;
+                        liens->LireArticle(l, deja);
+                        if (!deja.DomaineRelation.EstDisjoint(remplacant))
+                            throw EOperationNonApplicable(u"Ressource déjà dans le cours");
+                    }
+                    lien.Ident = 0;
+                    lien.NumeroCours = t;
+                    lien.NumeroRessource = ANumeroRessourceRemplacante;
+                    lien.GenreRessource = AGenreRessource;
+                    lien.DomaineRelation = remplacant;
+                    lien.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+                    if (CreerRelationTemporaire(b, lien) != 0 && AGenreRessource == Groupe &&
+                        !AOptions.Contains(cSansGererComposantesSubstitut))
+                        AjouterComposantesDuGroupe(b, lien);
+                }
+                TypeCours tmp;
+                LireCours(t, tmp);
+                if (ANumeroRessourceRemplacante != 0 &&
+                    b->RequetesAbsenceRessource()->RessourceAbsenteSurCours(
+                        AGenreRessource, ANumeroRessourceRemplacante,
+                        InitPlaceEtDuree(APlace, tmp.Duree, SemaineAB, tmp.DomainePotentiel)))
+                    throw EErreurPoseSubstitutFairePlace(
+                        b->XiCours(), std::span<const uint32_t>{}, TypeObstaclesSuperposition{rasRessourceAbsente},
+                        InitPlaceEtDuree(APlace, tmp.Duree, SemaineAB, tmp.DomainePotentiel));
+                // Contiguous substitutes of the same course with the same resources become one.
+                uint32_t place = APlace, longueur = tmp.Duree;
+                bool forcer = AForcer;
+                const uint32_t normal = EstSubstitut(modele.StatutCours)
+                                            ? b->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(ANoCoursModele)
+                                            : ANoCoursModele;
+                if (normal != 0) {
+                    const TypeTableauDeRessources siennes = liens->RessourcesDuCoursParGenre(t, remplacant);
+                    for (uint32_t v : b->XiRelationCoursSubstitut()->NumerosSubstitutsDuCoursSurDomaine(normal, remplace)) {
+                        TypeCours voisin;
+                        if (v == ANoCoursModele || !TryLireCours(v, voisin) ||
+                            !(liens->RessourcesDuCoursParGenre(v, remplacant) == siennes))
+                            continue;
+                        if (voisin.Place + voisin.Duree == place || place + longueur == voisin.Place) {
+                            place = std::min(place, voisin.Place);
+                            longueur += voisin.Duree;
+                        }
+                    }
+                    if (longueur != tmp.Duree) {
+                        tmp.Duree = longueur;
+                        b->XiCours()->ModifierArticleSansControle(t, tmp);
+                        forcer = true;
+                    }
+                }
+                TInfosTransfertCours transfert(b);
+                transfert.AjouterInfos(ANoCoursModele, remplace);
+                uint32_t ref = ANoCoursModele;
+                resultat = substituts->PoserSubstitutTmp(t, ref, remplace, place,
+                                                         AOptions.Contains(cAutoriserEnleverDerniereRessource), forcer);
+                if (resultat != 0) {
+                    transfert.EffectuerTransfert(resultat, remplacant);
+                    TypeCours encore;
+                    if (TryLireCours(ANoCoursModele, encore) && EstSubstitut(encore.StatutCours) &&
+                        !encore.DomaineCours.EstDisjoint(remplace))
+                        EnleverDomaineSubstitutCoeur(ANoCoursModele, remplace, resultat, false);
+                }
+                for (uint32_t p : b->XiPrecisionDroit()->NumerosParCours(t)) SupprimerPrecisionDroit(b, p);
+            } catch (...) {
+                liberer();
+                throw;
+            }
+            liberer();
+            if (resultat == 0) throw ERienPose{};
         });
     } catch (const ERienPose&) {
         return 0;

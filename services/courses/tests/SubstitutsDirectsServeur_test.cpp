@@ -509,3 +509,36 @@ TEST_F(SubstitutsDirectsServeur, PupilsMovedIntoASubstituteOfAnotherCourse) {
     EXPECT_EQ(Annule(cible, cacPourFairePlace), Semaine(5)) << "the target gives way on that week";
     EXPECT_EQ(NombreCours(), avant + 1) << "no temporary course left";
 }
+
+TEST_F(SubstitutsDirectsServeur, ATeacherReplacedOnSomeWeeksAndContiguousReplacementsMerged) {
+    const uint32_t normal = CoursDuProf(Dupont, 0, 2);
+    const uint32_t deux = CoursDuProf(Dupont, 4);
+    B.Lier(deux, Martin, Professeur, CDomainePlein);
+    Connecter();
+    EXPECT_EQ(RefusSubstitutDecode([&] {
+                  Client->ModifierRessourceSubstitut(deux, Professeur, Dupont, Martin, false, 0, Semaine(5), Semaine(5),
+                                                     4, 0, false, {});
+              }).Message,
+              String(u"Ressource déjà dans le cours"));
+    AucunCommit();
+
+    // The first place of the course with Martin, then the second: one substitute over both.
+    const uint32_t premier = Client->ModifierRessourceSubstitut(normal, Professeur, Dupont, Martin, false, 0, Semaine(5),
+                                                                Semaine(5), 0, 1, false, {});
+    AttendreCommits(1);
+    ASSERT_NE(premier, 0u);
+    TypeTableauDeRessources r = B.Base()->XiRelationCoursRessource()->RessourcesDuCoursParGenre(premier, Semaine(5));
+    EXPECT_EQ(r[Professeur].Items(), std::vector<uint32_t>{Martin});
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(normal, premier), Semaine(5));
+    const uint32_t identPremier = Ident(premier);
+    const uint32_t fusion = Client->ModifierRessourceSubstitut(normal, Professeur, Dupont, Martin, false, 0, Semaine(5),
+                                                               Semaine(5), 1, 1, false, {});
+    AttendreCommits(1);
+    ASSERT_NE(fusion, 0u);
+    const TypeCours f = B.Cours(fusion);
+    EXPECT_EQ(f.Place, 0u);
+    EXPECT_EQ(f.Duree, 2u) << "the two contiguous replacements are one";
+    EXPECT_EQ(B.Base()->XiCours()->NumeroDeIdent(identPremier), 0u) << "the first gave way to the merged one";
+    EXPECT_EQ(Substituts(normal), std::vector<uint32_t>{fusion});
+    EXPECT_TRUE(Annule(normal, cacPourFairePlace).EstVide());
+}

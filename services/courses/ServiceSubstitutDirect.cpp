@@ -538,7 +538,3 @@ uint32_t TServiceSubstitutDirect::RemplacerRessource(uint32_t, TypeGenreRessourc
 void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(uint32_t, bool, bool, bool, const TypeDomaine&) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.SupprimerAmenagementsALaSemaine");
 }
-void TServiceSubstitutDirect::PermuterSubstituts(uint32_t, uint32_t, bool, bool, const TypeDomaine&, uint32_t&,
-                                                 uint32_t&) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.PermuterSubstituts");
-}

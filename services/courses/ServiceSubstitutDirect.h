@@ -20,7 +20,7 @@
 //
 // Not available here yet (they answer "L'opération … n'est pas disponible sur ce serveur"):
 // the compaction of substitutes (which the creations call at their end), their subject,
-// study-hall and weighting changes, the moves and swaps of substitutes, the transfers of
+// study-hall and weighting changes, the moves of groups of substitutes, the transfers of
 // arrangements, the replacements of a resource for an absence and the deletions of arrangements.
 
 #include "declarations/courses/ServiceSubstitutDirect.h"
@@ -98,6 +98,12 @@ public:
                                         uint32_t APlace, uint32_t ADuree, bool AForcer,
                                         const TypeOptionsModificationRessourceCours& AOptions) override;
 
+    // Two courses swap places on the weeks, each through a substitute (rooms dropped on the side
+    // asked).
+    void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                            bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
+                            uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) override;
+
     // Cancellations.
     void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                       TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
@@ -139,9 +145,6 @@ public:
     void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
                                          bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
                                          const TypeDomaine& ADomaineConcerne) override;
-    void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
-                            bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
-                            uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) override;
 
     static bool EstSubstitut(TypeStatutCours AStatut) {
         return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||

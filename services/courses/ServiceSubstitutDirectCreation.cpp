@@ -492,3 +492,56 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
     }
     return resultat;
 }
+
+void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                                                 bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
+                                                 uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) {
+    TBaseXiBrv* b = Base();
+    ARemplacantSource = 0;
+    ARemplacantCible = 0;
+    VerifierReferenceArgument(b->XiCours(), ANumeroSource, false);
+    VerifierReferenceArgument(b->XiCours(), ANumeroCible, false);
+    VerifierDroitCours(b, ANumeroSource, true);
+    VerifierDroitCours(b, ANumeroCible, true);
+    const TypeDomaine semaines = ADomainePermutation * CDomainePlein;
+    ComPtr<IServiceSubstitut> substituts = Substituts();
+    EnTransaction([&] {
+        TypeCours source, cible;
+        LireCours(ANumeroSource, source);
+        LireCours(ANumeroCible, cible);
+        const uint32_t placeSource = b->XiCours()->PlaceEffective(source);
+        const uint32_t placeCible = b->XiCours()->PlaceEffective(cible);
+        // A substitute moves as a temporary copy of itself on the weeks, a normal course as a
+        // substitute of itself.
+        struct TCote {
+            uint32_t Cours;
+            TypeCours Lu;
+            bool SansSalles;
+            uint32_t Tmp = 0;
+            TypeRelationCoursSubstitut Lien{};
+        };
+        TCote cotes[] = {{ANumeroSource, source, ASourceSansSalles}, {ANumeroCible, cible, ACibleSansSalles}};
+        std::vector<std::unique_ptr<TLiberationSubstitutTmp>> liberations;
+        for (TCote& c : cotes) {
+            if (!EstSubstitut(c.Lu.StatutCours)) continue;
+            c.Tmp = substituts->CreerSubstitutTmp(c.Cours, semaines, semaines, c.Lu.Duree);
+            liberations.push_back(std::make_unique<TLiberationSubstitutTmp>(substituts.get(), c.Tmp));
+            TXiRelationCoursSubstitut* substitutions = b->XiRelationCoursSubstitut();
+            const std::vector<uint32_t> liens = substitutions->NumerosRelationsDuCoursSubstitut(c.Cours);
+            if (!liens.empty()) substitutions->LireArticle(liens.back(), c.Lien);
+            if (c.SansSalles) SupprimerRelationsDuGenre(b, c.Tmp, Salle);
+        }
+        const uint32_t autresPlaces[] = {placeCible, placeSource};
+        uint32_t* remplacants[] = {&ARemplacantSource, &ARemplacantCible};
+        for (size_t k = 0; k < 2; ++k) {
+            TCote& c = cotes[k];
+            if (c.Tmp != 0) {
+                uint32_t ref = c.Lien.NumeroCoursNormal;
+                *remplacants[k] = substituts->PoserSubstitutTmp(c.Tmp, ref, c.Lien.Domaine, autresPlaces[k], false, true);
+            } else {
+                *remplacants[k] = ModifierRessourceSubstitut(c.Cours, Groupe, 0, 0, c.SansSalles, 0, semaines, semaines,
+                                                             autresPlaces[k], 0, true, {});
+            }
+        }
+    });
+}

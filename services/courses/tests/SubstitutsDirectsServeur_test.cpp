@@ -542,3 +542,20 @@ TEST_F(SubstitutsDirectsServeur, ATeacherReplacedOnSomeWeeksAndContiguousReplace
     EXPECT_EQ(Substituts(normal), std::vector<uint32_t>{fusion});
     EXPECT_TRUE(Annule(normal, cacPourFairePlace).EstVide());
 }
+
+TEST_F(SubstitutsDirectsServeur, TwoCoursesSwapPlacesOnAWeek) {
+    const uint32_t source = CoursDuProf(Dupont, 0);
+    const uint32_t cible = CoursDuProf(Martin, 3);
+    Connecter();
+    const size_t avant = NombreCours();
+    uint32_t remplacantSource = 0, remplacantCible = 0;
+    Client->PermuterSubstituts(source, cible, false, false, Semaine(5), remplacantSource, remplacantCible);
+    AttendreCommits(1);
+    ASSERT_NE(remplacantSource, 0u);
+    ASSERT_NE(remplacantCible, 0u);
+    EXPECT_EQ(B.Cours(remplacantSource).Place, 3u);
+    EXPECT_EQ(B.Cours(remplacantCible).Place, 0u);
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(source, remplacantSource), Semaine(5));
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(cible, remplacantCible), Semaine(5));
+    EXPECT_EQ(NombreCours(), avant + 2) << "no temporary course left";
+}

@@ -529,12 +529,6 @@ void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(const Ty
 void TServiceSubstitutDirect::TransformerCoursDeSubstitutionEnExceptionnels(const TypeNumerosEtDomaines&) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransformerCoursDeSubstitutionEnExceptionnels");
 }
-uint32_t TServiceSubstitutDirect::RemplacerRessource(uint32_t, TypeGenreRessource, uint32_t,
-                                                     TypeGenreAnnulationRemplacementProfesseur, uint32_t, uint32_t,
-                                                     const TypeDomaine&, const TypePlaceEtDuree&,
-                                                     TypeOptionForcageRemplacement) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.RemplacerRessource");
-}
 void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(uint32_t, bool, bool, bool, const TypeDomaine&) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.SupprimerAmenagementsALaSemaine");
 }

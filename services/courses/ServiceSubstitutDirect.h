@@ -21,7 +21,7 @@
 // Not available here yet (they answer "L'opération … n'est pas disponible sur ce serveur"):
 // the compaction of substitutes (which the creations call at their end), their subject,
 // study-hall and weighting changes, the moves of groups of substitutes, the transfers of
-// arrangements, the replacements of a resource for an absence and the deletions of arrangements.
+// arrangements and the deletions of arrangements.
 
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServiceAccesCoursDirect.h"
@@ -104,6 +104,15 @@ public:
                             bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
                             uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) override;
 
+    // A resource of a course replaced for an absence inside a zone, then the course cancelled,
+    // given automatic substitutes or put in study hall there as asked; a substitute of the same
+    // course in the way is cleared when the option allows.
+    uint32_t RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource, uint32_t ANoRemplace,
+                                TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t ANoRemplacant,
+                                uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial,
+                                const TypePlaceEtDuree& AZonePossible,
+                                TypeOptionForcageRemplacement AOptionForcage) override;
+
     // Cancellations.
     void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                       TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
@@ -137,11 +146,6 @@ public:
     void SupprimerCoursDeSubstitutionEtAnnulations(const TypeNumerosEtDomaines& ACoursEtDomaines,
                                                    const TypeNumerosEtDomaines& AAnnulationsEtDomaines) override;
     void TransformerCoursDeSubstitutionEnExceptionnels(const TypeNumerosEtDomaines& ACoursEtDomaines) override;
-    uint32_t RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource, uint32_t ANoRemplace,
-                                TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t ANoRemplacant,
-                                uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial,
-                                const TypePlaceEtDuree& AZonePossible,
-                                TypeOptionForcageRemplacement AOptionForcage) override;
     void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
                                          bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
                                          const TypeDomaine& ADomaineConcerne) override;
@@ -159,6 +163,8 @@ protected:
     // Deletes a substitute that gives way to another course, telling the clients first when it is
     // on the grid.
     void SupprimerSubstitutPar(uint32_t ASubstitut, uint32_t ADeposePar);
+    // Frees the zone's time from a substitute on the zone's weeks, keeping its parts outside it.
+    void DegagerSubstitutDeZone(uint32_t ASubstitut, const TypePlaceEtDuree& AZone);
     uint32_t PoserSubstitutTmpDirect(uint32_t ASubstitutTmp, uint32_t& ANoCoursRef, const TypeDomaine& ADomaineRemplace,
                                      uint32_t APlace, bool AAutoriserEnleverDerniereRessource, bool AForcer);
 

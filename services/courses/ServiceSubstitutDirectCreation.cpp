@@ -545,3 +545,106 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
         }
     });
 }
+
+void TServiceSubstitutDirect::DegagerSubstitutDeZone(uint32_t ASubstitut, const TypePlaceEtDuree& AZone) {
+    TBaseXiBrv* b = Base();
+    TypeCours s;
+    LireCours(ASubstitut, s);
+    const std::vector<std::pair<uint32_t, uint32_t>> parties =
+        DecouperAutourAbsence(b->XiCours()->PlaceEffective(s), s.Duree, AZone.Place, AZone.Duree);
+    if (parties.empty()) return;
+    // Off the grid while its parts outside the zone are made, so that it is not in their way.
+    TypeCours horsGrille = s;
+    horsGrille.Place = b->ParametresGrille()->PlacesParSemaine();
+    horsGrille.Etat = APoser;
+    b->XiCours()->ModifierArticleSansControle(ASubstitut, horsGrille);
+    uint32_t dernier = 0;
+    auto retablir = [&] {
+        TypeCours encore;
+        if (!TryLireCours(ASubstitut, encore)) return;
+        encore.Place = s.Place;
+        encore.Etat = s.Etat;
+        b->XiCours()->ModifierArticleSansControle(ASubstitut, encore);
+    };
+    try {
+        for (const auto& [place, duree] : parties) {
+            uint32_t cree = 0;
+            CreerSubstitutPlace(ASubstitut, AZone.Domaine, AZone.Domaine, place, duree, false, cree, false, false);
+            dernier = std::max(dernier, cree);
+        }
+    } catch (...) {
+        retablir();
+        throw;
+    }
+    retablir();
+    EnleverDomaineSubstitutCoeur(ASubstitut, AZone.Domaine, dernier, false);
+}
+
+uint32_t TServiceSubstitutDirect::RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource,
+                                                     uint32_t ANoRemplace,
+                                                     TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                                                     uint32_t ANoRemplacant, uint32_t ANoAbsence,
+                                                     const TypeDomaine& ADomaineInitial,
+                                                     const TypePlaceEtDuree& AZonePossible,
+                                                     TypeOptionForcageRemplacement AOptionForcage) {
+    TBaseXiBrv* b = Base();
+    VerifierReferenceArgument(b->XiCours(), ANoCours, false);
+    VerifierReferenceArgument(b->XiAbsenceRessource(), ANoAbsence, true);
+    VerifierDroitCours(b, ANoCours, true);
+    if (ATypeAnnulation > GARPPermanence || AOptionForcage > cRemplacerForcerEtTrouer)
+        throw EArgumentInvalide(u"Option de remplacement invalide");
+    ComPtr<IServiceSubstitut> substituts = Substituts();
+    const TypeDomaine zone = AZonePossible.Domaine * CDomainePlein;
+    uint32_t resultat = 0;
+    try {
+        EnTransaction([&] {
+            if (AOptionForcage == cRemplacerForcerEtTrouer) {
+                TMultiAssociationCardinalCardinal paires(0, false);
+                substituts->AjouterRemplacantsPourCours(ANoCours, ADomaineInitial, drRemplacantsSimplesSeulement,
+                                                        &paires, nullptr, nullptr);
+                uint32_t prof = 0, substitut = 0;
+                std::vector<uint32_t> aDegager;
+                for (bool ok = paires.PremierCouple(prof, substitut); ok; ok = paires.CoupleSuivant(prof, substitut))
+                    aDegager.push_back(substitut);
+                for (uint32_t q : aDegager) {
+                    if (!b->XiCours()->Existe(q)) continue;
+                    try {
+                        DegagerSubstitutDeZone(q, AZonePossible);
+                    } catch (const std::exception& e) {
+                        if (!ExceptionAvalee(e)) throw;
+                    }
+                }
+            }
+            const bool forcer =
+                AOptionForcage == cRemplacerForcerSansTrouer || AOptionForcage == cRemplacerForcerEtTrouer;
+            resultat = substituts->ModifierRessourceSubstitut(ANoCours, AGenreRessource, ANoRemplace, ANoRemplacant, 0,
+                                                             ADomaineInitial, zone, AZonePossible.Place,
+                                                             AZonePossible.Duree, forcer, {});
+            switch (ATypeAnnulation) {
+            case GARPAnnulerCours:
+                if (resultat != 0) {
+                    EnleverDomaineSubstitutCoeur(resultat, zone, 0, false);
+                    if (!b->XiCours()->Existe(resultat)) resultat = 0;
+                }
+                break;
+            case GARPSubstitutAutomatique:
+                substituts->AnnulerCours(ANoCours, zone, cacAbsence, ANoAbsence,
+                                         TypeOptionsAnnulationCours{cCreerSubstitutsAutomatiquesSiAbsence});
+                break;
+            case GARPPermanence:
+                if (resultat != 0) substituts->MettreSubstitutEnPermanence(resultat, zone);
+                break;
+            case GARPAucune: break;
+            }
+        });
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+        // The only obstacle a substitute of this same course: made again, forcing and clearing it.
+        if (AOptionForcage == cRemplacerJusteForcerRemplacantsDeRemplacants && e.CoursGenants.size() == 1 &&
+            e.ConditionsBloquantes.Contains(rasGenantsSimplesDontSubstituts) &&
+            b->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(e.CoursGenants.front()) == ANoCours)
+            return RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant,
+                                      ANoAbsence, ADomaineInitial, AZonePossible, cRemplacerForcerEtTrouer);
+        throw;
+    }
+    return resultat;
+}

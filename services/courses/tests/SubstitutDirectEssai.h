@@ -2,8 +2,8 @@
 // What the tests of the direct substitute service stand on: the real service, with the merging of
 // identical substitutes (other work) stood in by a counter; the substitute service of the
 // server's own code stood in by the temporary substitutes it makes and frees, the unlocked weeks,
-// the normal course a reference course replaces, the placing of a temporary substitute through
-// the direct service and the simple replacements of a course; the substitution links written
+// the normal course a reference course replaces, the placing of a temporary substitute and the
+// change of a resource through the direct service, and the simple replacements of a course; the substitution links written
 // straight to their table; and a base holding them with the course API, the direct course service
 // and the lock counters.
 
@@ -171,6 +171,15 @@ public:
             genre[r.GenreRessource]->push_back({r.NumeroRessource, r.DomaineRelation});
         }
         return FDirect->PoserModeleSubstitutTmp(modele, liensModeles, {}, ARef, APlace, ARemplace, ADerniere, AForcer);
+    }
+    uint32_t ModifierRessourceSubstitut(TPassageEntree<uint32_t> ACours, TPassageEntree<TypeGenreRessource> AGenre,
+                                        TPassageEntree<uint32_t> ARemplacee, TPassageEntree<uint32_t> ARemplacante,
+                                        TPassageEntree<uint32_t> ASalle, TPassageEntree<TypeDomaine> ARemplace,
+                                        TPassageEntree<TypeDomaine> ARemplacant, TPassageEntree<uint32_t> APlace,
+                                        TPassageEntree<uint32_t> ADuree, TPassageEntree<bool> AForcer,
+                                        TPassageEntree<TypeOptionsModificationRessourceCours> AOptions) override {
+        return FDirect->ModifierRessourceSubstitut(ACours, AGenre, ARemplacee, ARemplacante, false, ASalle, ARemplace,
+                                                   ARemplacant, APlace, ADuree, AForcer, AOptions);
     }
     // The substitutes linked to the course on the weeks that lie within its time.
     TCardinalDynArray RemplacantsSurPlacePourCours(TPassageEntree<uint32_t> ACours,

@@ -559,3 +559,22 @@ TEST_F(SubstitutsDirectsServeur, TwoCoursesSwapPlacesOnAWeek) {
     EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(cible, remplacantCible), Semaine(5));
     EXPECT_EQ(NombreCours(), avant + 2) << "no temporary course left";
 }
+
+TEST_F(SubstitutsDirectsServeur, AResourceReplacedInAZoneThenTheReplacementCancelledOrKeptAsAsked) {
+    const uint32_t cours = CoursDuProf(Dupont, 0, 2);
+    Connecter();
+    const TypePlaceEtDuree zone = InitPlaceEtDuree(0, 2, SemaineAB, Semaine(5));
+    const uint32_t r = Client->RemplacerRessource(cours, Professeur, Dupont, GARPAucune, Martin, 0, Semaine(5), zone,
+                                                  cRemplacerSansForcer);
+    AttendreCommits(1);
+    ASSERT_NE(r, 0u);
+    EXPECT_EQ(B.Base()->XiRelationCoursRessource()->RessourcesDuCoursParGenre(r, Semaine(5))[Professeur].Items(),
+              std::vector<uint32_t>{Martin});
+    // Asked cancelled: the replacement made loses the zone's weeks, and none is answered.
+    const TypePlaceEtDuree zone6 = InitPlaceEtDuree(0, 2, SemaineAB, Semaine(6));
+    EXPECT_EQ(Client->RemplacerRessource(cours, Professeur, Dupont, GARPAnnulerCours, Martin, 0, Semaine(6), zone6,
+                                         cRemplacerSansForcer),
+              0u);
+    AttendreCommits(1);
+    EXPECT_EQ(Substituts(cours), std::vector<uint32_t>{r});
+}

@@ -508,11 +508,6 @@ void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t, const TypeDomaine&, 
 void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t, uint32_t, const TypeDomaine&) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.ModifierPonderationSubstitut");
 }
-TCardinalDynArray TServiceSubstitutDirect::DeplacerCoursSolidairement(std::span<const uint32_t>,
-                                                                      std::span<const uint32_t>, const TypeDomaine&,
-                                                                      const TypeDomaine&, int32_t, bool, bool) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.DeplacerCoursSolidairement");
-}
 void TServiceSubstitutDirect::TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&) {
     LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransfererAmenagementsCours");
 }

@@ -20,8 +20,8 @@
 //
 // Not available here yet (they answer "L'opération … n'est pas disponible sur ce serveur"):
 // the compaction of substitutes (which the creations call at their end), their subject,
-// study-hall and weighting changes, the moves of groups of substitutes, the transfers of
-// arrangements and the deletions of arrangements.
+// study-hall and weighting changes, the transfers of arrangements and the deletions of
+// arrangements.
 
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServiceAccesCoursDirect.h"
@@ -113,6 +113,14 @@ public:
                                 const TypePlaceEtDuree& AZonePossible,
                                 TypeOptionForcageRemplacement AOptionForcage) override;
 
+    // A group of courses moved by the same number of places on some weeks, all or nothing: one
+    // substitute per placed course (0 for an unplaced one), in the order they were moved.
+    TCardinalDynArray DeplacerCoursSolidairement(std::span<const uint32_t> AListeCours,
+                                                 std::span<const uint32_t> ACoursPotentiellementAnnules,
+                                                 const TypeDomaine& ADomaineRemplace,
+                                                 const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
+                                                 bool AGarderPotentielsAnnules, bool AForcer) override;
+
     // Cancellations.
     void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                       TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
@@ -135,11 +143,6 @@ public:
     void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine, bool ADomaineAAjouter) override;
     void ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation,
                                       const TypeDomaine& ADomaine) override;
-    TCardinalDynArray DeplacerCoursSolidairement(std::span<const uint32_t> AListeCours,
-                                                 std::span<const uint32_t> ACoursPotentiellementAnnules,
-                                                 const TypeDomaine& ADomaineRemplace,
-                                                 const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
-                                                 bool AGarderPotentielsAnnules, bool AForcer) override;
     void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours, const TypeDomaine& ADomaine) override;
     void CompacterTousSubstituts() override;
     void CompacterSubstitut(uint32_t ANoSubstitut) override;

@@ -14,6 +14,7 @@
 #include "engine/placement/TransfertCours.h"
 #include "foundation/rtl/Format.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/DroitCours.h"
 #include "tables/common/ExceptionsServices.h"
@@ -646,5 +647,81 @@ uint32_t TServiceSubstitutDirect::RemplacerRessource(uint32_t ANoCours, TypeGenr
                                       ANoAbsence, ADomaineInitial, AZonePossible, cRemplacerForcerEtTrouer);
         throw;
     }
+    return resultat;
+}
+
+TCardinalDynArray TServiceSubstitutDirect::DeplacerCoursSolidairement(
+    std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
+    bool AGarderPotentielsAnnules, bool AForcer) {
+    TBaseXiBrv* b = Base();
+    for (uint32_t c : AListeCours) {
+        VerifierReferenceArgument(b->XiCours(), c, false);
+        VerifierDroitCours(b, c, true);
+    }
+    for (uint32_t c : ACoursPotentiellementAnnules) VerifierReferenceArgument(b->XiCours(), c, false);
+    const TypeDomaine remplacant = ADomaineRemplacant * CDomainePlein;
+    ComPtr<IServiceSubstitut> substituts = Substituts();
+    ComPtr<IServiceAnnulationCours> regles;
+    GetServiceDeListe(GetListeProxiesServices(), regles);
+    const int64_t parSemaine = b->ParametresGrille()->PlacesParSemaine();
+    const int64_t parJour = b->ParametresGrille()->PlacesParJour();
+    TCardinalDynArray resultat;
+    EnTransaction([&] {
+        // Released inside the transaction, so that the update of the room-making cancellations is
+        // part of the same commit.
+        VerrouillerMajAnnulationsPourFairePlace();
+        try {
+            for (uint32_t c : ACoursPotentiellementAnnules) regles->DeclarerPreventive(c, remplacant);
+            // The courses moved first are those that leave room for the others.
+            std::vector<std::pair<uint32_t, uint32_t>> parPlace;
+            for (uint32_t c : AListeCours) {
+                TypeCours lu;
+                LireCours(c, lu);
+                parPlace.emplace_back(b->XiCours()->PlaceEffective(lu), c);
+            }
+            std::stable_sort(parPlace.begin(), parPlace.end(), [&](const auto& A, const auto& B) {
+                return ADeltaPlace > 0 ? A.first > B.first : A.first < B.first;
+            });
+            TypeObstaclesSuperposition obstacles;
+            std::vector<uint32_t> genants;
+            for (const auto& [place, c] : parPlace) {
+                TypeCours lu;
+                LireCours(c, lu);
+                if (lu.Etat != Impose && lu.Etat != Pose) {
+                    resultat.push_back(0);
+                    continue;
+                }
+                const int64_t g = int64_t(place) + ADeltaPlace;
+                if (g < 0 || g >= parSemaine || parJour == 0 || g / parJour != (g + int64_t(lu.Duree) - 1) / parJour)
+                    throw EEtapeRefusee(
+                        u"TAPISubstitut.DeplacerCoursSolidairement avec ADeltaPlace non applicable à tous les cours");
+                try {
+                    resultat.push_back(
+                        substituts->PlacerSubstitut(c, ADomaineRemplace, remplacant, uint32_t(g), 0, AForcer));
+                } catch (const EErreurPoseSubstitutFairePlace& e) {
+                    obstacles += e.ConditionsBloquantes;
+                    for (uint32_t k : e.CoursGenants)
+                        if (std::find(genants.begin(), genants.end(), k) == genants.end()) genants.push_back(k);
+                }
+            }
+            regles->SupprimerPreventives();
+            if (AGarderPotentielsAnnules) {
+                std::vector<uint32_t> aAnnuler;
+                for (uint32_t c : ACoursPotentiellementAnnules)
+                    if (std::find(resultat.begin(), resultat.end(), c) == resultat.end() && b->XiCours()->Existe(c) &&
+                        !b->RequetesSubstituts()->CoursEstTouche(c, remplacant, CToutesCausesAnnulation))
+                        aAnnuler.push_back(c);
+                if (!aAnnuler.empty())
+                    substituts->AnnulerOuSupprimer(aAnnuler, remplacant, cacManuelle, 0, OOT_AnnulerSiErreur);
+            }
+            if (!obstacles.Empty() || !genants.empty())
+                throw EErreurDeplacerSolidairementPoseSubstituts(b->XiCours(), genants, obstacles);
+        } catch (...) {
+            DeverrouillerMajAnnulationsPourFairePlace();
+            throw;
+        }
+        DeverrouillerMajAnnulationsPourFairePlace();
+    });
     return resultat;
 }

@@ -181,6 +181,12 @@ public:
         return FDirect->ModifierRessourceSubstitut(ACours, AGenre, ARemplacee, ARemplacante, false, ASalle, ARemplace,
                                                    ARemplacant, APlace, ADuree, AForcer, AOptions);
     }
+    uint32_t PlacerSubstitut(TPassageEntree<uint32_t> ACours, TPassageEntree<TypeDomaine> ARemplace,
+                             TPassageEntree<TypeDomaine> ARemplacant, TPassageEntree<uint32_t> APlace,
+                             TPassageEntree<uint32_t> ADuree, TPassageEntree<bool> AForcer) override {
+        return FDirect->ModifierRessourceSubstitut(ACours, Groupe, 0, 0, false, 0, ARemplace, ARemplacant, APlace, ADuree,
+                                                   AForcer, {});
+    }
     // The substitutes linked to the course on the weeks that lie within its time.
     TCardinalDynArray RemplacantsSurPlacePourCours(TPassageEntree<uint32_t> ACours,
                                                    TPassageEntree<TypeDomaine> ADomaine) override {

@@ -578,3 +578,25 @@ TEST_F(SubstitutsDirectsServeur, AResourceReplacedInAZoneThenTheReplacementCance
     AttendreCommits(1);
     EXPECT_EQ(Substituts(cours), std::vector<uint32_t>{r});
 }
+
+TEST_F(SubstitutsDirectsServeur, AGroupOfCoursesMovedTogetherInTheOrderThatLeavesRoom) {
+    const uint32_t premier = CoursDuProf(Dupont, 0);
+    const uint32_t second = CoursDuProf(Dupont, 1);
+    Connecter();
+    const size_t avant = NombreCours();
+    const uint32_t deux[] = {premier, second};
+    // One place later: the second moves first, into the place the first leaves.
+    const TCardinalDynArray r = Client->DeplacerCoursSolidairement(deux, {}, Semaine(5), Semaine(5), 1, false, false);
+    AttendreCommits(1);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(B.Cours(r[0]).Place, 2u);
+    EXPECT_EQ(B.Cours(r[1]).Place, 1u);
+
+    // A delta before the start of the week: refused, nothing changed.
+    EXPECT_EQ(RefusSubstitutDecode([&] {
+                  Client->DeplacerCoursSolidairement(deux, {}, Semaine(6), Semaine(6), -1, false, false);
+              }).Message,
+              String(u"TAPISubstitut.DeplacerCoursSolidairement avec ADeltaPlace non applicable à tous les cours"));
+    AucunCommit();
+    EXPECT_EQ(NombreCours(), avant + 2);
+}

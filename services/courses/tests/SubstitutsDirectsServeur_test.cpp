@@ -180,7 +180,7 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteAtAPlaceReplacesItsCourseAndCancelsT
     EXPECT_EQ(B.Direct->Compactes, std::vector<uint32_t>{cree});
 
     // At the normal course's own place: the course replaced is hidden, not cancelled.
-    Client->CreerSubstitutPlace(normal, Semaine(6), Semaine(6), 0, 1, false, cree, false, false);
+    Client->CreerSubstitutPlace(normal, Semaine(7), Semaine(7), 0, 1, false, cree, false, false);
     AttendreCommits(1);
     EXPECT_TRUE(Annule(normal, cacPourFairePlace).EstVide());
     EXPECT_EQ(B.Cours(normal).DomaineCours, CDomainePlein) << "its hidden weeks are put back";
@@ -579,9 +579,11 @@ TEST_F(SubstitutsDirectsServeur, AResourceReplacedInAZoneThenTheReplacementCance
     EXPECT_EQ(Substituts(cours), std::vector<uint32_t>{r});
 }
 
-TEST_F(SubstitutsDirectsServeur, AGroupOfCoursesMovedTogetherInTheOrderThatLeavesRoom) {
+TEST_F(SubstitutsDirectsServeur, AGroupOfCoursesMovedTogetherOrNotAtAll) {
     const uint32_t premier = CoursDuProf(Dupont, 0);
     const uint32_t second = CoursDuProf(Dupont, 1);
+    // On week 7 only: in the way of the second course moved two places.
+    const uint32_t bloquant = CoursDuProf(Dupont, 3, 1, EnseignementNormal, Semaine(7));
     Connecter();
     const size_t avant = NombreCours();
     const uint32_t deux[] = {premier, second};
@@ -592,11 +594,20 @@ TEST_F(SubstitutsDirectsServeur, AGroupOfCoursesMovedTogetherInTheOrderThatLeave
     EXPECT_EQ(B.Cours(r[0]).Place, 2u);
     EXPECT_EQ(B.Cours(r[1]).Place, 1u);
 
-    // A delta before the start of the week: refused, nothing changed.
+    // A delta before the start of the week, and a move onto another course of the teacher:
+    // refused, nothing changed.
     EXPECT_EQ(RefusSubstitutDecode([&] {
                   Client->DeplacerCoursSolidairement(deux, {}, Semaine(6), Semaine(6), -1, false, false);
               }).Message,
               String(u"TAPISubstitut.DeplacerCoursSolidairement avec ADeltaPlace non applicable à tous les cours"));
+    const uint32_t seul[] = {second};
+    try {
+        Client->DeplacerCoursSolidairement(seul, {}, Semaine(7), Semaine(7), 2, false, false);
+        ADD_FAILURE() << "refused";
+    } catch (const EErreurDeplacerSolidairementPoseSubstituts& e) {
+        EXPECT_EQ(e.CoursGenants, std::vector<uint32_t>{bloquant});
+        EXPECT_TRUE(e.ConditionsBloquantes.Contains(rasGenantsSimples));
+    }
     AucunCommit();
     EXPECT_EQ(NombreCours(), avant + 2);
 }

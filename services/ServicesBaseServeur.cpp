@@ -48,6 +48,7 @@
 #include "services/forecast/ServiceStructureClassePrev.h"
 #include "services/forecast/ServicesLiensPrevisionnels.h"
 #include "services/forecast/ServicesProfesseursPrevisionnels.h"
+#include "services/forecast/ServicesStructuresPRV.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
 #include "services/people/ServiceBasesProfesseurs.h"
@@ -303,6 +304,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationCoursEtiquette>(239, u"TServiceRelationCoursEtiquette");
         DeclarerServiceBrivel<TServiceRelationCoursServiceGEP>(240, u"TServiceRelationCoursServiceGEP");
         DeclarerServiceBrivel<TServiceRelationCoursSubstitut>(241, u"TServiceRelationCoursSubstitut");
+        DeclarerServiceBrivel<TServiceRelationDisciplineStructurePRV>(243, u"TServiceRelationDisciplineStructurePRV");
         DeclarerServiceBrivel<TServiceRelationDivisionMEFGEP>(244, u"TServiceRelationDivisionMEFGEP");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
         DeclarerServiceBrivel<TServiceRelationEtablissementLV1>(258, u"TServiceRelationEtablissementLV1");
@@ -342,6 +344,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationServicesPrevisionnels>(309, u"TServiceRelationServicesPrevisionnels");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
+        DeclarerServiceBrivel<TServiceRelationStructureMatiereMEF>(320, u"TServiceRelationStructureMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
         DeclarerServiceBrivel<TServiceRetard>(328, u"TServiceRetard");
         DeclarerServiceBrivel<TServiceSaisiePrecision>(329, u"TServiceSaisiePrecision");
@@ -360,6 +363,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceStatut>(354, u"TServiceStatut");
         DeclarerServiceBrivel<TServiceStatutEleve>(355, u"TServiceStatutEleve");
         DeclarerServiceBrivel<TServiceStructureClassePrev>(357, u"TServiceStructureClassePrev");
+        DeclarerServiceBrivel<TServiceStructurePRV>(358, u"TServiceStructurePRV");
         DeclarerServiceBrivel<TServiceSuiviAbsenceRetard>(359, u"TServiceSuiviAbsenceRetard");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");

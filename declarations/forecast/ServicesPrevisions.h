@@ -15,6 +15,7 @@
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
+#include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
 #include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationServicesPrevisionnels.h"
@@ -257,6 +258,20 @@ TLX_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}",
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauStructures),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(StructurePRV)
+
+// The discipline of each class or group position of a forecast structure.
+TLX_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}",
+    (void, Creer, (Entree, uint32_t, ANumeroStructure), (Entree, uint32_t, AIndiceStructure),
+        (Entree, uint32_t, ANumeroDiscipline), (Entree, TypeGenreStructure, AGenreStructure),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierDiscipline, (Entree, uint32_t, ANumeroRelationDisciplineStructurePRV),
+        (Entree, uint32_t, ANumeroDiscipline)),
+    (ComPtr<IResultat>, ModifierDisciplineTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, uint32_t, ANumeroDiscipline), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationDisciplineStructurePRV)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationDisciplineStructurePRV)
 
 // The groupings of forecast teachers: a child slot under the father that carries their hours.
 TLX_SERVICE(IServiceRelationProfesseurPrevisionnel, "{69B556DE-F65D-4E80-9695-06D8325061A6}",

@@ -75,6 +75,7 @@ void TServiceStructurePRV::Creer(uint32_t ANumeroNiveau, uint32_t ANumeroMatiere
 void TServiceStructurePRV::CreerDeRelationMatiereMEF(uint32_t ANumeroRelationMatiereMEF,
                                                      TypeGenreDureePrev AGenreDuree, uint32_t& ANumeroCree) {
     ANumeroCree = 0;
+    VerifierGenreDureeStructurePRV(AGenreDuree);
     TBaseXiBrv* b = Base();
     TXiRelationMatiereMEF* relations = b->XiRelationMatiereMEF();
     relations->VerifierArticle(ANumeroRelationMatiereMEF, false);

@@ -1,7 +1,7 @@
 #pragma once
-// A base with the forecast's services (services, structures, teachers, their links, and the
-// alignment and course services they call), an hour-long grid sequence, and the rows a forecast
-// is generated from: forecast classes of 5th form, subjects, study codes and subject-MEF links.
+// A base with the forecast's services (services, class and level structures, teachers, their
+// links, and the alignment and course services they call), an hour-long grid sequence, and the
+// rows a forecast is generated from: forecast classes of 5th form, subjects, study codes and subject-MEF links.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -13,6 +13,7 @@
 #include "services/forecast/ServiceStructureClassePrev.h"
 #include "services/forecast/ServicesLiensPrevisionnels.h"
 #include "services/forecast/ServicesProfesseursPrevisionnels.h"
+#include "services/forecast/ServicesStructuresPRV.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
 #include "tables/references/TableBrv_MEF.h"
@@ -43,6 +44,9 @@ struct TBasePrevisionnelEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceRelationServicePrevisionnelMatiereMEF>(l, b);
         TServiceInvocable::Creer<TServiceRelationStructureServiceClassePrev>(l, b);
         TServiceInvocable::Creer<TServiceRelationClassePrevMEF>(l, b);
+        TServiceInvocable::Creer<TServiceStructurePRV>(l, b);
+        TServiceInvocable::Creer<TServiceRelationDisciplineStructurePRV>(l, b);
+        TServiceInvocable::Creer<TServiceRelationStructureMatiereMEF>(l, b);
         TServiceInvocable::Creer<TServiceRelationProfNiveau>(l, b);
         TServiceInvocable::Creer<TServiceRelationProfMatiere>(l, b);
         // A teacher's creation copies the reserved teacher's availabilities.

@@ -14,6 +14,7 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/ModeCommitLocalEssai.h"
+#include "foundation/rtl/Format.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/rtl/Format.h"

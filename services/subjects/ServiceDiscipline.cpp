@@ -121,11 +121,11 @@ void TServiceDiscipline::Supprimer(uint32_t ANumeroDiscipline) {
         remettreAZero(b->XiMatiere(), u"NumeroDiscipline", &IServiceMatiere::ModifierDisciplineTableau);
         remettreAZero(b->XiProfesseur(), u"NumeroDiscipline", &IServiceProfesseur::ModifierDisciplineTableau);
         remettreAZero(b->XiProfesseur(), u"NumeroDisciplineRecrut", &IServiceProfesseur::ModifierDisciplineRecrutTableau);
-        // The owners of these rows are not offered by this server yet.
+        // The owner of these rows is not offered by this server yet.
         RefuserSansServiceSiReferencants(referencants(b->XiStructureClassePrev(), u"NumeroDiscipline"),
                                          u"IServiceStructureClassePrev");
-        RefuserSansServiceSiReferencants(referencants(b->XiRelationDisciplineStructurePRV(), u"NumeroDiscipline"),
-                                         u"IServiceRelationDisciplineStructurePRV");
+        remettreAZero(b->XiRelationDisciplineStructurePRV(), u"NumeroDiscipline",
+                      &IServiceRelationDisciplineStructurePRV::ModifierDisciplineTableau);
         SupprimerParLeurService<IServiceRelationInspecteurDiscipline>(
             *this, b->XiRelationInspecteurDiscipline()->NumerosRelationsDeLaDiscipline(ANumeroDiscipline));
         t->Supprimer(ANumeroDiscipline);

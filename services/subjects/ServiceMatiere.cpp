@@ -2,6 +2,7 @@
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
+#include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "foundation/text/ChainesRessources.h"
 #include "queries/notes/RequetesServiceNotation.h"
@@ -245,7 +246,9 @@ void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANume
                 b->XiRelationDisciplineStructurePRV()->LireArticle(l, r);
                 if (r.NumeroDiscipline == ancienne) disciplines.push_back(l);
             }
-            RefuserSansServiceSiReferencants(disciplines, u"IServiceRelationDisciplineStructurePRV");
+            AppelerSiReferencants<IServiceRelationDisciplineStructurePRV>(*this, disciplines, [&](auto* s) {
+                s->ModifierDisciplineTableau(disciplines, ANumeroDiscipline, OOT_AnnulerSiErreur);
+            });
         }
     });
 }

@@ -4,6 +4,7 @@
 // call one commit the other client receives and a restart replays, refusals changing nothing.
 
 #include "services/forecast/tests/PrevisionnelEssai.h"
+#include "services/subjects/ServiceMatiere.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
@@ -172,6 +173,17 @@ TEST_F(StructuresPRV, AStructureGoesWithItsLastLink) {
     EXPECT_FALSE(B.Base()->XiStructurePRV()->Existe(s));
     EXPECT_EQ(B.Base()->XiRelationDisciplineStructurePRV()->NombreArticles(), 0u);
     EXPECT_EQ(liens->NombreArticles(), 0u);
+}
+
+TEST_F(StructuresPRV, ASubjectsNewDisciplineReachesThePositionsThatHadItsOldOne) {
+    TServiceInvocable::Creer<TServiceMatiere>(B.Liste.get(), nullptr, B.Base(), B.Dossier.Nom("Matieres.dbf"));
+    const uint32_t s = AvecPositions(2, false);
+    uint32_t autre = 0;
+    Positions->Creer(s, 1, B.Sciences, GS_Groupe, autre);
+    B.Service<IServiceMatiere>()->ModifierDiscipline(B.Maths, B.Sciences);
+    using P = std::vector<std::pair<uint32_t, uint32_t>>;
+    EXPECT_EQ(B.Positions(s, GS_Classe), (P{{1, B.Sciences}, {2, B.Sciences}}));
+    EXPECT_EQ(B.Positions(s, GS_Groupe), (P{{1, B.Sciences}}));
 }
 
 namespace {

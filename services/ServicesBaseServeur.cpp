@@ -44,6 +44,7 @@
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
+#include "services/forecast/ServiceRelationRelationsMatiereMEF.h"
 #include "services/forecast/ServiceServicePrevisionnel.h"
 #include "services/forecast/ServiceStructureClassePrev.h"
 #include "services/forecast/ServicesLiensPrevisionnels.h"
@@ -337,6 +338,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
         DeclarerServiceBrivel<TServiceRelationProfPoleDisciplinaire>(296, u"TServiceRelationProfPoleDisciplinaire");
         DeclarerServiceBrivel<TServiceRelationProfsIncompatibles>(297, u"TServiceRelationProfsIncompatibles");
+        DeclarerServiceBrivel<TServiceRelationRelationsMatiereMEF>(301, u"TServiceRelationRelationsMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationRemplacantMatiere>(302, u"TServiceRelationRemplacantMatiere");
         DeclarerServiceBrivel<TServiceRelationRessourceEleveBrv>(305, u"TServiceRelationRessourceEleveBrv");
         DeclarerServiceBrivel<TServiceRelationSalles>(306, u"TServiceRelationSalles");

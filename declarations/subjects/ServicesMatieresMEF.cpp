@@ -1,5 +1,7 @@
 #include "declarations/subjects/ServicesMatieresMEF.h"
 
 TLX_SERVICE_IMPL(IServiceRelationMatiereMEF)
+TLX_SERVICE_IMPL(IServiceRelationRelationsMatiereMEF)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationMatiereMEF, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationRelationsMatiereMEF, NAC_Modification)

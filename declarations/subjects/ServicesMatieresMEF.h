@@ -9,6 +9,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "tables/common/ResultatOperationTableau.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
 #include "tables/timetable/Type_GenreDureePrev.h"
 
 #include <span>
@@ -67,3 +68,12 @@ TLX_SERVICE(IServiceRelationMatiereMEF, "{9DBEB487-DF9B-487C-8907-AE668991927B}"
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(RelationMatiereMEF)
+
+// The pairs of a top subject-MEF link and one of its daughters (sub-services).
+TLX_SERVICE(IServiceRelationRelationsMatiereMEF, "{97DC1C6C-3E25-4044-86EC-FD402FA000E6}",
+    (void, Creer, (Entree, uint32_t, ANumeroRelationMere), (Entree, uint32_t, ANumeroRelationFille),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationRelationsMatiereMEF)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationRelationsMatiereMEF)

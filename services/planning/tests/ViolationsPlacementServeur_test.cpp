@@ -17,7 +17,6 @@
 #include "foundation/rtl/Format.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
-#include "foundation/rtl/Format.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"

@@ -103,12 +103,12 @@ void TServiceRelationProfesseurEtablissementVS::DefinirEtablissementPourProfesse
     uint32_t ANumeroProfesseur, std::span<const uint32_t> ATableauEtablissements) {
     TXiRelationProfesseurEtablissementVS* t = Base()->XiRelationProfesseurEtablissementVS();
     EnTransaction([&] {
-        const std::vector<uint32_t> voulus(ATableauEtablissements.begin(), ATableauEtablissements.end());
         for (uint32_t lien : t->EtablissementsDuProfesseur(ANumeroProfesseur)) {
             const uint32_t etablissement = t->GetArticleExistant(lien)->Contenu().NumeroEtablissement;
-            if (std::find(voulus.begin(), voulus.end(), etablissement) == voulus.end()) Supprimer(lien);
+            if (std::ranges::find(ATableauEtablissements, etablissement) == ATableauEtablissements.end())
+                Supprimer(lien);
         }
-        for (uint32_t etablissement : voulus) {
+        for (uint32_t etablissement : ATableauEtablissements) {
             if (t->ChercherLienProfesseurEtablissement(ANumeroProfesseur, etablissement) != 0) continue;
             uint32_t cree = 0;
             Creer(ANumeroProfesseur, etablissement, cree);

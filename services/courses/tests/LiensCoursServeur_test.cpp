@@ -429,7 +429,9 @@ TEST_F(LiensCoursServeur, SubstitutionLinksKeepTheNormalCoursesLabelsInStep) {
         SCOPED_TRACE(c.Libelle);
         const String message = MessageDuRefus(c.Appel);
         EXPECT_FALSE(message.empty());
-        if (c.Message) EXPECT_EQ(message, c.Message);
+        if (c.Message) {
+            EXPECT_EQ(message, c.Message);
+        }
     }
     try {
         uint32_t n = 0;

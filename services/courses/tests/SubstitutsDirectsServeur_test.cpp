@@ -307,7 +307,9 @@ TEST_F(SubstitutsDirectsServeur, RefusalsComeBackDecodedWithTheBaseUnchanged) {
     for (const TCas& c : cas) {
         const TRefusSubstitutDecode r = RefusSubstitutDecode(c.Appel);
         EXPECT_FALSE(r.Classe.empty()) << c.Nom;
-        if (c.Message) EXPECT_EQ(r.Message, String(c.Message)) << c.Nom;
+        if (c.Message) {
+            EXPECT_EQ(r.Message, String(c.Message)) << c.Nom;
+        }
     }
     // A reader, and a user without the course right.
     EXPECT_FALSE(RefusSubstitutDecode([&] {

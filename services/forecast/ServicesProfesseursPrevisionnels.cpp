@@ -179,16 +179,16 @@ void TServiceProfesseurPrevisionnel::ModifierChangementEtatProfSouhaite(
 
 void TServiceProfesseurPrevisionnel::ModifierProfDeLaDiscipline(uint32_t ANumeroProfesseurPrevisionnel,
                                                                 bool AProfDeLaDiscipline) {
-    TypeProfesseurPrevisionnel p = Lire(ANumeroProfesseurPrevisionnel);
-    p.ProfDeLaDiscipline = AProfDeLaDiscipline;
-    Ecrire(ANumeroProfesseurPrevisionnel, p);
+    ModifierLigneLue<TypeProfesseurPrevisionnel>(
+        Base()->XiProfesseurPrevisionnel(), ANumeroProfesseurPrevisionnel,
+        [&](auto& p) { p.ProfDeLaDiscipline = AProfDeLaDiscipline; });
 }
 
 void TServiceProfesseurPrevisionnel::ModifierDiscipline(uint32_t ANumeroProfesseurPrevisionnel,
                                                         uint32_t ANumeroDiscipline) {
-    TypeProfesseurPrevisionnel p = Lire(ANumeroProfesseurPrevisionnel);
-    p.NumeroDiscipline = ANumeroDiscipline;
-    Ecrire(ANumeroProfesseurPrevisionnel, p);
+    ModifierLigneLue<TypeProfesseurPrevisionnel>(Base()->XiProfesseurPrevisionnel(),
+                                                 ANumeroProfesseurPrevisionnel,
+                                                 [&](auto& p) { p.NumeroDiscipline = ANumeroDiscipline; });
 }
 
 void TServiceProfesseurPrevisionnel::ModifierProfPropose(uint32_t ANumeroProfesseurPrevisionnel,
@@ -209,9 +209,9 @@ void TServiceProfesseurPrevisionnel::ModifierProfPropose(uint32_t ANumeroProfess
 void TServiceProfesseurPrevisionnel::ModifierProfSouhaite(uint32_t ANumeroProfesseurPrevisionnel,
                                                           uint32_t ANumeroProfSouhaite) {
     Base()->XiProfesseur()->VerifierArticle(ANumeroProfSouhaite, true);
-    TypeProfesseurPrevisionnel p = Lire(ANumeroProfesseurPrevisionnel);
-    p.NumeroProfSouhaite = ANumeroProfSouhaite;
-    Ecrire(ANumeroProfesseurPrevisionnel, p);
+    ModifierLigneLue<TypeProfesseurPrevisionnel>(
+        Base()->XiProfesseurPrevisionnel(), ANumeroProfesseurPrevisionnel,
+        [&](auto& p) { p.NumeroProfSouhaite = ANumeroProfSouhaite; });
 }
 
 void TServiceProfesseurPrevisionnel::ModifierDuree(uint32_t ANumeroProfesseurPrevisionnel,
@@ -239,9 +239,9 @@ void TServiceProfesseurPrevisionnel::InitialiserDuree(uint32_t ANumeroProfesseur
 
 void TServiceProfesseurPrevisionnel::ModifierEstRattache(uint32_t ANumeroProfesseurPrevisionnel,
                                                          bool AEstRattache) {
-    TypeProfesseurPrevisionnel p = Lire(ANumeroProfesseurPrevisionnel);
-    p.EstRattache = AEstRattache;
-    Ecrire(ANumeroProfesseurPrevisionnel, p);
+    ModifierLigneLue<TypeProfesseurPrevisionnel>(Base()->XiProfesseurPrevisionnel(),
+                                                 ANumeroProfesseurPrevisionnel,
+                                                 [&](auto& p) { p.EstRattache = AEstRattache; });
 }
 
 void TServiceProfesseurPrevisionnel::Regroupement(uint32_t ANumeroProfesseurPrevisionnel,

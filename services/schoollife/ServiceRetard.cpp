@@ -180,12 +180,11 @@ ComPtr<IResultat> TServiceRetard::ModifierReglementTableau(std::span<const uint3
 }
 void TServiceRetard::ModifierMotifRetard(uint32_t N, uint32_t ANumeroMotif) {
     Base()->XiMotifRetard()->VerifierArticle(ANumeroMotif, true);
-    TypeRetard r;
-    Base()->XiRetard()->LireArticle(N, r);
-    r.NumeroMotif = ANumeroMotif;
-    r.NumeroLettreType = LettreTypeDuMotif(ANumeroMotif);
-    r.DateEcheance = r.NumeroLettreType != 0 ? 1.0 : 0.0;
-    Base()->XiRetard()->ModifierArticle(N, r);
+    ModifierRetard(N, [&](TypeRetard& r) {
+        r.NumeroMotif = ANumeroMotif;
+        r.NumeroLettreType = LettreTypeDuMotif(ANumeroMotif);
+        r.DateEcheance = r.NumeroLettreType != 0 ? 1.0 : 0.0;
+    });
 }
 ComPtr<IResultat> TServiceRetard::ModifierMotifTableau(std::span<const uint32_t> N, uint32_t ANumeroMotif,
                                                        TypeOptionOperationTableau AOption) {

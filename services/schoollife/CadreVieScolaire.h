@@ -28,16 +28,6 @@ inline constexpr TGUID cIIDServiceAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D
 inline constexpr TGUID cIIDServiceAbsenceInternat = TGUID::Parse("{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}");
 inline constexpr TGUID cIIDServiceAbsenceFormatGEP = TGUID::Parse("{07187516-6DA7-4E0E-A6F1-A19E5856F268}");
 
-// The row read (EExceptionArticleInexistant when there is none), changed and written back
-// through the table's checked modification.
-template <class T, class Table, class F>
-void ModifierLigneVieScolaire(Table* ATable, uint32_t ANumero, F&& AChangement) {
-    T r{};
-    ATable->LireArticle(ANumero, r);
-    AChangement(r);
-    ATable->ModifierArticle(ANumero, r);
-}
-
 // The article number of a template the absence settings name by its persistent ident; 0 for
 // none or an ident no row holds.
 uint32_t NumeroModeleDIdent(TXiClientServeur_* ATable, uint32_t AIdent);

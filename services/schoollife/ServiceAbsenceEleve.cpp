@@ -67,8 +67,7 @@ void TServiceAbsenceEleve::DeclarerProxies() {
 
 template <class F>
 void TServiceAbsenceEleve::ModifierAbsence(uint32_t ANumero, F&& AChangement) {
-    ModifierLigneVieScolaire<TypeAbsenceEleve>(Base()->XiAbsenceEleve(), ANumero,
-                                               std::forward<F>(AChangement));
+    ModifierLigneLue<TypeAbsenceEleve>(Base()->XiAbsenceEleve(), ANumero, std::forward<F>(AChangement));
 }
 
 ComPtr<IResultat> TServiceAbsenceEleve::Tableau(std::span<const uint32_t> ANumeros,

@@ -42,7 +42,7 @@ void TServiceRetard::DeclarerProxies() {
 
 template <class F>
 void TServiceRetard::ModifierRetard(uint32_t ANumero, F&& AChangement) {
-    ModifierLigneVieScolaire<TypeRetard>(Base()->XiRetard(), ANumero, std::forward<F>(AChangement));
+    ModifierLigneLue<TypeRetard>(Base()->XiRetard(), ANumero, std::forward<F>(AChangement));
 }
 
 ComPtr<IResultat> TServiceRetard::Tableau(std::span<const uint32_t> ANumeros,

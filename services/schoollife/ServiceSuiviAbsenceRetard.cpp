@@ -45,8 +45,8 @@ bool TServiceSuiviAbsenceRetard::SuiviAUnContenu(const TypeSuiviAbsenceRetard& S
 
 template <class F>
 void TServiceSuiviAbsenceRetard::ModifierSuivi(uint32_t ANumero, F&& AChangement) {
-    ModifierLigneVieScolaire<TypeSuiviAbsenceRetard>(Base()->XiSuiviAbsenceRetard(), ANumero,
-                                                     std::forward<F>(AChangement));
+    ModifierLigneLue<TypeSuiviAbsenceRetard>(Base()->XiSuiviAbsenceRetard(), ANumero,
+                                             std::forward<F>(AChangement));
 }
 
 void TServiceSuiviAbsenceRetard::Creer(TypeSuiviAbsenceRetard& ASuiviAbsenceRetard, uint32_t& ANumeroCree) {

@@ -74,9 +74,9 @@ void TServiceMotifAbsenceEleve::Modifier(uint32_t N, TypeMotifAbsenceEleve& AMot
 
 void TServiceMotifAbsenceEleve::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
     Base()->XiLettreType()->VerifierArticle(ANumeroLettreType, true);
-    ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(
-        Base()->XiMotifAbsenceEleve(), N,
-        [&](TypeMotifAbsenceEleve& m) { m.NumeroLettreType = ANumeroLettreType; });
+    ModifierLigneLue<TypeMotifAbsenceEleve>(Base()->XiMotifAbsenceEleve(), N, [&](TypeMotifAbsenceEleve& m) {
+        m.NumeroLettreType = ANumeroLettreType;
+    });
 }
 
 ComPtr<IResultat> TServiceMotifAbsenceEleve::ModifierLettreTypeTableau(std::span<const uint32_t> N,
@@ -89,8 +89,8 @@ ComPtr<IResultat> TServiceMotifAbsenceEleve::ModifierLettreTypeTableau(std::span
 void TServiceMotifAbsenceEleve::ModifierDispense(uint32_t N, bool ADispense) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
-        ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(
-            b->XiMotifAbsenceEleve(), N, [&](TypeMotifAbsenceEleve& m) { m.Dispense = ADispense; });
+        ModifierLigneLue<TypeMotifAbsenceEleve>(b->XiMotifAbsenceEleve(), N,
+                                                [&](TypeMotifAbsenceEleve& m) { m.Dispense = ADispense; });
         std::vector<uint32_t> absences = b->XiAbsenceEleve()->AbsencesDeMotif(N);
         if (absences.empty()) return;
         std::sort(absences.begin(), absences.end());
@@ -103,9 +103,9 @@ void TServiceMotifAbsenceEleve::ModifierDispense(uint32_t N, bool ADispense) {
 
 void TServiceMotifAbsenceEleve::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
     Base()->XiSMSType()->VerifierArticle(ANumeroSMSType, true);
-    ModifierLigneVieScolaire<TypeMotifAbsenceEleve>(
-        Base()->XiMotifAbsenceEleve(), N,
-        [&](TypeMotifAbsenceEleve& m) { m.NumeroSMSType = ANumeroSMSType; });
+    ModifierLigneLue<TypeMotifAbsenceEleve>(Base()->XiMotifAbsenceEleve(), N, [&](TypeMotifAbsenceEleve& m) {
+        m.NumeroSMSType = ANumeroSMSType;
+    });
 }
 
 ComPtr<IResultat> TServiceMotifAbsenceEleve::ModifierSMSTypeTableau(std::span<const uint32_t> N,
@@ -167,7 +167,7 @@ void TServiceMotifRetard::Modifier(uint32_t N, TypeMotifRetard& AMotif) {
 
 void TServiceMotifRetard::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
     Base()->XiLettreType()->VerifierArticle(ANumeroLettreType, true);
-    ModifierLigneVieScolaire<TypeMotifRetard>(
+    ModifierLigneLue<TypeMotifRetard>(
         Base()->XiMotifRetard(), N, [&](TypeMotifRetard& m) { m.NumeroLettreType = ANumeroLettreType; });
 }
 
@@ -180,8 +180,8 @@ ComPtr<IResultat> TServiceMotifRetard::ModifierLettreTypeTableau(std::span<const
 
 void TServiceMotifRetard::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
     Base()->XiSMSType()->VerifierArticle(ANumeroSMSType, true);
-    ModifierLigneVieScolaire<TypeMotifRetard>(Base()->XiMotifRetard(), N,
-                                              [&](TypeMotifRetard& m) { m.NumeroSMSType = ANumeroSMSType; });
+    ModifierLigneLue<TypeMotifRetard>(Base()->XiMotifRetard(), N,
+                                      [&](TypeMotifRetard& m) { m.NumeroSMSType = ANumeroSMSType; });
 }
 
 ComPtr<IResultat> TServiceMotifRetard::ModifierSMSTypeTableau(std::span<const uint32_t> N,
@@ -193,8 +193,8 @@ ComPtr<IResultat> TServiceMotifRetard::ModifierSMSTypeTableau(std::span<const ui
 
 void TServiceMotifRetard::ModifierDispense(uint32_t N, bool ADispense) {
     VerifierModificationAutorisee(Base()->XiMotifRetard(), N);
-    ModifierLigneVieScolaire<TypeMotifRetard>(Base()->XiMotifRetard(), N,
-                                              [&](TypeMotifRetard& m) { m.Dispense = ADispense; });
+    ModifierLigneLue<TypeMotifRetard>(Base()->XiMotifRetard(), N,
+                                      [&](TypeMotifRetard& m) { m.Dispense = ADispense; });
 }
 
 void TServiceMotifRetard::Supprimer(uint32_t N) {

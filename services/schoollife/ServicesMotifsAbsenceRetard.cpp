@@ -31,17 +31,6 @@ ParametresMotifsVieScolaire(TBaseXiBrv* ABase, TXiClientServeur_* ATable, const 
                                     {{ALigne, ATable}});
 }
 
-// The absences in the national-file format of an absence reason.
-std::vector<uint32_t> AbsencesGEPDuMotifVieScolaire(TXiAbsenceFormatGEP* ATable, uint32_t AMotif) {
-    std::vector<uint32_t> resultat;
-    for (uint32_t n : ATable->TousLesNumeros()) {
-        TypeAbsenceFormatGEP a;
-        if (ATable->TryLireArticle(n, a) && a.Genre == T_Absence && a.NumeroMotif == AMotif)
-            resultat.push_back(n);
-    }
-    return resultat;
-}
-
 } // namespace
 
 // Absence reasons -----------------------------------------------------------------------------------
@@ -130,7 +119,7 @@ void TServiceMotifAbsenceEleve::Supprimer(uint32_t N) {
                 service->Modifier(n, a);
             }
         }
-        RefuserSiRowsDuFournisseur(AbsencesGEPDuMotifVieScolaire(b->XiAbsenceFormatGEP(), N),
+        RefuserSiRowsDuFournisseur(b->XiAbsenceFormatGEP()->AbsencesFormatGEPDuMotif(N, T_Absence),
                                    cIIDServiceAbsenceFormatGEP);
         RefuserSiRowsDuFournisseur(b->XiAbsenceInternat()->AbsencesInternatDeMotif(N),
                                    cIIDServiceAbsenceInternat);
@@ -167,8 +156,8 @@ void TServiceMotifRetard::Modifier(uint32_t N, TypeMotifRetard& AMotif) {
 
 void TServiceMotifRetard::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
     Base()->XiLettreType()->VerifierArticle(ANumeroLettreType, true);
-    ModifierLigneLue<TypeMotifRetard>(
-        Base()->XiMotifRetard(), N, [&](TypeMotifRetard& m) { m.NumeroLettreType = ANumeroLettreType; });
+    ModifierLigneLue<TypeMotifRetard>(Base()->XiMotifRetard(), N,
+                                      [&](TypeMotifRetard& m) { m.NumeroLettreType = ANumeroLettreType; });
 }
 
 ComPtr<IResultat> TServiceMotifRetard::ModifierLettreTypeTableau(std::span<const uint32_t> N,

@@ -300,7 +300,10 @@ TEST_P(ViolationsPlacementAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachCallA
             } else {
                 // Mostly on the first day, so that the teachers' courses meet.
                 const uint32_t duree = B.Cours(c).Duree;
-                const uint32_t place = (alea() % 4 == 0) * PlacesParJour + alea() % (PlacesParJour - duree + 1);
+                // Two draws in their own statements: within one expression their order is the
+                // compiler's, and the runs would differ between builds.
+                const uint32_t jour = alea() % 4 == 0;
+                const uint32_t place = jour * PlacesParJour + alea() % (PlacesParJour - duree + 1);
                 etape += " placed at " + std::to_string(place) + " on " + ToUtf8(semaines.ToString());
                 TCardinalDynArray cousins;
                 Placement->Placer(c, place, SemaineAB, 0, semaines, CDomaineVide, {}, cousins);

@@ -100,26 +100,6 @@ bool VerifierRepartition(TBaseXiBrv* ABase, const TInfoGenerationSeances& AInfo)
     return VerifierInfoGeneration(ABase, AInfo);
 }
 
-TypeModeRepartition ModeRepartitionReelDeMode(TypeModeRepartitionCours AMode) {
-    switch (AMode) {
-    case rModeRepartitionStd:
-        return TypeModeRepartition::Simple;
-    case rModeRepartitionQuinzaines:
-        return TypeModeRepartition::SimpleQ;
-    case rModeRepartitionAlternance:
-        return TypeModeRepartition::Alterne;
-    case rModeRepartitionAlternanceQuinzaines:
-        return TypeModeRepartition::AlterneQ;
-    case rModeRepartitionStdPermutable:
-        return TypeModeRepartition::SimplePermutable;
-    case rModeRepartitionQuinzainesClasses:
-        return TypeModeRepartition::QuinzainesClasses;
-    case rModeRepartitionQuelconque:
-        break;
-    }
-    return TypeModeRepartition::Personnalise;
-}
-
 String DesambiguiserNom(String& ABase, int32_t ANumero, bool ANumerique, int32_t ALongueurMax) {
     String nom;
     try {

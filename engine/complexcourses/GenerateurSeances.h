@@ -63,9 +63,6 @@ std::vector<TypeSeanceGeneree> DisposerSeances(TypeModeRepartitionCours AMode, u
 // father's length and week kind. False for rModeRepartitionQuelconque, which generates nothing.
 bool VerifierRepartition(TBaseXiBrv* ABase, const TInfoGenerationSeances& AInfo);
 
-// The real distribution mode a father takes for the mode of its sessions.
-TypeModeRepartition ModeRepartitionReelDeMode(TypeModeRepartitionCours AMode);
-
 // ABase cut so that the suffix fits ALongueurMax: none for ANumero -1, else the number in
 // decimals (ANumerique) or as a letter (1 is A). Number 1 first appends "_" to ABase, which the
 // caller keeps for the next numbers. ENommageRessource when the suffix alone does not fit.

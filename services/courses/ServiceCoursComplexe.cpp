@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Ressources.h"
+#include "data/valuetypes/EnumerationsCours.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesClasses.h"
@@ -221,7 +222,7 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
                     if (b->XiCours()->GetArticle(noPere, 2)->Contenu().Parente != CoursPere) return;
                     for (uint32_t fils : AInfo.LstCoursFils)
                         if (fils != 0) AnnulerCoursSurAbsences(fils);
-                    cours->ModifierModeRepartitionReelCours(noPere, ModeRepartitionReelDeMode(v.FMode));
+                    cours->ModifierModeRepartitionReelCours(noPere, ModeRepartitionCoursEnModeRepartition(v.FMode));
                     const bool regroupement =
                         (v.FMode == rModeRepartitionStd || v.FMode == rModeRepartitionStdPermutable) &&
                         ExistePartieNonAutomatiqueDansFils(b, noPere);

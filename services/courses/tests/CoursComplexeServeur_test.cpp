@@ -73,6 +73,13 @@ protected:
         Service = nullptr;
         TParcoursCoursServeurEssai::TearDown();
     }
+    // The class halved by its automatic partition, through the client: its two halves.
+    void DedoublerClasse3A(std::vector<uint32_t>& AMoities) {
+        uint32_t partition = 0;
+        UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
+        AMoities = B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
+        ASSERT_EQ(AMoities.size(), 2u);
+    }
     // A course of four places with the first teacher, placed at APlace, through the client.
     uint32_t PereDeQuatrePlaces(uint32_t APlace = 10) {
         ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
@@ -243,10 +250,8 @@ TEST_F(CoursComplexeServeur, AnAlternatedCourseOfTwoTeachersOverTwoHalvesGetsFou
 TEST_F(CoursComplexeServeur, RefusedRequestsChangeNothing) {
     Connecter();
     TBaseXiBrv* b = B.Base();
-    uint32_t partition = 0;
-    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
-    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
-    ASSERT_EQ(moities.size(), 2u);
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t pere = PereDeQuatrePlaces();
     const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
     ComPtr<IServiceCoursComplexe> brut = Distant<IServiceCoursComplexe>(*Auteur, true);
@@ -327,10 +332,8 @@ TEST_F(CoursComplexeServeur, FinalGroupsAreFoundOrMadeUnderAFreeName) {
     TypeNommageGroupe pattern{{eongClasse, eongCodeMatiere, eongNum123, eongVide}, u""};
     b->ParametresRessources()->SetNommageGroupes(pattern);
     Connecter();
-    uint32_t partition = 0;
-    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
-    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
-    ASSERT_EQ(moities.size(), 2u);
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t a = Classe3A, bb = NouvelleClasse(u"3B"), c4 = NouvelleClasse(u"4C");
     const uint32_t parRepartition = GroupeDe(u"GR3AB", true, {a, bb});
     const uint32_t saisi = GroupeDe(u"SAISI3AB", false, {a, bb});
@@ -467,10 +470,8 @@ TEST_F(CoursComplexeServeur, PartsMadeByTheCallAndAReusedGroupGoToTheirSessions)
 TEST_F(CoursComplexeServeur, AFatherThatCannotBePlacedBackUndoesTheWholeCall) {
     Connecter();
     TBaseXiBrv* b = B.Base();
-    uint32_t partition = 0;
-    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
-    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
-    ASSERT_EQ(moities.size(), 2u);
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t pere = PereDeQuatrePlaces();
     // Written straight to the tables: a locked course of the same teacher at the same place.
     TypeCours obstacle = B.Cours(pere);
@@ -507,10 +508,8 @@ TEST_F(CoursComplexeServeur, SessionsMeetingAnAbsenceOfTheirTeacherAreCancelledO
     auto* substituts = new TSubstitutEssai(B.Liste.get());
     RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
     Connecter();
-    uint32_t partition = 0;
-    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
-    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
-    ASSERT_EQ(moities.size(), 2u);
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t pere = PereDeQuatrePlaces();
 
     // The second teacher absent the whole of week 10.
@@ -551,10 +550,8 @@ TEST_F(CoursComplexeServeur, TheFathersCancellationsReachEverySession) {
     auto* substituts = new TSubstitutEssai(B.Liste.get());
     RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
     Connecter();
-    uint32_t partition = 0;
-    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
-    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
-    ASSERT_EQ(moities.size(), 2u);
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t pere = PereDeQuatrePlaces();
     TypeAnnulationCours annulation{};
     b->XiAnnulationCours()->RemplirArticleDefaut(annulation);
@@ -581,11 +578,8 @@ TEST_F(CoursComplexeServeur, TheFathersCancellationsReachEverySession) {
 // turn on weeks A and B, each session with its teacher and half.
 TEST_F(CoursComplexeServeur, FortnightSessionsSwapTheHalvesBetweenWeeksAAndB) {
     Connecter();
-    TBaseXiBrv* b = B.Base();
-    uint32_t partition = 0;
-    UnCommit("the class halved", [&] { partition = Service->CreerPartitionAutomatique(Classe3A, GAPDedoublement); });
-    const std::vector<uint32_t> moities = b->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
-    ASSERT_EQ(moities.size(), 2u);
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
     struct Seance {
         uint32_t prof, moitie;

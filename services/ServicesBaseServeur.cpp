@@ -114,7 +114,7 @@
 #include "services/teaching/ServiceServiceGEP.h"
 #include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
-#include "services/teaching/ServicesLiensStructureEtInspecteurs.h"
+#include "services/teaching/ServicesLiensImportesEtInspecteurs.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesPeriodesNotationClasses.h"
 #include "services/teaching/ServicesPeriodesNotationServices.h"

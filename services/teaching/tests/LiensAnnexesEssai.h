@@ -5,7 +5,7 @@
 // straight to the tables).
 
 #include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
-#include "services/teaching/ServicesLiensStructureEtInspecteurs.h"
+#include "services/teaching/ServicesLiensImportesEtInspecteurs.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesProfesseursImportes.h"
 #include "services/teaching/tests/LiensEnseignementEssai.h"

@@ -1,4 +1,4 @@
-#include "services/teaching/ServicesLiensStructureEtInspecteurs.h"
+#include "services/teaching/ServicesLiensImportesEtInspecteurs.h"
 
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"

@@ -104,13 +104,15 @@ private:
 // path and the reference at the smaller size then the reference and the path at the larger:
 // the growth of the path's cost per row (larger over smaller, <growth name>) and its ratio to the
 // reference at each size (sur_reference_<size>), with their goals; the mean costs per row as the
-// counters par_cours_<size>_s and reference_par_cours_<size>_s. AMesurer(size, reference, error)
-// returns the seconds of one side and sets error when that side left the base wrong.
+// counters par_<unit>_<size>_s and reference_par_<unit>_<size>_s, a size making ALignesParTaille
+// rows of the unit each. AMesurer(size, reference, error) returns the seconds of one side and sets
+// error when that side left the base wrong.
 template <class FMesurer>
 void PublierDeuxTaillesContreReference(benchmark::State& AEtat, int ATours, uint32_t APetite,
                                        uint32_t AGrande, FMesurer&& AMesurer,
                                        const std::string& ANomCroissance, double AObjectifCroissance,
-                                       double AObjectifReference, const char* AErreur) {
+                                       double AObjectifReference, const char* AErreur,
+                                       const std::string& AUnite = "cours", double ALignesParTaille = 1) {
     TRatiosAlternes croissance, referencePetite, referenceGrande;
     double chemin[2] = {0, 0}, reference[2] = {0, 0};
     bool erreur = false;
@@ -128,9 +130,10 @@ void PublierDeuxTaillesContreReference(benchmark::State& AEtat, int ATours, uint
     if (erreur) AEtat.SkipWithError(AErreur);
     const uint32_t tailles[2] = {APetite, AGrande};
     for (int i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(tailles[i]);
-        AEtat.counters["par_cours_" + n + "_s"] = chemin[i] / ATours / tailles[i];
-        AEtat.counters["reference_par_cours_" + n + "_s"] = reference[i] / ATours / tailles[i];
+        const std::string n = AUnite + "_" + std::to_string(tailles[i]) + "_s";
+        const double lignes = tailles[i] * ALignesParTaille;
+        AEtat.counters["par_" + n] = chemin[i] / ATours / lignes;
+        AEtat.counters["reference_par_" + n] = reference[i] / ATours / lignes;
     }
     croissance.Publier(AEtat, ANomCroissance, AObjectifCroissance);
     referencePetite.Publier(AEtat, "sur_reference_" + std::to_string(APetite), AObjectifReference);

@@ -180,30 +180,14 @@ double MesurerServicesBanc(uint32_t AClasses, bool AReference, bool& AErreur) {
 void BM_ServicesEnseignement_CreationPourChaqueClasseEtGroupe(benchmark::State& AEtat) {
     constexpr uint32_t petite = 50, grande = 500;
     for (auto _ : AEtat) {
-        TRatiosAlternes croissance, referencePetite, referenceGrande;
-        double chemin[2] = {0, 0}, reference[2] = {0, 0};
-        bool erreur = false;
-        const int tours = ToursBanc(3);
-        for (int tour = 0; tour < tours; ++tour) {
-            const double s1 = MesurerServicesBanc(petite, false, erreur), r1 = MesurerServicesBanc(petite, true, erreur);
-            const double r2 = MesurerServicesBanc(grande, true, erreur), s2 = MesurerServicesBanc(grande, false, erreur);
-            // The calls grow with the classes: per call at 500 over per call at 50.
-            croissance.Ajouter(s2 / grande, s1 / petite);
-            referencePetite.Ajouter(s1, r1);
-            referenceGrande.Ajouter(s2, r2);
-            chemin[0] += s1, chemin[1] += s2, reference[0] += r1, reference[1] += r2;
-        }
-        if (erreur) AEtat.SkipWithError("a side left the base other than expected");
-        const uint32_t appels[2] = {petite * kMatieresBanc * 3 / 2, grande * kMatieresBanc * 3 / 2};
-        AEtat.counters["par_service_50_s"] = chemin[0] / tours / appels[0];
-        AEtat.counters["par_service_500_s"] = chemin[1] / tours / appels[1];
-        AEtat.counters["reference_par_service_50_s"] = reference[0] / tours / appels[0];
-        AEtat.counters["reference_par_service_500_s"] = reference[1] / tours / appels[1];
-        croissance.Publier(AEtat, "par_service_500_sur_50", 1.5);
-        referencePetite.Publier(AEtat, "sur_reference_50", 5);
-        referenceGrande.Publier(AEtat, "sur_reference_500", 5);
+        // The calls grow with the classes: per service at 500 over per service at 50.
+        PublierDeuxTaillesContreReference(AEtat, ToursBanc(3), petite, grande, MesurerServicesBanc,
+                                          "par_service_500_sur_50", 1.5, 5,
+                                          "a side left the base other than expected", "service",
+                                          kMatieresBanc * 3.0 / 2);
     }
 }
+
 BENCHMARK(BM_ServicesEnseignement_CreationPourChaqueClasseEtGroupe)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -79,9 +79,12 @@
 #include "services/rooms/ServiceSalle.h"
 #include "services/rooms/ServicesSites.h"
 #include "services/schoollife/ServiceAbsenceEleve.h"
+#include "services/schoollife/ServiceDossier.h"
 #include "services/schoollife/ServiceRetard.h"
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
+#include "services/schoollife/ServicesObservations.h"
+#include "services/schoollife/ServicesReferencesDossier.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceClasseHistorique.h"
@@ -198,6 +201,7 @@ struct TDeclarationServicesBaseServeur {
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
         DeclarerServiceBrivel<TServiceAbsenceEleve>(32, u"TServiceAbsenceEleve");
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
+        DeclarerServiceBrivel<TServiceActeurDossier>(38, u"TServiceActeurDossier");
         DeclarerServiceBrivel<TServiceAHE>(39, u"TServiceAHE");
         DeclarerServiceBrivel<TServiceAlignementMatierePrevisionnel>(40, u"TServiceAlignementMatierePrevisionnel");
         DeclarerServiceBrivel<TServiceAlignementPrevisionnel>(41, u"TServiceAlignementPrevisionnel");
@@ -229,6 +233,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceDisponibilite>(89, u"TServiceDisponibilite");
         DeclarerServiceBrivel<TServiceDisponibiliteRencontre>(90, u"TServiceDisponibiliteRencontre");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
+        DeclarerServiceBrivel<TServiceDossier>(95, u"TServiceDossier");
+        DeclarerServiceBrivel<TServiceElementDossier>(99, u"TServiceElementDossier");
         DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
@@ -258,6 +264,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
+        // The kinships' rank: the places are made right after them.
+        DeclarerServiceBrivel<TServiceLieuDossier>(155, u"TServiceLieuDossier");
         // 160: the subjects, made with their own maker (the net base too).
         TRegistreServicesBase::Declarer(160, u"TServiceMatiere", [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
@@ -278,6 +286,9 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceMotifAbsenceEleve>(177, u"TServiceMotifAbsenceEleve");
         DeclarerServiceBrivel<TServiceMotifRetard>(180, u"TServiceMotifRetard");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
+        DeclarerServiceBrivel<TServiceObjetDossier>(190, u"TServiceObjetDossier");
+        DeclarerServiceBrivel<TServiceObservation>(191, u"TServiceObservation");
+        DeclarerServiceBrivel<TServiceObservationProfesseurEleve>(192, u"TServiceObservationProfesseurEleve");
         DeclarerServiceBrivel<TServiceOption>(194, u"TServiceOption");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
         DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
@@ -321,6 +332,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationMetaMatiereEleve>(275, u"TServiceRelationMetaMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationNiveauMetaMatiere>(276, u"TServiceRelationNiveauMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationNiveauPeriodeNotation>(277, u"TServiceRelationNiveauPeriodeNotation");
+        DeclarerServiceBrivel<TServiceRelationObservationProfesseur>(278, u"TServiceRelationObservationProfesseur");
         DeclarerServiceBrivel<TServiceRelationOptionEtablissement>(279, u"TServiceRelationOptionEtablissement");
         DeclarerServiceBrivel<TServiceRelationOrientationEtablissement>(280, u"TServiceRelationOrientationEtablissement");
         DeclarerServiceBrivel<TServiceRelationOrientationNiveau>(281, u"TServiceRelationOrientationNiveau");

@@ -2,6 +2,7 @@
 
 TLX_SERVICE_IMPL(IServiceActeurDossier)
 TLX_SERVICE_IMPL(IServiceDossier)
+TLX_SERVICE_IMPL(IServiceElementDossier)
 TLX_SERVICE_IMPL(IServiceLieuDossier)
 TLX_SERVICE_IMPL(IServiceObjetDossier)
 TLX_SERVICE_IMPL(IServiceInfoMedicale)
@@ -9,6 +10,7 @@ TLX_SERVICE_IMPL(IServiceSymptomeMedical)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceActeurDossier, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDossier, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceElementDossier, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLieuDossier, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceObjetDossier, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceInfoMedicale, NAC_Modification)

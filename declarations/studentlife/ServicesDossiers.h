@@ -1,6 +1,6 @@
 #pragma once
-// The declarations of the services of pupil files with their actors, places and objects, and of
-// medical information and symptoms.
+// The declarations of the services of pupil files with their elements, actors, places and
+// objects, and of medical information and symptoms.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -50,6 +50,16 @@ TLX_SERVICE(IServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}",
         (Entree, TypeOptionOperationTableau, AOption)),
     (void, SupprimerDossiersComportementDePlusDUnAn))
 TLX_GETTER_SERVICE(Dossier)
+
+TLX_SERVICE(IServiceElementDossier, "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}",
+    (void, CreerSurModele, (Var, TypeElementDossier, AElementDossier), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierPublicationWeb, (Entree, uint32_t, ANumeroElementDossier), (Entree, bool, AEstPublie)),
+    (ComPtr<IResultat>, ModifierPublicationWebTableau, (Const, std::span<const uint32_t>, ATableauElementsDossier),
+        (Entree, bool, AEstPublie), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroElementDossier)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauElementsDossier),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(ElementDossier)
 
 TLX_SERVICE(IServiceLieuDossier, "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}",
     (void, CreerSurModele, (Var, TypeLieuDossier, ALieuDossier), (Sortie, uint32_t, ANumeroCree)),

@@ -4,7 +4,7 @@
 // pupil can be reached by SMS, the follow-up every new absence or lateness gets, and the rows of
 // providers this server does not serve yet.
 //
-// A provider that is not declared here (incident files, summons, meals, boarding, the absences in
+// A provider that is not declared here (summons, meals, boarding, the absences in
 // the national-file format) is reached only when there is something of its kind to hand it; then
 // the call is refused as its typed getter would refuse it ("Service non recensé" and its GUID) and
 // the whole operation rolls back.
@@ -21,7 +21,6 @@ class TBaseXiBrv;
 inline constexpr int32_t TypesDeClientVieScolaire = 10;
 
 // The interfaces of later providers, by their GUIDs.
-inline constexpr TGUID cIIDServiceElementDossier = TGUID::Parse("{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}");
 inline constexpr TGUID cIIDServiceConvocationVieScolaireEvenement =
     TGUID::Parse("{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
 inline constexpr TGUID cIIDServiceAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D0A-BB03-6E02E118B70F}");

@@ -1,6 +1,7 @@
 #include "services/schoollife/ServiceAbsenceEleve.h"
 
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
+#include "declarations/studentlife/ServicesDossiers.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
@@ -576,8 +577,8 @@ void TServiceAbsenceEleve::Supprimer(uint32_t N) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         b->XiAbsenceEleve()->VerifierArticle(N, false);
-        RefuserSiRowsDuFournisseur(b->XiElementDossier()->ElementsVersEnregistrement(GE_Absence, N),
-                                   cIIDServiceElementDossier);
+        const std::vector<uint32_t> elements = b->XiElementDossier()->ElementsVersEnregistrement(GE_Absence, N);
+        SupprimerParLeurService<IServiceElementDossier>(*this, elements);
         SupprimerSuivisDeLElement(*this, b, GAR_Absence, N);
         NotifierRepas(N, false);
         RefuserSiRowsDuFournisseur(

@@ -1,6 +1,7 @@
 #include "services/schoollife/ServiceRetard.h"
 
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
+#include "declarations/studentlife/ServicesDossiers.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
@@ -282,8 +283,8 @@ void TServiceRetard::Supprimer(uint32_t N) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         b->XiRetard()->VerifierArticle(N, false);
-        RefuserSiRowsDuFournisseur(b->XiElementDossier()->ElementsVersEnregistrement(GE_Retard, N),
-                                   cIIDServiceElementDossier);
+        const std::vector<uint32_t> elements = b->XiElementDossier()->ElementsVersEnregistrement(GE_Retard, N);
+        SupprimerParLeurService<IServiceElementDossier>(*this, elements);
         SupprimerSuivisDeLElement(*this, b, GAR_Retard, N);
         RefuserSiRowsDuFournisseur(
             b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Retard),

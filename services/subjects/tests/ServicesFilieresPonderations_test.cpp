@@ -3,6 +3,7 @@
 // deletion re-points or refuses, and the whole-row modifications that keep the row's ident.
 
 #include "declarations/forecast/ServicesPrevisions.h"
+#include "declarations/subjects/ServicesMatieresMEF.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/subjects/tests/FilieresPonderationsEssai.h"
 #include "tables/marks/TableBrv_FamilleGenerique.h"

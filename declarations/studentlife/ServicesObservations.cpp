@@ -1,0 +1,9 @@
+#include "declarations/studentlife/ServicesObservations.h"
+
+TLX_SERVICE_IMPL(IServiceObservation)
+TLX_SERVICE_IMPL(IServiceObservationProfesseurEleve)
+TLX_SERVICE_IMPL(IServiceRelationObservationProfesseur)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceObservation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceObservationProfesseurEleve, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationObservationProfesseur, NAC_Modification)

@@ -1,0 +1,365 @@
+// The incident-file and observation services in process: what a file made for a record takes,
+// which records leave with a deleted file or object, the places and actors a deletion leaves
+// unnamed, the behaviour files of more than a year, publication, one forgotten notebook a day,
+// the predefined kinds and objects, and the owners not served yet.
+
+#include "services/schoollife/tests/DossiersObservationsEssai.h"
+#include "tables/schoollife/TableBrv_ActeurDossier.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_LieuDossier.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+String MessageDuRefusEssaiDossiers(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+class ServicesDossiersObservations : public ::testing::Test {
+protected:
+    TBaseDossiersObservationsEssai B;
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceDossier> Dossiers = B.Service<IServiceDossier>();
+    ComPtr<IServiceElementDossier> Elements = B.Service<IServiceElementDossier>();
+    ComPtr<IServiceObservationProfesseurEleve> Observations = B.Service<IServiceObservationProfesseurEleve>();
+};
+
+TEST_F(ServicesDossiersObservations, AFileForAPunishmentTakesItsObjectPupilAndDate) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    const uint32_t bagarre = B.Objet(u"Bagarre", true), autre = B.Objet(u"Autre", false);
+    const uint32_t punition = B.Punition(eleve, bagarre, EncodeDate(2025, 10, 6));
+    uint32_t dossier = 0;
+    Dossiers->CreerPourElementDeGenre(GE_Punition, punition, autre, prof, dossier);
+    const TypeDossier d = B.LigneDossier(dossier);
+    EXPECT_EQ(d.NumeroObjetDossier, bagarre) << "the punishment's object, not the caller's";
+    EXPECT_EQ(d.NumeroEleve, eleve);
+    EXPECT_EQ(double(d.DateDossier), double(EncodeDate(2025, 10, 6)));
+    EXPECT_EQ(d.GenreCategorieDossier, CD_Comportement);
+    EXPECT_EQ(d.NumeroProfesseur, prof);
+    EXPECT_TRUE(d.Deploye);
+    const std::vector<uint32_t> elements = b->XiElementDossier()->ElementsDeDossier(dossier);
+    ASSERT_EQ(elements.size(), 1u);
+    const TypeElementDossier e = B.LigneElement(elements.front());
+    EXPECT_EQ(e.GenreElement, GE_Punition);
+    EXPECT_EQ(e.NumeroElement, punition);
+    EXPECT_FALSE(e.PublicationWeb);
+
+    // The caller's object must exist, the record too, and the genre lie in its range.
+    const uint32_t fichiers = b->XiDossier()->NombreArticles(),
+                   lignes = b->XiElementDossier()->NombreArticles();
+    uint32_t n = 0;
+    for (const std::function<void()>& appel : std::vector<std::function<void()>>{
+             [&] { Dossiers->CreerPourElementDeGenre(GE_Punition, punition, 999999, prof, n); },
+             [&] { Dossiers->CreerPourElementDeGenre(GE_Punition, 999999, bagarre, prof, n); },
+             [&] { Dossiers->CreerPourElementDeGenre(GE_Sanction, 0, bagarre, prof, n); },
+             [&] {
+                 Dossiers->CreerPourElementDeGenre(TypeGenreElementDossier(9), punition, bagarre, prof, n);
+             }})
+        EXPECT_FALSE(MessageDuRefusEssaiDossiers(appel).empty());
+    EXPECT_EQ(b->XiDossier()->NombreArticles(), fichiers);
+    EXPECT_EQ(b->XiElementDossier()->NombreArticles(), lignes);
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+TEST_F(ServicesDossiersObservations, ADeletedFileTakesThePunishmentsThatExistOnlyForIt) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t exige = B.Objet(u"Bagarre", true), libre = B.Objet(u"Retard répété", false);
+    struct Cas {
+        const char* Libelle;
+        bool ObjetExigeDossier, DansUnAutreDossier, PunitionSupprimee;
+    };
+    const Cas cas[] = {
+        {"alone, its object asks for a file: deleted", true, false, true},
+        {"also in another file: kept", true, true, false},
+        {"its object asks for no file: kept", false, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t objet = c.ObjetExigeDossier ? exige : libre;
+        const uint32_t punition = B.Punition(eleve, objet);
+        const uint32_t dossier = B.Dossier(eleve, objet);
+        const uint32_t element = B.Element(dossier, GE_Punition, punition);
+        const uint32_t semaine = 3 + uint32_t(&c - cas); // one absence a case
+        const uint32_t absence = B.Absence(eleve, TBaseVieScolaireEssai::Place(semaine, 1, 0),
+                                           TBaseVieScolaireEssai::Place(semaine, 1, 1));
+        const uint32_t elementAbsence = B.Element(dossier, GE_Absence, absence);
+        uint32_t autre = 0, autreElement = 0;
+        if (c.DansUnAutreDossier) {
+            autre = B.Dossier(eleve, objet);
+            autreElement = B.Element(autre, GE_Punition, punition);
+        }
+        B.PunitionsSupprimees.clear();
+        Dossiers->Supprimer(dossier);
+        EXPECT_FALSE(b->XiDossier()->Existe(dossier));
+        EXPECT_FALSE(b->XiElementDossier()->Existe(element));
+        EXPECT_FALSE(b->XiElementDossier()->Existe(elementAbsence));
+        EXPECT_TRUE(b->XiAbsenceEleve()->Existe(absence)) << "an absence only leaves the file";
+        EXPECT_EQ(b->XiPunition()->Existe(punition), !c.PunitionSupprimee);
+        EXPECT_EQ(B.PunitionsSupprimees,
+                  c.PunitionSupprimee ? std::vector<uint32_t>{punition} : std::vector<uint32_t>{});
+        if (c.DansUnAutreDossier) {
+            EXPECT_TRUE(b->XiDossier()->Existe(autre));
+            EXPECT_TRUE(b->XiElementDossier()->Existe(autreElement));
+        }
+    }
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+TEST_F(ServicesDossiersObservations, OwnersNotServedRefuseTheWholeOperation) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t objet = B.Objet(u"Bagarre", true);
+    const uint32_t punition = B.Punition(eleve, objet);
+    TypeSanction s{};
+    b->XiSanction()->RemplirArticleDefaut(s);
+    s.NumeroEleve = eleve;
+    s.NumeroObjetDossier = objet;
+    s.NumeroNatureSanction = 0;
+    s.Ident = b->XiSanction()->ProchainIdent();
+    const uint32_t sanction = b->XiSanction()->CreerArticleSansControle(s);
+    const uint32_t dossier = B.Dossier(eleve, objet);
+    B.Element(dossier, GE_Punition, punition);
+    B.Element(dossier, GE_Sanction, sanction);
+    const uint32_t type = B.TypeObservationLibre(u"Bavardage");
+    const uint32_t observation = B.ObservationSur(eleve, type);
+    TypeConvocationVieScolaireEvenement ev{};
+    b->XiConvocationVieScolaireEvenement()->RemplirArticleDefaut(ev);
+    ev.GenreConvocationVS = CVS_Observation;
+    ev.NumeroGenreVS = observation;
+    ev.Ident = b->XiConvocationVieScolaireEvenement()->ProchainIdent();
+    b->XiConvocationVieScolaireEvenement()->CreerArticleSansControle(ev);
+    const uint32_t elements = b->XiElementDossier()->NombreArticles();
+
+    struct Cas {
+        std::function<void()> Appel;
+        bool NommeLeService; // an object's files go in one array deletion, whose summary is raised
+    };
+    const Cas cas[] = {
+        {[&] { Dossiers->Supprimer(dossier); }, true},
+        {[&] { B.Service<IServiceObjetDossier>()->Supprimer(objet); }, false},
+        {[&] { Observations->Supprimer(observation); }, true},
+        {[&] { B.Service<IServiceObservation>()->Supprimer(type); }, true},
+    };
+    for (const Cas& c : cas) {
+        const String message = MessageDuRefusEssaiDossiers(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (c.NommeLeService) {
+            EXPECT_NE(message.find(u"Service non recensé"), String::npos) << ToUtf8(message);
+        }
+    }
+    EXPECT_TRUE(b->XiDossier()->Existe(dossier));
+    EXPECT_TRUE(b->XiPunition()->Existe(punition)) << "its deletion rolled back";
+    EXPECT_EQ(b->XiElementDossier()->NombreArticles(), elements);
+    EXPECT_TRUE(b->XiObjetDossier()->Existe(objet));
+    EXPECT_TRUE(b->XiObservationProfesseurEleve()->Existe(observation));
+    EXPECT_TRUE(b->XiObservation()->Existe(type));
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+TEST_F(ServicesDossiersObservations, ADeletedObjectTakesItsFilesAndPunishmentsAPredefinedOneNothing) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t objet = B.Objet(u"Bagarre", false), garde = B.Objet(u"Vol", true);
+    const uint32_t predefini = B.ObjetPredefini();
+    ASSERT_NE(predefini, 0u);
+    const uint32_t dossier = B.Dossier(eleve, objet), punition = B.Punition(eleve, objet);
+    const uint32_t element = B.Element(dossier, GE_Punition, punition);
+    const uint32_t autreDossier = B.Dossier(eleve, garde), autrePunition = B.Punition(eleve, garde);
+    const uint32_t dossierPredefini = B.Dossier(eleve, predefini);
+    ComPtr<IServiceObjetDossier> objets = B.Service<IServiceObjetDossier>();
+
+    objets->Supprimer(objet);
+    EXPECT_FALSE(b->XiObjetDossier()->Existe(objet));
+    EXPECT_FALSE(b->XiDossier()->Existe(dossier));
+    EXPECT_FALSE(b->XiElementDossier()->Existe(element));
+    EXPECT_FALSE(b->XiPunition()->Existe(punition)) << "though its object asks for no file";
+    EXPECT_TRUE(b->XiDossier()->Existe(autreDossier));
+    EXPECT_TRUE(b->XiPunition()->Existe(autrePunition));
+
+    // The table refuses its predefined rows: no change, no error.
+    TypeObjetDossier o{};
+    b->XiObjetDossier()->LireArticle(predefini, o);
+    TypeObjetDossier change = o;
+    change.Libelle = u"Autre chose";
+    EXPECT_TRUE(MessageDuRefusEssaiDossiers([&] {
+                    objets->Supprimer(predefini);
+                    objets->Modifier(predefini, change);
+                    objets->ModifierCouleur(predefini, TColor(0x00FF00));
+                }).empty());
+    EXPECT_TRUE(b->XiDossier()->Existe(dossierPredefini));
+    TypeObjetDossier apres{};
+    b->XiObjetDossier()->LireArticle(predefini, apres);
+    EXPECT_EQ(apres.Libelle, o.Libelle);
+    EXPECT_EQ(apres.Couleur, o.Couleur);
+    objets->ModifierCouleur(garde, TColor(0x00FF00));
+    b->XiObjetDossier()->LireArticle(garde, apres);
+    EXPECT_EQ(apres.Couleur, TColor(0x00FF00));
+}
+
+TEST_F(ServicesDossiersObservations, DeletedPlacesAndActorsLeaveTheirFilesWithNone) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t objet = B.Objet(u"Bagarre", false);
+    uint32_t cour = 0, preau = 0, victime = 0, temoin = 0;
+    B.Service<IServiceLieuDossier>()->Creer(LD_VieScolaire, u"Cour", cour);
+    B.Service<IServiceLieuDossier>()->Creer(LD_VieScolaire, u"Préau", preau);
+    TypeActeurDossier a{};
+    b->XiActeurDossier()->RemplirArticleDefaut(a);
+    a.Nom = u"Un camarade";
+    B.Service<IServiceActeurDossier>()->Creer(a, victime);
+    a.Nom = u"Un surveillant";
+    B.Service<IServiceActeurDossier>()->Creer(a, temoin);
+    const uint32_t d1 = B.Dossier(eleve, objet), d2 = B.Dossier(eleve, objet);
+    Dossiers->ModifierLieu(d1, cour);
+    Dossiers->ModifierLieu(d2, preau);
+    Dossiers->ModifierVictime(d1, victime);
+    Dossiers->ModifierTemoin(d1, temoin);
+    Dossiers->ModifierVictime(d2, temoin);
+
+    B.Service<IServiceLieuDossier>()->Supprimer(cour);
+    B.Service<IServiceActeurDossier>()->Supprimer(temoin);
+    EXPECT_FALSE(b->XiLieuDossier()->Existe(cour));
+    EXPECT_FALSE(b->XiActeurDossier()->Existe(temoin));
+    EXPECT_EQ(B.LigneDossier(d1).NumeroLieuDossier, 0u);
+    EXPECT_EQ(B.LigneDossier(d2).NumeroLieuDossier, preau);
+    EXPECT_EQ(B.LigneDossier(d1).NumeroVictime, victime);
+    EXPECT_EQ(B.LigneDossier(d1).NumeroTemoin, 0u);
+    EXPECT_EQ(B.LigneDossier(d2).NumeroVictime, 0u) << "named as the other file's victim";
+}
+
+TEST_F(ServicesDossiersObservations, BehaviourFilesGoOneYearAfterTheirDate) {
+    // The clock stands on 15 October 2025.
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t objet = B.Objet(u"Bagarre", false);
+    struct Cas {
+        const char* Libelle;
+        TDateTime Date;
+        TypeGenreCategorieDossier Categorie;
+        bool Garde;
+    };
+    const Cas cas[] = {
+        {"exactly twelve months ago today", EncodeDate(2024, 10, 15) + EncodeTime(23, 0, 0, 0),
+         CD_Comportement, true},
+        {"a day earlier", EncodeDate(2024, 10, 14), CD_Comportement, false},
+        {"older, of another category", EncodeDate(2023, 1, 1), CD_Sante, true},
+        {"recent", EncodeDate(2025, 10, 1), CD_Comportement, true},
+    };
+    std::vector<uint32_t> dossiers;
+    for (const Cas& c : cas) dossiers.push_back(B.Dossier(eleve, objet, c.Date, c.Categorie));
+    Dossiers->SupprimerDossiersComportementDePlusDUnAn();
+    for (size_t i = 0; i < std::size(cas); ++i)
+        EXPECT_EQ(b->XiDossier()->Existe(dossiers[i]), cas[i].Garde) << cas[i].Libelle;
+}
+
+TEST_F(ServicesDossiersObservations, PublishingAnElementPublishesItsFileAlone) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t objet = B.Objet(u"Bagarre", false);
+    const uint32_t dossier = B.Dossier(eleve, objet);
+    const uint32_t e1 = B.Element(dossier, GE_Punition, B.Punition(eleve, objet));
+    const uint32_t e2 = B.Element(dossier, GE_Punition, B.Punition(eleve, objet));
+    Elements->ModifierPublicationWeb(e1, true);
+    EXPECT_TRUE(B.LigneElement(e1).PublicationWeb);
+    EXPECT_TRUE(B.LigneDossier(dossier).PublicationWeb);
+    EXPECT_FALSE(B.LigneElement(e2).PublicationWeb) << "not the file's other elements";
+    Dossiers->ModifierPublicationWeb(dossier, false, true);
+    EXPECT_FALSE(B.LigneDossier(dossier).PublicationWeb);
+    EXPECT_FALSE(B.LigneElement(e1).PublicationWeb);
+    Dossiers->ModifierPublicationWeb(dossier, true, true);
+    EXPECT_TRUE(B.LigneElement(e1).PublicationWeb);
+    EXPECT_TRUE(B.LigneElement(e2).PublicationWeb);
+}
+
+TEST_F(ServicesDossiersObservations, OneForgottenNotebookAPupilAndADay) {
+    const uint32_t eleve = B.NouvelEleve(u"A"), autre = B.NouvelEleve(u"B");
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    const uint32_t carnet = B.TypeDefautDeCarnet();
+    const TDateTime jour = EncodeDate(2025, 10, 14);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Eleve;
+        TDateTime Quand;
+        bool Cree;
+    };
+    const Cas cas[] = {
+        {"the first of the day", eleve, jour + EncodeTime(8, 5, 0, 0), true},
+        {"later the same day", eleve, jour + EncodeTime(16, 40, 0, 0), false},
+        {"the next day", eleve, jour + 1 + EncodeTime(8, 0, 0, 0), true},
+        {"another pupil the same day", autre, jour + EncodeTime(9, 0, 0, 0), true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        uint32_t n = 12345;
+        Observations->CreerDefautDeCarnetEleveALaDateTime(c.Eleve, prof, tGI_Professeur, c.Quand, n);
+        EXPECT_EQ(n != 0, c.Cree);
+        if (n == 0) continue;
+        TypeObservationProfesseurEleve o{};
+        b->XiObservationProfesseurEleve()->LireArticle(n, o);
+        EXPECT_EQ(o.NumeroObservation, carnet);
+        EXPECT_EQ(o.NumeroIndividu, prof);
+        EXPECT_EQ(o.GenreIndividu, tGI_Professeur);
+        EXPECT_EQ(double(o.DTObservation), double(c.Quand));
+    }
+    EXPECT_EQ(b->XiObservationProfesseurEleve()->NombreArticles(), 3u);
+}
+
+TEST_F(ServicesDossiersObservations, AnObservationIsCreatedWithoutItsPunishmentAndLinkedAfter) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t punition = B.Punition(eleve, 0);
+    TypeObservationProfesseurEleve o{};
+    b->XiObservationProfesseurEleve()->RemplirArticleDefaut(o);
+    o.NumeroObservation = B.TypeObservationLibre(u"Bavardage");
+    o.NumeroEleve = eleve;
+    o.NumeroPunition = punition;
+    uint32_t n = 0;
+    Observations->CreerSurModele(o, n);
+    TypeObservationProfesseurEleve lue{};
+    b->XiObservationProfesseurEleve()->LireArticle(n, lue);
+    EXPECT_EQ(lue.NumeroPunition, 0u);
+    Observations->ModifierPunition(n, punition);
+    b->XiObservationProfesseurEleve()->LireArticle(n, lue);
+    EXPECT_EQ(lue.NumeroPunition, punition);
+}
+
+TEST_F(ServicesDossiersObservations, ADeletedKindTakesItsObservationsAndLinksAPredefinedOneIsRefused) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    ComPtr<IServiceObservation> types = B.Service<IServiceObservation>();
+    ComPtr<IServiceRelationObservationProfesseur> liens = B.Service<IServiceRelationObservationProfesseur>();
+    uint32_t bavardage = 0, garde = 0;
+    types->Creer(u"Bavardage", bavardage);
+    types->Creer(u"Oubli de matériel", garde);
+    const uint32_t o1 = B.ObservationSur(eleve, bavardage), o2 = B.ObservationSur(eleve, bavardage);
+    const uint32_t gardee = B.ObservationSur(eleve, garde);
+    const uint32_t deux[] = {bavardage, garde};
+    EXPECT_FALSE(liens->CreerTableau(prof, deux, OOT_AnnulerSiErreur));
+    uint32_t administratif = 0;
+    liens->Creer(0, bavardage, administratif);
+    TypeRelationObservationProfesseur r{};
+    b->XiRelationObservationProfesseur()->LireArticle(administratif, r);
+    EXPECT_EQ(r.GenreIndividu, tGI_Administratif) << "no teacher";
+    const std::vector<uint32_t> duProf =
+        b->XiRelationObservationProfesseur()->NumerosObservationsDeProfesseur(prof);
+    ASSERT_EQ(duProf.size(), 2u);
+    b->XiRelationObservationProfesseur()->LireArticle(duProf.front(), r);
+    EXPECT_EQ(r.GenreIndividu, tGI_Professeur);
+
+    types->Supprimer(bavardage);
+    EXPECT_FALSE(b->XiObservation()->Existe(bavardage));
+    EXPECT_FALSE(b->XiObservationProfesseurEleve()->Existe(o1));
+    EXPECT_FALSE(b->XiObservationProfesseurEleve()->Existe(o2));
+    EXPECT_TRUE(b->XiObservationProfesseurEleve()->Existe(gardee));
+    EXPECT_TRUE(b->XiRelationObservationProfesseur()->NumerosRelationsDObservation(bavardage).empty());
+    EXPECT_EQ(b->XiRelationObservationProfesseur()->NumerosRelationsDObservation(garde).size(), 1u);
+
+    const uint32_t carnet = B.TypeDefautDeCarnet();
+    EXPECT_TRUE(LeveResultat<TResultatBaseArticleParDefaut>([&] { types->Modifier(carnet, u"Carnet"); }));
+    EXPECT_TRUE(LeveResultat<TResultatBaseArticleParDefaut>([&] { types->Supprimer(carnet); }));
+    EXPECT_TRUE(b->XiObservation()->Existe(carnet));
+}
+
+} // namespace

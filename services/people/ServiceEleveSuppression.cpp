@@ -20,6 +20,7 @@
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/studentlife/ServicesObservations.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -91,7 +92,6 @@ constexpr TGUID IIDAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D0A-BB03-6E02E11
 constexpr TGUID IIDCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-22F0C2A2B1D9}");
 constexpr TGUID IIDDispense = TGUID::Parse("{F4D155C6-3590-4A31-8CA8-BC0234170410}");
 constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
-constexpr TGUID IIDObservationProfesseurEleve = TGUID::Parse("{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
 constexpr TGUID IIDOrientationEleve = TGUID::Parse("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}");
 constexpr TGUID IIDPassageInfirmerie = TGUID::Parse("{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}");
 constexpr TGUID IIDSanction = TGUID::Parse("{7B2CB31D-45C6-4BF5-815E-7D1A0A11C4E2}");
@@ -178,7 +178,14 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     // w to z
     SupprimerParTableau<IServiceDossier>(ANumeroEleve, b->XiDossier());
     AucunDependantNonServi(ANumeroEleve, b->XiNoteDEleve(), IIDNoteDEleve);
-    if (!APurge) AucunDependantNonServi(ANumeroEleve, b->XiObservationProfesseurEleve(), IIDObservationProfesseurEleve);
+    if (!APurge) {
+        const std::vector<uint32_t> observations = Dependants(ANumeroEleve, b->XiObservationProfesseurEleve());
+        if (!observations.empty()) {
+            ComPtr<IServiceObservationProfesseurEleve> service;
+            GetServiceObservationProfesseurEleve(GetListeProxiesServices(), service);
+            for (uint32_t o : observations) service->Supprimer(o);
+        }
+    }
     AucunDependantNonServi(ANumeroEleve, b->XiOrientationEleve(), IIDOrientationEleve);
     // aa: the visits, as the pupil or as its companion
     AucunDependantNonServi(ANumeroEleve, b->XiPassageInfirmerie(), IIDPassageInfirmerie);

@@ -19,6 +19,7 @@
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/studentlife/ServicesObservations.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
@@ -83,7 +84,12 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
                              convocations->ConvocationsDeLaPersonne(s, GCC_President), annuler);
         supprimerTableau(std::type_identity<IServiceConvocationConseil>{},
                          convocations->ConvocationsDeLaPersonne(s, GCC_AutrePersonnel), annuler);
-        nonServi(de(b->XiObservationProfesseurEleve()), u"IServiceObservationProfesseurEleve");
+        {
+            const auto observations = de(b->XiObservationProfesseurEleve());
+            AppelerSiReferencants<IServiceObservationProfesseurEleve>(*this, observations, [&](auto* service) {
+                for (uint32_t o : observations) service->Supprimer(o);
+            });
+        }
         nonServi(de(b->XiIndisponibiliteParticipantConseil()), u"IServiceIndisponibiliteParticipantConseil");
         nonServi(de(b->XiStatsUtilisateurInternet()), u"IServiceStatsUtilisateurInternet");
         supprimerTableau(std::type_identity<IServiceVisaCahierDeTexte>{}, de(b->XiVisaCahierDeTexte()), continuer);

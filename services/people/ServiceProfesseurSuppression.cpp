@@ -32,6 +32,7 @@
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/studentlife/ServicesObservations.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_Evaluation.h"
@@ -133,8 +134,15 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     };
     constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur, continuer = OOT_ContinuerSiErreur;
 
-    nonServi(de(b->XiRelationObservationProfesseur()), u"IServiceRelationObservationProfesseur");
-    nonServi(de(b->XiObservationProfesseurEleve()), u"IServiceObservationProfesseurEleve");
+    {
+        const auto liens = de(b->XiRelationObservationProfesseur());
+        AppelerSiReferencants<IServiceRelationObservationProfesseur>(
+            *this, liens, [&](auto* s) { s->SupprimerTableau(liens, annuler); });
+        const auto observations = de(b->XiObservationProfesseurEleve());
+        AppelerSiReferencants<IServiceObservationProfesseurEleve>(*this, observations, [&](auto* s) {
+            for (uint32_t o : observations) s->Supprimer(o);
+        });
+    }
     AppelerSiReferencants<IServiceAbsenceRessource>(*this, de(b->XiAbsenceRessource()),
         [&](auto* s) { s->SupprimerTableau(de(b->XiAbsenceRessource()), annuler); });
     {

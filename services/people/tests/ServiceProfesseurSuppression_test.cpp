@@ -16,6 +16,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/schoollife/ServicesObservations.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
@@ -101,6 +102,40 @@ protected:
 };
 
 } // namespace
+
+// The kinds offered to the teacher and the observations the teacher wrote go through their
+// service; another teacher's stay.
+TEST_F(ServiceProfesseurSuppression, ItsObservationsAndTheKindsOfferedToItGoThroughTheirService) {
+    TServiceInvocable::Creer<TServiceObservationProfesseurEleve>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationObservationProfesseur>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    const uint32_t p = Creer(u"Dupont"), q = Creer(u"Martin");
+    TypeObservation k{};
+    b->XiObservation()->RemplirArticleDefaut(k);
+    k.Libelle = u"Bavardage (essai)";
+    const uint32_t type = b->XiObservation()->CreerArticle(k);
+    uint32_t eleve = 0;
+    B.Service<IServiceEleve>()->Creer(u"Durand", u"Léa", TDateTime(40000), eleve);
+    uint32_t lienP = 0, lienQ = 0;
+    B.Service<IServiceRelationObservationProfesseur>()->Creer(p, type, lienP);
+    B.Service<IServiceRelationObservationProfesseur>()->Creer(q, type, lienQ);
+    auto observation = [&](uint32_t AProf) {
+        TypeObservationProfesseurEleve o{};
+        b->XiObservationProfesseurEleve()->RemplirArticleDefaut(o);
+        o.NumeroObservation = type;
+        o.NumeroEleve = eleve;
+        o.GenreIndividu = tGI_Professeur;
+        o.NumeroIndividu = AProf;
+        return b->XiObservationProfesseurEleve()->CreerArticle(o);
+    };
+    const uint32_t deP = observation(p), deQ = observation(q);
+    Professeurs->Supprimer(p);
+    EXPECT_FALSE(b->XiProfesseur()->Existe(p));
+    EXPECT_FALSE(b->XiRelationObservationProfesseur()->Existe(lienP));
+    EXPECT_FALSE(b->XiObservationProfesseurEleve()->Existe(deP));
+    EXPECT_TRUE(b->XiRelationObservationProfesseur()->Existe(lienQ));
+    EXPECT_TRUE(b->XiObservationProfesseurEleve()->Existe(deQ));
+}
 
 // The row goes with the records it owns; a number that designates nothing is skipped.
 TEST_F(ServiceProfesseurSuppression, TheRowGoesWithItsOwnedRecordsAndMissingOnesAreSkipped) {

@@ -199,4 +199,51 @@ TEST_F(ServicesDossiersObservationsServeur, RefusalsComeBackDecodedAndChangeNoth
     EXPECT_FALSE(b->EnTransaction());
 }
 
+TEST_F(ServicesDossiersObservationsServeur, ReferenceListsAreOneCommitEach) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t objet = B.Objet(u"Bagarre", false);
+    const uint32_t dossier = B.Dossier(eleve, objet);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&](const char* AEtape) {
+        ++attendues;
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == attendues; }))
+            << AEtape << ": " << Notifications(autre) << " of " << attendues;
+    };
+
+    uint32_t lieu = 0, acteur = 0, nouvelObjet = 0;
+    Distant<IServiceLieuDossier>(auteur)->Creer(LD_VieScolaire, u"Cour", lieu);
+    unCommit("the place");
+    TypeActeurDossier a{};
+    b->XiActeurDossier()->RemplirArticleDefaut(a);
+    a.Nom = u"Un camarade";
+    Distant<IServiceActeurDossier>(auteur)->Creer(a, acteur);
+    unCommit("the actor");
+    TypeObjetDossier o{};
+    b->XiObjetDossier()->RemplirArticleDefaut(o);
+    o.Libelle = u"Insolence (essai)";
+    Distant<IServiceObjetDossier>(auteur)->Creer(o, nouvelObjet);
+    unCommit("the object");
+    Distant<IServiceDossier>(auteur)->ModifierLieu(dossier, lieu);
+    unCommit("the file's place");
+    Distant<IServiceDossier>(auteur)->ModifierVictime(dossier, acteur);
+    unCommit("the file's victim");
+    Distant<IServiceLieuDossier>(auteur)->Supprimer(lieu);
+    unCommit("the place deleted");
+    Distant<IServiceActeurDossier>(auteur)->Supprimer(acteur);
+    unCommit("the actor deleted");
+    EXPECT_EQ(B.LigneDossier(dossier).NumeroLieuDossier, 0u);
+    EXPECT_EQ(B.LigneDossier(dossier).NumeroVictime, 0u);
+    Distant<IServiceObjetDossier>(auteur)->Supprimer(objet);
+    unCommit("the object deleted with its file");
+    EXPECT_FALSE(b->XiDossier()->Existe(dossier));
+    EXPECT_TRUE(b->XiObjetDossier()->Existe(nouvelObjet));
+    EXPECT_FALSE(b->EnTransaction());
+}
+
 } // namespace

@@ -362,4 +362,14 @@ TEST_F(ServicesDossiersObservations, ADeletedKindTakesItsObservationsAndLinksAPr
     EXPECT_TRUE(b->XiObservation()->Existe(carnet));
 }
 
+TEST_F(ServicesDossiersObservations, ADeletedPupilTakesTheObservationsOnHim) {
+    const uint32_t eleve = B.NouvelEleve(u"Parti"), reste = B.NouvelEleve(u"Reste");
+    const uint32_t type = B.TypeObservationLibre(u"Bavardage");
+    const uint32_t sur = B.ObservationSur(eleve, type), surLAutre = B.ObservationSur(reste, type);
+    B.Service<IServiceEleve>()->Supprimer(eleve, false);
+    EXPECT_FALSE(b->XiEleve()->Existe(eleve));
+    EXPECT_FALSE(b->XiObservationProfesseurEleve()->Existe(sur));
+    EXPECT_TRUE(b->XiObservationProfesseurEleve()->Existe(surLAutre));
+}
+
 } // namespace

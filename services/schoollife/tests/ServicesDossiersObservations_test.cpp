@@ -160,6 +160,15 @@ TEST_F(ServicesDossiersObservations, OwnersNotServedRefuseTheWholeOperation) {
     EXPECT_TRUE(b->XiObjetDossier()->Existe(objet));
     EXPECT_TRUE(b->XiObservationProfesseurEleve()->Existe(observation));
     EXPECT_TRUE(b->XiObservation()->Existe(type));
+
+    // An array deletion that goes on after a refusal: the refused file keeps all it had.
+    const uint32_t vide = B.Dossier(eleve, objet);
+    const uint32_t deux[] = {dossier, vide};
+    EXPECT_TRUE(Dossiers->SupprimerTableau(deux, OOT_ContinuerSiErreur)) << "the refusal reported";
+    EXPECT_FALSE(b->XiDossier()->Existe(vide));
+    EXPECT_TRUE(b->XiDossier()->Existe(dossier));
+    EXPECT_TRUE(b->XiPunition()->Existe(punition));
+    EXPECT_EQ(b->XiElementDossier()->NombreArticles(), elements);
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -7,6 +7,7 @@
 #include "tables/schoollife/TableBrv_ActeurDossier.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
 #include "tables/schoollife/TableBrv_LieuDossier.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -230,7 +231,23 @@ TEST_F(ServicesDossiersObservations, DeletedPlacesAndActorsLeaveTheirFilesWithNo
     Dossiers->ModifierTemoin(d1, temoin);
     Dossiers->ModifierVictime(d2, temoin);
 
+    // A postponement naming the place: its service (a stand-in here) is asked to clear it.
+    TXiReportPunition* reports = b->XiReportPunition();
+    TypeReportPunition rp{};
+    reports->RemplirArticleDefaut(rp);
+    rp.NumeroLieuDossier = cour;
+    const uint32_t report = reports->CreerArticle(rp);
+    TRemplacantEssai& reportsService = B.Remplacer<IServiceReportPunition>();
+    reportsService.Actions[IServiceReportPunition::kNumero_ModifierLieu] = [reports](TCadreAppel c) {
+        ModifierLigneLue<TypeReportPunition>(
+            reports, *static_cast<uint32_t*>(c[1]),
+            [&](TypeReportPunition& r) { r.NumeroLieuDossier = *static_cast<uint32_t*>(c[2]); });
+    };
     B.Service<IServiceLieuDossier>()->Supprimer(cour);
+    EXPECT_EQ(reportsService.Nombre(IServiceReportPunition::kNumero_ModifierLieu), 1u);
+    TypeReportPunition rpApres{};
+    reports->LireArticle(report, rpApres);
+    EXPECT_EQ(rpApres.NumeroLieuDossier, 0u);
     B.Service<IServiceActeurDossier>()->Supprimer(temoin);
     EXPECT_FALSE(b->XiLieuDossier()->Existe(cour));
     EXPECT_FALSE(b->XiActeurDossier()->Existe(temoin));

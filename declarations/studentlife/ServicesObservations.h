@@ -32,8 +32,9 @@ TLX_SERVICE(IServiceObservationProfesseurEleve, "{656BE2E2-EBAB-493C-AABA-0A08FA
         (Var, TypeObservationProfesseurEleve, AObservationProfesseurEleve)),
     (void, ModifierPunition, (Entree, uint32_t, ANumeroObservationProfesseurEleve),
         (Entree, uint32_t, ANumeroPunition)),
-    (ComPtr<IResultat>, ModifierTableauObsProfElevePunitions, (Const, std::span<const uint32_t>, ATableauObsProfEleves),
-        (Entree, uint32_t, ANumeroPunition), (Entree, TypeOptionOperationTableau, AOption)),
+    (ComPtr<IResultat>, ModifierTableauObsProfElevePunitions,
+        (Const, std::span<const uint32_t>, ATableauObsProfEleves), (Entree, uint32_t, ANumeroPunition),
+        (Entree, TypeOptionOperationTableau, AOption)),
     (void, ModifierDTVisuWeb, (Entree, uint32_t, ANumeroObservationProfesseurEleve),
         (Entree, TDateTime, ADTVisuWeb)),
     (void, Supprimer, (Entree, uint32_t, ANumeroObservationProfesseurEleve)))
@@ -46,7 +47,8 @@ TLX_SERVICE(IServiceRelationObservationProfesseur, "{24702DCC-B9FF-42D1-BA72-39D
         (Sortie, uint32_t, ANumeroCree)),
     (ComPtr<IResultat>, CreerTableau, (Entree, uint32_t, ANumeroProfesseur),
         (Const, std::span<const uint32_t>, AObservations), (Entree, TypeOptionOperationTableau, AOption)),
-    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationObservationProfesseur),
+    (ComPtr<IResultat>, SupprimerTableau,
+        (Const, std::span<const uint32_t>, ATableauRelationObservationProfesseur),
         (Entree, TypeOptionOperationTableau, AOption)),
     (void, Supprimer, (Entree, uint32_t, ANumeroRelationObservationProfesseur)))
 TLX_GETTER_SERVICE(RelationObservationProfesseur)

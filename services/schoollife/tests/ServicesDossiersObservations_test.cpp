@@ -53,6 +53,27 @@ TEST_F(ServicesDossiersObservations, AFileForAPunishmentTakesItsObjectPupilAndDa
     EXPECT_EQ(e.NumeroElement, punition);
     EXPECT_FALSE(e.PublicationWeb);
 
+    // For a sanction: the caller's object and its category, the sanction's pupil and date.
+    TypeObjetDossier sante{};
+    b->XiObjetDossier()->RemplirArticleDefaut(sante);
+    sante.Libelle = u"Malaise (essai)";
+    sante.GenreCategorieDossier = CD_Sante;
+    const uint32_t malaise = b->XiObjetDossier()->CreerArticle(sante);
+    TypeSanction s{};
+    b->XiSanction()->RemplirArticleDefaut(s);
+    s.NumeroEleve = eleve;
+    s.NumeroObjetDossier = bagarre;
+    s.DateDemande = EncodeDate(2025, 10, 8);
+    s.Ident = b->XiSanction()->ProchainIdent();
+    const uint32_t sanction = b->XiSanction()->CreerArticleSansControle(s);
+    uint32_t dossierSanction = 0;
+    Dossiers->CreerPourElementDeGenre(GE_Sanction, sanction, malaise, 0, dossierSanction);
+    const TypeDossier ds = B.LigneDossier(dossierSanction);
+    EXPECT_EQ(ds.NumeroObjetDossier, malaise);
+    EXPECT_EQ(ds.GenreCategorieDossier, CD_Sante);
+    EXPECT_EQ(ds.NumeroEleve, eleve);
+    EXPECT_EQ(double(ds.DateDossier), double(EncodeDate(2025, 10, 8)));
+
     // The caller's object must exist, the record too, and the genre lie in its range.
     const uint32_t fichiers = b->XiDossier()->NombreArticles(),
                    lignes = b->XiElementDossier()->NombreArticles();

@@ -28,7 +28,7 @@ ComPtr<IServiceDossier> ServiceDossierDesReferences(const TServicesBase& AServic
 
 // The written record carries the stored ident, whatever the caller's holds.
 template <class T, class Table>
-void EcrireAvecIdentStocke(Table* ATable, uint32_t ANumero, T& ARecord) {
+void EcrireReferenceDossierAvecIdentStocke(Table* ATable, uint32_t ANumero, T& ARecord) {
     ARecord.Ident = ATable->IdentDeNumeroVerifie(ANumero);
     ATable->ModifierArticle(ANumero, ARecord);
 }
@@ -52,7 +52,7 @@ void TServiceActeurDossier::Creer(TypeActeurDossier& AActeurDossier, uint32_t& A
 }
 
 void TServiceActeurDossier::Modifier(uint32_t N, TypeActeurDossier& AActeurDossier) {
-    EcrireAvecIdentStocke(Base()->XiActeurDossier(), N, AActeurDossier);
+    EcrireReferenceDossierAvecIdentStocke(Base()->XiActeurDossier(), N, AActeurDossier);
 }
 
 void TServiceActeurDossier::Supprimer(uint32_t N) {
@@ -101,7 +101,7 @@ void TServiceLieuDossier::Creer(TypeGenreLieuDossier AGenreLieu, const String& A
 }
 
 void TServiceLieuDossier::ModifierSurModele(uint32_t N, TypeLieuDossier& ALieuDossier) {
-    EcrireAvecIdentStocke(Base()->XiLieuDossier(), N, ALieuDossier);
+    EcrireReferenceDossierAvecIdentStocke(Base()->XiLieuDossier(), N, ALieuDossier);
 }
 
 void TServiceLieuDossier::ModifierNom(uint32_t N, const String& ANom) {
@@ -156,7 +156,7 @@ void TServiceObjetDossier::Creer(TypeObjetDossier& AObjetDossier, uint32_t& ANum
 void TServiceObjetDossier::Modifier(uint32_t N, TypeObjetDossier& AObjetDossier) {
     TXiObjetDossier* t = Base()->XiObjetDossier();
     if (!t->EstModifiable(N)) return;
-    EcrireAvecIdentStocke(t, N, AObjetDossier);
+    EcrireReferenceDossierAvecIdentStocke(t, N, AObjetDossier);
 }
 
 void TServiceObjetDossier::ModifierCouleur(uint32_t N, TColor AColor) {

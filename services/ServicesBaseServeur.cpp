@@ -80,10 +80,12 @@
 #include "services/rooms/ServicesSites.h"
 #include "services/schoollife/ServiceAbsenceEleve.h"
 #include "services/schoollife/ServiceDossier.h"
+#include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServiceRetard.h"
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
 #include "services/schoollife/ServicesObservations.h"
+#include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/ServicesReferencesDossier.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
@@ -306,6 +308,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseurGEP>(214, u"TServiceProfesseurGEP");
         DeclarerServiceBrivel<TServiceProfesseurHistorique>(215, u"TServiceProfesseurHistorique");
         DeclarerServiceBrivel<TServiceProfesseurPrevisionnel>(216, u"TServiceProfesseurPrevisionnel");
+        DeclarerServiceBrivel<TServiceProgrammationPunition>(218, u"TServiceProgrammationPunition");
+        DeclarerServiceBrivel<TServicePunition>(223, u"TServicePunition");
         DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
         DeclarerServiceBrivel<TServiceRelationAlternancePeriodeCalendrierCalendrier>(230, u"TServiceRelationAlternancePeriodeCalendrierCalendrier");
         DeclarerServiceBrivel<TServiceRelationAssouplissementMatiereRessource>(231, u"TServiceRelationAssouplissementMatiereRessource");
@@ -360,6 +364,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceRelationStructureMatiereMEF>(320, u"TServiceRelationStructureMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
+        DeclarerServiceBrivel<TServiceReportPunition>(325, u"TServiceReportPunition");
         DeclarerServiceBrivel<TServiceRetard>(328, u"TServiceRetard");
         DeclarerServiceBrivel<TServiceSaisiePrecision>(329, u"TServiceSaisiePrecision");
         DeclarerServiceBrivel<TServiceSalle>(330, u"TServiceSalle");

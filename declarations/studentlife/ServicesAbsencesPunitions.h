@@ -1,7 +1,7 @@
 #pragma once
 // The declarations of the services of pupils' absences and lateness with their reasons and
 // follow-ups, and of
-// punishments, their natures and postponements, and sanction natures.
+// punishments, their natures, schedules and postponements, and sanction natures.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -14,6 +14,7 @@
 #include "tables/schoollife/TableBrv_MotifRetard.h"
 #include "tables/schoollife/TableBrv_NaturePunition.h"
 #include "tables/schoollife/TableBrv_NatureSanction.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_ReportPunition.h"
 #include "tables/schoollife/TableBrv_Retard.h"
@@ -274,6 +275,35 @@ TLX_SERVICE(IServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}",
         (Entree, TypeOptionOperationTableau, AOption)),
     (ComPtr<IResultat>, SupprimerToutes, (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(Punition)
+
+TLX_SERVICE(IServiceProgrammationPunition, "{BC54040A-453D-4FA4-B8D6-71449E9C7746}",
+    (void, CreerSurModele, (Var, TypeProgrammationPunition, AProgrammationPunition),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroPunition), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierDateExecution, (Entree, uint32_t, ANumeroProgrammationPunition),
+        (Entree, TDateTime, ADateExecution)),
+    (void, ModifierPlaceExecution, (Entree, uint32_t, ANumeroProgrammationPunition),
+        (Entree, uint32_t, APlaceExecution)),
+    (void, ModifierDureeExecution, (Entree, uint32_t, ANumeroProgrammationPunition),
+        (Const, TypeDuree, ADureeExecution)),
+    (void, ModifierLieu, (Entree, uint32_t, ANumeroProgrammationPunition), (Entree, uint32_t, ANumeroLieu)),
+    (void, ModifierSurveillants, (Entree, uint32_t, ANumeroProgrammationPunition),
+        (Entree, uint32_t, ANumeroPersonnelSurveillant), (Entree, uint32_t, ANumeroProfesseurSurveillant)),
+    (ComPtr<IResultat>, ModifierSurveillantsTableau,
+        (Const, std::span<const uint32_t>, ATableauProgrammationsPunition),
+        (Entree, uint32_t, ANumeroPersonnelSurveillant), (Entree, uint32_t, ANumeroProfesseurSurveillant),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierDateRealisation, (Entree, uint32_t, ANumeroProgrammationPunition),
+        (Entree, TDateTime, ADateRealisation)),
+    (void, ModifierEtat, (Entree, uint32_t, ANumeroProgrammationPunition), (Entree, Type3Etats, AEtat)),
+    (void, ModifierCommentaire, (Entree, uint32_t, ANumeroProgrammationPunition),
+        (Const, String, ACommentaire)),
+    (void, ModifierReportPunition, (Entree, uint32_t, ANumeroProgrammationPunition),
+        (Entree, uint32_t, ANumeroReportPunition)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroProgrammationPunition)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauProgrammationsPunition),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(ProgrammationPunition)
 
 TLX_SERVICE(IServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}",
     (void, CreerSurModele, (Var, TypeReportPunition, AReportPunition), (Sortie, uint32_t, ANumeroCree)),

@@ -23,6 +23,8 @@ inline constexpr int32_t TypesDeClientVieScolaire = 10;
 // The interfaces of later providers, by their GUIDs.
 inline constexpr TGUID cIIDServiceConvocationVieScolaireEvenement =
     TGUID::Parse("{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
+inline constexpr TGUID cIIDServiceObservationProfesseurEleve =
+    TGUID::Parse("{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
 inline constexpr TGUID cIIDServiceAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D0A-BB03-6E02E118B70F}");
 inline constexpr TGUID cIIDServiceAbsenceInternat = TGUID::Parse("{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}");
 inline constexpr TGUID cIIDServiceAbsenceFormatGEP = TGUID::Parse("{07187516-6DA7-4E0E-A6F1-A19E5856F268}");

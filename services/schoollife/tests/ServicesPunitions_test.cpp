@@ -5,6 +5,9 @@
 
 #include "services/schoollife/tests/PunitionsEssai.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
+#include "tables/schoollife/TableBrv_NatureSanction.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/timetable/TableBrv_Cours.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +190,59 @@ TEST_F(ServicesPunitions, AGridClickBetweenTwoExclusionsMergesThemAndCreatesForT
     Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&matin, 1), Pl(3, 1, 0), Pl(3, 1, 2),
                                                    motif, 0, false);
     EXPECT_EQ(B.Exclusions(matin), (TExclusionsEssai{{Pl(3, 0, 9), 1, motif}, {Pl(3, 1, 0), 2, motif}}));
+
+    // Once the base holds a lesson, the theoretical end is ignored: the length is that of the
+    // pupil's lesson there, one place when he has none.
+    TypeCours cours{};
+    B.Base()->XiCours()->RemplirArticleDefaut(cours);
+    cours.Duree = 2;
+    B.Base()->XiCours()->CreerArticle(cours);
+    const uint32_t horaire = B.NouvelEleve(u"Horaire");
+    Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&horaire, 1), Pl(3, 1, 0),
+                                                   Pl(3, 1, 2), motif, 0, false);
+    EXPECT_EQ(B.Exclusions(horaire), (TExclusionsEssai{{Pl(3, 1, 0), 1, motif}}));
+}
+
+TEST_F(ServicesPunitions, AClickOnPupilsExcludedFromTheSchoolWritesNothing) {
+    TBaseXiBrv* b = B.Base();
+    TypeNatureSanction n{};
+    b->XiNatureSanction()->RemplirArticleDefaut(n);
+    n.Libelle = u"Exclusion temporaire d essai";
+    n.GenreSanction = GS_ExclusionTemporaireEtablissement;
+    const uint32_t nature = b->XiNatureSanction()->CreerArticleSansControle(n);
+    const uint32_t eleve = B.NouvelEleve(u"Exclu");
+    TypeSanction sanction{};
+    b->XiSanction()->RemplirArticleDefaut(sanction);
+    sanction.NumeroEleve = eleve;
+    sanction.NumeroNatureSanction = nature;
+    sanction.DateDebut = EncodeDate(2025, 9, 15); // Monday to Friday of week 3
+    sanction.DateFin = EncodeDate(2025, 9, 19);
+    sanction.NombreDeJours = 5;
+    b->XiSanction()->CreerArticleSansControle(sanction);
+    const uint32_t punitions = b->XiPunition()->NombreArticles();
+    EXPECT_NO_THROW(Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1),
+                                                                   Pl(3, 2, 1), 0, 0, 0, false));
+    EXPECT_EQ(b->XiPunition()->NombreArticles(), punitions);
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+TEST_F(ServicesPunitions, AnAnonymousPunishmentLosesItsPupilAndOnlyIt) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t p = B.Punition(eleve, B.Nature(OCNP_Pre_Retenue), Pl(3, 1, 0), 60);
+    const uint32_t q = B.Punition(eleve, B.Nature(OCNP_Pre_Retenue), Pl(3, 1, 1), 60);
+    Punitions->ModifierCirconstance(p, u"Bagarre");
+    const uint32_t s = B.Programmation(p);
+    const uint32_t punitions[] = {p, q};
+    Punitions->DepersonnaliserTableau(punitions, OOT_AnnulerSiErreur);
+    for (uint32_t n : punitions) EXPECT_EQ(B.LignePunition(n).NumeroEleve, 0u);
+    EXPECT_EQ(B.LignePunition(p).Circonstance, u"Bagarre");
+    EXPECT_TRUE(B.Base()->XiProgrammationPunition()->Existe(s));
+
+    // A missing one rolls the whole array back.
+    const uint32_t r = B.Punition(eleve, B.Nature(OCNP_Pre_Retenue), Pl(3, 1, 2), 60);
+    const uint32_t avecManquante[] = {r, 999999};
+    EXPECT_THROW(Punitions->DepersonnaliserTableau(avecManquante, OOT_ContinuerSiErreur), EExceptionArticleInexistant);
+    EXPECT_EQ(B.LignePunition(r).NumeroEleve, eleve);
 }
 
 TEST_F(ServicesPunitions, DeletingAPunishmentTakesItsSchedulesFilesAndPostponements) {

@@ -7,7 +7,10 @@
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_NatureSanction.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +204,76 @@ TEST_F(ServicesPunitions, AGridClickBetweenTwoExclusionsMergesThemAndCreatesForT
     Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&horaire, 1), Pl(3, 1, 0),
                                                    Pl(3, 1, 2), motif, 0, false);
     EXPECT_EQ(B.Exclusions(horaire), (TExclusionsEssai{{Pl(3, 1, 0), 1, motif}}));
+}
+
+// A pupil whose class has a lesson on Tuesdays at slots 2 to 5, with a teacher: a click makes an
+// exclusion to the lesson's end asked by its teacher; the later clicks find it through the lesson
+// and move its start or its end.
+TEST_F(ServicesPunitions, ClicksDuringALessonFollowTheLesson) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t motif = B.Objet(u"Insolence", false);
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    TypeClasse classe;
+    b->XiClasse()->InitialiserArticle(&classe);
+    classe.Nom = u"6A";
+    classe.Ident = b->XiClasse()->ProchainIdent();
+    const uint32_t c = b->XiClasse()->CreerArticleSansControle(classe);
+    TypeRelationRessourceEleve membre{};
+    membre.GenreRessource = Classe;
+    membre.NumeroRessource = c;
+    membre.NumeroEleve = eleve;
+    membre.DateDebut = b->ParametresAnnee()->PremiereDate();
+    membre.DateFin = b->ParametresAnnee()->DerniereDate();
+    membre.Ident = b->XiRelationRessourceEleve()->ProchainIdent();
+    b->XiRelationRessourceEleve()->CreerArticleSansControle(membre);
+    TypeCours cours;
+    b->XiCours()->InitialiserArticle(&cours);
+    cours.Parente = CoursSimple;
+    cours.StatutCours = EnseignementNormal;
+    cours.Etat = Pose;
+    cours.Place = 1 * TBaseVieScolaireEssai::P + 2; // Tuesday, slot 2
+    cours.Duree = 4;
+    cours.DomainePotentiel = cours.DomaineCours = CDomainePlein;
+    cours.Periode = SemaineAB;
+    cours.Ident = b->XiCours()->ProchainIdent();
+    const uint32_t k = b->XiCours()->CreerArticleSansControle(cours);
+    b->XiCours()->LireArticle(k, cours);
+    cours.NumeroCoursPere = k;
+    b->XiCours()->ModifierArticleSansControle(k, cours);
+    for (auto [genre, ressource] : {std::pair{Classe, c}, std::pair{Professeur, prof}}) {
+        TypeRelationCoursRessource r;
+        b->XiRelationCoursRessource()->InitialiserArticle(&r);
+        r.NumeroCours = k;
+        r.GenreRessource = genre;
+        r.NumeroRessource = ressource;
+        r.DomaineRelation = CDomainePlein;
+        r.RessourceObligatoire = true;
+        r.Ident = b->XiRelationCoursRessource()->ProchainIdent();
+        b->XiRelationCoursRessource()->CreerArticleSansControle(r);
+    }
+
+    Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 1, 3), Pl(3, 1, 9),
+                                                   motif, 0, false);
+    ASSERT_EQ(B.Exclusions(eleve), (TExclusionsEssai{{Pl(3, 1, 3), 3, motif}})) << "to the lesson's end";
+    const TypePunition x = B.LignePunition(b->XiPunition()->PunitionsDEleve(eleve).front());
+    EXPECT_EQ(x.NumeroProfesseurDemandeur, prof);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Slot;
+        uint32_t Debut, Duree;
+    };
+    const Cas cas[] = {
+        {"before its start: starts there", 2, 2, 4},
+        {"on its last place: ends before", 5, 2, 3},
+        {"after its end: ends there", 5, 2, 4},
+    };
+    for (const Cas& cc : cas) {
+        SCOPED_TRACE(cc.Libelle);
+        Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 1, cc.Slot), 0,
+                                                       motif, 0, false);
+        EXPECT_EQ(B.Exclusions(eleve), (TExclusionsEssai{{Pl(3, 1, cc.Debut), cc.Duree, motif}}));
+    }
 }
 
 TEST_F(ServicesPunitions, AClickOnPupilsExcludedFromTheSchoolWritesNothing) {

@@ -1,7 +1,7 @@
 // The punishment services behind the data server, called by logged-in clients over real loopback
-// connections: a punishment with its schedule and file, an exclusion click and a postponement are
-// each one commit the other logged-in client receives and a copy of the base file replays;
-// refusals come back decoded with the base unchanged.
+// connections: a punishment with its schedule and file, an exclusion click, a postponement and a
+// deletion with its schedule are each one commit the other logged-in client receives, and a copy
+// of the base file replays them; refusals come back decoded with the base unchanged.
 
 #include "services/schoollife/tests/PunitionsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -76,6 +76,14 @@ TEST_F(ServicesPunitionsServeur, APunishmentAnExclusionClickAndAPostponementAreO
     const std::vector<uint32_t> siennes = r->XiProgrammationPunition()->ProgrammationsDePunition(relue1);
     ASSERT_EQ(siennes.size(), 1u);
     EXPECT_NE(r->XiProgrammationPunition()->GetArticleExistant(siennes[0])->Contenu().NumeroReportPunition, 0u);
+
+    // The exclusion's deletion takes its schedule in the same commit.
+    const uint32_t sienne = b->XiProgrammationPunition()->ProgrammationsDePunition(exclusion).front();
+    Distant<IServicePunition>(auteur)->Supprimer(exclusion);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 5; })) << "one commit";
+    EXPECT_FALSE(b->XiPunition()->Existe(exclusion));
+    EXPECT_FALSE(b->XiProgrammationPunition()->Existe(sienne));
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 TEST_F(ServicesPunitionsServeur, RefusalsComeBackDecodedAndChangeNothing) {

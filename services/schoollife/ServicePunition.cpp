@@ -76,9 +76,12 @@ void TServicePunition::ModifierPunitionAutorisee(uint32_t ANumero, F&& AChangeme
     ModifierPunition(ANumero, std::forward<F>(AChangement));
 }
 
-ComPtr<IResultat> TServicePunition::Tableau(std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                            const std::function<void(uint32_t)>& AOperation, bool ASuppression) {
-    return ExecuterTableauDeLiens(*this, Base()->XiPunition(), ASuppression, ANumeros, AOption, true, AOperation);
+ComPtr<IResultat> TServicePunition::Tableau(std::span<const uint32_t> ANumeros,
+                                            TypeOptionOperationTableau AOption,
+                                            const std::function<void(uint32_t)>& AOperation,
+                                            bool ASuppression) {
+    return ExecuterTableauDeLiens(*this, Base()->XiPunition(), ASuppression, ANumeros, AOption, true,
+                                  AOperation);
 }
 
 void TServicePunition::AppliquerDureeSelonCours(TypePunition& APunition) {
@@ -113,8 +116,8 @@ void TServicePunition::CreerSurModele(TypePunition& APunition, bool AAffecterDur
             ComPtr<IServiceDossier> dossiers;
             GetServiceDossier(GetListeProxiesServices(), dossiers);
             uint32_t dossier = 0;
-            dossiers->CreerPourElementDeGenre(GE_Punition, ANumeroCree, p.NumeroObjetDossier, ANumeroProfesseur,
-                                              dossier);
+            dossiers->CreerPourElementDeGenre(GE_Punition, ANumeroCree, p.NumeroObjetDossier,
+                                              ANumeroProfesseur, dossier);
         }
         TypeProgrammationPunition s{};
         b->XiProgrammationPunition()->RemplirArticleDefaut(s);
@@ -154,7 +157,8 @@ void TServicePunition::GererExclusionDeCoursPourLesEleves(std::span<const uint32
                 b->XiEleve()->VerifierArticle(e, false);
                 bool exacte = false;
                 const uint32_t x = requetes->ExclusionDeCoursALaPlace(e, place, exacte);
-                if (x != 0) BasculerExclusion(x, APlaceDebut, ANumeroMotif, ANumeroProfesseur, APourTouteLExclusion);
+                if (x != 0)
+                    BasculerExclusion(x, APlaceDebut, ANumeroMotif, ANumeroProfesseur, APourTouteLExclusion);
             }
             return;
         }
@@ -174,7 +178,8 @@ void TServicePunition::GererExclusionDeCoursPourLesEleves(std::span<const uint32
                 }();
                 const uint32_t parJour = b->ParametresGrille()->PlacesParJour();
                 const bool premiereDuJour = parJour == 0 || rang % parJour == 0;
-                if (APlaceDebut != 0 && (!premiereDuJour || b->RequetesPlaces()->EstPlaceAnneeApresMidi(place)))
+                if (APlaceDebut != 0 &&
+                    (!premiereDuJour || b->RequetesPlaces()->EstPlaceAnneeApresMidi(place)))
                     avant = ExclusionVoisine(e, APlaceDebut - 1);
                 if (parJour != 0 && (rang + 1) % parJour != 0) apres = ExclusionVoisine(e, APlaceDebut + 1);
                 if (avant != 0 || apres != 0) {
@@ -213,11 +218,13 @@ void TServicePunition::FusionnerExclusions(uint32_t AAvant, uint32_t AApres, uin
     if (lueAvant) {
         // The one before now spans its own places, the clicked one and those of the one after.
         ModifierDuree(AAvant, avant.DureePunition + 1 + (lueApres ? apres.DureePunition : 0));
-        if (avant.NumeroObjetDossier != ANumeroMotif) ModifierObjetDossier(AAvant, ANumeroMotif, ANumeroProfesseur);
+        if (avant.NumeroObjetDossier != ANumeroMotif)
+            ModifierObjetDossier(AAvant, ANumeroMotif, ANumeroProfesseur);
         if (lueApres) Supprimer(AApres);
     } else if (lueApres) {
         ModifierPlaceEtDureeExclusion(AApres, APlace, apres.DureePunition + 1);
-        if (apres.NumeroObjetDossier != ANumeroMotif) ModifierObjetDossier(AApres, ANumeroMotif, ANumeroProfesseur);
+        if (apres.NumeroObjetDossier != ANumeroMotif)
+            ModifierObjetDossier(AApres, ANumeroMotif, ANumeroProfesseur);
     }
 }
 
@@ -255,7 +262,8 @@ void TServicePunition::ModifierNature(uint32_t N, uint32_t ANumeroNaturePunition
     ModifierPunitionAutorisee(N, [&](TypePunition& p) { p.NumeroNaturePunition = ANumeroNaturePunition; });
 }
 
-void TServicePunition::ModifierObjetDossier(uint32_t N, uint32_t ANumeroObjetDossier, uint32_t ANumeroProfesseur) {
+void TServicePunition::ModifierObjetDossier(uint32_t N, uint32_t ANumeroObjetDossier,
+                                            uint32_t ANumeroProfesseur) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         b->XiObjetDossier()->VerifierArticle(ANumeroObjetDossier, true);
@@ -273,12 +281,14 @@ void TServicePunition::ModifierObjetDossier(uint32_t N, uint32_t ANumeroObjetDos
             ComPtr<IServiceDossier> dossiers;
             GetServiceDossier(GetListeProxiesServices(), dossiers);
             uint32_t dossier = 0;
-            dossiers->CreerPourElementDeGenre(GE_Punition, N, ANumeroObjetDossier, ANumeroProfesseur, dossier);
+            dossiers->CreerPourElementDeGenre(GE_Punition, N, ANumeroObjetDossier, ANumeroProfesseur,
+                                              dossier);
             return;
         }
         if (exige) {
             // The files it was in for its old object follow it to the new one.
-            const std::vector<uint32_t> fichiers = elements->DossiersDEnregistrementAvecObjet(GE_Punition, N, ancien);
+            const std::vector<uint32_t> fichiers =
+                elements->DossiersDEnregistrementAvecObjet(GE_Punition, N, ancien);
             if (fichiers.empty()) return;
             ComPtr<IServiceDossier> dossiers;
             GetServiceDossier(GetListeProxiesServices(), dossiers);
@@ -288,7 +298,8 @@ void TServicePunition::ModifierObjetDossier(uint32_t N, uint32_t ANumeroObjetDos
         // No file asked for any more: a file of this punishment alone goes, else only its element.
         for (uint32_t e : siens) {
             TypeElementDossier element{};
-            if (!elements->TryLireArticle(e, element) || !b->XiDossier()->Existe(element.NumeroDossier)) continue;
+            if (!elements->TryLireArticle(e, element) || !b->XiDossier()->Existe(element.NumeroDossier))
+                continue;
             if (elements->ElementsDeDossier(element.NumeroDossier).size() == 1) {
                 ComPtr<IServiceDossier> dossiers;
                 GetServiceDossier(GetListeProxiesServices(), dossiers);
@@ -303,14 +314,16 @@ void TServicePunition::ModifierObjetDossier(uint32_t N, uint32_t ANumeroObjetDos
 void TServicePunition::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
     ModifierPunitionAutorisee(N, [&](TypePunition& p) { p.NumeroLettreType = ANumeroLettreType; });
 }
-ComPtr<IResultat> TServicePunition::ModifierLettreTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroLettreType,
+ComPtr<IResultat> TServicePunition::ModifierLettreTypeTableau(std::span<const uint32_t> N,
+                                                              uint32_t ANumeroLettreType,
                                                               TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierLettreType(n, ANumeroLettreType); });
 }
 void TServicePunition::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
     ModifierPunitionAutorisee(N, [&](TypePunition& p) { p.NumeroSMSType = ANumeroSMSType; });
 }
-ComPtr<IResultat> TServicePunition::ModifierSMSTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroSMSType,
+ComPtr<IResultat> TServicePunition::ModifierSMSTypeTableau(std::span<const uint32_t> N,
+                                                           uint32_t ANumeroSMSType,
                                                            TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierSMSType(n, ANumeroSMSType); });
 }
@@ -399,7 +412,8 @@ ComPtr<IResultat> TServicePunition::ModifierEtatLettreEnvoyeeDuTableau(std::span
 void TServicePunition::ModifierEtatSMSEnvoye(uint32_t N, bool ASMSEnvoye) {
     ModifierPunitionAutorisee(N, [&](TypePunition& p) { p.SMSEnvoye = ASMSEnvoye; });
 }
-ComPtr<IResultat> TServicePunition::ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> N, bool ASMSEnvoye,
+ComPtr<IResultat> TServicePunition::ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> N,
+                                                                   bool ASMSEnvoye,
                                                                    TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierEtatSMSEnvoye(n, ASMSEnvoye); });
 }
@@ -448,13 +462,15 @@ void TServicePunition::Supprimer(uint32_t N) {
         RefuserSiRowsDuFournisseur(b->XiObservationProfesseurEleve()->ObservationsDePunition(N),
                                    cIIDServiceObservationProfesseurEleve);
         RetirerDesDossiers(N);
-        RefuserSiRowsDuFournisseur(b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Punition),
-                                   cIIDServiceConvocationVieScolaireEvenement);
+        RefuserSiRowsDuFournisseur(
+            b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Punition),
+            cIIDServiceConvocationVieScolaireEvenement);
         b->XiPunition()->Supprimer(N);
     });
 }
 
-ComPtr<IResultat> TServicePunition::SupprimerTableau(std::span<const uint32_t> N, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServicePunition::SupprimerTableau(std::span<const uint32_t> N,
+                                                     TypeOptionOperationTableau AOption) {
     return Tableau(
         N, AOption, [&](uint32_t n) { Supprimer(n); }, true);
 }

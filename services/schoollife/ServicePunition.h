@@ -30,7 +30,8 @@ public:
                                                 uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroPunition, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauPunitions, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauPunitions,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void ModifierPlaceDemandee(uint32_t ANumeroPunition, uint32_t APlace) override;
     void ModifierDuree(uint32_t ANumeroPunition, uint32_t ADuree) override;
@@ -46,7 +47,8 @@ public:
                                                          bool ALettreEnvoyee,
                                                          TypeOptionOperationTableau AOption) override;
     void ModifierEtatSMSEnvoye(uint32_t ANumeroPunition, bool ASMSEnvoye) override;
-    ComPtr<IResultat> ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> ATableauPunitions, bool ASMSEnvoye,
+    ComPtr<IResultat> ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> ATableauPunitions,
+                                                     bool ASMSEnvoye,
                                                      TypeOptionOperationTableau AOption) override;
     void DepersonnaliserTableau(std::span<const uint32_t> ATableauPunitions,
                                 TypeOptionOperationTableau AOption) override;

@@ -50,7 +50,8 @@ void TServiceProgrammationPunition::ModifierProgrammation(uint32_t ANumero, F&& 
 
 void TServiceProgrammationPunition::CreerSurModele(TypeProgrammationPunition& AProgrammationPunition,
                                                    uint32_t& ANumeroCree) {
-    EnTransaction([&] { ANumeroCree = Base()->XiProgrammationPunition()->CreerArticle(AProgrammationPunition); });
+    EnTransaction(
+        [&] { ANumeroCree = Base()->XiProgrammationPunition()->CreerArticle(AProgrammationPunition); });
 }
 
 void TServiceProgrammationPunition::Creer(uint32_t ANumeroPunition, uint32_t& ANumeroCree) {
@@ -88,11 +89,10 @@ void TServiceProgrammationPunition::ModifierSurveillants(uint32_t N, uint32_t AN
 ComPtr<IResultat> TServiceProgrammationPunition::ModifierSurveillantsTableau(
     std::span<const uint32_t> N, uint32_t ANumeroPersonnelSurveillant, uint32_t ANumeroProfesseurSurveillant,
     TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiProgrammationPunition(), false, N, AOption, true,
-                                  [&](uint32_t n) {
-                                      ModifierSurveillants(n, ANumeroPersonnelSurveillant,
-                                                           ANumeroProfesseurSurveillant);
-                                  });
+    return ExecuterTableauDeLiens(
+        *this, Base()->XiProgrammationPunition(), false, N, AOption, true, [&](uint32_t n) {
+            ModifierSurveillants(n, ANumeroPersonnelSurveillant, ANumeroProfesseurSurveillant);
+        });
 }
 void TServiceProgrammationPunition::ModifierDateRealisation(uint32_t N, const TDateTime& ADateRealisation) {
     // A realisation date records the execution as done; clearing it leaves the state as it was.
@@ -110,7 +110,8 @@ void TServiceProgrammationPunition::ModifierCommentaire(uint32_t N, const String
 }
 void TServiceProgrammationPunition::ModifierReportPunition(uint32_t N, uint32_t ANumeroReportPunition) {
     VerifierModificationAutorisee(Base()->XiProgrammationPunition(), N);
-    ModifierProgrammation(N, [&](TypeProgrammationPunition& p) { p.NumeroReportPunition = ANumeroReportPunition; });
+    ModifierProgrammation(
+        N, [&](TypeProgrammationPunition& p) { p.NumeroReportPunition = ANumeroReportPunition; });
 }
 
 void TServiceProgrammationPunition::Supprimer(uint32_t N) {
@@ -192,9 +193,10 @@ ComPtr<IResultat> TServiceReportPunition::ModifierSurveillantsTableau(std::span<
                                                                       uint32_t ANumeroPersonnelSurveillant,
                                                                       uint32_t ANumeroProfesseurSurveillant,
                                                                       TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiReportPunition(), false, N, AOption, true, [&](uint32_t n) {
-        ModifierSurveillants(n, ANumeroPersonnelSurveillant, ANumeroProfesseurSurveillant);
-    });
+    return ExecuterTableauDeLiens(
+        *this, Base()->XiReportPunition(), false, N, AOption, true, [&](uint32_t n) {
+            ModifierSurveillants(n, ANumeroPersonnelSurveillant, ANumeroProfesseurSurveillant);
+        });
 }
 void TServiceReportPunition::ModifierEtat(uint32_t N, Type3Etats AEtat) {
     VerifierEtatExecutionPunition(AEtat);

@@ -17,9 +17,11 @@ public:
 
     void CreerSurModele(TypeProgrammationPunition& AProgrammationPunition, uint32_t& ANumeroCree) override;
     void Creer(uint32_t ANumeroPunition, uint32_t& ANumeroCree) override;
-    void ModifierDateExecution(uint32_t ANumeroProgrammationPunition, const TDateTime& ADateExecution) override;
+    void ModifierDateExecution(uint32_t ANumeroProgrammationPunition,
+                               const TDateTime& ADateExecution) override;
     void ModifierPlaceExecution(uint32_t ANumeroProgrammationPunition, uint32_t APlaceExecution) override;
-    void ModifierDureeExecution(uint32_t ANumeroProgrammationPunition, const TypeDuree& ADureeExecution) override;
+    void ModifierDureeExecution(uint32_t ANumeroProgrammationPunition,
+                                const TypeDuree& ADureeExecution) override;
     void ModifierLieu(uint32_t ANumeroProgrammationPunition, uint32_t ANumeroLieu) override;
     void ModifierSurveillants(uint32_t ANumeroProgrammationPunition, uint32_t ANumeroPersonnelSurveillant,
                               uint32_t ANumeroProfesseurSurveillant) override;
@@ -27,10 +29,12 @@ public:
                                                   uint32_t ANumeroPersonnelSurveillant,
                                                   uint32_t ANumeroProfesseurSurveillant,
                                                   TypeOptionOperationTableau AOption) override;
-    void ModifierDateRealisation(uint32_t ANumeroProgrammationPunition, const TDateTime& ADateRealisation) override;
+    void ModifierDateRealisation(uint32_t ANumeroProgrammationPunition,
+                                 const TDateTime& ADateRealisation) override;
     void ModifierEtat(uint32_t ANumeroProgrammationPunition, Type3Etats AEtat) override;
     void ModifierCommentaire(uint32_t ANumeroProgrammationPunition, const String& ACommentaire) override;
-    void ModifierReportPunition(uint32_t ANumeroProgrammationPunition, uint32_t ANumeroReportPunition) override;
+    void ModifierReportPunition(uint32_t ANumeroProgrammationPunition,
+                                uint32_t ANumeroReportPunition) override;
     void Supprimer(uint32_t ANumeroProgrammationPunition) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauProgrammationsPunition,
                                        TypeOptionOperationTableau AOption) override;

@@ -27,9 +27,9 @@ struct TBasePunitionsEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServiceProgrammationPunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceReportPunition>(Liste.get(), Base());
         Dossiers.Actions[IServiceDossier::kNumero_CreerPourElementDeGenre] = [this](TCadreAppel c) {
-            *static_cast<uint32_t*>(c[5]) = DossierDeLElement(*static_cast<const TypeGenreElementDossier*>(c[1]),
-                                                              *static_cast<const uint32_t*>(c[2]),
-                                                              *static_cast<const uint32_t*>(c[3]));
+            *static_cast<uint32_t*>(c[5]) =
+                DossierDeLElement(*static_cast<const TypeGenreElementDossier*>(c[1]),
+                                  *static_cast<const uint32_t*>(c[2]), *static_cast<const uint32_t*>(c[3]));
         };
         Dossiers.Actions[IServiceDossier::kNumero_ModifierObjetDossierTableau] = [this](TCadreAppel c) {
             for (uint32_t d : *static_cast<const std::span<const uint32_t>*>(c[1])) {
@@ -57,7 +57,8 @@ struct TBasePunitionsEssai : TBaseVieScolaireEssai {
         o.DossierObligatoire = ADossierObligatoire;
         return Base()->XiObjetDossier()->CreerArticle(o);
     }
-    uint32_t Punition(uint32_t AEleve, uint32_t ANature, uint32_t APlace, uint32_t ADuree, uint32_t AObjet = 0) {
+    uint32_t Punition(uint32_t AEleve, uint32_t ANature, uint32_t APlace, uint32_t ADuree,
+                      uint32_t AObjet = 0) {
         TypePunition p{};
         Base()->XiPunition()->RemplirArticleDefaut(p);
         p.NumeroEleve = AEleve;
@@ -94,7 +95,8 @@ struct TBasePunitionsEssai : TBaseVieScolaireEssai {
         const uint32_t nature = Nature(OCNP_Pre_ExclusionCours);
         for (uint32_t n : Base()->XiPunition()->PunitionsDEleve(AEleve)) {
             const TypePunition p = LignePunition(n);
-            if (p.NumeroNaturePunition == nature) r.emplace_back(p.PlaceDemandee, p.DureePunition, p.NumeroObjetDossier);
+            if (p.NumeroNaturePunition == nature)
+                r.emplace_back(p.PlaceDemandee, p.DureePunition, p.NumeroObjetDossier);
         }
         return r;
     }

@@ -44,13 +44,14 @@ TEST_F(ServicesPunitionsServeur, APunishmentAnExclusionClickAndAPostponementAreO
     EXPECT_EQ(Notifications(autre), vues + 1);
     EXPECT_GT(TailleBase(), taille) << "journaled";
     ASSERT_TRUE(b->XiPunition()->Existe(punition));
-    const std::vector<uint32_t> programmations = b->XiProgrammationPunition()->ProgrammationsDePunition(punition);
+    const std::vector<uint32_t> programmations =
+        b->XiProgrammationPunition()->ProgrammationsDePunition(punition);
     ASSERT_EQ(programmations.size(), 1u);
     EXPECT_DOUBLE_EQ(double(B.LigneProgrammation(programmations[0]).DureeExecution), 120.0 / 1440.0);
     EXPECT_EQ(B.ElementsDePunition(punition).size(), 1u) << "its file";
 
-    Distant<IServicePunition>(auteur)->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&exclu, 1),
-                                                                         Pl(3, 2, 1), 0, insolence, 0, false);
+    Distant<IServicePunition>(auteur)->GererExclusionDeCoursPourLesEleves(
+        std::span<const uint32_t>(&exclu, 1), Pl(3, 2, 1), 0, insolence, 0, false);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit";
     using T = std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>;
     EXPECT_EQ(B.Exclusions(exclu), (T{{Pl(3, 2, 1), 1, insolence}}));
@@ -75,7 +76,8 @@ TEST_F(ServicesPunitionsServeur, APunishmentAnExclusionClickAndAPostponementAreO
     ASSERT_NE(relue1, 0u);
     const std::vector<uint32_t> siennes = r->XiProgrammationPunition()->ProgrammationsDePunition(relue1);
     ASSERT_EQ(siennes.size(), 1u);
-    EXPECT_NE(r->XiProgrammationPunition()->GetArticleExistant(siennes[0])->Contenu().NumeroReportPunition, 0u);
+    EXPECT_NE(r->XiProgrammationPunition()->GetArticleExistant(siennes[0])->Contenu().NumeroReportPunition,
+              0u);
 
     // The exclusion's deletion takes its schedule in the same commit.
     const uint32_t sienne = b->XiProgrammationPunition()->ProgrammationsDePunition(exclusion).front();
@@ -144,16 +146,17 @@ TEST_F(ServicesPunitionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"an unknown pupil",
          [&] {
              const uint32_t inconnu = 999999;
-             brut->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&inconnu, 1), Pl(3, 2, 0), 0, 0, 0,
-                                                      false);
+             brut->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&inconnu, 1), Pl(3, 2, 0), 0,
+                                                      0, 0, false);
          }},
         {"a teacher's ident for a pupil",
          [&] {
              const uint32_t ident = 5000;
-             brut->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&ident, 1), Pl(3, 2, 0), 0, 0, 0,
-                                                      false);
+             brut->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&ident, 1), Pl(3, 2, 0), 0, 0,
+                                                      0, false);
          }},
-        {"a punishment another client just deleted", [&] { brut->ModifierCirconstance(identSupprimee, u"Bruit"); }},
+        {"a punishment another client just deleted",
+         [&] { brut->ModifierCirconstance(identSupprimee, u"Bruit"); }},
         {"a schedule of that punishment",
          [&] {
              uint32_t n = 0;
@@ -161,8 +164,8 @@ TEST_F(ServicesPunitionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
          }},
         {"an unknown motif in a click",
          [&] {
-             brut->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&identEleve, 1), Pl(3, 2, 0), 0,
-                                                      999999, 0, false);
+             brut->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&identEleve, 1), Pl(3, 2, 0),
+                                                      0, 999999, 0, false);
          }},
     };
     for (const Cas& c : cas) {

@@ -73,7 +73,8 @@ TEST_F(ServicesPunitions, ACreationTakesTheNaturesTemplateAndGetsItsScheduleAndF
         ASSERT_NE(cree, 0u);
         EXPECT_EQ(p.NumeroLettreType, envoyee.NumeroLettreType) << "the caller's record unchanged";
         EXPECT_EQ(B.LignePunition(cree).NumeroLettreType, c.LettreAttendue);
-        const std::vector<uint32_t> programmations = b->XiProgrammationPunition()->ProgrammationsDePunition(cree);
+        const std::vector<uint32_t> programmations =
+            b->XiProgrammationPunition()->ProgrammationsDePunition(cree);
         ASSERT_EQ(programmations.size(), 1u);
         EXPECT_DOUBLE_EQ(double(B.LigneProgrammation(programmations[0]).DureeExecution), 120.0 / 1440.0);
         EXPECT_EQ(B.Dossiers.Nombre(IServiceDossier::kNumero_CreerPourElementDeGenre) - appels, c.Dossiers);
@@ -166,8 +167,8 @@ TEST_F(ServicesPunitions, GridClicksOnAnExclusionShortenLengthenOrDeleteIt) {
         SCOPED_TRACE(c.Libelle);
         const uint32_t eleve = B.NouvelEleve(u"E");
         B.Exclusion(eleve, Pl(3, 1, 2), 3, motif);
-        Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 1, c.Slot), 0,
-                                                       c.Motif, 0, c.PourToute);
+        Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 1, c.Slot),
+                                                      0, c.Motif, 0, c.PourToute);
         TExclusionsEssai attendu;
         for (auto [s, d, o] : c.Attendu) attendu.emplace_back(Pl(3, 1, s), d, o);
         EXPECT_EQ(B.Exclusions(eleve), attendu);
@@ -190,8 +191,8 @@ TEST_F(ServicesPunitions, AGridClickBetweenTwoExclusionsMergesThemAndCreatesForT
     // neighbour before it, a last no neighbour after.
     const uint32_t matin = B.NouvelEleve(u"Matin");
     B.Exclusion(matin, Pl(3, 0, 9), 1, motif); // Monday's last place
-    Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&matin, 1), Pl(3, 1, 0), Pl(3, 1, 2),
-                                                   motif, 0, false);
+    Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&matin, 1), Pl(3, 1, 0),
+                                                  Pl(3, 1, 2), motif, 0, false);
     EXPECT_EQ(B.Exclusions(matin), (TExclusionsEssai{{Pl(3, 0, 9), 1, motif}, {Pl(3, 1, 0), 2, motif}}));
 
     // Once the base holds a lesson, the theoretical end is ignored: the length is that of the
@@ -202,7 +203,7 @@ TEST_F(ServicesPunitions, AGridClickBetweenTwoExclusionsMergesThemAndCreatesForT
     B.Base()->XiCours()->CreerArticle(cours);
     const uint32_t horaire = B.NouvelEleve(u"Horaire");
     Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&horaire, 1), Pl(3, 1, 0),
-                                                   Pl(3, 1, 2), motif, 0, false);
+                                                  Pl(3, 1, 2), motif, 0, false);
     EXPECT_EQ(B.Exclusions(horaire), (TExclusionsEssai{{Pl(3, 1, 0), 1, motif}}));
 }
 
@@ -253,8 +254,8 @@ TEST_F(ServicesPunitions, ClicksDuringALessonFollowTheLesson) {
         b->XiRelationCoursRessource()->CreerArticleSansControle(r);
     }
 
-    Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 1, 3), Pl(3, 1, 9),
-                                                   motif, 0, false);
+    Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 1, 3),
+                                                  Pl(3, 1, 9), motif, 0, false);
     ASSERT_EQ(B.Exclusions(eleve), (TExclusionsEssai{{Pl(3, 1, 3), 3, motif}})) << "to the lesson's end";
     const TypePunition x = B.LignePunition(b->XiPunition()->PunitionsDEleve(eleve).front());
     EXPECT_EQ(x.NumeroProfesseurDemandeur, prof);
@@ -270,8 +271,8 @@ TEST_F(ServicesPunitions, ClicksDuringALessonFollowTheLesson) {
     };
     for (const Cas& cc : cas) {
         SCOPED_TRACE(cc.Libelle);
-        Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 1, cc.Slot), 0,
-                                                       motif, 0, false);
+        Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 1, cc.Slot),
+                                                      0, motif, 0, false);
         EXPECT_EQ(B.Exclusions(eleve), (TExclusionsEssai{{Pl(3, 1, cc.Debut), cc.Duree, motif}}));
     }
 }
@@ -294,7 +295,7 @@ TEST_F(ServicesPunitions, AClickOnPupilsExcludedFromTheSchoolWritesNothing) {
     b->XiSanction()->CreerArticleSansControle(sanction);
     const uint32_t punitions = b->XiPunition()->NombreArticles();
     EXPECT_NO_THROW(Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1),
-                                                                   Pl(3, 2, 1), 0, 0, 0, false));
+                                                                  Pl(3, 2, 1), 0, 0, 0, false));
     EXPECT_EQ(b->XiPunition()->NombreArticles(), punitions);
     EXPECT_FALSE(b->EnTransaction());
 }
@@ -314,7 +315,8 @@ TEST_F(ServicesPunitions, AnAnonymousPunishmentLosesItsPupilAndOnlyIt) {
     // A missing one rolls the whole array back.
     const uint32_t r = B.Punition(eleve, B.Nature(OCNP_Pre_Retenue), Pl(3, 1, 2), 60);
     const uint32_t avecManquante[] = {r, 999999};
-    EXPECT_THROW(Punitions->DepersonnaliserTableau(avecManquante, OOT_ContinuerSiErreur), EExceptionArticleInexistant);
+    EXPECT_THROW(Punitions->DepersonnaliserTableau(avecManquante, OOT_ContinuerSiErreur),
+                 EExceptionArticleInexistant);
     EXPECT_EQ(B.LignePunition(r).NumeroEleve, eleve);
 }
 

@@ -100,7 +100,12 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
                 for (uint32_t d : dossiers) service->ModifierPersonnel(d, 0);
             });
         }
-        nonServi(de(b->XiProgrammationPunition(), u"NumeroPersonnelSurveillant"), u"IServiceProgrammationPunition");
+        {
+            const auto programmations = de(b->XiProgrammationPunition(), u"NumeroPersonnelSurveillant");
+            AppelerSiReferencants<IServiceProgrammationPunition>(*this, programmations, [&](auto* service) {
+                service->ModifierSurveillantsTableau(programmations, 0, 0, annuler);
+            });
+        }
         {
             const auto punitions = de(b->XiPunition(), u"NumeroPersonnelDemandeur");
             AppelerSiReferencants<IServicePunition>(*this, punitions, [&](auto* service) {

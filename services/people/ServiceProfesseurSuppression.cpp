@@ -233,7 +233,12 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             for (uint32_t n : punitions) s->ModifierDemandeurs(n, 0, 0);
         });
     }
-    nonServi(de(b->XiProgrammationPunition(), u"NumeroProfesseurSurveillant"), u"IServiceProgrammationPunition");
+    {
+        const auto programmations = de(b->XiProgrammationPunition(), u"NumeroProfesseurSurveillant");
+        AppelerSiReferencants<IServiceProgrammationPunition>(*this, programmations, [&](auto* s) {
+            s->ModifierSurveillantsTableau(programmations, 0, 0, continuer);
+        });
+    }
     {
         const auto reports = de(b->XiReportPunition(), u"NumeroProfesseurSurveillant");
         AppelerSiReferencants<IServiceReportPunition>(*this, reports, [&](auto* s) {

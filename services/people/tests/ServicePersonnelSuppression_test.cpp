@@ -10,10 +10,16 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/schoollife/ServicePunition.h"
+#include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/people/TableBrv_Personnel.h"
+#include "tables/schoollife/TableBrv_NaturePunition.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +146,38 @@ TEST_F(ServicePersonnelSuppression, ACouncilPresidentsConvocationsGo) {
     Personnels->Supprimer(s);
     EXPECT_EQ(recues, attendues) << "as president first";
     EXPECT_FALSE(B.Base()->XiPersonnel()->Existe(s));
+}
+
+// A punishment the staff member asked for and supervises loses him through the punishment,
+// schedule and postponement services, and stays.
+TEST_F(ServicePersonnelSuppression, SupervisedPunishmentsLoseTheStaffMemberThroughTheirServices) {
+    TBaseXiBrvEssai* b = B.Base();
+    TServiceInvocable::Creer<TServicePunition>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceProgrammationPunition>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceReportPunition>(B.Liste.get(), b);
+    const uint32_t s = Creer(u"Surveillante");
+    TypePunition punition{};
+    b->XiPunition()->RemplirArticleDefaut(punition);
+    punition.NumeroNaturePunition = b->XiNaturePunition()->NatureDOrigine(OCNP_Pre_Retenue);
+    punition.NumeroPersonnelDemandeur = s;
+    const uint32_t n = b->XiPunition()->CreerArticle(punition);
+    TypeReportPunition report{};
+    b->XiReportPunition()->RemplirArticleDefaut(report);
+    report.NumeroPersonnelSurveillant = s;
+    const uint32_t r = b->XiReportPunition()->CreerArticle(report);
+    TypeProgrammationPunition programmation{};
+    b->XiProgrammationPunition()->RemplirArticleDefaut(programmation);
+    programmation.NumeroPunition = n;
+    programmation.NumeroPersonnelSurveillant = s;
+    programmation.NumeroReportPunition = r;
+    const uint32_t k = b->XiProgrammationPunition()->CreerArticle(programmation);
+
+    Personnels->Supprimer(s);
+    EXPECT_FALSE(b->XiPersonnel()->Existe(s));
+    EXPECT_EQ(b->XiPunition()->GetArticleExistant(n)->Contenu().NumeroPersonnelDemandeur, 0u);
+    EXPECT_EQ(b->XiProgrammationPunition()->GetArticleExistant(k)->Contenu().NumeroPersonnelSurveillant, 0u);
+    EXPECT_EQ(b->XiReportPunition()->GetArticleExistant(r)->Contenu().NumeroPersonnelSurveillant, 0u);
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 // A history row of the same names refuses the creation: the whole deletion is undone.

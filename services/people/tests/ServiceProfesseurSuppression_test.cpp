@@ -17,12 +17,18 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/schoollife/ServicesObservations.h"
+#include "services/schoollife/ServicePunition.h"
+#include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_PoleDisciplinaire.h"
 #include "tables/remaining/TableBrv_BasesProfesseurs.h"
+#include "tables/schoollife/TableBrv_NaturePunition.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
@@ -356,6 +362,38 @@ TEST_F(ServiceProfesseurSuppression, APoleGetsTheBlankTeacherAndASoleProgression
 }
 
 // Each refusal leaves the teacher and everything that names him as they were.
+// A punishment the teacher asked for and supervises loses him through the punishment schedule
+// and postponement services, and stays.
+TEST_F(ServiceProfesseurSuppression, SupervisedPunishmentsLoseTheTeacherThroughTheirServices) {
+    TBaseXiBrvEssai* b = B.Base();
+    TServiceInvocable::Creer<TServicePunition>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceProgrammationPunition>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceReportPunition>(B.Liste.get(), b);
+    const uint32_t p = Creer(u"Surveillant");
+    TypePunition punition{};
+    b->XiPunition()->RemplirArticleDefaut(punition);
+    punition.NumeroNaturePunition = b->XiNaturePunition()->NatureDOrigine(OCNP_Pre_Retenue);
+    punition.NumeroProfesseurDemandeur = p;
+    const uint32_t n = b->XiPunition()->CreerArticle(punition);
+    TypeReportPunition report{};
+    b->XiReportPunition()->RemplirArticleDefaut(report);
+    report.NumeroProfesseurSurveillant = p;
+    const uint32_t r = b->XiReportPunition()->CreerArticle(report);
+    TypeProgrammationPunition programmation{};
+    b->XiProgrammationPunition()->RemplirArticleDefaut(programmation);
+    programmation.NumeroPunition = n;
+    programmation.NumeroProfesseurSurveillant = p;
+    programmation.NumeroReportPunition = r;
+    const uint32_t s = b->XiProgrammationPunition()->CreerArticle(programmation);
+
+    Professeurs->Supprimer(p);
+    EXPECT_FALSE(b->XiProfesseur()->Existe(p));
+    EXPECT_EQ(b->XiPunition()->GetArticleExistant(n)->Contenu().NumeroProfesseurDemandeur, 0u);
+    EXPECT_EQ(b->XiProgrammationPunition()->GetArticleExistant(s)->Contenu().NumeroProfesseurSurveillant, 0u);
+    EXPECT_EQ(b->XiReportPunition()->GetArticleExistant(r)->Contenu().NumeroProfesseurSurveillant, 0u);
+    EXPECT_FALSE(b->EnTransaction());
+}
+
 TEST_F(ServiceProfesseurSuppression, RefusalsLeaveTheBaseUnchanged) {
     TRemplacantEssai& cours = B.Remplacer<IServiceRessourceCoursDirect>();
     cours.Actions[IServiceRessourceCoursDirect::kNumero_SetDomaineRelationCoursRessource] = [](TCadreAppel c) {

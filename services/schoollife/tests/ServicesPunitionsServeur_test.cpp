@@ -1,7 +1,8 @@
 // The punishment services behind the data server, called by logged-in clients over real loopback
 // connections: a punishment with its schedule and file, an exclusion click, a postponement and a
 // deletion with its schedule are each one commit the other logged-in client receives, and a copy
-// of the base file replays them; refusals come back decoded with the base unchanged.
+// of the base file replays them; refusals come back decoded with the base unchanged; a pupil's
+// deletion takes his punishments with their schedules.
 
 #include "services/schoollife/tests/PunitionsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -177,6 +178,33 @@ TEST_F(ServicesPunitionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
     EXPECT_EQ(b->XiPunition()->NombreArticles(), punitions);
     EXPECT_EQ(b->XiProgrammationPunition()->NombreArticles(), programmations);
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+TEST_F(ServicesPunitionsServeur, APupilsDeletionTakesItsPunishmentsWithTheirSchedulesInOneCommit) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Parti"), reste = B.NouvelEleve(u"Reste");
+    const uint32_t retenue = B.Nature(OCNP_Pre_Retenue);
+    const uint32_t punition = B.Punition(eleve, retenue, Pl(3, 1, 0), 60);
+    const uint32_t programmation = B.Programmation(punition);
+    const uint32_t autre = B.Punition(reste, retenue, Pl(3, 1, 0), 60);
+    uint32_t retard = 0;
+    B.Service<IServiceRetard>()->Creer(eleve, Pl(3, 2, 0), 0, 5, 0, retard);
+    B.Service<IServiceRetard>()->ModifierPunition(retard, punition);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    Distant<IServiceEleve>(auteur)->Supprimer(eleve, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(b->XiEleve()->Existe(eleve));
+    EXPECT_FALSE(b->XiPunition()->Existe(punition));
+    EXPECT_FALSE(b->XiProgrammationPunition()->Existe(programmation));
+    EXPECT_FALSE(b->XiRetard()->Existe(retard));
+    EXPECT_TRUE(b->XiPunition()->Existe(autre)) << "the other pupil keeps his";
     EXPECT_FALSE(b->EnTransaction());
 }
 

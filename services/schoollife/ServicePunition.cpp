@@ -6,6 +6,7 @@
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/viescolaire/RequetesPunition.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
 #include "services/schoollife/SaisieGrilleAbsenceEleve.h"
@@ -454,11 +455,9 @@ void TServicePunition::Supprimer(uint32_t N) {
             *this, b->XiProgrammationPunition()->ProgrammationsDePunition(N));
         // A lateness or an observation that refuses to let go does not stop the deletion.
         const std::vector<uint32_t> retards = b->XiRetard()->RetardsDePunition(N);
-        if (!retards.empty()) {
-            ComPtr<IServiceRetard> service;
-            GetServiceRetard(GetListeProxiesServices(), service);
-            service->ModifierTableauPunitions(retards, 0, OOT_ContinuerSiErreur);
-        }
+        AppelerSiReferencants<IServiceRetard>(*this, retards, [&](IServiceRetard* s) {
+            s->ModifierTableauPunitions(retards, 0, OOT_ContinuerSiErreur);
+        });
         RefuserSiRowsDuFournisseur(b->XiObservationProfesseurEleve()->ObservationsDePunition(N),
                                    cIIDServiceObservationProfesseurEleve);
         RetirerDesDossiers(N);

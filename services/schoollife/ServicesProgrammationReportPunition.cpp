@@ -1,6 +1,7 @@
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
 #include "services/teaching/LiensModifies.h"
@@ -209,11 +210,10 @@ void TServiceReportPunition::Supprimer(uint32_t N) {
         VerifierSuppressionAutorisee(b->XiReportPunition(), N);
         // Every schedule that names the postponement loses it first, through its service.
         const std::vector<uint32_t> programmations = b->XiProgrammationPunition()->ProgrammationsDeReport(N);
-        if (!programmations.empty()) {
-            ComPtr<IServiceProgrammationPunition> service;
-            GetServiceProgrammationPunition(GetListeProxiesServices(), service);
-            for (uint32_t p : programmations) service->ModifierReportPunition(p, 0);
-        }
+        const auto delier = [&](IServiceProgrammationPunition* s) {
+            for (uint32_t p : programmations) s->ModifierReportPunition(p, 0);
+        };
+        AppelerSiReferencants<IServiceProgrammationPunition>(*this, programmations, delier);
         b->XiReportPunition()->Supprimer(N);
     });
 }

@@ -306,7 +306,7 @@ void TServicePunition::ModifierObjetDossier(uint32_t N, uint32_t ANumeroObjetDos
                 GetServiceDossier(GetListeProxiesServices(), dossiers);
                 dossiers->Supprimer(element.NumeroDossier);
             } else {
-                RefuserSiRowsDuFournisseur(std::span<const uint32_t>(&e, 1), cIIDServiceElementDossier);
+                SupprimerParLeurService<IServiceElementDossier>(*this, std::span<const uint32_t>(&e, 1));
             }
         }
     });
@@ -431,7 +431,7 @@ void TServicePunition::RetirerDesDossiers(uint32_t N) {
         if (elements->TryLireArticle(e, element) && elements->EstSeulElementDuDossier(e))
             fichiers.push_back(element.NumeroDossier);
     }
-    RefuserSiRowsDuFournisseur(siens, cIIDServiceElementDossier);
+    SupprimerParLeurService<IServiceElementDossier>(*this, siens);
     SupprimerParLeurService<IServiceDossier>(*this, fichiers);
 }
 

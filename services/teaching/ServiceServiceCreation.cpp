@@ -20,6 +20,7 @@
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Matiere.h"

@@ -44,6 +44,7 @@
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
+#include "services/forecast/ServiceRelationMatiereMEF.h"
 #include "services/forecast/ServiceRelationRelationsMatiereMEF.h"
 #include "services/forecast/ServiceServicePrevisionnel.h"
 #include "services/forecast/ServiceStructureClassePrev.h"
@@ -332,6 +333,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationMatiereEleve>(270, u"TServiceRelationMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationMatiereEleveGEP>(271, u"TServiceRelationMatiereEleveGEP");
         DeclarerServiceBrivel<TServiceRelationMatiereMatiereGEP>(272, u"TServiceRelationMatiereMatiereGEP");
+        DeclarerServiceBrivel<TServiceRelationMatiereMEF>(273, u"TServiceRelationMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationMatiereMEFGEP>(274, u"TServiceRelationMatiereMEFGEP");
         DeclarerServiceBrivel<TServiceRelationMetaMatiereEleve>(275, u"TServiceRelationMetaMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationNiveauMetaMatiere>(276, u"TServiceRelationNiveauMetaMatiere");

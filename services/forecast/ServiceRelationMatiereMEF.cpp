@@ -207,6 +207,12 @@ void TServiceRelationMatiereMEF::ModifierMatiere(uint32_t ANumeroRelationMatiere
             RepercuterSurServicesPrevisionnels(ANumeroRelationMatiereMEF, TChangement::Matiere, ANumeroMatiere, {},
                                                conformes);
             ActualiserStructures(ANumeroRelationMatiereMEF, TChangement::Matiere);
+            // A daughter's structures carry its top link's subject: they follow it.
+            TXiRelationRelationsMatiereMEF* paires = Base()->XiRelationRelationsMatiereMEF();
+            for (uint32_t paire : paires->NumerosRelationsDeLaMere(ANumeroRelationMatiereMEF)) {
+                const uint32_t fille = paires->GetArticleExistant(paire)->Contenu().NumeroRelationFille;
+                if (fille != ANumeroRelationMatiereMEF) ActualiserStructures(fille, TChangement::Matiere);
+            }
         });
 }
 
@@ -344,8 +350,18 @@ void TServiceRelationMatiereMEF::ModifierRelationMere(uint32_t ANumeroRelationMa
                                                       uint32_t ANumeroRelationMere) {
     TXiRelationMatiereMEF* t = Base()->XiRelationMatiereMEF();
     t->VerifierArticle(ANumeroRelationMere, true);
-    ModifierLigneLue<TypeRelationMatiereMEF>(t, ANumeroRelationMatiereMEF,
-                                             [&](TypeRelationMatiereMEF& r) { r.NumeroRelationMere = ANumeroRelationMere; });
+    const uint32_t ancienne = Lire(ANumeroRelationMatiereMEF).NumeroRelationMere;
+    EnTransaction([&] {
+        ModifierLigneLue<TypeRelationMatiereMEF>(
+            t, ANumeroRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) { r.NumeroRelationMere = ANumeroRelationMere; });
+        // The structures carry the top link's subject: a daughter become a top link (or given
+        // another one) has its structures follow.
+        if (ancienne != ANumeroRelationMere && !Base()
+                                                    ->XiRelationStructureMatiereMEF()
+                                                    ->NumerosRelationsDeLaRelationMatiereMEF(ANumeroRelationMatiereMEF)
+                                                    .empty())
+            ActualiserStructures(ANumeroRelationMatiereMEF, TChangement::Matiere);
+    });
 }
 
 // Activation and deletion -------------------------------------------------------------------------

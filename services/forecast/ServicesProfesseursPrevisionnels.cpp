@@ -15,6 +15,8 @@
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TServiceProfesseurPrevisionnel)
 TLX_CLASS_IMPL(TServiceRelationProfesseurPrevisionnel)
 
@@ -54,11 +56,14 @@ uint32_t TServiceProfesseurPrevisionnel::Pere(uint32_t AProfesseur) {
 
 std::vector<uint32_t> TServiceProfesseurPrevisionnel::Fils(uint32_t AProfesseur) {
     TXiRelationProfesseurPrevisionnel* r = Base()->XiRelationProfesseurPrevisionnel();
+    // The father's links through its index, taken in the order of their numbers (the order the
+    // children are handed on in).
+    std::vector<uint32_t> liens =
+        NumerosParChamp(r->IndexPereFils, &TypeRelationProfesseurPrevisionnel::NumeroPere, AProfesseur);
+    std::sort(liens.begin(), liens.end());
     std::vector<uint32_t> fils;
-    TypeRelationProfesseurPrevisionnel x;
-    for (uint32_t n : *r)
-        if (r->TryLireArticle(n, x) && x.NumeroPere == AProfesseur && x.NumeroFils != AProfesseur)
-            fils.push_back(x.NumeroFils);
+    for (uint32_t n : liens)
+        if (const uint32_t f = r->GetArticleExistant(n)->Contenu().NumeroFils; f != AProfesseur) fils.push_back(f);
     return fils;
 }
 

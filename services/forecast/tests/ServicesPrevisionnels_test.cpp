@@ -432,3 +432,25 @@ TEST_F(ServicesPrevisionnels, WalksEndOnACycleOfFathers) {
     EXPECT_TRUE(Prof(a).Duree == HeurePrevisionnel * 2);
     EXPECT_TRUE(Prof(b).Duree == HeurePrevisionnel * 2);
 }
+
+TEST_F(ServicesPrevisionnels, AGroupingRegroupedHandsItsChildrenOnInTheOrderOfTheirLinks) {
+    B.MatiereMEF(Maths, Mef, 3, 0, 0);
+    Inscrire(C1, Mef, 25);
+    const uint32_t dupont = Enseignant(u"Dupont"), durand = Enseignant(u"Durand");
+    // The second child has the lower number: the order of the links is not that of the children.
+    const uint32_t second = ProfLibre(1, durand), premier = ProfLibre(1, dupont), x = ProfLibre(1, dupont);
+    ASSERT_LT(second, premier);
+    Profs->Regroupement(premier, second);
+    TXiRelationProfesseurPrevisionnel* liens = B.Base()->XiRelationProfesseurPrevisionnel();
+    const uint32_t groupe = liens->NumeroPereDuProfesseurPrev(premier);
+    ASSERT_LT(liens->NumeroRelationDuFils(premier), liens->NumeroRelationDuFils(second));
+    // The grouping's first child is grouped with x first: their father wishes the teacher both
+    // wish, the second child then joins it.
+    Profs->Regroupement(groupe, x);
+    const uint32_t pere = liens->NumeroPereDuProfesseurPrev(x);
+    ASSERT_NE(pere, x);
+    EXPECT_EQ(liens->NumeroPereDuProfesseurPrev(premier), pere);
+    EXPECT_EQ(liens->NumeroPereDuProfesseurPrev(second), pere);
+    EXPECT_EQ(Prof(pere).NumeroProfSouhaite, dupont);
+    EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel * 3);
+}

@@ -333,3 +333,26 @@ TEST_F(LiensMatiereMEF, ActivationDoesItsWorkOnceAndDeletionTakesTheForecast) {
     EXPECT_EQ(B.Breche(), "");
     EXPECT_THROW(Liens->Supprimer(0), EExceptionArticleInexistant);
 }
+
+TEST_F(LiensMatiereMEF, ArrayFormsCountNoSuccessAndAFailureUndoesTheWholeArrayWhenAsked) {
+    const uint32_t l1 = ParLaMain(Maths, Mef), l2 = ParLaMain(Anglais, Mef);
+    auto reussites = [](const ComPtr<IResultat>& r) {
+        ComPtr<IResultatOperationTableau> resume = Supports<IResultatOperationTableau>(r);
+        return resume ? int64_t(resume->NombreReussites()) : -1;
+    };
+    EXPECT_EQ(reussites(Liens->GererActivationTableau(std::vector<uint32_t>{l1, l2}, false,
+                                                      OOT_ContinuerSiErreurRetourSucces)),
+              0);
+    EXPECT_TRUE(B.Lien(l1).Desactivee && B.Lien(l2).Desactivee);
+    EXPECT_EQ(Lignes(B.Base()->XiServicePrevisionnel()), 0u);
+    Liens->GererActivationTableau(std::vector<uint32_t>{l1, l2}, true, OOT_AnnulerSiErreur);
+    EXPECT_EQ(B.ServicesDe(l2).size(), 2u);
+    EXPECT_EQ(reussites(Liens->ModifierEffectifTableau(std::vector<uint32_t>{l1, l2}, 7,
+                                                       OOT_ContinuerSiErreurRetourSucces)),
+              0);
+    EXPECT_EQ(B.Lien(l2).Effectif, 7u);
+    EXPECT_ANY_THROW(Liens->SupprimerTableau(std::vector<uint32_t>{l1, 99999}, OOT_AnnulerSiErreur));
+    EXPECT_TRUE(B.Base()->XiRelationMatiereMEF()->Existe(l1)) << "the first deletion undone";
+    EXPECT_EQ(B.ServicesDe(l1).size(), 2u);
+    EXPECT_EQ(B.Breche(), "");
+}

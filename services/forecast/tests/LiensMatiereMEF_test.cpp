@@ -356,3 +356,29 @@ TEST_F(LiensMatiereMEF, ArrayFormsCountNoSuccessAndAFailureUndoesTheWholeArrayWh
     EXPECT_EQ(B.ServicesDe(l1).size(), 2u);
     EXPECT_EQ(B.Breche(), "");
 }
+
+TEST_F(LiensMatiereMEF, ARefusalOfACalledServiceLeavesTheLinksAndTheForecastAsTheyWere) {
+    const uint32_t l = ParLaMain(Maths, Mef);
+    uint32_t premiere = 0, seconde = 0;
+    Liens->CreerUnSousService(l, premiere);
+    TRemplacantEssai& refus = B.Remplacer<IServiceStructureClassePrev>();
+    refus.Actions[IServiceStructureClassePrev::kNumero_CreerDeServicePrevPourGenresDuree] = [](TCadreAppel) {
+        throw EArgumentInvalide(u"refusé");
+    };
+    TBaseXiBrv* b = B.Base();
+    const std::vector<TXiClientServeur_*> tables{b->XiRelationMatiereMEF(), b->XiRelationRelationsMatiereMEF(),
+                                                 b->XiServicePrevisionnel(),
+                                                 b->XiRelationServicePrevisionnelMatiereMEF(), b->XiStructurePRV(),
+                                                 b->XiRelationStructureMatiereMEF()};
+    std::vector<size_t> avant;
+    for (TXiClientServeur_* t : tables) avant.push_back(t->NombreArticles());
+    const std::vector<uint32_t> services = B.ServicesDe(premiere);
+    // Each makes new forecast services, whose class structures are refused.
+    EXPECT_THROW(Liens->CreerManuelle(Anglais, std::vector<uint32_t>{Mef}), EArgumentInvalide);
+    EXPECT_THROW(Liens->CreerUnSousService(l, seconde), EArgumentInvalide);
+    for (size_t i = 0; i < tables.size(); ++i) EXPECT_EQ(tables[i]->NombreArticles(), avant[i]) << i;
+    EXPECT_EQ(B.ServicesDe(premiere), services);
+    EXPECT_TRUE(B.ServicesDe(l).empty());
+    EXPECT_EQ(B.Breche(), "");
+    EXPECT_FALSE(b->EnTransaction());
+}

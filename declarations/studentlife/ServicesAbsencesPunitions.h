@@ -1,7 +1,7 @@
 #pragma once
 // The declarations of the services of pupils' absences and lateness with their reasons and
 // follow-ups, and of
-// punishments, their natures, schedules and postponements, and sanction natures.
+// punishments, their natures, schedules and postponements, sanctions, their natures and precedents.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -16,8 +16,10 @@
 #include "tables/schoollife/TableBrv_NatureSanction.h"
 #include "tables/schoollife/TableBrv_ProgrammationPunition.h"
 #include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
 #include "tables/schoollife/TableBrv_ReportPunition.h"
 #include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 
 #include <span>
@@ -233,6 +235,66 @@ TLX_SERVICE(IServiceNatureSanction, "{F5D8EAE5-7502-4702-9DD1-18D1150F5F41}",
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauNaturesSanction),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(NatureSanction)
+
+TLX_SERVICE(IServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}",
+    (void, Creer, (Var, TypeSanction, ASanction), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerAvecDossier, (Var, TypeSanction, ASanction), (Entree, uint32_t, ANumeroObjetDossier),
+        (Entree, uint32_t, ANumeroProfesseur), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroSanction), (Var, TypeSanction, ASanction)),
+    (void, ModifierIndividu, (Entree, uint32_t, ANumeroSanction), (Entree, TypeGenreIndividu, AGenreIndividu),
+        (Entree, uint32_t, ANumeroIndividu)),
+    (void, ModifierDateEffective, (Entree, uint32_t, ANumeroSanction), (Entree, TDateTime, ADate)),
+    (void, ModifierLettreType, (Entree, uint32_t, ANumeroSanction), (Entree, uint32_t, ANumeroLettreType)),
+    (ComPtr<IResultat>, ModifierLettreTypeTableau, (Const, std::span<const uint32_t>, ATableauSanctions),
+        (Entree, uint32_t, ANumeroLettreType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierSMSType, (Entree, uint32_t, ANumeroSanction), (Entree, uint32_t, ANumeroSMSType)),
+    (ComPtr<IResultat>, ModifierSMSTypeTableau, (Const, std::span<const uint32_t>, ATableauSanctions),
+        (Entree, uint32_t, ANumeroSMSType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierObjetDossier, (Entree, uint32_t, ANumeroSanction), (Entree, uint32_t, ANumeroObjetDossier)),
+    (void, ModifierNature, (Entree, uint32_t, ANumeroSanction), (Entree, uint32_t, ANumeroNatureSanction)),
+    (void, ModifierPersonnel, (Entree, uint32_t, ANumeroSanction), (Entree, uint32_t, ANumeroPersonnel)),
+    (void, ModifierDateDemande, (Entree, uint32_t, ANumeroSanction), (Entree, TDateTime, ADate)),
+    (void, ModifierDateDebut, (Entree, uint32_t, ANumeroSanction), (Entree, TDateTime, ADate),
+        (Entree, bool, ARecalculDateDeFin)),
+    (void, ModifierDateFin, (Entree, uint32_t, ANumeroSanction), (Entree, TDateTime, ADate)),
+    (void, ModifierCommentaire, (Entree, uint32_t, ANumeroSanction), (Const, String, ACommentaire)),
+    (void, ModifierEtatLettreEnvoyee, (Entree, uint32_t, ANumeroSanction), (Entree, bool, ALettreEnvoyee)),
+    (ComPtr<IResultat>, ModifierEtatLettreEnvoyeeDuTableau,
+        (Const, std::span<const uint32_t>, ATableauSanctions), (Entree, bool, ALettreEnvoyee),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEtatSMSEnvoye, (Entree, uint32_t, ANumeroSanction), (Entree, bool, ASMSEnvoye)),
+    (ComPtr<IResultat>, ModifierEtatSMSEnvoyeDuTableau, (Const, std::span<const uint32_t>, ATableauSanctions),
+        (Entree, bool, ASMSEnvoye), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierNombreDeJour, (Entree, uint32_t, ANumeroSanction), (Entree, float, ANombredeJours),
+        (Entree, bool, ARecalculDateDeFin)),
+    (void, ModifierDemiJourneeDebut, (Entree, uint32_t, ANumeroSanction),
+        (Entree, TypeDemiJournee, ADemiJourneeDebut)),
+    (void, ModifierSursis, (Entree, uint32_t, ANumeroSanction), (Entree, TypeGenreSursis, ASursis)),
+    (void, ModifierDureeSursis, (Entree, uint32_t, ANumeroSanction), (Entree, float, ADureeSursis)),
+    (void, ModifierDateDeFinDeSursis, (Entree, uint32_t, ANumeroSanction), (Entree, TDateTime, ADateDeFinDeSursis)),
+    (void, ModifierCirconstances, (Entree, uint32_t, ANumeroSanction), (Const, String, ACirconstance)),
+    (void, ModifierStructureAccueil, (Entree, uint32_t, ANumeroSanction),
+        (Entree, uint32_t, ANumeroStructureAccueil)),
+    (void, AjouterModifierOuSupprimerDeLEleveALaDate, (Entree, uint32_t, ANumeroEleve), (Const, TDateTime, ADate),
+        (Entree, uint32_t, ANumeroNatureSanction), (Entree, uint32_t, ANumeroObjetDossier),
+        (Entree, uint32_t, ANumeroProfesseur)),
+    (void, DepersonnaliserTableau, (Const, std::span<const uint32_t>, ATableauSanctions),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroSanction)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauSanctions),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (ComPtr<IResultat>, SupprimerToutes, (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(Sanction)
+
+TLX_SERVICE(IServiceRelationSanctionSanctionsPrecedentes, "{DFDEEF86-6CB0-4300-A0B7-768FC93E918C}",
+    (void, CreerSurModele, (Var, TypeRelationSanctionSanctionsPrecedentes, ARelationSanctionSanctionsPrecedentes),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroSanction), (Entree, uint32_t, ANumeroSanctionPrecedente),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationSanctionSanctionsPrecedentes)),
+    (void, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsSanctionSanctionsPrecedentes),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationSanctionSanctionsPrecedentes)
 
 TLX_SERVICE(IServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}",
     (void, CreerSurModele, (Var, TypePunition, APunition), (Entree, bool, AAffecterDureeSelonCours),

@@ -85,6 +85,7 @@
 #include "services/schoollife/ServiceRetard.h"
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
+#include "services/schoollife/ServicesNatures.h"
 #include "services/schoollife/ServicesObservations.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/ServicesReferencesDossier.h"
@@ -288,6 +289,10 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceMotifAbsenceEleve>(177, u"TServiceMotifAbsenceEleve");
         DeclarerServiceBrivel<TServiceMotifRetard>(180, u"TServiceMotifRetard");
+        DeclarerServiceBrivel<TServiceNature>(182, u"TServiceNature");
+        DeclarerServiceBrivel<TServiceNaturePunition>(183, u"TServiceNaturePunition");
+        DeclarerServiceBrivel<TServiceNatureSanction>(184, u"TServiceNatureSanction");
+        DeclarerServiceBrivel<TServiceNatureSupport>(185, u"TServiceNatureSupport");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
         DeclarerServiceBrivel<TServiceObjetDossier>(190, u"TServiceObjetDossier");
         DeclarerServiceBrivel<TServiceObservation>(191, u"TServiceObservation");

@@ -89,6 +89,7 @@
 #include "services/schoollife/ServicesObservations.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/ServicesReferencesDossier.h"
+#include "services/schoollife/ServicesSanctions.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceClasseHistorique.h"
@@ -365,6 +366,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationRemplacantMatiere>(302, u"TServiceRelationRemplacantMatiere");
         DeclarerServiceBrivel<TServiceRelationRessourceEleveBrv>(305, u"TServiceRelationRessourceEleveBrv");
         DeclarerServiceBrivel<TServiceRelationSalles>(306, u"TServiceRelationSalles");
+        DeclarerServiceBrivel<TServiceRelationSanctionSanctionsPrecedentes>(307, u"TServiceRelationSanctionSanctionsPrecedentes");
         DeclarerServiceBrivel<TServiceRelationServicePrevisionnelMatiereMEF>(308, u"TServiceRelationServicePrevisionnelMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationServicesPrevisionnels>(309, u"TServiceRelationServicesPrevisionnels");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
@@ -375,6 +377,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRetard>(328, u"TServiceRetard");
         DeclarerServiceBrivel<TServiceSaisiePrecision>(329, u"TServiceSaisiePrecision");
         DeclarerServiceBrivel<TServiceSalle>(330, u"TServiceSalle");
+        DeclarerServiceBrivel<TServiceSanction>(331, u"TServiceSanction");
         DeclarerServiceBrivel<TServiceSequence>(333, u"TServiceSequence");
         DeclarerServiceBrivel<TServiceSequenceAbsence>(334, u"TServiceSequenceAbsence");
         DeclarerServiceBrivel<TServiceSequenceGrille>(335, u"TServiceSequenceGrille");

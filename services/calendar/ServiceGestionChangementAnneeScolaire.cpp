@@ -256,7 +256,11 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
         GetServicePunition(liste, s);
         s->SupprimerToutes(OOT_AnnulerSiErreur);
     }
-    SansProprietaireChangementAnnee(Base()->XiSanction(), u"IServiceSanction.SupprimerToutes");
+    if (!VideChangementAnnee(Base()->XiSanction())) {
+        ComPtr<IServiceSanction> s;
+        GetServiceSanction(liste, s);
+        s->SupprimerToutes(OOT_AnnulerSiErreur);
+    }
     if (!VideChangementAnnee(Base()->XiDossier())) {
         ComPtr<IServiceDossier> s;
         GetServiceDossier(liste, s);

@@ -94,7 +94,6 @@ constexpr TGUID IIDDispense = TGUID::Parse("{F4D155C6-3590-4A31-8CA8-BC023417041
 constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
 constexpr TGUID IIDOrientationEleve = TGUID::Parse("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}");
 constexpr TGUID IIDPassageInfirmerie = TGUID::Parse("{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}");
-constexpr TGUID IIDSanction = TGUID::Parse("{7B2CB31D-45C6-4BF5-815E-7D1A0A11C4E2}");
 constexpr TGUID IIDStage = TGUID::Parse("{4BC54337-7396-4C0E-A214-8122248214E7}");
 constexpr TGUID IIDInternetRelationActualitePublic = TGUID::Parse("{DAFDF9D5-700A-4EBE-90BE-936260E3E400}");
 constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
@@ -192,7 +191,7 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     // ab
     SupprimerParTableau<IServicePunition>(ANumeroEleve, b->XiPunition());
     SupprimerParTableau<IServiceRetard>(ANumeroEleve, b->XiRetard());
-    AucunDependantNonServi(ANumeroEleve, b->XiSanction(), IIDSanction);
+    SupprimerParTableau<IServiceSanction>(ANumeroEleve, b->XiSanction());
     AucunDependantNonServi(ANumeroEleve, b->XiStage(), IIDStage);
     // ac, ad
     AucunDependantNonServi(ANumeroEleve, b->XiInternetRelationActualitePublic(), IIDInternetRelationActualitePublic);

@@ -1,0 +1,634 @@
+#include "services/schoollife/ServicesSanctions.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/studentlife/ServicesDossiers.h"
+#include "queries/absences/RequetesRegimeEleve.h"
+#include "queries/calendrier/RequetesPlaces.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "queries/viescolaire/RequetesSanction.h"
+#include "services/people/ServicesPersonnes.h"
+#include "services/schoollife/CadreVieScolaire.h"
+#include "services/teaching/LiensModifies.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/schoollife/TableBrv_ControleDemiPension.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
+#include "tables/schoollife/TableBrv_LettreType.h"
+#include "tables/schoollife/TableBrv_ObjetDossier.h"
+#include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
+#include "tables/schoollife/TableBrv_SMSType.h"
+#include "tables/schoollife/TableBrv_StructureAccueil.h"
+
+#include <algorithm>
+#include <cmath>
+
+TLX_CLASS_IMPL(TServiceSanction)
+TLX_CLASS_IMPL(TServiceRelationSanctionSanctionsPrecedentes)
+
+namespace {
+
+double JourDeSanction(const TDateTime& ADate) { return double(ADate); }
+
+// The genres whose sanctions also cancel the meal on a day a sanction of AGenre covers.
+std::vector<TypeGenreSanction> GenresAnnulantAussiLeRepas(TypeGenreSanction AGenre, TypeGenreRepasEleve ARepas) {
+    std::vector<TypeGenreSanction> r;
+    const TypeGenreSanction annulant[] = {GS_ExclusionTemporaireEtablissement, GS_ExclusionInternat, GS_ExclusionDP};
+    for (TypeGenreSanction g : annulant) {
+        if (g == AGenre) continue;
+        if (ARepas == RepasMidi && g == GS_ExclusionInternat) continue;
+        r.push_back(g);
+    }
+    return r;
+}
+
+// The meals a sanction of the genre cancels, in order; none for a sanction that cancels none.
+std::vector<TypeGenreRepasEleve> RepasAnnulesParLeGenre(TypeGenreSanction AGenre) {
+    switch (AGenre) {
+    case GS_ExclusionTemporaireEtablissement:
+    case GS_ExclusionDP: return {RepasMidi, RepasSoir};
+    case GS_ExclusionInternat: return {RepasSoir};
+    default: return {};
+    }
+}
+
+} // namespace
+
+// Sanctions -------------------------------------------------------------------------------------------
+
+void TServiceSanction::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiClientServeur_* s = b->XiSanction();
+    std::vector<TParametreArticle> articles =
+        ParametresArticlesParNom(IServiceSanction::Declaration(),
+                                 {{u"ANumeroSanction", s},
+                                  {u"ATableauSanctions", s},
+                                  {u"ANumeroCree", s},
+                                  {u"ANumeroObjetDossier", b->XiObjetDossier()},
+                                  {u"ANumeroProfesseur", b->XiProfesseur()},
+                                  {u"ANumeroLettreType", b->XiLettreType()},
+                                  {u"ANumeroSMSType", b->XiSMSType()},
+                                  {u"ANumeroNatureSanction", b->XiNatureSanction()},
+                                  {u"ANumeroPersonnel", b->XiPersonnel()},
+                                  {u"ANumeroStructureAccueil", b->XiStructureAccueil()},
+                                  {u"ANumeroEleve", b->XiEleve()}},
+                                 {{u"ASanction", s}});
+    // The person who asked: its table is the one of its genre (the administration has none).
+    articles.push_back({u"ModifierIndividu", u"ANumeroIndividu", nullptr, false, u"AGenreIndividu",
+                        {nullptr, b->XiInspecteurPedagogique(), b->XiPersonnel(), b->XiProfesseur(),
+                         b->XiProfesseurHistorique(), b->XiPersonnelHistorique()}});
+    EnregistrerService(IServiceSanction::Declaration(), TypesDeClientVieScolaire, articles);
+}
+
+TypeSanction TServiceSanction::Lire(uint32_t N) const {
+    TypeSanction s{};
+    Base()->XiSanction()->LireArticle(N, s);
+    return s;
+}
+
+float TServiceSanction::JoursRevoques(uint32_t N, std::vector<uint32_t>* APrecedentes) const {
+    float jours = 0;
+    std::vector<uint32_t> precedentes;
+    Base()->RequetesSanction()->SanctionsPrecedentesDeLaSanction(N, jours, precedentes);
+    if (APrecedentes) *APrecedentes = std::move(precedentes);
+    return jours;
+}
+
+void TServiceSanction::AppliquerRegleDateFin(uint32_t N, TypeSanction& S) const {
+    const double debut = JourDeSanction(S.DateDebut);
+    if (Base()->XiSanction()->SanctionEstExclusion(N, false) && debut > 0) {
+        const double fin = std::ceil(double(S.NombreDeJours)) + debut - 1 + double(JoursRevoques(N)) -
+                           std::ceil(double(S.DureeSursis));
+        S.DateFin = TDateTime(fin < debut ? 0.0 : fin);
+    } else if (JourDeSanction(S.DateFin) > 0 && JourDeSanction(S.DateFin) < debut && S.NombreDeJours > 0) {
+        S.DateFin = TDateTime(debut + double(S.NombreDeJours));
+    }
+}
+
+void TServiceSanction::SynchroniserRepas(uint32_t N, TypeGenreActionEtatAbsenceRepas AAction) {
+    TBaseXiBrv* b = Base();
+    TParametresConfiguration* config = b->ParametresConfiguration();
+    if (!config->GetActivationGestionRepas(RepasMidi) && !config->GetActivationGestionRepas(RepasSoir)) return;
+    TypeSanction s{};
+    TypeNatureSanction nature{};
+    if (!b->XiSanction()->TryLireArticle(N, s) || !b->XiNatureSanction()->TryLireArticle(s.NumeroNatureSanction, nature))
+        return;
+    if (JourDeSanction(s.DateDebut) <= 0) return;
+
+    std::vector<uint32_t> precedentes;
+    float supplement = JoursRevoques(N, &precedentes);
+    if (AAction == tGEAR_Ajoute && !precedentes.empty()) {
+        TypeSanction premiere{};
+        if (b->XiSanction()->TryLireArticle(precedentes.front(), premiere) && premiere.Sursis != GSU_SursisLeve)
+            supplement = 0;
+    }
+    const bool suspendue = s.Sursis == GSU_SursisPartiel || s.Sursis == GSU_SursisTotal;
+    const float total = suspendue ? s.NombreDeJours - s.DureeSursis + supplement : s.NombreDeJours + supplement;
+
+    const TypeGenreSanction genre = nature.GenreSanction;
+    const std::vector<TypeGenreRepasEleve> repas = RepasAnnulesParLeGenre(genre);
+    if (repas.empty()) return;
+
+    const double aujourdhui = std::floor(double(Date()));
+    const TypeDemiJournees journee{Matin, ApresMidi};
+    // One day and meal: whether a call was due. The meal absences have no service on this server
+    // yet: a change due is refused with the whole operation rather than left undone.
+    auto traiter = [&](double d, TypeGenreRepasEleve m) {
+        const TDateTime jour(d);
+        if (!b->RequetesRegimeEleve()->EleveMangeALaDate(s.NumeroEleve, m, jour)) return false;
+        if (AAction == tGEAR_Enleve)
+            for (TypeGenreSanction autre : GenresAnnulantAussiLeRepas(genre, m))
+                if (b->XiSanction()->SanctionEnVigueur(s.NumeroEleve, autre, jour, journee) != 0) return false;
+        if (d < aujourdhui) return false;
+        if (b->XiControleDemiPension()->EstRepasVerrouille(m, jour)) return false;
+        LeverServiceNonRecense(cIIDServiceAbsenceRepas);
+    };
+    auto parcourir = [&] {
+        const double debut = JourDeSanction(s.DateDebut), fin = JourDeSanction(s.DateFin);
+        for (double d = debut; d <= fin; d += 1)
+            for (TypeGenreRepasEleve m : repas) traiter(d, m);
+    };
+    if (total == 1) {
+        bool appel = false;
+        for (TypeGenreRepasEleve m : repas) appel = traiter(JourDeSanction(s.DateDebut), m) || appel;
+        if (!appel && genre == GS_ExclusionInternat) parcourir();
+    } else {
+        parcourir();
+    }
+}
+
+void TServiceSanction::ConsequencesExclusionDefinitive(uint32_t N) {
+    TBaseXiBrv* b = Base();
+    const TypeSanction s = Lire(N);
+    TypeNatureSanction nature{};
+    if (!b->XiNatureSanction()->TryLireArticle(s.NumeroNatureSanction, nature) ||
+        nature.GenreSanction != GS_ExclusionDefinitive)
+        return;
+    const double debut = JourDeSanction(s.DateDebut);
+    TParametresAnnee* annee = b->ParametresAnnee();
+    TDateTime fin, sortie;
+    if (debut == 0) {
+        fin = TDateTime(0.0);
+        sortie = TDateTime(0.0);
+    } else if (debut >= double(annee->PremiereDate()) && debut <= double(annee->DerniereDate())) {
+        fin = annee->DerniereDate();
+        sortie = s.DateDebut;
+    } else {
+        return;
+    }
+    ModifierDateFin(N, fin);
+    ComPtr<IServiceEleve> eleves;
+    GetServiceEleve(GetListeProxiesServices(), eleves);
+    eleves->ModifierDateSortieEtablissement(s.NumeroEleve, sortie, true);
+}
+
+void TServiceSanction::RecompterJours(uint32_t N) {
+    const TypeSanction s = Lire(N);
+    TRequetesPlaces* places = Base()->RequetesPlaces();
+    float jours = 0;
+    for (double d = JourDeSanction(s.DateDebut); d <= JourDeSanction(s.DateFin); d += 1) {
+        const TDateTime jour(d);
+        if (places->EstDemiJourneeOuvree(Matin, true, jour) || places->EstDemiJourneeOuvree(ApresMidi, true, jour))
+            jours += 1;
+    }
+    ModifierNombreDeJour(N, std::max(jours, 1.0f), false);
+}
+
+template <class F>
+void TServiceSanction::ModifierAvecRepas(uint32_t N, F&& AChangement) {
+    EnTransaction([&] {
+        TypeSanction s = Lire(N);
+        SynchroniserRepas(N, tGEAR_Enleve);
+        AChangement(s);
+        Base()->XiSanction()->ModifierArticle(N, s);
+        SynchroniserRepas(N, tGEAR_Ajoute);
+    });
+}
+
+template <class F>
+void TServiceSanction::ModifierChamp(uint32_t N, bool AVerifierModification, F&& AChangement) {
+    if (AVerifierModification) VerifierModificationAutorisee(Base()->XiSanction(), N);
+    ModifierLigneLue<TypeSanction>(Base()->XiSanction(), N, std::forward<F>(AChangement));
+}
+
+void TServiceSanction::Creer(TypeSanction& ASanction, uint32_t& ANumeroCree) {
+    TBaseXiBrv* b = Base();
+    EnTransaction([&] {
+        b->XiSanction()->VerifierReferences(&ASanction);
+        TypeSanction s = ASanction;
+        if (s.NumeroNatureSanction != 0) {
+            TypeNatureSanction nature{};
+            b->XiNatureSanction()->LireArticle(s.NumeroNatureSanction, nature);
+            if (s.NumeroLettreType == 0) s.NumeroLettreType = nature.NumeroLettreType;
+            if (s.NumeroSMSType == 0) s.NumeroSMSType = nature.NumeroSMSType;
+        }
+        if (s.NombreDeJours == 0 && JourDeSanction(s.DateDebut) != 0 && JourDeSanction(s.DateFin) != 0)
+            s.NombreDeJours = float(std::trunc(double(s.DateFin) - double(s.DateDebut)) + 1);
+        ANumeroCree = b->XiSanction()->CreerArticle(s);
+        SynchroniserRepas(ANumeroCree, tGEAR_Ajoute);
+        ConsequencesExclusionDefinitive(ANumeroCree);
+    });
+}
+
+void TServiceSanction::CreerAvecDossier(TypeSanction& ASanction, uint32_t ANumeroObjetDossier,
+                                        uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) {
+    EnTransaction([&] {
+        Creer(ASanction, ANumeroCree);
+        ComPtr<IServiceDossier> dossiers;
+        GetServiceDossier(GetListeProxiesServices(), dossiers);
+        uint32_t dossier = 0;
+        dossiers->CreerPourElementDeGenre(GE_Sanction, ANumeroCree, ANumeroObjetDossier, ANumeroProfesseur, dossier);
+    });
+}
+
+void TServiceSanction::Modifier(uint32_t N, TypeSanction& ASanction) {
+    TXiSanction* t = Base()->XiSanction();
+    t->VerifierArticle(N, false);
+    const uint32_t ident = t->IdentDeNumero(N);
+    ModifierAvecRepas(N, [&](TypeSanction& s) {
+        s = ASanction;
+        s.Ident = ident;
+    });
+}
+
+void TServiceSanction::ModifierIndividu(uint32_t N, TypeGenreIndividu AGenre, uint32_t AIndividu) {
+    if (AGenre > tGI_PersonnelHistorique) LeverContexteIncorrect();
+    ModifierChamp(N, true, [&](TypeSanction& s) {
+        s.GenreIndividu = AGenre;
+        s.NumeroIndividu = AIndividu;
+    });
+}
+
+void TServiceSanction::ModifierDateEffective(uint32_t N, const TDateTime& ADate) {
+    ModifierAvecRepas(N, [&](TypeSanction& s) { s.DateEffective = ADate; });
+}
+
+void TServiceSanction::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
+    Base()->XiLettreType()->VerifierArticle(ANumeroLettreType, true);
+    ModifierChamp(N, false, [&](TypeSanction& s) { s.NumeroLettreType = ANumeroLettreType; });
+}
+
+ComPtr<IResultat> TServiceSanction::ModifierLettreTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroLettreType,
+                                                              TypeOptionOperationTableau AOption) {
+    return ExecuterTableauDeLiens(*this, Base()->XiSanction(), false, N, AOption, true,
+                                  [&](uint32_t n) { ModifierLettreType(n, ANumeroLettreType); });
+}
+
+void TServiceSanction::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
+    Base()->XiSMSType()->VerifierArticle(ANumeroSMSType, true);
+    ModifierChamp(N, false, [&](TypeSanction& s) { s.NumeroSMSType = ANumeroSMSType; });
+}
+
+ComPtr<IResultat> TServiceSanction::ModifierSMSTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroSMSType,
+                                                           TypeOptionOperationTableau AOption) {
+    return ExecuterTableauDeLiens(*this, Base()->XiSanction(), false, N, AOption, true,
+                                  [&](uint32_t n) { ModifierSMSType(n, ANumeroSMSType); });
+}
+
+void TServiceSanction::ModifierObjetDossier(uint32_t N, uint32_t ANumeroObjetDossier) {
+    TBaseXiBrv* b = Base();
+    EnTransaction([&] {
+        const TypeSanction s = Lire(N);
+        const std::vector<uint32_t> dossiers =
+            b->XiElementDossier()->DossiersDEnregistrementAvecObjet(GE_Sanction, N, s.NumeroObjetDossier);
+        if (!dossiers.empty()) {
+            ComPtr<IServiceDossier> service;
+            GetServiceDossier(GetListeProxiesServices(), service);
+            service->ModifierObjetDossierTableau(dossiers, ANumeroObjetDossier, OOT_AnnulerSiErreur);
+        }
+        ModifierChamp(N, false, [&](TypeSanction& r) { r.NumeroObjetDossier = ANumeroObjetDossier; });
+    });
+}
+
+void TServiceSanction::ModifierNature(uint32_t N, uint32_t ANumeroNatureSanction) {
+    ModifierAvecRepas(N, [&](TypeSanction& s) { s.NumeroNatureSanction = ANumeroNatureSanction; });
+}
+
+void TServiceSanction::ModifierPersonnel(uint32_t N, uint32_t ANumeroPersonnel) {
+    ModifierChamp(N, false, [&](TypeSanction& s) { s.NumeroPersonnel = ANumeroPersonnel; });
+}
+
+void TServiceSanction::ModifierDateDemande(uint32_t N, const TDateTime& ADate) {
+    ModifierChamp(N, true, [&](TypeSanction& s) { s.DateDemande = ADate; });
+}
+
+void TServiceSanction::ModifierDateDebut(uint32_t N, const TDateTime& ADate, bool ARecalculDateDeFin) {
+    EnTransaction([&] {
+        TypeSanction s = Lire(N);
+        SynchroniserRepas(N, tGEAR_Enleve);
+        s.DateDebut = ADate;
+        if (ARecalculDateDeFin) AppliquerRegleDateFin(N, s);
+        Base()->XiSanction()->ModifierArticle(N, s);
+        ConsequencesExclusionDefinitive(N);
+        SynchroniserRepas(N, tGEAR_Ajoute);
+    });
+}
+
+void TServiceSanction::ModifierDateFin(uint32_t N, const TDateTime& ADate) {
+    ModifierAvecRepas(N, [&](TypeSanction& s) { s.DateFin = ADate; });
+}
+
+void TServiceSanction::ModifierCommentaire(uint32_t N, const String& ACommentaire) {
+    ModifierChamp(N, false, [&](TypeSanction& s) { s.Commentaire = ACommentaire; });
+}
+
+void TServiceSanction::ModifierEtatLettreEnvoyee(uint32_t N, bool ALettreEnvoyee) {
+    ModifierChamp(N, false, [&](TypeSanction& s) { s.LettreEnvoyee = ALettreEnvoyee; });
+}
+
+ComPtr<IResultat> TServiceSanction::ModifierEtatLettreEnvoyeeDuTableau(std::span<const uint32_t> N,
+                                                                       bool ALettreEnvoyee,
+                                                                       TypeOptionOperationTableau AOption) {
+    return ExecuterTableauDeLiens(*this, Base()->XiSanction(), false, N, AOption, true,
+                                  [&](uint32_t n) { ModifierEtatLettreEnvoyee(n, ALettreEnvoyee); });
+}
+
+void TServiceSanction::ModifierEtatSMSEnvoye(uint32_t N, bool ASMSEnvoye) {
+    ModifierChamp(N, false, [&](TypeSanction& s) { s.SMSEnvoye = ASMSEnvoye; });
+}
+
+ComPtr<IResultat> TServiceSanction::ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> N, bool ASMSEnvoye,
+                                                                   TypeOptionOperationTableau AOption) {
+    return ExecuterTableauDeLiens(*this, Base()->XiSanction(), false, N, AOption, true,
+                                  [&](uint32_t n) { ModifierEtatSMSEnvoye(n, ASMSEnvoye); });
+}
+
+void TServiceSanction::ModifierNombreDeJour(uint32_t N, float ANombreDeJours, bool ARecalculDateDeFin) {
+    VerifierModificationAutorisee(Base()->XiSanction(), N);
+    ModifierAvecRepas(N, [&](TypeSanction& s) {
+        s.NombreDeJours = ANombreDeJours;
+        if (ARecalculDateDeFin) AppliquerRegleDateFin(N, s);
+    });
+}
+
+void TServiceSanction::ModifierDemiJourneeDebut(uint32_t N, TypeDemiJournee ADemiJournee) {
+    if (ADemiJournee > ApresMidi) LeverContexteIncorrect();
+    ModifierChamp(N, false, [&](TypeSanction& s) {
+        s.DemiJourneeDebut = ADemiJournee;
+        AppliquerRegleDateFin(N, s);
+    });
+}
+
+void TServiceSanction::ModifierSursis(uint32_t N, TypeGenreSursis ASursis) {
+    if (ASursis > GSU_SursisLeve) LeverContexteIncorrect();
+    TXiSanction* t = Base()->XiSanction();
+    EnTransaction([&] {
+        VerifierModificationAutorisee(t, N);
+        TypeSanction s = Lire(N);
+        if (ASursis != GSU_SursisLeve) SynchroniserRepas(N, tGEAR_Enleve);
+        if (ASursis == GSU_SansSursis) {
+            s.DureeSursis = 0;
+            s.DateDeFinDeSursis = TDateTime(0.0);
+        } else if (ASursis == GSU_SursisTotal) {
+            // A wholly suspended sanction is not carried out: it has no dates.
+            s.DureeSursis = s.NombreDeJours + JoursRevoques(N);
+            s.DateDebut = TDateTime(0.0);
+            s.DateFin = TDateTime(0.0);
+        }
+        s.Sursis = ASursis;
+        if (JourDeSanction(s.DateDebut) > 0) AppliquerRegleDateFin(N, s);
+        t->ModifierArticle(N, s);
+        if (ASursis != GSU_SursisLeve) SynchroniserRepas(N, tGEAR_Ajoute);
+    });
+}
+
+void TServiceSanction::ModifierDureeSursis(uint32_t N, float ADureeSursis) {
+    TXiSanction* t = Base()->XiSanction();
+    EnTransaction([&] {
+        VerifierModificationAutorisee(t, N);
+        TypeSanction s = Lire(N);
+        const float revoques = JoursRevoques(N);
+        SynchroniserRepas(N, tGEAR_Enleve);
+        if (s.NombreDeJours + revoques <= ADureeSursis) {
+            s.Sursis = GSU_SursisTotal;
+            s.DureeSursis = s.NombreDeJours + revoques;
+            s.DateDebut = TDateTime(0.0);
+            s.DateFin = TDateTime(0.0);
+        } else if (ADureeSursis == 0) {
+            s.Sursis = GSU_SansSursis;
+            s.DureeSursis = 0;
+        } else {
+            s.Sursis = GSU_SursisPartiel;
+            s.DureeSursis = ADureeSursis;
+        }
+        if (JourDeSanction(s.DateDebut) > 0) AppliquerRegleDateFin(N, s);
+        t->ModifierArticle(N, s);
+        SynchroniserRepas(N, tGEAR_Ajoute);
+    });
+}
+
+void TServiceSanction::ModifierDateDeFinDeSursis(uint32_t N, const TDateTime& ADate) {
+    ModifierChamp(N, true, [&](TypeSanction& s) {
+        s.DateDeFinDeSursis = double(ADate) < double(s.DateDemande) ? TDateTime(0.0) : ADate;
+    });
+}
+
+void TServiceSanction::ModifierCirconstances(uint32_t N, const String& ACirconstance) {
+    ModifierChamp(N, true, [&](TypeSanction& s) { s.Circonstances = ACirconstance; });
+}
+
+void TServiceSanction::ModifierStructureAccueil(uint32_t N, uint32_t ANumeroStructureAccueil) {
+    ModifierChamp(N, true, [&](TypeSanction& s) { s.NumeroStructureAccueil = ANumeroStructureAccueil; });
+}
+
+void TServiceSanction::AjouterModifierOuSupprimerDeLEleveALaDate(uint32_t AEleve, const TDateTime& ADate,
+                                                                 uint32_t ANature, uint32_t AObjet,
+                                                                 uint32_t AProfesseur) {
+    TBaseXiBrv* b = Base();
+    TXiSanction* t = b->XiSanction();
+    TRequetesPlaces* places = b->RequetesPlaces();
+    TParametresAnnee* annee = b->ParametresAnnee();
+    VerifierReferenceObligatoire(b->XiEleve(), AEleve);
+    EnTransaction([&] {
+        const TypeGenreSanction genre = b->XiNatureSanction()->GenreDeNatureSanction(ANature);
+        const double jour = JourDeSanction(ADate);
+        double precedent = double(places->ReculerJoursDeCours(1, ADate));
+        if (precedent == jour && jour != double(annee->PremiereDate())) precedent = jour - 1;
+        double suivant = double(places->AvancerJoursDeCours(1, ADate));
+        if (suivant == jour && jour != double(annee->DerniereDate())) suivant = jour + 1;
+
+        const TypeDemiJournees journee{Matin, ApresMidi};
+        const uint32_t c = t->SanctionEnVigueur(AEleve, genre, ADate, journee);
+        uint32_t avant = precedent == jour ? 0 : t->SanctionEnVigueur(AEleve, genre, TDateTime(precedent), journee);
+        uint32_t apres = suivant == jour ? 0 : t->SanctionEnVigueur(AEleve, genre, TDateTime(suivant), journee);
+        auto lue = [&](uint32_t n) {
+            TypeSanction s{};
+            if (!n || !t->TryLireArticle(n, s)) t->RemplirArticleDefaut(s);
+            return s;
+        };
+        const TypeSanction sc = lue(c);
+        const bool meme = c != 0 && sc.NumeroNatureSanction == ANature && sc.NumeroObjetDossier == AObjet;
+
+        // The day taken out of the sanction that holds it.
+        if (c != 0) {
+            if (sc.NombreDeJours == 1) {
+                Supprimer(c);
+                if (avant == c) avant = 0;
+                if (apres == c) apres = 0;
+            } else if (jour == double(sc.DateDebut)) {
+                ModifierDateDebut(c, places->AvancerJoursDeCours(1, sc.DateDebut), false);
+                RecompterJours(c);
+            } else if (jour == double(sc.DateFin)) {
+                ModifierDateFin(c, places->ReculerJoursDeCours(1, sc.DateFin));
+                RecompterJours(c);
+            } else {
+                ModifierDateFin(c, TDateTime(precedent));
+                RecompterJours(c);
+                avant = c;
+                TypeSanction suite{};
+                t->RemplirArticleDefaut(suite);
+                suite.NumeroEleve = sc.NumeroEleve;
+                suite.NumeroNatureSanction = sc.NumeroNatureSanction;
+                suite.NumeroObjetDossier = sc.NumeroObjetDossier;
+                suite.DateDemande = sc.DateDemande;
+                suite.DateDebut = TDateTime(suivant);
+                suite.DateFin = sc.DateFin;
+                uint32_t creee = 0;
+                CreerAvecDossier(suite, sc.NumeroObjetDossier, AProfesseur, creee);
+                apres = creee;
+            }
+        }
+        if (meme) return;
+        // The day given to a matching neighbour, joining both when the day lies between them.
+        auto correspond = [&](uint32_t n) {
+            if (!n || !t->Existe(n)) return false;
+            const TypeSanction s = lue(n);
+            return s.NumeroNatureSanction == ANature && s.NumeroObjetDossier == AObjet;
+        };
+        if (avant && apres && avant != apres && correspond(avant) && correspond(apres)) {
+            const TDateTime fin = lue(apres).DateFin;
+            Supprimer(apres);
+            ModifierDateFin(avant, fin);
+            RecompterJours(avant);
+        } else if (avant && avant != apres && correspond(avant)) {
+            ModifierDateFin(avant, ADate);
+            RecompterJours(avant);
+        } else if (apres && apres != avant && correspond(apres)) {
+            ModifierDateDebut(apres, ADate, false);
+            RecompterJours(apres);
+        } else {
+            TypeSanction nouvelle{};
+            t->RemplirArticleDefaut(nouvelle);
+            nouvelle.NumeroEleve = AEleve;
+            nouvelle.NumeroNatureSanction = ANature;
+            nouvelle.NumeroObjetDossier = AObjet;
+            nouvelle.DateDebut = ADate;
+            nouvelle.DateFin = ADate;
+            nouvelle.DateDemande = TDateTime(std::floor(double(Date())));
+            uint32_t creee = 0;
+            CreerAvecDossier(nouvelle, AObjet, AProfesseur, creee);
+        }
+    });
+}
+
+void TServiceSanction::RetirerDesDossiers(uint32_t N) {
+    // The incident files' elements have no service on this server yet: a sanction in a file is
+    // refused rather than left behind in it.
+    RefuserSiRowsDuFournisseur(Base()->XiElementDossier()->ElementsVersEnregistrement(GE_Sanction, N),
+                               cIIDServiceElementDossier);
+}
+
+void TServiceSanction::DepersonnaliserTableau(std::span<const uint32_t> N, TypeOptionOperationTableau) {
+    EnTransaction([&] {
+        for (uint32_t n : N) {
+            TypeSanction s = Lire(n);
+            RetirerDesDossiers(n);
+            s.NumeroEleve = 0;
+            Modifier(n, s);
+        }
+    });
+}
+
+void TServiceSanction::Supprimer(uint32_t N) {
+    TBaseXiBrv* b = Base();
+    b->XiSanction()->VerifierArticle(N, false);
+    EnTransaction([&] {
+        RetirerDesDossiers(N);
+        SupprimerParLeurService<IServiceRelationSanctionSanctionsPrecedentes>(
+            *this, b->XiRelationSanctionSanctionsPrecedentes()->RelationsDeSanction(N));
+        SynchroniserRepas(N, tGEAR_Enleve);
+        b->XiSanction()->Supprimer(N);
+    });
+}
+
+ComPtr<IResultat> TServiceSanction::SupprimerTableau(std::span<const uint32_t> N, TypeOptionOperationTableau AOption) {
+    return ExecuterTableauDeLiens(*this, Base()->XiSanction(), true, N, AOption, true,
+                                  [&](uint32_t n) { Supprimer(n); });
+}
+
+ComPtr<IResultat> TServiceSanction::SupprimerToutes(TypeOptionOperationTableau AOption) {
+    const std::vector<uint32_t> toutes = Base()->XiSanction()->TousLesNumeros();
+    return SupprimerTableau(toutes, AOption);
+}
+
+// Precedents ------------------------------------------------------------------------------------------
+
+void TServiceRelationSanctionSanctionsPrecedentes::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiClientServeur_* r = b->XiRelationSanctionSanctionsPrecedentes();
+    EnregistrerService(IServiceRelationSanctionSanctionsPrecedentes::Declaration(), TypesDeClientVieScolaire,
+                       ParametresArticlesParNom(IServiceRelationSanctionSanctionsPrecedentes::Declaration(),
+                                                {{u"ANumeroRelationSanctionSanctionsPrecedentes", r},
+                                                 {u"ATableauRelationsSanctionSanctionsPrecedentes", r},
+                                                 {u"ANumeroCree", r},
+                                                 {u"ANumeroSanction", b->XiSanction()},
+                                                 {u"ANumeroSanctionPrecedente", b->XiSanction()}},
+                                                {{u"ARelationSanctionSanctionsPrecedentes", r}}));
+}
+
+void TServiceRelationSanctionSanctionsPrecedentes::CreerSurModele(TypeRelationSanctionSanctionsPrecedentes& ARelation,
+                                                                  uint32_t& ANumeroCree) {
+    ANumeroCree = Base()->XiRelationSanctionSanctionsPrecedentes()->CreerArticle(ARelation);
+}
+
+void TServiceRelationSanctionSanctionsPrecedentes::Creer(uint32_t S, uint32_t P, uint32_t& ANumeroCree) {
+    TBaseXiBrv* b = Base();
+    EnTransaction([&] {
+        TypeRelationSanctionSanctionsPrecedentes lien{};
+        b->XiRelationSanctionSanctionsPrecedentes()->RemplirArticleDefaut(lien);
+        lien.NumeroSanction = S;
+        lien.NumeroSanctionPrecedente = P;
+        TypeSanction sanction{};
+        b->XiSanction()->LireArticle(S, sanction);
+        ANumeroCree = b->XiRelationSanctionSanctionsPrecedentes()->CreerArticle(lien);
+        ComPtr<IServiceSanction> sanctions;
+        GetServiceSanction(GetListeProxiesServices(), sanctions);
+        // The precedent's suspension revoked, the sanction's end now counting its suspended days.
+        sanctions->ModifierSursis(P, GSU_SursisLeve);
+        sanctions->ModifierDateDebut(S, sanction.DateDebut, true);
+    });
+}
+
+void TServiceRelationSanctionSanctionsPrecedentes::Supprimer(uint32_t N) {
+    TBaseXiBrv* b = Base();
+    TXiRelationSanctionSanctionsPrecedentes* t = b->XiRelationSanctionSanctionsPrecedentes();
+    EnTransaction([&] {
+        VerifierSuppressionAutorisee(t, N);
+        TypeRelationSanctionSanctionsPrecedentes lien{};
+        t->LireArticle(N, lien);
+        TypeSanction sanction{}, precedente{};
+        b->XiSanction()->LireArticle(lien.NumeroSanction, sanction);
+        b->XiSanction()->LireArticle(lien.NumeroSanctionPrecedente, precedente);
+        double fin = double(sanction.DateFin) - double(precedente.DureeSursis);
+        if (fin < double(sanction.DateDebut)) fin = 0;
+        ComPtr<IServiceSanction> sanctions;
+        GetServiceSanction(GetListeProxiesServices(), sanctions);
+        // The precedent's suspension given back.
+        sanctions->ModifierSursis(lien.NumeroSanctionPrecedente, precedente.NombreDeJours > precedente.DureeSursis
+                                                                     ? GSU_SursisPartiel
+                                                                     : GSU_SursisTotal);
+        sanctions->ModifierDateFin(lien.NumeroSanction, TDateTime(fin));
+        t->Supprimer(N);
+    });
+}
+
+void TServiceRelationSanctionSanctionsPrecedentes::SupprimerTableau(std::span<const uint32_t> N,
+                                                                    TypeOptionOperationTableau AOption) {
+    // A procedure: the result is dropped, the first failure raising only when the option undoes all.
+    ExecuterTableauDeLiens(*this, Base()->XiRelationSanctionSanctionsPrecedentes(), true, N, AOption, true,
+                           [&](uint32_t n) { Supprimer(n); });
+}

@@ -1,0 +1,221 @@
+// The sanction and precedent services in process: days counted at creation, the end date of an
+// exclusion from its days, suspension and revoked precedents, the suspension's changes, the clicks
+// of the day grid, and a definitive exclusion's consequences.
+
+#include "services/schoollife/tests/SanctionsEssai.h"
+#include "tables/schoollife/TableBrv_LettreType.h"
+#include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TSanctionsEssai = std::vector<std::tuple<double, double, float>>;
+
+class ServicesSanctions : public ::testing::Test {
+protected:
+    TBaseSanctionsEssai B;
+    TBaseXiBrv* X = B.Base();
+    ComPtr<IServiceSanction> Sanctions = B.Service<IServiceSanction>();
+    // Monday 3 November 2025, after the held clock.
+    const double D = double(EncodeDate(2025, 11, 3));
+    static TDateTime J(double AJour) { return TDateTime(AJour); }
+};
+
+TEST_F(ServicesSanctions, ACreationCountsItsDaysFromItsDatesAndTakesItsNaturesTemplates) {
+    TypeLettreTypeCP l{};
+    X->XiLettreType()->RemplirArticleDefaut(l);
+    l.Libelle = u"Avertissement";
+    l.Ident = X->XiLettreType()->ProchainIdent();
+    const uint32_t lettre = X->XiLettreType()->CreerArticleSansControle(l);
+    const uint32_t nature = B.NatureSanction(u"Avertissement écrit", GS_Avertissement);
+    ModifierLigneLue<TypeNatureSanction>(X->XiNatureSanction(), nature,
+                                         [&](TypeNatureSanction& n) { n.NumeroLettreType = lettre; });
+    const uint32_t eleve = B.NouvelEleve(u"Averti");
+
+    TypeSanction s{};
+    X->XiSanction()->RemplirArticleDefaut(s);
+    s.NumeroEleve = eleve;
+    s.NumeroNatureSanction = nature;
+    s.NumeroObjetDossier = B.ObjetDossier;
+    s.DateDebut = EncodeDate(2026, 3, 1);
+    s.DateFin = EncodeDate(2026, 3, 3);
+    uint32_t n = 0;
+    Sanctions->Creer(s, n);
+    const TypeSanction lue = B.LigneSanction(n);
+    EXPECT_EQ(lue.NombreDeJours, 3.0f) << "1 to 3 March";
+    EXPECT_EQ(lue.NumeroLettreType, lettre) << "the nature's";
+
+    const uint32_t nombre = X->XiSanction()->NombreArticles();
+    s.NumeroEleve = 999999;
+    EXPECT_THROW(Sanctions->Creer(s, n), Exception) << "an unknown pupil";
+    s.NumeroEleve = eleve;
+    s.NumeroNatureSanction = 0;
+    EXPECT_THROW(Sanctions->Creer(s, n), Exception) << "a sanction has a nature";
+    EXPECT_EQ(X->XiSanction()->NombreArticles(), nombre);
+    EXPECT_FALSE(X->EnTransaction());
+}
+
+TEST_F(ServicesSanctions, TheEndDateOfATemporaryExclusionComesFromItsDaysAndSuspension) {
+    struct Cas {
+        const char* Libelle;
+        TypeGenreSanction Genre;
+        float Jours, Sursis;
+        double FinAvant; // from D
+        double FinApres; // from D, or -1 for none
+    };
+    const Cas cas[] = {
+        {"2.5 days, one suspended", GS_ExclusionTemporaireEtablissement, 2.5f, 1, 0, 1},
+        {"three days from a class", GS_ExclusionTemporaireClasse, 3, 0, 0, 2},
+        {"half a day, boarding", GS_ExclusionInternat, 0.5f, 0, 4, 0},
+        {"more suspended than given: no end", GS_Autre_Exclusion, 1, 2, 0, -1},
+        {"a reprimand ending before it starts", GS_Blame, 2, 0, -3, 2},
+        {"a reprimand keeps its end", GS_Blame, 2, 0, 5, 5},
+        {"a definitive exclusion is not temporary", GS_ExclusionDefinitive, 2, 0, -1, 2},
+    };
+    const uint32_t eleve = B.NouvelEleve(u"Exclu");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t nature = B.NatureSanction(FromUtf8(c.Libelle), c.Genre);
+        const uint32_t n = B.Sanction(eleve, nature, J(D), J(D + c.FinAvant), 1);
+        ModifierLigneLue<TypeSanction>(X->XiSanction(), n, [&](TypeSanction& s) { s.DureeSursis = c.Sursis; });
+        Sanctions->ModifierNombreDeJour(n, c.Jours, true);
+        const TypeSanction s = B.LigneSanction(n);
+        EXPECT_EQ(s.NombreDeJours, c.Jours);
+        EXPECT_EQ(double(s.DateFin), c.FinApres < 0 ? 0.0 : D + c.FinApres);
+    }
+}
+
+TEST_F(ServicesSanctions, TheSuspensionsLengthDecidesWhetherItIsTotalPartialOrNone) {
+    struct Cas {
+        const char* Libelle;
+        float Duree;
+        TypeGenreSursis Sursis;
+        float DureeGardee;
+        double Debut, Fin; // from D, or -1 for none
+    };
+    const Cas cas[] = {
+        {"at least the days: total, no dates", 5, GSU_SursisTotal, 3, -1, -1},
+        {"exactly the days: total", 3, GSU_SursisTotal, 3, -1, -1},
+        {"one day: partial, a day shorter", 1, GSU_SursisPartiel, 1, 0, 1},
+        {"none", 0, GSU_SansSursis, 0, 0, 2},
+    };
+    const uint32_t nature = B.NatureSanction(u"Exclusion de trois jours", GS_ExclusionTemporaireEtablissement);
+    const uint32_t eleve = B.NouvelEleve(u"Sursis");
+    auto date = [&](double AJour) { return AJour < 0 ? 0.0 : D + AJour; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t n = B.Sanction(eleve, nature, J(D), J(D + 2));
+        Sanctions->ModifierDureeSursis(n, c.Duree);
+        const TypeSanction s = B.LigneSanction(n);
+        EXPECT_EQ(s.Sursis, c.Sursis);
+        EXPECT_EQ(s.DureeSursis, c.DureeGardee);
+        EXPECT_EQ(double(s.DateDebut), date(c.Debut));
+        EXPECT_EQ(double(s.DateFin), date(c.Fin));
+        Sanctions->Supprimer(n);
+    }
+    const uint32_t n = B.Sanction(eleve, nature, J(D), J(D + 2));
+    Sanctions->ModifierSursis(n, GSU_SursisTotal);
+    EXPECT_EQ(B.LigneSanction(n).DureeSursis, 3.0f);
+    EXPECT_EQ(double(B.LigneSanction(n).DateDebut), 0.0) << "a wholly suspended sanction is not carried out";
+    EXPECT_THROW(Sanctions->ModifierSursis(n, TypeGenreSursis(7)), Exception);
+    EXPECT_EQ(B.LigneSanction(n).Sursis, GSU_SursisTotal);
+}
+
+TEST_F(ServicesSanctions, APrecedentRevokesItsSuspensionAndLengthensTheLaterSanction) {
+    const uint32_t nature = B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);
+    const uint32_t eleve = B.NouvelEleve(u"Récidive");
+    const uint32_t precedente = B.Sanction(eleve, nature, EncodeDate(2025, 10, 6), EncodeDate(2025, 10, 9));
+    Sanctions->ModifierDureeSursis(precedente, 2);
+    ASSERT_EQ(B.LigneSanction(precedente).Sursis, GSU_SursisPartiel);
+    const uint32_t sanction = B.Sanction(eleve, nature, J(D), J(D + 2));
+    ComPtr<IServiceRelationSanctionSanctionsPrecedentes> liens =
+        B.Service<IServiceRelationSanctionSanctionsPrecedentes>();
+
+    uint32_t lien = 0;
+    liens->Creer(sanction, precedente, lien);
+    EXPECT_EQ(B.LigneSanction(precedente).Sursis, GSU_SursisLeve);
+    EXPECT_EQ(double(B.LigneSanction(sanction).DateFin), D + 4) << "two suspended days added";
+    liens->Supprimer(lien);
+    EXPECT_FALSE(X->XiRelationSanctionSanctionsPrecedentes()->Existe(lien));
+    EXPECT_EQ(B.LigneSanction(precedente).Sursis, GSU_SursisPartiel) << "four days, two suspended";
+    EXPECT_EQ(double(B.LigneSanction(sanction).DateFin), D + 2);
+
+    liens->Creer(sanction, precedente, lien);
+    Sanctions->Supprimer(sanction);
+    EXPECT_FALSE(X->XiRelationSanctionSanctionsPrecedentes()->Existe(lien)) << "its links go with it";
+    EXPECT_EQ(B.LigneSanction(precedente).Sursis, GSU_SursisPartiel) << "its suspension given back";
+    EXPECT_THROW(liens->Creer(999999, precedente, lien), Exception);
+    EXPECT_EQ(B.LigneSanction(precedente).Sursis, GSU_SursisPartiel);
+    EXPECT_FALSE(X->EnTransaction());
+}
+
+TEST_F(ServicesSanctions, AClickOnTheDayGridAddsTheDayOrTakesItOut) {
+    struct Cas {
+        const char* Libelle;
+        std::vector<std::pair<double, double>> Avant; // from D, the clicked nature
+        double Jour;                                  // from D
+        TSanctionsEssai Apres;                        // from D
+    };
+    const Cas cas[] = {
+        {"the middle of five days: split", {{0, 4}}, 2, {{0, 1, 2}, {3, 4, 2}}},
+        {"a one-day sanction: deleted", {{2, 2}}, 2, {}},
+        {"between two: merged into the first", {{0, 1}, {3, 4}}, 2, {{0, 4, 5}}},
+        {"a free day: a new one-day sanction", {}, 2, {{2, 2, 1}}},
+        {"its first day: starts a day later", {{0, 4}}, 0, {{1, 4, 4}}},
+        {"its last day: ends a day sooner", {{0, 4}}, 4, {{0, 3, 4}}},
+        {"the Monday after: over the weekend", {{0, 4}}, 7, {{0, 7, 6}}},
+        {"the Friday before: starts then", {{7, 8}}, 4, {{4, 8, 3}}},
+    };
+    const uint32_t nature = B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t eleve = B.NouvelEleve(FromUtf8(c.Libelle));
+        for (const auto& [debut, fin] : c.Avant) B.Sanction(eleve, nature, J(D + debut), J(D + fin));
+        Sanctions->AjouterModifierOuSupprimerDeLEleveALaDate(eleve, J(D + c.Jour), nature, B.ObjetDossier, 0);
+        TSanctionsEssai attendu;
+        for (const auto& [debut, fin, jours] : c.Apres) attendu.emplace_back(D + debut, D + fin, jours);
+        EXPECT_EQ(B.Sanctions(eleve), attendu);
+        for (uint32_t n : X->XiSanction()->SanctionsDEleve(eleve)) {
+            EXPECT_EQ(B.LigneSanction(n).NumeroNatureSanction, nature);
+            EXPECT_EQ(B.LigneSanction(n).NumeroObjetDossier, B.ObjetDossier);
+        }
+    }
+    if (B.Dossiers) {
+        EXPECT_EQ(B.Dossiers->Nombre(IServiceDossier::kNumero_CreerPourElementDeGenre), 2u)
+            << "the split's second part and the new sanction, each in its file";
+    }
+
+    // Another nature of the same genre on the next day: the day gets its own sanction.
+    const uint32_t autre = B.NatureSanction(u"Exclusion longue", GS_ExclusionTemporaireEtablissement);
+    const uint32_t eleve = B.NouvelEleve(u"Voisin");
+    B.Sanction(eleve, autre, J(D), J(D + 1));
+    Sanctions->AjouterModifierOuSupprimerDeLEleveALaDate(eleve, J(D + 2), nature, B.ObjetDossier, 0);
+    EXPECT_EQ(B.Sanctions(eleve), (TSanctionsEssai{{D, D + 1, 2}, {D + 2, D + 2, 1}}));
+    EXPECT_THROW(Sanctions->AjouterModifierOuSupprimerDeLEleveALaDate(999999, J(D), nature, B.ObjetDossier, 0),
+                 Exception);
+    EXPECT_FALSE(X->EnTransaction());
+}
+
+TEST_F(ServicesSanctions, ADefinitiveExclusionEndsWithTheYearAndThePupilLeaves) {
+    const uint32_t nature = B.NatureSanction(u"Renvoi définitif", GS_ExclusionDefinitive);
+    const uint32_t eleve = B.NouvelEleve(u"Parti");
+    TypeSanction s{};
+    X->XiSanction()->RemplirArticleDefaut(s);
+    s.NumeroEleve = eleve;
+    s.NumeroNatureSanction = nature;
+    s.NumeroObjetDossier = B.ObjetDossier;
+    s.DateDebut = EncodeDate(2025, 11, 10);
+    s.NombreDeJours = 1;
+    uint32_t n = 0;
+    Sanctions->Creer(s, n);
+    EXPECT_EQ(double(B.LigneSanction(n).DateFin), double(EncodeDate(2026, 7, 3)));
+    EXPECT_EQ(double(B.Eleve(eleve).DateSortieEtablissement), double(EncodeDate(2025, 11, 10)));
+
+    // Outside the year nothing follows.
+    Sanctions->ModifierDateDebut(n, EncodeDate(2026, 8, 1), false);
+    EXPECT_EQ(double(B.LigneSanction(n).DateFin), double(EncodeDate(2026, 7, 3)));
+    EXPECT_EQ(double(B.Eleve(eleve).DateSortieEtablissement), double(EncodeDate(2025, 11, 10)));
+}
+
+} // namespace

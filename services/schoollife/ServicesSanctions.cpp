@@ -135,8 +135,9 @@ void TServiceSanction::SynchroniserRepas(uint32_t N, TypeGenreActionEtatAbsenceR
 
     const double aujourdhui = std::floor(double(Date()));
     const TypeDemiJournees journee{Matin, ApresMidi};
-    // One day and meal: whether a call was due. The meal absences have no service on this server
-    // yet: a change due is refused with the whole operation rather than left undone.
+    ComPtr<IServiceAbsenceRepas> service;
+    // One day and meal: whether a call was due. The meal service must be there (else the whole
+    // operation is refused); what it raises for one meal is swallowed and the walk goes on.
     auto traiter = [&](double d, TypeGenreRepasEleve m) {
         const TDateTime jour(d);
         if (!b->RequetesRegimeEleve()->EleveMangeALaDate(s.NumeroEleve, m, jour)) return false;
@@ -145,7 +146,12 @@ void TServiceSanction::SynchroniserRepas(uint32_t N, TypeGenreActionEtatAbsenceR
                 if (b->XiSanction()->SanctionEnVigueur(s.NumeroEleve, autre, jour, journee) != 0) return false;
         if (d < aujourdhui) return false;
         if (b->XiControleDemiPension()->EstRepasVerrouille(m, jour)) return false;
-        LeverServiceNonRecense(cIIDServiceAbsenceRepas);
+        if (!service) GetServiceAbsenceRepas(GetListeProxiesServices(), service);
+        try {
+            service->CreerSupprimerOuModifierPourEleveNumeroALaDate(s.NumeroEleve, jour, m, EAR_Prevue, AAction, true);
+        } catch (const Exception&) {
+        }
+        return true;
     };
     auto parcourir = [&] {
         const double debut = JourDeSanction(s.DateDebut), fin = JourDeSanction(s.DateFin);

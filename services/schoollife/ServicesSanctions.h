@@ -1,9 +1,9 @@
 #pragma once
 // The sanctions of pupils and the precedents whose suspension a later sanction revokes. A
 // sanction counts days (halves allowed), may be partly or wholly suspended, and reaches outside
-// its table: an exclusion takes the pupil's planned meals of its days away, a definitive one makes
-// the pupil leave the establishment, and a sanction belongs to an incident file. A click on a
-// pupil's day in the day grid adds that day to a matching sanction or takes it out.
+// its table: an exclusion marks the pupil absent from the planned meals of its days, a definitive
+// one makes the pupil leave the establishment, and a sanction belongs to an incident file. A click
+// on a pupil's day in the day grid adds that day to a matching sanction or takes it out.
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "services/ServiceBrivel.h"

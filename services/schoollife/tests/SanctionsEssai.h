@@ -10,6 +10,8 @@
 #include "services/schoollife/ServicesSanctions.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_ObjetDossier.h"
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
@@ -36,6 +38,7 @@ struct TBaseSanctionsEssai : TBaseVieScolaireEssai {
             Punitions = &punitions;
         }
         if (!Liste->ProxyRecense(IServiceDossier::IID)) Dossiers = &Remplacer<IServiceDossier>();
+        if (!Liste->ProxyRecense(IServiceAbsenceRepas::IID)) Repas = &Remplacer<IServiceAbsenceRepas>();
         ObjetDossier = NouvelObjetDossier(u"Bagarre");
     }
 
@@ -97,7 +100,28 @@ struct TBaseSanctionsEssai : TBaseVieScolaireEssai {
         return r;
     }
 
+    // Meals managed, the pupil eating both meals every day.
+    void MangeurDeToutRepas(uint32_t AEleve) {
+        TBaseXiBrv* b = Base();
+        b->ParametresConfiguration()->SetActivationGestionRepas(RepasMidi, true);
+        b->ParametresConfiguration()->SetActivationGestionRepas(RepasSoir, true);
+        if (!Regime) {
+            TypeRegimeEleve r{};
+            b->XiRegimeEleve()->RemplirArticleDefaut(r);
+            r.LibelleLong = u"Demi-pension et dîner, essai";
+            r.LibelleCourt = u"DPE";
+            r.GenreRegime = TypeRepasEleve{RepasMidi, RepasSoir};
+            Regime = b->XiRegimeEleve()->CreerArticle(r);
+        }
+        TypeEleve e = Eleve(AEleve);
+        e.ScolariteActive.NumeroRegimeEleve = Regime;
+        for (TypeRepasEleve& jour : e.RegimeHebdomadaire) jour = TypeRepasEleve{RepasMidi, RepasSoir};
+        b->XiEleve()->ModifierArticleSansControle(AEleve, e);
+    }
+
     uint32_t ObjetDossier = 0;
+    uint32_t Regime = 0;
     TRemplacantEssai* Punitions = nullptr;
     TRemplacantEssai* Dossiers = nullptr;
+    TRemplacantEssai* Repas = nullptr;
 };

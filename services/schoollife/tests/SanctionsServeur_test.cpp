@@ -1,7 +1,7 @@
 // The sanction and nature services behind the data server, called by logged-in clients over real
-// loopback connections: a sanction, its precedent and a punishment nature's deletion are each one
-// commit the other client receives and a copy of the base file replays; refusals come back
-// decoded with the base unchanged.
+// loopback connections: a sanction, its precedent (its end lengthened, the pupil's meals of the new
+// days cancelled) and a punishment nature's deletion are each one commit the other client receives
+// and a copy of the base file replays; refusals come back decoded with the base unchanged.
 
 #include "services/schoollife/tests/SanctionsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -25,6 +25,16 @@ TEST_F(SanctionsServeur, ASanctionItsPrecedentAndANaturesDeletionAreOneCommitEac
     TBaseXiBrv* X = B.Base();
     const uint32_t exclusion = B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);
     const uint32_t eleve = B.NouvelEleve(u"Récidive");
+    B.MangeurDeToutRepas(eleve);
+    // The meal absences' calls, noted while their service is stood in.
+    std::vector<std::pair<double, TypeGenreActionEtatAbsenceRepas>> repas;
+    if (B.Repas) {
+        B.Repas->Actions[IServiceAbsenceRepas::kNumero_CreerSupprimerOuModifierPourEleveNumeroALaDate] =
+            [&](TCadreAppel c) {
+                repas.emplace_back(double(*static_cast<TDateTime*>(c[2])),
+                                   *static_cast<TypeGenreActionEtatAbsenceRepas*>(c[5]));
+            };
+    }
     const uint32_t precedente =
         B.Sanction(eleve, exclusion, EncodeDate(2025, 10, 6), EncodeDate(2025, 10, 9));
     B.Service<IServiceSanction>()->ModifierDureeSursis(precedente, 2);
@@ -52,12 +62,25 @@ TEST_F(SanctionsServeur, ASanctionItsPrecedentAndANaturesDeletionAreOneCommitEac
     EXPECT_EQ(B.LigneSanction(sanction).NombreDeJours, 3.0f);
 
     uint32_t lien = 0;
+    repas.clear();
     Distant<IServiceRelationSanctionSanctionsPrecedentes>(auteur)->Creer(sanction, precedente, lien);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues + 2);
     EXPECT_EQ(B.LigneSanction(precedente).Sursis, GSU_SursisLeve);
     EXPECT_EQ(double(B.LigneSanction(sanction).DateFin), D + 4) << "lengthened by the revoked days";
+    if (B.Repas) {
+        // The old days' meals given back, then those of the five days taken away: two a day, the
+        // lunch only on Wednesday (its afternoon is free).
+        using TRepas = std::vector<std::pair<double, TypeGenreActionEtatAbsenceRepas>>;
+        TRepas attendus;
+        auto jours = [&](double AFin, TypeGenreActionEtatAbsenceRepas AAction) {
+            for (double j = D; j <= AFin; ++j) attendus.insert(attendus.end(), j == D + 2 ? 1 : 2, {j, AAction});
+        };
+        jours(D + 2, tGEAR_Enleve);
+        jours(D + 4, tGEAR_Ajoute);
+        EXPECT_EQ(repas, attendus);
+    }
 
     Distant<IServiceNaturePunition>(auteur)->Supprimer(retenue);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; })) << "one commit";

@@ -1,8 +1,9 @@
 // The sanction and precedent services in process: days counted at creation, the end date of an
 // exclusion from its days, suspension and revoked precedents, the suspension's changes, the clicks
-// of the day grid, and a definitive exclusion's consequences.
+// of the day grid, an exclusion's planned meals, and a definitive exclusion's consequences.
 
 #include "services/schoollife/tests/SanctionsEssai.h"
+#include "tables/schoollife/TableBrv_ControleDemiPension.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
 
@@ -216,6 +217,55 @@ TEST_F(ServicesSanctions, ADefinitiveExclusionEndsWithTheYearAndThePupilLeaves) 
     Sanctions->ModifierDateDebut(n, EncodeDate(2026, 8, 1), false);
     EXPECT_EQ(double(B.LigneSanction(n).DateFin), double(EncodeDate(2026, 7, 3)));
     EXPECT_EQ(double(B.Eleve(eleve).DateSortieEtablissement), double(EncodeDate(2025, 11, 10)));
+}
+
+TEST_F(ServicesSanctions, AnExclusionsMealsChangeFromTodayUnlessLockedOrStillCancelledByAnother) {
+    if (!B.Repas) GTEST_SKIP() << "the meal absences' own service is served";
+    TRemplacantEssai& repas = *B.Repas;
+    using TAppel = std::tuple<double, TypeGenreRepasEleve, TypeGenreActionEtatAbsenceRepas>;
+    std::vector<TAppel> appels;
+    const double mercredi = double(EncodeDate(2025, 10, 15)); // today
+    repas.Actions[IServiceAbsenceRepas::kNumero_CreerSupprimerOuModifierPourEleveNumeroALaDate] = [&](TCadreAppel c) {
+        const TAppel a{double(*static_cast<TDateTime*>(c[2])), *static_cast<TypeGenreRepasEleve*>(c[3]),
+                       *static_cast<TypeGenreActionEtatAbsenceRepas*>(c[5])};
+        EXPECT_EQ(*static_cast<TypeEtatAbsenceRepas*>(c[4]), EAR_Prevue);
+        appels.push_back(a);
+        // One meal's failure is the meal service's: the walk goes on.
+        if (a == TAppel{mercredi, RepasMidi, tGEAR_Ajoute}) throw Exception(u"refused for that meal");
+    };
+    const uint32_t eleve = B.NouvelEleve(u"Cantine");
+    B.MangeurDeToutRepas(eleve);
+    TypeControleDemiPension verrou{};
+    X->XiControleDemiPension()->RemplirArticleDefaut(verrou);
+    verrou.Date = TDateTime(mercredi + 1);
+    verrou.Verrouille[RepasMidi] = true;
+    X->XiControleDemiPension()->CreerArticle(verrou);
+
+    // Monday to Friday of this week, from the school.
+    const uint32_t etablissement = B.NatureSanction(u"Exclusion de la semaine", GS_ExclusionTemporaireEtablissement);
+    TypeSanction s{};
+    X->XiSanction()->RemplirArticleDefaut(s);
+    s.NumeroEleve = eleve;
+    s.NumeroNatureSanction = etablissement;
+    s.NumeroObjetDossier = B.ObjetDossier;
+    s.DateDebut = TDateTime(mercredi - 2);
+    s.DateFin = TDateTime(mercredi + 2);
+    uint32_t n = 0;
+    Sanctions->Creer(s, n);
+    EXPECT_TRUE(X->XiSanction()->Existe(n));
+    EXPECT_EQ(appels, (std::vector<TAppel>{{mercredi, RepasMidi, tGEAR_Ajoute},
+                                           {mercredi + 1, RepasSoir, tGEAR_Ajoute},
+                                           {mercredi + 2, RepasMidi, tGEAR_Ajoute},
+                                           {mercredi + 2, RepasSoir, tGEAR_Ajoute}}))
+        << "nothing before today, on Wednesday's free afternoon, nor Thursday's locked lunch";
+
+    // A canteen exclusion on Thursday and Friday still cancels those meals.
+    B.Sanction(eleve, B.NatureSanction(u"Exclusion de la cantine", GS_ExclusionDP), TDateTime(mercredi + 1),
+               TDateTime(mercredi + 2));
+    appels.clear();
+    Sanctions->Supprimer(n);
+    EXPECT_EQ(appels, (std::vector<TAppel>{{mercredi, RepasMidi, tGEAR_Enleve}}));
+    EXPECT_FALSE(X->EnTransaction());
 }
 
 } // namespace

@@ -471,7 +471,9 @@ void TServiceSanction::AjouterModifierOuSupprimerDeLEleveALaDate(uint32_t AEleve
 
         // The day taken out of the sanction that holds it.
         if (c != 0) {
-            if (sc.NombreDeJours == 1) {
+            // A sanction of that day alone (a half-day one too) goes: moving its start past its
+            // end would leave a sanction of no day.
+            if (sc.NombreDeJours == 1 || (double(sc.DateDebut) == jour && double(sc.DateFin) == jour)) {
                 Supprimer(c);
                 if (avant == c) avant = 0;
                 if (apres == c) apres = 0;

@@ -157,10 +157,12 @@ TEST_F(ServicesSanctions, AClickOnTheDayGridAddsTheDayOrTakesItOut) {
         std::vector<std::pair<double, double>> Avant; // from D, the clicked nature
         double Jour;                                  // from D
         TSanctionsEssai Apres;                        // from D
+        float Jours = 0;                              // of the sanctions before, else from their dates
     };
     const Cas cas[] = {
         {"the middle of five days: split", {{0, 4}}, 2, {{0, 1, 2}, {3, 4, 2}}},
         {"a one-day sanction: deleted", {{2, 2}}, 2, {}},
+        {"a half-day sanction of that day: deleted", {{2, 2}}, 2, {}, 0.5f},
         {"between two: merged into the first", {{0, 1}, {3, 4}}, 2, {{0, 4, 5}}},
         {"a free day: a new one-day sanction", {}, 2, {{2, 2, 1}}},
         {"its first day: starts a day later", {{0, 4}}, 0, {{1, 4, 4}}},
@@ -172,7 +174,7 @@ TEST_F(ServicesSanctions, AClickOnTheDayGridAddsTheDayOrTakesItOut) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
         const uint32_t eleve = B.NouvelEleve(FromUtf8(c.Libelle));
-        for (const auto& [debut, fin] : c.Avant) B.Sanction(eleve, nature, J(D + debut), J(D + fin));
+        for (const auto& [debut, fin] : c.Avant) B.Sanction(eleve, nature, J(D + debut), J(D + fin), c.Jours);
         Sanctions->AjouterModifierOuSupprimerDeLEleveALaDate(eleve, J(D + c.Jour), nature, B.ObjetDossier, 0);
         TSanctionsEssai attendu;
         for (const auto& [debut, fin, jours] : c.Apres) attendu.emplace_back(D + debut, D + fin, jours);

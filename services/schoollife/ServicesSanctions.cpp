@@ -556,8 +556,12 @@ void TServiceSanction::Supprimer(uint32_t N) {
     b->XiSanction()->VerifierArticle(N, false);
     EnTransaction([&] {
         RetirerDesDossiers(N);
+        // The links that name it as a precedent go too (the later sanction shortened again): the
+        // link table would refuse the deletion of a sanction it still names.
+        TXiRelationSanctionSanctionsPrecedentes* liens = b->XiRelationSanctionSanctionsPrecedentes();
         SupprimerParLeurService<IServiceRelationSanctionSanctionsPrecedentes>(
-            *this, b->XiRelationSanctionSanctionsPrecedentes()->RelationsDeSanction(N));
+            *this, liens->RelationsDeSanctionPrecedente(N));
+        SupprimerParLeurService<IServiceRelationSanctionSanctionsPrecedentes>(*this, liens->RelationsDeSanction(N));
         SynchroniserRepas(N, tGEAR_Enleve);
         b->XiSanction()->Supprimer(N);
     });

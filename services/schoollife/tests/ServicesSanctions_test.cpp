@@ -1,6 +1,7 @@
 // The sanction and precedent services in process: days counted at creation, the end date of an
 // exclusion from its days, suspension and revoked precedents, the suspension's changes, the clicks
-// of the day grid, an exclusion's planned meals, and a definitive exclusion's consequences.
+// of the day grid, an exclusion's planned meals, a definitive exclusion's consequences, and a
+// pupil's deletion taking his sanctions.
 
 #include "services/schoollife/tests/SanctionsEssai.h"
 #include "tables/schoollife/TableBrv_ControleDemiPension.h"
@@ -148,6 +149,15 @@ TEST_F(ServicesSanctions, APrecedentRevokesItsSuspensionAndLengthensTheLaterSanc
     EXPECT_EQ(B.LigneSanction(precedente).Sursis, GSU_SursisPartiel) << "its suspension given back";
     EXPECT_THROW(liens->Creer(999999, precedente, lien), Exception);
     EXPECT_EQ(B.LigneSanction(precedente).Sursis, GSU_SursisPartiel);
+
+    // The precedent itself deleted: its links go and the later sanction is shortened again.
+    const uint32_t suivante = B.Sanction(eleve, nature, J(D), J(D + 2));
+    liens->Creer(suivante, precedente, lien);
+    ASSERT_EQ(double(B.LigneSanction(suivante).DateFin), D + 4);
+    Sanctions->Supprimer(precedente);
+    EXPECT_FALSE(X->XiSanction()->Existe(precedente));
+    EXPECT_FALSE(X->XiRelationSanctionSanctionsPrecedentes()->Existe(lien));
+    EXPECT_EQ(double(B.LigneSanction(suivante).DateFin), D + 2);
     EXPECT_FALSE(X->EnTransaction());
 }
 
@@ -267,6 +277,25 @@ TEST_F(ServicesSanctions, AnExclusionsMealsChangeFromTodayUnlessLockedOrStillCan
     appels.clear();
     Sanctions->Supprimer(n);
     EXPECT_EQ(appels, (std::vector<TAppel>{{mercredi, RepasMidi, tGEAR_Enleve}}));
+    EXPECT_FALSE(X->EnTransaction());
+}
+
+TEST_F(ServicesSanctions, APupilsDeletionTakesItsSanctionsThroughTheirService) {
+    const uint32_t nature = B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);
+    const uint32_t parti = B.NouvelEleve(u"Parti"), reste = B.NouvelEleve(u"Reste");
+    const uint32_t precedente = B.Sanction(parti, nature, EncodeDate(2025, 10, 6), EncodeDate(2025, 10, 9));
+    Sanctions->ModifierDureeSursis(precedente, 2);
+    const uint32_t sanction = B.Sanction(parti, nature, J(D), J(D + 2));
+    uint32_t lien = 0;
+    B.Service<IServiceRelationSanctionSanctionsPrecedentes>()->Creer(sanction, precedente, lien);
+    const uint32_t gardee = B.Sanction(reste, nature, J(D), J(D));
+
+    B.Service<IServiceEleve>()->Supprimer(parti, false);
+    EXPECT_FALSE(X->XiEleve()->Existe(parti));
+    EXPECT_FALSE(X->XiSanction()->Existe(sanction));
+    EXPECT_FALSE(X->XiSanction()->Existe(precedente));
+    EXPECT_FALSE(X->XiRelationSanctionSanctionsPrecedentes()->Existe(lien));
+    EXPECT_TRUE(X->XiSanction()->Existe(gardee)) << "the other pupil keeps his";
     EXPECT_FALSE(X->EnTransaction());
 }
 

@@ -26,8 +26,9 @@ namespace {
 
 // A nature's own numbers and record, and the templates it names.
 std::vector<TServiceBrivel::TParametreArticle>
-ParametresArticlesNature(const TDeclarationService& ADeclaration, TBaseXiBrv* ABase, TXiClientServeur_* ATable,
-                         const char16_t* ANumero, const char16_t* ATableau, const char16_t* ALigne) {
+ParametresArticlesNature(const TDeclarationService& ADeclaration, TBaseXiBrv* ABase,
+                         TXiClientServeur_* ATable, const char16_t* ANumero, const char16_t* ATableau,
+                         const char16_t* ALigne) {
     return ParametresArticlesParNom(ADeclaration,
                                     {{ANumero, ATable},
                                      {ATableau, ATable},
@@ -103,8 +104,9 @@ void TServiceNaturePunition::ModifierLibelle(uint32_t N, const String& ALibelle)
 }
 
 void TServiceNaturePunition::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
-    ModifierModeleDeNature<TypeNaturePunition>(Base()->XiLettreType(), ANumeroLettreType, Base()->XiNaturePunition(),
-                                               N, [&](TypeNaturePunition& n) { n.NumeroLettreType = ANumeroLettreType; });
+    ModifierModeleDeNature<TypeNaturePunition>(
+        Base()->XiLettreType(), ANumeroLettreType, Base()->XiNaturePunition(), N,
+        [&](TypeNaturePunition& n) { n.NumeroLettreType = ANumeroLettreType; });
 }
 
 ComPtr<IResultat> TServiceNaturePunition::ModifierLettreTypeTableau(std::span<const uint32_t> N,
@@ -115,8 +117,9 @@ ComPtr<IResultat> TServiceNaturePunition::ModifierLettreTypeTableau(std::span<co
 }
 
 void TServiceNaturePunition::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
-    ModifierModeleDeNature<TypeNaturePunition>(Base()->XiSMSType(), ANumeroSMSType, Base()->XiNaturePunition(), N,
-                                               [&](TypeNaturePunition& n) { n.NumeroSMSType = ANumeroSMSType; });
+    ModifierModeleDeNature<TypeNaturePunition>(
+        Base()->XiSMSType(), ANumeroSMSType, Base()->XiNaturePunition(), N,
+        [&](TypeNaturePunition& n) { n.NumeroSMSType = ANumeroSMSType; });
 }
 
 ComPtr<IResultat> TServiceNaturePunition::ModifierSMSTypeTableau(std::span<const uint32_t> N,
@@ -185,8 +188,9 @@ void TServiceNatureSanction::ModifierGenre(uint32_t N, TypeGenreSanction AGenre)
 }
 
 void TServiceNatureSanction::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType) {
-    ModifierModeleDeNature<TypeNatureSanction>(Base()->XiLettreType(), ANumeroLettreType, Base()->XiNatureSanction(),
-                                               N, [&](TypeNatureSanction& n) { n.NumeroLettreType = ANumeroLettreType; });
+    ModifierModeleDeNature<TypeNatureSanction>(
+        Base()->XiLettreType(), ANumeroLettreType, Base()->XiNatureSanction(), N,
+        [&](TypeNatureSanction& n) { n.NumeroLettreType = ANumeroLettreType; });
 }
 
 ComPtr<IResultat> TServiceNatureSanction::ModifierLettreTypeTableau(std::span<const uint32_t> N,
@@ -197,8 +201,9 @@ ComPtr<IResultat> TServiceNatureSanction::ModifierLettreTypeTableau(std::span<co
 }
 
 void TServiceNatureSanction::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
-    ModifierModeleDeNature<TypeNatureSanction>(Base()->XiSMSType(), ANumeroSMSType, Base()->XiNatureSanction(), N,
-                                               [&](TypeNatureSanction& n) { n.NumeroSMSType = ANumeroSMSType; });
+    ModifierModeleDeNature<TypeNatureSanction>(
+        Base()->XiSMSType(), ANumeroSMSType, Base()->XiNatureSanction(), N,
+        [&](TypeNatureSanction& n) { n.NumeroSMSType = ANumeroSMSType; });
 }
 
 ComPtr<IResultat> TServiceNatureSanction::ModifierSMSTypeTableau(std::span<const uint32_t> N,
@@ -258,7 +263,8 @@ void TServiceNature::Supprimer(uint32_t N) {
     });
 }
 
-ComPtr<IResultat> TServiceNature::SupprimerTableau(std::span<const uint32_t> N, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceNature::SupprimerTableau(std::span<const uint32_t> N,
+                                                   TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiNature(), true, N, AOption, true,
                                   [&](uint32_t n) { Supprimer(n); });
 }

@@ -22,10 +22,12 @@ public:
     void ModifierSurModele(uint32_t ANumeroNaturePunition, TypeNaturePunition& ANaturePunition) override;
     void ModifierLibelle(uint32_t ANumeroNaturePunition, const String& ALibelle) override;
     void ModifierLettreType(uint32_t ANumeroNaturePunition, uint32_t ANumeroLettreType) override;
-    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauNatures, uint32_t ANumeroLettreType,
+    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauNatures,
+                                                uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroNaturePunition, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauNatures, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauNatures,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void ModifierGenre(uint32_t ANumeroNaturePunition, TypeGenrePunition AGenrePunition) override;
     void Supprimer(uint32_t ANumeroNaturePunition) override;
@@ -46,10 +48,12 @@ public:
     void ModifierLibelle(uint32_t ANumeroNatureSanction, const String& ALibelle) override;
     void ModifierGenre(uint32_t ANumeroNatureSanction, TypeGenreSanction AGenreSanction) override;
     void ModifierLettreType(uint32_t ANumeroNatureSanction, uint32_t ANumeroLettreType) override;
-    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauNatures, uint32_t ANumeroLettreType,
+    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauNatures,
+                                                uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroNatureSanction, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauNatures, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauNatures,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void Supprimer(uint32_t ANumeroNatureSanction) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauNaturesSanction,

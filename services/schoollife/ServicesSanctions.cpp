@@ -32,12 +32,16 @@ TLX_CLASS_IMPL(TServiceRelationSanctionSanctionsPrecedentes)
 
 namespace {
 
-double JourDeSanction(const TDateTime& ADate) { return double(ADate); }
+double JourDeSanction(const TDateTime& ADate) {
+    return double(ADate);
+}
 
 // The genres whose sanctions also cancel the meal on a day a sanction of AGenre covers.
-std::vector<TypeGenreSanction> GenresAnnulantAussiLeRepas(TypeGenreSanction AGenre, TypeGenreRepasEleve ARepas) {
+std::vector<TypeGenreSanction> GenresAnnulantAussiLeRepas(TypeGenreSanction AGenre,
+                                                          TypeGenreRepasEleve ARepas) {
     std::vector<TypeGenreSanction> r;
-    const TypeGenreSanction annulant[] = {GS_ExclusionTemporaireEtablissement, GS_ExclusionInternat, GS_ExclusionDP};
+    const TypeGenreSanction annulant[] = {GS_ExclusionTemporaireEtablissement, GS_ExclusionInternat,
+                                          GS_ExclusionDP};
     for (TypeGenreSanction g : annulant) {
         if (g == AGenre) continue;
         if (ARepas == RepasMidi && g == GS_ExclusionInternat) continue;
@@ -50,9 +54,12 @@ std::vector<TypeGenreSanction> GenresAnnulantAussiLeRepas(TypeGenreSanction AGen
 std::vector<TypeGenreRepasEleve> RepasAnnulesParLeGenre(TypeGenreSanction AGenre) {
     switch (AGenre) {
     case GS_ExclusionTemporaireEtablissement:
-    case GS_ExclusionDP: return {RepasMidi, RepasSoir};
-    case GS_ExclusionInternat: return {RepasSoir};
-    default: return {};
+    case GS_ExclusionDP:
+        return {RepasMidi, RepasSoir};
+    case GS_ExclusionInternat:
+        return {RepasSoir};
+    default:
+        return {};
     }
 }
 
@@ -78,7 +85,11 @@ void TServiceSanction::DeclarerProxies() {
                                   {u"ANumeroEleve", b->XiEleve()}},
                                  {{u"ASanction", s}});
     // The person who asked: its table is the one of its genre (the administration has none).
-    articles.push_back({u"ModifierIndividu", u"ANumeroIndividu", nullptr, false, u"AGenreIndividu",
+    articles.push_back({u"ModifierIndividu",
+                        u"ANumeroIndividu",
+                        nullptr,
+                        false,
+                        u"AGenreIndividu",
                         {nullptr, b->XiInspecteurPedagogique(), b->XiPersonnel(), b->XiProfesseur(),
                          b->XiProfesseurHistorique(), b->XiPersonnelHistorique()}});
     EnregistrerService(IServiceSanction::Declaration(), TypesDeClientVieScolaire, articles);
@@ -112,10 +123,12 @@ void TServiceSanction::AppliquerRegleDateFin(uint32_t N, TypeSanction& S) const 
 void TServiceSanction::SynchroniserRepas(uint32_t N, TypeGenreActionEtatAbsenceRepas AAction) {
     TBaseXiBrv* b = Base();
     TParametresConfiguration* config = b->ParametresConfiguration();
-    if (!config->GetActivationGestionRepas(RepasMidi) && !config->GetActivationGestionRepas(RepasSoir)) return;
+    if (!config->GetActivationGestionRepas(RepasMidi) && !config->GetActivationGestionRepas(RepasSoir))
+        return;
     TypeSanction s{};
     TypeNatureSanction nature{};
-    if (!b->XiSanction()->TryLireArticle(N, s) || !b->XiNatureSanction()->TryLireArticle(s.NumeroNatureSanction, nature))
+    if (!b->XiSanction()->TryLireArticle(N, s) ||
+        !b->XiNatureSanction()->TryLireArticle(s.NumeroNatureSanction, nature))
         return;
     if (JourDeSanction(s.DateDebut) <= 0) return;
 
@@ -123,11 +136,13 @@ void TServiceSanction::SynchroniserRepas(uint32_t N, TypeGenreActionEtatAbsenceR
     float supplement = JoursRevoques(N, &precedentes);
     if (AAction == tGEAR_Ajoute && !precedentes.empty()) {
         TypeSanction premiere{};
-        if (b->XiSanction()->TryLireArticle(precedentes.front(), premiere) && premiere.Sursis != GSU_SursisLeve)
+        if (b->XiSanction()->TryLireArticle(precedentes.front(), premiere) &&
+            premiere.Sursis != GSU_SursisLeve)
             supplement = 0;
     }
     const bool suspendue = s.Sursis == GSU_SursisPartiel || s.Sursis == GSU_SursisTotal;
-    const float total = suspendue ? s.NombreDeJours - s.DureeSursis + supplement : s.NombreDeJours + supplement;
+    const float total =
+        suspendue ? s.NombreDeJours - s.DureeSursis + supplement : s.NombreDeJours + supplement;
 
     const TypeGenreSanction genre = nature.GenreSanction;
     const std::vector<TypeGenreRepasEleve> repas = RepasAnnulesParLeGenre(genre);
@@ -143,12 +158,14 @@ void TServiceSanction::SynchroniserRepas(uint32_t N, TypeGenreActionEtatAbsenceR
         if (!b->RequetesRegimeEleve()->EleveMangeALaDate(s.NumeroEleve, m, jour)) return false;
         if (AAction == tGEAR_Enleve)
             for (TypeGenreSanction autre : GenresAnnulantAussiLeRepas(genre, m))
-                if (b->XiSanction()->SanctionEnVigueur(s.NumeroEleve, autre, jour, journee) != 0) return false;
+                if (b->XiSanction()->SanctionEnVigueur(s.NumeroEleve, autre, jour, journee) != 0)
+                    return false;
         if (d < aujourdhui) return false;
         if (b->XiControleDemiPension()->EstRepasVerrouille(m, jour)) return false;
         if (!service) GetServiceAbsenceRepas(GetListeProxiesServices(), service);
         try {
-            service->CreerSupprimerOuModifierPourEleveNumeroALaDate(s.NumeroEleve, jour, m, EAR_Prevue, AAction, true);
+            service->CreerSupprimerOuModifierPourEleveNumeroALaDate(s.NumeroEleve, jour, m, EAR_Prevue,
+                                                                    AAction, true);
         } catch (const Exception&) {
         }
         return true;
@@ -198,7 +215,8 @@ void TServiceSanction::RecompterJours(uint32_t N) {
     float jours = 0;
     for (double d = JourDeSanction(s.DateDebut); d <= JourDeSanction(s.DateFin); d += 1) {
         const TDateTime jour(d);
-        if (places->EstDemiJourneeOuvree(Matin, true, jour) || places->EstDemiJourneeOuvree(ApresMidi, true, jour))
+        if (places->EstDemiJourneeOuvree(Matin, true, jour) ||
+            places->EstDemiJourneeOuvree(ApresMidi, true, jour))
             jours += 1;
     }
     ModifierNombreDeJour(N, std::max(jours, 1.0f), false);
@@ -247,7 +265,8 @@ void TServiceSanction::CreerAvecDossier(TypeSanction& ASanction, uint32_t ANumer
         ComPtr<IServiceDossier> dossiers;
         GetServiceDossier(GetListeProxiesServices(), dossiers);
         uint32_t dossier = 0;
-        dossiers->CreerPourElementDeGenre(GE_Sanction, ANumeroCree, ANumeroObjetDossier, ANumeroProfesseur, dossier);
+        dossiers->CreerPourElementDeGenre(GE_Sanction, ANumeroCree, ANumeroObjetDossier, ANumeroProfesseur,
+                                          dossier);
     });
 }
 
@@ -278,7 +297,8 @@ void TServiceSanction::ModifierLettreType(uint32_t N, uint32_t ANumeroLettreType
     ModifierChamp(N, false, [&](TypeSanction& s) { s.NumeroLettreType = ANumeroLettreType; });
 }
 
-ComPtr<IResultat> TServiceSanction::ModifierLettreTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroLettreType,
+ComPtr<IResultat> TServiceSanction::ModifierLettreTypeTableau(std::span<const uint32_t> N,
+                                                              uint32_t ANumeroLettreType,
                                                               TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiSanction(), false, N, AOption, true,
                                   [&](uint32_t n) { ModifierLettreType(n, ANumeroLettreType); });
@@ -289,7 +309,8 @@ void TServiceSanction::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) {
     ModifierChamp(N, false, [&](TypeSanction& s) { s.NumeroSMSType = ANumeroSMSType; });
 }
 
-ComPtr<IResultat> TServiceSanction::ModifierSMSTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroSMSType,
+ComPtr<IResultat> TServiceSanction::ModifierSMSTypeTableau(std::span<const uint32_t> N,
+                                                           uint32_t ANumeroSMSType,
                                                            TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiSanction(), false, N, AOption, true,
                                   [&](uint32_t n) { ModifierSMSType(n, ANumeroSMSType); });
@@ -357,7 +378,8 @@ void TServiceSanction::ModifierEtatSMSEnvoye(uint32_t N, bool ASMSEnvoye) {
     ModifierChamp(N, false, [&](TypeSanction& s) { s.SMSEnvoye = ASMSEnvoye; });
 }
 
-ComPtr<IResultat> TServiceSanction::ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> N, bool ASMSEnvoye,
+ComPtr<IResultat> TServiceSanction::ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> N,
+                                                                   bool ASMSEnvoye,
                                                                    TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiSanction(), false, N, AOption, true,
                                   [&](uint32_t n) { ModifierEtatSMSEnvoye(n, ASMSEnvoye); });
@@ -459,8 +481,10 @@ void TServiceSanction::AjouterModifierOuSupprimerDeLEleveALaDate(uint32_t AEleve
 
         const TypeDemiJournees journee{Matin, ApresMidi};
         const uint32_t c = t->SanctionEnVigueur(AEleve, genre, ADate, journee);
-        uint32_t avant = precedent == jour ? 0 : t->SanctionEnVigueur(AEleve, genre, TDateTime(precedent), journee);
-        uint32_t apres = suivant == jour ? 0 : t->SanctionEnVigueur(AEleve, genre, TDateTime(suivant), journee);
+        uint32_t avant =
+            precedent == jour ? 0 : t->SanctionEnVigueur(AEleve, genre, TDateTime(precedent), journee);
+        uint32_t apres =
+            suivant == jour ? 0 : t->SanctionEnVigueur(AEleve, genre, TDateTime(suivant), journee);
         auto lue = [&](uint32_t n) {
             TypeSanction s{};
             if (!n || !t->TryLireArticle(n, s)) t->RemplirArticleDefaut(s);
@@ -561,13 +585,15 @@ void TServiceSanction::Supprimer(uint32_t N) {
         TXiRelationSanctionSanctionsPrecedentes* liens = b->XiRelationSanctionSanctionsPrecedentes();
         SupprimerParLeurService<IServiceRelationSanctionSanctionsPrecedentes>(
             *this, liens->RelationsDeSanctionPrecedente(N));
-        SupprimerParLeurService<IServiceRelationSanctionSanctionsPrecedentes>(*this, liens->RelationsDeSanction(N));
+        SupprimerParLeurService<IServiceRelationSanctionSanctionsPrecedentes>(*this,
+                                                                              liens->RelationsDeSanction(N));
         SynchroniserRepas(N, tGEAR_Enleve);
         b->XiSanction()->Supprimer(N);
     });
 }
 
-ComPtr<IResultat> TServiceSanction::SupprimerTableau(std::span<const uint32_t> N, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceSanction::SupprimerTableau(std::span<const uint32_t> N,
+                                                     TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiSanction(), true, N, AOption, true,
                                   [&](uint32_t n) { Supprimer(n); });
 }
@@ -592,8 +618,8 @@ void TServiceRelationSanctionSanctionsPrecedentes::DeclarerProxies() {
                                                 {{u"ARelationSanctionSanctionsPrecedentes", r}}));
 }
 
-void TServiceRelationSanctionSanctionsPrecedentes::CreerSurModele(TypeRelationSanctionSanctionsPrecedentes& ARelation,
-                                                                  uint32_t& ANumeroCree) {
+void TServiceRelationSanctionSanctionsPrecedentes::CreerSurModele(
+    TypeRelationSanctionSanctionsPrecedentes& ARelation, uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiRelationSanctionSanctionsPrecedentes()->CreerArticle(ARelation);
 }
 
@@ -630,9 +656,9 @@ void TServiceRelationSanctionSanctionsPrecedentes::Supprimer(uint32_t N) {
         ComPtr<IServiceSanction> sanctions;
         GetServiceSanction(GetListeProxiesServices(), sanctions);
         // The precedent's suspension given back.
-        sanctions->ModifierSursis(lien.NumeroSanctionPrecedente, precedente.NombreDeJours > precedente.DureeSursis
-                                                                     ? GSU_SursisPartiel
-                                                                     : GSU_SursisTotal);
+        sanctions->ModifierSursis(lien.NumeroSanctionPrecedente,
+                                  precedente.NombreDeJours > precedente.DureeSursis ? GSU_SursisPartiel
+                                                                                    : GSU_SursisTotal);
         sanctions->ModifierDateFin(lien.NumeroSanction, TDateTime(fin));
         t->Supprimer(N);
     });

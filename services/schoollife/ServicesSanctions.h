@@ -24,16 +24,19 @@ public:
                           uint32_t ANumeroIndividu) override;
     void ModifierDateEffective(uint32_t ANumeroSanction, const TDateTime& ADate) override;
     void ModifierLettreType(uint32_t ANumeroSanction, uint32_t ANumeroLettreType) override;
-    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauSanctions, uint32_t ANumeroLettreType,
+    ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauSanctions,
+                                                uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroSanction, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSanctions, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSanctions,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void ModifierObjetDossier(uint32_t ANumeroSanction, uint32_t ANumeroObjetDossier) override;
     void ModifierNature(uint32_t ANumeroSanction, uint32_t ANumeroNatureSanction) override;
     void ModifierPersonnel(uint32_t ANumeroSanction, uint32_t ANumeroPersonnel) override;
     void ModifierDateDemande(uint32_t ANumeroSanction, const TDateTime& ADate) override;
-    void ModifierDateDebut(uint32_t ANumeroSanction, const TDateTime& ADate, bool ARecalculDateDeFin) override;
+    void ModifierDateDebut(uint32_t ANumeroSanction, const TDateTime& ADate,
+                           bool ARecalculDateDeFin) override;
     void ModifierDateFin(uint32_t ANumeroSanction, const TDateTime& ADate) override;
     void ModifierCommentaire(uint32_t ANumeroSanction, const String& ACommentaire) override;
     void ModifierEtatLettreEnvoyee(uint32_t ANumeroSanction, bool ALettreEnvoyee) override;
@@ -41,9 +44,11 @@ public:
                                                          bool ALettreEnvoyee,
                                                          TypeOptionOperationTableau AOption) override;
     void ModifierEtatSMSEnvoye(uint32_t ANumeroSanction, bool ASMSEnvoye) override;
-    ComPtr<IResultat> ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> ATableauSanctions, bool ASMSEnvoye,
+    ComPtr<IResultat> ModifierEtatSMSEnvoyeDuTableau(std::span<const uint32_t> ATableauSanctions,
+                                                     bool ASMSEnvoye,
                                                      TypeOptionOperationTableau AOption) override;
-    void ModifierNombreDeJour(uint32_t ANumeroSanction, float ANombredeJours, bool ARecalculDateDeFin) override;
+    void ModifierNombreDeJour(uint32_t ANumeroSanction, float ANombredeJours,
+                              bool ARecalculDateDeFin) override;
     void ModifierDemiJourneeDebut(uint32_t ANumeroSanction, TypeDemiJournee ADemiJourneeDebut) override;
     void ModifierSursis(uint32_t ANumeroSanction, TypeGenreSursis ASursis) override;
     void ModifierDureeSursis(uint32_t ANumeroSanction, float ADureeSursis) override;
@@ -51,7 +56,8 @@ public:
     void ModifierCirconstances(uint32_t ANumeroSanction, const String& ACirconstance) override;
     void ModifierStructureAccueil(uint32_t ANumeroSanction, uint32_t ANumeroStructureAccueil) override;
     void AjouterModifierOuSupprimerDeLEleveALaDate(uint32_t ANumeroEleve, const TDateTime& ADate,
-                                                   uint32_t ANumeroNatureSanction, uint32_t ANumeroObjetDossier,
+                                                   uint32_t ANumeroNatureSanction,
+                                                   uint32_t ANumeroObjetDossier,
                                                    uint32_t ANumeroProfesseur) override;
     void DepersonnaliserTableau(std::span<const uint32_t> ATableauSanctions,
                                 TypeOptionOperationTableau AOption) override;
@@ -81,8 +87,9 @@ private:
     void RetirerDesDossiers(uint32_t ANumero);
 };
 
-class TServiceRelationSanctionSanctionsPrecedentes : public TServiceBrivel,
-                                                     public virtual IServiceRelationSanctionSanctionsPrecedentes {
+class TServiceRelationSanctionSanctionsPrecedentes
+    : public TServiceBrivel,
+      public virtual IServiceRelationSanctionSanctionsPrecedentes {
     TLX_CLASS(TServiceRelationSanctionSanctionsPrecedentes, TServiceBrivel)
     TLX_INTERFACES(IServiceRelationSanctionSanctionsPrecedentes)
 public:

@@ -4,13 +4,13 @@
 // punishments and incident files where this server has no such service (the punishments' array
 // deletion deletes the rows; the files' calls are noted), with the rows the cases build on.
 
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/schoollife/ServicesNatures.h"
 #include "services/schoollife/ServicesSanctions.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
-#include "data/settings/ParametresBrv_Configuration.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_ObjetDossier.h"
 #include "tables/schoollife/TableBrv_Punition.h"
@@ -48,15 +48,17 @@ struct TBaseSanctionsEssai : TBaseVieScolaireEssai {
         o.Libelle = ALibelle;
         return Base()->XiObjetDossier()->CreerArticle(o);
     }
-    uint32_t NaturePunition(const String& ALibelle, TypeOrigineCreationNaturePunition AOrigine = OCNP_Utilisateur) {
+    uint32_t NaturePunition(const String& ALibelle,
+                            TypeOrigineCreationNaturePunition AOrigine = OCNP_Utilisateur) {
         TypeNaturePunition n{};
         Base()->XiNaturePunition()->RemplirArticleDefaut(n);
         n.Libelle = ALibelle;
         n.OrigineCreation = AOrigine;
         return Base()->XiNaturePunition()->CreerArticle(n);
     }
-    uint32_t NatureSanction(const String& ALibelle, TypeGenreSanction AGenre,
-                            TypeOrigineCreationNatureSanction AOrigine = TypeOrigineCreationNatureSanction::OCNS_Utilisateur) {
+    uint32_t NatureSanction(
+        const String& ALibelle, TypeGenreSanction AGenre,
+        TypeOrigineCreationNatureSanction AOrigine = TypeOrigineCreationNatureSanction::OCNS_Utilisateur) {
         TypeNatureSanction n{};
         Base()->XiNatureSanction()->RemplirArticleDefaut(n);
         n.Libelle = ALibelle;

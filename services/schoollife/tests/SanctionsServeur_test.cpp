@@ -75,7 +75,8 @@ TEST_F(SanctionsServeur, ASanctionItsPrecedentAndANaturesDeletionAreOneCommitEac
         using TRepas = std::vector<std::pair<double, TypeGenreActionEtatAbsenceRepas>>;
         TRepas attendus;
         auto jours = [&](double AFin, TypeGenreActionEtatAbsenceRepas AAction) {
-            for (double j = D; j <= AFin; ++j) attendus.insert(attendus.end(), j == D + 2 ? 1 : 2, {j, AAction});
+            for (double j = D; j <= AFin; ++j)
+                attendus.insert(attendus.end(), j == D + 2 ? 1 : 2, {j, AAction});
         };
         jours(D + 2, tGEAR_Enleve);
         jours(D + 4, tGEAR_Ajoute);
@@ -95,7 +96,8 @@ TEST_F(SanctionsServeur, ASanctionItsPrecedentAndANaturesDeletionAreOneCommitEac
     const uint32_t sanctionRelue = r->XiSanction()->NumeroDeIdent(X->XiSanction()->IdentDeNumero(sanction));
     ASSERT_NE(sanctionRelue, 0u);
     EXPECT_EQ(double(r->XiSanction()->GetArticleExistant(sanctionRelue)->Contenu().DateFin), D + 4);
-    const uint32_t precedenteRelue = r->XiSanction()->NumeroDeIdent(X->XiSanction()->IdentDeNumero(precedente));
+    const uint32_t precedenteRelue =
+        r->XiSanction()->NumeroDeIdent(X->XiSanction()->IdentDeNumero(precedente));
     EXPECT_EQ(r->XiSanction()->GetArticleExistant(precedenteRelue)->Contenu().Sursis, GSU_SursisLeve);
     EXPECT_EQ(r->XiRelationSanctionSanctionsPrecedentes()->NombreArticles(), 1u);
     EXPECT_EQ(r->XiNaturePunition()->NombreArticles(), X->XiNaturePunition()->NombreArticles());
@@ -149,14 +151,20 @@ TEST_F(SanctionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"a consulting user's nature deletion",
          [&] { Distant<IServiceNatureSanction>(lecteur)->Supprimer(exclusion); }},
         {"an unknown pupil's day",
-         [&] { brut->AjouterModifierOuSupprimerDeLEleveALaDate(999999, TDateTime(D + 3), identNature, identObjet, 0); }},
+         [&] {
+             brut->AjouterModifierOuSupprimerDeLEleveALaDate(999999, TDateTime(D + 3), identNature,
+                                                             identObjet, 0);
+         }},
         {"a teacher's ident for a pupil",
-         [&] { brut->AjouterModifierOuSupprimerDeLEleveALaDate(5000, TDateTime(D + 3), identNature, identObjet, 0); }},
+         [&] {
+             brut->AjouterModifierOuSupprimerDeLEleveALaDate(5000, TDateTime(D + 3), identNature, identObjet,
+                                                             0);
+         }},
         {"a sanction another client just deleted", [&] { brut->ModifierCommentaire(identSupprimee, u"Vu"); }},
         {"a suspension beyond its range",
          [&] { Distant<IServiceSanction>(auteur)->ModifierSursis(sanction, TypeGenreSursis(7)); }},
-        {"the predefined course exclusion", [&] { Distant<IServiceNaturePunition>(auteur)->Supprimer(predefinie); },
-         u"article par défaut"},
+        {"the predefined course exclusion",
+         [&] { Distant<IServiceNaturePunition>(auteur)->Supprimer(predefinie); }, u"article par défaut"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);

@@ -14,8 +14,8 @@
 #include "tables/timetable/TableBrv_NatureSupport.h"
 
 #include <functional>
-#include <type_traits>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -28,7 +28,8 @@ protected:
 TEST_F(ServicesNatures, DeletingANatureTakesWhatPointsToItThroughItsOwner) {
     const uint32_t eleve = B.NouvelEleve(u"Puni");
     const uint32_t retenue = B.NaturePunition(u"Retenue du soir"), autre = B.NaturePunition(u"Lignes");
-    const uint32_t p1 = B.Punition(eleve, retenue), p2 = B.Punition(eleve, retenue), gardee = B.Punition(eleve, autre);
+    const uint32_t p1 = B.Punition(eleve, retenue), p2 = B.Punition(eleve, retenue),
+                   gardee = B.Punition(eleve, autre);
     const uint32_t blame = B.NatureSanction(u"Blâme écrit", GS_Blame);
     const uint32_t sanction = B.Sanction(eleve, blame, EncodeDate(2025, 10, 20), EncodeDate(2025, 10, 20));
 
@@ -40,13 +41,14 @@ TEST_F(ServicesNatures, DeletingANatureTakesWhatPointsToItThroughItsOwner) {
     orientation.Libelle = u"Générale";
     uint32_t decision = 0, lien = 0;
     B.Service<IServiceNature>()->Creer(u"Passage anticipé", decision);
-    B.Service<IServiceRelationOrientationNiveau>()->Creer(X->XiOrientation()->CreerArticle(orientation),
-                                                          X->XiNiveau()->CreerArticle(niveau), decision, lien);
+    B.Service<IServiceRelationOrientationNiveau>()->Creer(
+        X->XiOrientation()->CreerArticle(orientation), X->XiNiveau()->CreerArticle(niveau), decision, lien);
 
     uint32_t support = 0;
     B.Service<IServiceNatureSupport>()->Creer(u"Poste partagé", support);
     const uint32_t prof = B.NouveauProfesseur(u"Durand");
-    ModifierLigneLue<TypeProfesseur>(X->XiProfesseur(), prof, [&](TypeProfesseur& p) { p.NumeroNatureSupport = support; });
+    ModifierLigneLue<TypeProfesseur>(X->XiProfesseur(), prof,
+                                     [&](TypeProfesseur& p) { p.NumeroNatureSupport = support; });
 
     B.Service<IServiceNaturePunition>()->Supprimer(retenue);
     EXPECT_FALSE(X->XiNaturePunition()->Existe(retenue));
@@ -99,14 +101,16 @@ TEST_F(ServicesNatures, PredefinedNaturesAreRefusedAsDefaultArticles) {
         r.OrigineCreation = AOrigine;
         return ATable->CreerArticle(r);
     };
-    const uint32_t exclusion = predefinie(X->XiNaturePunition(), OCNP_Pre_ExclusionCours, u"Exclusion de cours");
-    const uint32_t avertissement = predefinie(X->XiNatureSanction(),
-                                              TypeOrigineCreationNatureSanction::OCNS_Pre_Avertissement, u"Avertissement");
+    const uint32_t exclusion =
+        predefinie(X->XiNaturePunition(), OCNP_Pre_ExclusionCours, u"Exclusion de cours");
+    const uint32_t avertissement = predefinie(
+        X->XiNatureSanction(), TypeOrigineCreationNatureSanction::OCNS_Pre_Avertissement, u"Avertissement");
     const uint32_t redoublement =
         predefinie(X->XiNature(), TypeOrigineCreationNature::OCN_Pre_Redoublement, u"Redoublement");
     const uint32_t bmp = predefinie(X->XiNatureSupport(), OCNS_Pre_BMP, u"BMP");
     const TypeNaturePunition exclusionAvant = X->XiNaturePunition()->GetArticleExistant(exclusion)->Contenu();
-    const TypeGenreSanction genreAvertissement = X->XiNatureSanction()->GetArticleExistant(avertissement)->Contenu().GenreSanction;
+    const TypeGenreSanction genreAvertissement =
+        X->XiNatureSanction()->GetArticleExistant(avertissement)->Contenu().GenreSanction;
     const String bmpAvant = X->XiNatureSupport()->GetArticleExistant(bmp)->Contenu().Libelle;
     const uint32_t eleve = B.NouvelEleve(u"Exclu");
     const uint32_t punition = B.Punition(eleve, exclusion);
@@ -118,22 +122,26 @@ TEST_F(ServicesNatures, PredefinedNaturesAreRefusedAsDefaultArticles) {
     const Cas cas[] = {
         {"deleting the course exclusion", [&] { B.Service<IServiceNaturePunition>()->Supprimer(exclusion); }},
         {"renaming it", [&] { B.Service<IServiceNaturePunition>()->ModifierLibelle(exclusion, u"Autre"); }},
-        {"changing its genre", [&] { B.Service<IServiceNaturePunition>()->ModifierGenre(exclusion, GP_TIG); }},
+        {"changing its genre",
+         [&] { B.Service<IServiceNaturePunition>()->ModifierGenre(exclusion, GP_TIG); }},
         {"deleting the warning", [&] { B.Service<IServiceNatureSanction>()->Supprimer(avertissement); }},
         {"changing the warning's genre",
          [&] { B.Service<IServiceNatureSanction>()->ModifierGenre(avertissement, GS_Blame); }},
         {"deleting a predefined decision", [&] { B.Service<IServiceNature>()->Supprimer(redoublement); }},
-        {"renaming a predefined support", [&] { B.Service<IServiceNatureSupport>()->ModifierLibelle(bmp, u"X"); }},
+        {"renaming a predefined support",
+         [&] { B.Service<IServiceNatureSupport>()->ModifierLibelle(bmp, u"X"); }},
         {"deleting a predefined support", [&] { B.Service<IServiceNatureSupport>()->Supprimer(bmp); }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
         EXPECT_TRUE(LeveResultat<TResultatBaseArticleParDefaut>(c.Appel));
     }
-    EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(exclusion)->Contenu().Libelle, exclusionAvant.Libelle);
+    EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(exclusion)->Contenu().Libelle,
+              exclusionAvant.Libelle);
     EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(exclusion)->Contenu().GenrePunition,
               exclusionAvant.GenrePunition);
-    EXPECT_EQ(X->XiNatureSanction()->GetArticleExistant(avertissement)->Contenu().GenreSanction, genreAvertissement);
+    EXPECT_EQ(X->XiNatureSanction()->GetArticleExistant(avertissement)->Contenu().GenreSanction,
+              genreAvertissement);
     EXPECT_TRUE(X->XiNature()->Existe(redoublement));
     EXPECT_EQ(X->XiNatureSupport()->GetArticleExistant(bmp)->Contenu().Libelle, bmpAvant);
     EXPECT_TRUE(X->XiPunition()->Existe(punition)) << "its punishments untouched";
@@ -156,18 +164,21 @@ TEST_F(ServicesNatures, TemplatesAreCheckedBeforeAnythingIsWrittenAndZeroClearsT
     EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(a)->Contenu().GenrePunition, GP_Retenues);
     const uint32_t deux[] = {a, b};
     EXPECT_FALSE(natures->ModifierLettreTypeTableau(deux, lettre, OOT_AnnulerSiErreur));
-    for (uint32_t n : deux) EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(n)->Contenu().NumeroLettreType, lettre);
+    for (uint32_t n : deux)
+        EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(n)->Contenu().NumeroLettreType, lettre);
 
     EXPECT_THROW(natures->ModifierLettreType(a, 999999), EExceptionArticleInexistant);
     EXPECT_THROW(natures->ModifierSMSType(a, 999999), EExceptionArticleInexistant);
-    EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(a)->Contenu().NumeroLettreType, lettre) << "unchanged";
+    EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(a)->Contenu().NumeroLettreType, lettre)
+        << "unchanged";
     natures->ModifierLettreType(a, 0);
     EXPECT_EQ(X->XiNaturePunition()->GetArticleExistant(a)->Contenu().NumeroLettreType, 0u) << "cleared";
 
     // A genre beyond its enumeration would be stored as a value no rule knows.
     uint32_t n = 0;
     EXPECT_THROW(natures->Creer(u"Inconnue", TypeGenrePunition(9), n), Exception);
-    EXPECT_THROW(B.Service<IServiceNatureSanction>()->Creer(u"Inconnue", TypeGenreSanction(12), n), Exception);
+    EXPECT_THROW(B.Service<IServiceNatureSanction>()->Creer(u"Inconnue", TypeGenreSanction(12), n),
+                 Exception);
     EXPECT_FALSE(X->EnTransaction());
 }
 

@@ -80,7 +80,8 @@ TEST_F(ServicesSanctions, TheEndDateOfATemporaryExclusionComesFromItsDaysAndSusp
         SCOPED_TRACE(c.Libelle);
         const uint32_t nature = B.NatureSanction(FromUtf8(c.Libelle), c.Genre);
         const uint32_t n = B.Sanction(eleve, nature, J(D), J(D + c.FinAvant), 1);
-        ModifierLigneLue<TypeSanction>(X->XiSanction(), n, [&](TypeSanction& s) { s.DureeSursis = c.Sursis; });
+        ModifierLigneLue<TypeSanction>(X->XiSanction(), n,
+                                       [&](TypeSanction& s) { s.DureeSursis = c.Sursis; });
         Sanctions->ModifierNombreDeJour(n, c.Jours, true);
         const TypeSanction s = B.LigneSanction(n);
         EXPECT_EQ(s.NombreDeJours, c.Jours);
@@ -102,7 +103,8 @@ TEST_F(ServicesSanctions, TheSuspensionsLengthDecidesWhetherItIsTotalPartialOrNo
         {"one day: partial, a day shorter", 1, GSU_SursisPartiel, 1, 0, 1},
         {"none", 0, GSU_SansSursis, 0, 0, 2},
     };
-    const uint32_t nature = B.NatureSanction(u"Exclusion de trois jours", GS_ExclusionTemporaireEtablissement);
+    const uint32_t nature =
+        B.NatureSanction(u"Exclusion de trois jours", GS_ExclusionTemporaireEtablissement);
     const uint32_t eleve = B.NouvelEleve(u"Sursis");
     auto date = [&](double AJour) { return AJour < 0 ? 0.0 : D + AJour; };
     for (const Cas& c : cas) {
@@ -205,8 +207,9 @@ TEST_F(ServicesSanctions, AClickOnTheDayGridAddsTheDayOrTakesItOut) {
     B.Sanction(eleve, autre, J(D), J(D + 1));
     Sanctions->AjouterModifierOuSupprimerDeLEleveALaDate(eleve, J(D + 2), nature, B.ObjetDossier, 0);
     EXPECT_EQ(B.Sanctions(eleve), (TSanctionsEssai{{D, D + 1, 2}, {D + 2, D + 2, 1}}));
-    EXPECT_THROW(Sanctions->AjouterModifierOuSupprimerDeLEleveALaDate(999999, J(D), nature, B.ObjetDossier, 0),
-                 Exception);
+    EXPECT_THROW(
+        Sanctions->AjouterModifierOuSupprimerDeLEleveALaDate(999999, J(D), nature, B.ObjetDossier, 0),
+        Exception);
     EXPECT_FALSE(X->EnTransaction());
 }
 
@@ -237,14 +240,15 @@ TEST_F(ServicesSanctions, AnExclusionsMealsChangeFromTodayUnlessLockedOrStillCan
     using TAppel = std::tuple<double, TypeGenreRepasEleve, TypeGenreActionEtatAbsenceRepas>;
     std::vector<TAppel> appels;
     const double mercredi = double(EncodeDate(2025, 10, 15)); // today
-    repas.Actions[IServiceAbsenceRepas::kNumero_CreerSupprimerOuModifierPourEleveNumeroALaDate] = [&](TCadreAppel c) {
-        const TAppel a{double(*static_cast<TDateTime*>(c[2])), *static_cast<TypeGenreRepasEleve*>(c[3]),
-                       *static_cast<TypeGenreActionEtatAbsenceRepas*>(c[5])};
-        EXPECT_EQ(*static_cast<TypeEtatAbsenceRepas*>(c[4]), EAR_Prevue);
-        appels.push_back(a);
-        // One meal's failure is the meal service's: the walk goes on.
-        if (a == TAppel{mercredi, RepasMidi, tGEAR_Ajoute}) throw Exception(u"refused for that meal");
-    };
+    repas.Actions[IServiceAbsenceRepas::kNumero_CreerSupprimerOuModifierPourEleveNumeroALaDate] =
+        [&](TCadreAppel c) {
+            const TAppel a{double(*static_cast<TDateTime*>(c[2])), *static_cast<TypeGenreRepasEleve*>(c[3]),
+                           *static_cast<TypeGenreActionEtatAbsenceRepas*>(c[5])};
+            EXPECT_EQ(*static_cast<TypeEtatAbsenceRepas*>(c[4]), EAR_Prevue);
+            appels.push_back(a);
+            // One meal's failure is the meal service's: the walk goes on.
+            if (a == TAppel{mercredi, RepasMidi, tGEAR_Ajoute}) throw Exception(u"refused for that meal");
+        };
     const uint32_t eleve = B.NouvelEleve(u"Cantine");
     B.MangeurDeToutRepas(eleve);
     TypeControleDemiPension verrou{};
@@ -254,7 +258,8 @@ TEST_F(ServicesSanctions, AnExclusionsMealsChangeFromTodayUnlessLockedOrStillCan
     X->XiControleDemiPension()->CreerArticle(verrou);
 
     // Monday to Friday of this week, from the school.
-    const uint32_t etablissement = B.NatureSanction(u"Exclusion de la semaine", GS_ExclusionTemporaireEtablissement);
+    const uint32_t etablissement =
+        B.NatureSanction(u"Exclusion de la semaine", GS_ExclusionTemporaireEtablissement);
     TypeSanction s{};
     X->XiSanction()->RemplirArticleDefaut(s);
     s.NumeroEleve = eleve;

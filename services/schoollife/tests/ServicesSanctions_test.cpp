@@ -282,6 +282,18 @@ TEST_F(ServicesSanctions, AnExclusionsMealsChangeFromTodayUnlessLockedOrStillCan
     appels.clear();
     Sanctions->Supprimer(n);
     EXPECT_EQ(appels, (std::vector<TAppel>{{mercredi, RepasMidi, tGEAR_Enleve}}));
+
+    // A one-day boarding exclusion whose first day has no dinner (Wednesday's free afternoon):
+    // its days up to its end are walked instead.
+    const uint32_t pensionnaire = B.NouvelEleve(u"Interne");
+    B.MangeurDeToutRepas(pensionnaire);
+    appels.clear();
+    B.Sanction(pensionnaire, B.NatureSanction(u"Exclusion de l'internat", GS_ExclusionInternat),
+               TDateTime(mercredi + 7), TDateTime(mercredi + 8), 1);
+    const uint32_t interne = X->XiSanction()->SanctionsDEleve(pensionnaire).front();
+    Sanctions->ModifierDateFin(interne, TDateTime(mercredi + 8));
+    EXPECT_EQ(appels, (std::vector<TAppel>{{mercredi + 8, RepasSoir, tGEAR_Enleve},
+                                           {mercredi + 8, RepasSoir, tGEAR_Ajoute}}));
     EXPECT_FALSE(X->EnTransaction());
 }
 

@@ -1,12 +1,15 @@
 // The sanction and nature services behind the data server, called by logged-in clients over real
 // loopback connections: a sanction, its precedent (its end lengthened, the pupil's meals of the new
-// days cancelled) and a punishment nature's deletion are each one commit the other client receives
-// and a copy of the base file replays; refusals come back decoded with the base unchanged.
+// days cancelled), a punishment nature's deletion and a nature of each other list are each one commit
+// the other client receives and a copy of the base file replays; refusals come back decoded with the
+// base unchanged.
 
 #include "services/schoollife/tests/SanctionsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/orientation/TableBrv_Nature.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
+#include "tables/timetable/TableBrv_NatureSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -88,6 +91,16 @@ TEST_F(SanctionsServeur, ASanctionItsPrecedentAndANaturesDeletionAreOneCommitEac
     EXPECT_FALSE(X->XiNaturePunition()->Existe(retenue));
     EXPECT_FALSE(X->XiPunition()->Existe(p1));
     EXPECT_FALSE(X->XiPunition()->Existe(p2));
+    // A nature of each other list made by the client: one commit each.
+    uint32_t decision = 0, support = 0, blame = 0;
+    Distant<IServiceNature>(auteur)->Creer(u"Passage anticipé", decision);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; })) << "one commit";
+    Distant<IServiceNatureSupport>(auteur)->Creer(u"Poste partagé", support);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 5; })) << "one commit";
+    Distant<IServiceNatureSanction>(auteur)->Creer(u"Blâme écrit", GS_Blame, blame);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 6; })) << "one commit";
+    ASSERT_TRUE(X->XiNatureSanction()->Existe(blame));
+    EXPECT_EQ(X->XiNatureSanction()->GetArticleExistant(blame)->Contenu().GenreSanction, GS_Blame);
     EXPECT_GT(TailleBase(), taille) << "journaled";
     EXPECT_FALSE(X->EnTransaction());
 
@@ -102,6 +115,9 @@ TEST_F(SanctionsServeur, ASanctionItsPrecedentAndANaturesDeletionAreOneCommitEac
     EXPECT_EQ(r->XiRelationSanctionSanctionsPrecedentes()->NombreArticles(), 1u);
     EXPECT_EQ(r->XiNaturePunition()->NombreArticles(), X->XiNaturePunition()->NombreArticles());
     EXPECT_EQ(r->XiPunition()->NombreArticles(), X->XiPunition()->NombreArticles());
+    EXPECT_NE(r->XiNature()->NumeroDeIdent(X->XiNature()->IdentDeNumero(decision)), 0u);
+    EXPECT_NE(r->XiNatureSupport()->NumeroDeIdent(X->XiNatureSupport()->IdentDeNumero(support)), 0u);
+    EXPECT_NE(r->XiNatureSanction()->NumeroDeIdent(X->XiNatureSanction()->IdentDeNumero(blame)), 0u);
 }
 
 TEST_F(SanctionsServeur, RefusalsComeBackDecodedAndChangeNothing) {

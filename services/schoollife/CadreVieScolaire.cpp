@@ -1,6 +1,7 @@
 #include "services/schoollife/CadreVieScolaire.h"
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesDossiers.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
@@ -30,6 +31,20 @@ void SupprimerSuivisDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase,
     const std::vector<uint32_t> suivis =
         ABase->XiSuiviAbsenceRetard()->SuivisDEnregistrement(ANumeroElement, AGenre);
     SupprimerParLeurService<IServiceSuiviAbsenceRetard>(AService, suivis);
+}
+
+void RetirerDesDossiers(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreElementDossier AGenre,
+                        uint32_t ANumero) {
+    TXiElementDossier* elements = ABase->XiElementDossier();
+    const std::vector<uint32_t> siens = elements->ElementsVersEnregistrement(AGenre, ANumero);
+    std::vector<uint32_t> fichiers;
+    for (uint32_t e : siens) {
+        TypeElementDossier element{};
+        if (elements->TryLireArticle(e, element) && elements->EstSeulElementDuDossier(e))
+            fichiers.push_back(element.NumeroDossier);
+    }
+    SupprimerParLeurService<IServiceElementDossier>(AService, siens);
+    SupprimerParLeurService<IServiceDossier>(AService, fichiers);
 }
 
 void RefuserSiRowsDuFournisseur(std::span<const uint32_t> ANumeros, const TGUID& AService) {

@@ -10,6 +10,7 @@
 // the whole operation rolls back.
 
 #include "services/ServiceBrivel.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 
 #include <cstdint>
@@ -43,6 +44,11 @@ void CreerSuiviDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase, Type
 // The element's follow-ups deleted through the follow-up service, the first failure undoing all.
 void SupprimerSuivisDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase,
                                TypeGenreAbsenceRetard AGenre, uint32_t ANumeroElement);
+
+// A punishment, sanction or other record taken out of its incident files: its elements deleted
+// through the element service, then the files it was the only element of through the file service.
+void RetirerDesDossiers(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreElementDossier AGenre,
+                        uint32_t ANumero);
 
 // Rows of a provider this server does not serve: nothing for none, else its refusal.
 void RefuserSiRowsDuFournisseur(std::span<const uint32_t> ANumeros, const TGUID& AService);

@@ -422,17 +422,7 @@ ComPtr<IResultat> TServicePunition::ModifierEtatSMSEnvoyeDuTableau(std::span<con
 // Anonymity and deletion --------------------------------------------------------------------------
 
 void TServicePunition::RetirerDesDossiers(uint32_t N) {
-    TBaseXiBrv* b = Base();
-    TXiElementDossier* elements = b->XiElementDossier();
-    const std::vector<uint32_t> siens = elements->ElementsVersEnregistrement(GE_Punition, N);
-    std::vector<uint32_t> fichiers;
-    for (uint32_t e : siens) {
-        TypeElementDossier element{};
-        if (elements->TryLireArticle(e, element) && elements->EstSeulElementDuDossier(e))
-            fichiers.push_back(element.NumeroDossier);
-    }
-    SupprimerParLeurService<IServiceElementDossier>(*this, siens);
-    SupprimerParLeurService<IServiceDossier>(*this, fichiers);
+    ::RetirerDesDossiers(*this, Base(), GE_Punition, N);
 }
 
 void TServicePunition::DepersonnaliserTableau(std::span<const uint32_t> N, TypeOptionOperationTableau) {

@@ -558,10 +558,7 @@ void TServiceSanction::AjouterModifierOuSupprimerDeLEleveALaDate(uint32_t AEleve
 }
 
 void TServiceSanction::RetirerDesDossiers(uint32_t N) {
-    // The incident files' elements have no service on this server yet: a sanction in a file is
-    // refused rather than left behind in it.
-    RefuserSiRowsDuFournisseur(Base()->XiElementDossier()->ElementsVersEnregistrement(GE_Sanction, N),
-                               cIIDServiceElementDossier);
+    ::RetirerDesDossiers(*this, Base(), GE_Sanction, N);
 }
 
 void TServiceSanction::DepersonnaliserTableau(std::span<const uint32_t> N, TypeOptionOperationTableau) {

@@ -309,6 +309,12 @@ void TGestionSqueletteNetBase::AbandonnerSqueletteImage() {
     FSqueletteImage.reset();
 }
 
+bool TGestionSqueletteNetBase::SqueletteParcouruSurFil() const {
+    TIdentiteFichier identite;
+    return DescripteurFichier(identite) >= 0 &&
+           (!FDecoupeurDonneesBrutes || dynamic_cast<TDecoupeurDonneesBrutesStandard*>(FDecoupeurDonneesBrutes.get()));
+}
+
 void TGestionSqueletteNetBase::ActualiserSquelette() {
     FSqueletteImage.reset();
     TIdentiteFichier identite;

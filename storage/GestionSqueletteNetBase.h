@@ -58,6 +58,9 @@ public:
     bool AdopterSqueletteImage(const void* AOctets, int64_t ATaille);
     // Waits for a preparation and drops it.
     void AbandonnerSqueletteImage();
+    // Whether the base file is on disk with a slicer a thread can copy: the next
+    // ActualiserSquelette then walks it on a thread of its own, after whatever follows.
+    bool SqueletteParcouruSurFil() const;
 
     // Nil until built, or when the base file has no skeleton.
     const TSqueletteNetFichier* Squelette();

@@ -523,8 +523,11 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFluxSuivi(int32_t AIdentClient
     const int64_t debut = AFlux->Position();
     TOctetsPretes image;
     auto* fichier = base ? dynamic_cast<TFichierNetBase*>(base->Fichier()) : nullptr;
-    // Its skeleton is built from it meanwhile too, for the case where it becomes the file.
+    // Its skeleton is built from it meanwhile too, for the case where it becomes the file, unless
+    // the file's own walk runs on a thread once the close is answered: the image's digests,
+    // hashed on several threads beside the read, slowed down the read the close waits for.
     auto* squelette = base ? dynamic_cast<TGestionSqueletteNetBase*>(GestionSqueletteDe(base)) : nullptr;
+    if (squelette && squelette->SqueletteParcouruSurFil()) squelette = nullptr;
     struct TRetrait {
         TFichierNetBase* Fichier;
         TGestionSqueletteNetBase* Squelette;

@@ -80,6 +80,8 @@
 #include "services/rooms/ServiceSalle.h"
 #include "services/rooms/ServicesSites.h"
 #include "services/schoollife/ServiceAbsenceEleve.h"
+#include "services/schoollife/ServiceAbsenceRepas.h"
+#include "services/schoollife/ServiceControleDemiPension.h"
 #include "services/schoollife/ServiceDossier.h"
 #include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServiceRetard.h"
@@ -205,6 +207,7 @@ struct TDeclarationServicesBaseServeur {
             });
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
         DeclarerServiceBrivel<TServiceAbsenceEleve>(32, u"TServiceAbsenceEleve");
+        DeclarerServiceBrivel<TServiceAbsenceRepas>(35, u"TServiceAbsenceRepas");
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
         DeclarerServiceBrivel<TServiceActeurDossier>(38, u"TServiceActeurDossier");
         DeclarerServiceBrivel<TServiceAHE>(39, u"TServiceAHE");
@@ -225,6 +228,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
         DeclarerServiceBrivel<TServiceContrat>(71, u"TServiceContrat");
+        DeclarerServiceBrivel<TServiceControleDemiPension>(72, u"TServiceControleDemiPension");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");

@@ -7,6 +7,7 @@
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
 #include "services/schoollife/SaisieGrilleAbsenceEleve.h"
@@ -79,7 +80,7 @@ ComPtr<IResultat> TServiceAbsenceEleve::Tableau(std::span<const uint32_t> ANumer
                                   AOperation);
 }
 
-void TServiceAbsenceEleve::NotifierRepas(uint32_t ANumeroAbsence, bool) {
+void TServiceAbsenceEleve::NotifierRepas(uint32_t ANumeroAbsence, bool APourCreation) {
     TBaseXiBrv* b = Base();
     TypeAbsenceEleve a;
     if (!b->XiAbsenceEleve()->TryLireArticle(ANumeroAbsence, a)) return;
@@ -89,8 +90,11 @@ void TServiceAbsenceEleve::NotifierRepas(uint32_t ANumeroAbsence, bool) {
     const bool avecRepas = b->XiEleve()->TryLireArticle(a.NumeroEleve, e) &&
                            b->XiRegimeEleve()->TryLireArticle(e.ScolariteActive.NumeroRegimeEleve, r) &&
                            !r.GenreRegime.Empty();
-    if (avecRepas || !b->XiAbsenceRepas()->AbsencesRepasDEleve(a.NumeroEleve).empty())
-        LeverServiceNonRecense(cIIDServiceAbsenceRepas);
+    if (!avecRepas && b->XiAbsenceRepas()->AbsencesRepasDEleve(a.NumeroEleve).empty()) return;
+    ComPtr<IServiceAbsenceRepas> repas;
+    GetServiceAbsenceRepas(GetListeProxiesServices(), repas);
+    repas->CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
+        a.NumeroEleve, a.PlaceDebut, b->RequetesAbsenceEleve()->PlaceFinEffective(a), APourCreation);
 }
 
 // Creation --------------------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "services/calendar/ServiceJourFerie.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
-#include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_Media.h"
@@ -337,7 +336,7 @@ TEST_F(ServicesAbsences, AnEntryOfOnePlaceIsLeftOpenWhenAskedAndAllowed) {
     EXPECT_FALSE(B.LigneAbsence(B.Base()->XiAbsenceEleve()->AbsencesDEleve(autre).front()).VuVieScolaire);
 }
 
-TEST_F(ServicesAbsences, ProvidersNotServedRefuseWholeWhenTheyHaveSomethingToDo) {
+TEST_F(ServicesAbsences, AProviderNotServedRefusesWholeWhenItHasSomethingToDo) {
     TBaseXiBrv* b = B.Base();
     const uint32_t eleve = B.NouvelEleve(u"A");
     const uint32_t absence = B.Absence(eleve, Pl(3, 1, 0), Pl(3, 1, 3));
@@ -353,26 +352,6 @@ TEST_F(ServicesAbsences, ProvidersNotServedRefuseWholeWhenTheyHaveSomethingToDo)
         MessageDuRefusEssaiVieScolaire([&] { Absences->Supprimer(absence); }).find(u"Service non recensé"),
         String::npos);
     EXPECT_TRUE(b->XiAbsenceEleve()->Existe(absence));
-    // A pupil who takes his lunch at school: his planned meals are the meal service's.
-    TypeRegimeEleve r{};
-    b->XiRegimeEleve()->RemplirArticleDefaut(r);
-    r.LibelleLong = u"Midi seulement, essai";
-    r.LibelleCourt = u"MSE";
-    r.GenreRegime = TypeRepasEleve{RepasMidi};
-    const uint32_t regime = b->XiRegimeEleve()->CreerArticle(r);
-    const uint32_t mange = B.NouvelEleve(u"B");
-    TypeEleve el = B.Eleve(mange);
-    el.ScolariteActive.NumeroRegimeEleve = regime;
-    b->XiEleve()->ModifierArticleSansControle(mange, el);
-    const uint32_t deux[] = {eleve, mange};
-    const uint32_t avant = b->XiAbsenceEleve()->NombreArticles(),
-                   suivis = b->XiSuiviAbsenceRetard()->NombreArticles();
-    EXPECT_NE(MessageDuRefusEssaiVieScolaire([&] {
-                  Absences->GererSaisiePourLesEleves(deux, Pl(3, 2, 0), Pl(3, 2, 3), 0, false, false, 0);
-              }).find(u"Service non recensé"),
-              String::npos);
-    EXPECT_EQ(b->XiAbsenceEleve()->NombreArticles(), avant) << "the first pupil's absence rolled back too";
-    EXPECT_EQ(b->XiSuiviAbsenceRetard()->NombreArticles(), suivis);
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the school-life service tests share: the people base with the absence, lateness,
-// follow-up and reason services, on a grid of ten one-place slots a day (the afternoon from the
-// fifth), Monday to Friday worked, a school year from Monday 1 September 2025 (week 1) to Friday
+// follow-up, reason, meal-absence and half-board services, on a grid of ten one-place slots a day
+// (the afternoon from the fifth), Monday to Friday worked, a school year from Monday 1 September 2025 (week 1) to Friday
 // 3 July 2026, slots of an hour from 8:00, the clock held on Wednesday 15 October 2025 at 10:30
 // (week 7, the third slot), and the rows the cases build on written straight to the tables.
 
@@ -13,6 +13,8 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/schoollife/ServiceAbsenceEleve.h"
+#include "services/schoollife/ServiceAbsenceRepas.h"
+#include "services/schoollife/ServiceControleDemiPension.h"
 #include "services/schoollife/ServiceRetard.h"
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
@@ -53,6 +55,8 @@ struct TBaseVieScolaireEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceMotifRetard>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRetard>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceSuiviAbsenceRetard>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceAbsenceRepas>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceControleDemiPension>(Liste.get(), Base());
     }
     ~TBaseVieScolaireEssai() { DefinirHorloge(nullptr); }
 

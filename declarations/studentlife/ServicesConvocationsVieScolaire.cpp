@@ -1,0 +1,7 @@
+#include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
+
+TLX_SERVICE_IMPL(IServiceConvocationVieScolaire)
+TLX_SERVICE_IMPL(IServiceConvocationVieScolaireEvenement)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceConvocationVieScolaire, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceConvocationVieScolaireEvenement, NAC_Modification)

@@ -1,0 +1,11 @@
+#include "declarations/studentlife/ServicesRepasInternat.h"
+
+TLX_SERVICE_IMPL(IServiceAbsenceRepas)
+TLX_SERVICE_IMPL(IServiceControleDemiPension)
+TLX_SERVICE_IMPL(IServiceAbsenceInternat)
+TLX_SERVICE_IMPL(IServiceAbsenceFormatGEP)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAbsenceRepas, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceControleDemiPension, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAbsenceInternat, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAbsenceFormatGEP, NAC_Modification)

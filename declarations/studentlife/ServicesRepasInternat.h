@@ -1,0 +1,146 @@
+#pragma once
+// The declarations of the services of pupils' meal absences and of the day's half-board check, of
+// boarding absences, and of the absences and lateness kept in the national administration's
+// exchange format.
+// GUIDs and operation order are the wire contract: an invocation carries the operation's
+// position (3 for the first).
+
+#include "declarations/ServiceBrv.h"
+#include "foundation/serialisation/Resultat.h"
+#include "tables/common/ResultatOperationTableau.h"
+#include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
+#include "tables/schoollife/TableBrv_ControleDemiPension.h"
+
+#include <span>
+
+TLX_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}",
+    (void, Creer, (Entree, uint32_t, ANumeroEleve), (Entree, TDateTime, ADateRepas),
+        (Entree, TypeGenreRepasEleve, AGenreRepas), (Entree, TypeSetEtatAbsenceRepas, ASetEtatRepas),
+        (Sortie, uint32_t, ANumeroCree)),
+    (ComPtr<IResultat>, CreerPourTableauEleves, (Const, std::span<const uint32_t>, ATableauEleves),
+        (Entree, TDateTime, ADateRepas), (Entree, TypeGenreRepasEleve, AGenreRepas),
+        (Entree, TypeSetEtatAbsenceRepas, ASetEtatRepas), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Modifier, (Entree, uint32_t, ANumeroAbsenceRepas), (Var, TypeAbsenceRepas, AAbsenceRepas)),
+    (void, ModifierGenreRepas, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, TypeGenreRepasEleve, AGenreRepas),
+        (Entree, TypeEtatAbsenceRepas, AEtatRepas)),
+    (void, ModifierGenresRepas, (Entree, uint32_t, ANumeroAbsenceRepas),
+        (Entree, TypeGenreRepasEleve, AGenreRepas), (Entree, TypeSetEtatAbsenceRepas, ASetEtatRepas)),
+    (ComPtr<IResultat>, ModifierGenresRepasTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
+        (Entree, TypeGenreRepasEleve, AGenreRepas), (Entree, TypeSetEtatAbsenceRepas, ASetEtatRepas),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierReglement, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, bool, ARegle)),
+    (ComPtr<IResultat>, ModifierReglementTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
+        (Entree, bool, AReglee), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierLettreType, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, uint32_t, ANumeroLettreType)),
+    (ComPtr<IResultat>, ModifierLettreTypeTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
+        (Entree, uint32_t, ANumeroLettreType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierSMSType, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, uint32_t, ANumeroSMSType)),
+    (ComPtr<IResultat>, ModifierSMSTypeTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
+        (Entree, uint32_t, ANumeroSMSType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEnvoyerSMS, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, bool, AEnvoyerSMS)),
+    (ComPtr<IResultat>, ModifierEnvoyerSMSTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
+        (Entree, bool, AEnvoyerSMS), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierDateEcheance, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, TDateTime, ADateEcheance)),
+    (ComPtr<IResultat>, ModifierDateEcheanceTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
+        (Entree, TDateTime, ADateEcheance), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEnvoyerLettre, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, bool, AEnvoyerLettre)),
+    (ComPtr<IResultat>, ModifierEnvoyerLettreTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
+        (Entree, bool, AEnvoyerLettre), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierPourPublipostage, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, uint32_t, ANumeroLettreType),
+        (Entree, TDateTime, ADateEcheance), (Entree, bool, AEnvoyerLettre)),
+    (ComPtr<IResultat>, CreerSupprimerOuModifierPourTableauElevesALaDate,
+        (Const, std::span<const uint32_t>, ATableauEleves), (Const, TDateTime, ADate),
+        (Const, TypeGenreRepasEleve, AGenreDuRepas), (Const, TypeEtatAbsenceRepas, AEtatDuRepas),
+        (Const, TypeGenreActionEtatAbsenceRepas, AGenreAction), (Entree, bool, ATjsPermettreEnleverEtatPrevu),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, CreerSupprimerOuModifierPourEleveNumeroALaDate, (Entree, uint32_t, ANoEleve), (Const, TDateTime, ADate),
+        (Const, TypeGenreRepasEleve, AGenreDuRepas), (Const, TypeEtatAbsenceRepas, AEtatDuRepas),
+        (Const, TypeGenreActionEtatAbsenceRepas, AGenreAction), (Entree, bool, ATjsPermettreEnleverEtatPrevu)),
+    (void, CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision,
+        (Entree, uint32_t, ANoEleve), (Entree, uint32_t, APlaceDebut), (Entree, uint32_t, APlaceFin),
+        (Entree, bool, APourCreation)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroAbsenceRepas)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(AbsenceRepas)
+
+TLX_SERVICE(IServiceControleDemiPension, "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}",
+    (void, Creer, (Entree, TDateTime, ADate), (Entree, TDateTime, AHeure), (Entree, bool, AVerrouille),
+        (Entree, uint32_t, AGenreRepas), (Entree, uint32_t, ANbrInscrits), (Entree, uint32_t, ANbrAPreparer),
+        (Entree, uint32_t, ANbrAPreparerSup), (Entree, uint32_t, ANbrServis), (Entree, uint32_t, ANbrServisSup),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroControleDemiPension), (Entree, uint32_t, AGenreRepas),
+        (Entree, uint32_t, ANbrInscrits), (Entree, uint32_t, ANbrAbsents), (Entree, uint32_t, ANbrAPreparer),
+        (Entree, uint32_t, ANbrServis), (Entree, uint32_t, ANbrServisSup)),
+    (void, ModifierNombreRepasAPreparerDemiPension, (Entree, uint32_t, ANumeroControleDemiPension),
+        (Entree, uint32_t, ANombre), (Entree, uint32_t, AGenreRepas)),
+    (void, ModifierNombreRepasAPreparerSupDemiPension, (Entree, uint32_t, ANumeroControleDemiPension),
+        (Entree, uint32_t, ANombre), (Entree, uint32_t, AGenreRepas)),
+    (void, ModifierNombreRepasServisDemiPension, (Entree, uint32_t, ANumeroControleDemiPension),
+        (Entree, uint32_t, ANombre), (Entree, uint32_t, AGenreRepas)),
+    (void, ModifierNombreRepasServisSupDemiPension, (Entree, uint32_t, ANumeroControleDemiPension),
+        (Entree, uint32_t, ANombre), (Entree, uint32_t, AGenreRepas)),
+    (void, ModifierVerrouillageDemiPension, (Entree, uint32_t, ANumeroControleDemiPension),
+        (Entree, bool, AVerrouille), (Entree, uint32_t, AGenreRepas), (Entree, TDateTime, AHeure),
+        (Entree, uint32_t, ANbrInscrits), (Entree, uint32_t, ANbrAPreparer), (Entree, uint32_t, ANbrServis)),
+    (void, GererSurModificationGenreAbsenceRepasALaDate, (Const, TypeGenreRepasEleve, AGenreRepas),
+        (Const, TDateTime, ADate), (Const, TypeSetEtatAbsenceRepas, AOldSet),
+        (Const, TypeSetEtatAbsenceRepas, ANewSet)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroControleDemiPension)))
+TLX_GETTER_SERVICE(ControleDemiPension)
+
+TLX_SERVICE(IServiceAbsenceInternat, "{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}",
+    (void, Creer, (Entree, uint32_t, ANumeroEleve), (Entree, TDateTime, ADateDebutAbsence),
+        (Entree, TDateTime, ADateFinAbsence), (Entree, uint32_t, ANumeroMotif), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierDateDebut, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, TDateTime, ADateDebutAbsence)),
+    (void, ModifierDateFin, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, TDateTime, ADateFinAbsence)),
+    (void, ModifierMotif, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, uint32_t, ANumeroMotif)),
+    (ComPtr<IResultat>, ModifierMotifTableau, (Const, std::span<const uint32_t>, ATableauAbsencesInternat),
+        (Entree, uint32_t, ANumeroMotif), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierReglement, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, bool, AReglement)),
+    (ComPtr<IResultat>, ModifierReglementTableau, (Const, std::span<const uint32_t>, ATableauAbsencesInternat),
+        (Entree, bool, AReglement), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierDateEcheance, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, TDateTime, ADateEcheance)),
+    (ComPtr<IResultat>, ModifierDateEcheanceTableau, (Const, std::span<const uint32_t>, ATableauAbsencesInternat),
+        (Entree, TDateTime, ADateEcheance), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierLettreType, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, uint32_t, ANumeroLettreType)),
+    (ComPtr<IResultat>, ModifierLettreTypeTableau, (Const, std::span<const uint32_t>, ATableauAbsencesInternat),
+        (Entree, uint32_t, ANumeroLettreType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierSMSType, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, uint32_t, ANumeroSMSType)),
+    (ComPtr<IResultat>, ModifierSMSTypeTableau, (Const, std::span<const uint32_t>, ATableauAbsencesInternat),
+        (Entree, uint32_t, ANumeroSMSType), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEnvoyerLettre, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, bool, AEnvoyerLettre)),
+    (ComPtr<IResultat>, ModifierEnvoyerLettreTableau, (Const, std::span<const uint32_t>, ATableauAbsencesInternat),
+        (Entree, bool, AEnvoyerLettre), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierEnvoyerSMS, (Entree, uint32_t, ANumeroAbsenceInternat), (Entree, bool, AEnvoyerSMS)),
+    (ComPtr<IResultat>, ModifierEnvoyerSMSTableau, (Const, std::span<const uint32_t>, ATableauAbsencesInternat),
+        (Entree, bool, AEnvoyerSMS), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, AjouterModifierOuSupprimerPourEleveALaDate, (Entree, uint32_t, ANumeroEleve), (Const, TDateTime, ADate),
+        (Entree, uint32_t, ANumeroMotif)),
+    (void, ConvertirSuivantJoursOuvresEtFeries),
+    (void, Supprimer, (Entree, uint32_t, ANumeroAbsenceInternat)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAbsencesInternat),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(AbsenceInternat)
+
+TLX_SERVICE(IServiceAbsenceFormatGEP, "{07187516-6DA7-4E0E-A6F1-A19E5856F268}",
+    (void, CreerAbsence, (Entree, uint32_t, ANumeroEleve), (Entree, uint32_t, ANumeroMotif),
+        (Entree, TDateTime, ADateHeureDebut), (Entree, TDateTime, ADateHeureFin), (Entree, float, ADjAjustees),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerRetard, (Entree, uint32_t, ANumeroEleve), (Entree, uint32_t, ANumeroMotif),
+        (Entree, TDateTime, ADateHeureDebut), (Entree, TDateTime, ADateHeureFin), (Entree, uint32_t, ANbRetards),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroAbsenceFormatGEP), (Var, TypeAbsenceFormatGEP, AAbsenceFormatGEP)),
+    (void, ModifierMotifAbsence, (Entree, uint32_t, ANumeroAbsenceFormatGEP), (Entree, uint32_t, ANumeroMotif)),
+    (void, ModifierMotifRetard, (Entree, uint32_t, ANumeroAbsenceFormatGEP), (Entree, uint32_t, ANumeroMotif)),
+    (void, ModifierDebut, (Entree, uint32_t, ANumeroAbsenceFormatGEP), (Entree, TDateTime, ADateHeureDebut)),
+    (void, ModifierFin, (Entree, uint32_t, ANumeroAbsenceFormatGEP), (Entree, TDateTime, ADateHeureFin)),
+    (void, ModifierDJ, (Entree, uint32_t, ANumeroAbsenceFormatGEP), (Entree, float, ADjAjustees)),
+    (void, ModifierNbrRetardFormatGEP, (Entree, uint32_t, ANumeroAbsenceFormatGEP), (Entree, uint32_t, ANbRetard)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroAbsenceFormatGEP)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAbsencesFormatGEP),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (ComPtr<IResultat>, SupprimerToutesLes, (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(AbsenceFormatGEP)

@@ -80,12 +80,15 @@
 #include "services/rooms/ServiceSalle.h"
 #include "services/rooms/ServicesSites.h"
 #include "services/schoollife/ServiceAbsenceEleve.h"
+#include "services/schoollife/ServiceAbsenceFormatGEP.h"
+#include "services/schoollife/ServiceAbsenceInternat.h"
 #include "services/schoollife/ServiceAbsenceRepas.h"
 #include "services/schoollife/ServiceControleDemiPension.h"
 #include "services/schoollife/ServiceDossier.h"
 #include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServiceRetard.h"
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
+#include "services/schoollife/ServicesConvocationVieScolaire.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
 #include "services/schoollife/ServicesNatures.h"
 #include "services/schoollife/ServicesObservations.h"
@@ -207,6 +210,8 @@ struct TDeclarationServicesBaseServeur {
             });
         // From 32, the family's services in their order, each at its place: 31 plus its rank.
         DeclarerServiceBrivel<TServiceAbsenceEleve>(32, u"TServiceAbsenceEleve");
+        DeclarerServiceBrivel<TServiceAbsenceFormatGEP>(33, u"TServiceAbsenceFormatGEP");
+        DeclarerServiceBrivel<TServiceAbsenceInternat>(34, u"TServiceAbsenceInternat");
         DeclarerServiceBrivel<TServiceAbsenceRepas>(35, u"TServiceAbsenceRepas");
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
         DeclarerServiceBrivel<TServiceActeurDossier>(38, u"TServiceActeurDossier");
@@ -229,6 +234,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
         DeclarerServiceBrivel<TServiceContrat>(71, u"TServiceContrat");
         DeclarerServiceBrivel<TServiceControleDemiPension>(72, u"TServiceControleDemiPension");
+        DeclarerServiceBrivel<TServiceConvocationVieScolaire>(74, u"TServiceConvocationVieScolaire");
+        DeclarerServiceBrivel<TServiceConvocationVieScolaireEvenement>(75, u"TServiceConvocationVieScolaireEvenement");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");

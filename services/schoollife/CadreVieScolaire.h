@@ -4,10 +4,9 @@
 // pupil can be reached by SMS, the follow-up every new absence or lateness gets, and the rows of
 // providers this server does not serve yet.
 //
-// A provider that is not declared here (summons, meals, boarding, the absences in
-// the national-file format) is reached only when there is something of its kind to hand it; then
-// the call is refused as its typed getter would refuse it ("Service non recensé" and its GUID) and
-// the whole operation rolls back.
+// A provider that is not declared here (communications, internship follow-ups) is reached only
+// when there is something of its kind to hand it; then the call is refused as its typed getter would
+// refuse it ("Service non recensé" and its GUID) and the whole operation rolls back.
 
 #include "services/ServiceBrivel.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
@@ -26,9 +25,6 @@ inline constexpr TGUID cIIDServiceConvocationVieScolaireEvenement =
     TGUID::Parse("{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
 inline constexpr TGUID cIIDServiceObservationProfesseurEleve =
     TGUID::Parse("{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
-inline constexpr TGUID cIIDServiceAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D0A-BB03-6E02E118B70F}");
-inline constexpr TGUID cIIDServiceAbsenceInternat = TGUID::Parse("{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}");
-inline constexpr TGUID cIIDServiceAbsenceFormatGEP = TGUID::Parse("{07187516-6DA7-4E0E-A6F1-A19E5856F268}");
 
 // The article number of a template the absence settings name by its persistent ident; 0 for
 // none or an ident no row holds.

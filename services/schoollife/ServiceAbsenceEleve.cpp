@@ -11,6 +11,7 @@
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
 #include "services/schoollife/SaisieGrilleAbsenceEleve.h"
+#include "services/schoollife/ServicesConvocationVieScolaire.h"
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -585,9 +586,7 @@ void TServiceAbsenceEleve::Supprimer(uint32_t N) {
         SupprimerParLeurService<IServiceElementDossier>(*this, elements);
         SupprimerSuivisDeLElement(*this, b, GAR_Absence, N);
         NotifierRepas(N, false);
-        RefuserSiRowsDuFournisseur(
-            b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Absence),
-            cIIDServiceConvocationVieScolaireEvenement);
+        SupprimerEvenementsConvocationDeLEnregistrement(*this, b, CVS_Absence, N);
         b->XiAbsenceEleve()->Supprimer(N);
     });
 }

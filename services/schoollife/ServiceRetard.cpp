@@ -7,6 +7,7 @@
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
 #include "services/schoollife/SaisieGrilleAbsenceEleve.h"
+#include "services/schoollife/ServicesConvocationVieScolaire.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -286,9 +287,7 @@ void TServiceRetard::Supprimer(uint32_t N) {
         const std::vector<uint32_t> elements = b->XiElementDossier()->ElementsVersEnregistrement(GE_Retard, N);
         SupprimerParLeurService<IServiceElementDossier>(*this, elements);
         SupprimerSuivisDeLElement(*this, b, GAR_Retard, N);
-        RefuserSiRowsDuFournisseur(
-            b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Retard),
-            cIIDServiceConvocationVieScolaireEvenement);
+        SupprimerEvenementsConvocationDeLEnregistrement(*this, b, CVS_Retard, N);
         b->XiRetard()->Supprimer(N);
     });
 }

@@ -119,10 +119,23 @@ void TServiceMotifAbsenceEleve::Supprimer(uint32_t N) {
                 service->Modifier(n, a);
             }
         }
-        RefuserSiRowsDuFournisseur(b->XiAbsenceFormatGEP()->AbsencesFormatGEPDuMotif(N, T_Absence),
-                                   cIIDServiceAbsenceFormatGEP);
-        RefuserSiRowsDuFournisseur(b->XiAbsenceInternat()->AbsencesInternatDeMotif(N),
-                                   cIIDServiceAbsenceInternat);
+        const std::vector<uint32_t> gep = b->XiAbsenceFormatGEP()->AbsencesFormatGEPDuMotif(N, T_Absence);
+        if (!gep.empty()) {
+            ComPtr<IServiceAbsenceFormatGEP> service;
+            GetServiceAbsenceFormatGEP(GetListeProxiesServices(), service);
+            for (uint32_t n : gep) {
+                TypeAbsenceFormatGEP a;
+                b->XiAbsenceFormatGEP()->LireArticle(n, a);
+                a.NumeroMotif = 0;
+                service->Modifier(n, a);
+            }
+        }
+        const std::vector<uint32_t> internat = b->XiAbsenceInternat()->AbsencesInternatDeMotif(N);
+        if (!internat.empty()) {
+            ComPtr<IServiceAbsenceInternat> service;
+            GetServiceAbsenceInternat(GetListeProxiesServices(), service);
+            service->ModifierMotifTableau(internat, 0, OOT_AnnulerSiErreur);
+        }
         b->XiMotifAbsenceEleve()->Supprimer(N);
     });
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What the school-life service tests share: the people base with the absence, lateness,
-// follow-up, reason, meal-absence and half-board services, on a grid of ten one-place slots a day
-// (the afternoon from the fifth), Monday to Friday worked, a school year from Monday 1 September 2025 (week 1) to Friday
-// 3 July 2026, slots of an hour from 8:00, the clock held on Wednesday 15 October 2025 at 10:30
-// (week 7, the third slot), and the rows the cases build on written straight to the tables.
+// follow-up, reason, meal-absence, half-board, boarding, national-file and summons services, on a
+// grid of ten one-place slots a day (the afternoon from the fifth), Monday to Friday worked, a
+// school year from Monday 1 September 2025 (week 1) to Friday 3 July 2026, slots of an hour from
+// 8:00, the clock held on Wednesday 15 October 2025 at 10:30 (week 7, the third slot), and the
+// rows the cases build on written straight to the tables.
 
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
@@ -13,10 +14,13 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/schoollife/ServiceAbsenceEleve.h"
+#include "services/schoollife/ServiceAbsenceFormatGEP.h"
+#include "services/schoollife/ServiceAbsenceInternat.h"
 #include "services/schoollife/ServiceAbsenceRepas.h"
 #include "services/schoollife/ServiceControleDemiPension.h"
 #include "services/schoollife/ServiceRetard.h"
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
+#include "services/schoollife/ServicesConvocationVieScolaire.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
@@ -57,6 +61,10 @@ struct TBaseVieScolaireEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceSuiviAbsenceRetard>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceAbsenceRepas>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceControleDemiPension>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceAbsenceInternat>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceAbsenceFormatGEP>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceConvocationVieScolaire>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceConvocationVieScolaireEvenement>(Liste.get(), Base());
     }
     ~TBaseVieScolaireEssai() { DefinirHorloge(nullptr); }
 

@@ -20,6 +20,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -242,8 +243,16 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
         GetServiceAbsenceEleve(liste, s);
         s->SupprimerTableau(Base()->XiAbsenceEleve()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
-    SansProprietaireChangementAnnee(Base()->XiAbsenceInternat(), u"IServiceAbsenceInternat.SupprimerTableau");
-    SansProprietaireChangementAnnee(Base()->XiAbsenceRepas(), u"IServiceAbsenceRepas.Supprimer");
+    if (!VideChangementAnnee(Base()->XiAbsenceInternat())) {
+        ComPtr<IServiceAbsenceInternat> s;
+        GetServiceAbsenceInternat(liste, s);
+        s->SupprimerTableau(Base()->XiAbsenceInternat()->TousLesNumeros(), OOT_AnnulerSiErreur);
+    }
+    if (!VideChangementAnnee(Base()->XiAbsenceRepas())) {
+        ComPtr<IServiceAbsenceRepas> s;
+        GetServiceAbsenceRepas(liste, s);
+        for (uint32_t n : Base()->XiAbsenceRepas()->TousLesNumeros()) s->Supprimer(n);
+    }
     if (!VideChangementAnnee(Base()->XiRetard())) {
         ComPtr<IServiceRetard> s;
         GetServiceRetard(liste, s);

@@ -5,6 +5,7 @@
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -205,7 +206,9 @@ TServiceJourFerie::TBilanChangementFeries TServiceJourFerie::ChangerDates(std::s
             const std::vector<uint32_t> retards = b->XiRetard()->TousLesNumeros();
             AppelerSiReferencants<IServiceRetard>(*this, retards,
                                                   [](IServiceRetard* s) { s->ConvertirSuivantJoursOuvresEtFeries(); });
-            RefuserSansServiceSiReferencants(b->XiAbsenceInternat()->TousLesNumeros(), u"IServiceAbsenceInternat");
+            const std::vector<uint32_t> internat = b->XiAbsenceInternat()->TousLesNumeros();
+            AppelerSiReferencants<IServiceAbsenceInternat>(
+                *this, internat, [](IServiceAbsenceInternat* s) { s->ConvertirSuivantJoursOuvresEtFeries(); });
             if (!aSupprimer.empty()) {
                 ComPtr<IServiceAbsenceRessource> ressources;
                 GetServiceAbsenceRessource(GetListeProxiesServices(), ressources);

@@ -3,15 +3,16 @@
 // without object.
 //
 // A grid day number comes from the caller: one outside the seven days is refused before anything
-// is read or written. The meal absences belong to their own service; this server does not serve
-// it yet, so an operation that would change or delete a forecast absence is refused whole
-// ("Service non recensé") and its transaction rolls back; one that finds none goes through.
+// is read or written. The meal absences belong to their own service, which changes or deletes the
+// forecast ones; a failure there rolls the whole operation back.
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServiceEleve.h"
+#include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr TGUID IIDServiceAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D0A-BB03-6E02E118B70F}");
 constexpr uint32_t JoursDeLaGrille = 7;
 const TypeRepasEleve DeuxRepas{RepasMidi, RepasSoir};
 
@@ -41,20 +41,23 @@ void TServiceEleve::SupprimerPrevisionnelAbsenceRepas(uint32_t ANumeroEleve, uin
     if (double(depuis) < double(annee->PremiereDate())) depuis = annee->PremiereDate();
     if (double(depuis) > double(annee->DerniereDate())) depuis = annee->DerniereDate();
     TXiAbsenceRepas* absences = b->XiAbsenceRepas();
-    std::vector<uint32_t> aSupprimer, aReduire;
+    std::vector<uint32_t> aSupprimer;
+    ComPtr<IServiceAbsenceRepas> service;
     for (TypeGenreRepasEleve repas : {RepasMidi, RepasSoir}) {
         if (ARepas.Contains(repas)) continue;
         const TypeGenreRepasEleve autre = repas == RepasMidi ? RepasSoir : RepasMidi;
         for (uint32_t n : absences->AbsencesRepasPrevuesDEleveDepuisPourRepas(ANumeroEleve, repas, depuis)) {
             TypeAbsenceRepas a;
             if (!absences->TryLireArticle(n, a) || grille->JourGrilleDeDate(a.DateRepas) != AJour) continue;
-            const bool seule = a.GenreAbsenceRepas[repas] == TypeSetEtatAbsenceRepas{EAR_Prevue} &&
-                               a.GenreAbsenceRepas[autre].Empty();
-            (seule ? aSupprimer : aReduire).push_back(n);
+            if (a.GenreAbsenceRepas[repas] == TypeSetEtatAbsenceRepas{EAR_Prevue} && a.GenreAbsenceRepas[autre].Empty()) {
+                aSupprimer.push_back(n);
+                continue;
+            }
+            if (!service) GetServiceAbsenceRepas(GetListeProxiesServices(), service);
+            service->ModifierGenresRepas(n, repas, a.GenreAbsenceRepas[repas] - TypeSetEtatAbsenceRepas{EAR_Prevue});
         }
     }
-    // Each of them is the meal-absence service's to change or delete.
-    if (!aSupprimer.empty() || !aReduire.empty()) LeverServiceNonRecense(IIDServiceAbsenceRepas);
+    SupprimerParLeurService<IServiceAbsenceRepas>(*this, aSupprimer);
 }
 
 void TServiceEleve::ModifierRegimeEleve(uint32_t ANumeroEleve, uint32_t ANumeroRegimeEleve,

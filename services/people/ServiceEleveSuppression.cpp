@@ -19,8 +19,10 @@
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -86,9 +88,6 @@ constexpr TGUID IIDAppreciation = TGUID::Parse("{573B8596-E97E-421C-B832-377AF69
 constexpr TGUID IIDAppreciationAnnuelle = TGUID::Parse("{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}");
 constexpr TGUID IIDRelationPeriodeNotationEleve = TGUID::Parse("{5EE5FFB6-B750-487B-AA41-E77F726ABF61}");
 constexpr TGUID IIDRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
-constexpr TGUID IIDAbsenceFormatGEP = TGUID::Parse("{07187516-6DA7-4E0E-A6F1-A19E5856F268}");
-constexpr TGUID IIDAbsenceInternat = TGUID::Parse("{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}");
-constexpr TGUID IIDAbsenceRepas = TGUID::Parse("{B8C035BC-240C-4D0A-BB03-6E02E118B70F}");
 constexpr TGUID IIDCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-22F0C2A2B1D9}");
 constexpr TGUID IIDDispense = TGUID::Parse("{F4D155C6-3590-4A31-8CA8-BC0234170410}");
 constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
@@ -102,7 +101,6 @@ constexpr TGUID IIDRelationTravailAFaireEleve = TGUID::Parse("{51C7C3CB-2CEE-43A
 constexpr TGUID IIDDossierMedical = TGUID::Parse("{8832A548-23D8-4102-905C-D700B0BD8488}");
 constexpr TGUID IIDLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
 constexpr TGUID IIDSMSEnvoye = TGUID::Parse("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}");
-constexpr TGUID IIDConvocationVieScolaire = TGUID::Parse("{B0F28E62-47EB-4EAB-93CD-90CF34F25693}");
 constexpr TGUID IIDRelationRencontreResponsable = TGUID::Parse("{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}");
 constexpr TGUID IIDIndisponibiliteParticipantConseil = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
 
@@ -169,9 +167,13 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     }
     SupprimerParTableau<IServiceAbsenceEleve>(ANumeroEleve, b->XiAbsenceEleve());
     // r to v
-    AucunDependantNonServi(ANumeroEleve, b->XiAbsenceFormatGEP(), IIDAbsenceFormatGEP);
-    AucunDependantNonServi(ANumeroEleve, b->XiAbsenceInternat(), IIDAbsenceInternat);
-    AucunDependantNonServi(ANumeroEleve, b->XiAbsenceRepas(), IIDAbsenceRepas);
+    if (const std::vector<uint32_t> gep = Dependants(ANumeroEleve, b->XiAbsenceFormatGEP()); !gep.empty()) {
+        ComPtr<IServiceAbsenceFormatGEP> s;
+        GetServiceAbsenceFormatGEP(liste, s);
+        for (uint32_t n : gep) s->Supprimer(n);
+    }
+    SupprimerParTableau<IServiceAbsenceInternat>(ANumeroEleve, b->XiAbsenceInternat());
+    SupprimerParTableau<IServiceAbsenceRepas>(ANumeroEleve, b->XiAbsenceRepas());
     AucunDependantNonServi(ANumeroEleve, b->XiCommunication(), IIDCommunication);
     AucunDependantNonServi(ANumeroEleve, b->XiDispense(), IIDDispense);
     // w to z
@@ -232,7 +234,12 @@ void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsables
         if (e.NumeroDossierMedical != 0) LeverServiceNonRecense(IIDDossierMedical);
         AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDLettreEnvoyee);
         AucunDependantNonServi(ANumeroEleve, b->XiSMSEnvoye(), IIDSMSEnvoye);
-        AucunDependantNonServi(ANumeroEleve, b->XiConvocationVieScolaire(), IIDConvocationVieScolaire);
+        if (const std::vector<uint32_t> convocations = Dependants(ANumeroEleve, b->XiConvocationVieScolaire());
+            !convocations.empty()) {
+            ComPtr<IServiceConvocationVieScolaire> s;
+            GetServiceConvocationVieScolaire(liste, s);
+            s->SupprimerTableauVS(convocations, OOT_AnnulerSiErreur);
+        }
         Eleves()->Supprimer(ANumeroEleve);
         if (e.NumeroEleveGEP != 0) {
             ComPtr<IServiceEleveGEP> importes;

@@ -4,6 +4,7 @@
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "services/calendar/ServiceJourFerie.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_Media.h"
@@ -407,13 +408,15 @@ TEST_F(ServicesAbsences, AHolidayAddedThroughItsServiceConvertsAbsencesAndLatene
     TServiceInvocable::Creer<TServiceJourFerie>(B.Liste.get(), B.Base());
     const uint32_t eleve = B.NouvelEleve(u"A");
     const uint32_t absence = B.Absence(eleve, Pl(3, 1, 0), Pl(3, 1, 3));
-    uint32_t retard = 0;
+    uint32_t retard = 0, internat = 0;
     Retards->Creer(eleve, Pl(3, 1, 5), 0, 5, 0, retard);
+    B.Service<IServiceAbsenceInternat>()->Creer(eleve, EncodeDate(2025, 9, 16), EncodeDate(2025, 9, 16), 0, internat);
     bool deposes = false;
     B.Service<IServiceJourFerie>()->AjouterUnFerie(EncodeDate(2025, 9, 16), EncodeDate(2025, 9, 16), false,
                                                    false, deposes);
     EXPECT_FALSE(B.Base()->XiAbsenceEleve()->Existe(absence));
     EXPECT_FALSE(B.Base()->XiRetard()->Existe(retard));
+    EXPECT_FALSE(B.Base()->XiAbsenceInternat()->Existe(internat));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

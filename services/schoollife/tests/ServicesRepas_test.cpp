@@ -198,4 +198,29 @@ TEST_F(ServicesRepas, TheChecksSettersWriteOneMealAndRefuseAnyOther) {
     EXPECT_EQ(B.Base()->XiControleDemiPension()->NombreArticles(), 0u);
 }
 
+TEST_F(ServicesRepas, AMealTakenOffADayLeavesItsPlannedAbsencesThroughTheMealService) {
+    // Thursdays (grid day 3) to come; the dinner is taken off that day.
+    const uint32_t seul = Mangeur(u"Soir seul"), deux = Mangeur(u"Deux repas");
+    const TDateTime jeudi = EncodeDate(2025, 10, 16), vendredi = EncodeDate(2025, 10, 17);
+    const auto ecrire = [&](uint32_t AEleve, TDateTime ADate, TEtats AMidi, TEtats ASoir) {
+        TypeAbsenceRepas a{};
+        B.Base()->XiAbsenceRepas()->RemplirArticleDefaut(a);
+        a.NumeroEleve = AEleve;
+        a.DateRepas = ADate;
+        a.GenreAbsenceRepas[RepasMidi] = AMidi;
+        a.GenreAbsenceRepas[RepasSoir] = ASoir;
+        B.Base()->XiAbsenceRepas()->CreerArticle(a);
+    };
+    const TEtats P{EAR_Prevue}, PE{EAR_Prevue, EAR_Effective};
+    ecrire(seul, jeudi, {}, P);
+    ecrire(seul, vendredi, {}, P);
+    ecrire(deux, jeudi, PE, PE);
+    ComPtr<IServiceEleve> eleves = B.Service<IServiceEleve>();
+    for (uint32_t e : {seul, deux}) eleves->ModifierRepasDuJour(e, 3, RepasSoir, false, true);
+    EXPECT_FALSE(Etats(seul, jeudi)) << "the dinner alone: deleted";
+    EXPECT_EQ(Etats(seul, vendredi), (std::pair{TEtats{}, P})) << "another day";
+    EXPECT_EQ(Etats(deux, jeudi), (std::pair{PE, TEtats{EAR_Effective}})) << "the lunch kept, the dinner unplanned";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 } // namespace

@@ -184,6 +184,14 @@ TEST_F(ServicesRepas, TheChecksSettersWriteOneMealAndRefuseAnyOther) {
     c = Controle(EncodeDate(2025, 10, 16));
     EXPECT_EQ(c.NombreAbsentsPrevus[RepasSoir], 3u);
     EXPECT_EQ(c.NombreRepasAPreparerSup[RepasSoir], 2u) << "left as it was";
+    // A locked meal keeps its meals to prepare; its meals served still follow.
+    Controles->GererSurModificationGenreAbsenceRepasALaDate(RepasSoir, EncodeDate(2025, 10, 16), TEtats{},
+                                                           TEtats{EAR_Prevue, EAR_Effective});
+    EXPECT_EQ(Controle(EncodeDate(2025, 10, 16)).NombreRepasAPreparer[RepasSoir], 28u);
+    EXPECT_EQ(Controle(EncodeDate(2025, 10, 16)).NombreRepasServis[RepasSoir], 26u);
+    Controles->GererSurModificationGenreAbsenceRepasALaDate(RepasSoir, EncodeDate(2025, 10, 18), TEtats{},
+                                                           TEtats{EAR_Effective});
+    EXPECT_EQ(B.Base()->XiControleDemiPension()->NombreArticles(), 1u) << "a day without check: nothing";
     for (const std::function<void()>& appel : std::initializer_list<std::function<void()>>{
              [&] { Controles->ModifierNombreRepasServisDemiPension(n, 5, 2); },
              [&] {

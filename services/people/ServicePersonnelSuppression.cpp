@@ -18,6 +18,7 @@
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -129,7 +130,9 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
         ArchiverEvaluations(s, p);
         nonServi(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
         nonServi(de(b->XiInternetInfosDiverses()), u"IServiceInternetInfosDiverses");
-        nonServi(de(b->XiConvocationVieScolaire()), u"IServiceConvocationVieScolaire");
+        const std::vector<uint32_t> convocationsVS = b->XiConvocationVieScolaire()->ConvocationsDePersonnel(s);
+        AppelerSiReferencants<IServiceConvocationVieScolaire>(
+            *this, convocationsVS, [&](auto* service) { service->SupprimerTableauVS(convocationsVS, annuler); });
 
         Table()->Supprimer(s);
         if (b->XiCoordonnees()->Existe(avant.NumeroCoordonnees)) b->XiCoordonnees()->Supprimer(avant.NumeroCoordonnees);

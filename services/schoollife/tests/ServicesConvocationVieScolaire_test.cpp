@@ -2,7 +2,10 @@
 // whole while an incident-file element names it; an absence or a lateness deleted takes only its
 // own events; the array forms commit what succeeds and report the rest.
 
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/staff/ServicesPersonnels.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
+#include "tables/people/TableBrv_Personnel.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
@@ -121,6 +124,34 @@ TEST_F(ServicesConvocationVieScolaire, AReplacedRecordKeepsItsIdentAndGenresStay
     e.GenreConvocationVS = TypeGenreConvocationVieScolaire(5);
     EXPECT_THROW(Evenements->CreerEvenementVSSurModele(e, n), Exception);
     EXPECT_EQ(B.Base()->XiConvocationVieScolaireEvenement()->NombreArticles(), 0u);
+}
+
+TEST_F(ServicesConvocationVieScolaire, AStaffMembersDeletionTakesTheSummonsesToHimOnly) {
+    // His resource links and the archived evaluations' individuals: not served here.
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    B.Remplacer<IServiceRelationEleveCompetence>();
+    B.Remplacer<IServiceRelationEleveSousItem>();
+    uint32_t personnel = 0;
+    B.Service<IServicePersonnel>()->Creer(u"Durand", u"Marie", personnel);
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    const auto chez = [&](TypeGenreIndividu AGenre, uint32_t AIndividu) {
+        TypeConvocationVieScolaire c{};
+        B.Base()->XiConvocationVieScolaire()->RemplirArticleDefaut(c);
+        c.NumeroEleve = Eleve;
+        c.GenreIndividu = AGenre;
+        c.NumeroIndividu = AIndividu;
+        uint32_t n = 0;
+        Convocations->CreerVSSurModele(c, n);
+        return n;
+    };
+    const uint32_t aLui = chez(tGI_Personnel, personnel), auProf = chez(tGI_Professeur, prof);
+    const uint32_t evenement = Evenement(aLui, CVS_Comportement, 0);
+    B.Service<IServicePersonnel>()->Supprimer(personnel);
+    EXPECT_FALSE(B.Base()->XiPersonnel()->Existe(personnel));
+    EXPECT_FALSE(B.Base()->XiConvocationVieScolaire()->Existe(aLui));
+    EXPECT_FALSE(B.Base()->XiConvocationVieScolaireEvenement()->Existe(evenement));
+    EXPECT_TRUE(B.Base()->XiConvocationVieScolaire()->Existe(auProf));
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
 } // namespace

@@ -207,8 +207,9 @@ TServiceJourFerie::TBilanChangementFeries TServiceJourFerie::ChangerDates(std::s
             AppelerSiReferencants<IServiceRetard>(*this, retards,
                                                   [](IServiceRetard* s) { s->ConvertirSuivantJoursOuvresEtFeries(); });
             const std::vector<uint32_t> internat = b->XiAbsenceInternat()->TousLesNumeros();
-            AppelerSiReferencants<IServiceAbsenceInternat>(
-                *this, internat, [](IServiceAbsenceInternat* s) { s->ConvertirSuivantJoursOuvresEtFeries(); });
+            AppelerSiReferencants<IServiceAbsenceInternat>(*this, internat, [](IServiceAbsenceInternat* s) {
+                s->ConvertirSuivantJoursOuvresEtFeries();
+            });
             if (!aSupprimer.empty()) {
                 ComPtr<IServiceAbsenceRessource> ressources;
                 GetServiceAbsenceRessource(GetListeProxiesServices(), ressources);

@@ -49,12 +49,14 @@ void TServiceEleve::SupprimerPrevisionnelAbsenceRepas(uint32_t ANumeroEleve, uin
         for (uint32_t n : absences->AbsencesRepasPrevuesDEleveDepuisPourRepas(ANumeroEleve, repas, depuis)) {
             TypeAbsenceRepas a;
             if (!absences->TryLireArticle(n, a) || grille->JourGrilleDeDate(a.DateRepas) != AJour) continue;
-            if (a.GenreAbsenceRepas[repas] == TypeSetEtatAbsenceRepas{EAR_Prevue} && a.GenreAbsenceRepas[autre].Empty()) {
+            if (a.GenreAbsenceRepas[repas] == TypeSetEtatAbsenceRepas{EAR_Prevue} &&
+                a.GenreAbsenceRepas[autre].Empty()) {
                 aSupprimer.push_back(n);
                 continue;
             }
             if (!service) GetServiceAbsenceRepas(GetListeProxiesServices(), service);
-            service->ModifierGenresRepas(n, repas, a.GenreAbsenceRepas[repas] - TypeSetEtatAbsenceRepas{EAR_Prevue});
+            service->ModifierGenresRepas(n, repas,
+                                         a.GenreAbsenceRepas[repas] - TypeSetEtatAbsenceRepas{EAR_Prevue});
         }
     }
     SupprimerParLeurService<IServiceAbsenceRepas>(*this, aSupprimer);

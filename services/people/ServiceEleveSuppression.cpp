@@ -234,7 +234,8 @@ void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsables
         if (e.NumeroDossierMedical != 0) LeverServiceNonRecense(IIDDossierMedical);
         AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDLettreEnvoyee);
         AucunDependantNonServi(ANumeroEleve, b->XiSMSEnvoye(), IIDSMSEnvoye);
-        if (const std::vector<uint32_t> convocations = Dependants(ANumeroEleve, b->XiConvocationVieScolaire());
+        if (const std::vector<uint32_t> convocations =
+                Dependants(ANumeroEleve, b->XiConvocationVieScolaire());
             !convocations.empty()) {
             ComPtr<IServiceConvocationVieScolaire> s;
             GetServiceConvocationVieScolaire(liste, s);

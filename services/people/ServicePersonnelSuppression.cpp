@@ -130,9 +130,11 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
         ArchiverEvaluations(s, p);
         nonServi(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
         nonServi(de(b->XiInternetInfosDiverses()), u"IServiceInternetInfosDiverses");
-        const std::vector<uint32_t> convocationsVS = b->XiConvocationVieScolaire()->ConvocationsDePersonnel(s);
-        AppelerSiReferencants<IServiceConvocationVieScolaire>(
-            *this, convocationsVS, [&](auto* service) { service->SupprimerTableauVS(convocationsVS, annuler); });
+        const std::vector<uint32_t> convocationsVS =
+            b->XiConvocationVieScolaire()->ConvocationsDePersonnel(s);
+        AppelerSiReferencants<IServiceConvocationVieScolaire>(*this, convocationsVS, [&](auto* service) {
+            service->SupprimerTableauVS(convocationsVS, annuler);
+        });
 
         Table()->Supprimer(s);
         if (b->XiCoordonnees()->Existe(avant.NumeroCoordonnees)) b->XiCoordonnees()->Supprimer(avant.NumeroCoordonnees);

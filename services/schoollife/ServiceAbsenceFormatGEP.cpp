@@ -18,13 +18,12 @@ void TServiceAbsenceFormatGEP::DeclarerProxies() {
     const TDeclarationService& d = IServiceAbsenceFormatGEP::Declaration();
     // A reason travels as the ident of a row of the absence or of the lateness reasons: the
     // operation names which.
-    std::vector<TParametreArticle> articles = ParametresArticlesParNom(
-        d,
-        {{u"ANumeroAbsenceFormatGEP", t},
-         {u"ATableauAbsencesFormatGEP", t},
-         {u"ANumeroCree", t},
-         {u"ANumeroEleve", b->XiEleve()}},
-        {{u"AAbsenceFormatGEP", t}});
+    std::vector<TParametreArticle> articles = ParametresArticlesParNom(d,
+                                                                       {{u"ANumeroAbsenceFormatGEP", t},
+                                                                        {u"ATableauAbsencesFormatGEP", t},
+                                                                        {u"ANumeroCree", t},
+                                                                        {u"ANumeroEleve", b->XiEleve()}},
+                                                                       {{u"AAbsenceFormatGEP", t}});
     for (const char16_t* m : {u"CreerAbsence", u"ModifierMotifAbsence"})
         articles.push_back({m, u"ANumeroMotif", b->XiMotifAbsenceEleve()});
     for (const char16_t* m : {u"CreerRetard", u"ModifierMotifRetard"})
@@ -34,11 +33,13 @@ void TServiceAbsenceFormatGEP::DeclarerProxies() {
 
 template <class F>
 void TServiceAbsenceFormatGEP::ModifierAbsenceFormatGEP(uint32_t ANumero, F&& AChangement) {
-    ModifierLigneLue<TypeAbsenceFormatGEP>(Base()->XiAbsenceFormatGEP(), ANumero, std::forward<F>(AChangement));
+    ModifierLigneLue<TypeAbsenceFormatGEP>(Base()->XiAbsenceFormatGEP(), ANumero,
+                                           std::forward<F>(AChangement));
 }
 
-uint32_t TServiceAbsenceFormatGEP::CreerDuGenre(TypeGenreAbsence AGenre, uint32_t ANumeroEleve, uint32_t ANumeroMotif,
-                                                const TDateTime& ADebut, const TDateTime& AFin, float ADjAjustees,
+uint32_t TServiceAbsenceFormatGEP::CreerDuGenre(TypeGenreAbsence AGenre, uint32_t ANumeroEleve,
+                                                uint32_t ANumeroMotif, const TDateTime& ADebut,
+                                                const TDateTime& AFin, float ADjAjustees,
                                                 uint32_t ANbRetards) {
     TBaseXiBrv* b = Base();
     b->XiEleve()->VerifierArticle(ANumeroEleve, false);
@@ -63,13 +64,15 @@ uint32_t TServiceAbsenceFormatGEP::CreerDuGenre(TypeGenreAbsence AGenre, uint32_
 void TServiceAbsenceFormatGEP::CreerAbsence(uint32_t ANumeroEleve, uint32_t ANumeroMotif,
                                             const TDateTime& ADateHeureDebut, const TDateTime& ADateHeureFin,
                                             float ADjAjustees, uint32_t& ANumeroCree) {
-    ANumeroCree = CreerDuGenre(T_Absence, ANumeroEleve, ANumeroMotif, ADateHeureDebut, ADateHeureFin, ADjAjustees, 0);
+    ANumeroCree =
+        CreerDuGenre(T_Absence, ANumeroEleve, ANumeroMotif, ADateHeureDebut, ADateHeureFin, ADjAjustees, 0);
 }
 
 void TServiceAbsenceFormatGEP::CreerRetard(uint32_t ANumeroEleve, uint32_t ANumeroMotif,
                                            const TDateTime& ADateHeureDebut, const TDateTime& ADateHeureFin,
                                            uint32_t ANbRetards, uint32_t& ANumeroCree) {
-    ANumeroCree = CreerDuGenre(T_Retard, ANumeroEleve, ANumeroMotif, ADateHeureDebut, ADateHeureFin, 0, ANbRetards);
+    ANumeroCree =
+        CreerDuGenre(T_Retard, ANumeroEleve, ANumeroMotif, ADateHeureDebut, ADateHeureFin, 0, ANbRetards);
 }
 
 void TServiceAbsenceFormatGEP::Modifier(uint32_t N, TypeAbsenceFormatGEP& AAbsenceFormatGEP) {

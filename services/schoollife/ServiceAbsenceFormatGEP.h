@@ -34,5 +34,6 @@ private:
     template <class F>
     void ModifierAbsenceFormatGEP(uint32_t ANumero, F&& AChangement);
     uint32_t CreerDuGenre(TypeGenreAbsence AGenre, uint32_t ANumeroEleve, uint32_t ANumeroMotif,
-                          const TDateTime& ADebut, const TDateTime& AFin, float ADjAjustees, uint32_t ANbRetards);
+                          const TDateTime& ADebut, const TDateTime& AFin, float ADjAjustees,
+                          uint32_t ANbRetards);
 };

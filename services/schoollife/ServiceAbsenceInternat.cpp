@@ -71,7 +71,8 @@ void TServiceAbsenceInternat::CopierSuivis(uint32_t ADe, uint32_t AVers) {
 // Creation and deletion -----------------------------------------------------------------------------
 
 void TServiceAbsenceInternat::Creer(uint32_t ANumeroEleve, const TDateTime& ADateDebutAbsence,
-                                    const TDateTime& ADateFinAbsence, uint32_t ANumeroMotif, uint32_t& ANumeroCree) {
+                                    const TDateTime& ADateFinAbsence, uint32_t ANumeroMotif,
+                                    uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         b->XiEleve()->VerifierArticle(ANumeroEleve, false);
@@ -113,14 +114,16 @@ void TServiceAbsenceInternat::ModifierDateFin(uint32_t N, const TDateTime& ADate
 void TServiceAbsenceInternat::ModifierMotif(uint32_t N, uint32_t ANumeroMotif) {
     ModifierAbsenceInternat(N, [&](TypeAbsenceInternat& a) { a.NumeroMotif = ANumeroMotif; });
 }
-ComPtr<IResultat> TServiceAbsenceInternat::ModifierMotifTableau(std::span<const uint32_t> N, uint32_t ANumeroMotif,
+ComPtr<IResultat> TServiceAbsenceInternat::ModifierMotifTableau(std::span<const uint32_t> N,
+                                                                uint32_t ANumeroMotif,
                                                                 TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierMotif(n, ANumeroMotif); });
 }
 void TServiceAbsenceInternat::ModifierReglement(uint32_t N, bool AReglement) {
     ModifierAbsenceInternat(N, [&](TypeAbsenceInternat& a) { a.Reglee = AReglement; });
 }
-ComPtr<IResultat> TServiceAbsenceInternat::ModifierReglementTableau(std::span<const uint32_t> N, bool AReglement,
+ComPtr<IResultat> TServiceAbsenceInternat::ModifierReglementTableau(std::span<const uint32_t> N,
+                                                                    bool AReglement,
                                                                     TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierReglement(n, AReglement); });
 }
@@ -159,7 +162,8 @@ ComPtr<IResultat> TServiceAbsenceInternat::ModifierEnvoyerLettreTableau(std::spa
 void TServiceAbsenceInternat::ModifierEnvoyerSMS(uint32_t N, bool AEnvoyerSMS) {
     ModifierAbsenceInternat(N, [&](TypeAbsenceInternat& a) { a.EnvoyerSMS = AEnvoyerSMS; });
 }
-ComPtr<IResultat> TServiceAbsenceInternat::ModifierEnvoyerSMSTableau(std::span<const uint32_t> N, bool AEnvoyerSMS,
+ComPtr<IResultat> TServiceAbsenceInternat::ModifierEnvoyerSMSTableau(std::span<const uint32_t> N,
+                                                                     bool AEnvoyerSMS,
                                                                      TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierEnvoyerSMS(n, AEnvoyerSMS); });
 }
@@ -182,7 +186,8 @@ void TServiceAbsenceInternat::AjouterModifierOuSupprimerPourEleveALaDate(uint32_
         if (S != 0) t->LireArticle(S, s);
         if (P != 0) t->LireArticle(P, p);
         if (N != 0) t->LireArticle(N, n);
-        const bool pMeme = P != 0 && p.NumeroMotif == ANumeroMotif, nMeme = N != 0 && n.NumeroMotif == ANumeroMotif;
+        const bool pMeme = P != 0 && p.NumeroMotif == ANumeroMotif,
+                   nMeme = N != 0 && n.NumeroMotif == ANumeroMotif;
         uint32_t cree = 0;
         if (S != 0 && s.NumeroMotif == ANumeroMotif) {
             // The day typed again with its reason: unmarked.

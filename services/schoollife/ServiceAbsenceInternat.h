@@ -19,11 +19,12 @@ public:
     void ModifierDateDebut(uint32_t ANumeroAbsenceInternat, const TDateTime& ADateDebutAbsence) override;
     void ModifierDateFin(uint32_t ANumeroAbsenceInternat, const TDateTime& ADateFinAbsence) override;
     void ModifierMotif(uint32_t ANumeroAbsenceInternat, uint32_t ANumeroMotif) override;
-    ComPtr<IResultat> ModifierMotifTableau(std::span<const uint32_t> ATableauAbsencesInternat, uint32_t ANumeroMotif,
+    ComPtr<IResultat> ModifierMotifTableau(std::span<const uint32_t> ATableauAbsencesInternat,
+                                           uint32_t ANumeroMotif,
                                            TypeOptionOperationTableau AOption) override;
     void ModifierReglement(uint32_t ANumeroAbsenceInternat, bool AReglement) override;
-    ComPtr<IResultat> ModifierReglementTableau(std::span<const uint32_t> ATableauAbsencesInternat, bool AReglement,
-                                               TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat> ModifierReglementTableau(std::span<const uint32_t> ATableauAbsencesInternat,
+                                               bool AReglement, TypeOptionOperationTableau AOption) override;
     void ModifierDateEcheance(uint32_t ANumeroAbsenceInternat, const TDateTime& ADateEcheance) override;
     ComPtr<IResultat> ModifierDateEcheanceTableau(std::span<const uint32_t> ATableauAbsencesInternat,
                                                   const TDateTime& ADateEcheance,
@@ -34,12 +35,15 @@ public:
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroAbsenceInternat, uint32_t ANumeroSMSType) override;
     ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauAbsencesInternat,
-                                             uint32_t ANumeroSMSType, TypeOptionOperationTableau AOption) override;
+                                             uint32_t ANumeroSMSType,
+                                             TypeOptionOperationTableau AOption) override;
     void ModifierEnvoyerLettre(uint32_t ANumeroAbsenceInternat, bool AEnvoyerLettre) override;
     ComPtr<IResultat> ModifierEnvoyerLettreTableau(std::span<const uint32_t> ATableauAbsencesInternat,
-                                                   bool AEnvoyerLettre, TypeOptionOperationTableau AOption) override;
+                                                   bool AEnvoyerLettre,
+                                                   TypeOptionOperationTableau AOption) override;
     void ModifierEnvoyerSMS(uint32_t ANumeroAbsenceInternat, bool AEnvoyerSMS) override;
-    ComPtr<IResultat> ModifierEnvoyerSMSTableau(std::span<const uint32_t> ATableauAbsencesInternat, bool AEnvoyerSMS,
+    ComPtr<IResultat> ModifierEnvoyerSMSTableau(std::span<const uint32_t> ATableauAbsencesInternat,
+                                                bool AEnvoyerSMS,
                                                 TypeOptionOperationTableau AOption) override;
     void AjouterModifierOuSupprimerPourEleveALaDate(uint32_t ANumeroEleve, const TDateTime& ADate,
                                                     uint32_t ANumeroMotif) override;

@@ -28,8 +28,8 @@ void VerifierRepasEtEtatAbsenceRepas(TypeGenreRepasEleve ARepas, TypeEtatAbsence
 } // namespace
 
 TypeSetEtatAbsenceRepas EtatsRepasApresAction(TypeSetEtatAbsenceRepas S, TypeEtatAbsenceRepas E,
-                                              TypeGenreActionEtatAbsenceRepas AAction, bool APrevisionModifiable,
-                                              bool ATjsPermettreEnleverEtatPrevu) {
+                                              TypeGenreActionEtatAbsenceRepas AAction,
+                                              bool APrevisionModifiable, bool ATjsPermettreEnleverEtatPrevu) {
     if (AAction != tGEAR_Change) {
         // Removing a state the meal lacks, or adding one it holds, changes nothing.
         if ((AAction == tGEAR_Enleve) != S.Contains(E)) return S;
@@ -86,7 +86,8 @@ void TServiceAbsenceRepas::ModifierAbsenceRepas(uint32_t ANumero, F&& AChangemen
 
 ComPtr<IResultat> TServiceAbsenceRepas::Tableau(std::span<const uint32_t> ANumeros,
                                                 TypeOptionOperationTableau AOption,
-                                                const std::function<void(uint32_t)>& AOperation, bool ASuppression) {
+                                                const std::function<void(uint32_t)>& AOperation,
+                                                bool ASuppression) {
     return ExecuterTableauDeLiens(*this, Base()->XiAbsenceRepas(), ASuppression, ANumeros, AOption, true,
                                   AOperation);
 }
@@ -101,7 +102,8 @@ void TServiceAbsenceRepas::SignalerAuControle(TypeGenreRepasEleve ARepas, TDateT
 
 // Creation and deletion -----------------------------------------------------------------------------
 
-void TServiceAbsenceRepas::Creer(uint32_t ANumeroEleve, const TDateTime& ADateRepas, TypeGenreRepasEleve AGenreRepas,
+void TServiceAbsenceRepas::Creer(uint32_t ANumeroEleve, const TDateTime& ADateRepas,
+                                 TypeGenreRepasEleve AGenreRepas,
                                  const TypeSetEtatAbsenceRepas& ASetEtatRepas, uint32_t& ANumeroCree) {
     VerifierRepasEtEtatAbsenceRepas(AGenreRepas);
     TBaseXiBrv* b = Base();
@@ -117,7 +119,8 @@ void TServiceAbsenceRepas::Creer(uint32_t ANumeroEleve, const TDateTime& ADateRe
         ANumeroCree = t->CreerArticle(a);
         if (ANumeroCree != 0) {
             t->LireArticle(ANumeroCree, a);
-            const TypeSetEtatAbsenceRepas deux = a.GenreAbsenceRepas[RepasMidi] + a.GenreAbsenceRepas[RepasSoir];
+            const TypeSetEtatAbsenceRepas deux =
+                a.GenreAbsenceRepas[RepasMidi] + a.GenreAbsenceRepas[RepasSoir];
             if (deux.Contains(EAR_Effective) && deux.Contains(EAR_Validee))
                 CreerSuiviDeLElement(*this, b, GAR_AbsenceRepas, ANumeroCree);
         }
@@ -130,10 +133,11 @@ ComPtr<IResultat> TServiceAbsenceRepas::CreerPourTableauEleves(std::span<const u
                                                                TypeGenreRepasEleve AGenreRepas,
                                                                const TypeSetEtatAbsenceRepas& ASetEtatRepas,
                                                                TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiEleve(), false, ATableauEleves, AOption, true, [&](uint32_t e) {
-        uint32_t cree = 0;
-        Creer(e, ADateRepas, AGenreRepas, ASetEtatRepas, cree);
-    });
+    return ExecuterTableauDeLiens(*this, Base()->XiEleve(), false, ATableauEleves, AOption, true,
+                                  [&](uint32_t e) {
+                                      uint32_t cree = 0;
+                                      Creer(e, ADateRepas, AGenreRepas, ASetEtatRepas, cree);
+                                  });
 }
 
 void TServiceAbsenceRepas::Supprimer(uint32_t N) {
@@ -173,10 +177,10 @@ void TServiceAbsenceRepas::ModifierGenresRepas(uint32_t N, TypeGenreRepasEleve A
     VerifierRepasEtEtatAbsenceRepas(AGenreRepas);
     ModifierAbsenceRepas(N, [&](TypeAbsenceRepas& r) { r.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
 }
-ComPtr<IResultat> TServiceAbsenceRepas::ModifierGenresRepasTableau(std::span<const uint32_t> N,
-                                                                   TypeGenreRepasEleve AGenreRepas,
-                                                                   const TypeSetEtatAbsenceRepas& ASetEtatRepas,
-                                                                   TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceAbsenceRepas::ModifierGenresRepasTableau(std::span<const uint32_t> N, TypeGenreRepasEleve AGenreRepas,
+                                                 const TypeSetEtatAbsenceRepas& ASetEtatRepas,
+                                                 TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierGenresRepas(n, AGenreRepas, ASetEtatRepas); });
 }
 void TServiceAbsenceRepas::ModifierReglement(uint32_t N, bool ARegle) {
@@ -199,7 +203,8 @@ void TServiceAbsenceRepas::ModifierSMSType(uint32_t N, uint32_t ANumeroSMSType) 
     Base()->XiSMSType()->VerifierArticle(ANumeroSMSType, true);
     ModifierAbsenceRepas(N, [&](TypeAbsenceRepas& r) { r.NumeroSMSType = ANumeroSMSType; });
 }
-ComPtr<IResultat> TServiceAbsenceRepas::ModifierSMSTypeTableau(std::span<const uint32_t> N, uint32_t ANumeroSMSType,
+ComPtr<IResultat> TServiceAbsenceRepas::ModifierSMSTypeTableau(std::span<const uint32_t> N,
+                                                               uint32_t ANumeroSMSType,
                                                                TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierSMSType(n, ANumeroSMSType); });
 }
@@ -207,7 +212,8 @@ void TServiceAbsenceRepas::ModifierEnvoyerSMS(uint32_t N, bool AEnvoyerSMS) {
     VerifierModificationAutorisee(Base()->XiAbsenceRepas(), N);
     ModifierAbsenceRepas(N, [&](TypeAbsenceRepas& r) { r.EnvoyerSMS = AEnvoyerSMS; });
 }
-ComPtr<IResultat> TServiceAbsenceRepas::ModifierEnvoyerSMSTableau(std::span<const uint32_t> N, bool AEnvoyerSMS,
+ComPtr<IResultat> TServiceAbsenceRepas::ModifierEnvoyerSMSTableau(std::span<const uint32_t> N,
+                                                                  bool AEnvoyerSMS,
                                                                   TypeOptionOperationTableau AOption) {
     return Tableau(N, AOption, [&](uint32_t n) { ModifierEnvoyerSMS(n, AEnvoyerSMS); });
 }
@@ -241,12 +247,14 @@ void TServiceAbsenceRepas::ModifierPourPublipostage(uint32_t N, uint32_t ANumero
 // State changes -------------------------------------------------------------------------------------
 
 void TServiceAbsenceRepas::CreerSupprimerOuModifierPourEleveNumeroALaDate(
-    uint32_t ANoEleve, const TDateTime& ADate, TypeGenreRepasEleve AGenreDuRepas, TypeEtatAbsenceRepas AEtatDuRepas,
-    TypeGenreActionEtatAbsenceRepas AGenreAction, bool ATjsPermettreEnleverEtatPrevu) {
+    uint32_t ANoEleve, const TDateTime& ADate, TypeGenreRepasEleve AGenreDuRepas,
+    TypeEtatAbsenceRepas AEtatDuRepas, TypeGenreActionEtatAbsenceRepas AGenreAction,
+    bool ATjsPermettreEnleverEtatPrevu) {
     VerifierRepasEtEtatAbsenceRepas(AGenreDuRepas, AEtatDuRepas);
     TBaseXiBrv* b = Base();
-    if (AEtatDuRepas == EAR_Prevue && (b->XiControleDemiPension()->EstRepasVerrouille(AGenreDuRepas, ADate) ||
-                                       !b->ParametresConfiguration()->GetActivationGestionRepas(AGenreDuRepas)))
+    if (AEtatDuRepas == EAR_Prevue &&
+        (b->XiControleDemiPension()->EstRepasVerrouille(AGenreDuRepas, ADate) ||
+         !b->ParametresConfiguration()->GetActivationGestionRepas(AGenreDuRepas)))
         return;
     TXiAbsenceRepas* t = b->XiAbsenceRepas();
     EnTransaction([&] {
@@ -254,14 +262,17 @@ void TServiceAbsenceRepas::CreerSupprimerOuModifierPourEleveNumeroALaDate(
         if (AGenreAction > tGEAR_Ajoute) return;
         TypeAbsenceRepas ligne{};
         if (a != 0) t->LireArticle(a, ligne);
-        const TypeSetEtatAbsenceRepas avant = a != 0 ? ligne.GenreAbsenceRepas[AGenreDuRepas] : TypeSetEtatAbsenceRepas{};
-        const TypeSetEtatAbsenceRepas apres = EtatsRepasApresAction(
-            avant, AEtatDuRepas, AGenreAction, b->RequetesAbsenceRepas()->SaisieAbsenceRepasPossible(AGenreDuRepas, ADate),
-            ATjsPermettreEnleverEtatPrevu);
+        const TypeSetEtatAbsenceRepas avant =
+            a != 0 ? ligne.GenreAbsenceRepas[AGenreDuRepas] : TypeSetEtatAbsenceRepas{};
+        const TypeSetEtatAbsenceRepas apres =
+            EtatsRepasApresAction(avant, AEtatDuRepas, AGenreAction,
+                                  b->RequetesAbsenceRepas()->SaisieAbsenceRepasPossible(AGenreDuRepas, ADate),
+                                  ATjsPermettreEnleverEtatPrevu);
         if (a == 0) {
             uint32_t cree = 0;
             Creer(ANoEleve, ADate, AGenreDuRepas, apres, cree);
-        } else if (apres.Empty() && ligne.GenreAbsenceRepas[AGenreDuRepas == RepasMidi ? RepasSoir : RepasMidi].Empty()) {
+        } else if (apres.Empty() &&
+                   ligne.GenreAbsenceRepas[AGenreDuRepas == RepasMidi ? RepasSoir : RepasMidi].Empty()) {
             Supprimer(a);
         } else {
             ModifierGenresRepas(a, AGenreDuRepas, apres);
@@ -273,10 +284,11 @@ ComPtr<IResultat> TServiceAbsenceRepas::CreerSupprimerOuModifierPourTableauEleve
     std::span<const uint32_t> ATableauEleves, const TDateTime& ADate, TypeGenreRepasEleve AGenreDuRepas,
     TypeEtatAbsenceRepas AEtatDuRepas, TypeGenreActionEtatAbsenceRepas AGenreAction,
     bool ATjsPermettreEnleverEtatPrevu, TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiEleve(), false, ATableauEleves, AOption, false, [&](uint32_t e) {
-        CreerSupprimerOuModifierPourEleveNumeroALaDate(e, ADate, AGenreDuRepas, AEtatDuRepas, AGenreAction,
-                                                       ATjsPermettreEnleverEtatPrevu);
-    });
+    return ExecuterTableauDeLiens(
+        *this, Base()->XiEleve(), false, ATableauEleves, AOption, false, [&](uint32_t e) {
+            CreerSupprimerOuModifierPourEleveNumeroALaDate(e, ADate, AGenreDuRepas, AEtatDuRepas,
+                                                           AGenreAction, ATjsPermettreEnleverEtatPrevu);
+        });
 }
 
 void TServiceAbsenceRepas::CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
@@ -286,30 +298,35 @@ void TServiceAbsenceRepas::CreationOuSuppressionEntreLesPlacesPourEleveNumeroEnt
         TypeEleve e{};
         TypeRegimeEleve r{};
         if (!b->XiEleve()->TryLireArticle(ANoEleve, e) ||
-            !b->XiRegimeEleve()->TryLireArticle(e.ScolariteActive.NumeroRegimeEleve, r) || r.GenreRegime.Empty())
+            !b->XiRegimeEleve()->TryLireArticle(e.ScolariteActive.NumeroRegimeEleve, r) ||
+            r.GenreRegime.Empty())
             return;
         TRequetesPlaces* places = b->RequetesPlaces();
         const uint64_t p = std::max<uint32_t>(1, b->ParametresGrille()->PlacesParJour());
-        const uint64_t matin = std::min<uint64_t>(std::max<uint32_t>(1, b->ParametresGrille()->PlaceDemiJourneeAbsence()), p);
+        const uint64_t matin =
+            std::min<uint64_t>(std::max<uint32_t>(1, b->ParametresGrille()->PlaceDemiJourneeAbsence()), p);
         // An open end or a place past the year stops at the year's last day: no meal lies beyond it.
         const TDateTime derniere = b->ParametresAnnee()->DerniereDate();
         const double jours = double(derniere) - double(b->ParametresAnnee()->DateDebutPremiereSemaine());
         const uint64_t dernierJourAnnee = jours > 0 ? uint64_t(jours) : 0;
-        const uint64_t premierJour = APlaceDebut / p, dernierJour = std::min<uint64_t>(APlaceFin / p, dernierJourAnnee);
+        const uint64_t premierJour = APlaceDebut / p,
+                       dernierJour = std::min<uint64_t>(APlaceFin / p, dernierJourAnnee);
         if (APlaceFin < APlaceDebut) return;
         const int64_t maintenant = places->PlaceDeLaDateHeure(Now());
         for (uint64_t d = premierJour; d <= dernierJour; ++d) {
             const uint64_t f = d * p, gm = f + matin - 1, l = f + p - 1;
             const uint64_t s = d == premierJour ? APlaceDebut : f;
-            const uint64_t fin = d == premierJour ? std::min<uint64_t>(APlaceFin, l) : (d == APlaceFin / p ? APlaceFin : l);
+            const uint64_t fin =
+                d == premierJour ? std::min<uint64_t>(APlaceFin, l) : (d == APlaceFin / p ? APlaceFin : l);
             const TDateTime date = places->DateDeLaPlace(int32_t(f));
             const TypeRepasEleve& semaine = e.RegimeHebdomadaire[places->JourGrilleDeLaDate(date)];
             auto traiter = [&](TypeGenreRepasEleve ARepas, uint64_t ALimite) {
-                if (!semaine.Contains(ARepas) || b->XiControleDemiPension()->EstRepasVerrouille(ARepas, date)) return;
+                if (!semaine.Contains(ARepas) || b->XiControleDemiPension()->EstRepasVerrouille(ARepas, date))
+                    return;
                 if (APourCreation ? maintenant < int64_t(ALimite)
                                   : b->XiAbsenceRepas()->EstRepasPrevuAbsent(ANoEleve, ARepas, date))
-                    CreerSupprimerOuModifierPourEleveNumeroALaDate(ANoEleve, date, ARepas, EAR_Prevue, tGEAR_Change,
-                                                                   true);
+                    CreerSupprimerOuModifierPourEleveNumeroALaDate(ANoEleve, date, ARepas, EAR_Prevue,
+                                                                   tGEAR_Change, true);
             };
             if (s <= gm && gm <= fin) traiter(RepasMidi, gm);
             if (fin == l) traiter(RepasSoir, fin);

@@ -17,8 +17,8 @@ public:
 
     void Creer(uint32_t ANumeroEleve, const TDateTime& ADateRepas, TypeGenreRepasEleve AGenreRepas,
                const TypeSetEtatAbsenceRepas& ASetEtatRepas, uint32_t& ANumeroCree) override;
-    ComPtr<IResultat> CreerPourTableauEleves(std::span<const uint32_t> ATableauEleves, const TDateTime& ADateRepas,
-                                             TypeGenreRepasEleve AGenreRepas,
+    ComPtr<IResultat> CreerPourTableauEleves(std::span<const uint32_t> ATableauEleves,
+                                             const TDateTime& ADateRepas, TypeGenreRepasEleve AGenreRepas,
                                              const TypeSetEtatAbsenceRepas& ASetEtatRepas,
                                              TypeOptionOperationTableau AOption) override;
     void Modifier(uint32_t ANumeroAbsenceRepas, TypeAbsenceRepas& AAbsenceRepas) override;
@@ -38,10 +38,12 @@ public:
                                                 uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroAbsenceRepas, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauAbsenceRepas, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauAbsenceRepas,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void ModifierEnvoyerSMS(uint32_t ANumeroAbsenceRepas, bool AEnvoyerSMS) override;
-    ComPtr<IResultat> ModifierEnvoyerSMSTableau(std::span<const uint32_t> ATableauAbsenceRepas, bool AEnvoyerSMS,
+    ComPtr<IResultat> ModifierEnvoyerSMSTableau(std::span<const uint32_t> ATableauAbsenceRepas,
+                                                bool AEnvoyerSMS,
                                                 TypeOptionOperationTableau AOption) override;
     void ModifierDateEcheance(uint32_t ANumeroAbsenceRepas, const TDateTime& ADateEcheance) override;
     ComPtr<IResultat> ModifierDateEcheanceTableau(std::span<const uint32_t> ATableauAbsenceRepas,
@@ -49,7 +51,8 @@ public:
                                                   TypeOptionOperationTableau AOption) override;
     void ModifierEnvoyerLettre(uint32_t ANumeroAbsenceRepas, bool AEnvoyerLettre) override;
     ComPtr<IResultat> ModifierEnvoyerLettreTableau(std::span<const uint32_t> ATableauAbsenceRepas,
-                                                   bool AEnvoyerLettre, TypeOptionOperationTableau AOption) override;
+                                                   bool AEnvoyerLettre,
+                                                   TypeOptionOperationTableau AOption) override;
     void ModifierPourPublipostage(uint32_t ANumeroAbsenceRepas, uint32_t ANumeroLettreType,
                                   const TDateTime& ADateEcheance, bool AEnvoyerLettre) override;
     ComPtr<IResultat> CreerSupprimerOuModifierPourTableauElevesALaDate(
@@ -73,13 +76,13 @@ private:
     ComPtr<IResultat> Tableau(std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
                               const std::function<void(uint32_t)>& AOperation, bool ASuppression = false);
     // The day's half-board check told of a meal's states changing.
-    void SignalerAuControle(TypeGenreRepasEleve ARepas, TDateTime ADate, const TypeSetEtatAbsenceRepas& AAvant,
-                            const TypeSetEtatAbsenceRepas& AApres);
+    void SignalerAuControle(TypeGenreRepasEleve ARepas, TDateTime ADate,
+                            const TypeSetEtatAbsenceRepas& AAvant, const TypeSetEtatAbsenceRepas& AApres);
 };
 
 // The state set of one meal after an action on one of its states. APrevisionModifiable: the
 // planned state of that meal may still change; ATjsPermettreEnleverEtatPrevu: removing the
 // validated state may also remove the planned one.
 TypeSetEtatAbsenceRepas EtatsRepasApresAction(TypeSetEtatAbsenceRepas AEtats, TypeEtatAbsenceRepas AEtat,
-                                              TypeGenreActionEtatAbsenceRepas AAction, bool APrevisionModifiable,
-                                              bool ATjsPermettreEnleverEtatPrevu);
+                                              TypeGenreActionEtatAbsenceRepas AAction,
+                                              bool APrevisionModifiable, bool ATjsPermettreEnleverEtatPrevu);

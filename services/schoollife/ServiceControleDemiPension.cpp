@@ -20,8 +20,9 @@ TypeGenreRepasEleve RepasDuControleDemiPension(uint32_t AGenreRepas) {
 void TServiceControleDemiPension::DeclarerProxies() {
     TXiControleDemiPension* t = Base()->XiControleDemiPension();
     const TDeclarationService& d = IServiceControleDemiPension::Declaration();
-    EnregistrerService(d, TypesDeClientVieScolaire,
-                       ParametresArticlesParNom(d, {{u"ANumeroControleDemiPension", t}, {u"ANumeroCree", t}}, {}));
+    EnregistrerService(
+        d, TypesDeClientVieScolaire,
+        ParametresArticlesParNom(d, {{u"ANumeroControleDemiPension", t}, {u"ANumeroCree", t}}, {}));
 }
 
 template <class F>
@@ -33,8 +34,8 @@ void TServiceControleDemiPension::ModifierControle(uint32_t ANumero, uint32_t AG
 
 void TServiceControleDemiPension::Creer(const TDateTime& ADate, const TDateTime& AHeure, bool AVerrouille,
                                         uint32_t AGenreRepas, uint32_t ANbrInscrits, uint32_t ANbrAPreparer,
-                                        uint32_t ANbrAPreparerSup, uint32_t ANbrServis, uint32_t ANbrServisSup,
-                                        uint32_t& ANumeroCree) {
+                                        uint32_t ANbrAPreparerSup, uint32_t ANbrServis,
+                                        uint32_t ANbrServisSup, uint32_t& ANumeroCree) {
     const TypeGenreRepasEleve g = RepasDuControleDemiPension(AGenreRepas);
     TXiControleDemiPension* t = Base()->XiControleDemiPension();
     TypeControleDemiPension c{};
@@ -64,8 +65,9 @@ void TServiceControleDemiPension::Modifier(uint32_t N, uint32_t AGenreRepas, uin
 
 void TServiceControleDemiPension::ModifierNombreRepasAPreparerDemiPension(uint32_t N, uint32_t ANombre,
                                                                           uint32_t AGenreRepas) {
-    ModifierControle(N, AGenreRepas,
-                     [&](TypeControleDemiPension& c, TypeGenreRepasEleve g) { c.NombreRepasAPreparer[g] = ANombre; });
+    ModifierControle(N, AGenreRepas, [&](TypeControleDemiPension& c, TypeGenreRepasEleve g) {
+        c.NombreRepasAPreparer[g] = ANombre;
+    });
 }
 void TServiceControleDemiPension::ModifierNombreRepasAPreparerSupDemiPension(uint32_t N, uint32_t ANombre,
                                                                              uint32_t AGenreRepas) {
@@ -75,18 +77,20 @@ void TServiceControleDemiPension::ModifierNombreRepasAPreparerSupDemiPension(uin
 }
 void TServiceControleDemiPension::ModifierNombreRepasServisDemiPension(uint32_t N, uint32_t ANombre,
                                                                        uint32_t AGenreRepas) {
-    ModifierControle(N, AGenreRepas,
-                     [&](TypeControleDemiPension& c, TypeGenreRepasEleve g) { c.NombreRepasServis[g] = ANombre; });
+    ModifierControle(N, AGenreRepas, [&](TypeControleDemiPension& c, TypeGenreRepasEleve g) {
+        c.NombreRepasServis[g] = ANombre;
+    });
 }
 void TServiceControleDemiPension::ModifierNombreRepasServisSupDemiPension(uint32_t N, uint32_t ANombre,
                                                                           uint32_t AGenreRepas) {
-    ModifierControle(N, AGenreRepas,
-                     [&](TypeControleDemiPension& c, TypeGenreRepasEleve g) { c.NombreRepasServisSup[g] = ANombre; });
+    ModifierControle(N, AGenreRepas, [&](TypeControleDemiPension& c, TypeGenreRepasEleve g) {
+        c.NombreRepasServisSup[g] = ANombre;
+    });
 }
 
-void TServiceControleDemiPension::ModifierVerrouillageDemiPension(uint32_t N, bool AVerrouille, uint32_t AGenreRepas,
-                                                                  const TDateTime& AHeure, uint32_t ANbrInscrits,
-                                                                  uint32_t ANbrAPreparer, uint32_t ANbrServis) {
+void TServiceControleDemiPension::ModifierVerrouillageDemiPension(
+    uint32_t N, bool AVerrouille, uint32_t AGenreRepas, const TDateTime& AHeure, uint32_t ANbrInscrits,
+    uint32_t ANbrAPreparer, uint32_t ANbrServis) {
     ModifierControle(N, AGenreRepas, [&](TypeControleDemiPension& c, TypeGenreRepasEleve g) {
         c.Verrouille[g] = AVerrouille;
         c.Heure = AHeure;
@@ -96,10 +100,9 @@ void TServiceControleDemiPension::ModifierVerrouillageDemiPension(uint32_t N, bo
     });
 }
 
-void TServiceControleDemiPension::GererSurModificationGenreAbsenceRepasALaDate(TypeGenreRepasEleve AGenreRepas,
-                                                                               const TDateTime& ADate,
-                                                                               const TypeSetEtatAbsenceRepas& AOldSet,
-                                                                               const TypeSetEtatAbsenceRepas& ANewSet) {
+void TServiceControleDemiPension::GererSurModificationGenreAbsenceRepasALaDate(
+    TypeGenreRepasEleve AGenreRepas, const TDateTime& ADate, const TypeSetEtatAbsenceRepas& AOldSet,
+    const TypeSetEtatAbsenceRepas& ANewSet) {
     const uint32_t g = uint32_t(RepasDuControleDemiPension(uint32_t(AGenreRepas)));
     TXiControleDemiPension* t = Base()->XiControleDemiPension();
     const uint32_t n = t->ControleDuJour(ADate);
@@ -121,7 +124,8 @@ void TServiceControleDemiPension::GererSurModificationGenreAbsenceRepasALaDate(T
         if (!c.Verrouille[AGenreRepas] && prevu != 0)
             ModifierNombreRepasAPreparerDemiPension(n, compte(c.NombreRepasAPreparer[AGenreRepas], prevu), g);
         const int effectif = change(AOldSet, ANewSet, EAR_Effective);
-        if (effectif != 0) ModifierNombreRepasServisDemiPension(n, compte(c.NombreRepasServis[AGenreRepas], effectif), g);
+        if (effectif != 0)
+            ModifierNombreRepasServisDemiPension(n, compte(c.NombreRepasServis[AGenreRepas], effectif), g);
     });
 }
 

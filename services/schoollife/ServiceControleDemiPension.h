@@ -18,7 +18,8 @@ public:
                uint32_t ANbrInscrits, uint32_t ANbrAPreparer, uint32_t ANbrAPreparerSup, uint32_t ANbrServis,
                uint32_t ANbrServisSup, uint32_t& ANumeroCree) override;
     void Modifier(uint32_t ANumeroControleDemiPension, uint32_t AGenreRepas, uint32_t ANbrInscrits,
-                  uint32_t ANbrAbsents, uint32_t ANbrAPreparer, uint32_t ANbrServis, uint32_t ANbrServisSup) override;
+                  uint32_t ANbrAbsents, uint32_t ANbrAPreparer, uint32_t ANbrServis,
+                  uint32_t ANbrServisSup) override;
     void ModifierNombreRepasAPreparerDemiPension(uint32_t ANumeroControleDemiPension, uint32_t ANombre,
                                                  uint32_t AGenreRepas) override;
     void ModifierNombreRepasAPreparerSupDemiPension(uint32_t ANumeroControleDemiPension, uint32_t ANombre,
@@ -27,9 +28,9 @@ public:
                                               uint32_t AGenreRepas) override;
     void ModifierNombreRepasServisSupDemiPension(uint32_t ANumeroControleDemiPension, uint32_t ANombre,
                                                  uint32_t AGenreRepas) override;
-    void ModifierVerrouillageDemiPension(uint32_t ANumeroControleDemiPension, bool AVerrouille, uint32_t AGenreRepas,
-                                         const TDateTime& AHeure, uint32_t ANbrInscrits, uint32_t ANbrAPreparer,
-                                         uint32_t ANbrServis) override;
+    void ModifierVerrouillageDemiPension(uint32_t ANumeroControleDemiPension, bool AVerrouille,
+                                         uint32_t AGenreRepas, const TDateTime& AHeure, uint32_t ANbrInscrits,
+                                         uint32_t ANbrAPreparer, uint32_t ANbrServis) override;
     void GererSurModificationGenreAbsenceRepasALaDate(TypeGenreRepasEleve AGenreRepas, const TDateTime& ADate,
                                                       const TypeSetEtatAbsenceRepas& AOldSet,
                                                       const TypeSetEtatAbsenceRepas& ANewSet) override;

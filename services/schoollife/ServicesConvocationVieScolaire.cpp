@@ -32,7 +32,8 @@ void RemplacerLigneConvocationVieScolaire(Table* ATable, uint32_t ANumero, const
 } // namespace
 
 void SupprimerEvenementsConvocationDeLEnregistrement(const TServicesBase& AService, TBaseXiBrv* ABase,
-                                                      TypeGenreConvocationVieScolaire AGenre, uint32_t ANumero) {
+                                                     TypeGenreConvocationVieScolaire AGenre,
+                                                     uint32_t ANumero) {
     const std::vector<uint32_t> evenements =
         ABase->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(ANumero, AGenre);
     if (evenements.empty()) return;
@@ -46,12 +47,11 @@ void SupprimerEvenementsConvocationDeLEnregistrement(const TServicesBase& AServi
 void TServiceConvocationVieScolaire::DeclarerProxies() {
     TXiConvocationVieScolaire* t = Base()->XiConvocationVieScolaire();
     const TDeclarationService& d = IServiceConvocationVieScolaire::Declaration();
-    EnregistrerService(d, TypesDeClientVieScolaire,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroConvocationVieScolaire", t},
-                                                 {u"ATableauConvocationVS", t},
-                                                 {u"ANumeroCree", t}},
-                                                {{u"AConvocationVS", t}}));
+    EnregistrerService(
+        d, TypesDeClientVieScolaire,
+        ParametresArticlesParNom(
+            d, {{u"ANumeroConvocationVieScolaire", t}, {u"ATableauConvocationVS", t}, {u"ANumeroCree", t}},
+            {{u"AConvocationVS", t}}));
 }
 
 void TServiceConvocationVieScolaire::CreerVSSurModele(TypeConvocationVieScolaire& AConvocationVS,
@@ -60,17 +60,19 @@ void TServiceConvocationVieScolaire::CreerVSSurModele(TypeConvocationVieScolaire
     ANumeroCree = Base()->XiConvocationVieScolaire()->CreerArticle(AConvocationVS);
 }
 
-void TServiceConvocationVieScolaire::ModifierVSSurModele(uint32_t N, const TypeConvocationVieScolaire& AConvocationVS) {
+void TServiceConvocationVieScolaire::ModifierVSSurModele(uint32_t N,
+                                                         const TypeConvocationVieScolaire& AConvocationVS) {
     RemplacerLigneConvocationVieScolaire(Base()->XiConvocationVieScolaire(), N, AConvocationVS);
 }
 
 void TServiceConvocationVieScolaire::ModifierReglerVS(uint32_t N, bool ARegler) {
-    ModifierLigneLue<TypeConvocationVieScolaire>(Base()->XiConvocationVieScolaire(), N,
-                                                 [&](TypeConvocationVieScolaire& c) { c.EstReglee = ARegler; });
+    ModifierLigneLue<TypeConvocationVieScolaire>(
+        Base()->XiConvocationVieScolaire(), N, [&](TypeConvocationVieScolaire& c) { c.EstReglee = ARegler; });
 }
 
-ComPtr<IResultat> TServiceConvocationVieScolaire::ModifierTableauReglerVS(std::span<const uint32_t> N, bool ARegler,
-                                                                          TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceConvocationVieScolaire::ModifierTableauReglerVS(std::span<const uint32_t> N, bool ARegler,
+                                                        TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiConvocationVieScolaire(), false, N, AOption, true,
                                   [&](uint32_t n) { ModifierReglerVS(n, ARegler); });
 }
@@ -79,7 +81,8 @@ void TServiceConvocationVieScolaire::SupprimerVS(uint32_t N) {
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiConvocationVieScolaire(), N);
     EnTransaction([&] {
-        const std::vector<uint32_t> evenements = b->XiConvocationVieScolaireEvenement()->EvenementsDeConvocation(N);
+        const std::vector<uint32_t> evenements =
+            b->XiConvocationVieScolaireEvenement()->EvenementsDeConvocation(N);
         if (!evenements.empty()) {
             ComPtr<IServiceConvocationVieScolaireEvenement> service;
             GetServiceConvocationVieScolaireEvenement(GetListeProxiesServices(), service);
@@ -118,7 +121,8 @@ void TServiceConvocationVieScolaireEvenement::CreerEvenementVSSurModele(
 
 void TServiceConvocationVieScolaireEvenement::ModifierEvenementVSSurModele(
     uint32_t N, const TypeConvocationVieScolaireEvenement& AEvenementConvocationVS) {
-    RemplacerLigneConvocationVieScolaire(Base()->XiConvocationVieScolaireEvenement(), N, AEvenementConvocationVS);
+    RemplacerLigneConvocationVieScolaire(Base()->XiConvocationVieScolaireEvenement(), N,
+                                         AEvenementConvocationVS);
 }
 
 void TServiceConvocationVieScolaireEvenement::SupprimerEvenementVS(uint32_t N) {
@@ -128,8 +132,9 @@ void TServiceConvocationVieScolaireEvenement::SupprimerEvenementVS(uint32_t N) {
     });
 }
 
-ComPtr<IResultat> TServiceConvocationVieScolaireEvenement::SupprimerTableauEvenementVS(
-    std::span<const uint32_t> N, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceConvocationVieScolaireEvenement::SupprimerTableauEvenementVS(std::span<const uint32_t> N,
+                                                                     TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiConvocationVieScolaireEvenement(), true, N, AOption, true,
                                   [&](uint32_t n) { SupprimerEvenementVS(n); });
 }

@@ -36,8 +36,9 @@ public:
 
     void CreerEvenementVSSurModele(TypeConvocationVieScolaireEvenement& AEvenementConvocationVS,
                                    uint32_t& ANumeroCree) override;
-    void ModifierEvenementVSSurModele(uint32_t ANumeroConvocationVieScolaireEvenement,
-                                      const TypeConvocationVieScolaireEvenement& AEvenementConvocationVS) override;
+    void
+    ModifierEvenementVSSurModele(uint32_t ANumeroConvocationVieScolaireEvenement,
+                                 const TypeConvocationVieScolaireEvenement& AEvenementConvocationVS) override;
     void SupprimerEvenementVS(uint32_t ANumeroConvocationVieScolaireEvenement) override;
     ComPtr<IResultat> SupprimerTableauEvenementVS(std::span<const uint32_t> ATableauEvenementsConvocationVS,
                                                   TypeOptionOperationTableau AOption) override;
@@ -46,4 +47,5 @@ public:
 // The summons events of one genre that name the record, deleted through their service (nobody
 // called for none), the first failure undoing all.
 void SupprimerEvenementsConvocationDeLEnregistrement(const TServicesBase& AService, TBaseXiBrv* ABase,
-                                                      TypeGenreConvocationVieScolaire AGenre, uint32_t ANumero);
+                                                     TypeGenreConvocationVieScolaire AGenre,
+                                                     uint32_t ANumero);

@@ -410,7 +410,8 @@ TEST_F(ServicesAbsences, AHolidayAddedThroughItsServiceConvertsAbsencesAndLatene
     const uint32_t absence = B.Absence(eleve, Pl(3, 1, 0), Pl(3, 1, 3));
     uint32_t retard = 0, internat = 0;
     Retards->Creer(eleve, Pl(3, 1, 5), 0, 5, 0, retard);
-    B.Service<IServiceAbsenceInternat>()->Creer(eleve, EncodeDate(2025, 9, 16), EncodeDate(2025, 9, 16), 0, internat);
+    B.Service<IServiceAbsenceInternat>()->Creer(eleve, EncodeDate(2025, 9, 16), EncodeDate(2025, 9, 16), 0,
+                                                internat);
     bool deposes = false;
     B.Service<IServiceJourFerie>()->AjouterUnFerie(EncodeDate(2025, 9, 16), EncodeDate(2025, 9, 16), false,
                                                    false, deposes);

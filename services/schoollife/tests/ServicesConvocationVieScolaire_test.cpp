@@ -57,12 +57,14 @@ protected:
 };
 
 TEST_F(ServicesConvocationVieScolaire, ASummonsGoesWithItsEventsAnAbsenceWithItsOwnOnly) {
-    const uint32_t absence = B.Absence(Eleve, TBaseVieScolaireEssai::Place(3, 1, 0), TBaseVieScolaireEssai::Place(3, 1, 3));
+    const uint32_t absence =
+        B.Absence(Eleve, TBaseVieScolaireEssai::Place(3, 1, 0), TBaseVieScolaireEssai::Place(3, 1, 3));
     const uint32_t autreAbsence =
         B.Absence(Eleve, TBaseVieScolaireEssai::Place(3, 2, 0), TBaseVieScolaireEssai::Place(3, 2, 3));
     const uint32_t retard = B.Retard(Eleve, TBaseVieScolaireEssai::Place(3, 3, 0), 0, 5);
     const uint32_t c = Convocation();
-    const uint32_t surAbsence = Evenement(c, CVS_Absence, absence), surAutre = Evenement(c, CVS_Absence, autreAbsence),
+    const uint32_t surAbsence = Evenement(c, CVS_Absence, absence),
+                   surAutre = Evenement(c, CVS_Absence, autreAbsence),
                    surRetard = Evenement(c, CVS_Retard, retard);
     TXiConvocationVieScolaireEvenement* evenements = B.Base()->XiConvocationVieScolaireEvenement();
 
@@ -98,7 +100,8 @@ TEST_F(ServicesConvocationVieScolaire, AnArrayCommitsWhatSucceedsAndReportsTheRe
     EXPECT_EQ(r->NombreResultats(), 1);
     EXPECT_FALSE(B.Base()->XiConvocationVieScolaire()->Existe(a));
     EXPECT_TRUE(B.Base()->XiConvocationVieScolaire()->Existe(b));
-    EXPECT_TRUE(B.Base()->XiConvocationVieScolaireEvenement()->Existe(evenementDeB)) << "its event rolled back";
+    EXPECT_TRUE(B.Base()->XiConvocationVieScolaireEvenement()->Existe(evenementDeB))
+        << "its event rolled back";
     EXPECT_FALSE(B.Base()->XiConvocationVieScolaire()->Existe(c));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
@@ -114,7 +117,8 @@ TEST_F(ServicesConvocationVieScolaire, AReplacedRecordKeepsItsIdentAndGenresStay
     EXPECT_EQ(B.Base()->XiConvocationVieScolaire()->GetArticleExistant(c)->Contenu().Commentaire, u"Reporté");
     const uint32_t deux[] = {c, Convocation()};
     EXPECT_FALSE(Convocations->ModifierTableauReglerVS(deux, true, OOT_AnnulerSiErreur));
-    for (uint32_t n : deux) EXPECT_TRUE(B.Base()->XiConvocationVieScolaire()->GetArticleExistant(n)->Contenu().EstReglee);
+    for (uint32_t n : deux)
+        EXPECT_TRUE(B.Base()->XiConvocationVieScolaire()->GetArticleExistant(n)->Contenu().EstReglee);
 
     r.GenreIndividu = TypeGenreIndividu(6);
     uint32_t n = 0;

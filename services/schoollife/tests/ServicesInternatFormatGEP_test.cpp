@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(ServicesInternatFormatGEP, ADayMarkKeepsSpansRunsOfWorkingDaysWithOneReason) {
-    const uint32_t r = B.MotifAbsence(u"Malade"), s = B.MotifAbsence(u"Famille"), u = B.MotifAbsence(u"Sortie");
+    const uint32_t r = B.MotifAbsence(u"Malade"), s = B.MotifAbsence(u"Famille"),
+                   u = B.MotifAbsence(u"Sortie");
     struct Cas {
         const char* Libelle;
         TSpansEssai Avant;
@@ -49,22 +50,42 @@ TEST_F(ServicesInternatFormatGEP, ADayMarkKeepsSpansRunsOfWorkingDaysWithOneReas
         TSpansEssai Apres;
     };
     const Cas cas[] = {
-        {"a day between two spans of its reason joins them", {{Oct(14), Oct(14), r}, {Oct(16), Oct(16), r}}, Oct(15),
-         r, {{Oct(14), Oct(16), r}}},
-        {"the middle day of three unmarked: two spans", {{Oct(14), Oct(16), r}}, Oct(15), r,
+        {"a day between two spans of its reason joins them",
+         {{Oct(14), Oct(14), r}, {Oct(16), Oct(16), r}},
+         Oct(15),
+         r,
+         {{Oct(14), Oct(16), r}}},
+        {"the middle day of three unmarked: two spans",
+         {{Oct(14), Oct(16), r}},
+         Oct(15),
+         r,
          {{Oct(14), Oct(14), r}, {Oct(16), Oct(16), r}}},
         {"the only day of a span unmarked: deleted", {{Oct(15), Oct(15), r}}, Oct(15), r, {}},
         {"the last day unmarked: shortened", {{Oct(14), Oct(16), r}}, Oct(16), r, {{Oct(14), Oct(15), r}}},
         {"another reason than the day's and its neighbours': only the reason changes",
-         {{Oct(14), Oct(14), s}, {Oct(15), Oct(15), r}, {Oct(16), Oct(16), s}}, Oct(15), u,
+         {{Oct(14), Oct(14), s}, {Oct(15), Oct(15), r}, {Oct(16), Oct(16), s}},
+         Oct(15),
+         u,
          {{Oct(14), Oct(14), s}, {Oct(15), Oct(15), u}, {Oct(16), Oct(16), s}}},
-        {"another reason on a span's first day: cut off", {{Oct(14), Oct(16), r}}, Oct(14), s,
+        {"another reason on a span's first day: cut off",
+         {{Oct(14), Oct(16), r}},
+         Oct(14),
+         s,
          {{Oct(14), Oct(14), s}, {Oct(15), Oct(16), r}}},
-        {"another reason in a span's middle: three spans", {{Oct(14), Oct(16), r}}, Oct(15), s,
+        {"another reason in a span's middle: three spans",
+         {{Oct(14), Oct(16), r}},
+         Oct(15),
+         s,
          {{Oct(14), Oct(14), r}, {Oct(15), Oct(15), s}, {Oct(16), Oct(16), r}}},
-        {"another reason on a day joining the neighbours of that reason", {{Oct(14), Oct(14), s}, {Oct(15), Oct(15), r},
-         {Oct(16), Oct(16), s}}, Oct(15), s, {{Oct(14), Oct(16), s}}},
-        {"Monday after a marked Friday: the weekend joins", {{Oct(17), Oct(17), r}}, Oct(20), r,
+        {"another reason on a day joining the neighbours of that reason",
+         {{Oct(14), Oct(14), s}, {Oct(15), Oct(15), r}, {Oct(16), Oct(16), s}},
+         Oct(15),
+         s,
+         {{Oct(14), Oct(16), s}}},
+        {"Monday after a marked Friday: the weekend joins",
+         {{Oct(17), Oct(17), r}},
+         Oct(20),
+         r,
          {{Oct(17), Oct(20), r}}},
         {"a day alone", {}, Oct(15), r, {{Oct(15), Oct(15), r}}},
     };
@@ -79,7 +100,8 @@ TEST_F(ServicesInternatFormatGEP, ADayMarkKeepsSpansRunsOfWorkingDaysWithOneReas
             EXPECT_EQ(B.SuivisDe(a, GAR_AbsenceInternat), 1u) << "one follow-up per span";
         EXPECT_FALSE(B.Base()->EnTransaction());
     }
-    EXPECT_EQ(B.Base()->XiSuiviAbsenceRetard()->NombreArticles(), B.Base()->XiAbsenceInternat()->NombreArticles())
+    EXPECT_EQ(B.Base()->XiSuiviAbsenceRetard()->NombreArticles(),
+              B.Base()->XiAbsenceInternat()->NombreArticles())
         << "no follow-up left behind";
 }
 
@@ -93,7 +115,8 @@ TEST_F(ServicesInternatFormatGEP, JoinedSpansKeepTheFollowUpsWithContentOfTheOne
     B.Base()->XiMedia()->RemplirArticleDefaut(media);
     media.Code = u"ZZ";
     media.Libelle = u"Pigeon voyageur";
-    const uint32_t suivi = B.Base()->XiSuiviAbsenceRetard()->SuivisDEnregistrement(jeudi, GAR_AbsenceInternat).front();
+    const uint32_t suivi =
+        B.Base()->XiSuiviAbsenceRetard()->SuivisDEnregistrement(jeudi, GAR_AbsenceInternat).front();
     B.Service<IServiceSuiviAbsenceRetard>()->ModifierMedia(suivi, B.Base()->XiMedia()->CreerArticle(media));
 
     Internat->AjouterModifierOuSupprimerPourEleveALaDate(eleve, Oct(15), r);
@@ -131,7 +154,8 @@ TEST_F(ServicesInternatFormatGEP, SpansMoveOffDaysNoLongerWorked) {
         SCOPED_TRACE(cas[k].Libelle);
         EXPECT_EQ(Spans(eleves[k]), cas[k].Apres);
     }
-    EXPECT_EQ(B.Base()->XiSuiviAbsenceRetard()->NombreArticles(), B.Base()->XiAbsenceInternat()->NombreArticles());
+    EXPECT_EQ(B.Base()->XiSuiviAbsenceRetard()->NombreArticles(),
+              B.Base()->XiAbsenceInternat()->NombreArticles());
 }
 
 TEST_F(ServicesInternatFormatGEP, NationalFileRowsHoldTheCountOfTheirGenre) {
@@ -153,7 +177,8 @@ TEST_F(ServicesInternatFormatGEP, NationalFileRowsHoldTheCountOfTheirGenre) {
     EXPECT_EQ(l.DjAjustees, 0.f);
     EXPECT_EQ(l.NumeroMotif, bus);
     uint32_t refuse = 0;
-    EXPECT_THROW(GEP->CreerAbsence(eleve, 999999, Oct(14), Oct(14), 1.f, refuse), Exception) << "an unknown reason";
+    EXPECT_THROW(GEP->CreerAbsence(eleve, 999999, Oct(14), Oct(14), 1.f, refuse), Exception)
+        << "an unknown reason";
     EXPECT_THROW(GEP->CreerRetard(0, bus, Oct(14), Oct(14), 1, refuse), Exception) << "no pupil";
     GEP->ModifierMotifAbsence(retard, malade);
     EXPECT_EQ(t->GetArticleExistant(retard)->Contenu().Genre, T_Absence) << "the reason's genre follows";

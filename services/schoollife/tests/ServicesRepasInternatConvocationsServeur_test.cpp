@@ -80,7 +80,11 @@ TEST_F(ServicesRepasInternatConvocationsServeur, EachChangeIsOneCommitReceivedAn
     unCommit("a meal planned absent");
     const uint32_t repas = B.Base()->XiAbsenceRepas()->AbsenceRepasDEleveALaDate(eleve, Jeudi);
     ASSERT_NE(repas, 0u);
-    EXPECT_EQ(B.Base()->XiControleDemiPension()->GetArticleExistant(controle)->Contenu().NombreRepasAPreparer[RepasMidi],
+    EXPECT_EQ(B.Base()
+                  ->XiControleDemiPension()
+                  ->GetArticleExistant(controle)
+                  ->Contenu()
+                  .NombreRepasAPreparer[RepasMidi],
               9u);
     const uint32_t eleves[] = {eleve};
     EXPECT_FALSE(Distant<IServiceAbsenceRepas>(auteur)->CreerSupprimerOuModifierPourTableauElevesALaDate(
@@ -89,13 +93,16 @@ TEST_F(ServicesRepasInternatConvocationsServeur, EachChangeIsOneCommitReceivedAn
     Distant<IServiceControleDemiPension>(auteur)->ModifierNombreRepasServisSupDemiPension(controle, 3, 0);
     unCommit("a check's count");
 
-    Distant<IServiceAbsenceInternat>(auteur)->AjouterModifierOuSupprimerPourEleveALaDate(eleve, Mercredi, malade);
+    Distant<IServiceAbsenceInternat>(auteur)->AjouterModifierOuSupprimerPourEleveALaDate(eleve, Mercredi,
+                                                                                         malade);
     unCommit("a boarding day marked");
-    Distant<IServiceAbsenceInternat>(auteur)->AjouterModifierOuSupprimerPourEleveALaDate(eleve, Jeudi, malade);
+    Distant<IServiceAbsenceInternat>(auteur)->AjouterModifierOuSupprimerPourEleveALaDate(eleve, Jeudi,
+                                                                                         malade);
     unCommit("the next day joins it");
     ASSERT_EQ(B.Base()->XiAbsenceInternat()->AbsencesInternatDEleve(eleve).size(), 1u);
     const uint32_t internat = B.Base()->XiAbsenceInternat()->AbsencesInternatDEleve(eleve).front();
-    EXPECT_EQ(double(B.Base()->XiAbsenceInternat()->GetArticleExistant(internat)->Contenu().DateFin), double(Jeudi));
+    EXPECT_EQ(double(B.Base()->XiAbsenceInternat()->GetArticleExistant(internat)->Contenu().DateFin),
+              double(Jeudi));
 
     uint32_t gep = 0;
     Distant<IServiceAbsenceFormatGEP>(auteur)->CreerAbsence(eleve, malade, Mercredi, Jeudi, 2.5f, gep);
@@ -107,7 +114,8 @@ TEST_F(ServicesRepasInternatConvocationsServeur, EachChangeIsOneCommitReceivedAn
     Distant<IServiceConvocationVieScolaire>(auteur)->CreerVSSurModele(c, convocation);
     unCommit("a summons");
     ASSERT_NE(convocation, 0u);
-    EXPECT_EQ(B.Base()->XiConvocationVieScolaire()->GetArticleExistant(convocation)->Contenu().NumeroEleve, eleve);
+    EXPECT_EQ(B.Base()->XiConvocationVieScolaire()->GetArticleExistant(convocation)->Contenu().NumeroEleve,
+              eleve);
     TypeConvocationVieScolaireEvenement e{};
     B.Base()->XiConvocationVieScolaireEvenement()->RemplirArticleDefaut(e);
     e.NumeroConvocationVS = convocation;
@@ -125,7 +133,11 @@ TEST_F(ServicesRepasInternatConvocationsServeur, EachChangeIsOneCommitReceivedAn
     EXPECT_EQ(r->XiConvocationVieScolaireEvenement()->NombreArticles(), 1u);
     const uint32_t controleRelu = r->XiControleDemiPension()->ControleDuJour(Jeudi);
     ASSERT_NE(controleRelu, 0u);
-    EXPECT_EQ(r->XiControleDemiPension()->GetArticleExistant(controleRelu)->Contenu().NombreRepasServisSup[RepasMidi], 3u);
+    EXPECT_EQ(r->XiControleDemiPension()
+                  ->GetArticleExistant(controleRelu)
+                  ->Contenu()
+                  .NombreRepasServisSup[RepasMidi],
+              3u);
 
     Distant<IServiceConvocationVieScolaire>(auteur)->SupprimerVS(convocation);
     unCommit("the summons deleted with its event");
@@ -137,8 +149,8 @@ TEST_F(ServicesRepasInternatConvocationsServeur, RefusalsComeBackDecodedAndChang
     const uint32_t eleve = Mangeur(u"A");
     const uint32_t identEleve = B.Base()->XiEleve()->IdentDeNumero(eleve);
     uint32_t supprimee = 0;
-    B.Service<IServiceAbsenceRepas>()->Creer(eleve, Mercredi, RepasMidi, TypeSetEtatAbsenceRepas{EAR_Effective},
-                                             supprimee);
+    B.Service<IServiceAbsenceRepas>()->Creer(eleve, Mercredi, RepasMidi,
+                                             TypeSetEtatAbsenceRepas{EAR_Effective}, supprimee);
     const uint32_t identSupprimee = B.Base()->XiAbsenceRepas()->IdentDeNumero(supprimee);
     TypeProfesseur p{};
     B.Base()->XiProfesseur()->RemplirArticleDefaut(p);
@@ -161,10 +173,10 @@ TEST_F(ServicesRepasInternatConvocationsServeur, RefusalsComeBackDecodedAndChang
     const uintmax_t taille = TailleBase();
     const auto nombres = [&] {
         TBaseXiBrv* b = B.Base();
-        return std::vector<uint32_t>{b->XiAbsenceRepas()->NombreArticles(), b->XiAbsenceInternat()->NombreArticles(),
-                                     b->XiAbsenceFormatGEP()->NombreArticles(),
-                                     b->XiConvocationVieScolaire()->NombreArticles(),
-                                     b->XiControleDemiPension()->NombreArticles()};
+        return std::vector<uint32_t>{
+            b->XiAbsenceRepas()->NombreArticles(), b->XiAbsenceInternat()->NombreArticles(),
+            b->XiAbsenceFormatGEP()->NombreArticles(), b->XiConvocationVieScolaire()->NombreArticles(),
+            b->XiControleDemiPension()->NombreArticles()};
     };
     const std::vector<uint32_t> avant = nombres();
     const uint32_t inconnu = 999999, prof = 5000;
@@ -179,7 +191,10 @@ TEST_F(ServicesRepasInternatConvocationsServeur, RefusalsComeBackDecodedAndChang
                  eleve, Jeudi, RepasMidi, EAR_Prevue, tGEAR_Change, true);
          }},
         {"a consulting user's boarding mark",
-         [&] { Distant<IServiceAbsenceInternat>(lecteur)->AjouterModifierOuSupprimerPourEleveALaDate(eleve, Jeudi, 0); }},
+         [&] {
+             Distant<IServiceAbsenceInternat>(lecteur)->AjouterModifierOuSupprimerPourEleveALaDate(eleve,
+                                                                                                   Jeudi, 0);
+         }},
         {"a consulting user's national-file absence",
          [&] {
              uint32_t n = 0;
@@ -198,12 +213,14 @@ TEST_F(ServicesRepasInternatConvocationsServeur, RefusalsComeBackDecodedAndChang
          }},
         {"an unknown pupil's meal",
          [&] {
-             Distant<IServiceAbsenceRepas>(auteur, true)->CreerSupprimerOuModifierPourEleveNumeroALaDate(
-                 inconnu, Jeudi, RepasMidi, EAR_Prevue, tGEAR_Change, true);
+             Distant<IServiceAbsenceRepas>(auteur, true)
+                 ->CreerSupprimerOuModifierPourEleveNumeroALaDate(inconnu, Jeudi, RepasMidi, EAR_Prevue,
+                                                                  tGEAR_Change, true);
          }},
         {"an unknown pupil's boarding mark",
          [&] {
-             Distant<IServiceAbsenceInternat>(auteur, true)->AjouterModifierOuSupprimerPourEleveALaDate(inconnu, Jeudi, 0);
+             Distant<IServiceAbsenceInternat>(auteur, true)
+                 ->AjouterModifierOuSupprimerPourEleveALaDate(inconnu, Jeudi, 0);
          }},
         {"a teacher's ident for a pupil's national-file absence",
          [&] {
@@ -213,14 +230,16 @@ TEST_F(ServicesRepasInternatConvocationsServeur, RefusalsComeBackDecodedAndChang
         {"a teacher's ident for a pupil's meal",
          [&] {
              uint32_t n = 0;
-             Distant<IServiceAbsenceRepas>(auteur, true)->Creer(prof, Jeudi, RepasMidi, TypeSetEtatAbsenceRepas{}, n);
+             Distant<IServiceAbsenceRepas>(auteur, true)
+                 ->Creer(prof, Jeudi, RepasMidi, TypeSetEtatAbsenceRepas{}, n);
          }},
         {"a meal absence another client just deleted",
          [&] { Distant<IServiceAbsenceRepas>(auteur, true)->ModifierReglement(identSupprimee, true); }},
         {"a meal beyond its range",
          [&] {
-             Distant<IServiceAbsenceRepas>(auteur, true)->CreerSupprimerOuModifierPourEleveNumeroALaDate(
-                 identEleve, Jeudi, TypeGenreRepasEleve(2), EAR_Effective, tGEAR_Change, true);
+             Distant<IServiceAbsenceRepas>(auteur, true)
+                 ->CreerSupprimerOuModifierPourEleveNumeroALaDate(identEleve, Jeudi, TypeGenreRepasEleve(2),
+                                                                  EAR_Effective, tGEAR_Change, true);
          }},
         {"a summons with a person's genre beyond its range",
          [&] {
@@ -263,10 +282,12 @@ TEST_F(ServicesRepasInternatConvocationsServeur, APupilsDeletionTakesHisRowsOfTh
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     TBaseXiBrv* b = B.Base();
     EXPECT_FALSE(b->XiEleve()->Existe(eleve));
-    for (uint32_t nombre : {b->XiAbsenceRepas()->NombreArticles(), b->XiAbsenceInternat()->NombreArticles(),
-                            b->XiAbsenceFormatGEP()->NombreArticles(), b->XiConvocationVieScolaire()->NombreArticles()})
+    for (uint32_t nombre :
+         {b->XiAbsenceRepas()->NombreArticles(), b->XiAbsenceInternat()->NombreArticles(),
+          b->XiAbsenceFormatGEP()->NombreArticles(), b->XiConvocationVieScolaire()->NombreArticles()})
         EXPECT_EQ(nombre, 1u) << "the other pupil's stays";
-    EXPECT_EQ(b->XiSuiviAbsenceRetard()->NombreArticles(), 1u) << "the boarding absence's follow-up went with it";
+    EXPECT_EQ(b->XiSuiviAbsenceRetard()->NombreArticles(), 1u)
+        << "the boarding absence's follow-up went with it";
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -8,8 +8,8 @@
 #include "tables/schoollife/TableBrv_ControleDemiPension.h"
 
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -37,13 +37,15 @@ protected:
         const uint32_t n = B.NouvelEleve(ANom);
         TypeEleve e = B.Eleve(n);
         e.ScolariteActive.NumeroRegimeEleve = Regime;
-        for (uint32_t j = 0; j < 7; ++j) e.RegimeHebdomadaire[j] = j < 5 ? TypeRepasEleve{RepasMidi, RepasSoir} : TypeRepasEleve{};
+        for (uint32_t j = 0; j < 7; ++j)
+            e.RegimeHebdomadaire[j] = j < 5 ? TypeRepasEleve{RepasMidi, RepasSoir} : TypeRepasEleve{};
         B.Base()->XiEleve()->ModifierArticleSansControle(n, e);
         return n;
     }
     TypeControleDemiPension Controle(TDateTime ADate) const {
         TypeControleDemiPension c{};
-        B.Base()->XiControleDemiPension()->LireArticle(B.Base()->XiControleDemiPension()->ControleDuJour(ADate), c);
+        B.Base()->XiControleDemiPension()->LireArticle(
+            B.Base()->XiControleDemiPension()->ControleDuJour(ADate), c);
         return c;
     }
     // The pupil's meal states of the day, (lunch, dinner); nullopt without a row.
@@ -58,7 +60,8 @@ protected:
 };
 
 TEST_F(ServicesRepas, OneStateChangeFollowsTheRulesAndMovesTheDaysCheck) {
-    const TDateTime jeudi = EncodeDate(2025, 10, 16), mardi = EncodeDate(2025, 10, 14); // the clock: Wednesday
+    const TDateTime jeudi = EncodeDate(2025, 10, 16),
+                    mardi = EncodeDate(2025, 10, 14); // the clock: Wednesday
     uint32_t numero = 0;
     for (TDateTime d : {jeudi, mardi}) Controles->Creer(d, 0.0, false, 0, 30, 10, 0, 10, 0, numero);
     struct Cas {
@@ -75,28 +78,28 @@ TEST_F(ServicesRepas, OneStateChangeFollowsTheRulesAndMovesTheDaysCheck) {
     const TEtats P{EAR_Prevue}, PE{EAR_Prevue, EAR_Effective}, EV{EAR_Effective, EAR_Validee},
         PEV{EAR_Prevue, EAR_Effective, EAR_Validee}, vide{};
     const Cas cas[] = {
-        {"planned toggled on without a row: planned and effective, one meal less", jeudi, std::nullopt, EAR_Prevue,
-         tGEAR_Change, true, false, true, 10, 10, std::pair{PE, vide}, 9, 9},
+        {"planned toggled on without a row: planned and effective, one meal less", jeudi, std::nullopt,
+         EAR_Prevue, tGEAR_Change, true, false, true, 10, 10, std::pair{PE, vide}, 9, 9},
         {"planned toggled off: the row goes, the meals come back", jeudi, std::pair{PE, vide}, EAR_Prevue,
          tGEAR_Change, true, false, true, 10, 10, std::nullopt, 11, 11},
-        {"planned toggled off with a dinner row: the row stays, the counts too", jeudi, std::pair{PE, P}, EAR_Prevue,
-         tGEAR_Change, true, false, true, 10, 10, std::pair{vide, P}, 10, 10},
-        {"validated added before the meal: planned too", jeudi, std::nullopt, EAR_Validee, tGEAR_Ajoute, true, false,
-         true, 10, 10, std::pair{PEV, vide}, 9, 9},
-        {"validated added once the meal has passed: not planned", mardi, std::nullopt, EAR_Validee, tGEAR_Ajoute,
-         true, false, true, 10, 10, std::pair{EV, vide}, 10, 9},
+        {"planned toggled off with a dinner row: the row stays, the counts too", jeudi, std::pair{PE, P},
+         EAR_Prevue, tGEAR_Change, true, false, true, 10, 10, std::pair{vide, P}, 10, 10},
+        {"validated added before the meal: planned too", jeudi, std::nullopt, EAR_Validee, tGEAR_Ajoute, true,
+         false, true, 10, 10, std::pair{PEV, vide}, 9, 9},
+        {"validated added once the meal has passed: not planned", mardi, std::nullopt, EAR_Validee,
+         tGEAR_Ajoute, true, false, true, 10, 10, std::pair{EV, vide}, 10, 9},
         {"validated removed keeps planned unless always allowed", jeudi, std::pair{PEV, vide}, EAR_Validee,
          tGEAR_Enleve, false, false, true, 10, 10, std::pair{P, vide}, 10, 10},
         {"validated removed, always allowed: planned goes too, then the row", jeudi, std::pair{PEV, vide},
          EAR_Validee, tGEAR_Enleve, true, false, true, 10, 10, std::nullopt, 11, 11},
-        {"effective toggled off takes validated", mardi, std::pair{EV, vide}, EAR_Effective, tGEAR_Change, true,
-         false, true, 10, 10, std::nullopt, 10, 11},
-        {"adding a state the meal holds changes nothing", jeudi, std::pair{PE, vide}, EAR_Prevue, tGEAR_Ajoute, true,
-         false, true, 10, 10, std::pair{PE, vide}, 10, 10},
-        {"planned on a locked meal: nothing", jeudi, std::nullopt, EAR_Prevue, tGEAR_Change, true, true, true, 10, 10,
-         std::nullopt, 10, 10},
-        {"planned with meal management off: nothing", jeudi, std::nullopt, EAR_Prevue, tGEAR_Change, true, false,
-         false, 10, 10, std::nullopt, 10, 10},
+        {"effective toggled off takes validated", mardi, std::pair{EV, vide}, EAR_Effective, tGEAR_Change,
+         true, false, true, 10, 10, std::nullopt, 10, 11},
+        {"adding a state the meal holds changes nothing", jeudi, std::pair{PE, vide}, EAR_Prevue,
+         tGEAR_Ajoute, true, false, true, 10, 10, std::pair{PE, vide}, 10, 10},
+        {"planned on a locked meal: nothing", jeudi, std::nullopt, EAR_Prevue, tGEAR_Change, true, true, true,
+         10, 10, std::nullopt, 10, 10},
+        {"planned with meal management off: nothing", jeudi, std::nullopt, EAR_Prevue, tGEAR_Change, true,
+         false, false, 10, 10, std::nullopt, 10, 10},
         {"counts never go below 0", jeudi, std::nullopt, EAR_Prevue, tGEAR_Change, true, false, true, 0, 0,
          std::pair{PE, vide}, 0, 0},
         {"an action beyond its range writes nothing", jeudi, std::nullopt, EAR_Effective,
@@ -118,7 +121,8 @@ TEST_F(ServicesRepas, OneStateChangeFollowsTheRulesAndMovesTheDaysCheck) {
             a.GenreAbsenceRepas[RepasSoir] = c.Avant->second;
             b->XiAbsenceRepas()->CreerArticle(a);
         }
-        Repas->CreerSupprimerOuModifierPourEleveNumeroALaDate(eleve, c.Date, RepasMidi, c.Etat, c.Action, c.Toujours);
+        Repas->CreerSupprimerOuModifierPourEleveNumeroALaDate(eleve, c.Date, RepasMidi, c.Etat, c.Action,
+                                                              c.Toujours);
         EXPECT_EQ(Etats(eleve, c.Date), c.Apres);
         EXPECT_EQ(Controle(c.Date).NombreRepasAPreparer[RepasMidi], c.APreparerApres);
         EXPECT_EQ(Controle(c.Date).NombreRepasServis[RepasMidi], c.ServisApres);
@@ -144,17 +148,18 @@ TEST_F(ServicesRepas, AnAbsencePlansTheMealsItCoversAndItsDeletionUnplansThem) {
     // Week 8 is after the clock: Monday 20 to Wednesday 22 October 2025.
     const uint32_t tout = Mangeur(u"Trois jours"), midi = Mangeur(u"Matin");
     ComPtr<IServiceAbsenceEleve> absences = B.Service<IServiceAbsenceEleve>();
-    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&tout, 1), Pl(8, 0, 0), Pl(8, 2, 9), 0, false,
-                                       false, 0);
-    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&midi, 1), Pl(8, 0, 0), Pl(8, 0, 8), 0, false,
-                                       false, 0);
+    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&tout, 1), Pl(8, 0, 0), Pl(8, 2, 9), 0,
+                                       false, false, 0);
+    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&midi, 1), Pl(8, 0, 0), Pl(8, 0, 8), 0,
+                                       false, false, 0);
     const TEtats PE{EAR_Prevue, EAR_Effective};
     for (int32_t j = 0; j < 3; ++j) {
         SCOPED_TRACE(j);
         EXPECT_EQ(Etats(tout, EncodeDate(2025, 10, 20 + j)), (std::pair{PE, PE}));
     }
     EXPECT_FALSE(Etats(tout, EncodeDate(2025, 10, 23)));
-    EXPECT_EQ(Etats(midi, EncodeDate(2025, 10, 20)), (std::pair{PE, TEtats{}})) << "ends before the day's last place";
+    EXPECT_EQ(Etats(midi, EncodeDate(2025, 10, 20)), (std::pair{PE, TEtats{}}))
+        << "ends before the day's last place";
 
     absences->SupprimerTableau(B.Base()->XiAbsenceEleve()->AbsencesDEleve(tout), OOT_AnnulerSiErreur);
     for (int32_t j = 0; j < 3; ++j) EXPECT_FALSE(Etats(tout, EncodeDate(2025, 10, 20 + j))) << j;
@@ -165,10 +170,11 @@ TEST_F(ServicesRepas, AnAbsenceWhoseMealHasBegunPlansNothingForIt) {
     // The clock is Wednesday 15 at 10:30: that day's lunch (end of the morning) is still ahead,
     // Tuesday's is past.
     const uint32_t eleve = Mangeur(u"A");
-    B.Service<IServiceAbsenceEleve>()->GererSaisiePourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(7, 1, 0),
-                                                                Pl(7, 2, 3), 0, false, false, 0);
+    B.Service<IServiceAbsenceEleve>()->GererSaisiePourLesEleves(std::span<const uint32_t>(&eleve, 1),
+                                                                Pl(7, 1, 0), Pl(7, 2, 3), 0, false, false, 0);
     EXPECT_FALSE(Etats(eleve, EncodeDate(2025, 10, 14)));
-    EXPECT_EQ(Etats(eleve, EncodeDate(2025, 10, 15)), (std::pair{TEtats{EAR_Prevue, EAR_Effective}, TEtats{}}));
+    EXPECT_EQ(Etats(eleve, EncodeDate(2025, 10, 15)),
+              (std::pair{TEtats{EAR_Prevue, EAR_Effective}, TEtats{}}));
 }
 
 TEST_F(ServicesRepas, TheChecksSettersWriteOneMealAndRefuseAnyOther) {
@@ -186,11 +192,11 @@ TEST_F(ServicesRepas, TheChecksSettersWriteOneMealAndRefuseAnyOther) {
     EXPECT_EQ(c.NombreRepasAPreparerSup[RepasSoir], 2u) << "left as it was";
     // A locked meal keeps its meals to prepare; its meals served still follow.
     Controles->GererSurModificationGenreAbsenceRepasALaDate(RepasSoir, EncodeDate(2025, 10, 16), TEtats{},
-                                                           TEtats{EAR_Prevue, EAR_Effective});
+                                                            TEtats{EAR_Prevue, EAR_Effective});
     EXPECT_EQ(Controle(EncodeDate(2025, 10, 16)).NombreRepasAPreparer[RepasSoir], 28u);
     EXPECT_EQ(Controle(EncodeDate(2025, 10, 16)).NombreRepasServis[RepasSoir], 26u);
     Controles->GererSurModificationGenreAbsenceRepasALaDate(RepasSoir, EncodeDate(2025, 10, 18), TEtats{},
-                                                           TEtats{EAR_Effective});
+                                                            TEtats{EAR_Effective});
     EXPECT_EQ(B.Base()->XiControleDemiPension()->NombreArticles(), 1u) << "a day without check: nothing";
     for (const std::function<void()>& appel : std::initializer_list<std::function<void()>>{
              [&] { Controles->ModifierNombreRepasServisDemiPension(n, 5, 2); },
@@ -198,8 +204,10 @@ TEST_F(ServicesRepas, TheChecksSettersWriteOneMealAndRefuseAnyOther) {
                  uint32_t autre = 0;
                  Controles->Creer(EncodeDate(2025, 10, 17), 0.5, false, 7, 1, 1, 1, 1, 1, autre);
              },
-             [&] { Repas->CreerSupprimerOuModifierPourEleveNumeroALaDate(1, 46000.0, TypeGenreRepasEleve(2), EAR_Prevue,
-                                                                          tGEAR_Change, true); }})
+             [&] {
+                 Repas->CreerSupprimerOuModifierPourEleveNumeroALaDate(1, 46000.0, TypeGenreRepasEleve(2),
+                                                                       EAR_Prevue, tGEAR_Change, true);
+             }})
         EXPECT_THROW(appel(), Exception);
     EXPECT_EQ(B.Base()->XiControleDemiPension()->NombreArticles(), 1u);
     Controles->Supprimer(n);
@@ -227,7 +235,8 @@ TEST_F(ServicesRepas, AMealTakenOffADayLeavesItsPlannedAbsencesThroughTheMealSer
     for (uint32_t e : {seul, deux}) eleves->ModifierRepasDuJour(e, 3, RepasSoir, false, true);
     EXPECT_FALSE(Etats(seul, jeudi)) << "the dinner alone: deleted";
     EXPECT_EQ(Etats(seul, vendredi), (std::pair{TEtats{}, P})) << "another day";
-    EXPECT_EQ(Etats(deux, jeudi), (std::pair{PE, TEtats{EAR_Effective}})) << "the lunch kept, the dinner unplanned";
+    EXPECT_EQ(Etats(deux, jeudi), (std::pair{PE, TEtats{EAR_Effective}}))
+        << "the lunch kept, the dinner unplanned";
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

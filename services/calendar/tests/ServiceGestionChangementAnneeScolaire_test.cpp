@@ -14,6 +14,7 @@
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "services/calendar/ServiceParametresAnnee.h"
@@ -24,6 +25,8 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -142,10 +145,30 @@ TEST_F(ChangementAnnee, TheNewYearHasItsDatesFortnightsAndNoLockedWeekOrHoliday)
         const auto& s = *static_cast<const std::span<const uint32_t>*>(c[1]);
         absencesSupprimees.assign(s.begin(), s.end());
     };
+    // Boarding absences go in one array call, meal absences one by one.
+    TypeAbsenceInternat internat{};
+    B.Base()->XiAbsenceInternat()->RemplirArticleDefaut(internat);
+    internat.Ident = B.Base()->XiAbsenceInternat()->ProchainIdent();
+    const uint32_t i = B.Base()->XiAbsenceInternat()->CreerArticleSansControle(internat);
+    TypeAbsenceRepas repas{};
+    B.Base()->XiAbsenceRepas()->RemplirArticleDefaut(repas);
+    repas.Ident = B.Base()->XiAbsenceRepas()->ProchainIdent();
+    const uint32_t r = B.Base()->XiAbsenceRepas()->CreerArticleSansControle(repas);
+    std::vector<uint32_t> internatsSupprimes, repasSupprimes;
+    B.Remplacer<IServiceAbsenceInternat>().Actions[IServiceAbsenceInternat::kNumero_SupprimerTableau] =
+        [&](TCadreAppel c) {
+            const auto& s = *static_cast<const std::span<const uint32_t>*>(c[1]);
+            internatsSupprimes.assign(s.begin(), s.end());
+        };
+    B.Remplacer<IServiceAbsenceRepas>().Actions[IServiceAbsenceRepas::kNumero_Supprimer] = [&](TCadreAppel c) {
+        repasSupprimes.push_back(*static_cast<uint32_t*>(c[1]));
+    };
 
     Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
 
     EXPECT_EQ(absencesSupprimees, std::vector<uint32_t>{a});
+    EXPECT_EQ(internatsSupprimes, std::vector<uint32_t>{i});
+    EXPECT_EQ(repasSupprimes, std::vector<uint32_t>{r});
     EXPECT_EQ(Annee()->PremiereDate(), P1);
     EXPECT_EQ(Annee()->DerniereDate(), D1);
     EXPECT_TRUE(Verrouillees().EstVide());

@@ -1,7 +1,6 @@
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 
 TLX_SERVICE_IMPL(IServiceAbsenceEleve)
-TLX_SERVICE_IMPL(IServiceAbsenceRepas)
 TLX_SERVICE_IMPL(IServiceMotifAbsenceEleve)
 TLX_SERVICE_IMPL(IServiceMotifRetard)
 TLX_SERVICE_IMPL(IServiceNaturePunition)
@@ -15,7 +14,6 @@ TLX_SERVICE_IMPL(IServiceSanction)
 TLX_SERVICE_IMPL(IServiceSuiviAbsenceRetard)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAbsenceEleve, NAC_Modification)
-TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAbsenceRepas, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMotifAbsenceEleve, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMotifRetard, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceNaturePunition, NAC_Modification)

@@ -1,6 +1,6 @@
 #pragma once
-// The declarations of the services of pupils' absences, meal absences and lateness with their
-// reasons and follow-ups, and of
+// The declarations of the services of pupils' absences and lateness with their reasons and
+// follow-ups, and of
 // punishments, their natures, schedules and postponements, sanctions, their natures and precedents.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
@@ -89,57 +89,6 @@ TLX_SERVICE(IServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}",
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAbsences),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(AbsenceEleve)
-
-TLX_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}",
-    (void, Creer, (Entree, uint32_t, ANumeroEleve), (Entree, TDateTime, ADateRepas),
-        (Entree, TypeGenreRepasEleve, AGenreRepas), (Entree, TypeSetEtatAbsenceRepas, ASetEtatRepas),
-        (Sortie, uint32_t, ANumeroCree)),
-    (ComPtr<IResultat>, CreerPourTableauEleves, (Const, std::span<const uint32_t>, ATableauEleves),
-        (Entree, TDateTime, ADateRepas), (Entree, TypeGenreRepasEleve, AGenreRepas),
-        (Entree, TypeSetEtatAbsenceRepas, ASetEtatRepas), (Entree, TypeOptionOperationTableau, AOption)),
-    (void, Modifier, (Entree, uint32_t, ANumeroAbsenceRepas), (Var, TypeAbsenceRepas, AAbsenceRepas)),
-    (void, ModifierGenreRepas, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, TypeGenreRepasEleve, AGenreRepas),
-        (Entree, TypeEtatAbsenceRepas, AEtatRepas)),
-    (void, ModifierGenresRepas, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, TypeGenreRepasEleve, AGenreRepas),
-        (Entree, TypeSetEtatAbsenceRepas, ASetEtatRepas)),
-    (ComPtr<IResultat>, ModifierGenresRepasTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
-        (Entree, TypeGenreRepasEleve, AGenreRepas), (Entree, TypeSetEtatAbsenceRepas, ASetEtatRepas),
-        (Entree, TypeOptionOperationTableau, AOption)),
-    (void, ModifierReglement, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, bool, ARegle)),
-    (ComPtr<IResultat>, ModifierReglementTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
-        (Entree, bool, AReglee), (Entree, TypeOptionOperationTableau, AOption)),
-    (void, ModifierLettreType, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, uint32_t, ANumeroLettreType)),
-    (ComPtr<IResultat>, ModifierLettreTypeTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
-        (Entree, uint32_t, ANumeroLettreType), (Entree, TypeOptionOperationTableau, AOption)),
-    (void, ModifierSMSType, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, uint32_t, ANumeroSMSType)),
-    (ComPtr<IResultat>, ModifierSMSTypeTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
-        (Entree, uint32_t, ANumeroSMSType), (Entree, TypeOptionOperationTableau, AOption)),
-    (void, ModifierEnvoyerSMS, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, bool, AEnvoyerSMS)),
-    (ComPtr<IResultat>, ModifierEnvoyerSMSTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
-        (Entree, bool, AEnvoyerSMS), (Entree, TypeOptionOperationTableau, AOption)),
-    (void, ModifierDateEcheance, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, TDateTime, ADateEcheance)),
-    (ComPtr<IResultat>, ModifierDateEcheanceTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
-        (Entree, TDateTime, ADateEcheance), (Entree, TypeOptionOperationTableau, AOption)),
-    (void, ModifierEnvoyerLettre, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, bool, AEnvoyerLettre)),
-    (ComPtr<IResultat>, ModifierEnvoyerLettreTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
-        (Entree, bool, AEnvoyerLettre), (Entree, TypeOptionOperationTableau, AOption)),
-    (void, ModifierPourPublipostage, (Entree, uint32_t, ANumeroAbsenceRepas), (Entree, uint32_t, ANumeroLettreType),
-        (Entree, TDateTime, ADateEcheance), (Entree, bool, AEnvoyerLettre)),
-    (ComPtr<IResultat>, CreerSupprimerOuModifierPourTableauElevesALaDate,
-        (Const, std::span<const uint32_t>, ATableauEleves), (Const, TDateTime, ADate),
-        (Const, TypeGenreRepasEleve, AGenreDuRepas), (Const, TypeEtatAbsenceRepas, AEtatDuRepas),
-        (Const, TypeGenreActionEtatAbsenceRepas, AGenreAction), (Entree, bool, ATjsPermettreEnleverEtatPrevu),
-        (Entree, TypeOptionOperationTableau, AOption)),
-    (void, CreerSupprimerOuModifierPourEleveNumeroALaDate, (Entree, uint32_t, ANoEleve), (Const, TDateTime, ADate),
-        (Const, TypeGenreRepasEleve, AGenreDuRepas), (Const, TypeEtatAbsenceRepas, AEtatDuRepas),
-        (Const, TypeGenreActionEtatAbsenceRepas, AGenreAction), (Entree, bool, ATjsPermettreEnleverEtatPrevu)),
-    (void, CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision,
-        (Entree, uint32_t, ANoEleve), (Entree, uint32_t, APlaceDebut), (Entree, uint32_t, APlaceFin),
-        (Entree, bool, APourCreation)),
-    (void, Supprimer, (Entree, uint32_t, ANumeroAbsenceRepas)),
-    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAbsenceRepas),
-        (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(AbsenceRepas)
 
 TLX_SERVICE(IServiceMotifAbsenceEleve, "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}",
     (void, CreerSurModele, (Var, TypeMotifAbsenceEleve, AMotifAbsenceEleve), (Sortie, uint32_t, ANumeroCree)),

@@ -1,5 +1,6 @@
 #include "services/schoollife/ServicesConvocationVieScolaire.h"
 
+#include "declarations/studentlife/ServicesDossiers.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
@@ -88,8 +89,8 @@ void TServiceConvocationVieScolaire::SupprimerVS(uint32_t N) {
             GetServiceConvocationVieScolaireEvenement(GetListeProxiesServices(), service);
             service->SupprimerTableauEvenementVS(evenements, OOT_AnnulerSiErreur);
         }
-        RefuserSiRowsDuFournisseur(b->XiElementDossier()->ElementsVersEnregistrement(GE_ConvocationVS, N),
-                                   cIIDServiceElementDossier);
+        SupprimerParLeurService<IServiceElementDossier>(
+            *this, b->XiElementDossier()->ElementsVersEnregistrement(GE_ConvocationVS, N));
         b->XiConvocationVieScolaire()->Supprimer(N);
     });
 }

@@ -1,5 +1,6 @@
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
 
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"

@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "queries/absences/RequetesRegimeEleve.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"

@@ -6,6 +6,7 @@
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/schoollife/ServicesNatures.h"
 #include "services/schoollife/ServicesSanctions.h"

@@ -7,6 +7,7 @@
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/courses/ApplicateurSubstitutionRessource.h"
 #include "services/courses/DifferenciationGaev.h"
 #include "services/courses/RemplacementRessourcesCours.h"
 #include "tables/common/ExceptionsServices.h"
@@ -24,10 +25,6 @@ TLX_CLASS_IMPL(TServiceRessourceCoursDirect)
 namespace {
 
 constexpr int32_t TypesDeClientRessourcesCours = 10;
-
-[[noreturn]] void LeverOperationRessourcesIndisponible(const char16_t* AOperation) {
-    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
-}
 
 bool EstPlaceRessourcesCours(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 
@@ -138,9 +135,14 @@ void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitution
                     salles->VerifierArticle(vecteur->GetValeur(TypeIntervalleDomaineHebdomadaire(semaine)), true);
         }
     }
-    // Unplacing, splitting and re-placing the courses go through operations of the course
-    // service that this server does not offer yet.
-    LeverOperationRessourcesIndisponible(u"AppliquerSubstitutionRessources");
+    if (!ASubst || ASubst->Vecteurs().empty()) return;
+    // One commit for the whole application: a refused step or an exception takes back the
+    // courses already unplaced, split or changed.
+    TApplicateurSubstitutionRessource applicateur(this, ASubst);
+    EnTransaction([&] {
+        if (!applicateur.AppliquerSubstitution(0))
+            throw EEtapeRefusee(u"Problème application de la substitution ressources");
+    });
 }
 
 TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(uint32_t ANoCours, uint32_t ANoGroupeRemplace,

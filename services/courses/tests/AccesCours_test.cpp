@@ -556,35 +556,26 @@ TEST_F(RessourcesEtAnnulationsCours, AMapOfReplacementsTravelsAsTheIdentsOfItsLi
     }
 }
 
-// Applying a map checks its links and rooms first; the application itself is refused cleanly.
-TEST_F(RessourcesEtAnnulationsCours, AMapOfReplacementsIsCheckedThenRefused) {
+// Applying a map checks its links and rooms before anything is written.
+TEST_F(RessourcesEtAnnulationsCours, AMapOfReplacementsNamingNoLinkOrNoRoomIsRefusedFirst) {
     const uint32_t c = B.NouveauCoursPlace(CDomainePlein);
     const uint32_t lien = B.Lier(c, S1, Salle, CDomainePlein);
     const struct {
         const char* Cas;
         uint32_t Lien, Salle;
-        bool Inexistant;
     } cas[] = {
-        {"unknown link", lien + 100, S1, true},
-        {"replacement that is no room", lien, S1 + 100, true},
-        {"a sound map", lien, S1, false},
+        {"unknown link", lien + 100, S1},
+        {"replacement that is no room", lien, S1 + 100},
     };
     for (const auto& k : cas) {
         TSubstitutionRessources map(B.Base(), CDomainePlein);
         auto vecteur = std::make_unique<TVecteurSemaineCardinal>();
         vecteur->SetValeur(3, k.Salle);
         map.Vecteurs()[k.Lien] = std::move(vecteur);
-        try {
-            Ressources->AppliquerSubstitutionRessources(&map);
-            ADD_FAILURE() << k.Cas;
-        } catch (EExceptionArticleInexistant&) {
-            EXPECT_TRUE(k.Inexistant) << k.Cas;
-        } catch (EExceptionSerialisable& e) {
-            EXPECT_FALSE(k.Inexistant) << k.Cas;
-            EXPECT_NE(e.Message().find(u"n'est pas disponible"), String::npos) << k.Cas;
-        }
+        EXPECT_THROW(Ressources->AppliquerSubstitutionRessources(&map), EExceptionArticleInexistant) << k.Cas;
     }
     EXPECT_EQ(B.Lien(lien).NumeroRessource, S1);
+    EXPECT_EQ(B.Cours(c).Etat, Pose);
 }
 
 // Two courses meet when their places overlap and their week kinds can meet.

@@ -1,0 +1,276 @@
+// A map of room replacements written into the base by a logged-in client over a real loopback
+// connection, through the real course, placement and resources-of-courses services: the links
+// change on whole periods of the course's calendar, a course in weeks A and B taking another
+// room in each fortnight becomes two courses, and the courses are placed again; the whole
+// application commits once and reaches the other client. A map that differs inside one
+// fortnight of a period and a link change the course refuses come back as exceptions with the
+// base unchanged.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/ServicesEnProcessus.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/courses/SubstitutionRessources.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServicesServicesGEP.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ApplicateurSubstitutionRessource.h"
+#include "services/courses/ServiceCoursDirect.h"
+#include "services/courses/ServiceMemoCours.h"
+#include "services/courses/ServicePlacementCoursDirect.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace essai_serveur;
+
+TypeDomaine SemainesSubstitution(uint32_t ADebut, uint32_t AFin) { return TBaseCoursEssai::Semaines(ADebut, AFin); }
+
+class SubstitutionRessourcesServeur : public essai_services::TServeurBaseEssai<TBaseCoursEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        // What a course write reaches beyond the course services: nothing of its kind here.
+        B.Remplacer<IServiceRelationCoursEtiquette>();
+        B.Remplacer<IServiceRelationCoursServiceGEP>();
+        B.Remplacer<IServiceCoursGenantSession>();
+        B.Remplacer<IServiceDisponibilite>();
+        B.Remplacer<IServiceCahierDeTexte>();
+        B.Remplacer<IServicePrecisionDroit>();
+        B.Remplacer<IServiceSaisiePrecision>();
+        TGestionnaireInvocateursMultiples* connexions = Serveur->GetGestionnaireInvocateursMultiples();
+        Compteurs = TCompteursVerrouillagesBrivel::Creer(
+            B.Base(), std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr),
+            std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr));
+        TServiceInvocable::Creer<TServiceMemoCours>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+
+        // Three terms (weeks 1-10, 11-26, 27-52); a teacher and three rooms; a course of every
+        // week of the school year in weeks A and B, placed at the start of the week with the
+        // teacher and room S1.
+        TypeCalendrier calendrier{};
+        B.Base()->XiCalendrier()->RemplirArticleDefaut(calendrier);
+        calendrier.Libelle = u"Trimestres";
+        calendrier.Rang = 1;
+        Calendrier = B.Base()->XiCalendrier()->CreerArticle(calendrier);
+        Periode(u"T1", 1, 10);
+        Periode(u"T2", 11, 26);
+        Troisieme = Periode(u"T3", 27, 52);
+        Annee = SemainesSubstitution(1, uint32_t(B.Base()->ParametresAnnee()->NombreSemaines()));
+        Prof = B.NouveauProfesseur(u"Dupont");
+        S1 = B.NouvelleSalle(u"S1", 5001);
+        S2 = B.NouvelleSalle(u"S2", 5002);
+        S3 = B.NouvelleSalle(u"S3", 5003);
+        CoursDeLAnnee();
+        QZ1Annee = B.Base()->ParametresAnnee()->DomainesFrequences()[QZ1];
+        QZ2Annee = B.Base()->ParametresAnnee()->DomainesFrequences()[QZ2];
+    }
+    void TearDown() override {
+        Compteurs->OublierServeur();
+        TServeurBaseEssai::TearDown();
+    }
+    uint32_t Periode(const String& ANom, uint32_t ADebut, uint32_t AFin) {
+        TypePeriodeCalendrier p{};
+        B.Base()->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+        p.Libelle = p.Abreviation = ANom;
+        p.DomainePeriode = SemainesSubstitution(ADebut, AFin);
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+        B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+        r.NumeroAlternance = B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+        r.NumeroPeriodeCalendrier = B.Base()->XiPeriodeCalendrier()->CreerArticle(p);
+        r.NumeroCalendrier = Calendrier;
+        B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        return r.NumeroPeriodeCalendrier;
+    }
+    void CoursDeLAnnee() {
+        Cours = NouveauCours(CoursSimple);
+        B.Lier(Cours, Prof, Professeur, Annee);
+        LienSalle = B.Lier(Cours, S1, Salle, Annee);
+    }
+    uint32_t NouveauCours(TypeParenteCours AParente) {
+        const uint32_t n = B.NouveauCoursPlace(Annee);
+        TypeCours c = B.Cours(n);
+        // As a course placed in weeks A and B is written.
+        c.Periode = SemaineAB;
+        c.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
+        c.AlternanceAutomatique = true;
+        c.NumeroCalendrier = Calendrier;
+        c.Parente = AParente;
+        c.IdentifiantCours = B.Base()->XiCours()->NouvelIdentifiantCours();
+        B.Base()->XiCours()->ModifierArticleSansControle(n, c);
+        return n;
+    }
+    // The map of the course's room link: each room on its weeks.
+    std::unique_ptr<TSubstitutionRessources> Map(uint32_t ALien,
+                                                 std::initializer_list<std::pair<uint32_t, TypeDomaine>> ASalles) {
+        auto map = std::make_unique<TSubstitutionRessources>(B.Base(), CDomainePlein);
+        auto v = std::make_unique<TVecteurSemaineCardinal>();
+        for (const auto& [salle, semaines] : ASalles) v->SetValeurs(semaines, salle);
+        map->Vecteurs()[ALien] = std::move(v);
+        return map;
+    }
+    // Every course of the base with, for each, its week kind, its weeks of the school year,
+    // whether it is placed at the start of the week and the weeks of each of its rooms.
+    struct TEtatCours {
+        TypeGenrePeriode Periode;
+        TypeDomaine Semaines;
+        bool Place;
+        std::map<uint32_t, TypeDomaine> Salles;
+        bool operator==(const TEtatCours&) const = default;
+        friend void PrintTo(const TEtatCours& AEtat, std::ostream* AFlux) {
+            *AFlux << "{" << ToUtf8(GenreSemaineEnChaine(AEtat.Periode)) << " "
+                   << ToUtf8(AEtat.Semaines.ToString()) << (AEtat.Place ? " placed" : " unplaced");
+            for (const auto& [salle, semaines] : AEtat.Salles)
+                *AFlux << " room " << salle << ": " << ToUtf8(semaines.ToString());
+            *AFlux << "}";
+        }
+    };
+    std::vector<TEtatCours> Etat() const {
+        std::vector<TEtatCours> r;
+        TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+        for (uint32_t n : B.Base()->XiCours()->TousLesNumeros()) {
+            const TypeCours c = B.Cours(n);
+            TEtatCours e{c.Periode, c.DomainePotentiel * Annee, c.Etat == Pose && c.Place == 0, {}};
+            for (uint32_t l : liens->NumerosRelationsDuCoursParGenre(n, Salle)) {
+                const TypeRelationCoursRessource lien = B.Lien(l);
+                e.Salles[lien.NumeroRessource] = e.Salles[lien.NumeroRessource] + lien.DomaineRelation * Annee;
+            }
+            r.push_back(e);
+        }
+        std::sort(r.begin(), r.end(), [](const TEtatCours& A, const TEtatCours& B) {
+            return std::pair(A.Semaines.PremiereSemaine(), A.Periode) < std::pair(B.Semaines.PremiereSemaine(), B.Periode);
+        });
+        return r;
+    }
+
+    TCompteursVerrouillagesBrivel* Compteurs = nullptr;
+    uint32_t Calendrier = 0, Troisieme = 0, Prof = 0, S1 = 0, S2 = 0, S3 = 0, Cours = 0, LienSalle = 0;
+    TypeDomaine Annee, QZ1Annee, QZ2Annee;
+};
+
+// One room over weeks of the map takes the link's place on the whole terms they meet, on the
+// whole course when they cover it. The course comes off the grid on those terms and goes back
+// to its place, its pieces merged again.
+TEST_F(SubstitutionRessourcesServeur, AMapChangesTheRoomOnTheWholeTermsItMeetsInOneCommit) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
+    essaitcp::Traiter(50);
+
+    const TypeDomaine t1 = SemainesSubstitution(1, 10), t2 = SemainesSubstitution(11, 26), t3 = Annee - t1 - t2;
+    const auto semaine = [](uint32_t ASemaine) { return SemainesSubstitution(ASemaine, ASemaine); };
+    using TSalles = std::vector<std::pair<int, TypeDomaine>>;
+    const struct {
+        const char* Cas;
+        TSalles Map;
+        // Each course left, by its first week: its weeks and its rooms (1 to 3: S1 to S3).
+        std::vector<std::pair<TypeDomaine, TSalles>> Cours;
+    } cas[] = {
+        {"three weeks of one term", {{2, SemainesSubstitution(12, 14)}}, {{Annee, {{1, t1 + t3}, {2, t2}}}}},
+        {"one week in two terms", {{2, semaine(5) + semaine(30)}}, {{Annee, {{1, t2}, {2, t1 + t3}}}}},
+        {"a room per term", {{2, t1}, {3, t3}}, {{Annee, {{1, t2}, {2, t1}, {3, t3}}}}},
+        {"every week", {{2, Annee}}, {{Annee, {{2, Annee}}}}},
+        {"the link's own room", {{1, semaine(3)}}, {{Annee, {{1, Annee}}}}},
+    };
+    for (const auto& k : cas) {
+        // Each case from one course with S1, as the fixture made it.
+        TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+        for (uint32_t n : B.Base()->XiCours()->TousLesNumeros()) {
+            for (uint32_t l : liens->NumerosRelationsDuCours(n)) liens->Supprimer(l);
+            B.Base()->XiCours()->Supprimer(n);
+        }
+        CoursDeLAnnee();
+        const uint32_t salles[] = {0, S1, S2, S3};
+        auto map = std::make_unique<TSubstitutionRessources>(B.Base(), CDomainePlein);
+        auto v = std::make_unique<TVecteurSemaineCardinal>();
+        for (const auto& [salle, semaines] : k.Map) v->SetValeurs(semaines, salles[salle]);
+        map->Vecteurs()[LienSalle] = std::move(v);
+        std::vector<TEtatCours> attendu;
+        for (const auto& [semaines, sallesCours] : k.Cours) {
+            TEtatCours e{SemaineAB, semaines, true, {}};
+            for (const auto& [salle, semainesSalle] : sallesCours) e.Salles[salles[salle]] = semainesSalle;
+            attendu.push_back(e);
+        }
+        essaitcp::Traiter(50);
+
+        const size_t vues = Notifications(autre);
+        service->AppliquerSubstitutionRessources(map.get());
+        EXPECT_EQ(Etat(), attendu) << k.Cas;
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << k.Cas << ": one commit";
+    }
+    EXPECT_EQ(Compteurs->FPourCompactageCours->FCompteur, 0) << "the compaction hold given back";
+}
+
+// A course in weeks A and B whose term takes one room in its A weeks and another in its B weeks
+// ends, on that term, as a course in weeks A and a copy in weeks B; the other terms keep it as
+// it was.
+TEST_F(SubstitutionRessourcesServeur, ACourseInBothFortnightsTakingTwoRoomsBecomesTwoCourses) {
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
+    const TypeDomaine t2 = SemainesSubstitution(11, 26);
+    auto map = Map(LienSalle, {{S2, t2 * QZ1Annee}, {S3, t2 * QZ2Annee}});
+
+    service->AppliquerSubstitutionRessources(map.get());
+    const std::vector<TEtatCours> attendu{
+        {SemaineAB, Annee - t2, true, {{S1, Annee - t2}}},
+        {SemaineA, t2, true, {{S2, t2}}},
+        {SemaineB, t2, true, {{S3, t2}}},
+    };
+    EXPECT_EQ(Etat(), attendu);
+}
+
+// Refusals leave the base as it was and commit nothing: a map that differs inside one fortnight
+// of a term, and a course that may not come off the grid on a closed term.
+TEST_F(SubstitutionRessourcesServeur, ARefusedApplicationLeavesTheBaseUnchanged) {
+    TypePeriodeCalendrier troisieme;
+    B.Base()->XiPeriodeCalendrier()->LireArticle(Troisieme, troisieme);
+    troisieme.EstCloturee = true;
+    B.Base()->XiPeriodeCalendrier()->ModifierArticle(Troisieme, troisieme);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
+    essaitcp::Traiter(50);
+    const std::vector<TEtatCours> avant = Etat();
+    const size_t vues = Notifications(autre);
+
+    auto heterogene = Map(LienSalle, {{S2, SemainesSubstitution(12, 12)}, {S3, SemainesSubstitution(20, 20)}});
+    try {
+        service->AppliquerSubstitutionRessources(heterogene.get());
+        ADD_FAILURE() << "a map differing inside a fortnight of a term";
+    } catch (ESubstitutionInvalide& e) {
+        EXPECT_EQ(e.Message(), u"Solution invalide : comporte des quinzaines hétérogènes");
+    }
+    auto close = Map(LienSalle, {{S2, SemainesSubstitution(30, 30)}});
+    try {
+        service->AppliquerSubstitutionRessources(close.get());
+        ADD_FAILURE() << "a closed term";
+    } catch (EEtapeRefusee& e) {
+        EXPECT_EQ(e.Message(), u"Problème application de la substitution ressources");
+    }
+    EXPECT_EQ(Etat(), avant);
+    essaitcp::Traiter(100);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(Compteurs->FPourCompactageCours->FCompteur, 0);
+}
+
+} // namespace

@@ -345,7 +345,7 @@ bool TApplicateurSubstitutionRessource::DedoublerCours(uint32_t ARestreindreAuCo
             if (!v.ValeurHomogene(pc * qz1, a) || !v.ValeurHomogene(pc * qz2, b))
                 throw ESubstitutionInvalide(u"Solution invalide : comporte des quinzaines hétérogènes");
             if (c.Periode == SemaineAB && a != b && !(pc * qz1).EstVide() && !(pc * qz2).EstVide()) {
-                DedoublerCoursAB(l.NumeroCours, lien, p, s);
+                DedoublerCoursAB(l.NumeroCours, p, s);
                 return !FEchecFractionnement;
             }
         }
@@ -355,7 +355,7 @@ bool TApplicateurSubstitutionRessource::DedoublerCours(uint32_t ARestreindreAuCo
 
 // The course in weeks A and B whose fortnights take different resources on the period weeks
 // AP becomes a course in weeks A there, with a copy in weeks B.
-void TApplicateurSubstitutionRessource::DedoublerCoursAB(uint32_t ACours, uint32_t ALien, const TypeDomaine& AP,
+void TApplicateurSubstitutionRessource::DedoublerCoursAB(uint32_t ACours, const TypeDomaine& AP,
                                                          const TypeDomaine& AS) {
     const TypeDomaine qz1 = Frequence(SemaineA), qz2 = Frequence(SemaineB);
     const std::set<uint32_t> avant = FractionsDuCours(ACours);
@@ -421,7 +421,6 @@ void TApplicateurSubstitutionRessource::DedoublerCoursAB(uint32_t ACours, uint32
         it->second->Vider();
         it->second->SetValeurs(l.DomaineRelation * AP * c.DomainePotentiel, a);
     }
-    (void)ALien;
 }
 
 void TApplicateurSubstitutionRessource::ReporterSubstitutionSurCopie(uint32_t ACours, uint32_t ACopie,

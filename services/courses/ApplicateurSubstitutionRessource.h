@@ -78,7 +78,7 @@ private:
     bool Appliquer(uint32_t ARestreindreAuCours);
     bool DeposerCoursASubstituer();
     bool DedoublerCours(uint32_t ARestreindreAuCours);
-    void DedoublerCoursAB(uint32_t ACours, uint32_t ALien, const TypeDomaine& AP, const TypeDomaine& AS);
+    void DedoublerCoursAB(uint32_t ACours, const TypeDomaine& AP, const TypeDomaine& AS);
     void ReporterSubstitutionSurCopie(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ASemainesQZ2,
                                       const TypeDomaine& AP);
     void EnregistrerFractions(uint32_t ACours, const TypeDomaine& AD, const std::set<uint32_t>& AFractionsAvant);

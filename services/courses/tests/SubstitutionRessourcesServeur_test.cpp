@@ -145,7 +145,7 @@ protected:
         TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
         for (uint32_t n : B.Base()->XiCours()->TousLesNumeros()) {
             const TypeCours c = B.Cours(n);
-            TEtatCours e{c.Periode, c.DomainePotentiel * Annee, c.Etat == Pose && c.Place == 0, {}};
+            TEtatCours e{c.Periode, c.DomainePotentiel * Annee, (c.Etat == Pose || c.Etat == Impose) && c.Place == 0, {}};
             for (uint32_t l : liens->NumerosRelationsDuCoursParGenre(n, Salle)) {
                 const TypeRelationCoursRessource lien = B.Lien(l);
                 e.Salles[lien.NumeroRessource] = e.Salles[lien.NumeroRessource] + lien.DomaineRelation * Annee;
@@ -182,12 +182,14 @@ TEST_F(SubstitutionRessourcesServeur, AMapChangesTheRoomOnTheWholeTermsItMeetsIn
         TSalles Map;
         // Each course left, by its first week: its weeks and its rooms (1 to 3: S1 to S3).
         std::vector<std::pair<TypeDomaine, TSalles>> Cours;
+        bool Verrouille = false;
     } cas[] = {
         {"three weeks of one term", {{2, SemainesSubstitution(12, 14)}}, {{Annee, {{1, t1 + t3}, {2, t2}}}}},
         {"one week in two terms", {{2, semaine(5) + semaine(30)}}, {{Annee, {{1, t2}, {2, t1 + t3}}}}},
         {"a room per term", {{2, t1}, {3, t3}}, {{Annee, {{1, t2}, {2, t1}, {3, t3}}}}},
         {"every week", {{2, Annee}}, {{Annee, {{2, Annee}}}}},
         {"the link's own room", {{1, semaine(3)}}, {{Annee, {{1, Annee}}}}},
+        {"a locked course", {{3, t2}}, {{Annee, {{1, t1 + t3}, {3, t2}}}}, true},
     };
     for (const auto& k : cas) {
         // Each case from one course with S1, as the fixture made it.
@@ -197,6 +199,11 @@ TEST_F(SubstitutionRessourcesServeur, AMapChangesTheRoomOnTheWholeTermsItMeetsIn
             B.Base()->XiCours()->Supprimer(n);
         }
         CoursDeLAnnee();
+        if (k.Verrouille) {
+            TypeCours c = B.Cours(Cours);
+            c.Etat = Impose;
+            B.Base()->XiCours()->ModifierArticleSansControle(Cours, c);
+        }
         const uint32_t salles[] = {0, S1, S2, S3};
         auto map = std::make_unique<TSubstitutionRessources>(B.Base(), CDomainePlein);
         auto v = std::make_unique<TVecteurSemaineCardinal>();
@@ -213,6 +220,8 @@ TEST_F(SubstitutionRessourcesServeur, AMapChangesTheRoomOnTheWholeTermsItMeetsIn
         const size_t vues = Notifications(autre);
         service->AppliquerSubstitutionRessources(map.get());
         EXPECT_EQ(Etat(), attendu) << k.Cas;
+        for (uint32_t n : B.Base()->XiCours()->TousLesNumeros())
+            EXPECT_EQ(B.Cours(n).Etat, k.Verrouille ? Impose : Pose) << k.Cas << ": locked again when it was";
         EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << k.Cas << ": one commit";
     }
     EXPECT_EQ(Compteurs->FPourCompactageCours->FCompteur, 0) << "the compaction hold given back";

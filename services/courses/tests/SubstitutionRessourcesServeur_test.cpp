@@ -247,7 +247,7 @@ TEST_F(SubstitutionRessourcesServeur, ACourseInBothFortnightsTakingTwoRoomsBecom
 }
 
 // Refusals leave the base as it was and commit nothing: a map that differs inside one fortnight
-// of a term, and a course that may not come off the grid on a closed term.
+// of a term, a course that may not come off the grid on a closed term, and a consulting user.
 TEST_F(SubstitutionRessourcesServeur, ARefusedApplicationLeavesTheBaseUnchanged) {
     TypePeriodeCalendrier troisieme;
     B.Base()->XiPeriodeCalendrier()->LireArticle(Troisieme, troisieme);
@@ -255,8 +255,10 @@ TEST_F(SubstitutionRessourcesServeur, ARefusedApplicationLeavesTheBaseUnchanged)
     B.Base()->XiPeriodeCalendrier()->ModifierArticle(Troisieme, troisieme);
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
     essaitcp::Traiter(50);
     const std::vector<TEtatCours> avant = Etat();
@@ -276,6 +278,9 @@ TEST_F(SubstitutionRessourcesServeur, ARefusedApplicationLeavesTheBaseUnchanged)
     } catch (EEtapeRefusee& e) {
         EXPECT_EQ(e.Message(), u"Problème application de la substitution ressources");
     }
+    auto saine = Map(LienSalle, {{S2, SemainesSubstitution(12, 14)}});
+    EXPECT_THROW(Distant<IServiceRessourceCoursDirect>(lecteur)->AppliquerSubstitutionRessources(saine.get()),
+                 Exception);
     EXPECT_EQ(Etat(), avant);
     essaitcp::Traiter(100);
     EXPECT_EQ(Notifications(autre), vues) << "nothing committed";

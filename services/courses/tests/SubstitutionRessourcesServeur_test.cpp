@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -158,6 +159,27 @@ protected:
         return r;
     }
 
+    // The courses of a base by week kind and weeks, with the weeks of their room links: what a
+    // base read back from its file must hold alike.
+    static std::vector<std::tuple<TypeGenrePeriode, uint64_t, std::vector<uint64_t>>> CoursRelus(TBaseXiBrv* ABase) {
+        std::vector<std::tuple<TypeGenrePeriode, uint64_t, std::vector<uint64_t>>> r;
+        TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+        for (uint32_t n : ABase->XiCours()->TousLesNumeros()) {
+            TypeCours c;
+            ABase->XiCours()->LireArticle(n, c);
+            std::vector<uint64_t> salles;
+            for (uint32_t l : liens->NumerosRelationsDuCoursParGenre(n, Salle)) {
+                TypeRelationCoursRessource lien;
+                liens->LireArticle(l, lien);
+                salles.push_back(lien.DomaineRelation.Semaines());
+            }
+            std::sort(salles.begin(), salles.end());
+            r.emplace_back(c.Periode, c.DomainePotentiel.Semaines(), salles);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
     TCompteursVerrouillagesBrivel* Compteurs = nullptr;
     uint32_t Calendrier = 0, Troisieme = 0, Prof = 0, S1 = 0, S2 = 0, S3 = 0, Cours = 0, LienSalle = 0;
     TypeDomaine Annee, QZ1Annee, QZ2Annee;
@@ -244,6 +266,9 @@ TEST_F(SubstitutionRessourcesServeur, ACourseInBothFortnightsTakingTwoRoomsBecom
         {SemaineB, t2, true, {{S3, t2}}},
     };
     EXPECT_EQ(Etat(), attendu);
+    // The split and the copy are journaled as a restart replays them.
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-substitution.tlx");
+    EXPECT_EQ(CoursRelus(relue->BaseXi.get()), CoursRelus(B.Base()));
 }
 
 // Refusals leave the base as it was and commit nothing: a map that differs inside one fortnight

@@ -271,6 +271,26 @@ TEST_F(SubstitutionRessourcesServeur, ACourseInBothFortnightsTakingTwoRoomsBecom
     EXPECT_EQ(CoursRelus(relue->BaseXi.get()), CoursRelus(B.Base()));
 }
 
+// A course taught in co-teaching holds its resources on all its weeks: a room per term splits
+// it into one course per term, each with its room and placed where it was.
+TEST_F(SubstitutionRessourcesServeur, ACoTeachingCourseIsSplitIntoOneCoursePerRoom) {
+    TypeCours c = B.Cours(Cours);
+    c.CoEnseignement = true;
+    B.Base()->XiCours()->ModifierArticleSansControle(Cours, c);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const TypeDomaine t1 = SemainesSubstitution(1, 10), t2 = SemainesSubstitution(11, 26), t3 = Annee - t1 - t2;
+    auto map = Map(LienSalle, {{S2, t1}, {S3, t3}});
+
+    Distant<IServiceRessourceCoursDirect>(auteur)->AppliquerSubstitutionRessources(map.get());
+    const std::vector<TEtatCours> attendu{
+        {SemaineAB, t1, true, {{S2, t1}}},
+        {SemaineAB, t2, true, {{S1, t2}}},
+        {SemaineAB, t3, true, {{S3, t3}}},
+    };
+    EXPECT_EQ(Etat(), attendu);
+}
+
 // Refusals leave the base as it was and commit nothing: a map that differs inside one fortnight
 // of a term, a course that may not come off the grid on a closed term, and a consulting user.
 TEST_F(SubstitutionRessourcesServeur, ARefusedApplicationLeavesTheBaseUnchanged) {

@@ -291,6 +291,35 @@ TEST_F(SubstitutionRessourcesServeur, ACoTeachingCourseIsSplitIntoOneCoursePerRo
     EXPECT_EQ(Etat(), attendu);
 }
 
+// A child's room replaced on every week: the father comes off the grid with it, the child takes
+// the new room and the father drops the old one no child uses any more; both go back in place.
+TEST_F(SubstitutionRessourcesServeur, AChildsRoomIsReplacedWithItsFatherPlacedAgain) {
+    const uint32_t pere = NouveauCours(CoursPere);
+    B.Lier(pere, Prof, Professeur, Annee);
+    B.Lier(pere, S1, Salle, Annee);
+    const uint32_t fils = NouveauCours(CoursFils);
+    TypeCours f = B.Cours(fils);
+    f.NumeroCoursPere = pere;
+    B.Base()->XiCours()->ModifierArticleSansControle(fils, f);
+    B.Lier(fils, Prof, Professeur, Annee);
+    const uint32_t lienFils = B.Lier(fils, S1, Salle, Annee);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    auto map = Map(lienFils, {{S2, Annee}});
+
+    Distant<IServiceRessourceCoursDirect>(auteur)->AppliquerSubstitutionRessources(map.get());
+    TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+    std::vector<uint32_t> sallesFils, sallesPere;
+    for (uint32_t l : liens->NumerosRelationsDuCoursParGenre(fils, Salle)) sallesFils.push_back(B.Lien(l).NumeroRessource);
+    for (uint32_t l : liens->NumerosRelationsDuCoursParGenre(pere, Salle)) sallesPere.push_back(B.Lien(l).NumeroRessource);
+    std::sort(sallesPere.begin(), sallesPere.end());
+    EXPECT_EQ(sallesFils, std::vector<uint32_t>{S2});
+    EXPECT_EQ(sallesPere, std::vector<uint32_t>{S2});
+    EXPECT_EQ(B.Cours(pere).Etat, Pose);
+    EXPECT_EQ(B.Cours(pere).Place, 0u);
+    EXPECT_EQ(B.Cours(fils).Etat, Pose);
+}
+
 // Refusals leave the base as it was and commit nothing: a map that differs inside one fortnight
 // of a term, a course that may not come off the grid on a closed term, and a consulting user.
 TEST_F(SubstitutionRessourcesServeur, ARefusedApplicationLeavesTheBaseUnchanged) {

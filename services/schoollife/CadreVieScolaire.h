@@ -23,8 +23,6 @@ inline constexpr int32_t TypesDeClientVieScolaire = 10;
 // The interfaces of later providers, by their GUIDs.
 inline constexpr TGUID cIIDServiceConvocationVieScolaireEvenement =
     TGUID::Parse("{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
-inline constexpr TGUID cIIDServiceObservationProfesseurEleve =
-    TGUID::Parse("{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
 
 // The article number of a template the absence settings name by its persistent ident; 0 for
 // none or an ident no row holds.

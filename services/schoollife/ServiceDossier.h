@@ -6,8 +6,8 @@
 // object asks for a file), through their owners' services. Publishing an element publishes its
 // file; publishing a file publishes its elements only when asked.
 //
-// The owners of sanctions, communications, summons, punishment schedules and internship
-// follow-ups are not served here yet: a step that has rows for one of them refuses the whole
+// The owners of sanctions, communications, summons and internship follow-ups are not served
+// here yet: a step that has rows for one of them refuses the whole
 // operation ("Service non recensé" and the owner's GUID).
 
 #include "declarations/studentlife/ServicesDossiers.h"
@@ -18,8 +18,6 @@ inline constexpr TGUID cIIDServiceSanction = TGUID::Parse("{7B2CB31D-45C6-4BF5-8
 inline constexpr TGUID cIIDServiceCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-220B9E46F888}");
 inline constexpr TGUID cIIDServiceConvocationVieScolaire =
     TGUID::Parse("{B0F28E62-47EB-4EAB-93CD-90CF34F25693}");
-inline constexpr TGUID cIIDServiceProgrammationPunition =
-    TGUID::Parse("{BC54040A-453D-4FA4-B8D6-71449E9C7746}");
 inline constexpr TGUID cIIDServiceSuiviStage = TGUID::Parse("{521257AB-6C71-406E-B0FE-38A94DC84E08}");
 
 class TServiceDossier : public TServiceBrivel, public virtual IServiceDossier {

@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/studentlife/ServicesObservations.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -448,8 +449,11 @@ void TServicePunition::Supprimer(uint32_t N) {
         AppelerSiReferencants<IServiceRetard>(*this, retards, [&](IServiceRetard* s) {
             s->ModifierTableauPunitions(retards, 0, OOT_ContinuerSiErreur);
         });
-        RefuserSiRowsDuFournisseur(b->XiObservationProfesseurEleve()->ObservationsDePunition(N),
-                                   cIIDServiceObservationProfesseurEleve);
+        const std::vector<uint32_t> observations = b->XiObservationProfesseurEleve()->ObservationsDePunition(N);
+        AppelerSiReferencants<IServiceObservationProfesseurEleve>(
+            *this, observations, [&](IServiceObservationProfesseurEleve* s) {
+                s->ModifierTableauObsProfElevePunitions(observations, 0, OOT_ContinuerSiErreur);
+            });
         RetirerDesDossiers(N);
         RefuserSiRowsDuFournisseur(
             b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Punition),

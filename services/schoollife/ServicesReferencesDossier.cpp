@@ -117,8 +117,12 @@ void TServiceLieuDossier::Supprimer(uint32_t N) {
             ComPtr<IServiceDossier> service = ServiceDossierDesReferences(*this);
             for (uint32_t d : dossiers) service->ModifierLieu(d, 0);
         }
-        RefuserSiRowsDuFournisseur(b->XiProgrammationPunition()->ProgrammationsDeLieu(N),
-                                   cIIDServiceProgrammationPunition);
+        const std::vector<uint32_t> programmations = b->XiProgrammationPunition()->ProgrammationsDeLieu(N);
+        if (!programmations.empty()) {
+            ComPtr<IServiceProgrammationPunition> service;
+            GetServiceProgrammationPunition(GetListeProxiesServices(), service);
+            for (uint32_t p : programmations) service->ModifierLieu(p, 0);
+        }
         const std::vector<uint32_t> reports = b->XiReportPunition()->ReportsDeLieu(N);
         if (!reports.empty()) {
             ComPtr<IServiceReportPunition> service;

@@ -29,11 +29,14 @@
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_Communication.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,6 +204,46 @@ TEST_F(ServiceEleveSuppression, ARefusedDeletionChangesNothing) {
     EXPECT_EQ(B.Eleves()->NombreArticles(), eleves0);
     EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins0);
     EXPECT_EQ(B.Base()->XiAbsenceEleve()->NombreArticles(), absences0);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A sanction or a communication on the pupil, whose owners this server does not serve: the
+// refusal names the owner's declared interface.
+TEST_F(ServiceEleveSuppression, ARefusalNamesTheUnservedOwnersInterface) {
+    struct Cas {
+        const char16_t* Nom;
+        std::function<void(uint32_t)> Ecrire;
+        const char16_t* Message;
+    };
+    const Cas cas[] = {
+        {u"Martin", [&](uint32_t e) {
+             TypeSanction s{};
+             B.Base()->XiSanction()->RemplirArticleDefaut(s);
+             s.NumeroEleve = e;
+             s.Ident = B.Base()->XiSanction()->ProchainIdent();
+             B.Base()->XiSanction()->CreerArticleSansControle(s);
+         },
+         u"Service non recensé {7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}"},
+        {u"Durand", [&](uint32_t e) {
+             TypeCommunication c{};
+             B.Base()->XiCommunication()->RemplirArticleDefaut(c);
+             c.NumeroEleve = e;
+             c.Ident = B.Base()->XiCommunication()->ProchainIdent();
+             B.Base()->XiCommunication()->CreerArticleSansControle(c);
+         },
+         u"Service non recensé {757D564F-6E98-44B4-84F6-220B9E46F888}"},
+    };
+    for (const Cas& c : cas) {
+        const uint32_t e = Creer(c.Nom);
+        c.Ecrire(e);
+        try {
+            Eleves->Supprimer(e, false);
+            ADD_FAILURE() << "a refusal expected";
+        } catch (const Exception& x) {
+            EXPECT_EQ(x.Message(), c.Message);
+        }
+        EXPECT_TRUE(B.Eleves()->Existe(e));
+    }
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // What the tests of incident files and observations share: the school-life base with the file,
-// element, actor, place, object and observation services, a stand-in of the punishment service
+// element, actor, place, object and observation services, the punishment schedule and
+// postponement services, a stand-in of the punishment service
 // (its array deletion deletes the rows on the table and notes them), and the rows the cases build
 // on written straight to the tables.
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "services/schoollife/ServiceDossier.h"
 #include "services/schoollife/ServicesObservations.h"
+#include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/ServicesReferencesDossier.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
@@ -27,6 +29,8 @@ struct TBaseDossiersObservationsEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServiceObservation>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceObservationProfesseurEleve>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationObservationProfesseur>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceProgrammationPunition>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceReportPunition>(Liste.get(), Base());
         TRemplacantEssai& punitions = Remplacer<IServicePunition>();
         TXiPunition* table = Base()->XiPunition();
         punitions.Actions[IServicePunition::kNumero_SupprimerTableau] = [this, table](TCadreAppel c) {

@@ -1,12 +1,13 @@
 #pragma once
-// What the punishment tests share: the school-life base with the punishment, schedule and
-// postponement services, the incident-file service stood in (a file for an element made straight
+// What the punishment tests share: the school-life base with the punishment, schedule,
+// postponement and teacher-observation services, the incident-file service stood in (a file for an element made straight
 // in the tables, its object changed, its deletion taking its elements), and the rows the cases
 // build on written straight to the tables. The base has no lessons unless a case adds some.
 
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "services/schoollife/ServicePunition.h"
+#include "services/schoollife/ServicesObservations.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "tables/schoollife/TableBrv_Dossier.h"
@@ -26,6 +27,7 @@ struct TBasePunitionsEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServicePunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceProgrammationPunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceReportPunition>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceObservationProfesseurEleve>(Liste.get(), Base());
         Dossiers.Actions[IServiceDossier::kNumero_CreerPourElementDeGenre] = [this](TCadreAppel c) {
             *static_cast<uint32_t*>(c[5]) =
                 DossierDeLElement(*static_cast<const TypeGenreElementDossier*>(c[1]),

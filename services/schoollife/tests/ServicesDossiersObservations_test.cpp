@@ -7,6 +7,7 @@
 #include "tables/schoollife/TableBrv_ActeurDossier.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
 #include "tables/schoollife/TableBrv_LieuDossier.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
 #include "tables/schoollife/TableBrv_ReportPunition.h"
 
 #include <functional>
@@ -252,20 +253,26 @@ TEST_F(ServicesDossiersObservations, DeletedPlacesAndActorsLeaveTheirFilesWithNo
     Dossiers->ModifierTemoin(d1, temoin);
     Dossiers->ModifierVictime(d2, temoin);
 
-    // A postponement naming the place: its service (a stand-in here) is asked to clear it.
+    // A schedule and a postponement naming the place are cleared through their services.
+    TXiProgrammationPunition* programmations = b->XiProgrammationPunition();
+    TypeProgrammationPunition sp{};
+    programmations->RemplirArticleDefaut(sp);
+    sp.NumeroPunition = B.Punition(eleve, objet);
+    sp.NumeroLieuDossier = cour;
+    const uint32_t programmation = programmations->CreerArticle(sp);
+    sp.NumeroLieuDossier = preau;
+    const uint32_t ailleurs = programmations->CreerArticle(sp);
     TXiReportPunition* reports = b->XiReportPunition();
     TypeReportPunition rp{};
     reports->RemplirArticleDefaut(rp);
     rp.NumeroLieuDossier = cour;
     const uint32_t report = reports->CreerArticle(rp);
-    TRemplacantEssai& reportsService = B.Remplacer<IServiceReportPunition>();
-    reportsService.Actions[IServiceReportPunition::kNumero_ModifierLieu] = [reports](TCadreAppel c) {
-        ModifierLigneLue<TypeReportPunition>(
-            reports, *static_cast<uint32_t*>(c[1]),
-            [&](TypeReportPunition& r) { r.NumeroLieuDossier = *static_cast<uint32_t*>(c[2]); });
-    };
     B.Service<IServiceLieuDossier>()->Supprimer(cour);
-    EXPECT_EQ(reportsService.Nombre(IServiceReportPunition::kNumero_ModifierLieu), 1u);
+    TypeProgrammationPunition spApres{};
+    programmations->LireArticle(programmation, spApres);
+    EXPECT_EQ(spApres.NumeroLieuDossier, 0u);
+    programmations->LireArticle(ailleurs, spApres);
+    EXPECT_EQ(spApres.NumeroLieuDossier, preau);
     TypeReportPunition rpApres{};
     reports->LireArticle(report, rpApres);
     EXPECT_EQ(rpApres.NumeroLieuDossier, 0u);

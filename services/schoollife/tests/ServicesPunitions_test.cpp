@@ -6,6 +6,8 @@
 #include "services/schoollife/tests/PunitionsEssai.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_NatureSanction.h"
+#include "tables/schoollife/TableBrv_Observation.h"
+#include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -331,6 +333,15 @@ TEST_F(ServicesPunitions, DeletingAPunishmentTakesItsSchedulesFilesAndPostponeme
     Programmations->ModifierReportPunition(s, report);
     const uint32_t retard = B.Retard(eleve, Pl(3, 1, 0), 0, 5);
     B.Service<IServiceRetard>()->ModifierPunition(retard, p);
+    TypeObservation genre{};
+    b->XiObservation()->RemplirArticleDefaut(genre);
+    genre.Libelle = u"Bavardage";
+    TypeObservationProfesseurEleve o{};
+    b->XiObservationProfesseurEleve()->RemplirArticleDefaut(o);
+    o.NumeroObservation = b->XiObservation()->CreerArticle(genre);
+    o.NumeroEleve = eleve;
+    o.NumeroPunition = p;
+    const uint32_t observation = b->XiObservationProfesseurEleve()->CreerArticle(o);
 
     // An element of a file is not served here: refused, nothing changed.
     const uint32_t dossier = B.DossierDeLElement(GE_Punition, p, violence);
@@ -346,6 +357,9 @@ TEST_F(ServicesPunitions, DeletingAPunishmentTakesItsSchedulesFilesAndPostponeme
     EXPECT_FALSE(b->XiProgrammationPunition()->Existe(s));
     EXPECT_FALSE(b->XiReportPunition()->Existe(report));
     EXPECT_EQ(B.Base()->XiRetard()->GetArticleExistant(retard)->Contenu().NumeroPunition, 0u) << "unlinked";
+    ASSERT_TRUE(b->XiObservationProfesseurEleve()->Existe(observation));
+    EXPECT_EQ(b->XiObservationProfesseurEleve()->GetArticleExistant(observation)->Contenu().NumeroPunition, 0u)
+        << "unlinked, kept";
 
     EXPECT_FALSE(Punitions->SupprimerToutes(OOT_AnnulerSiErreur)) << "nil on an empty table";
     const ComPtr<IResultat> vide = Punitions->SupprimerToutes(OOT_ContinuerSiErreurRetourSucces);

@@ -1,12 +1,11 @@
 #pragma once
 // What the tests of incident files and observations share: the school-life base with the file,
-// element, actor, place, object and observation services, the punishment schedule and
-// postponement services, a stand-in of the punishment service
-// (its array deletion deletes the rows on the table and notes them), and the rows the cases build
-// on written straight to the tables.
+// element, actor, place, object and observation services, the punishment, schedule and
+// postponement services, and the rows the cases build on written straight to the tables.
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "services/schoollife/ServiceDossier.h"
+#include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServicesObservations.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/ServicesReferencesDossier.h"
@@ -31,14 +30,7 @@ struct TBaseDossiersObservationsEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServiceRelationObservationProfesseur>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceProgrammationPunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceReportPunition>(Liste.get(), Base());
-        TRemplacantEssai& punitions = Remplacer<IServicePunition>();
-        TXiPunition* table = Base()->XiPunition();
-        punitions.Actions[IServicePunition::kNumero_SupprimerTableau] = [this, table](TCadreAppel c) {
-            for (uint32_t p : *static_cast<std::span<const uint32_t>*>(c[1])) {
-                PunitionsSupprimees.push_back(p);
-                table->Supprimer(p);
-            }
-        };
+        TServiceInvocable::Creer<TServicePunition>(Liste.get(), Base());
         TypeNaturePunition n{};
         Base()->XiNaturePunition()->RemplirArticleDefaut(n);
         n.Libelle = u"Travail supplémentaire d'essai";
@@ -128,5 +120,4 @@ struct TBaseDossiersObservationsEssai : TBaseVieScolaireEssai {
     }
 
     uint32_t Nature = 0;
-    std::vector<uint32_t> PunitionsSupprimees;
 };

@@ -119,15 +119,18 @@ TEST_F(ServicesDossiersObservations, ADeletedFileTakesThePunishmentsThatExistOnl
             autre = B.Dossier(eleve, objet);
             autreElement = B.Element(autre, GE_Punition, punition);
         }
-        B.PunitionsSupprimees.clear();
+        TypeProgrammationPunition sp{};
+        b->XiProgrammationPunition()->RemplirArticleDefaut(sp);
+        sp.NumeroPunition = punition;
+        const uint32_t programmation = b->XiProgrammationPunition()->CreerArticle(sp);
         Dossiers->Supprimer(dossier);
         EXPECT_FALSE(b->XiDossier()->Existe(dossier));
         EXPECT_FALSE(b->XiElementDossier()->Existe(element));
         EXPECT_FALSE(b->XiElementDossier()->Existe(elementAbsence));
         EXPECT_TRUE(b->XiAbsenceEleve()->Existe(absence)) << "an absence only leaves the file";
         EXPECT_EQ(b->XiPunition()->Existe(punition), !c.PunitionSupprimee);
-        EXPECT_EQ(B.PunitionsSupprimees,
-                  c.PunitionSupprimee ? std::vector<uint32_t>{punition} : std::vector<uint32_t>{});
+        EXPECT_EQ(b->XiProgrammationPunition()->Existe(programmation), !c.PunitionSupprimee)
+            << "its schedule goes through the punishment's own deletion";
         if (c.DansUnAutreDossier) {
             EXPECT_TRUE(b->XiDossier()->Existe(autre));
             EXPECT_TRUE(b->XiElementDossier()->Existe(autreElement));

@@ -1,11 +1,11 @@
 #pragma once
 // What the punishment tests share: the school-life base with the punishment, schedule,
-// postponement and teacher-observation services, the incident-file service stood in (a file for an element made straight
-// in the tables, its object changed, its deletion taking its elements), and the rows the cases
-// build on written straight to the tables. The base has no lessons unless a case adds some.
+// postponement, teacher-observation, incident-file and file-element services, and the rows the
+// cases build on written straight to the tables. The base has no lessons unless a case adds some.
 
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "services/schoollife/ServiceDossier.h"
 #include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServicesObservations.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
@@ -21,32 +21,13 @@
 #include <vector>
 
 struct TBasePunitionsEssai : TBaseVieScolaireEssai {
-    TRemplacantEssai& Dossiers = Remplacer<IServiceDossier>();
-
     TBasePunitionsEssai() {
         TServiceInvocable::Creer<TServicePunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceProgrammationPunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceReportPunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceObservationProfesseurEleve>(Liste.get(), Base());
-        Dossiers.Actions[IServiceDossier::kNumero_CreerPourElementDeGenre] = [this](TCadreAppel c) {
-            *static_cast<uint32_t*>(c[5]) =
-                DossierDeLElement(*static_cast<const TypeGenreElementDossier*>(c[1]),
-                                  *static_cast<const uint32_t*>(c[2]), *static_cast<const uint32_t*>(c[3]));
-        };
-        Dossiers.Actions[IServiceDossier::kNumero_ModifierObjetDossierTableau] = [this](TCadreAppel c) {
-            for (uint32_t d : *static_cast<const std::span<const uint32_t>*>(c[1])) {
-                TypeDossier dossier{};
-                Base()->XiDossier()->LireArticle(d, dossier);
-                dossier.NumeroObjetDossier = *static_cast<const uint32_t*>(c[2]);
-                Base()->XiDossier()->ModifierArticle(d, dossier);
-            }
-        };
-        Dossiers.Actions[IServiceDossier::kNumero_Supprimer] = [this](TCadreAppel c) {
-            SupprimerDossier(*static_cast<const uint32_t*>(c[1]));
-        };
-        Dossiers.Actions[IServiceDossier::kNumero_SupprimerTableau] = [this](TCadreAppel c) {
-            for (uint32_t d : *static_cast<const std::span<const uint32_t>*>(c[1])) SupprimerDossier(d);
-        };
+        TServiceInvocable::Creer<TServiceDossier>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceElementDossier>(Liste.get(), Base());
     }
 
     uint32_t Nature(TypeOrigineCreationNaturePunition AOrigine) const {
@@ -123,10 +104,5 @@ struct TBasePunitionsEssai : TBaseVieScolaireEssai {
         e.GenreElement = AGenre;
         e.NumeroElement = AElement;
         return Base()->XiElementDossier()->CreerArticle(e);
-    }
-    void SupprimerDossier(uint32_t ADossier) {
-        for (uint32_t e : Base()->XiElementDossier()->ElementsDeDossier(ADossier))
-            Base()->XiElementDossier()->Supprimer(e);
-        Base()->XiDossier()->Supprimer(ADossier);
     }
 };

@@ -69,7 +69,6 @@ TEST_F(ServicesPunitions, ACreationTakesTheNaturesTemplateAndGetsItsScheduleAndF
         p.NumeroLettreType = c.Lettre;
         p.NumeroObjetDossier = c.Objet;
         const TypePunition envoyee = p;
-        const size_t appels = B.Dossiers.Nombre(IServiceDossier::kNumero_CreerPourElementDeGenre);
         uint32_t cree = 0;
         Punitions->CreerSurModele(p, false, 0, cree);
         ASSERT_NE(cree, 0u);
@@ -79,8 +78,14 @@ TEST_F(ServicesPunitions, ACreationTakesTheNaturesTemplateAndGetsItsScheduleAndF
             b->XiProgrammationPunition()->ProgrammationsDePunition(cree);
         ASSERT_EQ(programmations.size(), 1u);
         EXPECT_DOUBLE_EQ(double(B.LigneProgrammation(programmations[0]).DureeExecution), 120.0 / 1440.0);
-        EXPECT_EQ(B.Dossiers.Nombre(IServiceDossier::kNumero_CreerPourElementDeGenre) - appels, c.Dossiers);
-        EXPECT_EQ(B.ElementsDePunition(cree).size(), c.Dossiers);
+        const std::vector<uint32_t> elements = B.ElementsDePunition(cree);
+        ASSERT_EQ(elements.size(), c.Dossiers);
+        if (c.Dossiers == 1) {
+            const TypeDossier d = b->XiDossier()->GetArticleExistant(
+                b->XiElementDossier()->GetArticleExistant(elements[0])->Contenu().NumeroDossier)->Contenu();
+            EXPECT_EQ(d.NumeroEleve, eleve);
+            EXPECT_EQ(d.NumeroObjetDossier, violence);
+        }
     }
 
     // A nature no row holds: refused, nothing created.
@@ -343,16 +348,15 @@ TEST_F(ServicesPunitions, DeletingAPunishmentTakesItsSchedulesFilesAndPostponeme
     o.NumeroPunition = p;
     const uint32_t observation = b->XiObservationProfesseurEleve()->CreerArticle(o);
 
-    // An element of a file is not served here: refused, nothing changed.
+    // Its element goes, and the file it alone held; a file holding another record keeps it.
     const uint32_t dossier = B.DossierDeLElement(GE_Punition, p, violence);
-    EXPECT_THROW(Punitions->Supprimer(p), Exception);
-    EXPECT_TRUE(b->XiPunition()->Existe(p));
-    EXPECT_TRUE(b->XiProgrammationPunition()->Existe(s));
-    EXPECT_TRUE(b->XiReportPunition()->Existe(report));
-    EXPECT_FALSE(b->EnTransaction());
-
-    B.SupprimerDossier(dossier);
+    const uint32_t partage = B.DossierDeLElement(GE_Punition, p, violence);
+    const uint32_t autreElement = B.AjouterElement(partage, GE_Retard, retard);
     Punitions->Supprimer(p);
+    EXPECT_FALSE(b->XiDossier()->Existe(dossier));
+    EXPECT_TRUE(b->XiDossier()->Existe(partage));
+    EXPECT_TRUE(B.ElementsDePunition(p).empty());
+    EXPECT_TRUE(b->XiElementDossier()->Existe(autreElement));
     EXPECT_FALSE(b->XiPunition()->Existe(p));
     EXPECT_FALSE(b->XiProgrammationPunition()->Existe(s));
     EXPECT_FALSE(b->XiReportPunition()->Existe(report));

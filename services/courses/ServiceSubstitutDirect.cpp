@@ -292,21 +292,24 @@ void TServiceSubstitutDirect::FairePlaceRessource(TypeGenreRessource AGenre, uin
     TBaseXiBrv* b = Base();
     VerifierDroitCours(b, ANoCoursGenantNormal, true);
     ComPtr<IServiceSubstitut> substituts = Substituts();
-    const uint32_t t = substituts->CreerSubstitutTmp(0, CDomaineVide, semaines, ADuree);
-    try {
-        TypeRelationCoursRessource r{};
-        b->XiRelationCoursRessource()->RemplirArticleDefaut(r);
-        r.NumeroCours = t;
-        r.GenreRessource = AGenre;
-        r.NumeroRessource = ANoRessource;
-        r.DomaineRelation = semaines;
-        if (CreerRelationTemporaire(b, r) != 0 && AGenre == Groupe) AjouterComposantesDuGroupe(b, r);
-        FairePlaceSubstitut(t, semaines, APlace, ADuree, AForcer, ANoCoursGenantNormal, semaines, true);
-    } catch (...) {
+    // The temporary course made and freed inside: the whole call is one commit.
+    EnTransaction([&] {
+        const uint32_t t = substituts->CreerSubstitutTmp(0, CDomaineVide, semaines, ADuree);
+        try {
+            TypeRelationCoursRessource r{};
+            b->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+            r.NumeroCours = t;
+            r.GenreRessource = AGenre;
+            r.NumeroRessource = ANoRessource;
+            r.DomaineRelation = semaines;
+            if (CreerRelationTemporaire(b, r) != 0 && AGenre == Groupe) AjouterComposantesDuGroupe(b, r);
+            FairePlaceSubstitut(t, semaines, APlace, ADuree, AForcer, ANoCoursGenantNormal, semaines, true);
+        } catch (...) {
+            substituts->LibererSubstitutTmp(t);
+            throw;
+        }
         substituts->LibererSubstitutTmp(t);
-        throw;
-    }
-    substituts->LibererSubstitutTmp(t);
+    });
 }
 
 void TServiceSubstitutDirect::FairePlaceTousSubstituts(const TypeDomaine& ADomaine) {
@@ -495,35 +498,4 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut, co
                     relations->ModifierDomaine(l, ancien - nouveau, nouveau - ancien);
         }
     });
-}
-
-// Not available here yet ------------------------------------------------------------------------
-
-void TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t, uint32_t, uint32_t, const TypeDomaine&, uint32_t&) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.ModifierMatiereSubstitut");
-}
-void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t, const TypeDomaine&, bool) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.PermanenceSubstitut");
-}
-void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t, uint32_t, const TypeDomaine&) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.ModifierPonderationSubstitut");
-}
-void TServiceSubstitutDirect::TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransfererAmenagementsCours");
-}
-void TServiceSubstitutDirect::CompacterTousSubstituts() {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.CompacterTousSubstituts");
-}
-void TServiceSubstitutDirect::CompacterSubstitut(uint32_t) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.CompacterSubstitut");
-}
-void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(const TypeNumerosEtDomaines&,
-                                                                        const TypeNumerosEtDomaines&) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.SupprimerCoursDeSubstitutionEtAnnulations");
-}
-void TServiceSubstitutDirect::TransformerCoursDeSubstitutionEnExceptionnels(const TypeNumerosEtDomaines&) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransformerCoursDeSubstitutionEnExceptionnels");
-}
-void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(uint32_t, bool, bool, bool, const TypeDomaine&) {
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.SupprimerAmenagementsALaSemaine");
 }

@@ -18,17 +18,28 @@
 // The temporary substitutes (models and trials) come from the substitute service
 // (IServiceSubstitut), which this service calls in process and which calls it back.
 //
-// Not available here yet (they answer "L'opération … n'est pas disponible sur ce serveur"):
-// the compaction of substitutes (which the creations call at their end), their subject,
-// study-hall and weighting changes, the transfers of arrangements and the deletions of
-// arrangements.
+// Substitutes are kept tidy: every operation that makes or changes one ends by merging into it
+// the substitutes identical to it apart from their weeks (CompacterSubstitut), and a change that
+// concerns some of a substitute's weeks first splits those weeks off into an identical substitute
+// (FractionnerSubstitut).
 
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServiceAccesCoursDirect.h"
 
+#include <array>
 #include <map>
+#include <vector>
 
 class TAnalyseurSuperposition;
+
+// What makes two substitutes one course apart from their weeks: per resource genre the resource
+// numbers of its links, sorted (a resource linked twice counts twice), and the subject each
+// teacher gives in it.
+struct TRessourcesParGenreCours {
+    std::array<std::vector<uint32_t>, 5> Ressources;
+    std::map<uint32_t, uint32_t> MatieresDesProfesseurs;
+    bool operator==(const TRessourcesParGenreCours&) const = default;
+};
 
 // Hides a course from the overlap analysis on some weeks (its weeks and its links' weeks written
 // without control) and puts everything back when asked or when it goes.
@@ -137,7 +148,7 @@ public:
                                            uint32_t ANumeroCauseAnnulation,
                                            TypeOptionOperationTableau AOption) override;
 
-    // Not available here yet.
+    // Substitute changes on some weeks, compaction, transfers and removals of arrangements.
     void ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere, uint32_t APourProf,
                                   const TypeDomaine& ADomaine, uint32_t& ACoursResultat) override;
     void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine, bool ADomaineAAjouter) override;
@@ -152,6 +163,11 @@ public:
     void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
                                          bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
                                          const TypeDomaine& ADomaineConcerne) override;
+
+    // The weeks ADomaine of a substitute taken off into a new identical substitute, linked to
+    // ANoCoursNormal (0: to the substitute's own normal course); 0 when the course could not be
+    // made.
+    uint32_t FractionnerSubstitut(uint32_t ASubstitut, const TypeDomaine& ADomaine, uint32_t ANoCoursNormal);
 
     static bool EstSubstitut(TypeStatutCours AStatut) {
         return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
@@ -185,6 +201,21 @@ private:
     bool EstCoEnseignementSimpleDuNormal(uint32_t ACours);
     void SupprimerSubstitutsIdentiques(uint32_t ACours, uint32_t AModele, uint32_t ADuree, uint32_t APlace,
                                        const TypeDomaine& ASemaines);
+    // Compaction: a substitute whose first substitution link covers exactly its weeks (or that has
+    // none) is aligned; only aligned substitutes are merged.
+    bool SubstitutAligne(uint32_t ASubstitut);
+    bool SubstitutsCompactables(const TypeCours& ACible, const TRessourcesParGenreCours& ARessourcesCible,
+                                uint32_t ASource, const TypeCours& ALuSource);
+    TRessourcesParGenreCours RessourcesParGenreDuCours(uint32_t ACours, const TypeCours& ALu);
+    void CompacterSubstitutCoeur(uint32_t ANoSubstitut);
+    // Substitute changes on ADomaine: the other weeks split off, the change written, compacted.
+    void ModifierSubstitutSurDomaine(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                                     const std::function<void(TypeCours&)>& AModification);
+    // The arrangements of one course moved to another on some weeks.
+    void TransfererAnnulations(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine);
+    bool TransfererSubstitutions(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine);
+    // A normal course cancelled for absence on the weeks one of its resources is absent at its place.
+    void AnnulerCoursSurAbsences(uint32_t ACours);
     // Raises a serialisable exception again, and any other when the debugging switch is on.
     static bool ExceptionAvalee(const std::exception& AErreur);
 };

@@ -216,21 +216,22 @@ uint32_t TServiceSubstitutDirect::PoserModeleSubstitutTmp(const TypeModeleSubsti
     t.DomaineAppel = AModeleSubstitut.DomaineAppel;
     t.DomaineAppelSaisieProf = AModeleSubstitut.DomaineAppelSaisieProf;
     t.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
-    const uint32_t tmp = CreerCoursTemporaire(b, t);
-    if (tmp == 0) throw EErreurAnormale(u"Création cours local refusée");
     ComPtr<IServiceSubstitut> substituts = Substituts();
-    TLiberationSubstitutTmp liberation(substituts.get(), tmp);
-    const std::pair<TypeGenreRessource, const TypeModelesRCRTmpDUnGenre*> genres[] = {
-        {Professeur, &AModeleRCRs.ModelesProfesseur},
-        {Groupe, &AModeleRCRs.ModelesGroupe},
-        {Classe, &AModeleRCRs.ModelesClasse},
-        {PartieDivision, &AModeleRCRs.ModelesPartieDivision},
-        {Salle, &AModeleRCRs.ModelesSalle}};
-    for (const auto& [genre, modeles] : genres)
-        for (const TypeModeleRCRTmp& m : *modeles)
-            AjouterRelationTemporaire(b, tmp, m.NumeroRessource, m.DomaineRelation * CDomainePlein, genre);
     uint32_t resultat = 0;
+    // The temporary course made and freed inside: the whole call is one commit, none on a refusal.
     EnTransaction([&] {
+        const uint32_t tmp = CreerCoursTemporaire(b, t);
+        if (tmp == 0) throw EErreurAnormale(u"Création cours local refusée");
+        TLiberationSubstitutTmp liberation(substituts.get(), tmp);
+        const std::pair<TypeGenreRessource, const TypeModelesRCRTmpDUnGenre*> genres[] = {
+            {Professeur, &AModeleRCRs.ModelesProfesseur},
+            {Groupe, &AModeleRCRs.ModelesGroupe},
+            {Classe, &AModeleRCRs.ModelesClasse},
+            {PartieDivision, &AModeleRCRs.ModelesPartieDivision},
+            {Salle, &AModeleRCRs.ModelesSalle}};
+        for (const auto& [genre, modeles] : genres)
+            for (const TypeModeleRCRTmp& m : *modeles)
+                AjouterRelationTemporaire(b, tmp, m.NumeroRessource, m.DomaineRelation * CDomainePlein, genre);
         for (const TypeModelePrecisionsDroitsTmp* precisions :
              {&APrecisionsDroitPour.ModelesGroupeUtilisateur, &APrecisionsDroitPour.ModelesUtilisateur,
               &APrecisionsDroitPour.ModelesProfilProfesseur, &APrecisionsDroitPour.ModelesProfesseur})
@@ -340,18 +341,19 @@ uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(uint32_t ANoSource, 
     TypeCours c;
     LireCours(ANoCible, c);
     ComPtr<IServiceSubstitut> substituts = Substituts();
-    const uint32_t t = substituts->CreerSubstitutTmp(ANoCible, cible, cible, c.Duree);
-    TLiberationSubstitutTmp liberation(substituts.get(), t);
-    if (ARemplacerSalles) {
-        SupprimerRelationsDuGenre(b, t, Salle);
-        if (ANoSalleRemplacante != 0) AjouterRelationTemporaire(b, t, ANoSalleRemplacante, cible, Salle);
-    }
-    for (TypeGenreRessource genre : {Groupe, Classe, PartieDivision})
-        for (uint32_t n : eleves[genre])
-            if (!CoursAUneRelationAvec(b, t, genre, n)) AjouterRelationTemporaire(b, t, n, cible, genre);
     uint32_t resultat = 0;
     try {
+        // The temporary course made and freed inside: the whole call is one commit.
         EnTransaction([&] {
+            const uint32_t t = substituts->CreerSubstitutTmp(ANoCible, cible, cible, c.Duree);
+            TLiberationSubstitutTmp liberation(substituts.get(), t);
+            if (ARemplacerSalles) {
+                SupprimerRelationsDuGenre(b, t, Salle);
+                if (ANoSalleRemplacante != 0) AjouterRelationTemporaire(b, t, ANoSalleRemplacante, cible, Salle);
+            }
+            for (TypeGenreRessource genre : {Groupe, Classe, PartieDivision})
+                for (uint32_t n : eleves[genre])
+                    if (!CoursAUneRelationAvec(b, t, genre, n)) AjouterRelationTemporaire(b, t, n, cible, genre);
             uint32_t ref = ANoSource;
             resultat = substituts->PoserSubstitutTmp(t, ref, source, b->XiCours()->PlaceEffective(c), false, AForcer);
             if (resultat == 0) throw ERienPose{};

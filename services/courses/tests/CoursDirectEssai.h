@@ -26,8 +26,12 @@
 class TServiceCoursDirectEssai : public TServiceCoursDirect {
 public:
     using TServiceCoursDirect::TServiceCoursDirect;
-    // Reachable by the usual clients, numbers travelling as they are.
-    void DeclarerProxies() override { EnregistrerService(IServiceCoursDirect::Declaration(), 2); }
+    // Reachable by the usual clients, numbers travelling as they are; the repair writes for the
+    // server's own code (the substitute API writes links through them).
+    void DeclarerProxies() override {
+        EnregistrerService(IServiceCoursDirect::Declaration(), 2);
+        EnregistrerService(IServiceCorrectionCoursDirect::Declaration(), 2);
+    }
 
     void VerrouillerCompactage(int32_t ASens, std::span<const uint32_t>, uint32_t) override {
         Verrou += ASens;

@@ -5,8 +5,8 @@
 // automatic substitutes and its lifting takes them away; refusals come back decoded with the
 // base unchanged and no temporary course left.
 //
-// The substitute service of the server's own code, the substitution links' service and the
-// merging of identical substitutes are stood in (SubstitutDirectEssai.h).
+// The substitute service of the server's own code and the substitution links' service are the
+// real ones (SubstitutDirectEssai.h).
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursServicesCours.h"
@@ -177,7 +177,6 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteAtAPlaceReplacesItsCourseAndCancelsT
     EXPECT_EQ(Annule(genant, cacPourFairePlace), Semaine(5)) << "cancelled on exactly the week in the way";
     EXPECT_TRUE(Annule(autreProf, cacPourFairePlace).EstVide()) << "another teacher is not in the way";
     EXPECT_TRUE(Annule(normal, cacPourFairePlace).EstVide()) << "the replaced course is not in its own way";
-    EXPECT_EQ(B.Direct->Compactes, std::vector<uint32_t>{cree});
 
     // At the normal course's own place: the course replaced is hidden, not cancelled.
     Client->CreerSubstitutPlace(normal, Semaine(7), Semaine(7), 0, 1, false, cree, false, false);
@@ -185,7 +184,7 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteAtAPlaceReplacesItsCourseAndCancelsT
     EXPECT_TRUE(Annule(normal, cacPourFairePlace).EstVide());
     EXPECT_EQ(B.Cours(normal).DomaineCours, CDomainePlein) << "its hidden weeks are put back";
     EXPECT_EQ(Substituts(normal).size(), 2u);
-    EXPECT_EQ(B.Api->Temporaires, B.Api->Liberes) << "no temporary course left";
+    EXPECT_TRUE(B.SansCoursTemporaire());
 
     // A restart replays both substitutes and the cancellation.
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
@@ -204,8 +203,8 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteInTheWayLosesTheWeeksThenGivesWayWit
     const uint32_t ancien = CoursDuProf(Dupont, 3, 1, EnseignementRemplacement, deux);
     Connecter();
 
-    uint32_t cree = 0;
-    Client->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 3, 1, true, cree, false, false);
+    uint32_t premier = 0, cree = 0;
+    Client->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 3, 1, true, premier, false, false);
     AttendreCommits(1);
     EXPECT_EQ(B.Cours(ancien).DomaineCours, Semaine(6)) << "it keeps the week not in the way";
     EXPECT_TRUE(Notifieur.Recus.empty());
@@ -213,8 +212,11 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteInTheWayLosesTheWeeksThenGivesWayWit
     Client->CreerSubstitutPlace(normal, Semaine(6), Semaine(6), 3, 1, true, cree, false, false);
     AttendreCommits(1);
     EXPECT_FALSE(B.Base()->XiCours()->Existe(ancien)) << "no week left: deleted";
-    EXPECT_EQ(Notifieur.Recus, (std::vector<std::pair<uint32_t, uint32_t>>{{ancien, cree}}))
+    // Then the first substitute, identical on week 5, is merged into the new one.
+    EXPECT_EQ(Notifieur.Recus, (std::vector<std::pair<uint32_t, uint32_t>>{{ancien, cree}, {premier, cree}}))
         << "told before, naming the substitute that takes its place";
+    EXPECT_EQ(B.Cours(cree).DomaineCours, Semaine(5) + Semaine(6));
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(normal, cree), Semaine(5) + Semaine(6));
 }
 
 TEST_F(SubstitutsDirectsServeur, RoomIsMadeForOneResourceAloneThroughATemporaryCourse) {
@@ -227,8 +229,7 @@ TEST_F(SubstitutsDirectsServeur, RoomIsMadeForOneResourceAloneThroughATemporaryC
     EXPECT_EQ(Annule(genant, cacPourFairePlace), Semaine(5) + Semaine(9));
     EXPECT_TRUE(Annule(ailleurs, cacPourFairePlace).EstVide());
     EXPECT_EQ(NombreCours(), avant) << "the temporary course is gone";
-    EXPECT_EQ(B.Api->Temporaires, 1);
-    EXPECT_EQ(B.Api->Liberes, 1);
+    EXPECT_TRUE(B.SansCoursTemporaire());
 }
 
 TEST_F(SubstitutsDirectsServeur, RoomMakingCancellationsAreLiftedOnceNothingConflicts) {
@@ -302,7 +303,6 @@ TEST_F(SubstitutsDirectsServeur, RefusalsComeBackDecodedWithTheBaseUnchanged) {
          }, nullptr},
         {"an unknown course", [&] { Brut->EnleverDomaineSubstitut(999999, Semaine(5), 0, false); }, nullptr},
         {"a room's ident for a course", [&] { Brut->EnleverDomaineSubstitut(5001, Semaine(5), 0, false); }, nullptr},
-        {"not available here", [&] { Client->CompacterTousSubstituts(); }, nullptr},
     };
     for (const TCas& c : cas) {
         const TRefusSubstitutDecode r = RefusSubstitutDecode(c.Appel);
@@ -325,7 +325,7 @@ TEST_F(SubstitutsDirectsServeur, RefusalsComeBackDecodedWithTheBaseUnchanged) {
     AucunCommit();
     EXPECT_EQ(NombreCours(), avant) << "no substitute and no temporary course left";
     EXPECT_TRUE(Annule(genant, cacPourFairePlace).EstVide());
-    EXPECT_EQ(B.Api->Temporaires, B.Api->Liberes);
+    EXPECT_TRUE(B.SansCoursTemporaire());
 }
 
 TEST_F(SubstitutsDirectsServeur, CreationsAtAPlaceRefusedOrMadeAsTheirCaseSays) {
@@ -451,7 +451,7 @@ TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenIts
     EXPECT_TRUE(Annule(cours, cacAbsence, absence).EstVide());
     for (uint32_t s : crees) EXPECT_FALSE(b->XiCours()->Existe(s));
     EXPECT_TRUE(Substituts(cours).empty()) << "the automatic substitutes are gone";
-    EXPECT_EQ(B.Api->Temporaires, B.Api->Liberes);
+    EXPECT_TRUE(B.SansCoursTemporaire());
 }
 
 TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubstitutesPastAMissingOne) {
@@ -572,13 +572,16 @@ TEST_F(SubstitutsDirectsServeur, AResourceReplacedInAZoneThenTheReplacementCance
     ASSERT_NE(r, 0u);
     EXPECT_EQ(B.Base()->XiRelationCoursRessource()->RessourcesDuCoursParGenre(r, Semaine(5))[Professeur].Items(),
               std::vector<uint32_t>{Martin});
-    // Asked cancelled: the replacement made loses the zone's weeks, and none is answered.
+    // Asked cancelled: the replacement made on week 6 takes in the one of week 5 (identical), then
+    // loses the zone's weeks; the survivor holds week 5 alone.
     const TypePlaceEtDuree zone6 = InitPlaceEtDuree(0, 2, SemaineAB, Semaine(6));
-    EXPECT_EQ(Client->RemplacerRessource(cours, Professeur, Dupont, GARPAnnulerCours, Martin, 0, Semaine(6), zone6,
-                                         cRemplacerSansForcer),
-              0u);
+    const uint32_t annule = Client->RemplacerRessource(cours, Professeur, Dupont, GARPAnnulerCours, Martin, 0,
+                                                       Semaine(6), zone6, cRemplacerSansForcer);
     AttendreCommits(1);
-    EXPECT_EQ(Substituts(cours), std::vector<uint32_t>{r});
+    ASSERT_NE(annule, 0u);
+    EXPECT_FALSE(B.Base()->XiCours()->Existe(r));
+    EXPECT_EQ(B.Cours(annule).DomaineCours, Semaine(5));
+    EXPECT_EQ(Substituts(cours), std::vector<uint32_t>{annule});
 }
 
 TEST_F(SubstitutsDirectsServeur, AGroupOfCoursesMovedTogetherOrNotAtAll) {

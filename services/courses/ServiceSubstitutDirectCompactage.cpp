@@ -206,6 +206,8 @@ uint32_t TServiceSubstitutDirect::FractionnerSubstitut(uint32_t ASubstitut, cons
         const uint32_t normal =
             ANoCoursNormal != 0 ? ANoCoursNormal : b->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(ASubstitut);
         TypeCours copie = s;
+        copie.Ident = 0;
+        copie.IdentifiantCours = 0;
         copie.DomaineCours = semaines;
         copie.DomainePotentiel = semaines;
         nouveau = CreerCours(copie, false);

@@ -9,6 +9,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <array>
 #include <vector>
@@ -132,5 +133,20 @@ void TransfererAnnulationsCours(TBaseXiBrv* ABase, uint32_t ACoursSource, uint32
         TypePlaceEtDuree placeEtDuree;
         ABase->XiCours()->GetPlaceEtDuree(ACoursCible, placeEtDuree);
         AnnulerPourAbsencesRessources(ABase, ACoursCible, placeEtDuree);
+    }
+}
+
+void TransfererSubstitutionsCours(TBaseXiBrv* ABase, uint32_t ACoursSource, uint32_t ACoursCible) {
+    TXiRelationCoursSubstitut* table = ABase->XiRelationCoursSubstitut();
+    const std::vector<uint32_t> numeros = table->NumerosRelationsDuCoursNormal(ACoursSource);
+    if (numeros.empty() || ACoursSource == ACoursCible) return;
+    ComPtr<IServiceRelationCoursSubstitut> service;
+    GetServiceRelationCoursSubstitut(ABase->ListeServices(), service);
+    for (uint32_t n : numeros) {
+        TypeRelationCoursSubstitut r;
+        if (!table->TryLireArticle(n, r)) continue;
+        service->Supprimer(n);
+        uint32_t cree = 0;
+        service->Creer(ACoursCible, r.NumeroCoursSubstitut, r.Domaine, cree);
     }
 }

@@ -67,3 +67,7 @@ private:
 // absences are not copied: the target's own are derived once from the absences of its resources.
 void TransfererAnnulationsCours(TBaseXiBrv* ABase, uint32_t ACoursSource, uint32_t ACoursCible,
                                 bool ASupprimerSource, const TypeDomaine& ADomaine);
+
+// The substitution links of which ACoursSource is the normal course, each moved onto ACoursCible
+// over the same weeks, through the links' service: the substitutes then replace the target.
+void TransfererSubstitutionsCours(TBaseXiBrv* ABase, uint32_t ACoursSource, uint32_t ACoursCible);

@@ -353,7 +353,10 @@ uint32_t TServiceCoursDirect::CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQ
         c.NumeroCoursPere = ACoursPere;
         if (AAlternance == 0 && c.Periode != pere.Periode) c.NumeroAlternance = b->RequetesAlternance()->AlternanceDuCours(c);
         fils = CreerCours(c, false);
-        if (converti) TransfererAnnulationsCours(b, ACoursPere, fils, true, SemainesDeCreationCours());
+        if (converti) {
+            TransfererAnnulationsCours(b, ACoursPere, fils, true, SemainesDeCreationCours());
+            TransfererSubstitutionsCours(b, ACoursPere, fils);
+        }
     });
     return fils;
 }

@@ -1,3 +1,4 @@
+#include "declarations/courses/ServiceSubstitutDirect.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/CompactageCours.h"
@@ -27,13 +28,16 @@ bool EstCoursDeSubstitution(const TypeCours& ACours) {
     return ACours.StatutCours != EnseignementNormal && ACours.StatutCours != ConseilDeClasse;
 }
 
-// The substitutes are compacted by their own service, which this server does not have yet.
-[[noreturn]] void LeverCompactageSubstituts(const char16_t* AOperation) {
-    LeverOperationNonDisponible(AOperation);
+// The substitutes are compacted by their own service.
+ComPtr<IServiceSubstitutDirect> SubstitutsDuCompactage(const TServiceCoursDirect& AService) {
+    ComPtr<IServiceSubstitutDirect> s;
+    GetServiceSubstitutDirect(AService.GetListeProxiesServices(), s);
+    return s;
 }
 
-// Every normal simple or father course that shares its identifier and calendar with another.
-std::vector<uint32_t> CoursACompacterDeLaBase(TBaseXiBrv* ABase) {
+// Every normal simple or father course that shares its identifier and calendar with another,
+// once every substitute has been compacted.
+std::vector<uint32_t> CoursACompacterDeLaBase(const TServiceCoursDirect& AService, TBaseXiBrv* ABase) {
     TXiCours* t = ABase->XiCours();
     std::vector<uint32_t> cours;
     bool substituts = false;
@@ -45,7 +49,11 @@ std::vector<uint32_t> CoursACompacterDeLaBase(TBaseXiBrv* ABase) {
         if (t->NumerosCoursParIdentifiantEtCalendrier(k.IdentifiantCours, k.NumeroCalendrier).size() > 1)
             cours.push_back(c);
     }
-    if (substituts) LeverCompactageSubstituts(u"IServiceSubstitutDirect.CompacterTousSubstituts");
+    if (substituts) {
+        SubstitutsDuCompactage(AService)->CompacterTousSubstituts();
+        // The merges may have deleted some of those collected.
+        std::erase_if(cours, [&](uint32_t c) { return !t->Existe(c); });
+    }
     return cours;
 }
 
@@ -60,14 +68,17 @@ void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, std::span<const u
         TXiCours* t = b->XiCours();
         std::vector<uint32_t> aCompacter;
         if (!ACours.empty() && ACours.front() == 0)
-            aCompacter = CoursACompacterDeLaBase(b);
+            aCompacter = CoursACompacterDeLaBase(*this, b);
         else
             for (uint32_t c : ACours)
                 if (t->Existe(c)) aCompacter.push_back(t->GetArticleExistant(c)->Contenu().NumeroCoursPere);
         for (uint32_t c : aCompacter) {
             if (!t->Existe(c)) continue;
             const TypeCours& k = t->GetArticleExistant(c)->Contenu();
-            if (EstCoursDeSubstitution(k)) LeverCompactageSubstituts(u"IServiceSubstitutDirect.CompacterSubstitut");
+            if (EstCoursDeSubstitution(k)) {
+                SubstitutsDuCompactage(*this)->CompacterSubstitut(c);
+                continue;
+            }
             if (k.StatutCours != EnseignementNormal) continue;
             // Held while the family merges, so that the deletions it makes recompact nothing.
             DeplacerVerrouCompactage(b, 1, 0);

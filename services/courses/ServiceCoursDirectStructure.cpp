@@ -578,13 +578,10 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint3
 
         EnTransaction([&] {
             GarderSallesParProfStructure(b, p, seances);
-            TXiRelationCoursSubstitut* substitutions = b->XiRelationCoursSubstitut();
             for (uint32_t f : seances) {
                 if (!b->XiAnnulationCours()->NumerosAnnulationsDuCours(f).empty())
                     TransfererAnnulationsCours(b, f, p, true, SemainesAnneeStructure());
-                // Substitutes are moved by the substitutes' own service, which this server lacks.
-                if (!substitutions->NumerosRelationsDuCoursNormal(f).empty())
-                    LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransfererAmenagementsCours");
+                TransfererSubstitutionsCours(b, f, p);
             }
             if (!seances.empty() && !Supprimer(seances, {cAutoriserSuppressionVerrouilles}).empty())
                 throw EEtapeRefusee(u"Séances du cours père refusées à la suppression");

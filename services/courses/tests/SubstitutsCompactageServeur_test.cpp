@@ -392,3 +392,20 @@ TEST_F(SubstitutsCompactageServeur, RefusalsComeBackDecodedWithNothingChanged) {
     EXPECT_EQ(B.Cours(s).DomaineCours, Semaine(3) + Semaine(4));
     EXPECT_EQ(B.Cours(s).StatutCours, EnseignementRemplacement);
 }
+
+TEST_F(SubstitutsCompactageServeur, ACourseBecomingAFatherGivesItsSubstitutionsToItsNewChild) {
+    const uint32_t cours = CoursDuProf(Dupont, 0, 2, EnseignementNormal, De(1, 20));
+    const uint32_t s = SubstitutEcrit(cours, Martin, 3, Semaine(5) + Semaine(6));
+    Connecter();
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    Client->AnnulerCours(cours, Semaine(9), cacManuelle, 0, {}, annule, crees);
+    AttendreCommits(1);
+    const uint32_t fils = Distant<IServiceCoursDirect>(*Auteur)->CreerFils(cours, SemaineAB, 0, 0, 0, 0, 0);
+    AttendreCommits(1);
+    ASSERT_NE(fils, 0u);
+    EXPECT_EQ(B.Cours(cours).Parente, CoursPere);
+    EXPECT_TRUE(Substituts(cours).empty());
+    EXPECT_EQ(Lie(fils, s), Semaine(5) + Semaine(6)) << "the substitute replaces the child on the same weeks";
+    EXPECT_EQ(Annule(fils, cacManuelle), Semaine(9)) << "as the cancellations do";
+}

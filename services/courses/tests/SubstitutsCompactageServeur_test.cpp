@@ -408,4 +408,12 @@ TEST_F(SubstitutsCompactageServeur, ACourseBecomingAFatherGivesItsSubstitutionsT
     EXPECT_TRUE(Substituts(cours).empty());
     EXPECT_EQ(Lie(fils, s), Semaine(5) + Semaine(6)) << "the substitute replaces the child on the same weeks";
     EXPECT_EQ(Annule(fils, cacManuelle), Semaine(9)) << "as the cancellations do";
+
+    // The course service's compaction of the whole base (its own, not the fixture's hold)
+    // compacts the substitutes through their service.
+    const uint32_t autre = SubstitutEcrit(fils, Martin, 3, Semaine(7));
+    const uint32_t tous[] = {0};
+    B.Service->TServiceCoursDirect::VerrouillerCompactage(-1, tous, 0);
+    EXPECT_FALSE(Existe(autre));
+    EXPECT_EQ(Lie(fils, s), De(5, 7));
 }

@@ -1,6 +1,7 @@
 #include "services/courses/FractionnementCours.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/courses/ServiceSubstitutDirect.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/placement/TransfertCours.h"
@@ -135,6 +136,17 @@ TypeRefus TFractionnementCours::CreerCopieFractionnement(uint32_t ACours, const 
 void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACopie,
                                                   const TypeDomaine& ADomaine) {
     TXiCours* tableCours = FBase->XiCours();
+    // Substitutes on those weeks: the substitutes' service moves them with the cancellations.
+    bool desSubstituts = false;
+    for (uint32_t c : tableCours->NumerosCoursFilsOuCours(ACours))
+        desSubstituts = desSubstituts ||
+                        !FBase->XiRelationCoursSubstitut()->NumerosRelationsDuCoursNormalSurDomaine(c, ADomaine).empty();
+    if (desSubstituts) {
+        ComPtr<IServiceSubstitutDirect> substituts;
+        GetServiceSubstitutDirect(FService->GetListeProxiesServices(), substituts);
+        substituts->TransfererAmenagementsCours(ACours, ACopie, ADomaine);
+        return;
+    }
     // The pairs whose arrangements move: a father's children matched on their first teacher.
     std::vector<std::pair<uint32_t, uint32_t>> paires;
     if (tableCours->EstCoursPere(ACours)) {
@@ -149,7 +161,6 @@ void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACop
     }
 
     TXiAnnulationCours* annulations = FBase->XiAnnulationCours();
-    TXiRelationCoursSubstitut* substitutions = FBase->XiRelationCoursSubstitut();
     for (const auto& [source, cible] : paires) {
         std::vector<uint32_t> aReduire;
         for (uint32_t n : annulations->NumerosAnnulationsDuCours(source)) {
@@ -163,9 +174,6 @@ void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACop
             GetServiceAnnulationCoursDirect(FBase, direct);
             for (uint32_t n : aReduire) direct->ModifierDomaine(n, ADomaine, CDomaineVide);
         }
-        // Substitutes are rebuilt by the substitutes' own service, which this server lacks.
-        if (!substitutions->NumerosRelationsDuCoursNormalSurDomaine(source, ADomaine).empty())
-            LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransfererAmenagementsCours");
     }
 }
 

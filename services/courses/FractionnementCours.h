@@ -32,7 +32,8 @@ private:
     TypeRefus CreerCopieFractionnement(uint32_t ACours, const TypeDomaine& ADomaineOrigine,
                                        const TypeDomaine& ADomaineCopie, bool ADeposerCopie,
                                        uint32_t& ACoursCree);
-    // The cancellations of the weeks go to the copy; substitutes go through their own service.
+    // The cancellations of the weeks go to the copy; with substitutes on them, everything goes
+    // through the substitutes' service.
     void TransfererAmenagements(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine);
     TypeRefus DeposerPartieFractionnee(uint32_t ACours, const TypeDomaine& ADomaineCede,
                                        bool ADeposerOriginal);

@@ -4,6 +4,7 @@
 // course or of one of its teachers on some weeks, the arrangements of a course moved to another
 // or removed, substitutes turned exceptional; each call one commit, refusals changing nothing.
 
+#include "services/courses/FractionnementCours.h"
 #include "services/courses/tests/SubstitutsServeurEssai.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -416,4 +417,19 @@ TEST_F(SubstitutsCompactageServeur, ACourseBecomingAFatherGivesItsSubstitutionsT
     B.Service->TServiceCoursDirect::VerrouillerCompactage(-1, tous, 0);
     EXPECT_FALSE(Existe(autre));
     EXPECT_EQ(Lie(fils, s), De(5, 7));
+}
+
+TEST_F(SubstitutsCompactageServeur, ACourseSplitByWeeksGivesTheCopyTheSubstitutesOfItsWeeks) {
+    const uint32_t cours = CoursDuProf(Dupont, 0, 1, EnseignementNormal, De(1, 20));
+    const uint32_t garde = SubstitutEcrit(cours, Martin, 3, Semaine(5));
+    const uint32_t cede = SubstitutEcrit(cours, Martin, 4, Semaine(13));
+    TFractionnementCours fractionnement(B.Service);
+    TypeRefus refus;
+    uint32_t copie = 0;
+    B.Service->EnTransaction([&] { fractionnement.FractionnerCoursSurDomaine(cours, De(1, 10), refus, copie); });
+    ASSERT_TRUE(refus.Empty());
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(Lie(cours, garde), Semaine(5));
+    EXPECT_EQ(Lie(copie, cede), Semaine(13)) << "the copy is replaced on its own weeks";
+    EXPECT_TRUE(Lie(cours, cede).EstVide());
 }

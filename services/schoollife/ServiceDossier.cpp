@@ -2,6 +2,8 @@
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
 #include "services/teaching/LiensModifies.h"
@@ -226,9 +228,12 @@ void TServiceDossier::Supprimer(uint32_t ANumeroDossier) {
         const TEnregistrementsDuDossier r = EnregistrementsDuDossier(b, ANumeroDossier);
         SupprimerParLeurService<IServiceElementDossier>(*this, r.Elements);
         SupprimerParLeurService<IServicePunition>(*this, r.Punitions);
-        RefuserSiRowsDuFournisseur(r.Sanctions, cIIDServiceSanction);
+        SupprimerParLeurService<IServiceSanction>(*this, r.Sanctions);
         RefuserSiRowsDuFournisseur(r.Communications, cIIDServiceCommunication);
-        RefuserSiRowsDuFournisseur(r.Convocations, cIIDServiceConvocationVieScolaire);
+        AppelerSiReferencants<IServiceConvocationVieScolaire>(
+            *this, r.Convocations, [&](IServiceConvocationVieScolaire* s) {
+                s->SupprimerTableauVS(r.Convocations, OOT_AnnulerSiErreur);
+            });
         // What the owners' cascades attached meanwhile.
         SupprimerParLeurService<IServiceElementDossier>(
             *this, b->XiElementDossier()->ElementsDeDossier(ANumeroDossier));

@@ -11,6 +11,7 @@
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
 #include "services/schoollife/SaisieGrilleAbsenceEleve.h"
+#include "services/schoollife/ServicesConvocationVieScolaire.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -455,9 +456,7 @@ void TServicePunition::Supprimer(uint32_t N) {
                 s->ModifierTableauObsProfElevePunitions(observations, 0, OOT_ContinuerSiErreur);
             });
         RetirerDesDossiers(N);
-        RefuserSiRowsDuFournisseur(
-            b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Punition),
-            cIIDServiceConvocationVieScolaireEvenement);
+        SupprimerEvenementsConvocationDeLEnregistrement(*this, b, CVS_Punition, N);
         b->XiPunition()->Supprimer(N);
     });
 }

@@ -4,6 +4,7 @@
 #include "server/results/ResultatsStandards.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
+#include "services/schoollife/ServicesConvocationVieScolaire.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -155,9 +156,7 @@ void TServiceObservationProfesseurEleve::Supprimer(uint32_t N) {
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiObservationProfesseurEleve(), N);
     EnTransaction([&] {
-        RefuserSiRowsDuFournisseur(
-            b->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(N, CVS_Observation),
-            cIIDServiceConvocationVieScolaireEvenement);
+        SupprimerEvenementsConvocationDeLEnregistrement(*this, b, CVS_Observation, N);
         b->XiObservationProfesseurEleve()->Supprimer(N);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"
 #include "services/schoollife/ServiceDossier.h"
@@ -177,11 +179,14 @@ void TServiceObjetDossier::Supprimer(uint32_t N) {
         // Each list is read after the step before: a file's deletion may take punishments with it.
         SupprimerParLeurService<IServiceDossier>(*this, b->XiDossier()->DossiersDObjet(N));
         SupprimerParLeurService<IServicePunition>(*this, b->XiPunition()->PunitionsDObjetDossier(N));
-        RefuserSiRowsDuFournisseur(b->XiSanction()->SanctionsDObjetDossier(N), cIIDServiceSanction);
+        SupprimerParLeurService<IServiceSanction>(*this, b->XiSanction()->SanctionsDObjetDossier(N));
         if (TXiSuiviStage* suivis = b->XiSuiviStage())
             RefuserSiRowsDuFournisseur(suivis->SuivisDeLObjet(N), cIIDServiceSuiviStage);
-        RefuserSiRowsDuFournisseur(b->XiConvocationVieScolaire()->ConvocationsDObjet(N),
-                                   cIIDServiceConvocationVieScolaire);
+        const std::vector<uint32_t> convocations = b->XiConvocationVieScolaire()->ConvocationsDObjet(N);
+        AppelerSiReferencants<IServiceConvocationVieScolaire>(
+            *this, convocations, [&](IServiceConvocationVieScolaire* s) {
+                s->SupprimerTableauVS(convocations, OOT_AnnulerSiErreur);
+            });
         b->XiObjetDossier()->Supprimer(N);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the tests of incident files and observations share: the school-life base with the file,
-// element, actor, place, object and observation services, the punishment, schedule and
+// element, actor, place, object, observation and sanction services, the punishment, schedule and
 // postponement services, and the rows the cases build on written straight to the tables.
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
@@ -9,7 +9,11 @@
 #include "services/schoollife/ServicesObservations.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/ServicesReferencesDossier.h"
+#include "services/schoollife/ServicesSanctions.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
+#include "tables/schoollife/TableBrv_Communication.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_NaturePunition.h"
 #include "tables/schoollife/TableBrv_Punition.h"
@@ -31,6 +35,8 @@ struct TBaseDossiersObservationsEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServiceProgrammationPunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceReportPunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServicePunition>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceSanction>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationSanctionSanctionsPrecedentes>(Liste.get(), Base());
         TypeNaturePunition n{};
         Base()->XiNaturePunition()->RemplirArticleDefaut(n);
         n.Libelle = u"Travail supplémentaire d'essai";
@@ -62,6 +68,45 @@ struct TBaseDossiersObservationsEssai : TBaseVieScolaireEssai {
         p.NumeroObjetDossier = AObjet;
         p.DateDemande = ADate;
         return Base()->XiPunition()->CreerArticle(p);
+    }
+    // A sanction without nature, as an import leaves one.
+    uint32_t Sanction(uint32_t AEleve, uint32_t AObjet) {
+        TXiSanction* t = Base()->XiSanction();
+        TypeSanction s{};
+        t->RemplirArticleDefaut(s);
+        s.NumeroEleve = AEleve;
+        s.NumeroObjetDossier = AObjet;
+        s.Ident = t->ProchainIdent();
+        return t->CreerArticleSansControle(s);
+    }
+    uint32_t Convocation(uint32_t AEleve, uint32_t AObjet) {
+        TypeConvocationVieScolaire c{};
+        Base()->XiConvocationVieScolaire()->RemplirArticleDefaut(c);
+        c.NumeroEleve = AEleve;
+        c.NumeroObjetDossier = AObjet;
+        // One a day: a pupil has one summons at a time.
+        c.DTConvocation = TDateTime(double(EncodeDate(2025, 10, 20) + EncodeTime(9, 0, 0, 0)) +
+                                    Base()->XiConvocationVieScolaire()->NombreArticles());
+        return Base()->XiConvocationVieScolaire()->CreerArticle(c);
+    }
+    uint32_t EvenementConvocation(uint32_t AConvocation, TypeGenreConvocationVieScolaire AGenre,
+                                  uint32_t ANumero) {
+        TXiConvocationVieScolaireEvenement* t = Base()->XiConvocationVieScolaireEvenement();
+        TypeConvocationVieScolaireEvenement e{};
+        t->RemplirArticleDefaut(e);
+        e.NumeroConvocationVS = AConvocation;
+        e.GenreConvocationVS = AGenre;
+        e.NumeroGenreVS = ANumero;
+        e.Ident = t->ProchainIdent();
+        return t->CreerArticleSansControle(e);
+    }
+    uint32_t Communication(uint32_t AEleve) {
+        TXiCommunication* t = Base()->XiCommunication();
+        TypeCommunication c{};
+        t->RemplirArticleDefaut(c);
+        c.NumeroEleve = AEleve;
+        c.Ident = t->ProchainIdent();
+        return t->CreerArticleSansControle(c);
     }
     uint32_t Dossier(uint32_t AEleve, uint32_t AObjet, TDateTime ADate = EncodeDate(2025, 10, 13),
                      TypeGenreCategorieDossier ACategorie = CD_Comportement) {

@@ -139,28 +139,13 @@ TEST_F(ServicesDossiersObservations, ADeletedFileTakesThePunishmentsThatExistOnl
     EXPECT_FALSE(b->EnTransaction());
 }
 
-TEST_F(ServicesDossiersObservations, OwnersNotServedRefuseTheWholeOperation) {
+TEST_F(ServicesDossiersObservations, AnOwnerNotServedRefusesTheWholeOperation) {
     const uint32_t eleve = B.NouvelEleve(u"A");
     const uint32_t objet = B.Objet(u"Bagarre", true);
     const uint32_t punition = B.Punition(eleve, objet);
-    TypeSanction s{};
-    b->XiSanction()->RemplirArticleDefaut(s);
-    s.NumeroEleve = eleve;
-    s.NumeroObjetDossier = objet;
-    s.NumeroNatureSanction = 0;
-    s.Ident = b->XiSanction()->ProchainIdent();
-    const uint32_t sanction = b->XiSanction()->CreerArticleSansControle(s);
     const uint32_t dossier = B.Dossier(eleve, objet);
     B.Element(dossier, GE_Punition, punition);
-    B.Element(dossier, GE_Sanction, sanction);
-    const uint32_t type = B.TypeObservationLibre(u"Bavardage");
-    const uint32_t observation = B.ObservationSur(eleve, type);
-    TypeConvocationVieScolaireEvenement ev{};
-    b->XiConvocationVieScolaireEvenement()->RemplirArticleDefaut(ev);
-    ev.GenreConvocationVS = CVS_Observation;
-    ev.NumeroGenreVS = observation;
-    ev.Ident = b->XiConvocationVieScolaireEvenement()->ProchainIdent();
-    b->XiConvocationVieScolaireEvenement()->CreerArticleSansControle(ev);
+    B.Element(dossier, GE_Communication, B.Communication(eleve));
     const uint32_t elements = b->XiElementDossier()->NombreArticles();
 
     struct Cas {
@@ -170,8 +155,6 @@ TEST_F(ServicesDossiersObservations, OwnersNotServedRefuseTheWholeOperation) {
     const Cas cas[] = {
         {[&] { Dossiers->Supprimer(dossier); }, true},
         {[&] { B.Service<IServiceObjetDossier>()->Supprimer(objet); }, false},
-        {[&] { Observations->Supprimer(observation); }, true},
-        {[&] { B.Service<IServiceObservation>()->Supprimer(type); }, true},
     };
     for (const Cas& c : cas) {
         const String message = MessageDuRefusEssaiDossiers(c.Appel);
@@ -184,8 +167,6 @@ TEST_F(ServicesDossiersObservations, OwnersNotServedRefuseTheWholeOperation) {
     EXPECT_TRUE(b->XiPunition()->Existe(punition)) << "its deletion rolled back";
     EXPECT_EQ(b->XiElementDossier()->NombreArticles(), elements);
     EXPECT_TRUE(b->XiObjetDossier()->Existe(objet));
-    EXPECT_TRUE(b->XiObservationProfesseurEleve()->Existe(observation));
-    EXPECT_TRUE(b->XiObservation()->Existe(type));
 
     // An array deletion that goes on after a refusal: the refused file keeps all it had.
     const uint32_t vide = B.Dossier(eleve, objet);
@@ -196,6 +177,55 @@ TEST_F(ServicesDossiersObservations, OwnersNotServedRefuseTheWholeOperation) {
     EXPECT_TRUE(b->XiPunition()->Existe(punition));
     EXPECT_EQ(b->XiElementDossier()->NombreArticles(), elements);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+TEST_F(ServicesDossiersObservations, SanctionsSummonsesAndTheirEventsGoThroughTheirServices) {
+    const uint32_t eleve = B.NouvelEleve(u"A");
+    const uint32_t garde = B.Objet(u"Vol", false);
+    enum Par { ParDossier, ParObjet, ParObservation, ParType };
+    const std::pair<const char*, Par> cas[] = {
+        {"the file that alone holds them", ParDossier},
+        {"their object, in no file", ParObjet},
+        {"the observation", ParObservation},
+        {"the observation's kind", ParType},
+    };
+    for (const auto& [libelle, par] : cas) {
+        SCOPED_TRACE(libelle);
+        const String rang = IntToStr(int32_t(par));
+        const uint32_t objet = B.Objet(u"Bagarre " + rang, false);
+        const uint32_t type = B.TypeObservationLibre(u"Bavardage " + rang);
+        const uint32_t sanction = B.Sanction(eleve, objet), partagee = B.Sanction(eleve, garde);
+        const uint32_t convocation = B.Convocation(eleve, objet), gardee = B.Convocation(eleve, garde);
+        const uint32_t dossier = B.Dossier(eleve, garde), autre = B.Dossier(eleve, garde);
+        if (par == ParDossier) {
+            B.Element(dossier, GE_Sanction, sanction);
+            B.Element(dossier, GE_ConvocationVS, convocation);
+            B.Element(dossier, GE_Sanction, partagee);
+            B.Element(autre, GE_Sanction, partagee);
+        }
+        const uint32_t observation = B.ObservationSur(eleve, type);
+        const uint32_t evenement = B.EvenementConvocation(gardee, CVS_Observation, observation);
+        const uint32_t memeNumero = B.EvenementConvocation(gardee, CVS_Punition, observation);
+        const uint32_t duSupprime = B.EvenementConvocation(convocation, CVS_Retard, 0);
+
+        switch (par) {
+        case ParDossier: Dossiers->Supprimer(dossier); break;
+        case ParObjet: B.Service<IServiceObjetDossier>()->Supprimer(objet); break;
+        case ParObservation: Observations->Supprimer(observation); break;
+        case ParType: B.Service<IServiceObservation>()->Supprimer(type); break;
+        }
+        const bool sienne = par == ParDossier || par == ParObjet;
+        EXPECT_NE(b->XiSanction()->Existe(sanction), sienne);
+        EXPECT_NE(b->XiConvocationVieScolaire()->Existe(convocation), sienne);
+        EXPECT_NE(b->XiConvocationVieScolaireEvenement()->Existe(duSupprime), sienne)
+            << "a summons goes with its events";
+        EXPECT_TRUE(b->XiSanction()->Existe(partagee)) << "also in another file";
+        EXPECT_TRUE(b->XiConvocationVieScolaire()->Existe(gardee));
+        EXPECT_EQ(b->XiConvocationVieScolaireEvenement()->Existe(evenement), sienne);
+        EXPECT_TRUE(b->XiConvocationVieScolaireEvenement()->Existe(memeNumero)) << "another genre's";
+        EXPECT_EQ(b->XiObservationProfesseurEleve()->Existe(observation), sienne);
+        EXPECT_FALSE(b->EnTransaction());
+    }
 }
 
 TEST_F(ServicesDossiersObservations, ADeletedObjectTakesItsFilesAndPunishmentsAPredefinedOneNothing) {

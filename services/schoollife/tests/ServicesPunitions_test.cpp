@@ -4,6 +4,8 @@
 // postponements.
 
 #include "services/schoollife/tests/PunitionsEssai.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_NatureSanction.h"
 #include "tables/schoollife/TableBrv_Observation.h"
@@ -352,11 +354,31 @@ TEST_F(ServicesPunitions, DeletingAPunishmentTakesItsSchedulesFilesAndPostponeme
     const uint32_t dossier = B.DossierDeLElement(GE_Punition, p, violence);
     const uint32_t partage = B.DossierDeLElement(GE_Punition, p, violence);
     const uint32_t autreElement = B.AjouterElement(partage, GE_Retard, retard);
+    // Its summons events go through their service; another genre's of the same number stays.
+    TypeConvocationVieScolaire c{};
+    b->XiConvocationVieScolaire()->RemplirArticleDefaut(c);
+    c.NumeroEleve = eleve;
+    c.DTConvocation = EncodeDate(2025, 10, 20) + EncodeTime(9, 0, 0, 0);
+    const uint32_t convocation = b->XiConvocationVieScolaire()->CreerArticle(c);
+    TXiConvocationVieScolaireEvenement* evenements = b->XiConvocationVieScolaireEvenement();
+    auto evenement = [&](TypeGenreConvocationVieScolaire AGenre) {
+        TypeConvocationVieScolaireEvenement e{};
+        evenements->RemplirArticleDefaut(e);
+        e.NumeroConvocationVS = convocation;
+        e.GenreConvocationVS = AGenre;
+        e.NumeroGenreVS = p;
+        e.Ident = evenements->ProchainIdent();
+        return evenements->CreerArticleSansControle(e);
+    };
+    const uint32_t sien = evenement(CVS_Punition), autreGenre = evenement(CVS_Observation);
     Punitions->Supprimer(p);
     EXPECT_FALSE(b->XiDossier()->Existe(dossier));
     EXPECT_TRUE(b->XiDossier()->Existe(partage));
     EXPECT_TRUE(B.ElementsDePunition(p).empty());
     EXPECT_TRUE(b->XiElementDossier()->Existe(autreElement));
+    EXPECT_FALSE(evenements->Existe(sien));
+    EXPECT_TRUE(evenements->Existe(autreGenre));
+    EXPECT_TRUE(b->XiConvocationVieScolaire()->Existe(convocation));
     EXPECT_FALSE(b->XiPunition()->Existe(p));
     EXPECT_FALSE(b->XiProgrammationPunition()->Existe(s));
     EXPECT_FALSE(b->XiReportPunition()->Existe(report));

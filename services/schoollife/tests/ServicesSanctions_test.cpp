@@ -4,6 +4,7 @@
 // pupil's deletion taking his sanctions.
 
 #include "services/schoollife/tests/SanctionsEssai.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/schoollife/TableBrv_ControleDemiPension.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
@@ -235,20 +236,20 @@ TEST_F(ServicesSanctions, ADefinitiveExclusionEndsWithTheYearAndThePupilLeaves) 
 }
 
 TEST_F(ServicesSanctions, AnExclusionsMealsChangeFromTodayUnlessLockedOrStillCancelledByAnother) {
-    if (!B.Repas) GTEST_SKIP() << "the meal absences' own service is served";
-    TRemplacantEssai& repas = *B.Repas;
-    using TAppel = std::tuple<double, TypeGenreRepasEleve, TypeGenreActionEtatAbsenceRepas>;
-    std::vector<TAppel> appels;
+    // The pupil's meals planned absent, as the meal service stored them.
+    using TRepas = std::pair<double, TypeGenreRepasEleve>;
+    TXiAbsenceRepas* absences = X->XiAbsenceRepas();
+    auto prevus = [&](uint32_t AEleve) {
+        std::vector<TRepas> r;
+        for (uint32_t a : absences->AbsencesRepasDEleve(AEleve)) {
+            const TypeAbsenceRepas& l = absences->GetArticleExistant(a)->Contenu();
+            for (TypeGenreRepasEleve g : {RepasMidi, RepasSoir})
+                if (l.GenreAbsenceRepas[g].Contains(EAR_Prevue)) r.emplace_back(double(l.DateRepas), g);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
     const double mercredi = double(EncodeDate(2025, 10, 15)); // today
-    repas.Actions[IServiceAbsenceRepas::kNumero_CreerSupprimerOuModifierPourEleveNumeroALaDate] =
-        [&](TCadreAppel c) {
-            const TAppel a{double(*static_cast<TDateTime*>(c[2])), *static_cast<TypeGenreRepasEleve*>(c[3]),
-                           *static_cast<TypeGenreActionEtatAbsenceRepas*>(c[5])};
-            EXPECT_EQ(*static_cast<TypeEtatAbsenceRepas*>(c[4]), EAR_Prevue);
-            appels.push_back(a);
-            // One meal's failure is the meal service's: the walk goes on.
-            if (a == TAppel{mercredi, RepasMidi, tGEAR_Ajoute}) throw Exception(u"refused for that meal");
-        };
     const uint32_t eleve = B.NouvelEleve(u"Cantine");
     B.MangeurDeToutRepas(eleve);
     TypeControleDemiPension verrou{};
@@ -270,30 +271,29 @@ TEST_F(ServicesSanctions, AnExclusionsMealsChangeFromTodayUnlessLockedOrStillCan
     uint32_t n = 0;
     Sanctions->Creer(s, n);
     EXPECT_TRUE(X->XiSanction()->Existe(n));
-    EXPECT_EQ(appels, (std::vector<TAppel>{{mercredi, RepasMidi, tGEAR_Ajoute},
-                                           {mercredi + 1, RepasSoir, tGEAR_Ajoute},
-                                           {mercredi + 2, RepasMidi, tGEAR_Ajoute},
-                                           {mercredi + 2, RepasSoir, tGEAR_Ajoute}}))
+    EXPECT_EQ(prevus(eleve), (std::vector<TRepas>{{mercredi, RepasMidi},
+                                                  {mercredi + 1, RepasSoir},
+                                                  {mercredi + 2, RepasMidi},
+                                                  {mercredi + 2, RepasSoir}}))
         << "nothing before today, on Wednesday's free afternoon, nor Thursday's locked lunch";
 
     // A canteen exclusion on Thursday and Friday still cancels those meals.
     B.Sanction(eleve, B.NatureSanction(u"Exclusion de la cantine", GS_ExclusionDP), TDateTime(mercredi + 1),
                TDateTime(mercredi + 2));
-    appels.clear();
     Sanctions->Supprimer(n);
-    EXPECT_EQ(appels, (std::vector<TAppel>{{mercredi, RepasMidi, tGEAR_Enleve}}));
+    EXPECT_EQ(prevus(eleve), (std::vector<TRepas>{{mercredi + 1, RepasSoir},
+                                                  {mercredi + 2, RepasMidi},
+                                                  {mercredi + 2, RepasSoir}}));
 
     // A one-day boarding exclusion whose first day has no dinner (Wednesday's free afternoon):
-    // its days up to its end are walked instead.
+    // its days up to its end are walked instead, so the next day's dinner is cancelled.
     const uint32_t pensionnaire = B.NouvelEleve(u"Interne");
     B.MangeurDeToutRepas(pensionnaire);
-    appels.clear();
     B.Sanction(pensionnaire, B.NatureSanction(u"Exclusion de l'internat", GS_ExclusionInternat),
                TDateTime(mercredi + 7), TDateTime(mercredi + 8), 1);
     const uint32_t interne = X->XiSanction()->SanctionsDEleve(pensionnaire).front();
     Sanctions->ModifierDateFin(interne, TDateTime(mercredi + 8));
-    EXPECT_EQ(appels, (std::vector<TAppel>{{mercredi + 8, RepasSoir, tGEAR_Enleve},
-                                           {mercredi + 8, RepasSoir, tGEAR_Ajoute}}));
+    EXPECT_EQ(prevus(pensionnaire), (std::vector<TRepas>{{mercredi + 8, RepasSoir}}));
     EXPECT_FALSE(X->EnTransaction());
 }
 

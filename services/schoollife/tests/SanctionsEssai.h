@@ -1,14 +1,16 @@
 #pragma once
 // What the nature and sanction tests share: the school-life base with the four nature services,
-// the sanctions and their precedents, the orientation-level links, and stand-ins of the
-// punishments and incident files where this server has no such service (the punishments' array
-// deletion deletes the rows; the files' calls are noted), with the rows the cases build on.
+// the sanctions and their precedents, the orientation-level links, the punishments with their
+// schedules and postponements, and a stand-in of the incident files where this server has no
+// such service (its calls are noted), with the rows the cases build on.
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServicesNatures.h"
+#include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/ServicesSanctions.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
@@ -30,14 +32,9 @@ struct TBaseSanctionsEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServiceSanction>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationSanctionSanctionsPrecedentes>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationOrientationNiveau>(Liste.get(), Base());
-        if (!Liste->ProxyRecense(IServicePunition::IID)) {
-            TRemplacantEssai& punitions = Remplacer<IServicePunition>();
-            TXiPunition* t = Base()->XiPunition();
-            punitions.Actions[IServicePunition::kNumero_SupprimerTableau] = [t](TCadreAppel c) {
-                for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) t->Supprimer(n);
-            };
-            Punitions = &punitions;
-        }
+        TServiceInvocable::Creer<TServicePunition>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceProgrammationPunition>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceReportPunition>(Liste.get(), Base());
         if (!Liste->ProxyRecense(IServiceDossier::IID)) Dossiers = &Remplacer<IServiceDossier>();
         if (!Liste->ProxyRecense(IServiceAbsenceRepas::IID)) Repas = &Remplacer<IServiceAbsenceRepas>();
         ObjetDossier = NouvelObjetDossier(u"Bagarre");
@@ -124,7 +121,6 @@ struct TBaseSanctionsEssai : TBaseVieScolaireEssai {
 
     uint32_t ObjetDossier = 0;
     uint32_t Regime = 0;
-    TRemplacantEssai* Punitions = nullptr;
     TRemplacantEssai* Dossiers = nullptr;
     TRemplacantEssai* Repas = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "tables/orientation/TableBrv_RelationOrientationNiveau.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Niveau.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/timetable/TableBrv_NatureSupport.h"
 
@@ -55,9 +56,6 @@ TEST_F(ServicesNatures, DeletingANatureTakesWhatPointsToItThroughItsOwner) {
     EXPECT_FALSE(X->XiPunition()->Existe(p1));
     EXPECT_FALSE(X->XiPunition()->Existe(p2));
     EXPECT_TRUE(X->XiPunition()->Existe(gardee)) << "another nature's punishment stays";
-    if (B.Punitions) {
-        EXPECT_EQ(B.Punitions->Nombre(IServicePunition::kNumero_SupprimerTableau), 1u) << "one array call";
-    }
 
     B.Service<IServiceNatureSanction>()->Supprimer(blame);
     EXPECT_FALSE(X->XiNatureSanction()->Existe(blame));
@@ -75,17 +73,21 @@ TEST_F(ServicesNatures, DeletingANatureTakesWhatPointsToItThroughItsOwner) {
 }
 
 TEST_F(ServicesNatures, AFailedCascadeKeepsTheNatureAndItsPunishments) {
-    if (!B.Punitions) GTEST_SKIP() << "the punishments' own service is served";
     const uint32_t eleve = B.NouvelEleve(u"Puni");
     const uint32_t nature = B.NaturePunition(u"Retenue du soir");
-    const uint32_t p = B.Punition(eleve, nature);
-    B.Punitions->Actions[IServicePunition::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
-        for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) X->XiPunition()->Supprimer(n);
-        throw Exception(u"refused by the punishment's own cascade");
-    };
+    const uint32_t seule = B.Punition(eleve, nature), p = B.Punition(eleve, nature);
+    // The second punishment's own cascade fails: its file's element has no service here.
+    TypeElementDossier e{};
+    X->XiElementDossier()->RemplirArticleDefaut(e);
+    e.NumeroDossier = 1;
+    e.GenreElement = GE_Punition;
+    e.NumeroElement = p;
+    e.Ident = X->XiElementDossier()->ProchainIdent();
+    X->XiElementDossier()->CreerArticleSansControle(e);
     EXPECT_THROW(B.Service<IServiceNaturePunition>()->Supprimer(nature), Exception);
     EXPECT_TRUE(X->XiNaturePunition()->Existe(nature));
-    EXPECT_TRUE(X->XiPunition()->Existe(p)) << "rolled back with the nature";
+    EXPECT_TRUE(X->XiPunition()->Existe(seule)) << "rolled back with the nature";
+    EXPECT_TRUE(X->XiPunition()->Existe(p));
     EXPECT_FALSE(X->EnTransaction());
 }
 
@@ -145,9 +147,6 @@ TEST_F(ServicesNatures, PredefinedNaturesAreRefusedAsDefaultArticles) {
     EXPECT_TRUE(X->XiNature()->Existe(redoublement));
     EXPECT_EQ(X->XiNatureSupport()->GetArticleExistant(bmp)->Contenu().Libelle, bmpAvant);
     EXPECT_TRUE(X->XiPunition()->Existe(punition)) << "its punishments untouched";
-    if (B.Punitions) {
-        EXPECT_TRUE(B.Punitions->Appels.empty());
-    }
     EXPECT_FALSE(X->EnTransaction());
 }
 

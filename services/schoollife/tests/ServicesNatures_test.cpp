@@ -83,12 +83,19 @@ TEST_F(ServicesNatures, AFailedCascadeKeepsTheNatureAndItsPunishments) {
     e.GenreElement = GE_Punition;
     e.NumeroElement = p;
     e.Ident = X->XiElementDossier()->ProchainIdent();
-    X->XiElementDossier()->CreerArticleSansControle(e);
+    const uint32_t element = X->XiElementDossier()->CreerArticleSansControle(e);
     EXPECT_THROW(B.Service<IServiceNaturePunition>()->Supprimer(nature), Exception);
     EXPECT_TRUE(X->XiNaturePunition()->Existe(nature));
     EXPECT_TRUE(X->XiPunition()->Existe(seule)) << "rolled back with the nature";
     EXPECT_TRUE(X->XiPunition()->Existe(p));
     EXPECT_FALSE(X->EnTransaction());
+
+    // Without that element the same deletion goes through.
+    X->XiElementDossier()->Supprimer(element);
+    B.Service<IServiceNaturePunition>()->Supprimer(nature);
+    EXPECT_FALSE(X->XiNaturePunition()->Existe(nature));
+    EXPECT_FALSE(X->XiPunition()->Existe(seule));
+    EXPECT_FALSE(X->XiPunition()->Existe(p));
 }
 
 TEST_F(ServicesNatures, PredefinedNaturesAreRefusedAsDefaultArticles) {

@@ -1,8 +1,8 @@
 #include "services/schoollife/ServicesReferencesDossier.h"
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
-#include "queries/schema/BaseXiBrv.h"
 #include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/schoollife/CadreVieScolaire.h"

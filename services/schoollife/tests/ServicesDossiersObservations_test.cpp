@@ -209,10 +209,18 @@ TEST_F(ServicesDossiersObservations, SanctionsSummonsesAndTheirEventsGoThroughTh
         const uint32_t duSupprime = B.EvenementConvocation(convocation, CVS_Retard, 0);
 
         switch (par) {
-        case ParDossier: Dossiers->Supprimer(dossier); break;
-        case ParObjet: B.Service<IServiceObjetDossier>()->Supprimer(objet); break;
-        case ParObservation: Observations->Supprimer(observation); break;
-        case ParType: B.Service<IServiceObservation>()->Supprimer(type); break;
+        case ParDossier:
+            Dossiers->Supprimer(dossier);
+            break;
+        case ParObjet:
+            B.Service<IServiceObjetDossier>()->Supprimer(objet);
+            break;
+        case ParObservation:
+            Observations->Supprimer(observation);
+            break;
+        case ParType:
+            B.Service<IServiceObservation>()->Supprimer(type);
+            break;
         }
         const bool sienne = par == ParDossier || par == ParObjet;
         EXPECT_NE(b->XiSanction()->Existe(sanction), sienne);

@@ -281,9 +281,9 @@ TEST_F(ServicesSanctions, AnExclusionsMealsChangeFromTodayUnlessLockedOrStillCan
     B.Sanction(eleve, B.NatureSanction(u"Exclusion de la cantine", GS_ExclusionDP), TDateTime(mercredi + 1),
                TDateTime(mercredi + 2));
     Sanctions->Supprimer(n);
-    EXPECT_EQ(prevus(eleve), (std::vector<TRepas>{{mercredi + 1, RepasSoir},
-                                                  {mercredi + 2, RepasMidi},
-                                                  {mercredi + 2, RepasSoir}}));
+    EXPECT_EQ(prevus(eleve),
+              (std::vector<TRepas>{
+                  {mercredi + 1, RepasSoir}, {mercredi + 2, RepasMidi}, {mercredi + 2, RepasSoir}}));
 
     // A one-day boarding exclusion whose first day has no dinner (Wednesday's free afternoon):
     // its days up to its end are walked instead, so the next day's dinner is cancelled.

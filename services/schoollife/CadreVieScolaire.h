@@ -20,10 +20,6 @@ class TBaseXiBrv;
 // The client-type mask of the school-life services' proxies.
 inline constexpr int32_t TypesDeClientVieScolaire = 10;
 
-// The interfaces of later providers, by their GUIDs.
-inline constexpr TGUID cIIDServiceConvocationVieScolaireEvenement =
-    TGUID::Parse("{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
-
 // The article number of a template the absence settings name by its persistent ident; 0 for
 // none or an ident no row holds.
 uint32_t NumeroModeleDIdent(TXiClientServeur_* ATable, uint32_t AIdent);

@@ -14,10 +14,7 @@
 #include "services/ServiceBrivel.h"
 
 // The interfaces of the owners not served yet, by their GUIDs.
-inline constexpr TGUID cIIDServiceSanction = TGUID::Parse("{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}");
 inline constexpr TGUID cIIDServiceCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-220B9E46F888}");
-inline constexpr TGUID cIIDServiceConvocationVieScolaire =
-    TGUID::Parse("{B0F28E62-47EB-4EAB-93CD-90CF34F25693}");
 inline constexpr TGUID cIIDServiceSuiviStage = TGUID::Parse("{521257AB-6C71-406E-B0FE-38A94DC84E08}");
 
 class TServiceDossier : public TServiceBrivel, public virtual IServiceDossier {

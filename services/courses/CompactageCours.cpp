@@ -5,6 +5,7 @@
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/courses/ServiceSubstitutDirect.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -79,11 +80,15 @@ ComPtr<IServiceCoursBasNiveau> CoursBasNiveauCompactage(TBaseXiBrv* ABase) {
 
 // The arrangements of a course (its substitution links and cancellations) move with it; the
 // substitutes' service does that, and it is not served here yet.
-void TransfererAmenagementsCompactage(TBaseXiBrv* ABase, uint32_t B) {
+// B's substitutes and cancellations follow the merge onto A over B's weeks; nobody is called when B
+// has none.
+void TransfererAmenagementsCompactage(TBaseXiBrv* ABase, uint32_t A, uint32_t B) {
     if (ABase->XiRelationCoursSubstitut()->NumerosRelationsDuCoursNormal(B).empty() &&
         ABase->XiAnnulationCours()->NumerosAnnulationsDuCours(B).empty())
         return;
-    LeverOperationNonDisponible(u"IServiceSubstitutDirect.TransfererAmenagementsCours");
+    ComPtr<IServiceSubstitutDirect> substituts;
+    GetServiceSubstitutDirect(ABase->ListeServices(), substituts);
+    substituts->TransfererAmenagementsCours(B, A, LireCoursCompactage(ABase, B).DomaineCours);
 }
 
 } // namespace
@@ -160,7 +165,7 @@ void CompacterCours(TBaseXiBrv* ABase, uint32_t A, uint32_t B) {
                 if (t->Existe(c) && LireCoursCompactage(ABase, c).NumeroCoursPere == B && CoursCompactables(ABase, c, a))
                     FusionnerCours(ABase, a, c);
         }
-    if (RA.StatutCours == EnseignementNormal) TransfererAmenagementsCompactage(ABase, B);
+    if (RA.StatutCours == EnseignementNormal) TransfererAmenagementsCompactage(ABase, A, B);
     ComPtr<IServiceCours> api;
     GetServiceCours(ABase->ListeServices(), api);
     // A piece that cannot go stays beside the merged course.

@@ -419,6 +419,30 @@ TEST_F(SubstitutsCompactageServeur, ACourseBecomingAFatherGivesItsSubstitutionsT
     EXPECT_EQ(Lie(fils, s), De(5, 7));
 }
 
+TEST_F(SubstitutsCompactageServeur, TwoPiecesMergedKeepTheArrangementsOfThePieceThatGoes) {
+    auto morceau = [&](const TypeDomaine& ASemaines) {
+        const uint32_t c = CoursDuProf(Dupont, 0, 1, EnseignementNormal, ASemaines);
+        TypeCours k = B.Cours(c);
+        k.AlternanceAutomatique = true;
+        B.Base()->XiCours()->ModifierArticleSansControle(c, k);
+        return c;
+    };
+    const uint32_t a = morceau(De(1, 20)), b = morceau(De(21, 40));
+    const uint32_t s = SubstitutEcrit(b, Martin, 3, Semaine(25));
+    Connecter();
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    Client->AnnulerCours(b, Semaine(27), cacManuelle, 0, {}, annule, crees);
+    AttendreCommits(1);
+
+    EXPECT_TRUE(Distant<IServiceCoursDirect>(*Auteur)->ForcerCompactageCours(a, b));
+    AttendreCommits(1);
+    EXPECT_FALSE(Existe(b));
+    EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(s), a);
+    EXPECT_EQ(Lie(a, s), Semaine(25));
+    EXPECT_EQ(Annule(a, cacManuelle), Semaine(27));
+}
+
 TEST_F(SubstitutsCompactageServeur, ACourseSplitByWeeksGivesTheCopyTheSubstitutesOfItsWeeks) {
     const uint32_t cours = CoursDuProf(Dupont, 0, 1, EnseignementNormal, De(1, 20));
     const uint32_t garde = SubstitutEcrit(cours, Martin, 3, Semaine(5));

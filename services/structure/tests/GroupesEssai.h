@@ -10,7 +10,7 @@
 #include "services/structure/ServiceClasseHistorique.h"
 #include "services/structure/ServiceClassePrev.h"
 #include "services/structure/ServiceDivisionGEP.h"
-#include "services/teaching/ServicesLiensImportesEtInspecteurs.h"
+#include "services/teaching/ServicesRelationsDivisionsGroupesInspecteurs.h"
 #include "services/structure/ServiceGestionGAEV.h"
 #include "services/structure/ServiceGestionGroupe.h"
 #include "services/structure/ServiceGroupe.h"

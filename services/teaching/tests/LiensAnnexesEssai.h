@@ -5,9 +5,9 @@
 // straight to the tables).
 
 #include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
-#include "services/teaching/ServicesLiensImportesEtInspecteurs.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesProfesseursImportes.h"
+#include "services/teaching/ServicesRelationsDivisionsGroupesInspecteurs.h"
 #include "services/teaching/tests/LiensEnseignementEssai.h"
 #include "services/structure/ServiceDivisionGEP.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"

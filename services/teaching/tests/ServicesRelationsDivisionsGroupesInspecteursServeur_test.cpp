@@ -17,7 +17,7 @@ namespace {
 
 using namespace essai_serveur;
 
-class ServicesLiensImportesEtInspecteursServeur
+class ServicesRelationsDivisionsGroupesInspecteursServeur
     : public essai_services::TServeurBaseEssai<TBaseLiensAnnexesEssai> {
 protected:
     uint32_t GroupeDeClasses(const String& ANom) {
@@ -36,7 +36,7 @@ int32_t NombreErreursLiensStructure(const ComPtr<IResultat>& AResultat) {
 
 } // namespace
 
-TEST_F(ServicesLiensImportesEtInspecteursServeur, LinksInOneCommitEachAndReplayed) {
+TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, LinksInOneCommitEachAndReplayed) {
     TBaseXiBrv* b = B.Base();
     const uint32_t division = B.NouvelleDivisionGEP(u"3A"), partie = B.NouvelleDivisionGEP(u"3A1");
     const uint32_t mef = B.NouveauMEFGEP(u"1001");
@@ -133,7 +133,7 @@ TEST_F(ServicesLiensImportesEtInspecteursServeur, LinksInOneCommitEachAndReplaye
 
 // A discipline the inspector already has is one failed element: kept going, the others are made;
 // all or nothing, none is.
-TEST_F(ServicesLiensImportesEtInspecteursServeur, InspectorDisciplinesInOneCallAsCases) {
+TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, InspectorDisciplinesInOneCallAsCases) {
     TBaseXiBrv* b = B.Base();
     const uint32_t maths = B.NouvelleDiscipline(u"MATHS"), svt = B.NouvelleDiscipline(u"SVT"),
                    eps = B.NouvelleDiscipline(u"EPS");
@@ -169,7 +169,7 @@ TEST_F(ServicesLiensImportesEtInspecteursServeur, InspectorDisciplinesInOneCallA
 
 // The group components are written by the server's own code: made and deleted in process, each in
 // one transaction; a peer is refused before the service.
-TEST_F(ServicesLiensImportesEtInspecteursServeur, GroupComponentsInProcessOnly) {
+TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, GroupComponentsInProcessOnly) {
     TBaseXiBrv* b = B.Base();
     const uint32_t classe = B.NouvelleClasse(u"4A"), autreClasse = B.NouvelleClasse(u"4B");
     const uint32_t groupe = GroupeDeClasses(u"LATINISTES");
@@ -219,7 +219,7 @@ TEST_F(ServicesLiensImportesEtInspecteursServeur, GroupComponentsInProcessOnly) 
     EXPECT_FALSE(b->EnTransaction());
 }
 
-TEST_F(ServicesLiensImportesEtInspecteursServeur, RefusalsComeBackAndChangeNothing) {
+TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, RefusalsComeBackAndChangeNothing) {
     TBaseXiBrv* b = B.Base();
     const uint32_t division = B.NouvelleDivisionGEP(u"3A");
     const uint32_t mef = B.NouveauMEFGEP(u"1001");

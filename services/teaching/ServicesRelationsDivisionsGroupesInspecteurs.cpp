@@ -1,4 +1,4 @@
-#include "services/teaching/ServicesLiensImportesEtInspecteurs.h"
+#include "services/teaching/ServicesRelationsDivisionsGroupesInspecteurs.h"
 
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"

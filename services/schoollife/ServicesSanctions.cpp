@@ -33,10 +33,6 @@ TLX_CLASS_IMPL(TServiceRelationSanctionSanctionsPrecedentes)
 
 namespace {
 
-double JourDeSanction(const TDateTime& ADate) {
-    return double(ADate);
-}
-
 // The genres whose sanctions also cancel the meal on a day a sanction of AGenre covers.
 std::vector<TypeGenreSanction> GenresAnnulantAussiLeRepas(TypeGenreSanction AGenre,
                                                           TypeGenreRepasEleve ARepas) {
@@ -111,12 +107,12 @@ float TServiceSanction::JoursRevoques(uint32_t N, std::vector<uint32_t>* APreced
 }
 
 void TServiceSanction::AppliquerRegleDateFin(uint32_t N, TypeSanction& S) const {
-    const double debut = JourDeSanction(S.DateDebut);
+    const double debut = double(S.DateDebut);
     if (Base()->XiSanction()->SanctionEstExclusion(N, false) && debut > 0) {
         const double fin = std::ceil(double(S.NombreDeJours)) + debut - 1 + double(JoursRevoques(N)) -
                            std::ceil(double(S.DureeSursis));
         S.DateFin = TDateTime(fin < debut ? 0.0 : fin);
-    } else if (JourDeSanction(S.DateFin) > 0 && JourDeSanction(S.DateFin) < debut && S.NombreDeJours > 0) {
+    } else if (double(S.DateFin) > 0 && double(S.DateFin) < debut && S.NombreDeJours > 0) {
         S.DateFin = TDateTime(debut + double(S.NombreDeJours));
     }
 }
@@ -131,7 +127,7 @@ void TServiceSanction::SynchroniserRepas(uint32_t N, TypeGenreActionEtatAbsenceR
     if (!b->XiSanction()->TryLireArticle(N, s) ||
         !b->XiNatureSanction()->TryLireArticle(s.NumeroNatureSanction, nature))
         return;
-    if (JourDeSanction(s.DateDebut) <= 0) return;
+    if (double(s.DateDebut) <= 0) return;
 
     std::vector<uint32_t> precedentes;
     float supplement = JoursRevoques(N, &precedentes);
@@ -172,13 +168,13 @@ void TServiceSanction::SynchroniserRepas(uint32_t N, TypeGenreActionEtatAbsenceR
         return true;
     };
     auto parcourir = [&] {
-        const double debut = JourDeSanction(s.DateDebut), fin = JourDeSanction(s.DateFin);
+        const double debut = double(s.DateDebut), fin = double(s.DateFin);
         for (double d = debut; d <= fin; d += 1)
             for (TypeGenreRepasEleve m : repas) traiter(d, m);
     };
     if (total == 1) {
         bool appel = false;
-        for (TypeGenreRepasEleve m : repas) appel = traiter(JourDeSanction(s.DateDebut), m) || appel;
+        for (TypeGenreRepasEleve m : repas) appel = traiter(double(s.DateDebut), m) || appel;
         if (!appel && genre == GS_ExclusionInternat) parcourir();
     } else {
         parcourir();
@@ -192,7 +188,7 @@ void TServiceSanction::ConsequencesExclusionDefinitive(uint32_t N) {
     if (!b->XiNatureSanction()->TryLireArticle(s.NumeroNatureSanction, nature) ||
         nature.GenreSanction != GS_ExclusionDefinitive)
         return;
-    const double debut = JourDeSanction(s.DateDebut);
+    const double debut = double(s.DateDebut);
     TParametresAnnee* annee = b->ParametresAnnee();
     TDateTime fin, sortie;
     if (debut == 0) {
@@ -214,7 +210,7 @@ void TServiceSanction::RecompterJours(uint32_t N) {
     const TypeSanction s = Lire(N);
     TRequetesPlaces* places = Base()->RequetesPlaces();
     float jours = 0;
-    for (double d = JourDeSanction(s.DateDebut); d <= JourDeSanction(s.DateFin); d += 1) {
+    for (double d = double(s.DateDebut); d <= double(s.DateFin); d += 1) {
         const TDateTime jour(d);
         if (places->EstDemiJourneeOuvree(Matin, true, jour) ||
             places->EstDemiJourneeOuvree(ApresMidi, true, jour))
@@ -251,7 +247,7 @@ void TServiceSanction::Creer(TypeSanction& ASanction, uint32_t& ANumeroCree) {
             if (s.NumeroLettreType == 0) s.NumeroLettreType = nature.NumeroLettreType;
             if (s.NumeroSMSType == 0) s.NumeroSMSType = nature.NumeroSMSType;
         }
-        if (s.NombreDeJours == 0 && JourDeSanction(s.DateDebut) != 0 && JourDeSanction(s.DateFin) != 0)
+        if (s.NombreDeJours == 0 && double(s.DateDebut) != 0 && double(s.DateFin) != 0)
             s.NombreDeJours = float(std::trunc(double(s.DateFin) - double(s.DateDebut)) + 1);
         ANumeroCree = b->XiSanction()->CreerArticle(s);
         SynchroniserRepas(ANumeroCree, tGEAR_Ajoute);
@@ -419,7 +415,7 @@ void TServiceSanction::ModifierSursis(uint32_t N, TypeGenreSursis ASursis) {
             s.DateFin = TDateTime(0.0);
         }
         s.Sursis = ASursis;
-        if (JourDeSanction(s.DateDebut) > 0) AppliquerRegleDateFin(N, s);
+        if (double(s.DateDebut) > 0) AppliquerRegleDateFin(N, s);
         t->ModifierArticle(N, s);
         if (ASursis != GSU_SursisLeve) SynchroniserRepas(N, tGEAR_Ajoute);
     });
@@ -444,7 +440,7 @@ void TServiceSanction::ModifierDureeSursis(uint32_t N, float ADureeSursis) {
             s.Sursis = GSU_SursisPartiel;
             s.DureeSursis = ADureeSursis;
         }
-        if (JourDeSanction(s.DateDebut) > 0) AppliquerRegleDateFin(N, s);
+        if (double(s.DateDebut) > 0) AppliquerRegleDateFin(N, s);
         t->ModifierArticle(N, s);
         SynchroniserRepas(N, tGEAR_Ajoute);
     });
@@ -474,7 +470,7 @@ void TServiceSanction::AjouterModifierOuSupprimerDeLEleveALaDate(uint32_t AEleve
     VerifierReferenceObligatoire(b->XiEleve(), AEleve);
     EnTransaction([&] {
         const TypeGenreSanction genre = b->XiNatureSanction()->GenreDeNatureSanction(ANature);
-        const double jour = JourDeSanction(ADate);
+        const double jour = double(ADate);
         double precedent = double(places->ReculerJoursDeCours(1, ADate));
         if (precedent == jour && jour != double(annee->PremiereDate())) precedent = jour - 1;
         double suivant = double(places->AvancerJoursDeCours(1, ADate));

@@ -8,6 +8,7 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
@@ -32,6 +33,15 @@ void GetServiceRelationCoursEtiquette(TBaseXiBrv* ABase, ComPtr<IServiceRelation
 
 bool EstStatutSubstitution(TypeStatutCours AStatut) {
     return TypeEnsembleStatut{EnseignementRemplacement, EnseignementAnnule, EnseignementPermanence}.Contains(AStatut);
+}
+
+uint32_t PremierProfesseurDuCours(TBaseXiBrv* ABase, uint32_t ACours) {
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    for (uint32_t n : liens->NumerosRelationsDuCoursParGenre(ACours, Professeur)) {
+        TypeRelationCoursRessource l;
+        if (liens->TryLireArticle(n, l)) return l.NumeroRessource;
+    }
+    return 0;
 }
 
 void TInfosTransfertCours::AjouterInfos(uint32_t ACoursSource, const TypeDomaine& ADomaineSource) {

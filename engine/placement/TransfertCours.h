@@ -33,6 +33,10 @@ void GetServiceRelationCoursEtiquette(TBaseXiBrv* ABase, ComPtr<IServiceRelation
 // Replacement, cancelled and standby teaching; a normal course and a class council are not.
 bool EstStatutSubstitution(TypeStatutCours AStatut);
 
+// The course's first teacher, 0 for none: what pairs a father's children with another father's
+// when their arrangements move.
+uint32_t PremierProfesseurDuCours(TBaseXiBrv* ABase, uint32_t ACours);
+
 // One transfer: Create, AjouterInfos, (the caller rebuilds the courses), EffectuerTransfert.
 // The labels and memos stay collected, so a second EffectuerTransfert gives them to another
 // target; the class-log entry goes to the first target only.

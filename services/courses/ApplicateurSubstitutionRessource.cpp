@@ -6,6 +6,7 @@
 #include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/courses/FractionnementCours.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -24,13 +25,6 @@ struct TDeclarationSubstitutionInvalide {
 } g_declarationSubstitutionInvalide;
 
 bool EstPlaceApplicateur(TypeEtatCours AEtat) { return AEtat == Pose || AEtat == Impose; }
-
-TypeDomaine SemainesDeLAnneeApplicateur(TBaseXiBrv* ABase) {
-    const int32_t n = ABase->ParametresAnnee()->NombreSemaines();
-    TypeDomaine d;
-    d.AjouterIntervalle(1, n >= 52 ? 52 : uint32_t(n > 0 ? n : 0));
-    return d;
-}
 
 TypeDomaine SemaineSeuleApplicateur(uint32_t ASemaine) {
     TypeDomaine d;
@@ -341,7 +335,7 @@ bool TApplicateurSubstitutionRessource::DedoublerCours(uint32_t ARestreindreAuCo
             // Only the course's own weeks of the school year count: a term may run past them,
             // where the map has nothing to say.
             uint32_t a = 0, b = 0;
-            const TypeDomaine pc = p * c.DomainePotentiel * SemainesDeLAnneeApplicateur(FBase);
+            const TypeDomaine pc = p * c.DomainePotentiel * SemainesDeLAnneeScolaire(FBase);
             if (!v.ValeurHomogene(pc * qz1, a) || !v.ValeurHomogene(pc * qz2, b))
                 throw ESubstitutionInvalide(u"Solution invalide : comporte des quinzaines hétérogènes");
             if (c.Periode == SemaineAB && a != b && !(pc * qz1).EstVide() && !(pc * qz2).EstVide()) {

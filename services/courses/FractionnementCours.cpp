@@ -21,24 +21,6 @@ bool EstPlaceFractionnement(const TypeCours& ACours) {
     return ACours.Etat == Impose || ACours.Etat == Pose;
 }
 
-// The weeks of the school year: 1 to the year's number of weeks, all 52 from 52 weeks on.
-TypeDomaine SemainesAnneeFractionnement(TBaseXiBrv* ABase) {
-    const int32_t n = ABase->ParametresAnnee()->NombreSemaines();
-    TypeDomaine y;
-    y.AjouterIntervalle(1, n >= 52 ? 52 : uint32_t(n > 0 ? n : 0));
-    return y;
-}
-
-// The first teacher among the course's links over all weeks; 0 for none.
-uint32_t PremierProfFractionnement(TBaseXiBrv* ABase, uint32_t ACours) {
-    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
-    for (uint32_t n : liens->NumerosRelationsDuCoursParGenre(ACours, Professeur)) {
-        TypeRelationCoursRessource l;
-        if (liens->TryLireArticle(n, l)) return l.NumeroRessource;
-    }
-    return 0;
-}
-
 TypeRefus DeposerParPlacementFractionnement(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine) {
     ComPtr<IServicePlacementCoursDirect> placement;
     GetServicePlacementCoursDirect(ABase->ListeServices(), placement);
@@ -48,6 +30,13 @@ TypeRefus DeposerParPlacementFractionnement(TBaseXiBrv* ABase, uint32_t ACours, 
 }
 
 } // namespace
+
+TypeDomaine SemainesDeLAnneeScolaire(TBaseXiBrv* ABase) {
+    const int32_t n = ABase->ParametresAnnee()->NombreSemaines();
+    TypeDomaine y;
+    y.AjouterIntervalle(1, n >= 52 ? 52 : uint32_t(n > 0 ? n : 0));
+    return y;
+}
 
 TFractionnementCours::TFractionnementCours(TServiceCoursDirect* AService)
     : FService(AService), FBase(AService->Base()) {}
@@ -73,7 +62,7 @@ void TFractionnementCours::FractionnerCoursSurDomaine(uint32_t ACours, const Typ
     if ((cours.DomainePotentiel - ADomaine - FBase->RequetesDomaines()->DomaineAnneeScolaire()).EstVide())
         return;
     // Weeks past the school year have no working day either, whatever the holidays say.
-    if (((cours.DomainePotentiel - ADomaine) * SemainesAnneeFractionnement(FBase)).EstVide()) return;
+    if (((cours.DomainePotentiel - ADomaine) * SemainesDeLAnneeScolaire(FBase)).EstVide()) return;
 
     // The pieces are held apart while the split places them: the end of a piece's placement would
     // otherwise merge it straight back into the other. Given back naming no course, so that what
@@ -98,7 +87,7 @@ TypeRefus TFractionnementCours::FractionnerCoursPlace(uint32_t ACours, const Typ
                                                       uint32_t& ACoursCree) {
     TypeCours cours;
     FService->LireCours(ACours, cours);
-    const TypeDomaine y = SemainesAnneeFractionnement(FBase);
+    const TypeDomaine y = SemainesDeLAnneeScolaire(FBase);
     const TypeDomaine copie = (cours.DomainePotentiel - ADomaine) * y;
     TypeDomaine cede;
     cede.AjouterIntervalle(1, 52);
@@ -152,9 +141,9 @@ void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACop
     if (tableCours->EstCoursPere(ACours)) {
         const std::vector<uint32_t> filsCopie = tableCours->NumerosCoursFils(ACopie);
         for (uint32_t s : tableCours->NumerosCoursFils(ACours)) {
-            const uint32_t prof = PremierProfFractionnement(FBase, s);
+            const uint32_t prof = PremierProfesseurDuCours(FBase, s);
             for (uint32_t t : filsCopie)
-                if (PremierProfFractionnement(FBase, t) == prof) paires.emplace_back(s, t);
+                if (PremierProfesseurDuCours(FBase, t) == prof) paires.emplace_back(s, t);
         }
     } else {
         paires.emplace_back(ACours, ACopie);

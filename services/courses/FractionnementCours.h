@@ -16,6 +16,9 @@
 class TServiceCoursDirect;
 class TBaseXiBrv;
 
+// The weeks of the school year: 1 to the year's number of weeks, all 52 from 52 weeks on.
+TypeDomaine SemainesDeLAnneeScolaire(TBaseXiBrv* ABase);
+
 class TFractionnementCours {
 public:
     explicit TFractionnementCours(TServiceCoursDirect* AService);

@@ -41,17 +41,6 @@ bool CompactageSubstitutsVerrouille(TBaseXiBrv* ABase) {
     return compteurs && compteurs->FPourCompactageCours->EstVerrouille();
 }
 
-// The first teacher among a course's links, whatever their weeks; 0 for none.
-uint32_t PremierProfesseurDuCoursCompactage(TBaseXiBrv* ABase, uint32_t ACours) {
-    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
-    for (uint32_t l : liens->NumerosRelationsDuCours(ACours)) {
-        TypeRelationCoursRessource r;
-        liens->LireArticle(l, r);
-        if (r.GenreRessource == Professeur) return r.NumeroRessource;
-    }
-    return 0;
-}
-
 } // namespace
 
 // Compaction ----------------------------------------------------------------------------------
@@ -444,10 +433,10 @@ void TServiceSubstitutDirect::TransfererAmenagementsCours(uint32_t ADepuisCours,
         // A child without a teacher has none to be matched by: it keeps its arrangements.
         const std::vector<uint32_t> filsCible = b->XiCours()->NumerosCoursFils(AVersCours);
         for (uint32_t s : b->XiCours()->NumerosCoursFils(ADepuisCours)) {
-            const uint32_t prof = PremierProfesseurDuCoursCompactage(b, s);
+            const uint32_t prof = PremierProfesseurDuCours(b, s);
             if (prof == 0) continue;
             for (uint32_t t : filsCible)
-                if (PremierProfesseurDuCoursCompactage(b, t) == prof) paires.emplace_back(s, t);
+                if (PremierProfesseurDuCours(b, t) == prof) paires.emplace_back(s, t);
         }
     } else {
         paires.emplace_back(ADepuisCours, AVersCours);

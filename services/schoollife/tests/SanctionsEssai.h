@@ -1,13 +1,15 @@
 #pragma once
 // What the nature and sanction tests share: the school-life base with the four nature services,
 // the sanctions and their precedents, the orientation-level links, the punishments with their
-// schedules and postponements, and a stand-in of the incident files where this server has no
-// such service (its calls are noted), with the rows the cases build on.
+// schedules and postponements, and the incident files: the real file and element services when
+// asked for, else a stand-in where this server has no such service (its calls are noted), with the
+// rows the cases build on.
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/schoollife/ServiceDossier.h"
 #include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServicesNatures.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
@@ -24,7 +26,7 @@
 #include <vector>
 
 struct TBaseSanctionsEssai : TBaseVieScolaireEssai {
-    TBaseSanctionsEssai() {
+    explicit TBaseSanctionsEssai(bool AAvecDossiers = false) {
         TServiceInvocable::Creer<TServiceNature>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceNaturePunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceNatureSanction>(Liste.get(), Base());
@@ -35,15 +37,21 @@ struct TBaseSanctionsEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServicePunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceProgrammationPunition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceReportPunition>(Liste.get(), Base());
-        if (!Liste->ProxyRecense(IServiceDossier::IID)) Dossiers = &Remplacer<IServiceDossier>();
+        if (AAvecDossiers) {
+            TServiceInvocable::Creer<TServiceDossier>(Liste.get(), Base());
+            TServiceInvocable::Creer<TServiceElementDossier>(Liste.get(), Base());
+        } else if (!Liste->ProxyRecense(IServiceDossier::IID)) {
+            Dossiers = &Remplacer<IServiceDossier>();
+        }
         if (!Liste->ProxyRecense(IServiceAbsenceRepas::IID)) Repas = &Remplacer<IServiceAbsenceRepas>();
         ObjetDossier = NouvelObjetDossier(u"Bagarre");
     }
 
-    uint32_t NouvelObjetDossier(const String& ALibelle) {
+    uint32_t NouvelObjetDossier(const String& ALibelle, bool ADossierObligatoire = false) {
         TypeObjetDossier o{};
         Base()->XiObjetDossier()->RemplirArticleDefaut(o);
         o.Libelle = ALibelle;
+        o.DossierObligatoire = ADossierObligatoire;
         return Base()->XiObjetDossier()->CreerArticle(o);
     }
     uint32_t NaturePunition(const String& ALibelle,

@@ -1,9 +1,7 @@
 // The pairs of a top subject-MEF link and its daughters: both links pointed at the top link when
-// a pair is made, the daughter a top link again when it goes; the links' own service stood in by
-// one writing the mother it is given.
+// a pair is made, the daughter a top link again when it goes, through the links' own service.
 
-#include "services/forecast/ServiceRelationRelationsMatiereMEF.h"
-#include "services/forecast/tests/PrevisionnelEssai.h"
+#include "services/forecast/tests/LiensMatiereMEFEssai.h"
 #include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +12,6 @@ namespace {
 class PairesMatiereMEF : public ::testing::Test {
 protected:
     void SetUp() override {
-        TServiceInvocable::Creer<TServiceRelationRelationsMatiereMEF>(B.Liste.get(), B.Base());
-        TRemplacantEssai& r = B.Remplacer<IServiceRelationMatiereMEF>();
-        r.Actions[IServiceRelationMatiereMEF::kNumero_ModifierRelationMere] = [this](TCadreAppel c) {
-            TXiRelationMatiereMEF* t = B.Base()->XiRelationMatiereMEF();
-            TypeRelationMatiereMEF l;
-            t->LireArticle(*static_cast<uint32_t*>(c[1]), l);
-            l.NumeroRelationMere = *static_cast<uint32_t*>(c[2]);
-            t->ModifierArticle(*static_cast<uint32_t*>(c[1]), l);
-        };
         Paires = B.Service<IServiceRelationRelationsMatiereMEF>();
         const uint32_t maths = B.Matiere(u"MATHS"), mef = B.MEF(u"5GEN", 50);
         Mere = B.MatiereMEF(maths, mef, 3, 0, 0);
@@ -33,7 +22,7 @@ protected:
         return B.Base()->XiRelationMatiereMEF()->GetArticleExistant(ALien)->Contenu().NumeroRelationMere;
     }
 
-    TBasePrevisionnelEssai B;
+    TBaseLiensMatiereMEFEssai B;
     ComPtr<IServiceRelationRelationsMatiereMEF> Paires;
     uint32_t Mere = 0, Fille = 0, AutreFille = 0;
 };

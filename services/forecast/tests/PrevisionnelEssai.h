@@ -28,29 +28,32 @@
 
 inline const TypeDuree HeurePrevisionnel(1.0 / 24);
 
+// The forecast's services and those they call, on a base's list.
+inline void CreerServicesPrevisionnelsEssai(TListeProxiesServicesInvocables* l, TBaseXiBrv* b) {
+    TServiceInvocable::Creer<TServiceAlignementPrevisionnel>(l, b);
+    TServiceInvocable::Creer<TServiceAlignementMatierePrevisionnel>(l, b);
+    TServiceInvocable::Creer<TServiceCoursPrevisionnel>(l, b);
+    TServiceInvocable::Creer<TServiceServicePrevisionnel>(l, b);
+    TServiceInvocable::Creer<TServiceStructureClassePrev>(l, b);
+    TServiceInvocable::Creer<TServiceProfesseurPrevisionnel>(l, b);
+    TServiceInvocable::Creer<TServiceRelationProfesseurPrevisionnel>(l, b);
+    TServiceInvocable::Creer<TServiceRelationServicesPrevisionnels>(l, b);
+    TServiceInvocable::Creer<TServiceRelationServicePrevisionnelMatiereMEF>(l, b);
+    TServiceInvocable::Creer<TServiceRelationStructureServiceClassePrev>(l, b);
+    TServiceInvocable::Creer<TServiceRelationClassePrevMEF>(l, b);
+    TServiceInvocable::Creer<TServiceStructurePRV>(l, b);
+    TServiceInvocable::Creer<TServiceRelationDisciplineStructurePRV>(l, b);
+    TServiceInvocable::Creer<TServiceRelationStructureMatiereMEF>(l, b);
+    TServiceInvocable::Creer<TServiceRelationProfNiveau>(l, b);
+    TServiceInvocable::Creer<TServiceRelationProfMatiere>(l, b);
+    // A teacher's creation copies the reserved teacher's availabilities.
+    TServiceInvocable::Creer<TServiceDisponibilite>(l, b);
+}
+
 struct TBasePrevisionnelEssai : TBasePersonnesEssai {
     TBasePrevisionnelEssai() {
-        TBaseXiBrv* b = Base();
-        b->ParametresGrille()->ChargerDureeSequence(HeurePrevisionnel);
-        TListeProxiesServicesInvocables* l = Liste.get();
-        TServiceInvocable::Creer<TServiceAlignementPrevisionnel>(l, b);
-        TServiceInvocable::Creer<TServiceAlignementMatierePrevisionnel>(l, b);
-        TServiceInvocable::Creer<TServiceCoursPrevisionnel>(l, b);
-        TServiceInvocable::Creer<TServiceServicePrevisionnel>(l, b);
-        TServiceInvocable::Creer<TServiceStructureClassePrev>(l, b);
-        TServiceInvocable::Creer<TServiceProfesseurPrevisionnel>(l, b);
-        TServiceInvocable::Creer<TServiceRelationProfesseurPrevisionnel>(l, b);
-        TServiceInvocable::Creer<TServiceRelationServicesPrevisionnels>(l, b);
-        TServiceInvocable::Creer<TServiceRelationServicePrevisionnelMatiereMEF>(l, b);
-        TServiceInvocable::Creer<TServiceRelationStructureServiceClassePrev>(l, b);
-        TServiceInvocable::Creer<TServiceRelationClassePrevMEF>(l, b);
-        TServiceInvocable::Creer<TServiceStructurePRV>(l, b);
-        TServiceInvocable::Creer<TServiceRelationDisciplineStructurePRV>(l, b);
-        TServiceInvocable::Creer<TServiceRelationStructureMatiereMEF>(l, b);
-        TServiceInvocable::Creer<TServiceRelationProfNiveau>(l, b);
-        TServiceInvocable::Creer<TServiceRelationProfMatiere>(l, b);
-        // A teacher's creation copies the reserved teacher's availabilities.
-        TServiceInvocable::Creer<TServiceDisponibilite>(l, b);
+        Base()->ParametresGrille()->ChargerDureeSequence(HeurePrevisionnel);
+        CreerServicesPrevisionnelsEssai(Liste.get(), Base());
     }
 
     uint32_t ClassePrev(const String& ANom) {

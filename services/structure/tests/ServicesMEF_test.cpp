@@ -6,6 +6,10 @@
 
 #include "services/structure/tests/GroupesEssai.h"
 
+#include "services/forecast/ServiceRelationMatiereMEF.h"
+#include "services/forecast/ServiceRelationRelationsMatiereMEF.h"
+#include "services/forecast/tests/PrevisionnelEssai.h"
+
 #include "declarations/classes/ServiceRelationClasseMEF.h"
 #include "declarations/mirrors/ServiceRelationMatiereMEFGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -27,6 +31,7 @@
 #include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
+#include "tables/timetable/TableBrv_StructurePRV.h"
 
 #include <gtest/gtest.h>
 
@@ -41,30 +46,26 @@ std::vector<uint32_t> ElementsMEFEssai(TCadreAppel AAppel) {
     return {s.begin(), s.end()};
 }
 
-// The study-code services over the structure base, the link owners stood in: deletions and
-// headcount changes done on the tables, the forecast-structure calls noted.
+// The study-code services over the structure base with the subject links' own services and the
+// forecast's; the other link owners stood in, their deletions done on the tables. With
+// ALienRefusant the subject links' service is stood in by one refusing every headcount change.
 struct TBaseMEFEssai : TBaseGroupesEssai {
-    TBaseMEFEssai() {
+    explicit TBaseMEFEssai(bool ALienRefusant = false) {
+        Base()->ParametresGrille()->ChargerDureeSequence(HeurePrevisionnel);
         TServiceInvocable::Creer<TServiceMEF>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceMEFGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceMEFStat4GEP>(Liste.get(), Base());
         SupprimerParTable<IServiceRelationClasseMEF>(Base()->XiRelationClasseMEF());
         SupprimerParTable<IServiceRelationDivisionMEFGEP>(Base()->XiRelationDivisionMEFGEP());
         SupprimerParTable<IServiceRelationMatiereMEFGEP>(Base()->XiRelationMatiereMEFGEP());
-        SupprimerParTable<IServiceRelationMatiereMEF>(Base()->XiRelationMatiereMEF(), &LiensMatieres);
-        LiensMatieres->Actions[IServiceRelationMatiereMEF::kNumero_ModifierEffectifTableau] = [this](TCadreAppel a) {
-            if (EffectifRefuse) throw Exception(u"refus d'essai");
-            for (uint32_t n : ElementsMEFEssai(a)) {
-                TypeRelationMatiereMEF r = LienMatiere(n);
-                r.Effectif = *static_cast<uint32_t*>(a[2]);
-                Base()->XiRelationMatiereMEF()->ModifierArticle(n, r);
-            }
-        };
-        LiensMatieres->Actions[IServiceRelationMatiereMEF::kNumero_CreerSiNecessaireStructurePRVPourDureesDuGenre] =
-            [this](TCadreAppel a) { Renouveles.push_back(*static_cast<uint32_t*>(a[1])); };
-        Remplacer<IServiceRelationStructureMatiereMEF>()
-            .Actions[IServiceRelationStructureMatiereMEF::kNumero_DetacherStructuresTableau] =
-            [this](TCadreAppel a) { Detachees.push_back(ElementsMEFEssai(a)); };
+        CreerServicesPrevisionnelsEssai(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationRelationsMatiereMEF>(Liste.get(), Base());
+        if (ALienRefusant) {
+            Remplacer<IServiceRelationMatiereMEF>().Actions[IServiceRelationMatiereMEF::kNumero_ModifierEffectifTableau] =
+                [](TCadreAppel) { throw Exception(u"refus d'essai"); };
+        } else {
+            TServiceInvocable::Creer<TServiceRelationMatiereMEF>(Liste.get(), Base());
+        }
     }
     template <class I>
     void SupprimerParTable(TXiClientServeur_* ATable, TRemplacantEssai** ARemplacant = nullptr) {
@@ -106,7 +107,8 @@ struct TBaseMEFEssai : TBaseGroupesEssai {
         }
         return FMatiere;
     }
-    // A subject link of the study code, its own mother unless AMere is given.
+    // A subject link of the study code taught an hour to the whole class, its own mother unless
+    // AMere is given.
     uint32_t LienMatiereMEF(uint32_t AMEF, uint32_t AEffectif = 30, bool ADesactivee = false, uint32_t AMere = 0) {
         TXiRelationMatiereMEF* t = Base()->XiRelationMatiereMEF();
         TypeRelationMatiereMEF r{};
@@ -116,6 +118,7 @@ struct TBaseMEFEssai : TBaseGroupesEssai {
         r.NumeroMEF = AMEF;
         r.Effectif = AEffectif;
         r.Desactivee = ADesactivee;
+        r.DureeClasseEtablissement = HeurePrevisionnel;
         const uint32_t n = t->CreerArticleSansControle(r);
         r.NumeroRelationMere = AMere ? AMere : n;
         t->ModifierArticle(n, r);
@@ -143,10 +146,14 @@ struct TBaseMEFEssai : TBaseGroupesEssai {
         return n;
     }
 
-    TRemplacantEssai* LiensMatieres = nullptr;
-    bool EffectifRefuse = false;
-    std::vector<uint32_t> Renouveles;
-    std::vector<std::vector<uint32_t>> Detachees;
+    // The level structures paired with a link.
+    std::vector<uint32_t> StructuresDuLien(uint32_t ALien) const {
+        std::vector<uint32_t> r;
+        TXiRelationStructureMatiereMEF* t = Base()->XiRelationStructureMatiereMEF();
+        for (uint32_t p : t->NumerosRelationsDeLaRelationMatiereMEF(ALien))
+            r.push_back(t->GetArticleExistant(p)->Contenu().NumeroStructure);
+        return r;
+    }
 
 private:
     uint32_t FMatiere = 0;
@@ -227,32 +234,44 @@ TEST(ServiceMEF, TheHeadcountReachesTheLinksThatHadItAndRollsBackWithThem) {
     EXPECT_EQ(b.LienMatiere(c).Effectif, 28u);
     EXPECT_EQ(b.LienMatiere(d).Effectif, 25u);
 
-    b.EffectifRefuse = true;
-    EXPECT_THROW(b.Service<IServiceMEF>()->ModifierEffectifMEF(mef, 24), Exception);
-    EXPECT_EQ(b.MEF(mef).EffectifMEF, 28u) << "the new value went with the failed follow-up";
+
+    TBaseMEFEssai refusant(true);
+    const uint32_t autre = refusant.NouveauMEF(u"2GT", 30);
+    const uint32_t lien = refusant.LienMatiereMEF(autre, 30);
+    EXPECT_THROW(refusant.Service<IServiceMEF>()->ModifierEffectifMEF(autre, 24), Exception);
+    EXPECT_EQ(refusant.MEF(autre).EffectifMEF, 30u) << "the new value went with the failed follow-up";
+    EXPECT_EQ(refusant.LienMatiere(lien).Effectif, 30u);
 }
 
 TEST(ServiceMEF, ALevelChangeRenewsTheStructuresOfActiveLinksWithoutDaughters) {
     TBaseMEFEssai b;
     const uint32_t mef = b.NouveauMEF(u"2GT");
     const uint32_t seul = b.LienMatiereMEF(mef);
-    b.LienMatiereMEF(mef, 30, true);
+    const uint32_t desactive = b.LienMatiereMEF(mef, 30, true);
     const uint32_t mere = b.LienMatiereMEF(mef);
     const uint32_t fille = b.LienMatiereMEF(mef, 30, false, mere);
-    TXiRelationStructureMatiereMEF* structures = b.Base()->XiRelationStructureMatiereMEF();
-    TypeRelationStructureMatiereMEF s{structures->ProchainIdent(), 0, seul};
-    const uint32_t structure = structures->CreerArticleSansControle(s);
-    const uint32_t niveau = b.Base()->XiNiveau()->NiveauPredefiniDepuisLibelle(u"2nde");
-    ASSERT_NE(niveau, 0u);
+    const uint32_t seconde = b.Base()->XiNiveau()->NiveauPredefiniDepuisLibelle(u"2nde");
+    const uint32_t premiere = b.Base()->XiNiveau()->NiveauPredefiniDepuisLibelle(u"1ère");
+    ASSERT_NE(seconde, 0u);
+    ASSERT_NE(premiere, 0u);
 
-    b.Service<IServiceMEF>()->ModifierNiveau(mef, niveau);
-    EXPECT_EQ(b.MEF(mef).NumeroNiveau, niveau);
-    std::vector<uint32_t> renouveles = b.Renouveles;
-    std::sort(renouveles.begin(), renouveles.end());
-    EXPECT_EQ(renouveles, (std::vector<uint32_t>{seul, fille}));
-    EXPECT_EQ(b.Detachees, (std::vector<std::vector<uint32_t>>{{structure}}));
+    b.Service<IServiceMEF>()->ModifierNiveau(mef, seconde);
+    EXPECT_EQ(b.MEF(mef).NumeroNiveau, seconde);
+    ASSERT_EQ(b.StructuresDuLien(seul).size(), 1u);
+    ASSERT_EQ(b.StructuresDuLien(fille).size(), 1u);
+    EXPECT_TRUE(b.StructuresDuLien(desactive).empty());
+    EXPECT_TRUE(b.StructuresDuLien(mere).empty()) << "its daughter holds the structure";
+    const uint32_t ancienne = b.StructuresDuLien(seul)[0];
+
+    // Another level: the old structures detached, new ones of the new level made.
+    b.Service<IServiceMEF>()->ModifierNiveau(mef, premiere);
+    ASSERT_EQ(b.StructuresDuLien(seul).size(), 1u);
+    EXPECT_NE(b.StructuresDuLien(seul)[0], ancienne);
+    EXPECT_FALSE(b.Base()->XiStructurePRV()->Existe(ancienne)) << "the last link took it";
+    EXPECT_EQ(b.Base()->XiStructurePRV()->GetArticleExistant(b.StructuresDuLien(seul)[0])->Contenu().NumeroNiveau,
+              premiere);
     EXPECT_THROW(b.Service<IServiceMEF>()->ModifierNiveau(mef, 999999), Exception);
-    EXPECT_EQ(b.MEF(mef).NumeroNiveau, niveau);
+    EXPECT_EQ(b.MEF(mef).NumeroNiveau, premiere);
 }
 
 TEST(ServiceMEFGEP, ADeletionClearsTheCodesAndImportedPupilsThatNameItAndDropsItsLinks) {

@@ -1,10 +1,14 @@
 #pragma once
 // A school base with the subject and subject-group services, the school's file of subjects
-// looked for in the base's folder, and a stand-in of the subject/MEF links' service that
-// writes the disciplines and head counts it is given and deletes the links it is given.
+// looked for in the base's folder, and the subject/MEF links' own service with the forecast's;
+// with ALiensNotes, a stand-in of the links' service instead, noting its calls, that writes the
+// disciplines and head counts it is given and deletes the links it is given.
 
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
+#include "services/forecast/ServiceRelationMatiereMEF.h"
+#include "services/forecast/ServiceRelationRelationsMatiereMEF.h"
+#include "services/forecast/tests/PrevisionnelEssai.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/subjects/ServiceMatiere.h"
 #include "services/subjects/ServiceMetaMatiere.h"
@@ -17,10 +21,16 @@
 #include <span>
 
 struct TBaseMatieresEssai : TBasePersonnesEssai {
-    TBaseMatieresEssai() {
+    explicit TBaseMatieresEssai(bool ALiensNotes = false) {
         TServiceInvocable::Creer<TServiceMatiere>(Liste.get(), nullptr, Base(), Dossier.Nom("Matieres.dbf"));
         TServiceInvocable::Creer<TServiceMetaMatiere>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceContrainteMatiereClasse>(Liste.get(), Base());
+        if (!ALiensNotes) {
+            CreerServicesPrevisionnelsEssai(Liste.get(), Base());
+            TServiceInvocable::Creer<TServiceRelationMatiereMEF>(Liste.get(), Base());
+            TServiceInvocable::Creer<TServiceRelationRelationsMatiereMEF>(Liste.get(), Base());
+            return;
+        }
         auto* b = Base();
         TRemplacantEssai& liens = Remplacer<IServiceRelationMatiereMEF>();
         LiensMEF = &liens;

@@ -105,19 +105,34 @@ TEST_F(ServicesMatieres, DeletingAllMeetsTheDefaultSubject) {
     EXPECT_TRUE(B.Base()->XiMatiere()->Existe(vide));
 }
 
-TEST_F(ServicesMatieres, ADeletionCallsOnlyTheOwnersThatHaveSomething) {
+TEST(ServiceMatiere, ADeletionCallsOnlyTheOwnersThatHaveSomething) {
+    // The links' service noted, to see it asked or not.
+    TBaseMatieresEssai b(true);
+    ComPtr<IServiceMatiere> matieres = b.Service<IServiceMatiere>();
+    uint32_t matiere = 0, autre = 0;
+    matieres->Creer(u"Musique", u"MUS", 0, 0x808080, false, false, matiere);
+    matieres->Creer(u"Dessin", u"DES", 0, 0x808080, false, false, autre);
+    const uint32_t lien = b.NouveauLienMEF(matiere, 0), garde = b.NouveauLienMEF(autre, 0);
+    matieres->Supprimer(matiere);
+    EXPECT_FALSE(b.Base()->XiMatiere()->Existe(matiere));
+    EXPECT_FALSE(b.Base()->XiRelationMatiereMEF()->Existe(lien));
+    EXPECT_TRUE(b.Base()->XiRelationMatiereMEF()->Existe(garde));
+    EXPECT_EQ(b.LiensMEF->Nombre(IServiceRelationMatiereMEF::kNumero_SupprimerTableau), 1u);
+    // Nothing of its kind: the owner is not asked.
+    b.Base()->XiRelationMatiereMEF()->Supprimer(garde);
+    matieres->Supprimer(autre);
+    EXPECT_EQ(b.LiensMEF->Nombre(IServiceRelationMatiereMEF::kNumero_SupprimerTableau), 1u);
+    EXPECT_FALSE(b.Base()->XiMatiere()->Existe(autre));
+}
+
+TEST_F(ServicesMatieres, ADeletionTakesTheSubjectsLinksThroughTheirService) {
     const uint32_t matiere = Creer(u"Musique", u"MUS"), autre = Creer(u"Dessin", u"DES");
     const uint32_t lien = B.NouveauLienMEF(matiere, 0), garde = B.NouveauLienMEF(autre, 0);
     Matieres->Supprimer(matiere);
     EXPECT_FALSE(B.Base()->XiMatiere()->Existe(matiere));
     EXPECT_FALSE(B.Base()->XiRelationMatiereMEF()->Existe(lien));
     EXPECT_TRUE(B.Base()->XiRelationMatiereMEF()->Existe(garde));
-    EXPECT_EQ(B.LiensMEF->Nombre(IServiceRelationMatiereMEF::kNumero_SupprimerTableau), 1u);
-    // Nothing of its kind: the owner is not asked.
-    B.Base()->XiRelationMatiereMEF()->Supprimer(garde);
-    Matieres->Supprimer(autre);
-    EXPECT_EQ(B.LiensMEF->Nombre(IServiceRelationMatiereMEF::kNumero_SupprimerTableau), 1u);
-    EXPECT_FALSE(B.Base()->XiMatiere()->Existe(autre));
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
 TEST_F(ServicesMatieres, PredefinedGroupsKeepTheirRowsAndUnusedOnesGo) {

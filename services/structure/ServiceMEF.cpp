@@ -1,6 +1,7 @@
 #include "services/structure/ServiceMEF.h"
 
 #include "declarations/classes/ServiceRelationClasseMEF.h"
+#include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
@@ -163,8 +164,8 @@ void TServiceMEF::Supprimer(uint32_t ANumeroMEF) {
         SupprimerParLeurService<IServiceRelationClasseMEF>(*this, b->XiRelationClasseMEF()->LiensDeMEF(ANumeroMEF));
         SupprimerParLeurService<IServiceRelationMatiereMEF>(
             *this, b->XiRelationMatiereMEF()->NumerosRelationsMatiereDuMEF(ANumeroMEF));
-        RefuserSansServiceSiReferencants(b->XiRelationClassePrevMEF()->NumerosRelationsClassePrevDuMEF(ANumeroMEF),
-                                         u"IServiceRelationClassePrevMEF");
+        SupprimerParLeurService<IServiceRelationClassePrevMEF>(
+            *this, b->XiRelationClassePrevMEF()->NumerosRelationsClassePrevDuMEF(ANumeroMEF));
         b->XiMEF()->Supprimer(ANumeroMEF);
     });
 }

@@ -48,7 +48,8 @@ std::vector<uint32_t> ElementsMEFEssai(TCadreAppel AAppel) {
 
 // The study-code services over the structure base with the subject links' own services and the
 // forecast's; the other link owners stood in, their deletions done on the tables. With
-// ALienRefusant the subject links' service is stood in by one refusing every headcount change.
+// ALienRefusant the subject links' service is stood in by one refusing every headcount change and
+// every deletion.
 struct TBaseMEFEssai : TBaseGroupesEssai {
     explicit TBaseMEFEssai(bool ALienRefusant = false) {
         Base()->ParametresGrille()->ChargerDureeSequence(HeurePrevisionnel);
@@ -61,8 +62,10 @@ struct TBaseMEFEssai : TBaseGroupesEssai {
         CreerServicesPrevisionnelsEssai(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationRelationsMatiereMEF>(Liste.get(), Base());
         if (ALienRefusant) {
-            Remplacer<IServiceRelationMatiereMEF>().Actions[IServiceRelationMatiereMEF::kNumero_ModifierEffectifTableau] =
-                [](TCadreAppel) { throw Exception(u"refus d'essai"); };
+            TRemplacantEssai& r = Remplacer<IServiceRelationMatiereMEF>();
+            for (uint32_t operation : {IServiceRelationMatiereMEF::kNumero_ModifierEffectifTableau,
+                                       IServiceRelationMatiereMEF::kNumero_SupprimerTableau})
+                r.Actions[operation] = [](TCadreAppel) { throw Exception(u"refus d'essai"); };
         } else {
             TServiceInvocable::Creer<TServiceRelationMatiereMEF>(Liste.get(), Base());
         }
@@ -136,6 +139,15 @@ struct TBaseMEFEssai : TBaseGroupesEssai {
         r.NumeroMEF = AMEF;
         return Base()->XiRelationClasseMEF()->CreerArticle(r);
     }
+    // A forecast class following the study code.
+    uint32_t LienClassePrevMEF(uint32_t AMEF) {
+        TypeClassePrev c{};
+        Base()->XiClassePrev()->RemplirArticleDefaut(c);
+        c.Nom = u"P" + Base()->XiMEF()->GetArticleExistant(AMEF)->Contenu().Code;
+        uint32_t n = 0;
+        Service<IServiceRelationClassePrevMEF>()->Creer(Base()->XiClassePrev()->CreerArticle(c), AMEF, 25, n);
+        return n;
+    }
     uint32_t NouvelEleveMEF(uint32_t AActif, uint32_t APrecedent) {
         uint32_t n = 0;
         Service<IServiceEleve>()->Creer(u"Martin", u"Léa", TDateTime(40000 + Eleves()->NombreArticles()), n);
@@ -169,6 +181,7 @@ TEST(ServiceMEF, ADeletionClearsThePupilsSchoolingAndDropsItsOwnLinksOnly) {
     const uint32_t eleve2 = b.NouvelEleveMEF(autre, mef);
     const uint32_t classe = b.LienClasseMEF(mef), classeAutre = b.LienClasseMEF(autre);
     const uint32_t matiere = b.LienMatiereMEF(mef), matiereAutre = b.LienMatiereMEF(autre);
+    const uint32_t prev = b.LienClassePrevMEF(mef), prevAutre = b.LienClassePrevMEF(autre);
 
     b.Service<IServiceMEF>()->Supprimer(mef);
     EXPECT_FALSE(b.Base()->XiMEF()->Existe(mef));
@@ -180,11 +193,13 @@ TEST(ServiceMEF, ADeletionClearsThePupilsSchoolingAndDropsItsOwnLinksOnly) {
     EXPECT_TRUE(b.Base()->XiRelationClasseMEF()->Existe(classeAutre));
     EXPECT_FALSE(b.Base()->XiRelationMatiereMEF()->Existe(matiere));
     EXPECT_TRUE(b.Base()->XiRelationMatiereMEF()->Existe(matiereAutre));
+    EXPECT_FALSE(b.Base()->XiRelationClassePrevMEF()->Existe(prev));
+    EXPECT_TRUE(b.Base()->XiRelationClassePrevMEF()->Existe(prevAutre));
     EXPECT_TRUE(b.Base()->XiMEF()->Existe(autre));
     EXPECT_THROW(b.Service<IServiceMEF>()->Supprimer(0), Exception);
 }
 
-// The middle code has a forecast-class link, whose owner this server does not serve.
+// The middle code has a subject link, whose owner refuses to let it go.
 TEST(ServiceMEF, AnArrayDeletionKeepsEveryElementOnlyWhenAllOrNothing) {
     struct TCas {
         TypeOptionOperationTableau Option;
@@ -192,16 +207,11 @@ TEST(ServiceMEF, AnArrayDeletionKeepsEveryElementOnlyWhenAllOrNothing) {
     };
     for (const TCas& cas : {TCas{OOT_AnnulerSiErreur, true, true, true}, TCas{OOT_ContinuerSiErreur, false, false, false}}) {
         SCOPED_TRACE(int(cas.Option));
-        TBaseMEFEssai b;
+        TBaseMEFEssai b(true);
         const uint32_t premier = b.NouveauMEF(u"A"), refuse = b.NouveauMEF(u"B"), dernier = b.NouveauMEF(u"C");
         const uint32_t eleve = b.NouvelEleveMEF(premier, 0);
         const uint32_t lien = b.LienClasseMEF(premier);
-        TXiRelationClassePrevMEF* prev = b.Base()->XiRelationClassePrevMEF();
-        TypeRelationClassePrevMEF p{};
-        prev->RemplirArticleDefaut(p);
-        p.Ident = prev->ProchainIdent();
-        p.NumeroMEF = refuse;
-        prev->CreerArticleSansControle(p);
+        b.LienMatiereMEF(refuse);
 
         const uint32_t tous[] = {premier, refuse, dernier};
         ComPtr<IResultat> r;

@@ -344,6 +344,10 @@ protected:
     ServicesMEFServeur() {
         TServiceInvocable::Creer<TServiceMEF>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceMEFGEP>(B.Liste.get(), B.Base());
+        B.Base()->ParametresGrille()->ChargerDureeSequence(HeurePrevisionnel);
+        CreerServicesPrevisionnelsEssai(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceRelationMatiereMEF>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceRelationRelationsMatiereMEF>(B.Liste.get(), B.Base());
     }
 };
 
@@ -397,4 +401,53 @@ TEST_F(ServicesMEFServeur, AnImportedCodeIsDeletedWithItsReferenceInOneCommitAnd
     EXPECT_EQ(Notifications(autre), vues + 1);
     EXPECT_EQ(TailleBase(), taille);
     EXPECT_TRUE(B.Base()->XiMEFGEP()->Existe(reste));
+}
+
+TEST_F(ServicesMEFServeur, ACodeFollowedByAForecastClassIsDeletedWithItsLinksAndForecastInOneCommit) {
+    TBaseXiBrv* b = B.Base();
+    TypeMEF m{};
+    b->XiMEF()->RemplirArticleDefaut(m);
+    m.Code = u"5GEN";
+    m.NumeroNiveau = b->XiNiveau()->Niveau5EME();
+    m.EffectifMEF = 25;
+    const uint32_t mef = b->XiMEF()->CreerArticle(m);
+    TypeClassePrev c{};
+    b->XiClassePrev()->RemplirArticleDefaut(c);
+    c.Nom = u"5A";
+    const uint32_t classe = b->XiClassePrev()->CreerArticle(c);
+    TypeMatiere matiere{};
+    b->XiMatiere()->RemplirArticleDefaut(matiere);
+    matiere.Code = matiere.Libelle = u"MATHS";
+    const uint32_t maths = b->XiMatiere()->CreerArticle(matiere);
+    uint32_t prev = 0;
+    B.Service<IServiceRelationClassePrevMEF>()->Creer(classe, mef, 25, prev);
+    B.Service<IServiceRelationMatiereMEF>()->CreerManuelle(maths, std::vector<uint32_t>{mef});
+    ASSERT_GT(b->XiServicePrevisionnel()->NombreArticles(), 0u) << "the class's forecast made";
+    ASSERT_GT(b->XiStructurePRV()->NombreArticles(), 0u);
+    const uint32_t identMEF = b->XiMEF()->IdentDeNumero(mef);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceMEF>(auteur)->Supprimer(mef);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1);
+    EXPECT_FALSE(b->XiMEF()->Existe(mef));
+    EXPECT_FALSE(b->XiRelationClassePrevMEF()->Existe(prev));
+    EXPECT_EQ(b->XiRelationMatiereMEF()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiServicePrevisionnel()->NombreArticles(), 0u) << "the forecast went with the link";
+    EXPECT_EQ(b->XiStructurePRV()->NombreArticles(), 0u);
+    EXPECT_TRUE(b->XiClassePrev()->Existe(classe));
+    EXPECT_FALSE(b->EnTransaction());
+    auto relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->XiMEF()->NumeroDeIdent(identMEF), 0u);
+    EXPECT_EQ(r->XiRelationClassePrevMEF()->NombreArticles(), 0u);
+    EXPECT_EQ(r->XiRelationMatiereMEF()->NombreArticles(), 0u);
+    EXPECT_EQ(r->XiServicePrevisionnel()->NombreArticles(), 0u);
+    EXPECT_EQ(r->XiStructurePRV()->NombreArticles(), 0u);
 }

@@ -89,7 +89,8 @@ struct TNombresBanc {
     bool operator==(const TNombresBanc&) const = default;
 };
 
-double GenererParLeServiceBanc(uint32_t AClasses, TNombresBanc& AFaits, TLignesGenereesBanc* ALignes = nullptr) {
+double GenererParLeServiceBanc(uint32_t AClasses, TNombresBanc& AFaits,
+                               TLignesGenereesBanc* ALignes = nullptr) {
     TBasePrevisionnelBanc b(AClasses);
     ComPtr<IServiceRelationMatiereMEF> service = b.B.Service<IServiceRelationMatiereMEF>();
     const double t = TempsEnUneTransactionBanc(b.B.Base(), [&] {

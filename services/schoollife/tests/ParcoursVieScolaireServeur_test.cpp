@@ -44,7 +44,8 @@ TEST_F(ParcoursVieScolaireServeur, AMorningsStepsAreOneCommitEachReceivedAndRepl
     const uint32_t bus = B.MotifRetard(u"Bus");
     const uint32_t violence = B.NouvelObjetDossier(u"Violence", true);
     const uint32_t retenue = B.NaturePunition(u"Retenue du soir");
-    const uint32_t exclusionJour = B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);
+    const uint32_t exclusionJour =
+        B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);
     const uint32_t exacte = B.NouvelEleve(u"Exacte"), ouverte = B.NouvelEleve(u"Ouverte"),
                    libre = B.NouvelEleve(u"Libre");
     for (uint32_t e : {exacte, ouverte, libre}) B.MangeurDeToutRepas(e);
@@ -56,7 +57,8 @@ TEST_F(ParcoursVieScolaireServeur, AMorningsStepsAreOneCommitEachReceivedAndRepl
     // An earlier exclusion of two days, one of them suspended, and an earlier punishment of the
     // nature deleted at the end.
     const double D = double(EncodeDate(2025, 11, 3)); // a Monday after the clock
-    const uint32_t precedente = B.Sanction(libre, exclusionJour, EncodeDate(2025, 10, 6), EncodeDate(2025, 10, 7));
+    const uint32_t precedente =
+        B.Sanction(libre, exclusionJour, EncodeDate(2025, 10, 6), EncodeDate(2025, 10, 7));
     B.Service<IServiceSanction>()->ModifierDureeSursis(precedente, 1);
     const uint32_t anciennePunition = B.Punition(ouverte, retenue);
     TClientServeurEssai& auteur = NouveauClient();
@@ -96,8 +98,8 @@ TEST_F(ParcoursVieScolaireServeur, AMorningsStepsAreOneCommitEachReceivedAndRepl
     EXPECT_EQ(B.SuivisDe(nouvelle, GAR_Absence), 1u);
 
     // 2. A lateness entry on Tuesday.
-    Distant<IServiceRetard>(auteur)->GererPourLesEleves(std::span<const uint32_t>(&libre, 1), Pl(7, 1, 0), bus,
-                                                        10, 0);
+    Distant<IServiceRetard>(auteur)->GererPourLesEleves(std::span<const uint32_t>(&libre, 1), Pl(7, 1, 0),
+                                                        bus, 10, 0);
     unCommit("lateness");
     const uint32_t retard = X->XiRetard()->RetardDEleveALaPlace(libre, Pl(7, 1, 0));
     ASSERT_NE(retard, 0u);
@@ -105,8 +107,8 @@ TEST_F(ParcoursVieScolaireServeur, AMorningsStepsAreOneCommitEachReceivedAndRepl
 
     // 3. An exclusion click on Tuesday's second slot.
     const uint32_t exclusionCours = X->XiNaturePunition()->NatureExclusionCours();
-    Distant<IServicePunition>(auteur)->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&exacte, 1),
-                                                                          Pl(7, 1, 1), 0, violence, 0, false);
+    Distant<IServicePunition>(auteur)->GererExclusionDeCoursPourLesEleves(
+        std::span<const uint32_t>(&exacte, 1), Pl(7, 1, 1), 0, violence, 0, false);
     unCommit("exclusion click");
     const std::vector<uint32_t> exclusions = X->XiPunition()->PunitionsDEleve(exacte);
     ASSERT_EQ(exclusions.size(), 1u);
@@ -126,9 +128,11 @@ TEST_F(ParcoursVieScolaireServeur, AMorningsStepsAreOneCommitEachReceivedAndRepl
     Distant<IServicePunition>(auteur)->CreerSurModele(p, false, 0, punition);
     unCommit("punishment");
     ASSERT_TRUE(X->XiPunition()->Existe(punition));
-    const std::vector<uint32_t> programmations = X->XiProgrammationPunition()->ProgrammationsDePunition(punition);
+    const std::vector<uint32_t> programmations =
+        X->XiProgrammationPunition()->ProgrammationsDePunition(punition);
     ASSERT_EQ(programmations.size(), 1u);
-    const std::vector<uint32_t> elements = X->XiElementDossier()->ElementsVersEnregistrement(GE_Punition, punition);
+    const std::vector<uint32_t> elements =
+        X->XiElementDossier()->ElementsVersEnregistrement(GE_Punition, punition);
     ASSERT_EQ(elements.size(), 1u) << "its file";
     TypeElementDossier element{};
     X->XiElementDossier()->LireArticle(elements[0], element);

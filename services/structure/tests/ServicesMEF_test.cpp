@@ -6,16 +6,15 @@
 
 #include "services/structure/tests/GroupesEssai.h"
 
-#include "services/forecast/ServiceRelationMatiereMEF.h"
-#include "services/forecast/ServiceRelationRelationsMatiereMEF.h"
-#include "services/forecast/tests/PrevisionnelEssai.h"
-
 #include "declarations/classes/ServiceRelationClasseMEF.h"
 #include "declarations/mirrors/ServiceRelationMatiereMEFGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/forecast/ServiceRelationMatiereMEF.h"
+#include "services/forecast/ServiceRelationRelationsMatiereMEF.h"
+#include "services/forecast/tests/PrevisionnelEssai.h"
 #include "services/structure/ServiceMEF.h"
 #include "services/structure/ServiceMEFGEP.h"
 #include "services/structure/ServiceMEFStat4GEP.h"
@@ -244,7 +243,6 @@ TEST(ServiceMEF, TheHeadcountReachesTheLinksThatHadItAndRollsBackWithThem) {
     EXPECT_EQ(b.LienMatiere(c).Effectif, 28u);
     EXPECT_EQ(b.LienMatiere(d).Effectif, 25u);
 
-
     TBaseMEFEssai refusant(true);
     const uint32_t autre = refusant.NouveauMEF(u"2GT", 30);
     const uint32_t lien = refusant.LienMatiereMEF(autre, 30);
@@ -278,8 +276,9 @@ TEST(ServiceMEF, ALevelChangeRenewsTheStructuresOfActiveLinksWithoutDaughters) {
     ASSERT_EQ(b.StructuresDuLien(seul).size(), 1u);
     EXPECT_NE(b.StructuresDuLien(seul)[0], ancienne);
     EXPECT_FALSE(b.Base()->XiStructurePRV()->Existe(ancienne)) << "the last link took it";
-    EXPECT_EQ(b.Base()->XiStructurePRV()->GetArticleExistant(b.StructuresDuLien(seul)[0])->Contenu().NumeroNiveau,
-              premiere);
+    EXPECT_EQ(
+        b.Base()->XiStructurePRV()->GetArticleExistant(b.StructuresDuLien(seul)[0])->Contenu().NumeroNiveau,
+        premiere);
     EXPECT_THROW(b.Service<IServiceMEF>()->ModifierNiveau(mef, 999999), Exception);
     EXPECT_EQ(b.MEF(mef).NumeroNiveau, premiere);
 }

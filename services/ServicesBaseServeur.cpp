@@ -62,11 +62,15 @@
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
+#include "services/people/ServiceRelationEleveResponsable.h"
+#include "services/people/ServiceResponsable.h"
 #include "services/people/ServicesAutorisations.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
+#include "services/people/ServicesProfessionsSituations.h"
+#include "services/people/ServicesResponsablesGEP.h"
 #include "services/people/ServicesStatuts.h"
 #include "services/planning/ServiceSaisiePrecision.h"
 #include "services/planning/ServiceViolation.h"
@@ -326,6 +330,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseurGEP>(214, u"TServiceProfesseurGEP");
         DeclarerServiceBrivel<TServiceProfesseurHistorique>(215, u"TServiceProfesseurHistorique");
         DeclarerServiceBrivel<TServiceProfesseurPrevisionnel>(216, u"TServiceProfesseurPrevisionnel");
+        DeclarerServiceBrivel<TServiceProfession>(217, u"TServiceProfession");
         DeclarerServiceBrivel<TServiceProgrammationPunition>(218, u"TServiceProgrammationPunition");
         DeclarerServiceBrivel<TServicePunition>(223, u"TServicePunition");
         DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
@@ -340,6 +345,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationCoursSubstitut>(241, u"TServiceRelationCoursSubstitut");
         DeclarerServiceBrivel<TServiceRelationDisciplineStructurePRV>(243, u"TServiceRelationDisciplineStructurePRV");
         DeclarerServiceBrivel<TServiceRelationDivisionMEFGEP>(244, u"TServiceRelationDivisionMEFGEP");
+        DeclarerServiceBrivel<TServiceRelationEleveGEPResponsableGEP>(251, u"TServiceRelationEleveGEPResponsableGEP");
+        DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
         DeclarerServiceBrivel<TServiceRelationEtablissementLV1>(258, u"TServiceRelationEtablissementLV1");
         DeclarerServiceBrivel<TServiceRelationFamille>(262, u"TServiceRelationFamille");
@@ -368,6 +375,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationProfesseurEtablissementVS>(289, u"TServiceRelationProfesseurEtablissementVS");
         DeclarerServiceBrivel<TServiceRelationProfesseurPrevisionnel>(290, u"TServiceRelationProfesseurPrevisionnel");
         DeclarerServiceBrivel<TServiceRelationProfesseurProfesseurGEP>(291, u"TServiceRelationProfesseurProfesseurGEP");
+        DeclarerServiceBrivel<TServiceRelationProfessionSituation>(292, u"TServiceRelationProfessionSituation");
         DeclarerServiceBrivel<TServiceRelationProfMatiere>(293, u"TServiceRelationProfMatiere");
         DeclarerServiceBrivel<TServiceRelationProfMetaMatiere>(294, u"TServiceRelationProfMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
@@ -385,6 +393,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationStructureMatiereMEF>(320, u"TServiceRelationStructureMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
         DeclarerServiceBrivel<TServiceReportPunition>(325, u"TServiceReportPunition");
+        DeclarerServiceBrivel<TServiceResponsable>(326, u"TServiceResponsable");
+        DeclarerServiceBrivel<TServiceResponsableGEP>(327, u"TServiceResponsableGEP");
         DeclarerServiceBrivel<TServiceRetard>(328, u"TServiceRetard");
         DeclarerServiceBrivel<TServiceSaisiePrecision>(329, u"TServiceSaisiePrecision");
         DeclarerServiceBrivel<TServiceSalle>(330, u"TServiceSalle");
@@ -397,6 +407,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceServicePrevisionnel>(338, u"TServiceServicePrevisionnel");
         DeclarerServiceBrivel<TServiceSimulation>(344, u"TServiceSimulation");
         DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");
+        DeclarerServiceBrivel<TServiceSituation>(346, u"TServiceSituation");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");

@@ -10,11 +10,15 @@
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
+#include "services/people/ServiceRelationEleveResponsable.h"
+#include "services/people/ServiceResponsable.h"
 #include "services/people/ServicesAutorisations.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
+#include "services/people/ServicesProfessionsSituations.h"
+#include "services/people/ServicesResponsablesGEP.h"
 #include "services/people/ServicesStatuts.h"
 
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
@@ -45,6 +49,13 @@ void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXiBrv*
     TServiceInvocable::Creer<TServicePersonnelHistorique>(AListe, ABase);
     TServiceInvocable::Creer<TServicePrecisionDroit>(AListe, ABase);
     TServiceInvocable::Creer<TServiceProfesseur>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceProfession>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceRelationEleveGEPResponsableGEP>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceRelationEleveResponsable>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceRelationProfessionSituation>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceResponsable>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceResponsableGEP>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceSituation>(AListe, ABase);
     TServiceInvocable::Creer<TServiceStatut>(AListe, ABase);
     TServiceInvocable::Creer<TServiceStatutEleve>(AListe, ABase);
 }

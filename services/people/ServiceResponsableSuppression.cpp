@@ -1,0 +1,207 @@
+// A guardian's delegate status, his private identifier, his SMS recipients and his deletion.
+//
+// Each kind of dependant is found through the key of its table's reference to the guardian and
+// goes through its owner's service; an owner not declared on this server yet refuses the whole
+// deletion when there is anything for it.
+
+#include "services/people/ServiceResponsable.h"
+
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/studentlife/ServicePublication.h"
+#include "declarations/studentlife/ServiceRencontre.h"
+#include "foundation/crypto/Aleatoire.h"
+#include "foundation/rtl/DateTime.h"
+#include "queries/conseils/RequetesConseils.h"
+#include "queries/etablissement/RequetesSconet.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_Publication.h"
+#include "tables/web/TableBrv_InternetRelationActualitePublic.h"
+
+// ---------------------------------------------------------------------------------------------
+// Delegates
+
+void TServiceResponsable::EnleverContraintesDelegue(uint32_t ANumeroResponsable, bool ALaisserDansAnciensConseils) {
+    TBaseXiBrv* b = Base();
+    VerifierReferenceObligatoire(Table(), ANumeroResponsable);
+    EnTransaction([&] {
+        std::vector<uint32_t> convocations;
+        if (ALaisserDansAnciensConseils) {
+            for (uint32_t conseil :
+                 b->RequetesConseils()->ConseilsDuConvoqueDepuisDate(GCC_Responsable, ANumeroResponsable, Now()))
+                if (const uint32_t c =
+                        b->XiConvocationConseil()->NumeroDeConvocation(GCC_Responsable, ANumeroResponsable, conseil))
+                    convocations.push_back(c);
+        } else {
+            convocations = b->XiConvocationConseil()->ConvocationsDeLaPersonne(ANumeroResponsable, GCC_Responsable);
+        }
+        SupprimerParLeurService<IServiceConvocationConseil>(*this, convocations);
+        RefuserSansServiceSiReferencants(
+            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroResponsable, PC_Responsable),
+            u"IServiceIndisponibiliteParticipantConseil");
+    });
+}
+
+void TServiceResponsable::ChangerStatutDelegue(uint32_t ANumeroResponsable, bool AEstDelegue, bool AGestionParEleve,
+                                               bool ALaisserDansAnciensConseils) {
+    EnTransaction([&] {
+        if (!Lire(ANumeroResponsable).EstDelegue || AEstDelegue) {
+            ModifierEstDelegue(ANumeroResponsable, AEstDelegue);
+            return;
+        }
+        // Where guardians exist only as delegates, one who stops being one goes.
+        if (AGestionParEleve || Table()->NombreResponsablesDelegues() != Table()->TousLesNumeros().size()) {
+            ModifierEstDelegue(ANumeroResponsable, false);
+            EnleverContraintesDelegue(ANumeroResponsable, ALaisserDansAnciensConseils);
+        } else {
+            Supprimer(ANumeroResponsable);
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceResponsable::ChangerStatutDelegueTableau(std::span<const uint32_t> ATableauResponsables,
+                                                                   bool AEstDelegue, bool AGestionParEleve,
+                                                                   bool ALaisserDansAnciensConseils,
+                                                                   TypeOptionOperationTableau AOption) {
+    return Tableau(
+        ATableauResponsables, AOption,
+        [&](uint32_t n) { ChangerStatutDelegue(n, AEstDelegue, AGestionParEleve, ALaisserDansAnciensConseils); },
+        false, CT_ResultatsSeulement);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private identifier
+
+void TServiceResponsable::ReserverIdPrvSiNonAttribue(uint32_t ANumeroResponsable, uint32_t& AIdPrvTrouve) {
+    VerifierModificationAutorisee(Table(), ANumeroResponsable);
+    EnTransaction([&] {
+        TypeResponsable r = Lire(ANumeroResponsable);
+        bool existant = false;
+        AIdPrvTrouve = Base()->RequetesSconet()->IdPrvResponsable(ANumeroResponsable, existant);
+        if (existant) return;
+        if (AIdPrvTrouve <= 99999 && r.IdPrv != AIdPrvTrouve + 100000) {
+            r.IdPrv = AIdPrvTrouve + 100000;
+            Table()->ModifierArticle(ANumeroResponsable, r);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// SMS recipients
+
+bool TServiceResponsable::DestinataireSMS(uint32_t AResponsable) const {
+    TBaseXiBrv* b = Base();
+    TXiRelationEleveResponsable* liens = b->XiRelationEleveResponsable();
+    if (!Table()->AvecTelephonePortable(AResponsable)) return false;
+    for (uint32_t n : liens->NumerosRelationsDuResponsable(AResponsable)) {
+        TypeRelationEleveResponsable l;
+        liens->LireArticle(n, l);
+        if (l.ResponsableLegal == 1) return true;
+        if (l.ResponsableLegal != 2) continue;
+        const uint32_t premier = liens->ResponsableLegal1(l.NumeroEleve);
+        if (premier == 0 || Table()->AdresseDifferente(premier, AResponsable)) return true;
+    }
+    return false;
+}
+
+void TServiceResponsable::ReinitialiserSMS(const std::set<uint32_t>* ARestriction) {
+    std::vector<uint32_t> pour, contre;
+    for (uint32_t g : Table()->TousLesNumeros()) {
+        if (ARestriction && !ARestriction->count(g)) continue;
+        (DestinataireSMS(g) ? pour : contre).push_back(g);
+    }
+    EnTransaction([&] {
+        if (!pour.empty()) ModifierAutorisationSMSTableau(pour, true, OOT_ContinuerSiErreur);
+        if (!contre.empty()) ModifierAutorisationSMSTableau(contre, false, OOT_ContinuerSiErreur);
+    });
+}
+
+void TServiceResponsable::ReinitialiserDestinatairesSMS() { ReinitialiserSMS(nullptr); }
+
+void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsablesDEleves(std::span<const uint32_t> ATableauEleves) {
+    std::set<uint32_t> gardiens;
+    for (uint32_t e : ATableauEleves)
+        for (uint32_t g : Base()->XiRelationEleveResponsable()->NumerosResponsablesDeLEleve(e)) gardiens.insert(g);
+    ReinitialiserSMS(&gardiens);
+}
+
+void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsables(std::span<const uint32_t> ATableauResponsables) {
+    const std::set<uint32_t> gardiens(ATableauResponsables.begin(), ATableauResponsables.end());
+    ReinitialiserSMS(&gardiens);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deletion
+
+void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
+    VerifierReferenceObligatoire(Table(), ANumeroResponsable);
+    EnTransaction([&] {
+        TBaseXiBrv* b = Base();
+        const uint32_t g = ANumeroResponsable;
+        const TypeResponsable r = Lire(g);
+        auto de = [&](TXiClientServeur_* ATable) { return ReferencantsDeLaPersonne(Table(), g, ATable); };
+        SupprimerParLeurService<IServiceRelationEleveResponsable>(
+            *this, b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(g));
+        {
+            std::vector<uint32_t> stats = b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Parent, g);
+            for (uint32_t n : b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Mobile_Parent, g))
+                stats.push_back(n);
+            RefuserSansServiceSiReferencants(stats, u"IServiceStatsUtilisateurInternet");
+        }
+        RefuserSansServiceSiReferencants(
+            b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent),
+            u"IServiceInternetRelationActualitePublic");
+        EnleverContraintesDelegue(g, false);
+        SupprimerParLeurService<IServiceDisponibiliteRencontre>(
+            *this, b->XiDisponibiliteRencontre()->DisponibilitesDuResponsable(g));
+        {
+            const std::vector<uint32_t> rencontres = b->XiRelationRencontreResponsable()->RencontresDuResponsable(g);
+            AppelerSiReferencants<IServiceRencontre>(*this, rencontres, [&](IServiceRencontre* s) {
+                s->SupprimerOuDetacherResponsableTableau(rencontres, g, OOT_AnnulerSiErreur);
+            });
+        }
+        SupprimerParLeurService<IServiceModificationRessource>(
+            *this, b->XiModificationRessource() ? de(b->XiModificationRessource()) : std::vector<uint32_t>{});
+        SupprimerParLeurService<IServicePublication>(
+            *this, b->XiPublication()->PublicationsDeRessource(g, ResponsableEx));
+        RefuserSansServiceSiReferencants(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
+        RefuserSansServiceSiReferencants(de(b->XiSMSEnvoye()), u"IServiceSMSEnvoye");
+
+        Table()->Supprimer(g);
+        if (b->XiCoordonnees()->Existe(r.NumeroCoordonnees)) {
+            ComPtr<IServiceCoordonnees> adresses;
+            GetServiceCoordonnees(GetListeProxiesServices(), adresses);
+            adresses->Supprimer(r.NumeroCoordonnees);
+        }
+        for (uint32_t login : {r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS})
+            if (b->XiAuthentifiant()->Existe(login)) Authentifiants()->Supprimer(login);
+    });
+}
+
+ComPtr<IResultat> TServiceResponsable::SupprimerTableau(std::span<const uint32_t> ATableauResponsables,
+                                                        TypeOptionOperationTableau AOption) {
+    return Tableau(
+        ATableauResponsables, AOption, [&](uint32_t n) { Supprimer(n); }, true);
+}
+
+ComPtr<IResultat> TServiceResponsable::SupprimerNonDeleguesSansEleve(TypeOptionOperationTableau AOption) {
+    std::vector<uint32_t> seuls;
+    for (uint32_t g : Table()->TousLesNumeros())
+        if (!Table()->EstResponsableDelegue(g) &&
+            Base()->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(g).empty())
+            seuls.push_back(g);
+    return SupprimerTableau(seuls, AOption);
+}

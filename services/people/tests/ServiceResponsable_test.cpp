@@ -1,0 +1,342 @@
+// The guardians' services on a base of their own: the identity rule, the address made on first
+// use, the recomputation of SMS and mail recipients from the family situation, delegates, the
+// private identifier, the pupil links' flags and exchange, the national-file mirror and the
+// professions and situations cleared from every guardian.
+
+#include "declarations/mirrors/ServicesGEP.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "declarations/references/ServicesReferences.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "services/people/tests/PersonnesEssai.h"
+#include "services/settings/ServicesListesReference.h"
+#include "tables/mirrors/TableBrv_RelationEleveGEPResponsableGEP.h"
+#include "tables/mirrors/TableBrv_ResponsableGEP.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_Profession.h"
+#include "tables/references/TableBrv_RelationProfessionSituation.h"
+#include "tables/references/TableBrv_Situation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ServiceResponsableEssai : public ::testing::Test {
+protected:
+    ComPtr<IServiceResponsable> Responsables() { return B.Service<IServiceResponsable>(); }
+    ComPtr<IServiceRelationEleveResponsable> Liens() { return B.Service<IServiceRelationEleveResponsable>(); }
+    TXiResponsable* Table() { return B.Base()->XiResponsable(); }
+    TypeResponsable Responsable(uint32_t ANumero) {
+        TypeResponsable r;
+        Table()->LireArticle(ANumero, r);
+        return r;
+    }
+    TypeRelationEleveResponsable Lien(uint32_t ANumero) {
+        TypeRelationEleveResponsable l;
+        B.Base()->XiRelationEleveResponsable()->LireArticle(ANumero, l);
+        return l;
+    }
+    uint32_t Eleve(const String& APrenom) {
+        uint32_t n = 0;
+        B.Service<IServiceEleve>()->Creer(u"Martin", APrenom, TDateTime(40000), n);
+        return n;
+    }
+    uint32_t Creer(const String& APrenoms, const String& AAdresse1 = u"1 rue Haute", const String& AMobile = u"") {
+        uint32_t n = 0;
+        Responsables()->Creer(u"Martin", APrenoms, AAdresse1, 0, n);
+        if (!AMobile.empty()) Responsables()->ModifierTelephonePortable(n, AMobile);
+        return n;
+    }
+    uint32_t Lier(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+        uint32_t n = 0;
+        Liens()->Creer(AEleve, AResponsable, ARang, n);
+        return n;
+    }
+    bool SMSAutorise(uint32_t AResponsable) {
+        return B.Coordonnees(Responsable(AResponsable).NumeroCoordonnees).SMSAutorise;
+    }
+
+    TBasePersonnesEssai B;
+};
+
+} // namespace
+
+TEST_F(ServiceResponsableEssai, TheIdentityIsTheNamesTheCivilityAndTheFirstAddressLine) {
+    const uint32_t premier = Creer(u"Paul");
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] { Creer(u"Paul"); }));
+    const uint32_t ailleurs = Creer(u"Paul", u"2 rue Basse");
+    EXPECT_NE(ailleurs, 0u) << "another first address line";
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>(
+        [&] { Responsables()->ModifierAdresse1(ailleurs, u"1 rue haute"); }))
+        << "a new first line that makes him the other";
+    EXPECT_NO_THROW(Responsables()->ModifierAdresse1(premier, u"1 rue Haute")) << "himself excluded";
+    EXPECT_EQ(Table()->NombreArticles(), 2u);
+    EXPECT_EQ(B.Coordonnees(Responsable(ailleurs).NumeroCoordonnees).Adresse1, u"2 rue Basse");
+}
+
+TEST_F(ServiceResponsableEssai, AnAddressFieldWithoutAddressMakesOneHoldingOnlyIt) {
+    TypeResponsable r{};
+    Table()->RemplirArticleDefaut(r);
+    r.Nom = u"Seul";
+    r.Ident = Table()->ProchainIdent();
+    const uint32_t g = Table()->CreerArticleSansControle(r);
+    Responsables()->ModifierTelephonePortable(g, u"0601020304");
+    const TypeCoordonnees c = B.Coordonnees(Responsable(g).NumeroCoordonnees);
+    TypeCoordonnees defaut{};
+    B.Base()->XiCoordonnees()->RemplirArticleDefaut(defaut);
+    EXPECT_EQ(c.TelephonePortable.Numero, u"0601020304");
+    EXPECT_EQ(c.TelephonePortable.Indicatif, defaut.TelephonePortable.Indicatif);
+    EXPECT_EQ(c.Adresse1, defaut.Adresse1);
+    EXPECT_EQ(c.Email, defaut.Email);
+}
+
+// On an existing address the e-mail's default-acceptance flag is always true, whatever was sent.
+TEST_F(ServiceResponsableEssai, AnEmailOnAnExistingAddressPassesTrue) {
+    const uint32_t g = Creer(u"Paul");
+    TRemplacantEssai& adresses = B.Remplacer<IServiceCoordonnees>();
+    std::vector<bool> drapeaux;
+    adresses.Actions[IServiceCoordonnees::kNumero_ModifierEmail] = [&](TCadreAppel c) {
+        drapeaux.push_back(*static_cast<bool*>(c[3]));
+    };
+    Responsables()->ModifierEmail(g, u"p@exemple.fr", false);
+    EXPECT_EQ(drapeaux, std::vector<bool>{true});
+}
+
+TEST_F(ServiceResponsableEssai, SMSGoToTheFirstLegalGuardianAndToTheSecondLivingElsewhere) {
+    const struct {
+        const char* Cas;
+        uint32_t Rang;
+        const char16_t* Adresse;
+        const char16_t* Mobile;
+        bool Attendu;
+    } cas[] = {
+        {"second at the first's address", 2, u"1 rue Haute", u"0600000002", false},
+        {"second living elsewhere", 2, u"9 chemin Bas", u"0600000002", true},
+        {"second without mobile", 2, u"9 chemin Bas", u"", false},
+        {"no legal guardian of any pupil", 0, u"9 chemin Bas", u"0600000002", false},
+    };
+    int k = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const String suffixe = Format(u"%d", k++);
+        const uint32_t e = Eleve(u"Léa" + suffixe);
+        const uint32_t premier = Creer(u"Paul" + suffixe, u"1 rue Haute", u"0600000001");
+        const uint32_t second = Creer(u"Anne" + suffixe, c.Adresse, c.Mobile);
+        Lier(e, premier, 1);
+        Lier(e, second, c.Rang);
+        Responsables()->ModifierAutorisationSMS(second, !c.Attendu);
+        Responsables()->ReinitialiserDestinatairesSMSPourResponsablesDEleves(std::vector<uint32_t>{e});
+        EXPECT_TRUE(SMSAutorise(premier));
+        EXPECT_EQ(SMSAutorise(second), c.Attendu);
+    }
+}
+
+TEST_F(ServiceResponsableEssai, ADelegateWhoStopsGoesWhereGuardiansExistOnlyAsDelegates) {
+    for (const bool avecNonDelegue : {false, true}) {
+        SCOPED_TRACE(avecNonDelegue ? "one guardian is no delegate" : "every guardian is a delegate");
+        for (uint32_t g : Table()->TousLesNumeros()) Responsables()->Supprimer(g);
+        const uint32_t g = Creer(u"Paul");
+        Responsables()->ModifierEstDelegue(g, true);
+        const uint32_t autre = Creer(u"Anne");
+        Responsables()->ModifierEstDelegue(autre, !avecNonDelegue);
+        Responsables()->ChangerStatutDelegue(g, false, false, false);
+        EXPECT_EQ(Table()->Existe(g), avecNonDelegue);
+        if (avecNonDelegue) {
+            EXPECT_FALSE(Responsable(g).EstDelegue);
+        }
+    }
+}
+
+TEST_F(ServiceResponsableEssai, APrivateIdentifierIsKeptWhenAllottedAndReservedFromTheIdentOtherwise) {
+    auto avec = [&](uint32_t AIdent, uint32_t AIdPrv) {
+        TypeResponsable r{};
+        Table()->RemplirArticleDefaut(r);
+        r.Nom = Format(u"G%u", AIdent);
+        r.Ident = AIdent;
+        r.IdPrv = AIdPrv;
+        return Table()->CreerArticleSansControle(r);
+    };
+    const uint32_t attribue = avec(3, 42), libre = avec(7, IdPrvNonAttribue);
+    uint32_t trouve = 0;
+    Responsables()->ReserverIdPrvSiNonAttribue(attribue, trouve);
+    EXPECT_EQ(trouve, 42u);
+    EXPECT_EQ(Responsable(attribue).IdPrv, 42u);
+    Responsables()->ReserverIdPrvSiNonAttribue(libre, trouve);
+    EXPECT_EQ(trouve, 7u);
+    EXPECT_EQ(Responsable(libre).IdPrv, 100007u);
+}
+
+TEST_F(ServiceResponsableEssai, ALinksFlagsFollowItsLegalRank) {
+    const struct {
+        uint32_t Rang;
+        bool Bulletin, InfosEleve, Acces;
+    } cas[] = {{1, true, true, true}, {2, false, false, true}, {0, false, false, false}};
+    const uint32_t g = Creer(u"Paul");
+    int k = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Rang);
+        const TypeRelationEleveResponsable l = Lien(Lier(Eleve(Format(u"E%d", k++)), g, c.Rang));
+        EXPECT_EQ(l.DestinataireBulletin, c.Bulletin);
+        EXPECT_EQ(l.DestinataireInfosEleve, c.InfosEleve);
+        EXPECT_FALSE(l.DestinataireInfosProfesseur);
+        EXPECT_FALSE(l.DestinataireInfosRencontre);
+        EXPECT_EQ(l.AccesEspaceParents, c.Acces);
+    }
+}
+
+TEST_F(ServiceResponsableEssai, RecipientsFollowTheFamilySituation) {
+    const struct {
+        const char* Cas;
+        const char16_t* AdresseSecond;
+        bool RencontresSeparees;
+        bool Second; // report cards, pupil information and general information
+        bool RencontreSecond;
+    } cas[] = {
+        {"same address, joint meetings", u"1 rue Haute", false, false, false},
+        {"same address, separate meetings", u"1 rue Haute", true, false, true},
+        {"different addresses", u"9 chemin Bas", false, true, true},
+    };
+    int k = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const String s = Format(u"%d", k++);
+        const uint32_t e = Eleve(u"Léa" + s);
+        B.Service<IServiceEleve>()->ModifierRencontresSepareesDesResponsables(e, c.RencontresSeparees);
+        const uint32_t premier = Creer(u"Paul" + s), second = Creer(u"Anne" + s, c.AdresseSecond);
+        const uint32_t l1 = Lier(e, premier, 1), l2 = Lier(e, second, 2);
+        Liens()->ModifierDestinataireBulletin(l2, !c.Second);
+        Liens()->ModifierDestinataireInfosRencontre(l2, !c.RencontreSecond);
+        Responsables()->ModifierDestinataireInfosGenerales(second, !c.Second);
+        Liens()->ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(std::vector<uint32_t>{e});
+        const TypeRelationEleveResponsable premierLien = Lien(l1), secondLien = Lien(l2);
+        EXPECT_TRUE(premierLien.DestinataireBulletin && premierLien.DestinataireInfosEleve &&
+                    premierLien.DestinataireInfosRencontre && Responsable(premier).DestinataireInfosGenerales);
+        EXPECT_EQ(secondLien.DestinataireBulletin, c.Second);
+        EXPECT_EQ(secondLien.DestinataireInfosEleve, c.Second);
+        EXPECT_EQ(secondLien.DestinataireInfosRencontre, c.RencontreSecond);
+        EXPECT_EQ(Responsable(second).DestinataireInfosGenerales, c.Second);
+    }
+}
+
+TEST_F(ServiceResponsableEssai, AGuardianWhoIsNoLegalGuardianLosesTheGeneralInformation) {
+    const uint32_t e = Eleve(u"Léa");
+    const uint32_t premier = Creer(u"Paul"), second = Creer(u"Anne"), oncle = Creer(u"Luc", u"5 rue Neuve");
+    Lier(e, premier, 1);
+    Lier(e, second, 2);
+    Lier(e, oncle, 0);
+    ASSERT_TRUE(Responsable(oncle).DestinataireInfosGenerales);
+    Liens()->ReinitialiserDestinatairesBulletinRencontresEtInfosEleve();
+    EXPECT_FALSE(Responsable(oncle).DestinataireInfosGenerales);
+    EXPECT_FALSE(Responsable(second).DestinataireInfosGenerales);
+    EXPECT_TRUE(Responsable(premier).DestinataireInfosGenerales);
+}
+
+TEST_F(ServiceResponsableEssai, LegalGuardiansExchangeTheirRanksOrNothingChanges) {
+    const uint32_t e = Eleve(u"Léa");
+    const uint32_t premier = Creer(u"Paul"), second = Creer(u"Anne", u"9 chemin Bas");
+    const uint32_t l1 = Lier(e, premier, 1);
+    TXiRelationEleveResponsable* t = B.Base()->XiRelationEleveResponsable();
+    EXPECT_ANY_THROW(Liens()->PermuterResponsablesLegaux(e, 1, 2)) << "only one legal guardian";
+    EXPECT_EQ(t->ChercherRelationDeRangLegal(e, 1), l1);
+    EXPECT_EQ(t->NombreArticles(), 1u);
+    Lier(e, second, 2);
+    Liens()->PermuterResponsablesLegaux(e, 1, 2);
+    EXPECT_EQ(t->ResponsableLegal1(e), second);
+    EXPECT_EQ(t->ResponsableLegal2(e), premier);
+    EXPECT_EQ(t->NombreArticles(), 2u);
+}
+
+TEST_F(ServiceResponsableEssai, ANationalFileGuardianDeletedLeavesItsLinksWithoutGuardian) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceResponsableGEP> importes = B.Service<IServiceResponsableGEP>();
+    ComPtr<IServiceRelationEleveGEPResponsableGEP> liens = B.Service<IServiceRelationEleveGEPResponsableGEP>();
+    EXPECT_FALSE(importes->SupprimerTous(OOT_ContinuerSiErreur)) << "an empty table: nothing, no result";
+
+    TypeResponsableGEP g{};
+    b->XiResponsableGEP()->RemplirArticleDefaut(g);
+    g.Nom = u"Durand";
+    uint32_t n = 0, l1 = 0, l2 = 0;
+    importes->CreerSurModele(g, n);
+    liens->Creer(0, n, 0, 1, l1);
+    liens->Creer(0, n, 0, 2, l2);
+    uint32_t pays = 0;
+    B.Service<IServicePays>()->Creer(u"Belgique", u"belge", u"BE", pays);
+    importes->ModifierPays(n, pays);
+    importes->ModifierVille(n, u"Liège");
+    EXPECT_ANY_THROW(importes->ModifierPays(n, 999999));
+    TypeResponsableGEP lu;
+    b->XiResponsableGEP()->LireArticle(n, lu);
+    EXPECT_EQ(lu.NumeroPays, pays) << "a refused country changes nothing";
+    EXPECT_EQ(lu.Ville, u"Liège");
+    importes->ModifierPays(n, 0);
+    b->XiResponsableGEP()->LireArticle(n, lu);
+    EXPECT_EQ(lu.NumeroPays, 0u);
+
+    importes->Supprimer(n);
+    EXPECT_FALSE(b->XiResponsableGEP()->Existe(n));
+    uint32_t rang = 1;
+    for (uint32_t l : {l1, l2}) {
+        TypeRelationEleveGEPResponsableGEP r;
+        b->XiRelationEleveGEPResponsableGEP()->LireArticle(l, r);
+        EXPECT_EQ(r.NumeroResponsableGEP, 0u);
+        EXPECT_EQ(r.ResponsableLegal, rang++);
+    }
+}
+
+TEST_F(ServiceResponsableEssai, AProfessionOrASituationDeletedIsClearedFromEveryGuardian) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceProfession> professions = B.Service<IServiceProfession>();
+    ComPtr<IServiceSituation> situations = B.Service<IServiceSituation>();
+    ComPtr<IServiceRelationProfessionSituation> paires = B.Service<IServiceRelationProfessionSituation>();
+    TypeProfession defautP{};
+    b->XiProfession()->RemplirArticleDefaut(defautP);
+    TypeSituation defautS{};
+    b->XiSituation()->RemplirArticleDefaut(defautS);
+
+    uint32_t p = 0, inutile = 0, s = 0, paire = 0;
+    professions->Creer(u"Boulanger", u"21", p);
+    professions->Creer(u"Meunier", u"22", inutile);
+    situations->Creer(u"Salarié", u"SAL", s);
+    TypeProfession lue;
+    b->XiProfession()->LireArticle(p, lue);
+    EXPECT_EQ(lue.CodeSconet, u"21");
+    EXPECT_EQ(lue.LibelleCourt, defautP.LibelleCourt);
+    TypeSituation lueS;
+    b->XiSituation()->LireArticle(s, lueS);
+    EXPECT_EQ(lueS.LibelleCourt, u"SAL");
+    EXPECT_EQ(lueS.CodeSconet, defautS.CodeSconet);
+    EXPECT_ANY_THROW(paires->Creer(0, p, paire)) << "situation 0";
+    EXPECT_EQ(b->XiRelationProfessionSituation()->NombreArticles(), 0u);
+    paires->Creer(s, p, paire);
+
+    std::vector<uint32_t> gardiens;
+    for (const char16_t* prenom : {u"A", u"B", u"C"}) {
+        gardiens.push_back(Creer(prenom));
+        Responsables()->ModifierProfession(gardiens.back(), p);
+        Responsables()->ModifierSituation(gardiens.back(), s);
+    }
+    TypeResponsableGEP g{};
+    b->XiResponsableGEP()->RemplirArticleDefaut(g);
+    g.Nom = u"Durand";
+    g.NumeroProfession = p;
+    uint32_t importe = 0;
+    B.Service<IServiceResponsableGEP>()->CreerSurModele(g, importe);
+
+    const uint32_t avant = b->XiResponsable()->NombreArticles();
+    professions->Supprimer(inutile);
+    EXPECT_FALSE(b->XiProfession()->Existe(inutile));
+    EXPECT_EQ(b->XiRelationProfessionSituation()->NombreArticles(), 1u) << "a profession no one uses: only it";
+
+    professions->Supprimer(p);
+    for (uint32_t n : gardiens) EXPECT_EQ(Responsable(n).NumeroProfession, 0u);
+    b->XiResponsableGEP()->LireArticle(importe, g);
+    EXPECT_EQ(g.NumeroProfession, 0u);
+    EXPECT_EQ(b->XiRelationProfessionSituation()->NombreArticles(), 0u);
+    EXPECT_TRUE(b->XiSituation()->Existe(s));
+    EXPECT_EQ(b->XiResponsable()->NombreArticles(), avant);
+
+    situations->Supprimer(s);
+    for (uint32_t n : gardiens) EXPECT_EQ(Responsable(n).NumeroSituation, 0u);
+}

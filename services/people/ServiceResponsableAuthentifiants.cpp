@@ -3,12 +3,19 @@
 #include "services/people/ServiceResponsable.h"
 
 #include "declarations/staff/ServicesPersonnels.h"
+#include "foundation/rtl/Format.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Responsable.h"
 
 namespace {
+// A value a peer sent beyond its enumeration is refused before anything is written.
+void VerifierEnumereResponsable(uint32_t AValeur, uint32_t AMax) {
+    if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
+}
+
 uint32_t& NumeroAuthentifiantDeGenreResponsable(TypeResponsable& AResponsable, TypeGenreAuthentifiant AGenre) {
     return AGenre == GAut_ENT   ? AResponsable.NumeroAuthentifiantENT
            : AGenre == GAut_CAS ? AResponsable.NumeroAuthentifiantCAS
@@ -66,6 +73,7 @@ void TServiceResponsable::AffecterAuthentifiantCASParDefaut(uint32_t ANumeroResp
 // no password, the own kind a random one of the configured length.
 void TServiceResponsable::AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroResponsable,
                                                               TypeGenreAuthentifiant AGenreAuthentifiant) {
+    VerifierEnumereResponsable(AGenreAuthentifiant, GAut_Kelvora);
     EnTransaction([&] {
         TypeResponsable r = Lire(ANumeroResponsable);
         if (AGenreAuthentifiant == GAut_CAS) {
@@ -146,6 +154,7 @@ void JoindreResultatResponsable(ComPtr<IResultat>& ATableau, const ComPtr<IResul
 ComPtr<IResultat> TServiceResponsable::ModifierLoginSelonModeTableau(std::span<const uint32_t> ATableauResponsables,
                                                                      TypeModeCalculLogin AMode,
                                                                      TypeOptionOperationTableau AOption) {
+    VerifierEnumereResponsable(AMode, MCL_Aleatoire);
     std::vector<ComPtr<IResultat>> elements;
     ComPtr<IResultat> resultat = Tableau(ATableauResponsables, AOption, [&](uint32_t n) {
         TypeLoginChiffre login;

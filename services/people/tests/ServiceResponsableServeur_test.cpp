@@ -33,6 +33,7 @@ using namespace essai_serveur;
 
 // Every line written to the event journals while it is installed.
 class TJournauxResponsableEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+    using inherited = TObjetInterfacable;
     TLX_INTERFACES(IJournauxEvenements)
 public:
     TJournauxResponsableEssai() : TObjetInterfacable(false) {}
@@ -234,15 +235,17 @@ TEST_F(ServiceResponsableServeur, AProfessionDeletedByAClientIsClearedFromItsGua
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     uint32_t profession = 0, situation = 0, paire = 0, guardian = 0;
+    B.Service<IServiceResponsable>()->Creer(u"Petit", u"Luc", u"", 0, guardian);
+    essaitcp::Traiter(20);
+    const size_t vues = Notifications(autre);
     Distant<IServiceProfession>(auteur)->Creer(u"Boulanger", u"21", profession);
     Distant<IServiceSituation>(auteur)->Creer(u"Salarié", u"SAL", situation);
     Distant<IServiceRelationProfessionSituation>(auteur)->Creer(situation, profession, paire);
-    B.Service<IServiceResponsable>()->Creer(u"Petit", u"Luc", u"", 0, guardian);
     Distant<IServiceResponsable>(auteur)->ModifierProfession(b->XiResponsable()->IdentDeNumero(guardian), profession);
-    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 4; }));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
 
     Distant<IServiceProfession>(auteur)->Supprimer(profession);
-    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 5; })) << "one commit";
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 5; })) << "one commit";
     EXPECT_EQ(b->XiProfession()->NumeroDeIdent(profession), 0u);
     EXPECT_EQ(Responsable(guardian).NumeroProfession, 0u);
     EXPECT_EQ(b->XiRelationProfessionSituation()->NombreArticles(), 0u);

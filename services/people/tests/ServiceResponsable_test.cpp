@@ -10,6 +10,7 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/settings/ServicesListesReference.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/mirrors/TableBrv_RelationEleveGEPResponsableGEP.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
@@ -259,8 +260,15 @@ TEST_F(ServiceResponsableEssai, ANationalFileGuardianDeletedLeavesItsLinksWithou
     g.Nom = u"Durand";
     uint32_t n = 0, l1 = 0, l2 = 0;
     importes->CreerSurModele(g, n);
-    liens->Creer(0, n, 0, 1, l1);
-    liens->Creer(0, n, 0, 2, l2);
+    auto eleveGEP = [&](const String& APrenom) {
+        TypeEleveGEP e{};
+        b->XiEleveGEP()->RemplirArticleDefaut(e);
+        e.Nom = u"Durand";
+        e.Prenom = APrenom;
+        return b->XiEleveGEP()->CreerArticle(e);
+    };
+    liens->Creer(eleveGEP(u"Zoé"), n, 0, 1, l1);
+    liens->Creer(eleveGEP(u"Noé"), n, 0, 2, l2);
     uint32_t pays = 0;
     B.Service<IServicePays>()->Creer(u"Belgique", u"belge", u"BE", pays);
     importes->ModifierPays(n, pays);

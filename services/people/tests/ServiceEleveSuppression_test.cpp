@@ -65,13 +65,6 @@ protected:
                 b->XiRelationRencontreResponsable()->Supprimer(l);
             b->XiRencontre()->Supprimer(r);
         };
-        Relations.Actions[IServiceRelationEleveResponsable::kNumero_Supprimer] = SupprimerLigne(b->XiRelationEleveResponsable());
-        Responsables.Actions[IServiceResponsable::kNumero_Supprimer] = [b](TCadreAppel c) {
-            const uint32_t r = *static_cast<uint32_t*>(c[1]);
-            for (uint32_t l : b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(r))
-                b->XiRelationEleveResponsable()->Supprimer(l);
-            b->XiResponsable()->Supprimer(r);
-        };
         Convocations.Actions[IServiceConvocationConseil::kNumero_SupprimerTableau] = SupprimerLignes(b->XiConvocationConseil());
     }
     uint32_t Creer(const String& ANom, const String& APrenom = u"Léa") {
@@ -132,8 +125,6 @@ protected:
     THistoriqueEssai* Historique = nullptr;
     TRemplacantEssai& Absences = B.Remplacer<IServiceAbsenceEleve>();
     TRemplacantEssai& Rencontres = B.Remplacer<IServiceRencontre>();
-    TRemplacantEssai& Relations = B.Remplacer<IServiceRelationEleveResponsable>();
-    TRemplacantEssai& Responsables = B.Remplacer<IServiceResponsable>();
     TRemplacantEssai& Convocations = B.Remplacer<IServiceConvocationConseil>();
 };
 
@@ -364,7 +355,6 @@ TEST_F(ServiceEleveSuppression, GuardiansAreDetachedOrDeletedWithTheirMeetings) 
     EXPECT_TRUE(B.Base()->XiRencontre()->Existe(deBAutre));
     Eleves->DetacherDeSonResponsableLegal(a, 2, true);
     EXPECT_FALSE(B.Base()->XiResponsable()->Existe(isole)) << "isolated: the guardian goes";
-    EXPECT_EQ(Responsables.Nombre(IServiceResponsable::kNumero_Supprimer), 1u);
 }
 
 TEST_F(ServiceEleveSuppression, ADelegateLosesItsConvocationsAndTheLastOfAllDelegatesIsDeleted) {

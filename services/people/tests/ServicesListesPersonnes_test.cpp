@@ -187,14 +187,6 @@ TEST_F(ServicesListesPersonnes, ADeletionDetachesWhatNamesTheRowThroughItsOwners
 // nationality and birth country, imported pupils and guardians.
 TEST_F(ServicesListesPersonnes, ADeletedCountryIsClearedEverywhereItIsNamed) {
     TBaseXiBrvEssai* b = B.Base();
-    TRemplacantEssai& responsables = B.Remplacer<IServiceResponsableGEP>();
-    responsables.Actions[IServiceResponsableGEP::kNumero_ModifierPays] = [b](TCadreAppel x) {
-        const uint32_t r = *static_cast<uint32_t*>(x[1]);
-        TypeResponsableGEP l =
-            LireListeEssai<TXiResponsableGEP, TypeResponsableGEP>(b->XiResponsableGEP(), r);
-        l.NumeroPays = *static_cast<uint32_t*>(x[2]);
-        b->XiResponsableGEP()->ModifierArticleSansControle(r, l);
-    };
     uint32_t pays = 0, autre = 0;
     B.Service<IServicePays>()->Creer(u"Islande", u"Islandaise", u"IS", pays);
     B.Service<IServicePays>()->Creer(u"Norvège", u"Norvégienne", u"NO", autre);

@@ -843,23 +843,12 @@ TEST_F(ServicesPersonnesServeur, ATeacherLoggedInWithTheirOwnLoginChangesTheirOw
     EXPECT_EQ(Serveur->LimiteurAuthentifications.NbPaires(), 0u);
 }
 
-// Guardians and delegates through the server, the guardians' services stood in for: an isolated
+// Guardians and delegates through the server, with the guardians' own services: an isolated
 // legal guardian detached with the flag goes with its relation, a delegate's status changes, each
 // in one commit; a guardian's ident as a pupil's, and a pupil another client deleted, are refused
 // with nothing written; a copy of the base file replays the changes.
 TEST_F(ServicesPersonnesServeur, AGuardianDetachedAndADelegateAreCommittedAndReplayed) {
     TBaseXiBrvEssai* b = B.Base();
-    TRemplacantEssai& relations = B.Remplacer<IServiceRelationEleveResponsable>();
-    relations.Actions[IServiceRelationEleveResponsable::kNumero_Supprimer] = [b](TCadreAppel c) {
-        b->XiRelationEleveResponsable()->Supprimer(*static_cast<uint32_t*>(c[1]));
-    };
-    TRemplacantEssai& responsables = B.Remplacer<IServiceResponsable>();
-    responsables.Actions[IServiceResponsable::kNumero_Supprimer] = [b](TCadreAppel c) {
-        const uint32_t r = *static_cast<uint32_t*>(c[1]);
-        for (uint32_t l : b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(r))
-            b->XiRelationEleveResponsable()->Supprimer(l);
-        b->XiResponsable()->Supprimer(r);
-    };
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);

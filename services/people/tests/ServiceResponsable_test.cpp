@@ -8,8 +8,11 @@
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/references/ServicesReferences.h"
 #include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/studentlife/ServiceRencontre.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/settings/ServicesListesReference.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/mirrors/TableBrv_RelationEleveGEPResponsableGEP.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
@@ -347,4 +350,53 @@ TEST_F(ServiceResponsableEssai, AProfessionOrASituationDeletedIsClearedFromEvery
 
     situations->Supprimer(s);
     for (uint32_t n : gardiens) EXPECT_EQ(Responsable(n).NumeroSituation, 0u);
+}
+
+// A deletion takes the guardian's links, address and logins, hands his meetings to the meetings'
+// service (which detaches him where another guardian stays), and is undone whole when that service
+// refuses.
+TEST_F(ServiceResponsableEssai, ADeletionTakesWhatHangsOnTheGuardianOrNothing) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t e = Eleve(u"Léa");
+    const uint32_t g = Creer(u"Paul"), autre = Creer(u"Anne", u"9 chemin Bas");
+    Lier(e, g, 1);
+    Lier(e, autre, 2);
+    TypeRencontre rencontre{};
+    b->XiRencontre()->RemplirArticleDefaut(rencontre);
+    rencontre.NumeroEleve = e;
+    rencontre.Ident = b->XiRencontre()->ProchainIdent();
+    const uint32_t partagee = b->XiRencontre()->CreerArticleSansControle(rencontre);
+    for (uint32_t r : {g, autre}) {
+        TypeRelationRencontreResponsable l{};
+        l.NumeroRencontre = partagee;
+        l.NumeroResponsable = r;
+        l.Ident = b->XiRelationRencontreResponsable()->ProchainIdent();
+        b->XiRelationRencontreResponsable()->CreerArticleSansControle(l);
+    }
+    TRemplacantEssai& rencontres = B.Remplacer<IServiceRencontre>();
+    bool refuser = true;
+    rencontres.Actions[IServiceRencontre::kNumero_SupprimerOuDetacherResponsableTableau] = [&](TCadreAppel c) {
+        if (refuser) throw Exception(u"refusé");
+        const auto& liste = *static_cast<const std::span<const uint32_t>*>(c[1]);
+        const uint32_t responsable = *static_cast<uint32_t*>(c[2]);
+        EXPECT_EQ(std::vector<uint32_t>(liste.begin(), liste.end()), std::vector<uint32_t>{partagee});
+        for (uint32_t r : liste)
+            b->XiRelationRencontreResponsable()->Supprimer(
+                b->XiRelationRencontreResponsable()->ChercherRelation(r, responsable));
+    };
+    const TypeResponsable avant = Responsable(g);
+
+    EXPECT_ANY_THROW(Responsables()->Supprimer(g));
+    EXPECT_TRUE(Table()->Existe(g));
+    EXPECT_EQ(b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(g).size(), 1u) << "undone whole";
+    EXPECT_TRUE(b->XiCoordonnees()->Existe(avant.NumeroCoordonnees));
+
+    refuser = false;
+    Responsables()->Supprimer(g);
+    EXPECT_FALSE(Table()->Existe(g));
+    EXPECT_TRUE(b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(g).empty());
+    EXPECT_FALSE(b->XiCoordonnees()->Existe(avant.NumeroCoordonnees));
+    EXPECT_FALSE(b->XiAuthentifiant()->Existe(avant.NumeroAuthentifiant));
+    EXPECT_FALSE(b->XiAuthentifiant()->Existe(avant.NumeroAuthentifiantENT));
+    EXPECT_EQ(b->XiRelationRencontreResponsable()->ResponsablesDeLaRencontre(partagee), std::vector<uint32_t>{autre});
 }

@@ -77,12 +77,10 @@ void TServiceRelationEleveResponsable::Creer(uint32_t ANumeroEleve, uint32_t ANu
     CreerSurModele(r, ANumeroCree);
 }
 
-void TServiceRelationEleveResponsable::CreerAvecInfosComplet(uint32_t ANumeroEleve, uint32_t ANumeroResponsable,
-                                                             uint32_t ANumeroLienParente, bool ADestinataireBulletin,
-                                                             bool ADestinataireInfosEleve,
-                                                             bool ADestinataireInfosProfesseur,
-                                                             bool ADestinataireInfosRencontre,
-                                                             uint32_t AResponsableLegal, uint32_t& ANumeroCree) {
+void TServiceRelationEleveResponsable::CreerAvecInfosComplet(
+    uint32_t ANumeroEleve, uint32_t ANumeroResponsable, uint32_t ANumeroLienParente,
+    bool ADestinataireBulletin, bool ADestinataireInfosEleve, bool ADestinataireInfosProfesseur,
+    bool ADestinataireInfosRencontre, uint32_t AResponsableLegal, uint32_t& ANumeroCree) {
     TypeRelationEleveResponsable r{};
     Table()->RemplirArticleDefaut(r);
     r.NumeroEleve = ANumeroEleve;
@@ -99,20 +97,24 @@ void TServiceRelationEleveResponsable::CreerAvecInfosComplet(uint32_t ANumeroEle
 // ---------------------------------------------------------------------------------------------
 // Setters
 
-void TServiceRelationEleveResponsable::ModifierSurModele(uint32_t ANumeroRelationEleveResponsable,
-                                                         TypeRelationEleveResponsable& ARelationEleveResponsable) {
+void TServiceRelationEleveResponsable::ModifierSurModele(
+    uint32_t ANumeroRelationEleveResponsable, TypeRelationEleveResponsable& ARelationEleveResponsable) {
     ARelationEleveResponsable.Ident = Lire(ANumeroRelationEleveResponsable).Ident;
     Table()->ModifierArticle(ANumeroRelationEleveResponsable, ARelationEleveResponsable);
 }
 
-#define TLX_DRAPEAU_RELATION(Operation, Champ, Verifier)                                                           \
-    void TServiceRelationEleveResponsable::Operation(uint32_t ANumeroRelationEleveResponsable, bool AValeur) {     \
-        if (Verifier) VerifierModificationAutorisee(Table(), ANumeroRelationEleveResponsable);                     \
-        ModifierChamp(ANumeroRelationEleveResponsable, [&](TypeRelationEleveResponsable& r) { r.Champ = AValeur; }); \
-    }                                                                                                              \
-    ComPtr<IResultat> TServiceRelationEleveResponsable::Operation##Tableau(                                        \
-        std::span<const uint32_t> ATableauRelationsEleveResponsable, bool AValeur, TypeOptionOperationTableau AOption) { \
-        return Tableau(ATableauRelationsEleveResponsable, AOption, [&](uint32_t n) { Operation(n, AValeur); });   \
+#define TLX_DRAPEAU_RELATION(Operation, Champ, Verifier)                                                     \
+    void TServiceRelationEleveResponsable::Operation(uint32_t ANumeroRelationEleveResponsable,               \
+                                                     bool AValeur) {                                         \
+        if (Verifier) VerifierModificationAutorisee(Table(), ANumeroRelationEleveResponsable);               \
+        ModifierChamp(ANumeroRelationEleveResponsable,                                                       \
+                      [&](TypeRelationEleveResponsable& r) { r.Champ = AValeur; });                          \
+    }                                                                                                        \
+    ComPtr<IResultat> TServiceRelationEleveResponsable::Operation##Tableau(                                  \
+        std::span<const uint32_t> ATableauRelationsEleveResponsable, bool AValeur,                           \
+        TypeOptionOperationTableau AOption) {                                                                \
+        return Tableau(ATableauRelationsEleveResponsable, AOption,                                           \
+                       [&](uint32_t n) { Operation(n, AValeur); });                                          \
     }
 TLX_DRAPEAU_RELATION(ModifierDestinataireBulletin, DestinataireBulletin, false)
 TLX_DRAPEAU_RELATION(ModifierDestinataireInfosEleve, DestinataireInfosEleve, false)
@@ -127,10 +129,9 @@ void TServiceRelationEleveResponsable::ModifierLienParente(uint32_t ANumeroRelat
     ModifierChamp(ANumeroRelationEleveResponsable,
                   [&](TypeRelationEleveResponsable& r) { r.NumeroLienParente = ANumeroLienParente; });
 }
-ComPtr<IResultat>
-TServiceRelationEleveResponsable::ModifierLienParenteTableau(std::span<const uint32_t> ATableauRelationsEleveResponsable,
-                                                             uint32_t ANumeroLienParente,
-                                                             TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceRelationEleveResponsable::ModifierLienParenteTableau(
+    std::span<const uint32_t> ATableauRelationsEleveResponsable, uint32_t ANumeroLienParente,
+    TypeOptionOperationTableau AOption) {
     return Tableau(ATableauRelationsEleveResponsable, AOption,
                    [&](uint32_t n) { ModifierLienParente(n, ANumeroLienParente); });
 }
@@ -157,7 +158,8 @@ void TServiceRelationEleveResponsable::ModifierResponsable(uint32_t ANumeroRelat
 // ---------------------------------------------------------------------------------------------
 // Legal guardians exchanged
 
-void TServiceRelationEleveResponsable::PermuterResponsablesLegaux(uint32_t ANumeroEleve, uint32_t AResponsableLegal1,
+void TServiceRelationEleveResponsable::PermuterResponsablesLegaux(uint32_t ANumeroEleve,
+                                                                  uint32_t AResponsableLegal1,
                                                                   uint32_t AResponsableLegal2) {
     TXiRelationEleveResponsable* t = Table();
     const uint32_t l1 = t->ChercherRelationDeRangLegal(ANumeroEleve, AResponsableLegal1);
@@ -178,9 +180,9 @@ void TServiceRelationEleveResponsable::PermuterResponsablesLegaux(uint32_t ANume
 ComPtr<IResultat> TServiceRelationEleveResponsable::PermuterResponsablesLegauxDesEleves(
     std::span<const uint32_t> ANumerosEleves, uint32_t AResponsableLegal1, uint32_t AResponsableLegal2,
     TypeOptionOperationTableau AOption) {
-    return ExecuterTableau(Base()->XiEleve(), false, ANumerosEleves, AOption, CT_ToutesExceptions, [&](uint32_t n) {
-        PermuterResponsablesLegaux(n, AResponsableLegal1, AResponsableLegal2);
-    });
+    return ExecuterTableau(
+        Base()->XiEleve(), false, ANumerosEleves, AOption, CT_ToutesExceptions,
+        [&](uint32_t n) { PermuterResponsablesLegaux(n, AResponsableLegal1, AResponsableLegal2); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -217,7 +219,8 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinataires(const std::set
                 f.push_back(n);
             }
         }
-        if (recoit && !responsables->AvecCourrierPapierAutorise(l.NumeroResponsable)) d.insert(l.NumeroResponsable);
+        if (recoit && !responsables->AvecCourrierPapierAutorise(l.NumeroResponsable))
+            d.insert(l.NumeroResponsable);
     }
     std::vector<uint32_t> r2;
     for (uint32_t g : responsables->TousLesNumeros())
@@ -270,8 +273,9 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencont
     ReinitialiserDestinataires(nullptr, nullptr);
 }
 
-void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(
-    std::span<const uint32_t> ATableauEleves) {
+void TServiceRelationEleveResponsable::
+    ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(
+        std::span<const uint32_t> ATableauEleves) {
     std::set<uint32_t> liens, gardiens;
     for (uint32_t eleve : ATableauEleves)
         for (uint32_t n : Table()->NumerosRelationsDeLEleve(eleve)) {
@@ -283,8 +287,9 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencont
     ReinitialiserDestinataires(&liens, &gardiens);
 }
 
-void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables(
-    std::span<const uint32_t> ATableauResponsables) {
+void TServiceRelationEleveResponsable::
+    ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables(
+        std::span<const uint32_t> ATableauResponsables) {
     std::set<uint32_t> liens, gardiens(ATableauResponsables.begin(), ATableauResponsables.end());
     for (uint32_t g : ATableauResponsables)
         for (uint32_t n : Table()->NumerosRelationsDuResponsable(g)) liens.insert(n);
@@ -308,9 +313,8 @@ void TServiceRelationEleveResponsable::Supprimer(uint32_t ANumeroRelationEleveRe
     Table()->Supprimer(ANumeroRelationEleveResponsable);
 }
 
-ComPtr<IResultat>
-TServiceRelationEleveResponsable::SupprimerTableau(std::span<const uint32_t> ATableauRelationsEleveResponsable,
-                                                   TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceRelationEleveResponsable::SupprimerTableau(
+    std::span<const uint32_t> ATableauRelationsEleveResponsable, TypeOptionOperationTableau AOption) {
     return Tableau(
         ATableauRelationsEleveResponsable, AOption, [&](uint32_t n) { Supprimer(n); }, true);
 }

@@ -15,7 +15,9 @@
 
 TLX_CLASS_IMPL(TServiceResponsable)
 
-TXiResponsable* TServiceResponsable::Table() const { return Base()->XiResponsable(); }
+TXiResponsable* TServiceResponsable::Table() const {
+    return Base()->XiResponsable();
+}
 
 void TServiceResponsable::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -57,9 +59,10 @@ void TServiceResponsable::ModifierChamp(uint32_t ANumero, bool AVerifier,
     ModifierLigneLue<TypeResponsable>(Table(), ANumero, AChangement);
 }
 
-ComPtr<IResultat> TServiceResponsable::Tableau(std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                               const std::function<void(uint32_t)>& AOperation, bool ASuppression,
-                                               TypeCollecteTableau ACollecte) {
+ComPtr<IResultat> TServiceResponsable::Tableau(std::span<const uint32_t> ANumeros,
+                                               TypeOptionOperationTableau AOption,
+                                               const std::function<void(uint32_t)>& AOperation,
+                                               bool ASuppression, TypeCollecteTableau ACollecte) {
     return ExecuterTableau(Table(), ASuppression, ANumeros, AOption, ACollecte, AOperation);
 }
 
@@ -75,8 +78,8 @@ void TServiceResponsable::VerifierIdentite(const String& ANom, const String& APr
     if (meme != 0 && meme != AExclu) LeverModificationImpossible(Table());
 }
 
-TypeAuthentifiant TServiceResponsable::AuthentifiantParDefaut(TypeGenreAuthentifiant AGenre, const String& ANom,
-                                                              const String& APrenoms) {
+TypeAuthentifiant TServiceResponsable::AuthentifiantParDefaut(TypeGenreAuthentifiant AGenre,
+                                                              const String& ANom, const String& APrenoms) {
     TRequetesAuthentifiant* requetes = Base()->RequetesAuthentifiantResponsable();
     TypeAuthentifiant a = Base()->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Resp, AGenre);
     if (AGenre == GAut_Brivel) {
@@ -131,10 +134,11 @@ void TServiceResponsable::Creer(const String& ANom, const String& APrenoms, cons
 
 namespace {
 TypeResponsable ResponsableDesInfos(TXiResponsable* ATable, const String& ANom, const String& APrenoms,
-                                    uint32_t ANumeroSituation, uint32_t ANumeroCivilite, uint32_t ANumeroProfession,
-                                    uint32_t AIdPrv, bool AEstDelegue, bool ADestinataireInfosGenerales,
-                                    uint32_t ANbEnfantsACharge, uint32_t ANbEnfantsSecondDegre,
-                                    uint32_t ANbEnfantsEtablissement, uint32_t AIdentSconet) {
+                                    uint32_t ANumeroSituation, uint32_t ANumeroCivilite,
+                                    uint32_t ANumeroProfession, uint32_t AIdPrv, bool AEstDelegue,
+                                    bool ADestinataireInfosGenerales, uint32_t ANbEnfantsACharge,
+                                    uint32_t ANbEnfantsSecondDegre, uint32_t ANbEnfantsEtablissement,
+                                    uint32_t AIdentSconet) {
     TypeResponsable r{};
     ATable->RemplirArticleDefaut(r);
     r.Nom = ANom;
@@ -153,19 +157,18 @@ TypeResponsable ResponsableDesInfos(TXiResponsable* ATable, const String& ANom, 
 }
 } // namespace
 
-void TServiceResponsable::CreerAvecInfosComplet(const String& ANom, const String& APrenoms, uint32_t ANumeroSituation,
-                                                uint32_t ANumeroCivilite, uint32_t ANumeroProfession, uint32_t AIdPrv,
-                                                bool AEstDelegue, bool ADestinataireInfosGenerales,
-                                                uint32_t ANbEnfantsACharge, uint32_t ANbEnfantsSecondDegre,
-                                                uint32_t ANbEnfantsEtablissement, uint32_t AIdentSconet,
-                                                TypeCoordonnees& ACoordonnees, TypeAuthentifiant& AAuthentifiant,
-                                                TypeAuthentifiant& AAuthentifiantENT, uint32_t& ANumeroCree) {
+void TServiceResponsable::CreerAvecInfosComplet(
+    const String& ANom, const String& APrenoms, uint32_t ANumeroSituation, uint32_t ANumeroCivilite,
+    uint32_t ANumeroProfession, uint32_t AIdPrv, bool AEstDelegue, bool ADestinataireInfosGenerales,
+    uint32_t ANbEnfantsACharge, uint32_t ANbEnfantsSecondDegre, uint32_t ANbEnfantsEtablissement,
+    uint32_t AIdentSconet, TypeCoordonnees& ACoordonnees, TypeAuthentifiant& AAuthentifiant,
+    TypeAuthentifiant& AAuthentifiantENT, uint32_t& ANumeroCree) {
     ANumeroCree = 0;
     EnTransaction([&] {
-        TypeResponsable r = ResponsableDesInfos(Table(), ANom, APrenoms, ANumeroSituation, ANumeroCivilite,
-                                                ANumeroProfession, AIdPrv, AEstDelegue, ADestinataireInfosGenerales,
-                                                ANbEnfantsACharge, ANbEnfantsSecondDegre, ANbEnfantsEtablissement,
-                                                AIdentSconet);
+        TypeResponsable r =
+            ResponsableDesInfos(Table(), ANom, APrenoms, ANumeroSituation, ANumeroCivilite, ANumeroProfession,
+                                AIdPrv, AEstDelegue, ADestinataireInfosGenerales, ANbEnfantsACharge,
+                                ANbEnfantsSecondDegre, ANbEnfantsEtablissement, AIdentSconet);
         ComPtr<IServiceCoordonnees> adresses;
         GetServiceCoordonnees(GetListeProxiesServices(), adresses);
         adresses->CreerSurModele(ACoordonnees, r.NumeroCoordonnees);
@@ -186,10 +189,10 @@ void TServiceResponsable::CreerAvecInfosCompletAuthDefaut(
     uint32_t AIdentSconet, TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) {
     ANumeroCree = 0;
     EnTransaction([&] {
-        TypeResponsable r = ResponsableDesInfos(Table(), ANom, APrenoms, ANumeroSituation, ANumeroCivilite,
-                                                ANumeroProfession, AIdPrv, AEstDelegue, ADestinataireInfosGenerales,
-                                                ANbEnfantsACharge, ANbEnfantsSecondDegre, ANbEnfantsEtablissement,
-                                                AIdentSconet);
+        TypeResponsable r =
+            ResponsableDesInfos(Table(), ANom, APrenoms, ANumeroSituation, ANumeroCivilite, ANumeroProfession,
+                                AIdPrv, AEstDelegue, ADestinataireInfosGenerales, ANbEnfantsACharge,
+                                ANbEnfantsSecondDegre, ANbEnfantsEtablissement, AIdentSconet);
         ComPtr<IServiceCoordonnees> adresses;
         GetServiceCoordonnees(GetListeProxiesServices(), adresses);
         adresses->CreerSurModele(ACoordonnees, r.NumeroCoordonnees);
@@ -210,8 +213,8 @@ void TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsable, TypeRes
         TypeCoordonnees adresse{};
         if (Base()->XiCoordonnees()->Existe(AResponsable.NumeroCoordonnees))
             Base()->XiCoordonnees()->LireArticle(AResponsable.NumeroCoordonnees, adresse);
-        VerifierIdentite(AResponsable.Nom, AResponsable.Prenoms, AResponsable.NumeroCivilite, adresse.Adresse1,
-                         ANumeroResponsable);
+        VerifierIdentite(AResponsable.Nom, AResponsable.Prenoms, AResponsable.NumeroCivilite,
+                         adresse.Adresse1, ANumeroResponsable);
         ComPtr<IServiceCoordonnees> adresses;
         GetServiceCoordonnees(GetListeProxiesServices(), adresses);
         adresses->FaireSurChangement(c.NumeroCoordonnees, AResponsable.NumeroCoordonnees, true);
@@ -230,7 +233,8 @@ void TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsable, TypeRes
     });
 }
 
-void TServiceResponsable::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroResponsable, TypeResponsable& AResponsable,
+void TServiceResponsable::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroResponsable,
+                                                           TypeResponsable& AResponsable,
                                                            TypeCoordonnees& ACoordonnees) {
     EnTransaction([&] {
         const TypeResponsable c = Lire(ANumeroResponsable);
@@ -262,9 +266,11 @@ void TServiceResponsable::ModifierIdentSconet(uint32_t ANumeroResponsable, uint3
     ModifierChamp(ANumeroResponsable, false, [&](TypeResponsable& r) { r.IdentSconet = AIdentSconet; });
 }
 void TServiceResponsable::ModifierNbEnfantsACharge(uint32_t ANumeroResponsable, uint32_t ANbEnfantsACharge) {
-    ModifierChamp(ANumeroResponsable, false, [&](TypeResponsable& r) { r.NbEnfantsACharge = ANbEnfantsACharge; });
+    ModifierChamp(ANumeroResponsable, false,
+                  [&](TypeResponsable& r) { r.NbEnfantsACharge = ANbEnfantsACharge; });
 }
-void TServiceResponsable::ModifierNbEnfantsSecondDegre(uint32_t ANumeroResponsable, uint32_t ANbEnfantsSecondDegre) {
+void TServiceResponsable::ModifierNbEnfantsSecondDegre(uint32_t ANumeroResponsable,
+                                                       uint32_t ANbEnfantsSecondDegre) {
     ModifierChamp(ANumeroResponsable, false,
                   [&](TypeResponsable& r) { r.NbEnfantsSecondDegre = ANbEnfantsSecondDegre; });
 }
@@ -286,29 +292,35 @@ ComPtr<IResultat> TServiceResponsable::ModifierCiviliteTableau(std::span<const u
 
 void TServiceResponsable::ModifierSituation(uint32_t ANumeroResponsable, uint32_t ANumeroSituation) {
     VerifierReferenceOuZero(Base()->XiSituation(), ANumeroSituation);
-    ModifierChamp(ANumeroResponsable, false, [&](TypeResponsable& r) { r.NumeroSituation = ANumeroSituation; });
+    ModifierChamp(ANumeroResponsable, false,
+                  [&](TypeResponsable& r) { r.NumeroSituation = ANumeroSituation; });
 }
-ComPtr<IResultat> TServiceResponsable::ModifierSituationTableau(std::span<const uint32_t> ATableauResponsables,
-                                                                uint32_t ANumeroSituation,
-                                                                TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauResponsables, AOption, [&](uint32_t n) { ModifierSituation(n, ANumeroSituation); });
+ComPtr<IResultat>
+TServiceResponsable::ModifierSituationTableau(std::span<const uint32_t> ATableauResponsables,
+                                              uint32_t ANumeroSituation, TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauResponsables, AOption,
+                   [&](uint32_t n) { ModifierSituation(n, ANumeroSituation); });
 }
 
 void TServiceResponsable::ModifierProfession(uint32_t ANumeroResponsable, uint32_t ANumeroProfession) {
     VerifierReferenceOuZero(Base()->XiProfession(), ANumeroProfession);
-    ModifierChamp(ANumeroResponsable, false, [&](TypeResponsable& r) { r.NumeroProfession = ANumeroProfession; });
+    ModifierChamp(ANumeroResponsable, false,
+                  [&](TypeResponsable& r) { r.NumeroProfession = ANumeroProfession; });
 }
-ComPtr<IResultat> TServiceResponsable::ModifierProfessionTableau(std::span<const uint32_t> ATableauResponsables,
-                                                                 uint32_t ANumeroProfession,
-                                                                 TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauResponsables, AOption, [&](uint32_t n) { ModifierProfession(n, ANumeroProfession); });
+ComPtr<IResultat>
+TServiceResponsable::ModifierProfessionTableau(std::span<const uint32_t> ATableauResponsables,
+                                               uint32_t ANumeroProfession,
+                                               TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauResponsables, AOption,
+                   [&](uint32_t n) { ModifierProfession(n, ANumeroProfession); });
 }
 
 void TServiceResponsable::ModifierEstDelegue(uint32_t ANumeroResponsable, bool AEstDelegue) {
     ModifierChamp(ANumeroResponsable, true, [&](TypeResponsable& r) { r.EstDelegue = AEstDelegue; });
 }
-ComPtr<IResultat> TServiceResponsable::ModifierEstDelegueTableau(std::span<const uint32_t> ATableauResponsables,
-                                                                 bool AEstDelegue, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceResponsable::ModifierEstDelegueTableau(std::span<const uint32_t> ATableauResponsables,
+                                               bool AEstDelegue, TypeOptionOperationTableau AOption) {
     return Tableau(
         ATableauResponsables, AOption, [&](uint32_t n) { ModifierEstDelegue(n, AEstDelegue); }, false,
         CT_ResultatsSeulement);
@@ -319,9 +331,10 @@ void TServiceResponsable::ModifierDestinataireInfosGenerales(uint32_t ANumeroRes
     ModifierChamp(ANumeroResponsable, true,
                   [&](TypeResponsable& r) { r.DestinataireInfosGenerales = ADestinataireInfosGenerales; });
 }
-ComPtr<IResultat> TServiceResponsable::ModifierDestinataireInfosGeneralesTableau(
-    std::span<const uint32_t> ATableauResponsables, bool ADestinataireInfosGenerales,
-    TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceResponsable::ModifierDestinataireInfosGeneralesTableau(std::span<const uint32_t> ATableauResponsables,
+                                                               bool ADestinataireInfosGenerales,
+                                                               TypeOptionOperationTableau AOption) {
     return Tableau(
         ATableauResponsables, AOption,
         [&](uint32_t n) { ModifierDestinataireInfosGenerales(n, ADestinataireInfosGenerales); }, false,
@@ -344,9 +357,9 @@ void TServiceResponsable::ModifierCoordonnees(uint32_t ANumeroResponsable, uint3
 // ---------------------------------------------------------------------------------------------
 // Address fields
 
-void TServiceResponsable::ModifierAdresse(uint32_t ANumero,
-                                          const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
-                                          const std::function<void(TypeCoordonnees&)>& ANouvelle) {
+void TServiceResponsable::ModifierAdresse(
+    uint32_t ANumero, const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
+    const std::function<void(TypeCoordonnees&)>& ANouvelle) {
     TypeResponsable r = Lire(ANumero);
     EnTransaction([&] {
         if (ModifierAdresseDeLaPersonne(*this, r.NumeroCoordonnees, AExistante, ANouvelle))
@@ -362,11 +375,12 @@ void TServiceResponsable::ModifierAdresse1(uint32_t ANumeroResponsable, const St
         [&](TypeCoordonnees& c) { c.Adresse1 = AAdresse1; });
 }
 
-#define TLX_ADRESSE_RESPONSABLE(Operation, TypeValeur, Champ, OperationAdresse)                                    \
-    void TServiceResponsable::Operation(uint32_t ANumeroResponsable, TypeValeur AValeur) {                         \
-        ModifierAdresse(                                                                                           \
-            ANumeroResponsable, [&](IServiceCoordonnees* s, uint32_t c) { s->OperationAdresse(c, AValeur); },      \
-            [&](TypeCoordonnees& c) { c.Champ = AValeur; });                                                       \
+#define TLX_ADRESSE_RESPONSABLE(Operation, TypeValeur, Champ, OperationAdresse)                              \
+    void TServiceResponsable::Operation(uint32_t ANumeroResponsable, TypeValeur AValeur) {                   \
+        ModifierAdresse(                                                                                     \
+            ANumeroResponsable,                                                                              \
+            [&](IServiceCoordonnees* s, uint32_t c) { s->OperationAdresse(c, AValeur); },                    \
+            [&](TypeCoordonnees& c) { c.Champ = AValeur; });                                                 \
     }
 TLX_ADRESSE_RESPONSABLE(ModifierAdresse2, const String&, Adresse2, ModifierAdresse2)
 TLX_ADRESSE_RESPONSABLE(ModifierAdresse3, const String&, Adresse3, ModifierAdresse3)
@@ -383,7 +397,8 @@ TLX_ADRESSE_RESPONSABLE(ModifierAutorisationCourrierPapier, bool, CourrierPapier
                         ModifierCourrierPapierAutorise)
 #undef TLX_ADRESSE_RESPONSABLE
 
-void TServiceResponsable::ModifierTelephonePortable(uint32_t ANumeroResponsable, const String& ATelephonePortable) {
+void TServiceResponsable::ModifierTelephonePortable(uint32_t ANumeroResponsable,
+                                                    const String& ATelephonePortable) {
     ModifierAdresse(
         ANumeroResponsable,
         [&](IServiceCoordonnees* s, uint32_t c) {
@@ -429,10 +444,11 @@ void TServiceResponsable::ModifierEmail(uint32_t ANumeroResponsable, const Strin
     });
 }
 
-#define TLX_ADRESSE_TABLEAU_RESPONSABLE(Operation, TypeValeur)                                                     \
-    ComPtr<IResultat> TServiceResponsable::Operation##Tableau(std::span<const uint32_t> ATableauResponsables,       \
-                                                              TypeValeur AValeur, TypeOptionOperationTableau AOption) { \
-        return Tableau(ATableauResponsables, AOption, [&](uint32_t n) { Operation(n, AValeur); });                 \
+#define TLX_ADRESSE_TABLEAU_RESPONSABLE(Operation, TypeValeur)                                               \
+    ComPtr<IResultat> TServiceResponsable::Operation##Tableau(                                               \
+        std::span<const uint32_t> ATableauResponsables, TypeValeur AValeur,                                  \
+        TypeOptionOperationTableau AOption) {                                                                \
+        return Tableau(ATableauResponsables, AOption, [&](uint32_t n) { Operation(n, AValeur); });           \
     }
 TLX_ADRESSE_TABLEAU_RESPONSABLE(ModifierAutorisationEmail, bool)
 TLX_ADRESSE_TABLEAU_RESPONSABLE(ModifierAutorisationSMS, bool)

@@ -1,13 +1,12 @@
 // A guardian's three logins: his own (web space), the digital workspace's and the single sign-on's.
 
-#include "services/people/ServiceResponsable.h"
-
 #include "declarations/staff/ServicesPersonnels.h"
 #include "foundation/rtl/Format.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "tables/people/TableBrv_Authentifiant.h"
+#include "services/people/ServiceResponsable.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Responsable.h"
 
 namespace {
@@ -16,7 +15,8 @@ void VerifierEnumereResponsable(uint32_t AValeur, uint32_t AMax) {
     if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
 }
 
-uint32_t& NumeroAuthentifiantDeGenreResponsable(TypeResponsable& AResponsable, TypeGenreAuthentifiant AGenre) {
+uint32_t& NumeroAuthentifiantDeGenreResponsable(TypeResponsable& AResponsable,
+                                                TypeGenreAuthentifiant AGenre) {
     return AGenre == GAut_ENT   ? AResponsable.NumeroAuthentifiantENT
            : AGenre == GAut_CAS ? AResponsable.NumeroAuthentifiantCAS
                                 : AResponsable.NumeroAuthentifiant;
@@ -24,7 +24,8 @@ uint32_t& NumeroAuthentifiantDeGenreResponsable(TypeResponsable& AResponsable, T
 } // namespace
 
 void TServiceResponsable::ModifierAuthentifiantDeGenre(uint32_t ANumero, TypeGenreAuthentifiant AGenre,
-                                                       TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) {
+                                                       TypeAuthentifiant& AAuthentifiant,
+                                                       bool AActualiserDate) {
     EnTransaction([&] {
         TypeResponsable r = Lire(ANumero);
         TXiAuthentifiant* logins = Base()->XiAuthentifiant();
@@ -42,15 +43,17 @@ void TServiceResponsable::ModifierAuthentifiantDeGenre(uint32_t ANumero, TypeGen
     });
 }
 
-void TServiceResponsable::ModifierAuthentifiant(uint32_t ANumeroResponsable, TypeAuthentifiant& AAuthentifiant,
-                                                bool AActualiserDate) {
+void TServiceResponsable::ModifierAuthentifiant(uint32_t ANumeroResponsable,
+                                                TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) {
     ModifierAuthentifiantDeGenre(ANumeroResponsable, GAut_Brivel, AAuthentifiant, AActualiserDate);
 }
-void TServiceResponsable::ModifierAuthentifiantENT(uint32_t ANumeroResponsable, TypeAuthentifiant& AAuthentifiantENT,
+void TServiceResponsable::ModifierAuthentifiantENT(uint32_t ANumeroResponsable,
+                                                   TypeAuthentifiant& AAuthentifiantENT,
                                                    bool AActualiserDate) {
     ModifierAuthentifiantDeGenre(ANumeroResponsable, GAut_ENT, AAuthentifiantENT, AActualiserDate);
 }
-void TServiceResponsable::ModifierAuthentifiantCAS(uint32_t ANumeroResponsable, TypeAuthentifiant& AAuthentifiantCAS,
+void TServiceResponsable::ModifierAuthentifiantCAS(uint32_t ANumeroResponsable,
+                                                   TypeAuthentifiant& AAuthentifiantCAS,
                                                    bool AActualiserDate) {
     ModifierAuthentifiantDeGenre(ANumeroResponsable, GAut_CAS, AAuthentifiantCAS, AActualiserDate);
 }
@@ -80,7 +83,8 @@ void TServiceResponsable::AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroRe
             r.NumeroAuthentifiantCAS = 0;
         } else {
             TRequetesAuthentifiant* requetes = Base()->RequetesAuthentifiantResponsable();
-            TypeAuthentifiant a = Base()->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Resp, AGenreAuthentifiant);
+            TypeAuthentifiant a =
+                Base()->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Resp, AGenreAuthentifiant);
             requetes->CalculerLoginChiffre(r.Nom, r.Prenoms, AGenreAuthentifiant, 0, a.Login);
             requetes->CalculerMotDePasseChiffre(AGenreAuthentifiant, a.MotDePasse);
             a.MD5MotDePasse = TypeEmpreinteMD5{};
@@ -102,20 +106,23 @@ ComPtr<IResultat> TServiceResponsable::ModifierLogin(uint32_t ANumeroResponsable
     return {};
 }
 
-ComPtr<IResultat> TServiceResponsable::ModifierLoginENT(uint32_t ANumeroResponsable, const String& ALoginENT) {
+ComPtr<IResultat> TServiceResponsable::ModifierLoginENT(uint32_t ANumeroResponsable,
+                                                        const String& ALoginENT) {
     EnTransaction([&] {
         TypeResponsable r = Lire(ANumeroResponsable);
         if (Base()->XiAuthentifiant()->Existe(r.NumeroAuthentifiantCAS)) {
             Authentifiants()->Supprimer(r.NumeroAuthentifiantCAS);
             r = Lire(ANumeroResponsable);
         }
-        if (!Base()->XiAuthentifiant()->Existe(r.NumeroAuthentifiantENT)) LeverModificationImpossible(Table());
+        if (!Base()->XiAuthentifiant()->Existe(r.NumeroAuthentifiantENT))
+            LeverModificationImpossible(Table());
         Authentifiants()->ModifierLoginEnHexa(r.NumeroAuthentifiantENT, ALoginENT);
     });
     return {};
 }
 
-ComPtr<IResultat> TServiceResponsable::ModifierLoginCAS(uint32_t ANumeroResponsable, const String& ALoginCAS) {
+ComPtr<IResultat> TServiceResponsable::ModifierLoginCAS(uint32_t ANumeroResponsable,
+                                                        const String& ALoginCAS) {
     TypeLoginChiffre login;
     login.DeChaineHexa(ALoginCAS);
     EnTransaction([&] {
@@ -133,7 +140,8 @@ ComPtr<IResultat> TServiceResponsable::ModifierLoginCAS(uint32_t ANumeroResponsa
 }
 
 // Without an own login, nothing is done and nothing reported.
-ComPtr<IResultat> TServiceResponsable::ModifierMotDePasse(uint32_t ANumeroResponsable, const String& AMotDePasse,
+ComPtr<IResultat> TServiceResponsable::ModifierMotDePasse(uint32_t ANumeroResponsable,
+                                                          const String& AMotDePasse,
                                                           bool AMasquerMotDePasse) {
     EnTransaction([&] {
         const TypeResponsable r = Lire(ANumeroResponsable);
@@ -151,9 +159,10 @@ void JoindreResultatResponsable(ComPtr<IResultat>& ATableau, const ComPtr<IResul
 }
 } // namespace
 
-ComPtr<IResultat> TServiceResponsable::ModifierLoginSelonModeTableau(std::span<const uint32_t> ATableauResponsables,
-                                                                     TypeModeCalculLogin AMode,
-                                                                     TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceResponsable::ModifierLoginSelonModeTableau(std::span<const uint32_t> ATableauResponsables,
+                                                   TypeModeCalculLogin AMode,
+                                                   TypeOptionOperationTableau AOption) {
     VerifierEnumereResponsable(AMode, MCL_Aleatoire);
     std::vector<ComPtr<IResultat>> elements;
     ComPtr<IResultat> resultat = Tableau(ATableauResponsables, AOption, [&](uint32_t n) {
@@ -177,8 +186,9 @@ ComPtr<IResultat> TServiceResponsable::ModifierLoginENTTableau(std::span<const u
     return resultat;
 }
 
-ComPtr<IResultat> TServiceResponsable::ModifierMotDePasseAleatoireTableau(std::span<const uint32_t> ATableauResponsables,
-                                                                          TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceResponsable::ModifierMotDePasseAleatoireTableau(std::span<const uint32_t> ATableauResponsables,
+                                                        TypeOptionOperationTableau AOption) {
     std::vector<ComPtr<IResultat>> elements;
     ComPtr<IResultat> resultat = Tableau(ATableauResponsables, AOption, [&](uint32_t n) {
         TypeMotDePasseChiffre motDePasse;

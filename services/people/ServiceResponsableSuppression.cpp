@@ -4,8 +4,6 @@
 // goes through its owner's service; an owner not declared on this server yet refuses the whole
 // deletion when there is anything for it.
 
-#include "services/people/ServiceResponsable.h"
-
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -17,6 +15,7 @@
 #include "queries/etablissement/RequetesSconet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
+#include "services/people/ServiceResponsable.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
@@ -34,29 +33,32 @@
 // ---------------------------------------------------------------------------------------------
 // Delegates
 
-void TServiceResponsable::EnleverContraintesDelegue(uint32_t ANumeroResponsable, bool ALaisserDansAnciensConseils) {
+void TServiceResponsable::EnleverContraintesDelegue(uint32_t ANumeroResponsable,
+                                                    bool ALaisserDansAnciensConseils) {
     TBaseXiBrv* b = Base();
     VerifierReferenceObligatoire(Table(), ANumeroResponsable);
     EnTransaction([&] {
         std::vector<uint32_t> convocations;
         if (ALaisserDansAnciensConseils) {
-            for (uint32_t conseil :
-                 b->RequetesConseils()->ConseilsDuConvoqueDepuisDate(GCC_Responsable, ANumeroResponsable, Now()))
-                if (const uint32_t c =
-                        b->XiConvocationConseil()->NumeroDeConvocation(GCC_Responsable, ANumeroResponsable, conseil))
+            for (uint32_t conseil : b->RequetesConseils()->ConseilsDuConvoqueDepuisDate(
+                     GCC_Responsable, ANumeroResponsable, Now()))
+                if (const uint32_t c = b->XiConvocationConseil()->NumeroDeConvocation(
+                        GCC_Responsable, ANumeroResponsable, conseil))
                     convocations.push_back(c);
         } else {
-            convocations = b->XiConvocationConseil()->ConvocationsDeLaPersonne(ANumeroResponsable, GCC_Responsable);
+            convocations =
+                b->XiConvocationConseil()->ConvocationsDeLaPersonne(ANumeroResponsable, GCC_Responsable);
         }
         SupprimerParLeurService<IServiceConvocationConseil>(*this, convocations);
         RefuserSansServiceSiReferencants(
-            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroResponsable, PC_Responsable),
+            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroResponsable,
+                                                                                    PC_Responsable),
             u"IServiceIndisponibiliteParticipantConseil");
     });
 }
 
-void TServiceResponsable::ChangerStatutDelegue(uint32_t ANumeroResponsable, bool AEstDelegue, bool AGestionParEleve,
-                                               bool ALaisserDansAnciensConseils) {
+void TServiceResponsable::ChangerStatutDelegue(uint32_t ANumeroResponsable, bool AEstDelegue,
+                                               bool AGestionParEleve, bool ALaisserDansAnciensConseils) {
     EnTransaction([&] {
         if (!Lire(ANumeroResponsable).EstDelegue || AEstDelegue) {
             ModifierEstDelegue(ANumeroResponsable, AEstDelegue);
@@ -72,13 +74,14 @@ void TServiceResponsable::ChangerStatutDelegue(uint32_t ANumeroResponsable, bool
     });
 }
 
-ComPtr<IResultat> TServiceResponsable::ChangerStatutDelegueTableau(std::span<const uint32_t> ATableauResponsables,
-                                                                   bool AEstDelegue, bool AGestionParEleve,
-                                                                   bool ALaisserDansAnciensConseils,
-                                                                   TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceResponsable::ChangerStatutDelegueTableau(
+    std::span<const uint32_t> ATableauResponsables, bool AEstDelegue, bool AGestionParEleve,
+    bool ALaisserDansAnciensConseils, TypeOptionOperationTableau AOption) {
     return Tableau(
         ATableauResponsables, AOption,
-        [&](uint32_t n) { ChangerStatutDelegue(n, AEstDelegue, AGestionParEleve, ALaisserDansAnciensConseils); },
+        [&](uint32_t n) {
+            ChangerStatutDelegue(n, AEstDelegue, AGestionParEleve, ALaisserDansAnciensConseils);
+        },
         false, CT_ResultatsSeulement);
 }
 
@@ -129,16 +132,21 @@ void TServiceResponsable::ReinitialiserSMS(const std::set<uint32_t>* ARestrictio
     });
 }
 
-void TServiceResponsable::ReinitialiserDestinatairesSMS() { ReinitialiserSMS(nullptr); }
+void TServiceResponsable::ReinitialiserDestinatairesSMS() {
+    ReinitialiserSMS(nullptr);
+}
 
-void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsablesDEleves(std::span<const uint32_t> ATableauEleves) {
+void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsablesDEleves(
+    std::span<const uint32_t> ATableauEleves) {
     std::set<uint32_t> gardiens;
     for (uint32_t e : ATableauEleves)
-        for (uint32_t g : Base()->XiRelationEleveResponsable()->NumerosResponsablesDeLEleve(e)) gardiens.insert(g);
+        for (uint32_t g : Base()->XiRelationEleveResponsable()->NumerosResponsablesDeLEleve(e))
+            gardiens.insert(g);
     ReinitialiserSMS(&gardiens);
 }
 
-void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsables(std::span<const uint32_t> ATableauResponsables) {
+void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsables(
+    std::span<const uint32_t> ATableauResponsables) {
     const std::set<uint32_t> gardiens(ATableauResponsables.begin(), ATableauResponsables.end());
     ReinitialiserSMS(&gardiens);
 }
@@ -156,7 +164,8 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
         SupprimerParLeurService<IServiceRelationEleveResponsable>(
             *this, b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(g));
         {
-            std::vector<uint32_t> stats = b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Parent, g);
+            std::vector<uint32_t> stats =
+                b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Parent, g);
             for (uint32_t n : b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Mobile_Parent, g))
                 stats.push_back(n);
             RefuserSansServiceSiReferencants(stats, u"IServiceStatsUtilisateurInternet");
@@ -168,7 +177,8 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
         SupprimerParLeurService<IServiceDisponibiliteRencontre>(
             *this, b->XiDisponibiliteRencontre()->DisponibilitesDuResponsable(g));
         {
-            const std::vector<uint32_t> rencontres = b->XiRelationRencontreResponsable()->RencontresDuResponsable(g);
+            const std::vector<uint32_t> rencontres =
+                b->XiRelationRencontreResponsable()->RencontresDuResponsable(g);
             AppelerSiReferencants<IServiceRencontre>(*this, rencontres, [&](IServiceRencontre* s) {
                 s->SupprimerOuDetacherResponsableTableau(rencontres, g, OOT_AnnulerSiErreur);
             });

@@ -17,9 +17,9 @@ TLX_CLASS_IMPL(TServiceRelationProfessionSituation)
 void TServiceProfession::DeclarerProxies() {
     const TDeclarationService& d = IServiceProfession::Declaration();
     TXiProfession* t = Base()->XiProfession();
-    EnregistrerService(d, TypesDeClientPersonnes,
-                       ParametresArticlesParNom(d, {{u"ANumeroProfession", t}, {u"ANumeroCree", t}},
-                                                {{u"AProfession", t}}));
+    EnregistrerService(
+        d, TypesDeClientPersonnes,
+        ParametresArticlesParNom(d, {{u"ANumeroProfession", t}, {u"ANumeroCree", t}}, {{u"AProfession", t}}));
 }
 
 void TServiceProfession::CreerSurModele(TypeProfession& AProfession, uint32_t& ANumeroCree) {
@@ -53,7 +53,8 @@ void TServiceProfession::Supprimer(uint32_t ANumeroProfession) {
     EnTransaction([&] {
         SupprimerParLeurService<IServiceRelationProfessionSituation>(
             *this, b->XiRelationProfessionSituation()->NumerosSituationsDeProfession(ANumeroProfession));
-        const std::vector<uint32_t> responsables = b->XiResponsable()->NumerosResponsablesDeLaProfession(ANumeroProfession);
+        const std::vector<uint32_t> responsables =
+            b->XiResponsable()->NumerosResponsablesDeLaProfession(ANumeroProfession);
         AppelerSiReferencants<IServiceResponsable>(*this, responsables, [&](IServiceResponsable* s) {
             s->ModifierProfessionTableau(responsables, 0, OOT_AnnulerSiErreur);
         });
@@ -70,9 +71,9 @@ void TServiceProfession::Supprimer(uint32_t ANumeroProfession) {
 void TServiceSituation::DeclarerProxies() {
     const TDeclarationService& d = IServiceSituation::Declaration();
     TXiSituation* t = Base()->XiSituation();
-    EnregistrerService(d, TypesDeClientPersonnes,
-                       ParametresArticlesParNom(d, {{u"ANumeroSituation", t}, {u"ANumeroCree", t}},
-                                                {{u"ASituation", t}}));
+    EnregistrerService(
+        d, TypesDeClientPersonnes,
+        ParametresArticlesParNom(d, {{u"ANumeroSituation", t}, {u"ANumeroCree", t}}, {{u"ASituation", t}}));
 }
 
 void TServiceSituation::CreerSurModele(TypeSituation& ASituation, uint32_t& ANumeroCree) {
@@ -80,7 +81,8 @@ void TServiceSituation::CreerSurModele(TypeSituation& ASituation, uint32_t& ANum
 }
 
 // Unlike a profession's, the second value is the short label.
-void TServiceSituation::Creer(const String& ALibelleLong, const String& ALibelleCourt, uint32_t& ANumeroCree) {
+void TServiceSituation::Creer(const String& ALibelleLong, const String& ALibelleCourt,
+                              uint32_t& ANumeroCree) {
     TypeSituation s{};
     Base()->XiSituation()->RemplirArticleDefaut(s);
     s.LibelleLong = ALibelleLong;
@@ -107,7 +109,8 @@ void TServiceSituation::Supprimer(uint32_t ANumeroSituation) {
     EnTransaction([&] {
         SupprimerParLeurService<IServiceRelationProfessionSituation>(
             *this, b->XiRelationProfessionSituation()->NumerosProfessionsDeSituation(ANumeroSituation));
-        const std::vector<uint32_t> responsables = b->XiResponsable()->NumerosResponsablesDeLaSituation(ANumeroSituation);
+        const std::vector<uint32_t> responsables =
+            b->XiResponsable()->NumerosResponsablesDeLaSituation(ANumeroSituation);
         AppelerSiReferencants<IServiceResponsable>(*this, responsables, [&](IServiceResponsable* s) {
             s->ModifierSituationTableau(responsables, 0, OOT_AnnulerSiErreur);
         });
@@ -153,8 +156,9 @@ void TServiceRelationProfessionSituation::Supprimer(uint32_t ANumeroRelationProf
     t->Supprimer(ANumeroRelationProfessionSituation);
 }
 
-ComPtr<IResultat> TServiceRelationProfessionSituation::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
-                                                                       TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationProfessionSituation::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
+                                                      TypeOptionOperationTableau AOption) {
     return ExecuterTableau(Base()->XiRelationProfessionSituation(), true, ATableauRelations, AOption,
                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
 }

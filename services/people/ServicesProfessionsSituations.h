@@ -5,8 +5,8 @@
 // transaction.
 
 #include "declarations/references/ServicesReferences.h"
-#include "services/settings/ServicesListesReference.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/settings/ServicesListesReference.h"
 
 class TServiceProfession : public TServiceBrivel, public virtual IServiceProfession {
     TLX_CLASS(TServiceProfession, TServiceBrivel)

@@ -13,9 +13,13 @@ TLX_CLASS_IMPL(TServiceRelationEleveGEPResponsableGEP)
 
 // National-file guardians --------------------------------------------------------------------
 
-void TServiceResponsableGEP::DeclarerProxies() { EnregistrerServiceLocal(IServiceResponsableGEP::IID); }
+void TServiceResponsableGEP::DeclarerProxies() {
+    EnregistrerServiceLocal(IServiceResponsableGEP::IID);
+}
 
-TXiResponsableGEP* TServiceResponsableGEP::Table() const { return Base()->XiResponsableGEP(); }
+TXiResponsableGEP* TServiceResponsableGEP::Table() const {
+    return Base()->XiResponsableGEP();
+}
 
 void TServiceResponsableGEP::ModifierChamp(uint32_t ANumero,
                                            const std::function<void(TypeResponsableGEP&)>& AChangement) {
@@ -24,7 +28,8 @@ void TServiceResponsableGEP::ModifierChamp(uint32_t ANumero,
 
 ComPtr<IResultat> TServiceResponsableGEP::Tableau(std::span<const uint32_t> ANumeros,
                                                   TypeOptionOperationTableau AOption,
-                                                  const std::function<void(uint32_t)>& AOperation, bool ASuppression) {
+                                                  const std::function<void(uint32_t)>& AOperation,
+                                                  bool ASuppression) {
     return ExecuterTableau(Table(), ASuppression, ANumeros, AOption, CT_ToutesExceptions, AOperation);
 }
 
@@ -32,13 +37,14 @@ void TServiceResponsableGEP::CreerSurModele(TypeResponsableGEP& AResponsableGEP,
     ANumeroCree = Table()->CreerArticle(AResponsableGEP);
 }
 
-void TServiceResponsableGEP::ModifierSurModele(uint32_t ANumeroResponsableGEP, TypeResponsableGEP& AResponsableGEP) {
+void TServiceResponsableGEP::ModifierSurModele(uint32_t ANumeroResponsableGEP,
+                                               TypeResponsableGEP& AResponsableGEP) {
     Table()->ModifierArticle(ANumeroResponsableGEP, AResponsableGEP);
 }
 
-#define TLX_CHAMP_TEXTE_GEP(Operation, Champ)                                                                     \
-    void TServiceResponsableGEP::Operation(uint32_t ANumeroResponsableGEP, const String& AValeur) {              \
-        ModifierChamp(ANumeroResponsableGEP, [&](TypeResponsableGEP& r) { r.Champ = AValeur; });                 \
+#define TLX_CHAMP_TEXTE_GEP(Operation, Champ)                                                                \
+    void TServiceResponsableGEP::Operation(uint32_t ANumeroResponsableGEP, const String& AValeur) {          \
+        ModifierChamp(ANumeroResponsableGEP, [&](TypeResponsableGEP& r) { r.Champ = AValeur; });             \
     }
 TLX_CHAMP_TEXTE_GEP(ModifierAdresse1, Adresse1)
 TLX_CHAMP_TEXTE_GEP(ModifierAdresse2, Adresse2)
@@ -60,32 +66,40 @@ void TServiceResponsableGEP::ModifierPays(uint32_t ANumeroResponsableGEP, uint32
 
 void TServiceResponsableGEP::ModifierProfession(uint32_t ANumeroResponsableGEP, uint32_t ANumeroProfession) {
     VerifierReferenceOuZero(Base()->XiProfession(), ANumeroProfession);
-    ModifierChamp(ANumeroResponsableGEP, [&](TypeResponsableGEP& r) { r.NumeroProfession = ANumeroProfession; });
+    ModifierChamp(ANumeroResponsableGEP,
+                  [&](TypeResponsableGEP& r) { r.NumeroProfession = ANumeroProfession; });
 }
-ComPtr<IResultat> TServiceResponsableGEP::ModifierProfessionTableau(std::span<const uint32_t> ATableauResponsablesGEP,
-                                                                    uint32_t ANumeroProfession,
-                                                                    TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauResponsablesGEP, AOption, [&](uint32_t n) { ModifierProfession(n, ANumeroProfession); });
+ComPtr<IResultat>
+TServiceResponsableGEP::ModifierProfessionTableau(std::span<const uint32_t> ATableauResponsablesGEP,
+                                                  uint32_t ANumeroProfession,
+                                                  TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauResponsablesGEP, AOption,
+                   [&](uint32_t n) { ModifierProfession(n, ANumeroProfession); });
 }
 
 void TServiceResponsableGEP::ModifierSituation(uint32_t ANumeroResponsableGEP, uint32_t ANumeroSituation) {
     VerifierReferenceOuZero(Base()->XiSituation(), ANumeroSituation);
-    ModifierChamp(ANumeroResponsableGEP, [&](TypeResponsableGEP& r) { r.NumeroSituation = ANumeroSituation; });
+    ModifierChamp(ANumeroResponsableGEP,
+                  [&](TypeResponsableGEP& r) { r.NumeroSituation = ANumeroSituation; });
 }
-ComPtr<IResultat> TServiceResponsableGEP::ModifierSituationTableau(std::span<const uint32_t> ATableauResponsablesGEP,
-                                                                   uint32_t ANumeroSituation,
-                                                                   TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauResponsablesGEP, AOption, [&](uint32_t n) { ModifierSituation(n, ANumeroSituation); });
+ComPtr<IResultat>
+TServiceResponsableGEP::ModifierSituationTableau(std::span<const uint32_t> ATableauResponsablesGEP,
+                                                 uint32_t ANumeroSituation,
+                                                 TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauResponsablesGEP, AOption,
+                   [&](uint32_t n) { ModifierSituation(n, ANumeroSituation); });
 }
 
 void TServiceResponsableGEP::ModifierCivilite(uint32_t ANumeroResponsableGEP, uint32_t ANumeroCivilite) {
     VerifierReferenceOuZero(Base()->XiCivilite(), ANumeroCivilite);
     ModifierChamp(ANumeroResponsableGEP, [&](TypeResponsableGEP& r) { r.NumeroCivilite = ANumeroCivilite; });
 }
-ComPtr<IResultat> TServiceResponsableGEP::ModifierCiviliteTableau(std::span<const uint32_t> ATableauResponsablesGEP,
-                                                                  uint32_t ANumeroCivilite,
-                                                                  TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauResponsablesGEP, AOption, [&](uint32_t n) { ModifierCivilite(n, ANumeroCivilite); });
+ComPtr<IResultat>
+TServiceResponsableGEP::ModifierCiviliteTableau(std::span<const uint32_t> ATableauResponsablesGEP,
+                                                uint32_t ANumeroCivilite,
+                                                TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauResponsablesGEP, AOption,
+                   [&](uint32_t n) { ModifierCivilite(n, ANumeroCivilite); });
 }
 
 void TServiceResponsableGEP::ModifierAvecSMS(uint32_t ANumeroResponsableGEP, bool AAvecSMS) {
@@ -152,17 +166,18 @@ void TServiceRelationEleveGEPResponsableGEP::Supprimer(uint32_t ANumeroRelationE
 
 ComPtr<IResultat> TServiceRelationEleveGEPResponsableGEP::SupprimerTableau(
     std::span<const uint32_t> ATableauRelationsEleveGEPResponsableGEP, TypeOptionOperationTableau AOption) {
-    return ExecuterTableau(Base()->XiRelationEleveGEPResponsableGEP(), true, ATableauRelationsEleveGEPResponsableGEP,
-                           AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableau(Base()->XiRelationEleveGEPResponsableGEP(), true,
+                           ATableauRelationsEleveGEPResponsableGEP, AOption, CT_ToutesExceptions,
+                           [&](uint32_t n) { Supprimer(n); });
 }
 
-ComPtr<IResultat>
-TServiceRelationEleveGEPResponsableGEP::SupprimerToutesResponsableEleveGEPResponsableGEP(TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceRelationEleveGEPResponsableGEP::SupprimerToutesResponsableEleveGEPResponsableGEP(
+    TypeOptionOperationTableau AOption) {
     return SupprimerTableau(Base()->XiRelationEleveGEPResponsableGEP()->TousLesNumeros(), AOption);
 }
 
-void TServiceRelationEleveGEPResponsableGEP::ModifierResponsableGEP(uint32_t ANumeroRelationEleveGEPResponsableGEP,
-                                                                    uint32_t ANumeroresponsableGEP) {
+void TServiceRelationEleveGEPResponsableGEP::ModifierResponsableGEP(
+    uint32_t ANumeroRelationEleveGEPResponsableGEP, uint32_t ANumeroresponsableGEP) {
     TXiRelationEleveGEPResponsableGEP* t = Base()->XiRelationEleveGEPResponsableGEP();
     VerifierModificationAutorisee(t, ANumeroRelationEleveGEPResponsableGEP);
     ModifierLigneLue<TypeRelationEleveGEPResponsableGEP>(
@@ -173,13 +188,13 @@ void TServiceRelationEleveGEPResponsableGEP::ModifierResponsableGEP(uint32_t ANu
 ComPtr<IResultat> TServiceRelationEleveGEPResponsableGEP::ModifierResponsableGEPTableau(
     std::span<const uint32_t> ATableauRelationsEleveGEPResponsableGEP, uint32_t ANumeroresponsableGEP,
     TypeOptionOperationTableau AOption) {
-    return ExecuterTableau(Base()->XiRelationEleveGEPResponsableGEP(), false, ATableauRelationsEleveGEPResponsableGEP,
-                           AOption, CT_ToutesExceptions,
+    return ExecuterTableau(Base()->XiRelationEleveGEPResponsableGEP(), false,
+                           ATableauRelationsEleveGEPResponsableGEP, AOption, CT_ToutesExceptions,
                            [&](uint32_t n) { ModifierResponsableGEP(n, ANumeroresponsableGEP); });
 }
 
-void TServiceRelationEleveGEPResponsableGEP::ModifierLienParente(uint32_t ANumeroRelationEleveGEPResponsableGEP,
-                                                                 uint32_t ANumeroLienParente) {
+void TServiceRelationEleveGEPResponsableGEP::ModifierLienParente(
+    uint32_t ANumeroRelationEleveGEPResponsableGEP, uint32_t ANumeroLienParente) {
     TXiRelationEleveGEPResponsableGEP* t = Base()->XiRelationEleveGEPResponsableGEP();
     VerifierModificationAutorisee(t, ANumeroRelationEleveGEPResponsableGEP);
     ModifierLigneLue<TypeRelationEleveGEPResponsableGEP>(
@@ -190,6 +205,7 @@ void TServiceRelationEleveGEPResponsableGEP::ModifierLienParente(uint32_t ANumer
 ComPtr<IResultat> TServiceRelationEleveGEPResponsableGEP::ModifierLienParenteTableau(
     std::span<const uint32_t> ATableauRelationsEleveGEPResponsableGEP, uint32_t ANumeroLienParente,
     TypeOptionOperationTableau AOption) {
-    return ExecuterTableau(Base()->XiRelationEleveGEPResponsableGEP(), false, ATableauRelationsEleveGEPResponsableGEP,
-                           AOption, CT_ToutesExceptions, [&](uint32_t n) { ModifierLienParente(n, ANumeroLienParente); });
+    return ExecuterTableau(Base()->XiRelationEleveGEPResponsableGEP(), false,
+                           ATableauRelationsEleveGEPResponsableGEP, AOption, CT_ToutesExceptions,
+                           [&](uint32_t n) { ModifierLienParente(n, ANumeroLienParente); });
 }

@@ -30,17 +30,20 @@ public:
     void ModifierPays(uint32_t ANumeroResponsableGEP, uint32_t ANumeroPays) override;
     void ModifierProfession(uint32_t ANumeroResponsableGEP, uint32_t ANumeroProfession) override;
     ComPtr<IResultat> ModifierProfessionTableau(std::span<const uint32_t> ATableauResponsablesGEP,
-                                                uint32_t ANumeroProfession, TypeOptionOperationTableau AOption) override;
+                                                uint32_t ANumeroProfession,
+                                                TypeOptionOperationTableau AOption) override;
     void ModifierSituation(uint32_t ANumeroResponsableGEP, uint32_t ANumeroSituation) override;
     ComPtr<IResultat> ModifierSituationTableau(std::span<const uint32_t> ATableauResponsablesGEP,
-                                               uint32_t ANumeroSituation, TypeOptionOperationTableau AOption) override;
+                                               uint32_t ANumeroSituation,
+                                               TypeOptionOperationTableau AOption) override;
     void ModifierEmail(uint32_t ANumeroResponsableGEP, const String& AEmail) override;
     void ModifierTelephone(uint32_t ANumeroResponsableGEP, const String& ATelephone) override;
     void ModifierTelephonePortable(uint32_t ANumeroResponsableGEP, const String& ATelephonePortable) override;
     void ModifierAutreTelephone(uint32_t ANumeroResponsableGEP, const String& AAutreTelephone) override;
     void ModifierCivilite(uint32_t ANumeroResponsableGEP, uint32_t ANumeroCivilite) override;
     ComPtr<IResultat> ModifierCiviliteTableau(std::span<const uint32_t> ATableauResponsablesGEP,
-                                              uint32_t ANumeroCivilite, TypeOptionOperationTableau AOption) override;
+                                              uint32_t ANumeroCivilite,
+                                              TypeOptionOperationTableau AOption) override;
     void ModifierAvecSMS(uint32_t ANumeroResponsableGEP, bool AAvecSMS) override;
     void ModifierAdressePrivee(uint32_t ANumeroResponsableGEP, bool AAdressePrivee) override;
     void ModifierIdPrv(uint32_t ANumeroResponsableGEP, uint32_t AIdPrv) override;
@@ -72,12 +75,17 @@ public:
     void Supprimer(uint32_t ANumeroRelationEleveGEPResponsableGEP) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelationsEleveGEPResponsableGEP,
                                        TypeOptionOperationTableau AOption) override;
-    ComPtr<IResultat> SupprimerToutesResponsableEleveGEPResponsableGEP(TypeOptionOperationTableau AOption) override;
-    void ModifierResponsableGEP(uint32_t ANumeroRelationEleveGEPResponsableGEP, uint32_t ANumeroresponsableGEP) override;
-    ComPtr<IResultat> ModifierResponsableGEPTableau(std::span<const uint32_t> ATableauRelationsEleveGEPResponsableGEP,
-                                                    uint32_t ANumeroresponsableGEP,
-                                                    TypeOptionOperationTableau AOption) override;
-    void ModifierLienParente(uint32_t ANumeroRelationEleveGEPResponsableGEP, uint32_t ANumeroLienParente) override;
-    ComPtr<IResultat> ModifierLienParenteTableau(std::span<const uint32_t> ATableauRelationsEleveGEPResponsableGEP,
-                                                 uint32_t ANumeroLienParente, TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat>
+    SupprimerToutesResponsableEleveGEPResponsableGEP(TypeOptionOperationTableau AOption) override;
+    void ModifierResponsableGEP(uint32_t ANumeroRelationEleveGEPResponsableGEP,
+                                uint32_t ANumeroresponsableGEP) override;
+    ComPtr<IResultat>
+    ModifierResponsableGEPTableau(std::span<const uint32_t> ATableauRelationsEleveGEPResponsableGEP,
+                                  uint32_t ANumeroresponsableGEP,
+                                  TypeOptionOperationTableau AOption) override;
+    void ModifierLienParente(uint32_t ANumeroRelationEleveGEPResponsableGEP,
+                             uint32_t ANumeroLienParente) override;
+    ComPtr<IResultat>
+    ModifierLienParenteTableau(std::span<const uint32_t> ATableauRelationsEleveGEPResponsableGEP,
+                               uint32_t ANumeroLienParente, TypeOptionOperationTableau AOption) override;
 };

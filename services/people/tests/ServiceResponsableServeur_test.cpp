@@ -9,10 +9,10 @@
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/references/ServicesReferences.h"
 #include "foundation/diagnostics/CustomTraceur.h"
-#include "foundation/rtl/Format.h"
-#include "foundation/rtl/Streams.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
 #include "services/settings/ServicesListesReference.h"
@@ -38,11 +38,12 @@ class TJournauxResponsableEssai : public TObjetInterfacable, public virtual IJou
 public:
     TJournauxResponsableEssai() : TObjetInterfacable(false) {}
     void Initialiser() override {}
-    void Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos, const String& ADetail,
-                uint32_t) override {
+    void Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
+                const String& ADetail, uint32_t) override {
         Lignes.push_back(ACategorie + u"/" + APriorite + u"/" + AInfos + u"/" + ADetail);
     }
-    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t, uint32_t) override {}
+    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t,
+                          uint32_t) override {}
     void SetNiveauActivation(const String&, uint32_t) override {}
     void SetJournalActif(uint8_t, bool) override {}
     void GetJournal(uint8_t, ComPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
@@ -61,7 +62,8 @@ protected:
     }
     void TearDown() override {
         TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-        if (Precedents) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Precedents.get());
+        if (Precedents)
+            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Precedents.get());
         ServeurPersonnesEssai::TearDown();
     }
     // What the process's default tracer holds, as text.
@@ -143,7 +145,8 @@ TEST_F(ServiceResponsableServeur, AGuardianCreatedAndLinkedToTwoPupilsIsCommitte
     const uint32_t numeroRelu = relus->NumeroDeIdent(pere);
     ASSERT_NE(numeroRelu, 0u);
     EXPECT_EQ(relus->GetPremiereLigneAdresse(numeroRelu), u"1 rue des Lilas");
-    EXPECT_EQ(relue->BaseXi->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(numeroRelu).size(), 2u);
+    EXPECT_EQ(relue->BaseXi->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(numeroRelu).size(),
+              2u);
 
     // The password is in no journal line and in no trace, in clear or in its travelling form.
     TypeMotDePasseChiffre chiffre;
@@ -207,7 +210,10 @@ TEST_F(ServiceResponsableServeur, RefusalsComeBackDecodedAndWriteNothing) {
          [&] { Distant<IServiceResponsableGEP>(auteur)->ModifierIdPrv(importe, 7); },
          u"L'invocation à distance n'est pas autorisée pour ce type de service"},
         {"their pupil links from a client",
-         [&] { Distant<IServiceRelationEleveGEPResponsableGEP>(auteur)->SupprimerToutesResponsableEleveGEPResponsableGEP(OOT_AnnulerSiErreur); },
+         [&] {
+             Distant<IServiceRelationEleveGEPResponsableGEP>(auteur)
+                 ->SupprimerToutesResponsableEleveGEPResponsableGEP(OOT_AnnulerSiErreur);
+         },
          u"L'invocation à distance n'est pas autorisée pour ce type de service"},
     };
     for (const auto& c : refus) {
@@ -241,7 +247,8 @@ TEST_F(ServiceResponsableServeur, AProfessionDeletedByAClientIsClearedFromItsGua
     Distant<IServiceProfession>(auteur)->Creer(u"Boulanger", u"21", profession);
     Distant<IServiceSituation>(auteur)->Creer(u"Salarié", u"SAL", situation);
     Distant<IServiceRelationProfessionSituation>(auteur)->Creer(situation, profession, paire);
-    Distant<IServiceResponsable>(auteur)->ModifierProfession(b->XiResponsable()->IdentDeNumero(guardian), profession);
+    Distant<IServiceResponsable>(auteur)->ModifierProfession(b->XiResponsable()->IdentDeNumero(guardian),
+                                                             profession);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
 
     Distant<IServiceProfession>(auteur)->Supprimer(profession);

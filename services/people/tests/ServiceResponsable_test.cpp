@@ -47,7 +47,8 @@ protected:
         B.Service<IServiceEleve>()->Creer(u"Martin", APrenom, TDateTime(40000), n);
         return n;
     }
-    uint32_t Creer(const String& APrenoms, const String& AAdresse1 = u"1 rue Haute", const String& AMobile = u"") {
+    uint32_t Creer(const String& APrenoms, const String& AAdresse1 = u"1 rue Haute",
+                   const String& AMobile = u"") {
         uint32_t n = 0;
         Responsables()->Creer(u"Martin", APrenoms, AAdresse1, 0, n);
         if (!AMobile.empty()) Responsables()->ModifierTelephonePortable(n, AMobile);
@@ -72,9 +73,9 @@ TEST_F(ServiceResponsableEssai, TheIdentityIsTheNamesTheCivilityAndTheFirstAddre
     EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] { Creer(u"Paul"); }));
     const uint32_t ailleurs = Creer(u"Paul", u"2 rue Basse");
     EXPECT_NE(ailleurs, 0u) << "another first address line";
-    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>(
-        [&] { Responsables()->ModifierAdresse1(ailleurs, u"1 rue haute"); }))
-        << "a new first line that makes him the other";
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] {
+        Responsables()->ModifierAdresse1(ailleurs, u"1 rue haute");
+    })) << "a new first line that makes him the other";
     EXPECT_NO_THROW(Responsables()->ModifierAdresse1(premier, u"1 rue Haute")) << "himself excluded";
     EXPECT_EQ(Table()->NombreArticles(), 2u);
     EXPECT_EQ(B.Coordonnees(Responsable(ailleurs).NumeroCoordonnees).Adresse1, u"2 rue Basse");
@@ -213,10 +214,12 @@ TEST_F(ServiceResponsableEssai, RecipientsFollowTheFamilySituation) {
         Liens()->ModifierDestinataireBulletin(l2, !c.Second);
         Liens()->ModifierDestinataireInfosRencontre(l2, !c.RencontreSecond);
         Responsables()->ModifierDestinataireInfosGenerales(second, !c.Second);
-        Liens()->ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(std::vector<uint32_t>{e});
+        Liens()->ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(
+            std::vector<uint32_t>{e});
         const TypeRelationEleveResponsable premierLien = Lien(l1), secondLien = Lien(l2);
         EXPECT_TRUE(premierLien.DestinataireBulletin && premierLien.DestinataireInfosEleve &&
-                    premierLien.DestinataireInfosRencontre && Responsable(premier).DestinataireInfosGenerales);
+                    premierLien.DestinataireInfosRencontre &&
+                    Responsable(premier).DestinataireInfosGenerales);
         EXPECT_EQ(secondLien.DestinataireBulletin, c.Second);
         EXPECT_EQ(secondLien.DestinataireInfosEleve, c.Second);
         EXPECT_EQ(secondLien.DestinataireInfosRencontre, c.RencontreSecond);
@@ -255,7 +258,8 @@ TEST_F(ServiceResponsableEssai, LegalGuardiansExchangeTheirRanksOrNothingChanges
 TEST_F(ServiceResponsableEssai, ANationalFileGuardianDeletedLeavesItsLinksWithoutGuardian) {
     TBaseXiBrv* b = B.Base();
     ComPtr<IServiceResponsableGEP> importes = B.Service<IServiceResponsableGEP>();
-    ComPtr<IServiceRelationEleveGEPResponsableGEP> liens = B.Service<IServiceRelationEleveGEPResponsableGEP>();
+    ComPtr<IServiceRelationEleveGEPResponsableGEP> liens =
+        B.Service<IServiceRelationEleveGEPResponsableGEP>();
     EXPECT_FALSE(importes->SupprimerTous(OOT_ContinuerSiErreur)) << "an empty table: nothing, no result";
 
     TypeResponsableGEP g{};
@@ -338,7 +342,8 @@ TEST_F(ServiceResponsableEssai, AProfessionOrASituationDeletedIsClearedFromEvery
     const uint32_t avant = b->XiResponsable()->NombreArticles();
     professions->Supprimer(inutile);
     EXPECT_FALSE(b->XiProfession()->Existe(inutile));
-    EXPECT_EQ(b->XiRelationProfessionSituation()->NombreArticles(), 1u) << "a profession no one uses: only it";
+    EXPECT_EQ(b->XiRelationProfessionSituation()->NombreArticles(), 1u)
+        << "a profession no one uses: only it";
 
     professions->Supprimer(p);
     for (uint32_t n : gardiens) EXPECT_EQ(Responsable(n).NumeroProfession, 0u);
@@ -375,15 +380,16 @@ TEST_F(ServiceResponsableEssai, ADeletionTakesWhatHangsOnTheGuardianOrNothing) {
     }
     TRemplacantEssai& rencontres = B.Remplacer<IServiceRencontre>();
     bool refuser = true;
-    rencontres.Actions[IServiceRencontre::kNumero_SupprimerOuDetacherResponsableTableau] = [&](TCadreAppel c) {
-        if (refuser) throw Exception(u"refusé");
-        const auto& liste = *static_cast<const std::span<const uint32_t>*>(c[1]);
-        const uint32_t responsable = *static_cast<uint32_t*>(c[2]);
-        EXPECT_EQ(std::vector<uint32_t>(liste.begin(), liste.end()), std::vector<uint32_t>{partagee});
-        for (uint32_t r : liste)
-            b->XiRelationRencontreResponsable()->Supprimer(
-                b->XiRelationRencontreResponsable()->ChercherRelation(r, responsable));
-    };
+    rencontres.Actions[IServiceRencontre::kNumero_SupprimerOuDetacherResponsableTableau] =
+        [&](TCadreAppel c) {
+            if (refuser) throw Exception(u"refusé");
+            const auto& liste = *static_cast<const std::span<const uint32_t>*>(c[1]);
+            const uint32_t responsable = *static_cast<uint32_t*>(c[2]);
+            EXPECT_EQ(std::vector<uint32_t>(liste.begin(), liste.end()), std::vector<uint32_t>{partagee});
+            for (uint32_t r : liste)
+                b->XiRelationRencontreResponsable()->Supprimer(
+                    b->XiRelationRencontreResponsable()->ChercherRelation(r, responsable));
+        };
     const TypeResponsable avant = Responsable(g);
 
     EXPECT_ANY_THROW(Responsables()->Supprimer(g));
@@ -398,5 +404,6 @@ TEST_F(ServiceResponsableEssai, ADeletionTakesWhatHangsOnTheGuardianOrNothing) {
     EXPECT_FALSE(b->XiCoordonnees()->Existe(avant.NumeroCoordonnees));
     EXPECT_FALSE(b->XiAuthentifiant()->Existe(avant.NumeroAuthentifiant));
     EXPECT_FALSE(b->XiAuthentifiant()->Existe(avant.NumeroAuthentifiantENT));
-    EXPECT_EQ(b->XiRelationRencontreResponsable()->ResponsablesDeLaRencontre(partagee), std::vector<uint32_t>{autre});
+    EXPECT_EQ(b->XiRelationRencontreResponsable()->ResponsablesDeLaRencontre(partagee),
+              std::vector<uint32_t>{autre});
 }

@@ -407,3 +407,41 @@ TEST_F(ServiceResponsableEssai, ADeletionTakesWhatHangsOnTheGuardianOrNothing) {
     EXPECT_EQ(b->XiRelationRencontreResponsable()->ResponsablesDeLaRencontre(partagee),
               std::vector<uint32_t>{autre});
 }
+
+// A record replacing a guardian keeps his logins where it names none, and his ident whatever it
+// carries; a creation with every field and default logins gets both logins and no single sign-on.
+TEST_F(ServiceResponsableEssai, AReplacedRecordKeepsTheLoginsItDoesNotName) {
+    TypeCoordonnees c{};
+    B.Base()->XiCoordonnees()->RemplirArticleDefaut(c);
+    c.Adresse1 = u"4 allée Verte";
+    uint32_t g = 0;
+    Responsables()->CreerAvecInfosCompletAuthDefaut(u"Roux", u"Marc", 0, 0, 0, IdPrvNonAttribue, true, false,
+                                                    2, 1, 1, 55, c, g);
+    const TypeResponsable cree = Responsable(g);
+    EXPECT_TRUE(cree.EstDelegue);
+    EXPECT_FALSE(cree.DestinataireInfosGenerales);
+    EXPECT_EQ(cree.IdentSconet, 55u);
+    EXPECT_GE(B.Authentifiant(cree.NumeroAuthentifiant).MotDePasse.EnChaine().size(), 12u);
+    EXPECT_TRUE(B.Base()->XiAuthentifiant()->Existe(cree.NumeroAuthentifiantENT));
+    EXPECT_EQ(cree.NumeroAuthentifiantCAS, 0u);
+
+    TypeResponsable modele = cree;
+    modele.Ident = 0;
+    modele.Nom = u"Roux-Blanc";
+    modele.NumeroAuthentifiant = 0;
+    modele.NumeroAuthentifiantENT = 0;
+    Responsables()->ModifierSurModele(g, modele);
+    const TypeResponsable lu = Responsable(g);
+    EXPECT_EQ(lu.Ident, cree.Ident);
+    EXPECT_EQ(lu.Nom, u"Roux-Blanc");
+    EXPECT_EQ(lu.NumeroAuthentifiant, cree.NumeroAuthentifiant);
+    EXPECT_EQ(lu.NumeroAuthentifiantENT, cree.NumeroAuthentifiantENT);
+
+    const uint32_t autre = Creer(u"Luc", u"4 allée Verte");
+    TypeResponsable double_ = Responsable(autre);
+    double_.Nom = u"Roux-Blanc";
+    double_.Prenoms = u"Marc";
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>(
+        [&] { Responsables()->ModifierSurModele(autre, double_); }));
+    EXPECT_EQ(Responsable(autre).Nom, u"Martin");
+}

@@ -88,14 +88,18 @@
 #include "services/schoollife/ServiceAbsenceInternat.h"
 #include "services/schoollife/ServiceAbsenceRepas.h"
 #include "services/schoollife/ServiceControleDemiPension.h"
+#include "services/schoollife/ServiceDispense.h"
 #include "services/schoollife/ServiceDossier.h"
+#include "services/schoollife/ServiceParametresAbsenceEleve.h"
 #include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServiceRetard.h"
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
 #include "services/schoollife/ServicesConvocationVieScolaire.h"
+#include "services/schoollife/ServicesDossierMedical.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
 #include "services/schoollife/ServicesNatures.h"
 #include "services/schoollife/ServicesObservations.h"
+#include "services/schoollife/ServicesPassageInfirmerie.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "services/schoollife/ServicesReferencesDossier.h"
 #include "services/schoollife/ServicesSanctions.h"
@@ -192,6 +196,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceParametresConfiguration>(10, u"TServiceParametresConfiguration");
         DeclarerServiceBrivel<TServiceParametresTachesAuto>(11, u"TServiceParametresTachesAuto");
         DeclarerServiceBrivel<TServiceParametresPropriete>(14, u"TServiceParametresPropriete");
+        DeclarerServiceBrivel<TServiceParametresAbsenceEleve>(15, u"TServiceParametresAbsenceEleve");
         DeclarerServiceBrivel<TServiceParametresCalculateur>(16, u"TServiceParametresCalculateur");
         DeclarerServiceBrivel<TServiceParametresGEP>(17, u"TServiceParametresGEP");
         DeclarerServiceBrivel<TServiceParametresStatistiques>(18, u"TServiceParametresStatistiques");
@@ -218,6 +223,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceAbsenceInternat>(34, u"TServiceAbsenceInternat");
         DeclarerServiceBrivel<TServiceAbsenceRepas>(35, u"TServiceAbsenceRepas");
         DeclarerServiceBrivel<TServiceAbsenceRessource>(36, u"TServiceAbsenceRessource");
+        DeclarerServiceBrivel<TServiceActeMedical>(37, u"TServiceActeMedical");
         DeclarerServiceBrivel<TServiceActeurDossier>(38, u"TServiceActeurDossier");
         DeclarerServiceBrivel<TServiceAHE>(39, u"TServiceAHE");
         DeclarerServiceBrivel<TServiceAlignementMatierePrevisionnel>(40, u"TServiceAlignementMatierePrevisionnel");
@@ -250,10 +256,12 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
         DeclarerServiceBrivel<TServiceDiscipline>(86, u"TServiceDiscipline");
         DeclarerServiceBrivel<TServiceDisciplineGEP>(87, u"TServiceDisciplineGEP");
+        DeclarerServiceBrivel<TServiceDispense>(88, u"TServiceDispense");
         DeclarerServiceBrivel<TServiceDisponibilite>(89, u"TServiceDisponibilite");
         DeclarerServiceBrivel<TServiceDisponibiliteRencontre>(90, u"TServiceDisponibiliteRencontre");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
         DeclarerServiceBrivel<TServiceDossier>(95, u"TServiceDossier");
+        DeclarerServiceBrivel<TServiceDossierMedical>(96, u"TServiceDossierMedical");
         DeclarerServiceBrivel<TServiceElementDossier>(99, u"TServiceElementDossier");
         DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
@@ -279,6 +287,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGroupeGEP>(128, u"TServiceGroupeGEP");
         DeclarerServiceBrivel<TServiceHoraireSession>(130, u"TServiceHoraireSession");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
+        DeclarerServiceBrivel<TServiceInfoMedicale>(134, u"TServiceInfoMedicale");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
         DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
@@ -316,6 +325,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceOption>(194, u"TServiceOption");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
         DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
+        DeclarerServiceBrivel<TServicePassageInfirmerie>(200, u"TServicePassageInfirmerie");
         DeclarerServiceBrivel<TServicePays>(201, u"TServicePays");
         DeclarerServiceBrivel<TServicePeriodeCalendrier>(202, u"TServicePeriodeCalendrier");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
@@ -334,6 +344,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProgrammationPunition>(218, u"TServiceProgrammationPunition");
         DeclarerServiceBrivel<TServicePunition>(223, u"TServicePunition");
         DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
+        DeclarerServiceBrivel<TServiceRelationActeMedicalPassageInfirmerie>(229, u"TServiceRelationActeMedicalPassageInfirmerie");
         DeclarerServiceBrivel<TServiceRelationAlternancePeriodeCalendrierCalendrier>(230, u"TServiceRelationAlternancePeriodeCalendrierCalendrier");
         DeclarerServiceBrivel<TServiceRelationAssouplissementMatiereRessource>(231, u"TServiceRelationAssouplissementMatiereRessource");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
@@ -345,6 +356,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationCoursSubstitut>(241, u"TServiceRelationCoursSubstitut");
         DeclarerServiceBrivel<TServiceRelationDisciplineStructurePRV>(243, u"TServiceRelationDisciplineStructurePRV");
         DeclarerServiceBrivel<TServiceRelationDivisionMEFGEP>(244, u"TServiceRelationDivisionMEFGEP");
+        DeclarerServiceBrivel<TServiceRelationDossierInfoMedical>(246, u"TServiceRelationDossierInfoMedical");
         DeclarerServiceBrivel<TServiceRelationEleveGEPResponsableGEP>(251, u"TServiceRelationEleveGEPResponsableGEP");
         DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
@@ -392,6 +404,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceRelationStructureMatiereMEF>(320, u"TServiceRelationStructureMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
+        DeclarerServiceBrivel<TServiceRelationSymptomeMedicalPassageInfirmerie>(322, u"TServiceRelationSymptomeMedicalPassageInfirmerie");
         DeclarerServiceBrivel<TServiceReportPunition>(325, u"TServiceReportPunition");
         DeclarerServiceBrivel<TServiceResponsable>(326, u"TServiceResponsable");
         DeclarerServiceBrivel<TServiceResponsableGEP>(327, u"TServiceResponsableGEP");
@@ -417,6 +430,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceStructurePRV>(358, u"TServiceStructurePRV");
         DeclarerServiceBrivel<TServiceSuiviAbsenceRetard>(359, u"TServiceSuiviAbsenceRetard");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
+        DeclarerServiceBrivel<TServiceSymptomeMedical>(363, u"TServiceSymptomeMedical");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
         DeclarerServiceBrivel<TServiceViolation>(368, u"TServiceViolation");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {

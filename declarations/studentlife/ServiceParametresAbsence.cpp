@@ -1,0 +1,5 @@
+#include "declarations/studentlife/ServiceParametresAbsence.h"
+
+TLX_SERVICE_IMPL(IServiceParametresAbsence)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresAbsence, NAC_Modification)

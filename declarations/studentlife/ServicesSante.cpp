@@ -1,0 +1,11 @@
+#include "declarations/studentlife/ServicesSante.h"
+
+TLX_SERVICE_IMPL(IServicePassageInfirmerie)
+TLX_SERVICE_IMPL(IServiceDossierMedical)
+TLX_SERVICE_IMPL(IServiceRelationDossierInfoMedical)
+TLX_SERVICE_IMPL(IServiceActeMedical)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePassageInfirmerie, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDossierMedical, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationDossierInfoMedical, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceActeMedical, NAC_Modification)

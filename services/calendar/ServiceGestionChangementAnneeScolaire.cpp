@@ -21,6 +21,8 @@
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
+#include "declarations/studentlife/ServiceDispense.h"
+#include "declarations/studentlife/ServicesSante.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -258,8 +260,16 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
         GetServiceRetard(liste, s);
         s->SupprimerTableau(Base()->XiRetard()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
-    SansProprietaireChangementAnnee(Base()->XiDispense(), u"IServiceDispense.SupprimerTableau");
-    SansProprietaireChangementAnnee(Base()->XiPassageInfirmerie(), u"IServicePassageInfirmerie.SupprimerTableau");
+    if (!VideChangementAnnee(Base()->XiDispense())) {
+        ComPtr<IServiceDispense> s;
+        GetServiceDispense(liste, s);
+        s->SupprimerTableau(Base()->XiDispense()->TousLesNumeros(), OOT_AnnulerSiErreur);
+    }
+    if (!VideChangementAnnee(Base()->XiPassageInfirmerie())) {
+        ComPtr<IServicePassageInfirmerie> s;
+        GetServicePassageInfirmerie(liste, s);
+        s->SupprimerTableau(Base()->XiPassageInfirmerie()->TousLesNumeros(), OOT_AnnulerSiErreur);
+    }
     if (!VideChangementAnnee(Base()->XiPunition())) {
         ComPtr<IServicePunition> s;
         GetServicePunition(liste, s);

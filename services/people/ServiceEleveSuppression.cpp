@@ -23,6 +23,8 @@
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
+#include "declarations/studentlife/ServiceDispense.h"
+#include "declarations/studentlife/ServicesSante.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -89,20 +91,24 @@ constexpr TGUID IIDAppreciationAnnuelle = TGUID::Parse("{64000582-BDDC-4B7D-A4D7
 constexpr TGUID IIDRelationPeriodeNotationEleve = TGUID::Parse("{5EE5FFB6-B750-487B-AA41-E77F726ABF61}");
 constexpr TGUID IIDRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
 constexpr TGUID IIDCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-220B9E46F888}");
-constexpr TGUID IIDDispense = TGUID::Parse("{F4D155C6-3590-4A31-8CA8-BC0234170410}");
 constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
 constexpr TGUID IIDOrientationEleve = TGUID::Parse("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}");
-constexpr TGUID IIDPassageInfirmerie = TGUID::Parse("{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}");
 constexpr TGUID IIDStage = TGUID::Parse("{4BC54337-7396-4C0E-A214-8122248214E7}");
 constexpr TGUID IIDInternetRelationActualitePublic = TGUID::Parse("{DAFDF9D5-700A-4EBE-90BE-936260E3E400}");
 constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
 constexpr TGUID IIDRelationMetaMatiereEleve = TGUID::Parse("{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}");
 constexpr TGUID IIDRelationTravailAFaireEleve = TGUID::Parse("{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}");
-constexpr TGUID IIDDossierMedical = TGUID::Parse("{8832A548-23D8-4102-905C-D700B0BD8488}");
 constexpr TGUID IIDLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
 constexpr TGUID IIDSMSEnvoye = TGUID::Parse("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}");
 constexpr TGUID IIDRelationRencontreResponsable = TGUID::Parse("{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}");
 constexpr TGUID IIDIndisponibiliteParticipantConseil = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
+
+// The pupil's medical file deleted through its owner (its links go with it).
+void SupprimerDossierMedicalDeLEleve(const TServicesBase& AService, uint32_t ADossier) {
+    ComPtr<IServiceDossierMedical> s;
+    GetServiceDossierMedical(AService.GetListeProxiesServices(), s);
+    s->Supprimer(ADossier);
+}
 
 } // namespace
 
@@ -175,7 +181,7 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     SupprimerParTableau<IServiceAbsenceInternat>(ANumeroEleve, b->XiAbsenceInternat());
     SupprimerParTableau<IServiceAbsenceRepas>(ANumeroEleve, b->XiAbsenceRepas());
     AucunDependantNonServi(ANumeroEleve, b->XiCommunication(), IIDCommunication);
-    AucunDependantNonServi(ANumeroEleve, b->XiDispense(), IIDDispense);
+    SupprimerParTableau<IServiceDispense>(ANumeroEleve, b->XiDispense());
     // w to z
     SupprimerParTableau<IServiceDossier>(ANumeroEleve, b->XiDossier());
     AucunDependantNonServi(ANumeroEleve, b->XiNoteDEleve(), IIDNoteDEleve);
@@ -188,8 +194,16 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
         }
     }
     AucunDependantNonServi(ANumeroEleve, b->XiOrientationEleve(), IIDOrientationEleve);
-    // aa: the visits, as the pupil or as its companion
-    AucunDependantNonServi(ANumeroEleve, b->XiPassageInfirmerie(), IIDPassageInfirmerie);
+    // aa: the pupil's visits go; those it accompanied stay, without a companion
+    TXiPassageInfirmerie* visites = b->XiPassageInfirmerie();
+    const std::vector<uint32_t> siennes = visites->PassagesDEleve(ANumeroEleve);
+    const std::vector<uint32_t> accompagnees = visites->PassagesDAccompagnateur(ANumeroEleve);
+    if (!siennes.empty() || !accompagnees.empty()) {
+        ComPtr<IServicePassageInfirmerie> s;
+        GetServicePassageInfirmerie(liste, s);
+        if (!siennes.empty()) s->SupprimerTableau(siennes, OOT_AnnulerSiErreur);
+        for (uint32_t v : accompagnees) s->ModifierAccompagnateur(v, 0);
+    }
     // ab
     SupprimerParTableau<IServicePunition>(ANumeroEleve, b->XiPunition());
     SupprimerParTableau<IServiceRetard>(ANumeroEleve, b->XiRetard());
@@ -231,7 +245,7 @@ void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsables
             GetServiceHistorique(liste, service);
             for (uint32_t n : entrees) service->ModifierNumeroEleve(n, EH_EleveHistorique, ancien);
         }
-        if (e.NumeroDossierMedical != 0) LeverServiceNonRecense(IIDDossierMedical);
+        if (e.NumeroDossierMedical != 0) SupprimerDossierMedicalDeLEleve(*this, e.NumeroDossierMedical);
         AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDLettreEnvoyee);
         AucunDependantNonServi(ANumeroEleve, b->XiSMSEnvoye(), IIDSMSEnvoye);
         if (const std::vector<uint32_t> convocations =
@@ -274,7 +288,7 @@ void TServiceEleve::PurgerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimerRes
         TypeEleve e;
         Eleves()->LireArticle(ANumeroEleve, e);
         SupprimerDependants(ANumeroEleve, ASupprimerResponsablesIsoles, true);
-        if (e.NumeroDossierMedical != 0) LeverServiceNonRecense(IIDDossierMedical);
+        if (e.NumeroDossierMedical != 0) SupprimerDossierMedicalDeLEleve(*this, e.NumeroDossierMedical);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/studentlife/ServiceRelationRencontreMatiere.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServiceDispense.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
@@ -112,7 +113,9 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
         tableau.template operator()<IServiceService>(b->XiService(), [&](auto* s, const auto& n) {
             s->SupprimerTableau(n, annuler);
         });
-        RefuserSansServiceSiReferencants(de(b->XiDispense()), u"IServiceDispense");
+        tableau.template operator()<IServiceDispense>(b->XiDispense(), [&](auto* s, const auto& n) {
+            s->SupprimerTableau(n, annuler);
+        });
         tableau.template operator()<IServicePunition>(b->XiPunition(), [&](auto* s, const auto& n) {
             for (uint32_t p : n) {
                 TypePunition punition{};

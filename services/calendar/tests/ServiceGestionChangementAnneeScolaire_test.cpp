@@ -267,8 +267,8 @@ TEST_F(ChangementAnnee, ARefusalLeavesEveryTableAndSettingAsBeforePlusOneErrorRe
              Dispos->Actions.clear();
          },
          u"refusé"},
-        {"an exemption, whose owner is not served", [&] { ligne = dispense(); },
-         [&] { B.Base()->XiDispense()->Supprimer(ligne); }, u"IServiceDispense.SupprimerTableau"},
+        {"an exemption, whose owner this base's list lacks", [&] { ligne = dispense(); },
+         [&] { B.Base()->XiDispense()->Supprimer(ligne); }, u"Service non recensé"},
         {"a letter sent, not kept",
          [&] {
              ligne = lettre();

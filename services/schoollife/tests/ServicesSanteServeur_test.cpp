@@ -169,4 +169,48 @@ TEST_F(ServicesSanteServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_FALSE(b->EnTransaction());
 }
 
+// A pupil's deletion takes his visits, exemptions and medical file with its links through their
+// services in one commit; a visit he accompanied stays without a companion.
+TEST_F(ServicesSanteServeur, APupilsDeletionTakesHisHealthRowsInOneCommit) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t parti = B.NouvelEleve(u"Parti"), reste = B.NouvelEleve(u"Reste");
+    const uint32_t sienne = B.Passage(parti, B.Debut(Pl(2)), B.Fin(Pl(2)));
+    const uint32_t accompagnee = B.Passage(reste, B.Debut(Pl(3)), B.Fin(Pl(3)));
+    B.Service<IServicePassageInfirmerie>()->ModifierAccompagnateur(accompagnee, parti);
+    const uint32_t toux = B.Symptome(u"Toux");
+    B.Service<IServicePassageInfirmerie>()->AjouterSymptomesMedicaux(sienne, std::span<const uint32_t>(&toux, 1));
+    const uint32_t info = B.Info(u"Arachide (essai)");
+    B.Service<IServiceRelationDossierInfoMedical>()->ModifierInfosMedicalesDeLEleve(
+        parti, std::span<const uint32_t>(&info, 1), {}, OOT_AnnulerSiErreur);
+    const uint32_t dossier = B.Eleve(parti).NumeroDossierMedical;
+    TypeMatiere m{};
+    b->XiMatiere()->RemplirArticleDefaut(m);
+    m.Libelle = u"EPS (essai)";
+    m.Code = u"EPSX";
+    uint32_t dispense = 0;
+    B.Service<IServiceDispense>()->Creer(parti, b->XiMatiere()->CreerArticle(m), EncodeDate(2025, 10, 1),
+                                         EncodeDate(2025, 10, 2), u"", dispense);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    Distant<IServiceEleve>(auteur)->Supprimer(parti, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; })) << "one commit";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), vues + 1);
+    EXPECT_FALSE(b->XiEleve()->Existe(parti));
+    EXPECT_FALSE(b->XiPassageInfirmerie()->Existe(sienne));
+    EXPECT_EQ(b->XiRelationSymptomeMedicalPassageInfirmerie()->NombreArticles(), 0u);
+    EXPECT_FALSE(b->XiDispense()->Existe(dispense));
+    EXPECT_FALSE(b->XiDossierMedical()->Existe(dossier));
+    EXPECT_EQ(b->XiRelationDossierInfoMedical()->NombreArticles(), 0u);
+    TypePassageInfirmerie p{};
+    b->XiPassageInfirmerie()->LireArticle(accompagnee, p);
+    EXPECT_EQ(p.NumeroAccompagnateur, 0u);
+    EXPECT_FALSE(b->EnTransaction());
+}
+
 } // namespace

@@ -70,36 +70,40 @@ void TServiceParametresAbsenceEleve::ModifierPriseEnCompteCoursCalculDansDJ(bool
     ParametresAbsenceDeLaBase(Base())->SetPriseEnCompteCoursCalculDansDJ(AValeur);
 }
 
+// The setting, the profiles and the closed absences reach the clients as one commit, and a
+// profile or an absence that refuses leaves the setting as it was.
 void TServiceParametresAbsenceEleve::ModifierSaisieAbsOuverteAutorisee(bool AValeur) {
     TBaseXiBrv* b = Base();
-    ParametresAbsenceDeLaBase(b)->SetSaisieAbsOuverteAutorisee(AValeur);
+    EnTransaction([&] {
+        ParametresAbsenceDeLaBase(b)->SetSaisieAbsOuverteAutorisee(AValeur);
 
-    TXiAutorisationProfesseur* profils = b->XiAutorisationProfesseur();
-    std::vector<uint32_t> numerosProfils;
-    for (uint32_t n : *profils) numerosProfils.push_back(n);
-    if (!numerosProfils.empty()) {
-        ComPtr<IServiceAutorisationProfesseur> service;
-        GetServiceAutorisationProfesseur(GetListeProxiesServices(), service);
-        for (uint32_t n : numerosProfils) {
-            TypeAutorisationProfesseur profil{};
-            if (!profils->TryLireArticle(n, profil)) continue;
-            profil.AutModeEnseignant.AutAbsence.SaisieAbsenceOuverte = AValeur;
-            profil.AutInternet.AutAbsence.SaisieAbsenceOuverte = AValeur;
-            service->ModifierSurModele(n, profil);
+        TXiAutorisationProfesseur* profils = b->XiAutorisationProfesseur();
+        std::vector<uint32_t> numerosProfils;
+        for (uint32_t n : *profils) numerosProfils.push_back(n);
+        if (!numerosProfils.empty()) {
+            ComPtr<IServiceAutorisationProfesseur> service;
+            GetServiceAutorisationProfesseur(GetListeProxiesServices(), service);
+            for (uint32_t n : numerosProfils) {
+                TypeAutorisationProfesseur profil{};
+                if (!profils->TryLireArticle(n, profil)) continue;
+                profil.AutModeEnseignant.AutAbsence.SaisieAbsenceOuverte = AValeur;
+                profil.AutInternet.AutAbsence.SaisieAbsenceOuverte = AValeur;
+                service->ModifierSurModele(n, profil);
+            }
         }
-    }
-    if (AValeur) return;
+        if (AValeur) return;
 
-    TXiAbsenceEleve* absences = b->XiAbsenceEleve();
-    std::vector<uint32_t> ouvertes;
-    for (uint32_t n : *absences) {
-        TypeAbsenceEleve a{};
-        if (absences->TryLireArticle(n, a) && a.PlaceFin == PlaceFinOuverte) ouvertes.push_back(n);
-    }
-    if (ouvertes.empty()) return;
-    ComPtr<IServiceAbsenceEleve> service;
-    GetServiceAbsenceEleve(GetListeProxiesServices(), service);
-    for (uint32_t n : ouvertes) service->Fermer(n, 0);
+        TXiAbsenceEleve* absences = b->XiAbsenceEleve();
+        std::vector<uint32_t> ouvertes;
+        for (uint32_t n : *absences) {
+            TypeAbsenceEleve a{};
+            if (absences->TryLireArticle(n, a) && a.PlaceFin == PlaceFinOuverte) ouvertes.push_back(n);
+        }
+        if (ouvertes.empty()) return;
+        ComPtr<IServiceAbsenceEleve> service;
+        GetServiceAbsenceEleve(GetListeProxiesServices(), service);
+        for (uint32_t n : ouvertes) service->Fermer(n, 0);
+    });
 }
 
 void TServiceParametresAbsenceEleve::ModifierDureeRetardDefaut(uint32_t AValeur) {

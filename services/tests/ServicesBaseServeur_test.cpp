@@ -15,6 +15,11 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "declarations/studentlife/ServiceDispense.h"
+#include "declarations/studentlife/ServiceParametresAbsence.h"
+#include "declarations/studentlife/ServicesDossiers.h"
+#include "declarations/studentlife/ServicesSante.h"
+#include "declarations/studentlife/ServicesVieScolaire.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/taches/tests/TachesEssai.h"
@@ -88,6 +93,13 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServiceServiceGEP::IID, IServiceRelationCoursEtiquette::IID,
                               IServiceRelationCoursServiceGEP::IID, IServiceRelationCoursSubstitut::IID,
                               IServiceRelationRemplacantMatiere::IID, IServiceSubstitut::IID})
+        EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
+    // The infirmary, health, absence-settings and exemption services.
+    for (const TGUID& guid : {IServicePassageInfirmerie::IID, IServiceRelationSymptomeMedicalPassageInfirmerie::IID,
+                              IServiceRelationActeMedicalPassageInfirmerie::IID, IServiceDossierMedical::IID,
+                              IServiceInfoMedicale::IID, IServiceRelationDossierInfoMedical::IID,
+                              IServiceActeMedical::IID, IServiceSymptomeMedical::IID, IServiceParametresAbsence::IID,
+                              IServiceDispense::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

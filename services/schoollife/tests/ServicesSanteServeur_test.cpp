@@ -67,6 +67,15 @@ TEST_F(ServicesSanteServeur, VisitsMedicalItemsSettingsAndExemptionsAreOneCommit
     EXPECT_EQ(Notifications(autre), vues) << "an unchanged setting commits nothing";
     parametres->ModifierSeuilDJAlerteFamille(7);
     unCommit("a setting");
+    B.Absence(allergique, TBaseVieScolaireEssai::Place(7, 0, 0), PlaceFinOuverte);
+    B.Absence(malade, TBaseVieScolaireEssai::Place(7, 1, 0), PlaceFinOuverte);
+    essaitcp::Traiter(50);
+    vues = Notifications(autre); // the rows written straight to the tables
+    parametres->ModifierSaisieAbsOuverteAutorisee(true);
+    unCommit("open absences allowed, with the profiles");
+    parametres->ModifierSaisieAbsOuverteAutorisee(false);
+    unCommit("open absences forbidden, with the profiles and the absences closed");
+    for (uint32_t a : *b->XiAbsenceEleve()) EXPECT_NE(B.LigneAbsence(a).PlaceFin, PlaceFinOuverte);
     EXPECT_EQ(b->ParametresAbsenceEleve()->Valeurs().SeuilDJAlerteFamille, 7);
 
     uint32_t dispense = 0;

@@ -82,6 +82,29 @@ TEST_F(ServicesSanteServeur, VisitsMedicalItemsSettingsAndExemptionsAreOneCommit
     Distant<IServiceDispense>(auteur)->Creer(malade, eps, EncodeDate(2025, 10, 1), EncodeDate(2025, 10, 31), u"Certificat",
                                              dispense);
     unCommit("an exemption");
+
+    // The lists and links, each called once by the client.
+    const uint32_t visite = b->XiPassageInfirmerie()->PassagesDEleve(malade).front();
+    uint32_t symptome = 0, acte = 0, lienActe = 0;
+    Distant<IServiceSymptomeMedical>(auteur)->Creer(u"Toux", symptome);
+    unCommit("a symptom");
+    Distant<IServiceActeMedical>(auteur)->Creer(u"Repos", acte);
+    unCommit("an act");
+    passages->AjouterSymptomesMedicaux(visite, std::span<const uint32_t>(&symptome, 1));
+    unCommit("a visit's symptom");
+    Distant<IServiceRelationActeMedicalPassageInfirmerie>(auteur)->CreerActeMedicalPassageInfirmerie(visite, acte,
+                                                                                                     lienActe);
+    unCommit("a visit's act");
+    Distant<IServiceRelationSymptomeMedicalPassageInfirmerie>(auteur)->SupprimerTableauPassageSymptomes(
+        b->XiRelationSymptomeMedicalPassageInfirmerie()->SymptomesDuPassage(visite), OOT_AnnulerSiErreur);
+    unCommit("a visit's symptoms removed");
+    Distant<IServiceDossierMedical>(auteur)->ModifierNomMedecin(dossier, u"Dr Martin");
+    unCommit("a doctor's name");
+    TypeDossierMedical d{};
+    b->XiDossierMedical()->LireArticle(dossier, d);
+    EXPECT_EQ(d.NomMedecin, u"Dr Martin");
+    EXPECT_EQ(b->XiRelationActeMedicalPassageInfirmerie()->ActesDuPassage(visite).size(), 1u);
+    EXPECT_TRUE(b->XiRelationSymptomeMedicalPassageInfirmerie()->SymptomesDuPassage(visite).empty());
     EXPECT_FALSE(b->EnTransaction());
 
     auto relue = Relue("copie.tlx");
@@ -95,6 +118,8 @@ TEST_F(ServicesSanteServeur, VisitsMedicalItemsSettingsAndExemptionsAreOneCommit
     EXPECT_EQ(r->XiDossierMedical()->IdentDeNumero(e.NumeroDossierMedical), b->XiDossierMedical()->IdentDeNumero(dossier));
     EXPECT_EQ(r->ParametresAbsenceEleve()->Valeurs().SeuilDJAlerteFamille, 7);
     EXPECT_EQ(r->XiDispense()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiRelationActeMedicalPassageInfirmerie()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiActeMedical()->NombreArticles(), b->XiActeMedical()->NombreArticles());
 }
 
 TEST_F(ServicesSanteServeur, RefusalsComeBackDecodedAndChangeNothing) {

@@ -5,6 +5,7 @@
 // and the group services of attached class parts; refusals come back with the base unchanged.
 
 #include "declarations/classes/ServicesClasses.h"
+#include "foundation/rtl/Format.h"
 #include "services/teaching/tests/PeriodesNotationEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 

@@ -14,6 +14,7 @@
 #include "engine/placement/TransfertCours.h"
 #include "foundation/rtl/Format.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/eleves/RequetesRessource.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/DroitCours.h"
@@ -69,6 +70,48 @@ bool EnsemblesVides(const TypeTableauDeRessources& ARessources) {
     return true;
 }
 
+void AjouterRessourcesSubstitut(TypeTableauDeRessources& ACible, const TypeTableauDeRessources& ASource) {
+    for (TypeGenreRessource genre : {Professeur, Groupe, Classe, PartieDivision, Salle})
+        for (uint32_t n : ASource[genre]) ACible[genre].Add(n);
+}
+
+// The resources in the way of the temporary substitute at the emplacement: those of the other
+// courses met there, with what is tied to their classes and class parts (their parts, their
+// groups), and those absent there.
+TypeTableauDeRessources RessourcesGenantesSubstitut(TBaseXiBrv* ABase, uint32_t ATmp, uint32_t ANormal,
+                                                    const TypePlaceEtDuree& AEmplacement) {
+    TypeTableauDeRessources genantes{};
+    TAnalyseurSuperposition analyseur(ABase, cAnalyseTlxSemaine, cAnnulationsModeIgnorer);
+    analyseur.ChercherGenants(ATmp, AEmplacement, {});
+    for (uint32_t g : analyseur.GetListeGenantsSimples()) {
+        if (g == ANormal) continue;
+        AjouterRessourcesSubstitut(genantes,
+                                   ABase->XiRelationCoursRessource()->RessourcesDuCoursParGenre(g, AEmplacement.Domaine));
+    }
+    // Accumulated apart, so that what a class brings in is not widened again.
+    TypeTableauDeRessources liees{};
+    for (TypeGenreRessource genre : {Classe, PartieDivision})
+        for (uint32_t n : genantes[genre]) {
+            TypeTableauDeRessources r{};
+            ABase->RequetesRessource()->RessourcesLieesParGenre(genre, n, r);
+            AjouterRessourcesSubstitut(liees, r);
+        }
+    AjouterRessourcesSubstitut(genantes, liees);
+    TypeAssociationAbsenceDomaine absences;
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    for (uint32_t l : liens->NumerosRelationsDuCours(ATmp)) {
+        TypeRelationCoursRessource r;
+        liens->LireArticle(l, r);
+        ABase->RequetesAbsenceRessource()->RessourceAbsenteSurCours(r.GenreRessource, r.NumeroRessource, AEmplacement,
+                                                                    &absences);
+    }
+    for (const auto& [absence, semaines] : absences) {
+        TypeTableauDeRessources r{};
+        ABase->RequetesAbsenceRessource()->RessourcesDeLAbsence(absence, r);
+        AjouterRessourcesSubstitut(genantes, r);
+    }
+    return genantes;
+}
 } // namespace
 
 void TServiceSubstitutDirect::CreerSubstitutPlace(uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
@@ -94,34 +137,9 @@ void TServiceSubstitutDirect::CreerSubstitutPlace(uint32_t ANoCoursNormal, const
         VerrouillerMajAnnulationsPourFairePlace();
         try {
             if (AEnleverRessourcesGenantes) {
-                // The resources in the way: those of the other courses met at the place, and those
-                // absent there.
                 const uint32_t t = substituts->CreerSubstitutTmp(ANoCoursNormal, annule, substitue, ADuree);
                 TLiberationSubstitutTmp liberation(substituts.get(), t);
-                const TypePlaceEtDuree e = InitPlaceEtDuree(APlace, ADuree, SemaineAB, substitue);
-                TAnalyseurSuperposition analyseur(b, cAnalyseTlxSemaine, cAnnulationsModeIgnorer);
-                analyseur.ChercherGenants(t, e, {});
-                for (uint32_t g : analyseur.GetListeGenantsSimples()) {
-                    if (g == ANoCoursNormal) continue;
-                    const TypeTableauDeRessources r =
-                        b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(g, substitue);
-                    for (TypeGenreRessource genre : {Professeur, Groupe, Classe, PartieDivision, Salle})
-                        for (uint32_t n : r[genre]) exclues[genre].Add(n);
-                }
-                TypeAssociationAbsenceDomaine absences;
-                TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
-                for (uint32_t l : liens->NumerosRelationsDuCours(t)) {
-                    TypeRelationCoursRessource r;
-                    liens->LireArticle(l, r);
-                    b->RequetesAbsenceRessource()->RessourceAbsenteSurCours(r.GenreRessource, r.NumeroRessource, e,
-                                                                             &absences);
-                }
-                for (const auto& [absence, semaines] : absences) {
-                    TypeTableauDeRessources r{};
-                    b->RequetesAbsenceRessource()->RessourcesDeLAbsence(absence, r);
-                    for (TypeGenreRessource genre : {Professeur, Groupe, Classe, PartieDivision, Salle})
-                        for (uint32_t n : r[genre]) exclues[genre].Add(n);
-                }
+                exclues = RessourcesGenantesSubstitut(b, t, ANoCoursNormal, InitPlaceEtDuree(APlace, ADuree, SemaineAB, substitue));
             }
             bool permanence = APourPermanence;
             if (!AForcer) {

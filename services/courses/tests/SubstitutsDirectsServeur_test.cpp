@@ -12,6 +12,9 @@
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "queries/calendrier/RequetesPlaces.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +290,57 @@ TEST_F(SubstitutsDirectsServeur, CreationsAtAPlaceRefusedOrMadeAsTheirCaseSays) 
     EXPECT_EQ(B.Cours(pose).Place, 7u);
     EXPECT_EQ(B.Base()->XiRelationCoursSubstitut()->DomaineDeLaRelationSubstitut(normal, pose), Semaine(8));
     EXPECT_EQ(NombreCours(), avant + 3) << "three substitutes and no temporary course left";
+}
+
+// The resources in the way are taken out of the substitute: the other course's class, and with it
+// the group holding that class and that class's part; a class not tied to it stays.
+TEST_F(SubstitutsDirectsServeur, ASubstituteLeavesOutTheResourcesInTheWayWithTheirClassesGroupsAndParts) {
+    TBaseXiBrv* b = B.Base();
+    TypeClasse k{};
+    b->XiClasse()->RemplirArticleDefaut(k);
+    k.Nom = u"4A";
+    k.Ident = b->XiClasse()->ProchainIdent();
+    const uint32_t classe = b->XiClasse()->CreerArticleSansControle(k);
+    k.Nom = u"4B";
+    k.Ident = b->XiClasse()->ProchainIdent();
+    const uint32_t autreClasse = b->XiClasse()->CreerArticleSansControle(k);
+    TypePartieDeClasse p{};
+    b->XiPartieDeClasse()->RemplirArticleDefaut(p);
+    p.Nom = u"4A1";
+    p.NumeroClasse = classe;
+    p.Ident = b->XiPartieDeClasse()->ProchainIdent();
+    const uint32_t partie = b->XiPartieDeClasse()->CreerArticleSansControle(p);
+    TypeGroupe g{};
+    b->XiGroupe()->RemplirArticleDefaut(g);
+    g.NomTlx = g.NomVarenta = u"Latin 4A";
+    g.Ident = b->XiGroupe()->ProchainIdent();
+    const uint32_t groupe = b->XiGroupe()->CreerArticleSansControle(g);
+    TypeRelationGroupeComposante composante{};
+    b->XiRelationGroupeComposante()->RemplirArticleDefaut(composante);
+    composante.NumeroGroupe = groupe;
+    composante.NumeroComposante = classe;
+    composante.GenreComposante = Classe;
+    b->XiRelationGroupeComposante()->CreerArticleSansControle(composante);
+
+    const uint32_t normal = CoursDuProf(Dupont, 0);
+    B.Lier(normal, groupe, Groupe, CDomainePlein);
+    B.Lier(normal, partie, PartieDivision, CDomainePlein);
+    B.Lier(normal, autreClasse, Classe, CDomainePlein);
+    const uint32_t genant = CoursDuProf(Martin, 3);
+    B.Lier(genant, classe, Classe, CDomainePlein);
+    Connecter();
+
+    uint32_t cree = 0;
+    Client->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 3, 1, false, cree, false, true);
+    AttendreCommits(1);
+    ASSERT_NE(cree, 0u);
+    const TypeTableauDeRessources r = b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(cree, Semaine(5));
+    EXPECT_EQ(r[Professeur].Items(), std::vector<uint32_t>{Dupont});
+    EXPECT_EQ(r[Classe].Items(), std::vector<uint32_t>{autreClasse});
+    EXPECT_EQ(r[Groupe].Count(), 0) << "the group holds the class in the way";
+    EXPECT_EQ(r[PartieDivision].Count(), 0) << "the part belongs to the class in the way";
+    EXPECT_TRUE(Annule(genant, cacPourFairePlace).EstVide()) << "nothing left in the way to cancel";
+    EXPECT_TRUE(B.SansCoursTemporaire());
 }
 
 TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenItsLiftingTakesThemAway) {

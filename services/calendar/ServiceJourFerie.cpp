@@ -7,6 +7,7 @@
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
@@ -128,6 +129,14 @@ void TServiceJourFerie::VerifierPourAnnee(bool AMettreAJourFrequences, bool ASup
     });
 }
 
+void TServiceJourFerie::SubstitutsEntreDates(TDateTime APremier, TDateTime ADernier,
+                                             TAssociationCardinalDomaine& ASubstituts) const {
+    TypeAssociationCoursDomaine substituts, remplaces;
+    Base()->RequetesSubstituts()->DomainesTouchesEntreDates(&substituts, nullptr, &remplaces, {}, APremier, ADernier);
+    for (const auto& [s, d] : remplaces) substituts[s].AjouterDomaine(d);
+    for (const auto& [s, d] : substituts) ASubstituts.UnirValeur(s, d);
+}
+
 TServiceJourFerie::TBilanChangementFeries TServiceJourFerie::ChangerDates(std::span<const TypeIntervalDateTime> AASupprimer,
                                                                         std::span<const TypeIntervalDateTime> AAAjouter,
                                                                         const TOptionsChangementFeries& AOptions) {
@@ -182,9 +191,13 @@ TServiceJourFerie::TBilanChangementFeries TServiceJourFerie::ChangerDates(std::s
                 if (!AOptions.AvecConsequences || !substitutions) continue;
                 ComPtr<IServiceSubstitut> substitut;
                 GetServiceDeListe(GetListeProxiesServices(), substitut);
-                // Turning the substitution courses of those days into exceptional ones needs
-                // their weeks gathered by the substitutes' own service, not on this server.
-                if (AOptions.ConserverSubstituts) LeverOperationNonDisponible(u"TransformerCoursDeSubstitutionEnExceptionnels");
+                if (AOptions.ConserverSubstituts) {
+                    // Made exceptional first, a substitute no longer goes with the course it
+                    // replaced on those days.
+                    TAssociationCardinalDomaine exceptionnels;
+                    SubstitutsEntreDates(premier, dernier, exceptionnels);
+                    if (exceptionnels.NombreCles() != 0) substitut->TransformerCoursDeSubstitutionEnExceptionnels(&exceptionnels);
+                }
                 substitut->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
                     premier, dernier, TypeCausesAnnulationCours{cacAbsence, cacManuelle});
             }

@@ -5,6 +5,7 @@
 // substitutions, the pupils' absence counts and the course cancellations, in one transaction.
 // Changes that meet locked weeks are refused whole unless accepted or forced.
 
+#include "data/valuetypes/AssociationsCardinal.h"
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "services/ServiceBrivel.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
@@ -58,6 +59,9 @@ private:
     // last day of its last week.
     TIntervalDatetimeDynArray IntervallesVerrouilles() const;
     uint32_t CreerFerie(TDateTime ADebut, TDateTime AFin);
+    // The substitutes held between the dates, and those replacing a course held between them,
+    // with those weeks.
+    void SubstitutsEntreDates(TDateTime APremier, TDateTime ADernier, TAssociationCardinalDomaine& ASubstituts) const;
     TypeJourFerie Lire(uint32_t ANumeroJourFerie) const;
     void Ecrire(uint32_t ANumeroJourFerie, const TypeJourFerie& AFerie);
 };

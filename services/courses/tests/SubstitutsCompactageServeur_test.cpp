@@ -4,9 +4,11 @@
 // course or of one of its teachers on some weeks, the arrangements of a course moved to another
 // or removed, substitutes turned exceptional; each call one commit, refusals changing nothing.
 
+#include "services/calendar/ServiceJourFerie.h"
 #include "services/courses/FractionnementCours.h"
 #include "services/courses/tests/SubstitutsServeurEssai.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -325,6 +327,56 @@ TEST_F(SubstitutsCompactageServeur, ListedSubstitutesAndCancellationsRemovedAndS
     EXPECT_EQ(B.Cours(exceptionnels[0]).Place, 2u);
     EXPECT_EQ(B.Cours(exceptionnels[0]).DomaineCours, Semaine(9));
     EXPECT_TRUE(B.SansCoursTemporaire());
+}
+
+// A holiday on the day of a course: the substitute that replaced it on another day goes with it,
+// unless kept as an exceptional course; a substitute held on the holiday itself goes either way.
+TEST_F(SubstitutsCompactageServeur, AHolidayTakesTheSubstitutesOfItsDayOrKeepsThoseElsewhereAsExceptionalOnes) {
+    TServiceInvocable::Creer<TServiceJourFerie>(B.Liste.get(), B.Base());
+    const uint32_t normal = CoursDuProf(Dupont, 0);
+    const uint32_t deplace = SubstitutEcrit(normal, Martin, ParJour, Semaine(5) + Semaine(7));
+    const uint32_t autre = CoursDuProf(Martin, 2);
+    const uint32_t surFerie = SubstitutEcrit(autre, Dupont, 3, Semaine(5) + Semaine(7));
+    const uint32_t identDeplace = Ident(deplace), identSurFerie = Ident(surFerie);
+    Connecter();
+    ComPtr<IServiceJourFerie> feries = Distant<IServiceJourFerie>(*Auteur);
+    const auto jourDeLaSemaine = [&](uint32_t ASemaine) {
+        const TDateTime jour = B.Base()->RequetesPlaces()->DateDeLaPlaceCours(0, ASemaine);
+        return InitIntervalDateTime(jour, jour);
+    };
+    bool depositionnes = false;
+
+    TypeIntervalDateTime ferie = jourDeLaSemaine(5);
+    feries->ModifierLesDatesFeriees({}, std::span(&ferie, 1), false, false, false, false, depositionnes);
+    AttendreCommits(1);
+    EXPECT_EQ(B.Cours(deplace).DomaineCours, Semaine(7)) << "its replacement on the holiday went";
+    EXPECT_EQ(Lie(normal, deplace), Semaine(7));
+    EXPECT_EQ(B.Cours(surFerie).DomaineCours, Semaine(7));
+
+    ferie = jourDeLaSemaine(7);
+    feries->ModifierLesDatesFeriees({}, std::span(&ferie, 1), false, false, false, true, depositionnes);
+    AttendreCommits(1);
+    TXiCours* cours = B.Base()->XiCours();
+    EXPECT_EQ(cours->NumeroDeIdent(identDeplace), 0u) << "it gave way to its exceptional copy";
+    EXPECT_EQ(cours->NumeroDeIdent(identSurFerie), 0u) << "held on the holiday";
+    EXPECT_TRUE(Substituts(normal).empty());
+    EXPECT_TRUE(Substituts(autre).empty());
+    std::vector<uint32_t> exceptionnels;
+    for (uint32_t c : cours->NumerosCoursDesStatuts({EnseignementRemplacement}))
+        if (B.Base()->XiRelationCoursSubstitut()->NumerosRelationsDuCoursSubstitut(c).empty()) exceptionnels.push_back(c);
+    ASSERT_EQ(exceptionnels.size(), 1u);
+    const TypeCours e = B.Cours(exceptionnels[0]);
+    EXPECT_EQ(e.Place, ParJour);
+    EXPECT_EQ(e.DomaineCours, Semaine(7));
+    EXPECT_EQ(B.Base()->XiRelationCoursRessource()->RessourcesDuCoursParGenre(exceptionnels[0], Semaine(7))[Professeur].Items(),
+              std::vector<uint32_t>{Martin});
+    EXPECT_TRUE(B.SansCoursTemporaire());
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("ferie.tlx");
+    const uint32_t relu = relue->BaseXi->XiCours()->NumeroDeIdent(Ident(exceptionnels[0]));
+    ASSERT_NE(relu, 0u);
+    EXPECT_TRUE(relue->BaseXi->XiRelationCoursSubstitut()->NumerosRelationsDuCoursSubstitut(relu).empty());
+    EXPECT_EQ(relue->BaseXi->XiJourFerie()->NombreArticles(), 2u);
 }
 
 TEST_F(SubstitutsCompactageServeur, ThreeWeeksOfReplacementCompactedIntoOneSubstitute) {

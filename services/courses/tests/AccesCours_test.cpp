@@ -18,6 +18,7 @@
 #include "queries/calendrier/RequetesPlaces.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/ChevauchementCours.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "server/results/ResultatsStandards.h"
@@ -892,7 +893,7 @@ TEST_F(AbsencesGrille, ContinuousAbsencesMergeAcrossTheWeekendAndJoinTheirMemos)
 // A hole that asks for it takes off, over each week of the hole, the substitutes of the normal
 // courses the absence hits within the hole's places; other weeks and places keep theirs.
 TEST_F(AbsencesGrille, AHoleTakesOffTheSubstitutesOfTheCoursesUnderIt) {
-    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
     auto* substituts = new TSubstitutEssai(B.Liste.get());
     RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
     const TypeDomaine semaines = TBaseCoursEssai::Semaines(10, 11);

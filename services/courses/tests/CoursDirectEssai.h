@@ -1,9 +1,9 @@
 #pragma once
 // What the tests of the direct course service's structure operations stand on: the real
-// service, reachable by clients, with the operations other work provides (the compaction hold,
-// the alternation change, the deletion) stood in; a stand-in of the placement service that
-// reduces weeks, unplaces and places child sessions by writing the records through the course
-// path; and a base holding both.
+// service, reachable by clients, with the week labels served and the operations other work
+// provides (the compaction hold, the alternation change, the deletion) stood in; a stand-in of
+// the placement service that reduces weeks, unplaces and places child sessions by writing the
+// records through the course path; and a base holding both.
 
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
@@ -16,6 +16,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceMemoCours.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -167,8 +168,8 @@ struct TBaseCoursDirectEssai : TBaseCoursEssai {
         Service = TServiceInvocable::Creer<TServiceCoursDirectEssai>(Liste.get(), Base());
         Placement = new TPlacementCoursDirectEssai(Service);
         RecenserEssai<IServicePlacementCoursDirect>(Liste.get(), Placement.get());
-        // Cancellation changes carry week labels; none are kept here.
-        Remplacer<IServiceRelationCoursEtiquette>();
+        // Cancellation changes carry week labels.
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(Liste.get(), Base());
         // A deleted course hands its dependants to their services.
         Remplacer<IServiceRelationCoursServiceGEP>();
         Remplacer<IServiceCoursGenantSession>();

@@ -16,6 +16,7 @@
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "services/courses/DroitCours.h"
 #include "services/courses/ServiceCoursDirect.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -84,7 +85,7 @@ struct TBaseCoursDirectModificationEssai : TBaseCoursEssai {
     TBaseCoursDirectModificationEssai() {
         Service = TServiceInvocable::Creer<TServiceCoursDirectModificationEssai>(Liste.get(), Base());
         // A deleted course's dependants go to their services; the placement service unplaces.
-        Remplacer<IServiceRelationCoursEtiquette>();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(Liste.get(), Base());
         Remplacer<IServiceRelationCoursServiceGEP>();
         Remplacer<IServiceCoursGenantSession>();
         Remplacer<IServiceDisponibilite>();

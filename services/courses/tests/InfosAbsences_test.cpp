@@ -8,6 +8,7 @@
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/InfosAbsences.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -29,7 +30,7 @@ using THitInfosAbsences = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>; //
 class InfosAbsences : public ::testing::Test {
 protected:
     void SetUp() override {
-        B.Remplacer<IServiceRelationCoursEtiquette>();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         Substituts = new TSubstitutEssai(B.Liste.get());
         RecenserEssai<IServiceSubstitut>(B.Liste.get(), Substituts);
         TypeMotifAbsenceRessource m{};

@@ -22,6 +22,7 @@
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/ServicePrefsOptim.h"
 #include "services/courses/ServicePreselectionSemaine.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -44,6 +45,7 @@
 #include "tables/timetable/TableBrv_PrefsOptim.h"
 #include "tables/timetable/TableBrv_PreselectionSemaine.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "transport/invocation/NotificationsReseau.h"
 
 #include <gtest/gtest.h>
@@ -258,9 +260,18 @@ TEST_F(ServicesRessourcesCoursServeur, RefusalsChangeNothing) {
 
 // A client cancels a course on weeks, changes the weeks and lifts the cancellation: each call one
 // commit that the other client receives, the course's resources marked on the weeks that change,
-// the replacement requests of weeks no longer cancelled dropped, the tags left to their service.
+// the replacement requests and the week tags of weeks no longer cancelled dropped.
 TEST_F(ServicesRessourcesCoursServeur, ACourseIsCancelledOnWeeksAndTheCancellationChangedAndLifted) {
-    TRemplacantEssai& etiquettes = B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
+    // Tags on two of the weeks about to be cancelled.
+    TypeEtiquetteCours tag{};
+    B.Base()->XiEtiquetteCours()->RemplirArticleDefaut(tag);
+    tag.Ident = B.Base()->XiEtiquetteCours()->ProchainIdent();
+    tag.Raison = u"Sortie";
+    const uint32_t numeroTag = B.Base()->XiEtiquetteCours()->CreerArticleSansControle(tag);
+    TXiRelationCoursEtiquette* tags = B.Base()->XiRelationCoursEtiquette();
+    for (uint32_t semaine : {11u, 12u})
+        tags->CreerArticleSansControle(TypeRelationCoursEtiquette{tags->ProchainIdent(), Cours, numeroTag, semaine});
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& lecteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -289,7 +300,8 @@ TEST_F(ServicesRessourcesCoursServeur, ACourseIsCancelledOnWeeksAndTheCancellati
     EXPECT_EQ(annulations->GetDomaineAnnulation(annulation), attendu);
     EXPECT_FALSE(B.Base()->XiInfosDemandeRemplacement()->Existe(demande));
     EXPECT_TRUE(B.SemainesMarquees(ProfesseurEx, Prof, gmrTlx).Contient(14));
-    EXPECT_EQ(etiquettes.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerSiCoursNonAnnule), 1u);
+    EXPECT_EQ(tags->RelationDuCoursEnSemaine(Cours, 12), 0u) << "week 12 is no longer cancelled";
+    EXPECT_NE(tags->RelationDuCoursEnSemaine(Cours, 11), 0u);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; })) << "one commit";
     // Weeks it does not hold removed, weeks it holds added: nothing written.
     service->ModifierDomaine(annulation, TBaseCoursEssai::Semaines(30, 31), TBaseCoursEssai::Semaines(10, 10));
@@ -344,7 +356,7 @@ TEST_F(ServicesRessourcesCoursServeur, ACourseIsCancelledOnWeeksAndTheCancellati
 
     EXPECT_FALSE(service->SupprimerTableau(std::vector<uint32_t>{annulation}, OOT_ContinuerSiErreur));
     EXPECT_FALSE(annulations->Existe(annulation));
-    EXPECT_EQ(etiquettes.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerSiCoursNonAnnule), 2u);
+    EXPECT_EQ(tags->RelationDuCoursEnSemaine(Cours, 11), 0u) << "the course is cancelled nowhere";
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
@@ -353,7 +365,7 @@ TEST_F(ServicesRessourcesCoursServeur, ACourseIsCancelledOnWeeksAndTheCancellati
 // substitutes' service, not in this server yet, stands in and cancels through the cancellation
 // rules), and its deletion lifts them; a consulting user is refused with nothing changed.
 TEST_F(ServicesRessourcesCoursServeur, ATeachersAbsenceCancelsItsCoursesUntilItIsDeleted) {
-    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
     auto* substituts = new TSubstitutEssai(B.Liste.get());
     RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
     TypeMotifAbsenceRessource motif{};
@@ -730,7 +742,7 @@ TEST_F(ServicesRessourcesCoursServeur, AnOptimisationPreferenceIsSetThroughTheSe
 // from the base file; unknown and deleted courses, a state out of range and a consulting user
 // are refused with nothing written.
 TEST_F(ServicesRessourcesCoursServeur, ACouncilCoursesStateIsChangedThroughTheServer) {
-    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
     TServiceInvocable::Creer<TServiceCoursConseilDeClasse>(B.Liste.get(), B.Base());
     TXiSessionConseil* sessions = B.Base()->XiSessionConseil();
     TypeSessionConseil s{};
@@ -891,7 +903,7 @@ TEST_F(ServicesRessourcesCoursServeur, AForecastAlignmentAndAForecastCourseAreMa
 // each, received and replayed; a hole in an unknown absence, an entry ending before it starts
 // and a consulting user are refused with nothing written.
 TEST_F(ServicesRessourcesCoursServeur, AGridEntryOfAbsenceAndAHoleInItAreCommittedThroughTheServer) {
-    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
     auto* substituts = new TSubstitutEssai(B.Liste.get());
     RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
     TypeMotifAbsenceRessource motif{};
@@ -999,7 +1011,7 @@ TEST_F(ServicesRessourcesCoursServeur, AFatherLosingItsOnlyTeacherGoesThroughThe
     const uint32_t avecProf = B.Base()->XiCours()->CreerArticle(f);
     B.Lier(avecProf, Prof, Professeur, CDomainePlein);
     const uint32_t sansProf = B.Base()->XiCours()->CreerArticle(f);
-    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
     auto* direct = TServiceInvocable::Creer<TCoursDirectPereEssai>(B.Liste.get(), B.Base());
     TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
     const std::vector<uint32_t>& supprimes = direct->Supprimes;

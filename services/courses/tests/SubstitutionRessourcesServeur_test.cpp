@@ -21,6 +21,7 @@
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/ServicePlacementCoursDirect.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ExceptionsServices.h"
@@ -44,8 +45,8 @@ class SubstitutionRessourcesServeur : public essai_services::TServeurBaseEssai<T
 protected:
     void SetUp() override {
         TServeurBaseEssai::SetUp();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         // What a course write reaches beyond the course services: nothing of its kind here.
-        B.Remplacer<IServiceRelationCoursEtiquette>();
         B.Remplacer<IServiceRelationCoursServiceGEP>();
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceDisponibilite>();

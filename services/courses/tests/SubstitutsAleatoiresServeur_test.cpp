@@ -14,8 +14,7 @@
 
 namespace {
 
-// Weeks of the school year on which the test base's courses take place (their alternation keeps
-// the odd weeks).
+// Weeks of the school year the runs work on.
 constexpr uint32_t CPremiereSemaineAleatoire = 5, CDerniereSemaineAleatoire = 11;
 constexpr uint32_t CPlacesAleatoires = 4;
 constexpr TypeCausesAnnulationCours CCausesAleatoires{cacAbsence, cacManuelle, cacPourFairePlace};
@@ -146,9 +145,9 @@ TEST_P(SubstitutsAleatoires, TeachersNeverTwiceLinksWithinTheirSubstitutesAndRol
     int reussis = 0, retoursUtiles = 0;
     for (int pas = 1; pas <= 60; ++pas) {
         const uint32_t normal = normaux[tirer(uint32_t(normaux.size()))];
-        const uint32_t semaine = CPremiereSemaineAleatoire + 2 * tirer((CDerniereSemaineAleatoire - CPremiereSemaineAleatoire) / 2 + 1);
+        const uint32_t semaine = CPremiereSemaineAleatoire + tirer(CDerniereSemaineAleatoire - CPremiereSemaineAleatoire + 1);
         const TypeDomaine w = Semaine(semaine);
-        const TypeDomaine deux = w + Semaine(std::min(semaine + 2, CDerniereSemaineAleatoire));
+        const TypeDomaine deux = w + Semaine(std::min(semaine + 1, CDerniereSemaineAleatoire));
         const uint32_t place = tirer(CPlacesAleatoires);
         const bool forcer = tirer(2) == 0;
         const uint32_t operation = tirer(7);

@@ -110,6 +110,7 @@ protected:
         TypeCours c = B.Cours(n);
         c.Place = APlace;
         c.Duree = ADuree;
+        c.Periode = SemaineAB;
         B.Base()->XiCours()->ModifierArticle(n, c);
         B.Lier(n, AProf, Professeur, ASemaines);
         return n;

@@ -25,6 +25,7 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
@@ -38,10 +39,23 @@
 
 namespace {
 
+// A tag of the base and a tag link of the course on a week, written straight to the tables.
+uint32_t EtiquetteAccesCours(TBaseCoursEssai& ABase, const String& ARaison) {
+    TypeEtiquetteCours e{};
+    ABase.Base()->XiEtiquetteCours()->RemplirArticleDefaut(e);
+    e.Ident = ABase.Base()->XiEtiquetteCours()->ProchainIdent();
+    e.Raison = ARaison;
+    return ABase.Base()->XiEtiquetteCours()->CreerArticleSansControle(e);
+}
+uint32_t EtiqueterAccesCours(TBaseCoursEssai& ABase, uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) {
+    TXiRelationCoursEtiquette* tags = ABase.Base()->XiRelationCoursEtiquette();
+    return tags->CreerArticleSansControle(TypeRelationCoursEtiquette{tags->ProchainIdent(), ACours, AEtiquette, ASemaine});
+}
+
 class AccesCours : public ::testing::Test {
 protected:
     void SetUp() override {
-        Etiquettes = &B.Remplacer<IServiceRelationCoursEtiquette>();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         Bas = B.Service<IServiceCoursBasNiveau>();
         Prof = B.NouveauProfesseur(u"Martin");
     }
@@ -56,7 +70,6 @@ protected:
     }
 
     TBaseCoursEssai B;
-    TRemplacantEssai* Etiquettes = nullptr;
     ComPtr<IServiceCoursBasNiveau> Bas;
     uint32_t Prof = 0;
 };
@@ -145,9 +158,32 @@ TEST_F(AccesCours, ARewriteMarksTheResourcesOfAPlacedCourseWhenWhatIsSeenChanged
             EXPECT_TRUE(B.Cours(n).Familles.Contains(7)) << "a course moved in the grid is marked for its families";
         }
     }
-    // The tag links follow the weeks through their service on every rewrite.
-    EXPECT_EQ(Etiquettes->Nombre(IServiceRelationCoursEtiquette::kNumero_AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine),
-              std::size(cas));
+}
+
+// A tag a course shows on every one of its weeks spreads to the weeks a rewrite adds: a
+// substitute takes it on each, a normal course only where something touches it.
+TEST_F(AccesCours, ATagOnEveryWeekFollowsTheWeeksARewriteAdds) {
+    const uint32_t tag = EtiquetteAccesCours(B, u"Sortie");
+    const TypeDomaine s1a4 = TBaseCoursEssai::Semaines(1, 4);
+    TXiRelationCoursEtiquette* tags = B.Base()->XiRelationCoursEtiquette();
+    for (TypeStatutCours statut : {EnseignementRemplacement, EnseignementNormal}) {
+        SCOPED_TRACE(int(statut));
+        const uint32_t n = B.NouveauCoursPlace(s1a4, statut);
+        for (uint32_t w = 1; w <= 4; ++w) EtiqueterAccesCours(B, n, tag, w);
+        TypeCours c = B.Cours(n);
+        c.DomaineCours = TBaseCoursEssai::Semaines(1, 6);
+        Bas->DoModifierCours(n, c);
+        const bool etendue = statut != EnseignementNormal;
+        EXPECT_EQ(tags->EtiquetteDuCoursEnSemaine(n, 5), etendue ? tag : 0u);
+        EXPECT_EQ(tags->EtiquetteDuCoursEnSemaine(n, 6), etendue ? tag : 0u);
+    }
+    // A tag missing on one of the old weeks spreads nowhere.
+    const uint32_t n = B.NouveauCoursPlace(s1a4, EnseignementRemplacement);
+    EtiqueterAccesCours(B, n, tag, 1);
+    TypeCours c = B.Cours(n);
+    c.DomaineCours = TBaseCoursEssai::Semaines(1, 6);
+    Bas->DoModifierCours(n, c);
+    EXPECT_EQ(tags->EtiquetteDuCoursEnSemaine(n, 5), 0u);
 }
 
 TEST_F(AccesCours, AChildTurnedSimpleLeavesItsFather) {
@@ -263,28 +299,25 @@ TEST_F(AccesCours, ADeletedCoursesDependantsGoThroughTheirServices) {
     etiquette.Ident = B.Base()->XiRelationCoursEtiquette()->ProchainIdent();
     etiquette.NumeroCours = n;
     etiquette.Semaine = 1;
-    B.Base()->XiRelationCoursEtiquette()->CreerArticleSansControle(etiquette);
+    const uint32_t lienEtiquette = B.Base()->XiRelationCoursEtiquette()->CreerArticleSansControle(etiquette);
     EXPECT_THROW(Bas->DoSupprimerCours(n), Exception) << "no availability service yet";
     EXPECT_TRUE(B.Base()->XiCours()->Existe(n));
     EXPECT_TRUE(B.Base()->XiRelationCoursRessource()->Existe(lien));
+    EXPECT_TRUE(B.Base()->XiRelationCoursEtiquette()->Existe(lienEtiquette));
 
-    Etiquettes->Appels.clear();
     std::vector<TRemplacantEssai*> services = {
         &B.Remplacer<IServiceRelationCoursServiceGEP>(), &B.Remplacer<IServiceCoursGenantSession>(),
         &B.Remplacer<IServiceDisponibilite>(), &B.Remplacer<IServiceAnnulationCoursDirect>(),
         &B.Remplacer<IServiceCahierDeTexte>()};
     // The stand-ins delete the rows handed to them, as their services do.
     TBaseXiBrv* base = B.Base();
-    Etiquettes->Actions[IServiceRelationCoursEtiquette::kNumero_SupprimerTableau] = [base](TCadreAppel c) {
-        for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) base->XiRelationCoursEtiquette()->Supprimer(l);
-    };
     services[2]->Actions[IServiceDisponibilite::kNumero_SupprimerTableau] = [base](TCadreAppel c) {
         for (uint32_t l : *static_cast<std::span<const uint32_t>*>(c[1])) base->XiDisponibilite()->Supprimer(l);
     };
     Bas->DoSupprimerCours(n);
     EXPECT_FALSE(B.Base()->XiCours()->Existe(n));
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien));
-    EXPECT_EQ(Etiquettes->Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerTableau), 1u);
+    EXPECT_FALSE(B.Base()->XiRelationCoursEtiquette()->Existe(lienEtiquette)) << "through the label service";
     EXPECT_EQ(services[2]->Nombre(IServiceDisponibilite::kNumero_SupprimerTableau), 1u);
     // A kind of dependant the course has none of asks nobody.
     EXPECT_EQ(services[0]->Nombre(IServiceRelationCoursServiceGEP::kNumero_SupprimerTableau), 0u);
@@ -338,6 +371,7 @@ TEST_F(AccesCours, ACourseNamedByViolationsHasThemSwitchedOffThroughTheCourseSer
 }
 
 TEST_F(AccesCours, ALocalCourseIsWrittenAndDeletedWithoutTheTablesChecks) {
+    TRemplacantEssai& etiquettes = B.Remplacer<IServiceRelationCoursEtiquette>();
     ComPtr<IServiceCoursLocal> local = B.Service<IServiceCoursLocal>();
     TypeCours c = B.ModeleCours();
     c.IdentifiantCours = 77;
@@ -352,7 +386,7 @@ TEST_F(AccesCours, ALocalCourseIsWrittenAndDeletedWithoutTheTablesChecks) {
     local->DoSupprimerCoursLocal(n);
     EXPECT_FALSE(B.Base()->XiCours()->Existe(n));
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien));
-    EXPECT_TRUE(Etiquettes->Appels.empty()) << "a temporary course has no dependants to hand over";
+    EXPECT_TRUE(etiquettes.Appels.empty()) << "a temporary course has no dependants to hand over";
 }
 
 namespace {
@@ -360,7 +394,7 @@ namespace {
 class RessourcesEtAnnulationsCours : public ::testing::Test {
 protected:
     void SetUp() override {
-        Etiquettes = &B.Remplacer<IServiceRelationCoursEtiquette>();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         Ressources = B.Service<IServiceRessourceCoursDirect>();
         Annulations = B.Service<IServiceAnnulationCoursDirect>();
         P1 = B.NouveauProfesseur(u"P1");
@@ -373,7 +407,6 @@ protected:
     }
 
     TBaseCoursEssai B;
-    TRemplacantEssai* Etiquettes = nullptr;
     ComPtr<IServiceRessourceCoursDirect> Ressources;
     ComPtr<IServiceAnnulationCoursDirect> Annulations;
     uint32_t P1 = 0, P2 = 0, S1 = 0;
@@ -620,20 +653,19 @@ TEST_F(RessourcesEtAnnulationsCours, ACancellationsWeeksCarryTheTagsAndTheSpecia
     uint32_t a = 0;
     Annulations->Creer(n, cacManuelle, 0, TBaseCoursEssai::Semaines(3, 4), a);
     TXiRelationCoursEtiquette* tags = B.Base()->XiRelationCoursEtiquette();
-    auto etiqueter = [&](uint32_t ASemaine, uint32_t AEtiquette) {
-        tags->CreerArticleSansControle(TypeRelationCoursEtiquette{tags->ProchainIdent(), n, AEtiquette, ASemaine});
-    };
-    const int32_t propager = IServiceRelationCoursEtiquette::kNumero_PropagerEtiquetteDuCoursSurDomaine;
-    etiqueter(3, 7);
+    const uint32_t tag = EtiquetteAccesCours(B, u"Sortie");
+    EtiqueterAccesCours(B, n, tag, 3);
     Annulations->ModifierDomaine(a, CDomaineVide, TBaseCoursEssai::Semaines(5, 5));
-    EXPECT_EQ(Etiquettes->Nombre(propager), 0u) << "week 4 carries no tag";
-    etiqueter(4, 7);
-    etiqueter(5, 7);
+    EXPECT_EQ(tags->EtiquetteDuCoursEnSemaine(n, 5), 0u) << "week 4 carries no tag";
+    EtiqueterAccesCours(B, n, tag, 4);
+    EtiqueterAccesCours(B, n, tag, 5);
     Annulations->ModifierDomaine(a, CDomaineVide, TBaseCoursEssai::Semaines(6, 6));
-    EXPECT_EQ(Etiquettes->Nombre(propager), 1u);
-    const size_t appels = Etiquettes->Appels.size();
+    EXPECT_EQ(tags->EtiquetteDuCoursEnSemaine(n, 6), tag) << "the tag of every cancelled week spreads";
+    const uint32_t lignes = tags->NombreArticles();
+    const TypeDomaine avant = B.Base()->XiAnnulationCours()->GetDomaineAnnulation(a);
     Annulations->ModifierDomaine(a, TBaseCoursEssai::Semaines(20, 21), TBaseCoursEssai::Semaines(3, 3));
-    EXPECT_EQ(Etiquettes->Appels.size(), appels) << "no change: nothing done";
+    EXPECT_EQ(tags->NombreArticles(), lignes) << "no change: nothing done";
+    EXPECT_EQ(B.Base()->XiAnnulationCours()->GetDomaineAnnulation(a), avant);
 
     uint32_t v = 0;
     Annulations->Creer(n, cacVarenta, 0, TBaseCoursEssai::Semaines(10, 10), v);
@@ -699,9 +731,12 @@ TEST_F(RessourcesEtAnnulationsCours, TheCancellationRulesKeepOneCancellationPerC
     EXPECT_EQ(domaine(cacVarenta), semaines({{31, 32}})) << "exactly the weeks given";
     EXPECT_THROW(regles->SupprimerToutesSurDomaine(semaines({{2, 32}})), Exception);
     EXPECT_EQ(t->NombreArticles(), 3u) << "a special cancellation met: nothing cleared";
+    const uint32_t tag = EtiquetteAccesCours(B, u"Sortie");
+    const uint32_t surPreventive = EtiqueterAccesCours(B, n, tag, 20), surManuelle = EtiqueterAccesCours(B, n, tag, 2);
     regles->SupprimerPreventives();
     EXPECT_TRUE(domaine(cacTemporaire).EstVide());
-    EXPECT_EQ(Etiquettes->Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerSiCoursNonAnnule) > 0, true);
+    EXPECT_FALSE(B.Base()->XiRelationCoursEtiquette()->Existe(surPreventive)) << "its week is no longer cancelled";
+    EXPECT_TRUE(B.Base()->XiRelationCoursEtiquette()->Existe(surManuelle));
     regles->SupprimerToutesSurDomaine(semaines({{1, 10}}));
     EXPECT_EQ(domaine(cacManuelle), semaines({{12, 12}}));
     regles->SetDomaineSpecialeVarenta(n, CDomaineVide);

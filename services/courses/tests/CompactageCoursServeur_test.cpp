@@ -12,6 +12,7 @@
 #include "server/core/ModeExclusif.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/CompactageCours.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/APICoursEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -27,7 +28,7 @@ class CompactageCoursServeur : public essai_services::TServeurBaseEssai<TBaseCou
 protected:
     void SetUp() override {
         TServeurBaseEssai::SetUp();
-        B.Remplacer<IServiceRelationCoursEtiquette>();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         // Server counters following the connections, as the base's wiring makes them.
         TGestionnaireInvocateursMultiples* connexions = Serveur->GetGestionnaireInvocateursMultiples();
         Compteurs = TCompteursVerrouillagesBrivel::Creer(

@@ -8,10 +8,13 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
 #include "services/courses/ServiceCoursGenantSession.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +23,7 @@ namespace {
 class CoursConseils : public ::testing::Test {
 protected:
     void SetUp() override {
-        Etiquettes = &B.Remplacer<IServiceRelationCoursEtiquette>();
-        Etiquettes->Actions[IServiceRelationCoursEtiquette::kNumero_SupprimerSiCoursNonAnnule] = [this](TCadreAppel c) {
-            Retraits.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<TypeDomaineHebdomadaire*>(c[2]));
-        };
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceCoursConseilDeClasse>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceCoursGenantSession>(B.Liste.get(), B.Base());
         GetServiceDeListe(B.Liste.get(), Conseils);
@@ -59,8 +59,6 @@ protected:
     }
 
     TBaseCoursEssai B;
-    TRemplacantEssai* Etiquettes = nullptr;
-    std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> Retraits;
     ComPtr<IServiceCoursConseilDeClasse> Conseils;
     ComPtr<IServiceCoursGenantSession> Genants;
     uint32_t Session = 0, ConseilCours = 0;
@@ -122,14 +120,30 @@ TEST_F(CoursConseils, ACouncilCourseChangesStateOnlyWhereItsRulesAllow) {
 TEST_F(CoursConseils, AHinderingCourseLosesItsCouncilTagWhenItStopsBeingCancelled) {
     ASSERT_FALSE(Semaines.EstVide());
     const uint32_t cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
+    // The council's tag on each week of the session, and another tag outside it.
+    TypeEtiquetteCours e{};
+    B.Base()->XiEtiquetteCours()->RemplirArticleDefaut(e);
+    e.Ident = B.Base()->XiEtiquetteCours()->ProchainIdent();
+    e.Raison = u"Conseil";
+    const uint32_t tag = B.Base()->XiEtiquetteCours()->CreerArticleSansControle(e);
+    TXiRelationCoursEtiquette* tags = B.Base()->XiRelationCoursEtiquette();
+    const auto etiqueterSession = [&] {
+        for (uint32_t w = 1; w <= 52; ++w)
+            if (Semaines.Contient(w) && tags->RelationDuCoursEnSemaine(cours, w) == 0)
+                tags->CreerArticleSansControle(TypeRelationCoursEtiquette{tags->ProchainIdent(), cours, tag, w});
+    };
+    const auto etiquettesSession = [&] {
+        return tags->RelationsDuCoursSurDomaine(cours, Semaines).size();
+    };
+    etiqueterSession();
+    const size_t surSession = etiquettesSession();
+    ASSERT_GT(surSession, 0u);
     uint32_t ligne = 0;
     Genants->Creer(Session, cours, pcgObligatoire, ligne);
     Genants->ModifierPriorite(ligne, pcgAnnule);
-    EXPECT_TRUE(Retraits.empty()) << "to cancelled: nothing removed";
+    EXPECT_EQ(etiquettesSession(), surSession) << "to cancelled: nothing removed";
     Genants->ModifierPriorite(ligne, pcgNonObligatoire);
-    ASSERT_EQ(Retraits.size(), 1u);
-    EXPECT_EQ(Retraits[0].first, cours);
-    EXPECT_EQ(Retraits[0].second, Semaines.FSemaines);
+    EXPECT_EQ(etiquettesSession(), 0u) << "no longer cancelled on the session's weeks";
     EXPECT_EQ(B.Base()->XiCoursGenantSession()->PrioriteDuCours(cours, Session), pcgNonObligatoire);
 
     uint32_t n = 0;
@@ -141,8 +155,9 @@ TEST_F(CoursConseils, AHinderingCourseLosesItsCouncilTagWhenItStopsBeingCancelle
     EXPECT_TRUE(Genants->ChangerPrioriteDeSession(cours, Session, pcgAnnule));
     EXPECT_THROW(Genants->ChangerPrioriteDeSession(cours, Session + 1, pcgAnnule), EExceptionArticleInexistant);
 
+    etiqueterSession();
     Genants->Supprimer(ligne);
-    EXPECT_EQ(Retraits.size(), 2u) << "a deleted row takes its tag off";
+    EXPECT_EQ(etiquettesSession(), 0u) << "a deleted row takes its tag off";
     EXPECT_THROW(Genants->Supprimer(ligne), EExceptionArticleInexistant);
 }
 

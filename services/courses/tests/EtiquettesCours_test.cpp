@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceEtiquetteCours.h"
 #include "services/courses/ServiceLibelleCours.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
@@ -15,7 +16,7 @@
 
 TEST(EtiquettesCours, ATagIsEditedAndItsLinksGoThroughTheirServiceBeforeIt) {
     TBaseCoursEssai B;
-    TRemplacantEssai& liens = B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
     TServiceInvocable::Creer<TServiceEtiquetteCours>(B.Liste.get(), B.Base());
     ComPtr<IServiceEtiquetteCours> service;
     GetServiceDeListe(B.Liste.get(), service);
@@ -48,20 +49,16 @@ TEST(EtiquettesCours, ATagIsEditedAndItsLinksGoThroughTheirServiceBeforeIt) {
     lien.NumeroCours = cours;
     lien.NumeroEtiquetteCours = n;
     lien.Semaine = 3;
-    B.Base()->XiRelationCoursEtiquette()->CreerArticle(lien);
-    liens.Actions[IServiceRelationCoursEtiquette::kNumero_SupprimerTableau] = [&](TCadreAppel) {
-        for (uint32_t r : B.Base()->XiRelationCoursEtiquette()->RelationsDeLEtiquette(n))
-            B.Base()->XiRelationCoursEtiquette()->Supprimer(r);
-    };
+    const uint32_t lienCree = B.Base()->XiRelationCoursEtiquette()->CreerArticle(lien);
     service->Supprimer(n);
-    EXPECT_EQ(liens.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerTableau), 1u);
+    EXPECT_FALSE(B.Base()->XiRelationCoursEtiquette()->Existe(lienCree));
     EXPECT_FALSE(t->Existe(n));
     EXPECT_THROW(service->Supprimer(n), EExceptionArticleInexistant);
 
     uint32_t seule = 0;
     service->Creer(u"Sans cours", seule);
     service->Supprimer(seule);
-    EXPECT_EQ(liens.Nombre(IServiceRelationCoursEtiquette::kNumero_SupprimerTableau), 1u) << "no link, no call";
+    EXPECT_FALSE(t->Existe(seule));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

@@ -10,6 +10,7 @@
 #include "server/core/ModeExclusif.h"
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/ServicePlacementCoursDirect.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursDirectPlacementEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -28,8 +29,8 @@ class PlacementCoursServeur : public essai_services::TServeurBaseEssai<TBaseCour
 protected:
     void SetUp() override {
         TServeurBaseEssai::SetUp();
-        // The course writes carry a course's week labels along; no label here.
-        B.Remplacer<IServiceRelationCoursEtiquette>();
+        // The course writes carry a course's week labels along.
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         Placement = TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceMemoCours>(B.Liste.get(), B.Base());
         CoursDirect = TServiceInvocable::Creer<TCoursDirectPlacementEssai>(B.Liste.get(), B.Base());

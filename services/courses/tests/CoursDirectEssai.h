@@ -1,9 +1,9 @@
 #pragma once
 // What the tests of the direct course service's structure operations stand on: the real
-// service, reachable by clients, with the week labels served and the operations other work
-// provides (the compaction hold, the alternation change, the deletion) stood in; a stand-in of
-// the placement service that reduces weeks, unplaces and places child sessions by writing the
-// records through the course path; and a base holding both.
+// service, reachable by clients, with the week labels and imported-service links served and the
+// operations other work provides (the compaction hold, the alternation change, the deletion)
+// stood in; a stand-in of the placement service that reduces weeks, unplaces and places child
+// sessions by writing the records through the course path; and a base holding both.
 
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
@@ -17,6 +17,7 @@
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/ServiceRelationCoursEtiquette.h"
+#include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -170,8 +171,9 @@ struct TBaseCoursDirectEssai : TBaseCoursEssai {
         RecenserEssai<IServicePlacementCoursDirect>(Liste.get(), Placement.get());
         // Cancellation changes carry week labels.
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(Liste.get(), Base());
-        // A deleted course hands its dependants to their services.
-        Remplacer<IServiceRelationCoursServiceGEP>();
+        // A deleted course hands its dependants to their services: its imported-service links
+        // served, the others stood in.
+        TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(Liste.get(), Base());
         Remplacer<IServiceCoursGenantSession>();
         Remplacer<IServiceDisponibilite>();
         Remplacer<IServiceCahierDeTexte>();

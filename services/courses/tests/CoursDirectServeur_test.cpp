@@ -17,6 +17,7 @@
 #include "services/courses/DroitCours.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceRelationCoursEtiquette.h"
+#include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -86,7 +87,7 @@ struct TBaseCoursDirectModificationEssai : TBaseCoursEssai {
         Service = TServiceInvocable::Creer<TServiceCoursDirectModificationEssai>(Liste.get(), Base());
         // A deleted course's dependants go to their services; the placement service unplaces.
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(Liste.get(), Base());
-        Remplacer<IServiceRelationCoursServiceGEP>();
+        TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(Liste.get(), Base());
         Remplacer<IServiceCoursGenantSession>();
         Remplacer<IServiceDisponibilite>();
         Remplacer<IServiceCahierDeTexte>();

@@ -22,6 +22,7 @@
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/courses/ServiceRelationCoursEtiquette.h"
+#include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ExceptionsServices.h"
@@ -46,8 +47,8 @@ protected:
     void SetUp() override {
         TServeurBaseEssai::SetUp();
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
-        // What a course write reaches beyond the course services: nothing of its kind here.
-        B.Remplacer<IServiceRelationCoursServiceGEP>();
+        TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(B.Liste.get(), B.Base());
+        // What else a course write reaches beyond the course services: nothing of its kind here.
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceDisponibilite>();
         B.Remplacer<IServiceCahierDeTexte>();

@@ -5,6 +5,7 @@
 #include "declarations/courses/ServicesCours.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceCoursDirect.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/people/tests/PersonnesEssai.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ private:
 // Serves the course API over that direct service on the base's list, as the base's wiring does.
 template <class F>
 TCoursDirectRefusCalendrierEssai* ServirCoursCalendrierEssai(F& AFixture) {
-    AFixture.template Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(AFixture.Liste.get(), AFixture.Base());
     auto* direct = TServiceInvocable::Creer<TCoursDirectRefusCalendrierEssai>(AFixture.Liste.get(), AFixture.Base());
     TServiceInvocable::Creer<TAPICoursNormal>(AFixture.Liste.get(), AFixture.Base());
     return direct;

@@ -18,6 +18,8 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "services/calendar/ServiceParametresAnnee.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
+#include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
@@ -56,8 +58,8 @@ protected:
         Feries = &B.Remplacer<IServiceJourFerie>();
         Periodes = &B.Remplacer<IServicePeriodeCalendrier>();
         Dispos = &B.Remplacer<IServiceDisponibilite>();
-        B.Remplacer<IServiceRelationCoursEtiquette>();
-        B.Remplacer<IServiceRelationCoursServiceGEP>();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(B.Liste.get(), B.Base());
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceCahierDeTexte>();
         PeriodesNotation = &B.Remplacer<IServicePeriodeNotation>();

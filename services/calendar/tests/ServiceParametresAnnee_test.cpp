@@ -7,6 +7,8 @@
 #include "services/calendar/ServiceParametresAnnee.h"
 
 #include "services/calendar/MiseAJourCoursAnnee.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
+#include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 
 #include "data/settings/ParametresBrv_Configuration.h"
@@ -47,8 +49,8 @@ protected:
         Periodes = &B.Remplacer<IServicePeriodeCalendrier>();
         Dispos = &B.Remplacer<IServiceDisponibilite>();
         // What a course's deletion hands its dependants to.
-        B.Remplacer<IServiceRelationCoursEtiquette>();
-        B.Remplacer<IServiceRelationCoursServiceGEP>();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(B.Liste.get(), B.Base());
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceCahierDeTexte>();
         GetServiceDeListe(liste, Service);

@@ -1,9 +1,11 @@
 #pragma once
 // What the tests of the direct course service's structure operations stand on: the real
-// service, reachable by clients, with the week labels and imported-service links served and the
-// operations other work provides (the compaction hold, the alternation change, the deletion)
-// stood in; a stand-in of the placement service that reduces weeks, unplaces and places child
-// sessions by writing the records through the course path; and a base holding both.
+// service, reachable by clients, beside the real services of a course's dependants (week labels,
+// imported-service links, hindered council sessions, availabilities, rights precisions). Stood
+// in: the operations other work provides (the compaction hold, the alternation change, the
+// deletion), the lesson book, the precisions entered on links, and the placement service, which
+// reduces weeks, unplaces and places child sessions by writing the records through the course
+// path.
 
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
@@ -15,10 +17,13 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceCoursDirect.h"
+#include "services/courses/ServiceCoursGenantSession.h"
+#include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceMemoCours.h"
 #include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -171,13 +176,12 @@ struct TBaseCoursDirectEssai : TBaseCoursEssai {
         RecenserEssai<IServicePlacementCoursDirect>(Liste.get(), Placement.get());
         // Cancellation changes carry week labels.
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(Liste.get(), Base());
-        // A deleted course hands its dependants to their services: its imported-service links
-        // served, the others stood in.
+        // A deleted course hands its dependants to their services: the lesson book's stood in.
         TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(Liste.get(), Base());
-        Remplacer<IServiceCoursGenantSession>();
-        Remplacer<IServiceDisponibilite>();
+        TServiceInvocable::Creer<TServiceCoursGenantSession>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceDisponibilite>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServicePrecisionDroit>(Liste.get(), Base());
         Remplacer<IServiceCahierDeTexte>();
-        Remplacer<IServicePrecisionDroit>();
         // The precisions entered on links, written for the courses the tests change.
         Saisies = &Remplacer<IServiceSaisiePrecision>();
     }

@@ -371,6 +371,7 @@ TEST_F(SubstitutsCompactageServeur, AHolidayTakesTheSubstitutesOfItsDayOrKeepsTh
     EXPECT_EQ(B.Base()->XiRelationCoursRessource()->RessourcesDuCoursParGenre(exceptionnels[0], Semaine(7))[Professeur].Items(),
               std::vector<uint32_t>{Martin});
     EXPECT_TRUE(B.SansCoursTemporaire());
+    AucunCommit(); // one commit each, nothing after
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("ferie.tlx");
     const uint32_t relu = relue->BaseXi->XiCours()->NumeroDeIdent(Ident(exceptionnels[0]));

@@ -341,6 +341,7 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteLeavesOutTheResourcesInTheWayWithThe
     EXPECT_EQ(r[PartieDivision].Count(), 0) << "the part belongs to the class in the way";
     EXPECT_TRUE(Annule(genant, cacPourFairePlace).EstVide()) << "nothing left in the way to cancel";
     EXPECT_TRUE(B.SansCoursTemporaire());
+    AucunCommit();
 }
 
 TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenItsLiftingTakesThemAway) {

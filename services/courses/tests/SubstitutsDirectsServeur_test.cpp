@@ -292,8 +292,9 @@ TEST_F(SubstitutsDirectsServeur, CreationsAtAPlaceRefusedOrMadeAsTheirCaseSays) 
     EXPECT_EQ(NombreCours(), avant + 3) << "three substitutes and no temporary course left";
 }
 
-// The resources in the way are taken out of the substitute: the other course's class, and with it
-// the group holding that class and that class's part; a class not tied to it stays.
+// The resources in the way are taken out of the substitute: the other course's class and part,
+// and with them the group holding that class, that class's part and the group holding that part;
+// a class not tied to them stays.
 TEST_F(SubstitutsDirectsServeur, ASubstituteLeavesOutTheResourcesInTheWayWithTheirClassesGroupsAndParts) {
     TBaseXiBrv* b = B.Base();
     TypeClasse k{};
@@ -310,6 +311,12 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteLeavesOutTheResourcesInTheWayWithThe
     p.NumeroClasse = classe;
     p.Ident = b->XiPartieDeClasse()->ProchainIdent();
     const uint32_t partie = b->XiPartieDeClasse()->CreerArticleSansControle(p);
+    k.Nom = u"4C";
+    k.Ident = b->XiClasse()->ProchainIdent();
+    p.Nom = u"4C1";
+    p.NumeroClasse = b->XiClasse()->CreerArticleSansControle(k);
+    p.Ident = b->XiPartieDeClasse()->ProchainIdent();
+    const uint32_t partieGenante = b->XiPartieDeClasse()->CreerArticleSansControle(p);
     TypeGroupe g{};
     b->XiGroupe()->RemplirArticleDefaut(g);
     g.NomTlx = g.NomVarenta = u"Latin 4A";
@@ -320,14 +327,25 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteLeavesOutTheResourcesInTheWayWithThe
     composante.NumeroGroupe = groupe;
     composante.NumeroComposante = classe;
     composante.GenreComposante = Classe;
+    composante.Ident = b->XiRelationGroupeComposante()->ProchainIdent();
     b->XiRelationGroupeComposante()->CreerArticleSansControle(composante);
+    g.NomTlx = g.NomVarenta = u"Grec 4C1";
+    g.Ident = b->XiGroupe()->ProchainIdent();
+    const uint32_t groupePartie = b->XiGroupe()->CreerArticleSansControle(g);
+    composante.NumeroGroupe = groupePartie;
+    composante.NumeroComposante = partieGenante;
+    composante.GenreComposante = PartieDivision;
+    composante.Ident = b->XiRelationGroupeComposante()->ProchainIdent();
+    ASSERT_NE(b->XiRelationGroupeComposante()->CreerArticleSansControle(composante), 0u);
 
     const uint32_t normal = CoursDuProf(Dupont, 0);
     B.Lier(normal, groupe, Groupe, CDomainePlein);
+    B.Lier(normal, groupePartie, Groupe, CDomainePlein);
     B.Lier(normal, partie, PartieDivision, CDomainePlein);
     B.Lier(normal, autreClasse, Classe, CDomainePlein);
     const uint32_t genant = CoursDuProf(Martin, 3);
     B.Lier(genant, classe, Classe, CDomainePlein);
+    B.Lier(genant, partieGenante, PartieDivision, CDomainePlein);
     Connecter();
 
     uint32_t cree = 0;
@@ -337,7 +355,7 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteLeavesOutTheResourcesInTheWayWithThe
     const TypeTableauDeRessources r = b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(cree, Semaine(5));
     EXPECT_EQ(r[Professeur].Items(), std::vector<uint32_t>{Dupont});
     EXPECT_EQ(r[Classe].Items(), std::vector<uint32_t>{autreClasse});
-    EXPECT_EQ(r[Groupe].Count(), 0) << "the group holds the class in the way";
+    EXPECT_EQ(r[Groupe].Count(), 0) << "the groups hold the class and the part in the way";
     EXPECT_EQ(r[PartieDivision].Count(), 0) << "the part belongs to the class in the way";
     EXPECT_TRUE(Annule(genant, cacPourFairePlace).EstVide()) << "nothing left in the way to cancel";
     EXPECT_TRUE(B.SansCoursTemporaire());

@@ -132,7 +132,8 @@ void TServiceJourFerie::VerifierPourAnnee(bool AMettreAJourFrequences, bool ASup
 void TServiceJourFerie::SubstitutsEntreDates(TDateTime APremier, TDateTime ADernier,
                                              TAssociationCardinalDomaine& ASubstituts) const {
     TypeAssociationCoursDomaine substituts, remplaces;
-    Base()->RequetesSubstituts()->DomainesTouchesEntreDates(&substituts, nullptr, &remplaces, {}, APremier, ADernier);
+    Base()->RequetesSubstituts()->DomainesTouchesEntreDates(&substituts, nullptr, &remplaces, {}, APremier,
+                                                            ADernier);
     for (const auto& [s, d] : remplaces) substituts[s].AjouterDomaine(d);
     for (const auto& [s, d] : substituts) ASubstituts.UnirValeur(s, d);
 }
@@ -196,7 +197,8 @@ TServiceJourFerie::TBilanChangementFeries TServiceJourFerie::ChangerDates(std::s
                     // replaced on those days.
                     TAssociationCardinalDomaine exceptionnels;
                     SubstitutsEntreDates(premier, dernier, exceptionnels);
-                    if (exceptionnels.NombreCles() != 0) substitut->TransformerCoursDeSubstitutionEnExceptionnels(&exceptionnels);
+                    if (exceptionnels.NombreCles() != 0)
+                        substitut->TransformerCoursDeSubstitutionEnExceptionnels(&exceptionnels);
                 }
                 substitut->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
                     premier, dernier, TypeCausesAnnulationCours{cacAbsence, cacManuelle});

@@ -61,7 +61,8 @@ private:
     uint32_t CreerFerie(TDateTime ADebut, TDateTime AFin);
     // The substitutes held between the dates, and those replacing a course held between them,
     // with those weeks.
-    void SubstitutsEntreDates(TDateTime APremier, TDateTime ADernier, TAssociationCardinalDomaine& ASubstituts) const;
+    void SubstitutsEntreDates(TDateTime APremier, TDateTime ADernier,
+                              TAssociationCardinalDomaine& ASubstituts) const;
     TypeJourFerie Lire(uint32_t ANumeroJourFerie) const;
     void Ecrire(uint32_t ANumeroJourFerie, const TypeJourFerie& AFerie);
 };

@@ -85,8 +85,8 @@ TypeTableauDeRessources RessourcesGenantesSubstitut(TBaseXiBrv* ABase, uint32_t 
     analyseur.ChercherGenants(ATmp, AEmplacement, {});
     for (uint32_t g : analyseur.GetListeGenantsSimples()) {
         if (g == ANormal) continue;
-        AjouterRessourcesSubstitut(genantes,
-                                   ABase->XiRelationCoursRessource()->RessourcesDuCoursParGenre(g, AEmplacement.Domaine));
+        AjouterRessourcesSubstitut(
+            genantes, ABase->XiRelationCoursRessource()->RessourcesDuCoursParGenre(g, AEmplacement.Domaine));
     }
     // Accumulated apart, so that what a class brings in is not widened again.
     TypeTableauDeRessources liees{};
@@ -102,8 +102,8 @@ TypeTableauDeRessources RessourcesGenantesSubstitut(TBaseXiBrv* ABase, uint32_t 
     for (uint32_t l : liens->NumerosRelationsDuCours(ATmp)) {
         TypeRelationCoursRessource r;
         liens->LireArticle(l, r);
-        ABase->RequetesAbsenceRessource()->RessourceAbsenteSurCours(r.GenreRessource, r.NumeroRessource, AEmplacement,
-                                                                    &absences);
+        ABase->RequetesAbsenceRessource()->RessourceAbsenteSurCours(r.GenreRessource, r.NumeroRessource,
+                                                                    AEmplacement, &absences);
     }
     for (const auto& [absence, semaines] : absences) {
         TypeTableauDeRessources r{};
@@ -139,7 +139,8 @@ void TServiceSubstitutDirect::CreerSubstitutPlace(uint32_t ANoCoursNormal, const
             if (AEnleverRessourcesGenantes) {
                 const uint32_t t = substituts->CreerSubstitutTmp(ANoCoursNormal, annule, substitue, ADuree);
                 TLiberationSubstitutTmp liberation(substituts.get(), t);
-                exclues = RessourcesGenantesSubstitut(b, t, ANoCoursNormal, InitPlaceEtDuree(APlace, ADuree, SemaineAB, substitue));
+                exclues = RessourcesGenantesSubstitut(b, t, ANoCoursNormal,
+                                                      InitPlaceEtDuree(APlace, ADuree, SemaineAB, substitue));
             }
             bool permanence = APourPermanence;
             if (!AForcer) {

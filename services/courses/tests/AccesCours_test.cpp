@@ -47,9 +47,11 @@ uint32_t EtiquetteAccesCours(TBaseCoursEssai& ABase, const String& ARaison) {
     e.Raison = ARaison;
     return ABase.Base()->XiEtiquetteCours()->CreerArticleSansControle(e);
 }
-uint32_t EtiqueterAccesCours(TBaseCoursEssai& ABase, uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) {
+uint32_t EtiqueterAccesCours(TBaseCoursEssai& ABase, uint32_t ACours, uint32_t AEtiquette,
+                             uint32_t ASemaine) {
     TXiRelationCoursEtiquette* tags = ABase.Base()->XiRelationCoursEtiquette();
-    return tags->CreerArticleSansControle(TypeRelationCoursEtiquette{tags->ProchainIdent(), ACours, AEtiquette, ASemaine});
+    return tags->CreerArticleSansControle(
+        TypeRelationCoursEtiquette{tags->ProchainIdent(), ACours, AEtiquette, ASemaine});
 }
 
 class AccesCours : public ::testing::Test {
@@ -732,10 +734,12 @@ TEST_F(RessourcesEtAnnulationsCours, TheCancellationRulesKeepOneCancellationPerC
     EXPECT_THROW(regles->SupprimerToutesSurDomaine(semaines({{2, 32}})), Exception);
     EXPECT_EQ(t->NombreArticles(), 3u) << "a special cancellation met: nothing cleared";
     const uint32_t tag = EtiquetteAccesCours(B, u"Sortie");
-    const uint32_t surPreventive = EtiqueterAccesCours(B, n, tag, 20), surManuelle = EtiqueterAccesCours(B, n, tag, 2);
+    const uint32_t surPreventive = EtiqueterAccesCours(B, n, tag, 20),
+                   surManuelle = EtiqueterAccesCours(B, n, tag, 2);
     regles->SupprimerPreventives();
     EXPECT_TRUE(domaine(cacTemporaire).EstVide());
-    EXPECT_FALSE(B.Base()->XiRelationCoursEtiquette()->Existe(surPreventive)) << "its week is no longer cancelled";
+    EXPECT_FALSE(B.Base()->XiRelationCoursEtiquette()->Existe(surPreventive))
+        << "its week is no longer cancelled";
     EXPECT_TRUE(B.Base()->XiRelationCoursEtiquette()->Existe(surManuelle));
     regles->SupprimerToutesSurDomaine(semaines({{1, 10}}));
     EXPECT_EQ(domaine(cacManuelle), semaines({{12, 12}}));

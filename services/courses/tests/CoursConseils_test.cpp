@@ -130,11 +130,10 @@ TEST_F(CoursConseils, AHinderingCourseLosesItsCouncilTagWhenItStopsBeingCancelle
     const auto etiqueterSession = [&] {
         for (uint32_t w = 1; w <= 52; ++w)
             if (Semaines.Contient(w) && tags->RelationDuCoursEnSemaine(cours, w) == 0)
-                tags->CreerArticleSansControle(TypeRelationCoursEtiquette{tags->ProchainIdent(), cours, tag, w});
+                tags->CreerArticleSansControle(
+                    TypeRelationCoursEtiquette{tags->ProchainIdent(), cours, tag, w});
     };
-    const auto etiquettesSession = [&] {
-        return tags->RelationsDuCoursSurDomaine(cours, Semaines).size();
-    };
+    const auto etiquettesSession = [&] { return tags->RelationsDuCoursSurDomaine(cours, Semaines).size(); };
     etiqueterSession();
     const size_t surSession = etiquettesSession();
     ASSERT_GT(surSession, 0u);

@@ -271,7 +271,8 @@ TEST_F(ServicesRessourcesCoursServeur, ACourseIsCancelledOnWeeksAndTheCancellati
     const uint32_t numeroTag = B.Base()->XiEtiquetteCours()->CreerArticleSansControle(tag);
     TXiRelationCoursEtiquette* tags = B.Base()->XiRelationCoursEtiquette();
     for (uint32_t semaine : {11u, 12u})
-        tags->CreerArticleSansControle(TypeRelationCoursEtiquette{tags->ProchainIdent(), Cours, numeroTag, semaine});
+        tags->CreerArticleSansControle(
+            TypeRelationCoursEtiquette{tags->ProchainIdent(), Cours, numeroTag, semaine});
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& lecteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();

@@ -145,7 +145,8 @@ TEST_P(SubstitutsAleatoires, TeachersNeverTwiceLinksWithinTheirSubstitutesAndRol
     int reussis = 0, retoursUtiles = 0;
     for (int pas = 1; pas <= 60; ++pas) {
         const uint32_t normal = normaux[tirer(uint32_t(normaux.size()))];
-        const uint32_t semaine = CPremiereSemaineAleatoire + tirer(CDerniereSemaineAleatoire - CPremiereSemaineAleatoire + 1);
+        const uint32_t semaine =
+            CPremiereSemaineAleatoire + tirer(CDerniereSemaineAleatoire - CPremiereSemaineAleatoire + 1);
         const TypeDomaine w = Semaine(semaine);
         const TypeDomaine deux = w + Semaine(std::min(semaine + 1, CDerniereSemaineAleatoire));
         const uint32_t place = tirer(CPlacesAleatoires);

@@ -331,7 +331,8 @@ TEST_F(SubstitutsCompactageServeur, ListedSubstitutesAndCancellationsRemovedAndS
 
 // A holiday on the day of a course: the substitute that replaced it on another day goes with it,
 // unless kept as an exceptional course; a substitute held on the holiday itself goes either way.
-TEST_F(SubstitutsCompactageServeur, AHolidayTakesTheSubstitutesOfItsDayOrKeepsThoseElsewhereAsExceptionalOnes) {
+TEST_F(SubstitutsCompactageServeur,
+       AHolidayTakesTheSubstitutesOfItsDayOrKeepsThoseElsewhereAsExceptionalOnes) {
     TServiceInvocable::Creer<TServiceJourFerie>(B.Liste.get(), B.Base());
     const uint32_t normal = CoursDuProf(Dupont, 0);
     const uint32_t deplace = SubstitutEcrit(normal, Martin, ParJour, Semaine(5) + Semaine(7));
@@ -363,12 +364,16 @@ TEST_F(SubstitutsCompactageServeur, AHolidayTakesTheSubstitutesOfItsDayOrKeepsTh
     EXPECT_TRUE(Substituts(autre).empty());
     std::vector<uint32_t> exceptionnels;
     for (uint32_t c : cours->NumerosCoursDesStatuts({EnseignementRemplacement}))
-        if (B.Base()->XiRelationCoursSubstitut()->NumerosRelationsDuCoursSubstitut(c).empty()) exceptionnels.push_back(c);
+        if (B.Base()->XiRelationCoursSubstitut()->NumerosRelationsDuCoursSubstitut(c).empty())
+            exceptionnels.push_back(c);
     ASSERT_EQ(exceptionnels.size(), 1u);
     const TypeCours e = B.Cours(exceptionnels[0]);
     EXPECT_EQ(e.Place, ParJour);
     EXPECT_EQ(e.DomaineCours, Semaine(7));
-    EXPECT_EQ(B.Base()->XiRelationCoursRessource()->RessourcesDuCoursParGenre(exceptionnels[0], Semaine(7))[Professeur].Items(),
+    EXPECT_EQ(B.Base()
+                  ->XiRelationCoursRessource()
+                  ->RessourcesDuCoursParGenre(exceptionnels[0], Semaine(7))[Professeur]
+                  .Items(),
               std::vector<uint32_t>{Martin});
     EXPECT_TRUE(B.SansCoursTemporaire());
     AucunCommit(); // one commit each, nothing after

@@ -352,7 +352,8 @@ TEST_F(SubstitutsDirectsServeur, ASubstituteLeavesOutTheResourcesInTheWayWithThe
     Client->CreerSubstitutPlace(normal, Semaine(5), Semaine(5), 3, 1, false, cree, false, true);
     AttendreCommits(1);
     ASSERT_NE(cree, 0u);
-    const TypeTableauDeRessources r = b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(cree, Semaine(5));
+    const TypeTableauDeRessources r =
+        b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(cree, Semaine(5));
     EXPECT_EQ(r[Professeur].Items(), std::vector<uint32_t>{Dupont});
     EXPECT_EQ(r[Classe].Items(), std::vector<uint32_t>{autreClasse});
     EXPECT_EQ(r[Groupe].Count(), 0) << "the groups hold the class and the part in the way";

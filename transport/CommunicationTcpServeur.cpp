@@ -705,7 +705,11 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
                 if (!FPreparation) FPreparation = std::make_unique<TPreparationTrames>();
                 // The frame being built is taken over rather than copied (a transfer's piece is a MiB).
                 TBytes trame = PrendreTrame(ATrame, ATaille);
-                if (trame.empty())
+                if (FEnSuite)
+                    FPreparation->PreparerEnSuite(
+                        ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(),
+                        trame.empty() ? TBytes(ATrame, ATrame + ATaille) : std::move(trame));
+                else if (trame.empty())
                     FPreparation->Preparer(ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(), ATrame,
                                            ATaille);
                 else
@@ -825,14 +829,16 @@ void TCommunicationTcpServeur::ResoudreDiffusions() {
 }
 
 template <class TConstruire>
-bool TCommunicationTcpServeur::PreparerTrame(const TypeInfosEchange& AInfos, TConstruire&& AConstruire) {
+bool TCommunicationTcpServeur::PreparerTrame(const TypeInfosEchange& AInfos, bool AEnSuite, TConstruire&& AConstruire) {
     if (AInfos.Genre != GE_Unique || FEnPreparation) return false;
-    if (FPreparation) FPreparation->Oublier(AInfos.IdentConnexion);
+    if (FPreparation && !AEnSuite) FPreparation->Oublier(AInfos.IdentConnexion);
     struct TFin {
         bool& FDrapeau;
-        ~TFin() { FDrapeau = false; }
-    } fin{FEnPreparation};
+        bool& FSuite;
+        ~TFin() { FDrapeau = FSuite = false; }
+    } fin{FEnPreparation, FEnSuite};
     FEnPreparation = true;
+    FEnSuite = AEnSuite;
     FPreparee = false;
     AConstruire();
     return FPreparee;
@@ -841,13 +847,13 @@ bool TCommunicationTcpServeur::PreparerTrame(const TypeInfosEchange& AInfos, TCo
 bool TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos,
                                                           const TypeChaineCourte128& ANomOrdre, const void* ABuffer,
                                                           uint32_t ATaille) {
-    return PreparerTrame(AInfos, [&] { RepondreOrdreReseau(AInfos, ANomOrdre, ABuffer, ATaille); });
+    return PreparerTrame(AInfos, false, [&] { RepondreOrdreReseau(AInfos, ANomOrdre, ABuffer, ATaille); });
 }
 
 bool TCommunicationTcpServeur::PreparerOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
                                                    int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
-                                                   TBytes& AOrdre) {
-    return PreparerTrame(AInfos, [&] {
+                                                   TBytes& AOrdre, bool AEnSuite) {
+    return PreparerTrame(AInfos, AEnSuite, [&] {
         EnvoyerOrdreReseau(AInfos, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur, AOrdre);
     });
 }

@@ -149,9 +149,12 @@ public:
                                     const void* ABuffer, uint32_t ATaille);
     // The same for an order the client will send next (IOrdrePreparable): its message is built
     // as EnvoyerOrdreReseau builds it and its frame prepared; when the frame then really sent to
-    // the connection has the same clear bytes, the prepared one leaves instead.
+    // the connection has the same clear bytes, the prepared one leaves instead. AEnSuite: the
+    // order leaves after those already prepared for the connection, which stay
+    // (TPreparationTrames::PreparerEnSuite).
     bool PreparerOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
-                             int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur, TBytes& AOrdre);
+                             int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
+                             TBytes& AOrdre, bool AEnSuite = false);
     // Sends the frame prepared for the connection, under its emission key, as a reply already
     // known to have the bytes prepared (the caller compared the orders); false, and nothing
     // sent, when none is ready. What was prepared for the connection is used or dropped.
@@ -330,9 +333,9 @@ protected:
 
 private:
     // Runs AConstruire with the frame it builds prepared, not sent: true when it was prepared.
-    // What was prepared for the connection before is dropped first.
+    // What was prepared for the connection before is dropped first, unless AEnSuite.
     template <class TConstruire>
-    bool PreparerTrame(const TypeInfosEchange& AInfos, TConstruire&& AConstruire);
+    bool PreparerTrame(const TypeInfosEchange& AInfos, bool AEnSuite, TConstruire&& AConstruire);
     // What bounds one connection, beside its row.
     struct TSuivi {
         int64_t EcheanceLogin = 0; // milliseconds of HorlogeMs; 0: none
@@ -481,6 +484,7 @@ private:
     void SuivreEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente, bool AProgres);
     bool FEnPreparation = false; // the frame being built is prepared, not sent
     bool FPreparee = false;      // it was
+    bool FEnSuite = false;       // it leaves after those prepared before it
     std::vector<TBytes> FTramesGroupe;
     std::vector<TEnAttente> FEnAttente;
     std::unordered_map<int32_t, size_t> FIndexEnAttente; // connection -> its list in FEnAttente

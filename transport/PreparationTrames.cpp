@@ -78,7 +78,26 @@ void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle
 void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle,
                                   std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
     Oublier(AIdent);
-    if (!AChiffreur || ATrame.size() < TailleMinTramePreparee || FPreparees.size() >= NombreMaxTramesPreparees) return;
+    Ajouter(AIdent, ACle, std::move(AChiffreur), std::move(ATrame));
+}
+
+void TPreparationTrames::PreparerEnSuite(int32_t AIdent, const TypeChaineCourte60& ACle,
+                                         std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
+    if (Preparees(AIdent) >= NombreMaxTramesEnSuite) return;
+    Ajouter(AIdent, ACle, std::move(AChiffreur), std::move(ATrame));
+}
+
+size_t TPreparationTrames::Preparees(int32_t AIdent) const {
+    const auto it = FPreparees.find(AIdent);
+    return it == FPreparees.end() ? 0 : it->second.size();
+}
+
+void TPreparationTrames::Ajouter(int32_t AIdent, const TypeChaineCourte60& ACle,
+                                 std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
+    const bool nouvelle = !FPreparees.contains(AIdent);
+    if (!AChiffreur || ATrame.size() < TailleMinTramePreparee ||
+        (nouvelle && FPreparees.size() >= NombreMaxTramesPreparees))
+        return;
     auto tache = std::make_shared<TTache>();
     tache->Ident = AIdent;
     tache->Cle = ACle;
@@ -94,7 +113,7 @@ void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle
         FFile.push_back(tache);
     }
     FSignal.notify_one();
-    FPreparees[AIdent] = std::move(tache);
+    FPreparees[AIdent].push_back(std::move(tache));
 }
 
 const TBytes* TPreparationTrames::Prendre(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* ATrame,
@@ -111,13 +130,15 @@ const TBytes* TPreparationTrames::PrendreSi(int32_t AIdent, const TypeChaineCour
     FPrise.reset();
     const auto it = FPreparees.find(AIdent);
     if (it == FPreparees.end()) return nullptr;
-    std::shared_ptr<TTache> tache = std::move(it->second);
-    FPreparees.erase(it);
+    std::shared_ptr<TTache> tache = std::move(it->second.front());
+    it->second.pop_front();
+    if (it->second.empty()) FPreparees.erase(it);
     if (!(tache->Cle == ACle) ||
         (AClair && (tache->Clair.size() != ATaille || std::memcmp(tache->Clair.data(), AClair, ATaille) != 0))) {
         ++FPerdues;
         tache->Prise.exchange(true); // not begun: the thread passes it by
-        return nullptr; // begun: the thread holds the task until it is done
+        Oublier(AIdent);             // those meant to follow it follow another frame now
+        return nullptr;              // begun: the thread holds the task until it is done
     }
     if (!tache->Prise.exchange(true)) {
         Executer(*tache); // the thread has not begun it
@@ -137,7 +158,9 @@ const TBytes* TPreparationTrames::PrendreSi(int32_t AIdent, const TypeChaineCour
 void TPreparationTrames::Oublier(int32_t AIdent) {
     const auto it = FPreparees.find(AIdent);
     if (it == FPreparees.end()) return;
-    ++FPerdues;
-    it->second->Prise.exchange(true);
+    for (const std::shared_ptr<TTache>& tache : it->second) {
+        ++FPerdues;
+        tache->Prise.exchange(true);
+    }
     FPreparees.erase(it);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Large frames enciphered ahead for one connection, on a thread of their own: the server
 // builds the frame it expects to send next (the next piece of a download, while the client
-// reads the current one) and hands it here; when the frame it then really sends to that
-// connection, under the same key, has exactly the same clear bytes, the frame enciphered ahead
-// leaves instead of being enciphered then. A prepared frame serves once; any other frame
-// drops it. Only the server's work is done ahead: what leaves is what would have left, with a
+// reads the current one), a client the next two pieces of an upload, and hands them here; when
+// the frame then really sent to that connection, under the same key, has exactly the same clear
+// bytes as the first prepared, the frame enciphered ahead leaves instead of being enciphered
+// then. A prepared frame serves once; any other frame drops all those prepared for the
+// connection. Only the sender's work is done ahead: what leaves is what would have left, with a
 // vector of its own.
 //
 // Main thread only, but for the enciphering, which runs on the kept thread (started on first
@@ -30,6 +31,9 @@ inline constexpr uint32_t TailleMinTramePreparee = 256 * 1024;
 // Connections with a frame prepared at once, at most: each holds its frame twice (clear and
 // enciphered), a few MiB, which no transfer budget counts.
 inline constexpr size_t NombreMaxTramesPreparees = 16;
+// Frames prepared in a row for one connection, at most (PreparerEnSuite): a client sending a
+// stream in pieces has the one after next enciphered while the next one leaves.
+inline constexpr size_t NombreMaxTramesEnSuite = 2;
 
 class TPreparationTrames {
 public:
@@ -46,13 +50,20 @@ public:
     // The same with the frame's bytes taken over.
     void Preparer(int32_t AIdent, const TypeChaineCourte60& ACle, std::unique_ptr<TChiffreurClientServeur> AChiffreur,
                   TBytes ATrame);
-    // The whole enciphered frame (its 6-byte header and block) prepared for exactly these clear
-    // bytes to that connection under that key, once it is ready; null when none is (what was
-    // prepared for the connection is dropped then). Valid until the next call.
+    // Preparer of the frame meant to leave after those prepared for the connection, which stay
+    // (in order, NombreMaxTramesEnSuite at most: past them, nothing is prepared); as Preparer
+    // when none is.
+    void PreparerEnSuite(int32_t AIdent, const TypeChaineCourte60& ACle,
+                         std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame);
+    // The frames prepared for the connection and not yet taken.
+    size_t Preparees(int32_t AIdent) const;
+    // The whole enciphered frame (its 6-byte header and block) prepared first for exactly these
+    // clear bytes to that connection under that key, once it is ready; null when none is (all
+    // that was prepared for the connection is dropped then). Valid until the next call.
     const TBytes* Prendre(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* ATrame, uint32_t ATaille);
     // The same without the clear bytes: the caller knows that the reply due is the one prepared.
     const TBytes* Prendre(int32_t AIdent, const TypeChaineCourte60& ACle);
-    // Drops what was prepared for the connection (its key changed or it went).
+    // Drops all that was prepared for the connection (its key changed or it went).
     void Oublier(int32_t AIdent);
     // Frames prepared and sent, prepared and dropped (for tests and measures).
     uint64_t Servies() const { return FServies; }
@@ -66,7 +77,11 @@ private:
     const TBytes* PrendreSi(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* AClair, uint32_t ATaille);
     void Boucle();
 
-    std::unordered_map<int32_t, std::shared_ptr<TTache>> FPreparees;
+    void Ajouter(int32_t AIdent, const TypeChaineCourte60& ACle, std::unique_ptr<TChiffreurClientServeur> AChiffreur,
+                 TBytes ATrame);
+
+    // Per connection, its frames in the order they are to leave.
+    std::unordered_map<int32_t, std::deque<std::shared_ptr<TTache>>> FPreparees;
     std::shared_ptr<TTache> FPrise; // the frame handed out last, kept until the next call
     std::mutex FVerrou;
     std::condition_variable FSignal;

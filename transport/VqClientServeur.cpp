@@ -735,39 +735,60 @@ int32_t IdentInterlocuteurOrdre(TOrdreReseau* AOrdre) {
 } // namespace
 
 bool TVqClientServeur::EnvoyerOrdrePrepare(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre) {
-    const std::unique_ptr<TOrdreReseau> prepare = std::move(FOrdrePrepare);
-    const int32_t connexion = std::exchange(FConnexionOrdrePrepare, 0);
+    if (FOrdresPrepares.empty()) return false;
+    const std::unique_ptr<TOrdreReseau> prepare = std::move(FOrdresPrepares.front());
+    FOrdresPrepares.pop_front();
+    const int32_t connexion = FConnexionOrdrePrepare;
     auto* preparable = dynamic_cast<IOrdrePreparable*>(AOrdre);
-    if (!prepare || !preparable || !TcpActif() || AInfos.Genre != GE_Unique || AInfos.IdentConnexion != connexion ||
-        IdentInterlocuteurOrdre(AOrdre) != IdentInterlocuteurOrdre(prepare.get()) || AArgument != FArgumentOrdrePrepare ||
-        !preparable->MemesOctetsQue(*prepare))
-        return false; // what was prepared goes with the next frame sent the usual way
-    return FTcp->EnvoyerReponsePreparee(connexion);
+    if (!preparable || !TcpActif() || AInfos.Genre != GE_Unique || AInfos.IdentConnexion != connexion ||
+        IdentInterlocuteurOrdre(AOrdre) != IdentInterlocuteurOrdre(prepare.get()) ||
+        AArgument != FArgumentOrdrePrepare || !preparable->MemesOctetsQue(*prepare)) {
+        OublierOrdresPrepares();
+        return false;
+    }
+    if (FTcp->EnvoyerReponsePreparee(connexion)) return true;
+    OublierOrdresPrepares();
+    return false;
+}
+
+void TVqClientServeur::OublierOrdresPrepares() {
+    if (FOrdresPrepares.empty() && FConnexionOrdrePrepare == 0) return;
+    FOrdresPrepares.clear();
+    if (FTcp) FTcp->OublierReponsePreparee(std::exchange(FConnexionOrdrePrepare, 0));
 }
 
 void TVqClientServeur::PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos, int32_t AArgument,
                                                   TOrdreReseau* AOrdre) {
-    FOrdrePrepare.reset();
     auto* preparable = dynamic_cast<IOrdrePreparable*>(AOrdre);
+    if (!preparable || !TcpActif() || AInfos.IdentConnexion != FConnexionOrdrePrepare ||
+        AArgument != FArgumentOrdrePrepare)
+        OublierOrdresPrepares();
     if (!preparable || !TcpActif()) return;
-    struct TOublier {
-        ~TOublier() { OublierDejaCompresse(); }
-    } oublier;
-    try {
-        std::unique_ptr<TOrdreReseau> suivant = preparable->OrdreSuivantEnvoye();
-        if (!suivant) return;
-        suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
-        suivant->SetAvecReponse(AOrdre->AvecReponse()); // sent the same way
-        const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
-        TBytes octets = EcrireOrdre(suivant.get(), &TFSModeRequete::ClassInfo, contexte.get());
-        if (FTcp->PreparerOrdreReseau(AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument,
-                                      IdentInterlocuteurOrdre(suivant.get()), octets)) {
-            FOrdrePrepare = std::move(suivant);
+    // What follows the last order prepared (still to leave), else what follows this one.
+    TOrdreReseau* dernier = FOrdresPrepares.empty() ? AOrdre : FOrdresPrepares.back().get();
+    while (FOrdresPrepares.size() < NombreMaxTramesEnSuite) {
+        struct TOublier {
+            ~TOublier() { OublierDejaCompresse(); }
+        } oublier;
+        try {
+            auto* precedent = dynamic_cast<IOrdrePreparable*>(dernier);
+            std::unique_ptr<TOrdreReseau> suivant = precedent ? precedent->OrdreSuivantEnvoye() : nullptr;
+            if (!suivant) return;
+            suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
+            suivant->SetAvecReponse(AOrdre->AvecReponse()); // sent the same way
+            const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
+            TBytes octets = EcrireOrdre(suivant.get(), &TFSModeRequete::ClassInfo, contexte.get());
+            if (!FTcp->PreparerOrdreReseau(AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument,
+                                           IdentInterlocuteurOrdre(suivant.get()), octets, !FOrdresPrepares.empty()))
+                return;
+            dernier = suivant.get();
+            FOrdresPrepares.push_back(std::move(suivant));
             FConnexionOrdrePrepare = AInfos.IdentConnexion;
             FArgumentOrdrePrepare = AArgument;
+        } catch (const Exception&) {
+            // nothing more prepared: the next order, when it comes, is enciphered as any other
+            return;
         }
-    } catch (const Exception&) {
-        // nothing prepared: the next order, when it comes, is enciphered as any other
     }
 }
 

@@ -28,6 +28,7 @@
 #include "transport/TypesProtocole.h"
 #include "users/TypesUtilisateurs.h"
 
+#include <deque>
 #include <exception>
 #include <memory>
 #include <unordered_map>
@@ -218,12 +219,17 @@ public:
     // The reply of an order run that was run ahead for its connection with the same reply: the
     // frame prepared then leaves. False when the reply is to be sent as any other.
     bool EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion);
-    // Once a synchronous order left over TCP: the frame of the order it says comes next
-    // (IOrdrePreparable), made ready while its reply is awaited.
+    // Once a synchronous order left over TCP: the frames of the orders it says come next
+    // (IOrdrePreparable), made ready while its reply is awaited: the next one and the one after
+    // (TPreparationTrames::NombreMaxTramesEnSuite), so that the next frame is ready when the
+    // reply comes even though enciphering one takes longer than the peer's handling of it.
     void PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre);
-    // Sends the frame prepared for AOrdre, known from the orders to hold its bytes; false, and
-    // nothing sent, when there is none (the order is then sent as any other).
+    // Sends the frame prepared first, for AOrdre, known from the orders to hold its bytes; false,
+    // and nothing sent, when there is none (the order is then sent as any other, and all that
+    // was prepared is dropped).
     bool EnvoyerOrdrePrepare(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre);
+    // Drops the orders prepared and their frames.
+    void OublierOrdresPrepares();
     // The class registered under that name in the meta-information registry; null when none.
     static TClass ClasseOrdreDeNom(const String& ANom);
     const std::vector<std::unique_ptr<TInfosOrdreEnAttente>>& OrdresEnAttente() const { return FOrdresEnAttente; }
@@ -294,8 +300,9 @@ private:
     std::shared_ptr<TVqClientServeur*> FVivant = std::make_shared<TVqClientServeur*>(this);
     // Per connection, the order run ahead whose reply waits prepared (PreparerOrdreSuivant).
     std::unordered_map<int32_t, std::shared_ptr<TOrdreReseau>> FOrdresAnticipes;
-    // The order whose frame waits prepared (PreparerOrdreSuivantEnvoye), and its connection.
-    std::unique_ptr<TOrdreReseau> FOrdrePrepare;
+    // The orders whose frames wait prepared (PreparerOrdreSuivantEnvoye), in the order they are
+    // to leave, and their connection.
+    std::deque<std::unique_ptr<TOrdreReseau>> FOrdresPrepares;
     int32_t FConnexionOrdrePrepare = 0;
     int32_t FArgumentOrdrePrepare = 0;
     std::unique_ptr<TMinuterie> FTimerAttente;

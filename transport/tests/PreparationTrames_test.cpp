@@ -37,6 +37,10 @@ protected:
         FPreparation.Preparer(AIdent, TypeChaineCourte60(ACle), std::make_unique<TChiffreurClientServeur>(ACle),
                               ATrame.data(), uint32_t(ATrame.size()));
     }
+    void PreparerEnSuite(int32_t AIdent, const TBytes& ATrame) {
+        FPreparation.PreparerEnSuite(AIdent, TypeChaineCourte60(CleTextePreparation),
+                                     std::make_unique<TChiffreurClientServeur>(CleTextePreparation), ATrame);
+    }
     const TBytes* Prendre(int32_t AIdent, const TBytes& ATrame, const String& ACle = CleTextePreparation) {
         return FPreparation.Prendre(AIdent, TypeChaineCourte60(ACle), ATrame.data(), uint32_t(ATrame.size()));
     }
@@ -100,6 +104,43 @@ TEST_F(PreparationTrames, AnyOtherFrameKeyOrConnectionDropsWhatWasPrepared) {
     EXPECT_NE(Prendre(100, trame), nullptr);
 }
 
+TEST_F(PreparationTrames, FramesPreparedInARowLeaveInTheirOrderAndFallTogether) {
+    const TBytes a = TrameEssaiPreparation(TailleMinTramePreparee, 6), b = TrameEssaiPreparation(1 << 20, 7),
+                 c = TrameEssaiPreparation(TailleMinTramePreparee + 1, 8);
+    // In order, each once; past NombreMaxTramesEnSuite nothing more is prepared.
+    Preparer(5, a);
+    PreparerEnSuite(5, b);
+    PreparerEnSuite(5, c);
+    EXPECT_EQ(FPreparation.Preparees(5), NombreMaxTramesEnSuite);
+    const TBytes* premiere = Prendre(5, a);
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_EQ(DechiffrerTramePreparee(*premiere, CleTextePreparation), a);
+    const TBytes* seconde = Prendre(5, b);
+    ASSERT_NE(seconde, nullptr);
+    EXPECT_EQ(DechiffrerTramePreparee(*seconde, CleTextePreparation), b);
+    EXPECT_EQ(Prendre(5, c), nullptr);
+    // Another frame than the first drops those meant to follow it too.
+    Preparer(5, a);
+    PreparerEnSuite(5, b);
+    EXPECT_EQ(Prendre(5, b), nullptr);
+    EXPECT_EQ(FPreparation.Preparees(5), 0u);
+    EXPECT_EQ(Prendre(5, b), nullptr);
+    // A frame prepared not in a row replaces them all; in a row with none before, it is the first.
+    Preparer(5, a);
+    PreparerEnSuite(5, b);
+    Preparer(5, c);
+    EXPECT_EQ(FPreparation.Preparees(5), 1u);
+    EXPECT_NE(Prendre(5, c), nullptr);
+    PreparerEnSuite(6, b);
+    EXPECT_NE(Prendre(6, b), nullptr);
+    const uint64_t perdues = FPreparation.Perdues();
+    Preparer(5, a);
+    PreparerEnSuite(5, b);
+    FPreparation.Oublier(5);
+    EXPECT_EQ(FPreparation.Perdues() - perdues, 2u);
+    EXPECT_EQ(Prendre(5, a), nullptr);
+}
+
 TEST_F(PreparationTrames, ConnectionsApartAndAnObjectEndingWhileItsThreadWorks) {
     const TBytes a = TrameEssaiPreparation(TailleMinTramePreparee, 4), b = TrameEssaiPreparation(1 << 20, 5);
     Preparer(1, a);
@@ -112,8 +153,11 @@ TEST_F(PreparationTrames, ConnectionsApartAndAnObjectEndingWhileItsThreadWorks) 
     EXPECT_EQ(DechiffrerTramePreparee(*pourA, CleTextePreparation), a);
     // Left unused, with the thread at work: the object ends cleanly.
     TPreparationTrames fin;
-    fin.Preparer(1, TypeChaineCourte60(CleTextePreparation), std::make_unique<TChiffreurClientServeur>(CleTextePreparation),
-                 b.data(), uint32_t(b.size()));
+    fin.Preparer(1, TypeChaineCourte60(CleTextePreparation),
+                 std::make_unique<TChiffreurClientServeur>(CleTextePreparation), b.data(),
+                 uint32_t(b.size()));
+    fin.PreparerEnSuite(1, TypeChaineCourte60(CleTextePreparation),
+                        std::make_unique<TChiffreurClientServeur>(CleTextePreparation), b);
 }
 
 } // namespace

@@ -442,10 +442,10 @@ TEST_F(ServeurDonnees, UnEnvoiEnModeExclusifRemplaceLaBaseLesAutresNeChangentRie
     EXPECT_EQ(Telecharger(consultant, {}), net_essai::Contenu(attendu));
 }
 
-// An upload of a stream the client holds whole: each next piece is built and enciphered ahead
-// while the server handles the current one, and the server receives exactly the bytes sent (the
-// base read intact becomes the file as sent). Pieces sent out of order leave what was prepared
-// unused, and arrive as they are.
+// An upload of a stream the client holds whole: the next two pieces are built and enciphered
+// ahead while the server handles the current one, and the server receives exactly the bytes sent
+// (the base read intact becomes the file as sent). Pieces sent out of order leave what was
+// prepared unused, and arrive as they are; pieces in order after them are prepared again.
 TEST_F(ServeurDonnees, UnEnvoiAuxMorceauxPreparesArriveTelQuel) {
     CreerBaseDeLignesAleatoires(7, 7200);
     const TBytes fichier = OctetsFichier(Nom);
@@ -466,7 +466,7 @@ TEST_F(ServeurDonnees, UnEnvoiAuxMorceauxPreparesArriveTelQuel) {
         std::vector<size_t> Morceaux; // in the order sent
         uint64_t Servies;             // frames prepared that left
     };
-    for (const TCas& c : {TCas{{0, 1, 2}, 2}, TCas{{0, 2, 1}, 0}}) {
+    for (const TCas& c : {TCas{{0, 1, 2}, 2}, TCas{{0, 2, 1}, 0}, TCas{{0, 1, 0, 1, 2}, 3}}) {
         SCOPED_TRACE(c.Servies);
         Bases.Base()->Contact->SetIndicatifTelephonique(u"+32");
         Bases.Enregistrer();
@@ -481,6 +481,12 @@ TEST_F(ServeurDonnees, UnEnvoiAuxMorceauxPreparesArriveTelQuel) {
             TCommandeEnvoyerFlux morceau(i.get(), ouverture.IdentTransfert(), octets.data(), int64_t(octets.size()),
                                          int32_t(n * TailleMaxMorceauFlux));
             ASSERT_TRUE(administrateur.EnvoyerOrdre(morceau));
+            // After the first piece, the two that follow it wait enciphered.
+            if (n == 0) {
+                preparation = administrateur.Point.CommunicationTcp()->Preparation();
+                ASSERT_NE(preparation, nullptr);
+                EXPECT_EQ(preparation->Preparees(administrateur.Connexion), 2u);
+            }
         }
         preparation = administrateur.Point.CommunicationTcp()->Preparation();
         ASSERT_NE(preparation, nullptr);

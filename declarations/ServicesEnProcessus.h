@@ -244,4 +244,13 @@ TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteRessourcesDEleve, "{C298C115-C731-4716
         (Sortie, TDateTime, ADerniereNoteSubstituts)),
     (void, TraiterGroupe, (Entree, uint32_t, ANumeroGroupe)))
 TLX_GETTER_SERVICE(IntegriteRessourcesDEleve)
-TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteVille, "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}", 1)
+// What names a town, counted before it is deleted: pupils and imported pupils born there, stored
+// addresses, pupils' and guardians' addresses, teachers, staff and inspectors, establishments.
+// The result is whether the town may go (always, for towns).
+TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteVille, "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}", 1,
+    (bool, CompterReferencesVille, (Entree, uint32_t, ANumeroVille), (Sortie, int32_t, ANombreElevesNes),
+        (Sortie, int32_t, ANombreElevesGEPNes), (Sortie, int32_t, ANombreCoordonneesMemoire),
+        (Sortie, int32_t, ANombreElevesDomicilies), (Sortie, int32_t, ANombreResponsablesDomicilies),
+        (Sortie, int32_t, ANombreProfesseurs), (Sortie, int32_t, ANombrePersonnels),
+        (Sortie, int32_t, ANombreInspecteurs), (Sortie, int32_t, ANombreEtablissements)))
+TLX_GETTER_SERVICE(IntegriteVille)

@@ -51,6 +51,10 @@
 #include "services/forecast/ServicesLiensPrevisionnels.h"
 #include "services/forecast/ServicesProfesseursPrevisionnels.h"
 #include "services/forecast/ServicesStructuresPRV.h"
+#include "services/messaging/ServiceSMSEnvoye.h"
+#include "services/messaging/ServiceSMSType.h"
+#include "services/messaging/ServiceSignature.h"
+#include "services/messaging/ServicesPublication.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
 #include "services/people/ServiceBasesProfesseurs.h"
@@ -210,6 +214,16 @@ struct TDeclarationServicesBaseServeur {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceRapportDImport>(AListe, base, base->XiRapportDImport());
         });
+        // 27, 28 and 30: the SMS log, the SMS templates and the signatures, over the school base.
+        TRegistreServicesBase::Declarer(27, u"TServiceSMSEnvoye", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase)) TServiceInvocable::Creer<TServiceSMSEnvoye>(AListe, base);
+        });
+        TRegistreServicesBase::Declarer(28, u"TServiceSMSType", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase)) TServiceInvocable::Creer<TServiceSMSType>(AListe, base);
+        });
+        TRegistreServicesBase::Declarer(30, u"TServiceSignature", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase)) TServiceInvocable::Creer<TServiceSignature>(AListe, base);
+        });
         // 31: the ninth, over the base's own online accounts.
         TRegistreServicesBase::Declarer(
             31, u"TServiceRazeVer", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
@@ -342,6 +356,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseurPrevisionnel>(216, u"TServiceProfesseurPrevisionnel");
         DeclarerServiceBrivel<TServiceProfession>(217, u"TServiceProfession");
         DeclarerServiceBrivel<TServiceProgrammationPunition>(218, u"TServiceProgrammationPunition");
+        DeclarerServiceBrivel<TServicePublication>(221, u"TServicePublication");
+        DeclarerServiceBrivel<TServicePublicationSurInternet>(222, u"TServicePublicationSurInternet");
         DeclarerServiceBrivel<TServicePunition>(223, u"TServicePunition");
         DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
         DeclarerServiceBrivel<TServiceRelationActeMedicalPassageInfirmerie>(229, u"TServiceRelationActeMedicalPassageInfirmerie");
@@ -424,6 +440,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");
+        DeclarerServiceBrivel<TServiceStatsPageInternet>(352, u"TServiceStatsPageInternet");
+        DeclarerServiceBrivel<TServiceStatsUtilisateurInternet>(353, u"TServiceStatsUtilisateurInternet");
         DeclarerServiceBrivel<TServiceStatut>(354, u"TServiceStatut");
         DeclarerServiceBrivel<TServiceStatutEleve>(355, u"TServiceStatutEleve");
         DeclarerServiceBrivel<TServiceStructureClassePrev>(357, u"TServiceStructureClassePrev");

@@ -129,6 +129,8 @@ std::string NomAttendu(const std::string& AType) {
         {"TInfoGenerationSeances.TInfoPartieDynArray", "TArray<TypeInfoPartie>"},
         {"TInfoGenerationSeances.TPrecisionProfDynArray", "TArray<TypePrecisionProf>"},
         {"TInfoGenerationSeances.TPrecisionGroupeDynArray", "TArray<TypePrecisionGroupe>"},
+        // The product that sent a message is one of the family's products.
+        {"TypeProduitMessage", "TypeProduitVeltrane"},
         {"TFluxSerialisable", "<objet>"},
         {"TSubstitutionRessources", "<objet>"},
         // The rounding of marks shares its name with the mathematics helpers' own: it lives in the
@@ -195,7 +197,7 @@ std::vector<std::string> Ecarts(const TInterfaceAttendue& AAttendue, const TDecl
 
 TEST(TableDeclarations, EveryDeclaredServiceMatchesItsRow) {
     const std::vector<TInterfaceAttendue> table = LireTable();
-    ASSERT_EQ(table.size(), 299u);
+    ASSERT_EQ(table.size(), 303u);
     std::vector<std::string> enAttente;
     int32_t comparees = 0;
     std::map<std::string, const TInterfaceAttendue*> parNom;

@@ -1,0 +1,7 @@
+#include "declarations/studentlife/ServicesSMSEnvoyes.h"
+
+TLX_SERVICE_IMPL(IServiceSMSEnvoyeCP)
+TLX_SERVICE_IMPL(IServiceSMSEnvoye)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSMSEnvoyeCP, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSMSEnvoye, NAC_Modification)

@@ -1,0 +1,7 @@
+#include "declarations/studentlife/ServicesStatsInternet.h"
+
+TLX_SERVICE_IMPL(IServiceStatsPageInternet)
+TLX_SERVICE_IMPL(IServiceStatsUtilisateurInternet)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceStatsPageInternet, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceStatsUtilisateurInternet, NAC_Modification)

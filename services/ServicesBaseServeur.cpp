@@ -100,6 +100,7 @@
 #include "services/schoollife/ServiceSuiviAbsenceRetard.h"
 #include "services/schoollife/ServicesConvocationVieScolaire.h"
 #include "services/schoollife/ServicesDossierMedical.h"
+#include "services/schoollife/ServicesListesVieScolaire.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
 #include "services/schoollife/ServicesNatures.h"
 #include "services/schoollife/ServicesObservations.h"
@@ -327,7 +328,10 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceModaliteService>(173, u"TServiceModaliteService");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceMotifAbsenceEleve>(177, u"TServiceMotifAbsenceEleve");
+        DeclarerServiceBrivel<TServiceMotifAbsenceRessource>(178, u"TServiceMotifAbsenceRessource");
+        DeclarerServiceBrivel<TServiceMotifDeSortie>(179, u"TServiceMotifDeSortie");
         DeclarerServiceBrivel<TServiceMotifRetard>(180, u"TServiceMotifRetard");
+        DeclarerServiceBrivel<TServiceMutuelle>(181, u"TServiceMutuelle");
         DeclarerServiceBrivel<TServiceNature>(182, u"TServiceNature");
         DeclarerServiceBrivel<TServiceNaturePunition>(183, u"TServiceNaturePunition");
         DeclarerServiceBrivel<TServiceNatureSanction>(184, u"TServiceNatureSanction");
@@ -356,9 +360,13 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseurPrevisionnel>(216, u"TServiceProfesseurPrevisionnel");
         DeclarerServiceBrivel<TServiceProfession>(217, u"TServiceProfession");
         DeclarerServiceBrivel<TServiceProgrammationPunition>(218, u"TServiceProgrammationPunition");
+        DeclarerServiceBrivel<TServiceProvenance>(220, u"TServiceProvenance");
         DeclarerServiceBrivel<TServicePublication>(221, u"TServicePublication");
         DeclarerServiceBrivel<TServicePublicationSurInternet>(222, u"TServicePublicationSurInternet");
         DeclarerServiceBrivel<TServicePunition>(223, u"TServicePunition");
+        DeclarerServiceBrivel<TServiceRaisonNonCotisationMutuelle>(225, u"TServiceRaisonNonCotisationMutuelle");
+        DeclarerServiceBrivel<TServiceRegimeEleve>(226, u"TServiceRegimeEleve");
+        DeclarerServiceBrivel<TServiceRegimeSortie>(227, u"TServiceRegimeSortie");
         DeclarerServiceBrivel<TServiceRelationAbsenceRessourceProf>(228, u"TServiceRelationAbsenceRessourceProf");
         DeclarerServiceBrivel<TServiceRelationActeMedicalPassageInfirmerie>(229, u"TServiceRelationActeMedicalPassageInfirmerie");
         DeclarerServiceBrivel<TServiceRelationAlternancePeriodeCalendrierCalendrier>(230, u"TServiceRelationAlternancePeriodeCalendrierCalendrier");
@@ -450,6 +458,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         DeclarerServiceBrivel<TServiceSymptomeMedical>(363, u"TServiceSymptomeMedical");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
+        DeclarerServiceBrivel<TServiceVille>(367, u"TServiceVille");
         DeclarerServiceBrivel<TServiceViolation>(368, u"TServiceViolation");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))

@@ -4,6 +4,7 @@
 // off carried to the service's other kinds of period (closed ones left alone), its sub-services
 // and the group services of attached class parts; refusals come back with the base unchanged.
 
+#include "foundation/rtl/Format.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "foundation/rtl/Format.h"
 #include "services/teaching/tests/PeriodesNotationEssai.h"

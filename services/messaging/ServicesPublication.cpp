@@ -4,6 +4,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "services/people/ServicesPersonnes.h"
+#include "storedtables/tables/NetTableBrv_Publication.h"
 
 TLX_CLASS_IMPL(TServicePublication)
 TLX_CLASS_IMPL(TServicePublicationSurInternet)
@@ -277,3 +278,48 @@ void TServiceStatsUtilisateurInternet::Supprimer(uint32_t ANumeroStatsUtilisateu
     t->VerifierArticle(ANumeroStatsUtilisateurInternet, false);
     t->Supprimer(ANumeroStatsUtilisateurInternet);
 }
+
+// The stored settings tree's manager -------------------------------------------------------
+
+namespace {
+
+// The settings service of the base's list; nil when it has none.
+ComPtr<IServicePublicationSurInternet> ServiceReglagesDeLaBase(TBaseXi* ABase) {
+    return ABase ? ABase->GetService<IServicePublicationSurInternet>() : nullptr;
+}
+
+// The predefined tree's manager makes, sets and prunes its nodes through the settings service.
+struct TInstallationReglagesPublication {
+    TInstallationReglagesPublication() {
+        TypeAppelsServicePublicationSurInternet appels;
+        appels.Creer = [](TBaseXi* ABase, const TypePublicationSurInternet& ANoeud, uint32_t& ANumeroCree) {
+            const auto s = ServiceReglagesDeLaBase(ABase);
+            if (s) s->Creer(ANoeud.IdentPere, ANoeud.Nom, ANoeud.Indice, ANoeud.TypeVariable, ANoeud.Valeur,
+                            ANoeud.Rang, ANoeud.Publie, ANumeroCree);
+            return bool(s);
+        };
+        appels.ModifierValeur = [](TBaseXi* ABase, uint32_t ANumero, const String& AValeur) {
+            const auto s = ServiceReglagesDeLaBase(ABase);
+            if (s) s->ModifierValeur(ANumero, AValeur, false);
+            return bool(s);
+        };
+        appels.ModifierRang = [](TBaseXi* ABase, uint32_t ANumero, uint32_t ARang) {
+            const auto s = ServiceReglagesDeLaBase(ABase);
+            if (s) s->ModifierRang(ANumero, ARang, false);
+            return bool(s);
+        };
+        appels.ModifierPublie = [](TBaseXi* ABase, uint32_t ANumero, bool APublie) {
+            const auto s = ServiceReglagesDeLaBase(ABase);
+            if (s) s->ModifierPublie(ANumero, APublie, false);
+            return bool(s);
+        };
+        appels.Supprimer = [](TBaseXi* ABase, uint32_t ANumero) {
+            const auto s = ServiceReglagesDeLaBase(ABase);
+            if (s) s->Supprimer(ANumero);
+            return bool(s);
+        };
+        InstallerAppelsServicePublicationSurInternet(appels);
+    }
+} const kInstallationReglagesPublication;
+
+} // namespace

@@ -120,6 +120,11 @@ void TNetPublicationSurInternet::ArticleVersStocke(const TypePublicationSurInter
 
 namespace {
 
+TypeAppelsServicePublicationSurInternet& AppelsServicePublicationSurInternet() {
+    static TypeAppelsServicePublicationSurInternet appels;
+    return appels;
+}
+
 // The override rule of the settings service: the system's own definition (AModifie False)
 // moves value and default together and clears the flag; a user's change moves the value only.
 template <class V>
@@ -363,6 +368,58 @@ private:
 
 } // namespace
 
+void InstallerAppelsServicePublicationSurInternet(const TypeAppelsServicePublicationSurInternet& AAppels) {
+    AppelsServicePublicationSurInternet() = AAppels;
+}
+
+namespace {
+
+// The node's value, rank and published flag the program defines, each not overridden by a user,
+// through the settings service when there is one; whether anything was to change.
+bool DefinirNoeudPublication(TBaseXi* ABase, TXiPublicationSurInternet* ATable, uint32_t ANumero,
+                             TypePublicationSurInternet& ANoeud, const String& AValeur, uint32_t ARang, bool APublie) {
+    const TypeAppelsServicePublicationSurInternet& appels = AppelsServicePublicationSurInternet();
+    bool change = false, parTable = false;
+    if (!ANoeud.ValeurModifie && Surcharger(ANoeud.Valeur, ANoeud.ValeurParDefaut, ANoeud.ValeurModifie, AValeur, false)) {
+        change = true;
+        parTable |= !(appels.ModifierValeur && appels.ModifierValeur(ABase, ANumero, AValeur));
+    }
+    if (!ANoeud.RangModifie && Surcharger(ANoeud.Rang, ANoeud.RangParDefaut, ANoeud.RangModifie, ARang, false)) {
+        change = true;
+        parTable |= !(appels.ModifierRang && appels.ModifierRang(ABase, ANumero, ARang));
+    }
+    if (!ANoeud.PublieModifie &&
+        Surcharger(ANoeud.Publie, ANoeud.PublieParDefaut, ANoeud.PublieModifie, APublie, false)) {
+        change = true;
+        parTable |= !(appels.ModifierPublie && appels.ModifierPublie(ABase, ANumero, APublie));
+    }
+    if (parTable) ATable->ModifierArticle(ANumero, ANoeud);
+    return change;
+}
+
+// The node published by the program's own definition (ANoeud already changed so).
+void PublierNoeudPublication(TBaseXi* ABase, TXiPublicationSurInternet* ATable, uint32_t ANumero,
+                             const TypePublicationSurInternet& ANoeud) {
+    const TypeAppelsServicePublicationSurInternet& appels = AppelsServicePublicationSurInternet();
+    if (!(appels.ModifierPublie && appels.ModifierPublie(ABase, ANumero, true))) ATable->ModifierArticle(ANumero, ANoeud);
+}
+
+void SupprimerNoeudPublication(TBaseXi* ABase, TXiPublicationSurInternet* ATable, uint32_t ANumero) {
+    const TypeAppelsServicePublicationSurInternet& appels = AppelsServicePublicationSurInternet();
+    if (!(appels.Supprimer && appels.Supprimer(ABase, ANumero))) ATable->Supprimer(ANumero);
+}
+
+uint32_t CreerNoeudPublication(TBaseXi* ABase, TXiPublicationSurInternet* ATable,
+                               const TypePublicationSurInternet& ANoeud) {
+    const TypeAppelsServicePublicationSurInternet& appels = AppelsServicePublicationSurInternet();
+    uint32_t numero = 0;
+    if (appels.Creer && appels.Creer(ABase, ANoeud, numero)) return numero;
+    TypePublicationSurInternet noeud = ANoeud;
+    return ATable->CreerArticle(noeud);
+}
+
+} // namespace
+
 TXiPublicationSurInternet* TGestionnaireArticlesInitiauxPublicationSurInternet::Table() const {
     return BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiPublicationSurInternet>() : nullptr;
 }
@@ -377,17 +434,9 @@ uint32_t TGestionnaireArticlesInitiauxPublicationSurInternet::AssurerNoeud(uint3
     TypePublicationSurInternet noeud;
     if (numero != 0 && table->TryLireArticle(numero, noeud) && noeud.TypeVariable == AType) {
         FConserves.insert(numero);
-        bool change = false;
-        if (!noeud.ValeurModifie) change |= Surcharger(noeud.Valeur, noeud.ValeurParDefaut, noeud.ValeurModifie,
-                                                      AValeur, false);
-        if (!noeud.RangModifie) change |= Surcharger(noeud.Rang, noeud.RangParDefaut, noeud.RangModifie, ARang, false);
-        if (!noeud.PublieModifie)
-            change |= Surcharger(noeud.Publie, noeud.PublieParDefaut, noeud.PublieModifie, APublie, false);
-        if (change) {
-            try {
-                table->ModifierArticle(numero, noeud);
-            } catch (const Exception&) {
-            }
+        try {
+            DefinirNoeudPublication(BaseXiBrv(), table, numero, noeud, AValeur, ARang, APublie);
+        } catch (const Exception&) {
         }
         return noeud.Ident;
     }
@@ -403,8 +452,8 @@ uint32_t TGestionnaireArticlesInitiauxPublicationSurInternet::AssurerNoeud(uint3
         nouveau.Publie = nouveau.PublieParDefaut = APublie;
         nouveau.ValeurModifie = nouveau.RangModifie = nouveau.PublieModifie = false;
         // A node of another kind under the same key is deleted by the pruning: made aside first.
-        if (numero != 0) table->Supprimer(numero);
-        const uint32_t cree = table->CreerArticle(nouveau);
+        if (numero != 0) SupprimerNoeudPublication(BaseXiBrv(), table, numero);
+        const uint32_t cree = CreerNoeudPublication(BaseXiBrv(), table, nouveau);
         FConserves.insert(cree);
         return table->IdentDeNumero(cree);
     } catch (const Exception&) {
@@ -430,7 +479,7 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::PublierParentsOngletsP
             if (cible == 0 || !table->TryLireArticle(cible, aPublier)) continue;
             try {
                 if (Surcharger(aPublier.Publie, aPublier.PublieParDefaut, aPublier.PublieModifie, true, false))
-                    table->ModifierArticle(cible, aPublier);
+                    PublierNoeudPublication(BaseXiBrv(), table, cible, aPublier);
             } catch (const Exception&) {
             }
         }
@@ -449,7 +498,7 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::Creer(bool ARechercheS
         for (auto it = numeros.rbegin(); it != numeros.rend(); ++it) {
             if (FConserves.count(*it)) continue;
             try {
-                table->Supprimer(*it);
+                SupprimerNoeudPublication(BaseXiBrv(), table, *it);
             } catch (const Exception&) {
             }
         }

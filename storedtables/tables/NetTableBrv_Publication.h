@@ -110,8 +110,21 @@ public:
                            uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
 };
 
-// Builds and prunes the predefined settings tree (the table's checked operations stand in for
-// the settings service).
+// The settings service's operations the tree's manager goes through, reached on the base's list
+// of services. The service lies above the stored tables: its unit installs them. Each answers
+// whether the base has the service; without it (or uninstalled) the table's checked operations
+// stand in. The three setters are the program's own changes (a user's override is not marked).
+struct TypeAppelsServicePublicationSurInternet {
+    bool (*Creer)(TBaseXi* ABase, const TypePublicationSurInternet& ANoeud, uint32_t& ANumeroCree) = nullptr;
+    bool (*ModifierValeur)(TBaseXi* ABase, uint32_t ANumero, const String& AValeur) = nullptr;
+    bool (*ModifierRang)(TBaseXi* ABase, uint32_t ANumero, uint32_t ARang) = nullptr;
+    bool (*ModifierPublie)(TBaseXi* ABase, uint32_t ANumero, bool APublie) = nullptr;
+    bool (*Supprimer)(TBaseXi* ABase, uint32_t ANumero) = nullptr;
+};
+void InstallerAppelsServicePublicationSurInternet(const TypeAppelsServicePublicationSurInternet& AAppels);
+
+// Builds and prunes the predefined settings tree, through the settings service when the base has
+// one (the table's checked operations stand in otherwise).
 class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaireArticlesInitiauxBrivel {
     TLX_CLASS(TGestionnaireArticlesInitiauxPublicationSurInternet, TGestionnaireArticlesInitiauxBrivel)
 public:

@@ -4,6 +4,7 @@
 #include "data/valuetypes/UtilitaireDate.h"
 #include "services/messaging/tests/MessagerieEssai.h"
 #include "tables/common/ExceptionsServices.h"
+#include "storedtables/tables/NetTableBrv_Publication.h"
 #include "tables/timetable/TableBrv_Publication.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +191,33 @@ TEST_F(MessagerieServices, SettingsFollowTheProgramUnlessAUserChangedThem) {
     s->Supprimer(enfant);
     s->Supprimer(pere);
     EXPECT_THROW(s->ModifierValeur(pere, u"x", true), EExceptionArticleInexistant);
+}
+
+// The stored tree's manager makes, sets and prunes its nodes through the settings service of the
+// base's list: a stand-in that notes the calls and writes nothing leaves the table as it was.
+TEST(ReglagesPublicationServices, ThePredefinedTreeGoesThroughTheSettingsService) {
+    TBasePersonnesEssai b;
+    TXiPublicationSurInternet* t = b.Base()->XiPublicationSurInternet();
+    TGestionnaireArticlesInitiauxPublicationSurInternet(b.Base()).Creer(false);
+    const uint32_t noeuds = t->NombreArticles();
+    ASSERT_GT(noeuds, 0u) << "made through the table without the service";
+    TypePublicationSurInternet orphelin{};
+    t->RemplirArticleDefaut(orphelin);
+    orphelin.Nom = u"Orphelin";
+    orphelin.TypeVariable = TypeHttpString;
+    const uint32_t n = t->CreerArticle(orphelin);
+    TRemplacantEssai& service = b.Remplacer<IServicePublicationSurInternet>();
+    TGestionnaireArticlesInitiauxPublicationSurInternet(b.Base()).Creer(false);
+    EXPECT_EQ(service.Nombre(IServicePublicationSurInternet::kNumero_Supprimer), 1u);
+    EXPECT_TRUE(t->Existe(n)) << "the stand-in deleted nothing: the table was not used";
+    EXPECT_EQ(t->NombreArticles(), noeuds + 1);
+
+    TBaseMessagerieEssai reel;
+    TXiPublicationSurInternet* r = reel.Base()->XiPublicationSurInternet();
+    TGestionnaireArticlesInitiauxPublicationSurInternet(reel.Base()).Creer(false);
+    const uint32_t avant = r->NombreArticles();
+    const uint32_t o = r->CreerArticle(orphelin);
+    TGestionnaireArticlesInitiauxPublicationSurInternet(reel.Base()).Creer(false);
+    EXPECT_FALSE(r->Existe(o)) << "pruned by the service";
+    EXPECT_EQ(r->NombreArticles(), avant);
 }

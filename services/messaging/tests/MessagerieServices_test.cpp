@@ -5,6 +5,7 @@
 #include "services/messaging/tests/MessagerieEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "storedtables/tables/NetTableBrv_Publication.h"
+#include "tables/internships/TableBrv_SuiviStage.h"
 #include "tables/timetable/TableBrv_Publication.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,15 @@ namespace {
 struct MessagerieServices : ::testing::Test {
     TBaseMessagerieEssai B;
 };
+
+String MessageDuRefusMessagerie(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -220,4 +230,20 @@ TEST(ReglagesPublicationServices, ThePredefinedTreeGoesThroughTheSettingsService
     TGestionnaireArticlesInitiauxPublicationSurInternet(reel.Base()).Creer(false);
     EXPECT_FALSE(r->Existe(o)) << "pruned by the service";
     EXPECT_EQ(r->NombreArticles(), avant);
+}
+
+// An internship follow-up naming the template: its owner is not served here, so the deletion is
+// refused whole and the log keeps the template.
+TEST_F(MessagerieServices, ATemplateAFollowUpOfAnInternshipNamesStaysUntilItsServiceIsServed) {
+    const uint32_t eleve = B.NouvelEleve(u"Durand");
+    const uint32_t modele = B.NouveauSMSType(u"Stage");
+    const uint32_t sms = B.NouveauSMS(u"", eleve, modele);
+    TypeSuiviStage suivi{};
+    B.Base()->XiSuiviStage()->RemplirArticleDefaut(suivi);
+    suivi.NumeroSMSType = modele;
+    B.Base()->XiSuiviStage()->CreerArticleSansControle(suivi);
+    const String message = MessageDuRefusMessagerie([&] { B.Service<IServiceSMSType>()->Supprimer(modele); });
+    EXPECT_NE(message.find(u"IServiceSuiviStage"), String::npos) << ToUtf8(message);
+    EXPECT_TRUE(B.Base()->XiSMSType()->Existe(modele));
+    EXPECT_EQ(B.SMS(sms).NumeroSMSType, modele) << "the log's change rolled back with the rest";
 }

@@ -1,4 +1,5 @@
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
+#include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/subjects/ServicesMatieres.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
@@ -181,8 +182,11 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
     SupprimerVieScolaire();
     if (!AParametres.ConserverLettresEnvoyes)
         SansProprietaireChangementAnnee(Base()->XiLettreEnvoyee(), u"IServiceLettreEnvoyee.SupprimerToutesAvant");
-    if (!AParametres.ConserverSMSEnvoyes)
-        SansProprietaireChangementAnnee(Base()->XiSMSEnvoye(), u"IServiceSMSEnvoye.SupprimerTous");
+    if (!AParametres.ConserverSMSEnvoyes && !VideChangementAnnee(Base()->XiSMSEnvoye())) {
+        ComPtr<IServiceSMSEnvoye> sms;
+        GetServiceSMSEnvoye(GetListeProxiesServices(), sms);
+        sms->SupprimerTous(OOT_AnnulerSiErreur);
+    }
     SupprimerStagesEtEvaluations();
     TraiterElevesEtResponsables(AParametres, p0, d0);
     SupprimerAppreciationsEtLiens();

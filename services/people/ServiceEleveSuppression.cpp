@@ -9,6 +9,8 @@
 
 #include "services/people/ServiceEleve.h"
 
+#include "declarations/studentlife/ServicesSMSEnvoyes.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
@@ -99,7 +101,6 @@ constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9
 constexpr TGUID IIDRelationMetaMatiereEleve = TGUID::Parse("{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}");
 constexpr TGUID IIDRelationTravailAFaireEleve = TGUID::Parse("{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}");
 constexpr TGUID IIDLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
-constexpr TGUID IIDSMSEnvoye = TGUID::Parse("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}");
 constexpr TGUID IIDRelationRencontreResponsable = TGUID::Parse("{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}");
 constexpr TGUID IIDIndisponibiliteParticipantConseil = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
 
@@ -247,7 +248,11 @@ void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsables
         }
         if (e.NumeroDossierMedical != 0) SupprimerDossierMedicalDeLEleve(*this, e.NumeroDossierMedical);
         AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDLettreEnvoyee);
-        AucunDependantNonServi(ANumeroEleve, b->XiSMSEnvoye(), IIDSMSEnvoye);
+        // His messages stay in the log, without his number.
+        const std::vector<uint32_t> sms = Dependants(ANumeroEleve, b->XiSMSEnvoye());
+        AppelerSiReferencants<IServiceSMSEnvoye>(*this, sms, [&](IServiceSMSEnvoye* s) {
+            s->GererSuppressionCibleOuDestinataire(GIM_Eleve, ANumeroEleve);
+        });
         if (const std::vector<uint32_t> convocations =
                 Dependants(ANumeroEleve, b->XiConvocationVieScolaire());
             !convocations.empty()) {

@@ -1,5 +1,6 @@
 #include "services/people/ServiceIPR.h"
 
+#include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
@@ -349,7 +350,9 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
         }
         RefuserSansServiceSiReferencants(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
         RefuserSansServiceSiReferencants(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
-        RefuserSansServiceSiReferencants(de(b->XiSMSEnvoye()), u"IServiceSMSEnvoye");
+        AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
+            service->GererSuppressionCibleOuDestinataire(GIM_IPR, s);
+        });
         {
             const auto visas = b->XiVisaCahierDeTexte()->VisasDeLIndividu(s, tGI_Inspecteur);
             AppelerSiReferencants<IServiceVisaCahierDeTexte>(

@@ -6,6 +6,7 @@
 // declared on this server yet refuses the whole deletion when there is anything for it.
 
 #include "services/people/ServicePersonnel.h"
+#include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "services/people/ServicePersonnelHistorique.h"
 
 #include "services/people/ReferencantsPersonne.h"
@@ -126,7 +127,9 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
         nonServi(de(b->XiInternetRelationActualitePublic()), u"IServiceInternetRelationActualitePublic");
         supprimerTableau(std::type_identity<IServiceModificationRessource>{}, de(b->XiModificationRessource()), annuler);
         nonServi(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
-        nonServi(de(b->XiSMSEnvoye()), u"IServiceSMSEnvoye");
+        AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
+            service->GererSuppressionCibleOuDestinataire(GIM_Personnel, s);
+        });
         ArchiverEvaluations(s, p);
         nonServi(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
         nonServi(de(b->XiInternetInfosDiverses()), u"IServiceInternetInfosDiverses");

@@ -8,6 +8,7 @@
 // rolls back and nothing is lost.
 
 #include "services/people/ServiceProfesseur.h"
+#include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/subjects/ServicesMatieres.h"
 
 #include "services/people/ReferencantsPersonne.h"
@@ -286,7 +287,9 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     nonServi(de(b->XiSimulation()), u"IServiceSimulation");
     ArchiverEvaluations(t, AProfesseur);
     nonServi(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
-    nonServi(de(b->XiSMSEnvoye()), u"IServiceSMSEnvoye");
+    AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
+        service->GererSuppressionCibleOuDestinataire(GIM_Professeur, t);
+    });
     // The archive has deleted them: nothing is left for the evaluation service here.
     nonServi(de(b->XiEvaluation(), u"NumeroIndividu"), u"IServiceEvaluation");
     nonServi(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");

@@ -51,6 +51,10 @@ TEST_F(MessagerieServices, AnIndividualAboutToGoIsDetachedAndHisNamesStay) {
     EXPECT_EQ(B.SMS(garde).NumeroCible, autre);
     EXPECT_THROW(B.Service<IServiceSMSEnvoye>()->GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage(30), 1),
                  ERangeError);
+    // The pupil service's deletion goes through it.
+    B.Service<IServiceEleve>()->Supprimer(autre, false);
+    EXPECT_EQ(B.SMS(garde).NumeroCible, 0u);
+    EXPECT_EQ(B.SMS(garde).NomCible, u"Durand");
 }
 
 TEST_F(MessagerieServices, TheWholeLogDeletedAndItsStateSet) {

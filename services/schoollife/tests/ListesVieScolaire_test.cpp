@@ -2,6 +2,9 @@
 // status setter changes, and the count of what names a town.
 
 #include "services/schoollife/tests/ListesVieScolaireEssai.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +82,38 @@ TEST_F(ListesVieScolaire, ATownsReferencesAreCountedInProcess) {
     EXPECT_EQ(nes, 1);
     EXPECT_EQ(domicilies, 1);
     EXPECT_EQ(nesGEP + memoire + responsables + profs + personnels + inspecteurs + etablissements, 0);
+}
+
+TEST_F(ListesVieScolaire, ATownIsClearedFromImportedPupilsAndTeachersBornThere) {
+    const uint32_t ville = B.NouvelleVille(u"Ussel");
+    TypeEleveGEP importe{};
+    B.Base()->XiEleveGEP()->RemplirArticleDefaut(importe);
+    importe.Nom = u"Martin";
+    importe.InfoNaissance.NumeroVilleNaissance = ville;
+    const uint32_t gep = B.Base()->XiEleveGEP()->CreerArticleSansControle(importe);
+    TypeProfesseur prof{};
+    B.Base()->XiProfesseur()->RemplirArticleDefaut(prof);
+    prof.Nom = u"Bernard";
+    prof.NumeroVilleNaissance = ville;
+    const uint32_t p = B.Base()->XiProfesseur()->CreerArticleSansControle(prof);
+    B.Service<IServiceVille>()->Supprimer(ville);
+    EXPECT_EQ((B.Ligne<TypeEleveGEP>(B.Base()->XiEleveGEP(), gep).InfoNaissance.NumeroVilleNaissance), 0u);
+    EXPECT_EQ((B.Ligne<TypeProfesseur>(B.Base()->XiProfesseur(), p).NumeroVilleNaissance), 0u);
+    EXPECT_FALSE(B.Base()->XiVille()->Existe(ville));
+}
+
+// The absences of a deleted reason go through their own service (a stand-in here), once, as one
+// array whose failures are not reported.
+TEST_F(ListesVieScolaire, AnAbsenceReasonsAbsencesAreDeletedThroughTheirService) {
+    uint32_t motif = 0;
+    B.Service<IServiceMotifAbsenceRessource>()->Creer(0, TypeTableauStatutsMotifs{}, u"Jury (essai)", motif);
+    TypeAbsenceRessource absence{};
+    B.Base()->XiAbsenceRessource()->RemplirArticleDefaut(absence);
+    absence.NumeroMotif = motif;
+    B.Base()->XiAbsenceRessource()->CreerArticleSansControle(absence);
+    TRemplacantEssai& absences = B.Remplacer<IServiceAbsenceRessource>();
+    EXPECT_ANY_THROW(B.Service<IServiceMotifAbsenceRessource>()->Supprimer(motif))
+        << "the stand-in deleted nothing: the table refuses a reason still named";
+    EXPECT_EQ(absences.Nombre(IServiceAbsenceRessource::kNumero_SupprimerTableau), 1u);
+    EXPECT_TRUE(B.Base()->XiMotifAbsenceRessource()->Existe(motif));
 }

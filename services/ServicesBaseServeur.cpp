@@ -217,13 +217,16 @@ struct TDeclarationServicesBaseServeur {
         });
         // 27, 28 and 30: the SMS log, the SMS templates and the signatures, over the school base.
         TRegistreServicesBase::Declarer(27, u"TServiceSMSEnvoye", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
-            if (TBaseXiBrv* base = BaseServicesServeur(ABase)) TServiceInvocable::Creer<TServiceSMSEnvoye>(AListe, base);
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceSMSEnvoye>(AListe, base);
         });
         TRegistreServicesBase::Declarer(28, u"TServiceSMSType", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
-            if (TBaseXiBrv* base = BaseServicesServeur(ABase)) TServiceInvocable::Creer<TServiceSMSType>(AListe, base);
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceSMSType>(AListe, base);
         });
         TRegistreServicesBase::Declarer(30, u"TServiceSignature", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
-            if (TBaseXiBrv* base = BaseServicesServeur(ABase)) TServiceInvocable::Creer<TServiceSignature>(AListe, base);
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceSignature>(AListe, base);
         });
         // 31: the ninth, over the base's own online accounts.
         TRegistreServicesBase::Declarer(

@@ -80,13 +80,12 @@ TServiceSMSEnvoye::TServiceSMSEnvoye(TListeProxiesServicesInvocables* AListe, TB
 
 void TServiceSMSEnvoye::DeclarerProxies() {
     const TDeclarationService& d = IServiceSMSEnvoye::Declaration();
-    std::vector<TParametreArticle> articles =
-        ParametresArticlesParNom(d,
-                                 {{u"ANumeroSMSEnvoye", FSMSEnvoyes},
-                                  {u"ATableauSMSEnvoyes", FSMSEnvoyes},
-                                  {u"ANumeroCree", FSMSEnvoyes},
-                                  {u"ANumeroSMSType", FSMSTypes}},
-                                 {});
+    std::vector<TParametreArticle> articles = ParametresArticlesParNom(d,
+                                                                       {{u"ANumeroSMSEnvoye", FSMSEnvoyes},
+                                                                        {u"ATableauSMSEnvoyes", FSMSEnvoyes},
+                                                                        {u"ANumeroCree", FSMSEnvoyes},
+                                                                        {u"ANumeroSMSType", FSMSTypes}},
+                                                                       {});
     std::vector<TXiClientServeur_*> individus;
     if (const auto* tables = Base()->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreIndividuMessage>()))
         individus = *tables;
@@ -141,13 +140,17 @@ ComPtr<IResultat> TServiceSMSEnvoye::Creer(const String& APNSMID, const TDateTim
     return nullptr;
 }
 
-ComPtr<IResultat> TServiceSMSEnvoye::GererSuppressionCibleOuDestinataire(
-    TypeGenreIndividuMessage AGenreCibleOuDestinataire, uint32_t ANumeroCibleOuDestinataire) {
+ComPtr<IResultat>
+TServiceSMSEnvoye::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
+                                                       uint32_t ANumeroCibleOuDestinataire) {
     auto* envoyes = static_cast<TXiSMSEnvoye*>(FSMSEnvoyes);
     EnTransaction([&] {
-        for (uint32_t n : envoyes->NumerosSMSEnvoyesADestinataire(ANumeroCibleOuDestinataire, AGenreCibleOuDestinataire))
-            ModifierLigneLue<TypeSMSEnvoyeCP>(envoyes, n, [](TypeSMSEnvoyeCP& s) { s.NumeroDestinataire = 0; });
-        for (uint32_t n : envoyes->NumerosSMSEnvoyesSurCible(ANumeroCibleOuDestinataire, AGenreCibleOuDestinataire))
+        for (uint32_t n :
+             envoyes->NumerosSMSEnvoyesADestinataire(ANumeroCibleOuDestinataire, AGenreCibleOuDestinataire))
+            ModifierLigneLue<TypeSMSEnvoyeCP>(envoyes, n,
+                                              [](TypeSMSEnvoyeCP& s) { s.NumeroDestinataire = 0; });
+        for (uint32_t n :
+             envoyes->NumerosSMSEnvoyesSurCible(ANumeroCibleOuDestinataire, AGenreCibleOuDestinataire))
             ModifierLigneLue<TypeSMSEnvoyeCP>(envoyes, n, [](TypeSMSEnvoyeCP& s) { s.NumeroCible = 0; });
     });
     return nullptr;

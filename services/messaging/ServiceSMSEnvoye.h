@@ -16,11 +16,12 @@ class TXiSMSTypeCP;
 class TServiceSMSEnvoyeCP : public TServiceBrivel, public virtual IServiceSMSEnvoye {
     TLX_CLASS(TServiceSMSEnvoyeCP, TServiceBrivel)
 public:
-    TServiceSMSEnvoyeCP(TListeProxiesServicesInvocables* AListe, TXiSMSTypeCP* ASMSTypes, TXiSMSEnvoyeCP* ASMSEnvoyes,
-                        TBaseXiBrv* ABase);
+    TServiceSMSEnvoyeCP(TListeProxiesServicesInvocables* AListe, TXiSMSTypeCP* ASMSTypes,
+                        TXiSMSEnvoyeCP* ASMSEnvoyes, TBaseXiBrv* ABase);
 
     ComPtr<IResultat> ModifierSMSType(uint32_t ANumeroSMSEnvoye, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSMSEnvoyes, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSMSEnvoyes,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     ComPtr<IResultat> ModifierEtat(uint32_t ANumeroSMSEnvoye, int32_t ACodeStatut, const String& AErreur,
                                    double ACout) override;
@@ -48,8 +49,9 @@ public:
     // No phone number: "Contexte d'appel incorrect". An empty APNSMID gets 12 digits of the
     // date and time and 10 of a draw, drawn again while another message holds it; a given one
     // the table keeps unique.
-    ComPtr<IResultat> Creer(const String& APNSMID, const TDateTime& ADateEnvoi, TypeGenreIndividuMessage AGenreCible,
-                            const String& ANomCible, const String& ANomClasseCible, uint32_t ANumeroCible,
+    ComPtr<IResultat> Creer(const String& APNSMID, const TDateTime& ADateEnvoi,
+                            TypeGenreIndividuMessage AGenreCible, const String& ANomCible,
+                            const String& ANomClasseCible, uint32_t ANumeroCible,
                             TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
                             const String& ATelDestinataire, uint32_t ANumeroDestinataire,
                             const String& ALibelleSMSType, uint32_t ANumeroSMSType, const String& ATexte,

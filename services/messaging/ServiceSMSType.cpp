@@ -5,8 +5,8 @@
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
-#include "tables/messaging/TableBrv_SMSEnvoye.h"
 #include "tables/internships/TableBrv_SuiviStage.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
 #include "tables/schoollife/TableBrv_SMSType.h"
 
 TLX_CLASS_IMPL(TServiceSMSTypeCP)
@@ -18,7 +18,8 @@ TServiceSMSTypeCP::TServiceSMSTypeCP(TListeProxiesServicesInvocables* AListe, TX
 
 ComPtr<IResultat> TServiceSMSTypeCP::ModifierLibelle(uint32_t ANumeroSMSType, const String& ALibelle) {
     VerifierModificationAutorisee(FSMSTypes, ANumeroSMSType);
-    ModifierLigneLue<TypeSMSTypeCP>(FSMSTypes, ANumeroSMSType, [&](TypeSMSTypeCP& t) { t.Libelle = ALibelle; });
+    ModifierLigneLue<TypeSMSTypeCP>(FSMSTypes, ANumeroSMSType,
+                                    [&](TypeSMSTypeCP& t) { t.Libelle = ALibelle; });
     return nullptr;
 }
 
@@ -27,16 +28,16 @@ ComPtr<IResultat> TServiceSMSTypeCP::ModifierTexte(uint32_t ANumeroSMSType, cons
     return nullptr;
 }
 
-ComPtr<IResultat> TServiceSMSTypeCP::ModifierProposeParDefaut(uint32_t ANumeroSMSType, bool AProposeParDefaut) {
+ComPtr<IResultat> TServiceSMSTypeCP::ModifierProposeParDefaut(uint32_t ANumeroSMSType,
+                                                              bool AProposeParDefaut) {
     VerifierModificationAutorisee(FSMSTypes, ANumeroSMSType);
     ModifierLigneLue<TypeSMSTypeCP>(FSMSTypes, ANumeroSMSType,
                                     [&](TypeSMSTypeCP& t) { t.ProposeParDefaut = AProposeParDefaut; });
     return nullptr;
 }
 
-ComPtr<IResultat> TServiceSMSTypeCP::ModifierProposeParDefautTableau(std::span<const uint32_t> ATableauSMSTypes,
-                                                                     bool AProposeParDefaut,
-                                                                     TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceSMSTypeCP::ModifierProposeParDefautTableau(
+    std::span<const uint32_t> ATableauSMSTypes, bool AProposeParDefaut, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(FSMSTypes, false, ATableauSMSTypes, AOption, CT_ResultatsSeulement,
@@ -65,7 +66,8 @@ namespace {
 template <class I>
 void DetacherSMSTypeParService(const TServicesBase& AService, TXiClientServeur_* ASMSTypes, uint32_t ASMSType,
                                TXiClientServeur_* ATable) {
-    const std::vector<uint32_t> lignes = ReferencantsDeLaPersonne(ASMSTypes, ASMSType, ATable, u"NumeroSMSType");
+    const std::vector<uint32_t> lignes =
+        ReferencantsDeLaPersonne(ASMSTypes, ASMSType, ATable, u"NumeroSMSType");
     AppelerSiReferencants<I>(AService, lignes,
                              [&](I* s) { s->ModifierSMSTypeTableau(lignes, 0, OOT_ContinuerSiErreur); });
 }
@@ -77,17 +79,18 @@ TServiceSMSType::TServiceSMSType(TListeProxiesServicesInvocables* AListe, TBaseX
 
 void TServiceSMSType::DeclarerProxies() {
     const TDeclarationService& d = IServiceSMSType::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroSMSType", FSMSTypes},
-                                                 {u"ATableauSMSTypes", FSMSTypes},
-                                                 {u"ANumeroCree", FSMSTypes}},
-                                                {}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(
+            d,
+            {{u"ANumeroSMSType", FSMSTypes}, {u"ATableauSMSTypes", FSMSTypes}, {u"ANumeroCree", FSMSTypes}},
+            {}));
 }
 
 ComPtr<IResultat> TServiceSMSType::Creer(TypeOrigineCreationSMSType AOrigineCreation,
-                                         TypeGenreIndividuMessage AGenreDestinataire, TypeCategorieMessage ACategorie,
-                                         const String& ALibelle, const String& ATexte,
+                                         TypeGenreIndividuMessage AGenreDestinataire,
+                                         TypeCategorieMessage ACategorie, const String& ALibelle,
+                                         const String& ATexte,
                                          const TypeProduitsMessage& AProduitsUtilisateurs,
                                          const TypeOptionsVisibiliteMessage& AOptionsVisibilite,
                                          uint32_t& ANumeroCree) {
@@ -105,7 +108,8 @@ ComPtr<IResultat> TServiceSMSType::Creer(TypeOrigineCreationSMSType AOrigineCrea
     return nullptr;
 }
 
-ComPtr<IResultat> TServiceSMSType::Modifier(uint32_t ANumeroSMSType, TypeOrigineCreationSMSType AOrigineCreation,
+ComPtr<IResultat> TServiceSMSType::Modifier(uint32_t ANumeroSMSType,
+                                            TypeOrigineCreationSMSType AOrigineCreation,
                                             TypeGenreIndividuMessage AGenreDestinataire,
                                             TypeCategorieMessage ACategorie, const String& ALibelle,
                                             const String& ATexte, bool AProposeParDefaut,
@@ -118,7 +122,8 @@ ComPtr<IResultat> TServiceSMSType::Modifier(uint32_t ANumeroSMSType, TypeOrigine
         t.Libelle = ALibelle;
         t.Texte = ATexte;
         t.ProposeParDefaut = AProposeParDefaut;
-        t._OptionsVisibilite = TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite);
+        t._OptionsVisibilite =
+            TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite);
         t.ProduitsUtilisateurs = TypeProduitsMessage{PVQ_STV};
     });
     return nullptr;
@@ -128,14 +133,17 @@ ComPtr<IResultat> TServiceSMSType::ModifierGenreDestinataire(uint32_t ANumeroSMS
                                                              TypeGenreIndividuMessage AGenreDestinataire) {
     const int32_t genre = GenreIndividuMessageEnEntier(AGenreDestinataire);
     VerifierModificationAutorisee(FSMSTypes, ANumeroSMSType);
-    ModifierLigneLue<TypeSMSTypeCP>(FSMSTypes, ANumeroSMSType, [&](TypeSMSTypeCP& t) { t._GenreDestinataire = genre; });
+    ModifierLigneLue<TypeSMSTypeCP>(FSMSTypes, ANumeroSMSType,
+                                    [&](TypeSMSTypeCP& t) { t._GenreDestinataire = genre; });
     return nullptr;
 }
 
-ComPtr<IResultat> TServiceSMSType::ModifierCategorie(uint32_t ANumeroSMSType, TypeCategorieMessage ACategorie) {
+ComPtr<IResultat> TServiceSMSType::ModifierCategorie(uint32_t ANumeroSMSType,
+                                                     TypeCategorieMessage ACategorie) {
     const int32_t categorie = CategorieMessageEnEntier(ACategorie);
     VerifierModificationAutorisee(FSMSTypes, ANumeroSMSType);
-    ModifierLigneLue<TypeSMSTypeCP>(FSMSTypes, ANumeroSMSType, [&](TypeSMSTypeCP& t) { t._Categorie = categorie; });
+    ModifierLigneLue<TypeSMSTypeCP>(FSMSTypes, ANumeroSMSType,
+                                    [&](TypeSMSTypeCP& t) { t._Categorie = categorie; });
     return nullptr;
 }
 
@@ -152,9 +160,11 @@ void TServiceSMSType::AvantSuppression(uint32_t ANumero) {
     DetacherSMSTypeParService<IServicePunition>(*this, FSMSTypes, ANumero, b->XiPunition());
     DetacherSMSTypeParService<IServiceRetard>(*this, FSMSTypes, ANumero, b->XiRetard());
     DetacherSMSTypeParService<IServiceSanction>(*this, FSMSTypes, ANumero, b->XiSanction());
-    DetacherSMSTypeParService<IServiceSuiviAbsenceRetard>(*this, FSMSTypes, ANumero, b->XiSuiviAbsenceRetard());
+    DetacherSMSTypeParService<IServiceSuiviAbsenceRetard>(*this, FSMSTypes, ANumero,
+                                                          b->XiSuiviAbsenceRetard());
     // The internship follow-ups' service is not served here: any follow-up naming the template
     // refuses the deletion.
     RefuserSansServiceSiReferencants(
-        ReferencantsDeLaPersonne(FSMSTypes, ANumero, b->XiSuiviStage(), u"NumeroSMSType"), u"IServiceSuiviStage");
+        ReferencantsDeLaPersonne(FSMSTypes, ANumero, b->XiSuiviStage(), u"NumeroSMSType"),
+        u"IServiceSuiviStage");
 }

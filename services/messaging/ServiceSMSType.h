@@ -41,10 +41,12 @@ public:
     void DeclarerProxies() override;
 
     // Kinds outside their enumerations: ERangeError "Valeur hors limites", nothing made.
-    ComPtr<IResultat> Creer(TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
-                            TypeCategorieMessage ACategorie, const String& ALibelle, const String& ATexte,
+    ComPtr<IResultat> Creer(TypeOrigineCreationSMSType AOrigineCreation,
+                            TypeGenreIndividuMessage AGenreDestinataire, TypeCategorieMessage ACategorie,
+                            const String& ALibelle, const String& ATexte,
                             const TypeProduitsMessage& AProduitsUtilisateurs,
-                            const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree) override;
+                            const TypeOptionsVisibiliteMessage& AOptionsVisibilite,
+                            uint32_t& ANumeroCree) override;
     // The template rewritten; its products become this product's alone.
     ComPtr<IResultat> Modifier(uint32_t ANumeroSMSType, TypeOrigineCreationSMSType AOrigineCreation,
                                TypeGenreIndividuMessage AGenreDestinataire, TypeCategorieMessage ACategorie,

@@ -21,7 +21,8 @@ void TServiceSignatureCP::Creer(const String& ALibelle, const TByteDynArray& ALo
 
 void TServiceSignatureCP::ModifierLibelle(uint32_t ANumeroSignature, const String& ALibelle) {
     VerifierModificationAutorisee(FSignatures, ANumeroSignature);
-    ModifierLigneLue<TypeSignatureCP>(FSignatures, ANumeroSignature, [&](TypeSignatureCP& s) { s.Libelle = ALibelle; });
+    ModifierLigneLue<TypeSignatureCP>(FSignatures, ANumeroSignature,
+                                      [&](TypeSignatureCP& s) { s.Libelle = ALibelle; });
 }
 
 void TServiceSignatureCP::ModifierLogo(uint32_t ANumeroSignature, const TByteDynArray& ALogo) {
@@ -40,9 +41,9 @@ TServiceSignature::TServiceSignature(TListeProxiesServicesInvocables* AListe, TB
 
 void TServiceSignature::DeclarerProxies() {
     const TDeclarationService& d = IServiceSignature::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d, {{u"ANumeroSignature", FSignatures}, {u"ANumeroCree", FSignatures}},
-                                                {}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(d, {{u"ANumeroSignature", FSignatures}, {u"ANumeroCree", FSignatures}}, {}));
 }
 
 void TServiceSignature::Supprimer(uint32_t ANumeroSignature) {

@@ -14,7 +14,8 @@ class TXiSignatureCP;
 class TServiceSignatureCP : public TServiceBrivel, public virtual IServiceSignature {
     TLX_CLASS(TServiceSignatureCP, TServiceBrivel)
 public:
-    TServiceSignatureCP(TListeProxiesServicesInvocables* AListe, TXiSignatureCP* ASignatures, TBaseXiBrv* ABase);
+    TServiceSignatureCP(TListeProxiesServicesInvocables* AListe, TXiSignatureCP* ASignatures,
+                        TBaseXiBrv* ABase);
 
     void Creer(const String& ALibelle, const TByteDynArray& ALogo, uint32_t& ANumeroCree) override;
     void ModifierLibelle(uint32_t ANumeroSignature, const String& ALibelle) override;

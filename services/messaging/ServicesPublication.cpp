@@ -2,9 +2,9 @@
 
 #include "data/valuetypes/UtilitaireDate.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "tables/timetable/TableBrv_Calendrier.h"
 #include "services/people/ServicesPersonnes.h"
 #include "storedtables/tables/NetTableBrv_Publication.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 
 TLX_CLASS_IMPL(TServicePublication)
 TLX_CLASS_IMPL(TServicePublicationSurInternet)
@@ -45,10 +45,13 @@ void TServicePublication::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiPublication* t = b->XiPublication();
     const TDeclarationService& d = IServicePublication::Declaration();
-    std::vector<TParametreArticle> articles = ParametresArticlesParNom(
-        d, {{u"ANumeroPublication", t}, {u"ATableauPublications", t}, {u"ANumeroCree", t},
-            {u"ANumeroCalendrier", b->XiCalendrier()}},
-        {{u"APublication", t}});
+    std::vector<TParametreArticle> articles =
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroPublication", t},
+                                  {u"ATableauPublications", t},
+                                  {u"ANumeroCree", t},
+                                  {u"ANumeroCalendrier", b->XiCalendrier()}},
+                                 {{u"APublication", t}});
     articles.push_back({u"Creer", u"ANumeroRessource", nullptr, false, u"AGenreRessourceEx",
                         TablesDuGenrePublication<TypeGenreRessourceEx>(b)});
     EnregistrerService(d, 10, articles);
@@ -61,7 +64,8 @@ void TServicePublication::CreerSurModele(TypePublication& APublication, uint32_t
 
 void TServicePublication::Creer(TypeGenreRessourceEx AGenreRessourceEx, uint32_t ANumeroRessource,
                                 TypeGenrePublication AGenrePublication, const TDateTime& ADate,
-                                const TypeDomaine& ADomaine, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) {
+                                const TypeDomaine& ADomaine, uint32_t ANumeroCalendrier,
+                                uint32_t& ANumeroCree) {
     TXiPublication* t = Base()->XiPublication();
     TypePublication p{};
     t->RemplirArticleDefaut(p);
@@ -76,17 +80,20 @@ void TServicePublication::Creer(TypeGenreRessourceEx AGenreRessourceEx, uint32_t
 
 void TServicePublication::ModifierDates(uint32_t ANumeroPublication, const TDateTime& ADate,
                                         const TypeDomaine& ADomaine) {
-    ModifierLigneLue<TypePublication>(Base()->XiPublication(), ANumeroPublication,
-                                      [&](TypePublication& p) { DaterSemainesPublication(p, ADate, ADomaine); });
+    ModifierLigneLue<TypePublication>(Base()->XiPublication(), ANumeroPublication, [&](TypePublication& p) {
+        DaterSemainesPublication(p, ADate, ADomaine);
+    });
 }
 
 ComPtr<IResultat> TServicePublication::ModifierDatesTableau(std::span<const uint32_t> ATableauPublications,
-                                                            const TDateTime& ADate, const TypeDomaine& ADomaine,
+                                                            const TDateTime& ADate,
+                                                            const TypeDomaine& ADomaine,
                                                             TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiPublication(), false, ATableauPublications, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { ModifierDates(n, ADate, ADomaine); }, false);
+        r = ExecuterTableau(
+            Base()->XiPublication(), false, ATableauPublications, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) { ModifierDates(n, ADate, ADomaine); }, false);
     });
     return r;
 }
@@ -101,8 +108,9 @@ ComPtr<IResultat> TServicePublication::SupprimerTableau(std::span<const uint32_t
                                                         TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiPublication(), true, ATableauPublications, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); }, false);
+        r = ExecuterTableau(
+            Base()->XiPublication(), true, ATableauPublications, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }
@@ -113,7 +121,8 @@ void TServicePublicationSurInternet::DeclarerProxies() {
     TXiPublicationSurInternet* t = Base()->XiPublicationSurInternet();
     const TDeclarationService& d = IServicePublicationSurInternet::Declaration();
     EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d, {{u"ANumeroPublicationSurInternet", t}, {u"ANumeroCree", t}},
+                       ParametresArticlesParNom(d,
+                                                {{u"ANumeroPublicationSurInternet", t}, {u"ANumeroCree", t}},
                                                 {{u"APublicationSurInternet", t}}));
 }
 
@@ -150,7 +159,8 @@ void TServicePublicationSurInternet::Modifier(uint32_t ANumeroPublicationSurInte
 namespace {
 
 template <class F>
-void SurchargerLigne(TServicesBase& AService, TXiPublicationSurInternet* ATable, uint32_t ANumero, F&& ARegle) {
+void SurchargerLigne(TServicesBase& AService, TXiPublicationSurInternet* ATable, uint32_t ANumero,
+                     F&& ARegle) {
     AService.VerifierModificationAutorisee(ATable, ANumero);
     TypePublicationSurInternet p;
     ATable->LireArticle(ANumero, p);
@@ -159,23 +169,26 @@ void SurchargerLigne(TServicesBase& AService, TXiPublicationSurInternet* ATable,
 
 } // namespace
 
-void TServicePublicationSurInternet::ModifierValeur(uint32_t ANumeroPublicationSurInternet, const String& AValeur,
-                                                    bool AValeurModifie) {
+void TServicePublicationSurInternet::ModifierValeur(uint32_t ANumeroPublicationSurInternet,
+                                                    const String& AValeur, bool AValeurModifie) {
     SurchargerLigne(*this, Base()->XiPublicationSurInternet(), ANumeroPublicationSurInternet,
                     [&](TypePublicationSurInternet& p) {
-                        return SurchargerReglage(p.Valeur, p.ValeurParDefaut, p.ValeurModifie, AValeur, AValeurModifie);
+                        return SurchargerReglage(p.Valeur, p.ValeurParDefaut, p.ValeurModifie, AValeur,
+                                                 AValeurModifie);
                     });
 }
 
-void TServicePublicationSurInternet::ModifierRang(uint32_t ANumeroPublicationSurInternet, uint32_t ARangPublication,
-                                                  bool ARangModifie) {
+void TServicePublicationSurInternet::ModifierRang(uint32_t ANumeroPublicationSurInternet,
+                                                  uint32_t ARangPublication, bool ARangModifie) {
     SurchargerLigne(*this, Base()->XiPublicationSurInternet(), ANumeroPublicationSurInternet,
                     [&](TypePublicationSurInternet& p) {
-                        return SurchargerReglage(p.Rang, p.RangParDefaut, p.RangModifie, ARangPublication, ARangModifie);
+                        return SurchargerReglage(p.Rang, p.RangParDefaut, p.RangModifie, ARangPublication,
+                                                 ARangModifie);
                     });
 }
 
-void TServicePublicationSurInternet::ModifierIndice(uint32_t ANumeroPublicationSurInternet, uint32_t AIndice) {
+void TServicePublicationSurInternet::ModifierIndice(uint32_t ANumeroPublicationSurInternet,
+                                                    uint32_t AIndice) {
     SurchargerLigne(*this, Base()->XiPublicationSurInternet(), ANumeroPublicationSurInternet,
                     [&](TypePublicationSurInternet& p) {
                         if (p.Indice == AIndice) return false;
@@ -188,7 +201,8 @@ void TServicePublicationSurInternet::ModifierPublie(uint32_t ANumeroPublicationS
                                                     bool APublieModifie) {
     SurchargerLigne(*this, Base()->XiPublicationSurInternet(), ANumeroPublicationSurInternet,
                     [&](TypePublicationSurInternet& p) {
-                        return SurchargerReglage(p.Publie, p.PublieParDefaut, p.PublieModifie, APublie, APublieModifie);
+                        return SurchargerReglage(p.Publie, p.PublieParDefaut, p.PublieModifie, APublie,
+                                                 APublieModifie);
                     });
 }
 
@@ -208,13 +222,15 @@ void TServiceStatsPageInternet::DeclarerProxies() {
                                                 {{u"AStatsPageInternet", t}}));
 }
 
-void TServiceStatsPageInternet::CreerSurModele(TypeStatsPageInternet& AStatsPageInternet, uint32_t& ANumeroCree) {
+void TServiceStatsPageInternet::CreerSurModele(TypeStatsPageInternet& AStatsPageInternet,
+                                               uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiStatsPageInternet()->CreerArticle(AStatsPageInternet);
 }
 
-void TServiceStatsPageInternet::Creer(TypeGenreOngletInternet AOnglet, TypeGenreEspace AEspace, const TDateTime& ADate,
-                                      uint32_t ANombreDAcces, uint32_t ANombreDeVisualisation,
-                                      const TDateTime& ATempsSurPage, uint32_t& ANumeroCree) {
+void TServiceStatsPageInternet::Creer(TypeGenreOngletInternet AOnglet, TypeGenreEspace AEspace,
+                                      const TDateTime& ADate, uint32_t ANombreDAcces,
+                                      uint32_t ANombreDeVisualisation, const TDateTime& ATempsSurPage,
+                                      uint32_t& ANumeroCree) {
     TXiStatsPageInternet* t = Base()->XiStatsPageInternet();
     TypeStatsPageInternet s{};
     t->RemplirArticleDefaut(s);
@@ -227,9 +243,11 @@ void TServiceStatsPageInternet::Creer(TypeGenreOngletInternet AOnglet, TypeGenre
     ANumeroCree = t->CreerArticle(s);
 }
 
-void TServiceStatsPageInternet::ModifierNombreDAcces(uint32_t ANumeroStatsPageInternet, uint32_t ANombreDAcces) {
-    ModifierLigneLue<TypeStatsPageInternet>(Base()->XiStatsPageInternet(), ANumeroStatsPageInternet,
-                                            [&](TypeStatsPageInternet& s) { s.NombreDAcces = ANombreDAcces; });
+void TServiceStatsPageInternet::ModifierNombreDAcces(uint32_t ANumeroStatsPageInternet,
+                                                     uint32_t ANombreDAcces) {
+    ModifierLigneLue<TypeStatsPageInternet>(
+        Base()->XiStatsPageInternet(), ANumeroStatsPageInternet,
+        [&](TypeStatsPageInternet& s) { s.NombreDAcces = ANombreDAcces; });
 }
 
 void TServiceStatsPageInternet::Supprimer(uint32_t ANumeroStatsPageInternet) {
@@ -252,7 +270,8 @@ void TServiceStatsUtilisateurInternet::DeclarerProxies() {
 }
 
 void TServiceStatsUtilisateurInternet::Creer(TypeGenreEspace AEspace, uint32_t ANumeroArticleEspace,
-                                             const TypeTableauFixeDeDomaineJour& AConnexion, uint32_t& ANumeroCree) {
+                                             const TypeTableauFixeDeDomaineJour& AConnexion,
+                                             uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     TXi::VerifierArticle(b->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), int64_t(AEspace)),
                          ANumeroArticleEspace, false);
@@ -268,9 +287,9 @@ void TServiceStatsUtilisateurInternet::Creer(TypeGenreEspace AEspace, uint32_t A
 
 void TServiceStatsUtilisateurInternet::ModifierConnexion(uint32_t ANumeroStatsUtilisateurInternet,
                                                          const TypeTableauFixeDeDomaineJour& AConnexion) {
-    ModifierLigneLue<TypeStatsUtilisateurInternet>(Base()->XiStatsUtilisateurInternet(),
-                                                   ANumeroStatsUtilisateurInternet,
-                                                   [&](TypeStatsUtilisateurInternet& s) { s.Connexion = AConnexion; });
+    ModifierLigneLue<TypeStatsUtilisateurInternet>(
+        Base()->XiStatsUtilisateurInternet(), ANumeroStatsUtilisateurInternet,
+        [&](TypeStatsUtilisateurInternet& s) { s.Connexion = AConnexion; });
 }
 
 void TServiceStatsUtilisateurInternet::Supprimer(uint32_t ANumeroStatsUtilisateurInternet) {
@@ -294,8 +313,9 @@ struct TInstallationReglagesPublication {
         TypeAppelsServicePublicationSurInternet appels;
         appels.Creer = [](TBaseXi* ABase, const TypePublicationSurInternet& ANoeud, uint32_t& ANumeroCree) {
             const auto s = ServiceReglagesDeLaBase(ABase);
-            if (s) s->Creer(ANoeud.IdentPere, ANoeud.Nom, ANoeud.Indice, ANoeud.TypeVariable, ANoeud.Valeur,
-                            ANoeud.Rang, ANoeud.Publie, ANumeroCree);
+            if (s)
+                s->Creer(ANoeud.IdentPere, ANoeud.Nom, ANoeud.Indice, ANoeud.TypeVariable, ANoeud.Valeur,
+                         ANoeud.Rang, ANoeud.Publie, ANumeroCree);
             return bool(s);
         };
         appels.ModifierValeur = [](TBaseXi* ABase, uint32_t ANumero, const String& AValeur) {

@@ -24,10 +24,12 @@ public:
                TypeGenrePublication AGenrePublication, const TDateTime& ADate, const TypeDomaine& ADomaine,
                uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override;
     // ADate on the weeks 1 to 52 of ADomaine; the other weeks keep theirs.
-    void ModifierDates(uint32_t ANumeroPublication, const TDateTime& ADate, const TypeDomaine& ADomaine) override;
+    void ModifierDates(uint32_t ANumeroPublication, const TDateTime& ADate,
+                       const TypeDomaine& ADomaine) override;
     // Its summary counts the failures only.
-    ComPtr<IResultat> ModifierDatesTableau(std::span<const uint32_t> ATableauPublications, const TDateTime& ADate,
-                                           const TypeDomaine& ADomaine, TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat> ModifierDatesTableau(std::span<const uint32_t> ATableauPublications,
+                                           const TDateTime& ADate, const TypeDomaine& ADomaine,
+                                           TypeOptionOperationTableau AOption) override;
     void Supprimer(uint32_t ANumeroPublication) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauPublications,
                                        TypeOptionOperationTableau AOption) override;
@@ -43,15 +45,19 @@ public:
     void CreerSurModele(TypePublicationSurInternet& APublicationSurInternet, uint32_t& ANumeroCree) override;
     // Value, rank and flag with their defaults alike, none marked as changed by a user.
     void Creer(uint32_t AIdentPere, const String& ANom, uint32_t AIndice, TypeHttpVariable ATypeVariable,
-               const String& AValeur, uint32_t ARangPublication, bool APublie, uint32_t& ANumeroCree) override;
+               const String& AValeur, uint32_t ARangPublication, bool APublie,
+               uint32_t& ANumeroCree) override;
     // The caller's record takes the setting's own ident, then replaces it.
-    void Modifier(uint32_t ANumeroPublicationSurInternet, TypePublicationSurInternet& APublicationSurInternet) override;
+    void Modifier(uint32_t ANumeroPublicationSurInternet,
+                  TypePublicationSurInternet& APublicationSurInternet) override;
     // A user's change (AValeurModifie) moves the value alone and marks it; the program's own
     // (not AValeurModifie) moves value and default and clears the mark. Nothing is written when
     // the value is already there and either it is a user's change or the default is that value
     // too. The same for the rank and the published flag.
-    void ModifierValeur(uint32_t ANumeroPublicationSurInternet, const String& AValeur, bool AValeurModifie) override;
-    void ModifierRang(uint32_t ANumeroPublicationSurInternet, uint32_t ARangPublication, bool ARangModifie) override;
+    void ModifierValeur(uint32_t ANumeroPublicationSurInternet, const String& AValeur,
+                        bool AValeurModifie) override;
+    void ModifierRang(uint32_t ANumeroPublicationSurInternet, uint32_t ARangPublication,
+                      bool ARangModifie) override;
     // Written only when the index differs.
     void ModifierIndice(uint32_t ANumeroPublicationSurInternet, uint32_t AIndice) override;
     void ModifierPublie(uint32_t ANumeroPublicationSurInternet, bool APublie, bool APublieModifie) override;
@@ -74,7 +80,8 @@ public:
     void Supprimer(uint32_t ANumeroStatsPageInternet) override;
 };
 
-class TServiceStatsUtilisateurInternet : public TServiceBrivel, public virtual IServiceStatsUtilisateurInternet {
+class TServiceStatsUtilisateurInternet : public TServiceBrivel,
+                                         public virtual IServiceStatsUtilisateurInternet {
     TLX_CLASS(TServiceStatsUtilisateurInternet, TServiceBrivel)
     TLX_INTERFACES(IServiceStatsUtilisateurInternet)
 public:
@@ -82,8 +89,8 @@ public:
     void DeclarerProxies() override;
 
     // The user must be a row of the space's table of people (a space without one has none).
-    void Creer(TypeGenreEspace AEspace, uint32_t ANumeroArticleEspace, const TypeTableauFixeDeDomaineJour& AConnexion,
-               uint32_t& ANumeroCree) override;
+    void Creer(TypeGenreEspace AEspace, uint32_t ANumeroArticleEspace,
+               const TypeTableauFixeDeDomaineJour& AConnexion, uint32_t& ANumeroCree) override;
     void ModifierConnexion(uint32_t ANumeroStatsUtilisateurInternet,
                            const TypeTableauFixeDeDomaineJour& AConnexion) override;
     void Supprimer(uint32_t ANumeroStatsUtilisateurInternet) override;

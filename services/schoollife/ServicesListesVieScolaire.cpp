@@ -45,11 +45,9 @@ constexpr int32_t TypesDeClientListesVieScolaire = 10;
 
 // Every number of the service's entity, its arrays, its new rows and its model record bound to
 // its own table.
-std::vector<TServiceBrivel::TParametreArticle> ParametresListeVieScolaire(const TDeclarationService& ADeclaration,
-                                                                        TXiClientServeur_* ATable,
-                                                                        const char16_t* ANumero,
-                                                                        const char16_t* ATableau,
-                                                                        const char16_t* AModele) {
+std::vector<TServiceBrivel::TParametreArticle>
+ParametresListeVieScolaire(const TDeclarationService& ADeclaration, TXiClientServeur_* ATable,
+                           const char16_t* ANumero, const char16_t* ATableau, const char16_t* AModele) {
     std::vector<TServiceBrivel::TParametreArticle> articles;
     for (const TDeclarationMethode& m : ADeclaration.Methodes) {
         const std::u16string_view nom = m.Nom;
@@ -69,14 +67,17 @@ std::vector<TServiceBrivel::TParametreArticle> ParametresListeVieScolaire(const 
 
 // The array deletion that, with OOT_AnnulerSiErreur, holds the whole array in one transaction.
 ComPtr<IResultat> SupprimerTableauListe(TServiceBrivel& AService, TXiClientServeur_* ATable,
-                                        std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                        std::span<const uint32_t> ANumeros,
+                                        TypeOptionOperationTableau AOption,
                                         const std::function<void(uint32_t)>& ASupprimer) {
     ComPtr<IResultat> r;
     auto executer = [&] {
         r = TServiceBrivel::ExecuterTableau(ATable, true, ANumeros, AOption, CT_ToutesExceptions, ASupprimer);
     };
-    if (AOption == OOT_AnnulerSiErreur) AService.EnTransaction(executer);
-    else executer();
+    if (AOption == OOT_AnnulerSiErreur)
+        AService.EnTransaction(executer);
+    else
+        executer();
     return r;
 }
 
@@ -101,8 +102,8 @@ void ModifierElevesGEP(TServiceBrivel& AService, const std::vector<uint32_t>& AE
 void TServiceMutuelle::DeclarerProxies() {
     const TDeclarationService& d = IServiceMutuelle::Declaration();
     EnregistrerService(d, TypesDeClientListesVieScolaire,
-                       ParametresListeVieScolaire(d, Base()->XiMutuelle(), u"ANumeroMutuelle", u"ATableauMutuelles",
-                                                  nullptr));
+                       ParametresListeVieScolaire(d, Base()->XiMutuelle(), u"ANumeroMutuelle",
+                                                  u"ATableauMutuelles", nullptr));
 }
 
 void TServiceMutuelle::Creer(const String& ANom, uint32_t& ANumeroCree) {
@@ -160,8 +161,9 @@ void TServiceRaisonNonCotisationMutuelle::ModifierLibelle(uint32_t ANumeroRaison
                                                           const String& ALibelle) {
     TXiRaisonNonCotisationMutuelle* t = Base()->XiRaisonNonCotisationMutuelle();
     VerifierModificationAutorisee(t, ANumeroRaisonNonCotisationMutuelle);
-    ModifierLigneLue<TypeRaisonNonCotisationMutuelle>(t, ANumeroRaisonNonCotisationMutuelle,
-                                                      [&](TypeRaisonNonCotisationMutuelle& r) { r.Libelle = ALibelle; });
+    ModifierLigneLue<TypeRaisonNonCotisationMutuelle>(
+        t, ANumeroRaisonNonCotisationMutuelle,
+        [&](TypeRaisonNonCotisationMutuelle& r) { r.Libelle = ALibelle; });
 }
 
 void TServiceRaisonNonCotisationMutuelle::Supprimer(uint32_t ANumeroRaisonNonCotisationMutuelle) {
@@ -178,11 +180,11 @@ void TServiceRaisonNonCotisationMutuelle::Supprimer(uint32_t ANumeroRaisonNonCot
     });
 }
 
-ComPtr<IResultat>
-TServiceRaisonNonCotisationMutuelle::SupprimerTableau(std::span<const uint32_t> ATableauRaisonsNonCotisationMutuelle,
-                                                      TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceRaisonNonCotisationMutuelle::SupprimerTableau(
+    std::span<const uint32_t> ATableauRaisonsNonCotisationMutuelle, TypeOptionOperationTableau AOption) {
     return SupprimerTableauListe(*this, Base()->XiRaisonNonCotisationMutuelle(),
-                                 ATableauRaisonsNonCotisationMutuelle, AOption, [&](uint32_t n) { Supprimer(n); });
+                                 ATableauRaisonsNonCotisationMutuelle, AOption,
+                                 [&](uint32_t n) { Supprimer(n); });
 }
 
 // Reasons of resource absence ---------------------------------------------------------------
@@ -190,11 +192,13 @@ TServiceRaisonNonCotisationMutuelle::SupprimerTableau(std::span<const uint32_t> 
 void TServiceMotifAbsenceRessource::DeclarerProxies() {
     const TDeclarationService& d = IServiceMotifAbsenceRessource::Declaration();
     EnregistrerService(d, TypesDeClientListesVieScolaire,
-                       ParametresListeVieScolaire(d, Base()->XiMotifAbsenceRessource(), u"ANumeroMotifAbsenceRessource",
-                                                  u"ATableauMotifs", u"AMotifAbsence"));
+                       ParametresListeVieScolaire(d, Base()->XiMotifAbsenceRessource(),
+                                                  u"ANumeroMotifAbsenceRessource", u"ATableauMotifs",
+                                                  u"AMotifAbsence"));
 }
 
-void TServiceMotifAbsenceRessource::CreerSurModele(TypeMotifAbsenceRessource& AMotifAbsence, uint32_t& ANumeroCree) {
+void TServiceMotifAbsenceRessource::CreerSurModele(TypeMotifAbsenceRessource& AMotifAbsence,
+                                                   uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiMotifAbsenceRessource()->CreerArticle(AMotifAbsence);
 }
 
@@ -208,26 +212,33 @@ void TServiceMotifAbsenceRessource::Creer(TColor ACouleurMotif, const TypeTablea
     CreerSurModele(m, ANumeroCree);
 }
 
-void TServiceMotifAbsenceRessource::ModifierCouleurMotif(uint32_t ANumeroMotifAbsenceRessource, TColor ACouleurMotif) {
-    ModifierLigneLue<TypeMotifAbsenceRessource>(Base()->XiMotifAbsenceRessource(), ANumeroMotifAbsenceRessource,
-                                                [&](TypeMotifAbsenceRessource& m) { m.CouleurMotif = ACouleurMotif; });
+void TServiceMotifAbsenceRessource::ModifierCouleurMotif(uint32_t ANumeroMotifAbsenceRessource,
+                                                         TColor ACouleurMotif) {
+    ModifierLigneLue<TypeMotifAbsenceRessource>(
+        Base()->XiMotifAbsenceRessource(), ANumeroMotifAbsenceRessource,
+        [&](TypeMotifAbsenceRessource& m) { m.CouleurMotif = ACouleurMotif; });
 }
 
 void TServiceMotifAbsenceRessource::ModifierStatutMotifDeGenre(uint32_t ANumeroMotifAbsenceRessource,
-                                                               TypeGenreRessource AGenre, TypeStatutMotif AStatutMotif) {
+                                                               TypeGenreRessource AGenre,
+                                                               TypeStatutMotif AStatutMotif) {
     OrdinalVerifie(TypeInfo<TypeGenreRessource>(), int64_t(AGenre));
     OrdinalVerifie(TypeInfo<TypeStatutMotif>(), int64_t(AStatutMotif));
-    ModifierLigneLue<TypeMotifAbsenceRessource>(Base()->XiMotifAbsenceRessource(), ANumeroMotifAbsenceRessource,
-                                                [&](TypeMotifAbsenceRessource& m) { m.StatutMotif[AGenre] = AStatutMotif; });
+    ModifierLigneLue<TypeMotifAbsenceRessource>(
+        Base()->XiMotifAbsenceRessource(), ANumeroMotifAbsenceRessource,
+        [&](TypeMotifAbsenceRessource& m) { m.StatutMotif[AGenre] = AStatutMotif; });
 }
 
-void TServiceMotifAbsenceRessource::ModifierStatutDEP(uint32_t ANumeroMotifAbsenceRessource, TypeStatutDEP AStatutDEP) {
+void TServiceMotifAbsenceRessource::ModifierStatutDEP(uint32_t ANumeroMotifAbsenceRessource,
+                                                      TypeStatutDEP AStatutDEP) {
     OrdinalVerifie(TypeInfo<TypeStatutDEP>(), int64_t(AStatutDEP));
-    ModifierLigneLue<TypeMotifAbsenceRessource>(Base()->XiMotifAbsenceRessource(), ANumeroMotifAbsenceRessource,
-                                                [&](TypeMotifAbsenceRessource& m) { m.StatutDEP = AStatutDEP; });
+    ModifierLigneLue<TypeMotifAbsenceRessource>(
+        Base()->XiMotifAbsenceRessource(), ANumeroMotifAbsenceRessource,
+        [&](TypeMotifAbsenceRessource& m) { m.StatutDEP = AStatutDEP; });
 }
 
-void TServiceMotifAbsenceRessource::ModifierLibelle(uint32_t ANumeroMotifAbsenceRessource, const String& ALibelle) {
+void TServiceMotifAbsenceRessource::ModifierLibelle(uint32_t ANumeroMotifAbsenceRessource,
+                                                    const String& ALibelle) {
     TXiMotifAbsenceRessource* t = Base()->XiMotifAbsenceRessource();
     VerifierModificationAutorisee(t, ANumeroMotifAbsenceRessource);
     ModifierLigneLue<TypeMotifAbsenceRessource>(t, ANumeroMotifAbsenceRessource,
@@ -240,7 +251,8 @@ void TServiceMotifAbsenceRessource::Supprimer(uint32_t ANumeroMotifAbsenceRessou
     t->VerifierArticle(ANumeroMotifAbsenceRessource, false);
     VerifierSuppressionAutorisee(t, ANumeroMotifAbsenceRessource);
     EnTransaction([&] {
-        const std::vector<uint32_t> absences = b->XiAbsenceRessource()->NumerosAbsencesDuMotif(ANumeroMotifAbsenceRessource);
+        const std::vector<uint32_t> absences =
+            b->XiAbsenceRessource()->NumerosAbsencesDuMotif(ANumeroMotifAbsenceRessource);
         AppelerSiReferencants<IServiceAbsenceRessource>(*this, absences, [&](IServiceAbsenceRessource* s) {
             s->SupprimerTableau(absences, OOT_ContinuerSiErreur);
         });
@@ -252,8 +264,8 @@ ComPtr<IResultat> TServiceMotifAbsenceRessource::SupprimerTableau(std::span<cons
                                                                   TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiMotifAbsenceRessource(), true, ATableauMotifs, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiMotifAbsenceRessource(), true, ATableauMotifs, AOption,
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }
@@ -327,8 +339,8 @@ void TServiceRegimeEleve::CreerSurModele(TypeRegimeEleve& ARegimeEleve, uint32_t
     ANumeroCree = Base()->XiRegimeEleve()->CreerArticle(ARegimeEleve);
 }
 
-void TServiceRegimeEleve::Creer(const String& ALibelleLong, const TypeRepasEleve& AGenreRegime, bool AInternat,
-                                uint32_t& ANumeroCree) {
+void TServiceRegimeEleve::Creer(const String& ALibelleLong, const TypeRepasEleve& AGenreRegime,
+                                bool AInternat, uint32_t& ANumeroCree) {
     TypeRegimeEleve r{};
     Base()->XiRegimeEleve()->RemplirArticleDefaut(r);
     r.LibelleLong = ALibelleLong;
@@ -538,11 +550,13 @@ void TServiceVille::Supprimer(uint32_t ANumeroVille) {
     TXiVille* t = b->XiVille();
     t->VerifierArticle(ANumeroVille, false);
     EnTransaction([&] {
-        const std::vector<uint32_t> adresses = ReferencantsDeLaPersonne(t, ANumeroVille, b->XiCoordonnees(), u"NumeroVille");
+        const std::vector<uint32_t> adresses =
+            ReferencantsDeLaPersonne(t, ANumeroVille, b->XiCoordonnees(), u"NumeroVille");
         AppelerSiReferencants<IServiceCoordonnees>(*this, adresses, [&](IServiceCoordonnees* s) {
             s->ModifierNumeroVilleTableau(adresses, 0, OOT_AnnulerSiErreur);
         });
-        const std::vector<uint32_t> memoire = ReferencantsDeLaPersonne(t, ANumeroVille, b->XiCoordonneesMemoire());
+        const std::vector<uint32_t> memoire =
+            ReferencantsDeLaPersonne(t, ANumeroVille, b->XiCoordonneesMemoire());
         AppelerSiReferencants<IServiceCoordonneesMemoire>(*this, memoire, [&](IServiceCoordonneesMemoire* s) {
             s->ModifierVilleTableauMemoire(memoire, 0, OOT_AnnulerSiErreur);
         });
@@ -552,7 +566,8 @@ void TServiceVille::Supprimer(uint32_t ANumeroVille) {
         });
         ModifierElevesGEP(*this, b->XiEleveGEP()->NumerosParVilleNaissance(ANumeroVille),
                           [](TypeEleveGEP& e) { e.InfoNaissance.NumeroVilleNaissance = 0; });
-        const std::vector<uint32_t> profs = b->XiProfesseur()->NumerosProfesseursDeLaVilleDeNaissance(ANumeroVille);
+        const std::vector<uint32_t> profs =
+            b->XiProfesseur()->NumerosProfesseursDeLaVilleDeNaissance(ANumeroVille);
         AppelerSiReferencants<IServiceProfesseur>(*this, profs, [&](IServiceProfesseur* s) {
             s->ModifierVilleNaissanceTableau(profs, 0, OOT_AnnulerSiErreur);
         });
@@ -562,12 +577,14 @@ void TServiceVille::Supprimer(uint32_t ANumeroVille) {
 
 bool TServiceVille::CompterReferencesVille(uint32_t ANumeroVille, int32_t& ANombreElevesNes,
                                            int32_t& ANombreElevesGEPNes, int32_t& ANombreCoordonneesMemoire,
-                                           int32_t& ANombreElevesDomicilies, int32_t& ANombreResponsablesDomicilies,
+                                           int32_t& ANombreElevesDomicilies,
+                                           int32_t& ANombreResponsablesDomicilies,
                                            int32_t& ANombreProfesseurs, int32_t& ANombrePersonnels,
                                            int32_t& ANombreInspecteurs, int32_t& ANombreEtablissements) {
     TBaseXiBrv* b = Base();
     TXiVille* t = b->XiVille();
-    const std::vector<uint32_t> adresses = ReferencantsDeLaPersonne(t, ANumeroVille, b->XiCoordonnees(), u"NumeroVille");
+    const std::vector<uint32_t> adresses =
+        ReferencantsDeLaPersonne(t, ANumeroVille, b->XiCoordonnees(), u"NumeroVille");
     // The rows of ATable whose address is in the town, plus AAutres, each once.
     auto domicilies = [&](TXiClientServeur_* ATable, const std::vector<uint32_t>& AAutres = {}) {
         std::set<uint32_t> lignes(AAutres.begin(), AAutres.end());
@@ -577,10 +594,12 @@ bool TServiceVille::CompterReferencesVille(uint32_t ANumeroVille, int32_t& ANomb
     };
     ANombreElevesNes = int32_t(b->XiEleve()->NumerosElevesDeLaVilleDeNaissance(ANumeroVille).size());
     ANombreElevesGEPNes = int32_t(b->XiEleveGEP()->NumerosParVilleNaissance(ANumeroVille).size());
-    ANombreCoordonneesMemoire = int32_t(ReferencantsDeLaPersonne(t, ANumeroVille, b->XiCoordonneesMemoire()).size());
+    ANombreCoordonneesMemoire =
+        int32_t(ReferencantsDeLaPersonne(t, ANumeroVille, b->XiCoordonneesMemoire()).size());
     ANombreElevesDomicilies = domicilies(b->XiEleve());
     ANombreResponsablesDomicilies = domicilies(b->XiResponsable());
-    ANombreProfesseurs = domicilies(b->XiProfesseur(), b->XiProfesseur()->NumerosProfesseursDeLaVilleDeNaissance(ANumeroVille));
+    ANombreProfesseurs = domicilies(b->XiProfesseur(),
+                                    b->XiProfesseur()->NumerosProfesseursDeLaVilleDeNaissance(ANumeroVille));
     ANombrePersonnels = domicilies(b->XiPersonnel());
     ANombreInspecteurs = domicilies(b->XiInspecteurPedagogique());
     ANombreEtablissements = domicilies(b->XiEtablissement());

@@ -30,7 +30,8 @@ public:
                                        TypeOptionOperationTableau AOption) override;
 };
 
-class TServiceRaisonNonCotisationMutuelle : public TServiceBrivel, public virtual IServiceRaisonNonCotisationMutuelle {
+class TServiceRaisonNonCotisationMutuelle : public TServiceBrivel,
+                                            public virtual IServiceRaisonNonCotisationMutuelle {
     TLX_CLASS(TServiceRaisonNonCotisationMutuelle, TServiceBrivel)
     TLX_INTERFACES(IServiceRaisonNonCotisationMutuelle)
 public:
@@ -137,7 +138,9 @@ public:
 };
 
 // Towns; also the in-process count of what names a town (local-only: no peer calls it).
-class TServiceVille : public TServiceBrivel, public virtual IServiceVille, public virtual IServiceIntegriteVille {
+class TServiceVille : public TServiceBrivel,
+                      public virtual IServiceVille,
+                      public virtual IServiceIntegriteVille {
     TLX_CLASS(TServiceVille, TServiceBrivel)
     TLX_INTERFACES(IServiceVille, IServiceIntegriteVille)
 public:
@@ -154,9 +157,9 @@ public:
     // birth before the row goes.
     void Supprimer(uint32_t ANumeroVille) override;
 
-    bool CompterReferencesVille(uint32_t ANumeroVille, int32_t& ANombreElevesNes, int32_t& ANombreElevesGEPNes,
-                                int32_t& ANombreCoordonneesMemoire, int32_t& ANombreElevesDomicilies,
-                                int32_t& ANombreResponsablesDomicilies, int32_t& ANombreProfesseurs,
-                                int32_t& ANombrePersonnels, int32_t& ANombreInspecteurs,
-                                int32_t& ANombreEtablissements) override;
+    bool CompterReferencesVille(uint32_t ANumeroVille, int32_t& ANombreElevesNes,
+                                int32_t& ANombreElevesGEPNes, int32_t& ANombreCoordonneesMemoire,
+                                int32_t& ANombreElevesDomicilies, int32_t& ANombreResponsablesDomicilies,
+                                int32_t& ANombreProfesseurs, int32_t& ANombrePersonnels,
+                                int32_t& ANombreInspecteurs, int32_t& ANombreEtablissements) override;
 };

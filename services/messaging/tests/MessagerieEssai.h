@@ -26,18 +26,25 @@ struct TBaseMessagerieEssai : TBaseVieScolaireEssai {
     }
     uint32_t NouveauSMSType(const String& ALibelle, TypeGenreIndividuMessage AGenre = GIM_Responsable) {
         uint32_t n = 0;
-        Service<IServiceSMSType>()->Creer(OCSMST_Utilisateur, AGenre, CM_Absence, ALibelle, u"Votre enfant «Nom»",
-                                          TypeProduitsMessage{PVQ_TLX, PVQ_BRIVEL}, TypeOptionsVisibiliteMessage{}, n);
+        Service<IServiceSMSType>()->Creer(OCSMST_Utilisateur, AGenre, CM_Absence, ALibelle,
+                                          u"Votre enfant «Nom»", TypeProduitsMessage{PVQ_TLX, PVQ_BRIVEL},
+                                          TypeOptionsVisibiliteMessage{}, n);
         return n;
     }
-    uint32_t NouveauSMS(const String& APNSMID, uint32_t AEleve, uint32_t ASMSType, const String& ATel = u"0611223344") {
+    uint32_t NouveauSMS(const String& APNSMID, uint32_t AEleve, uint32_t ASMSType,
+                        const String& ATel = u"0611223344") {
         uint32_t n = 0;
-        Service<IServiceSMSEnvoye>()->Creer(APNSMID, Now(), GIM_Eleve, u"Durand", u"4B", AEleve, GIM_Responsable,
-                                            u"M. Durand", ATel, 0, u"Absence", ASMSType, u"texte", PVQ_TLX, n);
+        Service<IServiceSMSEnvoye>()->Creer(APNSMID, Now(), GIM_Eleve, u"Durand", u"4B", AEleve,
+                                            GIM_Responsable, u"M. Durand", ATel, 0, u"Absence", ASMSType,
+                                            u"texte", PVQ_TLX, n);
         return n;
     }
-    TypeSMSEnvoyeCP SMS(uint32_t ANumero) const { return Ligne<TypeSMSEnvoyeCP>(Base()->XiSMSEnvoye(), ANumero); }
-    TypeSMSTypeCP SMSType(uint32_t ANumero) const { return Ligne<TypeSMSTypeCP>(Base()->XiSMSType(), ANumero); }
+    TypeSMSEnvoyeCP SMS(uint32_t ANumero) const {
+        return Ligne<TypeSMSEnvoyeCP>(Base()->XiSMSEnvoye(), ANumero);
+    }
+    TypeSMSTypeCP SMSType(uint32_t ANumero) const {
+        return Ligne<TypeSMSTypeCP>(Base()->XiSMSType(), ANumero);
+    }
     template <class T, class X>
     static T Ligne(X* ATable, uint32_t ANumero) {
         T t;

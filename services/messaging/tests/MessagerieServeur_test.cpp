@@ -10,9 +10,8 @@
 #include "tables/schoollife/TableBrv_MotifRetard.h"
 #include "tables/timetable/TableBrv_Publication.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,8 +50,8 @@ TEST_F(MessagerieServeur, ADeletedTemplateLeavesTheLogAndTheReasonsInOneCommitRe
     // Recorded without an identifier: the server makes one of the held clock and a draw.
     uint32_t sms = 0;
     Distant<IServiceSMSEnvoye>(auteur)->Creer(u"", Now(), GIM_Eleve, u"Durand", u"4B", eleve, GIM_Responsable,
-                                              u"M. Durand", u"0611223344", 0, u"Absence du jour", modele, u"texte",
-                                              PVQ_TLX, sms);
+                                              u"M. Durand", u"0611223344", 0, u"Absence du jour", modele,
+                                              u"texte", PVQ_TLX, sms);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     EXPECT_GT(TailleBase(), taille) << "journaled";
     const String identifiant = B.SMS(sms).VASMID;
@@ -66,7 +65,8 @@ TEST_F(MessagerieServeur, ADeletedTemplateLeavesTheLogAndTheReasonsInOneCommitRe
     EXPECT_FALSE(B.Base()->XiSMSType()->Existe(modele));
     EXPECT_EQ(B.SMS(sms).NumeroSMSType, 0u);
     EXPECT_EQ(B.SMS(sms).LibelleSMSType, u"Absence du jour");
-    EXPECT_EQ((B.Ligne<TypeMotifAbsenceEleve>(B.Base()->XiMotifAbsenceEleve(), motifAbsence).NumeroSMSType), 0u);
+    EXPECT_EQ((B.Ligne<TypeMotifAbsenceEleve>(B.Base()->XiMotifAbsenceEleve(), motifAbsence).NumeroSMSType),
+              0u);
     EXPECT_EQ((B.Ligne<TypeMotifRetard>(B.Base()->XiMotifRetard(), motifRetard).NumeroSMSType), 0u);
     EXPECT_FALSE(B.Base()->EnTransaction());
 
@@ -76,7 +76,8 @@ TEST_F(MessagerieServeur, ADeletedTemplateLeavesTheLogAndTheReasonsInOneCommitRe
     const uint32_t s = r->XiSMSEnvoye()->SMSEnvoyeDeVASMID(identifiant);
     ASSERT_NE(s, 0u);
     EXPECT_EQ(r->XiSMSEnvoye()->GetArticleExistant(s)->Contenu().NumeroSMSType, 0u);
-    EXPECT_EQ(r->XiMotifRetard()->MotifsRetardDeSMSType(0).size(), B.Base()->XiMotifRetard()->MotifsRetardDeSMSType(0).size());
+    EXPECT_EQ(r->XiMotifRetard()->MotifsRetardDeSMSType(0).size(),
+              B.Base()->XiMotifRetard()->MotifsRetardDeSMSType(0).size());
 }
 
 TEST_F(MessagerieServeur, SignaturesPublicationsSettingsAndStatisticsChangeInOneCommitEach) {
@@ -93,38 +94,44 @@ TEST_F(MessagerieServeur, SignaturesPublicationsSettingsAndStatisticsChangeInOne
         vues = Notifications(autre);
     };
     uint32_t signature = 0, reglage = 0, page = 0;
-    unCommit("a signature", [&] { Distant<IServiceSignature>(auteur)->Creer(u"Direction", {1, 2, 3}, signature); });
-    unCommit("its logo", [&] { Distant<IServiceSignature>(auteur)->ModifierLogo(signature, {0x89, 0x50}); });
-    EXPECT_EQ((B.Ligne<TypeSignatureCP>(B.Base()->XiSignature(), signature).Logo), (std::vector<uint8_t>{0x89, 0x50}));
-    unCommit("a setting", [&] {
-        Distant<IServicePublicationSurInternet>(auteur)->Creer(0, u"Essai", 0, TypeHttpString, u"a", 3, true, reglage);
+    unCommit("a signature", [&] {
+        Distant<IServiceSignature>(auteur)->Creer(u"Direction", {1, 2, 3}, signature);
     });
-    unCommit("a user's value", [&] { Distant<IServicePublicationSurInternet>(auteur)->ModifierValeur(reglage, u"b", true); });
+    unCommit("its logo", [&] { Distant<IServiceSignature>(auteur)->ModifierLogo(signature, {0x89, 0x50}); });
+    EXPECT_EQ((B.Ligne<TypeSignatureCP>(B.Base()->XiSignature(), signature).Logo),
+              (std::vector<uint8_t>{0x89, 0x50}));
+    unCommit("a setting", [&] {
+        Distant<IServicePublicationSurInternet>(auteur)->Creer(0, u"Essai", 0, TypeHttpString, u"a", 3, true,
+                                                               reglage);
+    });
+    unCommit("a user's value",
+             [&] { Distant<IServicePublicationSurInternet>(auteur)->ModifierValeur(reglage, u"b", true); });
     const TypePublicationSurInternet p =
         B.Ligne<TypePublicationSurInternet>(B.Base()->XiPublicationSurInternet(), reglage);
     EXPECT_EQ(p.Valeur, u"b");
     EXPECT_EQ(p.ValeurParDefaut, u"a");
     EXPECT_TRUE(p.ValeurModifie);
     unCommit("page visits", [&] {
-        Distant<IServiceStatsPageInternet>(auteur)->Creer(TypeGenreOngletInternet(2), Espace_Parent, EncodeDate(2025, 10, 1),
-                                                          4, 9, TDateTime(0.01), page);
+        Distant<IServiceStatsPageInternet>(auteur)->Creer(
+            TypeGenreOngletInternet(2), Espace_Parent, EncodeDate(2025, 10, 1), 4, 9, TDateTime(0.01), page);
     });
-    unCommit("their count", [&] { Distant<IServiceStatsPageInternet>(auteur)->ModifierNombreDAcces(page, 5); });
+    unCommit("their count",
+             [&] { Distant<IServiceStatsPageInternet>(auteur)->ModifierNombreDAcces(page, 5); });
     const uint32_t eleve = B.NouvelEleve(u"Petit");
     essaitcp::Traiter(50);
     vues = Notifications(autre);
     uint32_t connexions = 0;
     unCommit("a user's connections", [&] {
-        Distant<IServiceStatsUtilisateurInternet>(auteur)->Creer(Espace_Eleve, eleve, TypeTableauFixeDeDomaineJour{},
-                                                                 connexions);
+        Distant<IServiceStatsUtilisateurInternet>(auteur)->Creer(Espace_Eleve, eleve,
+                                                                 TypeTableauFixeDeDomaineJour{}, connexions);
     });
     TypeDomaine semaines;
     semaines.AjouterSemaine(3);
     semaines.AjouterSemaine(4);
     uint32_t publication = 0;
     unCommit("a publication", [&] {
-        Distant<IServicePublication>(auteur)->Creer(EleveEx, eleve, gpTlxHTML, EncodeDate(2025, 10, 2), semaines, 0,
-                                                    publication);
+        Distant<IServicePublication>(auteur)->Creer(EleveEx, eleve, gpTlxHTML, EncodeDate(2025, 10, 2),
+                                                    semaines, 0, publication);
     });
     const TypePublication pub = B.Ligne<TypePublication>(B.Base()->XiPublication(), publication);
     EXPECT_EQ(pub.DatePublication(3), EncodeDate(2025, 10, 2));
@@ -163,27 +170,35 @@ TEST_F(MessagerieServeur, RefusalsComeBackDecodedAndChangeNothing) {
     const Cas cas[] = {
         {"a consulting user's template",
          [&] {
-             Distant<IServiceSMSType>(lecteur)->Creer(OCSMST_Utilisateur, GIM_Eleve, CM_Retard, u"R", u"t", {}, {}, n);
+             Distant<IServiceSMSType>(lecteur)->Creer(OCSMST_Utilisateur, GIM_Eleve, CM_Retard, u"R", u"t",
+                                                      {}, {}, n);
          }},
         {"a protected template's label", [&] { modeles->ModifierLibelle(protege, u"Autre"); }, parDefaut},
         {"a protected template deleted", [&] { modeles->Supprimer(protege); }, parDefaut},
         {"a recipient kind beyond its range",
-         [&] { brut->Creer(OCSMST_Utilisateur, TypeGenreIndividuMessage(40), CM_Retard, u"R", u"t", {}, {}, n); },
+         [&] {
+             brut->Creer(OCSMST_Utilisateur, TypeGenreIndividuMessage(40), CM_Retard, u"R", u"t", {}, {}, n);
+         },
          u"Valeur hors limites"},
         {"a category beyond its range", [&] { modeles->ModifierCategorie(modele, TypeCategorieMessage(99)); },
          u"Valeur hors limites"},
         {"an SMS without a phone number",
          [&] {
-             Distant<IServiceSMSEnvoye>(auteur)->Creer(u"X1", Now(), GIM_Eleve, u"D", u"4B", eleve, GIM_Responsable,
-                                                       u"M. D", u"", 0, u"", 0, u"t", PVQ_TLX, n);
+             Distant<IServiceSMSEnvoye>(auteur)->Creer(u"X1", Now(), GIM_Eleve, u"D", u"4B", eleve,
+                                                       GIM_Responsable, u"M. D", u"", 0, u"", 0, u"t",
+                                                       PVQ_TLX, n);
          },
          u"Contexte d'appel incorrect"},
         {"an unknown template", [&] { brut->ModifierTexte(999999, u"t"); }},
         {"a duplicate label for the same recipients",
-         [&] { modeles->Creer(OCSMST_Utilisateur, GIM_Responsable, CM_Retard, u"Convocation", u"t", {}, {}, n); }},
+         [&] {
+             modeles->Creer(OCSMST_Utilisateur, GIM_Responsable, CM_Retard, u"Convocation", u"t", {}, {}, n);
+         }},
         {"a consulting user's signature", [&] { Distant<IServiceSignature>(lecteur)->Creer(u"S", {}, n); }},
         {"statistics of a user who is not there",
-         [&] { Distant<IServiceStatsUtilisateurInternet>(auteur, true)->Creer(Espace_Eleve, 999999, {}, n); }},
+         [&] {
+             Distant<IServiceStatsUtilisateurInternet>(auteur, true)->Creer(Espace_Eleve, 999999, {}, n);
+         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);

@@ -3,14 +3,13 @@
 
 #include "data/valuetypes/UtilitaireDate.h"
 #include "services/messaging/tests/MessagerieEssai.h"
-#include "tables/common/ExceptionsServices.h"
 #include "storedtables/tables/NetTableBrv_Publication.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/internships/TableBrv_SuiviStage.h"
 #include "tables/timetable/TableBrv_Publication.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -49,8 +48,9 @@ TEST_F(MessagerieServices, AnIndividualAboutToGoIsDetachedAndHisNamesStay) {
     EXPECT_EQ(B.SMS(sms).NumeroCible, 0u);
     EXPECT_EQ(B.SMS(sms).NomCible, u"Durand");
     EXPECT_EQ(B.SMS(garde).NumeroCible, autre);
-    EXPECT_THROW(B.Service<IServiceSMSEnvoye>()->GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage(30), 1),
-                 ERangeError);
+    EXPECT_THROW(
+        B.Service<IServiceSMSEnvoye>()->GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage(30), 1),
+        ERangeError);
     // The pupil service's deletion goes through it.
     B.Service<IServiceEleve>()->Supprimer(autre, false);
     EXPECT_EQ(B.SMS(garde).NumeroCible, 0u);
@@ -149,7 +149,8 @@ TEST_F(MessagerieServices, PublicationDatesGoOnTheDomainsWeeksOnly) {
     EXPECT_EQ(m.DatePublication(5), EncodeDate(2025, 9, 29));
     EXPECT_EQ(m.DatePublication(6), TDateTime(0));
     uint32_t doublon = 0;
-    EXPECT_ANY_THROW(s->Creer(EleveEx, eleve, gpTlxHTML, infini, trois, 0, doublon)) << "one per kind and calendar";
+    EXPECT_ANY_THROW(s->Creer(EleveEx, eleve, gpTlxHTML, infini, trois, 0, doublon))
+        << "one per kind and calendar";
 }
 
 TEST_F(MessagerieServices, SettingsFollowTheProgramUnlessAUserChangedThem) {

@@ -5,7 +5,6 @@
 #include "services/messaging/RandomObjet.h"
 
 #include <gtest/gtest.h>
-
 #include <string_view>
 
 namespace {
@@ -111,7 +110,8 @@ TEST(RandomObjet, EmailsHoldOneAtAndAnEndingAndKeepTheirMaximumFromItsLengthPlus
             const size_t point = adresse.rfind(u'.');
             ASSERT_NE(point, String::npos);
             const String fin = adresse.substr(point);
-            ASSERT_NE(std::find_if(fins.begin(), fins.end(), [&](const char16_t* f) { return fin == f; }), fins.end());
+            ASSERT_NE(std::find_if(fins.begin(), fins.end(), [&](const char16_t* f) { return fin == f; }),
+                      fins.end());
             if (max >= int32_t(fin.size()) + 7) {
                 ASSERT_LE(adresse.size(), size_t(max));
             }

@@ -43,7 +43,8 @@ struct TBaseListesVieScolaireEssai : TBasePersonnesEssai {
     }
     // The base's registered reason of illness, else one made so.
     uint32_t MotifPredefini() {
-        if (const uint32_t n = Base()->XiMotifAbsenceRessource()->GetMotifStandard(OCMAR_Pre_Maladie)) return n;
+        if (const uint32_t n = Base()->XiMotifAbsenceRessource()->GetMotifStandard(OCMAR_Pre_Maladie))
+            return n;
         TypeMotifAbsenceRessource m{};
         Base()->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
         m.OrigineCreation = OCMAR_Pre_Maladie;

@@ -6,9 +6,8 @@
 #include "services/schoollife/tests/ListesVieScolaireEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,7 +43,8 @@ TEST_F(ListesVieScolaireServeur, ATownAndAnExitRegimeGoWithWhatNamedThemInOneCom
 
     Distant<IServiceRegimeSortie>(auteur)->Supprimer(regime);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit";
-    EXPECT_EQ(B.Eleve(eleve).ScolariteActive.NumeroRegimeSortie, B.RegimeParDefaut) << "to the default, not 0";
+    EXPECT_EQ(B.Eleve(eleve).ScolariteActive.NumeroRegimeSortie, B.RegimeParDefaut)
+        << "to the default, not 0";
     EXPECT_FALSE(B.Base()->EnTransaction());
 
     const auto relue = Relue("copie.tlx");
@@ -92,11 +92,12 @@ TEST_F(ListesVieScolaireServeur, RefusalsComeBackDecodedAndChangeNothing) {
          [&] { Distant<IServiceRegimeSortie>(auteur)->Supprimer(B.RegimeParDefaut); }, parDefaut},
         {"the default exit regime's code",
          [&] { Distant<IServiceRegimeSortie>(auteur)->ModifierCode(B.RegimeParDefaut, u"X"); }, parDefaut},
-        {"a town without a name", [&] { Distant<IServiceVille>(auteur)->Creer(u"", 0, n); }, u"Modification impossible"},
+        {"a town without a name", [&] { Distant<IServiceVille>(auteur)->Creer(u"", 0, n); },
+         u"Modification impossible"},
         {"a reason status beyond its range",
          [&] {
-             Distant<IServiceMotifAbsenceRessource>(auteur, true)->ModifierStatutMotifDeGenre(predefini, Salle,
-                                                                                             TypeStatutMotif(9));
+             Distant<IServiceMotifAbsenceRessource>(auteur, true)
+                 ->ModifierStatutMotifDeGenre(predefini, Salle, TypeStatutMotif(9));
          },
          u"Valeur hors limites"},
         {"an unknown insurer in an array",

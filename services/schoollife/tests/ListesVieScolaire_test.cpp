@@ -53,7 +53,8 @@ TEST_F(ListesVieScolaire, AReasonStatusChangesTheOneKindOfResourceAndDefaultsRef
     const TypeMotifAbsenceRessource m =
         B.Ligne<TypeMotifAbsenceRessource>(B.Base()->XiMotifAbsenceRessource(), motif);
     EXPECT_EQ(m.StatutMotif[Salle], Accompagnateur);
-    for (TypeGenreRessource g : {Professeur, Groupe, Classe, PartieDivision}) EXPECT_EQ(m.StatutMotif[g], Personnel);
+    for (TypeGenreRessource g : {Professeur, Groupe, Classe, PartieDivision})
+        EXPECT_EQ(m.StatutMotif[g], Personnel);
     // A predefined reason may change, not go.
     const uint32_t predefini = B.MotifPredefini();
     motifs->ModifierLibelle(predefini, u"Maladie ordinaire (essai)");
@@ -75,10 +76,10 @@ TEST_F(ListesVieScolaire, ATownsReferencesAreCountedInProcess) {
     e.NumeroCoordonnees = adresse;
     B.Eleves()->ModifierArticleSansControle(eleve, e);
     ComPtr<IServiceIntegriteVille> integrite = B.Service<IServiceIntegriteVille>();
-    int32_t nes = -1, nesGEP = -1, memoire = -1, domicilies = -1, responsables = -1, profs = -1, personnels = -1,
-            inspecteurs = -1, etablissements = -1;
-    EXPECT_TRUE(integrite->CompterReferencesVille(ville, nes, nesGEP, memoire, domicilies, responsables, profs,
-                                                  personnels, inspecteurs, etablissements));
+    int32_t nes = -1, nesGEP = -1, memoire = -1, domicilies = -1, responsables = -1, profs = -1,
+            personnels = -1, inspecteurs = -1, etablissements = -1;
+    EXPECT_TRUE(integrite->CompterReferencesVille(ville, nes, nesGEP, memoire, domicilies, responsables,
+                                                  profs, personnels, inspecteurs, etablissements));
     EXPECT_EQ(nes, 1);
     EXPECT_EQ(domicilies, 1);
     EXPECT_EQ(nesGEP + memoire + responsables + profs + personnels + inspecteurs + etablissements, 0);

@@ -9,6 +9,8 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServiceRencontre.h"
+#include "declarations/studentlife/ServicesSMSEnvoyes.h"
+#include "declarations/studentlife/ServicesStatsInternet.h"
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/rtl/DateTime.h"
 #include "queries/conseils/RequetesConseils.h"
@@ -168,7 +170,10 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
                 b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Parent, g);
             for (uint32_t n : b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Mobile_Parent, g))
                 stats.push_back(n);
-            RefuserSansServiceSiReferencants(stats, u"IServiceStatsUtilisateurInternet");
+            AppelerSiReferencants<IServiceStatsUtilisateurInternet>(
+                *this, stats, [&](IServiceStatsUtilisateurInternet* s) {
+                    for (uint32_t n : stats) s->Supprimer(n);
+                });
         }
         RefuserSansServiceSiReferencants(
             b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent),
@@ -188,7 +193,9 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
         SupprimerParLeurService<IServicePublication>(
             *this, b->XiPublication()->PublicationsDeRessource(g, ResponsableEx));
         RefuserSansServiceSiReferencants(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
-        RefuserSansServiceSiReferencants(de(b->XiSMSEnvoye()), u"IServiceSMSEnvoye");
+        AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* s) {
+            s->GererSuppressionCibleOuDestinataire(GIM_Responsable, g);
+        });
 
         Table()->Supprimer(g);
         if (b->XiCoordonnees()->Existe(r.NumeroCoordonnees)) {

@@ -9,15 +9,19 @@
 #include "declarations/references/ServicesReferences.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServiceRencontre.h"
+#include "services/messaging/ServiceSMSEnvoye.h"
+#include "services/messaging/ServicesPublication.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/settings/ServicesListesReference.h"
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/mirrors/TableBrv_RelationEleveGEPResponsableGEP.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Profession.h"
 #include "tables/references/TableBrv_RelationProfessionSituation.h"
@@ -406,6 +410,36 @@ TEST_F(ServiceResponsableEssai, ADeletionTakesWhatHangsOnTheGuardianOrNothing) {
     EXPECT_FALSE(b->XiAuthentifiant()->Existe(avant.NumeroAuthentifiantENT));
     EXPECT_EQ(b->XiRelationRencontreResponsable()->ResponsablesDeLaRencontre(partagee),
               std::vector<uint32_t>{autre});
+}
+
+// His SMS stay in the log without his number; his web-usage rows of both parents' spaces go.
+TEST_F(ServiceResponsableEssai, ADeletedGuardiansSMSStayWithoutHisNumberAndHisWebUsageGoes) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceSMSEnvoye>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(B.Liste.get(), b);
+    const uint32_t e = Eleve(u"Léa");
+    const uint32_t g = Creer(u"Paul");
+    uint32_t sms = 0;
+    B.Service<IServiceSMSEnvoye>()->Creer(u"X1", TDateTime(46000), GIM_Eleve, u"Martin", u"4B", e,
+                                          GIM_Responsable, u"M. Martin", u"0611223344", g, u"Absence", 0,
+                                          u"texte", PVQ_TLX, sms);
+    uint32_t web = 0;
+    B.Service<IServiceStatsUtilisateurInternet>()->Creer(Espace_Parent, g, TypeTableauFixeDeDomaineJour{}, web);
+    // The mobile space names no table of its own: its row is written as a read base would hold it.
+    TypeStatsUtilisateurInternet mobile{};
+    b->XiStatsUtilisateurInternet()->RemplirArticleDefaut(mobile);
+    mobile.Espace = Mobile_Parent;
+    mobile.NumeroUtilisateur = g;
+    const std::vector<uint32_t> usages{web, b->XiStatsUtilisateurInternet()->CreerArticleSansControle(mobile)};
+
+    Responsables()->Supprimer(g);
+    EXPECT_FALSE(Table()->Existe(g));
+    ASSERT_TRUE(b->XiSMSEnvoye()->Existe(sms));
+    TypeSMSEnvoyeCP s;
+    b->XiSMSEnvoye()->LireArticle(sms, s);
+    EXPECT_EQ(s.NumeroDestinataire, 0u);
+    EXPECT_EQ(s.NumeroCible, e) << "the pupil it was about stays named";
+    for (uint32_t n : usages) EXPECT_FALSE(b->XiStatsUtilisateurInternet()->Existe(n));
 }
 
 // A record replacing a guardian keeps his logins where it names none, and his ident whatever it

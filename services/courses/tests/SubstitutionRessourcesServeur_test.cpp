@@ -66,11 +66,7 @@ protected:
         // Three terms (weeks 1-10, 11-26, 27-52); a teacher and three rooms; a course of every
         // week of the school year in weeks A and B, placed at the start of the week with the
         // teacher and room S1.
-        TypeCalendrier calendrier{};
-        B.Base()->XiCalendrier()->RemplirArticleDefaut(calendrier);
-        calendrier.Libelle = u"Trimestres";
-        calendrier.Rang = 1;
-        Calendrier = B.Base()->XiCalendrier()->CreerArticle(calendrier);
+        Calendrier = NouveauCalendrier(u"Trimestres", 1);
         Periode(u"T1", 1, 10);
         Periode(u"T2", 11, 26);
         Troisieme = Periode(u"T3", 27, 52);
@@ -83,11 +79,19 @@ protected:
         QZ1Annee = B.Base()->ParametresAnnee()->DomainesFrequences()[QZ1];
         QZ2Annee = B.Base()->ParametresAnnee()->DomainesFrequences()[QZ2];
     }
+    uint32_t NouveauCalendrier(const String& ANom, uint32_t ARang) {
+        TypeCalendrier calendrier{};
+        B.Base()->XiCalendrier()->RemplirArticleDefaut(calendrier);
+        calendrier.Libelle = ANom;
+        calendrier.Rang = ARang;
+        return B.Base()->XiCalendrier()->CreerArticle(calendrier);
+    }
     void TearDown() override {
         Compteurs->OublierServeur();
         TServeurBaseEssai::TearDown();
     }
-    uint32_t Periode(const String& ANom, uint32_t ADebut, uint32_t AFin) {
+    uint32_t Periode(const String& ANom, uint32_t ADebut, uint32_t AFin) { return Periode(Calendrier, ANom, ADebut, AFin); }
+    uint32_t Periode(uint32_t ACalendrier, const String& ANom, uint32_t ADebut, uint32_t AFin) {
         TypePeriodeCalendrier p{};
         B.Base()->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
         p.Libelle = p.Abreviation = ANom;
@@ -96,7 +100,7 @@ protected:
         B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
         r.NumeroAlternance = B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
         r.NumeroPeriodeCalendrier = B.Base()->XiPeriodeCalendrier()->CreerArticle(p);
-        r.NumeroCalendrier = Calendrier;
+        r.NumeroCalendrier = ACalendrier;
         B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
         return r.NumeroPeriodeCalendrier;
     }
@@ -143,21 +147,22 @@ protected:
             *AFlux << "}";
         }
     };
+    TEtatCours EtatDuCours(uint32_t ACours) const {
+        const TypeCours c = B.Cours(ACours);
+        TEtatCours e{c.Periode, c.DomainePotentiel * Annee, (c.Etat == Pose || c.Etat == Impose) && c.Place == 0, {}};
+        for (uint32_t l : B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(ACours, Salle)) {
+            const TypeRelationCoursRessource lien = B.Lien(l);
+            e.Salles[lien.NumeroRessource] = e.Salles[lien.NumeroRessource] + lien.DomaineRelation * Annee;
+        }
+        return e;
+    }
+    static bool AvantDansLAnnee(const TEtatCours& A, const TEtatCours& B) {
+        return std::pair(A.Semaines.PremiereSemaine(), A.Periode) < std::pair(B.Semaines.PremiereSemaine(), B.Periode);
+    }
     std::vector<TEtatCours> Etat() const {
         std::vector<TEtatCours> r;
-        TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
-        for (uint32_t n : B.Base()->XiCours()->TousLesNumeros()) {
-            const TypeCours c = B.Cours(n);
-            TEtatCours e{c.Periode, c.DomainePotentiel * Annee, (c.Etat == Pose || c.Etat == Impose) && c.Place == 0, {}};
-            for (uint32_t l : liens->NumerosRelationsDuCoursParGenre(n, Salle)) {
-                const TypeRelationCoursRessource lien = B.Lien(l);
-                e.Salles[lien.NumeroRessource] = e.Salles[lien.NumeroRessource] + lien.DomaineRelation * Annee;
-            }
-            r.push_back(e);
-        }
-        std::sort(r.begin(), r.end(), [](const TEtatCours& A, const TEtatCours& B) {
-            return std::pair(A.Semaines.PremiereSemaine(), A.Periode) < std::pair(B.Semaines.PremiereSemaine(), B.Periode);
-        });
+        for (uint32_t n : B.Base()->XiCours()->TousLesNumeros()) r.push_back(EtatDuCours(n));
+        std::sort(r.begin(), r.end(), AvantDansLAnnee);
         return r;
     }
 
@@ -320,6 +325,139 @@ TEST_F(SubstitutionRessourcesServeur, AChildsRoomIsReplacedWithItsFatherPlacedAg
     EXPECT_EQ(B.Cours(pere).Etat, Pose);
     EXPECT_EQ(B.Cours(pere).Place, 0u);
     EXPECT_EQ(B.Cours(fils).Etat, Pose);
+}
+
+// Fathers in weeks A and B with a child in weeks A and one in weeks B, on their own: the
+// fixture's simple course would meet them at the same place.
+class SubstitutionRessourcesPeres : public SubstitutionRessourcesServeur {
+protected:
+    void SetUp() override {
+        SubstitutionRessourcesServeur::SetUp();
+        TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
+        for (uint32_t l : liens->NumerosRelationsDuCours(Cours)) liens->Supprimer(l);
+        B.Base()->XiCours()->Supprimer(Cours);
+    }
+    // The father, with the teacher and room S1 on every week; its children with the teacher.
+    uint32_t Famille(uint32_t ACalendrier, uint32_t& ALienSalle) {
+        const uint32_t pere = NouveauCours(CoursPere);
+        TypeCours c = B.Cours(pere);
+        c.NumeroCalendrier = ACalendrier;
+        B.Base()->XiCours()->ModifierArticleSansControle(pere, c);
+        B.Lier(pere, Prof, Professeur, Annee);
+        ALienSalle = B.Lier(pere, S1, Salle, Annee);
+        for (TypeGenrePeriode p : {SemaineA, SemaineB}) {
+            const uint32_t fils = NouveauCours(CoursFils);
+            TypeCours f = B.Cours(fils);
+            f.NumeroCoursPere = pere;
+            f.NumeroCalendrier = ACalendrier;
+            f.Periode = p;
+            B.Base()->XiCours()->ModifierArticleSansControle(fils, f);
+            B.Lier(fils, Prof, Professeur, Annee);
+        }
+        return pere;
+    }
+    // Each father: its week kind, its weeks, placed, its rooms, and its children's week kinds.
+    struct TEtatFamille {
+        TEtatCours Pere;
+        std::vector<TypeGenrePeriode> Fils;
+        bool operator==(const TEtatFamille&) const = default;
+        friend void PrintTo(const TEtatFamille& AEtat, std::ostream* AFlux) {
+            PrintTo(AEtat.Pere, AFlux);
+            *AFlux << " children";
+            for (TypeGenrePeriode p : AEtat.Fils) *AFlux << " " << ToUtf8(GenreSemaineEnChaine(p));
+        }
+    };
+    std::vector<TEtatFamille> Familles() const {
+        std::vector<TEtatFamille> r;
+        TXiCours* cours = B.Base()->XiCours();
+        for (uint32_t n : cours->TousLesNumeros()) {
+            if (B.Cours(n).Parente != CoursPere) continue;
+            TEtatFamille f{EtatDuCours(n), {}};
+            for (uint32_t k : cours->NumerosCoursFils(n)) {
+                if (k == n) continue;
+                const TypeCours fils = B.Cours(k);
+                f.Fils.push_back(fils.Periode);
+                EXPECT_EQ(fils.DomainePotentiel * Annee, f.Pere.Semaines) << "a child on its father's weeks";
+            }
+            std::sort(f.Fils.begin(), f.Fils.end());
+            r.push_back(f);
+        }
+        std::sort(r.begin(), r.end(),
+                  [](const TEtatFamille& A, const TEtatFamille& B) { return AvantDansLAnnee(A.Pere, B.Pere); });
+        return r;
+    }
+};
+
+// A father taking one room in its A weeks and another in its B weeks of a term becomes, there,
+// a father in weeks A with the first room and a copy in weeks B with the second, each family
+// in its fortnight; the other terms keep the family as it was.
+TEST_F(SubstitutionRessourcesPeres, AFatherInBothFortnightsTakingTwoRoomsBecomesTwoFamilies) {
+    uint32_t lienPere = 0;
+    Famille(Calendrier, lienPere);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const TypeDomaine t2 = SemainesSubstitution(11, 26);
+    auto map = Map(lienPere, {{S2, t2 * QZ1Annee}, {S3, t2 * QZ2Annee}});
+
+    Distant<IServiceRessourceCoursDirect>(auteur)->AppliquerSubstitutionRessources(map.get());
+    const std::vector<TEtatFamille> attendu{
+        {{SemaineAB, Annee - t2, true, {{S1, Annee - t2}}}, {SemaineA, SemaineB}},
+        {{SemaineA, t2, true, {{S2, t2}}}, {SemaineA, SemaineA}},
+        {{SemaineB, t2, true, {{S3, t2}}}, {SemaineB, SemaineB}},
+    };
+    EXPECT_EQ(Familles(), attendu);
+    EXPECT_EQ(B.Base()->XiCours()->TousLesNumeros().size(), 9u) << "three fathers with two children each";
+}
+
+// A term of one week lies in one fortnight: a father taking another room there is split off
+// on that week (a father holds its resources on all its weeks) and keeps only its child of that
+// fortnight; the rest of the family keeps both.
+TEST_F(SubstitutionRessourcesPeres, AFatherSplitOnAOneWeekTermLosesItsChildOfTheOtherFortnight) {
+    const uint32_t calendrier = NouveauCalendrier(u"Semaine seule", 2);
+    Periode(calendrier, u"P1", 1, 10);
+    Periode(calendrier, u"P2", 11, 11);
+    Periode(calendrier, u"P3", 12, 52);
+    ASSERT_TRUE(QZ1Annee.Contient(11));
+    uint32_t lienPere = 0;
+    Famille(calendrier, lienPere);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const TypeDomaine s11 = SemainesSubstitution(11, 11), p3 = Annee - SemainesSubstitution(1, 11);
+    auto map = Map(lienPere, {{S2, s11}, {S3, p3}});
+
+    Distant<IServiceRessourceCoursDirect>(auteur)->AppliquerSubstitutionRessources(map.get());
+    const std::vector<TEtatFamille> attendu{
+        {{SemaineAB, SemainesSubstitution(1, 10), true, {{S1, SemainesSubstitution(1, 10)}}}, {SemaineA, SemaineB}},
+        {{SemaineAB, s11, true, {{S2, s11}}}, {SemaineA}},
+        {{SemaineAB, p3, true, {{S3, p3}}}, {SemaineA, SemaineB}},
+    };
+    EXPECT_EQ(Familles(), attendu);
+}
+
+// A father whose children all meet in weeks B is of that fortnight: once its rooms changed, a
+// room it holds only on a term of weeks A is dropped.
+TEST_F(SubstitutionRessourcesPeres, AFatherOfChildrenInWeeksBDropsItsRoomOfWeeksA) {
+    const uint32_t calendrier = NouveauCalendrier(u"Semaine seule", 2);
+    Periode(calendrier, u"P1", 1, 10);
+    Periode(calendrier, u"P2", 11, 11);
+    Periode(calendrier, u"P3", 12, 52);
+    ASSERT_TRUE(QZ1Annee.Contient(11));
+    uint32_t lienPere = 0;
+    const uint32_t pere = Famille(calendrier, lienPere);
+    for (uint32_t k : B.Base()->XiCours()->NumerosCoursFils(pere)) {
+        TypeCours f = B.Cours(k);
+        if (k == pere) continue;
+        f.Periode = SemaineB;
+        B.Base()->XiCours()->ModifierArticleSansControle(k, f);
+    }
+    B.Lier(pere, S3, Salle, SemainesSubstitution(11, 11));
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    auto map = Map(lienPere, {{S2, Annee}});
+
+    Distant<IServiceRessourceCoursDirect>(auteur)->AppliquerSubstitutionRessources(map.get());
+    const std::vector<TEtatFamille> attendu{{{SemaineAB, Annee, true, {{S2, Annee}}}, {SemaineB, SemaineB}}};
+    EXPECT_EQ(Familles(), attendu);
 }
 
 // Refusals leave the base as it was and commit nothing: a map that differs inside one fortnight

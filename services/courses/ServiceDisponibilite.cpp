@@ -2,6 +2,9 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "foundation/rtl/Format.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/disponibilite/RequetesCalculDisponibilite.h"
+#include "queries/disponibilite/RequetesDisponibilite.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ExceptionsServices.h"
@@ -54,6 +57,39 @@ void DecouperIntervallesDisponibilite(uint32_t A1, uint32_t A2, uint32_t E1, uin
         ADroite = {true, E2 + 1, A2, true};
     else if (A2 < E2)
         ADroite = {true, A2 + 1, E2, false};
+}
+
+// From each block of the year's weeks that lie in every calendar period holding the block's
+// first week, its first week of each fortnight: the weeks a grid of the fortnights is read on.
+TypeDomaine SemainesRepresentativesDisponibilite(TBaseXiBrv* ABase) {
+    const TypeDomainesFrequences& f = ABase->ParametresAnnee()->DomainesFrequences();
+    std::vector<TypeDomaine> periodes;
+    std::vector<uint32_t> numeros;
+    ABase->XiPeriodeCalendrier()->TousLesNumeros(numeros);
+    for (uint32_t n : numeros) {
+        TypePeriodeCalendrier p;
+        if (ABase->XiPeriodeCalendrier()->TryLireArticle(n, p)) periodes.push_back(SemainesDisponibilite(p.DomainePeriode));
+    }
+    TypeDomaine representatives;
+    TypeDomaine reste = SemainesDisponibilite(f[H]);
+    while (!reste.EstVide()) {
+        const uint32_t w = reste.PremiereSemaine();
+        TypeDomaine bloc = reste;
+        for (const TypeDomaine& p : periodes)
+            if (p.Contient(w)) bloc = bloc * p;
+        for (TypeFrequencePlace q : {QZ1, QZ2})
+            if (const uint32_t r = (bloc * f[q]).PremiereSemaine()) representatives.AjouterSemaine(r);
+        reste = reste - bloc;
+    }
+    return representatives;
+}
+
+// The kind a run of grid flags stands for: priorities alone are hard unavailabilities.
+TypeGenreDisponibilite GenreDesDrapeauxDisponibilite(uint32_t ADrapeaux) {
+    if (ADrapeaux & CDispoIndispoDure) return GD_IndisponibiliteDure;
+    if (ADrapeaux & CDispoIndispoSouple) return GD_IndisponibiliteSouple;
+    if (ADrapeaux & CDispoVoeu) return GD_Voeu;
+    return GD_IndisponibiliteDure;
 }
 
 [[noreturn]] void LeverDisponibiliteIndisponible(const char16_t* AOperation) {
@@ -325,7 +361,9 @@ void TServiceDisponibilite::EnleverArticleNumero(TypeGenreArticleDispo AGenreArt
             if (!t->TryLireArticle(n, e) || !SeChevauchentDisponibilite(ADebut, AFin, e.PlaceDebut, e.PlaceFin))
                 continue;
             const TypeDomaine W = SemainesDisponibilite(e.DomaineDisponibilite);
-            if (W.EstVide()) continue;
+            // One holding none of the weeks loses nothing: cut in pieces of equal weeks, it
+            // would no longer be joined to its neighbours.
+            if (W.EstDisjoint(D)) continue;
             TPartieDisponibilite gauche, droite;
             DecouperIntervallesDisponibilite(ADebut, AFin, e.PlaceDebut, e.PlaceFin, gauche, droite);
             const TypeDomaine R = W - D;
@@ -370,9 +408,24 @@ void TServiceDisponibilite::RecalculerDomaines(const std::function<TypeDomaine(c
 }
 
 void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
-    bool AConserverPeriodes, const TypeDomaine&, const TypeDomaine&, int32_t ADerniereSemaine,
+    bool AConserverPeriodes, const TypeDomaine& ADomaineReference1, const TypeDomaine& ADomaineReference2,
+    int32_t ADerniereSemaine,
     int32_t AAncienneDerniereSemaine, const TypeDomainesFrequences& ADomaineFrequences) {
-    if (!AConserverPeriodes) LeverDisponibiliteIndisponible(u"MAJDisposRessourcesSurChangementAnneeScolaire");
+    if (!AConserverPeriodes) {
+        const TypeDomaine reference =
+            SemainesDisponibilite(ADomaineReference1 + ADomaineReference2) * SemainesRepresentativesDisponibilite(Base());
+        TBaseXiBrv* b = Base();
+        EnTransaction([&] {
+            std::vector<uint32_t> numeros;
+            b->XiProfesseur()->TousLesNumeros(numeros);
+            for (uint32_t n : numeros) ReconstruireDisponibilitesRessource(Professeur, n, reference, ADomaineFrequences);
+            b->XiClasse()->TousLesNumeros(numeros);
+            for (uint32_t n : numeros) ReconstruireDisponibilitesRessource(Classe, n, reference, ADomaineFrequences);
+            b->XiSalle()->TousLesNumeros(numeros);
+            for (uint32_t n : numeros) ReconstruireDisponibilitesRessource(Salle, n, reference, ADomaineFrequences);
+        });
+        return;
+    }
     const int64_t n = std::max(ADerniereSemaine, 0), a0 = AAncienneDerniereSemaine;
     RecalculerDomaines([&](const TypeDomaine& W) {
         if (n < a0) return W - SemainesEntreDisponibilite(n + 1, 52);
@@ -386,6 +439,36 @@ void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
             if (derniere && r.Contient(uint32_t(derniere))) r = r + (ajout * ADomaineFrequences[q]);
         }
         return r;
+    });
+}
+
+void TServiceDisponibilite::ReconstruireDisponibilitesRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                               const TypeDomaine& AReference,
+                                                               const TypeDomainesFrequences& AFrequences) {
+    if (AGenre != Professeur && AGenre != Classe && AGenre != Salle)
+        throw EArgumentInvalide(u"Seuls les professeurs, classes et salles portent les indisponibilités");
+    TBaseXiBrv* b = Base();
+    if (b->RequetesDisponibilite()->RessourceDeDisponibilite(AGenre, ARessource) != ARessource) return;
+    const TypeGenreArticleDispo genre = AGenre == Classe ? GA_Classe : AGenre == Salle ? GA_Salle : GA_Professeur;
+    EnTransaction([&] {
+        TypeGrillesTlxRessource grilles;
+        b->RequetesCalculDisponibilite()->InitialiserGrilles(grilles);
+        b->RequetesCalculDisponibilite()->CalculerDisponibiliteRessource(AGenre, ARessource, false, AReference, false,
+                                                                         grilles);
+        SupprimerTableau(b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(ARessource, genre), OOT_ContinuerSiErreur);
+        constexpr uint32_t masque = 0x7F000000;
+        for (int q = 0; q < 2; ++q) {
+            const TypeSimpleTlxRessource& g = grilles[q];
+            const TypeDomaine& semaines = AFrequences[q == 0 ? QZ1 : QZ2];
+            for (uint32_t debut = 0; debut < g.size();) {
+                const uint32_t drapeaux = g[debut] & masque;
+                uint32_t fin = debut;
+                while (fin + 1 < g.size() && (g[fin + 1] & masque) == drapeaux) ++fin;
+                if (drapeaux)
+                    AjouterArticleNumero(genre, ARessource, GenreDesDrapeauxDisponibilite(drapeaux), debut, fin, semaines);
+                debut = fin + 1;
+            }
+        }
     });
 }
 

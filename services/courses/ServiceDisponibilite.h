@@ -5,10 +5,12 @@
 // one article and one kind free of overlaps and join neighbours of equal weeks, the kinds that an
 // addition replaces taken out first and the weeks its blocking kind holds left out. Bulk updates
 // carry every availability (those of courses excepted) over a change of the year's weeks.
+// A change of year that drops the periods rebuilds the availabilities of every teacher, class
+// and room from the grids computed over the representative weeks of the fortnights.
 //
-// Rebuilding the availabilities from the computed grids (a change of year that drops the
-// periods) and the shift of the current year need queries this server does not have yet: they
-// answer "L'opération … n'est pas disponible sur ce serveur" and change nothing.
+// The shift of the current year needs a query this server does not have yet (how the weeks the
+// shift opens are dealt to the fortnights): it answers "L'opération … n'est pas disponible sur
+// ce serveur" and changes nothing.
 
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "services/ServiceBrivel.h"
@@ -60,6 +62,11 @@ private:
     // Every availability but those of courses gets the weeks ANouveau computes from its own;
     // none left deletes it. One transaction.
     void RecalculerDomaines(const std::function<TypeDomaine(const TypeDomaine&)>& ANouveau);
+    // The resource's availabilities replaced by the runs of equal flags of its two grids
+    // computed over AReference, each run on the whole of its fortnight in AFrequences. One
+    // transaction; a resource whose availabilities another one carries is left alone.
+    void ReconstruireDisponibilitesRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                             const TypeDomaine& AReference, const TypeDomainesFrequences& AFrequences);
     // The article whose availabilities stand for its kind; 0 for courses.
     uint32_t ArticleStandard(TypeGenreArticleDispo AGenre);
 };

@@ -122,6 +122,11 @@ TEST_F(Disponibilites, TheMergingAddAndRemovalKeepOneKindFreeOfOverlaps) {
          false,
          {GD_Voeu, 2, 3, S(1, 10)},
          {{GD_Voeu, 0, 1, S(1, 52)}, {GD_Voeu, 2, 3, S(11, 52)}, {GD_Voeu, 4, 5, S(1, 52)}}},
+        {"a removal of weeks it does not hold leaves it whole",
+         {{GD_Voeu, 0, 5, S(1, 26)}},
+         false,
+         {GD_Voeu, 2, 3, S(27, 52)},
+         {{GD_Voeu, 0, 5, S(1, 26)}}},
         {"a removal over a larger range takes every piece",
          {{GD_Voeu, 2, 3, S(1, 52)}, {GD_Voeu, 6, 7, S(1, 52)}},
          false,
@@ -214,6 +219,4 @@ TEST_F(Disponibilites, AChangeOfYearCarriesTheWeeksOfEachFortnight) {
     Service->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 34, 38, f);
     EXPECT_EQ(domaine(b), sansFin);
     EXPECT_EQ(domaine(a), S(30, 34));
-    EXPECT_THROW(Service->MAJDisposRessourcesSurChangementAnneeScolaire(false, {}, {}, 38, 36, f),
-                 EExceptionSerialisable);
 }

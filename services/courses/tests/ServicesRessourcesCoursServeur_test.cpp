@@ -510,6 +510,70 @@ TEST_F(ServicesRessourcesCoursServeur, AvailabilitiesAreAddedAndRemovedThroughTh
     EXPECT_EQ(t->NombreArticles(), lignes);
 }
 
+// A change of year that drops the periods rebuilds a teacher's availabilities from its grids: each
+// run of places with the same flags becomes one availability on the whole of its fortnight in
+// the new year, equal runs of both fortnights one over both, a first priority standing alone a
+// hard unavailability; a course keeps its own. One commit, received by another client.
+TEST_F(ServicesRessourcesCoursServeur, AChangeOfYearDroppingThePeriodsRebuildsAvailabilitiesFromTheGrids) {
+    TServiceInvocable::Creer<TServiceDisponibilite>(B.Liste.get(), B.Base());
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDisponibilite> service = Distant<IServiceDisponibilite>(auteur);
+    const TypeDomainesFrequences& actuelles = B.Base()->ParametresAnnee()->DomainesFrequences();
+    const TypeDomaine qz1 = actuelles[QZ1], qz2 = actuelles[QZ2];
+    TXiDisponibilite* t = B.Base()->XiDisponibilite();
+    const auto creer = [&](TypeGenreArticleDispo AGenre, uint32_t AArticle, TypeGenreDisponibilite AGenreDispo,
+                           uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines) {
+        TypeDisponibilite d{};
+        t->RemplirArticleDefaut(d);
+        d.GenreArticle = AGenre;
+        d.NumeroArticle = AArticle;
+        d.GenreDisponibilite = AGenreDispo;
+        d.PlaceDebut = ADebut;
+        d.PlaceFin = AFin;
+        d.DomaineDisponibilite = ASemaines;
+        return t->CreerArticle(d);
+    };
+    creer(GA_Professeur, Prof, GD_IndisponibiliteDure, 0, 1, qz1 + qz2);
+    creer(GA_Professeur, Prof, GD_Voeu, 3, 4, qz1);
+    creer(GA_Professeur, Prof, GD_IndisponibiliteSouple, 4, 4, qz2);
+    creer(GA_Professeur, Prof, GD_Priorite1, 6, 6, qz2);
+    const uint32_t cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
+    const uint32_t duCours = creer(GA_Cours, cours, GD_Voeu, 2, 2, qz1);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    // The new year: 38 weeks, fortnights from week 2.
+    TypeDomainesFrequences nouvelles{};
+    for (uint32_t w = 1; w <= 38; ++w) (w % 2 ? nouvelles[QZ2] : nouvelles[QZ1]).AjouterSemaine(w);
+    nouvelles[H] = nouvelles[QZ1] + nouvelles[QZ2];
+    service->MAJDisposRessourcesSurChangementAnneeScolaire(false, qz1, qz2, 38, 36, nouvelles);
+
+    using L = std::tuple<TypeGenreDisponibilite, uint32_t, uint32_t, uint64_t>;
+    std::vector<L> lignes;
+    for (uint32_t n : t->NumerosDisponibilitesDeLArticle(Prof, GA_Professeur)) {
+        TypeDisponibilite d;
+        t->LireArticle(n, d);
+        lignes.emplace_back(d.GenreDisponibilite, d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite.Bits());
+    }
+    std::sort(lignes.begin(), lignes.end());
+    const uint64_t n1 = nouvelles[QZ1].Bits(), n2 = nouvelles[QZ2].Bits();
+    const std::vector<L> attendu{
+        {GD_Voeu, 3, 4, n1},
+        {GD_IndisponibiliteSouple, 4, 4, n2},
+        {GD_IndisponibiliteDure, 0, 1, (nouvelles[QZ1] + nouvelles[QZ2]).Bits()},
+        {GD_IndisponibiliteDure, 6, 6, n2},
+    };
+    EXPECT_EQ(lignes, attendu);
+    TypeDisponibilite d;
+    t->LireArticle(duCours, d);
+    EXPECT_EQ(std::make_tuple(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite), std::make_tuple(2u, 2u, qz1))
+        << "a course's own availability is kept";
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+}
+
 // A client sets a memo on weeks of a course and changes part of it: one commit each, received by
 // a second client and replayed from the base file; a consulting user changes nothing.
 TEST_F(ServicesRessourcesCoursServeur, ACoursesMemoIsEditedThroughTheServer) {

@@ -405,6 +405,9 @@ bool TJeuDeContraintesCours::CoursMinimalCreable(TypeGenreRessource AGenreRessou
     modele.Place = APlace;
     modele.Duree = ADuree;
     modele.DomaineCours = ADomaine;
+    // The course is linked to the resource over its potential weeks, which the local course
+    // service writes as given: without them the course would meet nothing.
+    modele.DomainePotentiel = ADomaine;
     modele.Periode = APeriodeCalendrier;
     modele.Etat = APoser;
     uint32_t cours = 0;

@@ -1,8 +1,7 @@
 #pragma once
 // The local course service as a test implementation over the tables, installed as the base's
 // list of services while the object lives. A course is created as the record stands (its ident
-// kept, as the service keeps the temporary idents it is given; its weeks its potential ones when
-// it has none) and deleted with its links.
+// kept, as the service keeps the temporary idents it is given) and deleted with its links.
 // RefuserCreation makes the creation raise, as a service that refuses the course.
 
 #include "declarations/courses/ServicesPlacementCours.h"
@@ -36,8 +35,6 @@ public:
 
     uint32_t DoCreerCoursLocal(TypeCours& AContenuCours) override {
         if (RefuserCreation) throw Exception(u"création refusée pour l'essai");
-        // As the service makes a course: its weeks are its potential ones when none are given.
-        if (AContenuCours.DomainePotentiel.EstVide()) AContenuCours.DomainePotentiel = AContenuCours.DomaineCours;
         const uint32_t n = FBase->XiCours()->CreerArticleSansControle(AContenuCours);
         Crees.push_back(n);
         return n;

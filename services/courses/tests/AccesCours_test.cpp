@@ -13,6 +13,7 @@
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "engine/foundations/UtilitaireCoursTemporaires.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "queries/calendrier/RequetesPlaces.h"
@@ -389,6 +390,33 @@ TEST_F(AccesCours, ALocalCourseIsWrittenAndDeletedWithoutTheTablesChecks) {
     EXPECT_FALSE(B.Base()->XiCours()->Existe(n));
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien));
     EXPECT_TRUE(etiquettes.Appels.empty()) << "a temporary course has no dependants to hand over";
+}
+
+// The engine's temporary courses are written by the local course service itself: their idents
+// run down from the top of the range, the first free one is taken again, and a deleted one goes
+// with its links, nothing handed to the course's dependants.
+TEST_F(AccesCours, TheEnginesTemporaryCoursesGoThroughTheLocalCourseService) {
+    TBaseXiBrv* b = B.Base();
+    ASSERT_EQ(b->ListeServices(), B.Liste.get());
+    const auto temporaire = [&] {
+        TypeCours c = B.ModeleCours();
+        c.DomaineCours = CDomainePlein;
+        return CreerCoursTemporaire(b, c);
+    };
+    const uint32_t premier = temporaire(), second = temporaire();
+    EXPECT_EQ(b->XiCours()->IdentDeNumero(premier), 0xFFFFFFFFu);
+    EXPECT_EQ(b->XiCours()->IdentDeNumero(second), 0xFFFFFFFEu);
+    EXPECT_EQ(B.Cours(premier).NumeroCoursPere, premier);
+    EXPECT_TRUE(EstCoursTemporaire(b, second));
+    const uint32_t lien = AjouterRelationTemporaire(b, premier, Prof, CDomainePlein, Professeur);
+    ASSERT_NE(lien, 0u);
+
+    SupprimerCoursTemporaire(b, premier);
+    EXPECT_FALSE(b->XiCours()->Existe(premier));
+    EXPECT_FALSE(b->XiRelationCoursRessource()->Existe(lien));
+    EXPECT_TRUE(Etiquettes->Appels.empty());
+    EXPECT_EQ(b->XiCours()->IdentDeNumero(temporaire()), 0xFFFFFFFFu) << "the gap is filled";
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 namespace {

@@ -428,9 +428,14 @@ void TServiceAccesCoursDirect::ActualiserCoursSurModificationRelation(uint32_t A
     TXiCours* table = b->XiCours();
     TypeCours c;
     LireCours(ANumeroCours, c);
+    // Stamped again within the same instant (a course's links made one after the other), the
+    // record would be written unchanged: it is left as it is.
     if (c.Parente != CoursPere) {
-        c.DerniereModif = Now();
-        table->ModifierArticle(ANumeroCours, c);
+        const TDateTime maintenant = Now();
+        if (!(c.DerniereModif == maintenant)) {
+            c.DerniereModif = maintenant;
+            table->ModifierArticle(ANumeroCours, c);
+        }
         // The record as just written: no second read.
         if (EstStatutEnseignementAccesCours(c.StatutCours) && EstPlaceAccesCours(c)) MarquerCours(ANumeroCours, c, ADomaine);
     }
@@ -438,10 +443,11 @@ void TServiceAccesCoursDirect::ActualiserCoursSurModificationRelation(uint32_t A
         const uint32_t pere = c.Parente == CoursPere ? ANumeroCours : c.NumeroCoursPere;
         TypeCours p;
         LireCours(pere, p);
+        const TypeCours avant = p;
         p.DerniereModif = Now();
         if (b->RequetesCours()->CoursPereAvecRessourcesPropres(pere)) p.InfosCours.Include(0);
         else p.InfosCours.Exclude(0);
-        table->ModifierArticle(pere, p);
+        if (!(p.DerniereModif == avant.DerniereModif && p.InfosCours == avant.InfosCours)) table->ModifierArticle(pere, p);
     }
 }
 

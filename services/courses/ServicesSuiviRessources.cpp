@@ -138,9 +138,15 @@ ComPtr<IResultat> TServiceInfosDemandeRemplacement::SupprimerTableau(
 
 namespace {
 
-void DaterSemaines(TypeModificationRessource& AModification, const TypeDomaine& ADomaine, TDateTime AMaintenant) {
+// True when a week's date changed.
+bool DaterSemaines(TypeModificationRessource& AModification, const TypeDomaine& ADomaine, TDateTime AMaintenant) {
+    bool change = false;
     for (uint32_t semaine = 1; semaine <= NombreSemainesModification; ++semaine)
-        if (ADomaine.Contient(semaine)) AModification.SetDateModification(semaine, AMaintenant);
+        if (ADomaine.Contient(semaine) && !(AModification.DateModification(semaine) == AMaintenant)) {
+            AModification.SetDateModification(semaine, AMaintenant);
+            change = true;
+        }
+    return change;
 }
 
 // A new row of the resource and kind of change: the domain's weeks dated, every other week 0.
@@ -221,8 +227,9 @@ void TServiceModificationRessource::Marquer(TypeGenreRessourceEx AGenre, uint32_
         if (const uint32_t numero = t->ChercherModification(AGenre, ARessource, genre)) {
             TypeModificationRessource m;
             t->LireArticle(numero, m);
-            DaterSemaines(m, ADomaine, AMaintenant);
-            t->ModifierArticle(numero, m);
+            // Marked again within the same instant (courses sharing the resource, one after
+            // the other): the row already says so.
+            if (DaterSemaines(m, ADomaine, AMaintenant)) t->ModifierArticle(numero, m);
         } else {
             CreerModification(t, AGenre, ARessource, genre, ADomaine, AMaintenant);
         }

@@ -396,6 +396,7 @@ TEST_F(AccesCours, ALocalCourseIsWrittenAndDeletedWithoutTheTablesChecks) {
 // run down from the top of the range, the first free one is taken again, and a deleted one goes
 // with its links, nothing handed to the course's dependants.
 TEST_F(AccesCours, TheEnginesTemporaryCoursesGoThroughTheLocalCourseService) {
+    TRemplacantEssai& etiquettes = B.Remplacer<IServiceRelationCoursEtiquette>();
     TBaseXiBrv* b = B.Base();
     ASSERT_EQ(b->ListeServices(), B.Liste.get());
     const auto temporaire = [&] {
@@ -414,7 +415,7 @@ TEST_F(AccesCours, TheEnginesTemporaryCoursesGoThroughTheLocalCourseService) {
     SupprimerCoursTemporaire(b, premier);
     EXPECT_FALSE(b->XiCours()->Existe(premier));
     EXPECT_FALSE(b->XiRelationCoursRessource()->Existe(lien));
-    EXPECT_TRUE(Etiquettes->Appels.empty());
+    EXPECT_TRUE(etiquettes.Appels.empty());
     EXPECT_EQ(b->XiCours()->IdentDeNumero(temporaire()), 0xFFFFFFFFu) << "the gap is filled";
     EXPECT_FALSE(b->EnTransaction());
 }

@@ -51,6 +51,9 @@
 #include "services/forecast/ServicesLiensPrevisionnels.h"
 #include "services/forecast/ServicesProfesseursPrevisionnels.h"
 #include "services/forecast/ServicesStructuresPRV.h"
+#include "services/meetings/ServiceRencontre.h"
+#include "services/meetings/ServiceSessionRencontre.h"
+#include "services/meetings/ServicesLiensRencontre.h"
 #include "services/messaging/ServiceSMSEnvoye.h"
 #include "services/messaging/ServiceSMSType.h"
 #include "services/messaging/ServiceSignature.h"
@@ -377,6 +380,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
         DeclarerServiceBrivel<TServiceRelationClassePrevMEF>(236, u"TServiceRelationClassePrevMEF");
+        DeclarerServiceBrivel<TServiceRelationClasseSessionRencontre>(237, u"TServiceRelationClasseSessionRencontre");
         DeclarerServiceBrivel<TServiceRelationClasseSimulation>(238, u"TServiceRelationClasseSimulation");
         DeclarerServiceBrivel<TServiceRelationCoursEtiquette>(239, u"TServiceRelationCoursEtiquette");
         DeclarerServiceBrivel<TServiceRelationCoursServiceGEP>(240, u"TServiceRelationCoursServiceGEP");
@@ -422,16 +426,20 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationProfsIncompatibles>(297, u"TServiceRelationProfsIncompatibles");
         DeclarerServiceBrivel<TServiceRelationRelationsMatiereMEF>(301, u"TServiceRelationRelationsMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationRemplacantMatiere>(302, u"TServiceRelationRemplacantMatiere");
+        DeclarerServiceBrivel<TServiceRelationRencontreMatiere>(303, u"TServiceRelationRencontreMatiere");
+        DeclarerServiceBrivel<TServiceRelationRencontreResponsable>(304, u"TServiceRelationRencontreResponsable");
         DeclarerServiceBrivel<TServiceRelationRessourceEleveBrv>(305, u"TServiceRelationRessourceEleveBrv");
         DeclarerServiceBrivel<TServiceRelationSalles>(306, u"TServiceRelationSalles");
         DeclarerServiceBrivel<TServiceRelationSanctionSanctionsPrecedentes>(307, u"TServiceRelationSanctionSanctionsPrecedentes");
         DeclarerServiceBrivel<TServiceRelationServicePrevisionnelMatiereMEF>(308, u"TServiceRelationServicePrevisionnelMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationServicesPrevisionnels>(309, u"TServiceRelationServicesPrevisionnels");
+        DeclarerServiceBrivel<TServiceRelationSessionRencontreProfSalle>(311, u"TServiceRelationSessionRencontreProfSalle");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceRelationStructureMatiereMEF>(320, u"TServiceRelationStructureMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
         DeclarerServiceBrivel<TServiceRelationSymptomeMedicalPassageInfirmerie>(322, u"TServiceRelationSymptomeMedicalPassageInfirmerie");
+        DeclarerServiceBrivel<TServiceRencontre>(324, u"TServiceRencontre");
         DeclarerServiceBrivel<TServiceReportPunition>(325, u"TServiceReportPunition");
         DeclarerServiceBrivel<TServiceResponsable>(326, u"TServiceResponsable");
         DeclarerServiceBrivel<TServiceResponsableGEP>(327, u"TServiceResponsableGEP");
@@ -445,6 +453,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceService>(336, u"TServiceService");
         DeclarerServiceBrivel<TServiceServiceGEP>(337, u"TServiceServiceGEP");
         DeclarerServiceBrivel<TServiceServicePrevisionnel>(338, u"TServiceServicePrevisionnel");
+        DeclarerServiceBrivel<TServiceSessionRencontre>(342, u"TServiceSessionRencontre");
         DeclarerServiceBrivel<TServiceSimulation>(344, u"TServiceSimulation");
         DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");
         DeclarerServiceBrivel<TServiceSituation>(346, u"TServiceSituation");

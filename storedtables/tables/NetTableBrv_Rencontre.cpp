@@ -168,12 +168,25 @@ TConvertisseurRencontreMatiereTlxAvantBrivel::LiensDesRencontres() const {
     return liens;
 }
 
+namespace {
+TypeCreationLienRencontreMatiere& CreationLienRencontreMatiere() {
+    static TypeCreationLienRencontreMatiere creation = nullptr;
+    return creation;
+}
+} // namespace
+
+void InstallerCreationLienRencontreMatiere(TypeCreationLienRencontreMatiere ACreation) {
+    CreationLienRencontreMatiere() = ACreation;
+}
+
 void TConvertisseurRencontreMatiereTlxAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     auto* liens = FBaseXi ? FBaseXi->GetTableDeClasse<TXiRelationRencontreMatiere>() : nullptr;
     if (!liens) return;
-    // The table stands in for the meeting-subject service: a link it refuses is missing, the
-    // next one follows.
+    ComPtr<IInterface> service;
+    if (CreationLienRencontreMatiere() && FBaseXi->ListeServices())
+        FBaseXi->ListeServices()->GetService(IIDServiceLiensRencontreMatiereStocke, service);
+    // A link refused is missing, the next one follows.
     for (const auto& [rencontre, lien] : LiensDesRencontres()) {
         TypeRelationRencontreMatiere ligne;
         liens->RemplirArticleDefaut(ligne);
@@ -181,7 +194,10 @@ void TConvertisseurRencontreMatiereTlxAvantBrivel::TraiterPostLecture(ComPtr<IRe
         ligne.NumeroMatiere = lien.NumeroMatiere;
         ligne.NumeroMatiereUtilisateur = lien.NumeroMatiereUtilisateur;
         try {
-            liens->CreerArticle(ligne);
+            if (service)
+                CreationLienRencontreMatiere()(service.get(), ligne);
+            else
+                liens->CreerArticle(ligne);
         } catch (const Exception&) {
         }
     }

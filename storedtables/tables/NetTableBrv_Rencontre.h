@@ -22,6 +22,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/meetings/TableBrv_RelationRencontreMatiere.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 
@@ -209,6 +210,13 @@ struct TypeNouvelleRelationRencontreMatiere {
     uint32_t NumeroMatiere;
     uint32_t NumeroMatiereUtilisateur;
 };
+
+// The links of older meetings are made through the meeting-subject service when the base's list
+// holds it under its interface: the service lies above the stored tables, its unit installs the
+// call. Without it (read before the services are made, or uninstalled) the table makes them.
+using TypeCreationLienRencontreMatiere = void (*)(IInterface* AService, TypeRelationRencontreMatiere& ALien);
+void InstallerCreationLienRencontreMatiere(TypeCreationLienRencontreMatiere ACreation);
+inline constexpr TGUID IIDServiceLiensRencontreMatiereStocke = TGUID::Parse("{E354D3C8-B8D9-49DB-841B-736EA48D1B97}");
 
 // Gathers the subjects of the meetings of this product's bases before 20, by the meeting's
 // stored ident; after the whole base is read, each meeting still in the table gets its link.

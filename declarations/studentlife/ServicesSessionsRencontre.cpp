@@ -1,0 +1,11 @@
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
+
+TLX_SERVICE_IMPL(IServiceSessionRencontre)
+TLX_SERVICE_IMPL(IServiceRelationClasseSessionRencontre)
+TLX_SERVICE_IMPL(IServiceRelationSessionRencontreProfSalle)
+TLX_SERVICE_IMPL(IServiceRelationRencontreResponsable)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSessionRencontre, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationClasseSessionRencontre, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationSessionRencontreProfSalle, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationRencontreResponsable, NAC_Modification)

@@ -1,0 +1,159 @@
+// The generation of a session's meetings: which teachers, subjects and guardians, together or
+// apart, what stays of the meetings already there, and what goes.
+
+#include "services/meetings/tests/RencontresServicesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+class GenerationRencontres : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prof = B.NouveauProfesseur(u"Martin");
+        Maths = B.NouvelleMatiere(u"MATHS");
+        Physique = B.NouvelleMatiere(u"PHYS");
+    }
+    IServiceRencontre* Rencontres() { return FRencontres ? FRencontres.get() : (FRencontres = B.Service<IServiceRencontre>()).get(); }
+    // The pupil's meetings in the session, each as (guardians, subjects, length).
+    struct TVue {
+        std::vector<uint32_t> Responsables, Matieres;
+        uint32_t Duree;
+        bool operator<(const TVue& A) const {
+            return std::tie(Responsables, Matieres, Duree) < std::tie(A.Responsables, A.Matieres, A.Duree);
+        }
+        bool operator==(const TVue&) const = default;
+    };
+    std::vector<TVue> Vues(uint32_t ASession) {
+        std::vector<TVue> v;
+        for (uint32_t r : B.RencontresDe(ASession, B.Eleve1))
+            v.push_back({B.Responsables(r), B.Matieres(r), B.Rencontre(r).Duree});
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+
+    TBaseRencontresEssai B;
+    ComPtr<IServiceRencontre> FRencontres;
+    uint32_t Prof = 0, Maths = 0, Physique = 0;
+};
+
+} // namespace
+
+TEST_F(GenerationRencontres, SubjectChoicesGuardiansAndLengths) {
+    // Maths twice as long as physics for the same teacher.
+    B.Enseigner(Prof, Maths, B.Classe1, 2);
+    B.Enseigner(Prof, Physique, B.Classe1, 1);
+    const std::vector<uint32_t> lesDeux{B.Pere, B.Mere};
+    struct Cas {
+        const char* Libelle;
+        TypeGenreChoixMatiereRencontre Choix;
+        bool Separees, Doubler;
+        std::vector<TVue> Attendu;
+    };
+    const Cas cas[] = {
+        {"one subject a meeting, apart: two per subject, one per guardian", GCMR_NMatieresNRencontres, true, true,
+         {{{B.Pere}, {Maths}, 10}, {{B.Pere}, {Physique}, 10}, {{B.Mere}, {Maths}, 10}, {{B.Mere}, {Physique}, 10}}},
+        {"one subject a meeting, together: both guardians on each", GCMR_NMatieresNRencontres, false, false,
+         {{lesDeux, {Maths}, 10}, {lesDeux, {Physique}, 10}}},
+        {"every subject, doubled for a teacher of two", GCMR_Toutes, false, true, {{lesDeux, {Maths, Physique}, 20}}},
+        {"the most taught subject", GCMR_LaPlusEnseignee, false, false, {{lesDeux, {Maths}, 10}}},
+        {"no preferred subject: the most taught", GCMR_PreferentielleProf, true, false,
+         {{{B.Pere}, {Maths}, 10}, {{B.Mere}, {Maths}, 10}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t s = B.NouvelleSession(String(FromUtf8(c.Libelle)), c.Choix, c.Doubler);
+        B.LierClasse(B.Classe1, s);
+        B.Separer(B.Eleve1, c.Separees);
+        Rencontres()->ActualiserDeSession(s);
+        EXPECT_EQ(Vues(s), c.Attendu);
+        // Generating again changes nothing.
+        const std::vector<uint32_t> avant = B.RencontresDe(s, B.Eleve1);
+        Rencontres()->ActualiserDeSession(s);
+        EXPECT_EQ(B.RencontresDe(s, B.Eleve1), avant);
+        EXPECT_EQ(Vues(s), c.Attendu);
+    }
+}
+
+TEST_F(GenerationRencontres, GuardianChoiceOfOnePupilAndPairsBroughtInLine) {
+    B.Enseigner(Prof, Maths, B.Classe1);
+    const uint32_t s = B.NouvelleSession(u"S");
+    B.LierClasse(B.Classe1, s);
+    // Guardian 2 only.
+    Rencontres()->MAJDElevePourSession(B.Eleve1, s, 2);
+    EXPECT_EQ(Vues(s), (std::vector<TVue>{{{B.Mere}, {Maths}, 10}}));
+    // Separate meetings asked later: one per guardian, then back together.
+    Rencontres()->ActualiserDeSession(s);
+    B.Separer(B.Eleve1, true);
+    Rencontres()->ActualiserDeSession(s);
+    EXPECT_EQ(Vues(s), (std::vector<TVue>{{{B.Pere}, {Maths}, 10}, {{B.Mere}, {Maths}, 10}}));
+    B.Separer(B.Eleve1, false);
+    Rencontres()->ActualiserDeSession(s);
+    EXPECT_EQ(Vues(s), (std::vector<TVue>{{{B.Pere, B.Mere}, {Maths}, 10}}));
+}
+
+TEST_F(GenerationRencontres, RegeneratingKeepsPlacesAndUserSubjects) {
+    B.Enseigner(Prof, Maths, B.Classe1);
+    const uint32_t s = B.NouvelleSession(u"S");
+    B.LierClasse(B.Classe1, s);
+    Rencontres()->ActualiserDeSession(s);
+    ASSERT_EQ(B.RencontresDe(s, B.Eleve1).size(), 1u);
+    const uint32_t r = B.RencontresDe(s, B.Eleve1)[0];
+    B.Placer(r, 1030);
+    Rencontres()->ModifierMatiereUtilisateur(r, Physique);
+    Rencontres()->ActualiserDeSession(s);
+    ASSERT_EQ(B.RencontresDe(s, B.Eleve1), std::vector<uint32_t>{r});
+    EXPECT_EQ(B.Rencontre(r).Place, 1030u);
+    EXPECT_EQ(B.Base()->XiRelationRencontreMatiere()->MatieresDeRencontre(r, false), std::vector<uint32_t>{Physique});
+    EXPECT_EQ(B.Matieres(r), std::vector<uint32_t>{Maths});
+}
+
+TEST_F(GenerationRencontres, WhatGenerationDeletes) {
+    const uint32_t vide = B.Base()->XiMatiere()->TrouverOuCreerMatiereVide(false);
+    const uint32_t autre = B.NouveauProfesseur(u"Petit");
+    B.Enseigner(Prof, vide, B.Classe1);
+    const uint32_t s = B.NouvelleSession(u"S");
+    B.LierClasse(B.Classe1, s);
+    // Apart, so that bringing the guardians together deletes no single-guardian meeting.
+    B.Separer(B.Eleve1, true);
+    // A teacher whose only subject is the empty one: all his meetings go, manual ones too.
+    const uint32_t manuelle = B.CreerRencontre(s, B.Eleve1, Prof, {B.Pere});
+    Rencontres()->ModifierCreationManuelle(manuelle, true);
+    B.CreerRencontre(s, B.Eleve1, Prof, {B.Mere});
+    // A teacher who does not teach the pupil: his generated meeting goes, the manual one stays.
+    const uint32_t nonEnseignee = B.CreerRencontre(s, B.Eleve1, autre, {B.Pere});
+    const uint32_t manuelleAutre = B.CreerRencontre(s, B.Eleve1, autre, {B.Mere});
+    Rencontres()->ModifierCreationManuelle(manuelleAutre, true);
+    Rencontres()->ActualiserDeSession(s);
+    EXPECT_EQ(B.RencontresDe(s, B.Eleve1), std::vector<uint32_t>{manuelleAutre});
+    EXPECT_FALSE(B.Base()->XiRencontre()->Existe(nonEnseignee));
+    EXPECT_TRUE(B.Base()->XiRelationRencontreResponsable()->NumerosRelationsDeLaRencontre(manuelle).empty());
+}
+
+TEST_F(GenerationRencontres, AClassNoLongerInTheSessionLosesItsMeetingsAndLonelyAvailabilities) {
+    B.Enseigner(Prof, Maths, B.Classe1);
+    const uint32_t s = B.NouvelleSession(u"S");
+    const uint32_t lien = B.LierClasse(B.Classe1, s);
+    Rencontres()->ActualiserDeClassePourSession(B.Classe1, s);
+    ASSERT_EQ(B.RencontresDe(s, B.Eleve1).size(), 1u);
+    // The mother has another child met in the session, in another class.
+    const uint32_t classe2 = B.NouvelleClasse(u"4B");
+    const uint32_t frere = B.NouvelEleveDeClasse(u"Durand Luc", classe2);
+    B.LierResponsable(frere, B.Mere, 1);
+    B.CreerRencontre(s, frere, Prof, {B.Mere});
+    uint32_t dispoPere = 0, dispoMere = 0;
+    auto dispos = B.Service<IServiceDisponibiliteRencontre>();
+    dispos->Creer(s, GR_Responsable, B.Pere, {}, dispoPere);
+    dispos->Creer(s, GR_Responsable, B.Mere, {}, dispoMere);
+    // Deleting the link leaves the meetings; refreshing the class clears them.
+    B.Service<IServiceRelationClasseSessionRencontre>()->Supprimer(lien);
+    EXPECT_EQ(B.RencontresDe(s, B.Eleve1).size(), 1u);
+    Rencontres()->ActualiserDeClassePourSession(B.Classe1, s);
+    EXPECT_TRUE(B.RencontresDe(s, B.Eleve1).empty());
+    EXPECT_EQ(B.RencontresDe(s, frere).size(), 1u);
+    EXPECT_FALSE(B.Base()->XiDisponibiliteRencontre()->Existe(dispoPere));
+    EXPECT_TRUE(B.Base()->XiDisponibiliteRencontre()->Existe(dispoMere));
+}

@@ -73,10 +73,13 @@ void TServiceRelationClasseSessionRencontre::Creer(uint32_t ANumeroClasse, uint3
 void TServiceRelationClasseSessionRencontre::CreerEtActualiserRencontres(uint32_t ANumeroClasse,
                                                                          uint32_t ANumeroSession,
                                                                          uint32_t& ANumeroCree) {
-    Creer(ANumeroClasse, ANumeroSession, ANumeroCree);
-    ComPtr<IServiceRencontre> rencontres;
-    GetServiceRencontre(GetListeProxiesServices(), rencontres);
-    rencontres->ActualiserDeClassePourSession(ANumeroClasse, ANumeroSession);
+    // One commit for the link and the meetings, as the clients receive a call's changes.
+    EnTransaction([&] {
+        Creer(ANumeroClasse, ANumeroSession, ANumeroCree);
+        ComPtr<IServiceRencontre> rencontres;
+        GetServiceRencontre(GetListeProxiesServices(), rencontres);
+        rencontres->ActualiserDeClassePourSession(ANumeroClasse, ANumeroSession);
+    });
 }
 
 void TServiceRelationClasseSessionRencontre::Supprimer(uint32_t ANumeroRelationClasseSessionRencontre) {

@@ -1,0 +1,153 @@
+// The meetings services behind the data server, called by logged-in clients over real loopback
+// connections: a class's meetings generated for a session in one commit the other client
+// receives and a copy of the base file replays; refusals come back decoded with the base
+// unchanged.
+
+#include "services/meetings/tests/RencontresServicesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/ExceptionsServices.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace essai_serveur;
+
+// Two teachers of the class, one subject each, and a session over the period.
+struct TBaseRencontresServeurEssai : TBaseRencontresEssai {
+    TBaseRencontresServeurEssai() {
+        Maths = NouvelleMatiere(u"MATHS");
+        Anglais = NouvelleMatiere(u"ANG");
+        ProfMaths = NouveauProfesseur(u"Martin");
+        ProfAnglais = NouveauProfesseur(u"Smith");
+        Enseigner(ProfMaths, Maths, Classe1);
+        Enseigner(ProfAnglais, Anglais, Classe1);
+        Separer(Eleve1, true);
+        Session = NouvelleSession(u"Novembre", GCMR_LaPlusEnseignee);
+    }
+    uint32_t Maths = 0, Anglais = 0, ProfMaths = 0, ProfAnglais = 0, Session = 0;
+};
+
+class ServicesRencontreServeur : public essai_services::TServeurBaseEssai<TBaseRencontresServeurEssai> {
+protected:
+    void Connecter() {
+        Auteur = &NouveauClient();
+        Lecteur = &NouveauClient();
+        Autre = &NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(Lecteur->SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+        ASSERT_EQ(Autre->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        essaitcp::Traiter(50);
+    }
+    TClientServeurEssai* Auteur = nullptr;
+    TClientServeurEssai* Lecteur = nullptr;
+    TClientServeurEssai* Autre = nullptr;
+};
+
+} // namespace
+
+TEST_F(ServicesRencontreServeur, AClassJoiningASessionGetsItsMeetingsInOneCommitReceivedAndReplayed) {
+    ASSERT_NO_FATAL_FAILURE(Connecter());
+    const size_t vues = Notifications(*Autre);
+    const uintmax_t taille = TailleBase();
+    uint32_t lien = 0;
+    Distant<IServiceRelationClasseSessionRencontre>(*Auteur)->CreerEtActualiserRencontres(B.Classe1, B.Session, lien);
+    essaitcp::Attendre([&] { return Notifications(*Autre) >= vues + 1; }, 3);
+    essaitcp::Traiter(100);
+    ASSERT_EQ(Notifications(*Autre), vues + 1) << "one commit; meetings " << B.RencontresDe(B.Session, B.Eleve1).size();
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+    // Two subjects, guardians apart: one meeting per teacher and guardian.
+    const std::vector<uint32_t> rencontres = B.RencontresDe(B.Session, B.Eleve1);
+    ASSERT_EQ(rencontres.size(), 4u);
+    std::map<uint32_t, std::vector<uint32_t>> responsablesParProf;
+    for (uint32_t r : rencontres) {
+        ASSERT_EQ(B.Responsables(r).size(), 1u);
+        responsablesParProf[B.Rencontre(r).NumeroProfesseur].push_back(B.Responsables(r)[0]);
+        EXPECT_EQ(B.Matieres(r),
+                  std::vector<uint32_t>{B.Rencontre(r).NumeroProfesseur == B.ProfMaths ? B.Maths : B.Anglais});
+        EXPECT_EQ(B.Rencontre(r).Duree, 10u);
+    }
+    for (auto& [prof, responsables] : responsablesParProf) {
+        std::sort(responsables.begin(), responsables.end());
+        EXPECT_EQ(responsables, (std::vector<uint32_t>{B.Pere, B.Mere})) << prof;
+    }
+
+    auto relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->XiRencontre()->NombreArticles(), 4u);
+    EXPECT_EQ(r->XiRelationRencontreResponsable()->NombreArticles(), 4u);
+    EXPECT_EQ(r->XiRelationRencontreMatiere()->NombreArticles(), 4u);
+    EXPECT_EQ(r->XiRelationClasseSessionRencontre()->NombreArticles(), 1u);
+    const uint32_t relue0 = r->XiRencontre()->NumeroDeIdent(B.Base()->XiRencontre()->IdentDeNumero(rencontres[0]));
+    ASSERT_NE(relue0, 0u);
+    // The fixture's rows were written straight to the tables (not journaled): what the commit
+    // carried is checked.
+    EXPECT_EQ(r->XiRencontre()->GetArticleExistant(relue0)->Contenu().Duree, 10u);
+    EXPECT_EQ(r->XiRelationRencontreResponsable()->ResponsablesDeLaRencontre(relue0).size(), 1u);
+}
+
+TEST_F(ServicesRencontreServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    const uint32_t gardee = B.CreerRencontre(B.Session, B.Eleve1, B.ProfMaths, {B.Pere}, {B.Maths});
+    const uint32_t effacee = B.CreerRencontre(B.Session, B.Eleve1, B.ProfAnglais, {B.Mere});
+    ASSERT_NO_FATAL_FAILURE(Connecter());
+    ComPtr<IServiceRencontre> rencontres = Distant<IServiceRencontre>(*Auteur);
+    // Another client deletes a meeting the author still names.
+    size_t vues = Notifications(*Autre);
+    Distant<IServiceRencontre>(*Autre)->Supprimer(effacee);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(*Auteur) >= 1 && !B.Base()->XiRencontre()->Existe(effacee); }));
+    essaitcp::Traiter(50);
+    vues = Notifications(*Autre);
+    const uintmax_t taille = TailleBase();
+    const uint32_t nombre = B.Base()->XiRencontre()->NombreArticles();
+    const uint32_t liens = B.Base()->XiRelationRencontreResponsable()->NombreArticles();
+    const TypeRencontre avant = B.Rencontre(gardee);
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu = {};
+    };
+    const Cas cas[] = {
+        {"a consulting user's generation",
+         [&] { Distant<IServiceRencontre>(*Lecteur)->ActualiserDeSession(B.Session); }},
+        {"a consulting user's length", [&] { Distant<IServiceRencontre>(*Lecteur)->ModifierDuree(gardee, 20); }},
+        {"a meeting just deleted", [&] { rencontres->ModifierDuree(effacee, 20); }},
+        {"a state beyond its range", [&] { rencontres->ModifierEtat(gardee, TypeEtatCours(9)); },
+         u"Valeur hors limites : 9"},
+        {"a wish beyond its range", [&] { rencontres->ModifierVoeuEleve(gardee, TypeVoeuRencontre(4)); },
+         u"Valeur hors limites : 4"},
+        {"a subject choice beyond its range",
+         [&] {
+             Distant<IServiceSessionRencontre>(*Auteur)->ModifierChoixMatiereRencontre(
+                 B.Session, TypeGenreChoixMatiereRencontre(7));
+         },
+         u"Valeur hors limites : 7"},
+        {"a second guardian link for the same pair",
+         [&] {
+             uint32_t n = 0;
+             Distant<IServiceRelationRencontreResponsable>(*Auteur)->Creer(gardee, B.Pere, n);
+         }},
+        {"a calendar period of 0",
+         [&] { Distant<IServiceSessionRencontre>(*Auteur)->ModifierPeriodeCalendrier(B.Session, 0); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_FALSE(message.empty());
+        if (!c.Attendu.empty()) {
+            EXPECT_EQ(message, c.Attendu);
+        }
+    }
+    EXPECT_THROW(rencontres->ModifierEtat(gardee, TypeEtatCours(9)), EArgumentInvalide);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Base()->XiRencontre()->NombreArticles(), nombre);
+    EXPECT_EQ(B.Base()->XiRelationRencontreResponsable()->NombreArticles(), liens);
+    EXPECT_EQ(B.Rencontre(gardee).Duree, avant.Duree);
+    EXPECT_EQ(B.Rencontre(gardee).Etat, avant.Etat);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -20,6 +20,7 @@
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServiceRencontre.h"
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
 #include "declarations/studentlife/ServicesDossiers.h"
@@ -101,7 +102,6 @@ constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9
 constexpr TGUID IIDRelationMetaMatiereEleve = TGUID::Parse("{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}");
 constexpr TGUID IIDRelationTravailAFaireEleve = TGUID::Parse("{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}");
 constexpr TGUID IIDLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
-constexpr TGUID IIDRelationRencontreResponsable = TGUID::Parse("{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}");
 constexpr TGUID IIDIndisponibiliteParticipantConseil = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
 
 // The pupil's medical file deleted through its owner (its links go with it).
@@ -341,7 +341,9 @@ void TServiceEleve::DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint3
             GetServiceRencontre(GetListeProxiesServices(), s);
             s->Supprimer(l.NumeroRencontre);
         } else {
-            LeverServiceNonRecense(IIDRelationRencontreResponsable);
+            ComPtr<IServiceRelationRencontreResponsable> s;
+            GetServiceRelationRencontreResponsable(GetListeProxiesServices(), s);
+            s->Supprimer(lien);
         }
     }
 }

@@ -31,6 +31,7 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServiceRencontre.h"
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
@@ -191,7 +192,8 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     nonServi(de(b->XiRelationRemplacantMatiere()), u"IServiceRelationRemplacantMatiere");
     nonServi(de(b->XiDisponibiliteRencontre()), u"IServiceDisponibiliteRencontre");
     supprimerTableau(std::type_identity<IServiceRencontre>{}, b->XiRencontre(), annuler);
-    nonServi(de(b->XiRelationSessionRencontreProfSalle()), u"IServiceRelationSessionRencontreProfSalle");
+    supprimerTableau(std::type_identity<IServiceRelationSessionRencontreProfSalle>{}, b->XiRelationSessionRencontreProfSalle(),
+                     annuler);
     {
         const auto violations = de(b->XiViolation());
         AppelerSiReferencants<IServiceViolation>(*this, violations, [&](auto* s) {

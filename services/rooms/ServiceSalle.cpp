@@ -9,6 +9,7 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/studentlife/ServicePublication.h"
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -314,9 +315,8 @@ void TServiceSalle::SupprimerReferencants(uint32_t ANumeroSalle) {
         AppelerSiReferencants<I>(*this, liste, [&](I* s) { s->SupprimerTableau(liste, annuler); });
     };
     supprimerTableau(std::type_identity<IServiceRelationFamille>{}, b->XiRelationFamille());
-    // The meeting sessions' teacher-room links have no service on this server yet.
-    RefuserSansServiceSiReferencants(de(b->XiRelationSessionRencontreProfSalle()),
-                                     u"IServiceRelationSessionRencontreProfSalle");
+    supprimerTableau(std::type_identity<IServiceRelationSessionRencontreProfSalle>{},
+                     b->XiRelationSessionRencontreProfSalle());
     supprimerTableau(std::type_identity<IServiceDisponibilite>{}, b->XiDisponibilite());
     {
         const auto violations = de(b->XiViolation());

@@ -18,6 +18,7 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -611,7 +612,7 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
         });
     }
     supprimerTableau(std::type_identity<IServiceConseilDeClasse>{}, b->XiConseilDeClasse());
-    nonServi(b->XiRelationClasseSessionRencontre(), u"IServiceRelationClasseSessionRencontre");
+    supprimerTableau(std::type_identity<IServiceRelationClasseSessionRencontre>{}, b->XiRelationClasseSessionRencontre());
     {
         const auto violations = de(b->XiViolation());
         AppelerSiReferencants<IServiceViolation>(*this, violations, [&](auto* s) {

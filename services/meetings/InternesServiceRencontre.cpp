@@ -53,6 +53,13 @@ void TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
     ACauses.Exclude(cacJourFerie);
 }
 
+TypeDomaine TInternesServiceRencontre::DomaineDeSession(TBaseXiBrv* ABase, const TypeSessionRencontre& ASession) {
+    TypePeriodeCalendrier periode;
+    return ABase->XiPeriodeCalendrier()->TryLireArticle(ASession.NumeroPeriodeCalendrier, periode)
+               ? periode.DomainePeriode
+               : ABase->ParametresAnnee()->DomaineAnnee();
+}
+
 uint8_t TInternesServiceRencontre::GenreAppartenanceEquipe() {
     return OptionsVeltrane.dev.Ulo_GAEV.Contains(OGAEV_IgnorerCoursGAEVRencontres) ? 1 : 0;
 }
@@ -65,10 +72,7 @@ TInternesServiceRencontre::TInternesServiceRencontre(TServiceRencontre* AService
     FNoMatiereVide = b->XiMatiere()->NumeroMatiereVide();
     TypeSessionRencontre session;
     b->XiSessionRencontre()->LireArticle(ANumeroSession, session);
-    TypePeriodeCalendrier periode;
-    FDomaineDeLaSession = b->XiPeriodeCalendrier()->TryLireArticle(session.NumeroPeriodeCalendrier, periode)
-                              ? periode.DomainePeriode
-                              : b->ParametresAnnee()->DomaineAnnee();
+    FDomaineDeLaSession = DomaineDeSession(b, session);
     b->ParametresAnnee()->DatesDuDomaine(FDomaineDeLaSession, FDateDebut, FDateFin);
     FDureeParDefaut = session.DureeRencontreParDefaut;
     FDoublerDureeParDefaut = session.DoublerDureeRencontreParDefaut;

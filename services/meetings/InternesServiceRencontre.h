@@ -35,6 +35,9 @@ public:
     // session and he has a legal guardian; AChoixResponsable: 1 guardian 1, 2 guardian 2, 3 both.
     static void CompleterRencontresDeElevePourSession(TServiceRencontre* AService, uint32_t ANumeroSession,
                                                       uint32_t AChoixResponsable, uint32_t ANumeroEleve);
+    // The weeks of the session's calendar period; the school year's when the period cannot be
+    // read (a session left without weeks would count no teaching at all).
+    static TypeDomaine DomaineDeSession(TBaseXiBrv* ABase, const TypeSessionRencontre& ASession);
     // The pupil's teaching team class-part mode: the variable-membership parts left out when the
     // product's options say so.
     static uint8_t GenreAppartenanceEquipe();

@@ -453,7 +453,7 @@ void TServiceRencontre::SupprimerRencontresNonEnseignees(uint32_t ANumeroSession
     TypeCausesAnnulationCours causes;
     TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(session.AvecCoursExceptionnels,
                                                                                statuts, causes);
-    const TypeDomaine semaines = b->RequetesRencontres()->DomaineDeLaSession(ANumeroSession);
+    const TypeDomaine semaines = TInternesServiceRencontre::DomaineDeSession(b, session);
     for (uint32_t e : eleves) {
         TypeEnsembleCardinal equipe;
         b->RequetesEquipePedagogique()->EquipePedagogiqueDeLEleve(e, semaines, false, false, 2, nullptr, statuts,

@@ -3,6 +3,7 @@
 // they take with them.
 
 #include "services/meetings/tests/RencontresServicesEssai.h"
+#include "storedtables/tables/NetTableBrv_Rencontre.h"
 
 #include <gtest/gtest.h>
 
@@ -248,4 +249,26 @@ TEST_F(ServicesRencontre, SubjectLinksWhenASubjectGoesAndWhenCopied) {
     service->NettoyerSurSuppressionMatiere(Maths);
     EXPECT_EQ(liens->GetArticleExistant(montreAutre)->Contenu().NumeroMatiere, 0u) << "still shows physics";
     EXPECT_EQ(MatieresAffichees(r), std::vector<uint32_t>{Physique});
+}
+
+TEST_F(ServicesRencontre, OlderBasesMeetingSubjectsAreMadeThroughTheLinksService) {
+    TXiRelationRencontreMatiere* liens = B.Base()->XiRelationRencontreMatiere();
+    const auto convertir = [&](uint32_t ARencontre) {
+        TConvertisseurRencontreMatiereTlxAvantBrivel convertisseur(B.Base());
+        convertisseur.Ajouter(B.Base()->XiRencontre()->IdentDeNumero(ARencontre), {Maths, Physique});
+        ComPtr<IResultat> resultat;
+        convertisseur.TraiterPostLecture(resultat);
+    };
+    const uint32_t r = B.CreerRencontre(Session, B.Eleve1, Prof);
+    convertir(r);
+    ASSERT_EQ(liens->NumerosRelationsDeRencontre(r).size(), 1u);
+    EXPECT_EQ(B.Matieres(r), std::vector<uint32_t>{Maths});
+    EXPECT_EQ(MatieresAffichees(r), std::vector<uint32_t>{Physique});
+    // The service the base's list holds is the one called; the table is not written beside it.
+    B.Liste->SetProxy(IServiceRelationRencontreMatiere::IID, nullptr);
+    TRemplacantEssai& remplacant = B.Remplacer<IServiceRelationRencontreMatiere>();
+    const uint32_t r2 = B.CreerRencontre(Session, B.Eleve1, Prof);
+    convertir(r2);
+    EXPECT_EQ(remplacant.Nombre(IServiceRelationRencontreMatiere::kNumero_CreerSurModele), 1u);
+    EXPECT_TRUE(liens->NumerosRelationsDeRencontre(r2).empty());
 }

@@ -151,3 +151,44 @@ TEST_F(ServicesRencontreServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(B.Rencontre(gardee).Etat, avant.Etat);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
+
+TEST_F(ServicesRencontreServeur, EachServiceCalledByAClientCommitsOnceReceived) {
+    const uint32_t salle = B.NouvelleSalle(u"B12", 12);
+    const uint32_t r = B.CreerRencontre(B.Session, B.Eleve1, B.ProfMaths, {B.Pere});
+    ASSERT_NO_FATAL_FAILURE(Connecter());
+    uint32_t session = 0, lienSalle = 0, lienMatiere = 0, lienResponsable = 0;
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const Cas cas[] = {
+        {"a session",
+         [&] {
+             Distant<IServiceSessionRencontre>(*Auteur)->Creer(u"Mars", Date(), 1020, 120, 5, B.Periode, false, false,
+                                                               GCMR_Toutes, GCCR_Toutes, session);
+         }},
+        {"a teacher's room",
+         [&] {
+             Distant<IServiceRelationSessionRencontreProfSalle>(*Auteur)
+                 ->AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero(B.ProfMaths, session, salle, lienSalle);
+         }},
+        {"a subject link", [&] { Distant<IServiceRelationRencontreMatiere>(*Auteur)->Creer(r, B.Maths, lienMatiere); }},
+        {"a guardian link",
+         [&] { Distant<IServiceRelationRencontreResponsable>(*Auteur)->Creer(r, B.Mere, lienResponsable); }},
+        {"a wish", [&] { Distant<IServiceRencontre>(*Auteur)->ModifierVoeuProfesseur(r, Indispensable); }},
+        {"the session's deletion", [&] { Distant<IServiceSessionRencontre>(*Auteur)->Supprimer(session); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        essaitcp::Traiter(20);
+        const size_t vues = Notifications(*Autre);
+        c.Appel();
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) == vues + 1; }, 5)) << "one commit";
+    }
+    EXPECT_EQ(B.Responsables(r), (std::vector<uint32_t>{B.Pere, B.Mere}));
+    EXPECT_EQ(B.Matieres(r), std::vector<uint32_t>{B.Maths});
+    EXPECT_EQ(B.Rencontre(r).VoeuProfesseur, Indispensable);
+    EXPECT_FALSE(B.Base()->XiSessionRencontre()->Existe(session));
+    EXPECT_FALSE(B.Base()->XiRelationSessionRencontreProfSalle()->Existe(lienSalle));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

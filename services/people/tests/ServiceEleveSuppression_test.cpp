@@ -16,6 +16,7 @@
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "foundation/rtl/Format.h"
 #include "services/documents/ServiceBrv_FichierExterne.h"
+#include "services/meetings/ServicesLiensRencontre.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
@@ -355,6 +356,20 @@ TEST_F(ServiceEleveSuppression, GuardiansAreDetachedOrDeletedWithTheirMeetings) 
     EXPECT_TRUE(B.Base()->XiRencontre()->Existe(deBAutre));
     Eleves->DetacherDeSonResponsableLegal(a, 2, true);
     EXPECT_FALSE(B.Base()->XiResponsable()->Existe(isole)) << "isolated: the guardian goes";
+}
+
+TEST_F(ServiceEleveSuppression, AGuardianLeavesASharedMeetingThroughTheGuardianLinksService) {
+    TServiceInvocable::Creer<TServiceRelationRencontreResponsable>(B.Liste.get(), B.Base());
+    const uint32_t a = Creer(u"Martin");
+    const uint32_t pere = Responsable(u"Père"), mere = Responsable(u"Mère");
+    Lier(a, pere, 1);
+    Lier(a, mere, 2);
+    const uint32_t commune = Rencontre(a, {pere, mere});
+    Eleves->DetacherDeSonResponsableLegal(a, 1, false);
+    EXPECT_TRUE(B.Base()->XiRencontre()->Existe(commune));
+    EXPECT_EQ(B.Base()->XiRelationRencontreResponsable()->ResponsablesDeLaRencontre(commune),
+              std::vector<uint32_t>{mere});
+    EXPECT_EQ(Rencontres.Nombre(IServiceRencontre::kNumero_Supprimer), 0u);
 }
 
 TEST_F(ServiceEleveSuppression, ADelegateLosesItsConvocationsAndTheLastOfAllDelegatesIsDeleted) {

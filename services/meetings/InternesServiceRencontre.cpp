@@ -35,7 +35,7 @@ ComPtr<IServiceRelationRencontreResponsable> LiensResponsablesGeneration(TServic
     return s;
 }
 
-bool AvecResponsableLegal(TBaseXiBrv* ABase, uint32_t AEleve) {
+bool EleveAvecResponsableLegalRencontres(TBaseXiBrv* ABase, uint32_t AEleve) {
     return !ABase->XiRelationEleveResponsable()->NumerosResponsablesLegauxDeLEleve(AEleve, 3).empty();
 }
 
@@ -86,7 +86,7 @@ void TInternesServiceRencontre::CompleterRencontresDeClassePourSession(TServiceR
     TInternesServiceRencontre internes(AService, ANumeroSession, 3);
     TBaseXiBrv* b = internes.FBaseXiBrv;
     for (uint32_t e : b->RequetesRencontres()->ElevesDeLaClassePourLaSession(ANumeroClasse, ANumeroSession))
-        if (AvecResponsableLegal(b, e)) internes.TraiterEleve(e, ANumeroClasse);
+        if (EleveAvecResponsableLegalRencontres(b, e)) internes.TraiterEleve(e, ANumeroClasse);
 }
 
 void TInternesServiceRencontre::CompleterRencontresDeElevePourSession(TServiceRencontre* AService,
@@ -97,7 +97,7 @@ void TInternesServiceRencontre::CompleterRencontresDeElevePourSession(TServiceRe
     const uint32_t classe =
         b->RequetesEleve()->DerniereClasseDeLEleve(ANumeroEleve, internes.FDateDebut, internes.FDateDebut);
     if (classe != 0 && b->XiRelationClasseSessionRencontre()->ExisteRelation(classe, ANumeroSession) &&
-        AvecResponsableLegal(b, ANumeroEleve))
+        EleveAvecResponsableLegalRencontres(b, ANumeroEleve))
         internes.TraiterEleve(ANumeroEleve, classe);
 }
 

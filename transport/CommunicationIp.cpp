@@ -233,6 +233,16 @@ private:
     uint64_t FTotal = 0;
 };
 
+// Below this, a packet's parameters are not worth a buffer kept for them.
+constexpr size_t TailleParametreRepris = 64 * 1024;
+
+// The thread's last large parameters given back, their size kept: growing into bytes already
+// there fills nothing, and the copy below overwrites all that is kept.
+TBytes& ParametreRecuLibre() {
+    thread_local TBytes libre;
+    return libre;
+}
+
 // What zlib's reading below gives for such a stream, without zlib.
 void LireBlocsStockes(const TBlocsStockes& ABlocs, uint32_t ATailleMax, TPaquetInflate& ASortie) {
     if (ABlocs.Total() > ATailleMax) throw EPaquetTropGrand(ATailleMax);
@@ -242,6 +252,9 @@ void LireBlocsStockes(const TBlocsStockes& ABlocs, uint32_t ATailleMax, TPaquetI
     const uint64_t annonce = Lire32(ASortie.Entete + 11);
     if (uint64_t(TailleEntetePaquet) + annonce > ATailleMax) throw EPaquetTropGrand(ATailleMax);
     const size_t garde = size_t(std::min<uint64_t>(annonce, ABlocs.Total() - TailleEntetePaquet));
+    if (TBytes& libre = ParametreRecuLibre();
+        garde >= TailleParametreRepris && ASortie.Parametre.capacity() < garde && libre.capacity() >= garde)
+        ASortie.Parametre.swap(libre);
     ASortie.Parametre.resize(garde);
     ABlocs.Copier(TailleEntetePaquet, garde, ASortie.Parametre.data());
 }
@@ -303,6 +316,12 @@ void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATaille
     DecompresserPaquet(AOctets, ATaille, ATailleMax, paquet);
     ASortie.assign(paquet.Entete, paquet.Entete + paquet.TailleEntete);
     ASortie.insert(ASortie.end(), paquet.Parametre.begin(), paquet.Parametre.end());
+}
+
+void RendreParametreRecu(TBytes&& AParametre) {
+    TBytes& libre = ParametreRecuLibre();
+    if (AParametre.capacity() >= TailleParametreRepris && AParametre.capacity() <= TailleTamponGarde)
+        libre = std::move(AParametre);
 }
 
 void RendreTampon(TBytes& ATampon) {

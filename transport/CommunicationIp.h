@@ -394,3 +394,7 @@ inline constexpr size_t TailleTamponGarde = 2 * 1024 * 1024;
 inline constexpr uint32_t TailleRenduSysteme = 4 * 1024 * 1024;
 // Gives a work buffer's memory back when it grew past TailleTamponGarde.
 void RendreTampon(TBytes& ATampon);
+// The parameters of a received packet whose handler is done with them. The next large packet
+// read from stored blocks on this thread (a transfer's piece) is copied into them, so that its
+// MiB is neither taken from the allocator nor filled with zeros before the copy.
+void RendreParametreRecu(TBytes&& AParametre);

@@ -313,7 +313,9 @@ bool TCommunicationTcp::TraiterEnvoiOrdreReseau(const sockaddr_in& AAdresse, con
                             message.IdentifiantInterlocuteur)) {
         if (ExecuterOrdreReseau) {
             TBytes octets;
-            if (TBytes* courant = ParametreCourant(); courant && courant->data() == AParametre) {
+            TBytes* courant = ParametreCourant();
+            const bool duPaquet = courant && courant->data() == AParametre;
+            if (duPaquet) {
                 // The order's bytes are the payload's own: a large order is not copied.
                 courant->erase(courant->begin(), courant->begin() + TailleEnteteOrdreReseau);
                 courant->resize(message.Taille);
@@ -323,6 +325,8 @@ bool TCommunicationTcp::TraiterEnvoiOrdreReseau(const sockaddr_in& AAdresse, con
             }
             ExecuterOrdreReseau(AAdresse, AInfos, message.NomOrdre, message.AutorisationsSpeciales,
                                 message.IdentifiantInterlocuteur, octets);
+            // A handler that took the bytes leaves nothing to give back.
+            if (duPaquet) RendreParametreRecu(std::move(octets));
         }
         return true;
     }

@@ -363,6 +363,38 @@ TEST(DecompresserPaquet, StoredBlocksReadAsZlibReadsThem) {
     EXPECT_THROW(DecompresserPaquet(stocke.data(), stocke.size(), 1 << 20, p), EPaquetTropGrand);
 }
 
+// Large parameters read from stored blocks go into those given back, whose stale bytes must not
+// show: kept shorter or longer than what the buffer held, the bytes are the packet's own.
+TEST(DecompresserPaquet, StoredBlocksFillTheParametersGivenBackWithTheirOwnBytes) {
+    struct TCas {
+        const char* Nom;
+        size_t Taille;
+        bool Repris; // read into the buffer given back
+    };
+    const TCas cas[] = {
+        {"ShorterThanWhatItHeld", 100000, true},
+        {"LongerThanWhatItHeld", 290000, true},
+        {"BeyondItsRoom", 350000, false},
+        {"Small", 1000, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBytes rendu;
+        rendu.reserve(300000);
+        rendu.assign(250000, 0xEE);
+        const uint8_t* place = rendu.data();
+        RendreParametreRecu(std::move(rendu));
+        TBytes paquet = PaquetIp(0x40001, 7, GE_Unique, TBytes(c.Taille, 0), uint32_t(c.Taille));
+        for (size_t i = TailleEntetePaquet; i < paquet.size(); ++i) paquet[i] = uint8_t(i * 131 >> 3);
+        TBytes stocke;
+        CompresserZlibA(paquet.data(), paquet.size(), 0, stocke);
+        TPaquetInflate p;
+        DecompresserPaquet(stocke.data(), stocke.size(), 1 << 20, p);
+        EXPECT_EQ(p.Parametre, TBytes(paquet.begin() + TailleEntetePaquet, paquet.end()));
+        EXPECT_EQ(p.Parametre.data() == place, c.Repris);
+    }
+}
+
 // With a reception budget, a packet held by its handler counts against it, and a packet that
 // does not fit what is left is refused for load: journalled, not held against its sender. A
 // packet of a small frame's size is inflated whatever is left.

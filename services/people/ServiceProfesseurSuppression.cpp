@@ -9,6 +9,7 @@
 
 #include "services/people/ServiceProfesseur.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
+#include "declarations/studentlife/ServicesStatsInternet.h"
 #include "declarations/subjects/ServicesMatieres.h"
 
 #include "services/people/ReferencantsPersonne.h"
@@ -21,6 +22,7 @@
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesCours.h"
+#include "declarations/courses/ServicesPlanification.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/lessonbook/ServiceModeleTravailAFaire.h"
@@ -187,10 +189,11 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         std::vector<uint32_t> incompatibles = de(b->XiRelationProfsIncompatibles(), u"NumeroProf1");
         for (uint32_t n : de(b->XiRelationProfsIncompatibles(), u"NumeroProf2"))
             if (std::find(incompatibles.begin(), incompatibles.end(), n) == incompatibles.end()) incompatibles.push_back(n);
-        nonServi(incompatibles, u"IServiceRelationProfsIncompatibles");
+        AppelerSiReferencants<IServiceRelationProfsIncompatibles>(
+            *this, incompatibles, [&](auto* s) { s->SupprimerTableau(incompatibles, annuler); });
     }
-    nonServi(de(b->XiRelationRemplacantMatiere()), u"IServiceRelationRemplacantMatiere");
-    nonServi(de(b->XiDisponibiliteRencontre()), u"IServiceDisponibiliteRencontre");
+    supprimerTableau(std::type_identity<IServiceRelationRemplacantMatiere>{}, b->XiRelationRemplacantMatiere(), annuler);
+    supprimerTableau(std::type_identity<IServiceDisponibiliteRencontre>{}, b->XiDisponibiliteRencontre(), annuler);
     supprimerTableau(std::type_identity<IServiceRencontre>{}, b->XiRencontre(), annuler);
     supprimerTableau(std::type_identity<IServiceRelationSessionRencontreProfSalle>{}, b->XiRelationSessionRencontreProfSalle(),
                      annuler);
@@ -219,9 +222,16 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     }
     supprimerTableau(std::type_identity<IServicePrioriteRessourceGroupeDeSalles>{}, b->XiPrioriteRessourceGroupeDeSalles(), annuler);
     supprimerTableau(std::type_identity<IServicePrefsOptim>{}, b->XiPrefsOptim(), annuler);
-    nonServi(de(b->XiRelationAbsenceRessourceProf()), u"IServiceRelationAbsenceRessourceProf");
+    supprimerTableau(std::type_identity<IServiceRelationAbsenceRessourceProf>{}, b->XiRelationAbsenceRessourceProf(), annuler);
     supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource(), annuler);
-    nonServi(de(b->XiStatsUtilisateurInternet()), u"IServiceStatsUtilisateurInternet");
+    {
+        std::vector<uint32_t> stats = b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Professeur, t);
+        for (uint32_t n : b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Mobile_Professeur, t))
+            stats.push_back(n);
+        AppelerSiReferencants<IServiceStatsUtilisateurInternet>(*this, stats, [&](auto* s) {
+            for (uint32_t n : stats) s->Supprimer(n);
+        });
+    }
     supprimerTableau(std::type_identity<IServiceService>{}, b->XiService(), continuer);
     {
         const auto bases = de(b->XiBasesProfesseurs());
@@ -283,10 +293,26 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     }
     supprimerTableau(std::type_identity<IServiceRelationProfMetaMatiere>{}, b->XiRelationProfMetaMatiere(), continuer);
     nonServi(de(b->XiRelationStageProfesseur()), u"IServiceRelationStageProfesseur");
-    nonServi(de(b->XiRetard()), u"IServiceRetard");
+    {
+        // His latenesses stay, naming no teacher.
+        const auto retards = de(b->XiRetard());
+        AppelerSiReferencants<IServiceRetard>(*this, retards, [&](auto* s) {
+            for (uint32_t n : retards) {
+                TypeRetard r;
+                b->XiRetard()->LireArticle(n, r);
+                r.NumeroProfesseur = 0;
+                s->Modifier(n, r);
+            }
+        });
+    }
     nonServi(de(b->XiAppreciationGenerique()), u"IServiceAppreciationGenerique");
-    nonServi(de(b->XiFamilleGenerique()), u"IServiceFamilleGenerique");
-    nonServi(de(b->XiSimulation()), u"IServiceSimulation");
+    {
+        const auto familles = de(b->XiFamilleGenerique());
+        AppelerSiReferencants<IServiceFamilleGenerique>(*this, familles, [&](auto* s) {
+            for (uint32_t n : familles) s->Supprimer(n);
+        });
+    }
+    supprimerTableau(std::type_identity<IServiceSimulation>{}, b->XiSimulation(), annuler);
     ArchiverEvaluations(t, AProfesseur);
     nonServi(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
     AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
@@ -299,7 +325,8 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     supprimerTableau(std::type_identity<IServiceInfosDemandeRemplacement>{}, b->XiInfosDemandeRemplacement(), continuer);
     nonServi(de(b->XiInternetInfosDiverses()), u"IServiceInternetInfosDiverses");
     supprimerTableau(std::type_identity<IServiceRelationProfesseurEtablissementVS>{}, b->XiRelationProfesseurEtablissementVS(), annuler);
-    nonServi(de(b->XiHorsEquipePedagogiqueRestreinte()), u"IServiceHorsEquipePedagogiqueRestreinte");
+    supprimerTableau(std::type_identity<IServiceHorsEquipePedagogiqueRestreinte>{}, b->XiHorsEquipePedagogiqueRestreinte(),
+                     annuler);
 }
 
 // The teacher's assessments of past years and his history go to a new history row of his

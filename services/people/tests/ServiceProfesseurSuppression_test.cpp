@@ -15,7 +15,10 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "services/messaging/ServicesPublication.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/planning/ServicesRelationsRessources.h"
+#include "services/schoollife/ServiceRetard.h"
 #include "services/schoollife/ServicesObservations.h"
 #include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
@@ -27,7 +30,10 @@
 #include "tables/remaining/TableBrv_BasesProfesseurs.h"
 #include "tables/schoollife/TableBrv_NaturePunition.h"
 #include "tables/schoollife/TableBrv_ProgrammationPunition.h"
+#include "tables/people/TableBrv_RelationProfsIncompatibles.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/schoollife/TableBrv_ReportPunition.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
@@ -391,6 +397,46 @@ TEST_F(ServiceProfesseurSuppression, SupervisedPunishmentsLoseTheTeacherThroughT
     EXPECT_EQ(b->XiPunition()->GetArticleExistant(n)->Contenu().NumeroProfesseurDemandeur, 0u);
     EXPECT_EQ(b->XiProgrammationPunition()->GetArticleExistant(s)->Contenu().NumeroProfesseurSurveillant, 0u);
     EXPECT_EQ(b->XiReportPunition()->GetArticleExistant(r)->Contenu().NumeroProfesseurSurveillant, 0u);
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+// Owners served on the base take their part: the latenesses he noted stay without him, his
+// incompatibilities (on either side) and his web-usage rows of both teachers' spaces go.
+TEST_F(ServiceProfesseurSuppression, LatenessesIncompatibilitiesAndWebUsageGoThroughTheirServices) {
+    TBaseXiBrvEssai* b = B.Base();
+    TServiceInvocable::Creer<TServiceRetard>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceRelationProfsIncompatibles>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(B.Liste.get(), b);
+    const uint32_t p = Creer(u"Vidal"), autre = Creer(u"Lopez");
+    TypeRetard retard{};
+    b->XiRetard()->RemplirArticleDefaut(retard);
+    retard.Ident = b->XiRetard()->ProchainIdent();
+    retard.NumeroProfesseur = p;
+    const uint32_t r = b->XiRetard()->CreerArticleSansControle(retard);
+    std::vector<uint32_t> incompatibilites;
+    for (auto [un, deux] : {std::pair{p, autre}, std::pair{autre, p}}) {
+        TypeRelationProfsIncompatibles l{};
+        l.Ident = b->XiRelationProfsIncompatibles()->ProchainIdent();
+        l.NumeroProf1 = un;
+        l.NumeroProf2 = deux;
+        incompatibilites.push_back(b->XiRelationProfsIncompatibles()->CreerArticleSansControle(l));
+    }
+    std::vector<uint32_t> usages;
+    for (TypeGenreEspace espace : {Espace_Professeur, Mobile_Professeur}) {
+        TypeStatsUtilisateurInternet u{};
+        b->XiStatsUtilisateurInternet()->RemplirArticleDefaut(u);
+        u.Espace = espace;
+        u.NumeroUtilisateur = p;
+        usages.push_back(b->XiStatsUtilisateurInternet()->CreerArticleSansControle(u));
+    }
+
+    Professeurs->Supprimer(p);
+    EXPECT_FALSE(b->XiProfesseur()->Existe(p));
+    ASSERT_TRUE(b->XiRetard()->Existe(r));
+    EXPECT_EQ(b->XiRetard()->GetArticleExistant(r)->Contenu().NumeroProfesseur, 0u);
+    for (uint32_t n : incompatibilites) EXPECT_FALSE(b->XiRelationProfsIncompatibles()->Existe(n));
+    for (uint32_t n : usages) EXPECT_FALSE(b->XiStatsUtilisateurInternet()->Existe(n));
+    EXPECT_TRUE(b->XiProfesseur()->Existe(autre));
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -51,6 +51,9 @@
 #include "services/forecast/ServicesLiensPrevisionnels.h"
 #include "services/forecast/ServicesProfesseursPrevisionnels.h"
 #include "services/forecast/ServicesStructuresPRV.h"
+#include "services/marks/ServiceDevoir.h"
+#include "services/marks/ServiceNoteDEleve.h"
+#include "services/marks/ServiceRelationDevoirService.h"
 #include "services/meetings/ServiceRencontre.h"
 #include "services/meetings/ServiceSessionRencontre.h"
 #include "services/meetings/ServicesLiensRencontre.h"
@@ -275,6 +278,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCoursGenantSession>(82, u"TServiceCoursGenantSession");
         DeclarerServiceBrivel<TServiceCoursPrevisionnel>(83, u"TServiceCoursPrevisionnel");
         DeclarerServiceBrivel<TServiceDepartement>(84, u"TServiceDepartement");
+        DeclarerServiceBrivel<TServiceDevoir>(85, u"TServiceDevoir");
         DeclarerServiceBrivel<TServiceDiscipline>(86, u"TServiceDiscipline");
         DeclarerServiceBrivel<TServiceDisciplineGEP>(87, u"TServiceDisciplineGEP");
         DeclarerServiceBrivel<TServiceDispense>(88, u"TServiceDispense");
@@ -343,6 +347,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceNatureSanction>(184, u"TServiceNatureSanction");
         DeclarerServiceBrivel<TServiceNatureSupport>(185, u"TServiceNatureSupport");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
+        DeclarerServiceBrivel<TServiceNoteDEleve>(188, u"TServiceNoteDEleve");
         DeclarerServiceBrivel<TServiceObjetDossier>(190, u"TServiceObjetDossier");
         DeclarerServiceBrivel<TServiceObservation>(191, u"TServiceObservation");
         DeclarerServiceBrivel<TServiceObservationProfesseurEleve>(192, u"TServiceObservationProfesseurEleve");
@@ -385,6 +390,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationCoursEtiquette>(239, u"TServiceRelationCoursEtiquette");
         DeclarerServiceBrivel<TServiceRelationCoursServiceGEP>(240, u"TServiceRelationCoursServiceGEP");
         DeclarerServiceBrivel<TServiceRelationCoursSubstitut>(241, u"TServiceRelationCoursSubstitut");
+        DeclarerServiceBrivel<TServiceRelationDevoirService>(242, u"TServiceRelationDevoirService");
         DeclarerServiceBrivel<TServiceRelationDisciplineStructurePRV>(243, u"TServiceRelationDisciplineStructurePRV");
         DeclarerServiceBrivel<TServiceRelationDivisionMEFGEP>(244, u"TServiceRelationDivisionMEFGEP");
         DeclarerServiceBrivel<TServiceRelationDossierInfoMedical>(246, u"TServiceRelationDossierInfoMedical");

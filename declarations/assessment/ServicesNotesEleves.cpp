@@ -1,0 +1,7 @@
+#include "declarations/assessment/ServicesNotesEleves.h"
+
+TLX_SERVICE_IMPL(IServiceNoteDEleve)
+TLX_SERVICE_IMPL(IServiceRelationDevoirService)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceNoteDEleve, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationDevoirService, NAC_Modification)

@@ -1,0 +1,69 @@
+#include "services/marks/ServiceNoteDEleve.h"
+
+#include "declarations/assessment/ServicesConseils.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_MasqueNote.h"
+#include "tables/people/TableBrv_Eleve.h"
+
+TLX_CLASS_IMPL(TServiceNoteDEleve)
+
+void TServiceNoteDEleve::DeclarerProxies() {
+    const TDeclarationService& d = IServiceNoteDEleve::Declaration();
+    TBaseXiBrv* b = Base();
+    EnregistrerService(d, 10,
+                       ParametresArticlesParNom(d,
+                                                {{u"ANumeroNoteDEleve", b->XiNoteDEleve()},
+                                                 {u"ANumeroCree", b->XiNoteDEleve()},
+                                                 {u"ANumeroEleve", b->XiEleve()},
+                                                 {u"ANumeroDevoir", b->XiDevoir()}},
+                                                {}));
+}
+
+void TServiceNoteDEleve::RecalculerDevoir(uint32_t ANumeroDevoir) {
+    ComPtr<IServiceDevoir> devoirs;
+    GetServiceDeListe(GetListeProxiesServices(), devoirs);
+    devoirs->CalculerMoyenneEtEcartType(ANumeroDevoir);
+}
+
+void TServiceNoteDEleve::Creer(uint16_t ANote, uint32_t ANumeroEleve, uint32_t ANumeroDevoir, bool AMAJDevoir,
+                               uint32_t& ANumeroCree) {
+    EnTransaction([&] {
+        TBaseXiBrv* b = Base();
+        VerifierReferenceObligatoire(b->XiEleve(), ANumeroEleve);
+        VerifierReferenceObligatoire(b->XiDevoir(), ANumeroDevoir);
+        TypeNoteDEleve n{};
+        b->XiNoteDEleve()->RemplirArticleDefaut(n);
+        n.Note = ANote;
+        n.NumeroEleve = ANumeroEleve;
+        n.NumeroDevoir = ANumeroDevoir;
+        ANumeroCree = b->XiNoteDEleve()->CreerArticle(n);
+        if (ANumeroCree != 0 && AMAJDevoir) RecalculerDevoir(ANumeroDevoir);
+    });
+}
+
+void TServiceNoteDEleve::ModifierValeur(uint32_t ANumeroNoteDEleve, uint16_t ANote, bool AMAJDevoir) {
+    EnTransaction([&] {
+        TXiNoteDEleve* t = Base()->XiNoteDEleve();
+        TypeNoteDEleve n{};
+        t->LireArticle(ANumeroNoteDEleve, n);
+        n.Note = ANote;
+        t->ModifierArticle(ANumeroNoteDEleve, n);
+        if (AMAJDevoir) RecalculerDevoir(n.NumeroDevoir);
+    });
+}
+
+void TServiceNoteDEleve::Supprimer(uint32_t ANumeroNoteDEleve, bool AAvecMAJDevoir) {
+    EnTransaction([&] {
+        TBaseXiBrv* b = Base();
+        VerifierReferenceObligatoire(b->XiNoteDEleve(), ANumeroNoteDEleve);
+        TypeNoteDEleve n{};
+        b->XiNoteDEleve()->LireArticle(ANumeroNoteDEleve, n);
+        // The masks' service is not offered by this server: a mark with masks is refused whole.
+        RefuserSansServiceSiReferencants(b->XiMasqueNote()->MasquesDeNote(ANumeroNoteDEleve), u"IServiceMasqueNote");
+        b->XiNoteDEleve()->Supprimer(ANumeroNoteDEleve);
+        if (AAvecMAJDevoir) RecalculerDevoir(n.NumeroDevoir);
+    });
+}

@@ -1,0 +1,181 @@
+// Assignments and pupils' marks behind the data server, called by logged-in clients over real
+// loopback connections: each modifying call is one commit the other client receives and the
+// base file's journal replays; refusals come back with the base unchanged.
+
+#include "declarations/pupils/ServiceEleve.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "services/marks/tests/NotesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace essai_serveur;
+
+class ServiceDevoirServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {};
+
+} // namespace
+
+TEST_F(ServiceDevoirServeur, AnAssignmentInTwoServicesFollowsItsMarksInOneCommitEachAndIsReplayed) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t physique = B.Physique;
+    const uint32_t t1 = B.Trimestre(0), t2 = B.Trimestre(1);
+    ASSERT_NE(t1, 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    ComPtr<IServiceNoteDEleve> notes = Distant<IServiceNoteDEleve>(auteur);
+    // Pupils made through the server, so that the copy's marks find them.
+    uint32_t e[3] = {};
+    for (uint32_t i = 0; i < 3; ++i) {
+        uint32_t ident = 0;
+        Distant<IServiceEleve>(auteur)->Creer(u"Eleve", String(1, char16_t(u'A' + i)), TDateTime(40000), ident);
+        e[i] = b->XiEleve()->NumeroDeIdent(ident);
+    }
+    const uint32_t e1 = e[0], e2 = e[1], e3 = e[2];
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+
+    const std::vector<uint32_t> services{B.Maths, physique}, principales{t1, t1}, secondaires{0, t2};
+    uint32_t devoir = 0;
+    devoirs->Creer(B.Maths, TDateTime(45000.0), NoteEssai(2), false, false, false, u"Contrôle", NoteEssai(20), false,
+                   TDateTime(45002.0), 2, services, principales, secondaires, devoir);
+    ASSERT_TRUE(unCommit());
+    ASSERT_NE(devoir, 0u);
+    EXPECT_EQ(b->XiRelationDevoirService()->ServicesDuDevoir(devoir).size(), 2u);
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteNonCalculable);
+    const uint32_t lienPhysique = b->XiRelationDevoirService()->NumeroDeRelation(devoir, physique);
+    EXPECT_EQ(b->XiRelationDevoirService()->GetArticleExistant(lienPhysique)->Contenu().NumeroPeriodeNotationSecondaire,
+              t2);
+
+    uint32_t n1 = 0, n2 = 0, n3 = 0;
+    notes->Creer(NoteEssai(10), e1, devoir, true, n1);
+    ASSERT_TRUE(unCommit());
+    notes->Creer(NoteEssai(15, 50), e2, devoir, true, n2);
+    ASSERT_TRUE(unCommit());
+    notes->Creer(NoteEssai(12, 25), e3, devoir, true, n3);
+    ASSERT_TRUE(unCommit());
+    TypeDevoir d = B.LeDevoir(devoir);
+    EXPECT_EQ(d.Moyenne, 0x0C3A) << "12.58";
+    EXPECT_EQ(d.EcartSup, NoteEssai(2, 92));
+    EXPECT_EQ(d.EcartInf, NoteEssai(1, 46));
+    // The teacher's sums follow the average, times the coefficient 2.00.
+    const uint32_t lien = b->XiRelationProfMetaMatiere()->NumeroDeRelation(B.Groupe, B.Niveau, B.Professeur);
+    ASSERT_NE(lien, 0u);
+    const TypeRelationProfMetaMatiere sommes = b->XiRelationProfMetaMatiere()->GetArticleExistant(lien)->Contenu();
+    EXPECT_EQ(sommes.Moyennes, ValeurDepuisEntierEtCentiemes(25, 16));
+    EXPECT_EQ(sommes.EcartsSup, ValeurDepuisEntierEtCentiemes(5, 84));
+    EXPECT_EQ(sommes.EcartsInf, ValeurDepuisEntierEtCentiemes(2, 92));
+    EXPECT_EQ(sommes.Coefficients, NoteEssai(2));
+
+    // The scale lowered to 10.00 brings the marks above it down; the average waits.
+    devoirs->ModifierBareme(devoir, NoteEssai(10));
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.NoteDe(n1), NoteEssai(10));
+    EXPECT_EQ(B.NoteDe(n2), NoteEssai(10));
+    EXPECT_EQ(B.NoteDe(n3), NoteEssai(10));
+    EXPECT_EQ(B.LeDevoir(devoir).Bareme, NoteEssai(10));
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, 0x0C3A);
+    devoirs->CalculerMoyenneEtEcartType(devoir);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(10));
+    notes->Supprimer(n3, true);
+    ASSERT_TRUE(unCommit());
+    EXPECT_FALSE(b->EnTransaction());
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    ASSERT_EQ(r->XiDevoir()->NombreArticles(), 1u);
+    const TypeDevoir relu = r->XiDevoir()->GetArticleExistant(r->XiDevoir()->TousLesNumeros().front())->Contenu();
+    EXPECT_EQ(relu.Bareme, NoteEssai(10));
+    EXPECT_EQ(relu.Moyenne, NoteEssai(10));
+    EXPECT_EQ(relu.Commentaire, u"Contrôle");
+    EXPECT_EQ(r->XiNoteDEleve()->NombreArticles(), 2u);
+    EXPECT_EQ(r->XiRelationDevoirService()->NombreArticles(), 2u);
+
+    // The deletion takes the links and marks with the assignment.
+    devoirs->Supprimer(devoir);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(b->XiDevoir()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiNoteDEleve()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationDevoirService()->NombreArticles(), 0u);
+}
+
+TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.Eleves[0];
+    const uint32_t devoir = B.Devoir(B.Maths);
+    const uint32_t note = B.Noter(devoir, eleve, NoteEssai(12));
+    const uint32_t identDevoir = b->XiDevoir()->IdentDeNumero(devoir);
+    // A class whose ident no pupil bears.
+    uint32_t identClasse = b->XiClasse()->IdentDeNumero(B.Classe);
+    for (int32_t k = 0; k < 8 && b->XiEleve()->NumeroDeIdent(identClasse) != 0; ++k)
+        identClasse = b->XiClasse()->IdentDeNumero(B.NouvelleClasse(String(u"AUTRE ") + String(1, char16_t(u'A' + k))));
+    ASSERT_EQ(b->XiEleve()->NumeroDeIdent(identClasse), 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    ComPtr<IServiceNoteDEleve> brut = Distant<IServiceNoteDEleve>(auteur, true);
+    ComPtr<IServiceDevoir> devoirsBruts = Distant<IServiceDevoir>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+
+    const std::vector<uint32_t> un{B.Maths}, aucun{};
+    const std::vector<uint32_t> lesDevoirs{devoir};
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } cas[] = {
+        {"a consulting user's mark",
+         [&] { uint32_t n; Distant<IServiceNoteDEleve>(lecteur)->Creer(NoteEssai(5), eleve, devoir, true, n); }},
+        {"a consulting user's deletion", [&] { Distant<IServiceDevoir>(lecteur)->Supprimer(devoir); }},
+        {"an unknown assignment", [&] { devoirsBruts->ModifierBareme(999999, NoteEssai(10)); }},
+        {"a mark of an unknown assignment",
+         [&] { uint32_t n; brut->Creer(NoteEssai(5), b->XiEleve()->IdentDeNumero(eleve), 999999, true, n); }},
+        {"a class's ident for a pupil", [&] { uint32_t n; brut->Creer(NoteEssai(5), identClasse, identDevoir, true, n); }},
+        {"an assignment of no service",
+         [&] {
+             uint32_t n;
+             devoirs->CreerSimple(0, TDateTime(45000.0), 256, false, false, false, u"", 5120, false,
+                                  TDateTime(45000.0), n);
+         }},
+        {"more links than the arrays hold",
+         [&] {
+             uint32_t n;
+             devoirs->Creer(B.Maths, TDateTime(45000.0), 256, false, false, false, u"", 5120, false,
+                            TDateTime(45000.0), 2, un, un, aucun, n);
+         }},
+        {"an option beyond its enumeration",
+         [&] { devoirs->SupprimerTableau(lesDevoirs, TypeOptionOperationTableau(7)); }},
+        {"a deletion of no mark", [&] { Distant<IServiceNoteDEleve>(auteur)->Supprimer(0, true); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiDevoir()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiNoteDEleve()->NombreArticles(), 1u);
+    EXPECT_EQ(B.NoteDe(note), NoteEssai(12));
+    EXPECT_FALSE(b->EnTransaction());
+}

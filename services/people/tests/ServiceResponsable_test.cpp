@@ -11,6 +11,7 @@
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "services/messaging/ServiceSMSEnvoye.h"
 #include "services/messaging/ServicesPublication.h"
+#include "foundation/rtl/Format.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/settings/ServicesListesReference.h"
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"

@@ -53,6 +53,7 @@
 #include "services/forecast/ServicesStructuresPRV.h"
 #include "services/marks/ServiceDevoir.h"
 #include "services/marks/ServiceNoteDEleve.h"
+#include "services/marks/ServicePeriodeNotation.h"
 #include "services/marks/ServiceRelationDevoirService.h"
 #include "services/meetings/ServiceRencontre.h"
 #include "services/meetings/ServiceSessionRencontre.h"
@@ -357,6 +358,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePassageInfirmerie>(200, u"TServicePassageInfirmerie");
         DeclarerServiceBrivel<TServicePays>(201, u"TServicePays");
         DeclarerServiceBrivel<TServicePeriodeCalendrier>(202, u"TServicePeriodeCalendrier");
+        DeclarerServiceBrivel<TServicePeriodeNotation>(203, u"TServicePeriodeNotation");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
         DeclarerServiceBrivel<TServicePersonnelHistorique>(205, u"TServicePersonnelHistorique");
         DeclarerServiceBrivel<TServicePoleDisciplinaire>(207, u"TServicePoleDisciplinaire");

@@ -159,3 +159,10 @@ private:
                                            uint32_t ASauf) const;
     void DeplacerDevoirs(uint32_t ASource, uint32_t ACible);
 };
+
+// A new grading period's link with the teaching service, unless the service is a class part of a
+// group service or already has one: made through the period links' service, active unless the
+// service's marks or appraisals are closed for it, and, below a father service, following the
+// father's link (its activity and its marks-above-10 rule).
+void CreerRelationPeriodeNotationServiceSiAbsente(const TServiceBrivel& AAppelant, uint32_t APeriode,
+                                                  uint32_t AService);

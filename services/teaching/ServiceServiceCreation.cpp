@@ -223,39 +223,47 @@ void TServiceService::CreerLiensPeriodes(uint32_t ANumero, const TypeService& AS
     // A class part takes its grading periods from its group service.
     if (AService.NumeroClasse != 0 && AService.NumeroGroupe != 0) return;
     TBaseXiBrv* b = Base();
-    TXiRelationPeriodeNotationService* liens = b->XiRelationPeriodeNotationService();
     std::vector<uint32_t> periodes = b->XiPeriodeNotation()->TousLesNumeros();
     if (periodes.empty() && AService.GenreService != GS_Matiere) return;
-    auto service = Fournisseur<IServiceRelationPeriodeNotationService>();
     uint32_t cree = 0;
-    if (AService.GenreService == GS_Matiere && liens->NumeroDeRelation(0, ANumero) == 0)
-        service->Creer(0, ANumero, cree);
+    if (AService.GenreService == GS_Matiere && b->XiRelationPeriodeNotationService()->NumeroDeRelation(0, ANumero) == 0)
+        Fournisseur<IServiceRelationPeriodeNotationService>()->Creer(0, ANumero, cree);
+    for (uint32_t p : periodes) CreerRelationPeriodeNotationServiceSiAbsente(*this, p, ANumero);
+}
+
+void CreerRelationPeriodeNotationServiceSiAbsente(const TServiceBrivel& AAppelant, uint32_t APeriode,
+                                                  uint32_t AService) {
+    TBaseXiBrv* b = AAppelant.Base();
     TXiService* t = b->XiService();
+    TXiRelationPeriodeNotationService* liens = b->XiRelationPeriodeNotationService();
+    TypeService s{};
+    t->LireArticle(AService, s);
+    if ((s.NumeroClasse != 0 && s.NumeroGroupe != 0) || liens->NumeroDeRelation(APeriode, AService) != 0) return;
     uint32_t pere = 0;
-    if (AService.GenreService != GS_Matiere) {
-        pere = t->NumeroServicePereDuRecord(AService);
+    if (s.GenreService != GS_Matiere) {
+        pere = t->NumeroServicePereDuRecord(s);
         // A father with a class and a group: the service of its group without class.
         if (pere != 0 && t->EstServiceDeGroupeDeClasse(pere)) {
-            const TypeService p = Lire(pere);
+            TypeService p{};
+            t->LireArticle(pere, p);
             pere = t->ChercherService(p.GenreService, p.NumeroMatiere, 0, p.NumeroGroupe, p.NumeroProfesseur);
         }
     }
-    for (uint32_t p : periodes) {
-        if (liens->NumeroDeRelation(p, ANumero) != 0) continue;
-        service->Creer(p, ANumero, cree);
-        const bool cloturee = b->RequetesServiceNotation()->ServiceCloture(p, ANumero);
-        bool active = !cloturee;
-        bool superieuresA10 = false;
-        if (AService.GenreService != GS_Matiere) {
-            if (const uint32_t f = pere != 0 ? liens->NumeroDeRelation(p, pere) : 0; f != 0) {
-                const auto& lien = liens->GetArticleExistant(f)->Contenu();
-                active = active && lien.PeriodeActive;
-                superieuresA10 = lien.UniquementNotesSupA10;
-            }
+    ComPtr<IServiceRelationPeriodeNotationService> service;
+    GetServiceDeListe(AAppelant.GetListeProxiesServices(), service);
+    uint32_t cree = 0;
+    service->Creer(APeriode, AService, cree);
+    bool active = !b->RequetesServiceNotation()->ServiceCloture(APeriode, AService);
+    bool superieuresA10 = false;
+    if (s.GenreService != GS_Matiere) {
+        if (const uint32_t f = pere != 0 ? liens->NumeroDeRelation(APeriode, pere) : 0; f != 0) {
+            const auto& lien = liens->GetArticleExistant(f)->Contenu();
+            active = active && lien.PeriodeActive;
+            superieuresA10 = lien.UniquementNotesSupA10;
         }
-        service->ModifierPeriodeActive(cree, active);
-        if (AService.GenreService != GS_Matiere) service->ModifierUniquementNotesSupA10(cree, superieuresA10);
     }
+    service->ModifierPeriodeActive(cree, active);
+    if (s.GenreService != GS_Matiere) service->ModifierUniquementNotesSupA10(cree, superieuresA10);
 }
 
 uint32_t TServiceService::CreerSousServiceDe(uint32_t APere, uint32_t ASousMatiere, uint32_t AProfesseur,

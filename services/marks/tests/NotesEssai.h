@@ -1,11 +1,12 @@
 #pragma once
-// The teaching-services fixture with the assignments', marks' and assignment links' services
+// The teaching-services fixture with the assignments', marks', assignment links' and periods' services
 // over it, the predefined grading periods, and helpers making a teacher's subject service of a
 // class of a level, pupils and their class memberships.
 
 #include "data/valuetypes/Notes.h"
 #include "services/marks/ServiceDevoir.h"
 #include "services/marks/ServiceNoteDEleve.h"
+#include "services/marks/ServicePeriodeNotation.h"
 #include "services/marks/ServiceRelationDevoirService.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "tables/marks/TableBrv_Devoir.h"
@@ -29,6 +30,7 @@ struct TBaseNotesEssai : TBaseServicesEnseignementEssai {
         TServiceInvocable::Creer<TServiceDevoir>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceNoteDEleve>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationDevoirService>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServicePeriodeNotation>(Liste.get(), Base());
         Base()->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
         Niveau = NouveauNiveau(u"NIVEAU NOTES");
         Groupe = NouvelleMetaMatiere(u"GROUPE NOTES");

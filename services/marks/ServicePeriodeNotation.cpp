@@ -1,0 +1,167 @@
+#include "services/marks/ServicePeriodeNotation.h"
+
+#include "declarations/assessment/ServicesNotesEleves.h"
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
+#include "services/people/ServicesPersonnes.h"
+#include "services/teaching/ServiceService.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_JeuCoefficient.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
+#include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
+#include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationEleve.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/internships/TableBrv_RelationStagePeriodeNotation.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Service.h"
+
+TLX_CLASS_IMPL(TServicePeriodeNotation)
+
+void TServicePeriodeNotation::DeclarerProxies() {
+    const TDeclarationService& d = IServicePeriodeNotation::Declaration();
+    TXiPeriodeNotation* t = Base()->XiPeriodeNotation();
+    EnregistrerService(d, 10,
+                       ParametresArticlesParNom(d,
+                                                {{u"ANumeroPeriodeNotation", t},
+                                                 {u"ATableauPeriodeNotation", t},
+                                                 {u"ANumeroCree", t}},
+                                                {{u"APeriodeNotation", t}}));
+}
+
+ComPtr<IResultat> TServicePeriodeNotation::Tableau(std::span<const uint32_t> ANumeros,
+                                                   TypeOptionOperationTableau AOption,
+                                                   const std::function<void(uint32_t)>& AOperation) {
+    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiPeriodeNotation(), false, ANumeros, AOption, CT_ToutesExceptions, AOperation,
+                            false);
+    });
+    return r;
+}
+
+void TServicePeriodeNotation::Creer(const String& ALibelle, const String& AAbreviation,
+                                    TypeGenreNotation AGenreNotation, TypeNotationTrimestrielle ANotationTrimestrielle,
+                                    TypeNotationSemestrielle ANotationSemestrielle, bool AModifiable,
+                                    uint32_t& ANumeroCree) {
+    // Kinds beyond their enumerations would be stored as read.
+    if (uint8_t(AGenreNotation) > uint8_t(TypeGenreNotation::Multiple) || uint8_t(ANotationTrimestrielle) > uint8_t(Trimestre3) ||
+        uint8_t(ANotationSemestrielle) > uint8_t(Semestre2))
+        LeverContexteIncorrect();
+    TBaseXiBrv* b = Base();
+    TypePeriodeNotation p{};
+    b->XiPeriodeNotation()->RemplirArticleDefaut(p);
+    p.Libelle = ALibelle;
+    p.Abreviation = AAbreviation;
+    p.InfosPeriodeNotation.GenreNotation = AGenreNotation;
+    if (AGenreNotation == TypeGenreNotation::Trimestrielle) p.InfosPeriodeNotation.NotationTrimestrielle = ANotationTrimestrielle;
+    if (AGenreNotation == TypeGenreNotation::Semestrielle) p.InfosPeriodeNotation.NotationSemestrielle = ANotationSemestrielle;
+    p.Modifiable = AModifiable;
+    EnTransaction([&] {
+        ANumeroCree = b->XiPeriodeNotation()->CreerArticle(p);
+        for (uint32_t service : b->XiService()->TousLesNumeros())
+            CreerRelationPeriodeNotationServiceSiAbsente(*this, ANumeroCree, service);
+        std::vector<uint32_t> classes;
+        for (uint32_t classe : b->XiClasse()->TousLesNumeros())
+            if (b->XiRelationPeriodeNotationClasse()->NumeroDeRelation(classe, ANumeroCree) == 0) classes.push_back(classe);
+        if (classes.empty()) return;
+        ComPtr<IServiceRelationPeriodeNotationClasse> liens;
+        GetServiceDeListe(GetListeProxiesServices(), liens);
+        for (uint32_t classe : classes) {
+            uint32_t cree = 0;
+            liens->Creer(ANumeroCree, classe, cree);
+        }
+    });
+}
+
+void TServicePeriodeNotation::Modifier(uint32_t ANumeroPeriodeNotation, TypePeriodeNotation& APeriodeNotation) {
+    TXiPeriodeNotation* t = Base()->XiPeriodeNotation();
+    TypePeriodeNotation stocke{};
+    t->LireArticle(ANumeroPeriodeNotation, stocke);
+    APeriodeNotation.Ident = stocke.Ident;
+    t->ModifierArticle(ANumeroPeriodeNotation, APeriodeNotation);
+}
+
+void TServicePeriodeNotation::ModifierLibelle(uint32_t ANumeroPeriodeNotation, const String& ALibelle) {
+    VerifierModificationAutorisee(Base()->XiPeriodeNotation(), ANumeroPeriodeNotation);
+    ModifierLigneLue<TypePeriodeNotation>(Base()->XiPeriodeNotation(), ANumeroPeriodeNotation,
+                                          [&](TypePeriodeNotation& p) { p.Libelle = ALibelle; });
+}
+
+void TServicePeriodeNotation::ModifierAbreviation(uint32_t ANumeroPeriodeNotation, const String& AAbreviation) {
+    VerifierModificationAutorisee(Base()->XiPeriodeNotation(), ANumeroPeriodeNotation);
+    ModifierLigneLue<TypePeriodeNotation>(Base()->XiPeriodeNotation(), ANumeroPeriodeNotation,
+                                          [&](TypePeriodeNotation& p) { p.Abreviation = AAbreviation; });
+}
+
+void TServicePeriodeNotation::ModifierDateDebut(uint32_t ANumeroPeriodeNotation, const TDateTime& ADate) {
+    ModifierLigneLue<TypePeriodeNotation>(Base()->XiPeriodeNotation(), ANumeroPeriodeNotation,
+                                          [&](TypePeriodeNotation& p) { p.DateDebut = ADate; });
+}
+
+ComPtr<IResultat> TServicePeriodeNotation::ModifierDateDebutTableau(std::span<const uint32_t> ATableauPeriodeNotation,
+                                                                    const TDateTime& ADate,
+                                                                    TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauPeriodeNotation, AOption, [&](uint32_t n) { ModifierDateDebut(n, ADate); });
+}
+
+void TServicePeriodeNotation::ModifierDateFin(uint32_t ANumeroPeriodeNotation, const TDateTime& ADate) {
+    ModifierLigneLue<TypePeriodeNotation>(Base()->XiPeriodeNotation(), ANumeroPeriodeNotation,
+                                          [&](TypePeriodeNotation& p) { p.DateFin = ADate; });
+}
+
+ComPtr<IResultat> TServicePeriodeNotation::ModifierDateFinTableau(std::span<const uint32_t> ATableauPeriodeNotation,
+                                                                  const TDateTime& ADate,
+                                                                  TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauPeriodeNotation, AOption, [&](uint32_t n) { ModifierDateFin(n, ADate); });
+}
+
+void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
+    TBaseXiBrv* b = Base();
+    TXiPeriodeNotation* periodes = b->XiPeriodeNotation();
+    VerifierSuppressionAutorisee(periodes, ANumeroPeriodeNotation);
+    const uint32_t p = ANumeroPeriodeNotation;
+    auto rangees = [&](TXiClientServeur_* ATable) {
+        return ReferencantsDeLaPersonne(periodes, p, ATable, u"NumeroPeriodeNotation");
+    };
+    EnTransaction([&] {
+        // Appraisals, coefficient sets, general coefficients, pupils' sets, council sessions and
+        // internships belong to services this server does not offer yet: refused when any names
+        // the period, before anything is written. The rest goes in the owners' order.
+        RefuserSansServiceSiReferencants(rangees(b->XiAppreciation()), u"IServiceAppreciation");
+        RefuserSansServiceSiReferencants(rangees(b->XiJeuCoefficient()), u"IServiceJeuCoefficient");
+        RefuserSansServiceSiReferencants(rangees(b->XiCoefficientGeneral()), u"IServiceCoefficientGeneral");
+        RefuserSansServiceSiReferencants(rangees(b->XiRelationEleveJeuCoefficient()),
+                                         u"IServiceRelationEleveJeuCoefficient");
+        RefuserSansServiceSiReferencants(rangees(b->XiSessionConseil()), u"IServiceSessionConseil");
+        RefuserSansServiceSiReferencants(rangees(b->XiRelationStagePeriodeNotation()),
+                                         u"IServiceRelationStagePeriodeNotation");
+        const std::vector<uint32_t> principales = b->XiRelationDevoirService()->RelationsDeLaPeriodePrincipale(p);
+        SupprimerParLeurService<IServiceRelationDevoirService>(*this, principales);
+        const std::vector<uint32_t> secondaires = b->XiRelationDevoirService()->RelationsDeLaPeriodeSecondaire(p);
+        AppelerSiReferencants<IServiceRelationDevoirService>(*this, secondaires, [&](IServiceRelationDevoirService* s) {
+            for (uint32_t l : secondaires) s->ModifierPeriodeSecondaire(l, 0);
+        });
+        SupprimerParLeurService<IServiceRelationPeriodeNotationService>(
+            *this, b->XiRelationPeriodeNotationService()->RelationsDeLaPeriode(p));
+        const std::vector<uint32_t> classes = b->XiRelationPeriodeNotationClasse()->RelationsDeLaPeriode(p);
+        AppelerSiReferencants<IServiceRelationPeriodeNotationClasse>(*this, classes,
+                                                                    [&](IServiceRelationPeriodeNotationClasse* s) {
+                                                                        for (uint32_t l : classes) s->Supprimer(l);
+                                                                    });
+        const std::vector<uint32_t> niveaux = b->XiRelationNiveauPeriodeNotation()->RelationsDeLaPeriode(p);
+        AppelerSiReferencants<IServiceRelationNiveauPeriodeNotation>(*this, niveaux,
+                                                                    [&](IServiceRelationNiveauPeriodeNotation* s) {
+                                                                        for (uint32_t l : niveaux) s->Supprimer(l);
+                                                                    });
+        SupprimerParLeurService<IServiceRelationPeriodeNotationEleve>(*this,
+                                                                      rangees(b->XiRelationPeriodeNotationEleve()));
+        periodes->Supprimer(p);
+    });
+}

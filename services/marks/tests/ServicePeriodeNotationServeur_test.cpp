@@ -1,0 +1,149 @@
+// Grading periods behind the data server: a period created with its links to every teaching
+// service and class, redated, and deleted with what hangs on it, each call one commit the other
+// client receives and a copy replays; refusals come back with the base unchanged.
+
+#include "declarations/assessment/ServicesNotesEleves.h"
+#include "services/marks/tests/NotesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace essai_serveur;
+
+class ServicePeriodeNotationServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {};
+
+} // namespace
+
+TEST_F(ServicePeriodeNotationServeur, APeriodIsCreatedWithItsLinksAndDeletedWithThemInOneCommitEach) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServicePeriodeNotation> periodes = Distant<IServicePeriodeNotation>(auteur);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+
+    uint32_t periode = 0;
+    // A semester keeps its semester and leaves the trimester blank.
+    periodes->Creer(u"Examens", u"EX", TypeGenreNotation::Semestrielle, Trimestre3, Semestre2, true, periode);
+    ASSERT_TRUE(unCommit());
+    const TypePeriodeNotation creee = b->XiPeriodeNotation()->GetArticleExistant(periode)->Contenu();
+    EXPECT_EQ(creee.InfosPeriodeNotation.NotationSemestrielle, Semestre2);
+    EXPECT_EQ(creee.InfosPeriodeNotation.NotationTrimestrielle, TypePeriodeDeNotation{}.NotationTrimestrielle);
+    EXPECT_EQ(creee.OrigineCreation, OCPN_Utilisateur);
+    EXPECT_NE(b->XiRelationPeriodeNotationService()->NumeroDeRelation(periode, B.Maths), 0u);
+    EXPECT_NE(b->XiRelationPeriodeNotationService()->NumeroDeRelation(periode, B.Physique), 0u);
+    EXPECT_NE(b->XiRelationPeriodeNotationClasse()->NumeroDeRelation(B.Classe, periode), 0u);
+
+    // An end before the start is taken as sent.
+    periodes->ModifierDateDebut(periode, TDateTime(45100.0));
+    ASSERT_TRUE(unCommit());
+    periodes->ModifierDateFin(periode, TDateTime(45050.0));
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(double(b->XiPeriodeNotation()->GetArticleExistant(periode)->Contenu().DateFin), 45050.0);
+
+    // One assignment has the period as main period, another as secondary.
+    const std::vector<uint32_t> maths{B.Maths}, principale{periode}, aucune{0}, t1{B.Trimestre(0)};
+    uint32_t principal = 0, secondaire = 0;
+    devoirs->Creer(B.Maths, TDateTime(45000.0), 256, false, false, false, u"", 5120, false, TDateTime(45000.0), 1,
+                   maths, principale, aucune, principal);
+    ASSERT_TRUE(unCommit());
+    devoirs->Creer(B.Maths, TDateTime(45001.0), 256, false, false, false, u"", 5120, false, TDateTime(45001.0), 1,
+                   maths, t1, principale, secondaire);
+    ASSERT_TRUE(unCommit());
+
+    periodes->Supprimer(periode);
+    ASSERT_TRUE(unCommit()) << "the whole cascade in one commit";
+    EXPECT_FALSE(b->XiPeriodeNotation()->Existe(periode));
+    EXPECT_TRUE(b->XiRelationDevoirService()->RelationsDuDevoir(principal).empty());
+    const std::vector<uint32_t> gardes = b->XiRelationDevoirService()->RelationsDuDevoir(secondaire);
+    ASSERT_EQ(gardes.size(), 1u);
+    EXPECT_EQ(b->XiRelationDevoirService()->GetArticleExistant(gardes[0])->Contenu().NumeroPeriodeNotationSecondaire,
+              0u);
+    EXPECT_EQ(b->XiRelationPeriodeNotationService()->NumeroDeRelation(periode, B.Maths), 0u);
+    EXPECT_EQ(b->XiRelationPeriodeNotationClasse()->NumeroDeRelation(B.Classe, periode), 0u);
+    EXPECT_FALSE(b->EnTransaction());
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->XiPeriodeNotation()->NombreArticles(), b->XiPeriodeNotation()->NombreArticles());
+    EXPECT_EQ(r->XiRelationDevoirService()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiDevoir()->NombreArticles(), 2u);
+}
+
+TEST_F(ServicePeriodeNotationServeur, RefusalsComeBackAndChangeNothing) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t trimestre = B.Trimestre(0);
+    uint32_t avecSession = 0;
+    B.Service<IServicePeriodeNotation>()->Creer(u"Conseils", u"CO", TypeGenreNotation::Aucun, Trimestre1, Semestre1,
+                                               true, avecSession);
+    // A council session of the period: its service is not offered here.
+    TypeSessionConseil session{};
+    b->XiSessionConseil()->RemplirArticleDefaut(session);
+    session.NumeroPeriodeNotation = avecSession;
+    session.JoursDansSession = 1;
+    session.PlacesDansSession = 1;
+    b->XiSessionConseil()->CreerArticle(session);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServicePeriodeNotation> periodes = Distant<IServicePeriodeNotation>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uint32_t nombre = b->XiPeriodeNotation()->NombreArticles();
+    const std::vector<uint32_t> un{avecSession};
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } cas[] = {
+        {"renaming a predefined trimester", [&] { periodes->ModifierLibelle(trimestre, u"Autre"); }},
+        {"deleting a predefined trimester", [&] { periodes->Supprimer(trimestre); }},
+        {"a period with a council session", [&] { periodes->Supprimer(avecSession); }},
+        {"a consulting user's period",
+         [&] {
+             uint32_t n;
+             Distant<IServicePeriodeNotation>(lecteur)->Creer(u"X", u"X", TypeGenreNotation::Aucun, Trimestre1,
+                                                             Semestre1, true, n);
+         }},
+        {"an option beyond its enumeration",
+         [&] { periodes->ModifierDateFinTableau(un, TDateTime(45000.0), TypeOptionOperationTableau(7)); }},
+        {"a kind beyond its enumeration",
+         [&] {
+             uint32_t n;
+             periodes->Creer(u"X", u"X", TypeGenreNotation(9), Trimestre1, Semestre1, true, n);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
+    }
+    EXPECT_NE(MessageDuRefus([&] { periodes->Supprimer(avecSession); }).find(u"IServiceSessionConseil"), String::npos);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(b->XiPeriodeNotation()->NombreArticles(), nombre);
+    EXPECT_NE(b->XiPeriodeNotation()->GetArticleExistant(trimestre)->Contenu().Libelle, u"Autre");
+    EXPECT_NE(b->XiRelationPeriodeNotationClasse()->NumeroDeRelation(B.Classe, avecSession), 0u);
+    // The predefined trimester's dates still change.
+    periodes->ModifierDateDebut(trimestre, TDateTime(45005.0));
+    EXPECT_EQ(double(b->XiPeriodeNotation()->GetArticleExistant(trimestre)->Contenu().DateDebut), 45005.0);
+    EXPECT_FALSE(b->EnTransaction());
+}
+

@@ -5,6 +5,7 @@
 #include "services/teaching/ServiceService.h"
 
 #include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesNotesEleves.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/assessment/ServicesConseils.h"
@@ -47,10 +48,11 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
         if (s.GenreService == GS_Matiere && s.NumeroClasse != 0 && s.NumeroGroupe == 0)
             for (uint32_t r : t->NumerosServicesRattaches(ANumeroService)) AffecterRattachement(r, 0);
 
-        // Assignments, appraisals and evaluations belong to the assessment services, not offered
-        // here yet: a service with none deletes without them, any other is refused.
-        if (!b->XiRelationDevoirService()->RelationsDuService(ANumeroService).empty())
-            LeverOperationNonDisponible(u"IServiceRelationDevoirService.Supprimer");
+        // The assignments' links with the service go through their service (with the marks of
+        // its class); appraisals and evaluations belong to services not offered here yet: a
+        // service with none deletes without them, any other is refused.
+        SupprimerParLeurService<IServiceRelationDevoirService>(
+            *this, b->XiRelationDevoirService()->RelationsDuService(ANumeroService));
         if (!b->XiAppreciation()->AppreciationsDuService(ANumeroService).empty())
             LeverOperationNonDisponible(u"IServiceAppreciation.SupprimerTableau");
         if (!b->XiAppreciationAnnuelle()->AppreciationsAnnuellesDuService(ANumeroService).empty())

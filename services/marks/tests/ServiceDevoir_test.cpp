@@ -181,3 +181,18 @@ TEST_F(ServiceDevoirEssai, LinksKeepTwoDistinctPeriodsAndTakeTheirClassMarks) {
     EXPECT_TRUE(B.Base()->XiNoteDEleve()->Existe(dehors));
     EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(16));
 }
+
+// A deleted teaching service takes its assignments' links, and the marks of its class, through
+// the links' service; an assignment given in another service keeps that link.
+TEST_F(ServiceDevoirEssai, ADeletedTeachingServiceTakesItsAssignmentLinks) {
+    const uint32_t devoir = B.Devoir(B.Physique);
+    uint32_t lienMaths = 0, lienPhysique = 0;
+    Liens()->AffecterDevoirAuService(devoir, B.Maths, B.Trimestre(0), 0, lienMaths);
+    Liens()->AffecterDevoirAuService(devoir, B.Physique, B.Trimestre(0), 0, lienPhysique);
+    const uint32_t note = B.Noter(devoir, Eleve(0), NoteEssai(11));
+    B.Service<IServiceService>()->Supprimer(B.Maths);
+    EXPECT_FALSE(B.Base()->XiRelationDevoirService()->Existe(lienMaths));
+    EXPECT_TRUE(B.Base()->XiRelationDevoirService()->Existe(lienPhysique));
+    EXPECT_FALSE(B.Base()->XiNoteDEleve()->Existe(note));
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteNonCalculable);
+}

@@ -6,12 +6,13 @@
 #include "declarations/NotifieurCSCache.h"
 #include "services/calendar/tests/CalendrierEssai.h"
 #include "services/calendar/tests/CoursCalendrierEssai.h"
+#include "services/courses/ServiceMemoCours.h"
+#include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -229,4 +230,75 @@ TEST_F(CoursCalendrierServeur, ACalendarDeletedMovesItsCoursesToTheOtherOne) {
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     EXPECT_FALSE(B.Base()->XiCalendrier()->Existe(supprime));
     for (uint32_t c : {pere, fils, simple}) EXPECT_EQ(Cours(c).NumeroCalendrier, remplacant);
+}
+
+// Fortnights swapped on weeks 10 to 19: a weekly course on the former weeks B of a period meets
+// the weeks-A course of its teacher and goes, as asked, in the one commit of the change, read back
+// from the journal; the same course with another teacher stays where it was.
+TEST_F(CoursCalendrierServeur, AFortnightChangeDeletesTheWeeklyCoursesNowInTheWay) {
+    TServiceInvocable::Creer<TServiceMemoCours>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
+    const uint32_t calendrier = B.NouveauCalendrier(u"Semaines", 1);
+    const TypeDomaine periode = TBaseCoursEssai::Semaines(10, 19);
+    B.NouvellePeriode(calendrier, u"Automne", u"A", TBaseCoursEssai::Semaines(1, 9));
+    B.NouvellePeriode(calendrier, u"Hiver", u"H", periode);
+    B.NouvellePeriode(calendrier, u"Printemps", u"P", TBaseCoursEssai::Semaines(20, 52));
+    // Beyond the period: a course made of whole periods is left to the periods' own updates.
+    const TypeDomaine potentiel = TBaseCoursEssai::Semaines(9, 20);
+    const TypeDomainesFrequences avant = B.Frequences();
+    TypeDomainesFrequences apres = avant;
+    apres[QZ1] = (avant[QZ1] - periode) + (avant[QZ2] * periode);
+    apres[QZ2] = (avant[QZ2] - periode) + (avant[QZ1] * periode);
+    const uint32_t prof = B.NouveauProfesseur(u"Martin"), autreProf = B.NouveauProfesseur(u"Petit");
+    const auto nouveau = [&](TypeGenrePeriode APeriode, const TypeDomaine& ASemaines, uint32_t AProf) {
+        TypeCours c = B.ModeleCours();
+        c.NumeroCalendrier = calendrier;
+        c.Etat = Pose;
+        c.Place = 0;
+        c.Duree = 1;
+        c.Periode = APeriode;
+        c.DomainePotentiel = potentiel;
+        c.DomaineCours = ASemaines;
+        const uint32_t n = B.Base()->XiCours()->CreerArticle(c);
+        c.NumeroCoursPere = n;
+        B.Base()->XiCours()->ModifierArticle(n, c);
+        B.TBaseCoursEssai::Lier(n, AProf, Professeur, periode);
+        return n;
+    };
+    const uint32_t quinzaine = nouveau(SemaineA, periode, prof);
+    const uint32_t gene = nouveau(SemaineAB, avant[QZ2] * periode, prof);
+    const uint32_t libre = nouveau(SemaineAB, avant[QZ2] * periode, autreProf);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    // Unchanged fortnights put nothing in anyone's way.
+    bool depositionnes = true;
+    Distant<IServiceGestionFrequences>(auteur)->AffecterDomainesFrequences(avant, true, depositionnes);
+    EXPECT_FALSE(depositionnes);
+    ASSERT_TRUE(B.Base()->XiCours()->Existe(gene));
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceGestionFrequences>(auteur)->AffecterDomainesFrequences(apres, true, depositionnes);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues + 1);
+    EXPECT_TRUE(depositionnes);
+    EXPECT_EQ(B.Frequences()[QZ1], apres[QZ1]);
+    EXPECT_FALSE(B.Base()->XiCours()->Existe(gene));
+    for (uint32_t c : {quinzaine, libre}) {
+        EXPECT_EQ(Cours(c).Etat, Pose);
+        EXPECT_EQ(Cours(c).Place, 0u);
+    }
+    EXPECT_EQ(Cours(libre).DomaineCours, avant[QZ2] * periode);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    EXPECT_EQ(relue.BaseXi->ParametresAnnee()->DomainesFrequences()[QZ2], apres[QZ2]);
+    EXPECT_FALSE(relue.BaseXi->XiCours()->Existe(gene));
+    EXPECT_TRUE(relue.BaseXi->XiCours()->Existe(libre));
 }

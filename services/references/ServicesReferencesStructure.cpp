@@ -1,9 +1,12 @@
 #include "services/references/ServicesReferencesStructure.h"
 
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "foundation/serialisation/Resultat.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
@@ -226,9 +229,17 @@ void TServiceModalite::Supprimer(uint32_t ANumeroModalite) {
     TXiModalite* t = b->XiModalite();
     VerifierSuppressionAutorisee(t, ANumeroModalite);
     EnTransaction([&] {
-        // Moving courses to the general-course modality belongs to the course service, which
-        // this server does not serve yet: a modality some course uses is refused whole.
-        RefuserSansServiceSiReferencants(b->XiCours()->NumerosCoursDeLaModalite(ANumeroModalite), u"IServiceCours");
+        // The courses take the general-course modality through the course service. A course
+        // still naming the modality after it (refused, or on weeks it keeps unchanged) would name
+        // a deleted row: the deletion is then refused whole.
+        const std::vector<uint32_t> cours = b->XiCours()->NumerosCoursDeLaModalite(ANumeroModalite);
+        AppelerSiReferencants<IServiceCours>(*this, cours, [&](IServiceCours* s) {
+            s->ModifierModalite(cours, CDomainePlein, t->NumeroModaliteCG());
+            if (!b->XiCours()->NumerosCoursDeLaModalite(ANumeroModalite).empty()) {
+                ComPtr<IResultat> r(new TResultatBaseModificationElementImpossible);
+                r->Declencher();
+            }
+        });
         t->Supprimer(ANumeroModalite);
     });
 }

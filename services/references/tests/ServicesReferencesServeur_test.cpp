@@ -2,6 +2,9 @@
 // loopback connections: each deletion is one commit the other logged-in client receives and a
 // copy of the base file replays; refusals come back decoded with the base unchanged.
 
+#include "declarations/courses/ServicesCours.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/references/tests/ReferencesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ExceptionsServices.h"
@@ -36,6 +39,13 @@ TEST_F(ServicesReferencesServeur, DeletionsMoveWhatUsedTheRowInOneCommitEachRece
     B.Base()->XiModalite()->RemplirArticleDefaut(m);
     m.Code = u"AP";
     const uint32_t modalite = B.Base()->XiModalite()->CreerArticle(m);
+    // A course of the modality, which the course service moves to the general-course modality.
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+    TypeCours c = B.ModeleCours();
+    c.NumeroModalite = modalite;
+    const uint32_t cours = B.Base()->XiCours()->CreerArticle(c);
 
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -55,6 +65,7 @@ TEST_F(ServicesReferencesServeur, DeletionsMoveWhatUsedTheRowInOneCommitEachRece
     EXPECT_EQ(B.Ligne<TypeProfesseur>(B.Base()->XiProfesseur(), prof).NumeroModaliteAffectation, 0u);
     Distant<IServiceModalite>(auteur)->Supprimer(modalite);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    EXPECT_EQ(B.Ligne<TypeCours>(B.Base()->XiCours(), cours).NumeroModalite, B.Base()->XiModalite()->NumeroModaliteCG());
     uint32_t session = B.NouvelleSessionRencontre(u"Novembre"), dispo = 0;
     essaitcp::Traiter(50);
     const size_t avantDispo = Notifications(autre);
@@ -77,6 +88,9 @@ TEST_F(ServicesReferencesServeur, DeletionsMoveWhatUsedTheRowInOneCommitEachRece
     EXPECT_EQ(r->XiContrat()->NombreArticles(), B.Base()->XiContrat()->NombreArticles());
     EXPECT_EQ(r->XiModaliteAffectation()->NombreArticles(), B.Base()->XiModaliteAffectation()->NombreArticles());
     EXPECT_EQ(r->XiModalite()->NombreArticles(), B.Base()->XiModalite()->NombreArticles());
+    const uint32_t rc = numero(r->XiCours(), B.Base()->XiCours(), cours);
+    ASSERT_NE(rc, 0u);
+    EXPECT_EQ(r->XiCours()->GetArticleExistant(rc)->Contenu().NumeroModalite, r->XiModalite()->NumeroModaliteCG());
     const uint32_t dr = numero(r->XiDisponibiliteRencontre(), B.Base()->XiDisponibiliteRencontre(), dispo);
     ASSERT_NE(dr, 0u);
     EXPECT_EQ(r->XiDisponibiliteRencontre()->GetArticleExistant(dr)->Contenu().Indisponibilites[1], 6u);

@@ -2,7 +2,11 @@
 // service in one transaction, the reserved rows refuse, and a step with nothing to move needs no
 // owner; the transfer of imported modalities gives each its timetable modality.
 
+#include "declarations/ErreursServicesCours.h"
+#include "declarations/courses/ServicesCours.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/references/tests/ReferencesEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
@@ -12,7 +16,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace {
+
+// The real direct course service, except that the courses named in Refuses keep their modality,
+// refused as a locked course is.
+class TCoursDirectRefusModaliteEssai : public TServiceCoursDirect {
+public:
+    using TServiceCoursDirect::TServiceCoursDirect;
+    TypeRefusMultiple ModifierModalite(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                       uint32_t AModalite) override {
+        std::vector<uint32_t> acceptes;
+        for (uint32_t c : AListeCours)
+            if (std::find(Refuses.begin(), Refuses.end(), c) == Refuses.end()) acceptes.push_back(c);
+        TypeRefusMultiple r = TServiceCoursDirect::ModifierModalite(acceptes, ADomaine, AModalite);
+        if (acceptes.size() < AListeCours.size())
+            r.push_back({CODE_REFUS_COURS_VERROUILLE, int32_t(AListeCours.size() - acceptes.size())});
+        return r;
+    }
+    std::vector<uint32_t> Refuses;
+};
 
 struct ReferencesStructure : ::testing::Test {
     TBaseReferencesEssai B;
@@ -62,19 +88,41 @@ TEST_F(ReferencesStructure, AContractsDeletionRefusals) {
 TEST_F(ReferencesStructure, ModalityDeletionsAndTheirRefusals) {
     ComPtr<IServiceModalite> s = B.Service<IServiceModalite>();
     TXiModalite* t = Base()->XiModalite();
-    uint32_t libre = 0, utilisee = 0;
+    uint32_t libre = 0, utilisee = 0, bloquee = 0;
     s->Creer(0, OCMod_Utilisateur, u"AP", u"Accompagnement", libre);
     s->Creer(0, OCMod_Utilisateur, u"TD", u"Travaux dirigés", utilisee);
-    TypeCours c = B.ModeleCours();
-    c.NumeroModalite = utilisee;
-    const uint32_t cours = Base()->XiCours()->CreerArticle(c);
+    s->Creer(0, OCMod_Utilisateur, u"TP", u"Travaux pratiques", bloquee);
+    auto coursDe = [&](uint32_t AModalite) {
+        TypeCours c = B.ModeleCours();
+        c.NumeroModalite = AModalite;
+        return Base()->XiCours()->CreerArticle(c);
+    };
+    auto modaliteDu = [&](uint32_t ACours) { return B.Ligne<TypeCours>(Base()->XiCours(), ACours).NumeroModalite; };
 
     s->Supprimer(libre);
     EXPECT_FALSE(t->Existe(libre));
-    // Moving courses belongs to the course service, not served here: refused whole.
-    EXPECT_NE(MessageDuRefus([&] { s->Supprimer(utilisee); }).find(u"IServiceCours"), String::npos);
+    // A used modality needs the course service to move its courses.
+    const uint32_t cours = coursDe(utilisee);
+    EXPECT_NE(MessageDuRefus([&] { s->Supprimer(utilisee); }).find(u"Service non recensé {CAB25FC5"), String::npos);
     EXPECT_TRUE(t->Existe(utilisee));
-    EXPECT_EQ((B.Ligne<TypeCours>(Base()->XiCours(), cours).NumeroModalite), utilisee);
+    EXPECT_EQ(modaliteDu(cours), utilisee);
+
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    auto* direct = TServiceInvocable::Creer<TCoursDirectRefusModaliteEssai>(B.Liste.get(), Base());
+    TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), Base());
+    const uint32_t autre = coursDe(utilisee);
+    s->Supprimer(utilisee);
+    EXPECT_FALSE(t->Existe(utilisee));
+    EXPECT_EQ(modaliteDu(cours), t->NumeroModaliteCG());
+    EXPECT_EQ(modaliteDu(autre), t->NumeroModaliteCG());
+    // A course the course service leaves as it is would name a deleted modality: refused whole,
+    // the courses it did move back on the modality.
+    const uint32_t suivi = coursDe(bloquee), refuse = coursDe(bloquee);
+    direct->Refuses = {refuse};
+    EXPECT_FALSE(MessageDuRefus([&] { s->Supprimer(bloquee); }).empty());
+    EXPECT_TRUE(t->Existe(bloquee));
+    EXPECT_EQ(modaliteDu(suivi), bloquee);
+    EXPECT_EQ(modaliteDu(refuse), bloquee);
     for (uint32_t reservee : {t->NumeroModaliteVide(), t->NumeroModaliteCG()}) {
         SCOPED_TRACE(reservee);
         ASSERT_NE(reservee, 0u);

@@ -2,6 +2,7 @@
 // one transaction. A step with nothing of its kind calls nobody; an owner this server does not
 // serve yet refuses the whole deletion when it has something to do.
 
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/classes/ServicesClasses.h"
@@ -19,7 +20,9 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
+#include "foundation/serialisation/Resultat.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/subjects/ServiceMatiere.h"
 #include "tables/competences/TableBrv_Evaluation.h"
@@ -68,8 +71,16 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
             for (uint32_t lien : n)
                 s->ModifierPrecisionDeRelation(lien, TypePrecisionsRelation{cccMatiereRelation}, vide, 0, 0, String());
         });
-        // The course service is not in this server yet.
-        RefuserSansServiceSiReferencants(de(b->XiCours()), u"IServiceCours");
+        // The courses take the default subject through the course service. A course still naming
+        // the subject afterwards (refused, or kept on weeks the service leaves alone) would name a
+        // deleted row: the deletion is then refused whole.
+        tableau.template operator()<IServiceCours>(b->XiCours(), [&](auto* s, const auto& n) {
+            s->ModifierMatiere(n, vide, SansModalite);
+            if (!de(b->XiCours()).empty()) {
+                ComPtr<IResultat> r(new TResultatBaseModificationElementImpossible);
+                r->Declencher();
+            }
+        });
         const std::vector<uint32_t> parties = b->XiPartieDeClasse()->NumerosPartiesDeLaMatiere(ANumeroMatiere);
         AppelerSiReferencants<IServicePartieDeClasse>(*this, parties, [&](auto* s) {
             for (uint32_t p : parties) s->ModifierGenerationAutomatique(p, GAPAutre, 0);
@@ -93,7 +104,8 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
         });
         tableau.template operator()<IServiceRelationAssouplissementMatiereRessource>(
             b->XiRelationAssouplissementMatiereRessource(), [&](auto* s, const auto& n) { s->SupprimerTableau(n, annuler); });
-        RefuserSansServiceSiReferencants(de(b->XiRelationRemplacantMatiere()), u"IServiceRelationRemplacantMatiere");
+        tableau.template operator()<IServiceRelationRemplacantMatiere>(
+            b->XiRelationRemplacantMatiere(), [&](auto* s, const auto& n) { s->SupprimerTableau(n, annuler); });
         for (const char16_t* champ : {u"NumeroMatiere", u"NumeroSousMatiere"})
             tableau.template operator()<IServiceStructurePRV>(
                 b->XiStructurePRV(), [&](auto* s, const auto& n) { s->SupprimerTableau(n, annuler); }, champ);

@@ -135,11 +135,13 @@ void TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
         return ReferencantsDeLaPersonne(t, ANumeroPonderation, ATable, u"NumeroPonderation");
     };
     EnTransaction([&] {
-        // The courses take the standard weighting through the course service; one that refuses
-        // keeps the weighting.
+        // The courses take the standard weighting through the course service. A course still
+        // naming the weighting afterwards (refused, or kept on weeks the service leaves alone)
+        // would name a deleted row: the deletion is then refused whole.
         const std::vector<uint32_t> ponderes = b->XiCours()->NumerosCoursDeLaPonderation(ANumeroPonderation);
         AppelerSiReferencants<IServiceCours>(*this, ponderes, [&](IServiceCours* s) {
-            if (!s->ModifierPonderation(ponderes, CDomainePlein, standard).empty()) {
+            s->ModifierPonderation(ponderes, CDomainePlein, standard);
+            if (!b->XiCours()->NumerosCoursDeLaPonderation(ANumeroPonderation).empty()) {
                 ComPtr<IResultat> r(new TResultatBaseModificationElementImpossible);
                 r->Declencher();
             }

@@ -3,10 +3,17 @@
 // its dependants over, each one commit that the other client receives and that a restart reads
 // back; refusals decoded with the base unchanged.
 
+#include "declarations/courses/ServicesCours.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
+#include "services/courses/ServicesRelationsSubstitution.h"
 #include "services/subjects/tests/MatieresEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationRemplacantMatiere.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
 
 #include <gtest/gtest.h>
@@ -79,10 +86,23 @@ TEST_F(ServiceMatiereServeur, ASubjectIsCreatedRelinkedAndDeletedEachInOneCommit
     EXPECT_EQ(B.LienMEF(suit).NumeroDiscipline, nouvelle);
     EXPECT_EQ(B.LienMEF(reste).NumeroDiscipline, 0u);
 
-    // The deletion: the teacher who preferred it gets the default subject, the links go.
+    // The deletion: the teacher who preferred it gets the default subject, the links go; its
+    // course takes the default subject through the course service, its replacement link goes
+    // through its own.
     const uint32_t prof = NouveauProfesseur(matiere);
     B.Base()->XiRelationMatiereMEF()->Supprimer(suit);
     B.Base()->XiRelationMatiereMEF()->Supprimer(reste);
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationRemplacantMatiere>(B.Liste.get(), B.Base());
+    TypeCours c{};
+    B.Base()->XiCours()->RemplirArticleDefaut(c);
+    c.NumeroSite = B.Base()->XiSite()->NumeroSitePrincipal();
+    c.NumeroMatiere = matiere;
+    const uint32_t cours = B.Base()->XiCours()->CreerArticle(c);
+    TypeRelationRemplacantMatiere r{0, prof, matiere};
+    const uint32_t remplacant = B.Base()->XiRelationRemplacantMatiere()->CreerArticle(r);
     essaitcp::Traiter(50);
     vues = Notifications(autre);
     const uint32_t ident = B.Base()->XiMatiere()->IdentDeNumero(matiere);
@@ -90,10 +110,17 @@ TEST_F(ServiceMatiereServeur, ASubjectIsCreatedRelinkedAndDeletedEachInOneCommit
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     EXPECT_FALSE(B.Base()->XiMatiere()->Existe(matiere));
     EXPECT_EQ(Professeur(prof).NumeroMatierePref, B.Base()->XiMatiere()->NumeroMatiereVide());
+    EXPECT_EQ(B.Base()->XiCours()->GetArticleExistant(cours)->Contenu().NumeroMatiere, B.Base()->XiMatiere()->NumeroMatiereVide());
+    EXPECT_FALSE(B.Base()->XiRelationRemplacantMatiere()->Existe(remplacant));
     EXPECT_FALSE(B.Base()->EnTransaction());
 
     auto relue = Relue("copie.tlx");
     EXPECT_EQ(relue->BaseXi->XiMatiere()->NumeroDeIdent(ident), 0u);
+    const uint32_t rc = relue->BaseXi->XiCours()->NumeroDeIdent(B.Base()->XiCours()->IdentDeNumero(cours));
+    ASSERT_NE(rc, 0u);
+    EXPECT_EQ(relue->BaseXi->XiCours()->GetArticleExistant(rc)->Contenu().NumeroMatiere,
+              relue->BaseXi->XiMatiere()->NumeroMatiereVide());
+    EXPECT_EQ(relue->BaseXi->XiRelationRemplacantMatiere()->NombreArticles(), 0u);
     const uint32_t a = relue->BaseXi->XiMatiere()->NumeroDeIdent(B.Base()->XiMatiere()->IdentDeNumero(anglais));
     ASSERT_NE(a, 0u);
     TypeMatiere relu{};

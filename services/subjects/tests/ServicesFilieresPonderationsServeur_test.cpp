@@ -3,6 +3,9 @@
 // one commit that the other client receives and that the base file's journal replays; refusals
 // come back with the base unchanged.
 
+#include "declarations/courses/ServicesCours.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/subjects/tests/FilieresPonderationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
@@ -37,6 +40,14 @@ TEST_F(ServicesFilieresPonderationsServeur, DeletionsRepointTheirUsersInOneCommi
     filieres->Creer(Lycee, u"1ère STMG", u"Sciences et technologies du management", filiere);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit each";
     const uint32_t lien = B.LienPondere(ponderation);
+    // A course of the weighting, which takes the standard one through the course service.
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+    const uint32_t cours = B.NouveauCoursPlace(B.Semaines(1, 10));
+    TypeCours pondere = B.Cours(cours);
+    pondere.NumeroPonderation = ponderation;
+    B.Base()->XiCours()->ModifierArticle(cours, pondere);
     const uint32_t c1 = B.ClasseDeLaFiliere(u"1A", filiere), c2 = B.ClasseDeLaFiliere(u"1B", filiere);
     essaitcp::Traiter(50);
     const size_t avant = Notifications(autre);
@@ -46,6 +57,7 @@ TEST_F(ServicesFilieresPonderationsServeur, DeletionsRepointTheirUsersInOneCommi
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == avant + 1; })) << "one commit";
     EXPECT_FALSE(B.Base()->XiPonderation()->Existe(ponderation));
     EXPECT_EQ(B.Lien(lien).NumeroPonderation, B.Standard());
+    EXPECT_EQ(B.Cours(cours).NumeroPonderation, B.Standard());
     filieres->Supprimer(filiere);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == avant + 2; })) << "one commit";
     EXPECT_FALSE(B.Base()->XiFiliere()->Existe(filiere));
@@ -69,6 +81,10 @@ TEST_F(ServicesFilieresPonderationsServeur, DeletionsRepointTheirUsersInOneCommi
     EXPECT_EQ(relue.BaseXi->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu().NumeroPonderation,
               relue.BaseXi->XiPonderation()->NumeroDeIdent(B.Base()->XiPonderation()->IdentDeNumero(B.Standard())));
     EXPECT_EQ(relue.BaseXi->XiClasse()->GetArticleExistant(c)->Contenu().NumeroFiliere, 0u);
+    const uint32_t rc = numero(B.Base()->XiCours(), relue.BaseXi->XiCours(), cours);
+    ASSERT_NE(rc, 0u);
+    EXPECT_EQ(relue.BaseXi->XiCours()->GetArticleExistant(rc)->Contenu().NumeroPonderation,
+              relue.BaseXi->XiPonderation()->NumeroDeIdent(B.Base()->XiPonderation()->IdentDeNumero(B.Standard())));
     EXPECT_EQ(relue.BaseXi->XiPonderation()->NombreArticles(), B.Base()->XiPonderation()->NombreArticles());
     EXPECT_EQ(relue.BaseXi->XiFiliere()->NombreArticles(), B.Base()->XiFiliere()->NombreArticles());
 }

@@ -2,7 +2,11 @@
 // subjects, head counts and groups carried to links, the array forms' options, the predefined
 // groups kept, and the imported subject's links deleted or only cut.
 
+#include "declarations/ErreursServicesCours.h"
+#include "declarations/courses/ServicesCours.h"
 #include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/subjects/ServiceMatiereGEP.h"
 #include "services/subjects/tests/MatieresEssai.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
@@ -10,10 +14,13 @@
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Service.h"
+#include "tables/timetable/TableBrv_Site.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 
@@ -132,6 +139,40 @@ TEST_F(ServicesMatieres, ADeletionTakesTheSubjectsLinksThroughTheirService) {
     EXPECT_FALSE(B.Base()->XiMatiere()->Existe(matiere));
     EXPECT_FALSE(B.Base()->XiRelationMatiereMEF()->Existe(lien));
     EXPECT_TRUE(B.Base()->XiRelationMatiereMEF()->Existe(garde));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A course the course service leaves on the subject would name a deleted row: the whole deletion
+// is refused, its earlier steps undone.
+TEST_F(ServicesMatieres, ACourseLeftOnTheSubjectRefusesTheDeletion) {
+    // The direct course service refusing every change of subject, as for locked courses.
+    struct TCoursDirectSansMatiereEssai : TServiceCoursDirect {
+        using TServiceCoursDirect::TServiceCoursDirect;
+        TypeRefusMultiple ModifierMatiere(std::span<const uint32_t> AListeCours, uint32_t,
+                                          TypeModaliteDElection) override {
+            return {{CODE_REFUS_COURS_VERROUILLE, int32_t(AListeCours.size())}};
+        }
+    };
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TCoursDirectSansMatiereEssai>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+    const uint32_t matiere = Creer(u"Musique", u"MUS");
+    TypeProfesseur p{};
+    B.Base()->XiProfesseur()->RemplirArticleDefaut(p);
+    p.Nom = u"DURAND";
+    p.NumeroMatierePref = matiere;
+    p.Ident = B.Base()->XiProfesseur()->ProchainIdent();
+    const uint32_t prof = B.Base()->XiProfesseur()->CreerArticleSansControle(p);
+    TypeCours c{};
+    B.Base()->XiCours()->RemplirArticleDefaut(c);
+    c.NumeroSite = B.Base()->XiSite()->NumeroSitePrincipal();
+    c.NumeroMatiere = matiere;
+    const uint32_t cours = B.Base()->XiCours()->CreerArticle(c);
+
+    EXPECT_FALSE(MessageDuRefus([&] { Matieres->Supprimer(matiere); }).empty());
+    EXPECT_TRUE(B.Base()->XiMatiere()->Existe(matiere));
+    EXPECT_EQ(B.Base()->XiCours()->GetArticleExistant(cours)->Contenu().NumeroMatiere, matiere);
+    EXPECT_EQ(B.Base()->XiProfesseur()->GetArticleExistant(prof)->Contenu().NumeroMatierePref, matiere);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

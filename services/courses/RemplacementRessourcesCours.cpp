@@ -7,6 +7,8 @@
 #include "foundation/rtl/Format.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -86,6 +88,33 @@ TypeRefusMultiple TRemplacementRessourcesCours::Executer() {
     return resultat;
 }
 
+IServiceCoursDirect* TRemplacementRessourcesCours::CoursDirect() {
+    if (!FCoursDirect) GetServiceDeListe(FServiceAppelant->GetListeProxiesServices(), FCoursDirect);
+    return FCoursDirect.get();
+}
+
+void TRemplacementRessourcesCours::DonnerCalendrierPreferentiel(uint32_t ACours) {
+    TBaseXiBrv* b = Base();
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    std::vector<TypeGenreRessourceEtNumero> ressources;
+    for (TypeGenreRessource genre : {Groupe, Classe, PartieDivision})
+        for (uint32_t lien : relations->NumerosRelationsDuCoursParGenre(ACours, genre)) {
+            TypeRelationCoursRessource l;
+            relations->LireArticle(lien, l);
+            ressources.push_back({genre, l.NumeroRessource});
+        }
+    bool plusieurs = false;
+    const uint32_t calendrier = b->RequetesRessource()->CalendrierPreferentielCommun(ressources, plusieurs);
+    TypeCours c;
+    FServiceAppelant->LireCours(ACours, c);
+    if (calendrier == 0 || calendrier == c.NumeroCalendrier ||
+        !b->RequetesCours()->CoursAlignesSurCalendrier(ACours, calendrier))
+        return;
+    // A course the course service refuses keeps its calendar: the replacement stands without it.
+    const uint32_t cours[] = {ACours};
+    CoursDirect()->ModifierCalendrier(cours, calendrier);
+}
+
 TypeDomaine TRemplacementRessourcesCours::DomaineTraiteDuCours(uint32_t ACours, const TypeCours& AContenu) const {
     TypeDomaine d = AContenu.DomainePotentiel;
     if (!FOptions.Contains(cAussiDomaineCloture)) d = d - FServiceAppelant->DomaineClotureDuCours(ACours);
@@ -112,12 +141,9 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
             if (!(c.DomainePotentiel - d).EstVide() &&
                 (c.Parente != CoursSimple || b->XiCours()->EstCoEnseignementSimple(ACours)) && !EstFeriePurAutorise(d)) {
                 // D becomes a course of its own; the work goes on with the course, now on D.
-                if (!FMaintienCompactage) {
-                    GetServiceDeListe(FServiceAppelant->GetListeProxiesServices(), FCoursDirect);
-                    FMaintienCompactage.emplace(FCoursDirect.get());
-                }
+                if (!FMaintienCompactage) FMaintienCompactage.emplace(CoursDirect());
                 uint32_t copie = 0;
-                const TypeRefus r = FCoursDirect->Fractionner(ACours, d.FSemaines, copie);
+                const TypeRefus r = CoursDirect()->Fractionner(ACours, d.FSemaines, copie);
                 if (!r.Empty()) throw RefusRemplacement(r);
                 FServiceAppelant->LireCours(ACours, c);
             }
@@ -188,9 +214,12 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                     throw ETransmetteurRefus(CODE_REFUS_EXCEPTION);
                 }
                 if (!ajoutee || !FSubstituts || c.Parente == CoursPere || FGenreRessources == Groupe) continue;
+                // A week on which the course does not take place has nothing to make room for.
                 TypePlaceEtDuree emplacement;
                 b->XiCours()->GetPlaceEtDuree(ACours, emplacement);
-                const TypeDomaine semaines = emplacement.Domaine * d;
+                const TypeDomaine annulees =
+                    b->RequetesSubstituts()->DomaineCoursTouche(ACours, emplacement.Domaine, CToutesCausesAnnulation);
+                const TypeDomaine semaines = (emplacement.Domaine - annulees) * d;
                 if (semaines.EstVide()) continue;
                 try {
                     FSubstituts->FairePlaceRessource(FGenreRessources, r, semaines, emplacement.Place, emplacement.Duree,
@@ -200,6 +229,9 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                     throw ETransmetteurRefus(CODE_REFUS_FAIRE_PLACE_SUBSTITUT);
                 }
             }
+            if (options.Contains(cAffecteCalendrierPreferentiel) && d == CDomainePlein &&
+                (FGenreRessources == Groupe || FGenreRessources == Classe || FGenreRessources == PartieDivision))
+                DonnerCalendrierPreferentiel(ACours);
             if (FSubstituts) FSubstituts->MettreAJourAnnulationsPourFairePlace(FDomaine);
         });
     } catch (ETransmetteurRefus& e) {

@@ -33,6 +33,11 @@ private:
     void VerifierRessources() const;
     // The codes that refused the course; none when it changed.
     TypeRefus TraiterCours(uint32_t ACours);
+    // The course service, asked for from the first course that needs it on.
+    IServiceCoursDirect* CoursDirect();
+    // The calendar the course's groups, classes and class parts prefer, when the course lies on
+    // its periods; the course service's refusal leaves the course on its own.
+    void DonnerCalendrierPreferentiel(uint32_t ACours);
     TypeDomaine DomaineTraiteDuCours(uint32_t ACours, const TypeCours& AContenu) const;
     bool EstFeriePurAutorise(const TypeDomaine& ASemaines) const;
     // Raises ETransmetteurRefus (possibly without a code: the addition is dropped).
@@ -54,7 +59,7 @@ private:
     // The substitute service, asked only when the base holds substitute courses: without any
     // there is no cancellation to hold or update and no room to make among them.
     ComPtr<IServiceSubstitut> FSubstituts;
-    // The course service's compaction, held from the first split on until the end of Executer.
+    // The course service's compaction is held from the first split on until the end of Executer.
     ComPtr<IServiceCoursDirect> FCoursDirect;
     std::optional<TMaintienCompactageCours> FMaintienCompactage;
 };

@@ -4,11 +4,17 @@
 // and the journal replays; bad calls come back decoded with the base unchanged.
 
 #include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/courses/ServicesCours.h"
+#include "services/courses/ServiceCoursDirect.h"
+#include "services/structure/ServiceGestionGAEV.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
@@ -239,4 +245,61 @@ TEST_F(RemplacementRessourcesCoursServeur, RefusalsComeBackDecodedAndChangeNothi
     EXPECT_EQ(SemainesDu(normal, Dupont), CDomainePlein);
     EXPECT_TRUE(B.Base()->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(Martin, Professeur).empty());
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Room is made only on the weeks the course takes place; with the option, a class given to a
+// course brings the calendar it prefers when the course lies on its periods.
+TEST_F(RemplacementRessourcesCoursServeur, CancelledWeeksMakeNoRoomAndAClassBringsItsPreferredCalendar) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceGestionGAEV>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    const uint32_t substitut = B.NouveauCoursPlace(CDomaineVide, EnseignementRemplacement);
+    TypeCours sub = B.Cours(substitut);
+    sub.Etat = APoser;
+    sub.Place = b->ParametresGrille()->PlacesParSemaine();
+    b->XiCours()->ModifierArticle(substitut, sub);
+    const uint32_t annule = CoursDuProf(Dupont, 0, Ouvert);
+    TypeAnnulationCours a{};
+    b->XiAnnulationCours()->RemplirArticleDefaut(a);
+    a.NumeroCours = annule;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = TBaseCoursEssai::Semaines(3, 4);
+    b->XiAnnulationCours()->CreerArticle(a);
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    const TypeDomaineHebdomadaire annee(CDomainePlein);
+    const uint32_t liste[] = {annule};
+    EXPECT_TRUE(service->ModifierRessources(liste, Professeur, {Dupont}, {Martin}, annee, {}).empty());
+    ASSERT_EQ(Substituts->SemainesFaites.size(), 1u);
+    EXPECT_EQ(Substituts->SemainesFaites[0], CDomainePlein - TBaseCoursEssai::Semaines(3, 4));
+
+    const uint32_t trimestres = NouveauCalendrier(u"Trimestres", 3, {{1, 20, false}, {21, 52, false}});
+    TypeClasse classe{};
+    b->XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = u"4A";
+    classe.NumeroCalendrierPreferentiel = trimestres;
+    TypeContraintesClasse contraintes;
+    b->XiContraintesClasse()->InitialiserArticle(&contraintes);
+    classe.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(contraintes);
+    const uint32_t quatriemeA = b->XiClasse()->CreerArticle(classe);
+    struct Cas {
+        const char* Libelle;
+        TypeOptionsModifRessource Options;
+        uint32_t Attendu; // the course's calendar after
+    };
+    const Cas cas[] = {
+        {"without the option", {}, Ouvert},
+        {"with the option", TypeOptionsModifRessource{cAffecteCalendrierPreferentiel}, trimestres},
+    };
+    uint32_t place = 1;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t cours[] = {CoursDuProf(Dupont, place++, Ouvert)};
+        const TypeRefusMultiple refus = service->ModifierRessources(cours, Classe, {}, {quatriemeA}, annee, c.Options);
+        EXPECT_TRUE(refus.empty()) << (refus.empty() ? 0 : int(refus[0].CodeRefus));
+        EXPECT_NE(b->XiRelationCoursRessource()->ChercherRelation(cours[0], Classe, quatriemeA), 0u);
+        EXPECT_EQ(B.Cours(cours[0]).NumeroCalendrier, c.Attendu);
+    }
+    EXPECT_FALSE(b->EnTransaction());
 }

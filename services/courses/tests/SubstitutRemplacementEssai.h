@@ -1,7 +1,7 @@
 #pragma once
 // The substitutes' stand-in for replacements of resources in courses: the lock around the
 // work is counted, the cancellations' update is a no-op (no substitute course makes room in
-// these bases) and each call to make room is noted.
+// these bases) and each call to make room is noted with its weeks.
 
 #include "services/courses/tests/SubstitutEssai.h"
 
@@ -12,9 +12,10 @@ public:
     void DeverrouillerMajAnnulationsPourFairePlace() override { ++Deverrouillages; }
     void MettreAJourAnnulationsPourFairePlace(TPassageEntree<TypeDomaine>) override {}
     void FairePlaceRessource(TPassageEntree<TypeGenreRessource>, TPassageEntree<uint32_t> ARessource,
-                             TPassageEntree<TypeDomaine>, TPassageEntree<uint32_t>, TPassageEntree<uint32_t>,
+                             TPassageEntree<TypeDomaine> ASemaines, TPassageEntree<uint32_t>, TPassageEntree<uint32_t>,
                              TPassageEntree<uint32_t> ACours, TPassageEntree<bool>) override {
         PlacesFaites.push_back({ARessource, ACours});
+        SemainesFaites.push_back(ASemaines);
     }
     struct TPlaceFaite {
         uint32_t Ressource, Cours;
@@ -22,4 +23,5 @@ public:
     };
     int Verrouillages = 0, Deverrouillages = 0;
     std::vector<TPlaceFaite> PlacesFaites;
+    std::vector<TypeDomaine> SemainesFaites; // in the order of PlacesFaites
 };

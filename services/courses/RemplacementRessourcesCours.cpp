@@ -4,7 +4,6 @@
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
-#include "foundation/rtl/Format.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
@@ -20,12 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// A step this replacement does not make yet (the child course of a teacher added to a father
-// course): a course that needs it leaves the whole call.
-[[noreturn]] void LeverCoursRemplacementIndisponible(const char16_t* AOperation) {
-    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
-}
 
 constexpr TypeEnsembleStatut CStatutsSubstitutsRemplacement{EnseignementRemplacement, EnseignementAnnule,
                                                            EnseignementPermanence};
@@ -349,8 +342,18 @@ void TRemplacementRessourcesCours::CompleterApresAjout(uint32_t ACours, const Ty
     TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
     TypeRelationCoursRessource l;
     relations->LireArticle(ARelation, l);
-    if (l.GenreRessource == Professeur && ACree && AContenu.Parente == CoursPere && FRessourcesRemplacees.empty())
-        LeverCoursRemplacementIndisponible(u"CreerCoursFils");
+    if (l.GenreRessource == Professeur && ACree && AContenu.Parente == CoursPere && FRessourcesRemplacees.empty()) {
+        // A teacher added to a father teaches in a child of his own, over the whole father.
+        const uint32_t fils = CoursDirect()->CreerFils(ACours, AContenu.Periode, 0, AContenu.Duree, AContenu.NumeroMatiere,
+                                                      AContenu.NumeroAlternance, AContenu.NumeroPonderation);
+        if (fils == 0) throw ETransmetteurRefus(CODE_REFUS_ANORMAL);
+        const uint32_t cours[] = {fils};
+        if (!FServiceAppelant
+                 ->ModifierRessources(cours, Professeur, {}, {l.NumeroRessource}, TypeDomaineHebdomadaire(l.DomaineRelation),
+                                      AOptions)
+                 .empty())
+            throw ETransmetteurRefus(CODE_REFUS_ANORMAL);
+    }
     if (l.GenreRessource == Groupe && !AOptions.Contains(cSansGererComposantes)) {
         for (const TypeGenreRessourceEtNumero& comp : b->XiRelationGroupeComposante()->ComposantesDuGroupe(l.NumeroRessource)) {
             const uint32_t lien = relations->ChercherRelation(ACours, comp.Genre, comp.Numero);

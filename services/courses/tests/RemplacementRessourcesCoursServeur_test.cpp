@@ -303,3 +303,43 @@ TEST_F(RemplacementRessourcesCoursServeur, CancelledWeeksMakeNoRoomAndAClassBrin
     }
     EXPECT_FALSE(b->EnTransaction());
 }
+
+// A teacher added to a father course teaches in a child course of his own, made through the
+// course service over the father's place; the call is one commit the other client receives.
+TEST_F(RemplacementRessourcesCoursServeur, ATeacherAddedToAFatherGetsAChildOfHisOwn) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
+    TBaseXiBrv* b = B.Base();
+    const uint32_t pere = CoursDuProf(Dupont, 0, Ouvert);
+    const uint32_t premier = direct->CreerFils(pere, SemaineAB, 0, 0, 0, 0, 0);
+    ASSERT_NE(premier, 0u);
+    ASSERT_EQ(B.Cours(pere).Parente, CoursPere);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    const uint32_t liste[] = {pere};
+    const TypeRefusMultiple refus = Distant<IServiceRessourceCoursDirect>(auteur)->ModifierRessources(
+        liste, Professeur, {}, {Martin}, TypeDomaineHebdomadaire(CDomainePlein), {});
+    EXPECT_TRUE(refus.empty()) << (refus.empty() ? 0 : int(refus[0].CodeRefus));
+    EXPECT_EQ(SemainesDu(pere, Martin), CDomainePlein);
+    const std::vector<uint32_t> fils = b->XiCours()->NumerosCoursFils(pere);
+    ASSERT_EQ(fils.size(), 2u);
+    const uint32_t nouveau = fils[0] == premier ? fils[1] : fils[0];
+    EXPECT_EQ(SemainesDu(nouveau, Martin), CDomainePlein);
+    EXPECT_TRUE(SemainesDu(premier, Martin).EstVide());
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(b->EnTransaction());
+
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    const uint32_t n = relue.BaseXi->XiCours()->NumeroDeIdent(b->XiCours()->IdentDeNumero(nouveau));
+    ASSERT_NE(n, 0u) << "the child replayed";
+    EXPECT_EQ(relue.BaseXi->XiCours()->GetArticleExistant(n)->Contenu().Parente, CoursFils);
+    EXPECT_EQ(relue.BaseXi->XiRelationCoursRessource()->NombreArticles(), b->XiRelationCoursRessource()->NombreArticles());
+}

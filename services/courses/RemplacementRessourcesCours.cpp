@@ -9,6 +9,7 @@
 #include "queries/cours/RequetesCours.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "tables/common/ExceptionsServices.h"
@@ -353,6 +354,21 @@ void TRemplacementRessourcesCours::CompleterApresAjout(uint32_t ACours, const Ty
                                       AOptions)
                  .empty())
             throw ETransmetteurRefus(CODE_REFUS_ANORMAL);
+    }
+    if (l.GenreRessource == Professeur && AContenu.Parente == CoursSimple) {
+        // The course's only teacher on those weeks carries the name of its administration group.
+        bool seul = true;
+        for (uint32_t lien : relations->NumerosRelationsDuCoursParGenre(ACours, Professeur)) {
+            if (lien == ARelation) continue;
+            TypeRelationCoursRessource autre;
+            relations->LireArticle(lien, autre);
+            if (!autre.DomaineRelation.EstDisjoint(l.DomaineRelation)) seul = false;
+        }
+        const String nom = seul ? b->RequetesServiceGEP()->NomGroupeGEPDuCours(ACours) : String();
+        if (!nom.empty() && nom != l.NomGroupe) {
+            l.NomGroupe = nom;
+            FServiceAppelant->ModifierRelation(ARelation, l);
+        }
     }
     if (l.GenreRessource == Groupe && !AOptions.Contains(cSansGererComposantes)) {
         for (const TypeGenreRessourceEtNumero& comp : b->XiRelationGroupeComposante()->ComposantesDuGroupe(l.NumeroRessource)) {

@@ -10,6 +10,12 @@
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_ModaliteGEP.h"
+#include "tables/mirrors/TableBrv_RelationCoursServiceGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -342,4 +348,57 @@ TEST_F(RemplacementRessourcesCoursServeur, ATeacherAddedToAFatherGetsAChildOfHis
     ASSERT_NE(n, 0u) << "the child replayed";
     EXPECT_EQ(relue.BaseXi->XiCours()->GetArticleExistant(n)->Contenu().Parente, CoursFils);
     EXPECT_EQ(relue.BaseXi->XiRelationCoursRessource()->NombreArticles(), b->XiRelationCoursRessource()->NombreArticles());
+}
+
+// The teacher who becomes a simple course's only teacher carries the name of the course's
+// administration group; beside another teacher he carries none.
+TEST_F(RemplacementRessourcesCoursServeur, TheOnlyTeacherCarriesTheAdministrationGroupsName) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t etablissement = b->XiEtablissementBase()->NumeroEtablissementPrincipal();
+    TypeGroupeGEP g{};
+    b->XiGroupeGEP()->RemplirArticleDefaut(g);
+    g.Nom = u"3A-G1";
+    g.NumeroEtablissementBase = etablissement;
+    const uint32_t groupe = b->XiGroupeGEP()->CreerArticle(g);
+    TypeMatiereGEP m{};
+    b->XiMatiereGEP()->RemplirArticleDefaut(m);
+    m.Code = m.Matricule = u"MATH";
+    const uint32_t matiere = b->XiMatiereGEP()->CreerArticle(m);
+    TypeModaliteGEP mo{};
+    b->XiModaliteGEP()->RemplirArticleDefaut(mo);
+    mo.Code = u"CG";
+    const uint32_t modalite = b->XiModaliteGEP()->CreerArticle(mo);
+    TypeServiceGEP sg{};
+    b->XiServiceGEP()->RemplirArticleDefaut(sg);
+    sg.Matricule = u"S1";
+    sg.NumeroMatiere = matiere;
+    sg.NumeroModalite = modalite;
+    sg.NumeroGroupe = groupe;
+    DefinirServiceGEPEstGroupe(sg, true);
+    sg.NumeroEtablissement = etablissement;
+    const uint32_t serviceGEP = b->XiServiceGEP()->CreerArticle(sg);
+    const uint32_t durand = B.NouveauProfesseur(u"Durand");
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    struct Cas {
+        const char* Libelle;
+        bool AvecDurand;
+        const char16_t* Attendu;
+    };
+    const Cas cas[] = {{"the only teacher", false, u"3A-G1"}, {"beside another teacher", true, u""}};
+    uint32_t place = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t cours = CoursDuProf(Dupont, place++, Ouvert);
+        if (c.AvecDurand) B.Lier(cours, durand, Professeur, CDomainePlein);
+        TypeRelationCoursServiceGEP r{0, cours, serviceGEP};
+        b->XiRelationCoursServiceGEP()->CreerArticle(r);
+        const uint32_t liste[] = {cours};
+        EXPECT_TRUE(service->ModifierRessources(liste, Professeur, {Dupont}, {Martin},
+                                                TypeDomaineHebdomadaire(CDomainePlein), {})
+                        .empty());
+        const uint32_t lien = b->XiRelationCoursRessource()->ChercherRelation(cours, Professeur, Martin);
+        ASSERT_NE(lien, 0u);
+        EXPECT_EQ(B.Lien(lien).NomGroupe, String(c.Attendu));
+    }
 }

@@ -1,5 +1,6 @@
 #include "services/structure/DuplicationGroupes.h"
 
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
@@ -219,8 +220,8 @@ void TDuplicationGroupes::Identifier(uint32_t AGroupe1, uint32_t AGroupe2, const
             }
         if (!cours.empty() && AGroupe1 != 0) {
             if (ASupprimerLiens) DelierPartiesGenantes(AGroupe1, cours, ADomaine);
-            // The course service reaches the same replacement for a list of courses.
-            ComPtr<IServiceRessourceCoursDirect> ressources;
+            // Through the course service, which tells the courses' and the groups' observers.
+            ComPtr<IServiceCours> ressources;
             GetServiceDeListe(FService->GetListeProxiesServices(), ressources);
             const TypeRefusMultiple refus = ressources->ModifierRessources(
                 cours, Groupe, {AGroupe2}, {AGroupe1}, TypeDomaineHebdomadaire(ADomaine), {cSansAjouterAuPere});

@@ -3,7 +3,10 @@
 // other logged-in client receives; the copies' numbered names; a copy refused, naming the group,
 // once every numbered name is taken; a refused change of courses taking its copies back.
 
+#include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
 #include "services/structure/DuplicationGroupes.h"
 #include "services/structure/ServiceGestionParties.h"
@@ -29,6 +32,9 @@ struct TBaseDuplicationEssai : TBaseGroupesEssai {
         TServiceInvocable::Creer<TServicePartieDeClasse>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionParties>(Liste.get(), Base());
         TBaseStructureEssai::RecenserStandIns(*this);
+        Remplacer<IServiceRelationCoursEtiquette>();
+        TServiceInvocable::Creer<TServiceCoursDirect>(Liste.get(), Base());
+        TServiceInvocable::Creer<TAPICoursNormal>(Liste.get(), Base());
         Substituts = new TSubstitutRemplacementEssai(Liste.get());
         RecenserEssai<IServiceSubstitut>(Liste.get(), Substituts);
     }

@@ -121,9 +121,8 @@ void TServiceDiscipline::Supprimer(uint32_t ANumeroDiscipline) {
         remettreAZero(b->XiMatiere(), u"NumeroDiscipline", &IServiceMatiere::ModifierDisciplineTableau);
         remettreAZero(b->XiProfesseur(), u"NumeroDiscipline", &IServiceProfesseur::ModifierDisciplineTableau);
         remettreAZero(b->XiProfesseur(), u"NumeroDisciplineRecrut", &IServiceProfesseur::ModifierDisciplineRecrutTableau);
-        // The owner of these rows is not offered by this server yet.
-        RefuserSansServiceSiReferencants(referencants(b->XiStructureClassePrev(), u"NumeroDiscipline"),
-                                         u"IServiceStructureClassePrev");
+        remettreAZero(b->XiStructureClassePrev(), u"NumeroDiscipline",
+                      &IServiceStructureClassePrev::ModifierDisciplineTableau);
         remettreAZero(b->XiRelationDisciplineStructurePRV(), u"NumeroDiscipline",
                       &IServiceRelationDisciplineStructurePRV::ModifierDisciplineTableau);
         SupprimerParLeurService<IServiceRelationInspecteurDiscipline>(

@@ -6,11 +6,13 @@
 #include "declarations/courses/ServicesCours.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceCoursDirect.h"
+#include "services/forecast/ServiceStructureClassePrev.h"
 #include "services/subjects/tests/FilieresPonderationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "tables/timetable/TableBrv_StructureClassePrev.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +234,36 @@ TEST_F(ServicesFilieresPonderationsServeur, AnImportedDisciplineGoesInOneReplaye
     EXPECT_EQ(relue.BaseXi->XiDiscipline()->GetArticleExistant(d)->Contenu().NumeroDisciplineGEP, 0u);
     EXPECT_EQ(relue.BaseXi->XiDisciplineGEP()->NumeroDeIdent(identLibre), 0u);
     EXPECT_EQ(relue.BaseXi->XiDisciplineGEP()->NombreArticles(), 1u);
+}
+
+TEST_F(ServicesFilieresPonderationsServeur, ADisciplinesForecastClassStructuresLoseItThroughTheirServiceInOneReplayedCommit) {
+    TServiceInvocable::Creer<TServiceStructureClassePrev>(B.Liste.get(), B.Base());
+    uint32_t discipline = 0;
+    B.Service<IServiceDiscipline>()->Creer(u"HG", u"Histoire-géographie", discipline);
+    TypeStructureClassePrev structure{};
+    B.Base()->XiStructureClassePrev()->RemplirArticleDefaut(structure);
+    structure.NumeroDiscipline = discipline;
+    const uint32_t prevue = B.Base()->XiStructureClassePrev()->CreerArticle(structure);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceDiscipline>(auteur)->Supprimer(discipline);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiDiscipline()->Existe(discipline));
+    EXPECT_EQ(B.Base()->XiStructureClassePrev()->GetArticleExistant(prevue)->Contenu().NumeroDiscipline, 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    const uint32_t n =
+        relue.BaseXi->XiStructureClassePrev()->NumeroDeIdent(B.Base()->XiStructureClassePrev()->IdentDeNumero(prevue));
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(relue.BaseXi->XiStructureClassePrev()->GetArticleExistant(n)->Contenu().NumeroDiscipline, 0u);
+    EXPECT_EQ(relue.BaseXi->XiDiscipline()->NombreArticles(), B.Base()->XiDiscipline()->NombreArticles());
 }

@@ -274,19 +274,6 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
                                                 nouveau))
             throw ETransmetteurRefus(CODE_REFUS_GAEV_INCOMPATIBLE);
     }
-    // A child's siblings are pieces of the same course: a resource that can be in one course at a
-    // time cannot be in two of them on the same weeks.
-    if (c.Parente == CoursFils && !ContientRemplacement(FRessourcesRemplacees, ARessource) &&
-        !((FGenreRessources == Professeur || FGenreRessources == Salle) &&
-          b->RequetesRessource()->NombreDOccurences(FGenreRessources, ARessource) > 1))
-        for (uint32_t frere : b->XiCours()->NumerosCoursFils(c.NumeroCoursPere)) {
-            if (frere == ACours) continue;
-            for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(frere, FGenreRessources, ARessource)) {
-                TypeRelationCoursRessource l;
-                relations->LireArticle(lien, l);
-                if (!l.DomaineRelation.EstDisjoint(nouveau)) throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION_MEME_COURS);
-            }
-        }
     if (FGenreRessources == Groupe && AOptions.Contains(cSansGererComposantes))
         for (const TypeGenreRessourceEtNumero& comp : composantes->ComposantesDuGroupe(ARessource))
             if ((comp.Genre == Classe || comp.Genre == PartieDivision) &&

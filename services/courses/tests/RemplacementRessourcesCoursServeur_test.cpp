@@ -402,32 +402,3 @@ TEST_F(RemplacementRessourcesCoursServeur, TheOnlyTeacherCarriesTheAdministratio
         EXPECT_EQ(B.Lien(lien).NomGroupe, String(c.Attendu));
     }
 }
-
-// Two children of one father are pieces of the same course: a teacher in one of them cannot come
-// into the other on the same weeks, even at another hour of the father.
-TEST_F(RemplacementRessourcesCoursServeur, ATeacherOfOneChildIsRefusedInItsSibling) {
-    B.Remplacer<IServiceRelationCoursEtiquette>();
-    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
-    TBaseXiBrv* b = B.Base();
-    const uint32_t pere = CoursDuProf(Dupont, 0, Ouvert);
-    TypeCours p = B.Cours(pere);
-    p.Duree = 2;
-    b->XiCours()->ModifierArticle(pere, p);
-    const uint32_t premier = direct->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0);
-    const uint32_t second = direct->CreerFils(pere, SemaineAB, 1, 1, 0, 0, 0);
-    ASSERT_NE(premier, 0u);
-    ASSERT_NE(second, 0u);
-    B.Lier(premier, Martin, Professeur, CDomainePlein);
-    B.Lier(pere, Martin, Professeur, CDomainePlein);
-    const size_t liens = b->XiRelationCoursRessource()->NombreArticles();
-    ComPtr<IServiceRessourceCoursDirect> service;
-    GetServiceDeListe(B.Liste.get(), service);
-    const uint32_t liste[] = {second};
-    const TypeRefusMultiple refus =
-        service->ModifierRessources(liste, Professeur, {}, {Martin}, TypeDomaineHebdomadaire(CDomainePlein), {});
-    ASSERT_EQ(refus.size(), 1u);
-    EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_SUPERPOSITION_MEME_COURS);
-    EXPECT_TRUE(SemainesDu(second, Martin).EstVide());
-    EXPECT_EQ(b->XiRelationCoursRessource()->NombreArticles(), liens);
-    EXPECT_FALSE(b->EnTransaction());
-}

@@ -32,11 +32,15 @@ struct TBaseDuplicationEssai : TBaseGroupesEssai {
         TServiceInvocable::Creer<TServicePartieDeClasse>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionParties>(Liste.get(), Base());
         TBaseStructureEssai::RecenserStandIns(*this);
+        Substituts = new TSubstitutRemplacementEssai(Liste.get());
+        RecenserEssai<IServiceSubstitut>(Liste.get(), Substituts);
+    }
+    // The course API over the direct course service, for the merge's replacement of its courses'
+    // group.
+    void ServirCours() {
         Remplacer<IServiceRelationCoursEtiquette>();
         TServiceInvocable::Creer<TServiceCoursDirect>(Liste.get(), Base());
         TServiceInvocable::Creer<TAPICoursNormal>(Liste.get(), Base());
-        Substituts = new TSubstitutRemplacementEssai(Liste.get());
-        RecenserEssai<IServiceSubstitut>(Liste.get(), Substituts);
     }
     TSubstitutRemplacementEssai* Substituts = nullptr;
 
@@ -179,6 +183,7 @@ TEST_F(DuplicationGroupesServeur, AFamilyIsCopiedIntoOneNewPartitionAndAGroupMer
 
     // Group 2's course over weeks 1-26 passes to group 1; group 2 goes, a domain without its
     // courses notwithstanding.
+    B.ServirCours();
     const uint32_t cours = B.NouveauCoursPlace(CDomainePlein);
     TypeCours c = B.Cours(cours);
     c.NumeroCalendrier = B.CalendrierSemestres();

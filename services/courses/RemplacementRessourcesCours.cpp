@@ -1,10 +1,10 @@
 #include "services/courses/RemplacementRessourcesCours.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
-#include "data/settings/ParametresBrv_Annee.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/cours/RequetesSubstituts.h"
@@ -211,8 +211,8 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                 // A week on which the course does not take place has nothing to make room for.
                 TypePlaceEtDuree emplacement;
                 b->XiCours()->GetPlaceEtDuree(ACours, emplacement);
-                const TypeDomaine annulees =
-                    b->RequetesSubstituts()->DomaineCoursTouche(ACours, emplacement.Domaine, CToutesCausesAnnulation);
+                const TypeDomaine annulees = b->RequetesSubstituts()->DomaineCoursTouche(
+                    ACours, emplacement.Domaine, CToutesCausesAnnulation);
                 const TypeDomaine semaines = (emplacement.Domaine - annulees) * d;
                 if (semaines.EstVide()) continue;
                 try {
@@ -224,7 +224,8 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                 }
             }
             if (options.Contains(cAffecteCalendrierPreferentiel) && d == CDomainePlein &&
-                (FGenreRessources == Groupe || FGenreRessources == Classe || FGenreRessources == PartieDivision))
+                (FGenreRessources == Groupe || FGenreRessources == Classe ||
+                 FGenreRessources == PartieDivision))
                 DonnerCalendrierPreferentiel(ACours);
             if (FSubstituts) FSubstituts->MettreAJourAnnulationsPourFairePlace(FDomaine);
         });
@@ -343,15 +344,17 @@ void TRemplacementRessourcesCours::CompleterApresAjout(uint32_t ACours, const Ty
     TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
     TypeRelationCoursRessource l;
     relations->LireArticle(ARelation, l);
-    if (l.GenreRessource == Professeur && ACree && AContenu.Parente == CoursPere && FRessourcesRemplacees.empty()) {
+    if (l.GenreRessource == Professeur && ACree && AContenu.Parente == CoursPere &&
+        FRessourcesRemplacees.empty()) {
         // A teacher added to a father teaches in a child of his own, over the whole father.
-        const uint32_t fils = CoursDirect()->CreerFils(ACours, AContenu.Periode, 0, AContenu.Duree, AContenu.NumeroMatiere,
-                                                      AContenu.NumeroAlternance, AContenu.NumeroPonderation);
+        const uint32_t fils =
+            CoursDirect()->CreerFils(ACours, AContenu.Periode, 0, AContenu.Duree, AContenu.NumeroMatiere,
+                                     AContenu.NumeroAlternance, AContenu.NumeroPonderation);
         if (fils == 0) throw ETransmetteurRefus(CODE_REFUS_ANORMAL);
         const uint32_t cours[] = {fils};
         if (!FServiceAppelant
-                 ->ModifierRessources(cours, Professeur, {}, {l.NumeroRessource}, TypeDomaineHebdomadaire(l.DomaineRelation),
-                                      AOptions)
+                 ->ModifierRessources(cours, Professeur, {}, {l.NumeroRessource},
+                                      TypeDomaineHebdomadaire(l.DomaineRelation), AOptions)
                  .empty())
             throw ETransmetteurRefus(CODE_REFUS_ANORMAL);
     }

@@ -4,7 +4,6 @@
 
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/assessment/ServicesHistoriques.h"
-#include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesPlacementCours.h"
@@ -18,6 +17,7 @@
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServiceDispense.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "foundation/serialisation/Resultat.h"
@@ -30,13 +30,13 @@
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
 #include "tables/people/TableBrv_RelationRemplacantMatiere.h"
-#include "tables/schoollife/TableBrv_Dispense.h"
-#include "tables/timetable/TableBrv_SousMatiere.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/remaining/TableBrv_Correspondance.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Service.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
 
 void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
     TBaseXiBrv* b = Base();
@@ -105,7 +105,8 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
         tableau.template operator()<IServiceRelationAssouplissementMatiereRessource>(
             b->XiRelationAssouplissementMatiereRessource(), [&](auto* s, const auto& n) { s->SupprimerTableau(n, annuler); });
         tableau.template operator()<IServiceRelationRemplacantMatiere>(
-            b->XiRelationRemplacantMatiere(), [&](auto* s, const auto& n) { s->SupprimerTableau(n, annuler); });
+            b->XiRelationRemplacantMatiere(),
+            [&](auto* s, const auto& n) { s->SupprimerTableau(n, annuler); });
         for (const char16_t* champ : {u"NumeroMatiere", u"NumeroSousMatiere"})
             tableau.template operator()<IServiceStructurePRV>(
                 b->XiStructurePRV(), [&](auto* s, const auto& n) { s->SupprimerTableau(n, annuler); }, champ);

@@ -6,9 +6,9 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/courses/ServicesCours.h"
 #include "services/courses/ServiceCoursDirect.h"
-#include "services/structure/ServiceGestionGAEV.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
+#include "services/structure/ServiceGestionGAEV.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
@@ -302,7 +302,8 @@ TEST_F(RemplacementRessourcesCoursServeur, CancelledWeeksMakeNoRoomAndAClassBrin
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
         const uint32_t cours[] = {CoursDuProf(Dupont, place++, Ouvert)};
-        const TypeRefusMultiple refus = service->ModifierRessources(cours, Classe, {}, {quatriemeA}, annee, c.Options);
+        const TypeRefusMultiple refus =
+            service->ModifierRessources(cours, Classe, {}, {quatriemeA}, annee, c.Options);
         EXPECT_TRUE(refus.empty()) << (refus.empty() ? 0 : int(refus[0].CodeRefus));
         EXPECT_NE(b->XiRelationCoursRessource()->ChercherRelation(cours[0], Classe, quatriemeA), 0u);
         EXPECT_EQ(B.Cours(cours[0]).NumeroCalendrier, c.Attendu);
@@ -314,7 +315,8 @@ TEST_F(RemplacementRessourcesCoursServeur, CancelledWeeksMakeNoRoomAndAClassBrin
 // course service over the father's place; the call is one commit the other client receives.
 TEST_F(RemplacementRessourcesCoursServeur, ATeacherAddedToAFatherGetsAChildOfHisOwn) {
     B.Remplacer<IServiceRelationCoursEtiquette>();
-    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
+    ComPtr<IServiceCoursDirect> direct(
+        TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
     TBaseXiBrv* b = B.Base();
     const uint32_t pere = CoursDuProf(Dupont, 0, Ouvert);
     const uint32_t premier = direct->CreerFils(pere, SemaineAB, 0, 0, 0, 0, 0);
@@ -347,7 +349,8 @@ TEST_F(RemplacementRessourcesCoursServeur, ATeacherAddedToAFatherGetsAChildOfHis
     const uint32_t n = relue.BaseXi->XiCours()->NumeroDeIdent(b->XiCours()->IdentDeNumero(nouveau));
     ASSERT_NE(n, 0u) << "the child replayed";
     EXPECT_EQ(relue.BaseXi->XiCours()->GetArticleExistant(n)->Contenu().Parente, CoursFils);
-    EXPECT_EQ(relue.BaseXi->XiRelationCoursRessource()->NombreArticles(), b->XiRelationCoursRessource()->NombreArticles());
+    EXPECT_EQ(relue.BaseXi->XiRelationCoursRessource()->NombreArticles(),
+              b->XiRelationCoursRessource()->NombreArticles());
 }
 
 // The teacher who becomes a simple course's only teacher carries the name of the course's
@@ -394,8 +397,9 @@ TEST_F(RemplacementRessourcesCoursServeur, TheOnlyTeacherCarriesTheAdministratio
         TypeRelationCoursServiceGEP r{0, cours, serviceGEP};
         b->XiRelationCoursServiceGEP()->CreerArticle(r);
         const uint32_t liste[] = {cours};
-        EXPECT_TRUE(service->ModifierRessources(liste, Professeur, {Dupont}, {Martin},
-                                                TypeDomaineHebdomadaire(CDomainePlein), {})
+        EXPECT_TRUE(service
+                        ->ModifierRessources(liste, Professeur, {Dupont}, {Martin},
+                                             TypeDomaineHebdomadaire(CDomainePlein), {})
                         .empty());
         const uint32_t lien = b->XiRelationCoursRessource()->ChercherRelation(cours, Professeur, Martin);
         ASSERT_NE(lien, 0u);

@@ -12,8 +12,9 @@ public:
     void DeverrouillerMajAnnulationsPourFairePlace() override { ++Deverrouillages; }
     void MettreAJourAnnulationsPourFairePlace(TPassageEntree<TypeDomaine>) override {}
     void FairePlaceRessource(TPassageEntree<TypeGenreRessource>, TPassageEntree<uint32_t> ARessource,
-                             TPassageEntree<TypeDomaine> ASemaines, TPassageEntree<uint32_t>, TPassageEntree<uint32_t>,
-                             TPassageEntree<uint32_t> ACours, TPassageEntree<bool>) override {
+                             TPassageEntree<TypeDomaine> ASemaines, TPassageEntree<uint32_t>,
+                             TPassageEntree<uint32_t>, TPassageEntree<uint32_t> ACours,
+                             TPassageEntree<bool>) override {
         PlacesFaites.push_back({ARessource, ACours});
         SemainesFaites.push_back(ASemaines);
     }

@@ -65,7 +65,8 @@ TEST_F(ServicesReferencesServeur, DeletionsMoveWhatUsedTheRowInOneCommitEachRece
     EXPECT_EQ(B.Ligne<TypeProfesseur>(B.Base()->XiProfesseur(), prof).NumeroModaliteAffectation, 0u);
     Distant<IServiceModalite>(auteur)->Supprimer(modalite);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
-    EXPECT_EQ(B.Ligne<TypeCours>(B.Base()->XiCours(), cours).NumeroModalite, B.Base()->XiModalite()->NumeroModaliteCG());
+    EXPECT_EQ(B.Ligne<TypeCours>(B.Base()->XiCours(), cours).NumeroModalite,
+              B.Base()->XiModalite()->NumeroModaliteCG());
     uint32_t session = B.NouvelleSessionRencontre(u"Novembre"), dispo = 0;
     essaitcp::Traiter(50);
     const size_t avantDispo = Notifications(autre);
@@ -90,7 +91,8 @@ TEST_F(ServicesReferencesServeur, DeletionsMoveWhatUsedTheRowInOneCommitEachRece
     EXPECT_EQ(r->XiModalite()->NombreArticles(), B.Base()->XiModalite()->NombreArticles());
     const uint32_t rc = numero(r->XiCours(), B.Base()->XiCours(), cours);
     ASSERT_NE(rc, 0u);
-    EXPECT_EQ(r->XiCours()->GetArticleExistant(rc)->Contenu().NumeroModalite, r->XiModalite()->NumeroModaliteCG());
+    EXPECT_EQ(r->XiCours()->GetArticleExistant(rc)->Contenu().NumeroModalite,
+              r->XiModalite()->NumeroModaliteCG());
     const uint32_t dr = numero(r->XiDisponibiliteRencontre(), B.Base()->XiDisponibiliteRencontre(), dispo);
     ASSERT_NE(dr, 0u);
     EXPECT_EQ(r->XiDisponibiliteRencontre()->GetArticleExistant(dr)->Contenu().Indisponibilites[1], 6u);

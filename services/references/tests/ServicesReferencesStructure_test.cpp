@@ -27,8 +27,8 @@ namespace {
 class TCoursDirectRefusModaliteEssai : public TServiceCoursDirect {
 public:
     using TServiceCoursDirect::TServiceCoursDirect;
-    TypeRefusMultiple ModifierModalite(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
-                                       uint32_t AModalite) override {
+    TypeRefusMultiple ModifierModalite(std::span<const uint32_t> AListeCours,
+                                       const TypeDomaineHebdomadaire& ADomaine, uint32_t AModalite) override {
         std::vector<uint32_t> acceptes;
         for (uint32_t c : AListeCours)
             if (std::find(Refuses.begin(), Refuses.end(), c) == Refuses.end()) acceptes.push_back(c);
@@ -97,13 +97,16 @@ TEST_F(ReferencesStructure, ModalityDeletionsAndTheirRefusals) {
         c.NumeroModalite = AModalite;
         return Base()->XiCours()->CreerArticle(c);
     };
-    auto modaliteDu = [&](uint32_t ACours) { return B.Ligne<TypeCours>(Base()->XiCours(), ACours).NumeroModalite; };
+    auto modaliteDu = [&](uint32_t ACours) {
+        return B.Ligne<TypeCours>(Base()->XiCours(), ACours).NumeroModalite;
+    };
 
     s->Supprimer(libre);
     EXPECT_FALSE(t->Existe(libre));
     // A used modality needs the course service to move its courses.
     const uint32_t cours = coursDe(utilisee);
-    EXPECT_NE(MessageDuRefus([&] { s->Supprimer(utilisee); }).find(u"Service non recensé {CAB25FC5"), String::npos);
+    EXPECT_NE(MessageDuRefus([&] { s->Supprimer(utilisee); }).find(u"Service non recensé {CAB25FC5"),
+              String::npos);
     EXPECT_TRUE(t->Existe(utilisee));
     EXPECT_EQ(modaliteDu(cours), utilisee);
 

@@ -110,7 +110,8 @@ TEST_F(ServiceMatiereServeur, ASubjectIsCreatedRelinkedAndDeletedEachInOneCommit
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     EXPECT_FALSE(B.Base()->XiMatiere()->Existe(matiere));
     EXPECT_EQ(Professeur(prof).NumeroMatierePref, B.Base()->XiMatiere()->NumeroMatiereVide());
-    EXPECT_EQ(B.Base()->XiCours()->GetArticleExistant(cours)->Contenu().NumeroMatiere, B.Base()->XiMatiere()->NumeroMatiereVide());
+    EXPECT_EQ(B.Base()->XiCours()->GetArticleExistant(cours)->Contenu().NumeroMatiere,
+              B.Base()->XiMatiere()->NumeroMatiereVide());
     EXPECT_FALSE(B.Base()->XiRelationRemplacantMatiere()->Existe(remplacant));
     EXPECT_FALSE(B.Base()->EnTransaction());
 

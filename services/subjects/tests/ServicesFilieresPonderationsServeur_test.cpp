@@ -85,8 +85,9 @@ TEST_F(ServicesFilieresPonderationsServeur, DeletionsRepointTheirUsersInOneCommi
     EXPECT_EQ(relue.BaseXi->XiClasse()->GetArticleExistant(c)->Contenu().NumeroFiliere, 0u);
     const uint32_t rc = numero(B.Base()->XiCours(), relue.BaseXi->XiCours(), cours);
     ASSERT_NE(rc, 0u);
-    EXPECT_EQ(relue.BaseXi->XiCours()->GetArticleExistant(rc)->Contenu().NumeroPonderation,
-              relue.BaseXi->XiPonderation()->NumeroDeIdent(B.Base()->XiPonderation()->IdentDeNumero(B.Standard())));
+    EXPECT_EQ(
+        relue.BaseXi->XiCours()->GetArticleExistant(rc)->Contenu().NumeroPonderation,
+        relue.BaseXi->XiPonderation()->NumeroDeIdent(B.Base()->XiPonderation()->IdentDeNumero(B.Standard())));
     EXPECT_EQ(relue.BaseXi->XiPonderation()->NombreArticles(), B.Base()->XiPonderation()->NombreArticles());
     EXPECT_EQ(relue.BaseXi->XiFiliere()->NombreArticles(), B.Base()->XiFiliere()->NombreArticles());
 }
@@ -236,7 +237,8 @@ TEST_F(ServicesFilieresPonderationsServeur, AnImportedDisciplineGoesInOneReplaye
     EXPECT_EQ(relue.BaseXi->XiDisciplineGEP()->NombreArticles(), 1u);
 }
 
-TEST_F(ServicesFilieresPonderationsServeur, ADisciplinesForecastClassStructuresLoseItThroughTheirServiceInOneReplayedCommit) {
+TEST_F(ServicesFilieresPonderationsServeur,
+       ADisciplinesForecastClassStructuresLoseItThroughTheirServiceInOneReplayedCommit) {
     TServiceInvocable::Creer<TServiceStructureClassePrev>(B.Liste.get(), B.Base());
     uint32_t discipline = 0;
     B.Service<IServiceDiscipline>()->Creer(u"HG", u"Histoire-géographie", discipline);
@@ -261,8 +263,8 @@ TEST_F(ServicesFilieresPonderationsServeur, ADisciplinesForecastClassStructuresL
     std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
     TCoupleBrvEssai relue;
     relue.Lire(FromUtf8(copie));
-    const uint32_t n =
-        relue.BaseXi->XiStructureClassePrev()->NumeroDeIdent(B.Base()->XiStructureClassePrev()->IdentDeNumero(prevue));
+    const uint32_t n = relue.BaseXi->XiStructureClassePrev()->NumeroDeIdent(
+        B.Base()->XiStructureClassePrev()->IdentDeNumero(prevue));
     ASSERT_NE(n, 0u);
     EXPECT_EQ(relue.BaseXi->XiStructureClassePrev()->GetArticleExistant(n)->Contenu().NumeroDiscipline, 0u);
     EXPECT_EQ(relue.BaseXi->XiDiscipline()->NombreArticles(), B.Base()->XiDiscipline()->NombreArticles());

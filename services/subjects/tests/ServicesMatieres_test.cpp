@@ -13,6 +13,8 @@
 #include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
@@ -21,8 +23,6 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Site.h"
-#include "tables/mirrors/TableBrv_MatiereGEP.h"
-#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,9 @@
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/councils/ServiceConseilDeClasse.h"
+#include "services/councils/ServiceIndisponibiliteConseil.h"
+#include "services/councils/ServiceSessionConseil.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/APISubstitut.h"
 #include "services/courses/ServiceAbsenceRessource.h"
@@ -266,6 +269,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceClasse>(60, u"TServiceClasse");
         DeclarerServiceBrivel<TServiceClasseHistorique>(61, u"TServiceClasseHistorique");
         DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
+        DeclarerServiceBrivel<TServiceConseilDeClasse>(68, u"TServiceConseilDeClasse");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
         DeclarerServiceBrivel<TServiceContrat>(71, u"TServiceContrat");
         DeclarerServiceBrivel<TServiceControleDemiPension>(72, u"TServiceControleDemiPension");
@@ -313,6 +317,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGroupeGEP>(128, u"TServiceGroupeGEP");
         DeclarerServiceBrivel<TServiceHoraireSession>(130, u"TServiceHoraireSession");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
+        DeclarerServiceBrivel<TServiceIndisponibiliteConseil>(132, u"TServiceIndisponibiliteConseil");
         DeclarerServiceBrivel<TServiceInfoMedicale>(134, u"TServiceInfoMedicale");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
@@ -461,6 +466,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceService>(336, u"TServiceService");
         DeclarerServiceBrivel<TServiceServiceGEP>(337, u"TServiceServiceGEP");
         DeclarerServiceBrivel<TServiceServicePrevisionnel>(338, u"TServiceServicePrevisionnel");
+        DeclarerServiceBrivel<TServiceSessionConseil>(339, u"TServiceSessionConseil");
         DeclarerServiceBrivel<TServiceSessionRencontre>(342, u"TServiceSessionRencontre");
         DeclarerServiceBrivel<TServiceSimulation>(344, u"TServiceSimulation");
         DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");

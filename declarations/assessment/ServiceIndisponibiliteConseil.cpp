@@ -1,0 +1,5 @@
+#include "declarations/assessment/ServiceIndisponibiliteConseil.h"
+
+TLX_SERVICE_IMPL(IServiceIndisponibiliteConseil)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceIndisponibiliteConseil, NAC_Modification)

@@ -1,0 +1,648 @@
+#include "services/councils/ServiceConseilDeClasse.h"
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/ServicesEnProcessus.h"
+#include "declarations/assessment/ServiceIndisponibiliteConseil.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "queries/conseils/RequetesConseils.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+TLX_CLASS_IMPL(TServiceConseilDeClasse)
+
+namespace {
+
+constexpr uint32_t kPlaceNonPlaceeConseil = 0xFFFF;
+
+bool EstConseilPlace(const TypeCours& ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
+
+template <class R>
+[[noreturn]] void LeverResultatConseil(const char16_t* AMessage) {
+    ComPtr<IResultat> r(new R);
+    r->Declencher();
+    throw Exception(AMessage);
+}
+
+// The owner of a council's course, resources, summonses or unavailabilities ("Service non
+// recensé" when the base does not serve it).
+template <class I>
+ComPtr<I> ServiceDuConseil(const TServicesBase& AService) {
+    ComPtr<I> s;
+    GetServiceDeListe(AService.GetListeProxiesServices(), s);
+    return s;
+}
+
+// The participants' unavailabilities have no service on this server yet.
+constexpr TGUID cIIDIndisponibiliteParticipantConseil = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
+
+} // namespace
+
+void TServiceConseilDeClasse::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiClientServeur_* t = b->XiConseilDeClasse();
+    TXiClientServeur_* sessions = b->XiSessionConseil();
+    TXiClientServeur_* classes = b->XiClasse();
+    TXiClientServeur_* periodes = b->XiPeriodeCalendrier();
+    TXiClientServeur_* profs = b->XiProfesseur();
+    const TDeclarationService& d = IServiceConseilDeClasse::Declaration();
+    std::vector<TParametreArticle> articles =
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroConseilDeClasse", t},
+                                  {u"ATableauConseilsDeClasse", t},
+                                  {u"ATableauConseils", t},
+                                  {u"ANumeroCree", t},
+                                  {u"AConseilCree", t},
+                                  {u"ANoConseilCree", t},
+                                  {u"ANumeroSession", sessions},
+                                  {u"ANoSessionCible", sessions},
+                                  {u"ANumeroSessionPourPresence", sessions},
+                                  {u"ANumeroCours", b->XiCours()},
+                                  {u"ATableauClasses", classes},
+                                  {u"ATableauPeriodesCalendrier", periodes},
+                                  {u"ATableauPersonnels", b->XiPersonnel()},
+                                  {u"ATableauProfesseurs", profs},
+                                  {u"ANumeroProfesseur", profs},
+                                  {u"ARelationsCR", b->XiRelationCoursRessource()}},
+                                 {{u"AConseilDeClasse", t}});
+    // The councils given back in dynamic arrays.
+    articles.push_back({u"NouveauxParClasseTableau", u"AConseilsCrees.Elements", t});
+    for (const char16_t* m : {u"SetObligatoireTableauPersonnelsDansTableau", u"SetObligatoireTableauProfsDansTableau",
+                              u"RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau"})
+        articles.push_back({m, u"AConseilsDepositionnes.Elements", t});
+    std::vector<TXiClientServeur_*> ressources;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>())) ressources = *tables;
+    articles.push_back({u"EnleverRessourceDuGenre", u"ANumeroRessource", nullptr, false, u"AGenreRessource",
+                        ressources});
+    EnregistrerService(d, 10, articles);
+}
+
+// Councils --------------------------------------------------------------------------------------
+
+void TServiceConseilDeClasse::CreerSurModele(TypeConseilDeClasse& AConseilDeClasse, uint32_t& ANumeroCree) {
+    ANumeroCree = Base()->XiConseilDeClasse()->CreerArticle(AConseilDeClasse);
+}
+
+void TServiceConseilDeClasse::Creer(uint32_t ANumeroSession, uint32_t ANumeroCours, uint32_t& ANumeroCree) {
+    TypeConseilDeClasse c{};
+    Base()->XiConseilDeClasse()->RemplirArticleDefaut(c);
+    c.NumeroSession = ANumeroSession;
+    c.NumeroCours = ANumeroCours;
+    CreerSurModele(c, ANumeroCree);
+}
+
+uint32_t TServiceConseilDeClasse::CreerRelationCoursRessourceConseil(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                                     uint32_t ACours, bool AObligatoire) {
+    TypeRelationCoursRessource r{};
+    Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+    r.NumeroCours = ACours;
+    r.NumeroRessource = ARessource;
+    r.GenreRessource = AGenre;
+    r.DomaineRelation = CDomainePlein;
+    r.RessourceObligatoire = AObligatoire;
+    const uint32_t n = ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoCreerRelationCoursRessource(r);
+    if (n == 0) LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
+    return n;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> TServiceConseilDeClasse::PlagesIndisponiblesParDefaut(
+    const TypeSessionConseil& ASession) {
+    std::vector<std::pair<uint32_t, uint32_t>> plages;
+    TBaseXiBrv* b = Base();
+    const TParametresGrille* g = b->ParametresGrille();
+    TRequetesSessionsConseil* q = b->RequetesSessionsConseil();
+    const int64_t D = ASession.DureeParJour;
+    if (D == 0) return plages;
+    const int64_t A = q->PlaceSessionDepuisPlaceGrille(g->DemiPension().FDebutDemiPension, ASession.PlacesParSequence, 0);
+    const int64_t B = q->PlaceSessionDepuisPlaceGrille(g->DemiPension().FFinDemiPension, ASession.PlacesParSequence, 0);
+    const int64_t C = q->PlaceSessionDepuisPlaceGrille(ASession.PlaceRelativeATlx, ASession.PlacesParSequence, 0);
+    const bool matinAvantMidi = ASession.PlaceRelativeATlx < g->DemiPension().FFinDemiPension;
+    auto ajouter = [&](int64_t a, int64_t z) {
+        if (a >= 0 && a <= z) plages.emplace_back(uint32_t(a), uint32_t(z));
+    };
+    int64_t k = 0;
+    const int64_t premier = int64_t(std::floor(double(ASession.DateDebut)));
+    const int64_t dernier = int64_t(std::floor(double(ASession.DateFin)));
+    for (int64_t jour = premier; jour <= dernier; ++jour) {
+        const TDateTime date = TDateTime(double(jour));
+        if (!g->EstJourOuvre(date)) continue;
+        const uint32_t r = g->RangJourOuvreDeDate(date);
+        const bool matinLibre = r < 7 && g->JoursLibres()[Matin][r];
+        const bool apresMidiLibre = r < 7 && g->JoursLibres()[ApresMidi][r];
+        const int64_t debut = k * D, fin = (k + 1) * D - 1;
+        bool traverseMidi = false;
+        if (matinLibre && matinAvantMidi) {
+            if (D + C <= A) {
+                ajouter(debut, fin);
+            } else {
+                traverseMidi = true;
+                if (C < A) ajouter(debut, debut + A - C - 1);
+            }
+        }
+        if (apresMidiLibre && D + C > A) {
+            int64_t a = debut;
+            if (matinAvantMidi) {
+                traverseMidi = true;
+                a = debut + B - C;
+            }
+            ajouter(a, fin);
+        }
+        if (traverseMidi) ajouter(debut + std::max<int64_t>(A - C, 0), std::min(debut + B - C - 1, fin));
+        ++k;
+    }
+    return plages;
+}
+
+uint32_t TServiceConseilDeClasse::CreerConseilEtSonCours(uint32_t ASession) {
+    TBaseXiBrv* b = Base();
+    TypeSessionConseil s;
+    b->XiSessionConseil()->LireArticle(ASession, s);
+    TypeCours k;
+    b->XiCours()->RemplirArticleDefaut(k);
+    k.StatutCours = ConseilDeClasse;
+    k.Place = kPlaceNonPlaceeConseil;
+    k.Duree = s.DureeParDefaut;
+    k.Periode = SemaineAB;
+    k.DomaineCours = CDomaineVide;
+    k.DomainePotentiel = CDomainePlein;
+    k.DansDomaine = true;
+    k.ChoixSemaine = TypeChoixSemaine{S1, S2};
+    k.EstExtrait = false;
+    k.Etat = APoser;
+    k.IdentifiantCours = 0;
+    k.DerniereModif = Now();
+    k.NumeroCalendrier = b->XiCalendrier()->NombreArticles() > 0 ? b->XiCalendrier()->CalendrierDeRang(1) : 0;
+    const uint32_t cours = ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoCreerCours(k);
+    if (cours == 0) LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
+    uint32_t conseil = 0;
+    Creer(ASession, cours, conseil);
+    const auto plages = PlagesIndisponiblesParDefaut(s);
+    if (!plages.empty()) {
+        ComPtr<IServiceIndisponibiliteConseil> indispos = ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+        for (const auto& [debut, fin] : plages) {
+            uint32_t cree = 0;
+            indispos->Creer(conseil, debut, fin, cree);
+        }
+    }
+    return conseil;
+}
+
+void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::span<const uint32_t> AClasses,
+                                                      bool AConserverCritereObligatoire,
+                                                      std::span<const uint32_t> APeriodes, uint32_t ASessionPresence,
+                                                      bool AAvecTouteLEquipe) {
+    TBaseXiBrv* b = Base();
+    b->XiSessionConseil()->VerifierArticle(ASessionPresence, true);
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    std::set<uint32_t> T, M, N;
+    TypeEnsembleCardinal P;
+    if (!AAvecTouteLEquipe && ASessionPresence != 0) P = b->RequetesConseils()->ClassesDeLaSession(ASessionPresence);
+    TypeConseilDeClasse conseil;
+    b->XiConseilDeClasse()->LireArticle(AConseil, conseil);
+    const uint32_t cours = conseil.NumeroCours;
+    // The teaching team of a class over some weeks: the teachers of its ordinary courses.
+    auto equipe = [&](uint32_t AClasse, const TypeDomaine& ASemaines) {
+        for (uint32_t l : relations->NumerosRelationsDeLaRessource(AClasse, Classe)) {
+            TypeRelationCoursRessource lien;
+            TypeCours k;
+            if (!relations->TryLireArticle(l, lien) || !b->XiCours()->TryLireArticle(lien.NumeroCours, k)) continue;
+            if (k.StatutCours != EnseignementNormal || k.Parente == CoursPere) continue;
+            if ((lien.DomaineRelation * ASemaines).EstVide()) continue;
+            for (uint32_t p : relations->NumerosRelationsDuCours(lien.NumeroCours)) {
+                TypeRelationCoursRessource r;
+                if (relations->TryLireArticle(p, r) && r.GenreRessource == Professeur &&
+                    !(r.DomaineRelation * ASemaines).EstVide())
+                    T.insert(r.NumeroRessource);
+            }
+        }
+    };
+    for (uint32_t c : AClasses) {
+        TypeClasse classe;
+        b->XiClasse()->LireArticle(c, classe);
+        CreerRelationCoursRessourceConseil(Classe, c, cours, true);
+        for (uint32_t e : b->XiRelationRessourceEleve()->TousLesElevesDeLaRessource(c, Classe)) {
+            TypeEleve eleve;
+            if (!b->XiEleve()->TryLireArticle(e, eleve) || !eleve.EstDelegue) continue;
+            if (b->XiConvocationConseil()->NumeroDeConvocation(GCC_Eleve, e, AConseil) != 0) continue;
+            uint32_t cree = 0;
+            ServiceDuConseil<IServiceConvocationConseil>(*this)->Creer(AConseil, GCC_Eleve, e, cree);
+        }
+        if (AAvecTouteLEquipe || (P.Count() != 0 && !P.Contains(c))) {
+            equipe(c, CDomainePlein);
+        } else if (ASessionPresence == 0) {
+            equipe(c, b->XiPeriodeCalendrier()->DomaineDesPeriodes(APeriodes));
+        } else {
+            const std::vector<uint32_t> avant =
+                b->RequetesConseils()->ConseilsDeLaRessource(ASessionPresence, Classe, c, false);
+            TypeConseilDeClasse ancien;
+            if (!avant.empty() && b->XiConseilDeClasse()->TryLireArticle(avant.front(), ancien)) {
+                for (uint32_t p : relations->NumerosRelationsDuCours(ancien.NumeroCours)) {
+                    TypeRelationCoursRessource r;
+                    if (!relations->TryLireArticle(p, r) || r.GenreRessource != Professeur) continue;
+                    if (!AConserverCritereObligatoire) T.insert(r.NumeroRessource);
+                    else (r.RessourceObligatoire ? M : N).insert(r.NumeroRessource);
+                }
+            }
+        }
+        if (classe.NumeroProfPrincipal != 0) M.insert(classe.NumeroProfPrincipal);
+        if (classe.NumeroProfPrincipal2 != 0) M.insert(classe.NumeroProfPrincipal2);
+    }
+    TypeSessionConseil session;
+    b->XiSessionConseil()->LireArticle(conseil.NumeroSession, session);
+    for (uint32_t p : M) CreerRelationCoursRessourceConseil(Professeur, p, cours, true);
+    for (uint32_t p : N)
+        if (!M.contains(p)) CreerRelationCoursRessourceConseil(Professeur, p, cours, false);
+    for (uint32_t p : T)
+        if (!M.contains(p) && !N.contains(p))
+            CreerRelationCoursRessourceConseil(Professeur, p, cours, session.ProfsObligatoiresSurAjoutConseil);
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::NouveauxParClasseTableau(
+    uint32_t ANumeroSession, std::span<const uint32_t> ATableauClasses,
+    std::span<const uint32_t> ATableauPeriodesCalendrier, uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
+    bool AConserverCritereObligatoire, TCardinalDynArray& AConseilsCrees, TypeOptionOperationTableau AOption) {
+    TBaseXiBrv* b = Base();
+    b->XiSessionConseil()->VerifierArticle(ANumeroSession, false);
+    b->XiSessionConseil()->VerifierArticle(ANumeroSessionPourPresence, true);
+    AConseilsCrees.clear();
+    return ExecuterTableauParElement(b->XiClasse(), false, ATableauClasses, AOption, CT_ToutesExceptions,
+                                     [&](uint32_t c) {
+                                         const uint32_t conseil = CreerConseilEtSonCours(ANumeroSession);
+                                         const std::vector<uint32_t> une{c};
+                                         ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune(une));
+                                         AjouterClassesAuConseil(conseil, une, AConserverCritereObligatoire,
+                                                                 ATableauPeriodesCalendrier,
+                                                                 ANumeroSessionPourPresence, AAvecTouteLEquipe);
+                                         AConseilsCrees.push_back(conseil);
+                                     });
+}
+
+void TServiceConseilDeClasse::NouveauAvecClasses(uint32_t ANumeroSession, std::span<const uint32_t> ATableauClasses,
+                                                 std::span<const uint32_t> ATableauPeriodesCalendrier,
+                                                 uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
+                                                 bool AConserverCritereObligatoire, uint32_t& AConseilCree) {
+    TBaseXiBrv* b = Base();
+    b->XiSessionConseil()->VerifierArticle(ANumeroSession, false);
+    b->XiSessionConseil()->VerifierArticle(ANumeroSessionPourPresence, true);
+    EnTransaction([&] {
+        const uint32_t conseil = CreerConseilEtSonCours(ANumeroSession);
+        ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune({ATableauClasses.begin(), ATableauClasses.end()}));
+        AjouterClassesAuConseil(conseil, ATableauClasses, AConserverCritereObligatoire, ATableauPeriodesCalendrier,
+                                ANumeroSessionPourPresence, AAvecTouteLEquipe);
+        AConseilCree = conseil;
+    });
+}
+
+void TServiceConseilDeClasse::AjouterClasses(uint32_t ANumeroConseilDeClasse, std::span<const uint32_t> ATableauClasses,
+                                             std::span<const uint32_t> ATableauPeriodesCalendrier,
+                                             uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
+                                             bool AConserverCritereObligatoire) {
+    VerifierModificationAutorisee(Base()->XiConseilDeClasse(), ANumeroConseilDeClasse);
+    EnTransaction([&] {
+        AjouterClassesAuConseil(ANumeroConseilDeClasse, ATableauClasses, AConserverCritereObligatoire,
+                                ATableauPeriodesCalendrier, ANumeroSessionPourPresence, AAvecTouteLEquipe);
+    });
+}
+
+void TServiceConseilDeClasse::ModifierClotureNotes(uint32_t ANumeroConseilDeClasse, const TDateTime& AClotureNotes) {
+    ModifierLigneLue<TypeConseilDeClasse>(Base()->XiConseilDeClasse(), ANumeroConseilDeClasse,
+                                          [&](TypeConseilDeClasse& c) { c.ClotureNotes = AClotureNotes; });
+}
+
+void TServiceConseilDeClasse::ModifierCouleurConseil(uint32_t ANumeroConseilDeClasse, TColor ACouleurConseil) {
+    ModifierLigneLue<TypeConseilDeClasse>(Base()->XiConseilDeClasse(), ANumeroConseilDeClasse,
+                                          [&](TypeConseilDeClasse& c) { c.CouleurConseil = ACouleurConseil; });
+}
+
+// Moves of the session -------------------------------------------------------------------------
+
+void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroConseilDeClasse, const TDateTime& ADateDebut,
+                                                               const TDateTime& ADateFin, int32_t AOffSetDateDebut,
+                                                               int32_t AOffSetDateFin) {
+    TBaseXiBrv* b = Base();
+    TypeConseilDeClasse conseil;
+    b->XiConseilDeClasse()->LireArticle(ANumeroConseilDeClasse, conseil);
+    TypeSessionConseil s;
+    b->XiSessionConseil()->LireArticle(conseil.NumeroSession, s);
+    TypeCours k;
+    b->XiCours()->LireArticle(conseil.NumeroCours, k);
+    const int64_t D = s.DureeParJour, S = s.PlacesDansSession;
+    EnTransaction([&] {
+        if (EstConseilPlace(k) && AOffSetDateDebut != 0) {
+            // A council kept placed whose day leaves the session has no place in it any more.
+            const int64_t place = int64_t(k.Place) - int64_t(AOffSetDateDebut) * D;
+            const int64_t places = S + (int64_t(AOffSetDateFin) - int64_t(AOffSetDateDebut)) * D;
+            if (place < 0 || place + int64_t(k.Duree) > places) {
+                ServiceDuConseil<IServiceCoursConseilDeClasse>(*this)->Depositionner(conseil.NumeroCours, true);
+            } else {
+                k.Place = uint32_t(place);
+                ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoModifierCours(conseil.NumeroCours, k);
+            }
+        }
+        TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
+        if (t->IndisponibilitesDuConseil(ANumeroConseilDeClasse).empty() || S == 0) return;
+        ComPtr<IServiceIndisponibiliteConseil> indispos = ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+        if (AOffSetDateDebut > 0) {
+            if (ADateDebut > s.DateFin)
+                indispos->EnleverAuConseil(ANumeroConseilDeClasse, 0, uint32_t(S - 1));
+            else
+                indispos->EnleverAuConseil(ANumeroConseilDeClasse, 0,
+                                           uint32_t(std::min<int64_t>(int64_t(AOffSetDateDebut) * D, S) - 1));
+        }
+        if (AOffSetDateFin < 0) {
+            if (ADateFin < s.DateDebut)
+                indispos->EnleverAuConseil(ANumeroConseilDeClasse, 0, uint32_t(S - 1));
+            else
+                indispos->EnleverAuConseil(ANumeroConseilDeClasse,
+                                           uint32_t(std::max<int64_t>(S + int64_t(AOffSetDateFin) * D, 0)),
+                                           uint32_t(S - 1));
+        }
+        if (AOffSetDateDebut == 0) return;
+        for (uint32_t n : t->IndisponibilitesDuConseil(ANumeroConseilDeClasse)) {
+            TypeIndisponibiliteConseil r;
+            t->LireArticle(n, r);
+            const int64_t e = int64_t(r.PlaceDebut) - int64_t(AOffSetDateDebut) * D;
+            const int64_t f = int64_t(r.PlaceFin) - int64_t(AOffSetDateDebut) * D;
+            // Ranges the session now starts after (its start moved earlier) stay in it, clipped.
+            if (f < 0) {
+                indispos->Supprimer(n);
+                continue;
+            }
+            indispos->ModifierPlaces(n, uint32_t(std::max<int64_t>(e, 0)), uint32_t(f));
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::TraiterTableauSurModificationPlageDates(
+    std::span<const uint32_t> ATableauConseilsDeClasse, const TDateTime& ADateDebut, const TDateTime& ADateFin,
+    int32_t AOffSetDateDebut, int32_t AOffSetDateFin, TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(
+            Base()->XiConseilDeClasse(), false, ATableauConseilsDeClasse, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) { TraiterSurModificationPlageDates(n, ADateDebut, ADateFin, AOffSetDateDebut, AOffSetDateFin); },
+            false);
+    });
+    return r;
+}
+
+void TServiceConseilDeClasse::TraiterSurChangementAnneeScolaire(uint32_t ANumeroConseilDeClasse, bool ADepositionner,
+                                                                uint32_t APlacesDansSession) {
+    TBaseXiBrv* b = Base();
+    TypeConseilDeClasse conseil;
+    b->XiConseilDeClasse()->LireArticle(ANumeroConseilDeClasse, conseil);
+    TypeCours k;
+    b->XiCours()->LireArticle(conseil.NumeroCours, k);
+    EnTransaction([&] {
+        if (ADepositionner || (EstConseilPlace(k) && uint64_t(k.Place) + k.Duree > APlacesDansSession))
+            ServiceDuConseil<IServiceCoursConseilDeClasse>(*this)->Depositionner(conseil.NumeroCours, true);
+        TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
+        const std::vector<uint32_t> indispos = t->IndisponibilitesDuConseil(ANumeroConseilDeClasse);
+        if (indispos.empty()) return;
+        ComPtr<IServiceIndisponibiliteConseil> s = ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+        for (uint32_t n : indispos) {
+            TypeIndisponibiliteConseil r;
+            if (!t->TryLireArticle(n, r)) continue;
+            if (r.PlaceDebut >= APlacesDansSession)
+                s->Supprimer(n);
+            else if (r.PlaceFin >= APlacesDansSession)
+                s->EnleverAuConseil(ANumeroConseilDeClasse, APlacesDansSession, r.PlaceFin);
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::TraiterTableauSurChangementAnneeScolaire(
+    std::span<const uint32_t> ATableauConseilsDeClasse, bool ADepositionner, uint32_t APlacesDansSession,
+    TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(
+            Base()->XiConseilDeClasse(), false, ATableauConseilsDeClasse, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) { TraiterSurChangementAnneeScolaire(n, ADepositionner, APlacesDansSession); }, false);
+    });
+    return r;
+}
+
+// Participants ---------------------------------------------------------------------------------
+
+void TServiceConseilDeClasse::RetirerEtiquettesDesCoursGenants(const std::vector<uint32_t>& ACours,
+                                                               const TypeDomaine& ASemaines) {
+    if (ACours.empty()) return;
+    ComPtr<IServiceRelationCoursEtiquette> etiquettes = ServiceDuConseil<IServiceRelationCoursEtiquette>(*this);
+    for (uint32_t c : ACours) etiquettes->SupprimerSiCoursNonAnnule(c, ASemaines.FSemaines);
+}
+
+void TServiceConseilDeClasse::EnleverRessourceDuGenre(uint32_t ANumeroConseilDeClasse, uint32_t ANumeroRessource,
+                                                      TypeGenreRessource AGenreRessource) {
+    TBaseXiBrv* b = Base();
+    if (int64_t(AGenreRessource) > int64_t(TEnumInfo<TypeGenreRessource>::Max))
+        throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AGenreRessource)));
+    b->GetTableRessource(AGenreRessource)->VerifierArticle(ANumeroRessource, false);
+    TypeConseilDeClasse conseil;
+    b->XiConseilDeClasse()->LireArticle(ANumeroConseilDeClasse, conseil);
+    EnTransaction([&] {
+        const std::vector<uint32_t> genants = b->RequetesConseils()->CoursGenantLeConseil(ANumeroConseilDeClasse);
+        const TypeDomaine semaines = b->RequetesSessionsConseil()->DomaineDeLaSession(conseil.NumeroSession);
+        const std::vector<uint32_t> liens = b->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(
+            conseil.NumeroCours, AGenreRessource, ANumeroRessource);
+        if (!liens.empty()) {
+            ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
+            for (uint32_t l : liens) bas->DoSupprimerRelationCoursRessource(l);
+        }
+        RetirerEtiquettesDesCoursGenants(genants, semaines);
+    });
+}
+
+void TServiceConseilDeClasse::EnleverProfesseur(uint32_t ANumeroProfesseur, uint32_t ANumeroSession) {
+    TBaseXiBrv* b = Base();
+    b->XiProfesseur()->VerifierArticle(ANumeroProfesseur, false);
+    b->XiSessionConseil()->VerifierArticle(ANumeroSession, false);
+    EnTransaction([&] {
+        // The teacher's own unavailabilities in the session belong to the participants' service.
+        if (!b->XiIndisponibiliteParticipantConseil()
+                 ->IndisponibilitesDuParticipantDansLaSession(ANumeroProfesseur, PC_Professeur, ANumeroSession)
+                 .empty())
+            LeverServiceNonRecense(cIIDIndisponibiliteParticipantConseil);
+        const std::vector<uint32_t> liens =
+            b->RequetesConseils()->RelationsDeLaRessourceAuxConseils(ANumeroSession, Professeur, ANumeroProfesseur);
+        if (liens.empty()) return;
+        ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
+        for (uint32_t l : liens) bas->DoSupprimerRelationCoursRessource(l);
+    });
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauPersonnelsDansTableau(
+    std::span<const uint32_t>, std::span<const uint32_t>, bool, const TypeDiagnosticsConseil&, bool, TCardinalDynArray&,
+    TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(u"IServiceConseilDeClasse.SetObligatoireTableauPersonnelsDansTableau");
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauProfsDansTableau(
+    std::span<const uint32_t>, std::span<const uint32_t>, bool, const TypeDiagnosticsConseil&, bool, TCardinalDynArray&,
+    TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(u"IServiceConseilDeClasse.SetObligatoireTableauProfsDansTableau");
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(
+    std::span<const uint32_t>, uint32_t, bool, const TypeDiagnosticsConseil&, TCardinalDynArray&, TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(u"IServiceConseilDeClasse.RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau");
+}
+
+// Copies and deletions -------------------------------------------------------------------------
+
+void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClasse, uint32_t ANoSessionCible,
+                                                   bool ADepositionnerConseils, bool ADupliquerIndispos,
+                                                   uint32_t& ANoConseilCree) {
+    TBaseXiBrv* b = Base();
+    b->XiConseilDeClasse()->VerifierArticle(ANumeroConseilDeClasse, false);
+    b->XiSessionConseil()->VerifierArticle(ANoSessionCible, false);
+    TypeConseilDeClasse source;
+    b->XiConseilDeClasse()->LireArticle(ANumeroConseilDeClasse, source);
+    TypeSessionConseil cible, origine;
+    b->XiSessionConseil()->LireArticle(ANoSessionCible, cible);
+    b->XiSessionConseil()->LireArticle(source.NumeroSession, origine);
+    TypeCours k;
+    b->XiCours()->LireArticle(source.NumeroCours, k);
+    // A source session without a granularity has no duration to rescale from.
+    if (origine.PlacesParSequence == 0)
+        throw EArgumentInvalide(u"Session de conseils sans nombre de places par séquence");
+    if (cible.DureeParJour == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
+    EnTransaction([&] {
+        uint32_t duree = uint32_t(uint64_t(k.Duree) * cible.PlacesParSequence / origine.PlacesParSequence);
+        if (duree == 0) duree = cible.DureeParDefaut;
+        k.Duree = std::min(duree, cible.DureeParJour);
+        bool deplace = ADepositionnerConseils;
+        if (!deplace && EstConseilPlace(k)) {
+            const TDateTime jour = b->ParametresGrille()->AjouterJoursOuvres(int32_t(k.Place / cible.DureeParJour),
+                                                                             cible.DateDebut);
+            deplace = !b->ParametresGrille()->EstJourOuvre(jour) || b->XiJourFerie()->EstJourFerie(jour);
+        }
+        if (deplace) {
+            k.Place = kPlaceNonPlaceeConseil;
+            k.Etat = APoser;
+        }
+        k.IdentifiantCours = 0;
+        ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
+        const uint32_t cours = bas->DoCreerCours(k);
+        if (cours == 0) LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
+        TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+        for (uint32_t l : relations->NumerosRelationsDuCours(source.NumeroCours)) {
+            TypeRelationCoursRessource r;
+            relations->LireArticle(l, r);
+            r.NumeroCours = cours;
+            if (r.GenreRessource == Professeur &&
+                b->RequetesConseils()->EstProfPrincipalDuCours(r.NumeroRessource, source.NumeroCours))
+                r.RessourceObligatoire = true;
+            if (bas->DoCreerRelationCoursRessource(r) == 0)
+                LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
+        }
+        TypeConseilDeClasse copie{};
+        b->XiConseilDeClasse()->RemplirArticleDefaut(copie);
+        copie.NumeroSession = ANoSessionCible;
+        copie.NumeroCours = cours;
+        copie.CouleurConseil = source.CouleurConseil;
+        CreerSurModele(copie, ANoConseilCree);
+        TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
+        const std::vector<uint32_t> indispos = t->IndisponibilitesDuConseil(ANumeroConseilDeClasse);
+        if (ADupliquerIndispos && !indispos.empty()) {
+            ComPtr<IServiceIndisponibiliteConseil> s = ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+            for (uint32_t n : indispos) {
+                TypeIndisponibiliteConseil r;
+                t->LireArticle(n, r);
+                r.NumeroConseil = ANoConseilCree;
+                uint32_t cree = 0;
+                s->CreerSurModele(r, cree);
+            }
+        }
+        const std::vector<uint32_t> convocations = b->XiConvocationConseil()->ConvocationsDuConseil(ANumeroConseilDeClasse);
+        if (!convocations.empty()) {
+            ComPtr<IServiceConvocationConseil> s = ServiceDuConseil<IServiceConvocationConseil>(*this);
+            for (uint32_t n : convocations) {
+                TypeConvocationConseil r;
+                b->XiConvocationConseil()->LireArticle(n, r);
+                r.NumeroConseil = ANoConseilCree;
+                uint32_t cree = 0;
+                s->CreerSurModele(r, cree);
+            }
+        }
+    });
+}
+
+void TServiceConseilDeClasse::Supprimer(uint32_t ANumeroConseilDeClasse) {
+    TBaseXiBrv* b = Base();
+    TypeConseilDeClasse conseil;
+    b->XiConseilDeClasse()->LireArticle(ANumeroConseilDeClasse, conseil);
+    EnTransaction([&] {
+        const std::vector<uint32_t> genants = b->RequetesConseils()->CoursGenantLeConseil(ANumeroConseilDeClasse);
+        const TypeDomaine semaines = b->RequetesSessionsConseil()->DomaineDeLaSession(conseil.NumeroSession);
+        SupprimerParLeurService<IServiceConvocationConseil>(
+            *this, b->XiConvocationConseil()->ConvocationsDuConseil(ANumeroConseilDeClasse));
+        SupprimerParLeurService<IServiceIndisponibiliteConseil>(
+            *this, b->XiIndisponibiliteConseil()->IndisponibilitesDuConseil(ANumeroConseilDeClasse));
+        b->XiConseilDeClasse()->Supprimer(ANumeroConseilDeClasse);
+        TypeCours cours;
+        if (b->XiCours()->TryLireArticle(conseil.NumeroCours, cours)) {
+            const TypeRefus refus = ServiceDuConseil<IServiceCours>(*this)->SupprimerCours(
+                conseil.NumeroCours, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles});
+            if (!refus.Empty())
+                LeverResultatConseil<TResultatBaseSuppressionElementImpossible>(
+                    u"Erreur(s) lors de la suppression d'un article");
+        }
+        RetirerEtiquettesDesCoursGenants(genants, semaines);
+    });
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::SupprimerTableau(std::span<const uint32_t> ATableauConseilsDeClasse,
+                                                            TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiConseilDeClasse(), true, ATableauConseilsDeClasse, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) { Supprimer(n); }, false);
+    });
+    return r;
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::SupprimerTous(TypeOptionOperationTableau AOption) {
+    const std::vector<uint32_t> tous = Base()->XiConseilDeClasse()->TousLesNumeros();
+    return SupprimerTableau(tous, AOption);
+}
+
+ComPtr<IResultat> TServiceConseilDeClasse::_SupprimerRelationsCoursRessources(std::span<const uint32_t> ARelationsCR) {
+    return ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoSupprimerRelationsCoursRessources(ARelationsCR,
+                                                                                                 OOT_AnnulerSiErreur);
+}
+
+void TServiceConseilDeClasse::DepositionnerSession(uint32_t ANumeroSession) {
+    TBaseXiBrv* b = Base();
+    b->XiSessionConseil()->VerifierArticle(ANumeroSession, false);
+    EnTransaction([&] {
+        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSession);
+        if (conseils.empty()) return;
+        ComPtr<IServiceCoursConseilDeClasse> s = ServiceDuConseil<IServiceCoursConseilDeClasse>(*this);
+        for (uint32_t n : conseils) {
+            TypeConseilDeClasse c;
+            if (b->XiConseilDeClasse()->TryLireArticle(n, c)) s->Depositionner(c.NumeroCours, false);
+        }
+    });
+}

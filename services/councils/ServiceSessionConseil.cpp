@@ -1,0 +1,411 @@
+#include "services/councils/ServiceSessionConseil.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/assessment/ServiceIndisponibiliteConseil.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/courses/ServicesCours.h"
+#include "queries/conseils/RequetesConseils.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_HoraireSession.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
+#include <algorithm>
+#include <cmath>
+
+TLX_CLASS_IMPL(TServiceSessionConseil)
+
+namespace {
+
+constexpr uint32_t kPlaceNonPlaceeSession = 0xFFFF;
+// The participants' unavailabilities have no service on this server yet.
+constexpr TGUID cIIDIndisponibiliteParticipantSession = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
+
+void ValiderSession(const TypeSessionConseil& ASession) {
+    if (ASession.DureeParJour == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
+    if (ASession.DateDebut > ASession.DateFin)
+        throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
+}
+
+TDateTime JourEntier(TDateTime ADate) {
+    return TDateTime(std::floor(double(ADate)));
+}
+
+template <class I>
+ComPtr<I> ServiceDeLaSession(const TServicesBase& AService) {
+    ComPtr<I> s;
+    GetServiceDeListe(AService.GetListeProxiesServices(), s);
+    return s;
+}
+
+void RefuserSiIndisponibilitesParticipants(const std::vector<uint32_t>& AIndisponibilites) {
+    if (!AIndisponibilites.empty()) LeverServiceNonRecense(cIIDIndisponibiliteParticipantSession);
+}
+
+} // namespace
+
+void TServiceSessionConseil::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiClientServeur_* t = b->XiSessionConseil();
+    const TDeclarationService& d = IServiceSessionConseil::Declaration();
+    EnregistrerService(d, 10,
+                       ParametresArticlesParNom(d,
+                                                {{u"ANumeroSessionConseil", t},
+                                                 {u"ATableauSessionsConseil", t},
+                                                 {u"ATableauSessionConseil", t},
+                                                 {u"ANumeroCree", t},
+                                                 {u"ANoSessionCree", t},
+                                                 {u"ANumeroPeriodeNotation", b->XiPeriodeNotation()}},
+                                                {{u"ASessionConseil", t}}));
+}
+
+void TServiceSessionConseil::CreerSurModele(TypeSessionConseil& ASessionConseil, uint32_t& ANumeroCree) {
+    ValiderSession(ASessionConseil);
+    ANumeroCree = Base()->XiSessionConseil()->CreerArticle(ASessionConseil);
+}
+
+void TServiceSessionConseil::Creer(const String& ALibelle, const TDateTime& ADateDebut, const TDateTime& ADateFin,
+                                   uint32_t APlaceRelativeATlx, uint32_t APlacesParSequence, uint32_t ADureeParJour,
+                                   uint32_t AJoursDansSession, uint32_t APlacesDansSession, uint32_t& ANumeroCree) {
+    TypeSessionConseil s{};
+    Base()->XiSessionConseil()->RemplirArticleDefaut(s);
+    s.Libelle = ALibelle;
+    s.DateDebut = ADateDebut;
+    s.DateFin = ADateFin;
+    s.PlaceRelativeATlx = APlaceRelativeATlx;
+    s.PlacesParSequence = APlacesParSequence;
+    s.DureeParJour = ADureeParJour;
+    s.JoursDansSession = AJoursDansSession;
+    s.PlacesDansSession = APlacesDansSession;
+    CreerSurModele(s, ANumeroCree);
+}
+
+// The record changed, checked and written; the hindering courses lose their council tags over
+// the weeks the session covered before or covers now.
+template <class F>
+void TServiceSessionConseil::ModifierSession(uint32_t ASession, F&& AChangement) {
+    TBaseXiBrv* b = Base();
+    EnTransaction([&] {
+        TypeSessionConseil s;
+        b->XiSessionConseil()->LireArticle(ASession, s);
+        AChangement(s);
+        ValiderSession(s);
+        const TypeDomaine avant = b->RequetesSessionsConseil()->DomaineDeLaSession(ASession);
+        b->XiSessionConseil()->ModifierArticle(ASession, s);
+        const TypeDomaine semaines = (avant + b->RequetesSessionsConseil()->DomaineDeLaSession(ASession)) * CDomainePlein;
+        if (semaines.EstVide()) return;
+        const std::vector<uint32_t> genants = b->XiCoursGenantSession()->CoursDeLaSession(ASession);
+        if (genants.empty()) return;
+        ComPtr<IServiceRelationCoursEtiquette> etiquettes = ServiceDeLaSession<IServiceRelationCoursEtiquette>(*this);
+        for (uint32_t c : genants) etiquettes->SupprimerSiCoursNonAnnule(c, semaines.FSemaines);
+    });
+}
+
+void TServiceSessionConseil::ModifierSurModele(uint32_t ANumeroSessionConseil, TypeSessionConseil& ASessionConseil) {
+    ModifierSession(ANumeroSessionConseil, [&](TypeSessionConseil& s) {
+        const uint32_t ident = s.Ident;
+        s = ASessionConseil;
+        s.Ident = ident;
+    });
+}
+
+void TServiceSessionConseil::ModifierLibelle(uint32_t ANumeroSessionConseil, const String& ALibelle) {
+    ModifierLigneLue<TypeSessionConseil>(Base()->XiSessionConseil(), ANumeroSessionConseil,
+                                         [&](TypeSessionConseil& s) { s.Libelle = ALibelle; });
+}
+
+void TServiceSessionConseil::ModifierDates(uint32_t ANumeroSessionConseil, const TDateTime& ADateDebut,
+                                           const TDateTime& ADateFin) {
+    ModifierSession(ANumeroSessionConseil, [&](TypeSessionConseil& s) {
+        s.DateDebut = ADateDebut;
+        s.DateFin = ADateFin;
+    });
+}
+
+void TServiceSessionConseil::ModifierJoursEtPlaces(uint32_t ANumeroSessionConseil, uint32_t AJoursDansSession,
+                                                   uint32_t APlacesDansSession) {
+    ModifierSession(ANumeroSessionConseil, [&](TypeSessionConseil& s) {
+        s.JoursDansSession = AJoursDansSession;
+        s.PlacesDansSession = APlacesDansSession;
+    });
+}
+
+void TServiceSessionConseil::ModifierPeriodeNotation(uint32_t ANumeroSessionConseil, uint32_t ANumeroPeriodeNotation) {
+    Base()->XiPeriodeNotation()->VerifierArticle(ANumeroPeriodeNotation, true);
+    ModifierLigneLue<TypeSessionConseil>(Base()->XiSessionConseil(), ANumeroSessionConseil,
+                                         [&](TypeSessionConseil& s) { s.NumeroPeriodeNotation = ANumeroPeriodeNotation; });
+}
+
+ComPtr<IResultat> TServiceSessionConseil::ModifierPeriodeNotationTableau(std::span<const uint32_t> ATableauSessionsConseil,
+                                                                         uint32_t ANumeroPeriodeNotation,
+                                                                         TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiSessionConseil(), false, ATableauSessionsConseil, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) { ModifierPeriodeNotation(n, ANumeroPeriodeNotation); }, false);
+    });
+    return r;
+}
+
+void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSessionConseil, const TDateTime& ADateDebut,
+                                                              const TDateTime& ADateFin,
+                                                              bool ASansVerificationVerrouillage) {
+    TBaseXiBrv* b = Base();
+    const TParametresGrille* g = b->ParametresGrille();
+    TypeSessionConseil s;
+    b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
+    ValiderSession(s);
+    const TDateTime D = JourEntier(ADateDebut), F = JourEntier(ADateFin);
+    const TDateTime ancienDebut = JourEntier(s.DateDebut), ancienneFin = JourEntier(s.DateFin);
+    const int64_t DPJ = s.DureeParJour;
+    auto N = [&](TDateTime a, TDateTime z) { return int64_t(g->NombreJoursOuvresEntre(z, a)); };
+    EnTransaction([&] {
+        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
+        std::vector<uint32_t> dehors;
+        for (uint32_t c : conseils) {
+            TypeConseilDeClasse conseil;
+            TypeCours k;
+            if (!b->XiConseilDeClasse()->TryLireArticle(c, conseil) || !b->XiCours()->TryLireArticle(conseil.NumeroCours, k))
+                continue;
+            if (k.Etat != Pose && !(k.Etat == Impose && ASansVerificationVerrouillage)) continue;
+            const TDateTime jour = JourEntier(g->AjouterJoursOuvres(int32_t(k.Place / DPJ), ancienDebut));
+            if (jour < D || jour > F) dehors.push_back(conseil.NumeroCours);
+        }
+        if (!dehors.empty())
+            ServiceDeLaSession<IServiceCoursConseilDeClasse>(*this)->DepositionnerTableau(dehors, true, OOT_AnnulerSiErreur);
+        const int64_t decalageDebut =
+            D == ancienDebut ? 0 : (D > ancienDebut ? N(D - 1, ancienDebut) : -N(ancienDebut - 1, D));
+        const int64_t decalageFin =
+            F == ancienneFin ? 0 : (F > ancienneFin ? N(F, ancienneFin + 1) : -N(ancienneFin, F + 1));
+        if (!conseils.empty())
+            ServiceDeLaSession<IServiceConseilDeClasse>(*this)->TraiterTableauSurModificationPlageDates(
+                conseils, ADateDebut, ADateFin, int32_t(decalageDebut), int32_t(decalageFin), OOT_AnnulerSiErreur);
+        const int64_t jours = std::max<int64_t>(N(F, D), 0);
+        RefuserSiIndisponibilitesParticipants(
+            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        ModifierDates(ANumeroSessionConseil, ADateDebut, ADateFin);
+        ModifierJoursEtPlaces(ANumeroSessionConseil, uint32_t(jours), uint32_t(jours * DPJ));
+    });
+}
+
+void TServiceSessionConseil::TraiterSurModificationPlageHoraire(uint32_t ANumeroSessionConseil,
+                                                                uint32_t ANouvellePlaceDebut, uint32_t ANouvellePlaceFin,
+                                                                uint32_t ANouvellePlaceParSequence) {
+    TBaseXiBrv* b = Base();
+    TypeSessionConseil s;
+    b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
+    // A window of no place has no day to re-project onto.
+    if (ANouvellePlaceFin <= ANouvellePlaceDebut) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
+    const int64_t DPJ = s.DureeParJour;
+    if (DPJ == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
+    const int64_t lo =
+        b->RequetesSessionsConseil()->PlaceSessionDepuisPlaceGrille(s.PlaceRelativeATlx, ANouvellePlaceParSequence, 0);
+    const int64_t len = int64_t(ANouvellePlaceFin) - int64_t(ANouvellePlaceDebut);
+    const int64_t decalage = int64_t(ANouvellePlaceDebut) - lo;
+    EnTransaction([&] {
+        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
+        for (uint32_t c : conseils) {
+            TypeConseilDeClasse conseil;
+            TypeCours k;
+            if (!b->XiConseilDeClasse()->TryLireArticle(c, conseil) || !b->XiCours()->TryLireArticle(conseil.NumeroCours, k))
+                continue;
+            if (k.Etat != Impose && k.Etat != Pose) continue;
+            const int64_t pos = int64_t(k.Place % DPJ) - decalage;
+            TypeEtatCours etat = k.Etat;
+            if (pos < 0 || pos + int64_t(k.Duree) > len) etat = APoser;
+            const uint32_t duree = uint32_t(std::min<int64_t>(k.Duree, len));
+            const uint32_t place = etat == APoser ? kPlaceNonPlaceeSession : uint32_t(pos + len * (k.Place / DPJ));
+            if (duree != k.Duree || place != k.Place || etat != k.Etat)
+                ServiceDeLaSession<IServiceCoursConseilDeClasse>(*this)->ModifieEtatPlaceEtDuree(conseil.NumeroCours, etat,
+                                                                                               place, duree);
+        }
+        RefuserSiIndisponibilitesParticipants(
+            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
+        const std::vector<uint32_t> indispos = t->IndisponibilitesDeLaSession(ANumeroSessionConseil);
+        if (indispos.empty()) return;
+        ComPtr<IServiceIndisponibiliteConseil> service = ServiceDeLaSession<IServiceIndisponibiliteConseil>(*this);
+        for (uint32_t n : indispos) {
+            TypeIndisponibiliteConseil r;
+            t->LireArticle(n, r);
+            service->Supprimer(n);
+            const int64_t premier = r.PlaceDebut / DPJ, dernier = r.PlaceFin / DPJ;
+            for (int64_t i = premier; i <= dernier; ++i) {
+                const int64_t h = std::max<int64_t>((i == premier ? int64_t(r.PlaceDebut % DPJ) : 0) - decalage, 0);
+                const int64_t l =
+                    std::min<int64_t>(len - 1, (i == dernier ? int64_t(r.PlaceFin % DPJ) : DPJ - 1) - decalage);
+                if (h >= len || l < 0 || h > l) continue;
+                TypeIndisponibiliteConseil x = r;
+                x.PlaceDebut = uint32_t(h + len * i);
+                x.PlaceFin = uint32_t(l + len * i);
+                uint32_t cree = 0;
+                service->CreerSurModele(x, cree);
+            }
+        }
+    });
+}
+
+ComPtr<IResultat> TServiceSessionConseil::TraiterTableauSurModificationPlageHoraire(
+    std::span<const uint32_t> ATableauSessionConseil, uint32_t ANouvellePlaceDebut, uint32_t ANouvellePlaceFin,
+    uint32_t ANouvellePlaceParSequence, TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiSessionConseil(), false, ATableauSessionConseil, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) {
+                                TraiterSurModificationPlageHoraire(n, ANouvellePlaceDebut, ANouvellePlaceFin,
+                                                                   ANouvellePlaceParSequence);
+                            },
+                            false);
+    });
+    return r;
+}
+
+void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroSessionConseil,
+                                                               bool AConserverLesConseils,
+                                                               bool ADepositionnerLesConseils,
+                                                               const TDateTime& AAnciennePremiereDate) {
+    TBaseXiBrv* b = Base();
+    TypeSessionConseil s;
+    b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
+    EnTransaction([&] {
+        if (!AConserverLesConseils) {
+            Supprimer(ANumeroSessionConseil);
+            return;
+        }
+        const double delta =
+            double(JourEntier(b->ParametresAnnee()->PremiereDate())) - double(JourEntier(AAnciennePremiereDate));
+        const TDateTime debut = TDateTime(double(s.DateDebut) + delta);
+        const TDateTime fin = std::min(TDateTime(double(s.DateFin) + delta), b->ParametresAnnee()->DerniereDate());
+        if (!(debut < fin)) {
+            Supprimer(ANumeroSessionConseil);
+            return;
+        }
+        ModifierDates(ANumeroSessionConseil, debut, fin);
+        const uint32_t jours = uint32_t(std::max(
+            b->ParametresGrille()->NombreJoursOuvresEntre(JourEntier(s.DateDebut), JourEntier(s.DateFin)), 0));
+        ModifierJoursEtPlaces(ANumeroSessionConseil, jours, jours * s.DureeParJour);
+        b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
+        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
+        if (!conseils.empty())
+            ServiceDeLaSession<IServiceConseilDeClasse>(*this)->TraiterTableauSurChangementAnneeScolaire(
+                conseils, ADepositionnerLesConseils, s.PlacesDansSession, OOT_AnnulerSiErreur);
+        RefuserSiIndisponibilitesParticipants(
+            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+    });
+}
+
+ComPtr<IResultat> TServiceSessionConseil::TraiterTableauSurChangementAnneeScolaire(
+    std::span<const uint32_t> ATableauSessionConseil, bool AConserverLesConseils, bool ADepositionnerLesConseils,
+    const TDateTime& AAnciennePremiereDate, TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiSessionConseil(), false, ATableauSessionConseil, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) {
+                                TraiterSurChangementAnneeScolaire(n, AConserverLesConseils, ADepositionnerLesConseils,
+                                                                  AAnciennePremiereDate);
+                            },
+                            false);
+    });
+    return r;
+}
+
+void TServiceSessionConseil::TraiterSurModification(uint32_t ANumeroSessionConseil,
+                                                    const TypeSessionConseil& ASessionConseil, int32_t APlaceDebut,
+                                                    int32_t APlaceFin) {
+    if (APlaceDebut < 0 || APlaceFin < 0) LeverContexteIncorrect();
+    EnTransaction([&] {
+        TraiterSurModificationPlageDates(ANumeroSessionConseil, ASessionConseil.DateDebut, ASessionConseil.DateFin, false);
+        TraiterSurModificationPlageHoraire(ANumeroSessionConseil, uint32_t(APlaceDebut), uint32_t(APlaceFin),
+                                           ASessionConseil.PlacesParSequence);
+        TypeSessionConseil s = ASessionConseil;
+        ModifierSurModele(ANumeroSessionConseil, s);
+    });
+}
+
+void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil, const String& ANouveauLibelle,
+                                       const TDateTime& ANouvelleDate, bool ASupprimerIndispos,
+                                       bool ADepositionnerConseils, uint32_t& ANoSessionCree) {
+    ANoSessionCree = 0;
+    TBaseXiBrv* b = Base();
+    b->XiSessionConseil()->VerifierArticle(ANumeroSessionConseil, false);
+    TypeSessionConseil s;
+    b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
+    // A session of no working day has no last day to copy onto.
+    if (s.JoursDansSession == 0) throw EArgumentInvalide(u"Session de conseils sans jour ouvré");
+    uint32_t copie = 0;
+    EnTransaction([&] {
+        const bool garder = !ASupprimerIndispos && DayOfWeek(ANouvelleDate) == DayOfWeek(s.DateDebut);
+        TypeSessionConseil c = s;
+        c.Libelle = ANouveauLibelle;
+        c.DateDebut = ANouvelleDate;
+        c.DateFin = b->ParametresGrille()->AjouterJoursOuvres(int32_t(s.JoursDansSession) - 1, ANouvelleDate);
+        CreerSurModele(c, copie);
+        TXiCoursGenantSession* genants = b->XiCoursGenantSession();
+        const std::vector<uint32_t> liens = genants->LiensDeLaSession(ANumeroSessionConseil);
+        if (!liens.empty()) {
+            ComPtr<IServiceCoursGenantSession> service = ServiceDeLaSession<IServiceCoursGenantSession>(*this);
+            for (uint32_t l : liens) {
+                TypeCoursGenantSession g;
+                genants->LireArticle(l, g);
+                uint32_t cree = 0;
+                service->Creer(copie, g.NumeroCours, g.Priorite, cree);
+            }
+        }
+        const std::vector<uint32_t> horaires = b->XiHoraireSession()->HorairesDeLaSession(ANumeroSessionConseil);
+        if (!horaires.empty()) {
+            ComPtr<IServiceHoraireSession> service = ServiceDeLaSession<IServiceHoraireSession>(*this);
+            for (uint32_t h : horaires) {
+                TypeHoraireSession x;
+                b->XiHoraireSession()->LireArticle(h, x);
+                x.NumeroSession = copie;
+                uint32_t cree = 0;
+                service->CreerSurModele(x, cree);
+            }
+        }
+        if (garder)
+            RefuserSiIndisponibilitesParticipants(
+                b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
+        if (!conseils.empty()) {
+            ComPtr<IServiceConseilDeClasse> service = ServiceDeLaSession<IServiceConseilDeClasse>(*this);
+            for (uint32_t n : conseils) {
+                uint32_t cree = 0;
+                service->DupliquerDansSession(n, copie, ADepositionnerConseils, garder, cree);
+            }
+        }
+    });
+    ANoSessionCree = copie;
+}
+
+void TServiceSessionConseil::Supprimer(uint32_t ANumeroSessionConseil) {
+    TBaseXiBrv* b = Base();
+    b->XiSessionConseil()->VerifierArticle(ANumeroSessionConseil, false);
+    EnTransaction([&] {
+        SupprimerParLeurService<IServiceConseilDeClasse>(*this,
+                                                         b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil));
+        SupprimerParLeurService<IServiceCoursGenantSession>(
+            *this, b->XiCoursGenantSession()->LiensDeLaSession(ANumeroSessionConseil));
+        SupprimerParLeurService<IServiceHoraireSession>(*this,
+                                                        b->XiHoraireSession()->HorairesDeLaSession(ANumeroSessionConseil));
+        RefuserSiIndisponibilitesParticipants(
+            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        b->XiSessionConseil()->Supprimer(ANumeroSessionConseil);
+    });
+}
+
+void TServiceSessionConseil::ModifierProfsObligatoiresSurAjoutConseil(uint32_t ANumeroSessionConseil,
+                                                                      bool AProfsObligatoiresSurAjoutConseil) {
+    TXiSessionConseil* t = Base()->XiSessionConseil();
+    VerifierModificationAutorisee(t, ANumeroSessionConseil);
+    ModifierLigneLue<TypeSessionConseil>(t, ANumeroSessionConseil, [&](TypeSessionConseil& s) {
+        s.ProfsObligatoiresSurAjoutConseil = AProfsObligatoiresSurAjoutConseil;
+    });
+}

@@ -1,0 +1,122 @@
+// Class councils and their sessions behind the data server, called by logged-in clients over
+// real loopback connections: councils made for three classes with their free-afternoon
+// unavailabilities, one placed, one copied into another session, the session copied with its
+// councils and one council deleted are each one commit the other logged-in client receives and a
+// copy of the base file replays; refusals come back decoded with the base unchanged.
+
+#include "services/councils/tests/ConseilsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class ServicesConseilsServeur : public essai_services::TServeurBaseEssai<TBaseConseilsEssai> {};
+
+TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommitEachAndReplayed) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    const uint32_t session = B.NouvelleSession(u"Trimestre 1");
+    const uint32_t suivante = B.NouvelleSession(u"Trimestre 2", 1, 6, EncodeDate(2026, 3, 2));
+    const uint32_t sansDuree = B.NouvelleSession(u"Sans durée", 1, 0, EncodeDate(2026, 5, 4));
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    const uint32_t classes[] = {B.NouvelleClasse(u"6A", TColor(0x0000FF), prof),
+                                B.NouvelleClasse(u"6B", TColor(0x00FF00)), B.NouvelleClasse(u"6C", TColor(0xFF0000))};
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    auto unCommit = [&](const char* AQuoi) {
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << AQuoi;
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), vues + 1) << AQuoi;
+        vues = Notifications(autre);
+    };
+    ComPtr<IServiceConseilDeClasse> conseils = Distant<IServiceConseilDeClasse>(auteur);
+
+    TCardinalDynArray crees;
+    EXPECT_EQ(conseils->NouveauxParClasseTableau(session, classes, {}, 0, false, false, crees, OOT_AnnulerSiErreur),
+              nullptr);
+    unCommit("three councils");
+    ASSERT_EQ(crees.size(), 3u);
+    for (uint32_t c : crees)
+        EXPECT_EQ(B.Indisponibilites(c), (TBaseConseilsEssai::TPlages{{14, 14}, {15, 17}, {44, 44}, {45, 47}}));
+    EXPECT_EQ(B.Conseil(crees[2]).CouleurConseil, TColor(0xFF0000));
+
+    Distant<IServiceCoursConseilDeClasse>(auteur)->ModifieEtatPlaceEtDuree(B.Conseil(crees[0]).NumeroCours, Pose, 6, 2);
+    unCommit("a council placed");
+    EXPECT_EQ(B.CoursDuConseil(crees[0]).Place, 6u);
+
+    uint32_t copie = 0;
+    conseils->DupliquerDansSession(crees[0], suivante, false, true, copie);
+    unCommit("a council copied");
+    EXPECT_EQ(B.Conseil(copie).NumeroSession, suivante);
+    EXPECT_EQ(B.CoursDuConseil(copie).Place, 6u);
+
+    ComPtr<IServiceSessionConseil> sessions = Distant<IServiceSessionConseil>(auteur);
+    uint32_t copieSession = 0;
+    sessions->Dupliquer(session, u"Trimestre 1 bis", EncodeDate(2025, 11, 17), false, false, copieSession);
+    unCommit("the session copied with its councils");
+    EXPECT_EQ(b->XiConseilDeClasse()->ConseilsDeLaSession(copieSession).size(), 3u);
+
+    const uint32_t identParti = b->XiConseilDeClasse()->IdentDeNumero(crees[2]);
+    Distant<IServiceConseilDeClasse>(autre)->Supprimer(crees[2]);
+    unCommit("a council deleted by another client");
+    EXPECT_EQ(b->XiConseilDeClasse()->NombreArticles(), 6u);
+
+    const uintmax_t taille = TailleBase();
+    const size_t conseilsAvant = b->XiConseilDeClasse()->NombreArticles(), coursAvant = b->XiCours()->NombreArticles();
+    ComPtr<IServiceConseilDeClasse> brut = Distant<IServiceConseilDeClasse>(auteur, true);
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Message;
+    };
+    const Cas cas[] = {
+        {"a consulting user", [&] { Distant<IServiceConseilDeClasse>(lecteur)->Supprimer(crees[1]); }, nullptr},
+        {"a council another client deleted", [&] { brut->Supprimer(identParti); }, nullptr},
+        {"a target session without a day's duration",
+         [&] { conseils->DupliquerDansSession(crees[1], sansDuree, false, true, copie); },
+         u"La durée par jour ne peut être nulle."},
+        {"a session without a day's duration",
+         [&] {
+             uint32_t cree = 0;
+             sessions->Creer(u"Vide", EncodeDate(2026, 1, 5), EncodeDate(2026, 1, 9), 2, 1, 0, 5, 0, cree);
+         },
+         u"La durée par jour ne peut être nulle."},
+        {"a genre beyond its enumeration",
+         [&] { conseils->EnleverRessourceDuGenre(crees[1], prof, TypeGenreRessource(99)); }, nullptr},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        const String refus = MessageDuRefus(k.Appel);
+        EXPECT_FALSE(refus.empty());
+        if (k.Message) EXPECT_EQ(ToUtf8(refus), ToUtf8(String(k.Message)));
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiConseilDeClasse()->NombreArticles(), conseilsAvant);
+    EXPECT_EQ(b->XiCours()->NombreArticles(), coursAvant);
+
+    auto relue = Relue("copie-conseils.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->XiConseilDeClasse()->NombreArticles(), 6u);
+    EXPECT_EQ(r->XiIndisponibiliteConseil()->NombreArticles(), 24u);
+    EXPECT_NE(r->XiSessionConseil()->NumeroDeIdent(b->XiSessionConseil()->IdentDeNumero(copieSession)), 0u)
+        << "the session's copy";
+    const uint32_t relu = r->XiConseilDeClasse()->NumeroDeIdent(b->XiConseilDeClasse()->IdentDeNumero(copie));
+    ASSERT_NE(relu, 0u);
+    TypeConseilDeClasse c{};
+    r->XiConseilDeClasse()->LireArticle(relu, c);
+    EXPECT_EQ(r->XiCours()->GetArticleExistant(c.NumeroCours)->Contenu().Place, 6u);
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/councils/ServiceConseilDeClasse.h"
+#include "services/councils/ServiceConvocationConseil.h"
 #include "services/councils/ServiceIndisponibiliteConseil.h"
 #include "services/councils/ServiceSessionConseil.h"
 #include "services/courses/APICoursNormal.h"
@@ -273,6 +274,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
         DeclarerServiceBrivel<TServiceContrat>(71, u"TServiceContrat");
         DeclarerServiceBrivel<TServiceControleDemiPension>(72, u"TServiceControleDemiPension");
+        DeclarerServiceBrivel<TServiceConvocationConseil>(73, u"TServiceConvocationConseil");
         DeclarerServiceBrivel<TServiceConvocationVieScolaire>(74, u"TServiceConvocationVieScolaire");
         DeclarerServiceBrivel<TServiceConvocationVieScolaireEvenement>(75, u"TServiceConvocationVieScolaireEvenement");
         DeclarerServiceBrivel<TServiceCoordonnees>(76, u"TServiceCoordonnees");

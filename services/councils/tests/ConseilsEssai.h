@@ -1,12 +1,13 @@
 #pragma once
 // What the class-council tests share: a base with the course services (the low-level course
-// path, the course deletion, the council courses), the council, council-unavailability and
-// session services, a grid of ten one-place sequences from Monday to Friday with the lunch
+// path, the course deletion, the council courses), the council, summons, council-unavailability
+// and session services, a grid of ten one-place sequences from Monday to Friday with the lunch
 // break at places 4 to 5 and a free Wednesday afternoon, and the sessions and classes the cases
 // build on.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "services/councils/ServiceConseilDeClasse.h"
+#include "services/councils/ServiceConvocationConseil.h"
 #include "services/councils/ServiceIndisponibiliteConseil.h"
 #include "services/councils/ServiceSessionConseil.h"
 #include "services/courses/APICoursNormal.h"
@@ -17,7 +18,10 @@
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Personnel.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <utility>
 #include <vector>
@@ -42,6 +46,7 @@ struct TBaseConseilsEssai : TBaseCoursDirectEssai {
         Conseils = TServiceInvocable::Creer<TServiceConseilDeClasse>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceIndisponibiliteConseil>(Liste.get(), Base());
         Sessions = TServiceInvocable::Creer<TServiceSessionConseil>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceConvocationConseil>(Liste.get(), Base());
     }
 
     // Two weeks from Monday 3 November 2025; the daily window starts at grid place 2.
@@ -70,6 +75,32 @@ struct TBaseConseilsEssai : TBaseCoursDirectEssai {
         c.NumeroProfPrincipal = AProfPrincipal;
         c.Ident = Base()->XiClasse()->ProchainIdent();
         return Base()->XiClasse()->CreerArticleSansControle(c);
+    }
+    // A pupil of the class over the whole year.
+    uint32_t EleveDe(uint32_t AClasse, const String& ANom, bool ADelegue) {
+        TBaseXiBrv* b = Base();
+        TypeEleve e;
+        b->XiEleve()->InitialiserArticle(&e);
+        e.Nom = ANom;
+        e.EstDelegue = ADelegue;
+        e.Ident = b->XiEleve()->ProchainIdent();
+        const uint32_t n = b->XiEleve()->CreerArticleSansControle(e);
+        TypeRelationRessourceEleve membre{};
+        membre.GenreRessource = Classe;
+        membre.NumeroRessource = AClasse;
+        membre.NumeroEleve = n;
+        membre.DateDebut = TDateTime(0);
+        membre.DateFin = EncodeDate(2030, 1, 1);
+        membre.Ident = b->XiRelationRessourceEleve()->ProchainIdent();
+        b->XiRelationRessourceEleve()->CreerArticleSansControle(membre);
+        return n;
+    }
+    uint32_t NouveauPersonnel(const String& ANom) {
+        TypePersonnel p;
+        Base()->XiPersonnel()->InitialiserArticle(&p);
+        p.Nom = ANom;
+        p.Ident = Base()->XiPersonnel()->ProchainIdent();
+        return Base()->XiPersonnel()->CreerArticleSansControle(p);
     }
     TypeConseilDeClasse Conseil(uint32_t AConseil) const {
         TypeConseilDeClasse c{};

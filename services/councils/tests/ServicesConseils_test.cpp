@@ -195,6 +195,39 @@ TEST_F(ServicesConseils, ACouncilIsDeletedWithItsCourseAndUnavailabilities) {
     EXPECT_EQ(B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCours(cours).size(), 0u);
 }
 
+TEST_F(ServicesConseils, DelegatesAreSummonedOnceAndSummonsesFollowTheirCouncil) {
+    const uint32_t session = B.NouvelleSession(u"T1");
+    const uint32_t cible = B.NouvelleSession(u"T2", 1, 6, EncodeDate(2026, 3, 2));
+    const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
+    const uint32_t delegue = B.EleveDe(classe, u"Delegue", true);
+    B.EleveDe(classe, u"Autre", false);
+    uint32_t conseil = 0;
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+    TXiConvocationConseil* t = B.Base()->XiConvocationConseil();
+    ASSERT_EQ(t->ConvocationsDuConseil(conseil).size(), 1u);
+    EXPECT_NE(t->NumeroDeConvocation(GCC_Eleve, delegue, conseil), 0u);
+    B.Conseils->AjouterClasses(conseil, std::span<const uint32_t>(&classe, 1), {}, 0, false, false);
+    EXPECT_EQ(t->ConvocationsDuConseil(conseil).size(), 1u) << "an already summoned delegate";
+
+    ComPtr<IServiceConvocationConseil> convocations;
+    GetServiceConvocationConseil(B.Liste.get(), convocations);
+    const uint32_t president = B.NouveauPersonnel(u"Principal");
+    uint32_t cree = 0;
+    convocations->Creer(conseil, GCC_President, president, cree);
+    TypeConvocationConseil c{};
+    t->LireArticle(cree, c);
+    EXPECT_TRUE(c.EstObligatoire) << "a president is mandatory";
+    EXPECT_THROW(convocations->Creer(conseil, GCC_AutrePersonnel, president, cree), Exception)
+        << "the president as other staff";
+    EXPECT_EQ(t->ConvocationsDuConseil(conseil).size(), 2u);
+
+    uint32_t copie = 0;
+    B.Conseils->DupliquerDansSession(conseil, cible, false, false, copie);
+    EXPECT_EQ(t->ConvocationsDuConseil(copie).size(), 2u);
+    B.Conseils->Supprimer(conseil);
+    EXPECT_EQ(t->NombreArticles(), 2u) << "the copy's summonses stay";
+}
+
 TEST_F(ServicesConseils, UnavailabilityRangesAreSplitAndMerged) {
     const uint32_t session = B.NouvelleSession(u"T1");
     B.Base()->ParametresGrille()->ChargerJoursLibres(TypeDemiJoursLibres{});

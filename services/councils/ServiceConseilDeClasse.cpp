@@ -55,7 +55,8 @@ ComPtr<I> ServiceDuConseil(const TServicesBase& AService) {
 }
 
 // The participants' unavailabilities have no service on this server yet.
-constexpr TGUID cIIDIndisponibiliteParticipantConseil = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
+constexpr TGUID cIIDIndisponibiliteParticipantConseil =
+    TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
 
 } // namespace
 
@@ -88,13 +89,15 @@ void TServiceConseilDeClasse::DeclarerProxies() {
                                  {{u"AConseilDeClasse", t}});
     // The councils given back in dynamic arrays.
     articles.push_back({u"NouveauxParClasseTableau", u"AConseilsCrees.Elements", t});
-    for (const char16_t* m : {u"SetObligatoireTableauPersonnelsDansTableau", u"SetObligatoireTableauProfsDansTableau",
-                              u"RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau"})
+    for (const char16_t* m :
+         {u"SetObligatoireTableauPersonnelsDansTableau", u"SetObligatoireTableauProfsDansTableau",
+          u"RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau"})
         articles.push_back({m, u"AConseilsDepositionnes.Elements", t});
     std::vector<TXiClientServeur_*> ressources;
-    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>())) ressources = *tables;
-    articles.push_back({u"EnleverRessourceDuGenre", u"ANumeroRessource", nullptr, false, u"AGenreRessource",
-                        ressources});
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>()))
+        ressources = *tables;
+    articles.push_back(
+        {u"EnleverRessourceDuGenre", u"ANumeroRessource", nullptr, false, u"AGenreRessource", ressources});
     EnregistrerService(d, 10, articles);
 }
 
@@ -112,8 +115,9 @@ void TServiceConseilDeClasse::Creer(uint32_t ANumeroSession, uint32_t ANumeroCou
     CreerSurModele(c, ANumeroCree);
 }
 
-uint32_t TServiceConseilDeClasse::CreerRelationCoursRessourceConseil(TypeGenreRessource AGenre, uint32_t ARessource,
-                                                                     uint32_t ACours, bool AObligatoire) {
+uint32_t TServiceConseilDeClasse::CreerRelationCoursRessourceConseil(TypeGenreRessource AGenre,
+                                                                     uint32_t ARessource, uint32_t ACours,
+                                                                     bool AObligatoire) {
     TypeRelationCoursRessource r{};
     Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
     r.NumeroCours = ACours;
@@ -126,17 +130,20 @@ uint32_t TServiceConseilDeClasse::CreerRelationCoursRessourceConseil(TypeGenreRe
     return n;
 }
 
-std::vector<std::pair<uint32_t, uint32_t>> TServiceConseilDeClasse::PlagesIndisponiblesParDefaut(
-    const TypeSessionConseil& ASession) {
+std::vector<std::pair<uint32_t, uint32_t>>
+TServiceConseilDeClasse::PlagesIndisponiblesParDefaut(const TypeSessionConseil& ASession) {
     std::vector<std::pair<uint32_t, uint32_t>> plages;
     TBaseXiBrv* b = Base();
     const TParametresGrille* g = b->ParametresGrille();
     TRequetesSessionsConseil* q = b->RequetesSessionsConseil();
     const int64_t D = ASession.DureeParJour;
     if (D == 0) return plages;
-    const int64_t A = q->PlaceSessionDepuisPlaceGrille(g->DemiPension().FDebutDemiPension, ASession.PlacesParSequence, 0);
-    const int64_t B = q->PlaceSessionDepuisPlaceGrille(g->DemiPension().FFinDemiPension, ASession.PlacesParSequence, 0);
-    const int64_t C = q->PlaceSessionDepuisPlaceGrille(ASession.PlaceRelativeATlx, ASession.PlacesParSequence, 0);
+    const int64_t A =
+        q->PlaceSessionDepuisPlaceGrille(g->DemiPension().FDebutDemiPension, ASession.PlacesParSequence, 0);
+    const int64_t B =
+        q->PlaceSessionDepuisPlaceGrille(g->DemiPension().FFinDemiPension, ASession.PlacesParSequence, 0);
+    const int64_t C =
+        q->PlaceSessionDepuisPlaceGrille(ASession.PlaceRelativeATlx, ASession.PlacesParSequence, 0);
     const bool matinAvantMidi = ASession.PlaceRelativeATlx < g->DemiPension().FFinDemiPension;
     auto ajouter = [&](int64_t a, int64_t z) {
         if (a >= 0 && a <= z) plages.emplace_back(uint32_t(a), uint32_t(z));
@@ -194,12 +201,14 @@ uint32_t TServiceConseilDeClasse::CreerConseilEtSonCours(uint32_t ASession) {
     k.DerniereModif = Now();
     k.NumeroCalendrier = b->XiCalendrier()->NombreArticles() > 0 ? b->XiCalendrier()->CalendrierDeRang(1) : 0;
     const uint32_t cours = ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoCreerCours(k);
-    if (cours == 0) LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
+    if (cours == 0)
+        LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
     uint32_t conseil = 0;
     Creer(ASession, cours, conseil);
     const auto plages = PlagesIndisponiblesParDefaut(s);
     if (!plages.empty()) {
-        ComPtr<IServiceIndisponibiliteConseil> indispos = ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+        ComPtr<IServiceIndisponibiliteConseil> indispos =
+            ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
         for (const auto& [debut, fin] : plages) {
             uint32_t cree = 0;
             indispos->Creer(conseil, debut, fin, cree);
@@ -210,14 +219,15 @@ uint32_t TServiceConseilDeClasse::CreerConseilEtSonCours(uint32_t ASession) {
 
 void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::span<const uint32_t> AClasses,
                                                       bool AConserverCritereObligatoire,
-                                                      std::span<const uint32_t> APeriodes, uint32_t ASessionPresence,
-                                                      bool AAvecTouteLEquipe) {
+                                                      std::span<const uint32_t> APeriodes,
+                                                      uint32_t ASessionPresence, bool AAvecTouteLEquipe) {
     TBaseXiBrv* b = Base();
     b->XiSessionConseil()->VerifierArticle(ASessionPresence, true);
     TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
     std::set<uint32_t> T, M, N;
     TypeEnsembleCardinal P;
-    if (!AAvecTouteLEquipe && ASessionPresence != 0) P = b->RequetesConseils()->ClassesDeLaSession(ASessionPresence);
+    if (!AAvecTouteLEquipe && ASessionPresence != 0)
+        P = b->RequetesConseils()->ClassesDeLaSession(ASessionPresence);
     TypeConseilDeClasse conseil;
     b->XiConseilDeClasse()->LireArticle(AConseil, conseil);
     const uint32_t cours = conseil.NumeroCours;
@@ -226,7 +236,8 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::sp
         for (uint32_t l : relations->NumerosRelationsDeLaRessource(AClasse, Classe)) {
             TypeRelationCoursRessource lien;
             TypeCours k;
-            if (!relations->TryLireArticle(l, lien) || !b->XiCours()->TryLireArticle(lien.NumeroCours, k)) continue;
+            if (!relations->TryLireArticle(l, lien) || !b->XiCours()->TryLireArticle(lien.NumeroCours, k))
+                continue;
             if (k.StatutCours != EnseignementNormal || k.Parente == CoursPere) continue;
             if ((lien.DomaineRelation * ASemaines).EstVide()) continue;
             for (uint32_t p : relations->NumerosRelationsDuCours(lien.NumeroCours)) {
@@ -260,8 +271,10 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::sp
                 for (uint32_t p : relations->NumerosRelationsDuCours(ancien.NumeroCours)) {
                     TypeRelationCoursRessource r;
                     if (!relations->TryLireArticle(p, r) || r.GenreRessource != Professeur) continue;
-                    if (!AConserverCritereObligatoire) T.insert(r.NumeroRessource);
-                    else (r.RessourceObligatoire ? M : N).insert(r.NumeroRessource);
+                    if (!AConserverCritereObligatoire)
+                        T.insert(r.NumeroRessource);
+                    else
+                        (r.RessourceObligatoire ? M : N).insert(r.NumeroRessource);
                 }
             }
         }
@@ -275,30 +288,32 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::sp
         if (!M.contains(p)) CreerRelationCoursRessourceConseil(Professeur, p, cours, false);
     for (uint32_t p : T)
         if (!M.contains(p) && !N.contains(p))
-            CreerRelationCoursRessourceConseil(Professeur, p, cours, session.ProfsObligatoiresSurAjoutConseil);
+            CreerRelationCoursRessourceConseil(Professeur, p, cours,
+                                               session.ProfsObligatoiresSurAjoutConseil);
 }
 
 ComPtr<IResultat> TServiceConseilDeClasse::NouveauxParClasseTableau(
     uint32_t ANumeroSession, std::span<const uint32_t> ATableauClasses,
-    std::span<const uint32_t> ATableauPeriodesCalendrier, uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
-    bool AConserverCritereObligatoire, TCardinalDynArray& AConseilsCrees, TypeOptionOperationTableau AOption) {
+    std::span<const uint32_t> ATableauPeriodesCalendrier, uint32_t ANumeroSessionPourPresence,
+    bool AAvecTouteLEquipe, bool AConserverCritereObligatoire, TCardinalDynArray& AConseilsCrees,
+    TypeOptionOperationTableau AOption) {
     TBaseXiBrv* b = Base();
     b->XiSessionConseil()->VerifierArticle(ANumeroSession, false);
     b->XiSessionConseil()->VerifierArticle(ANumeroSessionPourPresence, true);
     AConseilsCrees.clear();
-    return ExecuterTableauParElement(b->XiClasse(), false, ATableauClasses, AOption, CT_ToutesExceptions,
-                                     [&](uint32_t c) {
-                                         const uint32_t conseil = CreerConseilEtSonCours(ANumeroSession);
-                                         const std::vector<uint32_t> une{c};
-                                         ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune(une));
-                                         AjouterClassesAuConseil(conseil, une, AConserverCritereObligatoire,
-                                                                 ATableauPeriodesCalendrier,
-                                                                 ANumeroSessionPourPresence, AAvecTouteLEquipe);
-                                         AConseilsCrees.push_back(conseil);
-                                     });
+    return ExecuterTableauParElement(
+        b->XiClasse(), false, ATableauClasses, AOption, CT_ToutesExceptions, [&](uint32_t c) {
+            const uint32_t conseil = CreerConseilEtSonCours(ANumeroSession);
+            const std::vector<uint32_t> une{c};
+            ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune(une));
+            AjouterClassesAuConseil(conseil, une, AConserverCritereObligatoire, ATableauPeriodesCalendrier,
+                                    ANumeroSessionPourPresence, AAvecTouteLEquipe);
+            AConseilsCrees.push_back(conseil);
+        });
 }
 
-void TServiceConseilDeClasse::NouveauAvecClasses(uint32_t ANumeroSession, std::span<const uint32_t> ATableauClasses,
+void TServiceConseilDeClasse::NouveauAvecClasses(uint32_t ANumeroSession,
+                                                 std::span<const uint32_t> ATableauClasses,
                                                  std::span<const uint32_t> ATableauPeriodesCalendrier,
                                                  uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
                                                  bool AConserverCritereObligatoire, uint32_t& AConseilCree) {
@@ -307,14 +322,16 @@ void TServiceConseilDeClasse::NouveauAvecClasses(uint32_t ANumeroSession, std::s
     b->XiSessionConseil()->VerifierArticle(ANumeroSessionPourPresence, true);
     EnTransaction([&] {
         const uint32_t conseil = CreerConseilEtSonCours(ANumeroSession);
-        ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune({ATableauClasses.begin(), ATableauClasses.end()}));
-        AjouterClassesAuConseil(conseil, ATableauClasses, AConserverCritereObligatoire, ATableauPeriodesCalendrier,
-                                ANumeroSessionPourPresence, AAvecTouteLEquipe);
+        ModifierCouleurConseil(
+            conseil, b->XiClasse()->CouleurCommune({ATableauClasses.begin(), ATableauClasses.end()}));
+        AjouterClassesAuConseil(conseil, ATableauClasses, AConserverCritereObligatoire,
+                                ATableauPeriodesCalendrier, ANumeroSessionPourPresence, AAvecTouteLEquipe);
         AConseilCree = conseil;
     });
 }
 
-void TServiceConseilDeClasse::AjouterClasses(uint32_t ANumeroConseilDeClasse, std::span<const uint32_t> ATableauClasses,
+void TServiceConseilDeClasse::AjouterClasses(uint32_t ANumeroConseilDeClasse,
+                                             std::span<const uint32_t> ATableauClasses,
                                              std::span<const uint32_t> ATableauPeriodesCalendrier,
                                              uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
                                              bool AConserverCritereObligatoire) {
@@ -325,20 +342,25 @@ void TServiceConseilDeClasse::AjouterClasses(uint32_t ANumeroConseilDeClasse, st
     });
 }
 
-void TServiceConseilDeClasse::ModifierClotureNotes(uint32_t ANumeroConseilDeClasse, const TDateTime& AClotureNotes) {
+void TServiceConseilDeClasse::ModifierClotureNotes(uint32_t ANumeroConseilDeClasse,
+                                                   const TDateTime& AClotureNotes) {
     ModifierLigneLue<TypeConseilDeClasse>(Base()->XiConseilDeClasse(), ANumeroConseilDeClasse,
                                           [&](TypeConseilDeClasse& c) { c.ClotureNotes = AClotureNotes; });
 }
 
-void TServiceConseilDeClasse::ModifierCouleurConseil(uint32_t ANumeroConseilDeClasse, TColor ACouleurConseil) {
-    ModifierLigneLue<TypeConseilDeClasse>(Base()->XiConseilDeClasse(), ANumeroConseilDeClasse,
-                                          [&](TypeConseilDeClasse& c) { c.CouleurConseil = ACouleurConseil; });
+void TServiceConseilDeClasse::ModifierCouleurConseil(uint32_t ANumeroConseilDeClasse,
+                                                     TColor ACouleurConseil) {
+    ModifierLigneLue<TypeConseilDeClasse>(
+        Base()->XiConseilDeClasse(), ANumeroConseilDeClasse,
+        [&](TypeConseilDeClasse& c) { c.CouleurConseil = ACouleurConseil; });
 }
 
 // Moves of the session -------------------------------------------------------------------------
 
-void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroConseilDeClasse, const TDateTime& ADateDebut,
-                                                               const TDateTime& ADateFin, int32_t AOffSetDateDebut,
+void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroConseilDeClasse,
+                                                               const TDateTime& ADateDebut,
+                                                               const TDateTime& ADateFin,
+                                                               int32_t AOffSetDateDebut,
                                                                int32_t AOffSetDateFin) {
     TBaseXiBrv* b = Base();
     TypeConseilDeClasse conseil;
@@ -354,7 +376,8 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroC
             const int64_t place = int64_t(k.Place) - int64_t(AOffSetDateDebut) * D;
             const int64_t places = S + (int64_t(AOffSetDateFin) - int64_t(AOffSetDateDebut)) * D;
             if (place < 0 || place + int64_t(k.Duree) > places) {
-                ServiceDuConseil<IServiceCoursConseilDeClasse>(*this)->Depositionner(conseil.NumeroCours, true);
+                ServiceDuConseil<IServiceCoursConseilDeClasse>(*this)->Depositionner(conseil.NumeroCours,
+                                                                                     true);
             } else {
                 k.Place = uint32_t(place);
                 ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoModifierCours(conseil.NumeroCours, k);
@@ -362,7 +385,8 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroC
         }
         TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
         if (t->IndisponibilitesDuConseil(ANumeroConseilDeClasse).empty() || S == 0) return;
-        ComPtr<IServiceIndisponibiliteConseil> indispos = ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+        ComPtr<IServiceIndisponibiliteConseil> indispos =
+            ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
         if (AOffSetDateDebut > 0) {
             if (ADateDebut > s.DateFin)
                 indispos->EnleverAuConseil(ANumeroConseilDeClasse, 0, uint32_t(S - 1));
@@ -395,19 +419,23 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroC
 }
 
 ComPtr<IResultat> TServiceConseilDeClasse::TraiterTableauSurModificationPlageDates(
-    std::span<const uint32_t> ATableauConseilsDeClasse, const TDateTime& ADateDebut, const TDateTime& ADateFin,
-    int32_t AOffSetDateDebut, int32_t AOffSetDateFin, TypeOptionOperationTableau AOption) {
+    std::span<const uint32_t> ATableauConseilsDeClasse, const TDateTime& ADateDebut,
+    const TDateTime& ADateFin, int32_t AOffSetDateDebut, int32_t AOffSetDateFin,
+    TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(
             Base()->XiConseilDeClasse(), false, ATableauConseilsDeClasse, AOption, CT_ToutesExceptions,
-            [&](uint32_t n) { TraiterSurModificationPlageDates(n, ADateDebut, ADateFin, AOffSetDateDebut, AOffSetDateFin); },
+            [&](uint32_t n) {
+                TraiterSurModificationPlageDates(n, ADateDebut, ADateFin, AOffSetDateDebut, AOffSetDateFin);
+            },
             false);
     });
     return r;
 }
 
-void TServiceConseilDeClasse::TraiterSurChangementAnneeScolaire(uint32_t ANumeroConseilDeClasse, bool ADepositionner,
+void TServiceConseilDeClasse::TraiterSurChangementAnneeScolaire(uint32_t ANumeroConseilDeClasse,
+                                                                bool ADepositionner,
                                                                 uint32_t APlacesDansSession) {
     TBaseXiBrv* b = Base();
     TypeConseilDeClasse conseil;
@@ -439,7 +467,8 @@ ComPtr<IResultat> TServiceConseilDeClasse::TraiterTableauSurChangementAnneeScola
     EnTransaction([&] {
         r = ExecuterTableau(
             Base()->XiConseilDeClasse(), false, ATableauConseilsDeClasse, AOption, CT_ToutesExceptions,
-            [&](uint32_t n) { TraiterSurChangementAnneeScolaire(n, ADepositionner, APlacesDansSession); }, false);
+            [&](uint32_t n) { TraiterSurChangementAnneeScolaire(n, ADepositionner, APlacesDansSession); },
+            false);
     });
     return r;
 }
@@ -449,11 +478,13 @@ ComPtr<IResultat> TServiceConseilDeClasse::TraiterTableauSurChangementAnneeScola
 void TServiceConseilDeClasse::RetirerEtiquettesDesCoursGenants(const std::vector<uint32_t>& ACours,
                                                                const TypeDomaine& ASemaines) {
     if (ACours.empty()) return;
-    ComPtr<IServiceRelationCoursEtiquette> etiquettes = ServiceDuConseil<IServiceRelationCoursEtiquette>(*this);
+    ComPtr<IServiceRelationCoursEtiquette> etiquettes =
+        ServiceDuConseil<IServiceRelationCoursEtiquette>(*this);
     for (uint32_t c : ACours) etiquettes->SupprimerSiCoursNonAnnule(c, ASemaines.FSemaines);
 }
 
-void TServiceConseilDeClasse::EnleverRessourceDuGenre(uint32_t ANumeroConseilDeClasse, uint32_t ANumeroRessource,
+void TServiceConseilDeClasse::EnleverRessourceDuGenre(uint32_t ANumeroConseilDeClasse,
+                                                      uint32_t ANumeroRessource,
                                                       TypeGenreRessource AGenreRessource) {
     TBaseXiBrv* b = Base();
     if (int64_t(AGenreRessource) > int64_t(TEnumInfo<TypeGenreRessource>::Max))
@@ -462,10 +493,12 @@ void TServiceConseilDeClasse::EnleverRessourceDuGenre(uint32_t ANumeroConseilDeC
     TypeConseilDeClasse conseil;
     b->XiConseilDeClasse()->LireArticle(ANumeroConseilDeClasse, conseil);
     EnTransaction([&] {
-        const std::vector<uint32_t> genants = b->RequetesConseils()->CoursGenantLeConseil(ANumeroConseilDeClasse);
+        const std::vector<uint32_t> genants =
+            b->RequetesConseils()->CoursGenantLeConseil(ANumeroConseilDeClasse);
         const TypeDomaine semaines = b->RequetesSessionsConseil()->DomaineDeLaSession(conseil.NumeroSession);
-        const std::vector<uint32_t> liens = b->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(
-            conseil.NumeroCours, AGenreRessource, ANumeroRessource);
+        const std::vector<uint32_t> liens =
+            b->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(
+                conseil.NumeroCours, AGenreRessource, ANumeroRessource);
         if (!liens.empty()) {
             ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
             for (uint32_t l : liens) bas->DoSupprimerRelationCoursRessource(l);
@@ -481,11 +514,12 @@ void TServiceConseilDeClasse::EnleverProfesseur(uint32_t ANumeroProfesseur, uint
     EnTransaction([&] {
         // The teacher's own unavailabilities in the session belong to the participants' service.
         if (!b->XiIndisponibiliteParticipantConseil()
-                 ->IndisponibilitesDuParticipantDansLaSession(ANumeroProfesseur, PC_Professeur, ANumeroSession)
+                 ->IndisponibilitesDuParticipantDansLaSession(ANumeroProfesseur, PC_Professeur,
+                                                              ANumeroSession)
                  .empty())
             LeverServiceNonRecense(cIIDIndisponibiliteParticipantConseil);
-        const std::vector<uint32_t> liens =
-            b->RequetesConseils()->RelationsDeLaRessourceAuxConseils(ANumeroSession, Professeur, ANumeroProfesseur);
+        const std::vector<uint32_t> liens = b->RequetesConseils()->RelationsDeLaRessourceAuxConseils(
+            ANumeroSession, Professeur, ANumeroProfesseur);
         if (liens.empty()) return;
         ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
         for (uint32_t l : liens) bas->DoSupprimerRelationCoursRessource(l);
@@ -493,20 +527,22 @@ void TServiceConseilDeClasse::EnleverProfesseur(uint32_t ANumeroProfesseur, uint
 }
 
 ComPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauPersonnelsDansTableau(
-    std::span<const uint32_t>, std::span<const uint32_t>, bool, const TypeDiagnosticsConseil&, bool, TCardinalDynArray&,
-    TypeOptionOperationTableau) {
+    std::span<const uint32_t>, std::span<const uint32_t>, bool, const TypeDiagnosticsConseil&, bool,
+    TCardinalDynArray&, TypeOptionOperationTableau) {
     LeverOperationNonDisponible(u"IServiceConseilDeClasse.SetObligatoireTableauPersonnelsDansTableau");
 }
 
 ComPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauProfsDansTableau(
-    std::span<const uint32_t>, std::span<const uint32_t>, bool, const TypeDiagnosticsConseil&, bool, TCardinalDynArray&,
-    TypeOptionOperationTableau) {
+    std::span<const uint32_t>, std::span<const uint32_t>, bool, const TypeDiagnosticsConseil&, bool,
+    TCardinalDynArray&, TypeOptionOperationTableau) {
     LeverOperationNonDisponible(u"IServiceConseilDeClasse.SetObligatoireTableauProfsDansTableau");
 }
 
 ComPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(
-    std::span<const uint32_t>, uint32_t, bool, const TypeDiagnosticsConseil&, TCardinalDynArray&, TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"IServiceConseilDeClasse.RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau");
+    std::span<const uint32_t>, uint32_t, bool, const TypeDiagnosticsConseil&, TCardinalDynArray&,
+    TypeOptionOperationTableau) {
+    LeverOperationNonDisponible(
+        u"IServiceConseilDeClasse.RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau");
 }
 
 // Copies and deletions -------------------------------------------------------------------------
@@ -534,8 +570,8 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
         k.Duree = std::min(duree, cible.DureeParJour);
         bool deplace = ADepositionnerConseils;
         if (!deplace && EstConseilPlace(k)) {
-            const TDateTime jour = b->ParametresGrille()->AjouterJoursOuvres(int32_t(k.Place / cible.DureeParJour),
-                                                                             cible.DateDebut);
+            const TDateTime jour = b->ParametresGrille()->AjouterJoursOuvres(
+                int32_t(k.Place / cible.DureeParJour), cible.DateDebut);
             deplace = !b->ParametresGrille()->EstJourOuvre(jour) || b->XiJourFerie()->EstJourFerie(jour);
         }
         if (deplace) {
@@ -545,7 +581,8 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
         k.IdentifiantCours = 0;
         ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
         const uint32_t cours = bas->DoCreerCours(k);
-        if (cours == 0) LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
+        if (cours == 0)
+            LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
         TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
         for (uint32_t l : relations->NumerosRelationsDuCours(source.NumeroCours)) {
             TypeRelationCoursRessource r;
@@ -566,7 +603,8 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
         TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
         const std::vector<uint32_t> indispos = t->IndisponibilitesDuConseil(ANumeroConseilDeClasse);
         if (ADupliquerIndispos && !indispos.empty()) {
-            ComPtr<IServiceIndisponibiliteConseil> s = ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+            ComPtr<IServiceIndisponibiliteConseil> s =
+                ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
             for (uint32_t n : indispos) {
                 TypeIndisponibiliteConseil r;
                 t->LireArticle(n, r);
@@ -575,7 +613,8 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
                 s->CreerSurModele(r, cree);
             }
         }
-        const std::vector<uint32_t> convocations = b->XiConvocationConseil()->ConvocationsDuConseil(ANumeroConseilDeClasse);
+        const std::vector<uint32_t> convocations =
+            b->XiConvocationConseil()->ConvocationsDuConseil(ANumeroConseilDeClasse);
         if (!convocations.empty()) {
             ComPtr<IServiceConvocationConseil> s = ServiceDuConseil<IServiceConvocationConseil>(*this);
             for (uint32_t n : convocations) {
@@ -594,7 +633,8 @@ void TServiceConseilDeClasse::Supprimer(uint32_t ANumeroConseilDeClasse) {
     TypeConseilDeClasse conseil;
     b->XiConseilDeClasse()->LireArticle(ANumeroConseilDeClasse, conseil);
     EnTransaction([&] {
-        const std::vector<uint32_t> genants = b->RequetesConseils()->CoursGenantLeConseil(ANumeroConseilDeClasse);
+        const std::vector<uint32_t> genants =
+            b->RequetesConseils()->CoursGenantLeConseil(ANumeroConseilDeClasse);
         const TypeDomaine semaines = b->RequetesSessionsConseil()->DomaineDeLaSession(conseil.NumeroSession);
         SupprimerParLeurService<IServiceConvocationConseil>(
             *this, b->XiConvocationConseil()->ConvocationsDuConseil(ANumeroConseilDeClasse));
@@ -613,12 +653,14 @@ void TServiceConseilDeClasse::Supprimer(uint32_t ANumeroConseilDeClasse) {
     });
 }
 
-ComPtr<IResultat> TServiceConseilDeClasse::SupprimerTableau(std::span<const uint32_t> ATableauConseilsDeClasse,
-                                                            TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceConseilDeClasse::SupprimerTableau(std::span<const uint32_t> ATableauConseilsDeClasse,
+                                          TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiConseilDeClasse(), true, ATableauConseilsDeClasse, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); }, false);
+        r = ExecuterTableau(
+            Base()->XiConseilDeClasse(), true, ATableauConseilsDeClasse, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }
@@ -628,9 +670,10 @@ ComPtr<IResultat> TServiceConseilDeClasse::SupprimerTous(TypeOptionOperationTabl
     return SupprimerTableau(tous, AOption);
 }
 
-ComPtr<IResultat> TServiceConseilDeClasse::_SupprimerRelationsCoursRessources(std::span<const uint32_t> ARelationsCR) {
-    return ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoSupprimerRelationsCoursRessources(ARelationsCR,
-                                                                                                 OOT_AnnulerSiErreur);
+ComPtr<IResultat>
+TServiceConseilDeClasse::_SupprimerRelationsCoursRessources(std::span<const uint32_t> ARelationsCR) {
+    return ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoSupprimerRelationsCoursRessources(
+        ARelationsCR, OOT_AnnulerSiErreur);
 }
 
 void TServiceConseilDeClasse::DepositionnerSession(uint32_t ANumeroSession) {

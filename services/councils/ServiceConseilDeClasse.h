@@ -20,49 +20,56 @@ public:
 
     void CreerSurModele(TypeConseilDeClasse& AConseilDeClasse, uint32_t& ANumeroCree) override;
     void Creer(uint32_t ANumeroSession, uint32_t ANumeroCours, uint32_t& ANumeroCree) override;
-    ComPtr<IResultat> NouveauxParClasseTableau(uint32_t ANumeroSession, std::span<const uint32_t> ATableauClasses,
+    ComPtr<IResultat> NouveauxParClasseTableau(uint32_t ANumeroSession,
+                                               std::span<const uint32_t> ATableauClasses,
                                                std::span<const uint32_t> ATableauPeriodesCalendrier,
                                                uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
-                                               bool AConserverCritereObligatoire, TCardinalDynArray& AConseilsCrees,
+                                               bool AConserverCritereObligatoire,
+                                               TCardinalDynArray& AConseilsCrees,
                                                TypeOptionOperationTableau AOption) override;
     void NouveauAvecClasses(uint32_t ANumeroSession, std::span<const uint32_t> ATableauClasses,
-                            std::span<const uint32_t> ATableauPeriodesCalendrier, uint32_t ANumeroSessionPourPresence,
-                            bool AAvecTouteLEquipe, bool AConserverCritereObligatoire, uint32_t& AConseilCree) override;
+                            std::span<const uint32_t> ATableauPeriodesCalendrier,
+                            uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
+                            bool AConserverCritereObligatoire, uint32_t& AConseilCree) override;
     void AjouterClasses(uint32_t ANumeroConseilDeClasse, std::span<const uint32_t> ATableauClasses,
-                        std::span<const uint32_t> ATableauPeriodesCalendrier, uint32_t ANumeroSessionPourPresence,
-                        bool AAvecTouteLEquipe, bool AConserverCritereObligatoire) override;
+                        std::span<const uint32_t> ATableauPeriodesCalendrier,
+                        uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe,
+                        bool AConserverCritereObligatoire) override;
     void ModifierClotureNotes(uint32_t ANumeroConseilDeClasse, const TDateTime& AClotureNotes) override;
     void ModifierCouleurConseil(uint32_t ANumeroConseilDeClasse, TColor ACouleurConseil) override;
-    void TraiterSurModificationPlageDates(uint32_t ANumeroConseilDeClasse, const TDateTime& ADateDebut, const TDateTime& ADateFin,
-                                          int32_t AOffSetDateDebut, int32_t AOffSetDateFin) override;
+    void TraiterSurModificationPlageDates(uint32_t ANumeroConseilDeClasse, const TDateTime& ADateDebut,
+                                          const TDateTime& ADateFin, int32_t AOffSetDateDebut,
+                                          int32_t AOffSetDateFin) override;
     void TraiterSurChangementAnneeScolaire(uint32_t ANumeroConseilDeClasse, bool ADepositionner,
                                            uint32_t APlacesDansSession) override;
     void EnleverRessourceDuGenre(uint32_t ANumeroConseilDeClasse, uint32_t ANumeroRessource,
                                  TypeGenreRessource AGenreRessource) override;
-    void DupliquerDansSession(uint32_t ANumeroConseilDeClasse, uint32_t ANoSessionCible, bool ADepositionnerConseils,
-                              bool ADupliquerIndispos, uint32_t& ANoConseilCree) override;
+    void DupliquerDansSession(uint32_t ANumeroConseilDeClasse, uint32_t ANoSessionCible,
+                              bool ADepositionnerConseils, bool ADupliquerIndispos,
+                              uint32_t& ANoConseilCree) override;
     ComPtr<IResultat> SetObligatoireTableauPersonnelsDansTableau(
         std::span<const uint32_t> ATableauPersonnels, std::span<const uint32_t> ATableauConseilsDeClasse,
-        bool AObligatoire, const TypeDiagnosticsConseil& AContraintesAPrendreEnCompte, bool ADepositionnerConseil,
-        TCardinalDynArray& AConseilsDepositionnes, TypeOptionOperationTableau AOption) override;
-    ComPtr<IResultat> SetObligatoireTableauProfsDansTableau(std::span<const uint32_t> ATableauProfesseurs,
-                                                            std::span<const uint32_t> ATableauConseils,
-                                                            bool AObligatoire,
-                                                            const TypeDiagnosticsConseil& AContraintesAPrendreEnCompte,
-                                                            bool ADepositionnerConseil,
-                                                            TCardinalDynArray& AConseilsDepositionnes,
-                                                            TypeOptionOperationTableau AOption) override;
+        bool AObligatoire, const TypeDiagnosticsConseil& AContraintesAPrendreEnCompte,
+        bool ADepositionnerConseil, TCardinalDynArray& AConseilsDepositionnes,
+        TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat> SetObligatoireTableauProfsDansTableau(
+        std::span<const uint32_t> ATableauProfesseurs, std::span<const uint32_t> ATableauConseils,
+        bool AObligatoire, const TypeDiagnosticsConseil& AContraintesAPrendreEnCompte,
+        bool ADepositionnerConseil, TCardinalDynArray& AConseilsDepositionnes,
+        TypeOptionOperationTableau AOption) override;
     ComPtr<IResultat> RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(
         std::span<const uint32_t> ATableauConseilsDeClasse, uint32_t ANumeroProfesseur,
         bool AAjouterRessourceDansConseil, const TypeDiagnosticsConseil& AContraintesAPrendreEnCompte,
         TCardinalDynArray& AConseilsDepositionnes, TypeOptionOperationTableau AOption) override;
-    ComPtr<IResultat> TraiterTableauSurModificationPlageDates(std::span<const uint32_t> ATableauConseilsDeClasse,
-                                                              const TDateTime& ADateDebut, const TDateTime& ADateFin,
-                                                              int32_t AOffSetDateDebut, int32_t AOffSetDateFin,
-                                                              TypeOptionOperationTableau AOption) override;
-    ComPtr<IResultat> TraiterTableauSurChangementAnneeScolaire(std::span<const uint32_t> ATableauConseilsDeClasse,
-                                                               bool ADepositionner, uint32_t APlacesDansSession,
-                                                               TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat>
+    TraiterTableauSurModificationPlageDates(std::span<const uint32_t> ATableauConseilsDeClasse,
+                                            const TDateTime& ADateDebut, const TDateTime& ADateFin,
+                                            int32_t AOffSetDateDebut, int32_t AOffSetDateFin,
+                                            TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat>
+    TraiterTableauSurChangementAnneeScolaire(std::span<const uint32_t> ATableauConseilsDeClasse,
+                                             bool ADepositionner, uint32_t APlacesDansSession,
+                                             TypeOptionOperationTableau AOption) override;
     void EnleverProfesseur(uint32_t ANumeroProfesseur, uint32_t ANumeroSession) override;
     void Supprimer(uint32_t ANumeroConseilDeClasse) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauConseilsDeClasse,
@@ -73,11 +80,12 @@ public:
 
     // The free-half-day ranges of session places a new council of the session is unavailable
     // on, in the order they are made (morning, afternoon, midday gap, day by day).
-    std::vector<std::pair<uint32_t, uint32_t>> PlagesIndisponiblesParDefaut(const TypeSessionConseil& ASession);
+    std::vector<std::pair<uint32_t, uint32_t>>
+    PlagesIndisponiblesParDefaut(const TypeSessionConseil& ASession);
 
 private:
-    uint32_t CreerRelationCoursRessourceConseil(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours,
-                                                bool AObligatoire);
+    uint32_t CreerRelationCoursRessourceConseil(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                uint32_t ACours, bool AObligatoire);
     uint32_t CreerConseilEtSonCours(uint32_t ASession);
     void AjouterClassesAuConseil(uint32_t AConseil, std::span<const uint32_t> AClasses,
                                  bool AConserverCritereObligatoire, std::span<const uint32_t> APeriodes,

@@ -24,8 +24,9 @@ void TServiceConvocationConseil::DeclarerProxies() {
                                  {{u"AConvocationConseil", t}});
     const std::vector<TXiClientServeur_*> convoques = {b->XiPersonnel(), b->XiEleve(), b->XiResponsable(),
                                                        b->XiPersonnel()};
-    for (const char16_t* m : {u"Creer", u"CreerObligatoire", u"ModifierRessourceConvoquee",
-                              u"ModifierRessourceConvoqueeTableau", u"ModifierRessourceConvoqueeEtObligatoire"})
+    for (const char16_t* m :
+         {u"Creer", u"CreerObligatoire", u"ModifierRessourceConvoquee", u"ModifierRessourceConvoqueeTableau",
+          u"ModifierRessourceConvoqueeEtObligatoire"})
         articles.push_back({m, u"ANumeroConvoque", nullptr, false, u"AGenreConvoque", convoques});
     EnregistrerService(d, 10, articles);
 }
@@ -66,7 +67,8 @@ uint32_t TServiceConvocationConseil::CreerConvocation(uint32_t AConseil, TypeGen
     return t->CreerArticle(c);
 }
 
-void TServiceConvocationConseil::CreerSurModele(TypeConvocationConseil& AConvocationConseil, uint32_t& ANumeroCree) {
+void TServiceConvocationConseil::CreerSurModele(TypeConvocationConseil& AConvocationConseil,
+                                                uint32_t& ANumeroCree) {
     TableDuConvoque(AConvocationConseil.GenreConvoque);
     ANumeroCree = Base()->XiConvocationConseil()->CreerArticle(AConvocationConseil);
 }
@@ -122,9 +124,11 @@ void TServiceConvocationConseil::ModifierRessourceConvoqueeEtObligatoire(
                                              });
 }
 
-void TServiceConvocationConseil::ModifierEstObligatoire(uint32_t ANumeroConvocationConseil, bool AEstObligatoire) {
-    ModifierLigneLue<TypeConvocationConseil>(Base()->XiConvocationConseil(), ANumeroConvocationConseil,
-                                             [&](TypeConvocationConseil& c) { c.EstObligatoire = AEstObligatoire; });
+void TServiceConvocationConseil::ModifierEstObligatoire(uint32_t ANumeroConvocationConseil,
+                                                        bool AEstObligatoire) {
+    ModifierLigneLue<TypeConvocationConseil>(
+        Base()->XiConvocationConseil(), ANumeroConvocationConseil,
+        [&](TypeConvocationConseil& c) { c.EstObligatoire = AEstObligatoire; });
 }
 
 void TServiceConvocationConseil::Supprimer(uint32_t ANumeroConvocationConseil) {
@@ -133,12 +137,14 @@ void TServiceConvocationConseil::Supprimer(uint32_t ANumeroConvocationConseil) {
     t->Supprimer(ANumeroConvocationConseil);
 }
 
-ComPtr<IResultat> TServiceConvocationConseil::SupprimerTableau(std::span<const uint32_t> ATableauConvocationsConseil,
-                                                               TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceConvocationConseil::SupprimerTableau(std::span<const uint32_t> ATableauConvocationsConseil,
+                                             TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiConvocationConseil(), true, ATableauConvocationsConseil, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
+        r = ExecuterTableau(
+            Base()->XiConvocationConseil(), true, ATableauConvocationsConseil, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

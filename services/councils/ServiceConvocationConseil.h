@@ -17,7 +17,8 @@ public:
                uint32_t& ANumeroCree) override;
     void CreerObligatoire(uint32_t ANumeroConseil, TypeGenreConvocationConseil AGenreConvoque,
                           uint32_t ANumeroConvoque, uint32_t& ANumeroCree) override;
-    void ModifierRessourceConvoquee(uint32_t ANumeroConvocationConseil, TypeGenreConvocationConseil AGenreConvoque,
+    void ModifierRessourceConvoquee(uint32_t ANumeroConvocationConseil,
+                                    TypeGenreConvocationConseil AGenreConvoque,
                                     uint32_t ANumeroConvoque) override;
     ComPtr<IResultat> ModifierRessourceConvoqueeTableau(std::span<const uint32_t> ATableauConvocations,
                                                         TypeGenreConvocationConseil AGenreConvoque,

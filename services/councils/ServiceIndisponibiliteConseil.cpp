@@ -38,9 +38,10 @@ void TServiceIndisponibiliteConseil::Creer(uint32_t ANumeroConseil, uint32_t APl
     ANumeroCree = t->CreerArticle(r);
 }
 
-void TServiceIndisponibiliteConseil::ModifierPlaces(uint32_t ANumeroIndisponibiliteConseil, uint32_t APlaceDebut,
-                                                    uint32_t APlaceFin) {
-    ModifierLigneLue<TypeIndisponibiliteConseil>(Base()->XiIndisponibiliteConseil(), ANumeroIndisponibiliteConseil,
+void TServiceIndisponibiliteConseil::ModifierPlaces(uint32_t ANumeroIndisponibiliteConseil,
+                                                    uint32_t APlaceDebut, uint32_t APlaceFin) {
+    ModifierLigneLue<TypeIndisponibiliteConseil>(Base()->XiIndisponibiliteConseil(),
+                                                 ANumeroIndisponibiliteConseil,
                                                  [&](TypeIndisponibiliteConseil& r) {
                                                      r.PlaceDebut = APlaceDebut;
                                                      r.PlaceFin = APlaceFin;
@@ -52,9 +53,9 @@ ComPtr<IResultat> TServiceIndisponibiliteConseil::ModifierPlacesTableau(
     TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiIndisponibiliteConseil(), false, ATableauIndisponibilitesConseil, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { ModifierPlaces(n, APlaceDebut, APlaceFin); },
-                            false);
+        r = ExecuterTableau(
+            Base()->XiIndisponibiliteConseil(), false, ATableauIndisponibilitesConseil, AOption,
+            CT_ToutesExceptions, [&](uint32_t n) { ModifierPlaces(n, APlaceDebut, APlaceFin); }, false);
     });
     return r;
 }
@@ -114,12 +115,14 @@ void TServiceIndisponibiliteConseil::Supprimer(uint32_t ANumeroIndisponibiliteCo
     t->Supprimer(ANumeroIndisponibiliteConseil);
 }
 
-ComPtr<IResultat> TServiceIndisponibiliteConseil::SupprimerTableau(
-    std::span<const uint32_t> ATableauIndisponibilitesConseil, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceIndisponibiliteConseil::SupprimerTableau(std::span<const uint32_t> ATableauIndisponibilitesConseil,
+                                                 TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiIndisponibiliteConseil(), true, ATableauIndisponibilitesConseil, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
+        r = ExecuterTableau(
+            Base()->XiIndisponibiliteConseil(), true, ATableauIndisponibilitesConseil, AOption,
+            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

@@ -14,8 +14,8 @@
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_HoraireSession.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
-#include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <algorithm>
@@ -27,7 +27,8 @@ namespace {
 
 constexpr uint32_t kPlaceNonPlaceeSession = 0xFFFF;
 // The participants' unavailabilities have no service on this server yet.
-constexpr TGUID cIIDIndisponibiliteParticipantSession = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
+constexpr TGUID cIIDIndisponibiliteParticipantSession =
+    TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
 
 void ValiderSession(const TypeSessionConseil& ASession) {
     if (ASession.DureeParJour == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
@@ -72,9 +73,11 @@ void TServiceSessionConseil::CreerSurModele(TypeSessionConseil& ASessionConseil,
     ANumeroCree = Base()->XiSessionConseil()->CreerArticle(ASessionConseil);
 }
 
-void TServiceSessionConseil::Creer(const String& ALibelle, const TDateTime& ADateDebut, const TDateTime& ADateFin,
-                                   uint32_t APlaceRelativeATlx, uint32_t APlacesParSequence, uint32_t ADureeParJour,
-                                   uint32_t AJoursDansSession, uint32_t APlacesDansSession, uint32_t& ANumeroCree) {
+void TServiceSessionConseil::Creer(const String& ALibelle, const TDateTime& ADateDebut,
+                                   const TDateTime& ADateFin, uint32_t APlaceRelativeATlx,
+                                   uint32_t APlacesParSequence, uint32_t ADureeParJour,
+                                   uint32_t AJoursDansSession, uint32_t APlacesDansSession,
+                                   uint32_t& ANumeroCree) {
     TypeSessionConseil s{};
     Base()->XiSessionConseil()->RemplirArticleDefaut(s);
     s.Libelle = ALibelle;
@@ -100,16 +103,19 @@ void TServiceSessionConseil::ModifierSession(uint32_t ASession, F&& AChangement)
         ValiderSession(s);
         const TypeDomaine avant = b->RequetesSessionsConseil()->DomaineDeLaSession(ASession);
         b->XiSessionConseil()->ModifierArticle(ASession, s);
-        const TypeDomaine semaines = (avant + b->RequetesSessionsConseil()->DomaineDeLaSession(ASession)) * CDomainePlein;
+        const TypeDomaine semaines =
+            (avant + b->RequetesSessionsConseil()->DomaineDeLaSession(ASession)) * CDomainePlein;
         if (semaines.EstVide()) return;
         const std::vector<uint32_t> genants = b->XiCoursGenantSession()->CoursDeLaSession(ASession);
         if (genants.empty()) return;
-        ComPtr<IServiceRelationCoursEtiquette> etiquettes = ServiceDeLaSession<IServiceRelationCoursEtiquette>(*this);
+        ComPtr<IServiceRelationCoursEtiquette> etiquettes =
+            ServiceDeLaSession<IServiceRelationCoursEtiquette>(*this);
         for (uint32_t c : genants) etiquettes->SupprimerSiCoursNonAnnule(c, semaines.FSemaines);
     });
 }
 
-void TServiceSessionConseil::ModifierSurModele(uint32_t ANumeroSessionConseil, TypeSessionConseil& ASessionConseil) {
+void TServiceSessionConseil::ModifierSurModele(uint32_t ANumeroSessionConseil,
+                                               TypeSessionConseil& ASessionConseil) {
     ModifierSession(ANumeroSessionConseil, [&](TypeSessionConseil& s) {
         const uint32_t ident = s.Ident;
         s = ASessionConseil;
@@ -138,24 +144,29 @@ void TServiceSessionConseil::ModifierJoursEtPlaces(uint32_t ANumeroSessionConsei
     });
 }
 
-void TServiceSessionConseil::ModifierPeriodeNotation(uint32_t ANumeroSessionConseil, uint32_t ANumeroPeriodeNotation) {
+void TServiceSessionConseil::ModifierPeriodeNotation(uint32_t ANumeroSessionConseil,
+                                                     uint32_t ANumeroPeriodeNotation) {
     Base()->XiPeriodeNotation()->VerifierArticle(ANumeroPeriodeNotation, true);
-    ModifierLigneLue<TypeSessionConseil>(Base()->XiSessionConseil(), ANumeroSessionConseil,
-                                         [&](TypeSessionConseil& s) { s.NumeroPeriodeNotation = ANumeroPeriodeNotation; });
+    ModifierLigneLue<TypeSessionConseil>(
+        Base()->XiSessionConseil(), ANumeroSessionConseil,
+        [&](TypeSessionConseil& s) { s.NumeroPeriodeNotation = ANumeroPeriodeNotation; });
 }
 
-ComPtr<IResultat> TServiceSessionConseil::ModifierPeriodeNotationTableau(std::span<const uint32_t> ATableauSessionsConseil,
-                                                                         uint32_t ANumeroPeriodeNotation,
-                                                                         TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceSessionConseil::ModifierPeriodeNotationTableau(std::span<const uint32_t> ATableauSessionsConseil,
+                                                       uint32_t ANumeroPeriodeNotation,
+                                                       TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiSessionConseil(), false, ATableauSessionsConseil, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { ModifierPeriodeNotation(n, ANumeroPeriodeNotation); }, false);
+        r = ExecuterTableau(
+            Base()->XiSessionConseil(), false, ATableauSessionsConseil, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) { ModifierPeriodeNotation(n, ANumeroPeriodeNotation); }, false);
     });
     return r;
 }
 
-void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSessionConseil, const TDateTime& ADateDebut,
+void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSessionConseil,
+                                                              const TDateTime& ADateDebut,
                                                               const TDateTime& ADateFin,
                                                               bool ASansVerificationVerrouillage) {
     TBaseXiBrv* b = Base();
@@ -168,26 +179,30 @@ void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSe
     const int64_t DPJ = s.DureeParJour;
     auto N = [&](TDateTime a, TDateTime z) { return int64_t(g->NombreJoursOuvresEntre(z, a)); };
     EnTransaction([&] {
-        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
+        const std::vector<uint32_t> conseils =
+            b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
         std::vector<uint32_t> dehors;
         for (uint32_t c : conseils) {
             TypeConseilDeClasse conseil;
             TypeCours k;
-            if (!b->XiConseilDeClasse()->TryLireArticle(c, conseil) || !b->XiCours()->TryLireArticle(conseil.NumeroCours, k))
+            if (!b->XiConseilDeClasse()->TryLireArticle(c, conseil) ||
+                !b->XiCours()->TryLireArticle(conseil.NumeroCours, k))
                 continue;
             if (k.Etat != Pose && !(k.Etat == Impose && ASansVerificationVerrouillage)) continue;
             const TDateTime jour = JourEntier(g->AjouterJoursOuvres(int32_t(k.Place / DPJ), ancienDebut));
             if (jour < D || jour > F) dehors.push_back(conseil.NumeroCours);
         }
         if (!dehors.empty())
-            ServiceDeLaSession<IServiceCoursConseilDeClasse>(*this)->DepositionnerTableau(dehors, true, OOT_AnnulerSiErreur);
+            ServiceDeLaSession<IServiceCoursConseilDeClasse>(*this)->DepositionnerTableau(
+                dehors, true, OOT_AnnulerSiErreur);
         const int64_t decalageDebut =
             D == ancienDebut ? 0 : (D > ancienDebut ? N(D - 1, ancienDebut) : -N(ancienDebut - 1, D));
         const int64_t decalageFin =
             F == ancienneFin ? 0 : (F > ancienneFin ? N(F, ancienneFin + 1) : -N(ancienneFin, F + 1));
         if (!conseils.empty())
             ServiceDeLaSession<IServiceConseilDeClasse>(*this)->TraiterTableauSurModificationPlageDates(
-                conseils, ADateDebut, ADateFin, int32_t(decalageDebut), int32_t(decalageFin), OOT_AnnulerSiErreur);
+                conseils, ADateDebut, ADateFin, int32_t(decalageDebut), int32_t(decalageFin),
+                OOT_AnnulerSiErreur);
         const int64_t jours = std::max<int64_t>(N(F, D), 0);
         RefuserSiIndisponibilitesParticipants(
             b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
@@ -197,51 +212,58 @@ void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSe
 }
 
 void TServiceSessionConseil::TraiterSurModificationPlageHoraire(uint32_t ANumeroSessionConseil,
-                                                                uint32_t ANouvellePlaceDebut, uint32_t ANouvellePlaceFin,
+                                                                uint32_t ANouvellePlaceDebut,
+                                                                uint32_t ANouvellePlaceFin,
                                                                 uint32_t ANouvellePlaceParSequence) {
     TBaseXiBrv* b = Base();
     TypeSessionConseil s;
     b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
     // A window of no place has no day to re-project onto.
-    if (ANouvellePlaceFin <= ANouvellePlaceDebut) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
+    if (ANouvellePlaceFin <= ANouvellePlaceDebut)
+        throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
     const int64_t DPJ = s.DureeParJour;
     if (DPJ == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
-    const int64_t lo =
-        b->RequetesSessionsConseil()->PlaceSessionDepuisPlaceGrille(s.PlaceRelativeATlx, ANouvellePlaceParSequence, 0);
+    const int64_t lo = b->RequetesSessionsConseil()->PlaceSessionDepuisPlaceGrille(
+        s.PlaceRelativeATlx, ANouvellePlaceParSequence, 0);
     const int64_t len = int64_t(ANouvellePlaceFin) - int64_t(ANouvellePlaceDebut);
     const int64_t decalage = int64_t(ANouvellePlaceDebut) - lo;
     EnTransaction([&] {
-        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
+        const std::vector<uint32_t> conseils =
+            b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
         for (uint32_t c : conseils) {
             TypeConseilDeClasse conseil;
             TypeCours k;
-            if (!b->XiConseilDeClasse()->TryLireArticle(c, conseil) || !b->XiCours()->TryLireArticle(conseil.NumeroCours, k))
+            if (!b->XiConseilDeClasse()->TryLireArticle(c, conseil) ||
+                !b->XiCours()->TryLireArticle(conseil.NumeroCours, k))
                 continue;
             if (k.Etat != Impose && k.Etat != Pose) continue;
             const int64_t pos = int64_t(k.Place % DPJ) - decalage;
             TypeEtatCours etat = k.Etat;
             if (pos < 0 || pos + int64_t(k.Duree) > len) etat = APoser;
             const uint32_t duree = uint32_t(std::min<int64_t>(k.Duree, len));
-            const uint32_t place = etat == APoser ? kPlaceNonPlaceeSession : uint32_t(pos + len * (k.Place / DPJ));
+            const uint32_t place =
+                etat == APoser ? kPlaceNonPlaceeSession : uint32_t(pos + len * (k.Place / DPJ));
             if (duree != k.Duree || place != k.Place || etat != k.Etat)
-                ServiceDeLaSession<IServiceCoursConseilDeClasse>(*this)->ModifieEtatPlaceEtDuree(conseil.NumeroCours, etat,
-                                                                                               place, duree);
+                ServiceDeLaSession<IServiceCoursConseilDeClasse>(*this)->ModifieEtatPlaceEtDuree(
+                    conseil.NumeroCours, etat, place, duree);
         }
         RefuserSiIndisponibilitesParticipants(
             b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
         TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
         const std::vector<uint32_t> indispos = t->IndisponibilitesDeLaSession(ANumeroSessionConseil);
         if (indispos.empty()) return;
-        ComPtr<IServiceIndisponibiliteConseil> service = ServiceDeLaSession<IServiceIndisponibiliteConseil>(*this);
+        ComPtr<IServiceIndisponibiliteConseil> service =
+            ServiceDeLaSession<IServiceIndisponibiliteConseil>(*this);
         for (uint32_t n : indispos) {
             TypeIndisponibiliteConseil r;
             t->LireArticle(n, r);
             service->Supprimer(n);
             const int64_t premier = r.PlaceDebut / DPJ, dernier = r.PlaceFin / DPJ;
             for (int64_t i = premier; i <= dernier; ++i) {
-                const int64_t h = std::max<int64_t>((i == premier ? int64_t(r.PlaceDebut % DPJ) : 0) - decalage, 0);
-                const int64_t l =
-                    std::min<int64_t>(len - 1, (i == dernier ? int64_t(r.PlaceFin % DPJ) : DPJ - 1) - decalage);
+                const int64_t h =
+                    std::max<int64_t>((i == premier ? int64_t(r.PlaceDebut % DPJ) : 0) - decalage, 0);
+                const int64_t l = std::min<int64_t>(
+                    len - 1, (i == dernier ? int64_t(r.PlaceFin % DPJ) : DPJ - 1) - decalage);
                 if (h >= len || l < 0 || h > l) continue;
                 TypeIndisponibiliteConseil x = r;
                 x.PlaceDebut = uint32_t(h + len * i);
@@ -254,16 +276,17 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(uint32_t ANumero
 }
 
 ComPtr<IResultat> TServiceSessionConseil::TraiterTableauSurModificationPlageHoraire(
-    std::span<const uint32_t> ATableauSessionConseil, uint32_t ANouvellePlaceDebut, uint32_t ANouvellePlaceFin,
-    uint32_t ANouvellePlaceParSequence, TypeOptionOperationTableau AOption) {
+    std::span<const uint32_t> ATableauSessionConseil, uint32_t ANouvellePlaceDebut,
+    uint32_t ANouvellePlaceFin, uint32_t ANouvellePlaceParSequence, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiSessionConseil(), false, ATableauSessionConseil, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) {
-                                TraiterSurModificationPlageHoraire(n, ANouvellePlaceDebut, ANouvellePlaceFin,
-                                                                   ANouvellePlaceParSequence);
-                            },
-                            false);
+        r = ExecuterTableau(
+            Base()->XiSessionConseil(), false, ATableauSessionConseil, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) {
+                TraiterSurModificationPlageHoraire(n, ANouvellePlaceDebut, ANouvellePlaceFin,
+                                                   ANouvellePlaceParSequence);
+            },
+            false);
     });
     return r;
 }
@@ -280,20 +303,23 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
             Supprimer(ANumeroSessionConseil);
             return;
         }
-        const double delta =
-            double(JourEntier(b->ParametresAnnee()->PremiereDate())) - double(JourEntier(AAnciennePremiereDate));
+        const double delta = double(JourEntier(b->ParametresAnnee()->PremiereDate())) -
+                             double(JourEntier(AAnciennePremiereDate));
         const TDateTime debut = TDateTime(double(s.DateDebut) + delta);
-        const TDateTime fin = std::min(TDateTime(double(s.DateFin) + delta), b->ParametresAnnee()->DerniereDate());
+        const TDateTime fin =
+            std::min(TDateTime(double(s.DateFin) + delta), b->ParametresAnnee()->DerniereDate());
         if (!(debut < fin)) {
             Supprimer(ANumeroSessionConseil);
             return;
         }
         ModifierDates(ANumeroSessionConseil, debut, fin);
         const uint32_t jours = uint32_t(std::max(
-            b->ParametresGrille()->NombreJoursOuvresEntre(JourEntier(s.DateDebut), JourEntier(s.DateFin)), 0));
+            b->ParametresGrille()->NombreJoursOuvresEntre(JourEntier(s.DateDebut), JourEntier(s.DateFin)),
+            0));
         ModifierJoursEtPlaces(ANumeroSessionConseil, jours, jours * s.DureeParJour);
         b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
-        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
+        const std::vector<uint32_t> conseils =
+            b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
         if (!conseils.empty())
             ServiceDeLaSession<IServiceConseilDeClasse>(*this)->TraiterTableauSurChangementAnneeScolaire(
                 conseils, ADepositionnerLesConseils, s.PlacesDansSession, OOT_AnnulerSiErreur);
@@ -303,26 +329,29 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
 }
 
 ComPtr<IResultat> TServiceSessionConseil::TraiterTableauSurChangementAnneeScolaire(
-    std::span<const uint32_t> ATableauSessionConseil, bool AConserverLesConseils, bool ADepositionnerLesConseils,
-    const TDateTime& AAnciennePremiereDate, TypeOptionOperationTableau AOption) {
+    std::span<const uint32_t> ATableauSessionConseil, bool AConserverLesConseils,
+    bool ADepositionnerLesConseils, const TDateTime& AAnciennePremiereDate,
+    TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiSessionConseil(), false, ATableauSessionConseil, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) {
-                                TraiterSurChangementAnneeScolaire(n, AConserverLesConseils, ADepositionnerLesConseils,
-                                                                  AAnciennePremiereDate);
-                            },
-                            false);
+        r = ExecuterTableau(
+            Base()->XiSessionConseil(), false, ATableauSessionConseil, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) {
+                TraiterSurChangementAnneeScolaire(n, AConserverLesConseils, ADepositionnerLesConseils,
+                                                  AAnciennePremiereDate);
+            },
+            false);
     });
     return r;
 }
 
 void TServiceSessionConseil::TraiterSurModification(uint32_t ANumeroSessionConseil,
-                                                    const TypeSessionConseil& ASessionConseil, int32_t APlaceDebut,
-                                                    int32_t APlaceFin) {
+                                                    const TypeSessionConseil& ASessionConseil,
+                                                    int32_t APlaceDebut, int32_t APlaceFin) {
     if (APlaceDebut < 0 || APlaceFin < 0) LeverContexteIncorrect();
     EnTransaction([&] {
-        TraiterSurModificationPlageDates(ANumeroSessionConseil, ASessionConseil.DateDebut, ASessionConseil.DateFin, false);
+        TraiterSurModificationPlageDates(ANumeroSessionConseil, ASessionConseil.DateDebut,
+                                         ASessionConseil.DateFin, false);
         TraiterSurModificationPlageHoraire(ANumeroSessionConseil, uint32_t(APlaceDebut), uint32_t(APlaceFin),
                                            ASessionConseil.PlacesParSequence);
         TypeSessionConseil s = ASessionConseil;
@@ -351,7 +380,8 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil, const Str
         TXiCoursGenantSession* genants = b->XiCoursGenantSession();
         const std::vector<uint32_t> liens = genants->LiensDeLaSession(ANumeroSessionConseil);
         if (!liens.empty()) {
-            ComPtr<IServiceCoursGenantSession> service = ServiceDeLaSession<IServiceCoursGenantSession>(*this);
+            ComPtr<IServiceCoursGenantSession> service =
+                ServiceDeLaSession<IServiceCoursGenantSession>(*this);
             for (uint32_t l : liens) {
                 TypeCoursGenantSession g;
                 genants->LireArticle(l, g);
@@ -359,7 +389,8 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil, const Str
                 service->Creer(copie, g.NumeroCours, g.Priorite, cree);
             }
         }
-        const std::vector<uint32_t> horaires = b->XiHoraireSession()->HorairesDeLaSession(ANumeroSessionConseil);
+        const std::vector<uint32_t> horaires =
+            b->XiHoraireSession()->HorairesDeLaSession(ANumeroSessionConseil);
         if (!horaires.empty()) {
             ComPtr<IServiceHoraireSession> service = ServiceDeLaSession<IServiceHoraireSession>(*this);
             for (uint32_t h : horaires) {
@@ -373,7 +404,8 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil, const Str
         if (garder)
             RefuserSiIndisponibilitesParticipants(
                 b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
-        const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
+        const std::vector<uint32_t> conseils =
+            b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
         if (!conseils.empty()) {
             ComPtr<IServiceConseilDeClasse> service = ServiceDeLaSession<IServiceConseilDeClasse>(*this);
             for (uint32_t n : conseils) {
@@ -389,20 +421,20 @@ void TServiceSessionConseil::Supprimer(uint32_t ANumeroSessionConseil) {
     TBaseXiBrv* b = Base();
     b->XiSessionConseil()->VerifierArticle(ANumeroSessionConseil, false);
     EnTransaction([&] {
-        SupprimerParLeurService<IServiceConseilDeClasse>(*this,
-                                                         b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil));
+        SupprimerParLeurService<IServiceConseilDeClasse>(
+            *this, b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil));
         SupprimerParLeurService<IServiceCoursGenantSession>(
             *this, b->XiCoursGenantSession()->LiensDeLaSession(ANumeroSessionConseil));
-        SupprimerParLeurService<IServiceHoraireSession>(*this,
-                                                        b->XiHoraireSession()->HorairesDeLaSession(ANumeroSessionConseil));
+        SupprimerParLeurService<IServiceHoraireSession>(
+            *this, b->XiHoraireSession()->HorairesDeLaSession(ANumeroSessionConseil));
         RefuserSiIndisponibilitesParticipants(
             b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
         b->XiSessionConseil()->Supprimer(ANumeroSessionConseil);
     });
 }
 
-void TServiceSessionConseil::ModifierProfsObligatoiresSurAjoutConseil(uint32_t ANumeroSessionConseil,
-                                                                      bool AProfsObligatoiresSurAjoutConseil) {
+void TServiceSessionConseil::ModifierProfsObligatoiresSurAjoutConseil(
+    uint32_t ANumeroSessionConseil, bool AProfsObligatoiresSurAjoutConseil) {
     TXiSessionConseil* t = Base()->XiSessionConseil();
     VerifierModificationAutorisee(t, ANumeroSessionConseil);
     ModifierLigneLue<TypeSessionConseil>(t, ANumeroSessionConseil, [&](TypeSessionConseil& s) {

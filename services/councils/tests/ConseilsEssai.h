@@ -17,9 +17,9 @@
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
-#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
@@ -50,8 +50,9 @@ struct TBaseConseilsEssai : TBaseCoursDirectEssai {
     }
 
     // Two weeks from Monday 3 November 2025; the daily window starts at grid place 2.
-    uint32_t NouvelleSession(const String& ALibelle, uint32_t APlacesParSequence = 1, uint32_t ADureeParJour = 6,
-                             TDateTime ADebut = EncodeDate(2025, 11, 3), uint32_t AJours = 10) {
+    uint32_t NouvelleSession(const String& ALibelle, uint32_t APlacesParSequence = 1,
+                             uint32_t ADureeParJour = 6, TDateTime ADebut = EncodeDate(2025, 11, 3),
+                             uint32_t AJours = 10) {
         TXiSessionConseil* t = Base()->XiSessionConseil();
         TypeSessionConseil s{};
         t->RemplirArticleDefaut(s);

@@ -24,7 +24,8 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
     const uint32_t sansDuree = B.NouvelleSession(u"Sans durée", 1, 0, EncodeDate(2026, 5, 4));
     const uint32_t prof = B.NouveauProfesseur(u"Martin");
     const uint32_t classes[] = {B.NouvelleClasse(u"6A", TColor(0x0000FF), prof),
-                                B.NouvelleClasse(u"6B", TColor(0x00FF00)), B.NouvelleClasse(u"6C", TColor(0xFF0000))};
+                                B.NouvelleClasse(u"6B", TColor(0x00FF00)),
+                                B.NouvelleClasse(u"6C", TColor(0xFF0000))};
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& lecteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -42,15 +43,18 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
     ComPtr<IServiceConseilDeClasse> conseils = Distant<IServiceConseilDeClasse>(auteur);
 
     TCardinalDynArray crees;
-    EXPECT_EQ(conseils->NouveauxParClasseTableau(session, classes, {}, 0, false, false, crees, OOT_AnnulerSiErreur),
-              nullptr);
+    EXPECT_EQ(
+        conseils->NouveauxParClasseTableau(session, classes, {}, 0, false, false, crees, OOT_AnnulerSiErreur),
+        nullptr);
     unCommit("three councils");
     ASSERT_EQ(crees.size(), 3u);
     for (uint32_t c : crees)
-        EXPECT_EQ(B.Indisponibilites(c), (TBaseConseilsEssai::TPlages{{14, 14}, {15, 17}, {44, 44}, {45, 47}}));
+        EXPECT_EQ(B.Indisponibilites(c),
+                  (TBaseConseilsEssai::TPlages{{14, 14}, {15, 17}, {44, 44}, {45, 47}}));
     EXPECT_EQ(B.Conseil(crees[2]).CouleurConseil, TColor(0xFF0000));
 
-    Distant<IServiceCoursConseilDeClasse>(auteur)->ModifieEtatPlaceEtDuree(B.Conseil(crees[0]).NumeroCours, Pose, 6, 2);
+    Distant<IServiceCoursConseilDeClasse>(auteur)->ModifieEtatPlaceEtDuree(B.Conseil(crees[0]).NumeroCours,
+                                                                           Pose, 6, 2);
     unCommit("a council placed");
     EXPECT_EQ(B.CoursDuConseil(crees[0]).Place, 6u);
 
@@ -72,7 +76,8 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
     EXPECT_EQ(b->XiConseilDeClasse()->NombreArticles(), 6u);
 
     const uintmax_t taille = TailleBase();
-    const size_t conseilsAvant = b->XiConseilDeClasse()->NombreArticles(), coursAvant = b->XiCours()->NombreArticles();
+    const size_t conseilsAvant = b->XiConseilDeClasse()->NombreArticles(),
+                 coursAvant = b->XiCours()->NombreArticles();
     ComPtr<IServiceConseilDeClasse> brut = Distant<IServiceConseilDeClasse>(auteur, true);
     struct Cas {
         const char* Libelle;
@@ -80,7 +85,8 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
         const char16_t* Message;
     };
     const Cas cas[] = {
-        {"a consulting user", [&] { Distant<IServiceConseilDeClasse>(lecteur)->Supprimer(crees[1]); }, nullptr},
+        {"a consulting user", [&] { Distant<IServiceConseilDeClasse>(lecteur)->Supprimer(crees[1]); },
+         nullptr},
         {"a council another client deleted", [&] { brut->Supprimer(identParti); }, nullptr},
         {"a target session without a day's duration",
          [&] { conseils->DupliquerDansSession(crees[1], sansDuree, false, true, copie); },

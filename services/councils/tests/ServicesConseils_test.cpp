@@ -26,11 +26,19 @@ TEST_F(ServicesConseils, ANewCouncilIsUnavailableOnTheFreeHalfDaysOfItsWindow) {
     };
     // One week from Monday: Wednesday is working day 2.
     const Cas cas[] = {
-        {"a window across noon, free afternoon: the afternoon then the lunch gap", 2, 6, false, true,
+        {"a window across noon, free afternoon: the afternoon then the lunch gap",
+         2,
+         6,
+         false,
+         true,
          {{15, 17}, {14, 14}}},
         {"a window in the afternoon only: the whole day", 5, 4, false, true, {{8, 11}}},
         {"a window in the morning only, free morning: the whole day", 0, 4, true, false, {{8, 11}}},
-        {"a window across noon, free morning: the morning then the lunch gap", 2, 6, true, false,
+        {"a window across noon, free morning: the morning then the lunch gap",
+         2,
+         6,
+         true,
+         false,
          {{12, 13}, {14, 14}}},
         {"a window in the morning, free afternoon: nothing", 0, 4, false, true, {}},
         {"no free half-day: nothing", 2, 6, false, false, {}},
@@ -58,13 +66,15 @@ TEST_F(ServicesConseils, NewCouncilsTakeTheirClassesColourAnUnplacedCourseAndThe
     const uint32_t b = B.NouvelleClasse(u"6B", TColor(0x00FF00));
     const uint32_t classes[] = {a, b};
     TCardinalDynArray crees;
-    EXPECT_EQ(B.Conseils->NouveauxParClasseTableau(session, classes, {}, 0, false, false, crees, OOT_AnnulerSiErreur),
+    EXPECT_EQ(B.Conseils->NouveauxParClasseTableau(session, classes, {}, 0, false, false, crees,
+                                                   OOT_AnnulerSiErreur),
               nullptr);
     ASSERT_EQ(crees.size(), 2u);
     EXPECT_EQ(B.Conseil(crees[0]).CouleurConseil, TColor(0x0000FF));
     EXPECT_EQ(B.Conseil(crees[1]).CouleurConseil, TColor(0x00FF00));
     using P = std::vector<std::tuple<TypeGenreRessource, uint32_t, bool>>;
-    EXPECT_EQ(B.Participants(crees[0]), (P{{Professeur, prof, true}, {Classe, a, true}})) << "head teacher mandatory";
+    EXPECT_EQ(B.Participants(crees[0]), (P{{Professeur, prof, true}, {Classe, a, true}}))
+        << "head teacher mandatory";
     EXPECT_EQ(B.Participants(crees[1]), (P{{Classe, b, true}}));
     const TypeCours k = B.CoursDuConseil(crees[0]);
     EXPECT_EQ(k.StatutCours, ConseilDeClasse);
@@ -99,11 +109,12 @@ TEST_F(ServicesConseils, ACopyIntoAnotherSessionRescalesItsDurationAndUnplacesWh
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Libelle);
         const uint32_t source = B.NouvelleSession(u"S " + FromUtf8(k.Libelle), k.PlacesSource);
-        const uint32_t cible = B.NouvelleSession(u"C " + FromUtf8(k.Libelle), k.PlacesCible, k.DureeParJourCible,
-                                                 EncodeDate(2026, 3, 2));
+        const uint32_t cible = B.NouvelleSession(u"C " + FromUtf8(k.Libelle), k.PlacesCible,
+                                                 k.DureeParJourCible, EncodeDate(2026, 3, 2));
         const uint32_t classe = B.NouvelleClasse(u"K " + FromUtf8(k.Libelle), TColor(0x123456));
         uint32_t conseil = 0;
-        B.Conseils->NouveauAvecClasses(source, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+        B.Conseils->NouveauAvecClasses(source, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                       conseil);
         B.PlacerConseil(conseil, 6, Pose, k.Duree); // the second day, Tuesday
         if (k.Ferie) {
             TypeJourFerie f{};
@@ -129,7 +140,8 @@ TEST_F(ServicesConseils, ACopyFromASessionWithoutGranularityFailsAndWritesNothin
     const uint32_t cible = B.NouvelleSession(u"Cible");
     const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
     uint32_t conseil = 0;
-    B.Conseils->NouveauAvecClasses(source, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+    B.Conseils->NouveauAvecClasses(source, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                   conseil);
     TypeSessionConseil s{};
     B.Base()->XiSessionConseil()->LireArticle(source, s);
     s.PlacesParSequence = 0;
@@ -147,19 +159,23 @@ TEST_F(ServicesConseils, ASessionsMoveOfDatesKeepsCouncilsOnTheirDaysOrUnplacesT
     const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
     uint32_t pose = 0, impose = 0;
     B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, pose);
-    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, impose);
-    B.PlacerConseil(pose, 20);  // Thursday of the first week
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                   impose);
+    B.PlacerConseil(pose, 20);          // Thursday of the first week
     B.PlacerConseil(impose, 1, Impose); // Monday, before the new start
-    B.Conseils->TraiterSurModificationPlageDates(pose, EncodeDate(2025, 11, 5), EncodeDate(2025, 11, 18), 2, 2);
+    B.Conseils->TraiterSurModificationPlageDates(pose, EncodeDate(2025, 11, 5), EncodeDate(2025, 11, 18), 2,
+                                                 2);
     EXPECT_EQ(B.CoursDuConseil(pose).Place, 8u);
     EXPECT_EQ(B.Indisponibilites(pose), (TPlagesConseil{{2, 2}, {3, 5}, {32, 32}, {33, 35}}))
         << "the first Wednesday kept, shifted; the dropped days' ranges gone";
-    B.Conseils->TraiterSurModificationPlageDates(impose, EncodeDate(2025, 11, 5), EncodeDate(2025, 11, 18), 2, 2);
+    B.Conseils->TraiterSurModificationPlageDates(impose, EncodeDate(2025, 11, 5), EncodeDate(2025, 11, 18), 2,
+                                                 2);
     EXPECT_EQ(B.CoursDuConseil(impose).Etat, APoser) << "a kept council whose day left the session";
     EXPECT_EQ(B.CoursDuConseil(impose).Place, 0xFFFFu);
 
     B.PlacerConseil(impose, 56, Impose); // the last places of the second Friday
-    B.Conseils->TraiterSurModificationPlageDates(impose, EncodeDate(2025, 10, 29), EncodeDate(2025, 11, 11), -3, -3);
+    B.Conseils->TraiterSurModificationPlageDates(impose, EncodeDate(2025, 10, 29), EncodeDate(2025, 11, 11),
+                                                 -3, -3);
     EXPECT_EQ(B.CoursDuConseil(impose).Etat, APoser) << "never past the session's places";
 }
 
@@ -168,7 +184,8 @@ TEST_F(ServicesConseils, AChangeOfYearCutsUnavailabilitiesToTheSessionsPlaces) {
     const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
     B.Base()->ParametresGrille()->ChargerJoursLibres(TypeDemiJoursLibres{});
     uint32_t conseil = 0;
-    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                   conseil);
     for (auto [d, f] : TPlagesConseil{{12, 15}, {8, 11}}) {
         uint32_t cree = 0;
         ComPtr<IServiceIndisponibiliteConseil> s;
@@ -185,7 +202,8 @@ TEST_F(ServicesConseils, ACouncilIsDeletedWithItsCourseAndUnavailabilities) {
     const uint32_t session = B.NouvelleSession(u"T1");
     const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
     uint32_t conseil = 0;
-    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                   conseil);
     const uint32_t cours = B.Conseil(conseil).NumeroCours;
     B.Conseils->Supprimer(conseil);
     EXPECT_EQ(B.Base()->XiConseilDeClasse()->NombreArticles(), 0u);
@@ -202,7 +220,8 @@ TEST_F(ServicesConseils, DelegatesAreSummonedOnceAndSummonsesFollowTheirCouncil)
     const uint32_t delegue = B.EleveDe(classe, u"Delegue", true);
     B.EleveDe(classe, u"Autre", false);
     uint32_t conseil = 0;
-    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                   conseil);
     TXiConvocationConseil* t = B.Base()->XiConvocationConseil();
     ASSERT_EQ(t->ConvocationsDuConseil(conseil).size(), 1u);
     EXPECT_NE(t->NumeroDeConvocation(GCC_Eleve, delegue, conseil), 0u);
@@ -253,13 +272,16 @@ TEST_F(ServicesConseils, UnavailabilityRangesAreSplitAndMerged) {
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Libelle);
         uint32_t conseil = 0;
-        B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+        B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                       conseil);
         for (auto [d, f] : k.Avant) {
             uint32_t cree = 0;
             s->Creer(conseil, d, f, cree);
         }
-        if (k.Ajout) s->AjouterAuConseil(conseil, k.Debut, k.Fin);
-        else s->EnleverAuConseil(conseil, k.Debut, k.Fin);
+        if (k.Ajout)
+            s->AjouterAuConseil(conseil, k.Debut, k.Fin);
+        else
+            s->EnleverAuConseil(conseil, k.Debut, k.Fin);
         TPlagesConseil apres = B.Indisponibilites(conseil);
         std::sort(apres.begin(), apres.end());
         EXPECT_EQ(apres, k.Apres);

@@ -14,7 +14,8 @@ protected:
     uint32_t ConseilDe(uint32_t ASession, const String& AClasse) {
         const uint32_t classe = B.NouvelleClasse(AClasse, TColor(0));
         uint32_t conseil = 0;
-        B.Conseils->NouveauAvecClasses(ASession, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+        B.Conseils->NouveauAvecClasses(ASession, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                       conseil);
         return conseil;
     }
     TBaseConseilsEssai B;
@@ -28,8 +29,8 @@ TEST_F(ServicesSessionsConseil, ARecordWithoutADaysDurationOrWithReversedDatesIs
         const char* Message;
     };
     const Cas cas[] = {
-        {"no duration, reversed dates: the duration first", 0, EncodeDate(2025, 11, 14), EncodeDate(2025, 11, 3),
-         "La durée par jour ne peut être nulle."},
+        {"no duration, reversed dates: the duration first", 0, EncodeDate(2025, 11, 14),
+         EncodeDate(2025, 11, 3), "La durée par jour ne peut être nulle."},
         {"reversed dates", 6, EncodeDate(2025, 11, 14), EncodeDate(2025, 11, 3),
          "La date de fin ne peut être anterieure à la date de début"},
     };
@@ -71,7 +72,8 @@ TEST_F(ServicesSessionsConseil, ASessionIsCopiedWithItsCouncilsOrRefusedWithoutW
     B.Base()->XiSessionConseil()->ModifierArticle(session, s);
     const uint32_t sessions = B.Base()->XiSessionConseil()->NombreArticles();
     const uint32_t conseils = B.Base()->XiConseilDeClasse()->NombreArticles();
-    EXPECT_THROW(B.Sessions->Dupliquer(session, u"T1 quater", EncodeDate(2026, 3, 2), false, false, copie), Exception);
+    EXPECT_THROW(B.Sessions->Dupliquer(session, u"T1 quater", EncodeDate(2026, 3, 2), false, false, copie),
+                 Exception);
     EXPECT_EQ(B.Base()->XiSessionConseil()->NombreArticles(), sessions);
     EXPECT_EQ(B.Base()->XiConseilDeClasse()->NombreArticles(), conseils);
 }
@@ -87,8 +89,8 @@ TEST_F(ServicesSessionsConseil, AMoveOfDatesUnplacesTheCouncilsLeftOutsideLocked
         B.PlacerConseil(pose, 1);
         B.PlacerConseil(impose, 7, Impose);
         B.PlacerConseil(dedans, 20);
-        B.Sessions->TraiterSurModificationPlageDates(session, EncodeDate(2025, 11, 5), EncodeDate(2025, 11, 18),
-                                                     sansVerification);
+        B.Sessions->TraiterSurModificationPlageDates(session, EncodeDate(2025, 11, 5),
+                                                     EncodeDate(2025, 11, 18), sansVerification);
         EXPECT_EQ(B.CoursDuConseil(pose).Etat, APoser);
         EXPECT_EQ(B.CoursDuConseil(impose).Etat, APoser) << "its place would lie before the session";
         EXPECT_EQ(B.CoursDuConseil(impose).Place, 0xFFFFu);
@@ -105,7 +107,7 @@ TEST_F(ServicesSessionsConseil, AMoveOfDatesUnplacesTheCouncilsLeftOutsideLocked
 TEST_F(ServicesSessionsConseil, ANarrowerWindowReprojectsCouncilsAndUnavailabilities) {
     const uint32_t session = B.NouvelleSession(u"T1");
     const uint32_t tient = ConseilDe(session, u"A"), deborde = ConseilDe(session, u"B");
-    B.PlacerConseil(tient, 13);           // Wednesday, position 1
+    B.PlacerConseil(tient, 13);            // Wednesday, position 1
     B.PlacerConseil(deborde, 22, Pose, 3); // Thursday, positions 4 to 6
     B.Sessions->TraiterSurModificationPlageHoraire(session, 3, 7, 1);
     EXPECT_EQ(B.CoursDuConseil(tient).Place, 8u);

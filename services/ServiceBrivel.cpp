@@ -4,9 +4,11 @@
 #include "data/persistence/ResultatBase.h"
 #include "data/xi/TransactionBase.h"
 #include "data/xi/XiClientServeur.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/SerialisateurArticle.h"
 #include "server/results/ResultatsStandards.h"
+#include "tables/common/ExceptionsServices.h"
 #include "transport/base/SerialisateursArticles.h"
 
 TLX_CLASS_IMPL(TProxyServiceLocal)
@@ -121,6 +123,10 @@ void TServiceBrivel::LeverArticleInexistant(TXiClientServeur_* ATable) {
     ComPtr<IResultat> resultat(new TResultatBaseArticleInexistant(netTable, nom));
     resultat->Declencher();
     throw Exception(u"Article Inexistant"); // Declencher raises; this keeps [[noreturn]] true
+}
+
+void TServiceBrivel::LeverValeurHorsLimites(int64_t AValeur) {
+    throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
 }
 
 void TServiceBrivel::LeverContexteIncorrect() {

@@ -92,6 +92,13 @@ public:
     [[noreturn]] static void LeverArticleInexistant(TXiClientServeur_* ATable);
     // Raises TResultatBaseContexteIncorrect ("Contexte d'appel incorrect").
     [[noreturn]] static void LeverContexteIncorrect();
+    // A value a peer sent beyond its enumeration (AMax its last member) would be stored as one no
+    // reader knows: EArgumentInvalide "Valeur hors limites : N" before anything is written.
+    template <class E, class M>
+    static void VerifierEnumeration(E AValeur, M AMax) {
+        if (int64_t(AValeur) > int64_t(AMax)) LeverValeurHorsLimites(int64_t(AValeur));
+    }
+    [[noreturn]] static void LeverValeurHorsLimites(int64_t AValeur);
 
 private:
     TBaseXiBrv* FBase;

@@ -32,12 +32,6 @@ namespace {
 constexpr int32_t TypesDeClientRencontre = 10;
 constexpr uint32_t DureeRencontreMin = 3, DureeRencontreMax = 30;
 
-// A value beyond its enumeration would be stored as one no reader knows.
-template <class E>
-void VerifierEnumerationRencontre(E AValeur, E AMax) {
-    if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
-}
-
 bool RencontreEstPlacee(const TypeRencontre& ARencontre) {
     return ARencontre.Etat == Impose || ARencontre.Etat == Pose;
 }
@@ -106,9 +100,9 @@ bool TServiceRencontre::EnConflitPourResponsable(uint32_t ANumeroRencontre, uint
 // Creation ---------------------------------------------------------------------------------------
 
 void TServiceRencontre::CreerSurModele(TypeRencontre& ARencontre, uint32_t& ANumeroCree) {
-    VerifierEnumerationRencontre(ARencontre.Etat, APoser);
-    VerifierEnumerationRencontre(ARencontre.VoeuEleve, PasRencontre);
-    VerifierEnumerationRencontre(ARencontre.VoeuProfesseur, PasRencontre);
+    TServiceBrivel::VerifierEnumeration(ARencontre.Etat, APoser);
+    TServiceBrivel::VerifierEnumeration(ARencontre.VoeuEleve, PasRencontre);
+    TServiceBrivel::VerifierEnumeration(ARencontre.VoeuProfesseur, PasRencontre);
     ANumeroCree = Base()->XiRencontre()->CreerArticle(ARencontre);
 }
 
@@ -170,13 +164,13 @@ void TServiceRencontre::ModifierNonUrgence(uint32_t ANumeroRencontre, int32_t AN
 }
 
 void TServiceRencontre::ModifierEtat(uint32_t ANumeroRencontre, TypeEtatCours AEtat) {
-    VerifierEnumerationRencontre(AEtat, APoser);
+    TServiceBrivel::VerifierEnumeration(AEtat, APoser);
     ModifierLigneLue<TypeRencontre>(Base()->XiRencontre(), ANumeroRencontre, [&](TypeRencontre& r) { r.Etat = AEtat; });
 }
 
 ComPtr<IResultat> TServiceRencontre::ModifierEtatTableau(std::span<const uint32_t> ATableauRencontres,
                                                          TypeEtatCours AEtat, TypeOptionOperationTableau AOption) {
-    VerifierEnumerationRencontre(AEtat, APoser);
+    TServiceBrivel::VerifierEnumeration(AEtat, APoser);
     return Tableau(ATableauRencontres, false, AOption, [&](uint32_t n) { ModifierEtat(n, AEtat); });
 }
 
@@ -193,7 +187,7 @@ void TServiceRencontre::ModifierCreationManuelle(uint32_t ANumeroRencontre, bool
 // Wishes -----------------------------------------------------------------------------------------
 
 void TServiceRencontre::ModifierVoeu(uint32_t ANumeroRencontre, TypeVoeuRencontre AVoeu, bool ADeLEleve) {
-    VerifierEnumerationRencontre(AVoeu, PasRencontre);
+    TServiceBrivel::VerifierEnumeration(AVoeu, PasRencontre);
     EnTransaction([&] {
         TXiRencontre* t = Base()->XiRencontre();
         TypeRencontre r;
@@ -214,7 +208,7 @@ void TServiceRencontre::ModifierVoeuEleve(uint32_t ANumeroRencontre, TypeVoeuRen
 ComPtr<IResultat> TServiceRencontre::ModifierVoeuEleveTableau(std::span<const uint32_t> ATableauRencontres,
                                                               TypeVoeuRencontre AVoeuEleve,
                                                               TypeOptionOperationTableau AOption) {
-    VerifierEnumerationRencontre(AVoeuEleve, PasRencontre);
+    TServiceBrivel::VerifierEnumeration(AVoeuEleve, PasRencontre);
     return Tableau(ATableauRencontres, false, AOption, [&](uint32_t n) { ModifierVoeuEleve(n, AVoeuEleve); });
 }
 
@@ -225,7 +219,7 @@ void TServiceRencontre::ModifierVoeuProfesseur(uint32_t ANumeroRencontre, TypeVo
 ComPtr<IResultat> TServiceRencontre::ModifierVoeuProfesseurTableau(std::span<const uint32_t> ATableauRencontres,
                                                                    TypeVoeuRencontre AVoeuProfesseur,
                                                                    TypeOptionOperationTableau AOption) {
-    VerifierEnumerationRencontre(AVoeuProfesseur, PasRencontre);
+    TServiceBrivel::VerifierEnumeration(AVoeuProfesseur, PasRencontre);
     return Tableau(ATableauRencontres, false, AOption,
                    [&](uint32_t n) { ModifierVoeuProfesseur(n, AVoeuProfesseur); });
 }

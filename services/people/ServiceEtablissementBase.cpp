@@ -9,15 +9,6 @@
 
 TLX_CLASS_IMPL(TServiceEtablissementBase)
 
-namespace {
-
-// A value from a peer beyond its enumeration is refused before anything is read or written.
-template <class E>
-void VerifierEnumerationEtablissementBase(E AValeur, E AMax) {
-    if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
-}
-
-} // namespace
 
 TXiEtablissementBase* TServiceEtablissementBase::Table() const {
     return Base()->XiEtablissementBase();
@@ -71,7 +62,7 @@ void TServiceEtablissementBase::ModifierChamp(uint32_t ANumero,
 }
 
 void TServiceEtablissementBase::ModifierRang(uint32_t ANumeroEtablissementBase, TypeRangEtablissement ARang) {
-    VerifierEnumerationEtablissementBase(ARang, Et_Secondaire);
+    TServiceBrivel::VerifierEnumeration(ARang, Et_Secondaire);
     ModifierChamp(ANumeroEtablissementBase, [&](TypeEtablissementBase& e) { e.Rang = ARang; });
 }
 
@@ -116,7 +107,7 @@ void TServiceEtablissementBase::ModifierInfosSynchroSconet(uint32_t ANumeroEtabl
 
 void TServiceEtablissementBase::ModifierOrigineConstruction(uint32_t ANumeroEtablissementBase,
                                                             TypeOrigineConstruction AOrigineConstruction) {
-    VerifierEnumerationEtablissementBase(AOrigineConstruction, OC_AUTRE);
+    TServiceBrivel::VerifierEnumeration(AOrigineConstruction, OC_AUTRE);
     ModifierChamp(ANumeroEtablissementBase,
                   [&](TypeEtablissementBase& e) { e.OrigineConstruction = AOrigineConstruction; });
 }

@@ -10,11 +10,6 @@
 #include "tables/people/TableBrv_Responsable.h"
 
 namespace {
-// A value a peer sent beyond its enumeration is refused before anything is written.
-void VerifierEnumereResponsable(uint32_t AValeur, uint32_t AMax) {
-    if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
-}
-
 uint32_t& NumeroAuthentifiantDeGenreResponsable(TypeResponsable& AResponsable,
                                                 TypeGenreAuthentifiant AGenre) {
     return AGenre == GAut_ENT   ? AResponsable.NumeroAuthentifiantENT
@@ -76,7 +71,7 @@ void TServiceResponsable::AffecterAuthentifiantCASParDefaut(uint32_t ANumeroResp
 // no password, the own kind a random one of the configured length.
 void TServiceResponsable::AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroResponsable,
                                                               TypeGenreAuthentifiant AGenreAuthentifiant) {
-    VerifierEnumereResponsable(AGenreAuthentifiant, GAut_Kelvora);
+    TServiceBrivel::VerifierEnumeration(AGenreAuthentifiant, GAut_Kelvora);
     EnTransaction([&] {
         TypeResponsable r = Lire(ANumeroResponsable);
         if (AGenreAuthentifiant == GAut_CAS) {
@@ -163,7 +158,7 @@ ComPtr<IResultat>
 TServiceResponsable::ModifierLoginSelonModeTableau(std::span<const uint32_t> ATableauResponsables,
                                                    TypeModeCalculLogin AMode,
                                                    TypeOptionOperationTableau AOption) {
-    VerifierEnumereResponsable(AMode, MCL_Aleatoire);
+    TServiceBrivel::VerifierEnumeration(AMode, MCL_Aleatoire);
     std::vector<ComPtr<IResultat>> elements;
     ComPtr<IResultat> resultat = Tableau(ATableauResponsables, AOption, [&](uint32_t n) {
         TypeLoginChiffre login;

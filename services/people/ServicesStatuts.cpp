@@ -20,15 +20,9 @@ TLX_CLASS_IMPL(TServiceStatutEleve)
 
 namespace {
 
-// A value beyond its enumeration would be stored as is and read back as no known status.
-template <class E>
-void VerifierEnumerationStatut(E AValeur, E AMax) {
-    if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
-}
-
 void VerifierStatutProfesseur(const TypeStatut& AStatut) {
-    VerifierEnumerationStatut(AStatut.Statut, STP_Aucun);
-    VerifierEnumerationStatut(AStatut.OrigineCreation, OCST_Pre_Definitif);
+    TServiceBrivel::VerifierEnumeration(AStatut.Statut, STP_Aucun);
+    TServiceBrivel::VerifierEnumeration(AStatut.OrigineCreation, OCST_Pre_Definitif);
 }
 
 } // namespace
@@ -67,7 +61,7 @@ void TServiceStatut::ModifierLibelle(uint32_t ANumeroStatut, const String& ALibe
 void TServiceStatut::ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) {
     TXiStatut* t = Base()->XiStatut();
     VerifierModificationAutorisee(t, ANumeroStatut);
-    VerifierEnumerationStatut(AStatut, STP_Aucun);
+    TServiceBrivel::VerifierEnumeration(AStatut, STP_Aucun);
     ModifierLigneLue<TypeStatut>(t, ANumeroStatut, [&](TypeStatut& s) { s.Statut = AStatut; });
 }
 

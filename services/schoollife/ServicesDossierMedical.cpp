@@ -22,15 +22,9 @@ TLX_CLASS_IMPL(TServiceSymptomeMedical)
 
 namespace {
 
-// A kind or an origin beyond its enumeration would be stored as a value no reader knows.
-template <class E>
-void VerifierEnumerationSante(E AValeur, E AMax) {
-    if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
-}
-
 void VerifierLigneInfoMedicale(const TypeInfoMedicale& AInfo) {
-    VerifierEnumerationSante(AInfo.TypeInfo, IFM_Restriction);
-    VerifierEnumerationSante(AInfo.OrigineCreation, OCIFM_Pre_Restriction_Vegetarien);
+    TServiceBrivel::VerifierEnumeration(AInfo.TypeInfo, IFM_Restriction);
+    TServiceBrivel::VerifierEnumeration(AInfo.OrigineCreation, OCIFM_Pre_Restriction_Vegetarien);
 }
 
 // An array form whose option beyond its enumeration would be taken for "continue".
@@ -143,7 +137,7 @@ void TServiceInfoMedicale::ModifierLibelle(uint32_t N, const String& ALibelle) {
 }
 
 void TServiceInfoMedicale::ModifierOrigineCreation(uint32_t N, TypeOrigineCreationInfoMedicale AOrigineCreation) {
-    VerifierEnumerationSante(AOrigineCreation, OCIFM_Pre_Restriction_Vegetarien);
+    TServiceBrivel::VerifierEnumeration(AOrigineCreation, OCIFM_Pre_Restriction_Vegetarien);
     TXiInfoMedicale* t = Base()->XiInfoMedicale();
     VerifierModificationAutorisee(t, N);
     ModifierLigneLue<TypeInfoMedicale>(t, N, [&](TypeInfoMedicale& i) { i.OrigineCreation = AOrigineCreation; });
@@ -353,7 +347,7 @@ void TServiceSymptomeMedical::DeclarerProxies() {
 }
 
 void TServiceSymptomeMedical::CreerSurModele(TypeSymptomeMedical& ASymptome, uint32_t& ANumeroCree) {
-    VerifierEnumerationSante(ASymptome.OrigineCreation, OCSM_Pre_MembreCasse);
+    TServiceBrivel::VerifierEnumeration(ASymptome.OrigineCreation, OCSM_Pre_MembreCasse);
     ANumeroCree = Base()->XiSymptomeMedical()->CreerArticle(ASymptome);
 }
 

@@ -31,15 +31,9 @@ int64_t MillisecondesPassage(TDateTime ADateHeure) {
     return std::llround(double(ADateHeure) * 86'400'000.0);
 }
 
-// A kind or an outcome beyond its enumeration would be stored as a value no reader knows.
-template <class E>
-void VerifierEnumerationPassage(E AValeur, E AMax) {
-    if (AValeur > AMax) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
-}
-
 void VerifierLignePassage(const TypePassageInfirmerie& APassage) {
-    VerifierEnumerationPassage(APassage.TypeIntervention, TII_Temporaire);
-    VerifierEnumerationPassage(APassage.IssueIntervention, III_RetourDomicile);
+    TServiceBrivel::VerifierEnumeration(APassage.TypeIntervention, TII_Temporaire);
+    TServiceBrivel::VerifierEnumeration(APassage.IssueIntervention, III_RetourDomicile);
 }
 
 // The grid's searches take signed places: a click beyond them is no place of the year.
@@ -107,14 +101,14 @@ void TServicePassageInfirmerie::ModifierHorsCours(uint32_t N, bool AHorsCours) {
 }
 
 void TServicePassageInfirmerie::ModifierTypeIntervention(uint32_t N, TypeTypeInterventionInfirmerie ATypeIntervention) {
-    VerifierEnumerationPassage(ATypeIntervention, TII_Temporaire);
+    TServiceBrivel::VerifierEnumeration(ATypeIntervention, TII_Temporaire);
     ModifierLigneLue<TypePassageInfirmerie>(Base()->XiPassageInfirmerie(), N,
                                             [&](TypePassageInfirmerie& p) { p.TypeIntervention = ATypeIntervention; });
 }
 
 void TServicePassageInfirmerie::ModifierIssueIntervention(uint32_t N,
                                                           TypeIssueInterventionInfirmerie AIssueIntervention) {
-    VerifierEnumerationPassage(AIssueIntervention, III_RetourDomicile);
+    TServiceBrivel::VerifierEnumeration(AIssueIntervention, III_RetourDomicile);
     ModifierLigneLue<TypePassageInfirmerie>(Base()->XiPassageInfirmerie(), N,
                                             [&](TypePassageInfirmerie& p) { p.IssueIntervention = AIssueIntervention; });
 }

@@ -4,6 +4,7 @@
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"

@@ -487,8 +487,7 @@ void TServiceConseilDeClasse::EnleverRessourceDuGenre(uint32_t ANumeroConseilDeC
                                                       uint32_t ANumeroRessource,
                                                       TypeGenreRessource AGenreRessource) {
     TBaseXiBrv* b = Base();
-    if (int64_t(AGenreRessource) > int64_t(TEnumInfo<TypeGenreRessource>::Max))
-        throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AGenreRessource)));
+    VerifierEnumeration(AGenreRessource, TEnumInfo<TypeGenreRessource>::Max);
     b->GetTableRessource(AGenreRessource)->VerifierArticle(ANumeroRessource, false);
     TypeConseilDeClasse conseil;
     b->XiConseilDeClasse()->LireArticle(ANumeroConseilDeClasse, conseil);

@@ -41,7 +41,7 @@ TXiClientServeur_* TServiceConvocationConseil::TableDuConvoque(TypeGenreConvocat
     case GCC_Responsable:
         return Base()->XiResponsable();
     }
-    throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AGenre)));
+    LeverValeurHorsLimites(AGenre);
 }
 
 // A staff member is either the council's president or one of its other staff.

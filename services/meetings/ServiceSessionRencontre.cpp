@@ -20,9 +20,8 @@ namespace {
 constexpr int32_t TypesDeClientSessionRencontre = 10;
 
 void VerifierChoixSessionRencontre(TypeGenreChoixMatiereRencontre AMatiere, TypeGenreChoixClasseRencontre AClasse) {
-    if (AMatiere > GCMR_NMatieresNRencontres)
-        throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AMatiere)));
-    if (AClasse > GCCR_Toutes) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AClasse)));
+    TServiceBrivel::VerifierEnumeration(AMatiere, GCMR_NMatieresNRencontres);
+    TServiceBrivel::VerifierEnumeration(AClasse, GCCR_Toutes);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ namespace {
 
 // A value from a peer beyond the enumeration is refused before anything is read.
 void VerifierTroisEtats(Type3Etats AValeur) {
-    if (AValeur > TE_Non) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
+    TServiceBrivel::VerifierEnumeration(AValeur, TE_Non);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ TABLEAU_ELEVE(ModifierPSC1, Type3Etats, v)
 SETTER_ELEVE(ModifierDatePSC1, const TDateTime&, v, false, (void)0, e.DatePSC1 = v)
 TABLEAU_ELEVE(ModifierDatePSC1, const TDateTime&, v)
 SETTER_ELEVE(ModifierNiveauASSR, TypeNiveauASSR, v, false,
-             if (v > ASSR_Tous) throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(v))),
+             VerifierEnumeration(v, ASSR_Tous),
              e.ASSR1 = (v == ASSR_Niveau1 || v == ASSR_Tous) ? TE_Oui : TE_Inconnu;
              e.ASSR2 = (v == ASSR_Niveau2 || v == ASSR_Tous) ? TE_Oui : TE_Inconnu)
 TABLEAU_ELEVE(ModifierNiveauASSR, TypeNiveauASSR, v)

@@ -397,31 +397,26 @@ TLX_ADRESSE_RESPONSABLE(ModifierAutorisationCourrierPapier, bool, CourrierPapier
                         ModifierCourrierPapierAutorise)
 #undef TLX_ADRESSE_RESPONSABLE
 
-void TServiceResponsable::ModifierTelephonePortable(uint32_t ANumeroResponsable,
-                                                    const String& ATelephonePortable) {
+void TServiceResponsable::ModifierPortable(uint32_t ANumero,
+                                           const std::function<void(TypeTelephonePortable&)>& AChangement) {
     ModifierAdresse(
-        ANumeroResponsable,
+        ANumero,
         [&](IServiceCoordonnees* s, uint32_t c) {
             TypeCoordonnees actuelles;
             Base()->XiCoordonnees()->LireArticle(c, actuelles);
-            TypeTelephonePortable t = actuelles.TelephonePortable;
-            t.Numero = ATelephonePortable;
-            s->ModifierTelephonePortable(c, t);
+            AChangement(actuelles.TelephonePortable);
+            s->ModifierTelephonePortable(c, actuelles.TelephonePortable);
         },
-        [&](TypeCoordonnees& c) { c.TelephonePortable.Numero = ATelephonePortable; });
+        [&](TypeCoordonnees& c) { AChangement(c.TelephonePortable); });
+}
+
+void TServiceResponsable::ModifierTelephonePortable(uint32_t ANumeroResponsable,
+                                                    const String& ATelephonePortable) {
+    ModifierPortable(ANumeroResponsable, [&](TypeTelephonePortable& t) { t.Numero = ATelephonePortable; });
 }
 
 void TServiceResponsable::ModifierIndicatif(uint32_t ANumeroResponsable, const String& AAIndicatif) {
-    ModifierAdresse(
-        ANumeroResponsable,
-        [&](IServiceCoordonnees* s, uint32_t c) {
-            TypeCoordonnees actuelles;
-            Base()->XiCoordonnees()->LireArticle(c, actuelles);
-            TypeTelephonePortable t = actuelles.TelephonePortable;
-            t.Indicatif = AAIndicatif;
-            s->ModifierTelephonePortable(c, t);
-        },
-        [&](TypeCoordonnees& c) { c.TelephonePortable.Indicatif = AAIndicatif; });
+    ModifierPortable(ANumeroResponsable, [&](TypeTelephonePortable& t) { t.Indicatif = AAIndicatif; });
 }
 
 // Without an address, an empty one is made from the defaults and the caller's flag applies;

@@ -177,6 +177,8 @@ private:
     void ModifierAdresse(uint32_t ANumero,
                          const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
                          const std::function<void(TypeCoordonnees&)>& ANouvelle);
+    // The mobile phone's number or prefix (AChangement) on the guardian's address.
+    void ModifierPortable(uint32_t ANumero, const std::function<void(TypeTelephonePortable&)>& AChangement);
     // The login record of the kind when it exists (ModifierAuthentifiant... and its defaults).
     void ModifierAuthentifiantDeGenre(uint32_t ANumero, TypeGenreAuthentifiant AGenre,
                                       TypeAuthentifiant& AAuthentifiant, bool AActualiserDate);

@@ -1,5 +1,6 @@
 #include "services/marks/ServicePeriodeNotation.h"
 
+#include "declarations/assessment/ServiceSessionConseil.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -131,17 +132,22 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
         return ReferencantsDeLaPersonne(periodes, p, ATable, u"NumeroPeriodeNotation");
     };
     EnTransaction([&] {
-        // Appraisals, coefficient sets, general coefficients, pupils' sets, council sessions and
-        // internships belong to services this server does not offer yet: refused when any names
-        // the period, before anything is written. The rest goes in the owners' order.
+        // Appraisals, coefficient sets, general coefficients, pupils' sets and internships belong
+        // to services this server does not offer yet: refused when any names the period, before
+        // anything is written. The rest goes in the owners' order.
         RefuserSansServiceSiReferencants(rangees(b->XiAppreciation()), u"IServiceAppreciation");
         RefuserSansServiceSiReferencants(rangees(b->XiJeuCoefficient()), u"IServiceJeuCoefficient");
         RefuserSansServiceSiReferencants(rangees(b->XiCoefficientGeneral()), u"IServiceCoefficientGeneral");
         RefuserSansServiceSiReferencants(rangees(b->XiRelationEleveJeuCoefficient()),
                                          u"IServiceRelationEleveJeuCoefficient");
-        RefuserSansServiceSiReferencants(rangees(b->XiSessionConseil()), u"IServiceSessionConseil");
         RefuserSansServiceSiReferencants(rangees(b->XiRelationStagePeriodeNotation()),
                                          u"IServiceRelationStagePeriodeNotation");
+        // Council sessions are kept, moved to the official whole-year period.
+        const std::vector<uint32_t> sessions = rangees(b->XiSessionConseil());
+        AppelerSiReferencants<IServiceSessionConseil>(*this, sessions, [&](IServiceSessionConseil* s) {
+            s->ModifierPeriodeNotationTableau(sessions, periodes->GetPeriodeOfficielle(PeriodeContinue),
+                                              OOT_AnnulerSiErreur);
+        });
         const std::vector<uint32_t> principales = b->XiRelationDevoirService()->RelationsDeLaPeriodePrincipale(p);
         SupprimerParLeurService<IServiceRelationDevoirService>(*this, principales);
         const std::vector<uint32_t> secondaires = b->XiRelationDevoirService()->RelationsDeLaPeriodeSecondaire(p);

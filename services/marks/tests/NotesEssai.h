@@ -1,9 +1,10 @@
 #pragma once
 // The teaching-services fixture with the assignments', marks', assignment links' and periods' services
-// over it, the predefined grading periods, and helpers making a teacher's subject service of a
+// over it (and the council sessions' service), the predefined grading periods, and helpers making a teacher's subject service of a
 // class of a level, pupils and their class memberships.
 
 #include "data/valuetypes/Notes.h"
+#include "services/councils/ServiceSessionConseil.h"
 #include "services/marks/ServiceDevoir.h"
 #include "services/marks/ServiceNoteDEleve.h"
 #include "services/marks/ServicePeriodeNotation.h"
@@ -31,6 +32,7 @@ struct TBaseNotesEssai : TBaseServicesEnseignementEssai {
         TServiceInvocable::Creer<TServiceNoteDEleve>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationDevoirService>(Liste.get(), Base());
         TServiceInvocable::Creer<TServicePeriodeNotation>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceSessionConseil>(Liste.get(), Base());
         Base()->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
         Niveau = NouveauNiveau(u"NIVEAU NOTES");
         Groupe = NouvelleMetaMatiere(u"GROUPE NOTES");

@@ -1,6 +1,7 @@
 // Grading periods behind the data server: a period created with its links to every teaching
-// service and class, redated, and deleted with what hangs on it, each call one commit the other
-// client receives and a copy replays; refusals come back with the base unchanged.
+// service and class, redated, and deleted with what hangs on it (its council sessions moved to
+// the whole-year period), each call one commit the other client receives and a copy replays;
+// refusals come back with the base unchanged.
 
 #include "declarations/assessment/ServicesNotesEleves.h"
 #include "services/marks/tests/NotesEssai.h"
@@ -66,9 +67,22 @@ TEST_F(ServicePeriodeNotationServeur, APeriodIsCreatedWithItsLinksAndDeletedWith
                    maths, t1, principale, secondaire);
     ASSERT_TRUE(unCommit());
 
+    // A council session of the period stays, moved to the whole-year period.
+    TypeSessionConseil s{};
+    b->XiSessionConseil()->RemplirArticleDefaut(s);
+    s.NumeroPeriodeNotation = periode;
+    s.JoursDansSession = 1;
+    s.PlacesDansSession = 1;
+    const uint32_t session = b->XiSessionConseil()->CreerArticle(s);
+    essaitcp::Traiter(50);
+    attendues = Notifications(autre); // the row written beside the server
+
     periodes->Supprimer(periode);
     ASSERT_TRUE(unCommit()) << "the whole cascade in one commit";
     EXPECT_FALSE(b->XiPeriodeNotation()->Existe(periode));
+    ASSERT_TRUE(b->XiSessionConseil()->Existe(session));
+    EXPECT_EQ(b->XiSessionConseil()->GetArticleExistant(session)->Contenu().NumeroPeriodeNotation,
+              b->XiPeriodeNotation()->GetPeriodeOfficielle(PeriodeContinue));
     EXPECT_TRUE(b->XiRelationDevoirService()->RelationsDuDevoir(principal).empty());
     const std::vector<uint32_t> gardes = b->XiRelationDevoirService()->RelationsDuDevoir(secondaire);
     ASSERT_EQ(gardes.size(), 1u);
@@ -88,16 +102,9 @@ TEST_F(ServicePeriodeNotationServeur, APeriodIsCreatedWithItsLinksAndDeletedWith
 TEST_F(ServicePeriodeNotationServeur, RefusalsComeBackAndChangeNothing) {
     TBaseXiBrv* b = B.Base();
     const uint32_t trimestre = B.Trimestre(0);
-    uint32_t avecSession = 0;
+    uint32_t ajoutee = 0;
     B.Service<IServicePeriodeNotation>()->Creer(u"Conseils", u"CO", TypeGenreNotation::Aucun, Trimestre1, Semestre1,
-                                               true, avecSession);
-    // A council session of the period: its service is not offered here.
-    TypeSessionConseil session{};
-    b->XiSessionConseil()->RemplirArticleDefaut(session);
-    session.NumeroPeriodeNotation = avecSession;
-    session.JoursDansSession = 1;
-    session.PlacesDansSession = 1;
-    b->XiSessionConseil()->CreerArticle(session);
+                                               true, ajoutee);
 
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& lecteur = NouveauClient();
@@ -109,14 +116,13 @@ TEST_F(ServicePeriodeNotationServeur, RefusalsComeBackAndChangeNothing) {
     essaitcp::Traiter(50);
     const size_t vues = Notifications(autre);
     const uint32_t nombre = b->XiPeriodeNotation()->NombreArticles();
-    const std::vector<uint32_t> un{avecSession};
+    const std::vector<uint32_t> un{ajoutee};
     const struct {
         const char* Libelle;
         std::function<void()> Appel;
     } cas[] = {
         {"renaming a predefined trimester", [&] { periodes->ModifierLibelle(trimestre, u"Autre"); }},
         {"deleting a predefined trimester", [&] { periodes->Supprimer(trimestre); }},
-        {"a period with a council session", [&] { periodes->Supprimer(avecSession); }},
         {"a consulting user's period",
          [&] {
              uint32_t n;
@@ -135,12 +141,11 @@ TEST_F(ServicePeriodeNotationServeur, RefusalsComeBackAndChangeNothing) {
         SCOPED_TRACE(c.Libelle);
         EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
     }
-    EXPECT_NE(MessageDuRefus([&] { periodes->Supprimer(avecSession); }).find(u"IServiceSessionConseil"), String::npos);
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
     EXPECT_EQ(b->XiPeriodeNotation()->NombreArticles(), nombre);
     EXPECT_NE(b->XiPeriodeNotation()->GetArticleExistant(trimestre)->Contenu().Libelle, u"Autre");
-    EXPECT_NE(b->XiRelationPeriodeNotationClasse()->NumeroDeRelation(B.Classe, avecSession), 0u);
+    EXPECT_NE(b->XiRelationPeriodeNotationClasse()->NumeroDeRelation(B.Classe, ajoutee), 0u);
     // The predefined trimester's dates still change.
     periodes->ModifierDateDebut(trimestre, TDateTime(45005.0));
     EXPECT_EQ(double(b->XiPeriodeNotation()->GetArticleExistant(trimestre)->Contenu().DateDebut), 45005.0);

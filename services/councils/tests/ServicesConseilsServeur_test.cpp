@@ -104,7 +104,9 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
         SCOPED_TRACE(k.Libelle);
         const String refus = MessageDuRefus(k.Appel);
         EXPECT_FALSE(refus.empty());
-        if (k.Message) EXPECT_EQ(ToUtf8(refus), ToUtf8(String(k.Message)));
+        if (k.Message) {
+            EXPECT_EQ(ToUtf8(refus), ToUtf8(String(k.Message)));
+        }
     }
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(autre), vues) << "nothing committed";

@@ -17,7 +17,7 @@
 #include "server/results/ResultatsStandards.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/people/tests/PersonnesEssai.h"
-#include "services/teaching/ServicesRelationsDivisionsGroupesInspecteurs.h"
+#include "services/teaching/ServiceRelationInspecteurDiscipline.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 #include "tables/people/TableBrv_IPR.h"

@@ -5,6 +5,7 @@
 #include "services/structure/tests/GroupesEssai.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/teaching/ServicesRelationsGEP.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"

@@ -14,7 +14,7 @@
 #include "services/structure/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/ServicePartition.h"
-#include "services/teaching/ServicesRelationsDivisionsGroupesInspecteurs.h"
+#include "services/teaching/ServiceRelationGroupeComposante.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"

@@ -4,12 +4,13 @@
 // group components and inspectors' disciplines, and the rows their cases build on (written
 // straight to the tables).
 
+#include "services/structure/ServiceDivisionGEP.h"
+#include "services/teaching/ServiceRelationInspecteurDiscipline.h"
 #include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesProfesseursImportes.h"
-#include "services/teaching/ServicesRelationsDivisionsGroupesInspecteurs.h"
+#include "services/teaching/ServicesRelationsGEP.h"
 #include "services/teaching/tests/LiensEnseignementEssai.h"
-#include "services/structure/ServiceDivisionGEP.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"

@@ -1,13 +1,9 @@
 #pragma once
-// Small link services: inside the mirror of the administration's structure data (an imported
-// class's study codes, an imported group's or class part's classes, an imported pupil's groups),
-// the components of a timetable group (reached by the server's group and class services only,
-// never by a client), and the disciplines a pedagogical inspector covers. Every link table
+// The links inside the mirror of the administration's structure data: an imported class's study
+// codes, an imported group's or class part's classes, an imported pupil's groups. Every link table
 // refuses a second link of its key and lets any existing link go.
 
-#include "declarations/classes/ServicesGroupes.h"
 #include "declarations/mirrors/ServicesGEP.h"
-#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/ServiceBrivel.h"
 
 class TServiceRelationDivisionMEFGEP : public TServiceBrivel, public virtual IServiceRelationDivisionMEFGEP {
@@ -54,40 +50,5 @@ public:
     void Supprimer(uint32_t ANumeroRelationGroupeEleveGEP) override;
     // Its summary counts no element done.
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelations,
-                                       TypeOptionOperationTableau AOption) override;
-};
-
-// Local-only: a peer's call is refused before it reaches the service.
-class TServiceRelationGroupeComposante : public TServiceBrivel, public virtual IServiceRelationGroupeComposante {
-    TLX_CLASS(TServiceRelationGroupeComposante, TServiceBrivel)
-    TLX_INTERFACES(IServiceRelationGroupeComposante)
-public:
-    using TServiceBrivel::TServiceBrivel;
-    void DeclarerProxies() override;
-
-    // The table refuses the reserved group and a component missing from its genre's table.
-    void Creer(uint32_t ANumeroGroupe, uint32_t ANumeroComposante, TypeGenreRessource AGenreComposante,
-               uint32_t& ANumeroCree) override;
-    void Supprimer(uint32_t ANumeroRelationGroupeComposante) override;
-    // Its summary counts no element done.
-    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelationsGroupeComposante,
-                                       TypeOptionOperationTableau AOption) override;
-};
-
-class TServiceRelationInspecteurDiscipline : public TServiceBrivel,
-                                             public virtual IServiceRelationInspecteurDiscipline {
-    TLX_CLASS(TServiceRelationInspecteurDiscipline, TServiceBrivel)
-    TLX_INTERFACES(IServiceRelationInspecteurDiscipline)
-public:
-    using TServiceBrivel::TServiceBrivel;
-    void DeclarerProxies() override;
-
-    void Creer(uint32_t ANumeroInspecteur, uint32_t ANumeroDiscipline, uint32_t& ANumeroCree) override;
-    // The inspector must exist before anything is made; a discipline he already has is one failed
-    // element, handled as AOption says.
-    ComPtr<IResultat> CreerTableau(uint32_t ANumeroInspecteur, std::span<const uint32_t> ATableauDisciplines,
-                                   TypeOptionOperationTableau AOption) override;
-    void Supprimer(uint32_t ANumeroRelationInspecteurDiscipline) override;
-    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelationsInspecteurDiscipline,
                                        TypeOptionOperationTableau AOption) override;
 };

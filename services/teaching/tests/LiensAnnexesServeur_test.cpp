@@ -17,7 +17,7 @@ namespace {
 
 using namespace essai_serveur;
 
-class ServicesRelationsDivisionsGroupesInspecteursServeur
+class LiensAnnexesServeur
     : public essai_services::TServeurBaseEssai<TBaseLiensAnnexesEssai> {
 protected:
     uint32_t GroupeDeClasses(const String& ANom) {
@@ -36,7 +36,7 @@ int32_t NombreErreursLiensStructure(const ComPtr<IResultat>& AResultat) {
 
 } // namespace
 
-TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, LinksInOneCommitEachAndReplayed) {
+TEST_F(LiensAnnexesServeur, LinksInOneCommitEachAndReplayed) {
     TBaseXiBrv* b = B.Base();
     const uint32_t division = B.NouvelleDivisionGEP(u"3A"), partie = B.NouvelleDivisionGEP(u"3A1");
     const uint32_t mef = B.NouveauMEFGEP(u"1001");
@@ -133,7 +133,7 @@ TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, LinksInOneCommitEach
 
 // A discipline the inspector already has is one failed element: kept going, the others are made;
 // all or nothing, none is.
-TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, InspectorDisciplinesInOneCallAsCases) {
+TEST_F(LiensAnnexesServeur, InspectorDisciplinesInOneCallAsCases) {
     TBaseXiBrv* b = B.Base();
     const uint32_t maths = B.NouvelleDiscipline(u"MATHS"), svt = B.NouvelleDiscipline(u"SVT"),
                    eps = B.NouvelleDiscipline(u"EPS");
@@ -169,7 +169,7 @@ TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, InspectorDisciplines
 
 // The group components are written by the server's own code: made and deleted in process, each in
 // one transaction; a peer is refused before the service.
-TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, GroupComponentsInProcessOnly) {
+TEST_F(LiensAnnexesServeur, GroupComponentsInProcessOnly) {
     TBaseXiBrv* b = B.Base();
     const uint32_t classe = B.NouvelleClasse(u"4A"), autreClasse = B.NouvelleClasse(u"4B");
     const uint32_t groupe = GroupeDeClasses(u"LATINISTES");
@@ -219,7 +219,7 @@ TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, GroupComponentsInPro
     EXPECT_FALSE(b->EnTransaction());
 }
 
-TEST_F(ServicesRelationsDivisionsGroupesInspecteursServeur, RefusalsComeBackAndChangeNothing) {
+TEST_F(LiensAnnexesServeur, RefusalsComeBackAndChangeNothing) {
     TBaseXiBrv* b = B.Base();
     const uint32_t division = B.NouvelleDivisionGEP(u"3A");
     const uint32_t mef = B.NouveauMEFGEP(u"1001");

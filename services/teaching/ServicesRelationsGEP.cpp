@@ -1,7 +1,6 @@
-#include "services/teaching/ServicesRelationsDivisionsGroupesInspecteurs.h"
+#include "services/teaching/ServicesRelationsGEP.h"
 
 #include "queries/schema/BaseXiBrv.h"
-#include "server/results/ResultatsStandards.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
@@ -11,16 +10,10 @@
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
 #include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
 #include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
-#include "tables/people/TableBrv_IPR.h"
-#include "tables/people/TableBrv_RelationIPRDiscipline.h"
-#include "tables/references/TableBrv_Discipline.h"
-#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 
 TLX_CLASS_IMPL(TServiceRelationDivisionMEFGEP)
 TLX_CLASS_IMPL(TServiceRelationGroupeDivisionGEP)
 TLX_CLASS_IMPL(TServiceRelationGroupeEleveGEP)
-TLX_CLASS_IMPL(TServiceRelationGroupeComposante)
-TLX_CLASS_IMPL(TServiceRelationInspecteurDiscipline)
 
 // Imported classes' study codes ----------------------------------------------------------------
 
@@ -141,104 +134,5 @@ void TServiceRelationGroupeEleveGEP::Supprimer(uint32_t ANumeroRelationGroupeEle
 ComPtr<IResultat> TServiceRelationGroupeEleveGEP::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                                                    TypeOptionOperationTableau AOption) {
     return ExecuterTableauDeLiens(*this, Base()->XiRelationGroupeEleveGEP(), true, ATableauRelations, AOption, false,
-                                  [&](uint32_t n) { Supprimer(n); });
-}
-
-// Components of timetable groups ---------------------------------------------------------------
-
-void TServiceRelationGroupeComposante::DeclarerProxies() {
-    EnregistrerService(IServiceRelationGroupeComposante::Declaration(), 10, {}, {}, true);
-}
-
-void TServiceRelationGroupeComposante::Creer(uint32_t ANumeroGroupe, uint32_t ANumeroComposante,
-                                             TypeGenreRessource AGenreComposante, uint32_t& ANumeroCree) {
-    TXiRelationGroupeComposante* t = Base()->XiRelationGroupeComposante();
-    EnTransaction([&] {
-        TypeRelationGroupeComposante r{};
-        t->RemplirArticleDefaut(r);
-        r.NumeroGroupe = ANumeroGroupe;
-        r.NumeroComposante = ANumeroComposante;
-        r.GenreComposante = AGenreComposante;
-        ANumeroCree = t->CreerArticle(r);
-    });
-}
-
-void TServiceRelationGroupeComposante::Supprimer(uint32_t ANumeroRelationGroupeComposante) {
-    TXiRelationGroupeComposante* t = Base()->XiRelationGroupeComposante();
-    t->VerifierArticle(ANumeroRelationGroupeComposante, false);
-    EnTransaction([&] { t->Supprimer(ANumeroRelationGroupeComposante); });
-}
-
-ComPtr<IResultat> TServiceRelationGroupeComposante::SupprimerTableau(
-    std::span<const uint32_t> ATableauRelationsGroupeComposante, TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiRelationGroupeComposante(), true,
-                                  ATableauRelationsGroupeComposante, AOption, false,
-                                  [&](uint32_t n) { Supprimer(n); });
-}
-
-// Inspectors' disciplines ----------------------------------------------------------------------
-
-void TServiceRelationInspecteurDiscipline::DeclarerProxies() {
-    TBaseXiBrv* b = Base();
-    TXiRelationInspecteurDiscipline* t = b->XiRelationInspecteurDiscipline();
-    EnregistrerService(IServiceRelationInspecteurDiscipline::Declaration(), 10,
-                       ParametresArticlesParNom(IServiceRelationInspecteurDiscipline::Declaration(),
-                                                {{u"ANumeroInspecteur", b->XiInspecteurPedagogique()},
-                                                 {u"ANumeroDiscipline", b->XiDiscipline()},
-                                                 {u"ATableauDisciplines", b->XiDiscipline()},
-                                                 {u"ANumeroCree", t},
-                                                 {u"ANumeroRelationInspecteurDiscipline", t},
-                                                 {u"ATableauRelationsInspecteurDiscipline", t}},
-                                                {}));
-}
-
-void TServiceRelationInspecteurDiscipline::Creer(uint32_t ANumeroInspecteur, uint32_t ANumeroDiscipline,
-                                                 uint32_t& ANumeroCree) {
-    TXiRelationInspecteurDiscipline* t = Base()->XiRelationInspecteurDiscipline();
-    TypeRelationInspecteurDiscipline r{};
-    t->RemplirArticleDefaut(r);
-    r.NumeroInspecteur = ANumeroInspecteur;
-    r.NumeroDiscipline = ANumeroDiscipline;
-    ANumeroCree = t->CreerArticle(r);
-}
-
-ComPtr<IResultat> TServiceRelationInspecteurDiscipline::CreerTableau(uint32_t ANumeroInspecteur,
-                                                                     std::span<const uint32_t> ATableauDisciplines,
-                                                                     TypeOptionOperationTableau AOption) {
-    Base()->XiInspecteurPedagogique()->VerifierArticle(ANumeroInspecteur, false);
-    // An option beyond its enumeration would be taken for "continue".
-    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
-    ComPtr<IResultat> resultat;
-    CreerResultatCreationTableauPartielle(int32_t(ATableauDisciplines.size()), resultat);
-    ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(resultat);
-    edition->SetTable(Base()->XiDiscipline());
-    edition->SetSansControleExistence(false);
-    const bool continuer = AOption != OOT_AnnulerSiErreur;
-    EnTransaction([&] {
-        for (uint32_t discipline : ATableauDisciplines) {
-            try {
-                uint32_t cree = 0;
-                Creer(ANumeroInspecteur, discipline, cree);
-                edition->AjouterReussite();
-            } catch (Exception& e) {
-                edition->AjouterException(&e, discipline, continuer);
-            }
-        }
-    });
-    ComPtr<IResultat> reponse;
-    edition->GetResultat(reponse, AOption);
-    return reponse;
-}
-
-void TServiceRelationInspecteurDiscipline::Supprimer(uint32_t ANumeroRelationInspecteurDiscipline) {
-    TXiRelationInspecteurDiscipline* t = Base()->XiRelationInspecteurDiscipline();
-    VerifierSuppressionAutorisee(t, ANumeroRelationInspecteurDiscipline);
-    t->Supprimer(ANumeroRelationInspecteurDiscipline);
-}
-
-ComPtr<IResultat> TServiceRelationInspecteurDiscipline::SupprimerTableau(
-    std::span<const uint32_t> ATableauRelationsInspecteurDiscipline, TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiRelationInspecteurDiscipline(), true,
-                                  ATableauRelationsInspecteurDiscipline, AOption, true,
                                   [&](uint32_t n) { Supprimer(n); });
 }

@@ -4,6 +4,7 @@
 // the array forms of an operation, their registration with the article parameters they carry,
 // and the local-only proxy of a service that only the server's own code may call.
 
+#include "declarations/ServiceBrv.h"
 #include "server/core/ServicesInvocables.h"
 #include "tables/common/ResultatOperationTableau.h"
 
@@ -64,6 +65,15 @@ public:
     // A local-only proxy of the interface bound to this service; also the registration of an
     // interface declared without descriptor (in process only).
     void EnregistrerServiceLocal(const TGUID& AGuid);
+
+    // The provider of interface I in this server's list (refused "Service non recensé" when the
+    // list serves none).
+    template <class I>
+    ComPtr<I> Fournisseur() const {
+        ComPtr<I> s;
+        GetServiceDeListe(GetListeProxiesServices(), s);
+        return s;
+    }
 
     // Runs AOperation in a transaction of the base, committed when it returns, rolled back
     // (the exception passing on) when it raises; nested in the current one when there is one.

@@ -45,15 +45,6 @@ template <class R>
     throw Exception(AMessage);
 }
 
-// The owner of a council's course, resources, summonses or unavailabilities ("Service non
-// recensé" when the base does not serve it).
-template <class I>
-ComPtr<I> ServiceDuConseil(const TServicesBase& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
 // The participants' unavailabilities have no service on this server yet.
 constexpr TGUID cIIDIndisponibiliteParticipantConseil =
     TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
@@ -125,7 +116,7 @@ uint32_t TServiceConseilDeClasse::CreerRelationCoursRessourceConseil(TypeGenreRe
     r.GenreRessource = AGenre;
     r.DomaineRelation = CDomainePlein;
     r.RessourceObligatoire = AObligatoire;
-    const uint32_t n = ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoCreerRelationCoursRessource(r);
+    const uint32_t n = Fournisseur<IServiceCoursBasNiveau>()->DoCreerRelationCoursRessource(r);
     if (n == 0) LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
     return n;
 }
@@ -200,7 +191,7 @@ uint32_t TServiceConseilDeClasse::CreerConseilEtSonCours(uint32_t ASession) {
     k.IdentifiantCours = 0;
     k.DerniereModif = Now();
     k.NumeroCalendrier = b->XiCalendrier()->NombreArticles() > 0 ? b->XiCalendrier()->CalendrierDeRang(1) : 0;
-    const uint32_t cours = ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoCreerCours(k);
+    const uint32_t cours = Fournisseur<IServiceCoursBasNiveau>()->DoCreerCours(k);
     if (cours == 0)
         LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
     uint32_t conseil = 0;
@@ -208,7 +199,7 @@ uint32_t TServiceConseilDeClasse::CreerConseilEtSonCours(uint32_t ASession) {
     const auto plages = PlagesIndisponiblesParDefaut(s);
     if (!plages.empty()) {
         ComPtr<IServiceIndisponibiliteConseil> indispos =
-            ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+            Fournisseur<IServiceIndisponibiliteConseil>();
         for (const auto& [debut, fin] : plages) {
             uint32_t cree = 0;
             indispos->Creer(conseil, debut, fin, cree);
@@ -257,7 +248,7 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::sp
             if (!b->XiEleve()->TryLireArticle(e, eleve) || !eleve.EstDelegue) continue;
             if (b->XiConvocationConseil()->NumeroDeConvocation(GCC_Eleve, e, AConseil) != 0) continue;
             uint32_t cree = 0;
-            ServiceDuConseil<IServiceConvocationConseil>(*this)->Creer(AConseil, GCC_Eleve, e, cree);
+            Fournisseur<IServiceConvocationConseil>()->Creer(AConseil, GCC_Eleve, e, cree);
         }
         if (AAvecTouteLEquipe || (P.Count() != 0 && !P.Contains(c))) {
             equipe(c, CDomainePlein);
@@ -376,17 +367,17 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroC
             const int64_t place = int64_t(k.Place) - int64_t(AOffSetDateDebut) * D;
             const int64_t places = S + (int64_t(AOffSetDateFin) - int64_t(AOffSetDateDebut)) * D;
             if (place < 0 || place + int64_t(k.Duree) > places) {
-                ServiceDuConseil<IServiceCoursConseilDeClasse>(*this)->Depositionner(conseil.NumeroCours,
+                Fournisseur<IServiceCoursConseilDeClasse>()->Depositionner(conseil.NumeroCours,
                                                                                      true);
             } else {
                 k.Place = uint32_t(place);
-                ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoModifierCours(conseil.NumeroCours, k);
+                Fournisseur<IServiceCoursBasNiveau>()->DoModifierCours(conseil.NumeroCours, k);
             }
         }
         TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
         if (t->IndisponibilitesDuConseil(ANumeroConseilDeClasse).empty() || S == 0) return;
         ComPtr<IServiceIndisponibiliteConseil> indispos =
-            ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+            Fournisseur<IServiceIndisponibiliteConseil>();
         if (AOffSetDateDebut > 0) {
             if (ADateDebut > s.DateFin)
                 indispos->EnleverAuConseil(ANumeroConseilDeClasse, 0, uint32_t(S - 1));
@@ -444,11 +435,11 @@ void TServiceConseilDeClasse::TraiterSurChangementAnneeScolaire(uint32_t ANumero
     b->XiCours()->LireArticle(conseil.NumeroCours, k);
     EnTransaction([&] {
         if (ADepositionner || (EstConseilPlace(k) && uint64_t(k.Place) + k.Duree > APlacesDansSession))
-            ServiceDuConseil<IServiceCoursConseilDeClasse>(*this)->Depositionner(conseil.NumeroCours, true);
+            Fournisseur<IServiceCoursConseilDeClasse>()->Depositionner(conseil.NumeroCours, true);
         TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
         const std::vector<uint32_t> indispos = t->IndisponibilitesDuConseil(ANumeroConseilDeClasse);
         if (indispos.empty()) return;
-        ComPtr<IServiceIndisponibiliteConseil> s = ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+        ComPtr<IServiceIndisponibiliteConseil> s = Fournisseur<IServiceIndisponibiliteConseil>();
         for (uint32_t n : indispos) {
             TypeIndisponibiliteConseil r;
             if (!t->TryLireArticle(n, r)) continue;
@@ -479,7 +470,7 @@ void TServiceConseilDeClasse::RetirerEtiquettesDesCoursGenants(const std::vector
                                                                const TypeDomaine& ASemaines) {
     if (ACours.empty()) return;
     ComPtr<IServiceRelationCoursEtiquette> etiquettes =
-        ServiceDuConseil<IServiceRelationCoursEtiquette>(*this);
+        Fournisseur<IServiceRelationCoursEtiquette>();
     for (uint32_t c : ACours) etiquettes->SupprimerSiCoursNonAnnule(c, ASemaines.FSemaines);
 }
 
@@ -499,7 +490,7 @@ void TServiceConseilDeClasse::EnleverRessourceDuGenre(uint32_t ANumeroConseilDeC
             b->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(
                 conseil.NumeroCours, AGenreRessource, ANumeroRessource);
         if (!liens.empty()) {
-            ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
+            ComPtr<IServiceCoursBasNiveau> bas = Fournisseur<IServiceCoursBasNiveau>();
             for (uint32_t l : liens) bas->DoSupprimerRelationCoursRessource(l);
         }
         RetirerEtiquettesDesCoursGenants(genants, semaines);
@@ -520,7 +511,7 @@ void TServiceConseilDeClasse::EnleverProfesseur(uint32_t ANumeroProfesseur, uint
         const std::vector<uint32_t> liens = b->RequetesConseils()->RelationsDeLaRessourceAuxConseils(
             ANumeroSession, Professeur, ANumeroProfesseur);
         if (liens.empty()) return;
-        ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
+        ComPtr<IServiceCoursBasNiveau> bas = Fournisseur<IServiceCoursBasNiveau>();
         for (uint32_t l : liens) bas->DoSupprimerRelationCoursRessource(l);
     });
 }
@@ -578,7 +569,7 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
             k.Etat = APoser;
         }
         k.IdentifiantCours = 0;
-        ComPtr<IServiceCoursBasNiveau> bas = ServiceDuConseil<IServiceCoursBasNiveau>(*this);
+        ComPtr<IServiceCoursBasNiveau> bas = Fournisseur<IServiceCoursBasNiveau>();
         const uint32_t cours = bas->DoCreerCours(k);
         if (cours == 0)
             LeverResultatConseil<TResultatBaseModificationElementImpossible>(u"Modification impossible");
@@ -603,7 +594,7 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
         const std::vector<uint32_t> indispos = t->IndisponibilitesDuConseil(ANumeroConseilDeClasse);
         if (ADupliquerIndispos && !indispos.empty()) {
             ComPtr<IServiceIndisponibiliteConseil> s =
-                ServiceDuConseil<IServiceIndisponibiliteConseil>(*this);
+                Fournisseur<IServiceIndisponibiliteConseil>();
             for (uint32_t n : indispos) {
                 TypeIndisponibiliteConseil r;
                 t->LireArticle(n, r);
@@ -615,7 +606,7 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
         const std::vector<uint32_t> convocations =
             b->XiConvocationConseil()->ConvocationsDuConseil(ANumeroConseilDeClasse);
         if (!convocations.empty()) {
-            ComPtr<IServiceConvocationConseil> s = ServiceDuConseil<IServiceConvocationConseil>(*this);
+            ComPtr<IServiceConvocationConseil> s = Fournisseur<IServiceConvocationConseil>();
             for (uint32_t n : convocations) {
                 TypeConvocationConseil r;
                 b->XiConvocationConseil()->LireArticle(n, r);
@@ -642,7 +633,7 @@ void TServiceConseilDeClasse::Supprimer(uint32_t ANumeroConseilDeClasse) {
         b->XiConseilDeClasse()->Supprimer(ANumeroConseilDeClasse);
         TypeCours cours;
         if (b->XiCours()->TryLireArticle(conseil.NumeroCours, cours)) {
-            const TypeRefus refus = ServiceDuConseil<IServiceCours>(*this)->SupprimerCours(
+            const TypeRefus refus = Fournisseur<IServiceCours>()->SupprimerCours(
                 conseil.NumeroCours, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles});
             if (!refus.Empty())
                 LeverResultatConseil<TResultatBaseSuppressionElementImpossible>(
@@ -671,7 +662,7 @@ ComPtr<IResultat> TServiceConseilDeClasse::SupprimerTous(TypeOptionOperationTabl
 
 ComPtr<IResultat>
 TServiceConseilDeClasse::_SupprimerRelationsCoursRessources(std::span<const uint32_t> ARelationsCR) {
-    return ServiceDuConseil<IServiceCoursBasNiveau>(*this)->DoSupprimerRelationsCoursRessources(
+    return Fournisseur<IServiceCoursBasNiveau>()->DoSupprimerRelationsCoursRessources(
         ARelationsCR, OOT_AnnulerSiErreur);
 }
 
@@ -681,7 +672,7 @@ void TServiceConseilDeClasse::DepositionnerSession(uint32_t ANumeroSession) {
     EnTransaction([&] {
         const std::vector<uint32_t> conseils = b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSession);
         if (conseils.empty()) return;
-        ComPtr<IServiceCoursConseilDeClasse> s = ServiceDuConseil<IServiceCoursConseilDeClasse>(*this);
+        ComPtr<IServiceCoursConseilDeClasse> s = Fournisseur<IServiceCoursConseilDeClasse>();
         for (uint32_t n : conseils) {
             TypeConseilDeClasse c;
             if (b->XiConseilDeClasse()->TryLireArticle(n, c)) s->Depositionner(c.NumeroCours, false);

@@ -40,13 +40,6 @@ TDateTime JourEntier(TDateTime ADate) {
     return TDateTime(std::floor(double(ADate)));
 }
 
-template <class I>
-ComPtr<I> ServiceDeLaSession(const TServicesBase& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
 void RefuserSiIndisponibilitesParticipants(const std::vector<uint32_t>& AIndisponibilites) {
     if (!AIndisponibilites.empty()) LeverServiceNonRecense(cIIDIndisponibiliteParticipantSession);
 }
@@ -109,7 +102,7 @@ void TServiceSessionConseil::ModifierSession(uint32_t ASession, F&& AChangement)
         const std::vector<uint32_t> genants = b->XiCoursGenantSession()->CoursDeLaSession(ASession);
         if (genants.empty()) return;
         ComPtr<IServiceRelationCoursEtiquette> etiquettes =
-            ServiceDeLaSession<IServiceRelationCoursEtiquette>(*this);
+            Fournisseur<IServiceRelationCoursEtiquette>();
         for (uint32_t c : genants) etiquettes->SupprimerSiCoursNonAnnule(c, semaines.FSemaines);
     });
 }
@@ -193,14 +186,14 @@ void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSe
             if (jour < D || jour > F) dehors.push_back(conseil.NumeroCours);
         }
         if (!dehors.empty())
-            ServiceDeLaSession<IServiceCoursConseilDeClasse>(*this)->DepositionnerTableau(
+            Fournisseur<IServiceCoursConseilDeClasse>()->DepositionnerTableau(
                 dehors, true, OOT_AnnulerSiErreur);
         const int64_t decalageDebut =
             D == ancienDebut ? 0 : (D > ancienDebut ? N(D - 1, ancienDebut) : -N(ancienDebut - 1, D));
         const int64_t decalageFin =
             F == ancienneFin ? 0 : (F > ancienneFin ? N(F, ancienneFin + 1) : -N(ancienneFin, F + 1));
         if (!conseils.empty())
-            ServiceDeLaSession<IServiceConseilDeClasse>(*this)->TraiterTableauSurModificationPlageDates(
+            Fournisseur<IServiceConseilDeClasse>()->TraiterTableauSurModificationPlageDates(
                 conseils, ADateDebut, ADateFin, int32_t(decalageDebut), int32_t(decalageFin),
                 OOT_AnnulerSiErreur);
         const int64_t jours = std::max<int64_t>(N(F, D), 0);
@@ -244,7 +237,7 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(uint32_t ANumero
             const uint32_t place =
                 etat == APoser ? kPlaceNonPlaceeSession : uint32_t(pos + len * (k.Place / DPJ));
             if (duree != k.Duree || place != k.Place || etat != k.Etat)
-                ServiceDeLaSession<IServiceCoursConseilDeClasse>(*this)->ModifieEtatPlaceEtDuree(
+                Fournisseur<IServiceCoursConseilDeClasse>()->ModifieEtatPlaceEtDuree(
                     conseil.NumeroCours, etat, place, duree);
         }
         RefuserSiIndisponibilitesParticipants(
@@ -253,7 +246,7 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(uint32_t ANumero
         const std::vector<uint32_t> indispos = t->IndisponibilitesDeLaSession(ANumeroSessionConseil);
         if (indispos.empty()) return;
         ComPtr<IServiceIndisponibiliteConseil> service =
-            ServiceDeLaSession<IServiceIndisponibiliteConseil>(*this);
+            Fournisseur<IServiceIndisponibiliteConseil>();
         for (uint32_t n : indispos) {
             TypeIndisponibiliteConseil r;
             t->LireArticle(n, r);
@@ -321,7 +314,7 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
         const std::vector<uint32_t> conseils =
             b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
         if (!conseils.empty())
-            ServiceDeLaSession<IServiceConseilDeClasse>(*this)->TraiterTableauSurChangementAnneeScolaire(
+            Fournisseur<IServiceConseilDeClasse>()->TraiterTableauSurChangementAnneeScolaire(
                 conseils, ADepositionnerLesConseils, s.PlacesDansSession, OOT_AnnulerSiErreur);
         RefuserSiIndisponibilitesParticipants(
             b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
@@ -381,7 +374,7 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil, const Str
         const std::vector<uint32_t> liens = genants->LiensDeLaSession(ANumeroSessionConseil);
         if (!liens.empty()) {
             ComPtr<IServiceCoursGenantSession> service =
-                ServiceDeLaSession<IServiceCoursGenantSession>(*this);
+                Fournisseur<IServiceCoursGenantSession>();
             for (uint32_t l : liens) {
                 TypeCoursGenantSession g;
                 genants->LireArticle(l, g);
@@ -392,7 +385,7 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil, const Str
         const std::vector<uint32_t> horaires =
             b->XiHoraireSession()->HorairesDeLaSession(ANumeroSessionConseil);
         if (!horaires.empty()) {
-            ComPtr<IServiceHoraireSession> service = ServiceDeLaSession<IServiceHoraireSession>(*this);
+            ComPtr<IServiceHoraireSession> service = Fournisseur<IServiceHoraireSession>();
             for (uint32_t h : horaires) {
                 TypeHoraireSession x;
                 b->XiHoraireSession()->LireArticle(h, x);
@@ -407,7 +400,7 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil, const Str
         const std::vector<uint32_t> conseils =
             b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
         if (!conseils.empty()) {
-            ComPtr<IServiceConseilDeClasse> service = ServiceDeLaSession<IServiceConseilDeClasse>(*this);
+            ComPtr<IServiceConseilDeClasse> service = Fournisseur<IServiceConseilDeClasse>();
             for (uint32_t n : conseils) {
                 uint32_t cree = 0;
                 service->DupliquerDansSession(n, copie, ADepositionnerConseils, garder, cree);

@@ -28,13 +28,6 @@ bool EstCoursNormalServiceGEP(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& ACo
     return ABase->XiCours()->TryLireArticle(ACours, ACoursLu) && ACoursLu.StatutCours == EnseignementNormal;
 }
 
-template <class I>
-ComPtr<I> ServiceDeLaListeServiceGEP(const TServicesBase& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
 } // namespace
 
 void TServiceRelationCoursServiceGEP::DeclarerProxies() {
@@ -81,7 +74,7 @@ uint32_t TServiceRelationCoursServiceGEP::LienProfesseurUnique(uint32_t ACours) 
 }
 
 void TServiceRelationCoursServiceGEP::EffacerNomGroupe(uint32_t ALienProfesseur) {
-    ServiceDeLaListeServiceGEP<IServiceRessourceCoursDirect>(*this)->ModifierPrecisionDeRelation(
+    Fournisseur<IServiceRessourceCoursDirect>()->ModifierPrecisionDeRelation(
         ALienProfesseur, {cccNomGroupeRelation}, 0, 0, 0, String());
 }
 
@@ -136,7 +129,7 @@ void TServiceRelationCoursServiceGEP::EnleverCorrespondancesCoursNumero(uint32_t
             String nomGroupe;
             TypeServiceGEP service{};
             if (b->XiServiceGEP()->TryLireArticle(numeroService, service)) {
-                ServiceDeLaListeServiceGEP<IServiceServiceGEP>(*this)->ModifierTraite(numeroService, false);
+                Fournisseur<IServiceServiceGEP>()->ModifierTraite(numeroService, false);
                 if (ServiceGEPEstGroupe(service) && b->XiGroupeGEP()->Existe(service.NumeroGroupe))
                     nomGroupe = b->RequetesVisuGroupeGEP()->NomGroupeGEP(service.NumeroGroupe);
             }
@@ -157,8 +150,8 @@ void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessource(TypeGenr
             TypeGroupe g;
             b->XiGroupe()->LireArticle(ANumeroRessource, g);
             if (g.NumeroGroupeGEP == 0) return;
-            ServiceDeLaListeServiceGEP<IServiceGroupeGEP>(*this)->ModifierTraite(g.NumeroGroupeGEP, false);
-            ServiceDeLaListeServiceGEP<IServiceGroupe>(*this)->ModifierGroupeGEP(ANumeroRessource, 0);
+            Fournisseur<IServiceGroupeGEP>()->ModifierTraite(g.NumeroGroupeGEP, false);
+            Fournisseur<IServiceGroupe>()->ModifierGroupeGEP(ANumeroRessource, 0);
             break;
         }
         case Classe:
@@ -179,12 +172,12 @@ void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessource(TypeGenr
                 for (uint32_t g : b->XiRelationGroupeComposante()->NumerosGroupesContenant(AGenreRessource,
                                                                                            ANumeroRessource))
                     if (g != ANumeroGroupeReference) return;
-            ServiceDeLaListeServiceGEP<IServiceDivisionGEP>(*this)->ModifierTraite(division, false);
+            Fournisseur<IServiceDivisionGEP>()->ModifierTraite(division, false);
             if (AGenreRessource == Classe)
-                ServiceDeLaListeServiceGEP<IServiceClasse>(*this)->ModifierDivisionGEP(ANumeroRessource, 0,
+                Fournisseur<IServiceClasse>()->ModifierDivisionGEP(ANumeroRessource, 0,
                                                                                        true);
             else
-                ServiceDeLaListeServiceGEP<IServicePartieDeClasse>(*this)->ModifierDivisionGEP(
+                Fournisseur<IServicePartieDeClasse>()->ModifierDivisionGEP(
                     ANumeroRessource, 0, true);
             break;
         }

@@ -110,7 +110,7 @@ void TServiceRelationMatiereMEF::Creer(uint32_t ANumeroRelationMere, uint32_t AN
             if (b->XiMEF()->TryLireArticle(ANumeroMEF, mef)) r.Effectif = mef.EffectifMEF;
         } else {
             uint32_t paire = 0;
-            Autre<IServiceRelationRelationsMatiereMEF>()->Creer(ANumeroRelationMere, ANumeroCree, paire);
+            Fournisseur<IServiceRelationRelationsMatiereMEF>()->Creer(ANumeroRelationMere, ANumeroCree, paire);
             const TypeRelationMatiereMEF mere = Lire(ANumeroRelationMere);
             r = Lire(ANumeroCree);
             r.NumeroDiscipline = mere.NumeroDiscipline;
@@ -132,7 +132,7 @@ void TServiceRelationMatiereMEF::CreerUnSousService(uint32_t ANumeroRelationMere
         fille.CreationManuelle = true;
         ANumeroCree = b->XiRelationMatiereMEF()->CreerArticle(fille);
         uint32_t paire = 0;
-        Autre<IServiceRelationRelationsMatiereMEF>()->Creer(ANumeroRelationMere, ANumeroCree, paire);
+        Fournisseur<IServiceRelationRelationsMatiereMEF>()->Creer(ANumeroRelationMere, ANumeroCree, paire);
         // A deactivated link has no forecast: its sub-service gets none either.
         if (!mere.Desactivee) {
             for (uint32_t classe : ClassesPrevDuMEF(mere.NumeroMEF)) {
@@ -141,18 +141,18 @@ void TServiceRelationMatiereMEF::CreerUnSousService(uint32_t ANumeroRelationMere
                     RattacherServicePrevisionnel(correspondant, ANumeroCree);
                 } else {
                     uint32_t service = 0;
-                    Autre<IServiceServicePrevisionnel>()->CreerSelonRelationMatiereMEFPourClassePrev(
+                    Fournisseur<IServiceServicePrevisionnel>()->CreerSelonRelationMatiereMEFPourClassePrev(
                         ANumeroCree, classe, false, service);
                 }
             }
         }
         const std::vector<uint32_t> anciens =
             b->XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesPrevDeLaRelationMatiereMEF(ANumeroRelationMere);
-        if (!anciens.empty()) Autre<IServiceServicePrevisionnel>()->SupprimerTableau(anciens, OOT_ContinuerSiErreur);
+        if (!anciens.empty()) Fournisseur<IServiceServicePrevisionnel>()->SupprimerTableau(anciens, OOT_ContinuerSiErreur);
         TXiRelationStructureMatiereMEF* structures = b->XiRelationStructureMatiereMEF();
         if (b->XiRelationRelationsMatiereMEF()->NombreRelationsFilles(ANumeroRelationMere) == 1) {
             for (uint32_t paireStructure : structures->NumerosRelationsDeLaRelationMatiereMEF(ANumeroRelationMere))
-                Autre<IServiceRelationStructureMatiereMEF>()->ModifierRelationMatiereMEF(paireStructure, ANumeroCree);
+                Fournisseur<IServiceRelationStructureMatiereMEF>()->ModifierRelationMatiereMEF(paireStructure, ANumeroCree);
         } else if (!mere.Desactivee && NiveauDuMEF(mere.NumeroMEF) != 0) {
             CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroCree, TousGenresPrev);
         }
@@ -369,7 +369,7 @@ void TServiceRelationMatiereMEF::ModifierRelationMere(uint32_t ANumeroRelationMa
 void TServiceRelationMatiereMEF::DetacherStructures(uint32_t ARelation) {
     const std::vector<uint32_t> paires =
         Base()->XiRelationStructureMatiereMEF()->NumerosRelationsDeLaRelationMatiereMEF(ARelation);
-    if (!paires.empty()) Autre<IServiceRelationStructureMatiereMEF>()->DetacherStructuresTableau(paires, OOT_AnnulerSiErreur);
+    if (!paires.empty()) Fournisseur<IServiceRelationStructureMatiereMEF>()->DetacherStructuresTableau(paires, OOT_AnnulerSiErreur);
 }
 
 void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiereMEF, bool AActive) {
@@ -391,7 +391,7 @@ void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiere
             for (uint32_t classe : ClassesPrevDuMEF(r.NumeroMEF)) {
                 const uint32_t paire = classesMEF->ChercherRelationClassePrevMEF(classe, r.NumeroMEF);
                 if (paire != 0)
-                    Autre<IServiceServicePrevisionnel>()->CreerSelonRelationClassePrevMEF(paire,
+                    Fournisseur<IServiceServicePrevisionnel>()->CreerSelonRelationClassePrevMEF(paire,
                                                                                          ANumeroRelationMatiereMEF);
             }
         }
@@ -424,13 +424,13 @@ void TServiceRelationMatiereMEF::Supprimer(uint32_t ANumeroRelationMatiereMEF) {
             SupprimerParLeurService<IServiceRelationRelationsMatiereMEF>(
                 *this, paires->NumerosRelationsDeLaMere(ANumeroRelationMatiereMEF));
         else if (paireDeLaFille != 0)
-            Autre<IServiceRelationRelationsMatiereMEF>()->Supprimer(paireDeLaFille);
+            Fournisseur<IServiceRelationRelationsMatiereMEF>()->Supprimer(paireDeLaFille);
         t->Supprimer(ANumeroRelationMatiereMEF);
         // The top link serves its classes again; not while it is deactivated (it has no forecast then).
         if (mereARetablir != 0 && !Lire(mereARetablir).Desactivee) {
             for (uint32_t classe : classes) {
                 uint32_t service = 0;
-                Autre<IServiceServicePrevisionnel>()->CreerSelonRelationMatiereMEFPourClassePrev(mereARetablir, classe,
+                Fournisseur<IServiceServicePrevisionnel>()->CreerSelonRelationMatiereMEFPourClassePrev(mereARetablir, classe,
                                                                                                 false, service);
             }
             CreerSiNecessaireStructurePRVPourDureesDuGenre(mereARetablir, TousGenresPrev);

@@ -73,12 +73,6 @@ private:
     // What a setter changed, for the forecast services and structures that follow it.
     enum class TChangement { Matiere, Ponderation, Discipline, Modalite, DureeClasse, DureeDedoublee, DureeReduite };
 
-    template <class I>
-    ComPtr<I> Autre() const {
-        ComPtr<I> s;
-        GetServiceDeListe(GetListeProxiesServices(), s);
-        return s;
-    }
     TypeRelationMatiereMEF Lire(uint32_t ARelation) const;
     static TypeDuree DureeDuGenre(const TypeRelationMatiereMEF& ARelation, TypeGenreDureePrev AGenre);
     // The level of the link's study code; 0 for none or a missing study code.

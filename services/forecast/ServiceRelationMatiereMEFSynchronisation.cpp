@@ -33,7 +33,7 @@ uint32_t TServiceRelationMatiereMEF::StructureCorrespondante(uint32_t ARelation,
 
 uint32_t TServiceRelationMatiereMEF::StructureCorrespondanteOuCreee(uint32_t ARelation, TypeGenreDureePrev AGenre) {
     uint32_t structure = StructureCorrespondante(ARelation, AGenre);
-    if (structure == 0) Autre<IServiceStructurePRV>()->CreerDeRelationMatiereMEF(ARelation, AGenre, structure);
+    if (structure == 0) Fournisseur<IServiceStructurePRV>()->CreerDeRelationMatiereMEF(ARelation, AGenre, structure);
     return structure;
 }
 
@@ -44,12 +44,12 @@ bool TServiceRelationMatiereMEF::StructureAUneSeuleRelation(uint32_t AStructure)
 void TServiceRelationMatiereMEF::SupprimerRelationsDiscipline(uint32_t AStructure) {
     const std::vector<uint32_t> positions = Base()->XiRelationDisciplineStructurePRV()->LiensDeStructure(AStructure);
     if (!positions.empty())
-        Autre<IServiceRelationDisciplineStructurePRV>()->SupprimerTableau(positions, OOT_AnnulerSiErreur);
+        Fournisseur<IServiceRelationDisciplineStructurePRV>()->SupprimerTableau(positions, OOT_AnnulerSiErreur);
 }
 
 void TServiceRelationMatiereMEF::RemettreAZeroStructure(uint32_t AStructure) {
     SupprimerRelationsDiscipline(AStructure);
-    ComPtr<IServiceStructurePRV> structures = Autre<IServiceStructurePRV>();
+    ComPtr<IServiceStructurePRV> structures = Fournisseur<IServiceStructurePRV>();
     structures->ModifierNombreClasses(AStructure, 0, false);
     structures->ModifierNombreGroupes(AStructure, 0, false);
 }
@@ -64,7 +64,7 @@ void TServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre(
             const uint32_t structure = StructureCorrespondanteOuCreee(ANumeroRelationMatiereMEF, genre);
             if (structure != 0 && paires->ChercherRelationStructureMatiereMEF(structure, ANumeroRelationMatiereMEF) == 0) {
                 uint32_t paire = 0;
-                Autre<IServiceRelationStructureMatiereMEF>()->Creer(structure, ANumeroRelationMatiereMEF, paire);
+                Fournisseur<IServiceRelationStructureMatiereMEF>()->Creer(structure, ANumeroRelationMatiereMEF, paire);
             }
         }
     });
@@ -93,7 +93,7 @@ void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(uint32_t ANumer
             if (!paires->TryLireArticle(paire, p) || !b->XiStructurePRV()->TryLireArticle(p.NumeroStructure, s) ||
                 s.GenreDuree != AGenreDuree)
                 continue;
-            ComPtr<IServiceStructurePRV> structures = Autre<IServiceStructurePRV>();
+            ComPtr<IServiceStructurePRV> structures = Fournisseur<IServiceStructurePRV>();
             if (AGenreDuree == gdpClasse)
                 structures->ModifierNombreClasses(p.NumeroStructure, 0, false);
             else
@@ -103,10 +103,10 @@ void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(uint32_t ANumer
                 structures->Supprimer(p.NumeroStructure);
                 CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroRelationMatiereMEF, {AGenreDuree});
             } else if (!(DureeDuGenre(Lire(ANumeroRelationMatiereMEF), AGenreDuree) > 0.0)) {
-                Autre<IServiceRelationStructureMatiereMEF>()->Supprimer(paire);
+                Fournisseur<IServiceRelationStructureMatiereMEF>()->Supprimer(paire);
             } else {
                 const uint32_t nouvelle = StructureCorrespondanteOuCreee(ANumeroRelationMatiereMEF, AGenreDuree);
-                if (nouvelle != 0) Autre<IServiceRelationStructureMatiereMEF>()->ModifierStructure(paire, nouvelle);
+                if (nouvelle != 0) Fournisseur<IServiceRelationStructureMatiereMEF>()->ModifierStructure(paire, nouvelle);
             }
         }
     });
@@ -122,11 +122,11 @@ bool TServiceRelationMatiereMEF::RattacherAStructureExistante(uint32_t ARelation
         // paired again.
         if (actuelle == correspondante) return true;
         if (StructureAUneSeuleRelation(actuelle)) {
-            Autre<IServiceStructurePRV>()->Supprimer(actuelle);
+            Fournisseur<IServiceStructurePRV>()->Supprimer(actuelle);
             uint32_t nouvelle = 0;
-            Autre<IServiceRelationStructureMatiereMEF>()->Creer(correspondante, ARelation, nouvelle);
+            Fournisseur<IServiceRelationStructureMatiereMEF>()->Creer(correspondante, ARelation, nouvelle);
         } else {
-            Autre<IServiceRelationStructureMatiereMEF>()->ModifierStructure(paire, correspondante);
+            Fournisseur<IServiceRelationStructureMatiereMEF>()->ModifierStructure(paire, correspondante);
         }
     }
     return true;
@@ -139,7 +139,7 @@ void TServiceRelationMatiereMEF::MettreAJourStructure(uint32_t ARelation, TypeGe
     uint32_t matiere = 0, sousMatiere = 0;
     b->XiRelationMatiereMEF()->MatieresDeLaRelation(ARelation, matiere, sousMatiere);
     TXiRelationStructureMatiereMEF* paires = b->XiRelationStructureMatiereMEF();
-    ComPtr<IServiceStructurePRV> structures = Autre<IServiceStructurePRV>();
+    ComPtr<IServiceStructurePRV> structures = Fournisseur<IServiceStructurePRV>();
     for (uint32_t paire : paires->NumerosRelationsDeLaRelationMatiereMEF(ARelation)) {
         TypeRelationStructureMatiereMEF p;
         TypeStructurePRV s;
@@ -149,7 +149,7 @@ void TServiceRelationMatiereMEF::MettreAJourStructure(uint32_t ARelation, TypeGe
         if (!StructureAUneSeuleRelation(p.NumeroStructure)) {
             if (DureeDuGenre(r, AGenre) > 0.0) {
                 const uint32_t nouvelle = StructureCorrespondanteOuCreee(ARelation, AGenre);
-                if (nouvelle != 0) Autre<IServiceRelationStructureMatiereMEF>()->ModifierStructure(paire, nouvelle);
+                if (nouvelle != 0) Fournisseur<IServiceRelationStructureMatiereMEF>()->ModifierStructure(paire, nouvelle);
             }
             continue;
         }
@@ -177,8 +177,8 @@ void TServiceRelationMatiereMEF::ModifierDisciplineDesStructures(uint32_t ARelat
     TBaseXiBrv* b = Base();
     TXiRelationStructureMatiereMEF* paires = b->XiRelationStructureMatiereMEF();
     TXiStructurePRV* table = b->XiStructurePRV();
-    ComPtr<IServiceStructurePRV> structures = Autre<IServiceStructurePRV>();
-    ComPtr<IServiceRelationStructureMatiereMEF> liens = Autre<IServiceRelationStructureMatiereMEF>();
+    ComPtr<IServiceStructurePRV> structures = Fournisseur<IServiceStructurePRV>();
+    ComPtr<IServiceRelationStructureMatiereMEF> liens = Fournisseur<IServiceRelationStructureMatiereMEF>();
     for (uint32_t paire : paires->NumerosRelationsDeLaRelationMatiereMEF(ARelation)) {
         TypeRelationStructureMatiereMEF p;
         TypeStructurePRV t;
@@ -196,7 +196,7 @@ void TServiceRelationMatiereMEF::ModifierDisciplineDesStructures(uint32_t ARelat
                 const std::vector<uint32_t> positions =
                     b->XiRelationDisciplineStructurePRV()->LiensDeStructurePourDiscipline(ancienne, AAncienne);
                 if (!positions.empty())
-                    Autre<IServiceRelationDisciplineStructurePRV>()->ModifierDisciplineTableau(positions, ANouvelle,
+                    Fournisseur<IServiceRelationDisciplineStructurePRV>()->ModifierDisciplineTableau(positions, ANouvelle,
                                                                                               OOT_AnnulerSiErreur);
             } else {
                 const uint32_t existante =
@@ -265,7 +265,7 @@ bool TServiceRelationMatiereMEF::EffectifEstCalcule(uint32_t AService) {
 }
 
 void TServiceRelationMatiereMEF::RecalculerEffectif(uint32_t AService) {
-    Autre<IServiceServicePrevisionnel>()->ModifierEffectif(AService, TServiceServicePrevisionnel::EffectifCalcule);
+    Fournisseur<IServiceServicePrevisionnel>()->ModifierEffectif(AService, TServiceServicePrevisionnel::EffectifCalcule);
 }
 
 void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t ANumeroRelationMatiereMEF) {
@@ -277,9 +277,9 @@ void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t ANumeroR
              !restantes.empty(); restantes = paires->NumerosLiensDeLaRelationMatiereMEF(ANumeroRelationMatiereMEF)) {
             const uint32_t service = paires->GetArticleExistant(restantes.front())->Contenu().NumeroServicePrev;
             const bool calcule = EffectifEstCalcule(service);
-            Autre<IServiceRelationServicePrevisionnelMatiereMEF>()->Supprimer(restantes.front());
+            Fournisseur<IServiceRelationServicePrevisionnelMatiereMEF>()->Supprimer(restantes.front());
             if (paires->NumerosLiensDuServicePrev(service).empty())
-                Autre<IServiceServicePrevisionnel>()->Supprimer(service);
+                Fournisseur<IServiceServicePrevisionnel>()->Supprimer(service);
             else if (calcule)
                 RecalculerEffectif(service);
         }
@@ -292,7 +292,7 @@ void TServiceRelationMatiereMEF::RepercuterSurServicesPrevisionnels(uint32_t ARe
     TBaseXiBrv* b = Base();
     TXiRelationServicePrevisionnelMatiereMEF* paires = b->XiRelationServicePrevisionnelMatiereMEF();
     TXiServicePrevisionnel* table = b->XiServicePrevisionnel();
-    ComPtr<IServiceServicePrevisionnel> services = Autre<IServiceServicePrevisionnel>();
+    ComPtr<IServiceServicePrevisionnel> services = Fournisseur<IServiceServicePrevisionnel>();
     for (uint32_t service : paires->NumerosServicesPrevDeLaRelationMatiereMEF(ARelation)) {
         TypeServicePrevisionnel p;
         if (std::find(AConformes.begin(), AConformes.end(), service) == AConformes.end() ||
@@ -305,7 +305,7 @@ void TServiceRelationMatiereMEF::RepercuterSurServicesPrevisionnels(uint32_t ARe
             const bool calcule = EffectifEstCalcule(service);
             const uint32_t paire = paires->ChercherLienServiceRelation(service, ARelation);
             if (paire != 0) {
-                Autre<IServiceRelationServicePrevisionnelMatiereMEF>()->Supprimer(paire);
+                Fournisseur<IServiceRelationServicePrevisionnelMatiereMEF>()->Supprimer(paire);
                 if (calcule) RecalculerEffectif(service);
             }
             if (autreService) {
@@ -341,7 +341,7 @@ void TServiceRelationMatiereMEF::CreerServicePrevisionnelPourClassePrev(uint32_t
     TBaseXiBrv* b = Base();
     const TypeRelationMatiereMEF r = Lire(ARelation);
     TXiRelationServicePrevisionnelMatiereMEF* paires = b->XiRelationServicePrevisionnelMatiereMEF();
-    ComPtr<IServiceRelationServicePrevisionnelMatiereMEF> liens = Autre<IServiceRelationServicePrevisionnelMatiereMEF>();
+    ComPtr<IServiceRelationServicePrevisionnelMatiereMEF> liens = Fournisseur<IServiceRelationServicePrevisionnelMatiereMEF>();
     uint32_t paire = 0;
     const uint32_t correspondant = ServiceCorrespondant(AClassePrev, ARelation);
     if (correspondant != 0) {
@@ -362,7 +362,7 @@ void TServiceRelationMatiereMEF::CreerServicePrevisionnelPourClassePrev(uint32_t
     s.Effectif = 0;
     s.Desactive = s.DureeTotale() == 0.0;
     s.CreationManuelle = false;
-    ComPtr<IServiceServicePrevisionnel> services = Autre<IServiceServicePrevisionnel>();
+    ComPtr<IServiceServicePrevisionnel> services = Fournisseur<IServiceServicePrevisionnel>();
     uint32_t nouveau = 0;
     services->CreerSurModele(s, nouveau);
     // A model's father is left empty: the new service is made a root, as every generated one,
@@ -373,14 +373,14 @@ void TServiceRelationMatiereMEF::CreerServicePrevisionnelPourClassePrev(uint32_t
     if (s.EstPere && !s.EstRegroupement && !s.Desactive && s.DureeTotale() > 0.0)
         services->CreerFilsDePere(nouveau, false);
     if (table->EstPereActifAvecDuree(nouveau))
-        Autre<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(nouveau, TousGenresPrev);
+        Fournisseur<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(nouveau, TousGenresPrev);
     RecalculerEffectif(nouveau);
 }
 
 void TServiceRelationMatiereMEF::RattacherServicePrevisionnel(uint32_t AService, uint32_t ARelation) {
     const TypeRelationMatiereMEF r = Lire(ARelation);
     TXiRelationServicePrevisionnelMatiereMEF* paires = Base()->XiRelationServicePrevisionnelMatiereMEF();
-    ComPtr<IServiceRelationServicePrevisionnelMatiereMEF> liens = Autre<IServiceRelationServicePrevisionnelMatiereMEF>();
+    ComPtr<IServiceRelationServicePrevisionnelMatiereMEF> liens = Fournisseur<IServiceRelationServicePrevisionnelMatiereMEF>();
     const uint32_t deLaMere = paires->ChercherLienServiceRelation(AService, r.NumeroRelationMere);
     if (deLaMere != 0) {
         liens->ModifierRelationMatiereMEF(deLaMere, ARelation);

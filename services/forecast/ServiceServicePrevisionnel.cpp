@@ -88,7 +88,7 @@ void TServiceServicePrevisionnel::InitialiserDureeProfesseursDuCours(uint32_t AC
     TRequetesPrevisionnels* r = Base()->RequetesPrevisionnels();
     const std::vector<uint32_t> profs = r->ProfesseursDuCoursPrevisionnel(ACours).GetItems();
     if (profs.empty()) return;
-    Autre<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(
+    Fournisseur<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(
         profs, r->DureeCoursPrevisionnel(ACours, true), OOT_AnnulerSiErreur);
 }
 
@@ -210,7 +210,7 @@ void TServiceServicePrevisionnel::ModifierDiscipline(uint32_t ANumeroServicePrev
             Base()->XiRelationStructureServiceClassePrev()->StructuresDuServiceDeDiscipline(
                 ANumeroServicePrevisionnel, ancienne);
         if (!structures.empty())
-            Autre<IServiceStructureClassePrev>()->ModifierDisciplineTableau(structures, ANumeroDiscipline,
+            Fournisseur<IServiceStructureClassePrev>()->ModifierDisciplineTableau(structures, ANumeroDiscipline,
                                                                             OOT_AnnulerSiErreur);
         for (uint32_t f : FilsAutomatiques(ANumeroServicePrevisionnel))
             ModifierDiscipline(f, ANumeroDiscipline);
@@ -250,7 +250,7 @@ void TServiceServicePrevisionnel::ModifierPonderation(uint32_t ANumeroServicePre
         const std::vector<uint32_t> profs =
             b->XiProfesseurPrevisionnel()->NumerosProfesseursDeLAlignement(s.NumeroAlignementMatiere);
         if (!profs.empty())
-            Autre<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(
+            Fournisseur<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(
                 profs, b->RequetesPrevisionnels()->DureeCoursPrevisionnel(cours, true), OOT_AnnulerSiErreur);
     });
 }
@@ -319,10 +319,10 @@ void TServiceServicePrevisionnel::ModifierDesactive(uint32_t ANumeroServicePrevi
             CreerAlignement(ANumeroServicePrevisionnel);
         if (!s.EstPere) return;
         if (ADesactive)
-            Autre<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(
+            Fournisseur<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(
                 ANumeroServicePrevisionnel, TousGenres);
         else if (TXiServicePrevisionnel::EstPereActifAvecDuree(s))
-            Autre<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(
+            Fournisseur<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(
                 ANumeroServicePrevisionnel, TousGenres);
         if (const std::vector<uint32_t> fils = Fils(ANumeroServicePrevisionnel); !fils.empty())
             ModifierDesactiveTableau(fils, ADesactive, OOT_AnnulerSiErreur);
@@ -367,13 +367,13 @@ void TServiceServicePrevisionnel::CreerFilsEnGroupe(uint32_t ANumeroServicePere,
         ANumeroCree = t->CreerArticle(f);
         ModifierNombreDeFils(ANumeroServicePere, pere.NombreDeFils + 1);
         uint32_t lien = 0;
-        Autre<IServiceRelationServicesPrevisionnels>()->Creer(ANumeroServicePere, ANumeroCree, lien);
+        Fournisseur<IServiceRelationServicesPrevisionnels>()->Creer(ANumeroServicePere, ANumeroCree, lien);
         const TypeServicePrevisionnel cree = Lire(ANumeroCree);
         if (TXiServicePrevisionnel::EstServicePrevisionnelFeuilleAvecDuree(cree)) {
             CreerAlignement(ANumeroCree);
         } else if (cree.Desactive && cree.DureeTotale() > 0.0) {
             uint32_t cours = 0;
-            Autre<IServiceCoursPrevisionnel>()->CreerPourService(ANumeroCree, 0, cours);
+            Fournisseur<IServiceCoursPrevisionnel>()->CreerPourService(ANumeroCree, 0, cours);
         }
     });
 }
@@ -411,7 +411,7 @@ void TServiceServicePrevisionnel::CreerRegroupement(uint32_t ANumeroServicePrevi
             g.NumeroServicePere = ANumeroServicePrevisionnel;
             Ecrire(ANumeroServicePrevisionnel, g);
             nombre = 0;
-            Autre<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(
+            Fournisseur<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(
                 ANumeroServicePrevisionnel, TousGenres);
         }
         TypeServicePrevisionnel n = s;
@@ -423,9 +423,9 @@ void TServiceServicePrevisionnel::CreerRegroupement(uint32_t ANumeroServicePrevi
         if (TXiServicePrevisionnel::EstPereActifAvecDuree(n)) CreerFilsDePere(nouveau, false);
         ModifierNombreDeFils(ANumeroServicePrevisionnel, nombre + 1);
         uint32_t lien = 0;
-        Autre<IServiceRelationServicesPrevisionnels>()->Creer(ANumeroServicePrevisionnel, nouveau, lien);
+        Fournisseur<IServiceRelationServicesPrevisionnels>()->Creer(ANumeroServicePrevisionnel, nouveau, lien);
         if (TXiServicePrevisionnel::EstPereActifAvecDuree(Lire(nouveau)))
-            Autre<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(nouveau, TousGenres);
+            Fournisseur<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(nouveau, TousGenres);
     });
 }
 
@@ -536,10 +536,10 @@ void TServiceServicePrevisionnel::ActualiserStructures(uint32_t AService, TypeGe
     DetacherDeSesRegroupements(AService, TypeGenresDureePrev{AGenre});
     if (AAncienne == 0.0) {
         if (TXiServicePrevisionnel::EstPereActifAvecDuree(Lire(AService)))
-            Autre<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(
+            Fournisseur<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(
                 AService, TypeGenresDureePrev{AGenre});
     } else if (ANouvelle == 0.0) {
-        Autre<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(
+        Fournisseur<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(
             AService, TypeGenresDureePrev{AGenre});
     }
 }
@@ -551,13 +551,13 @@ void TServiceServicePrevisionnel::ActualiserCours(uint32_t AService) {
     TypeCoursPrevisionnel c;
     if (cours != 0 && b->XiCoursPrevisionnel()->TryLireArticle(cours, c)) {
         if (s.DureeTotale() == 0.0) {
-            Autre<IServiceCoursPrevisionnel>()->Supprimer(cours);
+            Fournisseur<IServiceCoursPrevisionnel>()->Supprimer(cours);
             const uint32_t alignement = b->XiServicePrevisionnel()->NumeroAlignementPrevDuService(AService);
             if (alignement != 0 && b->XiAlignementPrevisionnel()->Existe(alignement))
-                Autre<IServiceAlignementPrevisionnel>()->Supprimer(alignement);
+                Fournisseur<IServiceAlignementPrevisionnel>()->Supprimer(alignement);
             return;
         }
-        Autre<IServiceCoursPrevisionnel>()->ReInitialiserSuivantDuree(cours, s.DureeClasse, s.DureeDedoublee,
+        Fournisseur<IServiceCoursPrevisionnel>()->ReInitialiserSuivantDuree(cours, s.DureeClasse, s.DureeDedoublee,
                                                                       s.DureeReduite);
         InitialiserDureeProfesseursDuCours(cours);
     } else if (s.DureeTotale() > 0.0) {
@@ -565,7 +565,7 @@ void TServiceServicePrevisionnel::ActualiserCours(uint32_t AService) {
             CreerAlignement(AService);
         } else {
             uint32_t cree = 0;
-            Autre<IServiceCoursPrevisionnel>()->CreerPourService(AService, 0, cree);
+            Fournisseur<IServiceCoursPrevisionnel>()->CreerPourService(AService, 0, cree);
         }
     }
 }
@@ -586,9 +586,9 @@ void TServiceServicePrevisionnel::DetacherDeSesRegroupements(uint32_t ANumeroSer
                 continue;
             if (const uint32_t lien =
                     liens->ChercherRelationStructureService(structure, ANumeroServicePrevisionnel))
-                Autre<IServiceRelationStructureServiceClassePrev>()->Supprimer(lien);
-            Autre<IServiceStructureClassePrev>()->ModifierNombreStructures(structure, EffectifCalcule);
-            Autre<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(
+                Fournisseur<IServiceRelationStructureServiceClassePrev>()->Supprimer(lien);
+            Fournisseur<IServiceStructureClassePrev>()->ModifierNombreStructures(structure, EffectifCalcule);
+            Fournisseur<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(
                 ANumeroServicePrevisionnel, TypeGenresDureePrev{genre});
         }
     });
@@ -626,7 +626,7 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
         };
         if (s.EstPere) {
             if (pereLu) {
-                Autre<IServiceRelationServicesPrevisionnels>()->Supprimer(lienPere);
+                Fournisseur<IServiceRelationServicesPrevisionnels>()->Supprimer(lienPere);
                 p = Lire(pere);
                 if (p.NombreDeFils > 0) --p.NombreDeFils;
                 if (p.NombreDeFils == 0) p.EstRegroupement = false;
@@ -634,7 +634,7 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
                 if (p.NombreDeFils == 0) {
                     if (TXiServicePrevisionnel::EstPereActifAvecDuree(p)) CreerFilsDePere(pere, false);
                     if (TXiServicePrevisionnel::EstPereActifAvecDuree(Lire(pere)))
-                        Autre<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(pere,
+                        Fournisseur<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(pere,
                                                                                                 TousGenres);
                 }
             }
@@ -645,10 +645,10 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
             SupprimerAlignement(ANumeroServicePrevisionnel);
             if (const uint32_t cours =
                     b->XiCoursPrevisionnel()->ChercherCoursPrev(ANumeroServicePrevisionnel, 0))
-                Autre<IServiceCoursPrevisionnel>()->Supprimer(cours);
+                Fournisseur<IServiceCoursPrevisionnel>()->Supprimer(cours);
             supprimerLiensMatiereMEF();
             if (pereLu) {
-                Autre<IServiceRelationServicesPrevisionnels>()->Supprimer(lienPere);
+                Fournisseur<IServiceRelationServicesPrevisionnels>()->Supprimer(lienPere);
                 p = Lire(pere);
                 if (p.NombreDeFils > 0) {
                     --p.NombreDeFils;
@@ -656,11 +656,11 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
                 }
                 Ecrire(pere, p);
                 if (!TXiServicePrevisionnel::EstPereActifAvecDuree(Lire(pere)))
-                    Autre<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(pere,
+                    Fournisseur<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(pere,
                                                                                                 TousGenres);
             }
         }
-        Autre<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(
+        Fournisseur<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(
             ANumeroServicePrevisionnel, TousGenres);
         if (const std::vector<uint32_t> fils = Fils(ANumeroServicePrevisionnel); !fils.empty())
             SupprimerTableau(fils, OOT_AnnulerSiErreur);

@@ -99,12 +99,6 @@ public:
     static constexpr TypeGenresDureePrev TousGenres{gdpClasse, gdpDedoublee, gdpReduite};
 
 private:
-    template <class I>
-    ComPtr<I> Autre() const {
-        ComPtr<I> s;
-        GetServiceDeListe(GetListeProxiesServices(), s);
-        return s;
-    }
     TypeServicePrevisionnel Lire(uint32_t AService) const;
     // Refuses a father whose chain of fathers leads back to the service (a cycle).
     void VerifierPereSansCycle(uint32_t AService, uint32_t APere) const;

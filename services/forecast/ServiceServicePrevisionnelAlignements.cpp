@@ -14,23 +14,23 @@ void TServiceServicePrevisionnel::CreerAlignement(uint32_t ANumeroServicePrevisi
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         uint32_t alignement = 0, alignementMatiere = 0;
-        Autre<IServiceAlignementPrevisionnel>()->Creer(
+        Fournisseur<IServiceAlignementPrevisionnel>()->Creer(
             s.NumeroMatiere, TXiAlignementPrevisionnel::CouleurAucune(), alignement);
-        Autre<IServiceAlignementMatierePrevisionnel>()->Creer(s.NumeroMatiere, alignement, alignementMatiere);
+        Fournisseur<IServiceAlignementMatierePrevisionnel>()->Creer(s.NumeroMatiere, alignement, alignementMatiere);
         uint32_t cours = CoursDuService(ANumeroServicePrevisionnel);
         TypeCoursPrevisionnel c;
         if (cours != 0 && b->XiCoursPrevisionnel()->TryLireArticle(cours, c)) {
             c.NumeroAlignementPrev = alignement;
             c.NumeroServicePrev = 0;
-            Autre<IServiceCoursPrevisionnel>()->ModifierSurModele(cours, c);
+            Fournisseur<IServiceCoursPrevisionnel>()->ModifierSurModele(cours, c);
             ModifierAlignementMatierePrevisionnel(ANumeroServicePrevisionnel, alignementMatiere);
         } else {
             ModifierAlignementMatierePrevisionnel(ANumeroServicePrevisionnel, alignementMatiere);
-            Autre<IServiceCoursPrevisionnel>()->CreerPourService(ANumeroServicePrevisionnel, alignement,
+            Fournisseur<IServiceCoursPrevisionnel>()->CreerPourService(ANumeroServicePrevisionnel, alignement,
                                                                  cours);
         }
         uint32_t prof = 0;
-        Autre<IServiceProfesseurPrevisionnel>()->Creer(alignementMatiere, cours, 0, prof);
+        Fournisseur<IServiceProfesseurPrevisionnel>()->Creer(alignementMatiere, cours, 0, prof);
     });
 }
 
@@ -54,22 +54,22 @@ void TServiceServicePrevisionnel::SupprimerAlignement(uint32_t ANumeroServicePre
         if (nombre <= 1) {
             if (coursLu) {
                 rendre(c);
-                Autre<IServiceCoursPrevisionnel>()->ModifierSurModele(cours, c);
+                Fournisseur<IServiceCoursPrevisionnel>()->ModifierSurModele(cours, c);
             }
             if (alignement != 0 && b->XiAlignementPrevisionnel()->Existe(alignement)) {
                 // The subject alignment goes with it; the service keeps no dangling number.
                 ModifierAlignementMatierePrevisionnel(ANumeroServicePrevisionnel, 0);
-                Autre<IServiceAlignementPrevisionnel>()->Supprimer(alignement);
+                Fournisseur<IServiceAlignementPrevisionnel>()->Supprimer(alignement);
             }
         } else {
             if (s.DureeTotale() > 0.0 && coursLu) {
                 rendre(c);
                 uint32_t cree = 0;
-                Autre<IServiceCoursPrevisionnel>()->CreerSurModele(c, cree);
+                Fournisseur<IServiceCoursPrevisionnel>()->CreerSurModele(c, cree);
             }
             if (t->NombreServicesDeLAlignementMatiere(s.NumeroAlignementMatiere) <= 1) {
                 ModifierAlignementMatierePrevisionnel(ANumeroServicePrevisionnel, 0);
-                Autre<IServiceAlignementMatierePrevisionnel>()->Supprimer(s.NumeroAlignementMatiere);
+                Fournisseur<IServiceAlignementMatierePrevisionnel>()->Supprimer(s.NumeroAlignementMatiere);
             }
         }
         if (t->Existe(ANumeroServicePrevisionnel) &&
@@ -78,9 +78,9 @@ void TServiceServicePrevisionnel::SupprimerAlignement(uint32_t ANumeroServicePre
         if (alignement != 0 && b->XiAlignementPrevisionnel()->Existe(alignement)) {
             const std::vector<uint32_t> restants = t->EnsembleServicesDeLAlignement(alignement).GetItems();
             if (restants.size() == 1) {
-                Autre<IServiceAlignementPrevisionnel>()->ModifierMatiere(alignement,
+                Fournisseur<IServiceAlignementPrevisionnel>()->ModifierMatiere(alignement,
                                                                          Lire(restants[0]).NumeroMatiere);
-                Autre<IServiceAlignementPrevisionnel>()->ModifierCouleur(
+                Fournisseur<IServiceAlignementPrevisionnel>()->ModifierCouleur(
                     alignement, TXiAlignementPrevisionnel::CouleurAucune());
             }
         }
@@ -103,8 +103,8 @@ void TServiceServicePrevisionnel::DetacherDAlignement(uint32_t ANumeroServicePre
         const uint32_t ancien = t->NumeroAlignementPrevDuService(ANumeroServicePrevisionnel);
         if (t->NombreServicesDeLAlignement(ancien) <= 1) {
             if (ancien != 0 && alignements->Existe(ancien)) {
-                Autre<IServiceAlignementPrevisionnel>()->ModifierMatiere(ancien, s.NumeroMatiere);
-                Autre<IServiceAlignementPrevisionnel>()->ModifierCouleur(
+                Fournisseur<IServiceAlignementPrevisionnel>()->ModifierMatiere(ancien, s.NumeroMatiere);
+                Fournisseur<IServiceAlignementPrevisionnel>()->ModifierCouleur(
                     ancien, TXiAlignementPrevisionnel::CouleurAucune());
             }
             return;
@@ -113,15 +113,15 @@ void TServiceServicePrevisionnel::DetacherDAlignement(uint32_t ANumeroServicePre
             b->XiProfesseurPrevisionnel()->NumerosProfesseursDeLAlignement(am);
         const bool seulDeAM = t->NombreServicesDeLAlignementMatiere(am) <= 1;
         uint32_t a2 = 0, am2 = am, c2 = 0;
-        Autre<IServiceAlignementPrevisionnel>()->Creer(s.NumeroMatiere,
+        Fournisseur<IServiceAlignementPrevisionnel>()->Creer(s.NumeroMatiere,
                                                        TXiAlignementPrevisionnel::CouleurAucune(), a2);
         if (seulDeAM) {
             TypeAlignementMatierePrevisionnel x;
             ams->LireArticle(am, x);
             x.NumeroAlignementPrev = a2;
-            Autre<IServiceAlignementMatierePrevisionnel>()->ModifierSurModele(am, x);
+            Fournisseur<IServiceAlignementMatierePrevisionnel>()->ModifierSurModele(am, x);
         } else {
-            Autre<IServiceAlignementMatierePrevisionnel>()->Creer(s.NumeroMatiere, a2, am2);
+            Fournisseur<IServiceAlignementMatierePrevisionnel>()->Creer(s.NumeroMatiere, a2, am2);
             ModifierAlignementMatierePrevisionnel(ANumeroServicePrevisionnel, am2);
         }
         TypeCoursPrevisionnel n = c;
@@ -129,25 +129,25 @@ void TServiceServicePrevisionnel::DetacherDAlignement(uint32_t ANumeroServicePre
         n.NumeroServicePrev = 0;
         n.NumeroAlignementPrev = a2;
         n.NumeroNiveau = NiveauDeLAlignement(a2);
-        Autre<IServiceCoursPrevisionnel>()->CreerSurModele(n, c2);
+        Fournisseur<IServiceCoursPrevisionnel>()->CreerSurModele(n, c2);
         if (ancien != 0 && alignements->Existe(ancien)) {
             const std::vector<uint32_t> restants = t->EnsembleServicesDeLAlignement(ancien).GetItems();
             if (restants.size() == 1) {
-                Autre<IServiceAlignementPrevisionnel>()->ModifierMatiere(ancien,
+                Fournisseur<IServiceAlignementPrevisionnel>()->ModifierMatiere(ancien,
                                                                          Lire(restants[0]).NumeroMatiere);
-                Autre<IServiceAlignementPrevisionnel>()->ModifierCouleur(
+                Fournisseur<IServiceAlignementPrevisionnel>()->ModifierCouleur(
                     ancien, TXiAlignementPrevisionnel::CouleurAucune());
                 if (coursLu)
-                    Autre<IServiceCoursPrevisionnel>()->ModifierNiveau(cours, NiveauDeLAlignement(ancien));
+                    Fournisseur<IServiceCoursPrevisionnel>()->ModifierNiveau(cours, NiveauDeLAlignement(ancien));
             }
         }
         if (!AConserverProfesseurs) {
             if (const std::vector<uint32_t> actuels =
                     b->XiProfesseurPrevisionnel()->NumerosProfesseursDeLAlignement(am2);
                 !actuels.empty())
-                Autre<IServiceProfesseurPrevisionnel>()->SupprimerTableau(actuels, OOT_AnnulerSiErreur);
+                Fournisseur<IServiceProfesseurPrevisionnel>()->SupprimerTableau(actuels, OOT_AnnulerSiErreur);
             uint32_t prof = 0;
-            Autre<IServiceProfesseurPrevisionnel>()->Creer(am2, c2, 0, prof);
+            Fournisseur<IServiceProfesseurPrevisionnel>()->Creer(am2, c2, 0, prof);
         } else if (!seulDeAM) {
             const TypeDuree duree = b->RequetesPrevisionnels()->DureeCoursPrevisionnel(c2, true);
             TypeProfesseurPrevisionnel p;
@@ -156,7 +156,7 @@ void TServiceServicePrevisionnel::DetacherDAlignement(uint32_t ANumeroServicePre
                 p.NumeroAlignementMatiere = am2;
                 p.Duree = duree;
                 uint32_t cree = 0;
-                Autre<IServiceProfesseurPrevisionnel>()->CreerSurModele(p, cree);
+                Fournisseur<IServiceProfesseurPrevisionnel>()->CreerSurModele(p, cree);
             }
         }
     });

@@ -35,12 +35,12 @@ void TServiceServicePrevisionnel::CreerSelonRelationMatiereMEFPourClassePrev(
         ANumeroCree = t->CreerArticle(s);
         ModifierPere(ANumeroCree, true, ANumeroCree);
         uint32_t lien = 0;
-        Autre<IServiceRelationServicePrevisionnelMatiereMEF>()->Creer(ANumeroCree, ANumeroRelationMatiereMEF,
+        Fournisseur<IServiceRelationServicePrevisionnelMatiereMEF>()->Creer(ANumeroCree, ANumeroRelationMatiereMEF,
                                                                       lien);
         if (TXiServicePrevisionnel::EstPereActifAvecDuree(s)) CreerFilsDePere(ANumeroCree, false);
         ModifierEffectif(ANumeroCree, EffectifCalcule);
         if (TXiServicePrevisionnel::EstPereActifAvecDuree(Lire(ANumeroCree)))
-            Autre<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(ANumeroCree, TousGenres);
+            Fournisseur<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(ANumeroCree, TousGenres);
     });
 }
 
@@ -151,7 +151,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(uint32_t ANume
             ModifierPere(service, true, service);
             if (TXiServicePrevisionnel::EstPereActifAvecDuree(n)) CreerFilsDePere(service, false);
             if (TXiServicePrevisionnel::EstPereActifAvecDuree(Lire(service)))
-                Autre<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(service, TousGenres);
+                Fournisseur<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(service, TousGenres);
         }
         const TypeServicePrevisionnel relu = Lire(service);
         bool dejaServi = false;
@@ -161,7 +161,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(uint32_t ANume
         }
         if (RelationCorrespond(ANumeroRelationMatiereMEF, service) && !dejaServi) {
             uint32_t lien = 0;
-            Autre<IServiceRelationServicePrevisionnelMatiereMEF>()->Creer(service, ANumeroRelationMatiereMEF,
+            Fournisseur<IServiceRelationServicePrevisionnelMatiereMEF>()->Creer(service, ANumeroRelationMatiereMEF,
                                                                           lien);
         }
         if (trouve == 0) ModifierEffectif(service, EffectifCalcule);

@@ -21,12 +21,6 @@ void VerifierGenreDureeStructurePRV(TypeGenreDureePrev AGenre) {
     if (uint32_t(AGenre) > uint32_t(gdpReduite)) throw EArgumentInvalide(u"Genre de durée hors de son domaine");
 }
 
-template <class I>
-ComPtr<I> ServiceDesStructuresPRV(const TServiceBrivel& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
 } // namespace
 
 // Structures ---------------------------------------------------------------------------------
@@ -191,7 +185,7 @@ bool TServiceStructurePRV::ActualiserRelationsDiscipline(uint32_t AStructure) {
     if (!b->XiStructurePRV()->TryLireArticle(AStructure, s)) return true;
     TXiRelationDisciplineStructurePRV* liens = b->XiRelationDisciplineStructurePRV();
     ComPtr<IServiceRelationDisciplineStructurePRV> service =
-        ServiceDesStructuresPRV<IServiceRelationDisciplineStructurePRV>(*this);
+        Fournisseur<IServiceRelationDisciplineStructurePRV>();
     bool reussi = true;
     const std::pair<TypeGenreStructure, uint32_t> cibles[] = {{GS_Classe, s.NombreClasses},
                                                               {GS_Groupe, s.NombreGroupes}};
@@ -334,7 +328,7 @@ void TServiceRelationStructureMatiereMEF::DetacherStructure(uint32_t ANumeroRela
     t->LireArticle(ANumeroRelationStructureMatiereMEF, r);
     EnTransaction([&] {
         if (t->NumerosRelationsDeLaStructure(r.NumeroStructure).size() == 1)
-            ServiceDesStructuresPRV<IServiceStructurePRV>(*this)->Supprimer(r.NumeroStructure);
+            Fournisseur<IServiceStructurePRV>()->Supprimer(r.NumeroStructure);
         else
             Supprimer(ANumeroRelationStructureMatiereMEF);
     });

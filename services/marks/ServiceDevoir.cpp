@@ -20,13 +20,6 @@ constexpr int32_t TypesDeClientDevoirs = 10;
 // A mark's coefficient in the average of one assignment.
 constexpr uint16_t CoefficientUnDevoir = 256;
 
-template <class I>
-ComPtr<I> FournisseurDevoirs(const TServicesBase& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
 // Each of the three sums of the link with the term of the assignment changed: the old values
 // (o) taken out, the new ones (n) added, times the coefficient.
 struct TTermesDevoir {
@@ -131,7 +124,7 @@ void TServiceDevoir::Creer(uint32_t ANumeroService, const TDateTime& ADateDevoir
         CreerSimple(ANumeroService, ADateDevoir, ACoefficient, AVerrouille, AFacultatif, ABonus, ACommentaire,
                     ABareme, ARamenerSur20, ADatePublication, ANumeroCree);
         if (ANombreServices > 0) {
-            ComPtr<IServiceRelationDevoirService> liens = FournisseurDevoirs<IServiceRelationDevoirService>(*this);
+            ComPtr<IServiceRelationDevoirService> liens = Fournisseur<IServiceRelationDevoirService>();
             for (uint32_t i = 0; i < ANombreServices; ++i) {
                 uint32_t lien = 0;
                 liens->AffecterDevoirAuService(ANumeroCree, ATableauServices[i], ATableauPeriodesNotation1[i],
@@ -223,7 +216,7 @@ void TServiceDevoir::ModifierPeriode(uint32_t ANumeroDevoir, bool AEstPeriodeNot
     if (Lire(ANumeroDevoir).Verrouille) return;
     const std::vector<uint32_t> liens = Base()->XiRelationDevoirService()->RelationsDuDevoir(ANumeroDevoir);
     if (liens.empty()) return;
-    ComPtr<IServiceRelationDevoirService> s = FournisseurDevoirs<IServiceRelationDevoirService>(*this);
+    ComPtr<IServiceRelationDevoirService> s = Fournisseur<IServiceRelationDevoirService>();
     for (uint32_t lien : liens)
         if (AEstPeriodeNotationPrincipale)
             s->ModifierPeriodePrincipale(lien, ANumeroPeriodeNotation);
@@ -256,7 +249,7 @@ void TServiceDevoir::ModifierParametrage(uint32_t ANumeroDevoir, const TDateTime
         ModifierBareme(ANumeroDevoir, ABareme);
         ModifierDatePublication(ANumeroDevoir, ADatePublication);
         if (!ATableauServices.empty())
-            FournisseurDevoirs<IServiceRelationDevoirService>(*this)->ModifierPeriodesDuDevoirNumeroPourTableau(
+            Fournisseur<IServiceRelationDevoirService>()->ModifierPeriodesDuDevoirNumeroPourTableau(
                 ATableauServices, ANumeroDevoir, ATableauPeriodesNotation1, ATableauPeriodesNotation2,
                 OOT_ContinuerSiErreur);
         CalculerMoyenneEtEcartType(ANumeroDevoir);
@@ -278,7 +271,7 @@ uint32_t TServiceDevoir::LienProfesseurDuDevoir(uint32_t ANumeroDevoir, const Ty
     if (lien != 0 || service == 0 || !b->XiService()->Existe(service)) return lien;
     TypeService s{};
     b->XiService()->LireArticle(service, s);
-    FournisseurDevoirs<IServiceRelationProfMetaMatiere>(*this)->Creer(
+    Fournisseur<IServiceRelationProfMetaMatiere>()->Creer(
         s.NumeroProfesseur, b->XiService()->NumeroMetaMatiereDuService(service), notation->NiveauDuService(service),
         lien);
     return lien;
@@ -334,7 +327,7 @@ void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
                 AjouterTermes(lien, nouveaux, c);
             }
         }
-        FournisseurDevoirs<IServiceRelationProfMetaMatiere>(*this)->Modifier(numeroLien, lien);
+        Fournisseur<IServiceRelationProfMetaMatiere>()->Modifier(numeroLien, lien);
     });
 }
 
@@ -356,7 +349,7 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
                 AjouterTermes(lien, valeurs, ACoefficient);
                 lien.Coefficients = SommeValeurs(EcartValeurs(lien.Coefficients, d.Coefficient), ACoefficient);
             }
-            FournisseurDevoirs<IServiceRelationProfMetaMatiere>(*this)->Modifier(numeroLien, lien);
+            Fournisseur<IServiceRelationProfMetaMatiere>()->Modifier(numeroLien, lien);
         }
         Changer(ANumeroDevoir, [&](TypeDevoir& e) { e.Coefficient = ACoefficient; });
     });
@@ -373,7 +366,7 @@ void TServiceDevoir::ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) {
             if (EstNoteNumerique(note.Note) && note.Note > ABareme) auDessus.push_back(n);
         }
         if (!auDessus.empty()) {
-            ComPtr<IServiceNoteDEleve> notes = FournisseurDevoirs<IServiceNoteDEleve>(*this);
+            ComPtr<IServiceNoteDEleve> notes = Fournisseur<IServiceNoteDEleve>();
             for (uint32_t n : auDessus) notes->ModifierValeur(n, ABareme, false);
         }
         Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.Bareme = ABareme; });
@@ -388,12 +381,12 @@ void TServiceDevoir::Supprimer(uint32_t ANumeroDevoir) {
         VerifierReferenceObligatoire(b->XiDevoir(), ANumeroDevoir);
         const std::vector<uint32_t> liens = b->XiRelationDevoirService()->RelationsDuDevoir(ANumeroDevoir);
         if (!liens.empty()) {
-            ComPtr<IServiceRelationDevoirService> s = FournisseurDevoirs<IServiceRelationDevoirService>(*this);
+            ComPtr<IServiceRelationDevoirService> s = Fournisseur<IServiceRelationDevoirService>();
             for (uint32_t lien : liens) s->Supprimer(lien);
         }
         const std::vector<uint32_t> notes = b->XiNoteDEleve()->NotesDuDevoir(ANumeroDevoir);
         if (!notes.empty()) {
-            ComPtr<IServiceNoteDEleve> s = FournisseurDevoirs<IServiceNoteDEleve>(*this);
+            ComPtr<IServiceNoteDEleve> s = Fournisseur<IServiceNoteDEleve>();
             for (uint32_t note : notes)
                 if (b->XiNoteDEleve()->Existe(note)) s->Supprimer(note, false);
         }

@@ -23,18 +23,6 @@
 
 namespace {
 
-ComPtr<IServiceRelationRencontreMatiere> LiensMatieresGeneration(TServiceRencontre* AService) {
-    ComPtr<IServiceRelationRencontreMatiere> s;
-    GetServiceRelationRencontreMatiere(AService->GetListeProxiesServices(), s);
-    return s;
-}
-
-ComPtr<IServiceRelationRencontreResponsable> LiensResponsablesGeneration(TServiceRencontre* AService) {
-    ComPtr<IServiceRelationRencontreResponsable> s;
-    GetServiceRelationRencontreResponsable(AService->GetListeProxiesServices(), s);
-    return s;
-}
-
 bool EleveAvecResponsableLegalRencontres(TBaseXiBrv* ABase, uint32_t AEleve) {
     return !ABase->XiRelationEleveResponsable()->NumerosResponsablesLegauxDeLEleve(AEleve, 3).empty();
 }
@@ -236,9 +224,9 @@ std::vector<uint32_t> TInternesServiceRencontre::CreerRencontre(const std::vecto
     std::vector<uint32_t> creees{cree};
     FRencontresExistantes.push_back(cree);
     FRencontresCreees.Add(cree);
-    ComPtr<IServiceRelationRencontreMatiere> matieres = LiensMatieresGeneration(FServiceRencontre);
+    ComPtr<IServiceRelationRencontreMatiere> matieres = FServiceRencontre->Fournisseur<IServiceRelationRencontreMatiere>();
     for (uint32_t m : AMatieres) matieres->Creer(cree, m, lien);
-    ComPtr<IServiceRelationRencontreResponsable> responsables = LiensResponsablesGeneration(FServiceRencontre);
+    ComPtr<IServiceRelationRencontreResponsable> responsables = FServiceRencontre->Fournisseur<IServiceRelationRencontreResponsable>();
     if (AResponsable != 0) {
         responsables->Creer(cree, AResponsable, lien);
         return creees;
@@ -267,7 +255,7 @@ uint32_t TInternesServiceRencontre::CreerPartenaire(uint32_t ARencontre) {
 void TInternesServiceRencontre::CreerLienMatiereSansErreur(uint32_t ARencontre, uint32_t AMatiere) {
     try {
         uint32_t lien = 0;
-        LiensMatieresGeneration(FServiceRencontre)->Creer(ARencontre, AMatiere, lien);
+        FServiceRencontre->Fournisseur<IServiceRelationRencontreMatiere>()->Creer(ARencontre, AMatiere, lien);
     } catch (const Exception&) {
         // The meeting simply lacks that subject.
     }
@@ -318,7 +306,7 @@ void TInternesServiceRencontre::CompleterRencontresDuProfesseur() {
 
 void TInternesServiceRencontre::AffecterMatieres(size_t ANombre) {
     TXiRelationRencontreMatiere* liens = FBaseXiBrv->XiRelationRencontreMatiere();
-    ComPtr<IServiceRelationRencontreMatiere> service = LiensMatieresGeneration(FServiceRencontre);
+    ComPtr<IServiceRelationRencontreMatiere> service = FServiceRencontre->Fournisseur<IServiceRelationRencontreMatiere>();
     for (uint32_t r : FRencontresExistantes) {
         for (uint32_t l : liens->NumerosRelationsDeRencontre(r)) {
             const TypeRelationRencontreMatiere lien = liens->GetArticleExistant(l)->Contenu();
@@ -346,7 +334,7 @@ void TInternesServiceRencontre::AffecterMatieres(size_t ANombre) {
 
 void TInternesServiceRencontre::ReduireALaMatiere(uint32_t ARencontre, uint32_t AMatiere) {
     TXiRelationRencontreMatiere* liens = FBaseXiBrv->XiRelationRencontreMatiere();
-    ComPtr<IServiceRelationRencontreMatiere> service = LiensMatieresGeneration(FServiceRencontre);
+    ComPtr<IServiceRelationRencontreMatiere> service = FServiceRencontre->Fournisseur<IServiceRelationRencontreMatiere>();
     for (uint32_t l : liens->NumerosRelationsDeRencontre(ARencontre))
         if (liens->GetArticleExistant(l)->Contenu().NumeroMatiere != AMatiere) service->Supprimer(l);
     if (liens->NumerosRelationsDeRencontre(ARencontre).empty()) CreerLienMatiereSansErreur(ARencontre, AMatiere);
@@ -354,7 +342,7 @@ void TInternesServiceRencontre::ReduireALaMatiere(uint32_t ARencontre, uint32_t 
 
 void TInternesServiceRencontre::AffecterMatieresUneParRencontre() {
     TXiRelationRencontreMatiere* liens = FBaseXiBrv->XiRelationRencontreMatiere();
-    ComPtr<IServiceRelationRencontreMatiere> service = LiensMatieresGeneration(FServiceRencontre);
+    ComPtr<IServiceRelationRencontreMatiere> service = FServiceRencontre->Fournisseur<IServiceRelationRencontreMatiere>();
     TypeEnsembleCardinal donnees;
     auto prendre = [&](uint32_t ARencontre, uint32_t AMatiere) {
         ReduireALaMatiere(ARencontre, AMatiere);

@@ -36,18 +36,6 @@ bool RencontreEstPlacee(const TypeRencontre& ARencontre) {
     return ARencontre.Etat == Impose || ARencontre.Etat == Pose;
 }
 
-ComPtr<IServiceRelationRencontreMatiere> LiensMatieresRencontre(const TServicesBase& AService) {
-    ComPtr<IServiceRelationRencontreMatiere> s;
-    GetServiceRelationRencontreMatiere(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
-ComPtr<IServiceRelationRencontreResponsable> LiensResponsablesRencontre(const TServicesBase& AService) {
-    ComPtr<IServiceRelationRencontreResponsable> s;
-    GetServiceRelationRencontreResponsable(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
 } // namespace
 
 void TServiceRencontre::DeclarerProxies() {
@@ -132,7 +120,7 @@ void TServiceRencontre::Dupliquer(uint32_t ANumeroRencontreSrc, uint32_t& ANumer
         const std::vector<uint32_t> liens =
             Base()->XiRelationRencontreMatiere()->NumerosRelationsDeRencontre(ANumeroRencontreSrc);
         if (liens.empty()) return;
-        ComPtr<IServiceRelationRencontreMatiere> matieres = LiensMatieresRencontre(*this);
+        ComPtr<IServiceRelationRencontreMatiere> matieres = Fournisseur<IServiceRelationRencontreMatiere>();
         for (uint32_t l : liens) matieres->Dupliquer(l, ANumeroCree);
     });
 }
@@ -235,7 +223,7 @@ void TServiceRencontre::ModifierMatiere(uint32_t ANumeroRencontre, uint32_t ANum
             *this, b->XiRelationRencontreMatiere()->NumerosRelationsDeRencontre(ANumeroRencontre));
         if (ANumeroMatiere == 0) return;
         uint32_t lien = 0;
-        LiensMatieresRencontre(*this)->Creer(ANumeroRencontre, ANumeroMatiere, lien);
+        Fournisseur<IServiceRelationRencontreMatiere>()->Creer(ANumeroRencontre, ANumeroMatiere, lien);
     });
 }
 
@@ -247,7 +235,7 @@ ComPtr<IResultat> TServiceRencontre::ModifierMatiereTableau(std::span<const uint
 
 void TServiceRencontre::AppliquerMatiereUtilisateur(uint32_t ANumeroRencontre, uint32_t AMatiere) {
     TXiRelationRencontreMatiere* liens = Base()->XiRelationRencontreMatiere();
-    ComPtr<IServiceRelationRencontreMatiere> service = LiensMatieresRencontre(*this);
+    ComPtr<IServiceRelationRencontreMatiere> service = Fournisseur<IServiceRelationRencontreMatiere>();
     if (AMatiere != 0 && liens->NumerosRelationsDeRencontre(ANumeroRencontre).empty()) {
         uint32_t lien = 0;
         service->Creer(ANumeroRencontre, 0, lien);
@@ -301,7 +289,7 @@ void TServiceRencontre::ModifierMatieresUtilisateur(uint32_t ANumeroRencontre,
     if (std::vector<uint32_t>(voulues.begin(), voulues.end()) == reelles)
         return ModifierMatiereUtilisateur(ANumeroRencontre, 0);
     EnTransaction([&] {
-        ComPtr<IServiceRelationRencontreMatiere> service = LiensMatieresRencontre(*this);
+        ComPtr<IServiceRelationRencontreMatiere> service = Fournisseur<IServiceRelationRencontreMatiere>();
         std::vector<uint32_t> l = liens->NumerosRelationsDeRencontre(ANumeroRencontre);
         if (l.size() < voulues.size()) {
             for (size_t i = l.size(); i < voulues.size(); ++i) {
@@ -345,7 +333,7 @@ void TServiceRencontre::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve, 
             if (std::floor(double(b->XiRencontre()->JourDeLaRencontre(m))) <= aujourdhui) continue;
             const uint32_t lien = liens->ChercherRelation(m, ANumeroAncienResponsable);
             if (lien == 0) continue;
-            LiensResponsablesRencontre(*this)->ModifierResponsable(lien, ANumeroNouveauResponsable);
+            Fournisseur<IServiceRelationRencontreResponsable>()->ModifierResponsable(lien, ANumeroNouveauResponsable);
             if (EnConflitPourResponsable(m, ANumeroNouveauResponsable)) Deposer(m);
         }
     });
@@ -360,7 +348,7 @@ void TServiceRencontre::SeparerResponsablesDElevePourSession(uint32_t ANumeroEle
     const uint32_t r2 = b->XiRelationEleveResponsable()->ResponsableLegal2(ANumeroEleve);
     EnTransaction([&] {
         TXiRelationRencontreResponsable* liens = b->XiRelationRencontreResponsable();
-        ComPtr<IServiceRelationRencontreResponsable> service = LiensResponsablesRencontre(*this);
+        ComPtr<IServiceRelationRencontreResponsable> service = Fournisseur<IServiceRelationRencontreResponsable>();
         for (uint32_t m : liens->RencontresDuResponsablePourEleveEnSession(r1, ANumeroEleve, ANumeroSession)) {
             if (const uint32_t lien = liens->ChercherRelation(m, r2)) service->Supprimer(lien);
             uint32_t copie = 0, cree = 0;
@@ -382,7 +370,7 @@ void TServiceRencontre::ReunirResponsablesDElevePourSession(uint32_t ANumeroElev
     EnTransaction([&] {
         for (uint32_t m : liens->RencontresDuResponsablePourEleveEnSession(g2, ANumeroEleve, ANumeroSession))
             SupprimerOuDetacherResponsable(m, g2);
-        ComPtr<IServiceRelationRencontreResponsable> service = LiensResponsablesRencontre(*this);
+        ComPtr<IServiceRelationRencontreResponsable> service = Fournisseur<IServiceRelationRencontreResponsable>();
         for (uint32_t m : liens->RencontresDuResponsablePourEleveEnSession(g1, ANumeroEleve, ANumeroSession)) {
             if (!liens->ExisteRelation(m, g2)) {
                 uint32_t cree = 0;
@@ -530,7 +518,7 @@ void TServiceRencontre::SupprimerOuDetacherResponsable(uint32_t ANumeroRencontre
         TXiRelationRencontreResponsable* liens = b->XiRelationRencontreResponsable();
         if (liens->NumerosRelationsDeLaRencontre(ANumeroRencontre).size() == 1) return Supprimer(ANumeroRencontre);
         if (const uint32_t lien = liens->ChercherRelation(ANumeroRencontre, ANumeroResponsable))
-            LiensResponsablesRencontre(*this)->Supprimer(lien);
+            Fournisseur<IServiceRelationRencontreResponsable>()->Supprimer(lien);
     });
 }
 

@@ -27,14 +27,6 @@ TLX_RESOURCESTRING(ImplServiceBrv_Matiere, RS_Oral, u"Oral")
 
 namespace {
 
-// The service of interface I on the list of AService ("Service non recensé" when not served).
-template <class I>
-ComPtr<I> ServiceDeLaMatiere(const TServicesBase& AService) {
-    ComPtr<I> s;
-    GetServiceDeListe(AService.GetListeProxiesServices(), s);
-    return s;
-}
-
 } // namespace
 
 TServiceMatiere::TServiceMatiere(TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXiBrv* ABase,
@@ -104,7 +96,7 @@ uint32_t TServiceMatiere::MetaMatiereDeLibelle(const String& ALibelle, bool AApp
         TypeMetaMatiere mm{};
         if (!metas->TryLireArticle(meta, mm) || mm.Libelle != ALibelle) meta = 0;
     }
-    if (meta == 0) ServiceDeLaMatiere<IServiceMetaMatiere>(*this)->Creer(ALibelle, String(), 0, meta);
+    if (meta == 0) Fournisseur<IServiceMetaMatiere>()->Creer(ALibelle, String(), 0, meta);
     return meta;
 }
 
@@ -141,7 +133,7 @@ void TServiceMatiere::CreerSurModele(TypeMatiere& AMatiere, bool AAvecInitContra
         }
         ANumeroCree = Base()->XiMatiere()->CreerArticle(AMatiere);
         if (AAvecInitContraintes)
-            ServiceDeLaMatiere<IServiceContrainteMatiereClasse>(*this)->Initialiser(ANumeroCree, ANumeroCree, MemeJournee);
+            Fournisseur<IServiceContrainteMatiereClasse>()->Initialiser(ANumeroCree, ANumeroCree, MemeJournee);
     });
 }
 
@@ -158,12 +150,12 @@ void TServiceMatiere::Creer(const String& ALibelle, const String& ACode, uint32_
         const TypeMatiere cree = Lire(ANumeroCree);
         if (cree.Code.empty() && cree.Libelle.empty()) return;
         if (AAvecSousMatieresParDefaut) {
-            ComPtr<IServiceSousMatiere> sousMatieres = ServiceDeLaMatiere<IServiceSousMatiere>(*this);
+            ComPtr<IServiceSousMatiere> sousMatieres = Fournisseur<IServiceSousMatiere>();
             uint32_t sousMatiere = 0;
             sousMatieres->Creer(ANumeroCree, LoadResString(RS_Ecrit), sousMatiere);
             sousMatieres->Creer(ANumeroCree, LoadResString(RS_Oral), sousMatiere);
         }
-        if (cree.NumeroMetaMatiere != 0) ServiceDeLaMatiere<IServiceMetaMatiere>(*this)->ModifierCouleur(cree.NumeroMetaMatiere, ACouleur);
+        if (cree.NumeroMetaMatiere != 0) Fournisseur<IServiceMetaMatiere>()->ModifierCouleur(cree.NumeroMetaMatiere, ACouleur);
         LierElevesDesExamens(ANumeroCree, cree.NumeroMetaMatiere);
     });
 }
@@ -280,7 +272,7 @@ void TServiceMatiere::ModifierMetaMatiere(uint32_t ANumeroMatiere, uint32_t ANum
         };
         ComPtr<IServiceRelationNiveauMetaMatiere> liensNiveaux;
         auto serviceNiveaux = [&] {
-            if (!liensNiveaux) liensNiveaux = ServiceDeLaMatiere<IServiceRelationNiveauMetaMatiere>(*this);
+            if (!liensNiveaux) liensNiveaux = Fournisseur<IServiceRelationNiveauMetaMatiere>();
             return liensNiveaux.get();
         };
         for (uint32_t niveau : niveaux) {
@@ -311,7 +303,7 @@ void TServiceMatiere::AffecterMetaMatiereParDefaut(uint32_t ANumeroMatiere, TCol
         String libelle = FDictMatieres.LibelleMetaMatiere(m.Libelle);
         if (libelle.empty()) libelle = m.Libelle;
         const uint32_t meta = MetaMatiereDeLibelle(libelle, false);
-        ComPtr<IServiceMetaMatiere> metas = ServiceDeLaMatiere<IServiceMetaMatiere>(*this);
+        ComPtr<IServiceMetaMatiere> metas = Fournisseur<IServiceMetaMatiere>();
         metas->ModifierCouleur(meta, ACouleurAAffecter);
         ModifierMetaMatiere(ANumeroMatiere, meta);
         metas->SupprimerInutilisees(OOT_ContinuerSiErreur);

@@ -114,13 +114,6 @@ public:
                                        TypeOptionOperationTableau AOption) override;
 
 private:
-    // The provider of interface I in this server's list.
-    template <class I>
-    ComPtr<I> Fournisseur() const {
-        ComPtr<I> s;
-        GetServiceDeListe(GetListeProxiesServices(), s);
-        return s;
-    }
     TypeService Lire(uint32_t ANumero) const;
     void Ecrire(uint32_t ANumero, const TypeService& AService);
     // The coefficient with no row: the general coefficients' blank record.

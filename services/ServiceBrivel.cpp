@@ -75,6 +75,7 @@ ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, boo
                                                   TypeOptionOperationTableau AOption, TypeCollecteTableau ACollecte,
                                                   const std::function<void(uint32_t)>& AOperation,
                                                   bool ACompterReussites) {
+    VerifierOptionTableau(AOption);
     ComPtr<IResultat> resultat;
     if (ASuppression)
         CreerResultatSuppressionTableauPartielle(int32_t(ANumeros.size()), resultat);
@@ -114,6 +115,10 @@ ComPtr<IResultat> TServiceBrivel::ExecuterTableauParElement(TXiClientServeur_* A
     ComPtr<IResultat> r;
     EnTransaction([&] { r = boucle(); });
     return r;
+}
+
+void TServiceBrivel::VerifierOptionTableau(TypeOptionOperationTableau AOption) {
+    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
 }
 
 void TServiceBrivel::LeverArticleInexistant(TXiClientServeur_* ATable) {

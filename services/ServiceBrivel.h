@@ -109,6 +109,9 @@ public:
         if (int64_t(AValeur) > int64_t(AMax)) LeverValeurHorsLimites(int64_t(AValeur));
     }
     [[noreturn]] static void LeverValeurHorsLimites(int64_t AValeur);
+    // An array form's option beyond its enumeration would be taken for "continue": refused as
+    // "Contexte d'appel incorrect" before anything runs.
+    static void VerifierOptionTableau(TypeOptionOperationTableau AOption);
 
 private:
     TBaseXiBrv* FBase;

@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "foundation/rtl/DateTime.h"
 #include "declarations/assessment/ServiceIndisponibiliteConseil.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
@@ -19,7 +20,6 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <algorithm>
-#include <cmath>
 
 TLX_CLASS_IMPL(TServiceSessionConseil)
 
@@ -34,10 +34,6 @@ void ValiderSession(const TypeSessionConseil& ASession) {
     if (ASession.DureeParJour == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
     if (ASession.DateDebut > ASession.DateFin)
         throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
-}
-
-TDateTime JourEntier(TDateTime ADate) {
-    return TDateTime(std::floor(double(ADate)));
 }
 
 void RefuserSiIndisponibilitesParticipants(const std::vector<uint32_t>& AIndisponibilites) {
@@ -167,8 +163,8 @@ void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSe
     TypeSessionConseil s;
     b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
     ValiderSession(s);
-    const TDateTime D = JourEntier(ADateDebut), F = JourEntier(ADateFin);
-    const TDateTime ancienDebut = JourEntier(s.DateDebut), ancienneFin = JourEntier(s.DateFin);
+    const TDateTime D = DateOf(ADateDebut), F = DateOf(ADateFin);
+    const TDateTime ancienDebut = DateOf(s.DateDebut), ancienneFin = DateOf(s.DateFin);
     const int64_t DPJ = s.DureeParJour;
     auto N = [&](TDateTime a, TDateTime z) { return int64_t(g->NombreJoursOuvresEntre(z, a)); };
     EnTransaction([&] {
@@ -182,7 +178,7 @@ void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSe
                 !b->XiCours()->TryLireArticle(conseil.NumeroCours, k))
                 continue;
             if (k.Etat != Pose && !(k.Etat == Impose && ASansVerificationVerrouillage)) continue;
-            const TDateTime jour = JourEntier(g->AjouterJoursOuvres(int32_t(k.Place / DPJ), ancienDebut));
+            const TDateTime jour = DateOf(g->AjouterJoursOuvres(int32_t(k.Place / DPJ), ancienDebut));
             if (jour < D || jour > F) dehors.push_back(conseil.NumeroCours);
         }
         if (!dehors.empty())
@@ -296,8 +292,8 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
             Supprimer(ANumeroSessionConseil);
             return;
         }
-        const double delta = double(JourEntier(b->ParametresAnnee()->PremiereDate())) -
-                             double(JourEntier(AAnciennePremiereDate));
+        const double delta = double(DateOf(b->ParametresAnnee()->PremiereDate())) -
+                             double(DateOf(AAnciennePremiereDate));
         const TDateTime debut = TDateTime(double(s.DateDebut) + delta);
         const TDateTime fin =
             std::min(TDateTime(double(s.DateFin) + delta), b->ParametresAnnee()->DerniereDate());
@@ -307,7 +303,7 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
         }
         ModifierDates(ANumeroSessionConseil, debut, fin);
         const uint32_t jours = uint32_t(std::max(
-            b->ParametresGrille()->NombreJoursOuvresEntre(JourEntier(s.DateDebut), JourEntier(s.DateFin)),
+            b->ParametresGrille()->NombreJoursOuvresEntre(DateOf(s.DateDebut), DateOf(s.DateFin)),
             0));
         ModifierJoursEtPlaces(ANumeroSessionConseil, jours, jours * s.DureeParJour);
         b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);

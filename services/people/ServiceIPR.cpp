@@ -1,6 +1,7 @@
 #include "services/people/ServiceIPR.h"
 
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
+#include "declarations/studentlife/ServicesStatsInternet.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
@@ -334,8 +335,12 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
                                          u"IServiceInternetRelationActualitePublic");
         RefuserSansServiceSiReferencants(de(b->XiInternetRelationEvenementPublic()),
                                          u"IServiceInternetRelationEvenementPublic");
-        RefuserSansServiceSiReferencants(de(b->XiStatsUtilisateurInternet()),
-                                         u"IServiceStatsUtilisateurInternet");
+        {
+            const auto stats = b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Academie, s);
+            AppelerSiReferencants<IServiceStatsUtilisateurInternet>(*this, stats, [&](auto* service) {
+                for (uint32_t n : stats) service->Supprimer(n);
+            });
+        }
         {
             const auto disciplines = b->XiRelationInspecteurDiscipline()->NumerosRelationsDeLInspecteur(s);
             AppelerSiReferencants<IServiceRelationInspecteurDiscipline>(*this, disciplines, [&](auto* service) {

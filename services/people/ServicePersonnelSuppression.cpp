@@ -19,6 +19,7 @@
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesStatsInternet.h"
 #include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
@@ -93,7 +94,12 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
             });
         }
         nonServi(de(b->XiIndisponibiliteParticipantConseil()), u"IServiceIndisponibiliteParticipantConseil");
-        nonServi(de(b->XiStatsUtilisateurInternet()), u"IServiceStatsUtilisateurInternet");
+        {
+            const auto stats = b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Etablissement, s);
+            AppelerSiReferencants<IServiceStatsUtilisateurInternet>(*this, stats, [&](auto* service) {
+                for (uint32_t n : stats) service->Supprimer(n);
+            });
+        }
         supprimerTableau(std::type_identity<IServiceVisaCahierDeTexte>{}, de(b->XiVisaCahierDeTexte()), continuer);
         nonServi(de(b->XiCommunication()), u"IServiceCommunication");
         {
@@ -118,8 +124,22 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
                 service->ModifierSurveillantsTableau(reports, 0, 0, annuler);
             });
         }
-        nonServi(de(b->XiSanction(), u"NumeroPersonnel"), u"IServiceSanction");
-        nonServi(de(b->XiSuiviAbsenceRetard()), u"IServiceSuiviAbsenceRetard");
+        {
+            const auto sanctions = de(b->XiSanction(), u"NumeroPersonnel");
+            AppelerSiReferencants<IServiceSanction>(*this, sanctions, [&](auto* service) {
+                for (uint32_t n : sanctions) service->ModifierPersonnel(n, 0);
+            });
+        }
+        {
+            TXiSuiviAbsenceRetard* suivis = b->XiSuiviAbsenceRetard();
+            const auto envois = suivis->SuivisDePersonnelEnvoi(s), reponses = suivis->SuivisDePersonnelReponse(s);
+            AppelerSiReferencants<IServiceSuiviAbsenceRetard>(*this, envois, [&](auto* service) {
+                for (uint32_t n : envois) service->ModifierPersonnel(n, 0);
+            });
+            AppelerSiReferencants<IServiceSuiviAbsenceRetard>(*this, reponses, [&](auto* service) {
+                for (uint32_t n : reponses) service->ModifierPersonnelDeReponse(n, 0);
+            });
+        }
         supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{},
                          de(b->XiRelationPersonnelRessource(), u"NumeroPersonnel"), annuler);
         supprimerTableau(std::type_identity<IServicePublication>{}, de(b->XiPublication()), annuler);

@@ -27,11 +27,6 @@ void VerifierLigneInfoMedicale(const TypeInfoMedicale& AInfo) {
     TServiceBrivel::VerifierEnumeration(AInfo.OrigineCreation, OCIFM_Pre_Restriction_Vegetarien);
 }
 
-// An array form whose option beyond its enumeration would be taken for "continue".
-void VerifierOptionSante(TypeOptionOperationTableau AOption) {
-    if (AOption > OOT_ContinuerSiErreurRetourSucces) TServiceBrivel::LeverContexteIncorrect();
-}
-
 } // namespace
 
 // Medical files -----------------------------------------------------------------------------------
@@ -161,7 +156,6 @@ void TServiceInfoMedicale::Supprimer(uint32_t N) {
 
 ComPtr<IResultat> TServiceInfoMedicale::SupprimerTableau(std::span<const uint32_t> ANumeros,
                                                          TypeOptionOperationTableau AOption) {
-    VerifierOptionSante(AOption);
     return ExecuterTableauParElement(Base()->XiInfoMedicale(), true, ANumeros, AOption, CT_ToutesExceptions,
                                      [&](uint32_t n) { Supprimer(n); });
 }
@@ -209,7 +203,7 @@ void TServiceRelationDossierInfoMedical::ModifierDateRappel(uint32_t N, const TD
 
 ComPtr<IResultat> TServiceRelationDossierInfoMedical::CreerTableau(uint32_t ADossier, std::span<const uint32_t> AInfos,
                                                                    TypeOptionOperationTableau AOption) {
-    VerifierOptionSante(AOption);
+    VerifierOptionTableau(AOption);
     TBaseXiBrv* b = Base();
     b->XiDossierMedical()->VerifierArticle(ADossier, false);
     ComPtr<IResultat> resultat;
@@ -238,7 +232,7 @@ void TServiceRelationDossierInfoMedical::ModifierInfosMedicalesDeLEleve(uint32_t
                                                                         std::span<const uint32_t> AAjouter,
                                                                         std::span<const uint32_t> AEnlever,
                                                                         TypeOptionOperationTableau AOption) {
-    VerifierOptionSante(AOption);
+    VerifierOptionTableau(AOption);
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         TypeEleve eleve{};
@@ -330,7 +324,6 @@ void TServiceActeMedical::Supprimer(uint32_t N) {
 
 ComPtr<IResultat> TServiceActeMedical::SupprimerTableau(std::span<const uint32_t> ANumeros,
                                                         TypeOptionOperationTableau AOption) {
-    VerifierOptionSante(AOption);
     return ExecuterTableauParElement(Base()->XiActeMedical(), true, ANumeros, AOption, CT_ToutesExceptions,
                                      [&](uint32_t n) { Supprimer(n); });
 }
@@ -381,7 +374,6 @@ void TServiceSymptomeMedical::Supprimer(uint32_t N) {
 
 ComPtr<IResultat> TServiceSymptomeMedical::SupprimerTableau(std::span<const uint32_t> ANumeros,
                                                             TypeOptionOperationTableau AOption) {
-    VerifierOptionSante(AOption);
     return ExecuterTableauParElement(Base()->XiSymptomeMedical(), true, ANumeros, AOption, CT_ToutesExceptions,
                                      [&](uint32_t n) { Supprimer(n); });
 }

@@ -15,6 +15,7 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesCours.h"
+#include "declarations/courses/ServicesPlanification.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
@@ -550,7 +551,12 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     nonServi(b->XiInternetRelationEvenementPublic(), u"IServiceInternetRelationEvenementPublic");
     nonServi(b->XiJeuCoefficient(), u"IServiceJeuCoefficient");
     nonServi(b->XiCoefficientGeneral(), u"IServiceCoefficientGeneral");
-    nonServi(b->XiRelationClasseSimulation(), u"IServiceRelationClasseSimulation");
+    {
+        const auto simulations = de(b->XiRelationClasseSimulation());
+        AppelerSiReferencants<IServiceRelationClasseSimulation>(*this, simulations, [&](auto* s) {
+            for (uint32_t l : simulations) s->Supprimer(l);
+        });
+    }
     supprimerTableau(std::type_identity<IServiceService>{}, b->XiService());
     {
         const auto liens = de(b->XiRelationPeriodeNotationClasse());

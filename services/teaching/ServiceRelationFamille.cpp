@@ -85,7 +85,7 @@ ComPtr<IResultat> TServiceRelationFamille::MettreAJourSousFamillesElements(
     TypeGenreFamille AGenreElements, std::span<const uint32_t> ANumerosElements,
     std::span<const uint32_t> ANouveauxNumerosSousFamilles, std::span<const uint32_t> ANumerosSousFamillesALaisser,
     TypeOptionOperationTableau AOption) {
-    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
+    VerifierOptionTableau(AOption);
     if (AGenreElements == FAM_Aucun || AGenreElements > FAM_Cours) LeverContexteIncorrect();
     TXiRelationFamille* t = Base()->XiRelationFamille();
     auto garder = [&](uint32_t ASousFamille) {

@@ -40,8 +40,7 @@ ComPtr<IResultat> TServiceRelationInspecteurDiscipline::CreerTableau(uint32_t AN
                                                                      std::span<const uint32_t> ATableauDisciplines,
                                                                      TypeOptionOperationTableau AOption) {
     Base()->XiInspecteurPedagogique()->VerifierArticle(ANumeroInspecteur, false);
-    // An option beyond its enumeration would be taken for "continue".
-    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
+    VerifierOptionTableau(AOption);
     ComPtr<IResultat> resultat;
     CreerResultatCreationTableauPartielle(int32_t(ATableauDisciplines.size()), resultat);
     ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(resultat);

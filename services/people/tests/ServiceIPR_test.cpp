@@ -15,6 +15,7 @@
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/messaging/ServicesPublication.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/teaching/ServiceRelationInspecteurDiscipline.h"
@@ -23,6 +24,7 @@
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -148,6 +150,13 @@ TEST_F(ServiceInspecteurPedagogique, ADeletionClearsTheTeachersAndTakesVisasAddr
     const uint32_t p1 = Professeur(u"Dupont", i), p2 = Professeur(u"Durand", i),
                    p3 = Professeur(u"Petit", autre);
     const uint32_t visa = Visa(i);
+    TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(B.Liste.get(), B.Base());
+    TypeStatsUtilisateurInternet web{};
+    B.Base()->XiStatsUtilisateurInternet()->RemplirArticleDefaut(web);
+    web.Ident = B.Base()->XiStatsUtilisateurInternet()->ProchainIdent();
+    web.Espace = Espace_Academie;
+    web.NumeroUtilisateur = i;
+    const uint32_t statistique = B.Base()->XiStatsUtilisateurInternet()->CreerArticleSansControle(web);
 
     ComPtr<IServiceIntegriteInspecteurPedagogique> integrite;
     GetServiceIntegriteInspecteurPedagogique(B.Liste.get(), integrite);
@@ -165,6 +174,7 @@ TEST_F(ServiceInspecteurPedagogique, ADeletionClearsTheTeachersAndTakesVisasAddr
     EXPECT_EQ(InspecteurDe(p2), 0u);
     EXPECT_EQ(InspecteurDe(p3), autre);
     EXPECT_FALSE(B.Base()->XiVisaCahierDeTexte()->Existe(visa));
+    EXPECT_FALSE(B.Base()->XiStatsUtilisateurInternet()->Existe(statistique));
     EXPECT_EQ(Visas.Nombre(IServiceVisaCahierDeTexte::kNumero_SupprimerTableau), 1u);
     EXPECT_FALSE(B.Base()->XiCoordonnees()->Existe(avant.NumeroCoordonnees));
     EXPECT_FALSE(B.Base()->XiAuthentifiant()->Existe(avant.NumeroAuthentifiant));

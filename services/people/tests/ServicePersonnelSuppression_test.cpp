@@ -8,18 +8,23 @@
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/messaging/ServicesPublication.h"
 #include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/schoollife/TableBrv_NaturePunition.h"
 #include "tables/schoollife/TableBrv_ProgrammationPunition.h"
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_ReportPunition.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +183,69 @@ TEST_F(ServicePersonnelSuppression, SupervisedPunishmentsLoseTheStaffMemberThrou
     EXPECT_EQ(b->XiProgrammationPunition()->GetArticleExistant(k)->Contenu().NumeroPersonnelSurveillant, 0u);
     EXPECT_EQ(b->XiReportPunition()->GetArticleExistant(r)->Contenu().NumeroPersonnelSurveillant, 0u);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// A sanction he gave, the follow-ups he sent and answered are handed to their services with no
+// staff member (stood in: the rows here are bare); his statistics of the establishment's web space
+// go, another space's stay.
+TEST_F(ServicePersonnelSuppression, SanctionsFollowUpsAndWebStatisticsGoThroughTheirServices) {
+    TBaseXiBrvEssai* b = B.Base();
+    TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(B.Liste.get(), b);
+    std::vector<std::pair<int32_t, uint32_t>> appels; // operation, row; each with personnel 0
+    auto noter = [&]<class T>(TRemplacantEssai& AService, int32_t AOperation, TXiClientServeur<T>* ATable,
+                              uint32_t& (*AChamp)(T&)) {
+        AService.Actions[AOperation] = [&appels, AOperation, ATable, AChamp](TCadreAppel c) {
+            const uint32_t n = *static_cast<uint32_t*>(c[1]);
+            EXPECT_EQ(*static_cast<uint32_t*>(c[2]), 0u);
+            appels.emplace_back(AOperation, n);
+            T r;
+            ATable->LireArticle(n, r);
+            AChamp(r) = 0;
+            ATable->ModifierArticleSansControle(n, r);
+        };
+    };
+    TRemplacantEssai& sanctions = B.Remplacer<IServiceSanction>();
+    TRemplacantEssai& suivis = B.Remplacer<IServiceSuiviAbsenceRetard>();
+    noter(sanctions, IServiceSanction::kNumero_ModifierPersonnel, b->XiSanction(),
+          +[](TypeSanction& r) -> uint32_t& { return r.NumeroPersonnel; });
+    noter(suivis, IServiceSuiviAbsenceRetard::kNumero_ModifierPersonnel, b->XiSuiviAbsenceRetard(),
+          +[](TypeSuiviAbsenceRetard& r) -> uint32_t& { return r.Envoi.NumeroPersonnel; });
+    noter(suivis, IServiceSuiviAbsenceRetard::kNumero_ModifierPersonnelDeReponse, b->XiSuiviAbsenceRetard(),
+          +[](TypeSuiviAbsenceRetard& r) -> uint32_t& { return r.Reponse.NumeroPersonnel; });
+    const uint32_t s = Creer(u"Garnier");
+    TypeSanction sanction{};
+    b->XiSanction()->RemplirArticleDefaut(sanction);
+    sanction.Ident = b->XiSanction()->ProchainIdent();
+    sanction.NumeroPersonnel = s;
+    const uint32_t n = b->XiSanction()->CreerArticleSansControle(sanction);
+    auto suivi = [&](bool AEnvoi) {
+        TypeSuiviAbsenceRetard r{};
+        b->XiSuiviAbsenceRetard()->RemplirArticleDefaut(r);
+        r.Ident = b->XiSuiviAbsenceRetard()->ProchainIdent();
+        (AEnvoi ? r.Envoi : r.Reponse).NumeroPersonnel = s;
+        r.Commentaire = AEnvoi ? u"envoi" : u"réponse"; // the rows' whole content is a unique key
+        return b->XiSuiviAbsenceRetard()->CreerArticleSansControle(r);
+    };
+    const uint32_t envoi = suivi(true), reponse = suivi(false);
+    auto stats = [&](TypeGenreEspace AEspace) {
+        TypeStatsUtilisateurInternet u{};
+        b->XiStatsUtilisateurInternet()->RemplirArticleDefaut(u);
+        u.Ident = b->XiStatsUtilisateurInternet()->ProchainIdent();
+        u.Espace = AEspace;
+        u.NumeroUtilisateur = s;
+        return b->XiStatsUtilisateurInternet()->CreerArticleSansControle(u);
+    };
+    const uint32_t etablissement = stats(Espace_Etablissement), professeur = stats(Espace_Professeur);
+
+    Personnels->Supprimer(s);
+    EXPECT_FALSE(b->XiPersonnel()->Existe(s));
+    const std::vector<std::pair<int32_t, uint32_t>> attendus = {
+        {IServiceSanction::kNumero_ModifierPersonnel, n},
+        {IServiceSuiviAbsenceRetard::kNumero_ModifierPersonnel, envoi},
+        {IServiceSuiviAbsenceRetard::kNumero_ModifierPersonnelDeReponse, reponse}};
+    EXPECT_EQ(appels, attendus);
+    EXPECT_FALSE(b->XiStatsUtilisateurInternet()->Existe(etablissement));
+    EXPECT_TRUE(b->XiStatsUtilisateurInternet()->Existe(professeur));
 }
 
 // A history row of the same names refuses the creation: the whole deletion is undone.

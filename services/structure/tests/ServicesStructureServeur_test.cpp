@@ -8,7 +8,9 @@
 #include "services/structure/tests/StructureEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_RelationClasseSimulation.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_Simulation.h"
 #include "transport/invocation/NotificationsReseau.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +83,8 @@ TEST_F(ServicesStructureServeur, AClassItsDoublingAndItsLinksAreCommittedBroadca
     EXPECT_EQ(B.Base()->XiRelationPartiesDeClasse()->NombreArticles(), 0u);
 }
 
-// A class that is a component of a group leaves the group through the components' service, in
-// the class deletion's commit.
+// A class that is a component of a group leaves the group through the components' service, and
+// its simulations through the simulation links' service, in the class deletion's commit.
 TEST_F(ServicesStructureServeur, AClassOfAGroupIsDeletedWithItsComponentLinkInOneCommit) {
     TBaseXiBrv* b = B.Base();
     const uint32_t classe = B.NouvelleClasse(u"5A"), autre = B.NouvelleClasse(u"5B");
@@ -94,6 +96,18 @@ TEST_F(ServicesStructureServeur, AClassOfAGroupIsDeletedWithItsComponentLinkInOn
     uint32_t lien = 0, reste = 0;
     B.Service<IServiceRelationGroupeComposante>()->Creer(groupe, classe, Classe, lien);
     B.Service<IServiceRelationGroupeComposante>()->Creer(groupe, autre, Classe, reste);
+    TypeSimulation simulation{};
+    b->XiSimulation()->RemplirArticleDefaut(simulation);
+    simulation.Libelle = u"Rentrée";
+    const uint32_t numeroSimulation = b->XiSimulation()->CreerArticle(simulation);
+    auto simulee = [&](uint32_t AClasse) {
+        TypeRelationClasseSimulation l{};
+        b->XiRelationClasseSimulation()->RemplirArticleDefaut(l);
+        l.NumeroSimulation = numeroSimulation;
+        l.NumeroClasse = AClasse;
+        return b->XiRelationClasseSimulation()->CreerArticle(l);
+    };
+    const uint32_t simulationDeLaClasse = simulee(classe), simulationDeLAutre = simulee(autre);
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& temoin = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
@@ -108,6 +122,8 @@ TEST_F(ServicesStructureServeur, AClassOfAGroupIsDeletedWithItsComponentLinkInOn
     EXPECT_FALSE(b->XiClasse()->Existe(classe));
     EXPECT_FALSE(b->XiRelationGroupeComposante()->Existe(lien));
     EXPECT_TRUE(b->XiRelationGroupeComposante()->Existe(reste));
+    EXPECT_FALSE(b->XiRelationClasseSimulation()->Existe(simulationDeLaClasse));
+    EXPECT_TRUE(b->XiRelationClasseSimulation()->Existe(simulationDeLAutre));
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
     EXPECT_EQ(relue->BaseXi->XiRelationGroupeComposante()->NombreArticles(), b->XiRelationGroupeComposante()->NombreArticles());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A school base with the structure services and the course services under them, the services of
-// the staff links of resources and of the link rows between parts, and stand-ins of the
+// the staff links of resources, of the link rows between parts and of the classes' simulations, and stand-ins of the
 // providers not built here that write their rows as their services would: the grading-period
 // links of classes and the creation of levels.
 
@@ -8,6 +8,7 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/planning/ServicesRelationsRessources.h"
+#include "services/planning/ServicesSimulation.h"
 #include "services/structure/ServiceAHE.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/structure/ServiceGestionParties.h"
@@ -34,6 +35,7 @@ struct TBaseStructureEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServicePartieDeClasse>(Liste.get(), Base());
         TServiceInvocable::Creer<TServicePartition>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationGroupeComposante>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationClasseSimulation>(Liste.get(), Base());
         RecenserStandIns(*this);
     }
 

@@ -95,6 +95,10 @@
 #include "services/references/ServiceModaliteGEP.h"
 #include "services/references/ServicesReferencesStructure.h"
 #include "services/references/ServicesRencontresAnnees.h"
+#include "services/reports/ServiceBulletin.h"
+#include "services/reports/ServiceMaquetteReleve.h"
+#include "services/reports/ServiceMasqueNote.h"
+#include "services/reports/ServiceMention.h"
 #include "services/rooms/ServiceRelationSalles.h"
 #include "services/rooms/ServiceSalle.h"
 #include "services/rooms/ServicesSites.h"
@@ -267,6 +271,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceAutorisationPersonnel>(50, u"TServiceAutorisationPersonnel");
         DeclarerServiceBrivel<TServiceAutorisationProfesseur>(51, u"TServiceAutorisationProfesseur");
         DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
+        DeclarerServiceBrivel<TServiceBulletin>(55, u"TServiceBulletin");
         DeclarerServiceBrivel<TServiceCalendrier>(57, u"TServiceCalendrier");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
         DeclarerServiceBrivel<TServiceClasse>(60, u"TServiceClasse");
@@ -336,11 +341,14 @@ struct TDeclarationServicesBaseServeur {
                 TServiceInvocable::Creer<TServiceMatiere>(AListe, ANetBase, base);
         });
         DeclarerServiceBrivel<TServiceLV1>(156, u"TServiceLV1");
+        DeclarerServiceBrivel<TServiceMaquetteReleve>(158, u"TServiceMaquetteReleve");
+        DeclarerServiceBrivel<TServiceMasqueNote>(159, u"TServiceMasqueNote");
         DeclarerServiceBrivel<TServiceMatiereGEP>(161, u"TServiceMatiereGEP");
         DeclarerServiceBrivel<TServiceMEF>(163, u"TServiceMEF");
         DeclarerServiceBrivel<TServiceMEFGEP>(164, u"TServiceMEFGEP");
         DeclarerServiceBrivel<TServiceMEFStat4GEP>(165, u"TServiceMEFStat4GEP");
         DeclarerServiceBrivel<TServiceMemoCours>(166, u"TServiceMemoCours");
+        DeclarerServiceBrivel<TServiceMention>(167, u"TServiceMention");
         DeclarerServiceBrivel<TServiceMetaMatiere>(168, u"TServiceMetaMatiere");
         DeclarerServiceBrivel<TServiceModalite>(170, u"TServiceModalite");
         DeclarerServiceBrivel<TServiceModaliteAffectation>(171, u"TServiceModaliteAffectation");

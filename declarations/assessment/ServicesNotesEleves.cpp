@@ -1,7 +1,9 @@
 #include "declarations/assessment/ServicesNotesEleves.h"
 
+TLX_SERVICE_IMPL(IServiceMasqueNote)
 TLX_SERVICE_IMPL(IServiceNoteDEleve)
 TLX_SERVICE_IMPL(IServiceRelationDevoirService)
 
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMasqueNote, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceNoteDEleve, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationDevoirService, NAC_Modification)

@@ -61,8 +61,10 @@ void TServiceNoteDEleve::Supprimer(uint32_t ANumeroNoteDEleve, bool AAvecMAJDevo
         VerifierReferenceObligatoire(b->XiNoteDEleve(), ANumeroNoteDEleve);
         TypeNoteDEleve n{};
         b->XiNoteDEleve()->LireArticle(ANumeroNoteDEleve, n);
-        // The masks' service is not offered by this server: a mark with masks is refused whole.
-        RefuserSansServiceSiReferencants(b->XiMasqueNote()->MasquesDeNote(ANumeroNoteDEleve), u"IServiceMasqueNote");
+        const std::vector<uint32_t> masques = b->XiMasqueNote()->MasquesDeNote(ANumeroNoteDEleve);
+        AppelerSiReferencants<IServiceMasqueNote>(*this, masques, [&](IServiceMasqueNote* s) {
+            for (uint32_t m : masques) s->Supprimer(m);
+        });
         b->XiNoteDEleve()->Supprimer(ANumeroNoteDEleve);
         if (AAvecMAJDevoir) RecalculerDevoir(n.NumeroDevoir);
     });

@@ -1,0 +1,52 @@
+#include "services/reports/ServiceMention.h"
+
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationEleve.h"
+
+TLX_CLASS_IMPL(TServiceMention)
+
+void TServiceMention::DeclarerProxies() {
+    const TDeclarationService& d = IServiceMention::Declaration();
+    TXiMention* t = Base()->XiMention();
+    EnregistrerService(d, 10,
+                       ParametresArticlesParNom(d,
+                                                {{u"ANumeroMention", t},
+                                                 {u"ANumeroCree", t},
+                                                 {u"ATableauMentions", t}},
+                                                {{u"AMention", t}}));
+}
+
+void TServiceMention::CreerSurModele(TypeMention& AMention, uint32_t& ANumeroCree) {
+    VerifierEnumeration(AMention.OrigineCreation, OCMent_Expl_AvertissementDeConduite);
+    ANumeroCree = Base()->XiMention()->CreerArticle(AMention);
+}
+
+void TServiceMention::Creer(const String& ALibelle, uint32_t& ANumeroCree) {
+    TypeMention m{};
+    Base()->XiMention()->RemplirArticleDefaut(m);
+    m.Libelle = ALibelle;
+    ANumeroCree = Base()->XiMention()->CreerArticle(m);
+}
+
+void TServiceMention::ModifierLibelle(uint32_t ANumeroMention, const String& ALibelle) {
+    ModifierLigneLue<TypeMention>(Base()->XiMention(), ANumeroMention, [&](TypeMention& m) { m.Libelle = ALibelle; });
+}
+
+void TServiceMention::Supprimer(uint32_t ANumeroMention) {
+    TBaseXiBrv* b = Base();
+    b->XiMention()->VerifierArticle(ANumeroMention, false);
+    EnTransaction([&] {
+        SupprimerParLeurService<IServiceRelationPeriodeNotationEleve>(
+            *this, b->XiRelationPeriodeNotationEleve()->NumerosRelationsDeMention(ANumeroMention));
+        b->XiMention()->Supprimer(ANumeroMention);
+    });
+}
+
+ComPtr<IResultat> TServiceMention::SupprimerTableau(std::span<const uint32_t> ATableauMentions,
+                                                    TypeOptionOperationTableau AOption) {
+    VerifierEnumeration(AOption, OOT_ContinuerSiErreurRetourSucces);
+    return ExecuterTableauParElement(Base()->XiMention(), true, ATableauMentions, AOption, CT_ToutesExceptions,
+                                     [&](uint32_t n) { Supprimer(n); });
+}

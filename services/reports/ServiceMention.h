@@ -1,0 +1,22 @@
+#pragma once
+// The mentions a class council gives a pupil for a period. The predefined ones are renamed and
+// deleted like the users' own; a deleted mention takes with it the pupil/period links that
+// carried it, comments included.
+
+#include "declarations/assessment/ServicesConseils.h"
+#include "services/ServiceBrivel.h"
+
+class TServiceMention : public TServiceBrivel, public virtual IServiceMention {
+    TLX_CLASS(TServiceMention, TServiceBrivel)
+    TLX_INTERFACES(IServiceMention)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void CreerSurModele(TypeMention& AMention, uint32_t& ANumeroCree) override;
+    void Creer(const String& ALibelle, uint32_t& ANumeroCree) override;
+    void ModifierLibelle(uint32_t ANumeroMention, const String& ALibelle) override;
+    void Supprimer(uint32_t ANumeroMention) override;
+    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauMentions,
+                                       TypeOptionOperationTableau AOption) override;
+};

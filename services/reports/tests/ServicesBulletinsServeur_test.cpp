@@ -206,6 +206,15 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"an option beyond its enumeration",
          [&] { Distant<IServiceMention>(auteur)->SupprimerTableau(mentions, TypeOptionOperationTableau(7)); },
          u"Valeur hors limites : 7"},
+        {"a mention's origin beyond its enumeration",
+         [&] {
+             TypeMention m{};
+             m.Libelle = u"Blâme";
+             m.OrigineCreation = TypeOrigineCreationMention(9);
+             uint32_t n;
+             Distant<IServiceMention>(auteur)->CreerSurModele(m, n);
+         },
+         u"Valeur hors limites : 9"},
         {"the predefined template renamed", [&] { maquettes->ModifierLibelle(B.MaquetteStandard, u"Autre"); },
          parDefaut},
         {"the predefined template deleted", [&] { maquettes->Supprimer(B.MaquetteStandard); }, parDefaut},

@@ -175,3 +175,24 @@ TEST_F(ServicesBulletinsEssai, ThePredefinedTemplateKeepsItsNameRankingAndCompet
     EXPECT_TRUE(m.AfficherMoyenneClasse);
     EXPECT_EQ(m.NomCoSignataire, u"L'adjoint");
 }
+
+TEST_F(ServicesBulletinsEssai, AnArrayDeletionGoesOnPastThePredefinedLayoutAndGivesLinksThePredefinedOne) {
+    const uint32_t premier = NouveauBulletin(u"Premier"), second = NouveauBulletin(u"Second");
+    const uint32_t lien = B.LienClasse(B.Classe, B.Trimestre(0), second);
+    const std::vector<uint32_t> tableau{premier, B.BulletinStandard, second};
+    const ComPtr<IResultat> r = Bulletins()->SupprimerTableau(tableau, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r) << "the refused element is reported";
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_FALSE(B.Base()->XiBulletin()->Existe(premier));
+    EXPECT_FALSE(B.Base()->XiBulletin()->Existe(second));
+    EXPECT_TRUE(B.Base()->XiBulletin()->Existe(B.BulletinStandard));
+    EXPECT_EQ(B.Base()->XiRelationPeriodeNotationClasse()->GetArticleExistant(lien)->Contenu().NumeroBulletin,
+              B.BulletinStandard);
+
+    // Cancelling on the first error keeps every layout.
+    const uint32_t troisieme = NouveauBulletin(u"Troisième");
+    const std::vector<uint32_t> annule{troisieme, B.BulletinStandard};
+    EXPECT_FALSE(essai_serveur::MessageDuRefus([&] { Bulletins()->SupprimerTableau(annule, OOT_AnnulerSiErreur); })
+                     .empty());
+    EXPECT_TRUE(B.Base()->XiBulletin()->Existe(troisieme));
+}

@@ -7,7 +7,9 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
+#include "declarations/assessment/ServicesNotesEleves.h"
 #include "queries/eleves/RequetesEleve.h"
+#include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ServiceBrivel.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -223,6 +225,31 @@ void TChangementsNiveauGenreNotationClasse::SuivreBonusDeLEleve(uint32_t AEleve,
     }
 }
 
+void TChangementsNiveauGenreNotationClasse::SuivrePeriodesDuDevoir(uint32_t ARelation, TypeGenreNotation AGenre) {
+    TBaseXiBrv* b = FBase;
+    TypeRelationDevoirService r{};
+    b->XiRelationDevoirService()->LireArticle(ARelation, r);
+    auto officielle = [&](uint32_t APeriode) {
+        TypePeriodeNotation p{};
+        return APeriode != 0 && b->XiPeriodeNotation()->TryLireArticle(APeriode, p) &&
+               p.InfosPeriodeNotation.GenreNotation != TypeGenreNotation::Aucun;
+    };
+    const bool principale = officielle(r.NumeroPeriodeNotationPrincipale),
+               secondaire = officielle(r.NumeroPeriodeNotationSecondaire);
+    if (!principale && !secondaire) return;
+    TypeDevoir devoir{};
+    b->XiDevoir()->LireArticle(r.NumeroDevoir, devoir);
+    ComPtr<IServiceRelationDevoirService> service;
+    GetServiceDeListe(FService.GetListeProxiesServices(), service);
+    TRequetesServiceNotation* requetes = b->RequetesServiceNotation();
+    if (uint32_t q = r.NumeroPeriodeNotationPrincipale;
+        principale && requetes->PeriodeEquivalente(q, AGenre, devoir.DateDevoir))
+        service->ModifierPeriodePrincipale(ARelation, q);
+    if (uint32_t q = r.NumeroPeriodeNotationSecondaire;
+        secondaire && requetes->PeriodeEquivalente(q, AGenre, devoir.DateDevoir))
+        service->ModifierPeriodeSecondaire(ARelation, q);
+}
+
 void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClasse, TypeGenreNotation AGenre) {
     TBaseXiBrv* b = FBase;
     TypeClasse classe{};
@@ -230,14 +257,10 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
     classe.GenreNotation = AGenre;
     b->XiClasse()->ModifierArticle(AClasse, classe);
 
-    // Assignments' periods, appraisals by period and orientation entries follow the kind: their
-    // owners are not served yet, so a class with any of them is refused.
-    std::vector<uint32_t> devoirs;
-    for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(AClasse, true)) {
-        const std::vector<uint32_t> d = b->XiRelationDevoirService()->RelationsDuService(s);
-        devoirs.insert(devoirs.end(), d.begin(), d.end());
-    }
-    RefuserSansServiceSiReferencants(devoirs, u"IServiceRelationDevoirService");
+    for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(AClasse, true))
+        for (uint32_t r : b->XiRelationDevoirService()->RelationsDuService(s)) SuivrePeriodesDuDevoir(r, AGenre);
+    // Appraisals by period and orientation entries follow the kind: their owners are not served
+    // yet, so a class with any of them is refused.
     const TParametresAnnee* annee = b->ParametresAnnee();
     for (uint32_t e :
          b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems()) {

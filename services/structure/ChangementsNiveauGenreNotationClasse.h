@@ -46,6 +46,9 @@ private:
     // The pupil's bonuses on service periods moved, copied or dropped for the new kind, through
     // their service.
     void SuivreBonusDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre);
+    // The assignment link's official periods become those of the new kind at the assignment's
+    // date, through the links' service.
+    void SuivrePeriodesDuDevoir(uint32_t ARelation, TypeGenreNotation AGenre);
 
     const TServicesBase& FService;
     TBaseXiBrv* FBase;

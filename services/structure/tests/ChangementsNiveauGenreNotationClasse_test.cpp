@@ -6,10 +6,14 @@
 #include "services/structure/tests/InscriptionsEssai.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/assessment/ServicesNotesEleves.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "tables/marks/TableBrv_Bulletin.h"
+#include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
@@ -154,6 +158,46 @@ TEST_F(ChangementsClasseEssai, AGradingChangeBringsTheClasssGroupsUpToDate) {
     B.Base()->XiClasse()->LireArticle(A, c);
     EXPECT_EQ(c.GenreNotation, TypeGenreNotation::Semestrielle);
     EXPECT_EQ(Groupes->Nombre(IServiceGroupe::kNumero_ActualiserGenreNotation), 2u) << "both groups of the class";
+}
+
+// An assignment's official periods become those of the new kind at its date; a link with no
+// official period asks nothing.
+TEST_F(ChangementsClasseEssai, AGradingChangeMovesTheAssignmentsToThePeriodsOfTheNewKind) {
+    TBaseXiBrv* b = B.Base();
+    TXiPeriodeNotation* periodes = b->XiPeriodeNotation();
+    const uint32_t t3 = periodes->GetPeriodeOfficielle(TroisiemeTrimestre),
+                   s2 = periodes->GetPeriodeOfficielle(SecondSemestre);
+    ASSERT_TRUE(t3 && s2);
+    const uint32_t service = B.NouveauServiceDEnseignement(u"NumeroClasse", A);
+    auto devoir = [&](uint32_t APrincipale, uint32_t ASecondaire) {
+        TypeDevoir d{};
+        b->XiDevoir()->RemplirArticleDefaut(d);
+        d.NumeroService = service;
+        d.DateDevoir = TDateTime(double(b->ParametresAnnee()->DerniereDate()) - 5); // in T3 and S2
+        d.DateCreation = TDateTime(double(d.DateDevoir) + APrincipale / 1000.0 + ASecondaire / 1e6);
+        TypeRelationDevoirService r{};
+        b->XiRelationDevoirService()->RemplirArticleDefaut(r);
+        r.NumeroDevoir = b->XiDevoir()->CreerArticleSansControle(d);
+        r.NumeroService = service;
+        r.NumeroPeriodeNotationPrincipale = APrincipale;
+        r.NumeroPeriodeNotationSecondaire = ASecondaire;
+        return b->XiRelationDevoirService()->CreerArticleSansControle(r);
+    };
+    const uint32_t officiel = devoir(t3, t3);
+    devoir(0, 0);
+    TRemplacantEssai& liens = B.Remplacer<IServiceRelationDevoirService>();
+    std::vector<std::tuple<int32_t, uint32_t, uint32_t>> appels;
+    for (int32_t operation : {IServiceRelationDevoirService::kNumero_ModifierPeriodePrincipale,
+                              IServiceRelationDevoirService::kNumero_ModifierPeriodeSecondaire})
+        liens.Actions[operation] = [&appels, operation](TCadreAppel c) {
+            appels.emplace_back(operation, *static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]));
+        };
+
+    TChangementsNiveauGenreNotationClasse(*Moteur, b).ModifierGenreNotation(A, TypeGenreNotation::Semestrielle);
+    const std::vector<std::tuple<int32_t, uint32_t, uint32_t>> attendus = {
+        {IServiceRelationDevoirService::kNumero_ModifierPeriodePrincipale, officiel, s2},
+        {IServiceRelationDevoirService::kNumero_ModifierPeriodeSecondaire, officiel, s2}};
+    EXPECT_EQ(appels, attendus);
 }
 
 TEST_F(ChangementsClasseEssai, AGradingChangeResetsTheLayoutsOfThePeriodsOutsideTheKindAndAYearlyOneTheRoundings) {

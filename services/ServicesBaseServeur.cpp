@@ -56,9 +56,18 @@
 #include "services/forecast/ServicesProfesseursPrevisionnels.h"
 #include "services/forecast/ServicesStructuresPRV.h"
 #include "services/marks/ServiceDevoir.h"
+#include "services/marks/ServiceECTSEleve.h"
+#include "services/marks/ServiceExamenScolaire.h"
+#include "services/marks/ServiceInfosBrevetEleve.h"
 #include "services/marks/ServiceNoteDEleve.h"
+#include "services/marks/ServiceNoteExamen.h"
+#include "services/marks/ServiceParametresBrevet.h"
+#include "services/marks/ServiceParametresDEP.h"
+#include "services/marks/ServiceParametresExportNotanet.h"
+#include "services/marks/ServiceParametresNotation.h"
 #include "services/marks/ServicePeriodeNotation.h"
 #include "services/marks/ServiceRelationDevoirService.h"
+#include "services/marks/ServiceRelationExamenScolaireMetaMatiere.h"
 #include "services/meetings/ServiceRencontre.h"
 #include "services/meetings/ServiceSessionRencontre.h"
 #include "services/meetings/ServicesLiensRencontre.h"
@@ -215,8 +224,12 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceParametresContact>(5, u"TServiceParametresContact");
         DeclarerServiceBrivel<TServiceParametresRessources>(6, u"TServiceParametresRessources");
         DeclarerServiceBrivel<TServiceParametresLibelle>(7, u"TServiceParametresLibelle");
+        DeclarerServiceBrivel<TServiceParametresDEP>(8, u"TServiceParametresDEP");
+        DeclarerServiceBrivel<TServiceParametresNotation>(9, u"TServiceParametresNotation");
         DeclarerServiceBrivel<TServiceParametresConfiguration>(10, u"TServiceParametresConfiguration");
         DeclarerServiceBrivel<TServiceParametresTachesAuto>(11, u"TServiceParametresTachesAuto");
+        DeclarerServiceBrivel<TServiceParametresBrevet>(12, u"TServiceParametresBrevet");
+        DeclarerServiceBrivel<TServiceParametresExportNotanet>(13, u"TServiceParametresExportNotanet");
         DeclarerServiceBrivel<TServiceParametresPropriete>(14, u"TServiceParametresPropriete");
         DeclarerServiceBrivel<TServiceParametresAbsenceEleve>(15, u"TServiceParametresAbsenceEleve");
         DeclarerServiceBrivel<TServiceParametresCalculateur>(16, u"TServiceParametresCalculateur");
@@ -301,6 +314,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
         DeclarerServiceBrivel<TServiceDossier>(95, u"TServiceDossier");
         DeclarerServiceBrivel<TServiceDossierMedical>(96, u"TServiceDossierMedical");
+        DeclarerServiceBrivel<TServiceECTSEleve>(98, u"TServiceECTSEleve");
         DeclarerServiceBrivel<TServiceElementDossier>(99, u"TServiceElementDossier");
         DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
@@ -309,6 +323,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEtablissement>(106, u"TServiceEtablissement");
         DeclarerServiceBrivel<TServiceEtablissementBase>(107, u"TServiceEtablissementBase");
         DeclarerServiceBrivel<TServiceEtiquetteCours>(108, u"TServiceEtiquetteCours");
+        DeclarerServiceBrivel<TServiceExamenScolaire>(111, u"TServiceExamenScolaire");
         DeclarerServiceBrivel<TServiceFamille>(112, u"TServiceFamille");
         DeclarerServiceBrivel<TServiceFamilleGenerique>(113, u"TServiceFamilleGenerique");
         DeclarerServiceBrivel<TServiceFiliere>(114, u"TServiceFiliere");
@@ -328,6 +343,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceIndisponibiliteConseil>(132, u"TServiceIndisponibiliteConseil");
         DeclarerServiceBrivel<TServiceInfoMedicale>(134, u"TServiceInfoMedicale");
+        DeclarerServiceBrivel<TServiceInfosBrevetEleve>(136, u"TServiceInfosBrevetEleve");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
         DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
@@ -366,6 +382,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceNatureSupport>(185, u"TServiceNatureSupport");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
         DeclarerServiceBrivel<TServiceNoteDEleve>(188, u"TServiceNoteDEleve");
+        DeclarerServiceBrivel<TServiceNoteExamen>(189, u"TServiceNoteExamen");
         DeclarerServiceBrivel<TServiceObjetDossier>(190, u"TServiceObjetDossier");
         DeclarerServiceBrivel<TServiceObservation>(191, u"TServiceObservation");
         DeclarerServiceBrivel<TServiceObservationProfesseurEleve>(192, u"TServiceObservationProfesseurEleve");
@@ -417,6 +434,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
         DeclarerServiceBrivel<TServiceRelationEtablissementLV1>(258, u"TServiceRelationEtablissementLV1");
+        DeclarerServiceBrivel<TServiceRelationExamenScolaireMetaMatiere>(261, u"TServiceRelationExamenScolaireMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationFamille>(262, u"TServiceRelationFamille");
         DeclarerServiceBrivel<TServiceRelationGroupeComposante>(263, u"TServiceRelationGroupeComposante");
         DeclarerServiceBrivel<TServiceRelationGroupeDivisionGEP>(264, u"TServiceRelationGroupeDivisionGEP");

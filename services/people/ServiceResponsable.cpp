@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"

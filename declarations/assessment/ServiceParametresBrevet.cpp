@@ -1,0 +1,5 @@
+#include "declarations/assessment/ServiceParametresBrevet.h"
+
+TLX_SERVICE_IMPL(IServiceParametresBrevet)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresBrevet, NAC_Modification)

@@ -1,0 +1,5 @@
+#include "declarations/assessment/ServiceParametresExportNotanet.h"
+
+TLX_SERVICE_IMPL(IServiceParametresExportNotanet)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresExportNotanet, NAC_Modification)

@@ -1,0 +1,5 @@
+#include "declarations/assessment/ServiceParametresNotation.h"
+
+TLX_SERVICE_IMPL(IServiceParametresNotation)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresNotation, NAC_Modification)

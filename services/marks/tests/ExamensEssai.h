@@ -1,8 +1,9 @@
 #pragma once
 // The marks fixture with the exam services and the four settings services of marks and national
 // exams over it, and the rows they work on, made before the server starts: three report cards, a
-// user exam named by two classes and the three pupils, the predefined exams, a second subject
-// group, the competence framework's stage P3 with a pupil's language validation, the predefined
+// user exam named by two classes and the three pupils, a predefined exam (the series STA's
+// origin left free), a second subject
+// group, a pupil of the second class outside the exam, the competence framework's stage P3 with a pupil's language validation, the predefined
 // opinions and acquisition levels.
 
 #include "services/marks/ServiceECTSEleve.h"
@@ -55,8 +56,15 @@ struct TBaseExamensEssai : TBaseNotesEssai {
             Bulletins.push_back(b->XiBulletin()->CreerArticle(r));
         }
 
-        b->XiExamenScolaire()->TrouverOuCreerExamensPredefinis(false);
-        TypeExamenScolaire x{};
+        TypeExamenScolaire x = TXiExamenScolaire::ExamenPredefiniModele(OCES_Pre_BrevetST - 1);
+        Predefini = b->XiExamenScolaire()->ExamenPredefini(OCES_Pre_BrevetST);
+        if (Predefini == 0) Predefini = b->XiExamenScolaire()->CreerArticle(x);
+        b->XiExamenScolaire()->ProtegerExamen(Predefini);
+        // The base's series STA turned into a user exam: its origin is free for an exam to take.
+        if (const uint32_t sta = b->XiExamenScolaire()->ExamenPredefini(OCES_Pre_BrevetSTA))
+            ModifierLigneLue<TypeExamenScolaire>(b->XiExamenScolaire(), sta,
+                                                 [](TypeExamenScolaire& r) { r.OrigineCreation = OCES_Utilisateur; });
+        x = {};
         b->XiExamenScolaire()->RemplirArticleDefaut(x);
         x.Abreviation = u"BT";
         x.LibelleLong = u"BREVET TEST";
@@ -67,6 +75,7 @@ struct TBaseExamensEssai : TBaseNotesEssai {
         for (uint32_t p : Eleves)
             ModifierLigneLue<TypeEleve>(b->XiEleve(), p, [&](TypeEleve& r) { r.NumeroExamenScolaire = Examen; });
         AutreGroupe = NouvelleMetaMatiere(u"GROUPE EXAMEN");
+        HorsExamen = EleveDe(u"DAVID", AutreClasse);
 
         TypePalier palier{};
         b->XiPalier()->RemplirArticleDefaut(palier);
@@ -90,9 +99,8 @@ struct TBaseExamensEssai : TBaseNotesEssai {
         Niveaux = b->XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(false);
     }
     std::vector<uint32_t> Bulletins, Avis, Niveaux;
-    uint32_t Examen = 0, AutreClasse = 0, AutreGroupe = 0, P3 = 0, Validation = 0;
-
-    uint32_t ExamenPredefini() const { return Base()->XiExamenScolaire()->ExamenPredefini(OCES_Pre_BrevetST); }
+    // Predefini: the brevet's technological series, protected as the predefined ones are.
+    uint32_t Examen = 0, Predefini = 0, AutreClasse = 0, AutreGroupe = 0, HorsExamen = 0, P3 = 0, Validation = 0;
     template <class T, class Table>
     static T Ligne(Table* ATable, uint32_t ANumero) {
         T r{};

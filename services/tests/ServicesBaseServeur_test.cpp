@@ -1,6 +1,15 @@
 // The services of a base the server opens: the published base gets the family's services and
 // its own, another base the family's only.
 
+#include "declarations/assessment/ServiceECTSEleve.h"
+#include "declarations/assessment/ServiceNoteExamen.h"
+#include "declarations/assessment/ServiceParametresBrevet.h"
+#include "declarations/assessment/ServiceParametresDEP.h"
+#include "declarations/assessment/ServiceParametresExportNotanet.h"
+#include "declarations/assessment/ServiceParametresNotation.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/assessment/ServicesEvaluation.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServiceSubstitut.h"
@@ -100,6 +109,12 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
                               IServiceInfoMedicale::IID, IServiceRelationDossierInfoMedical::IID,
                               IServiceActeMedical::IID, IServiceSymptomeMedical::IID, IServiceParametresAbsence::IID,
                               IServiceDispense::IID})
+        EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
+    // The settings of marks and national exams, the exams and what they keep of pupils.
+    for (const TGUID& guid : {IServiceParametresNotation::IID, IServiceParametresBrevet::IID,
+                              IServiceParametresDEP::IID, IServiceParametresExportNotanet::IID,
+                              IServiceExamenScolaire::IID, IServiceRelationExamenScolaireMetaMatiere::IID,
+                              IServiceNoteExamen::IID, IServiceInfosBrevetEleve::IID, IServiceECTSEleve::IID})
         EXPECT_TRUE(publiee->ProxyRecense(guid)) << ToUtf8(GUIDToString(guid));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

@@ -2,8 +2,8 @@
 // The settings group a settings service forwards to: the base's own, or a refusal naming the
 // group when the base holds none (a base made without its settings).
 
-#include "foundation/rtl/Format.h"
 #include "foundation/rtl/Exceptions.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/Object.h"
 
 template <class T>

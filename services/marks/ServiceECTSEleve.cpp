@@ -13,18 +13,18 @@ void TServiceECTSEleve::DeclarerProxies() {
     TXiECTSEleve* t = b->XiECTSEleve();
     const TDeclarationService& d = IServiceECTSEleve::Declaration();
     EnregistrerService(d, 10,
-                       ParametresArticlesParNom(
-                           d,
-                           {{u"ANumeroECTSEleve", t},
-                            {u"ATableauECTSEleve", t},
-                            {u"ANumeroCree", t},
-                            {u"ANumeroEleve", b->XiEleve()},
-                            {u"ANumeroRelationPeriodeNotationService", b->XiRelationPeriodeNotationService()}},
-                           {}));
+                       ParametresArticlesParNom(d,
+                                                {{u"ANumeroECTSEleve", t},
+                                                 {u"ATableauECTSEleve", t},
+                                                 {u"ANumeroCree", t},
+                                                 {u"ANumeroEleve", b->XiEleve()},
+                                                 {u"ANumeroRelationPeriodeNotationService",
+                                                  b->XiRelationPeriodeNotationService()}},
+                                                {}));
 }
 
-void TServiceECTSEleve::Creer(uint32_t ANumeroEleve, uint32_t ANumeroRelationPeriodeNotationService, int32_t ANbECTS,
-                              uint32_t& ANumeroCree) {
+void TServiceECTSEleve::Creer(uint32_t ANumeroEleve, uint32_t ANumeroRelationPeriodeNotationService,
+                              int32_t ANbECTS, uint32_t& ANumeroCree) {
     TXiECTSEleve* t = Base()->XiECTSEleve();
     TypeECTSEleve e{};
     t->RemplirArticleDefaut(e);

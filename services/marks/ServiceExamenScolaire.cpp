@@ -19,17 +19,16 @@ TLX_CLASS_IMPL(TServiceExamenScolaire)
 void TServiceExamenScolaire::DeclarerProxies() {
     TXiExamenScolaire* t = Base()->XiExamenScolaire();
     const TDeclarationService& d = IServiceExamenScolaire::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroExamenScolaire", t},
-                                                 {u"ATableauExamenScolaire", t},
-                                                 {u"ANumeroCree", t}},
-                                                {}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(
+            d, {{u"ANumeroExamenScolaire", t}, {u"ATableauExamenScolaire", t}, {u"ANumeroCree", t}}, {}));
 }
 
-void TServiceExamenScolaire::Creer(TypeOrigineCreationExamenScolaire AOrigineCreation, const String& AAbreviation,
-                                   const String& ALibelleCourt, const String& ALibelleLong,
-                                   const String& ALibelleOption, uint32_t& ANumeroCree) {
+void TServiceExamenScolaire::Creer(TypeOrigineCreationExamenScolaire AOrigineCreation,
+                                   const String& AAbreviation, const String& ALibelleCourt,
+                                   const String& ALibelleLong, const String& ALibelleOption,
+                                   uint32_t& ANumeroCree) {
     VerifierEnumeration(AOrigineCreation, OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS);
     TXiExamenScolaire* t = Base()->XiExamenScolaire();
     TypeExamenScolaire e{};
@@ -47,8 +46,8 @@ void TServiceExamenScolaire::ModifierOrigineCreation(uint32_t ANumeroExamenScola
     VerifierEnumeration(AOrigineCreation, OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS);
     TXiExamenScolaire* t = Base()->XiExamenScolaire();
     VerifierModificationAutorisee(t, ANumeroExamenScolaire);
-    ModifierLigneLue<TypeExamenScolaire>(t, ANumeroExamenScolaire,
-                                         [&](TypeExamenScolaire& e) { e.OrigineCreation = AOrigineCreation; });
+    ModifierLigneLue<TypeExamenScolaire>(
+        t, ANumeroExamenScolaire, [&](TypeExamenScolaire& e) { e.OrigineCreation = AOrigineCreation; });
 }
 
 // The pupils leave the exam before its links go: their service reads the exam's subject groups
@@ -59,11 +58,13 @@ void TServiceExamenScolaire::Supprimer(uint32_t ANumeroExamenScolaire) {
     VerifierReferenceObligatoire(t, ANumeroExamenScolaire);
     VerifierSuppressionAutorisee(t, ANumeroExamenScolaire);
     EnTransaction([&] {
-        const std::vector<uint32_t> classes = b->XiClasse()->NumerosClassesDeLExamenScolaire(ANumeroExamenScolaire);
+        const std::vector<uint32_t> classes =
+            b->XiClasse()->NumerosClassesDeLExamenScolaire(ANumeroExamenScolaire);
         AppelerSiReferencants<IServiceClasse>(*this, classes, [&](IServiceClasse* s) {
             for (uint32_t c : classes) s->ModifierExamenScolaire(c, 0);
         });
-        const std::vector<uint32_t> eleves = b->XiEleve()->NumerosElevesDeLExamenScolaire(ANumeroExamenScolaire);
+        const std::vector<uint32_t> eleves =
+            b->XiEleve()->NumerosElevesDeLExamenScolaire(ANumeroExamenScolaire);
         AppelerSiReferencants<IServiceEleve>(*this, eleves, [&](IServiceEleve* s) {
             for (uint32_t e : eleves) s->ModifierExamenScolaire(e, 0);
         });
@@ -79,6 +80,6 @@ void TServiceExamenScolaire::Supprimer(uint32_t ANumeroExamenScolaire) {
 
 ComPtr<IResultat> TServiceExamenScolaire::SupprimerTableau(std::span<const uint32_t> ATableauExamenScolaire,
                                                            TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiExamenScolaire(), true, ATableauExamenScolaire, AOption, true,
-                                  [&](uint32_t n) { Supprimer(n); });
+    return ExecuterTableauDeLiens(*this, Base()->XiExamenScolaire(), true, ATableauExamenScolaire, AOption,
+                                  true, [&](uint32_t n) { Supprimer(n); });
 }

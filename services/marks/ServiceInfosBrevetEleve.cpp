@@ -11,18 +11,18 @@ void TServiceInfosBrevetEleve::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiInfosBrevetEleve* t = b->XiInfosBrevetEleve();
     const TDeclarationService& d = IServiceInfosBrevetEleve::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(
-                           d,
-                           {{u"ANumeroInfosBrevetEleve", t},
-                            {u"ATableauInfosBrevet", t},
-                            {u"ANumeroCree", t},
-                            {u"ANumeroEleve", b->XiEleve()},
-                            {u"ANumeroPalier", b->XiPalier()},
-                            {u"ANumeroRelationElevePilier", b->XiRelationElevePilierDeCompetence()},
-                            {u"ANumeroAvisChefDEtablissement", b->XiAvisChefDEtablissement()},
-                            {u"ANumeroNiveauDAcquisitionSocle", b->XiNiveauDAcquisition()}},
-                           {{u"AInfosBrevetEleve", t}}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroInfosBrevetEleve", t},
+                                  {u"ATableauInfosBrevet", t},
+                                  {u"ANumeroCree", t},
+                                  {u"ANumeroEleve", b->XiEleve()},
+                                  {u"ANumeroPalier", b->XiPalier()},
+                                  {u"ANumeroRelationElevePilier", b->XiRelationElevePilierDeCompetence()},
+                                  {u"ANumeroAvisChefDEtablissement", b->XiAvisChefDEtablissement()},
+                                  {u"ANumeroNiveauDAcquisitionSocle", b->XiNiveauDAcquisition()}},
+                                 {{u"AInfosBrevetEleve", t}}));
 }
 
 template <class F>
@@ -32,12 +32,13 @@ void TServiceInfosBrevetEleve::ModifierAutorise(uint32_t ANumero, F&& AChangemen
     ModifierLigneLue<TypeInfosBrevetEleve>(t, ANumero, AChangement);
 }
 
-void TServiceInfosBrevetEleve::CreerSurModele(TypeInfosBrevetEleve& AInfosBrevetEleve, uint32_t& ANumeroCree) {
+void TServiceInfosBrevetEleve::CreerSurModele(TypeInfosBrevetEleve& AInfosBrevetEleve,
+                                              uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiInfosBrevetEleve()->CreerArticle(AInfosBrevetEleve);
 }
 
-void TServiceInfosBrevetEleve::Creer(uint32_t ANumeroEleve, uint32_t ANumeroPalier, uint32_t ANumeroRelationElevePilier,
-                                     uint32_t& ANumeroCree) {
+void TServiceInfosBrevetEleve::Creer(uint32_t ANumeroEleve, uint32_t ANumeroPalier,
+                                     uint32_t ANumeroRelationElevePilier, uint32_t& ANumeroCree) {
     TypeInfosBrevetEleve i{};
     Base()->XiInfosBrevetEleve()->RemplirArticleDefaut(i);
     i.NumeroEleve = ANumeroEleve;
@@ -78,8 +79,9 @@ void TServiceInfosBrevetEleve::ModifierNiveauDAcquisitionSocle(uint32_t ANumeroI
 ComPtr<IResultat> TServiceInfosBrevetEleve::ModifierNiveauDAcquisitionSocleTableau(
     std::span<const uint32_t> ATableauInfosBrevet, uint32_t ANumeroNiveauDAcquisitionSocle,
     TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiInfosBrevetEleve(), false, ATableauInfosBrevet, AOption, true,
-                                  [&](uint32_t n) { ModifierNiveauDAcquisitionSocle(n, ANumeroNiveauDAcquisitionSocle); });
+    return ExecuterTableauDeLiens(
+        *this, Base()->XiInfosBrevetEleve(), false, ATableauInfosBrevet, AOption, true,
+        [&](uint32_t n) { ModifierNiveauDAcquisitionSocle(n, ANumeroNiveauDAcquisitionSocle); });
 }
 
 void TServiceInfosBrevetEleve::ModifierDateAttestationSocle(uint32_t ANumeroInfosBrevetEleve,
@@ -88,11 +90,13 @@ void TServiceInfosBrevetEleve::ModifierDateAttestationSocle(uint32_t ANumeroInfo
                      [&](TypeInfosBrevetEleve& i) { i.DateAttestationSocle = ADateAttestationSocle; });
 }
 
-ComPtr<IResultat> TServiceInfosBrevetEleve::ModifierDateAttestationSocleTableau(
-    std::span<const uint32_t> ATableauInfosBrevet, const TDateTime& ADateAttestationSocle,
-    TypeOptionOperationTableau AOption) {
-    return ExecuterTableauDeLiens(*this, Base()->XiInfosBrevetEleve(), false, ATableauInfosBrevet, AOption, true,
-                                  [&](uint32_t n) { ModifierDateAttestationSocle(n, ADateAttestationSocle); });
+ComPtr<IResultat>
+TServiceInfosBrevetEleve::ModifierDateAttestationSocleTableau(std::span<const uint32_t> ATableauInfosBrevet,
+                                                              const TDateTime& ADateAttestationSocle,
+                                                              TypeOptionOperationTableau AOption) {
+    return ExecuterTableauDeLiens(
+        *this, Base()->XiInfosBrevetEleve(), false, ATableauInfosBrevet, AOption, true,
+        [&](uint32_t n) { ModifierDateAttestationSocle(n, ADateAttestationSocle); });
 }
 
 void TServiceInfosBrevetEleve::Supprimer(uint32_t ANumeroInfosBrevetEleve) {

@@ -17,7 +17,8 @@ public:
     void CreerSurModele(TypeInfosBrevetEleve& AInfosBrevetEleve, uint32_t& ANumeroCree) override;
     void Creer(uint32_t ANumeroEleve, uint32_t ANumeroPalier, uint32_t ANumeroRelationElevePilier,
                uint32_t& ANumeroCree) override;
-    void ModifierRelationElevePilier(uint32_t ANumeroInfosBrevetEleve, uint32_t ANumeroRelationElevePilier) override;
+    void ModifierRelationElevePilier(uint32_t ANumeroInfosBrevetEleve,
+                                     uint32_t ANumeroRelationElevePilier) override;
     void ModifierEvaluationA2LangueRegionale(uint32_t ANumeroInfosBrevetEleve,
                                              uint32_t AEvaluationA2LangueRegionale) override;
     void ModifierAvisChefDEtablissement(uint32_t ANumeroInfosBrevetEleve,
@@ -27,7 +28,8 @@ public:
     ComPtr<IResultat> ModifierNiveauDAcquisitionSocleTableau(std::span<const uint32_t> ATableauInfosBrevet,
                                                              uint32_t ANumeroNiveauDAcquisitionSocle,
                                                              TypeOptionOperationTableau AOption) override;
-    void ModifierDateAttestationSocle(uint32_t ANumeroInfosBrevetEleve, const TDateTime& ADateAttestationSocle) override;
+    void ModifierDateAttestationSocle(uint32_t ANumeroInfosBrevetEleve,
+                                      const TDateTime& ADateAttestationSocle) override;
     ComPtr<IResultat> ModifierDateAttestationSocleTableau(std::span<const uint32_t> ATableauInfosBrevet,
                                                           const TDateTime& ADateAttestationSocle,
                                                           TypeOptionOperationTableau AOption) override;

@@ -24,8 +24,8 @@ void TServiceNoteExamen::DeclarerProxies() {
                                                 {{u"ANoteExamen", t}}));
 }
 
-void TServiceNoteExamen::Creer(uint32_t ANumeroEleve, uint32_t ANumeroMetaMatiere, uint32_t ANumeroPeriodeNotation,
-                               uint16_t ANote, uint32_t& ANumeroCree) {
+void TServiceNoteExamen::Creer(uint32_t ANumeroEleve, uint32_t ANumeroMetaMatiere,
+                               uint32_t ANumeroPeriodeNotation, uint16_t ANote, uint32_t& ANumeroCree) {
     TypeNoteExamen n{};
     Base()->XiNoteExamen()->RemplirArticleDefaut(n);
     n.NumeroEleve = ANumeroEleve;

@@ -12,8 +12,8 @@ public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
-    void Creer(uint32_t ANumeroEleve, uint32_t ANumeroMetaMatiere, uint32_t ANumeroPeriodeNotation, uint16_t ANote,
-               uint32_t& ANumeroCree) override;
+    void Creer(uint32_t ANumeroEleve, uint32_t ANumeroMetaMatiere, uint32_t ANumeroPeriodeNotation,
+               uint16_t ANote, uint32_t& ANumeroCree) override;
     void CreerSurModele(TypeNoteExamen& ANoteExamen, uint32_t& ANumeroCree) override;
     void ModifierValeur(uint32_t ANumeroNoteExamen, uint16_t ANote) override;
     // The row sent replaces the stored one, which keeps its ident.

@@ -18,7 +18,8 @@ void TServiceParametresBrevet::ModifierArrondiGeneral(Type_Arrondi::TypeArrondi 
     Parametres()->SetArrondiGeneral(AArrondiGeneral);
 }
 
-void TServiceParametresBrevet::ModifierSeuilAffectationMaitrise(TypeGenreAffectationAuto AGenre, uint32_t ASeuil) {
+void TServiceParametresBrevet::ModifierSeuilAffectationMaitrise(TypeGenreAffectationAuto AGenre,
+                                                                uint32_t ASeuil) {
     VerifierEnumeration(AGenre, Aff_Auto_Avis);
     Parametres()->SetSeuilAffectationMaitrise(AGenre, ASeuil);
 }

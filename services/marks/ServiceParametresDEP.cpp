@@ -21,7 +21,8 @@ void TServiceParametresDEP::ModifierNbDemiJourneesOuvrees(int32_t AValeur) {
     Parametres()->SetNbDemiJourneesOuvrees(AValeur);
 }
 
-void TServiceParametresDEP::ModifierJourFermeture(TypeDemiJournee ADemiJournee, const TDateTime& AJour, bool AOnAjoute) {
+void TServiceParametresDEP::ModifierJourFermeture(TypeDemiJournee ADemiJournee, const TDateTime& AJour,
+                                                  bool AOnAjoute) {
     VerifierEnumeration(ADemiJournee, ApresMidi);
     Parametres()->SetJourFermeture(ADemiJournee, AOnAjoute, AJour);
 }

@@ -13,7 +13,8 @@ TParametresExportNotanet* TServiceParametresExportNotanet::Parametres() const {
     return ParametresDeLaBase(Base()->ParametresExportNotanet());
 }
 
-void TServiceParametresExportNotanet::ModifierOptionExportMMNonCalculees(TypeOptionExportMMNonCalculees AOption) {
+void TServiceParametresExportNotanet::ModifierOptionExportMMNonCalculees(
+    TypeOptionExportMMNonCalculees AOption) {
     VerifierEnumeration(AOption, ExportSouple);
     Parametres()->SetOptionExportMMNonCalculees(AOption);
 }

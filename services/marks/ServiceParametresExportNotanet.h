@@ -6,7 +6,8 @@
 #include "declarations/assessment/ServiceParametresExportNotanet.h"
 #include "services/ServiceBrivel.h"
 
-class TServiceParametresExportNotanet : public TServiceBrivel, public virtual IServiceParametresExportNotanet {
+class TServiceParametresExportNotanet : public TServiceBrivel,
+                                        public virtual IServiceParametresExportNotanet {
     TLX_CLASS(TServiceParametresExportNotanet, TServiceBrivel)
     TLX_INTERFACES(IServiceParametresExportNotanet)
 public:

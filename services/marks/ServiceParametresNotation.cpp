@@ -36,7 +36,8 @@ void TServiceParametresNotation::ModifierAfficherMoyenneGenerale(bool AAfficher)
         const bool afficher = p->Valeurs().AfficherMoyenneGenerale;
         TXiBulletin* bulletins = Base()->XiBulletin();
         for (uint32_t n : bulletins->TousLesNumeros())
-            ModifierLigneLue<TypeBulletin>(bulletins, n, [&](TypeBulletin& b) { b.AfficherMoyenneGenerale = afficher; });
+            ModifierLigneLue<TypeBulletin>(bulletins, n,
+                                           [&](TypeBulletin& b) { b.AfficherMoyenneGenerale = afficher; });
     });
 }
 
@@ -55,7 +56,7 @@ void TServiceParametresNotation::ModifierBaremeServiceNotation(uint32_t ABaremeS
 
 // The seven lengths go to the setter together; it publishes only the one that changed.
 void TServiceParametresNotation::ModifierTailleMaxAppreciation(TypeGenreAppreciation AGenreAppreciation,
-                                                              uint32_t ATailleMax) {
+                                                               uint32_t ATailleMax) {
     VerifierEnumeration(AGenreAppreciation, GA_BilanAnnuel_Generale);
     TParametresNotation* p = Parametres();
     TypeTaillesMaxAppreciation tailles = p->Valeurs().TailleMaxAppreciation;

@@ -21,7 +21,8 @@ public:
     void ModifierResultatAfficherRegroupement(bool AAfficher) override;
     void ModifierNotationParDefaut(TypeGenreNotation ANotationParDefaut) override;
     void ModifierBaremeServiceNotation(uint32_t ABaremeServiceNotation) override;
-    void ModifierTailleMaxAppreciation(TypeGenreAppreciation AGenreAppreciation, uint32_t ATailleMax) override;
+    void ModifierTailleMaxAppreciation(TypeGenreAppreciation AGenreAppreciation,
+                                       uint32_t ATailleMax) override;
     void ModifierAfficherMoyenneAnnuelleDesServices(bool AAfficher) override;
     void ModifierAfficherMoyenneGeneraleSuiviPluriannuel(bool AAfficher) override;
     void ModifierAfficherAbbreviationNiveauDAcquisition(bool AAfficher) override;

@@ -21,8 +21,8 @@ void TServiceRelationExamenScolaireMetaMatiere::DeclarerProxies() {
                                                 {{u"ARelationExamenScolaireMetaMatiere", t}}));
 }
 
-void TServiceRelationExamenScolaireMetaMatiere::CreerSurModele(TypeRelationExamenScolaireMetaMatiere& ARelation,
-                                                               uint32_t& ANumeroCree) {
+void TServiceRelationExamenScolaireMetaMatiere::CreerSurModele(
+    TypeRelationExamenScolaireMetaMatiere& ARelation, uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiRelationExamenScolaireMetaMatiere()->CreerArticle(ARelation);
 }
 

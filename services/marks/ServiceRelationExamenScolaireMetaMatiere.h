@@ -17,8 +17,9 @@ public:
     void CreerSurModele(TypeRelationExamenScolaireMetaMatiere& ARelationExamenScolaireMetaMatiere,
                         uint32_t& ANumeroCree) override;
     void AjouterMetaMatiereALExamenScolaire(uint32_t ANumeroMetaMatiere, uint32_t ANumeroExamenScolaire,
-                                            uint32_t AOrdre, const String& ACodeEpreuve, uint16_t ACoefficient,
-                                            bool ANonCalculee, bool AFacultatif, uint32_t& ANumeroCree) override;
+                                            uint32_t AOrdre, const String& ACodeEpreuve,
+                                            uint16_t ACoefficient, bool ANonCalculee, bool AFacultatif,
+                                            uint32_t& ANumeroCree) override;
     void Modifier(uint32_t ANumeroRelationExamenScolaireMetaMatiere,
                   TypeRelationExamenScolaireMetaMatiere& ARelationExamenScolaireMetaMatiere) override;
     void Supprimer(uint32_t ANumeroRelationExamenScolaireMetaMatiere) override;

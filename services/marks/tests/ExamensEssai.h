@@ -1,10 +1,10 @@
 #pragma once
 // The marks fixture with the exam services and the four settings services of marks and national
-// exams over it, and the rows they work on, made before the server starts: three report cards, a
-// user exam named by two classes and the three pupils, a predefined exam (the series STA's
-// origin left free), a second subject
-// group, a pupil of the second class outside the exam, the competence framework's stage P3 with a pupil's language validation, the predefined
-// opinions and acquisition levels.
+// exams over it, and the rows they work on, made before the server starts: three report cards,
+// a user exam named by two classes and the three pupils, a predefined exam (the series STA's
+// origin left free), a second subject group, a pupil of the second class outside the exam, the
+// competence framework's stage P3 with a pupil's language validation, the predefined opinions
+// and acquisition levels.
 
 #include "services/marks/ServiceECTSEleve.h"
 #include "services/marks/ServiceExamenScolaire.h"
@@ -62,8 +62,9 @@ struct TBaseExamensEssai : TBaseNotesEssai {
         b->XiExamenScolaire()->ProtegerExamen(Predefini);
         // The base's series STA turned into a user exam: its origin is free for an exam to take.
         if (const uint32_t sta = b->XiExamenScolaire()->ExamenPredefini(OCES_Pre_BrevetSTA))
-            ModifierLigneLue<TypeExamenScolaire>(b->XiExamenScolaire(), sta,
-                                                 [](TypeExamenScolaire& r) { r.OrigineCreation = OCES_Utilisateur; });
+            ModifierLigneLue<TypeExamenScolaire>(b->XiExamenScolaire(), sta, [](TypeExamenScolaire& r) {
+                r.OrigineCreation = OCES_Utilisateur;
+            });
         x = {};
         b->XiExamenScolaire()->RemplirArticleDefaut(x);
         x.Abreviation = u"BT";
@@ -71,9 +72,11 @@ struct TBaseExamensEssai : TBaseNotesEssai {
         Examen = b->XiExamenScolaire()->CreerArticle(x);
         AutreClasse = ClasseDuNiveau(u"3B");
         for (uint32_t c : {Classe, AutreClasse})
-            ModifierLigneLue<TypeClasse>(b->XiClasse(), c, [&](TypeClasse& r) { r.NumeroExamenScolaire = Examen; });
+            ModifierLigneLue<TypeClasse>(b->XiClasse(), c,
+                                         [&](TypeClasse& r) { r.NumeroExamenScolaire = Examen; });
         for (uint32_t p : Eleves)
-            ModifierLigneLue<TypeEleve>(b->XiEleve(), p, [&](TypeEleve& r) { r.NumeroExamenScolaire = Examen; });
+            ModifierLigneLue<TypeEleve>(b->XiEleve(), p,
+                                        [&](TypeEleve& r) { r.NumeroExamenScolaire = Examen; });
         AutreGroupe = NouvelleMetaMatiere(u"GROUPE EXAMEN");
         HorsExamen = EleveDe(u"DAVID", AutreClasse);
 
@@ -100,7 +103,8 @@ struct TBaseExamensEssai : TBaseNotesEssai {
     }
     std::vector<uint32_t> Bulletins, Avis, Niveaux;
     // Predefini: the brevet's technological series, protected as the predefined ones are.
-    uint32_t Examen = 0, Predefini = 0, AutreClasse = 0, AutreGroupe = 0, HorsExamen = 0, P3 = 0, Validation = 0;
+    uint32_t Examen = 0, Predefini = 0, AutreClasse = 0, AutreGroupe = 0, HorsExamen = 0, P3 = 0,
+             Validation = 0;
     template <class T, class Table>
     static T Ligne(Table* ATable, uint32_t ANumero) {
         T r{};

@@ -8,9 +8,8 @@
 #include "services/marks/tests/ExamensEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -21,7 +20,8 @@ class ServicesExamensServeur : public essai_services::TServeurBaseEssai<TBaseExa
 protected:
     // The rows of the five tables the services write.
     std::vector<uint32_t> Effectifs(TBaseXiBrv* ABase) const {
-        return {ABase->XiExamenScolaire()->NombreArticles(), ABase->XiRelationExamenScolaireMetaMatiere()->NombreArticles(),
+        return {ABase->XiExamenScolaire()->NombreArticles(),
+                ABase->XiRelationExamenScolaireMetaMatiere()->NombreArticles(),
                 ABase->XiNoteExamen()->NombreArticles(), ABase->XiInfosBrevetEleve()->NombreArticles(),
                 ABase->XiECTSEleve()->NombreArticles()};
     }
@@ -36,7 +36,8 @@ TEST_F(ServicesExamensServeur, EveryOperationIsOneCommitTheOtherClientReceivesAn
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     ComPtr<IServiceExamenScolaire> examens = Distant<IServiceExamenScolaire>(auteur);
-    ComPtr<IServiceRelationExamenScolaireMetaMatiere> liens = Distant<IServiceRelationExamenScolaireMetaMatiere>(auteur);
+    ComPtr<IServiceRelationExamenScolaireMetaMatiere> liens =
+        Distant<IServiceRelationExamenScolaireMetaMatiere>(auteur);
     ComPtr<IServiceNoteExamen> notes = Distant<IServiceNoteExamen>(auteur);
     ComPtr<IServiceInfosBrevetEleve> fiches = Distant<IServiceInfosBrevetEleve>(auteur);
     ComPtr<IServiceECTSEleve> credits = Distant<IServiceECTSEleve>(auteur);
@@ -77,7 +78,8 @@ TEST_F(ServicesExamensServeur, EveryOperationIsOneCommitTheOtherClientReceivesAn
     unCommit("a new coefficient");
     EXPECT_EQ(encore, lien);
     EXPECT_EQ(b->XiRelationExamenScolaireMetaMatiere()->LiensDExamen(examen), std::vector<uint32_t>{lien});
-    EXPECT_EQ(E::Ligne<TypeRelationExamenScolaireMetaMatiere>(b->XiRelationExamenScolaireMetaMatiere(), lien).Coefficient,
+    EXPECT_EQ(E::Ligne<TypeRelationExamenScolaireMetaMatiere>(b->XiRelationExamenScolaireMetaMatiere(), lien)
+                  .Coefficient,
               512);
     TypeRelationExamenScolaireMetaMatiere modele{};
     b->XiRelationExamenScolaireMetaMatiere()->RemplirArticleDefaut(modele);
@@ -130,7 +132,8 @@ TEST_F(ServicesExamensServeur, EveryOperationIsOneCommitTheOtherClientReceivesAn
     uint32_t fiche = 0, autreFiche = 0;
     fiches->Creer(B.Eleves[0], B.P3, B.Validation, fiche);
     unCommit("a diploma record");
-    EXPECT_EQ(E::Ligne<TypeInfosBrevetEleve>(b->XiInfosBrevetEleve(), fiche).NumeroRelationElevePilier, B.Validation);
+    EXPECT_EQ(E::Ligne<TypeInfosBrevetEleve>(b->XiInfosBrevetEleve(), fiche).NumeroRelationElevePilier,
+              B.Validation);
     fiches->ModifierRelationElevePilier(fiche, 0);
     unCommit("the validation cleared");
     fiches->ModifierEvaluationA2LangueRegionale(fiche, 3);
@@ -227,7 +230,8 @@ TEST_F(ServicesExamensServeur, RefusalsComeBackDecodedAndChangeNothing) {
     ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     ComPtr<IServiceExamenScolaire> examens = Distant<IServiceExamenScolaire>(auteur);
-    ComPtr<IServiceRelationExamenScolaireMetaMatiere> liens = Distant<IServiceRelationExamenScolaireMetaMatiere>(auteur);
+    ComPtr<IServiceRelationExamenScolaireMetaMatiere> liens =
+        Distant<IServiceRelationExamenScolaireMetaMatiere>(auteur);
     ComPtr<IServiceNoteExamen> notes = Distant<IServiceNoteExamen>(auteur);
     ComPtr<IServiceNoteExamen> notesBrutes = Distant<IServiceNoteExamen>(auteur, true);
     ComPtr<IServiceRelationExamenScolaireMetaMatiere> liensBruts =
@@ -257,29 +261,36 @@ TEST_F(ServicesExamensServeur, RefusalsComeBackDecodedAndChangeNothing) {
     const uint32_t inconnu = 999999;
     uint32_t n = 0;
 
-    const String inexistant = u"Article inexistant", droits = u"droits suffisants", hors = u"Valeur hors limites",
-                 parDefaut = u"article par défaut", contexte = u"Contexte d'appel incorrect";
+    const String inexistant = u"Article inexistant", droits = u"droits suffisants",
+                 hors = u"Valeur hors limites", parDefaut = u"article par défaut",
+                 contexte = u"Contexte d'appel incorrect";
     const struct {
         const char* Libelle;
         std::function<void()> Appel;
         String Attendu; // within the message
     } cas[] = {
-        {"a consulting user's deletion", [&] { Distant<IServiceExamenScolaire>(lecteur)->Supprimer(B.Examen); }, droits},
-        {"a consulting user's mark", [&] { Distant<IServiceNoteExamen>(lecteur)->ModifierValeur(restante, 1); }, droits},
+        {"a consulting user's deletion",
+         [&] { Distant<IServiceExamenScolaire>(lecteur)->Supprimer(B.Examen); }, droits},
+        {"a consulting user's mark",
+         [&] { Distant<IServiceNoteExamen>(lecteur)->ModifierValeur(restante, 1); }, droits},
         {"a consulting user's record",
          [&] { Distant<IServiceInfosBrevetEleve>(lecteur)->Creer(B.Eleves[0], B.P3, 0, n); }, droits},
         {"a consulting user's credits", [&] { Distant<IServiceECTSEleve>(lecteur)->Supprimer(0); }, droits},
-        {"an unknown exam", [&] { Distant<IServiceExamenScolaire>(auteur, true)->Supprimer(inconnu); }, inexistant},
+        {"an unknown exam", [&] { Distant<IServiceExamenScolaire>(auteur, true)->Supprimer(inconnu); },
+         inexistant},
         {"no exam to delete", [&] { examens->Supprimer(0); }, inexistant},
         {"no exam for a subject group",
          [&] { liens->AjouterMetaMatiereALExamenScolaire(B.AutreGroupe, 0, 2, u"X", 256, false, false, n); },
          inexistant},
         {"a class's ident for a subject group",
-         [&] { liensBruts->AjouterMetaMatiereALExamenScolaire(identClasse, identExamen, 2, u"X", 256, false, false, n); },
+         [&] {
+             liensBruts->AjouterMetaMatiereALExamenScolaire(identClasse, identExamen, 2, u"X", 256, false,
+                                                            false, n);
+         },
          inexistant},
         {"no link to delete", [&] { liens->Supprimer(0); }, inexistant},
-        {"a class's ident for a pupil", [&] { notesBrutes->Creer(identClasse, identGroupe, 0, NoteEssai(10), n); },
-         inexistant},
+        {"a class's ident for a pupil",
+         [&] { notesBrutes->Creer(identClasse, identGroupe, 0, NoteEssai(10), n); }, inexistant},
         {"a mark another client deleted",
          [&] {
              TypeNoteExamen m{0, 0, 0, 0, NoteEssai(1)};
@@ -291,17 +302,21 @@ TEST_F(ServicesExamensServeur, RefusalsComeBackDecodedAndChangeNothing) {
              Distant<IServiceInfosBrevetEleve>(auteur, true)->ModifierRelationElevePilier(inconnu, inconnu);
          },
          inexistant},
-        {"unknown credits", [&] { Distant<IServiceECTSEleve>(auteur, true)->Modifier(inconnu, 3); }, inexistant},
+        {"unknown credits", [&] { Distant<IServiceECTSEleve>(auteur, true)->Modifier(inconnu, 3); },
+         inexistant},
         {"an origin beyond its enumeration",
          [&] { examens->Creer(TypeOrigineCreationExamenScolaire(21), u"Z", u"Z", u"Z", u"", n); }, hors},
         {"a predefined exam's origin changed",
          [&] { examens->ModifierOrigineCreation(B.Predefini, OCES_Utilisateur); }, parDefaut},
         {"a predefined exam deleted", [&] { examens->Supprimer(B.Predefini); }, parDefaut},
         {"a predefined exam among others",
-         [&] { examens->SupprimerTableau(std::vector<uint32_t>{B.Examen, B.Predefini}, OOT_AnnulerSiErreur); },
+         [&] {
+             examens->SupprimerTableau(std::vector<uint32_t>{B.Examen, B.Predefini}, OOT_AnnulerSiErreur);
+         },
          u"suppression d'un tableau"},
         {"an option beyond its enumeration",
-         [&] { notes->SupprimerTableau(std::vector<uint32_t>{restante}, TypeOptionOperationTableau(7)); }, contexte},
+         [&] { notes->SupprimerTableau(std::vector<uint32_t>{restante}, TypeOptionOperationTableau(7)); },
+         contexte},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Libelle);
@@ -315,8 +330,9 @@ TEST_F(ServicesExamensServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_TRUE(b->XiExamenScolaire()->Existe(B.Examen));
     EXPECT_EQ(TBaseExamensEssai::Ligne<TypeClasse>(b->XiClasse(), B.Classe).NumeroExamenScolaire, B.Examen)
         << "the refused array deletion took nothing back from the classes";
-    EXPECT_EQ(TBaseExamensEssai::Ligne<TypeExamenScolaire>(b->XiExamenScolaire(), B.Predefini).OrigineCreation,
-              OCES_Pre_BrevetST);
+    EXPECT_EQ(
+        TBaseExamensEssai::Ligne<TypeExamenScolaire>(b->XiExamenScolaire(), B.Predefini).OrigineCreation,
+        OCES_Pre_BrevetST);
     EXPECT_EQ(TBaseExamensEssai::Ligne<TypeNoteExamen>(b->XiNoteExamen(), restante).Note, NoteEssai(13));
     EXPECT_FALSE(b->EnTransaction());
 }

@@ -10,9 +10,8 @@
 #include "services/marks/tests/ExamensEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +21,8 @@ class ServicesParametresNotesServeur : public essai_services::TServeurBaseEssai<
 protected:
     bool MoyenneGeneraleDesBulletins(TBaseXiBrv* ABase, bool AAttendu) const {
         for (uint32_t n : ABase->XiBulletin()->TousLesNumeros())
-            if (ABase->XiBulletin()->GetArticleExistant(n)->Contenu().AfficherMoyenneGenerale != AAttendu) return false;
+            if (ABase->XiBulletin()->GetArticleExistant(n)->Contenu().AfficherMoyenneGenerale != AAttendu)
+                return false;
         return true;
     }
 };
@@ -49,8 +49,10 @@ TEST_F(ServicesParametresNotesServeur, EverySettingIsOneCommitTheOtherClientRece
     // The same values again: nothing published, nothing committed.
     const TParametresNotation::TValeurs notes = b->ParametresNotation()->Valeurs();
     notation->ModifierEcartHyperNoteHaut(notes.EcartHyperNoteHaut);
-    notation->ModifierTailleMaxAppreciation(GA_Releve_Generale, notes.TailleMaxAppreciation[GA_Releve_Generale]);
-    brevet->ModifierSeuilAffectationMaitrise(Aff_Auto_Avis, b->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_Avis));
+    notation->ModifierTailleMaxAppreciation(GA_Releve_Generale,
+                                            notes.TailleMaxAppreciation[GA_Releve_Generale]);
+    brevet->ModifierSeuilAffectationMaitrise(
+        Aff_Auto_Avis, b->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_Avis));
     dep->ModifierSeuilDEP(b->ParametresDEP()->GetSeuilDEP());
     export_->ModifierOptionExportMMFacultative(b->ParametresExportNotanet()->OptionExportMMFacultative());
     essaitcp::Traiter(50);
@@ -66,15 +68,18 @@ TEST_F(ServicesParametresNotesServeur, EverySettingIsOneCommitTheOtherClientRece
         {"groupings' results", [&] { notation->ModifierResultatAfficherRegroupement(true); }},
         {"grading rhythm", [&] { notation->ModifierNotationParDefaut(TypeGenreNotation::Semestrielle); }},
         {"services' scale", [&] { notation->ModifierBaremeServiceNotation(NoteEssai(10)); }},
-        {"the CPE's appraisal length", [&] { notation->ModifierTailleMaxAppreciation(GA_Bulletin_CPE, 500); }},
+        {"the CPE's appraisal length",
+         [&] { notation->ModifierTailleMaxAppreciation(GA_Bulletin_CPE, 500); }},
         {"services' yearly average", [&] { notation->ModifierAfficherMoyenneAnnuelleDesServices(true); }},
         {"several-year follow-up", [&] { notation->ModifierAfficherMoyenneGeneraleSuiviPluriannuel(false); }},
-        {"acquisition abbreviations", [&] { notation->ModifierAfficherAbbreviationNiveauDAcquisition(true); }},
+        {"acquisition abbreviations",
+         [&] { notation->ModifierAfficherAbbreviationNiveauDAcquisition(true); }},
         {"previous years' lock", [&] { notation->ModifierVerrouValidationsAnneesPrecedentes(false); }},
         {"this year's lock", [&] { notation->ModifierVerrouValidationsAnneesEnCours(true); }},
         {"lock delay", [&] { notation->ModifierVerrouApresNbJours(15); }},
         {"overall rounding", [&] { brevet->ModifierArrondiGeneral(Type_Arrondi::PointSuperieur); }},
-        {"opinion threshold", [&] { brevet->ModifierSeuilAffectationMaitrise(Aff_Auto_Avis, NoteEssai(12)); }},
+        {"opinion threshold",
+         [&] { brevet->ModifierSeuilAffectationMaitrise(Aff_Auto_Avis, NoteEssai(12)); }},
         {"history of arts hidden", [&] { brevet->ModifierMasquerMatiereHistoireDesArts(true); }},
         {"survey threshold", [&] { dep->ModifierSeuilDEP(0.5); }},
         {"open half-days", [&] { dep->ModifierNbDemiJourneesOuvrees(300); }},
@@ -177,21 +182,24 @@ TEST_F(ServicesParametresNotesServeur, RefusalsComeBackAndLeaveTheSettingsAsThey
         String Attendu; // within the message
     } cas[] = {
         {"a consulting user's marks setting",
-         [&] { Distant<IServiceParametresNotation>(lecteur)->ModifierAfficherMoyenneGenerale(false); }, droits},
-        {"a consulting user's brevet setting",
-         [&] { Distant<IServiceParametresBrevet>(lecteur)->ModifierMasquerMatiereHistoireDesArts(true); }, droits},
-        {"a consulting user's survey setting", [&] { Distant<IServiceParametresDEP>(lecteur)->ModifierSeuilDEP(3.0); },
+         [&] { Distant<IServiceParametresNotation>(lecteur)->ModifierAfficherMoyenneGenerale(false); },
          droits},
+        {"a consulting user's brevet setting",
+         [&] { Distant<IServiceParametresBrevet>(lecteur)->ModifierMasquerMatiereHistoireDesArts(true); },
+         droits},
+        {"a consulting user's survey setting",
+         [&] { Distant<IServiceParametresDEP>(lecteur)->ModifierSeuilDEP(3.0); }, droits},
         {"a consulting user's export option",
-         [&] { Distant<IServiceParametresExportNotanet>(lecteur)->ModifierOptionExportMMFacultative(true); }, droits},
+         [&] { Distant<IServiceParametresExportNotanet>(lecteur)->ModifierOptionExportMMFacultative(true); },
+         droits},
         {"an extended marks' kind beyond its enumeration",
          [&] { notation->ModifierGenreHyperNoteParDefaut(TypeGenreHyperNote(3)); }, hors},
         {"a grading rhythm beyond its enumeration",
          [&] { notation->ModifierNotationParDefaut(TypeGenreNotation(5)); }, hors},
         {"an appraisal kind beyond its enumeration",
          [&] { notation->ModifierTailleMaxAppreciation(TypeGenreAppreciation(7), 500); }, hors},
-        {"a rounding beyond its enumeration", [&] { brevet->ModifierArrondiGeneral(Type_Arrondi::TypeArrondi(7)); },
-         hors},
+        {"a rounding beyond its enumeration",
+         [&] { brevet->ModifierArrondiGeneral(Type_Arrondi::TypeArrondi(7)); }, hors},
         {"an assignment kind beyond its enumeration",
          [&] { brevet->ModifierSeuilAffectationMaitrise(TypeGenreAffectationAuto(2), NoteEssai(5)); }, hors},
         {"a half-day beyond its enumeration",

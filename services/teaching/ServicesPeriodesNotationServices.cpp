@@ -1,6 +1,7 @@
 #include "services/teaching/ServicesPeriodesNotationServices.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServiceECTSEleve.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -22,9 +23,6 @@ TLX_CLASS_IMPL(TServiceRelationEleveService)
 namespace {
 
 using GN = TypeGenreNotation;
-
-// Not offered by this server yet: a step that needs it refuses, everything taken back.
-constexpr const char16_t* InterfaceCreditsEleves = u"IServiceECTSEleve";
 
 bool EstGenrePeriodique(GN AGenre) {
     return AGenre == GN::Trimestrielle || AGenre == GN::Semestrielle || AGenre == GN::Annuelle;
@@ -327,8 +325,9 @@ void TServiceRelationPeriodeNotationService::Supprimer(uint32_t ANumeroRelationP
             b->XiRelationEleveService()->RelationsDeLaRelationPeriodeService(ANumeroRelationPeriodeNotationService);
         AppelerSiReferencants<IServiceRelationEleveService>(
             *this, bonus, [&](auto* AEleves) { AEleves->SupprimerTableau(bonus, OOT_ContinuerSiErreur); });
-        RefuserSansServiceSiReferencants(b->XiECTSEleve()->ECTSDeLaRelation(ANumeroRelationPeriodeNotationService),
-                                         InterfaceCreditsEleves);
+        const std::vector<uint32_t> credits = b->XiECTSEleve()->ECTSDeLaRelation(ANumeroRelationPeriodeNotationService);
+        AppelerSiReferencants<IServiceECTSEleve>(
+            *this, credits, [&](auto* ACredits) { ACredits->SupprimerTableau(credits, OOT_ContinuerSiErreur); });
         t->Supprimer(ANumeroRelationPeriodeNotationService);
     });
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The teaching fixture with the marking-period link services and the pupils' options service,
+// The teaching fixture with the marking-period link services, the pupils' options and credits services,
 // the official periods registered, and helpers making teaching-service rows (through the
 // table's checked creation), groups, class parts, period links and closings.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "services/marks/ServiceECTSEleve.h"
 #include "services/teaching/ServiceRelationMatiereEleve.h"
 #include "services/teaching/ServicesPeriodesNotationClasses.h"
 #include "services/teaching/ServicesPeriodesNotationServices.h"
@@ -26,6 +27,7 @@ struct TBasePeriodesNotationEssai : TBaseEnseignementEssai {
         TServiceInvocable::Creer<TServiceRelationPeriodeNotationService>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationEleveService>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationMatiereEleve>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceECTSEleve>(Liste.get(), Base());
         Periodes()->TrouverOuCreerPeriodesPredefinies(false);
     }
     TXiPeriodeNotation* Periodes() const { return Base()->XiPeriodeNotation(); }

@@ -50,6 +50,8 @@ TEST_F(ServicesPeriodesNotationServicesServeur, SettingsAndBonusesInOneCommitEac
     const uint32_t service = B.ServiceDe(maths, classe, 0);
     const uint32_t eleve = B.NouvelEleve(u"Martin");
     const std::array<uint32_t, 6> liens = Liens(service, {true, true, true, false, false, true});
+    TypeECTSEleve credits{B.Base()->XiECTSEleve()->ProchainIdent(), eleve, liens[PerT2], 3};
+    B.Base()->XiECTSEleve()->CreerArticleSansControle(credits);
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
@@ -104,10 +106,11 @@ TEST_F(ServicesPeriodesNotationServicesServeur, SettingsAndBonusesInOneCommitEac
     bonus->ModifierRelationPeriodeNotationService(b1, liens[PerT2]);
     ASSERT_TRUE(unCommit());
     EXPECT_EQ(B.Base()->XiRelationEleveService()->GetArticleExistant(b1)->Contenu().Bonus, 3);
-    // The link goes with the pupils' bonuses on it, in one commit.
+    // The link goes with the pupils' bonuses and credits on it, in one commit.
     reglages->Supprimer(liens[PerT2]);
     ASSERT_TRUE(unCommit());
     EXPECT_EQ(B.Base()->XiRelationEleveService()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Base()->XiECTSEleve()->NombreArticles(), 0u);
     const std::vector<uint32_t> deux{liens[PerT3], annee};
     EXPECT_FALSE(reglages->SupprimerTableau(deux, OOT_ContinuerSiErreur));
     ASSERT_TRUE(unCommit());
@@ -118,6 +121,7 @@ TEST_F(ServicesPeriodesNotationServicesServeur, SettingsAndBonusesInOneCommitEac
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
     TXiRelationPeriodeNotationService* relus = relue->BaseXi->XiRelationPeriodeNotationService();
     EXPECT_EQ(relus->NombreArticles(), t->NombreArticles());
+    EXPECT_EQ(relue->BaseXi->XiECTSEleve()->NombreArticles(), 0u);
     const uint32_t t1 = relus->NumeroDeRelation(B.Officielle(PerT1), service);
     ASSERT_NE(t1, 0u);
     EXPECT_TRUE(relus->GetArticleExistant(t1)->Contenu().AvecBonus);
@@ -243,8 +247,6 @@ TEST_F(ServicesPeriodesNotationServicesServeur, RefusalsComeBackAndChangeNothing
     const std::array<uint32_t, 6> liens = Liens(service, {true, true, true, true, true, true});
     uint32_t bonus = 0;
     B.Service<IServiceRelationEleveService>()->Creer(eleve, liens[PerT1], 2, bonus);
-    TypeECTSEleve credits{B.Base()->XiECTSEleve()->ProchainIdent(), eleve, liens[PerT2], 3};
-    B.Base()->XiECTSEleve()->CreerArticleSansControle(credits);
     const uint32_t periodeSupprimee = B.NouvellePeriode(u"SUPPRIMEE", 45000, 45001);
     const uint32_t identPeriodeSupprimee = B.Periodes()->IdentDeNumero(periodeSupprimee);
     B.Periodes()->Supprimer(periodeSupprimee);
@@ -273,10 +275,6 @@ TEST_F(ServicesPeriodesNotationServicesServeur, RefusalsComeBackAndChangeNothing
         {"a bonus without a pupil", [&] { uint32_t n; eleves->Creer(0, liens[PerT3], 1, n); }},
         {"a second bonus of the pupil on the link", [&] { uint32_t n; eleves->Creer(eleve, liens[PerT1], 1, n); }},
         {"a bonus moved to no link", [&] { eleves->ModifierRelationPeriodeNotationService(bonus, 0); }},
-        {"a link with pupils' credits, whose service is not served",
-         [&] { reglages->Supprimer(liens[PerT2]); }},
-        {"an all-or-nothing deletion over the link with credits",
-         [&] { reglages->SupprimerTableau(std::vector<uint32_t>{liens[PerT1], liens[PerT2]}, OOT_AnnulerSiErreur); }},
         {"a consulting user's credits", [&] { Distant<IServiceRelationPeriodeNotationService>(lecteur)->ModifierNombreECTS(liens[PerT1], 4); }},
         {"a consulting user's switch", [&] { Distant<IServiceRelationPeriodeNotationService>(lecteur)->InverserActivitePeriode(liens[PerT1]); }},
         {"a consulting user's bonus", [&] { Distant<IServiceRelationEleveService>(lecteur)->Supprimer(bonus); }},

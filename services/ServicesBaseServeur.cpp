@@ -55,6 +55,15 @@
 #include "services/forecast/ServicesLiensPrevisionnels.h"
 #include "services/forecast/ServicesProfesseursPrevisionnels.h"
 #include "services/forecast/ServicesStructuresPRV.h"
+#include "services/lessonbook/ServiceCahierDeTexte.h"
+#include "services/lessonbook/ServiceCategorieCahierDeTexte.h"
+#include "services/lessonbook/ServiceContenuDeCours.h"
+#include "services/lessonbook/ServiceModeleTravailAFaire.h"
+#include "services/lessonbook/ServiceRelationCahierDeTexteElement.h"
+#include "services/lessonbook/ServiceRelationDocumentJointTAF.h"
+#include "services/lessonbook/ServiceRelationTravailAFaireEleve.h"
+#include "services/lessonbook/ServiceTravailAFaire.h"
+#include "services/lessonbook/ServiceVisaCahierDeTexte.h"
 #include "services/marks/ServiceDevoir.h"
 #include "services/marks/ServiceECTSEleve.h"
 #include "services/marks/ServiceExamenScolaire.h"
@@ -285,12 +294,15 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceAutorisationProfesseur>(51, u"TServiceAutorisationProfesseur");
         DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
         DeclarerServiceBrivel<TServiceBulletin>(55, u"TServiceBulletin");
+        DeclarerServiceBrivel<TServiceCahierDeTexte>(56, u"TServiceCahierDeTexte");
         DeclarerServiceBrivel<TServiceCalendrier>(57, u"TServiceCalendrier");
+        DeclarerServiceBrivel<TServiceCategorieCahierDeTexte>(58, u"TServiceCategorieCahierDeTexte");
         DeclarerServiceBrivel<TServiceCivilite>(59, u"TServiceCivilite");
         DeclarerServiceBrivel<TServiceClasse>(60, u"TServiceClasse");
         DeclarerServiceBrivel<TServiceClasseHistorique>(61, u"TServiceClasseHistorique");
         DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
         DeclarerServiceBrivel<TServiceConseilDeClasse>(68, u"TServiceConseilDeClasse");
+        DeclarerServiceBrivel<TServiceContenuDeCours>(69, u"TServiceContenuDeCours");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
         DeclarerServiceBrivel<TServiceContrat>(71, u"TServiceContrat");
         DeclarerServiceBrivel<TServiceControleDemiPension>(72, u"TServiceControleDemiPension");
@@ -370,6 +382,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceModaliteAffectation>(171, u"TServiceModaliteAffectation");
         DeclarerServiceBrivel<TServiceModaliteGEP>(172, u"TServiceModaliteGEP");
         DeclarerServiceBrivel<TServiceModaliteService>(173, u"TServiceModaliteService");
+        DeclarerServiceBrivel<TServiceModeleTravailAFaire>(175, u"TServiceModeleTravailAFaire");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceMotifAbsenceEleve>(177, u"TServiceMotifAbsenceEleve");
         DeclarerServiceBrivel<TServiceMotifAbsenceRessource>(178, u"TServiceMotifAbsenceRessource");
@@ -418,6 +431,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationActeMedicalPassageInfirmerie>(229, u"TServiceRelationActeMedicalPassageInfirmerie");
         DeclarerServiceBrivel<TServiceRelationAlternancePeriodeCalendrierCalendrier>(230, u"TServiceRelationAlternancePeriodeCalendrierCalendrier");
         DeclarerServiceBrivel<TServiceRelationAssouplissementMatiereRessource>(231, u"TServiceRelationAssouplissementMatiereRessource");
+        DeclarerServiceBrivel<TServiceRelationCahierDeTexteElement>(232, u"TServiceRelationCahierDeTexteElement");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
         DeclarerServiceBrivel<TServiceRelationClassePrevMEF>(236, u"TServiceRelationClassePrevMEF");
@@ -429,6 +443,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationDevoirService>(242, u"TServiceRelationDevoirService");
         DeclarerServiceBrivel<TServiceRelationDisciplineStructurePRV>(243, u"TServiceRelationDisciplineStructurePRV");
         DeclarerServiceBrivel<TServiceRelationDivisionMEFGEP>(244, u"TServiceRelationDivisionMEFGEP");
+        DeclarerServiceBrivel<TServiceRelationDocumentJointTAF>(245, u"TServiceRelationDocumentJointTAF");
         DeclarerServiceBrivel<TServiceRelationDossierInfoMedical>(246, u"TServiceRelationDossierInfoMedical");
         DeclarerServiceBrivel<TServiceRelationEleveGEPResponsableGEP>(251, u"TServiceRelationEleveGEPResponsableGEP");
         DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
@@ -482,6 +497,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationStructureMatiereMEF>(320, u"TServiceRelationStructureMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
         DeclarerServiceBrivel<TServiceRelationSymptomeMedicalPassageInfirmerie>(322, u"TServiceRelationSymptomeMedicalPassageInfirmerie");
+        DeclarerServiceBrivel<TServiceRelationTravailAFaireEleve>(323, u"TServiceRelationTravailAFaireEleve");
         DeclarerServiceBrivel<TServiceRencontre>(324, u"TServiceRencontre");
         DeclarerServiceBrivel<TServiceReportPunition>(325, u"TServiceReportPunition");
         DeclarerServiceBrivel<TServiceResponsable>(326, u"TServiceResponsable");
@@ -514,8 +530,10 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         DeclarerServiceBrivel<TServiceSymptomeMedical>(363, u"TServiceSymptomeMedical");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
+        DeclarerServiceBrivel<TServiceTravailAFaire>(365, u"TServiceTravailAFaire");
         DeclarerServiceBrivel<TServiceVille>(367, u"TServiceVille");
         DeclarerServiceBrivel<TServiceViolation>(368, u"TServiceViolation");
+        DeclarerServiceBrivel<TServiceVisaCahierDeTexte>(369, u"TServiceVisaCahierDeTexte");
         TRegistreServicesBase::Declarer(135, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());

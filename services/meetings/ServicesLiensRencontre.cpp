@@ -10,6 +10,8 @@
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
 #include "tables/meetings/TableBrv_RelationSessionRencontreProfSalle.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Classe.h"

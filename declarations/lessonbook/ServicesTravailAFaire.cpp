@@ -1,0 +1,9 @@
+#include "declarations/lessonbook/ServicesTravailAFaire.h"
+
+TLX_SERVICE_IMPL(IServiceTravailAFaire)
+TLX_SERVICE_IMPL(IServiceRelationTravailAFaireEleve)
+TLX_SERVICE_IMPL(IServiceRelationDocumentJointTAF)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceTravailAFaire, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationTravailAFaireEleve, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationDocumentJointTAF, NAC_Modification)

@@ -29,7 +29,7 @@ void TServiceContenuDeCours::DeclarerProxies() {
                                   {u"ANumeroDossierProgression", b->XiDossierProgression()},
                                   {u"ANumeroProfesseur", b->XiProfesseur()}},
                                  {{u"AContenuDeCours", t}});
-    articles.push_back({u"AffecterAuCoursEtDomaine", u"ATableauCoursDomaine.Cours", b->XiCours()});
+    articles.push_back({u"AffecterAuCoursEtDomaine", u"ATableauCoursDomaine.Cours.Elements", b->XiCours()});
     EnregistrerService(d, 10, articles);
 }
 

@@ -30,7 +30,7 @@ void TServiceTravailAFaire::DeclarerProxies() {
                                   {u"ANumeroDossierProgression", b->XiDossierProgression()},
                                   {u"ANumeroProfesseur", b->XiProfesseur()}},
                                  {{u"ATravailAFaire", t}});
-    articles.push_back({u"AffecterAuCoursEtDomaine", u"ATableauCoursDomaine.Cours", b->XiCours()});
+    articles.push_back({u"AffecterAuCoursEtDomaine", u"ATableauCoursDomaine.Cours.Elements", b->XiCours()});
     EnregistrerService(d, 10, articles);
 }
 

@@ -57,11 +57,12 @@ struct TBaseCahierDeTexteEssai : TBaseCoursEssai {
         Base()->XiCours()->ModifierArticle(n, c);
         return n;
     }
-    uint32_t NouvelEleve(const String& ANom) {
+    // With its ident given, or the table's next.
+    uint32_t NouvelEleve(const String& ANom, uint32_t AIdent = 0) {
         TypeEleve e;
         Base()->XiEleve()->InitialiserArticle(&e);
         e.Nom = ANom;
-        e.Ident = Base()->XiEleve()->ProchainIdent();
+        e.Ident = AIdent ? AIdent : Base()->XiEleve()->ProchainIdent();
         return Base()->XiEleve()->CreerArticleSansControle(e);
     }
     uint32_t NouveauPersonnel(const String& ANom) {

@@ -1,0 +1,157 @@
+// The lesson-book services behind the data server, called by logged-in clients over real loopback
+// connections: an entry made with a content, given homework that a pupil completed, a visa, a
+// category and a document, then copied with all that onto another course, each call one commit the other logged-in client
+// receives and a copy of the base file replays; refusals come back decoded with the base unchanged.
+
+#include "data/persistence/ResultatBase.h"
+#include "server/results/ResultatsStandards.h"
+#include "services/lessonbook/tests/CahierDeTexteEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
+#include "tables/homework/TableBrv_RelationTravailAFaireEleve.h"
+#include "tables/homework/TableBrv_VisaCahierDeTexte.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class CahierDeTexteServeur : public essai_services::TServeurBaseEssai<TBaseCahierDeTexteEssai> {};
+
+TEST_F(CahierDeTexteServeur, AnEntryWithAContentAndHomeworkIsCopiedToAnotherCourseInOneCommitEach) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t cours = B.NouveauCours(), autreCours = B.NouveauCours(20);
+    // A pupil whose ident no entry holds.
+    const uint32_t eleve = B.NouvelEleve(u"Martin", 4321), personnel = B.NouveauPersonnel(u"Durand");
+    const uint32_t prof = B.NouveauProfesseur(u"Dupont");
+    const uint32_t document = B.NouveauDocument(prof);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    auto unCommit = [&](const char* AQuoi) {
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << AQuoi;
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), vues + 1) << AQuoi;
+        vues = Notifications(autre);
+    };
+    ComPtr<IServiceCahierDeTexte> cahiers = Distant<IServiceCahierDeTexte>(auteur);
+    ComPtr<IServiceTravailAFaire> travaux = Distant<IServiceTravailAFaire>(auteur);
+
+    uint32_t cahier = 0, contenu = 0;
+    cahiers->CreerAvecContenu(cours, B.Semaine(5), 0, u"Chapitre 1", u"Les fractions", contenu, cahier);
+    unCommit("an entry with its content");
+    ASSERT_TRUE(B.ExisteCahier(cahier));
+    EXPECT_EQ(B.Contenus(cahier), std::vector<uint32_t>{contenu});
+
+    uint32_t travail = 0;
+    travaux->CreerDeCahierDeTexte(cahier, G2_AFaire, u"Exercices 3 et 4", EncodeDateTime(2025, 10, 2, 14, 0, 0, 0),
+                                  travail);
+    unCommit("homework in the entry");
+    EXPECT_EQ(double(B.Travail(travail).Date), double(EncodeDate(2025, 10, 2)));
+    uint32_t fait = 0, visa = 0, modele = 0;
+    Distant<IServiceRelationTravailAFaireEleve>(auteur)->Creer(eleve, travail, EncodeDate(2025, 10, 1), fait);
+    unCommit("a pupil's completion");
+    Distant<IServiceVisaCahierDeTexte>(auteur)->Creer(cahier, tGI_Personnel, personnel, EncodeDate(2025, 10, 3), visa);
+    unCommit("a visa");
+    Distant<IServiceModeleTravailAFaire>(auteur)->Creer(prof, u"Apprendre la leçon", G1_AApprendre, modele);
+    unCommit("a teacher's template");
+
+    uint32_t categorie = 0, joint = 0;
+    Distant<IServiceCategorieCahierDeTexte>(auteur)->Creer(u"Méthode", categorie);
+    unCommit("a category");
+    Distant<IServiceContenuDeCours>(auteur)->ModifierCategorie(contenu, categorie);
+    unCommit("the content's category");
+    Distant<IServiceRelationDocumentJointTAF>(auteur)->Creer(document, tGECDT_ContenuDeCours, contenu, joint);
+    unCommit("a document attached to the content");
+    Distant<IServiceRelationCahierDeTexteElement>(auteur)->ModifierOrdre(
+        b->XiRelationCahierDeTexteElement()->NumeroDeRelation(cahier, tGECDT_TravailAFaire, travail), 3);
+    unCommit("the homework's rank");
+    EXPECT_EQ(b->XiRelationCahierDeTexteElement()->OrdreDeRelation(
+                  b->XiRelationCahierDeTexteElement()->NumeroDeRelation(cahier, tGECDT_TravailAFaire, travail)),
+              3);
+
+    uint32_t copie = 0;
+    cahiers->CopierSurCoursEtDomaine(cahier, autreCours, B.Semaine(5), true, false, true, copie);
+    unCommit("the entry copied onto another course");
+    ASSERT_TRUE(B.ExisteCahier(copie));
+    EXPECT_EQ(B.Cahier(copie).NumeroCours, autreCours);
+    ASSERT_EQ(B.Contenus(copie).size(), 1u);
+    EXPECT_EQ(B.Contenu(B.Contenus(copie)[0]).Titre, u"Chapitre 1");
+    EXPECT_EQ(B.Contenu(B.Contenus(copie)[0]).NumeroCategorie, categorie);
+    EXPECT_EQ(b->XiRelationDocumentJointTAF()->DocumentsDeLElement(B.Contenus(copie)[0], tGECDT_ContenuDeCours),
+              std::vector<uint32_t>{document});
+    ASSERT_EQ(B.Travaux(copie).size(), 1u);
+    const uint32_t travailCopie = B.Travaux(copie)[0];
+    EXPECT_EQ(b->XiRelationTravailAFaireEleve()->ElevesDuTravail(travailCopie).size(), 1u);
+    EXPECT_EQ(b->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(copie).size(), 1u);
+
+    // Another client deletes the copy's homework: its ident then names nothing.
+    const uint32_t identParti = b->XiTravailAFaire()->IdentDeNumero(travailCopie);
+    Distant<IServiceTravailAFaire>(autre)->Supprimer(travailCopie, false);
+    unCommit("homework deleted by another client");
+    EXPECT_EQ(B.Travaux(copie).size(), 0u);
+
+    const uintmax_t taille = TailleBase();
+    const size_t cahiersAvant = b->XiCahierDeTexte()->NombreArticles(),
+                 travauxAvant = b->XiTravailAFaire()->NombreArticles(),
+                 liensAvant = b->XiRelationCahierDeTexteElement()->NombreArticles();
+    ComPtr<IServiceTravailAFaire> travauxBruts = Distant<IServiceTravailAFaire>(auteur, true);
+    ComPtr<IServiceCahierDeTexte> cahiersBruts = Distant<IServiceCahierDeTexte>(auteur, true);
+    uint32_t n = 0, m = 0;
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Message;
+    };
+    const Cas cas[] = {
+        {"a consulting user",
+         [&] { Distant<IServiceCahierDeTexte>(lecteur)->Creer(cours, B.Semaine(6), n); }, nullptr},
+        {"a second entry for one course and domain",
+         [&] { cahiers->CreerAvecTravailAFaire(cours, B.Semaine(5), EncodeDate(2025, 10, 2), u"X", G2_AFaire, n, m); },
+         resultat_base_messages::SCreationImpossible},
+        {"an unknown ident", [&] { cahiersBruts->Supprimer(987654, false); }, nullptr},
+        {"a pupil's ident for an entry",
+         [&] { cahiersBruts->ModifierPublication(b->XiEleve()->IdentDeNumero(eleve), true); }, nullptr},
+        {"a genre beyond its enumeration",
+         [&] { travaux->CreerDeCahierDeTexte(cahier, TypeGenreTravailAFaire(7), u"X", EncodeDate(2025, 10, 2), n); },
+         u"Valeur hors limites : 7"},
+        {"homework another client just deleted", [&] { travauxBruts->ModifierLibelle(identParti, u"X"); }, nullptr},
+        {"a content held by a folder element",
+         [&] { Distant<IServiceContenuDeCours>(auteur)->CreerDeDossierProgression(987654, u"X", n); }, nullptr},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        const String refus = MessageDuRefus(k.Appel);
+        EXPECT_FALSE(refus.empty());
+        if (k.Message) {
+            EXPECT_EQ(ToUtf8(refus), ToUtf8(String(k.Message)));
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiCahierDeTexte()->NombreArticles(), cahiersAvant);
+    EXPECT_EQ(b->XiTravailAFaire()->NombreArticles(), travauxAvant);
+    EXPECT_EQ(b->XiRelationCahierDeTexteElement()->NombreArticles(), liensAvant);
+
+    auto relue = Relue("copie-cahier.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    const uint32_t copieRelue = r->XiCahierDeTexte()->NumeroDeIdent(b->XiCahierDeTexte()->IdentDeNumero(copie));
+    ASSERT_NE(copieRelue, 0u);
+    EXPECT_EQ(r->XiRelationCahierDeTexteElement()->ElementsDuCahierDeTexteDuGenre(copieRelue, tGECDT_ContenuDeCours).size(),
+              1u);
+    EXPECT_EQ(r->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(copieRelue).size(), 1u);
+    EXPECT_EQ(r->XiTravailAFaire()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiModeleTravailAFaire()->ModeleDe(r->XiProfesseur()->NumeroDeIdent(b->XiProfesseur()->IdentDeNumero(prof)),
+                                                    u"Apprendre la leçon") != 0,
+              true);
+}
+
+} // namespace

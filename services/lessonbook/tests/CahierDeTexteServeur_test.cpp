@@ -4,6 +4,11 @@
 // receives and a copy of the base file replays; refusals come back decoded with the base unchanged.
 
 #include "data/persistence/ResultatBase.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/donnees/IdentificationPersonnes.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/lessonbook/tests/CahierDeTexteEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -18,7 +23,24 @@ namespace {
 
 using namespace essai_serveur;
 
-class CahierDeTexteServeur : public essai_services::TServeurBaseEssai<TBaseCahierDeTexteEssai> {};
+class CahierDeTexteServeur : public essai_services::TServeurBaseEssai<TBaseCahierDeTexteEssai> {
+protected:
+    void TearDown() override {
+        TIdentificationPersonnes::Retirer(*Serveur);
+        TServeurBaseEssai::TearDown();
+    }
+    // The base's teachers log in under the persons account of the user base.
+    void IdentifierLesPersonnes() {
+        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+        const uint32_t compte = essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
+        Serveur->NumeroComptePersonnes = compte;
+        Identification.DefinirBase(B.Base());
+        Identification.Installer(*Serveur);
+    }
+
+    TIdentificationPersonnes Identification;
+};
 
 TEST_F(CahierDeTexteServeur, AnEntryWithAContentAndHomeworkIsCopiedToAnotherCourseInOneCommitEach) {
     TBaseXiBrv* b = B.Base();
@@ -152,6 +174,60 @@ TEST_F(CahierDeTexteServeur, AnEntryWithAContentAndHomeworkIsCopiedToAnotherCour
     EXPECT_EQ(r->XiModeleTravailAFaire()->ModeleDe(r->XiProfesseur()->NumeroDeIdent(b->XiProfesseur()->IdentDeNumero(prof)),
                                                     u"Apprendre la leçon") != 0,
               true);
+}
+
+} // namespace
+
+namespace {
+
+// A teacher logged in with his own login writes his templates and those of nobody; another
+// teacher's are refused, nothing written.
+TEST_F(CahierDeTexteServeur, ATeachersConnectionWritesOnlyItsOwnTemplates) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    ComPtr<IServiceProfesseur> profs = B.Service<IServiceProfesseur>();
+    uint32_t moi = 0;
+    profs->Creer(u"Dupont", u"Jean", moi);
+    const uint32_t collegue = B.NouveauProfesseur(u"Martin");
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont"));
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+    ComPtr<IServiceModeleTravailAFaire> enProcessus = B.Service<IServiceModeleTravailAFaire>();
+    uint32_t sien = 0, commun = 0;
+    enProcessus->Creer(collegue, u"Son modèle", G2_AFaire, sien);
+    enProcessus->Creer(0, u"Pour tous", G2_AFaire, commun);
+    IdentifierLesPersonnes();
+
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    ComPtr<IServiceModeleTravailAFaire> modeles = Distant<IServiceModeleTravailAFaire>(prof);
+    uint32_t mien = 0;
+    modeles->Creer(moi, u"Le mien", G1_AApprendre, mien);
+    modeles->ModifierLibelle(commun, u"Pour tous, relu");
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    vues = Notifications(autre);
+
+    const uintmax_t taille = TailleBase();
+    uint32_t n = 0;
+    const std::function<void()> refus[] = {
+        [&] { modeles->Creer(collegue, u"Pour lui", G2_AFaire, n); },
+        [&] { modeles->ModifierLibelle(sien, u"Pris"); },
+        [&] { modeles->Supprimer(sien); },
+    };
+    for (size_t i = 0; i < std::size(refus); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(refus[i]));
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille);
+    EXPECT_EQ(b->XiModeleTravailAFaire()->ModeleDe(collegue, u"Son modèle"), sien);
+    EXPECT_EQ(b->XiModeleTravailAFaire()->ModeleDe(moi, u"Le mien"), mien);
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(CahierDeTexteServeur, AnEntryWithAContentAndHomeworkIsCopiedToAnotherCour
          [&] { travaux->CreerDeCahierDeTexte(cahier, TypeGenreTravailAFaire(7), u"X", EncodeDate(2025, 10, 2), n); },
          u"Valeur hors limites : 7"},
         {"homework another client just deleted", [&] { travauxBruts->ModifierLibelle(identParti, u"X"); }, nullptr},
-        {"a content held by a folder element",
+        {"an unknown progression folder",
          [&] { Distant<IServiceContenuDeCours>(auteur)->CreerDeDossierProgression(987654, u"X", n); }, nullptr},
     };
     for (const Cas& k : cas) {

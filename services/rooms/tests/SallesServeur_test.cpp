@@ -32,6 +32,8 @@
 
 namespace {
 
+using essai_serveur::MessageDuRefus;
+
 // The server's whole list of services, the substitutes' stand-in (not served yet), and the rows
 // the cases build on, written straight to the tables.
 struct TBaseSallesEssai : TBaseCoursEssai {

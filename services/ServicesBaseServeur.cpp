@@ -64,6 +64,20 @@
 #include "services/lessonbook/ServiceRelationTravailAFaireEleve.h"
 #include "services/lessonbook/ServiceTravailAFaire.h"
 #include "services/lessonbook/ServiceVisaCahierDeTexte.h"
+#include "services/internships/ServiceRelationEntrepriseMetier.h"
+#include "services/internships/ServiceRelationSessionDeStageRessource.h"
+#include "services/internships/ServiceRelationStageMaitreDeStage.h"
+#include "services/internships/ServiceRelationStagePeriodeNotation.h"
+#include "services/internships/ServiceRelationStageProfesseur.h"
+#include "services/internships/ServiceSecteurDActivite.h"
+#include "services/internships/ServiceSessionDeStage.h"
+#include "services/internships/ServiceSessionDeStageHistorique.h"
+#include "services/internships/ServiceSiegeSocial.h"
+#include "services/internships/ServiceStage.h"
+#include "services/internships/ServiceStructureAccueil.h"
+#include "services/internships/ServiceSuiviStage.h"
+#include "services/internships/ServiceSujetDeStage.h"
+#include "services/internships/ServiceTypeDeStage.h"
 #include "services/marks/ServiceDevoir.h"
 #include "services/marks/ServiceECTSEleve.h"
 #include "services/marks/ServiceExamenScolaire.h"
@@ -448,6 +462,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationEleveGEPResponsableGEP>(251, u"TServiceRelationEleveGEPResponsableGEP");
         DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
+        DeclarerServiceBrivel<TServiceRelationEntrepriseMetier>(257, u"TServiceRelationEntrepriseMetier");
         DeclarerServiceBrivel<TServiceRelationEtablissementLV1>(258, u"TServiceRelationEtablissementLV1");
         DeclarerServiceBrivel<TServiceRelationExamenScolaireMetaMatiere>(261, u"TServiceRelationExamenScolaireMetaMatiere");
         DeclarerServiceBrivel<TServiceRelationFamille>(262, u"TServiceRelationFamille");
@@ -491,9 +506,13 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationSanctionSanctionsPrecedentes>(307, u"TServiceRelationSanctionSanctionsPrecedentes");
         DeclarerServiceBrivel<TServiceRelationServicePrevisionnelMatiereMEF>(308, u"TServiceRelationServicePrevisionnelMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationServicesPrevisionnels>(309, u"TServiceRelationServicesPrevisionnels");
+        DeclarerServiceBrivel<TServiceRelationSessionDeStageRessource>(310, u"TServiceRelationSessionDeStageRessource");
         DeclarerServiceBrivel<TServiceRelationSessionRencontreProfSalle>(311, u"TServiceRelationSessionRencontreProfSalle");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
+        DeclarerServiceBrivel<TServiceRelationStageMaitreDeStage>(317, u"TServiceRelationStageMaitreDeStage");
+        DeclarerServiceBrivel<TServiceRelationStagePeriodeNotation>(318, u"TServiceRelationStagePeriodeNotation");
+        DeclarerServiceBrivel<TServiceRelationStageProfesseur>(319, u"TServiceRelationStageProfesseur");
         DeclarerServiceBrivel<TServiceRelationStructureMatiereMEF>(320, u"TServiceRelationStructureMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationStructureServiceClassePrev>(321, u"TServiceRelationStructureServiceClassePrev");
         DeclarerServiceBrivel<TServiceRelationSymptomeMedicalPassageInfirmerie>(322, u"TServiceRelationSymptomeMedicalPassageInfirmerie");
@@ -506,6 +525,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSaisiePrecision>(329, u"TServiceSaisiePrecision");
         DeclarerServiceBrivel<TServiceSalle>(330, u"TServiceSalle");
         DeclarerServiceBrivel<TServiceSanction>(331, u"TServiceSanction");
+        DeclarerServiceBrivel<TServiceSecteurDActivite>(332, u"TServiceSecteurDActivite");
         DeclarerServiceBrivel<TServiceSequence>(333, u"TServiceSequence");
         DeclarerServiceBrivel<TServiceSequenceAbsence>(334, u"TServiceSequenceAbsence");
         DeclarerServiceBrivel<TServiceSequenceGrille>(335, u"TServiceSequenceGrille");
@@ -513,24 +533,32 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceServiceGEP>(337, u"TServiceServiceGEP");
         DeclarerServiceBrivel<TServiceServicePrevisionnel>(338, u"TServiceServicePrevisionnel");
         DeclarerServiceBrivel<TServiceSessionConseil>(339, u"TServiceSessionConseil");
+        DeclarerServiceBrivel<TServiceSessionDeStage>(340, u"TServiceSessionDeStage");
+        DeclarerServiceBrivel<TServiceSessionDeStageHistorique>(341, u"TServiceSessionDeStageHistorique");
         DeclarerServiceBrivel<TServiceSessionRencontre>(342, u"TServiceSessionRencontre");
+        DeclarerServiceBrivel<TServiceSiegeSocial>(343, u"TServiceSiegeSocial");
         DeclarerServiceBrivel<TServiceSimulation>(344, u"TServiceSimulation");
         DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");
         DeclarerServiceBrivel<TServiceSituation>(346, u"TServiceSituation");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");
+        DeclarerServiceBrivel<TServiceStage>(351, u"TServiceStage");
         DeclarerServiceBrivel<TServiceStatsPageInternet>(352, u"TServiceStatsPageInternet");
         DeclarerServiceBrivel<TServiceStatsUtilisateurInternet>(353, u"TServiceStatsUtilisateurInternet");
         DeclarerServiceBrivel<TServiceStatut>(354, u"TServiceStatut");
         DeclarerServiceBrivel<TServiceStatutEleve>(355, u"TServiceStatutEleve");
+        DeclarerServiceBrivel<TServiceStructureAccueil>(356, u"TServiceStructureAccueil");
         DeclarerServiceBrivel<TServiceStructureClassePrev>(357, u"TServiceStructureClassePrev");
         DeclarerServiceBrivel<TServiceStructurePRV>(358, u"TServiceStructurePRV");
         DeclarerServiceBrivel<TServiceSuiviAbsenceRetard>(359, u"TServiceSuiviAbsenceRetard");
+        DeclarerServiceBrivel<TServiceSuiviStage>(360, u"TServiceSuiviStage");
+        DeclarerServiceBrivel<TServiceSujetDeStage>(361, u"TServiceSujetDeStage");
         DeclarerServiceBrivel<TServiceSurMatiere>(362, u"TServiceSurMatiere");
         DeclarerServiceBrivel<TServiceSymptomeMedical>(363, u"TServiceSymptomeMedical");
         DeclarerServiceBrivel<TServiceTrajetSite>(364, u"TServiceTrajetSite");
         DeclarerServiceBrivel<TServiceTravailAFaire>(365, u"TServiceTravailAFaire");
+        DeclarerServiceBrivel<TServiceTypeDeStage>(366, u"TServiceTypeDeStage");
         DeclarerServiceBrivel<TServiceVille>(367, u"TServiceVille");
         DeclarerServiceBrivel<TServiceViolation>(368, u"TServiceViolation");
         DeclarerServiceBrivel<TServiceVisaCahierDeTexte>(369, u"TServiceVisaCahierDeTexte");

@@ -1,0 +1,152 @@
+#include "services/internships/ServiceSiegeSocial.h"
+
+#include "declarations/staff/ServicesPersonnels.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/people/ServicesPersonnes.h"
+#include "tables/internships/TableBrv_Entreprise.h"
+#include "tables/references/TableBrv_CompagnieAssurance.h"
+#include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_Ville.h"
+
+TLX_CLASS_IMPL(TServiceSiegeSocial)
+
+void TServiceSiegeSocial::DeclarerProxies() {
+    TBaseXiBrv* b = Base();
+    TXiSiegeSocial* t = b->XiSiegeSocial();
+    const TDeclarationService& d = IServiceSiegeSocial::Declaration();
+    EnregistrerService(d, 10,
+                       ParametresArticlesParNom(d,
+                                                {{u"ANumeroSiegeSocial", t},
+                                                 {u"ATableauSiegeSocial", t},
+                                                 {u"ANumeroCree", t},
+                                                 {u"ANumeroVille", b->XiVille()},
+                                                 {u"ANumeroPays", b->XiPays()}},
+                                                {{u"ASiegeSocial", t}, {u"ACoordonnee", b->XiCoordonnees()}}));
+}
+
+template <class F>
+void TServiceSiegeSocial::Modifier(uint32_t ANumeroSiegeSocial, F&& AChangement) {
+    TXiSiegeSocial* t = Base()->XiSiegeSocial();
+    VerifierModificationAutorisee(t, ANumeroSiegeSocial);
+    ModifierLigneLue<TypeSiegeSocial>(t, ANumeroSiegeSocial, AChangement);
+}
+
+void TServiceSiegeSocial::VerifierChampCoordonnees(uint32_t ANumeroSiegeSocial) {
+    TXiSiegeSocial* t = Base()->XiSiegeSocial();
+    VerifierModificationAutorisee(t, ANumeroSiegeSocial);
+    TypeSiegeSocial s;
+    t->LireArticle(ANumeroSiegeSocial, s);
+}
+
+void TServiceSiegeSocial::CreerSurModele(TypeSiegeSocial& ASiegeSocial, uint32_t& ANumeroCree) {
+    ANumeroCree = Base()->XiSiegeSocial()->CreerArticle(ASiegeSocial);
+}
+
+void TServiceSiegeSocial::ModifierSurModele(uint32_t ANumeroSiegeSocial, const TypeSiegeSocial& ASiegeSocial) {
+    Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) {
+        const uint32_t ident = s.Ident;
+        s = ASiegeSocial;
+        s.Ident = ident;
+    });
+}
+
+void TServiceSiegeSocial::Creer(const String& ANom, uint32_t& ANumeroCree) {
+    TypeSiegeSocial s{};
+    Base()->XiSiegeSocial()->RemplirArticleDefaut(s);
+    s.Nom = ANom;
+    CreerSurModele(s, ANumeroCree);
+}
+
+void TServiceSiegeSocial::ModifierNom(uint32_t ANumeroSiegeSocial, const String& ANom) {
+    Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.Nom = ANom; });
+}
+
+void TServiceSiegeSocial::ModifierAdresse1(uint32_t ANumeroSiegeSocial, const String&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierAdresse2(uint32_t ANumeroSiegeSocial, const String&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierAdresse3(uint32_t ANumeroSiegeSocial, const String&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierAdresse4(uint32_t ANumeroSiegeSocial, const String&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierCodePostal(uint32_t ANumeroSiegeSocial, const String&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierVille(uint32_t ANumeroSiegeSocial, uint32_t) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierPays(uint32_t ANumeroSiegeSocial, uint32_t) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierTelFixe(uint32_t ANumeroSiegeSocial, const String&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierTelMobile(uint32_t ANumeroSiegeSocial, const TypeTelephonePortable&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierFax(uint32_t ANumeroSiegeSocial, const String&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+void TServiceSiegeSocial::ModifierEMail(uint32_t ANumeroSiegeSocial, const String&) {
+    VerifierChampCoordonnees(ANumeroSiegeSocial);
+}
+
+void TServiceSiegeSocial::ModifierNoSIRET(uint32_t ANumeroSiegeSocial, const String& ANoSIRET) {
+    Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.NoSIRET = ANoSIRET; });
+}
+
+void TServiceSiegeSocial::ModifierNoURSSAF(uint32_t ANumeroSiegeSocial, const String& ANoURSSAF) {
+    Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.NoURSSAF = ANoURSSAF; });
+}
+
+void TServiceSiegeSocial::ModifierNumeroCompagnieAssurance(uint32_t ANumeroSiegeSocial, uint32_t ANumeroAssurance) {
+    VerifierReferenceOuZero(Base()->XiCompagnieAssurance(), ANumeroAssurance);
+    Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.NumeroCompagnieAssurance = ANumeroAssurance; });
+}
+
+void TServiceSiegeSocial::ModifierPoliceAssurance(uint32_t ANumeroSiegeSocial, const String& ANumeroAssurance) {
+    Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.PoliceAssurance = ANumeroAssurance; });
+}
+
+void TServiceSiegeSocial::ModifierCoordonnees(uint32_t ANumeroSiegeSocial, const TypeCoordonnees& ACoordonnee) {
+    TBaseXiBrv* b = Base();
+    TXiSiegeSocial* t = b->XiSiegeSocial();
+    VerifierModificationAutorisee(t, ANumeroSiegeSocial);
+    TypeSiegeSocial s;
+    t->LireArticle(ANumeroSiegeSocial, s);
+    EnTransaction([&] {
+        ComPtr<IServiceCoordonnees> coordonnees = Fournisseur<IServiceCoordonnees>();
+        if (b->XiCoordonnees()->Existe(s.NumeroCoordonnees)) {
+            coordonnees->ModifierSurModele(s.NumeroCoordonnees, ACoordonnee);
+        } else {
+            TypeCoordonnees c = ACoordonnee;
+            coordonnees->CreerSurModele(c, s.NumeroCoordonnees);
+        }
+        t->ModifierArticle(ANumeroSiegeSocial, s);
+    });
+}
+
+// The companies' service is not served here yet: a head office some company names is refused whole.
+void TServiceSiegeSocial::Supprimer(uint32_t ANumeroSiegeSocial) {
+    TBaseXiBrv* b = Base();
+    VerifierSuppressionAutorisee(b->XiSiegeSocial(), ANumeroSiegeSocial);
+    EnTransaction([&] {
+        if (!b->XiEntreprise()->EntreprisesDuSiegeSocial(ANumeroSiegeSocial).empty())
+            LeverOperationNonDisponible(u"IServiceEntreprise.ModifierSiegeSocial");
+        b->XiSiegeSocial()->Supprimer(ANumeroSiegeSocial);
+    });
+}
+
+ComPtr<IResultat> TServiceSiegeSocial::SupprimerTableau(std::span<const uint32_t> ATableauSiegeSocial,
+                                                        TypeOptionOperationTableau AOption) {
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(Base()->XiSiegeSocial(), true, ATableauSiegeSocial, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) { Supprimer(n); });
+    });
+    return r;
+}

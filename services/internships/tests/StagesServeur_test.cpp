@@ -1,0 +1,128 @@
+// Internships behind the data server, called by logged-in clients over real loopback connections:
+// an internship made, given dates (the pupil's planned lunches following), moved to another
+// session (its class link following), given a tutor, a teacher and a follow-up, each one commit
+// the other logged-in client receives and a copy of the base file replays; refusals come back
+// decoded with the base unchanged.
+
+#include "services/internships/tests/StagesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/internships/TableBrv_RelationStageMaitreDeStage.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class StagesServeur : public essai_services::TServeurBaseEssai<TBaseStagesEssai> {};
+
+TEST_F(StagesServeur, AnInternshipWithDatesSessionAndTutorIsOneCommitEachAndReplayed) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    B.LienSessionClasse(B.SessionMai, B.Classe3A);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    auto unCommit = [&](const char* AQuoi) {
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << AQuoi;
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), vues + 1) << AQuoi;
+        vues = Notifications(autre);
+    };
+    ComPtr<IServiceStage> stages = Distant<IServiceStage>(auteur);
+
+    uint32_t stage = 0;
+    stages->Creer(B.SessionJuin, B.Stevens, B.Entreprise, B.Sujet, stage);
+    unCommit("an internship made");
+    ASSERT_TRUE(b->XiStage()->Existe(stage));
+
+    stages->ModifierDates(stage, {{B.Lundi3Novembre, B.Lundi3Novembre + 4}});
+    unCommit("its first dates");
+    EXPECT_EQ(B.DejeunersPrevusAbsents(B.Stevens), std::vector<TDateTime>{B.Lundi3Novembre})
+        << "lunch is taken on Mondays only";
+    stages->ModifierDates(stage, {{B.Lundi17Novembre, B.Lundi17Novembre + 1}});
+    unCommit("its dates moved");
+    EXPECT_EQ(B.DejeunersPrevusAbsents(B.Stevens), std::vector<TDateTime>{B.Lundi17Novembre});
+    EXPECT_EQ(b->XiDatesStage()->DatesDuStage(stage).size(), 1u);
+
+    stages->ModifierNumeroSessionDeStage(stage, B.SessionMai, true);
+    unCommit("moved to a session that has the class");
+    EXPECT_EQ(B.SessionsDeLaClasse(B.Classe3A), std::vector<uint32_t>{B.SessionMai})
+        << "the last pupil of the class left the June session";
+
+    uint32_t tuteur = 0, referent = 0, suivi = 0;
+    Distant<IServiceRelationStageMaitreDeStage>(auteur)->Creer(stage, B.Maitre, tuteur);
+    unCommit("a tutor");
+    Distant<IServiceRelationStageProfesseur>(auteur)->Creer(stage, prof, referent);
+    unCommit("a referent teacher");
+    ComPtr<IServiceSuiviStage> suivis = Distant<IServiceSuiviStage>(auteur);
+    suivis->Creer(stage, B.Objet, B.Lundi17Novembre, tGI_Professeur, prof, suivi);
+    unCommit("a follow-up by the teacher");
+    TypeSuiviStage s{};
+    b->XiSuiviStage()->LireArticle(suivi, s);
+    EXPECT_EQ(s.GenreIndividu, tGI_Professeur);
+    EXPECT_EQ(s.NumeroIndividu, prof) << "the genre chose the teachers' table on the wire";
+    uint32_t parti = 0;
+    suivis->Creer(stage, B.Objet, B.Lundi17Novembre, tGI_Professeur, prof, parti);
+    unCommit("a second follow-up");
+    const uint32_t identParti = b->XiSuiviStage()->IdentDeNumero(parti);
+    Distant<IServiceSuiviStage>(autre)->Supprimer(parti);
+    unCommit("the second follow-up deleted by another client");
+
+    const uintmax_t taille = TailleBase();
+    const size_t nbStages = b->XiStage()->NombreArticles(),
+                 nbSuivis = b->XiSuiviStage()->NombreArticles(), nbPlages = b->XiDatesStage()->NombreArticles();
+    ComPtr<IServiceSuiviStage> brut = Distant<IServiceSuiviStage>(auteur, true);
+    ASSERT_FALSE(b->XiSuiviStage()->Existe(B.Objet)) << "a number of another table only";
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    uint32_t refuse = 0;
+    const Cas cas[] = {
+        {"a consulting user", [&] { Distant<IServiceStage>(lecteur)->ModifierCommentaire(stage, u"Lu"); }},
+        {"an unknown ident", [&] { brut->ModifierCommentaire(999999, u"?"); }},
+        {"a follow-up another client just deleted", [&] { brut->ModifierCommentaire(identParti, u"?"); }},
+        {"a follow-up kind's number given for a follow-up", [&] { suivis->ModifierCommentaire(B.Objet, u"?"); }},
+        {"a genre beyond its range",
+         [&] { suivis->Creer(stage, B.Objet, B.Lundi17Novembre, TypeGenreIndividu(9), prof, refuse); }},
+        {"a follow-up of no kind", [&] { suivis->ModifierObjetDossier(suivi, 0); }},
+        {"a range ending before it starts",
+         [&] { stages->ModifierDates(stage, {{B.Lundi17Novembre, B.Lundi17Novembre - 2}}); }},
+        {"a tutor twice", [&] { Distant<IServiceRelationStageMaitreDeStage>(auteur)->Creer(stage, B.Maitre, refuse); }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        EXPECT_FALSE(MessageDuRefus(k.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiStage()->NombreArticles(), nbStages);
+    EXPECT_EQ(b->XiSuiviStage()->NombreArticles(), nbSuivis);
+    EXPECT_EQ(b->XiDatesStage()->NombreArticles(), nbPlages);
+    EXPECT_EQ(B.DejeunersPrevusAbsents(B.Stevens), std::vector<TDateTime>{B.Lundi17Novembre});
+
+    auto relue = Relue("copie-stages.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    const uint32_t relu = r->XiStage()->NumeroDeIdent(b->XiStage()->IdentDeNumero(stage));
+    ASSERT_NE(relu, 0u);
+    TypeStage lu{};
+    r->XiStage()->LireArticle(relu, lu);
+    EXPECT_EQ(r->XiSessionDeStage()->IdentDeNumero(lu.NumeroSessionDeStage),
+              b->XiSessionDeStage()->IdentDeNumero(B.SessionMai));
+    EXPECT_EQ(r->XiDatesStage()->DatesDuStage(relu).size(), 1u);
+    EXPECT_EQ(r->XiRelationStageMaitreDeStage()->RelationsDuStage(relu).size(), 1u);
+    EXPECT_EQ(r->XiRelationStageProfesseur()->RelationsDuStage(relu).size(), 1u);
+    EXPECT_EQ(r->XiSuiviStage()->SuivisDuStage(relu).size(), 1u);
+    EXPECT_EQ(r->XiAbsenceRepas()->NombreArticles(), b->XiAbsenceRepas()->NombreArticles());
+    EXPECT_EQ(r->XiRelationSessionDeStageRessource()->NombreArticles(), 1u);
+}
+
+} // namespace

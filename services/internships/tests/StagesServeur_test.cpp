@@ -83,6 +83,7 @@ TEST_F(StagesServeur, AnInternshipWithDatesSessionAndTutorIsOneCommitEachAndRepl
     struct Cas {
         const char* Libelle;
         std::function<void()> Appel;
+        const char16_t* Message = nullptr;
     };
     uint32_t refuse = 0;
     const Cas cas[] = {
@@ -91,15 +92,23 @@ TEST_F(StagesServeur, AnInternshipWithDatesSessionAndTutorIsOneCommitEachAndRepl
         {"a follow-up another client just deleted", [&] { brut->ModifierCommentaire(identParti, u"?"); }},
         {"a follow-up kind's number given for a follow-up", [&] { suivis->ModifierCommentaire(B.Objet, u"?"); }},
         {"a genre beyond its range",
-         [&] { suivis->Creer(stage, B.Objet, B.Lundi17Novembre, TypeGenreIndividu(9), prof, refuse); }},
+         [&] {
+             brut->Creer(b->XiStage()->IdentDeNumero(stage), b->XiObjetDossier()->IdentDeNumero(B.Objet),
+                         B.Lundi17Novembre, TypeGenreIndividu(9), 0, refuse);
+         }},
         {"a follow-up of no kind", [&] { suivis->ModifierObjetDossier(suivi, 0); }},
         {"a range ending before it starts",
-         [&] { stages->ModifierDates(stage, {{B.Lundi17Novembre, B.Lundi17Novembre - 2}}); }},
+         [&] { stages->ModifierDates(stage, {{B.Lundi17Novembre, B.Lundi17Novembre - 2}}); },
+         u"La date de fin ne peut être anterieure à la date de début"},
         {"a tutor twice", [&] { Distant<IServiceRelationStageMaitreDeStage>(auteur)->Creer(stage, B.Maitre, refuse); }},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Libelle);
-        EXPECT_FALSE(MessageDuRefus(k.Appel).empty());
+        const String refus = MessageDuRefus(k.Appel);
+        EXPECT_FALSE(refus.empty());
+        if (k.Message) {
+            EXPECT_EQ(ToUtf8(refus), ToUtf8(String(k.Message)));
+        }
     }
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
@@ -123,6 +132,72 @@ TEST_F(StagesServeur, AnInternshipWithDatesSessionAndTutorIsOneCommitEachAndRepl
     EXPECT_EQ(r->XiSuiviStage()->SuivisDuStage(relu).size(), 1u);
     EXPECT_EQ(r->XiAbsenceRepas()->NombreArticles(), b->XiAbsenceRepas()->NombreArticles());
     EXPECT_EQ(r->XiRelationSessionDeStageRessource()->NombreArticles(), 1u);
+}
+
+// Every other internship service answers a client: each creation is one commit the other client
+// receives, its numbers travelling as idents (a class named by its genre), and a copy of the base
+// file replays it.
+TEST_F(StagesServeur, EveryServiceOfTheFrameCreatesInOneCommitReplayed) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t stage = B.NouveauStage(B.Stevens, B.SessionJuin);
+    const uint32_t periode = B.PeriodeAvecBulletin(u"T1", B.Classe3B, false);
+    const uint32_t metier = B.Creer(*b->XiMetier(), TypeMetier{0, u"Soudeur"});
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    struct Cas {
+        const char* Libelle;
+        TXiClientServeur_* Table;
+        std::function<void(uint32_t&)> Creer;
+    };
+    const Cas cas[] = {
+        {"a session", b->XiSessionDeStage(),
+         [&](uint32_t& n) { Distant<IServiceSessionDeStage>(auteur)->Creer(u"Septembre", n); }},
+        {"a former-year session", b->XiSessionDeStageHistorique(),
+         [&](uint32_t& n) { Distant<IServiceSessionDeStageHistorique>(auteur)->Creer(u"Juin 2023", B.Genre, 2023, n); }},
+        {"a kind", b->XiTypeDeStage(), [&](uint32_t& n) { Distant<IServiceTypeDeStage>(auteur)->Creer(u"Observation", n); }},
+        {"a subject", b->XiSujetDeStage(), [&](uint32_t& n) { Distant<IServiceSujetDeStage>(auteur)->Creer(u"Vente", n); }},
+        {"a session's class", b->XiRelationSessionDeStageRessource(),
+         [&](uint32_t& n) {
+             Distant<IServiceRelationSessionDeStageRessource>(auteur)->Creer(B.SessionJuin, Classe, B.Classe3B, n);
+         }},
+        {"a period link", b->XiRelationStagePeriodeNotation(),
+         [&](uint32_t& n) { Distant<IServiceRelationStagePeriodeNotation>(auteur)->Creer(stage, periode, n); }},
+        {"a host structure", b->XiStructureAccueil(),
+         [&](uint32_t& n) { Distant<IServiceStructureAccueil>(auteur)->Creer(u"Mairie", n); }},
+        {"a head office", b->XiSiegeSocial(), [&](uint32_t& n) { Distant<IServiceSiegeSocial>(auteur)->Creer(u"Siège", n); }},
+        {"a sector", b->XiSecteurDActivite(),
+         [&](uint32_t& n) { Distant<IServiceSecteurDActivite>(auteur)->Creer(u"Chimie", n); }},
+        {"a company's trade", b->XiRelationEntrepriseMetier(),
+         [&](uint32_t& n) { Distant<IServiceRelationEntrepriseMetier>(auteur)->Creer(B.Entreprise, metier, n); }},
+    };
+    std::vector<uint32_t> idents;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        uint32_t n = 0;
+        c.Creer(n);
+        ASSERT_TRUE(c.Table->Existe(n));
+        idents.push_back(c.Table->IdentDeNumero(n));
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+        vues = Notifications(autre);
+    }
+    TypeRelationSessionDeStageRessource lien{};
+    b->XiRelationSessionDeStageRessource()->LireArticle(
+        b->XiRelationSessionDeStageRessource()->NumeroDeIdent(idents[4]), lien);
+    EXPECT_EQ(lien.GenreRessource, Classe);
+    EXPECT_EQ(lien.NumeroRessource, B.Classe3B);
+
+    auto relue = Relue("copie-cadre-stages.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    TXiClientServeur_* relues[] = {r->XiSessionDeStage(),        r->XiSessionDeStageHistorique(),
+                                         r->XiTypeDeStage(),           r->XiSujetDeStage(),
+                                         r->XiRelationSessionDeStageRessource(), r->XiRelationStagePeriodeNotation(),
+                                         r->XiStructureAccueil(),      r->XiSiegeSocial(),
+                                         r->XiSecteurDActivite(),      r->XiRelationEntrepriseMetier()};
+    for (size_t k = 0; k < idents.size(); ++k) EXPECT_NE(relues[k]->NumeroDeIdent(idents[k]), 0u) << cas[k].Libelle;
 }
 
 } // namespace

@@ -104,6 +104,7 @@ void TServiceSiegeSocial::ModifierNoURSSAF(uint32_t ANumeroSiegeSocial, const St
 }
 
 void TServiceSiegeSocial::ModifierNumeroCompagnieAssurance(uint32_t ANumeroSiegeSocial, uint32_t ANumeroAssurance) {
+    VerifierModificationAutorisee(Base()->XiSiegeSocial(), ANumeroSiegeSocial);
     VerifierReferenceOuZero(Base()->XiCompagnieAssurance(), ANumeroAssurance);
     Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.NumeroCompagnieAssurance = ANumeroAssurance; });
 }

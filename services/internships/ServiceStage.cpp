@@ -116,11 +116,11 @@ ComPtr<IResultat> TServiceStage::ModifierNumerosSessionDeStageTableau(std::span<
 void TServiceStage::MarquerRepas(uint32_t AEleve, const TypeIntervalDateTime& APlage, bool AAjout) {
     TBaseXiBrv* b = Base();
     const double debutAnnee = std::floor(double(b->ParametresAnnee()->PremiereDate()));
-    const double dernier = std::min(double(APlage.DateFin), double(b->ParametresAnnee()->DerniereDate()) + 1.0);
+    const double finAnnee = std::floor(double(b->ParametresAnnee()->DerniereDate()));
     double d = double(APlage.DateDebut);
     if (d < debutAnnee) d += std::ceil(debutAnnee - d);
     ComPtr<IServiceAbsenceRepas> absences;
-    for (; d <= dernier; d += 1.0) {
+    for (; d <= double(APlage.DateFin) && std::floor(d) <= finAnnee; d += 1.0) {
         for (TypeGenreRepasEleve repas : {RepasMidi, RepasSoir}) {
             if (!b->RequetesRegimeEleve()->EleveMangeALaDate(AEleve, repas, TDateTime(d))) continue;
             if (!absences) absences = Fournisseur<IServiceAbsenceRepas>();

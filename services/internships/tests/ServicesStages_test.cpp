@@ -89,6 +89,11 @@ TEST_F(ServicesStages, NewDatesKeepTheRangesOfThePreviousYearAndMoveTheMondayLun
     EXPECT_EQ(B.DejeunersPrevusAbsents(B.Stevens), std::vector<TDateTime>{B.Lundi17Novembre});
     EXPECT_TRUE(B.Base()->XiDatesStage()->Existe(ancienne));
     EXPECT_EQ(B.Base()->XiDatesStage()->DatesDuStage(s).size(), 2u);
+    // A range without a near end plans the Mondays up to the year's last day and no further.
+    service->ModifierDates(s, {{B.Lundi17Novembre, TDateTime(1e7)}});
+    std::vector<TDateTime> lundis;
+    for (TDateTime d = B.Lundi17Novembre; d <= EncodeDate(2026, 7, 3); d = d + 7) lundis.push_back(d);
+    EXPECT_EQ(B.DejeunersPrevusAbsents(B.Stevens), lundis);
 
     TXiDatesSession* dates = B.Base()->XiDatesSession();
     const uint32_t ancienneSession =

@@ -63,12 +63,14 @@ void TServiceStage::ModifierNumeroSessionDeStage(uint32_t ANumeroStage, uint32_t
     VerifierReferenceOuZero(b->XiSessionDeStage(), ANumeroSessionDeStage);
     TypeStage s;
     t->LireArticle(ANumeroStage, s);
+    // The internship leaves the old session before the old links go: a link is refused deletion
+    // while a dated internship of its session belongs to a pupil of its class.
     EnTransaction([&] {
+        std::vector<uint32_t> aSupprimer;
         if (AAvecGestionRelationsRessources) {
             TXiRelationSessionDeStageRessource* liens = b->XiRelationSessionDeStageRessource();
             const uint32_t ancienne = s.NumeroSessionDeStage, nouvelle = ANumeroSessionDeStage;
             const TParametresAnnee* annee = b->ParametresAnnee();
-            std::vector<uint32_t> aSupprimer;
             ComPtr<IServiceRelationSessionDeStageRessource> service;
             for (uint32_t classe :
                  b->RequetesEleve()->ClassesDeLEleve(s.NumeroEleve, annee->PremiereDate(), annee->DerniereDate())) {
@@ -83,12 +85,11 @@ void TServiceStage::ModifierNumeroSessionDeStage(uint32_t ANumeroStage, uint32_t
                     service->Creer(nouvelle, Classe, classe, cree);
                 }
             }
-            if (!aSupprimer.empty())
-                Fournisseur<IServiceRelationSessionDeStageRessource>()->SupprimerTableau(aSupprimer,
-                                                                                          OOT_ContinuerSiErreur);
         }
         s.NumeroSessionDeStage = ANumeroSessionDeStage;
         t->ModifierArticle(ANumeroStage, s);
+        if (!aSupprimer.empty())
+            Fournisseur<IServiceRelationSessionDeStageRessource>()->SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
     });
 }
 

@@ -109,19 +109,21 @@ TEST_F(ServicesStages, NewDatesKeepTheRangesOfThePreviousYearAndMoveTheMondayLun
 TEST_F(ServicesStages, AMoveOfSessionCarriesTheClassLinks) {
     struct Cas {
         const char* Libelle;
-        bool NouvelleAvecClasse, AutreEleveDansAncienne, Gestion, VersAucune;
+        bool NouvelleAvecClasse, AutreEleveDansAncienne, Gestion, VersAucune, AvecDates;
         std::vector<uint32_t> (*Attendues)(const TBaseStagesEssai&);
     };
     const Cas cas[] = {
-        {"to a session without the class: its link made, the old one kept", false, false, true, false,
+        {"to a session without the class: its link made, the old one kept", false, false, true, false, false,
          [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionJuin, b.SessionMai}; }},
-        {"the class's last pupil to a session with it: the old link taken off", true, false, true, false,
+        {"the class's last pupil to a session with it: the old link taken off", true, false, true, false, false,
          [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionMai}; }},
-        {"another pupil of the class stays in the old session", true, true, true, false,
+        {"the same with the internship dated this year", true, false, true, false, true,
+         [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionMai}; }},
+        {"another pupil of the class stays in the old session", true, true, true, false, false,
          [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionJuin, b.SessionMai}; }},
-        {"to no session, the class's last pupil", false, false, true, true,
+        {"to no session, the class's last pupil", false, false, true, true, false,
          [](const TBaseStagesEssai&) { return std::vector<uint32_t>{}; }},
-        {"without managing the links", false, false, false, false,
+        {"without managing the links", false, false, false, false, false,
          [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionJuin}; }},
     };
     for (const Cas& c : cas) {
@@ -131,6 +133,7 @@ TEST_F(ServicesStages, AMoveOfSessionCarriesTheClassLinks) {
         if (c.NouvelleAvecClasse) b.LienSessionClasse(b.SessionMai, b.Classe3A);
         if (c.AutreEleveDansAncienne) b.NouveauStage(b.EleveDe(b.Classe3A, u"Autre"), b.SessionJuin);
         const uint32_t s = b.NouveauStage(b.Stevens, b.SessionJuin);
+        if (c.AvecDates) b.PlageDeStage(s, b.Lundi3Novembre, b.Lundi3Novembre + 4);
         b.Service<IServiceStage>()->ModifierNumeroSessionDeStage(s, c.VersAucune ? 0 : b.SessionMai, c.Gestion);
         EXPECT_EQ(b.SessionsDeLaClasse(b.Classe3A), c.Attendues(b));
         TypeStage lu{};

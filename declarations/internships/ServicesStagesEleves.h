@@ -21,8 +21,8 @@
 #include "tables/internships/TableBrv_SessionDeStageHistorique.h"
 #include "tables/internships/TableBrv_SiegeSocial.h"
 #include "tables/internships/TableBrv_Stage.h"
-#include "tables/internships/TableBrv_SujetDeStage.h"
 #include "tables/internships/TableBrv_SuiviStage.h"
+#include "tables/internships/TableBrv_SujetDeStage.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/schoollife/TableBrv_StructureAccueil.h"
 

@@ -21,7 +21,8 @@ void TServiceRelationEntrepriseMetier::DeclarerProxies() {
                                                 {}));
 }
 
-void TServiceRelationEntrepriseMetier::Creer(uint32_t ANumeroEntreprise, uint32_t ANumeroMetier, uint32_t& ANumeroCree) {
+void TServiceRelationEntrepriseMetier::Creer(uint32_t ANumeroEntreprise, uint32_t ANumeroMetier,
+                                             uint32_t& ANumeroCree) {
     TXiRelationEntrepriseMetier* t = Base()->XiRelationEntrepriseMetier();
     TypeRelationEntrepriseMetier r{};
     t->RemplirArticleDefaut(r);
@@ -35,14 +36,17 @@ void TServiceRelationEntrepriseMetier::ModifierEntreprise(uint32_t ANumeroRelati
     TXiRelationEntrepriseMetier* t = Base()->XiRelationEntrepriseMetier();
     VerifierModificationAutorisee(t, ANumeroRelationEntrepriseMetier);
     ModifierLigneLue<TypeRelationEntrepriseMetier>(
-        t, ANumeroRelationEntrepriseMetier, [&](TypeRelationEntrepriseMetier& r) { r.NumeroEntreprise = ANumeroEntreprise; });
+        t, ANumeroRelationEntrepriseMetier,
+        [&](TypeRelationEntrepriseMetier& r) { r.NumeroEntreprise = ANumeroEntreprise; });
 }
 
-void TServiceRelationEntrepriseMetier::ModifierMetier(uint32_t ANumeroRelationEntrepriseMetier, uint32_t ANumeroMetier) {
+void TServiceRelationEntrepriseMetier::ModifierMetier(uint32_t ANumeroRelationEntrepriseMetier,
+                                                      uint32_t ANumeroMetier) {
     TXiRelationEntrepriseMetier* t = Base()->XiRelationEntrepriseMetier();
     VerifierModificationAutorisee(t, ANumeroRelationEntrepriseMetier);
-    ModifierLigneLue<TypeRelationEntrepriseMetier>(t, ANumeroRelationEntrepriseMetier,
-                                                   [&](TypeRelationEntrepriseMetier& r) { r.NumeroMetier = ANumeroMetier; });
+    ModifierLigneLue<TypeRelationEntrepriseMetier>(
+        t, ANumeroRelationEntrepriseMetier,
+        [&](TypeRelationEntrepriseMetier& r) { r.NumeroMetier = ANumeroMetier; });
 }
 
 void TServiceRelationEntrepriseMetier::Supprimer(uint32_t ANumeroRelationEntrepriseMetier) {
@@ -51,12 +55,13 @@ void TServiceRelationEntrepriseMetier::Supprimer(uint32_t ANumeroRelationEntrepr
     t->Supprimer(ANumeroRelationEntrepriseMetier);
 }
 
-ComPtr<IResultat> TServiceRelationEntrepriseMetier::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
-                                                                     TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationEntrepriseMetier::SupprimerTableau(std::span<const uint32_t> ATableauRelations,
+                                                   TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiRelationEntrepriseMetier(), true, ATableauRelations, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiRelationEntrepriseMetier(), true, ATableauRelations, AOption,
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }

@@ -4,7 +4,8 @@
 #include "declarations/internships/ServicesStagesEleves.h"
 #include "services/ServiceBrivel.h"
 
-class TServiceRelationEntrepriseMetier : public TServiceBrivel, public virtual IServiceRelationEntrepriseMetier {
+class TServiceRelationEntrepriseMetier : public TServiceBrivel,
+                                         public virtual IServiceRelationEntrepriseMetier {
     TLX_CLASS(TServiceRelationEntrepriseMetier, TServiceBrivel)
     TLX_INTERFACES(IServiceRelationEntrepriseMetier)
 public:

@@ -20,7 +20,8 @@ void TServiceRelationSessionDeStageRessource::DeclarerProxies() {
                                   {u"ANumeroSessionDeStage", b->XiSessionDeStage()}},
                                  {{u"ARelationSessionDeStageRessource", t}});
     std::vector<TXiClientServeur_*> ressources;
-    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>())) ressources = *tables;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreRessource>()))
+        ressources = *tables;
     articles.push_back({u"Creer", u"ANumeroRessource", nullptr, false, u"AGenreRessource", ressources});
     articles.push_back(
         {u"CreerTableau", u"ATableauRessources.Elements", nullptr, false, u"AGenreRessource", ressources});
@@ -33,7 +34,8 @@ void TServiceRelationSessionDeStageRessource::CreerSurModele(
     ANumeroCree = Base()->XiRelationSessionDeStageRessource()->CreerArticle(ARelationSessionDeStageRessource);
 }
 
-void TServiceRelationSessionDeStageRessource::Creer(uint32_t ANumeroSessionDeStage, TypeGenreRessource AGenreRessource,
+void TServiceRelationSessionDeStageRessource::Creer(uint32_t ANumeroSessionDeStage,
+                                                    TypeGenreRessource AGenreRessource,
                                                     uint32_t ANumeroRessource, uint32_t& ANumeroCree) {
     TypeRelationSessionDeStageRessource r{};
     Base()->XiRelationSessionDeStageRessource()->RemplirArticleDefaut(r);
@@ -44,10 +46,9 @@ void TServiceRelationSessionDeStageRessource::Creer(uint32_t ANumeroSessionDeSta
 }
 
 // Each resource in its own transaction: one that fails is left out, the others made.
-ComPtr<IResultat> TServiceRelationSessionDeStageRessource::CreerTableau(uint32_t ANumeroSessionDeStage,
-                                                                        TypeGenreRessource AGenreRessource,
-                                                                        std::span<const uint32_t> ATableauRessources,
-                                                                        TypeOptionOperationTableau) {
+ComPtr<IResultat> TServiceRelationSessionDeStageRessource::CreerTableau(
+    uint32_t ANumeroSessionDeStage, TypeGenreRessource AGenreRessource,
+    std::span<const uint32_t> ATableauRessources, TypeOptionOperationTableau) {
     VerifierEnumeration(AGenreRessource, Salle);
     EnTransaction([&] {
         for (uint32_t ressource : ATableauRessources) {
@@ -71,8 +72,9 @@ void TServiceRelationSessionDeStageRessource::Supprimer(uint32_t ANumeroRelation
         const TParametresAnnee* annee = b->ParametresAnnee();
         if (!t->TryLireArticle(ANumeroRelationSessionDeStageRessource, r) ||
             b->RequetesStage()
-                    ->StagesDeLaSessionPourRessource(r.NumeroSessionDeStage, r.NumeroRessource, r.GenreRessource,
-                                                     annee->PremiereDate(), annee->DerniereDate())
+                    ->StagesDeLaSessionPourRessource(r.NumeroSessionDeStage, r.NumeroRessource,
+                                                     r.GenreRessource, annee->PremiereDate(),
+                                                     annee->DerniereDate())
                     .Count() != 0) {
             TCustomNetTable* table;
             String nom;

@@ -20,8 +20,8 @@ void TServiceRelationStageMaitreDeStage::DeclarerProxies() {
                                                 {{u"ARelationStageMaitreDeStage", t}}));
 }
 
-void TServiceRelationStageMaitreDeStage::CreerSurModele(TypeRelationStageMaitreDeStage& ARelationStageMaitreDeStage,
-                                                        uint32_t& ANumeroCree) {
+void TServiceRelationStageMaitreDeStage::CreerSurModele(
+    TypeRelationStageMaitreDeStage& ARelationStageMaitreDeStage, uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiRelationStageMaitreDeStage()->CreerArticle(ARelationStageMaitreDeStage);
 }
 
@@ -41,9 +41,9 @@ void TServiceRelationStageMaitreDeStage::Creer(uint32_t ANumeroStage, uint32_t A
 
 void TServiceRelationStageMaitreDeStage::ModifierAppreciation(uint32_t ANumeroRelationStageMaitreDeStage,
                                                               const String& AAppreciation) {
-    ModifierLigneLue<TypeRelationStageMaitreDeStage>(Base()->XiRelationStageMaitreDeStage(),
-                                                     ANumeroRelationStageMaitreDeStage,
-                                                     [&](TypeRelationStageMaitreDeStage& r) { r.Appreciation = AAppreciation; });
+    ModifierLigneLue<TypeRelationStageMaitreDeStage>(
+        Base()->XiRelationStageMaitreDeStage(), ANumeroRelationStageMaitreDeStage,
+        [&](TypeRelationStageMaitreDeStage& r) { r.Appreciation = AAppreciation; });
 }
 
 void TServiceRelationStageMaitreDeStage::ModifierOrdreHierarchique(uint32_t ANumeroRelationStageMaitreDeStage,
@@ -65,8 +65,8 @@ ComPtr<IResultat> TServiceRelationStageMaitreDeStage::SupprimerTableau(
     std::span<const uint32_t> ATableauRelationsStageMaitreDeStage, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiRelationStageMaitreDeStage(), true, ATableauRelationsStageMaitreDeStage, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiRelationStageMaitreDeStage(), true, ATableauRelationsStageMaitreDeStage,
+                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }

@@ -27,8 +27,8 @@ void TServiceRelationStagePeriodeNotation::DeclarerProxies() {
                                                 {{u"ARelationStagePeriodeNotation", t}}));
 }
 
-void TServiceRelationStagePeriodeNotation::CreerSurModele(TypeRelationStagePeriodeNotation& ARelationStagePeriodeNotation,
-                                                          uint32_t& ANumeroCree) {
+void TServiceRelationStagePeriodeNotation::CreerSurModele(
+    TypeRelationStagePeriodeNotation& ARelationStagePeriodeNotation, uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiRelationStagePeriodeNotation()->CreerArticle(ARelationStagePeriodeNotation);
 }
 
@@ -63,22 +63,23 @@ void TServiceRelationStagePeriodeNotation::CreerTableau(std::span<const uint32_t
     TBaseXiBrv* b = Base();
     TXiRelationStagePeriodeNotation* t = b->XiRelationStagePeriodeNotation();
     const std::vector<uint32_t> voulues(ATableauPeriodesNotation.begin(), ATableauPeriodesNotation.end());
-    ExecuterTableauParElement(b->XiStage(), false, ATableauNumeroStage, AOption, CT_ToutesExceptions, [&](uint32_t stage) {
-        EnTransaction([&] {
-            b->XiStage()->VerifierArticle(stage, false);
-            const std::vector<uint32_t> actuelles = t->PeriodesDuStage(stage);
-            std::vector<uint32_t> enTrop;
-            for (uint32_t p : actuelles)
-                if (std::find(voulues.begin(), voulues.end(), p) == voulues.end())
-                    enTrop.push_back(t->NumeroDeRelation(stage, p));
-            if (!enTrop.empty()) SupprimerTableau(enTrop, OOT_AnnulerSiErreur);
-            for (uint32_t p : voulues)
-                if (std::find(actuelles.begin(), actuelles.end(), p) == actuelles.end()) {
-                    uint32_t cree = 0;
-                    Creer(stage, p, cree);
-                }
+    ExecuterTableauParElement(
+        b->XiStage(), false, ATableauNumeroStage, AOption, CT_ToutesExceptions, [&](uint32_t stage) {
+            EnTransaction([&] {
+                b->XiStage()->VerifierArticle(stage, false);
+                const std::vector<uint32_t> actuelles = t->PeriodesDuStage(stage);
+                std::vector<uint32_t> enTrop;
+                for (uint32_t p : actuelles)
+                    if (std::find(voulues.begin(), voulues.end(), p) == voulues.end())
+                        enTrop.push_back(t->NumeroDeRelation(stage, p));
+                if (!enTrop.empty()) SupprimerTableau(enTrop, OOT_AnnulerSiErreur);
+                for (uint32_t p : voulues)
+                    if (std::find(actuelles.begin(), actuelles.end(), p) == actuelles.end()) {
+                        uint32_t cree = 0;
+                        Creer(stage, p, cree);
+                    }
+            });
         });
-    });
 }
 
 void TServiceRelationStagePeriodeNotation::Supprimer(uint32_t ANumeroRelationStagePeriodeNotation) {
@@ -91,8 +92,9 @@ ComPtr<IResultat> TServiceRelationStagePeriodeNotation::SupprimerTableau(
     std::span<const uint32_t> ATableauRelationsStagePeriodeNotation, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiRelationStagePeriodeNotation(), true, ATableauRelationsStagePeriodeNotation,
-                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiRelationStagePeriodeNotation(), true,
+                            ATableauRelationsStagePeriodeNotation, AOption, CT_ToutesExceptions,
+                            [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }

@@ -6,7 +6,8 @@
 #include "declarations/internships/ServicesStagesEleves.h"
 #include "services/ServiceBrivel.h"
 
-class TServiceRelationStagePeriodeNotation : public TServiceBrivel, public virtual IServiceRelationStagePeriodeNotation {
+class TServiceRelationStagePeriodeNotation : public TServiceBrivel,
+                                             public virtual IServiceRelationStagePeriodeNotation {
     TLX_CLASS(TServiceRelationStagePeriodeNotation, TServiceBrivel)
     TLX_INTERFACES(IServiceRelationStagePeriodeNotation)
 public:
@@ -16,7 +17,8 @@ public:
     void CreerSurModele(TypeRelationStagePeriodeNotation& ARelationStagePeriodeNotation,
                         uint32_t& ANumeroCree) override;
     void Creer(uint32_t ANumeroStage, uint32_t ANumeroPeriodeNotation, uint32_t& ANumeroCree) override;
-    void CreerTableau(std::span<const uint32_t> ATableauNumeroStage, std::span<const uint32_t> ATableauPeriodesNotation,
+    void CreerTableau(std::span<const uint32_t> ATableauNumeroStage,
+                      std::span<const uint32_t> ATableauPeriodesNotation,
                       TypeOptionOperationTableau AOption) override;
     void Supprimer(uint32_t ANumeroRelationStagePeriodeNotation) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelationsStagePeriodeNotation,

@@ -21,7 +21,8 @@ void TServiceRelationStageProfesseur::DeclarerProxies() {
                                                 {}));
 }
 
-void TServiceRelationStageProfesseur::Creer(uint32_t ANumeroStage, uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) {
+void TServiceRelationStageProfesseur::Creer(uint32_t ANumeroStage, uint32_t ANumeroProfesseur,
+                                            uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     TXiRelationStageProfesseur* t = b->XiRelationStageProfesseur();
     VerifierReferenceObligatoire(b->XiStage(), ANumeroStage);
@@ -47,8 +48,9 @@ void TServiceRelationStageProfesseur::ModifierAppreciation(uint32_t ANumeroRelat
                                                            const String& AAppreciation) {
     TXiRelationStageProfesseur* t = Base()->XiRelationStageProfesseur();
     VerifierModificationAutorisee(t, ANumeroRelationStageProfesseur);
-    ModifierLigneLue<TypeRelationStageProfesseur>(t, ANumeroRelationStageProfesseur,
-                                                  [&](TypeRelationStageProfesseur& r) { r.Appreciation = AAppreciation; });
+    ModifierLigneLue<TypeRelationStageProfesseur>(
+        t, ANumeroRelationStageProfesseur,
+        [&](TypeRelationStageProfesseur& r) { r.Appreciation = AAppreciation; });
 }
 
 void TServiceRelationStageProfesseur::Supprimer(uint32_t ANumeroRelationStageProfesseur) {
@@ -57,12 +59,13 @@ void TServiceRelationStageProfesseur::Supprimer(uint32_t ANumeroRelationStagePro
     t->Supprimer(ANumeroRelationStageProfesseur);
 }
 
-ComPtr<IResultat> TServiceRelationStageProfesseur::SupprimerTableau(
-    std::span<const uint32_t> ATableauRelationsStageProfesseur, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationStageProfesseur::SupprimerTableau(std::span<const uint32_t> ATableauRelationsStageProfesseur,
+                                                  TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiRelationStageProfesseur(), true, ATableauRelationsStageProfesseur, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiRelationStageProfesseur(), true, ATableauRelationsStageProfesseur,
+                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }

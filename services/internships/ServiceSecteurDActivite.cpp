@@ -15,7 +15,8 @@ void TServiceSecteurDActivite::DeclarerProxies() {
                                                 {{u"ASecteurDActivite", t}}));
 }
 
-void TServiceSecteurDActivite::CreerSurModele(TypeSecteurDActivite& ASecteurDActivite, uint32_t& ANumeroCree) {
+void TServiceSecteurDActivite::CreerSurModele(TypeSecteurDActivite& ASecteurDActivite,
+                                              uint32_t& ANumeroCree) {
     VerifierEnumeration(ASecteurDActivite.OrigineCreation, OCSDA_Expl_EnsTechTertiaire);
     ANumeroCree = Base()->XiSecteurDActivite()->CreerArticle(ASecteurDActivite);
 }
@@ -27,7 +28,8 @@ void TServiceSecteurDActivite::Creer(const String& ALibelle, uint32_t& ANumeroCr
     CreerSurModele(s, ANumeroCree);
 }
 
-void TServiceSecteurDActivite::Modifier(uint32_t ANumeroSecteurDActivite, TypeSecteurDActivite& ASecteurDActivite) {
+void TServiceSecteurDActivite::Modifier(uint32_t ANumeroSecteurDActivite,
+                                        TypeSecteurDActivite& ASecteurDActivite) {
     VerifierEnumeration(ASecteurDActivite.OrigineCreation, OCSDA_Expl_EnsTechTertiaire);
     ModifierLigneLue<TypeSecteurDActivite>(Base()->XiSecteurDActivite(), ANumeroSecteurDActivite,
                                            [&](TypeSecteurDActivite& s) {
@@ -41,7 +43,8 @@ void TServiceSecteurDActivite::Supprimer(uint32_t ANumeroSecteurDActivite) {
     TBaseXiBrv* b = Base();
     b->XiSecteurDActivite()->VerifierArticle(ANumeroSecteurDActivite, false);
     EnTransaction([&] {
-        const std::vector<uint32_t> specialites = b->XiSpecialite()->SpecialitesDuSecteur(ANumeroSecteurDActivite);
+        const std::vector<uint32_t> specialites =
+            b->XiSpecialite()->SpecialitesDuSecteur(ANumeroSecteurDActivite);
         if (!specialites.empty()) {
             ComPtr<IServiceSpecialite> service = Fournisseur<IServiceSpecialite>();
             for (uint32_t n : specialites) {

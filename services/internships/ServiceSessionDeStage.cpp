@@ -38,20 +38,23 @@ void TServiceSessionDeStage::ModifierLibelle(uint32_t ANumeroSessionDeStage, con
                                          [&](TypeSessionDeStage& s) { s.Libelle = ALibelle; });
 }
 
-void TServiceSessionDeStage::ModifierTypeDeStage(uint32_t ANumeroSessionDeStage, uint32_t ANumeroTypeDeStage) {
+void TServiceSessionDeStage::ModifierTypeDeStage(uint32_t ANumeroSessionDeStage,
+                                                 uint32_t ANumeroTypeDeStage) {
     TXiSessionDeStage* t = Base()->XiSessionDeStage();
     VerifierModificationAutorisee(t, ANumeroSessionDeStage);
     VerifierReferenceObligatoire(Base()->XiTypeDeStage(), ANumeroTypeDeStage);
-    ModifierLigneLue<TypeSessionDeStage>(t, ANumeroSessionDeStage,
-                                         [&](TypeSessionDeStage& s) { s.NumeroTypeDeStage = ANumeroTypeDeStage; });
+    ModifierLigneLue<TypeSessionDeStage>(
+        t, ANumeroSessionDeStage, [&](TypeSessionDeStage& s) { s.NumeroTypeDeStage = ANumeroTypeDeStage; });
 }
 
-void TServiceSessionDeStage::ModifierDates(uint32_t ANumeroSessionDeStage, const TIntervalDatetimeDynArray& ADates) {
+void TServiceSessionDeStage::ModifierDates(uint32_t ANumeroSessionDeStage,
+                                           const TIntervalDatetimeDynArray& ADates) {
     TBaseXiBrv* b = Base();
     VerifierModificationAutorisee(b->XiSessionDeStage(), ANumeroSessionDeStage);
     b->XiSessionDeStage()->VerifierArticle(ANumeroSessionDeStage, false);
     for (const TypeIntervalDateTime& i : ADates)
-        if (i.DateFin < i.DateDebut) throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
+        if (i.DateFin < i.DateDebut)
+            throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
     TXiDatesSession* dates = b->XiDatesSession();
     EnTransaction([&] {
         const TDateTime debutAnnee = b->ParametresAnnee()->PremiereDate();
@@ -75,9 +78,11 @@ void TServiceSessionDeStage::Supprimer(uint32_t ANumeroSessionDeStage) {
     TBaseXiBrv* b = Base();
     b->XiSessionDeStage()->VerifierArticle(ANumeroSessionDeStage, false);
     EnTransaction([&] {
-        for (uint32_t n : b->XiDatesSession()->DatesDeLaSession(ANumeroSessionDeStage)) b->XiDatesSession()->Supprimer(n);
+        for (uint32_t n : b->XiDatesSession()->DatesDeLaSession(ANumeroSessionDeStage))
+            b->XiDatesSession()->Supprimer(n);
         const std::vector<uint32_t> stages = b->XiStage()->StagesDeLaSession(ANumeroSessionDeStage);
-        if (!stages.empty()) Fournisseur<IServiceStage>()->EnleverSessionDeTableauStages(stages, OOT_AnnulerSiErreur);
+        if (!stages.empty())
+            Fournisseur<IServiceStage>()->EnleverSessionDeTableauStages(stages, OOT_AnnulerSiErreur);
         SupprimerParLeurService<IServiceRelationSessionDeStageRessource>(
             *this, b->XiRelationSessionDeStageRessource()->RelationsDeLaSession(ANumeroSessionDeStage));
         b->XiSessionDeStage()->Supprimer(ANumeroSessionDeStage);
@@ -88,8 +93,8 @@ ComPtr<IResultat> TServiceSessionDeStage::SupprimerTableau(std::span<const uint3
                                                            TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiSessionDeStage(), true, ATableauSessionsDeStage, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiSessionDeStage(), true, ATableauSessionsDeStage, AOption,
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }

@@ -24,8 +24,8 @@ void TServiceSessionDeStageHistorique::CreerSurModele(TypeSessionDeStageHistoriq
     ANumeroCree = Base()->XiSessionDeStageHistorique()->CreerArticle(ASessionDeStageHistorique);
 }
 
-void TServiceSessionDeStageHistorique::Creer(const String& ALibelle, uint32_t ANumeroTypeDeStage, int32_t AAnnee,
-                                             uint32_t& ANumeroCree) {
+void TServiceSessionDeStageHistorique::Creer(const String& ALibelle, uint32_t ANumeroTypeDeStage,
+                                             int32_t AAnnee, uint32_t& ANumeroCree) {
     TypeSessionDeStageHistorique s{};
     Base()->XiSessionDeStageHistorique()->RemplirArticleDefaut(s);
     s.Libelle = ALibelle;
@@ -38,9 +38,11 @@ void TServiceSessionDeStageHistorique::Supprimer(uint32_t ANumeroSessionDeStageH
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiSessionDeStageHistorique(), ANumeroSessionDeStageHistorique);
     EnTransaction([&] {
-        const std::vector<uint32_t> stages = b->XiStage()->StagesDeLaSessionHistorique(ANumeroSessionDeStageHistorique);
+        const std::vector<uint32_t> stages =
+            b->XiStage()->StagesDeLaSessionHistorique(ANumeroSessionDeStageHistorique);
         if (!stages.empty())
-            Fournisseur<IServiceStage>()->EnleverSessionHistoriqueDeTableauStages(stages, OOT_AnnulerSiErreur);
+            Fournisseur<IServiceStage>()->EnleverSessionHistoriqueDeTableauStages(stages,
+                                                                                  OOT_AnnulerSiErreur);
         b->XiSessionDeStageHistorique()->Supprimer(ANumeroSessionDeStageHistorique);
     });
 }
@@ -49,8 +51,8 @@ ComPtr<IResultat> TServiceSessionDeStageHistorique::SupprimerTableau(
     std::span<const uint32_t> ATableauSessionsDeStageHistorique, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiSessionDeStageHistorique(), true, ATableauSessionsDeStageHistorique, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiSessionDeStageHistorique(), true, ATableauSessionsDeStageHistorique,
+                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }

@@ -14,14 +14,15 @@ void TServiceSiegeSocial::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiSiegeSocial* t = b->XiSiegeSocial();
     const TDeclarationService& d = IServiceSiegeSocial::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroSiegeSocial", t},
-                                                 {u"ATableauSiegeSocial", t},
-                                                 {u"ANumeroCree", t},
-                                                 {u"ANumeroVille", b->XiVille()},
-                                                 {u"ANumeroPays", b->XiPays()}},
-                                                {{u"ASiegeSocial", t}, {u"ACoordonnee", b->XiCoordonnees()}}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroSiegeSocial", t},
+                                  {u"ATableauSiegeSocial", t},
+                                  {u"ANumeroCree", t},
+                                  {u"ANumeroVille", b->XiVille()},
+                                  {u"ANumeroPays", b->XiPays()}},
+                                 {{u"ASiegeSocial", t}, {u"ACoordonnee", b->XiCoordonnees()}}));
 }
 
 template <class F>
@@ -42,7 +43,8 @@ void TServiceSiegeSocial::CreerSurModele(TypeSiegeSocial& ASiegeSocial, uint32_t
     ANumeroCree = Base()->XiSiegeSocial()->CreerArticle(ASiegeSocial);
 }
 
-void TServiceSiegeSocial::ModifierSurModele(uint32_t ANumeroSiegeSocial, const TypeSiegeSocial& ASiegeSocial) {
+void TServiceSiegeSocial::ModifierSurModele(uint32_t ANumeroSiegeSocial,
+                                            const TypeSiegeSocial& ASiegeSocial) {
     Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) {
         const uint32_t ident = s.Ident;
         s = ASiegeSocial;
@@ -103,17 +105,20 @@ void TServiceSiegeSocial::ModifierNoURSSAF(uint32_t ANumeroSiegeSocial, const St
     Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.NoURSSAF = ANoURSSAF; });
 }
 
-void TServiceSiegeSocial::ModifierNumeroCompagnieAssurance(uint32_t ANumeroSiegeSocial, uint32_t ANumeroAssurance) {
+void TServiceSiegeSocial::ModifierNumeroCompagnieAssurance(uint32_t ANumeroSiegeSocial,
+                                                           uint32_t ANumeroAssurance) {
     VerifierModificationAutorisee(Base()->XiSiegeSocial(), ANumeroSiegeSocial);
     VerifierReferenceOuZero(Base()->XiCompagnieAssurance(), ANumeroAssurance);
     Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.NumeroCompagnieAssurance = ANumeroAssurance; });
 }
 
-void TServiceSiegeSocial::ModifierPoliceAssurance(uint32_t ANumeroSiegeSocial, const String& ANumeroAssurance) {
+void TServiceSiegeSocial::ModifierPoliceAssurance(uint32_t ANumeroSiegeSocial,
+                                                  const String& ANumeroAssurance) {
     Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) { s.PoliceAssurance = ANumeroAssurance; });
 }
 
-void TServiceSiegeSocial::ModifierCoordonnees(uint32_t ANumeroSiegeSocial, const TypeCoordonnees& ACoordonnee) {
+void TServiceSiegeSocial::ModifierCoordonnees(uint32_t ANumeroSiegeSocial,
+                                              const TypeCoordonnees& ACoordonnee) {
     TBaseXiBrv* b = Base();
     TXiSiegeSocial* t = b->XiSiegeSocial();
     VerifierModificationAutorisee(t, ANumeroSiegeSocial);

@@ -25,19 +25,20 @@ void TServiceStage::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiStage* t = b->XiStage();
     const TDeclarationService& d = IServiceStage::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroStage", t},
-                                                 {u"ATableauStage", t},
-                                                 {u"ATableauStages", t},
-                                                 {u"ANumeroCree", t},
-                                                 {u"ANumeroSessionDeStage", b->XiSessionDeStage()},
-                                                 {u"ANumeroEleve", b->XiEleve()},
-                                                 {u"ANumeroEntreprise", b->XiEntreprise()},
-                                                 {u"ANumeroSujetDeStage", b->XiSujetDeStage()},
-                                                 {u"ANumeroOffreDeStage", b->XiOffreDeStage()},
-                                                 {u"ANumeroSessionStageHistorique", b->XiSessionDeStageHistorique()}},
-                                                {{u"AStage", t}}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroStage", t},
+                                  {u"ATableauStage", t},
+                                  {u"ATableauStages", t},
+                                  {u"ANumeroCree", t},
+                                  {u"ANumeroSessionDeStage", b->XiSessionDeStage()},
+                                  {u"ANumeroEleve", b->XiEleve()},
+                                  {u"ANumeroEntreprise", b->XiEntreprise()},
+                                  {u"ANumeroSujetDeStage", b->XiSujetDeStage()},
+                                  {u"ANumeroOffreDeStage", b->XiOffreDeStage()},
+                                  {u"ANumeroSessionStageHistorique", b->XiSessionDeStageHistorique()}},
+                                 {{u"AStage", t}}));
 }
 
 void TServiceStage::CreerSurModele(TypeStage& AStage, uint32_t& ANumeroCree) {
@@ -72,10 +73,11 @@ void TServiceStage::ModifierNumeroSessionDeStage(uint32_t ANumeroStage, uint32_t
             const uint32_t ancienne = s.NumeroSessionDeStage, nouvelle = ANumeroSessionDeStage;
             const TParametresAnnee* annee = b->ParametresAnnee();
             ComPtr<IServiceRelationSessionDeStageRessource> service;
-            for (uint32_t classe :
-                 b->RequetesEleve()->ClassesDeLEleve(s.NumeroEleve, annee->PremiereDate(), annee->DerniereDate())) {
+            for (uint32_t classe : b->RequetesEleve()->ClassesDeLEleve(s.NumeroEleve, annee->PremiereDate(),
+                                                                       annee->DerniereDate())) {
                 if (nouvelle == 0 || liens->NumeroDeRelation(nouvelle, Classe, classe) != 0) {
-                    if (ancienne == 0 || b->RequetesStage()->ElevesDeLaClasseEnStage(ancienne, classe).Count() != 1)
+                    if (ancienne == 0 ||
+                        b->RequetesStage()->ElevesDeLaClasseEnStage(ancienne, classe).Count() != 1)
                         continue;
                     if (const uint32_t lien = liens->NumeroDeRelation(ancienne, Classe, classe))
                         aSupprimer.push_back(lien);
@@ -89,7 +91,8 @@ void TServiceStage::ModifierNumeroSessionDeStage(uint32_t ANumeroStage, uint32_t
         s.NumeroSessionDeStage = ANumeroSessionDeStage;
         t->ModifierArticle(ANumeroStage, s);
         if (!aSupprimer.empty())
-            Fournisseur<IServiceRelationSessionDeStageRessource>()->SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
+            Fournisseur<IServiceRelationSessionDeStageRessource>()->SupprimerTableau(aSupprimer,
+                                                                                     OOT_ContinuerSiErreur);
     });
 }
 
@@ -98,7 +101,8 @@ ComPtr<IResultat> TServiceStage::Tableau(bool ASuppression, std::span<const uint
                                          const std::function<void(uint32_t)>& AOperation) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiStage(), ASuppression, AStages, AOption, CT_ToutesExceptions, AOperation);
+        r = ExecuterTableau(Base()->XiStage(), ASuppression, AStages, AOption, CT_ToutesExceptions,
+                            AOperation);
     });
     return r;
 }
@@ -125,8 +129,8 @@ void TServiceStage::MarquerRepas(uint32_t AEleve, const TypeIntervalDateTime& AP
         for (TypeGenreRepasEleve repas : {RepasMidi, RepasSoir}) {
             if (!b->RequetesRegimeEleve()->EleveMangeALaDate(AEleve, repas, TDateTime(d))) continue;
             if (!absences) absences = Fournisseur<IServiceAbsenceRepas>();
-            absences->CreerSupprimerOuModifierPourEleveNumeroALaDate(AEleve, TDateTime(d), repas, EAR_Prevue,
-                                                                     AAjout ? tGEAR_Ajoute : tGEAR_Enleve, true);
+            absences->CreerSupprimerOuModifierPourEleveNumeroALaDate(
+                AEleve, TDateTime(d), repas, EAR_Prevue, AAjout ? tGEAR_Ajoute : tGEAR_Enleve, true);
         }
     }
 }
@@ -138,7 +142,8 @@ void TServiceStage::ModifierDates(uint32_t ANumeroStage, const TIntervalDatetime
     TypeStage s;
     t->LireArticle(ANumeroStage, s);
     for (const TypeIntervalDateTime& i : ADates)
-        if (i.DateFin < i.DateDebut) throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
+        if (i.DateFin < i.DateDebut)
+            throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
     TypeEleve eleve;
     if (!b->XiEleve()->TryLireArticle(s.NumeroEleve, eleve)) return;
     TXiDatesStage* dates = b->XiDatesStage();
@@ -172,7 +177,8 @@ void TServiceStage::ModifierTexte(uint32_t ANumeroStage, String TypeStage::*ACha
 void TServiceStage::ModifierSujetDetaille(uint32_t ANumeroStage, const String& ASujetDetaille) {
     ModifierTexte(ANumeroStage, &TypeStage::SujetDetaille, ASujetDetaille);
 }
-void TServiceStage::ModifierModalitesConcertation(uint32_t ANumeroStage, const String& AModalitesConcertation) {
+void TServiceStage::ModifierModalitesConcertation(uint32_t ANumeroStage,
+                                                  const String& AModalitesConcertation) {
     ModifierTexte(ANumeroStage, &TypeStage::ModalitesConcertation, AModalitesConcertation);
 }
 void TServiceStage::ModifierObjectifs(uint32_t ANumeroStage, const String& AObjectifs) {
@@ -225,7 +231,8 @@ void TServiceStage::ModifierDateInterruption(uint32_t ANumeroStage, const TDateT
 ComPtr<IResultat> TServiceStage::ModifierSujetDeStageTableau(std::span<const uint32_t> ATableauStages,
                                                              uint32_t ANumeroSujetDeStage,
                                                              TypeOptionOperationTableau AOption) {
-    return Tableau(false, ATableauStages, AOption, [&](uint32_t n) { ModifierSujetDeStage(n, ANumeroSujetDeStage); });
+    return Tableau(false, ATableauStages, AOption,
+                   [&](uint32_t n) { ModifierSujetDeStage(n, ANumeroSujetDeStage); });
 }
 
 void TServiceStage::ModifierNumeroSessionStageHistorique(uint32_t ANumeroStage,
@@ -233,15 +240,18 @@ void TServiceStage::ModifierNumeroSessionStageHistorique(uint32_t ANumeroStage,
     TXiStage* t = Base()->XiStage();
     VerifierModificationAutorisee(t, ANumeroStage);
     VerifierReferenceOuZero(Base()->XiSessionDeStageHistorique(), ANumeroSessionStageHistorique);
-    ModifierLigneLue<TypeStage>(t, ANumeroStage,
-                                [&](TypeStage& s) { s.NumeroSessionStageHistorique = ANumeroSessionStageHistorique; });
+    ModifierLigneLue<TypeStage>(t, ANumeroStage, [&](TypeStage& s) {
+        s.NumeroSessionStageHistorique = ANumeroSessionStageHistorique;
+    });
 }
 
-ComPtr<IResultat> TServiceStage::ModifierNumeroSessionStageHistoriqueTableau(std::span<const uint32_t> ATableauStages,
-                                                                             uint32_t ANumeroSessionStageHistorique,
-                                                                             TypeOptionOperationTableau AOption) {
-    return Tableau(false, ATableauStages, AOption,
-                   [&](uint32_t n) { ModifierNumeroSessionStageHistorique(n, ANumeroSessionStageHistorique); });
+ComPtr<IResultat>
+TServiceStage::ModifierNumeroSessionStageHistoriqueTableau(std::span<const uint32_t> ATableauStages,
+                                                           uint32_t ANumeroSessionStageHistorique,
+                                                           TypeOptionOperationTableau AOption) {
+    return Tableau(false, ATableauStages, AOption, [&](uint32_t n) {
+        ModifierNumeroSessionStageHistorique(n, ANumeroSessionStageHistorique);
+    });
 }
 
 void TServiceStage::EnleverSessionDeStage(uint32_t ANumeroStage) {
@@ -269,8 +279,9 @@ void TServiceStage::EnleverSessionDeStageHistorique(uint32_t ANumeroStage) {
     t->ModifierArticle(ANumeroStage, s);
 }
 
-ComPtr<IResultat> TServiceStage::EnleverSessionHistoriqueDeTableauStages(std::span<const uint32_t> ATableauStages,
-                                                                         TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceStage::EnleverSessionHistoriqueDeTableauStages(std::span<const uint32_t> ATableauStages,
+                                                       TypeOptionOperationTableau AOption) {
     return Tableau(false, ATableauStages, AOption, [&](uint32_t n) { EnleverSessionDeStageHistorique(n); });
 }
 

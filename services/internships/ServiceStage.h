@@ -39,10 +39,12 @@ public:
     ComPtr<IResultat> ModifierSujetDeStageTableau(std::span<const uint32_t> ATableauStages,
                                                   uint32_t ANumeroSujetDeStage,
                                                   TypeOptionOperationTableau AOption) override;
-    void ModifierNumeroSessionStageHistorique(uint32_t ANumeroStage, uint32_t ANumeroSessionStageHistorique) override;
-    ComPtr<IResultat> ModifierNumeroSessionStageHistoriqueTableau(std::span<const uint32_t> ATableauStages,
-                                                                  uint32_t ANumeroSessionStageHistorique,
-                                                                  TypeOptionOperationTableau AOption) override;
+    void ModifierNumeroSessionStageHistorique(uint32_t ANumeroStage,
+                                              uint32_t ANumeroSessionStageHistorique) override;
+    ComPtr<IResultat>
+    ModifierNumeroSessionStageHistoriqueTableau(std::span<const uint32_t> ATableauStages,
+                                                uint32_t ANumeroSessionStageHistorique,
+                                                TypeOptionOperationTableau AOption) override;
     void EnleverSessionDeStage(uint32_t ANumeroStage) override;
     ComPtr<IResultat> EnleverSessionDeTableauStages(std::span<const uint32_t> ATableauStages,
                                                     TypeOptionOperationTableau AOption) override;
@@ -57,7 +59,8 @@ private:
     // A text of the agreement, after the modification check.
     void ModifierTexte(uint32_t ANumeroStage, String TypeStage::*AChamp, const String& AValeur);
     // The array form of a modification over the internships.
-    ComPtr<IResultat> Tableau(bool ASuppression, std::span<const uint32_t> AStages, TypeOptionOperationTableau AOption,
+    ComPtr<IResultat> Tableau(bool ASuppression, std::span<const uint32_t> AStages,
+                              TypeOptionOperationTableau AOption,
                               const std::function<void(uint32_t)>& AOperation);
     // The planned absences of the pupil's meals over the days of a range: added or taken away.
     void MarquerRepas(uint32_t AEleve, const TypeIntervalDateTime& APlage, bool AAjout);

@@ -21,7 +21,8 @@ void TServiceStructureAccueil::DeclarerProxies() {
                                                 {{u"AStructureAccueil", t}}));
 }
 
-void TServiceStructureAccueil::CreerSurModele(TypeStructureAccueil& AStructureAccueil, uint32_t& ANumeroCree) {
+void TServiceStructureAccueil::CreerSurModele(TypeStructureAccueil& AStructureAccueil,
+                                              uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiStructureAccueil()->CreerArticle(AStructureAccueil);
 }
 
@@ -45,22 +46,26 @@ void TServiceStructureAccueil::ModiferSurModele(uint32_t ANumeroStructureAccueil
 void TServiceStructureAccueil::ModiferNom(uint32_t ANumeroStructureAccueil, const String& ANom) {
     TXiStructureAccueil* t = Base()->XiStructureAccueil();
     VerifierModificationAutorisee(t, ANumeroStructureAccueil);
-    ModifierLigneLue<TypeStructureAccueil>(t, ANumeroStructureAccueil, [&](TypeStructureAccueil& s) { s.Nom = ANom; });
+    ModifierLigneLue<TypeStructureAccueil>(t, ANumeroStructureAccueil,
+                                           [&](TypeStructureAccueil& s) { s.Nom = ANom; });
 }
 
-void TServiceStructureAccueil::ModiferCoordonnees(uint32_t ANumeroStructureAccueil, uint32_t ANumeroCoordonnes) {
+void TServiceStructureAccueil::ModiferCoordonnees(uint32_t ANumeroStructureAccueil,
+                                                  uint32_t ANumeroCoordonnes) {
     TXiStructureAccueil* t = Base()->XiStructureAccueil();
     VerifierModificationAutorisee(t, ANumeroStructureAccueil);
     VerifierReferenceOuZero(Base()->XiCoordonnees(), ANumeroCoordonnes);
-    ModifierLigneLue<TypeStructureAccueil>(t, ANumeroStructureAccueil,
-                                           [&](TypeStructureAccueil& s) { s.NumeroCoordonnees = ANumeroCoordonnes; });
+    ModifierLigneLue<TypeStructureAccueil>(t, ANumeroStructureAccueil, [&](TypeStructureAccueil& s) {
+        s.NumeroCoordonnees = ANumeroCoordonnes;
+    });
 }
 
 void TServiceStructureAccueil::Supprimer(uint32_t ANumeroStructureAccueil) {
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiStructureAccueil(), ANumeroStructureAccueil);
     EnTransaction([&] {
-        const std::vector<uint32_t> sanctions = b->XiSanction()->SanctionsDeStructureAccueil(ANumeroStructureAccueil);
+        const std::vector<uint32_t> sanctions =
+            b->XiSanction()->SanctionsDeStructureAccueil(ANumeroStructureAccueil);
         if (!sanctions.empty()) {
             ComPtr<IServiceSanction> service = Fournisseur<IServiceSanction>();
             for (uint32_t s : sanctions) service->ModifierStructureAccueil(s, 0);
@@ -69,12 +74,13 @@ void TServiceStructureAccueil::Supprimer(uint32_t ANumeroStructureAccueil) {
     });
 }
 
-ComPtr<IResultat> TServiceStructureAccueil::SupprimerTableau(std::span<const uint32_t> ATableauStructureAccueil,
-                                                             TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceStructureAccueil::SupprimerTableau(std::span<const uint32_t> ATableauStructureAccueil,
+                                           TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiStructureAccueil(), true, ATableauStructureAccueil, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiStructureAccueil(), true, ATableauStructureAccueil, AOption,
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }

@@ -4,9 +4,9 @@
 #include "services/people/ServicesPersonnes.h"
 #include "tables/internships/TableBrv_MaitreDeStage.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
-#include "tables/schoollife/TableBrv_SMSType.h"
 #include "tables/schoollife/TableBrv_LieuDossier.h"
 #include "tables/schoollife/TableBrv_ObjetDossier.h"
+#include "tables/schoollife/TableBrv_SMSType.h"
 
 TLX_CLASS_IMPL(TServiceSuiviStage)
 
@@ -28,9 +28,11 @@ void TServiceSuiviStage::DeclarerProxies() {
                                   {u"ANumeroMaitreDeStage", b->XiMaitreDeStage()}},
                                  {{u"ASuiviStage", t}});
     std::vector<TXiClientServeur_*> individus;
-    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreIndividu>())) individus = *tables;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreIndividu>()))
+        individus = *tables;
     articles.push_back({u"Creer", u"ANumeroIndividu", nullptr, false, u"AGenreIndividu", individus});
-    articles.push_back({u"ModifierIndividu", u"ANumeroIndividu", nullptr, false, u"AGenreIndividu", individus});
+    articles.push_back(
+        {u"ModifierIndividu", u"ANumeroIndividu", nullptr, false, u"AGenreIndividu", individus});
     EnregistrerService(d, 10, articles);
 }
 
@@ -40,7 +42,8 @@ void TServiceSuiviStage::CreerSurModele(TypeSuiviStage& ASuiviStage, uint32_t& A
 }
 
 void TServiceSuiviStage::Creer(uint32_t ANumeroStage, uint32_t ANumeroObjetDossier, const TDateTime& ADate,
-                               TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu, uint32_t& ANumeroCree) {
+                               TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu,
+                               uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     VerifierEnumeration(AGenreIndividu, tGI_PersonnelHistorique);
     VerifierReferenceObligatoire(b->XiStage(), ANumeroStage);
@@ -65,7 +68,8 @@ ComPtr<IResultat> TServiceSuiviStage::Tableau(bool ASuppression, std::span<const
                                               const std::function<void(uint32_t)>& AOperation) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiSuiviStage(), ASuppression, ASuivis, AOption, CT_ToutesExceptions, AOperation);
+        r = ExecuterTableau(Base()->XiSuiviStage(), ASuppression, ASuivis, AOption, CT_ToutesExceptions,
+                            AOperation);
     });
     return r;
 }
@@ -93,14 +97,16 @@ void TServiceSuiviStage::ModifierCommentaire(uint32_t ANumeroSuiviStage, const S
 // A free letter names no template: its own value passes the check.
 void TServiceSuiviStage::ModifierLettreType(uint32_t ANumeroSuiviStage, uint32_t ANumeroLettreType) {
     Base()->XiSuiviStage()->VerifierArticle(ANumeroSuiviStage, false);
-    if (ANumeroLettreType != cLettreTypeLibreSuiviStage) VerifierReferenceOuZero(Base()->XiLettreType(), ANumeroLettreType);
+    if (ANumeroLettreType != cLettreTypeLibreSuiviStage)
+        VerifierReferenceOuZero(Base()->XiLettreType(), ANumeroLettreType);
     Modifier(ANumeroSuiviStage, [&](TypeSuiviStage& s) { s.NumeroLettreType = ANumeroLettreType; });
 }
 
 ComPtr<IResultat> TServiceSuiviStage::ModifierLettreTypeTableau(std::span<const uint32_t> ATableauSuivisStage,
                                                                 uint32_t ANumeroLettreType,
                                                                 TypeOptionOperationTableau AOption) {
-    return Tableau(false, ATableauSuivisStage, AOption, [&](uint32_t n) { ModifierLettreType(n, ANumeroLettreType); });
+    return Tableau(false, ATableauSuivisStage, AOption,
+                   [&](uint32_t n) { ModifierLettreType(n, ANumeroLettreType); });
 }
 
 void TServiceSuiviStage::ModifierSMSType(uint32_t ANumeroSuiviStage, uint32_t ANumeroSMSType) {
@@ -110,8 +116,10 @@ void TServiceSuiviStage::ModifierSMSType(uint32_t ANumeroSuiviStage, uint32_t AN
 }
 
 ComPtr<IResultat> TServiceSuiviStage::ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSuivisStage,
-                                                             uint32_t ANumeroSMSType, TypeOptionOperationTableau AOption) {
-    return Tableau(false, ATableauSuivisStage, AOption, [&](uint32_t n) { ModifierSMSType(n, ANumeroSMSType); });
+                                                             uint32_t ANumeroSMSType,
+                                                             TypeOptionOperationTableau AOption) {
+    return Tableau(false, ATableauSuivisStage, AOption,
+                   [&](uint32_t n) { ModifierSMSType(n, ANumeroSMSType); });
 }
 
 void TServiceSuiviStage::ModifierMaitreDeStage(uint32_t ANumeroSuiviStage, uint32_t ANumeroMaitreDeStage) {

@@ -13,17 +13,19 @@ public:
     void DeclarerProxies() override;
 
     void CreerSurModele(TypeSuiviStage& ASuiviStage, uint32_t& ANumeroCree) override;
-    void Creer(uint32_t ANumeroStage, uint32_t ANumeroObjetDossier, const TDateTime& ADate, TypeGenreIndividu AGenreIndividu,
-               uint32_t ANumeroIndividu, uint32_t& ANumeroCree) override;
+    void Creer(uint32_t ANumeroStage, uint32_t ANumeroObjetDossier, const TDateTime& ADate,
+               TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu, uint32_t& ANumeroCree) override;
     void ModifierDate(uint32_t ANumeroSuiviStage, const TDateTime& ADate) override;
     void ModifierObjetDossier(uint32_t ANumeroSuiviStage, uint32_t ANumeroObjetDossier) override;
     void ModifierLieuDossier(uint32_t ANumeroSuiviStage, uint32_t ANumeroLieuDossier) override;
     void ModifierCommentaire(uint32_t ANumeroSuiviStage, const String& ACommentaire) override;
     void ModifierLettreType(uint32_t ANumeroSuiviStage, uint32_t ANumeroLettreType) override;
     ComPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauSuivisStage,
-                                                uint32_t ANumeroLettreType, TypeOptionOperationTableau AOption) override;
+                                                uint32_t ANumeroLettreType,
+                                                TypeOptionOperationTableau AOption) override;
     void ModifierSMSType(uint32_t ANumeroSuiviStage, uint32_t ANumeroSMSType) override;
-    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSuivisStage, uint32_t ANumeroSMSType,
+    ComPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSuivisStage,
+                                             uint32_t ANumeroSMSType,
                                              TypeOptionOperationTableau AOption) override;
     void ModifierMaitreDeStage(uint32_t ANumeroSuiviStage, uint32_t ANumeroMaitreDeStage) override;
     void ModifierIndividu(uint32_t ANumeroSuiviStage, TypeGenreIndividu AGenreIndividu,
@@ -35,6 +37,7 @@ public:
 private:
     template <class F>
     void Modifier(uint32_t ANumeroSuiviStage, F&& AChangement);
-    ComPtr<IResultat> Tableau(bool ASuppression, std::span<const uint32_t> ASuivis, TypeOptionOperationTableau AOption,
+    ComPtr<IResultat> Tableau(bool ASuppression, std::span<const uint32_t> ASuivis,
+                              TypeOptionOperationTableau AOption,
                               const std::function<void(uint32_t)>& AOperation);
 };

@@ -10,11 +10,10 @@ void TServiceSujetDeStage::DeclarerProxies() {
     TXiSujetDeStage* t = Base()->XiSujetDeStage();
     const TDeclarationService& d = IServiceSujetDeStage::Declaration();
     EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroSujetDeStage", t},
-                                                 {u"ATableauSujetsDeStage", t},
-                                                 {u"ANumeroCree", t}},
-                                                {{u"ASujetDeStage", t}}));
+                       ParametresArticlesParNom(
+                           d,
+                           {{u"ANumeroSujetDeStage", t}, {u"ATableauSujetsDeStage", t}, {u"ANumeroCree", t}},
+                           {{u"ASujetDeStage", t}}));
 }
 
 void TServiceSujetDeStage::CreerSurModele(TypeSujetDeStage& ASujetDeStage, uint32_t& ANumeroCree) {
@@ -49,8 +48,8 @@ ComPtr<IResultat> TServiceSujetDeStage::SupprimerTableau(std::span<const uint32_
                                                          TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiSujetDeStage(), true, ATableauSujetsDeStage, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(Base()->XiSujetDeStage(), true, ATableauSujetsDeStage, AOption,
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
     });
     return r;
 }

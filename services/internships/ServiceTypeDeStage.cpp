@@ -11,11 +11,9 @@ void TServiceTypeDeStage::DeclarerProxies() {
     TXiTypeDeStage* t = Base()->XiTypeDeStage();
     const TDeclarationService& d = IServiceTypeDeStage::Declaration();
     EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroTypeDeStage", t},
-                                                 {u"ATableauTypesDeStage", t},
-                                                 {u"ANumeroCree", t}},
-                                                {{u"ATypeDeStage", t}}));
+                       ParametresArticlesParNom(
+                           d, {{u"ANumeroTypeDeStage", t}, {u"ATableauTypesDeStage", t}, {u"ANumeroCree", t}},
+                           {{u"ATypeDeStage", t}}));
 }
 
 void TServiceTypeDeStage::CreerSurModele(TypeTypeDeStage& ATypeDeStage, uint32_t& ANumeroCree) {
@@ -33,7 +31,8 @@ void TServiceTypeDeStage::Creer(const String& ALibelle, uint32_t& ANumeroCree) {
 void TServiceTypeDeStage::ModifierLibelle(uint32_t ANumeroTypeDeStage, const String& ALibelle) {
     TXiTypeDeStage* t = Base()->XiTypeDeStage();
     VerifierModificationAutorisee(t, ANumeroTypeDeStage);
-    ModifierLigneLue<TypeTypeDeStage>(t, ANumeroTypeDeStage, [&](TypeTypeDeStage& r) { r.Libelle = ALibelle; });
+    ModifierLigneLue<TypeTypeDeStage>(t, ANumeroTypeDeStage,
+                                      [&](TypeTypeDeStage& r) { r.Libelle = ALibelle; });
 }
 
 // The offers' service is not served here yet: a kind some offer names is refused whole.
@@ -41,8 +40,8 @@ void TServiceTypeDeStage::Supprimer(uint32_t ANumeroTypeDeStage) {
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiTypeDeStage(), ANumeroTypeDeStage);
     EnTransaction([&] {
-        SupprimerParLeurService<IServiceSessionDeStage>(*this,
-                                                        b->XiSessionDeStage()->SessionsDuTypeDeStage(ANumeroTypeDeStage));
+        SupprimerParLeurService<IServiceSessionDeStage>(
+            *this, b->XiSessionDeStage()->SessionsDuTypeDeStage(ANumeroTypeDeStage));
         if (!b->XiOffreDeStage()->OffresDuTypeDeStage(ANumeroTypeDeStage).empty())
             LeverOperationNonDisponible(u"IServiceOffreDeStage.SupprimerTableau");
         b->XiTypeDeStage()->Supprimer(ANumeroTypeDeStage);

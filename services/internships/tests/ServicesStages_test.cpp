@@ -58,7 +58,8 @@ TEST_F(ServicesStages, TakingASessionOffDeletesAnInternshipLeftWithoutAnyAndOthe
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
-        const uint32_t s = StageGarni(c.AvecSessionDeLAnnee ? B.SessionJuin : 0, c.AvecHistorique ? B.Historique : 0);
+        const uint32_t s =
+            StageGarni(c.AvecSessionDeLAnnee ? B.SessionJuin : 0, c.AvecHistorique ? B.Historique : 0);
         ComPtr<IServiceStage> service = B.Service<IServiceStage>();
         if (c.EnleverHistorique)
             service->EnleverSessionDeStageHistorique(s);
@@ -96,11 +97,12 @@ TEST_F(ServicesStages, NewDatesKeepTheRangesOfThePreviousYearAndMoveTheMondayLun
     EXPECT_EQ(B.DejeunersPrevusAbsents(B.Stevens), lundis);
 
     TXiDatesSession* dates = B.Base()->XiDatesSession();
-    const uint32_t ancienneSession =
-        B.Creer(*dates, TypeDatesSession{0, B.SessionJuin, B.LundiAnneePrecedente, B.LundiAnneePrecedente + 4});
+    const uint32_t ancienneSession = B.Creer(
+        *dates, TypeDatesSession{0, B.SessionJuin, B.LundiAnneePrecedente, B.LundiAnneePrecedente + 4});
     B.Creer(*dates, TypeDatesSession{0, B.SessionJuin, B.Lundi3Novembre, B.Lundi3Novembre + 4});
-    B.Service<IServiceSessionDeStage>()->ModifierDates(B.SessionJuin, {{B.Lundi17Novembre, B.Lundi17Novembre + 4},
-                                                                       {B.Lundi17Novembre + 7, B.Lundi17Novembre + 11}});
+    B.Service<IServiceSessionDeStage>()->ModifierDates(
+        B.SessionJuin,
+        {{B.Lundi17Novembre, B.Lundi17Novembre + 4}, {B.Lundi17Novembre + 7, B.Lundi17Novembre + 11}});
     const std::vector<uint32_t> restantes = dates->DatesDeLaSession(B.SessionJuin);
     ASSERT_EQ(restantes.size(), 3u);
     EXPECT_EQ(restantes[0], ancienneSession) << "the previous year's range, first by its start";
@@ -114,13 +116,17 @@ TEST_F(ServicesStages, AMoveOfSessionCarriesTheClassLinks) {
     };
     const Cas cas[] = {
         {"to a session without the class: its link made, the old one kept", false, false, true, false, false,
-         [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionJuin, b.SessionMai}; }},
-        {"the class's last pupil to a session with it: the old link taken off", true, false, true, false, false,
-         [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionMai}; }},
+         [](const TBaseStagesEssai& b) {
+             return std::vector<uint32_t>{b.SessionJuin, b.SessionMai};
+         }},
+        {"the class's last pupil to a session with it: the old link taken off", true, false, true, false,
+         false, [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionMai}; }},
         {"the same with the internship dated this year", true, false, true, false, true,
          [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionMai}; }},
         {"another pupil of the class stays in the old session", true, true, true, false, false,
-         [](const TBaseStagesEssai& b) { return std::vector<uint32_t>{b.SessionJuin, b.SessionMai}; }},
+         [](const TBaseStagesEssai& b) {
+             return std::vector<uint32_t>{b.SessionJuin, b.SessionMai};
+         }},
         {"to no session, the class's last pupil", false, false, true, true, false,
          [](const TBaseStagesEssai&) { return std::vector<uint32_t>{}; }},
         {"without managing the links", false, false, false, false, false,
@@ -134,7 +140,8 @@ TEST_F(ServicesStages, AMoveOfSessionCarriesTheClassLinks) {
         if (c.AutreEleveDansAncienne) b.NouveauStage(b.EleveDe(b.Classe3A, u"Autre"), b.SessionJuin);
         const uint32_t s = b.NouveauStage(b.Stevens, b.SessionJuin);
         if (c.AvecDates) b.PlageDeStage(s, b.Lundi3Novembre, b.Lundi3Novembre + 4);
-        b.Service<IServiceStage>()->ModifierNumeroSessionDeStage(s, c.VersAucune ? 0 : b.SessionMai, c.Gestion);
+        b.Service<IServiceStage>()->ModifierNumeroSessionDeStage(s, c.VersAucune ? 0 : b.SessionMai,
+                                                                 c.Gestion);
         EXPECT_EQ(b.SessionsDeLaClasse(b.Classe3A), c.Attendues(b));
         TypeStage lu{};
         b.Base()->XiStage()->LireArticle(s, lu);
@@ -167,7 +174,8 @@ TEST_F(ServicesStages, AFirstPeriodLinkShowsTheInternshipPartsOfAnUntouchedLayou
 
 TEST_F(ServicesStages, APeriodSetGivenAtOnceDeletesTheOthersAndMakesTheMissing) {
     const uint32_t s = B.NouveauStage(B.Stevens, B.SessionJuin);
-    const uint32_t t1 = B.PeriodeAvecBulletin(u"T1", B.Classe3B, false), t2 = B.PeriodeAvecBulletin(u"T2", B.Classe3B, false),
+    const uint32_t t1 = B.PeriodeAvecBulletin(u"T1", B.Classe3B, false),
+                   t2 = B.PeriodeAvecBulletin(u"T2", B.Classe3B, false),
                    t3 = B.PeriodeAvecBulletin(u"T3", B.Classe3B, false);
     ComPtr<IServiceRelationStagePeriodeNotation> liens = B.Service<IServiceRelationStagePeriodeNotation>();
     uint32_t n = 0;
@@ -184,7 +192,8 @@ TEST_F(ServicesStages, APeriodSetGivenAtOnceDeletesTheOthersAndMakesTheMissing) 
 
 TEST_F(ServicesStages, DeletingASessionTakesItsInternshipsDatesAndLinks) {
     TBaseXiBrv* b = B.Base();
-    const uint32_t seul = StageGarni(B.SessionJuin, 0), double_ = B.NouveauStage(B.Stevens, B.SessionJuin, B.Historique);
+    const uint32_t seul = StageGarni(B.SessionJuin, 0),
+                   double_ = B.NouveauStage(B.Stevens, B.SessionJuin, B.Historique);
     B.Creer(*b->XiDatesSession(), TypeDatesSession{0, B.SessionJuin, B.Lundi3Novembre, B.Lundi3Novembre + 4});
     B.LienSessionClasse(B.SessionJuin, B.Classe3A);
     B.Service<IServiceSessionDeStage>()->Supprimer(B.SessionJuin);
@@ -202,7 +211,8 @@ TEST_F(ServicesStages, AClassLinkStaysWhileAPupilOfTheClassHasADatedInternshipOf
     const uint32_t lien = B.LienSessionClasse(B.SessionJuin, B.Classe3A);
     const uint32_t s = B.NouveauStage(B.Stevens, B.SessionJuin);
     B.PlageDeStage(s, B.Lundi3Novembre, B.Lundi3Novembre + 4);
-    ComPtr<IServiceRelationSessionDeStageRessource> liens = B.Service<IServiceRelationSessionDeStageRessource>();
+    ComPtr<IServiceRelationSessionDeStageRessource> liens =
+        B.Service<IServiceRelationSessionDeStageRessource>();
     EXPECT_TRUE(LeveResultat<TResultatBaseSuppressionImpossible>([&] { liens->Supprimer(lien); }));
     EXPECT_TRUE(B.Base()->XiRelationSessionDeStageRessource()->Existe(lien));
     B.Service<IServiceStage>()->Supprimer(s);
@@ -214,8 +224,8 @@ TEST_F(ServicesStages, ResourcesGivenTogetherAreLinkedEvenWhenOneFails) {
     B.LienSessionClasse(B.SessionJuin, B.Classe3A);
     const uint32_t classe3C = B.NouvelleClasse(u"3C");
     const uint32_t classes[] = {B.Classe3B, B.Classe3A, classe3C};
-    EXPECT_EQ(B.Service<IServiceRelationSessionDeStageRessource>()->CreerTableau(B.SessionJuin, Classe, classes,
-                                                                                   OOT_AnnulerSiErreur),
+    EXPECT_EQ(B.Service<IServiceRelationSessionDeStageRessource>()->CreerTableau(
+                  B.SessionJuin, Classe, classes, OOT_AnnulerSiErreur),
               nullptr);
     EXPECT_EQ(B.Base()->XiRelationSessionDeStageRessource()->RessourcesDeLaSession(B.SessionJuin, Classe),
               (std::vector<uint32_t>{B.Classe3A, B.Classe3B, classe3C}));
@@ -231,11 +241,12 @@ TEST_F(ServicesStages, CascadingDeletionsOfSubjectsKindsAndHeadOffices) {
     };
     uint32_t stage = 0, genre = 0, siege = 0;
     const Cas cas[] = {
-        {"a subject with its internships",
-         [&] { stage = StageGarni(B.SessionJuin, 0); },
+        {"a subject with its internships", [&] { stage = StageGarni(B.SessionJuin, 0); },
          [&] { B.Service<IServiceSujetDeStage>()->Supprimer(B.Sujet); },
-         [&] { return !b->XiSujetDeStage()->Existe(B.Sujet) && !Stages()->Existe(stage) &&
-                      b->XiDatesStage()->NombreArticles() == 0; },
+         [&] {
+             return !b->XiSujetDeStage()->Existe(B.Sujet) && !Stages()->Existe(stage) &&
+                    b->XiDatesStage()->NombreArticles() == 0;
+         },
          false},
         {"a kind with its sessions",
          [&] {
@@ -243,11 +254,11 @@ TEST_F(ServicesStages, CascadingDeletionsOfSubjectsKindsAndHeadOffices) {
              B.Service<IServiceSessionDeStage>()->ModifierTypeDeStage(B.SessionMai, genre);
          },
          [&] { B.Service<IServiceTypeDeStage>()->Supprimer(genre); },
-         [&] { return !b->XiTypeDeStage()->Existe(genre) && !b->XiSessionDeStage()->Existe(B.SessionMai); }, false},
+         [&] { return !b->XiTypeDeStage()->Existe(genre) && !b->XiSessionDeStage()->Existe(B.SessionMai); },
+         false},
         {"a predefined kind", [] {}, [&] { B.Service<IServiceTypeDeStage>()->Supprimer(B.Genre); },
          [&] { return b->XiTypeDeStage()->Existe(B.Genre); }, true},
-        {"a head office no company names",
-         [&] { B.Service<IServiceSiegeSocial>()->Creer(u"Siège", siege); },
+        {"a head office no company names", [&] { B.Service<IServiceSiegeSocial>()->Creer(u"Siège", siege); },
          [&] { B.Service<IServiceSiegeSocial>()->Supprimer(siege); },
          [&] { return !b->XiSiegeSocial()->Existe(siege); }, false},
         {"a head office a company names while the companies' service is not served",
@@ -314,7 +325,8 @@ TEST_F(ServicesStages, AHeadOfficesCoordinatesAreMadeOnceThenReplaced) {
     TBaseXiBrv* b = B.Base();
     TRemplacantEssai& coordonnees = B.Remplacer<IServiceCoordonnees>();
     coordonnees.Actions[IServiceCoordonnees::kNumero_CreerSurModele] = [&](TCadreAppel c) {
-        *static_cast<uint32_t*>(c[2]) = b->XiCoordonnees()->CreerArticle(*static_cast<TypeCoordonnees*>(c[1]));
+        *static_cast<uint32_t*>(c[2]) =
+            b->XiCoordonnees()->CreerArticle(*static_cast<TypeCoordonnees*>(c[1]));
     };
     coordonnees.Actions[IServiceCoordonnees::kNumero_ModifierSurModele] = [&](TCadreAppel c) {
         const uint32_t n = *static_cast<uint32_t*>(c[1]);

@@ -94,7 +94,8 @@ struct TBaseStagesEssai : TBaseVieScolaireEssai {
         Genre = b->XiTypeDeStage()->NumeroTypeDeStageParDefaut();
         SessionJuin = Creer(*b->XiSessionDeStage(), TypeSessionDeStage{0, u"Juin", Genre});
         SessionMai = Creer(*b->XiSessionDeStage(), TypeSessionDeStage{0, u"Mai", Genre});
-        Historique = Creer(*b->XiSessionDeStageHistorique(), TypeSessionDeStageHistorique{0, u"Juin 2024", Genre, 2024});
+        Historique = Creer(*b->XiSessionDeStageHistorique(),
+                           TypeSessionDeStageHistorique{0, u"Juin 2024", Genre, 2024});
         TypeObjetDossier objet{};
         b->XiObjetDossier()->RemplirArticleDefaut(objet);
         objet.Libelle = u"Visite en entreprise";
@@ -124,8 +125,12 @@ struct TBaseStagesEssai : TBaseVieScolaireEssai {
         TBaseXiBrv* b = Base();
         const uint32_t n = NouvelEleve(ANom);
         const TParametresAnnee* a = b->ParametresAnnee();
-        TypeRelationRessourceEleve l{b->XiRelationRessourceEleve()->ProchainIdent(), Classe, AClasse, n,
-                                     a->PremiereDate(), a->DerniereDate()};
+        TypeRelationRessourceEleve l{b->XiRelationRessourceEleve()->ProchainIdent(),
+                                     Classe,
+                                     AClasse,
+                                     n,
+                                     a->PremiereDate(),
+                                     a->DerniereDate()};
         b->XiRelationRessourceEleve()->CreerArticleSansControle(l);
         return n;
     }
@@ -208,6 +213,6 @@ struct TBaseStagesEssai : TBaseVieScolaireEssai {
         return periode;
     }
 
-    uint32_t Regime = 0, Classe3A = 0, Classe3B = 0, Stevens = 0, Entreprise = 0, Maitre = 0, Sujet = 0, Genre = 0,
-             SessionJuin = 0, SessionMai = 0, Historique = 0, Objet = 0, Lieu = 0;
+    uint32_t Regime = 0, Classe3A = 0, Classe3B = 0, Stevens = 0, Entreprise = 0, Maitre = 0, Sujet = 0,
+             Genre = 0, SessionJuin = 0, SessionMai = 0, Historique = 0, Objet = 0, Lieu = 0;
 };

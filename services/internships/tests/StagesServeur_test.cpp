@@ -76,8 +76,8 @@ TEST_F(StagesServeur, AnInternshipWithDatesSessionAndTutorIsOneCommitEachAndRepl
     unCommit("the second follow-up deleted by another client");
 
     const uintmax_t taille = TailleBase();
-    const size_t nbStages = b->XiStage()->NombreArticles(),
-                 nbSuivis = b->XiSuiviStage()->NombreArticles(), nbPlages = b->XiDatesStage()->NombreArticles();
+    const size_t nbStages = b->XiStage()->NombreArticles(), nbSuivis = b->XiSuiviStage()->NombreArticles(),
+                 nbPlages = b->XiDatesStage()->NombreArticles();
     ComPtr<IServiceSuiviStage> brut = Distant<IServiceSuiviStage>(auteur, true);
     ASSERT_FALSE(b->XiSuiviStage()->Existe(B.Objet)) << "a number of another table only";
     struct Cas {
@@ -90,7 +90,8 @@ TEST_F(StagesServeur, AnInternshipWithDatesSessionAndTutorIsOneCommitEachAndRepl
         {"a consulting user", [&] { Distant<IServiceStage>(lecteur)->ModifierCommentaire(stage, u"Lu"); }},
         {"an unknown ident", [&] { brut->ModifierCommentaire(999999, u"?"); }},
         {"a follow-up another client just deleted", [&] { brut->ModifierCommentaire(identParti, u"?"); }},
-        {"a follow-up kind's number given for a follow-up", [&] { suivis->ModifierCommentaire(B.Objet, u"?"); }},
+        {"a follow-up kind's number given for a follow-up",
+         [&] { suivis->ModifierCommentaire(B.Objet, u"?"); }},
         {"a genre beyond its range",
          [&] {
              brut->Creer(b->XiStage()->IdentDeNumero(stage), b->XiObjetDossier()->IdentDeNumero(B.Objet),
@@ -98,9 +99,12 @@ TEST_F(StagesServeur, AnInternshipWithDatesSessionAndTutorIsOneCommitEachAndRepl
          }},
         {"a follow-up of no kind", [&] { suivis->ModifierObjetDossier(suivi, 0); }},
         {"a range ending before it starts",
-         [&] { stages->ModifierDates(stage, {{B.Lundi17Novembre, B.Lundi17Novembre - 2}}); },
+         [&] {
+             stages->ModifierDates(stage, {{B.Lundi17Novembre, B.Lundi17Novembre - 2}});
+         },
          u"La date de fin ne peut être anterieure à la date de début"},
-        {"a tutor twice", [&] { Distant<IServiceRelationStageMaitreDeStage>(auteur)->Creer(stage, B.Maitre, refuse); }},
+        {"a tutor twice",
+         [&] { Distant<IServiceRelationStageMaitreDeStage>(auteur)->Creer(stage, B.Maitre, refuse); }},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Libelle);
@@ -157,22 +161,32 @@ TEST_F(StagesServeur, EveryServiceOfTheFrameCreatesInOneCommitReplayed) {
         {"a session", b->XiSessionDeStage(),
          [&](uint32_t& n) { Distant<IServiceSessionDeStage>(auteur)->Creer(u"Septembre", n); }},
         {"a former-year session", b->XiSessionDeStageHistorique(),
-         [&](uint32_t& n) { Distant<IServiceSessionDeStageHistorique>(auteur)->Creer(u"Juin 2023", B.Genre, 2023, n); }},
-        {"a kind", b->XiTypeDeStage(), [&](uint32_t& n) { Distant<IServiceTypeDeStage>(auteur)->Creer(u"Observation", n); }},
-        {"a subject", b->XiSujetDeStage(), [&](uint32_t& n) { Distant<IServiceSujetDeStage>(auteur)->Creer(u"Vente", n); }},
+         [&](uint32_t& n) {
+             Distant<IServiceSessionDeStageHistorique>(auteur)->Creer(u"Juin 2023", B.Genre, 2023, n);
+         }},
+        {"a kind", b->XiTypeDeStage(),
+         [&](uint32_t& n) { Distant<IServiceTypeDeStage>(auteur)->Creer(u"Observation", n); }},
+        {"a subject", b->XiSujetDeStage(),
+         [&](uint32_t& n) { Distant<IServiceSujetDeStage>(auteur)->Creer(u"Vente", n); }},
         {"a session's class", b->XiRelationSessionDeStageRessource(),
          [&](uint32_t& n) {
-             Distant<IServiceRelationSessionDeStageRessource>(auteur)->Creer(B.SessionJuin, Classe, B.Classe3B, n);
+             Distant<IServiceRelationSessionDeStageRessource>(auteur)->Creer(B.SessionJuin, Classe,
+                                                                             B.Classe3B, n);
          }},
         {"a period link", b->XiRelationStagePeriodeNotation(),
-         [&](uint32_t& n) { Distant<IServiceRelationStagePeriodeNotation>(auteur)->Creer(stage, periode, n); }},
+         [&](uint32_t& n) {
+             Distant<IServiceRelationStagePeriodeNotation>(auteur)->Creer(stage, periode, n);
+         }},
         {"a host structure", b->XiStructureAccueil(),
          [&](uint32_t& n) { Distant<IServiceStructureAccueil>(auteur)->Creer(u"Mairie", n); }},
-        {"a head office", b->XiSiegeSocial(), [&](uint32_t& n) { Distant<IServiceSiegeSocial>(auteur)->Creer(u"Siège", n); }},
+        {"a head office", b->XiSiegeSocial(),
+         [&](uint32_t& n) { Distant<IServiceSiegeSocial>(auteur)->Creer(u"Siège", n); }},
         {"a sector", b->XiSecteurDActivite(),
          [&](uint32_t& n) { Distant<IServiceSecteurDActivite>(auteur)->Creer(u"Chimie", n); }},
         {"a company's trade", b->XiRelationEntrepriseMetier(),
-         [&](uint32_t& n) { Distant<IServiceRelationEntrepriseMetier>(auteur)->Creer(B.Entreprise, metier, n); }},
+         [&](uint32_t& n) {
+             Distant<IServiceRelationEntrepriseMetier>(auteur)->Creer(B.Entreprise, metier, n);
+         }},
     };
     std::vector<uint32_t> idents;
     for (const Cas& c : cas) {
@@ -192,12 +206,18 @@ TEST_F(StagesServeur, EveryServiceOfTheFrameCreatesInOneCommitReplayed) {
 
     auto relue = Relue("copie-cadre-stages.tlx");
     TBaseXiBrv* r = relue->BaseXi.get();
-    TXiClientServeur_* relues[] = {r->XiSessionDeStage(),        r->XiSessionDeStageHistorique(),
-                                         r->XiTypeDeStage(),           r->XiSujetDeStage(),
-                                         r->XiRelationSessionDeStageRessource(), r->XiRelationStagePeriodeNotation(),
-                                         r->XiStructureAccueil(),      r->XiSiegeSocial(),
-                                         r->XiSecteurDActivite(),      r->XiRelationEntrepriseMetier()};
-    for (size_t k = 0; k < idents.size(); ++k) EXPECT_NE(relues[k]->NumeroDeIdent(idents[k]), 0u) << cas[k].Libelle;
+    TXiClientServeur_* relues[] = {r->XiSessionDeStage(),
+                                   r->XiSessionDeStageHistorique(),
+                                   r->XiTypeDeStage(),
+                                   r->XiSujetDeStage(),
+                                   r->XiRelationSessionDeStageRessource(),
+                                   r->XiRelationStagePeriodeNotation(),
+                                   r->XiStructureAccueil(),
+                                   r->XiSiegeSocial(),
+                                   r->XiSecteurDActivite(),
+                                   r->XiRelationEntrepriseMetier()};
+    for (size_t k = 0; k < idents.size(); ++k)
+        EXPECT_NE(relues[k]->NumeroDeIdent(idents[k]), 0u) << cas[k].Libelle;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "services/councils/ServiceConseilDeClasse.h"
 #include "services/councils/ServiceConvocationConseil.h"
 #include "services/councils/ServiceIndisponibiliteConseil.h"
+#include "services/councils/ServiceIndisponibiliteParticipantConseil.h"
 #include "services/councils/ServiceSessionConseil.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/APISubstitut.h"
@@ -82,6 +83,9 @@
 #include "services/marks/ServiceECTSEleve.h"
 #include "services/marks/ServiceExamenScolaire.h"
 #include "services/marks/ServiceInfosBrevetEleve.h"
+#include "services/marks/ServiceCoefficientGeneral.h"
+#include "services/marks/ServiceDevoir.h"
+#include "services/marks/ServiceJeuCoefficient.h"
 #include "services/marks/ServiceNoteDEleve.h"
 #include "services/marks/ServiceNoteExamen.h"
 #include "services/marks/ServiceParametresBrevet.h"
@@ -91,6 +95,7 @@
 #include "services/marks/ServicePeriodeNotation.h"
 #include "services/marks/ServiceRelationDevoirService.h"
 #include "services/marks/ServiceRelationExamenScolaireMetaMatiere.h"
+#include "services/marks/ServiceRelationEleveJeuCoefficient.h"
 #include "services/meetings/ServiceRencontre.h"
 #include "services/meetings/ServiceSessionRencontre.h"
 #include "services/meetings/ServicesLiensRencontre.h"
@@ -315,6 +320,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceClasse>(60, u"TServiceClasse");
         DeclarerServiceBrivel<TServiceClasseHistorique>(61, u"TServiceClasseHistorique");
         DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
+        DeclarerServiceBrivel<TServiceCoefficientGeneral>(63, u"TServiceCoefficientGeneral");
         DeclarerServiceBrivel<TServiceConseilDeClasse>(68, u"TServiceConseilDeClasse");
         DeclarerServiceBrivel<TServiceContenuDeCours>(69, u"TServiceContenuDeCours");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
@@ -368,10 +374,12 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceHoraireSession>(130, u"TServiceHoraireSession");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceIndisponibiliteConseil>(132, u"TServiceIndisponibiliteConseil");
+        DeclarerServiceBrivel<TServiceIndisponibiliteParticipantConseil>(133, u"TServiceIndisponibiliteParticipantConseil");
         DeclarerServiceBrivel<TServiceInfoMedicale>(134, u"TServiceInfoMedicale");
         DeclarerServiceBrivel<TServiceInfosBrevetEleve>(136, u"TServiceInfosBrevetEleve");
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
+        DeclarerServiceBrivel<TServiceJeuCoefficient>(152, u"TServiceJeuCoefficient");
         DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
@@ -460,6 +468,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationDocumentJointTAF>(245, u"TServiceRelationDocumentJointTAF");
         DeclarerServiceBrivel<TServiceRelationDossierInfoMedical>(246, u"TServiceRelationDossierInfoMedical");
         DeclarerServiceBrivel<TServiceRelationEleveGEPResponsableGEP>(251, u"TServiceRelationEleveGEPResponsableGEP");
+        DeclarerServiceBrivel<TServiceRelationEleveJeuCoefficient>(252, u"TServiceRelationEleveJeuCoefficient");
         DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
         DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
         DeclarerServiceBrivel<TServiceRelationEntrepriseMetier>(257, u"TServiceRelationEntrepriseMetier");

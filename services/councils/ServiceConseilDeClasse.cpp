@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/assessment/ServiceIndisponibiliteConseil.h"
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "queries/conseils/RequetesConseils.h"
@@ -44,10 +45,6 @@ template <class R>
     r->Declencher();
     throw Exception(AMessage);
 }
-
-// The participants' unavailabilities have no service on this server yet.
-constexpr TGUID cIIDIndisponibiliteParticipantConseil =
-    TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
 
 } // namespace
 
@@ -502,12 +499,9 @@ void TServiceConseilDeClasse::EnleverProfesseur(uint32_t ANumeroProfesseur, uint
     b->XiProfesseur()->VerifierArticle(ANumeroProfesseur, false);
     b->XiSessionConseil()->VerifierArticle(ANumeroSession, false);
     EnTransaction([&] {
-        // The teacher's own unavailabilities in the session belong to the participants' service.
-        if (!b->XiIndisponibiliteParticipantConseil()
-                 ->IndisponibilitesDuParticipantDansLaSession(ANumeroProfesseur, PC_Professeur,
-                                                              ANumeroSession)
-                 .empty())
-            LeverServiceNonRecense(cIIDIndisponibiliteParticipantConseil);
+        SupprimerParLeurService<IServiceIndisponibiliteParticipantConseil>(
+            *this, b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipantDansLaSession(
+                       ANumeroProfesseur, PC_Professeur, ANumeroSession));
         const std::vector<uint32_t> liens = b->RequetesConseils()->RelationsDeLaRessourceAuxConseils(
             ANumeroSession, Professeur, ANumeroProfesseur);
         if (liens.empty()) return;

@@ -4,7 +4,6 @@
 #include "services/people/ServicesPersonnes.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 
-#include <algorithm>
 
 TLX_CLASS_IMPL(TServiceIndisponibiliteConseil)
 
@@ -60,53 +59,33 @@ ComPtr<IResultat> TServiceIndisponibiliteConseil::ModifierPlacesTableau(
     return r;
 }
 
-// The first unavailability that meets the range is split; the parts of the range beyond it go
-// on to the next ones.
-void TServiceIndisponibiliteConseil::Retirer(uint32_t AConseil, uint32_t ADebut, uint32_t AFin) {
+TPlagesIndisponibles TServiceIndisponibiliteConseil::PlagesDuConseil(uint32_t AConseil) {
     TXiIndisponibiliteConseil* t = Base()->XiIndisponibiliteConseil();
-    for (uint32_t n : t->IndisponibilitesDuConseil(AConseil)) {
+    TPlagesIndisponibles p;
+    p.Liste = [t, AConseil] { return t->IndisponibilitesDuConseil(AConseil); };
+    p.Lire = [t](uint32_t n) {
         TypeIndisponibiliteConseil r;
         t->LireArticle(n, r);
-        if (AFin < r.PlaceDebut || r.PlaceFin < ADebut) continue;
-        const uint32_t d = r.PlaceDebut, f = r.PlaceFin;
-        t->Supprimer(n);
+        return TPlagesIndisponibles::TPlage{r.PlaceDebut, r.PlaceFin};
+    };
+    p.Supprimer = [t](uint32_t n) { t->Supprimer(n); };
+    p.Creer = [this, AConseil](uint32_t ADebut, uint32_t AFin) {
         uint32_t cree = 0;
-        if (ADebut > d) Creer(AConseil, d, ADebut - 1, cree);
-        if (AFin < f) Creer(AConseil, AFin + 1, f, cree);
-        if (ADebut < d) Retirer(AConseil, ADebut, d - 1);
-        if (f < AFin) Retirer(AConseil, f + 1, AFin);
-        return;
-    }
+        Creer(AConseil, ADebut, AFin, cree);
+    };
+    return p;
 }
 
 void TServiceIndisponibiliteConseil::EnleverAuConseil(uint32_t ANumeroConseilDeClasse, uint32_t AEffaceDebut,
                                                       uint32_t AEffaceFin) {
     Base()->XiConseilDeClasse()->VerifierArticle(ANumeroConseilDeClasse, false);
-    EnTransaction([&] { Retirer(ANumeroConseilDeClasse, AEffaceDebut, AEffaceFin); });
-}
-
-void TServiceIndisponibiliteConseil::Ajouter(uint32_t AConseil, uint32_t ADebut, uint32_t AFin) {
-    TXiIndisponibiliteConseil* t = Base()->XiIndisponibiliteConseil();
-    for (uint32_t n : t->IndisponibilitesDuConseil(AConseil)) {
-        TypeIndisponibiliteConseil r;
-        t->LireArticle(n, r);
-        const bool rencontre = AFin >= r.PlaceDebut && r.PlaceFin >= ADebut;
-        const bool touche = uint64_t(AFin) + 1 == r.PlaceDebut || uint64_t(r.PlaceFin) + 1 == ADebut;
-        if (!rencontre && !touche) continue;
-        const uint32_t a = std::min(ADebut, r.PlaceDebut), b = std::max(AFin, r.PlaceFin);
-        if (a == r.PlaceDebut && b == r.PlaceFin) return;
-        t->Supprimer(n);
-        Ajouter(AConseil, a, b);
-        return;
-    }
-    uint32_t cree = 0;
-    Creer(AConseil, ADebut, AFin, cree);
+    EnTransaction([&] { PlagesDuConseil(ANumeroConseilDeClasse).Retirer(AEffaceDebut, AEffaceFin); });
 }
 
 void TServiceIndisponibiliteConseil::AjouterAuConseil(uint32_t ANumeroConseilDeClasse, uint32_t AAjoutDebut,
                                                       uint32_t AAjoutFin) {
     Base()->XiConseilDeClasse()->VerifierArticle(ANumeroConseilDeClasse, false);
-    EnTransaction([&] { Ajouter(ANumeroConseilDeClasse, AAjoutDebut, AAjoutFin); });
+    EnTransaction([&] { PlagesDuConseil(ANumeroConseilDeClasse).Ajouter(AAjoutDebut, AAjoutFin); });
 }
 
 void TServiceIndisponibiliteConseil::Supprimer(uint32_t ANumeroIndisponibiliteConseil) {

@@ -5,6 +5,7 @@
 
 #include "declarations/assessment/ServiceIndisponibiliteConseil.h"
 #include "services/ServiceBrivel.h"
+#include "services/councils/PlagesIndisponibles.h"
 
 class TServiceIndisponibiliteConseil : public TServiceBrivel, public virtual IServiceIndisponibiliteConseil {
     TLX_CLASS(TServiceIndisponibiliteConseil, TServiceBrivel)
@@ -29,6 +30,5 @@ public:
                                        TypeOptionOperationTableau AOption) override;
 
 private:
-    void Retirer(uint32_t AConseil, uint32_t ADebut, uint32_t AFin);
-    void Ajouter(uint32_t AConseil, uint32_t ADebut, uint32_t AFin);
+    TPlagesIndisponibles PlagesDuConseil(uint32_t AConseil);
 };

@@ -4,11 +4,13 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/rtl/DateTime.h"
 #include "declarations/assessment/ServiceIndisponibiliteConseil.h"
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/courses/ServicesCours.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/councils/PlagesIndisponibles.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
@@ -20,24 +22,17 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <algorithm>
+#include <functional>
 
 TLX_CLASS_IMPL(TServiceSessionConseil)
 
 namespace {
 
 constexpr uint32_t kPlaceNonPlaceeSession = 0xFFFF;
-// The participants' unavailabilities have no service on this server yet.
-constexpr TGUID cIIDIndisponibiliteParticipantSession =
-    TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
-
 void ValiderSession(const TypeSessionConseil& ASession) {
     if (ASession.DureeParJour == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
     if (ASession.DateDebut > ASession.DateFin)
         throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
-}
-
-void RefuserSiIndisponibilitesParticipants(const std::vector<uint32_t>& AIndisponibilites) {
-    if (!AIndisponibilites.empty()) LeverServiceNonRecense(cIIDIndisponibiliteParticipantSession);
 }
 
 } // namespace
@@ -193,8 +188,23 @@ void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSe
                 conseils, ADateDebut, ADateFin, int32_t(decalageDebut), int32_t(decalageFin),
                 OOT_AnnulerSiErreur);
         const int64_t jours = std::max<int64_t>(N(F, D), 0);
-        RefuserSiIndisponibilitesParticipants(
-            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        // The participants' ranges keep their calendar days, clipped to the new dates.
+        const std::vector<uint32_t> participants =
+            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil);
+        if (!participants.empty()) {
+            ComPtr<IServiceIndisponibiliteParticipantConseil> service =
+                Fournisseur<IServiceIndisponibiliteParticipantConseil>();
+            const int64_t derniere = std::max<int64_t>(jours * DPJ - 1, 0);
+            for (uint32_t n : participants) {
+                TypeIndisponibiliteParticipantConseil r;
+                b->XiIndisponibiliteParticipantConseil()->LireArticle(n, r);
+                TPlagesIndisponibles::TPlage plage{r.PlaceDebut, r.PlaceFin};
+                if (TPlagesIndisponibles::Decaler(plage, -decalageDebut * DPJ, derniere))
+                    service->ModifierPlaces(n, plage.first, plage.second);
+                else
+                    service->Supprimer(n);
+            }
+        }
         ModifierDates(ANumeroSessionConseil, ADateDebut, ADateFin);
         ModifierJoursEtPlaces(ANumeroSessionConseil, uint32_t(jours), uint32_t(jours * DPJ));
     });
@@ -236,8 +246,32 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(uint32_t ANumero
                 Fournisseur<IServiceCoursConseilDeClasse>()->ModifieEtatPlaceEtDuree(
                     conseil.NumeroCours, etat, place, duree);
         }
-        RefuserSiIndisponibilitesParticipants(
-            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        // Each range cut per day onto the new window, for the participants then the councils.
+        auto reprojeter = [&](uint32_t ADebut, uint32_t AFin, const std::function<void(uint32_t, uint32_t)>& ACreer) {
+            const int64_t premier = ADebut / DPJ, dernier = AFin / DPJ;
+            for (int64_t i = premier; i <= dernier; ++i) {
+                const int64_t h = std::max<int64_t>((i == premier ? int64_t(ADebut % DPJ) : 0) - decalage, 0);
+                const int64_t l =
+                    std::min<int64_t>(len - 1, (i == dernier ? int64_t(AFin % DPJ) : DPJ - 1) - decalage);
+                if (h >= len || l < 0 || h > l) continue;
+                ACreer(uint32_t(h + len * i), uint32_t(l + len * i));
+            }
+        };
+        TXiIndisponibiliteParticipantConseil* tp = b->XiIndisponibiliteParticipantConseil();
+        const std::vector<uint32_t> participants = tp->IndisponibilitesDeLaSession(ANumeroSessionConseil);
+        if (!participants.empty()) {
+            ComPtr<IServiceIndisponibiliteParticipantConseil> service =
+                Fournisseur<IServiceIndisponibiliteParticipantConseil>();
+            for (uint32_t n : participants) {
+                TypeIndisponibiliteParticipantConseil r;
+                tp->LireArticle(n, r);
+                service->Supprimer(n);
+                reprojeter(r.PlaceDebut, r.PlaceFin, [&](uint32_t h, uint32_t l) {
+                    uint32_t cree = 0;
+                    service->Creer(r.NumeroSession, h, l, r.GenreParticipant, r.NumeroParticipant, cree);
+                });
+            }
+        }
         TXiIndisponibiliteConseil* t = b->XiIndisponibiliteConseil();
         const std::vector<uint32_t> indispos = t->IndisponibilitesDeLaSession(ANumeroSessionConseil);
         if (indispos.empty()) return;
@@ -247,19 +281,13 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(uint32_t ANumero
             TypeIndisponibiliteConseil r;
             t->LireArticle(n, r);
             service->Supprimer(n);
-            const int64_t premier = r.PlaceDebut / DPJ, dernier = r.PlaceFin / DPJ;
-            for (int64_t i = premier; i <= dernier; ++i) {
-                const int64_t h =
-                    std::max<int64_t>((i == premier ? int64_t(r.PlaceDebut % DPJ) : 0) - decalage, 0);
-                const int64_t l = std::min<int64_t>(
-                    len - 1, (i == dernier ? int64_t(r.PlaceFin % DPJ) : DPJ - 1) - decalage);
-                if (h >= len || l < 0 || h > l) continue;
+            reprojeter(r.PlaceDebut, r.PlaceFin, [&](uint32_t h, uint32_t l) {
                 TypeIndisponibiliteConseil x = r;
-                x.PlaceDebut = uint32_t(h + len * i);
-                x.PlaceFin = uint32_t(l + len * i);
+                x.PlaceDebut = h;
+                x.PlaceFin = l;
                 uint32_t cree = 0;
                 service->CreerSurModele(x, cree);
-            }
+            });
         }
     });
 }
@@ -312,8 +340,20 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
         if (!conseils.empty())
             Fournisseur<IServiceConseilDeClasse>()->TraiterTableauSurChangementAnneeScolaire(
                 conseils, ADepositionnerLesConseils, s.PlacesDansSession, OOT_AnnulerSiErreur);
-        RefuserSiIndisponibilitesParticipants(
-            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        TXiIndisponibiliteParticipantConseil* tp = b->XiIndisponibiliteParticipantConseil();
+        const std::vector<uint32_t> participants = tp->IndisponibilitesDeLaSession(ANumeroSessionConseil);
+        if (participants.empty()) return;
+        ComPtr<IServiceIndisponibiliteParticipantConseil> service =
+            Fournisseur<IServiceIndisponibiliteParticipantConseil>();
+        for (uint32_t n : participants) {
+            TypeIndisponibiliteParticipantConseil r;
+            if (!tp->TryLireArticle(n, r)) continue;
+            if (r.PlaceDebut >= s.PlacesDansSession)
+                service->Supprimer(n);
+            else if (r.PlaceFin >= s.PlacesDansSession)
+                service->EnleverAuParticipantConseil(ANumeroSessionConseil, r.GenreParticipant, r.NumeroParticipant,
+                                                     s.PlacesDansSession, r.PlaceFin);
+        }
     });
 }
 
@@ -390,9 +430,19 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil, const Str
                 service->CreerSurModele(x, cree);
             }
         }
-        if (garder)
-            RefuserSiIndisponibilitesParticipants(
-                b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        const std::vector<uint32_t> participants =
+            garder ? b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil)
+                   : std::vector<uint32_t>{};
+        if (!participants.empty()) {
+            ComPtr<IServiceIndisponibiliteParticipantConseil> service =
+                Fournisseur<IServiceIndisponibiliteParticipantConseil>();
+            for (uint32_t n : participants) {
+                TypeIndisponibiliteParticipantConseil r;
+                b->XiIndisponibiliteParticipantConseil()->LireArticle(n, r);
+                uint32_t cree = 0;
+                service->Creer(copie, r.PlaceDebut, r.PlaceFin, r.GenreParticipant, r.NumeroParticipant, cree);
+            }
+        }
         const std::vector<uint32_t> conseils =
             b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
         if (!conseils.empty()) {
@@ -416,8 +466,8 @@ void TServiceSessionConseil::Supprimer(uint32_t ANumeroSessionConseil) {
             *this, b->XiCoursGenantSession()->LiensDeLaSession(ANumeroSessionConseil));
         SupprimerParLeurService<IServiceHoraireSession>(
             *this, b->XiHoraireSession()->HorairesDeLaSession(ANumeroSessionConseil));
-        RefuserSiIndisponibilitesParticipants(
-            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
+        SupprimerParLeurService<IServiceIndisponibiliteParticipantConseil>(
+            *this, b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDeLaSession(ANumeroSessionConseil));
         b->XiSessionConseil()->Supprimer(ANumeroSessionConseil);
     });
 }

@@ -1,6 +1,7 @@
 #include "services/marks/ServicePeriodeNotation.h"
 
 #include "declarations/assessment/ServiceSessionConseil.h"
+#include "declarations/assessment/ServicesCoefficients.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -132,14 +133,10 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
         return ReferencantsDeLaPersonne(periodes, p, ATable, u"NumeroPeriodeNotation");
     };
     EnTransaction([&] {
-        // Appraisals, coefficient sets, general coefficients, pupils' sets and internships belong
-        // to services this server does not offer yet: refused when any names the period, before
-        // anything is written. The rest goes in the owners' order.
+        // Appraisals and internships belong to services this server does not offer yet: refused
+        // when any names the period, before anything is written. The rest goes in the owners'
+        // order.
         RefuserSansServiceSiReferencants(rangees(b->XiAppreciation()), u"IServiceAppreciation");
-        RefuserSansServiceSiReferencants(rangees(b->XiJeuCoefficient()), u"IServiceJeuCoefficient");
-        RefuserSansServiceSiReferencants(rangees(b->XiCoefficientGeneral()), u"IServiceCoefficientGeneral");
-        RefuserSansServiceSiReferencants(rangees(b->XiRelationEleveJeuCoefficient()),
-                                         u"IServiceRelationEleveJeuCoefficient");
         RefuserSansServiceSiReferencants(rangees(b->XiRelationStagePeriodeNotation()),
                                          u"IServiceRelationStagePeriodeNotation");
         // Council sessions are kept, moved to the official whole-year period.
@@ -161,11 +158,23 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
                                                                     [&](IServiceRelationPeriodeNotationClasse* s) {
                                                                         for (uint32_t l : classes) s->Supprimer(l);
                                                                     });
+        const std::vector<uint32_t> jeux = b->XiJeuCoefficient()->JeuxDeLaPeriode(p);
+        AppelerSiReferencants<IServiceJeuCoefficient>(*this, jeux, [&](IServiceJeuCoefficient* s) {
+            for (uint32_t j : jeux) s->Supprimer(j);
+        });
         const std::vector<uint32_t> niveaux = b->XiRelationNiveauPeriodeNotation()->RelationsDeLaPeriode(p);
         AppelerSiReferencants<IServiceRelationNiveauPeriodeNotation>(*this, niveaux,
                                                                     [&](IServiceRelationNiveauPeriodeNotation* s) {
                                                                         for (uint32_t l : niveaux) s->Supprimer(l);
                                                                     });
+        // The sets' deletion took their own coefficients and pupils' links: those left name the
+        // period alone.
+        const std::vector<uint32_t> coefficients = b->XiCoefficientGeneral()->CoefficientsDeLaPeriode(p);
+        AppelerSiReferencants<IServiceCoefficientGeneral>(*this, coefficients, [&](IServiceCoefficientGeneral* s) {
+            for (uint32_t c : coefficients) s->Supprimer(c);
+        });
+        SupprimerParLeurService<IServiceRelationEleveJeuCoefficient>(
+            *this, b->XiRelationEleveJeuCoefficient()->RelationsDeLaPeriode(p));
         SupprimerParLeurService<IServiceRelationPeriodeNotationEleve>(*this,
                                                                       rangees(b->XiRelationPeriodeNotationEleve()));
         periodes->Supprimer(p);

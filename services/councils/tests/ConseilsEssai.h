@@ -9,6 +9,7 @@
 #include "services/councils/ServiceConseilDeClasse.h"
 #include "services/councils/ServiceConvocationConseil.h"
 #include "services/councils/ServiceIndisponibiliteConseil.h"
+#include "services/councils/ServiceIndisponibiliteParticipantConseil.h"
 #include "services/councils/ServiceSessionConseil.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
@@ -45,6 +46,7 @@ struct TBaseConseilsEssai : TBaseCoursDirectEssai {
         TServiceInvocable::Creer<TServiceCoursConseilDeClasse>(Liste.get(), Base());
         Conseils = TServiceInvocable::Creer<TServiceConseilDeClasse>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceIndisponibiliteConseil>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceIndisponibiliteParticipantConseil>(Liste.get(), Base());
         Sessions = TServiceInvocable::Creer<TServiceSessionConseil>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceConvocationConseil>(Liste.get(), Base());
     }

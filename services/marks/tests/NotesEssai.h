@@ -5,10 +5,13 @@
 
 #include "data/valuetypes/Notes.h"
 #include "services/councils/ServiceSessionConseil.h"
+#include "services/marks/ServiceCoefficientGeneral.h"
 #include "services/marks/ServiceDevoir.h"
+#include "services/marks/ServiceJeuCoefficient.h"
 #include "services/marks/ServiceNoteDEleve.h"
 #include "services/marks/ServicePeriodeNotation.h"
 #include "services/marks/ServiceRelationDevoirService.h"
+#include "services/marks/ServiceRelationEleveJeuCoefficient.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
@@ -33,6 +36,9 @@ struct TBaseNotesEssai : TBaseServicesEnseignementEssai {
         TServiceInvocable::Creer<TServiceRelationDevoirService>(Liste.get(), Base());
         TServiceInvocable::Creer<TServicePeriodeNotation>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceSessionConseil>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceJeuCoefficient>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationEleveJeuCoefficient>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceCoefficientGeneral>(Liste.get(), Base());
         Base()->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
         Niveau = NouveauNiveau(u"NIVEAU NOTES");
         Groupe = NouvelleMetaMatiere(u"GROUPE NOTES");

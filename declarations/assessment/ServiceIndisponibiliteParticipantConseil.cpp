@@ -1,0 +1,5 @@
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
+
+TLX_SERVICE_IMPL(IServiceIndisponibiliteParticipantConseil)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceIndisponibiliteParticipantConseil, NAC_Modification)

@@ -1,0 +1,9 @@
+#include "declarations/assessment/ServicesCoefficients.h"
+
+TLX_SERVICE_IMPL(IServiceJeuCoefficient)
+TLX_SERVICE_IMPL(IServiceRelationEleveJeuCoefficient)
+TLX_SERVICE_IMPL(IServiceCoefficientGeneral)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceJeuCoefficient, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationEleveJeuCoefficient, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCoefficientGeneral, NAC_Modification)

@@ -411,7 +411,12 @@ void PreparerFicheConseil(TBaseXiBrv* ABase, TypeFicheConseil& AFiche, uint32_t 
 
 uint8_t DiagnosticParticipantConseil(TypeParticipantConseil AParticipant, uint32_t ANumero, uint8_t AMasque,
                                      uint32_t AConseil) {
-    return DiagnosticDeLigne(BaseXiMoteur(), AConseil, AMasque, [&](const TypeFicheConseil& AFiche) {
+    return DiagnosticParticipantConseil(BaseXiMoteur(), AParticipant, ANumero, AMasque, AConseil);
+}
+
+uint8_t DiagnosticParticipantConseil(TBaseXiBrv* ABase, TypeParticipantConseil AParticipant, uint32_t ANumero,
+                                     uint8_t AMasque, uint32_t AConseil) {
+    return DiagnosticDeLigne(ABase, AConseil, AMasque, [&](const TypeFicheConseil& AFiche) {
         for (const auto& r : AFiche.ListeRubriques)
             if (EstRubriqueParticipant(r->GenreRubriqueConseil) && r->NumeroRessource == ANumero && ANumero != 0 &&
                 ParticipantDeRubrique(r->GenreRubriqueConseil) == AParticipant)
@@ -422,7 +427,12 @@ uint8_t DiagnosticParticipantConseil(TypeParticipantConseil AParticipant, uint32
 
 uint8_t DiagnosticRessourceConseil(TypeGenreRessource AGenre, uint32_t ANumero, uint8_t AMasque, uint32_t AConseil,
                                    bool AObligatoire) {
-    TBaseXiBrv* base = BaseXiMoteur();
+    return DiagnosticRessourceConseil(BaseXiMoteur(), AGenre, ANumero, AMasque, AConseil, AObligatoire);
+}
+
+uint8_t DiagnosticRessourceConseil(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint8_t AMasque,
+                                   uint32_t AConseil, bool AObligatoire) {
+    TBaseXiBrv* base = ABase;
     TypeConseilDeClasse c;
     TypeCours cours;
     if (base == nullptr || !LireConseilEtCours(base, AConseil, c, cours)) return 0;

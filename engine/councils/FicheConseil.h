@@ -99,3 +99,8 @@ uint8_t DiagnosticParticipantConseil(TypeParticipantConseil AParticipant, uint32
 // the question (weeks 1 to 52, mandatory as AObligatoire) and taken off again.
 uint8_t DiagnosticRessourceConseil(TypeGenreRessource AGenre, uint32_t ANumero, uint8_t AMasque, uint32_t AConseil,
                                    bool AObligatoire);
+// The two questions on a given base (a service's own, whatever base the engine works on).
+uint8_t DiagnosticParticipantConseil(TBaseXiBrv* ABase, TypeParticipantConseil AParticipant, uint32_t ANumero,
+                                     uint8_t AMasque, uint32_t AConseil);
+uint8_t DiagnosticRessourceConseil(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint8_t AMasque,
+                                   uint32_t AConseil, bool AObligatoire);

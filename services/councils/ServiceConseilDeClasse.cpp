@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ServicesEnProcessus.h"
+#include "engine/councils/FicheConseil.h"
 #include "declarations/assessment/ServiceIndisponibiliteConseil.h"
 #include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/courses/ServicesCours.h"
@@ -510,23 +511,167 @@ void TServiceConseilDeClasse::EnleverProfesseur(uint32_t ANumeroProfesseur, uint
     });
 }
 
+// The conflicts the caller asks about, as the council sheet's diagnostic bits (the same order).
+uint8_t TServiceConseilDeClasse::MasqueDiagnostics(const TypeDiagnosticsConseil& AContraintes) {
+    return AContraintes.Data()[0];
+}
+
+void TServiceConseilDeClasse::DepositionnerConseil(uint32_t ACours) {
+    Fournisseur<IServiceCoursConseilDeClasse>()->Depositionner(ACours, true);
+}
+
+bool TServiceConseilDeClasse::SetObligatoirePersonnelDansConseil(uint32_t AConseil, uint32_t APersonnel,
+                                                                 bool AObligatoire,
+                                                                 const TypeDiagnosticsConseil& AContraintes,
+                                                                 bool ADepositionnerConseil) {
+    TBaseXiBrv* b = Base();
+    b->XiPersonnel()->VerifierArticle(APersonnel, false);
+    TypeConseilDeClasse conseil;
+    b->XiConseilDeClasse()->LireArticle(AConseil, conseil);
+    bool depose = false;
+    EnTransaction([&] {
+        // Only a summoned member: the mandatory president, else one of the other staff.
+        uint32_t convocation = 0;
+        const bool president = b->RequetesConseils()->EstPresidentDuConseil(APersonnel, AConseil, &convocation);
+        if (!president)
+            convocation = b->XiConvocationConseil()->NumeroDeConvocation(GCC_AutrePersonnel, APersonnel, AConseil);
+        if (convocation == 0) return;
+        if (AObligatoire) {
+            const TypeParticipantConseil genre = TypeParticipantConseil(president ? GCC_President : GCC_AutrePersonnel);
+            if (DiagnosticParticipantConseil(b, genre, APersonnel, MasqueDiagnostics(AContraintes), AConseil) != 0) {
+                if (!ADepositionnerConseil) return;
+                // A council that cannot be unplaced keeps its place; the summons still changes.
+                try {
+                    EnTransaction([&] { DepositionnerConseil(conseil.NumeroCours); });
+                    depose = true;
+                } catch (...) {
+                }
+            }
+        } else if (president) {
+            return; // a president stays mandatory
+        }
+        Fournisseur<IServiceConvocationConseil>()->ModifierEstObligatoire(convocation, AObligatoire);
+    });
+    return depose;
+}
+
+bool TServiceConseilDeClasse::SetObligatoireProfDansConseil(uint32_t AProfesseur, uint32_t AConseil,
+                                                            bool ADepositionnerConseil,
+                                                            const TypeDiagnosticsConseil& AContraintes,
+                                                            bool AObligatoire) {
+    TBaseXiBrv* b = Base();
+    b->XiProfesseur()->VerifierArticle(AProfesseur, false);
+    TypeConseilDeClasse conseil;
+    b->XiConseilDeClasse()->LireArticle(AConseil, conseil);
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    const std::vector<uint32_t> liens = relations->NumerosRelationsDuCoursEtDeLaRessourceSurDomaine(
+        conseil.NumeroCours, Professeur, AProfesseur, CDomainePlein);
+    bool depose = false;
+    if (liens.empty()) return depose;
+    EnTransaction([&] {
+        // A head teacher of the council's classes stays mandatory.
+        if (!AObligatoire && b->RequetesConseils()->EstProfPrincipalDuConseil(AProfesseur, AConseil)) return;
+        if (AObligatoire && DiagnosticRessourceConseil(b, Professeur, AProfesseur, MasqueDiagnostics(AContraintes),
+                                                       AConseil, true) != 0) {
+            if (!ADepositionnerConseil) return;
+            DepositionnerConseil(conseil.NumeroCours);
+            depose = true;
+        }
+        ComPtr<IServiceCoursBasNiveau> bas;
+        for (uint32_t l : liens) {
+            TypeRelationCoursRessource r;
+            relations->LireArticle(l, r);
+            if (r.RessourceObligatoire == AObligatoire) continue;
+            r.RessourceObligatoire = AObligatoire;
+            if (!bas) bas = Fournisseur<IServiceCoursBasNiveau>();
+            bas->DoModifierRelationCoursRessource(l, r);
+        }
+    });
+    return depose;
+}
+
+bool TServiceConseilDeClasse::RendreObligatoireProfDansConseil(uint32_t AConseil, uint32_t AProfesseur,
+                                                               const TypeDiagnosticsConseil& AContraintes,
+                                                               bool AAjouterRessourceDansConseil) {
+    TBaseXiBrv* b = Base();
+    b->XiProfesseur()->VerifierArticle(AProfesseur, false);
+    TypeConseilDeClasse conseil;
+    b->XiConseilDeClasse()->LireArticle(AConseil, conseil);
+    bool depose = false;
+    EnTransaction([&] {
+        if (b->XiRelationCoursRessource()
+                ->NumerosRelationsDuCoursEtDeLaRessourceSurDomaine(conseil.NumeroCours, Professeur, AProfesseur,
+                                                                   CDomainePlein)
+                .empty()) {
+            if (!AAjouterRessourceDansConseil) return;
+            CreerRelationCoursRessourceConseil(Professeur, AProfesseur, conseil.NumeroCours, false);
+        }
+        depose = SetObligatoireProfDansConseil(AProfesseur, AConseil, true, AContraintes, true);
+    });
+    return depose;
+}
+
+// Every person with every council, persons outer: one failure recorded per council it failed on.
+ComPtr<IResultat> TServiceConseilDeClasse::ParPersonneEtConseil(std::span<const uint32_t> APersonnes,
+                                                                std::span<const uint32_t> AConseils,
+                                                                TypeOptionOperationTableau AOption,
+                                                                const std::function<void(uint32_t, uint32_t)>& AOperation) {
+    if (AOption > OOT_ContinuerSiErreurRetourSucces) LeverContexteIncorrect();
+    std::vector<uint32_t> conseils;
+    for (size_t i = 0; i < APersonnes.size(); ++i) conseils.insert(conseils.end(), AConseils.begin(), AConseils.end());
+    size_t suivant = 0;
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableau(
+            Base()->XiConseilDeClasse(), false, conseils, AOption, CT_ToutesExceptions,
+            [&](uint32_t c) { AOperation(APersonnes[suivant++ / AConseils.size()], c); }, false);
+    });
+    return r;
+}
+
 ComPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauPersonnelsDansTableau(
-    std::span<const uint32_t>, std::span<const uint32_t>, bool, const TypeDiagnosticsConseil&, bool,
-    TCardinalDynArray&, TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"IServiceConseilDeClasse.SetObligatoireTableauPersonnelsDansTableau");
+    std::span<const uint32_t> ATableauPersonnels, std::span<const uint32_t> ATableauConseilsDeClasse,
+    bool AObligatoire, const TypeDiagnosticsConseil& AContraintesAPrendreEnCompte, bool ADepositionnerConseil,
+    TCardinalDynArray& AConseilsDepositionnes, TypeOptionOperationTableau AOption) {
+    AConseilsDepositionnes.clear();
+    return ParPersonneEtConseil(ATableauPersonnels, ATableauConseilsDeClasse, AOption, [&](uint32_t p, uint32_t c) {
+        if (SetObligatoirePersonnelDansConseil(c, p, AObligatoire, AContraintesAPrendreEnCompte, ADepositionnerConseil))
+            AConseilsDepositionnes.push_back(c);
+    });
 }
 
 ComPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauProfsDansTableau(
-    std::span<const uint32_t>, std::span<const uint32_t>, bool, const TypeDiagnosticsConseil&, bool,
-    TCardinalDynArray&, TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(u"IServiceConseilDeClasse.SetObligatoireTableauProfsDansTableau");
+    std::span<const uint32_t> ATableauProfesseurs, std::span<const uint32_t> ATableauConseils, bool AObligatoire,
+    const TypeDiagnosticsConseil& AContraintesAPrendreEnCompte, bool ADepositionnerConseil,
+    TCardinalDynArray& AConseilsDepositionnes, TypeOptionOperationTableau AOption) {
+    AConseilsDepositionnes.clear();
+    std::set<uint32_t> deposes;
+    auto rendre = [&] { AConseilsDepositionnes.assign(deposes.begin(), deposes.end()); };
+    try {
+        ComPtr<IResultat> r =
+            ParPersonneEtConseil(ATableauProfesseurs, ATableauConseils, AOption, [&](uint32_t p, uint32_t c) {
+                if (SetObligatoireProfDansConseil(p, c, ADepositionnerConseil, AContraintesAPrendreEnCompte,
+                                                  AObligatoire))
+                    deposes.insert(c);
+            });
+        rendre();
+        return r;
+    } catch (...) {
+        rendre();
+        throw;
+    }
 }
 
 ComPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(
-    std::span<const uint32_t>, uint32_t, bool, const TypeDiagnosticsConseil&, TCardinalDynArray&,
-    TypeOptionOperationTableau) {
-    LeverOperationNonDisponible(
-        u"IServiceConseilDeClasse.RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau");
+    std::span<const uint32_t> ATableauConseilsDeClasse, uint32_t ANumeroProfesseur, bool AAjouterRessourceDansConseil,
+    const TypeDiagnosticsConseil& AContraintesAPrendreEnCompte, TCardinalDynArray& AConseilsDepositionnes,
+    TypeOptionOperationTableau AOption) {
+    AConseilsDepositionnes.clear();
+    const uint32_t professeur[] = {ANumeroProfesseur};
+    return ParPersonneEtConseil(professeur, ATableauConseilsDeClasse, AOption, [&](uint32_t p, uint32_t c) {
+        if (RendreObligatoireProfDansConseil(c, p, AContraintesAPrendreEnCompte, AAjouterRessourceDansConseil))
+            AConseilsDepositionnes.push_back(c);
+    });
 }
 
 // Copies and deletions -------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "services/ServiceBrivel.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 
+#include <functional>
 #include <vector>
 
 class TServiceConseilDeClasse : public TServiceBrivel, public virtual IServiceConseilDeClasse {
@@ -91,4 +92,17 @@ private:
                                  bool AConserverCritereObligatoire, std::span<const uint32_t> APeriodes,
                                  uint32_t ASessionPresence, bool AAvecTouteLEquipe);
     void RetirerEtiquettesDesCoursGenants(const std::vector<uint32_t>& ACours, const TypeDomaine& ASemaines);
+    static uint8_t MasqueDiagnostics(const TypeDiagnosticsConseil& AContraintes);
+    void DepositionnerConseil(uint32_t ACours);
+    // Each answers whether it unplaced the council.
+    bool SetObligatoirePersonnelDansConseil(uint32_t AConseil, uint32_t APersonnel, bool AObligatoire,
+                                            const TypeDiagnosticsConseil& AContraintes, bool ADepositionnerConseil);
+    bool SetObligatoireProfDansConseil(uint32_t AProfesseur, uint32_t AConseil, bool ADepositionnerConseil,
+                                       const TypeDiagnosticsConseil& AContraintes, bool AObligatoire);
+    bool RendreObligatoireProfDansConseil(uint32_t AConseil, uint32_t AProfesseur,
+                                          const TypeDiagnosticsConseil& AContraintes,
+                                          bool AAjouterRessourceDansConseil);
+    ComPtr<IResultat> ParPersonneEtConseil(std::span<const uint32_t> APersonnes, std::span<const uint32_t> AConseils,
+                                           TypeOptionOperationTableau AOption,
+                                           const std::function<void(uint32_t, uint32_t)>& AOperation);
 };

@@ -17,6 +17,7 @@
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -24,6 +25,7 @@
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -132,6 +134,25 @@ struct TBaseConseilsEssai : TBaseCoursDirectEssai {
             r.emplace_back(i.PlaceDebut, i.PlaceFin);
         }
         return r;
+    }
+    // A participant's ranges in the session, in the table's order.
+    TPlages IndisponibilitesDuParticipant(uint32_t ASession, TypeParticipantConseil AGenre,
+                                          uint32_t AParticipant) const {
+        TPlages r;
+        TXiIndisponibiliteParticipantConseil* t = Base()->XiIndisponibiliteParticipantConseil();
+        for (uint32_t n : t->IndisponibilitesDuParticipantDansLaSession(AParticipant, AGenre, ASession)) {
+            TypeIndisponibiliteParticipantConseil i;
+            t->LireArticle(n, i);
+            r.emplace_back(i.PlaceDebut, i.PlaceFin);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    uint32_t ParticipantIndisponible(uint32_t ASession, TypeParticipantConseil AGenre, uint32_t AParticipant,
+                                     uint32_t ADebut, uint32_t AFin) {
+        uint32_t n = 0;
+        TBasePersonnesEssai::Service<IServiceIndisponibiliteParticipantConseil>()->Creer(ASession, ADebut, AFin, AGenre, AParticipant, n);
+        return n;
     }
     // The (genre, resource, mandatory) of each participant of the council's course.
     std::vector<std::tuple<TypeGenreRessource, uint32_t, bool>> Participants(uint32_t AConseil) const {

@@ -289,3 +289,89 @@ TEST_F(ServicesConseils, UnavailabilityRangesAreSplitAndMerged) {
 }
 
 } // namespace
+
+namespace {
+
+// Two councils of one session, both at place 6: the teacher of the second sits in both.
+TEST_F(ServicesConseils, TeachersAndStaffAreMadeMandatoryUnlessTheirCouncilCollides) {
+    const uint32_t session = B.NouvelleSession(u"T1");
+    const uint32_t principal = B.NouveauProfesseur(u"Martin"), prof = B.NouveauProfesseur(u"Durand");
+    const uint32_t a = B.NouvelleClasse(u"6A", TColor(0), principal), c = B.NouvelleClasse(u"6C", TColor(0));
+    uint32_t conseil = 0, autre = 0;
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&a, 1), {}, 0, false, false, conseil);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&c, 1), {}, 0, false, false, autre);
+    const uint32_t conseils[] = {conseil};
+    TCardinalDynArray deposes;
+    auto obligatoire = [&](uint32_t AConseil, uint32_t AProf) {
+        for (const auto& [genre, ressource, oblig] : B.Participants(AConseil))
+            if (genre == Professeur && ressource == AProf) return oblig;
+        return false;
+    };
+    TypeDiagnosticsConseil contraintes;
+    contraintes.Include(DConseil);
+
+    // Not attached: added only when asked, then mandatory.
+    EXPECT_EQ(B.Conseils->RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(conseils, prof, false,
+                                                                                        contraintes, deposes,
+                                                                                        OOT_AnnulerSiErreur),
+              nullptr);
+    EXPECT_EQ(B.Participants(conseil).size(), 2u);
+    B.Conseils->RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(conseils, prof, true, contraintes,
+                                                                             deposes, OOT_AnnulerSiErreur);
+    EXPECT_TRUE(obligatoire(conseil, prof));
+    EXPECT_TRUE(deposes.empty());
+
+    // Not mandatory any more, the head teacher apart.
+    const uint32_t profs[] = {principal, prof};
+    B.Conseils->SetObligatoireTableauProfsDansTableau(profs, conseils, false, contraintes, false, deposes,
+                                                      OOT_AnnulerSiErreur);
+    EXPECT_TRUE(obligatoire(conseil, principal));
+    EXPECT_FALSE(obligatoire(conseil, prof));
+
+    // Placed together with another council of his: a collision asked about.
+    B.Conseils->RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(std::vector<uint32_t>{autre}, prof,
+                                                                             true, {}, deposes, OOT_AnnulerSiErreur);
+    B.PlacerConseil(conseil, 6);
+    B.PlacerConseil(autre, 6);
+    const uint32_t seul[] = {prof};
+    B.Conseils->SetObligatoireTableauProfsDansTableau(seul, conseils, true, contraintes, false, deposes,
+                                                      OOT_AnnulerSiErreur);
+    EXPECT_FALSE(obligatoire(conseil, prof)) << "left as it was";
+    EXPECT_EQ(B.CoursDuConseil(conseil).Etat, Pose);
+    B.Conseils->SetObligatoireTableauProfsDansTableau(seul, conseils, true, {}, false, deposes, OOT_AnnulerSiErreur);
+    EXPECT_TRUE(obligatoire(conseil, prof)) << "the collision not asked about";
+    B.Conseils->SetObligatoireTableauProfsDansTableau(seul, conseils, false, {}, false, deposes, OOT_AnnulerSiErreur);
+    B.Conseils->SetObligatoireTableauProfsDansTableau(seul, conseils, true, contraintes, true, deposes,
+                                                      OOT_AnnulerSiErreur);
+    EXPECT_TRUE(obligatoire(conseil, prof));
+    EXPECT_EQ(B.CoursDuConseil(conseil).Etat, APoser);
+    EXPECT_EQ(deposes, (TCardinalDynArray{conseil}));
+
+    // Staff: the summoned other staff changes, one not summoned is left without a failure, a
+    // president stays mandatory.
+    const uint32_t personnel = B.NouveauPersonnel(u"Leroy"), absent = B.NouveauPersonnel(u"Petit"),
+                   president = B.NouveauPersonnel(u"Roux");
+    TypePersonnel p;
+    B.Base()->XiPersonnel()->LireArticle(president, p);
+    p.PresidentConseil = true;
+    B.Base()->XiPersonnel()->ModifierArticle(president, p);
+    ComPtr<IServiceConvocationConseil> convocations = B.TBasePersonnesEssai::Service<IServiceConvocationConseil>();
+    uint32_t convocation = 0, presidence = 0;
+    convocations->Creer(conseil, GCC_AutrePersonnel, personnel, convocation);
+    convocations->Creer(conseil, GCC_President, president, presidence);
+    auto estObligatoire = [&](uint32_t AConvocation) {
+        return B.Base()->XiConvocationConseil()->GetArticleExistant(AConvocation)->Contenu().EstObligatoire;
+    };
+    const uint32_t personnels[] = {personnel, absent, president};
+    for (bool valeur : {true, false}) {
+        SCOPED_TRACE(valeur ? "mandatory" : "not mandatory");
+        EXPECT_EQ(B.Conseils->SetObligatoireTableauPersonnelsDansTableau(personnels, conseils, valeur, contraintes,
+                                                                         false, deposes, OOT_AnnulerSiErreur),
+                  nullptr);
+        EXPECT_EQ(estObligatoire(convocation), valeur);
+        EXPECT_TRUE(estObligatoire(presidence));
+        EXPECT_EQ(B.Base()->XiConvocationConseil()->ConvocationsDuConseil(conseil).size(), 2u);
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/ModeExclusif.h"
 #include "services/courses/ServiceMemoCours.h"

@@ -1,12 +1,14 @@
 // Class councils and their sessions behind the data server, called by logged-in clients over
 // real loopback connections: councils made for three classes with their free-afternoon
-// unavailabilities, one placed, one copied into another session, the session copied with its
+// unavailabilities, a teacher's unavailability added and merged, the teacher made mandatory in
+// another council, one placed, one copied into another session, the session copied with its
 // councils and one council deleted are each one commit the other logged-in client receives and a
 // copy of the base file replays; refusals come back decoded with the base unchanged.
 
 #include "services/councils/tests/ConseilsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,25 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
     unCommit("a council placed");
     EXPECT_EQ(B.CoursDuConseil(crees[0]).Place, 6u);
 
+    // The teacher unavailable on the first Monday morning, then made optional (he heads 6A: kept).
+    ComPtr<IServiceIndisponibiliteParticipantConseil> participants =
+        Distant<IServiceIndisponibiliteParticipantConseil>(auteur);
+    uint32_t indispo = 0;
+    participants->Creer(session, 0, 1, PC_Professeur, prof, indispo);
+    unCommit("a participant's unavailability");
+    participants->AjouterAuParticipantConseil(session, PC_Professeur, prof, 2, 3);
+    unCommit("merged with the next places");
+    EXPECT_EQ(B.IndisponibilitesDuParticipant(session, PC_Professeur, prof), (TBaseConseilsEssai::TPlages{{0, 3}}));
+    TCardinalDynArray deposes;
+    const uint32_t sixiemeB[] = {crees[1]};
+    EXPECT_EQ(conseils->RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(sixiemeB, prof, true, {},
+                                                                                      deposes, OOT_AnnulerSiErreur),
+              nullptr);
+    unCommit("a teacher added to another council, mandatory");
+    const auto avecLui = B.Participants(crees[1]);
+    EXPECT_NE(std::find(avecLui.begin(), avecLui.end(), std::make_tuple(TypeGenreRessource(Professeur), prof, true)),
+              avecLui.end());
+
     uint32_t copie = 0;
     conseils->DupliquerDansSession(crees[0], suivante, false, true, copie);
     unCommit("a council copied");
@@ -69,6 +90,9 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
     sessions->Dupliquer(session, u"Trimestre 1 bis", EncodeDate(2025, 11, 17), false, false, copieSession);
     unCommit("the session copied with its councils");
     EXPECT_EQ(b->XiConseilDeClasse()->ConseilsDeLaSession(copieSession).size(), 3u);
+    EXPECT_EQ(B.IndisponibilitesDuParticipant(copieSession, PC_Professeur, prof),
+              (TBaseConseilsEssai::TPlages{{0, 3}}))
+        << "a copy on the same weekday";
 
     const uint32_t identParti = b->XiConseilDeClasse()->IdentDeNumero(crees[2]);
     Distant<IServiceConseilDeClasse>(autre)->Supprimer(crees[2]);
@@ -99,6 +123,8 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
          u"La durée par jour ne peut être nulle."},
         {"a genre beyond its enumeration",
          [&] { conseils->EnleverRessourceDuGenre(crees[1], prof, TypeGenreRessource(99)); }, nullptr},
+        {"a participant's genre beyond its enumeration",
+         [&] { participants->EnleverAuParticipantConseil(session, TypeParticipantConseil(9), prof, 0, 3); }, nullptr},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Libelle);
@@ -118,6 +144,7 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
     TBaseXiBrv* r = relue->BaseXi.get();
     EXPECT_EQ(r->XiConseilDeClasse()->NombreArticles(), 6u);
     EXPECT_EQ(r->XiIndisponibiliteConseil()->NombreArticles(), 24u);
+    EXPECT_EQ(r->XiIndisponibiliteParticipantConseil()->NombreArticles(), 2u);
     EXPECT_NE(r->XiSessionConseil()->NumeroDeIdent(b->XiSessionConseil()->IdentDeNumero(copieSession)), 0u)
         << "the session's copy";
     const uint32_t relu = r->XiConseilDeClasse()->NumeroDeIdent(b->XiConseilDeClasse()->IdentDeNumero(copie));

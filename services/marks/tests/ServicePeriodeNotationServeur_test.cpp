@@ -1,8 +1,9 @@
 // Grading periods behind the data server: a period created with its links to every teaching
-// service and class, redated, and deleted with what hangs on it (its council sessions moved to
-// the whole-year period), each call one commit the other client receives and a copy replays;
+// service and class, redated, given a coefficient set, a pupil's set and a general coefficient,
+// and deleted with what hangs on it (its council sessions moved to the whole-year period), each call one commit the other client receives and a copy replays;
 // refusals come back with the base unchanged.
 
+#include "declarations/assessment/ServicesCoefficients.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
 #include "services/marks/tests/NotesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -67,6 +68,22 @@ TEST_F(ServicePeriodeNotationServeur, APeriodIsCreatedWithItsLinksAndDeletedWith
                    maths, t1, principale, secondaire);
     ASSERT_TRUE(unCommit());
 
+    // A coefficient set of the period with a pupil following it, a general coefficient of the
+    // period outside any set: each one commit, all taken with the period.
+    uint32_t jeu = 0, coefficient = 0;
+    Distant<IServiceJeuCoefficient>(auteur)->Creer(B.Classe, u"Renforcé", periode, jeu);
+    ASSERT_TRUE(unCommit());
+    Distant<IServiceRelationEleveJeuCoefficient>(auteur)->SwitcherJeuCoefficientEleve(B.Eleves[0], periode);
+    ASSERT_TRUE(unCommit());
+    EXPECT_NE(b->XiRelationEleveJeuCoefficient()->NumeroDeRelation(B.Eleves[0], periode), 0u)
+        << "the class's only set given";
+    const uint32_t latin = B.NouvelleMatiere(u"LATIN");
+    essaitcp::Traiter(50);
+    attendues = Notifications(autre); // the row written beside the server
+    Distant<IServiceCoefficientGeneral>(auteur)->Creer(latin, 0, 0, B.Classe, 512, periode, coefficient);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(coefficient)->Contenu().NumeroPeriodeNotation, periode);
+
     // A council session of the period stays, moved to the whole-year period.
     TypeSessionConseil s{};
     b->XiSessionConseil()->RemplirArticleDefaut(s);
@@ -90,6 +107,9 @@ TEST_F(ServicePeriodeNotationServeur, APeriodIsCreatedWithItsLinksAndDeletedWith
               0u);
     EXPECT_EQ(b->XiRelationPeriodeNotationService()->NumeroDeRelation(periode, B.Maths), 0u);
     EXPECT_EQ(b->XiRelationPeriodeNotationClasse()->NumeroDeRelation(B.Classe, periode), 0u);
+    EXPECT_EQ(b->XiJeuCoefficient()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationEleveJeuCoefficient()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 0u);
     EXPECT_FALSE(b->EnTransaction());
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
@@ -131,6 +151,9 @@ TEST_F(ServicePeriodeNotationServeur, RefusalsComeBackAndChangeNothing) {
          }},
         {"an option beyond its enumeration",
          [&] { periodes->ModifierDateFinTableau(un, TDateTime(45000.0), TypeOptionOperationTableau(7)); }},
+        {"an unknown coefficient set", [&] { Distant<IServiceJeuCoefficient>(auteur, true)->Supprimer(999999); }},
+        {"a pupils' set of no set and no link",
+         [&] { Distant<IServiceRelationEleveJeuCoefficient>(auteur)->ModifierJeuCoefficientEleve(B.Eleves[0], 0, ajoutee); }},
         {"a kind beyond its enumeration",
          [&] {
              uint32_t n;

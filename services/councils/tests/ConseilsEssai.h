@@ -29,21 +29,27 @@
 #include <utility>
 #include <vector>
 
+// Ten one-place sequences from Monday to Friday, the lunch break at places 4 to 5, a free
+// Wednesday afternoon.
+inline void GrilleConseilsEssai(TBaseXiBrv* ABase) {
+    TParametresGrille* g = ABase->ParametresGrille();
+    g->ChargerPremierJourSemaine(2); // Monday
+    g->ChargerDecoupage(10, 1);
+    g->ChargerJoursOuvres({true, true, true, true, true, false, false});
+    TypeDemiPension dp = g->DemiPension();
+    dp.FDebutDemiPension = 4;
+    dp.FFinDemiPension = 5;
+    g->ChargerDemiPension(dp);
+    TypeDemiJoursLibres libres{};
+    libres[ApresMidi][2] = true;
+    g->ChargerJoursLibres(libres);
+}
+
 struct TBaseConseilsEssai : TBaseCoursDirectEssai {
     using TPlages = std::vector<std::pair<uint32_t, uint32_t>>;
 
     TBaseConseilsEssai() {
-        TParametresGrille* g = Base()->ParametresGrille();
-        g->ChargerPremierJourSemaine(2); // Monday
-        g->ChargerDecoupage(10, 1);
-        g->ChargerJoursOuvres({true, true, true, true, true, false, false});
-        TypeDemiPension dp = g->DemiPension();
-        dp.FDebutDemiPension = 4;
-        dp.FFinDemiPension = 5;
-        g->ChargerDemiPension(dp);
-        TypeDemiJoursLibres libres{};
-        libres[ApresMidi][2] = true;
-        g->ChargerJoursLibres(libres);
+        GrilleConseilsEssai(Base());
         TServiceInvocable::Creer<TAPICoursNormal>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceCoursConseilDeClasse>(Liste.get(), Base());
         Conseils = TServiceInvocable::Creer<TServiceConseilDeClasse>(Liste.get(), Base());

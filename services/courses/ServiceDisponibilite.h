@@ -12,6 +12,7 @@
 // shift opens are dealt to the fortnights): it answers "L'opération … n'est pas disponible sur
 // ce serveur" and changes nothing.
 
+#include "data/valuetypes/GenreRessource.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "services/ServiceBrivel.h"
 

@@ -13,6 +13,15 @@
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/competences/ServiceCompetence.h"
+#include "services/competences/ServiceElementPilierDeCompetence.h"
+#include "services/competences/ServiceNiveauDAcquisition.h"
+#include "services/competences/ServicePalier.h"
+#include "services/competences/ServicePilierDeCompetence.h"
+#include "services/competences/ServiceRelationClassePilierDeCompetence.h"
+#include "services/competences/ServiceRelationPalierPilierDeCompetence.h"
+#include "services/competences/ServiceSousItem.h"
+#include "services/competences/ServicesRelationsItemNiveau.h"
 #include "services/councils/ServiceConseilDeClasse.h"
 #include "services/councils/ServiceConvocationConseil.h"
 #include "services/councils/ServiceIndisponibiliteConseil.h"
@@ -321,6 +330,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceClasseHistorique>(61, u"TServiceClasseHistorique");
         DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
         DeclarerServiceBrivel<TServiceCoefficientGeneral>(63, u"TServiceCoefficientGeneral");
+        DeclarerServiceBrivel<TServiceCompetence>(67, u"TServiceCompetence");
         DeclarerServiceBrivel<TServiceConseilDeClasse>(68, u"TServiceConseilDeClasse");
         DeclarerServiceBrivel<TServiceContenuDeCours>(69, u"TServiceContenuDeCours");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
@@ -348,6 +358,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceDossierMedical>(96, u"TServiceDossierMedical");
         DeclarerServiceBrivel<TServiceECTSEleve>(98, u"TServiceECTSEleve");
         DeclarerServiceBrivel<TServiceElementDossier>(99, u"TServiceElementDossier");
+        DeclarerServiceBrivel<TServiceElementPilierDeCompetence>(100, u"TServiceElementPilierDeCompetence");
         DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
         DeclarerServiceBrivel<TServiceEleveGEP>(102, u"TServiceEleveGEP");
         DeclarerServiceBrivel<TServiceEleveGEPDirect>(103, u"TServiceEleveGEPDirect");
@@ -416,12 +427,14 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceNatureSanction>(184, u"TServiceNatureSanction");
         DeclarerServiceBrivel<TServiceNatureSupport>(185, u"TServiceNatureSupport");
         DeclarerServiceBrivel<TServiceNiveau>(186, u"TServiceNiveau");
+        DeclarerServiceBrivel<TServiceNiveauDAcquisition>(187, u"TServiceNiveauDAcquisition");
         DeclarerServiceBrivel<TServiceNoteDEleve>(188, u"TServiceNoteDEleve");
         DeclarerServiceBrivel<TServiceNoteExamen>(189, u"TServiceNoteExamen");
         DeclarerServiceBrivel<TServiceObjetDossier>(190, u"TServiceObjetDossier");
         DeclarerServiceBrivel<TServiceObservation>(191, u"TServiceObservation");
         DeclarerServiceBrivel<TServiceObservationProfesseurEleve>(192, u"TServiceObservationProfesseurEleve");
         DeclarerServiceBrivel<TServiceOption>(194, u"TServiceOption");
+        DeclarerServiceBrivel<TServicePalier>(197, u"TServicePalier");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
         DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
         DeclarerServiceBrivel<TServicePassageInfirmerie>(200, u"TServicePassageInfirmerie");
@@ -430,6 +443,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePeriodeNotation>(203, u"TServicePeriodeNotation");
         DeclarerServiceBrivel<TServicePersonnel>(204, u"TServicePersonnel");
         DeclarerServiceBrivel<TServicePersonnelHistorique>(205, u"TServicePersonnelHistorique");
+        DeclarerServiceBrivel<TServicePilierDeCompetence>(206, u"TServicePilierDeCompetence");
         DeclarerServiceBrivel<TServicePoleDisciplinaire>(207, u"TServicePoleDisciplinaire");
         DeclarerServiceBrivel<TServicePonderation>(208, u"TServicePonderation");
         DeclarerServiceBrivel<TServicePrecisionDroit>(209, u"TServicePrecisionDroit");
@@ -456,6 +470,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationCahierDeTexteElement>(232, u"TServiceRelationCahierDeTexteElement");
         DeclarerServiceBrivel<TServiceRelationClasseMatiere>(233, u"TServiceRelationClasseMatiere");
         DeclarerServiceBrivel<TServiceRelationClasseMEF>(234, u"TServiceRelationClasseMEF");
+        DeclarerServiceBrivel<TServiceRelationClassePilierDeCompetence>(235, u"TServiceRelationClassePilierDeCompetence");
         DeclarerServiceBrivel<TServiceRelationClassePrevMEF>(236, u"TServiceRelationClassePrevMEF");
         DeclarerServiceBrivel<TServiceRelationClasseSessionRencontre>(237, u"TServiceRelationClasseSessionRencontre");
         DeclarerServiceBrivel<TServiceRelationClasseSimulation>(238, u"TServiceRelationClasseSimulation");
@@ -479,6 +494,9 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationGroupeDivisionGEP>(264, u"TServiceRelationGroupeDivisionGEP");
         DeclarerServiceBrivel<TServiceRelationGroupeEleveGEP>(265, u"TServiceRelationGroupeEleveGEP");
         DeclarerServiceBrivel<TServiceRelationInspecteurDiscipline>(266, u"TServiceRelationInspecteurDiscipline");
+        DeclarerServiceBrivel<TServiceRelationItemNiveau>(267, u"TServiceRelationItemNiveau");
+        DeclarerServiceBrivel<TServiceRelationItemNiveauPersonnel>(268, u"TServiceRelationItemNiveauPersonnel");
+        DeclarerServiceBrivel<TServiceRelationItemNiveauProfesseur>(269, u"TServiceRelationItemNiveauProfesseur");
         DeclarerServiceBrivel<TServiceRelationMatiereEleve>(270, u"TServiceRelationMatiereEleve");
         DeclarerServiceBrivel<TServiceRelationMatiereEleveGEP>(271, u"TServiceRelationMatiereEleveGEP");
         DeclarerServiceBrivel<TServiceRelationMatiereMatiereGEP>(272, u"TServiceRelationMatiereMatiereGEP");
@@ -491,6 +509,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationOptionEtablissement>(279, u"TServiceRelationOptionEtablissement");
         DeclarerServiceBrivel<TServiceRelationOrientationEtablissement>(280, u"TServiceRelationOrientationEtablissement");
         DeclarerServiceBrivel<TServiceRelationOrientationNiveau>(281, u"TServiceRelationOrientationNiveau");
+        DeclarerServiceBrivel<TServiceRelationPalierPilierDeCompetence>(282, u"TServiceRelationPalierPilierDeCompetence");
         DeclarerServiceBrivel<TServiceRelationPartiesDeClasse>(283, u"TServiceRelationPartiesDeClasse");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationClasse>(284, u"TServiceRelationPeriodeNotationClasse");
         DeclarerServiceBrivel<TServiceRelationPeriodeNotationEleve>(285, u"TServiceRelationPeriodeNotationEleve");
@@ -517,6 +536,9 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationServicesPrevisionnels>(309, u"TServiceRelationServicesPrevisionnels");
         DeclarerServiceBrivel<TServiceRelationSessionDeStageRessource>(310, u"TServiceRelationSessionDeStageRessource");
         DeclarerServiceBrivel<TServiceRelationSessionRencontreProfSalle>(311, u"TServiceRelationSessionRencontreProfSalle");
+        DeclarerServiceBrivel<TServiceRelationSousItemNiveau>(312, u"TServiceRelationSousItemNiveau");
+        DeclarerServiceBrivel<TServiceRelationSousItemNiveauPersonnel>(313, u"TServiceRelationSousItemNiveauPersonnel");
+        DeclarerServiceBrivel<TServiceRelationSousItemNiveauProfesseur>(314, u"TServiceRelationSousItemNiveauProfesseur");
         DeclarerServiceBrivel<TServiceRelationSpecialiteEtablissement>(315, u"TServiceRelationSpecialiteEtablissement");
         DeclarerServiceBrivel<TServiceRelationSpecialiteOption>(316, u"TServiceRelationSpecialiteOption");
         DeclarerServiceBrivel<TServiceRelationStageMaitreDeStage>(317, u"TServiceRelationStageMaitreDeStage");
@@ -550,6 +572,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceSite>(345, u"TServiceSite");
         DeclarerServiceBrivel<TServiceSituation>(346, u"TServiceSituation");
         DeclarerServiceBrivel<TServiceSousFamille>(347, u"TServiceSousFamille");
+        DeclarerServiceBrivel<TServiceSousItem>(348, u"TServiceSousItem");
         DeclarerServiceBrivel<TServiceSousMatiere>(349, u"TServiceSousMatiere");
         DeclarerServiceBrivel<TServiceSpecialite>(350, u"TServiceSpecialite");
         DeclarerServiceBrivel<TServiceStage>(351, u"TServiceStage");

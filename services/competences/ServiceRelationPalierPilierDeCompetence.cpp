@@ -100,7 +100,7 @@ void TServiceRelationPalierPilierDeCompetence::EchangerOrdreDansPalier(uint32_t 
 void TServiceRelationPalierPilierDeCompetence::RechargerSousItemsDepuisXML() {
     TXiPilierDeCompetence* piliers = Base()->XiPilierDeCompetence();
     const uint32_t pilier = piliers->PilierINFCOM();
-    if (pilier == 0) LeverArticleInexistant(piliers);
+    TXi::VerifierArticle(piliers, pilier, false);
     const String code = piliers->GetArticleExistant(pilier)->Contenu().Code;
     TImportateurCompetences* importateur = TImportateurCompetenceFactrory::GetImportateurCompetence(Base(), false, true);
     if (!importateur) throw EFOpenError(TImportateurCompetenceFactrory::Fichier());

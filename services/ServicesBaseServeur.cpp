@@ -13,6 +13,7 @@
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/competences/EcrituresReferentielServices.h"
 #include "services/competences/ServiceCompetence.h"
 #include "services/competences/ServiceElementPilierDeCompetence.h"
 #include "services/competences/ServiceNiveauDAcquisition.h"
@@ -253,6 +254,7 @@ struct TDeclarationServicesBaseServeur {
     using TListe = TListeProxiesServicesInvocables;
     TDeclarationServicesBaseServeur() {
         TNomenclatureOrientations::SetCreations(CreationsOrientationsServeur());
+        TImportateurCompetences::SetEcritures(TEcrituresReferentielServices::Ecritures());
         // 1 to 22: the settings services, the import management and the low-level course path.
         DeclarerServiceBrivel<TServiceGestionImportation>(1, u"TServiceGestionImportation");
         DeclarerServiceBrivel<TServiceParametresGrille>(2, u"TServiceParametresGrille");

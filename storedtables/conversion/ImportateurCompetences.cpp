@@ -147,6 +147,54 @@ void TImportateurCompetences::DansTransaction(F AOperation) {
     transaction->Valider();
 }
 
+// Writes of stages, pillars and placements ------------------------------------------------------------
+
+TEcrituresReferentiel& TImportateurCompetences::Ecritures() {
+    static TEcrituresReferentiel ecritures;
+    return ecritures;
+}
+
+void TImportateurCompetences::SetEcritures(const TEcrituresReferentiel& AEcritures) {
+    Ecritures() = AEcritures;
+}
+
+uint32_t TImportateurCompetences::CreerPalier(TXiPalier* ATable, TypePalier& ALigne) {
+    uint32_t n = 0;
+    if (Ecritures().CreerPalier && Ecritures().CreerPalier(FBaseXi, ALigne, n)) return n;
+    return ATable->CreerArticle(ALigne);
+}
+
+void TImportateurCompetences::ModifierPalier(TXiPalier* ATable, uint32_t ANumero, TypePalier& ALigne) {
+    if (Ecritures().ModifierPalier && Ecritures().ModifierPalier(FBaseXi, ANumero, ALigne)) return;
+    ATable->ModifierArticle(ANumero, ALigne);
+}
+
+uint32_t TImportateurCompetences::CreerPilier(TXiPilierDeCompetence* ATable, TypePilierDeCompetence& ALigne) {
+    uint32_t n = 0;
+    if (Ecritures().CreerPilier && Ecritures().CreerPilier(FBaseXi, ALigne, n)) return n;
+    return ATable->CreerArticle(ALigne);
+}
+
+void TImportateurCompetences::ModifierPilier(TXiPilierDeCompetence* ATable, uint32_t ANumero,
+                                             TypePilierDeCompetence& ALigne) {
+    const TypePilierDeCompetence avant = ATable->GetArticleExistant(ANumero)->Contenu();
+    if (Ecritures().ModifierPilier && Ecritures().ModifierPilier(FBaseXi, ANumero, avant, ALigne)) return;
+    ATable->ModifierArticle(ANumero, ALigne);
+}
+
+uint32_t TImportateurCompetences::CreerPlacement(TXiRelationPalierPilierDeCompetence* ATable,
+                                                 TypeRelationPalierPilierDeCompetence& ALigne) {
+    uint32_t n = 0;
+    if (Ecritures().CreerPlacement && Ecritures().CreerPlacement(FBaseXi, ALigne, n)) return n;
+    return ATable->CreerArticle(ALigne);
+}
+
+void TImportateurCompetences::ModifierPlacement(TXiRelationPalierPilierDeCompetence* ATable, uint32_t ANumero,
+                                                TypeRelationPalierPilierDeCompetence& ALigne) {
+    if (Ecritures().ModifierPlacement && Ecritures().ModifierPlacement(FBaseXi, ANumero, ALigne)) return;
+    ATable->ModifierArticle(ANumero, ALigne);
+}
+
 // Stages --------------------------------------------------------------------------------------------
 
 void TImportateurCompetences::ImporterPaliers() {
@@ -177,19 +225,19 @@ void TImportateurCompetences::ImporterPaliers() {
             int32_t provisoire = 0;
             if (echange) ligne.Ordre = provisoire = bas--;
             if (trouve != 0)
-                paliers->ModifierArticle(trouve, ligne);
+                ModifierPalier(paliers, trouve, ligne);
             else
-                trouve = paliers->CreerArticle(ligne);
+                trouve = CreerPalier(paliers, ligne);
             if (echange) {
                 // The stage of the file takes its order, the holder the temporary one.
                 TypePalier autre = paliers->GetArticleExistant(detenteur)->Contenu();
                 autre.Ordre = bas--;
-                paliers->ModifierArticle(detenteur, autre);
+                ModifierPalier(paliers, detenteur, autre);
                 ligne = paliers->GetArticleExistant(trouve)->Contenu();
                 ligne.Ordre = ordreFichier;
-                paliers->ModifierArticle(trouve, ligne);
+                ModifierPalier(paliers, trouve, ligne);
                 autre.Ordre = provisoire;
-                paliers->ModifierArticle(detenteur, autre);
+                ModifierPalier(paliers, detenteur, autre);
             }
             FPaliersVus.insert(trouve);
         }
@@ -295,20 +343,20 @@ void TImportateurCompetences::ImporterPiliers(const String& AFiltre, int32_t APr
                             try {
                                 TypePilierDeCompetence d = C.Piliers->GetArticleExistant(detenteur)->Contenu();
                                 d.Ordre = haut;
-                                C.Piliers->ModifierArticle(detenteur, d);
+                                ModifierPilier(C.Piliers, detenteur, d);
                             } catch (const Exception&) {
                             }
                         }
                     }
                     p.Ordre = ordre;
-                    C.Piliers->ModifierArticle(pilier, p);
+                    ModifierPilier(C.Piliers, pilier, p);
                 }
             } else {
                 if (const uint32_t detenteur = C.Piliers->ChercherParOrdre(ordreFichier)) {
                     try {
                         TypePilierDeCompetence d = C.Piliers->GetArticleExistant(detenteur)->Contenu();
                         d.Ordre = basP;
-                        C.Piliers->ModifierArticle(detenteur, d);
+                        ModifierPilier(C.Piliers, detenteur, d);
                     } catch (const Exception&) {
                     }
                     --basP;
@@ -321,7 +369,7 @@ void TImportateurCompetences::ImporterPiliers(const String& AFiltre, int32_t APr
                 p.Ordre = ordreFichier;
                 p.OrigineCreation = TXiPilierDeCompetence::OrigineDeCode(code);
                 p.DepuisXML = true;
-                pilier = C.Piliers->CreerArticle(p);
+                pilier = CreerPilier(C.Piliers, p);
             }
             FPiliersVus.insert(pilier);
 
@@ -349,14 +397,14 @@ void TImportateurCompetences::ImporterPiliers(const String& AFiltre, int32_t APr
                             TypeRelationPalierPilierDeCompetence d =
                                 C.Placements->GetArticleExistant(detenteur)->Contenu();
                             d.OrdreDansPalier = C.Placements->OrdreSuivantDansPalier(palier);
-                            C.Placements->ModifierArticle(detenteur, d);
+                            ModifierPlacement(C.Placements, detenteur, d);
                         } catch (const Exception&) {
                         }
                     }
                     if (placement != 0)
-                        C.Placements->ModifierArticle(placement, r);
+                        ModifierPlacement(C.Placements, placement, r);
                     else
-                        placement = C.Placements->CreerArticle(r);
+                        placement = CreerPlacement(C.Placements, r);
                 }
                 FPlacementsVus.insert(placement);
                 if (pilier != 0 && palier != 0 && AProfondeur >= 1)
@@ -483,7 +531,7 @@ void TImportateurCompetences::ImporterCompetences(TContexte& C, const TNoeudXML&
             TypeRelationPalierPilierDeCompetence placement;
             if (C.Placements->TryLireArticle(APlacement, placement)) {
                 placement.AvecSousItems = avecSousItems;
-                C.Placements->ModifierArticle(APlacement, placement);
+                ModifierPlacement(C.Placements, APlacement, placement);
             }
         } catch (const Exception&) {
         }

@@ -15,9 +15,12 @@
 
 #include "foundation/xml/DocumentXML.h"
 #include "storedtables/tables/NetTableBrv_Competence.h"
+#include "tables/competences/TableBrv_Palier.h"
 #include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 
 // The limits of a reference file; a file beyond one is refused whole.
@@ -25,6 +28,20 @@ struct TLimitesFichierCompetences {
     uint64_t TailleFichier = 16u << 20; // bytes
     size_t TailleTexte = 64u << 10;     // characters of one attribute or text node
     int32_t Profondeur = 256;           // elements nested
+};
+
+// How the importer writes stages, pillars and their placements at stages: through the services
+// of the base that the serving layer installs (each answering false when the base has none),
+// else straight into the tables.
+struct TEcrituresReferentiel {
+    std::function<bool(TBaseXi*, TypePalier&, uint32_t&)> CreerPalier;
+    std::function<bool(TBaseXi*, uint32_t, TypePalier&)> ModifierPalier;
+    std::function<bool(TBaseXi*, TypePilierDeCompetence&, uint32_t&)> CreerPilier;
+    // AAvant the stored row, AApres what it becomes.
+    std::function<bool(TBaseXi*, uint32_t, const TypePilierDeCompetence& AAvant, const TypePilierDeCompetence& AApres)>
+        ModifierPilier;
+    std::function<bool(TBaseXi*, TypeRelationPalierPilierDeCompetence&, uint32_t&)> CreerPlacement;
+    std::function<bool(TBaseXi*, uint32_t, TypeRelationPalierPilierDeCompetence&)> ModifierPlacement;
 };
 
 class TImportateurCompetences : public TImportateurCompetencesBase {
@@ -46,6 +63,7 @@ public:
     void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
 
     TBaseXi* BaseXi() const { return FBaseXi; }
+    static void SetEcritures(const TEcrituresReferentiel& AEcritures);
     bool FOlderOrdreWins = false;
     bool FSupprimerAbsents = true;
     bool FImportSocleComm = false;
@@ -60,6 +78,14 @@ private:
     void ImporterSousItems(TContexte& C, const TNoeudXML& ACompetenceXml, uint32_t ACompetence, bool ABulletin);
     template <class F>
     void DansTransaction(F AOperation);
+    static TEcrituresReferentiel& Ecritures();
+    uint32_t CreerPalier(TXiPalier* ATable, TypePalier& ALigne);
+    void ModifierPalier(TXiPalier* ATable, uint32_t ANumero, TypePalier& ALigne);
+    uint32_t CreerPilier(TXiPilierDeCompetence* ATable, TypePilierDeCompetence& ALigne);
+    void ModifierPilier(TXiPilierDeCompetence* ATable, uint32_t ANumero, TypePilierDeCompetence& ALigne);
+    uint32_t CreerPlacement(TXiRelationPalierPilierDeCompetence* ATable, TypeRelationPalierPilierDeCompetence& ALigne);
+    void ModifierPlacement(TXiRelationPalierPilierDeCompetence* ATable, uint32_t ANumero,
+                           TypeRelationPalierPilierDeCompetence& ALigne);
 
     TBaseXi* FBaseXi;
     TDocumentXML FDocument;

@@ -7,6 +7,8 @@
 #include "declarations/subjects/ServicesMatieres.h"
 #include "services/competences/tests/ReferentielEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "storedtables/conversion/ImportateurCompetences.h"
+#include "storedtables/tests/ReferentielCompetencesEssai.h"
 #include "tables/competences/TableBrv_RelationItemNiveau.h"
 #include "tables/competences/TableBrv_RelationItemNiveauPersonnel.h"
 #include "tables/competences/TableBrv_RelationItemNiveauProfesseur.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -220,6 +223,31 @@ TEST_F(ReferentielCompetencesServeur, StageLinksKeepTheirFlagsAndSubItemsFollowT
     ASSERT_TRUE(UnCommit());
     EXPECT_FALSE(b()->XiElementPilierDeCompetence()->Existe(B.ElementFrancais));
     EXPECT_TRUE(b()->XiElementPilierDeCompetence()->Existe(B.ElementMaths));
+}
+
+TEST_F(ReferentielCompetencesServeur, TheInformationTechnologyPillarIsReloadedFromTheReferenceInOneCommit) {
+    const uint32_t infcom = B.Pilier(u"INFCOM", 4);
+    const String fichier = B.Dossier.Nom("competences.xml");
+    {
+        std::ofstream f(ToUtf8(fichier), std::ios::binary | std::ios::trunc);
+        f << referentiel_essai::EcrireReferentielEssai(referentiel_essai::ReferentielEssai());
+    }
+    TImportateurCompetenceFactrory::SetFichier(fichier);
+    Connecter();
+    S<IServiceRelationPalierPilierDeCompetence>()->RechargerSousItemsDepuisXML();
+    EXPECT_TRUE(UnCommit());
+    TImportateurCompetenceFactrory::Liberer();
+    TImportateurCompetenceFactrory::SetFichier(String());
+
+    const uint32_t lien = b()->XiRelationPalierPilierDeCompetence()->ChercherRelation(B.P3, infcom);
+    ASSERT_NE(lien, 0u);
+    EXPECT_TRUE(b()->XiRelationPalierPilierDeCompetence()->GetArticleExistant(lien)->Contenu().DepuisXML);
+    const std::vector<uint32_t> elements = b()->XiElementPilierDeCompetence()->NumerosElementsDePilierEtPalier(infcom, B.P3);
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(b()->XiCompetence()->NumerosCompetencesDeLElement(elements[0]).size(), 1u);
+    EXPECT_EQ(b()->XiPilierDeCompetence()->GetArticleExistant(B.Maths)->Contenu().Libelle, u"MATH") << "only that pillar";
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    EXPECT_NE(relue->BaseXi->XiRelationPalierPilierDeCompetence()->ChercherRelation(B.P3, infcom), 0u);
 }
 
 TEST_F(ReferentielCompetencesServeur, AClassLinkGivesEachPupilOneValidationAndTakesThemBack) {

@@ -9,6 +9,8 @@
 #include "services/tests/ServeurServicesEssai.h"
 #include "storedtables/conversion/ImportateurCompetences.h"
 #include "storedtables/tests/ReferentielCompetencesEssai.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 #include "tables/competences/TableBrv_RelationItemNiveau.h"
 #include "tables/competences/TableBrv_RelationItemNiveauPersonnel.h"
 #include "tables/competences/TableBrv_RelationItemNiveauProfesseur.h"
@@ -649,5 +651,38 @@ TEST_F(ReferentielCompetencesServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(base->XiPilierDeCompetence()->NombreArticles(), nombrePiliers);
     EXPECT_EQ(base->XiCompetence()->NombreArticles(), nombreItems);
     EXPECT_EQ(base->XiPilierDeCompetence()->GetArticleExistant(B.Francais)->Contenu().Code, u"LANGFRANC");
+    EXPECT_FALSE(base->EnTransaction());
+}
+
+TEST_F(ReferentielCompetencesServeur, ADeletionThatMeetsAnEvaluationRefusesWholeWhileEvaluationsAreNotServed) {
+    TBaseXiBrv* base = b();
+    TypeEvaluation evaluation{};
+    base->XiEvaluation()->RemplirArticleDefaut(evaluation);
+    evaluation.GenreIndividu = TypeGenreIndividu(0);
+    evaluation.Libelle = u"Contrôle";
+    const uint32_t e = base->XiEvaluation()->CreerArticle(evaluation);
+    TypeRelationEvaluationSousItem lien{};
+    base->XiRelationEvaluationSousItem()->RemplirArticleDefaut(lien);
+    lien.GenreEvaluation = tGE_Evaluation;
+    lien.NumeroEvaluation = e;
+    lien.NumeroCompetence = B.Items[3];
+    base->XiRelationEvaluationSousItem()->CreerArticle(lien);
+    const uint32_t validation = B.ValidationPilier(B.Eleves[0], B.Maths, B.P3);
+    B.ValidationItem(B.Eleves[0], B.Items[0], validation);
+    Connecter();
+    const uintmax_t taille = TailleBase();
+
+    const String refus = MessageDuRefus([&] { S<IServiceCompetence>()->Supprimer(B.Items[3]); });
+    EXPECT_NE(refus.find(u"Service non recens"), String::npos) << ToUtf8(refus);
+    // The pillar's cascade reaches the item after the pupils' validations: all of it is undone.
+    EXPECT_FALSE(MessageDuRefus([&] { S<IServicePilierDeCompetence>()->Supprimer(B.Maths); }).empty());
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Attendues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_TRUE(base->XiPilierDeCompetence()->Existe(B.Maths));
+    EXPECT_EQ(base->XiCompetence()->NombreArticles(), 4u);
+    EXPECT_EQ(base->XiSousItem()->NombreArticles(), 2u);
+    EXPECT_EQ(base->XiRelationEleveCompetence()->NombreArticles(), 1u);
+    EXPECT_TRUE(base->XiRelationElevePilierDeCompetence()->Existe(validation));
     EXPECT_FALSE(base->EnTransaction());
 }

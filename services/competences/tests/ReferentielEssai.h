@@ -172,8 +172,15 @@ private:
             r.Actions[I::kNumero_ModifierNiveauDAcquisitionTableau] = [niveau](TCadreAppel c) {
                 for (uint32_t n : Parametre<S>(c, 1)) niveau(n, Parametre<uint32_t>(c, 2));
             };
+            // A validation goes with the results that hang from it.
             r.Actions[I::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-                for (uint32_t n : Parametre<S>(c, 1)) b->XiRelationElevePilierDeCompetence()->Supprimer(n);
+                for (uint32_t n : Parametre<S>(c, 1)) {
+                    for (uint32_t i : b->XiRelationEleveCompetence()->NumerosResultatsDeLaValidation(n))
+                        b->XiRelationEleveCompetence()->Supprimer(i);
+                    for (uint32_t i : b->XiRelationEleveSousItem()->NumerosResultatsDeLaValidation(n))
+                        b->XiRelationEleveSousItem()->Supprimer(i);
+                    b->XiRelationElevePilierDeCompetence()->Supprimer(n);
+                }
             };
         }
         if (!b->GetService<IServiceRelationEleveCompetence>()) {

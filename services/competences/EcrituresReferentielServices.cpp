@@ -1,8 +1,8 @@
 #include "services/competences/EcrituresReferentielServices.h"
 
+#include "data/xi/BaseXi.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesEvaluation.h"
-#include "data/xi/BaseXi.h"
 
 TEcrituresReferentiel TEcrituresReferentielServices::Ecritures() {
     TEcrituresReferentiel e;
@@ -40,9 +40,9 @@ TEcrituresReferentiel TEcrituresReferentielServices::Ecritures() {
     e.CreerPlacement = [](TBaseXi* ABase, TypeRelationPalierPilierDeCompetence& ALigne, uint32_t& ANumero) {
         const auto s = ABase->GetService<IServiceRelationPalierPilierDeCompetence>();
         if (!s) return false;
-        s->Creer(ALigne.NumeroPalier, ALigne.NumeroPilierDeCompetence, ALigne.LectureSeule, ALigne.AvecSousItems,
-                 ALigne.AvecValidationDomaine, ALigne.ReferenceBO, ALigne.DepuisXML, ALigne.IdLPC, ALigne.CodeNOTANET,
-                 ALigne.OrdreDansPalier, ANumero);
+        s->Creer(ALigne.NumeroPalier, ALigne.NumeroPilierDeCompetence, ALigne.LectureSeule,
+                 ALigne.AvecSousItems, ALigne.AvecValidationDomaine, ALigne.ReferenceBO, ALigne.DepuisXML,
+                 ALigne.IdLPC, ALigne.CodeNOTANET, ALigne.OrdreDansPalier, ANumero);
         return true;
     };
     e.ModifierPlacement = [](TBaseXi* ABase, uint32_t ANumero, TypeRelationPalierPilierDeCompetence& ALigne) {

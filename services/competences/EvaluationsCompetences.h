@@ -12,9 +12,12 @@
 
 class TEvaluationsCompetences {
 public:
-    static constexpr TGUID IIDRelationEvaluationSousItem = TGUID::Parse("{78F46208-22FE-4B0D-8C23-C12A9EDA154C}");
-    static constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
-    static constexpr TGUID IIDRelationEleveElementPilier = TGUID::Parse("{8D049E8D-1408-46D4-9AE5-B4E500A2BF31}");
+    static constexpr TGUID IIDRelationEvaluationSousItem =
+        TGUID::Parse("{78F46208-22FE-4B0D-8C23-C12A9EDA154C}");
+    static constexpr TGUID IIDRelationEvaluationEleve =
+        TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
+    static constexpr TGUID IIDRelationEleveElementPilier =
+        TGUID::Parse("{8D049E8D-1408-46D4-9AE5-B4E500A2BF31}");
 
     // The evaluation links of an item or a sub-item deleted, with the evaluations (current and
     // past) left about nothing.

@@ -47,9 +47,11 @@ public:
     // whole array at once with OOT_AnnulerSiErreur. An option beyond its enumeration would be
     // taken for "continue": refused before any element.
     static ComPtr<IResultat> SupprimerTableau(TServiceBrivel& AService, TXiClientServeur_* ATable,
-                                              std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                              std::span<const uint32_t> ANumeros,
+                                              TypeOptionOperationTableau AOption,
                                               const std::function<void(uint32_t)>& ASupprimer) {
         TServiceBrivel::VerifierEnumeration(AOption, OOT_ContinuerSiErreurRetourSucces);
-        return AService.ExecuterTableauParElement(ATable, true, ANumeros, AOption, CT_ToutesExceptions, ASupprimer);
+        return AService.ExecuterTableauParElement(ATable, true, ANumeros, AOption, CT_ToutesExceptions,
+                                                  ASupprimer);
     }
 };

@@ -12,23 +12,25 @@ void TServiceCompetence::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiCompetence* t = b->XiCompetence();
     const TDeclarationService& d = IServiceCompetence::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroCompetence", t},
-                                                 {u"ANumeroCompetenceA", t},
-                                                 {u"ANumeroCompetenceB", t},
-                                                 {u"ATableauCompetences", t},
-                                                 {u"ANumeroCree", t},
-                                                 {u"ANumeroElementPilierDeCompetence", b->XiElementPilierDeCompetence()}},
-                                                {{u"ACompetence", t}}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroCompetence", t},
+                                  {u"ANumeroCompetenceA", t},
+                                  {u"ANumeroCompetenceB", t},
+                                  {u"ATableauCompetences", t},
+                                  {u"ANumeroCree", t},
+                                  {u"ANumeroElementPilierDeCompetence", b->XiElementPilierDeCompetence()}},
+                                 {{u"ACompetence", t}}));
 }
 
 void TServiceCompetence::CreerSurModele(TypeCompetence& ACompetence, uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiCompetence()->CreerArticle(ACompetence);
 }
 
-void TServiceCompetence::Creer(uint32_t ANumeroElementPilierDeCompetence, int32_t AOrdre, const String& ALibelle,
-                               const String& AIdCompetence, bool ADepuisXML, uint32_t& ANumeroCree) {
+void TServiceCompetence::Creer(uint32_t ANumeroElementPilierDeCompetence, int32_t AOrdre,
+                               const String& ALibelle, const String& AIdCompetence, bool ADepuisXML,
+                               uint32_t& ANumeroCree) {
     TXiCompetence* t = Base()->XiCompetence();
     TypeCompetence r{};
     t->RemplirArticleDefaut(r);
@@ -43,16 +45,19 @@ void TServiceCompetence::Creer(uint32_t ANumeroElementPilierDeCompetence, int32_
 void TServiceCompetence::DeplacerValidations(uint32_t ACompetence, uint32_t APilier, uint32_t APalier) {
     TBaseXiBrv* b = Base();
     TXiRelationElevePilierDeCompetence* piliers = b->XiRelationElevePilierDeCompetence();
-    const std::vector<uint32_t> resultats = b->XiRelationEleveCompetence()->NumerosResultatsDeLaCompetence(ACompetence);
+    const std::vector<uint32_t> resultats =
+        b->XiRelationEleveCompetence()->NumerosResultatsDeLaCompetence(ACompetence);
     if (resultats.empty()) return;
-    ComPtr<IServiceRelationElevePilierDeCompetence> validations = Fournisseur<IServiceRelationElevePilierDeCompetence>();
+    ComPtr<IServiceRelationElevePilierDeCompetence> validations =
+        Fournisseur<IServiceRelationElevePilierDeCompetence>();
     ComPtr<IServiceRelationEleveCompetence> items = Fournisseur<IServiceRelationEleveCompetence>();
     for (uint32_t n : resultats) {
         TypeRelationEleveCompetence resultat{};
         b->XiRelationEleveCompetence()->LireArticle(n, resultat);
         TypeRelationElevePilierDeCompetence ancienne{};
         piliers->LireArticle(resultat.NumeroRelationElevePilier, ancienne);
-        uint32_t nouvelle = piliers->ChercherValidation(resultat.NumeroEleve, APilier, APalier, ancienne.NumeroService);
+        uint32_t nouvelle =
+            piliers->ChercherValidation(resultat.NumeroEleve, APilier, APalier, ancienne.NumeroService);
         if (nouvelle == 0) {
             validations->Creer(resultat.NumeroEleve, APilier, APalier, ancienne.NumeroService, nouvelle);
             validations->ModifierNiveauDAcquisition(nouvelle, ancienne.NumeroNiveauDAcquisition);
@@ -112,7 +117,8 @@ void TServiceCompetence::Supprimer(uint32_t ANumeroCompetence) {
         }
         SupprimerParLeurService<IServiceRelationEleveCompetence>(
             *this, b->XiRelationEleveCompetence()->NumerosResultatsDeLaCompetence(c));
-        TEvaluationsCompetences::SupprimerLiensEvaluation(b->XiRelationEvaluationSousItem()->NumerosRelationsDeLaCompetence(c));
+        TEvaluationsCompetences::SupprimerLiensEvaluation(
+            b->XiRelationEvaluationSousItem()->NumerosRelationsDeLaCompetence(c));
         TypeCompetence r{};
         t->LireArticle(c, r);
         t->Supprimer(c);

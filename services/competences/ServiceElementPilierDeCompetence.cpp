@@ -24,14 +24,15 @@ void TServiceElementPilierDeCompetence::DeclarerProxies() {
                                                 {{u"AElementPilierDeCompetence", t}}));
 }
 
-void TServiceElementPilierDeCompetence::CreerSurModele(TypeElementPilierDeCompetence& AElementPilierDeCompetence,
-                                                       uint32_t& ANumeroCree) {
+void TServiceElementPilierDeCompetence::CreerSurModele(
+    TypeElementPilierDeCompetence& AElementPilierDeCompetence, uint32_t& ANumeroCree) {
     ANumeroCree = Base()->XiElementPilierDeCompetence()->CreerArticle(AElementPilierDeCompetence);
 }
 
 void TServiceElementPilierDeCompetence::Creer(uint32_t ANumeroPilierDeCompetence, uint32_t ANumeroPalier,
-                                              int32_t AOrdre, const String& ALibelle, const String& ACodeReference,
-                                              bool ADepuisXML, uint32_t& ANumeroCree) {
+                                              int32_t AOrdre, const String& ALibelle,
+                                              const String& ACodeReference, bool ADepuisXML,
+                                              uint32_t& ANumeroCree) {
     TXiElementPilierDeCompetence* t = Base()->XiElementPilierDeCompetence();
     TypeElementPilierDeCompetence r{};
     t->RemplirArticleDefaut(r);
@@ -51,8 +52,10 @@ void TServiceElementPilierDeCompetence::ModifierChamp(uint32_t ANumero, F&& ACha
     ModifierLigneLue<TypeElementPilierDeCompetence>(t, ANumero, AChangement);
 }
 
-void TServiceElementPilierDeCompetence::ModifierCode(uint32_t ANumeroElementPilierDeCompetence, const String& ACode) {
-    ModifierChamp(ANumeroElementPilierDeCompetence, [&](TypeElementPilierDeCompetence& r) { r.CodeReference = ACode; });
+void TServiceElementPilierDeCompetence::ModifierCode(uint32_t ANumeroElementPilierDeCompetence,
+                                                     const String& ACode) {
+    ModifierChamp(ANumeroElementPilierDeCompetence,
+                  [&](TypeElementPilierDeCompetence& r) { r.CodeReference = ACode; });
 }
 
 void TServiceElementPilierDeCompetence::ModifierPalier(uint32_t ANumeroElementPilierDeCompetence,
@@ -64,10 +67,12 @@ void TServiceElementPilierDeCompetence::ModifierPalier(uint32_t ANumeroElementPi
 
 void TServiceElementPilierDeCompetence::ModifierLibelle(uint32_t ANumeroElementPilierDeCompetence,
                                                         const String& ALibelle) {
-    ModifierChamp(ANumeroElementPilierDeCompetence, [&](TypeElementPilierDeCompetence& r) { r.Libelle = ALibelle; });
+    ModifierChamp(ANumeroElementPilierDeCompetence,
+                  [&](TypeElementPilierDeCompetence& r) { r.Libelle = ALibelle; });
 }
 
-void TServiceElementPilierDeCompetence::EchangerOrdre(uint32_t ANumeroElementPilierA, uint32_t ANumeroElementPilierB) {
+void TServiceElementPilierDeCompetence::EchangerOrdre(uint32_t ANumeroElementPilierA,
+                                                      uint32_t ANumeroElementPilierB) {
     TRangsCompetences::Echanger(*this, Base()->XiElementPilierDeCompetence(), ANumeroElementPilierA,
                                 ANumeroElementPilierB, &TypeElementPilierDeCompetence::Ordre, -1);
 }
@@ -78,13 +83,16 @@ void TServiceElementPilierDeCompetence::Supprimer(uint32_t ANumeroElementPilierD
     VerifierSuppressionAutorisee(t, ANumeroElementPilierDeCompetence);
     EnTransaction([&] {
         const uint32_t e = ANumeroElementPilierDeCompetence;
-        SupprimerParLeurService<IServiceCompetence>(*this, b->XiCompetence()->NumerosCompetencesDeLElement(e));
-        TEvaluationsCompetences::SupprimerValidationsElements(b->XiRelationEleveElementPilier()->NumerosResultatsDeLElement(e));
+        SupprimerParLeurService<IServiceCompetence>(*this,
+                                                    b->XiCompetence()->NumerosCompetencesDeLElement(e));
+        TEvaluationsCompetences::SupprimerValidationsElements(
+            b->XiRelationEleveElementPilier()->NumerosResultatsDeLElement(e));
         TypeElementPilierDeCompetence r{};
         t->LireArticle(e, r);
         t->Supprimer(e);
-        TRangsCompetences::Renumeroter(t, t->NumerosElementsDePilierEtPalier(r.NumeroPilierDeCompetence, r.NumeroPalier),
-                                       &TypeElementPilierDeCompetence::Ordre);
+        TRangsCompetences::Renumeroter(
+            t, t->NumerosElementsDePilierEtPalier(r.NumeroPilierDeCompetence, r.NumeroPalier),
+            &TypeElementPilierDeCompetence::Ordre);
     });
 }
 

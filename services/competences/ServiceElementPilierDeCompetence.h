@@ -6,16 +6,19 @@
 #include "declarations/assessment/ServicesCompetences.h"
 #include "services/ServiceBrivel.h"
 
-class TServiceElementPilierDeCompetence : public TServiceBrivel, public virtual IServiceElementPilierDeCompetence {
+class TServiceElementPilierDeCompetence : public TServiceBrivel,
+                                          public virtual IServiceElementPilierDeCompetence {
     TLX_CLASS(TServiceElementPilierDeCompetence, TServiceBrivel)
     TLX_INTERFACES(IServiceElementPilierDeCompetence)
 public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
-    void CreerSurModele(TypeElementPilierDeCompetence& AElementPilierDeCompetence, uint32_t& ANumeroCree) override;
-    void Creer(uint32_t ANumeroPilierDeCompetence, uint32_t ANumeroPalier, int32_t AOrdre, const String& ALibelle,
-               const String& ACodeReference, bool ADepuisXML, uint32_t& ANumeroCree) override;
+    void CreerSurModele(TypeElementPilierDeCompetence& AElementPilierDeCompetence,
+                        uint32_t& ANumeroCree) override;
+    void Creer(uint32_t ANumeroPilierDeCompetence, uint32_t ANumeroPalier, int32_t AOrdre,
+               const String& ALibelle, const String& ACodeReference, bool ADepuisXML,
+               uint32_t& ANumeroCree) override;
     void ModifierCode(uint32_t ANumeroElementPilierDeCompetence, const String& ACode) override;
     void ModifierPalier(uint32_t ANumeroElementPilierDeCompetence, uint32_t ANumeroPalier) override;
     void ModifierLibelle(uint32_t ANumeroElementPilierDeCompetence, const String& ALibelle) override;

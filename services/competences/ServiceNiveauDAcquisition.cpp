@@ -12,15 +12,15 @@ TLX_CLASS_IMPL(TServiceNiveauDAcquisition)
 void TServiceNiveauDAcquisition::DeclarerProxies() {
     TXiNiveauDAcquisition* t = Base()->XiNiveauDAcquisition();
     const TDeclarationService& d = IServiceNiveauDAcquisition::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroNiveauDAcquisition", t},
-                                                 {u"ATableauNiveauxDAcquisition", t},
-                                                 {u"ANumeroCree", t}},
-                                                {{u"ANiveauDAcquisition", t}}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(
+            d, {{u"ANumeroNiveauDAcquisition", t}, {u"ATableauNiveauxDAcquisition", t}, {u"ANumeroCree", t}},
+            {{u"ANiveauDAcquisition", t}}));
 }
 
-void TServiceNiveauDAcquisition::CreerSurModele(TypeNiveauDAcquisition& ANiveauDAcquisition, uint32_t& ANumeroCree) {
+void TServiceNiveauDAcquisition::CreerSurModele(TypeNiveauDAcquisition& ANiveauDAcquisition,
+                                                uint32_t& ANumeroCree) {
     VerifierEnumeration(ANiveauDAcquisition.OrigineCreation, OCNDA_NonEvalue);
     ANumeroCree = Base()->XiNiveauDAcquisition()->CreerArticle(ANiveauDAcquisition);
 }
@@ -56,8 +56,10 @@ void TServiceNiveauDAcquisition::ModifierLibelle(uint32_t ANumeroNiveauDAcquisit
     ModifierChamp(ANumeroNiveauDAcquisition, [&](TypeNiveauDAcquisition& r) { r.Libelle = ALibelle; });
 }
 
-void TServiceNiveauDAcquisition::ModifierAbreviation(uint32_t ANumeroNiveauDAcquisition, const String& AAbreviation) {
-    ModifierChamp(ANumeroNiveauDAcquisition, [&](TypeNiveauDAcquisition& r) { r.Abreviation = AAbreviation; });
+void TServiceNiveauDAcquisition::ModifierAbreviation(uint32_t ANumeroNiveauDAcquisition,
+                                                     const String& AAbreviation) {
+    ModifierChamp(ANumeroNiveauDAcquisition,
+                  [&](TypeNiveauDAcquisition& r) { r.Abreviation = AAbreviation; });
 }
 
 void TServiceNiveauDAcquisition::ModifierOrdre(uint32_t ANumeroNiveauDAcquisition, int32_t AOrdre) {
@@ -83,27 +85,33 @@ void TServiceNiveauDAcquisition::Supprimer(uint32_t ANumeroNiveauDAcquisition) {
     VerifierSuppressionAutorisee(b->XiNiveauDAcquisition(), n);
     EnTransaction([&] {
         // The array results are not looked at: a row that cannot change is skipped.
-        if (const std::vector<uint32_t> infos = b->XiInfosBrevetEleve()->NumerosInfosDuNiveau(n); !infos.empty())
-            Fournisseur<IServiceInfosBrevetEleve>()->ModifierNiveauDAcquisitionSocleTableau(infos, 0,
-                                                                                           OOT_ContinuerSiErreur);
+        if (const std::vector<uint32_t> infos = b->XiInfosBrevetEleve()->NumerosInfosDuNiveau(n);
+            !infos.empty())
+            Fournisseur<IServiceInfosBrevetEleve>()->ModifierNiveauDAcquisitionSocleTableau(
+                infos, 0, OOT_ContinuerSiErreur);
         if (const std::vector<uint32_t> items = b->XiRelationEleveCompetence()->NumerosResultatsDuNiveau(n);
             !items.empty())
             Fournisseur<IServiceRelationEleveCompetence>()->SupprimerTableau(items, OOT_ContinuerSiErreur);
-        TEvaluationsCompetences::SupprimerValidationsElements(b->XiRelationEleveElementPilier()->NumerosResultatsDuNiveau(n));
-        if (const std::vector<uint32_t> piliers = b->XiRelationElevePilierDeCompetence()->NumerosValidationsDuNiveau(n);
+        TEvaluationsCompetences::SupprimerValidationsElements(
+            b->XiRelationEleveElementPilier()->NumerosResultatsDuNiveau(n));
+        if (const std::vector<uint32_t> piliers =
+                b->XiRelationElevePilierDeCompetence()->NumerosValidationsDuNiveau(n);
             !piliers.empty())
             Fournisseur<IServiceRelationElevePilierDeCompetence>()->ModifierNiveauDAcquisitionTableau(
                 piliers, 0, OOT_ContinuerSiErreur);
         if (const std::vector<uint32_t> sousItems = b->XiRelationEleveSousItem()->NumerosResultatsDuNiveau(n);
             !sousItems.empty())
             Fournisseur<IServiceRelationEleveSousItem>()->SupprimerTableau(sousItems, OOT_ContinuerSiErreur);
-        TEvaluationsCompetences::SupprimerResultatsEvaluation(b->XiRelationEvaluationEleve()->NumerosResultatsDuNiveau(n));
+        TEvaluationsCompetences::SupprimerResultatsEvaluation(
+            b->XiRelationEvaluationEleve()->NumerosResultatsDuNiveau(n));
         b->XiNiveauDAcquisition()->Supprimer(n);
     });
 }
 
-ComPtr<IResultat> TServiceNiveauDAcquisition::SupprimerTableau(std::span<const uint32_t> ATableauNiveauxDAcquisition,
-                                                               TypeOptionOperationTableau AOption) {
-    return TRangsCompetences::SupprimerTableau(*this, Base()->XiNiveauDAcquisition(), ATableauNiveauxDAcquisition,
-                                               AOption, [&](uint32_t n) { Supprimer(n); });
+ComPtr<IResultat>
+TServiceNiveauDAcquisition::SupprimerTableau(std::span<const uint32_t> ATableauNiveauxDAcquisition,
+                                             TypeOptionOperationTableau AOption) {
+    return TRangsCompetences::SupprimerTableau(*this, Base()->XiNiveauDAcquisition(),
+                                               ATableauNiveauxDAcquisition, AOption,
+                                               [&](uint32_t n) { Supprimer(n); });
 }

@@ -21,7 +21,8 @@ public:
     void ModifierAbreviation(uint32_t ANumeroNiveauDAcquisition, const String& AAbreviation) override;
     void ModifierOrdre(uint32_t ANumeroNiveauDAcquisition, int32_t AOrdre) override;
     void ModifierCouleur(uint32_t ANumeroNiveauDAcquisition, TColor ACouleur) override;
-    void ModifierActifPour(uint32_t ANumeroNiveauDAcquisition, const TypeChoixValidationCompetence& AActifPour) override;
+    void ModifierActifPour(uint32_t ANumeroNiveauDAcquisition,
+                           const TypeChoixValidationCompetence& AActifPour) override;
     void ModifierModifiable(uint32_t ANumeroNiveauDAcquisition, bool AModifiable) override;
     void Supprimer(uint32_t ANumeroNiveauDAcquisition) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauNiveauxDAcquisition,

@@ -71,8 +71,10 @@ void TServicePalier::ModifierCode(uint32_t ANumeroPalier, const String& ACode) {
     ModifierChamp(ANumeroPalier, [&](TypePalier& r) { r.Code = ACode; });
 }
 
-void TServicePalier::ModifierEquivalenceCadreEuropeen(uint32_t ANumeroPalier, const String& AEquivalenceCadreEuropeen) {
-    ModifierChamp(ANumeroPalier, [&](TypePalier& r) { r.EquivalenceCadreEuropeen = AEquivalenceCadreEuropeen; });
+void TServicePalier::ModifierEquivalenceCadreEuropeen(uint32_t ANumeroPalier,
+                                                      const String& AEquivalenceCadreEuropeen) {
+    ModifierChamp(ANumeroPalier,
+                  [&](TypePalier& r) { r.EquivalenceCadreEuropeen = AEquivalenceCadreEuropeen; });
 }
 
 void TServicePalier::EchangerOrdre(uint32_t ANumeroPalierA, uint32_t ANumeroPalierB) {
@@ -85,9 +87,11 @@ void TServicePalier::Supprimer(uint32_t ANumeroPalier) {
     VerifierSuppressionAutorisee(b->XiPalier(), ANumeroPalier);
     EnTransaction([&] {
         const uint32_t p = ANumeroPalier;
-        const std::vector<uint32_t> liens = b->XiRelationPalierPilierDeCompetence()->NumerosRelationsDuPalier(p);
+        const std::vector<uint32_t> liens =
+            b->XiRelationPalierPilierDeCompetence()->NumerosRelationsDuPalier(p);
         if (!liens.empty()) {
-            ComPtr<IServiceRelationPalierPilierDeCompetence> s = Fournisseur<IServiceRelationPalierPilierDeCompetence>();
+            ComPtr<IServiceRelationPalierPilierDeCompetence> s =
+                Fournisseur<IServiceRelationPalierPilierDeCompetence>();
             for (uint32_t l : liens) s->Supprimer(l);
         }
         // What the links' deletions left: the elements of pillars the stage has no link with.
@@ -109,8 +113,9 @@ void TServicePalier::Supprimer(uint32_t ANumeroPalier) {
     });
 }
 
-ComPtr<IResultat> TServicePalier::SupprimerTableauPiliersDeCompetence(
-    std::span<const uint32_t> ATableauPiliersDeCompetence, TypeOptionOperationTableau AOption) {
-    return TRangsCompetences::SupprimerTableau(*this, Base()->XiPalier(), ATableauPiliersDeCompetence, AOption,
-                                               [&](uint32_t n) { Supprimer(n); });
+ComPtr<IResultat>
+TServicePalier::SupprimerTableauPiliersDeCompetence(std::span<const uint32_t> ATableauPiliersDeCompetence,
+                                                    TypeOptionOperationTableau AOption) {
+    return TRangsCompetences::SupprimerTableau(*this, Base()->XiPalier(), ATableauPiliersDeCompetence,
+                                               AOption, [&](uint32_t n) { Supprimer(n); });
 }

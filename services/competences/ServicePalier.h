@@ -15,16 +15,18 @@ public:
     void DeclarerProxies() override;
 
     void CreerSurModele(TypePalier& APalier, uint32_t& ANumeroCree) override;
-    void Creer(const String& ALibelle, const String& ACode, int32_t AOrdre, const String& AEquivalenceCadreEuropeen,
-               bool ADepuisXML, uint32_t& ANumeroCree) override;
+    void Creer(const String& ALibelle, const String& ACode, int32_t AOrdre,
+               const String& AEquivalenceCadreEuropeen, bool ADepuisXML, uint32_t& ANumeroCree) override;
     void Modifier(uint32_t ANumeroPalier, TypePalier& APalier) override;
     void ModifierLibelle(uint32_t ANumeroPalier, const String& ALibelle) override;
     void ModifierCode(uint32_t ANumeroPalier, const String& ACode) override;
-    void ModifierEquivalenceCadreEuropeen(uint32_t ANumeroPalier, const String& AEquivalenceCadreEuropeen) override;
+    void ModifierEquivalenceCadreEuropeen(uint32_t ANumeroPalier,
+                                          const String& AEquivalenceCadreEuropeen) override;
     void EchangerOrdre(uint32_t ANumeroPalierA, uint32_t ANumeroPalierB) override;
     void Supprimer(uint32_t ANumeroPalier) override;
-    ComPtr<IResultat> SupprimerTableauPiliersDeCompetence(std::span<const uint32_t> ATableauPiliersDeCompetence,
-                                                          TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat>
+    SupprimerTableauPiliersDeCompetence(std::span<const uint32_t> ATableauPiliersDeCompetence,
+                                        TypeOptionOperationTableau AOption) override;
 
 private:
     // The rank a stage waits on during an exchange.

@@ -34,13 +34,15 @@ void TServicePilierDeCompetence::VerifierCreation(int32_t AOrdre, TypeOrigineCre
     VerifierEnumeration(AOrigine, OCPIL_CSCT);
 }
 
-void TServicePilierDeCompetence::CreerSurModele(TypePilierDeCompetence& APilierDeCompetence, uint32_t& ANumeroCree) {
+void TServicePilierDeCompetence::CreerSurModele(TypePilierDeCompetence& APilierDeCompetence,
+                                                uint32_t& ANumeroCree) {
     VerifierCreation(APilierDeCompetence.Ordre, APilierDeCompetence.OrigineCreation);
     ANumeroCree = Base()->XiPilierDeCompetence()->CreerArticle(APilierDeCompetence);
 }
 
-void TServicePilierDeCompetence::Creer(const String& ALibelle, const String& ALibelleCourt, const String& ACode,
-                                       int32_t AOrdre, TypeOrigineCreationPilier AOrigineCreation, bool ADepuisXML,
+void TServicePilierDeCompetence::Creer(const String& ALibelle, const String& ALibelleCourt,
+                                       const String& ACode, int32_t AOrdre,
+                                       TypeOrigineCreationPilier AOrigineCreation, bool ADepuisXML,
                                        uint32_t& ANumeroCree) {
     VerifierCreation(AOrdre, AOrigineCreation);
     TXiPilierDeCompetence* t = Base()->XiPilierDeCompetence();
@@ -101,9 +103,11 @@ void TServicePilierDeCompetence::Supprimer(uint32_t ANumeroPilierDeCompetence) {
             ComPtr<IServiceMetaMatiere> s = Fournisseur<IServiceMetaMatiere>();
             for (uint32_t g : groupes) s->ModifierPilierDeCompetence(g, 0);
         }
-        const std::vector<uint32_t> liens = b->XiRelationPalierPilierDeCompetence()->NumerosRelationsDuPilier(p);
+        const std::vector<uint32_t> liens =
+            b->XiRelationPalierPilierDeCompetence()->NumerosRelationsDuPilier(p);
         if (!liens.empty()) {
-            ComPtr<IServiceRelationPalierPilierDeCompetence> s = Fournisseur<IServiceRelationPalierPilierDeCompetence>();
+            ComPtr<IServiceRelationPalierPilierDeCompetence> s =
+                Fournisseur<IServiceRelationPalierPilierDeCompetence>();
             for (uint32_t l : liens) s->Supprimer(l);
         }
         t->Supprimer(p);
@@ -118,8 +122,10 @@ void TServicePilierDeCompetence::Supprimer(uint32_t ANumeroPilierDeCompetence) {
     });
 }
 
-ComPtr<IResultat> TServicePilierDeCompetence::SupprimerTableau(std::span<const uint32_t> ATableauPiliersDeCompetence,
-                                                               TypeOptionOperationTableau AOption) {
-    return TRangsCompetences::SupprimerTableau(*this, Base()->XiPilierDeCompetence(), ATableauPiliersDeCompetence,
-                                               AOption, [&](uint32_t n) { Supprimer(n); });
+ComPtr<IResultat>
+TServicePilierDeCompetence::SupprimerTableau(std::span<const uint32_t> ATableauPiliersDeCompetence,
+                                             TypeOptionOperationTableau AOption) {
+    return TRangsCompetences::SupprimerTableau(*this, Base()->XiPilierDeCompetence(),
+                                               ATableauPiliersDeCompetence, AOption,
+                                               [&](uint32_t n) { Supprimer(n); });
 }

@@ -34,10 +34,14 @@ void TServiceRelationClassePilierDeCompetence::DeclarerProxies() {
 
 std::vector<uint32_t> TServiceRelationClassePilierDeCompetence::ElevesDeLaClasse(uint32_t AClasse) const {
     const TParametresAnnee* annee = Base()->ParametresAnnee();
-    return Base()->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems();
+    return Base()
+        ->RequetesEleve()
+        ->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate())
+        .GetItems();
 }
 
-void TServiceRelationClassePilierDeCompetence::Creer(uint32_t ANumeroClasse, uint32_t ANumeroPilierDeCompetence,
+void TServiceRelationClassePilierDeCompetence::Creer(uint32_t ANumeroClasse,
+                                                     uint32_t ANumeroPilierDeCompetence,
                                                      uint32_t ANumeroPalier, uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     b->XiClasse()->VerifierArticle(ANumeroClasse, false);
@@ -54,8 +58,10 @@ void TServiceRelationClassePilierDeCompetence::Creer(uint32_t ANumeroClasse, uin
         TXiRelationElevePilierDeCompetence* validations = b->XiRelationElevePilierDeCompetence();
         ComPtr<IServiceRelationElevePilierDeCompetence> s;
         for (uint32_t eleve : ElevesDeLaClasse(ANumeroClasse))
-            for (uint32_t service : b->RequetesCompetenceEleve()->ServicesDuPilierPourLEleve(ANumeroPilierDeCompetence, eleve)) {
-                if (validations->ChercherValidation(eleve, ANumeroPilierDeCompetence, ANumeroPalier, service) != 0)
+            for (uint32_t service :
+                 b->RequetesCompetenceEleve()->ServicesDuPilierPourLEleve(ANumeroPilierDeCompetence, eleve)) {
+                if (validations->ChercherValidation(eleve, ANumeroPilierDeCompetence, ANumeroPalier,
+                                                    service) != 0)
                     continue;
                 if (!s) s = Fournisseur<IServiceRelationElevePilierDeCompetence>();
                 uint32_t cree = 0;
@@ -74,15 +80,19 @@ void TServiceRelationClassePilierDeCompetence::Supprimer(uint32_t ANumeroRelatio
         std::vector<uint32_t> validations;
         for (uint32_t eleve : ElevesDeLaClasse(classe))
             for (uint32_t v :
-                 b->XiRelationElevePilierDeCompetence()->NumerosValidationsDEleveParPilierEtPalier(eleve, pilier, palier))
+                 b->XiRelationElevePilierDeCompetence()->NumerosValidationsDEleveParPilierEtPalier(
+                     eleve, pilier, palier))
                 validations.push_back(v);
         SupprimerParLeurService<IServiceRelationElevePilierDeCompetence>(*this, validations);
         // The class's evaluations of the pillar at the stage, then the past evaluations its
         // pupils have results on.
         TEvaluationsCompetences::SupprimerLiensEvaluation(
-            b->XiRelationEvaluationSousItem()->NumerosRelationsDeClassePilierEtPalier(classe, pilier, palier));
+            b->XiRelationEvaluationSousItem()->NumerosRelationsDeClassePilierEtPalier(classe, pilier,
+                                                                                      palier));
         TEvaluationsCompetences::SupprimerLiensEvaluation(
-            b->RequetesCompetence()->LiensEvaluationDeLaClassePourLePilier(classe, pilier, palier).GetItems());
+            b->RequetesCompetence()
+                ->LiensEvaluationDeLaClassePourLePilier(classe, pilier, palier)
+                .GetItems());
         t->Supprimer(ANumeroRelationClassePilierDeCompetence);
     });
 }

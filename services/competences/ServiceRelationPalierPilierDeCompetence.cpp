@@ -28,12 +28,12 @@ void TServiceRelationPalierPilierDeCompetence::DeclarerProxies() {
                                                 {{u"ARelationPalierPilierDeCompetence", t}}));
 }
 
-void TServiceRelationPalierPilierDeCompetence::Creer(uint32_t ANumeroPalier, uint32_t ANumeroPilierDeCompetence,
-                                                     bool ALectureSeule, bool AAvecSousItems,
-                                                     bool AAvecValidationDomaine, const String& AReferenceBO,
-                                                     bool ADepuisXML, const String& AIdLPC,
-                                                     const String& ACodeNOTANET, int32_t AOrdreDansPalier,
-                                                     uint32_t& ANumeroCree) {
+void TServiceRelationPalierPilierDeCompetence::Creer(uint32_t ANumeroPalier,
+                                                     uint32_t ANumeroPilierDeCompetence, bool ALectureSeule,
+                                                     bool AAvecSousItems, bool AAvecValidationDomaine,
+                                                     const String& AReferenceBO, bool ADepuisXML,
+                                                     const String& AIdLPC, const String& ACodeNOTANET,
+                                                     int32_t AOrdreDansPalier, uint32_t& ANumeroCree) {
     TXiRelationPalierPilierDeCompetence* t = Base()->XiRelationPalierPilierDeCompetence();
     TypeRelationPalierPilierDeCompetence r{};
     t->RemplirArticleDefaut(r);
@@ -57,8 +57,8 @@ void TServiceRelationPalierPilierDeCompetence::ModifierChamp(uint32_t ANumero, F
     ModifierLigneLue<TypeRelationPalierPilierDeCompetence>(t, ANumero, AChangement);
 }
 
-void TServiceRelationPalierPilierDeCompetence::ModifierAvecSousItems(uint32_t ANumeroRelationPalierPilierDeCompetence,
-                                                                     bool AAvecSousItems) {
+void TServiceRelationPalierPilierDeCompetence::ModifierAvecSousItems(
+    uint32_t ANumeroRelationPalierPilierDeCompetence, bool AAvecSousItems) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         const uint32_t n = ANumeroRelationPalierPilierDeCompetence;
@@ -80,12 +80,13 @@ void TServiceRelationPalierPilierDeCompetence::ModifierAvecSousItems(uint32_t AN
 
 void TServiceRelationPalierPilierDeCompetence::ModifierAvecValidationDomaine(
     uint32_t ANumeroRelationPalierPilierDeCompetence, bool AAvecValidationDomaine) {
-    ModifierChamp(ANumeroRelationPalierPilierDeCompetence,
-                  [&](TypeRelationPalierPilierDeCompetence& r) { r.AvecValidationDomaine = AAvecValidationDomaine; });
+    ModifierChamp(ANumeroRelationPalierPilierDeCompetence, [&](TypeRelationPalierPilierDeCompetence& r) {
+        r.AvecValidationDomaine = AAvecValidationDomaine;
+    });
 }
 
-void TServiceRelationPalierPilierDeCompetence::ModifierLectureSeule(uint32_t ANumeroRelationPalierPilierDeCompetence,
-                                                                    bool ALectureSeule) {
+void TServiceRelationPalierPilierDeCompetence::ModifierLectureSeule(
+    uint32_t ANumeroRelationPalierPilierDeCompetence, bool ALectureSeule) {
     ModifierChamp(ANumeroRelationPalierPilierDeCompetence,
                   [&](TypeRelationPalierPilierDeCompetence& r) { r.LectureSeule = ALectureSeule; });
 }
@@ -102,7 +103,8 @@ void TServiceRelationPalierPilierDeCompetence::RechargerSousItemsDepuisXML() {
     const uint32_t pilier = piliers->PilierINFCOM();
     TXi::VerifierArticle(piliers, pilier, false);
     const String code = piliers->GetArticleExistant(pilier)->Contenu().Code;
-    TImportateurCompetences* importateur = TImportateurCompetenceFactrory::GetImportateurCompetence(Base(), false, true);
+    TImportateurCompetences* importateur =
+        TImportateurCompetenceFactrory::GetImportateurCompetence(Base(), false, true);
     if (!importateur) throw EFOpenError(TImportateurCompetenceFactrory::Fichier());
     EnTransaction([&] { importateur->ImporterPilier(code, 3); });
 }
@@ -115,13 +117,15 @@ void TServiceRelationPalierPilierDeCompetence::Supprimer(uint32_t ANumeroRelatio
         TypeRelationPalierPilierDeCompetence r{};
         t->LireArticle(ANumeroRelationPalierPilierDeCompetence, r);
         // A class link that cannot go does not stop the deletion.
-        const std::vector<uint32_t> classes = b->XiRelationClassePilierDeCompetence()->NumerosRelationsDePilierEtPalier(
-            r.NumeroPilierDeCompetence, r.NumeroPalier);
+        const std::vector<uint32_t> classes =
+            b->XiRelationClassePilierDeCompetence()->NumerosRelationsDePilierEtPalier(
+                r.NumeroPilierDeCompetence, r.NumeroPalier);
         if (!classes.empty())
-            Fournisseur<IServiceRelationClassePilierDeCompetence>()->SupprimerTableau(classes, OOT_ContinuerSiErreur);
+            Fournisseur<IServiceRelationClassePilierDeCompetence>()->SupprimerTableau(classes,
+                                                                                      OOT_ContinuerSiErreur);
         SupprimerParLeurService<IServiceElementPilierDeCompetence>(
-            *this, b->XiElementPilierDeCompetence()->NumerosElementsDePilierEtPalier(r.NumeroPilierDeCompetence,
-                                                                                    r.NumeroPalier));
+            *this, b->XiElementPilierDeCompetence()->NumerosElementsDePilierEtPalier(
+                       r.NumeroPilierDeCompetence, r.NumeroPalier));
         t->Supprimer(ANumeroRelationPalierPilierDeCompetence);
     });
 }

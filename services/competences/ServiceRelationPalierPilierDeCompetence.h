@@ -14,10 +14,12 @@ public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
-    void Creer(uint32_t ANumeroPalier, uint32_t ANumeroPilierDeCompetence, bool ALectureSeule, bool AAvecSousItems,
-               bool AAvecValidationDomaine, const String& AReferenceBO, bool ADepuisXML, const String& AIdLPC,
-               const String& ACodeNOTANET, int32_t AOrdreDansPalier, uint32_t& ANumeroCree) override;
-    void ModifierAvecSousItems(uint32_t ANumeroRelationPalierPilierDeCompetence, bool AAvecSousItems) override;
+    void Creer(uint32_t ANumeroPalier, uint32_t ANumeroPilierDeCompetence, bool ALectureSeule,
+               bool AAvecSousItems, bool AAvecValidationDomaine, const String& AReferenceBO, bool ADepuisXML,
+               const String& AIdLPC, const String& ACodeNOTANET, int32_t AOrdreDansPalier,
+               uint32_t& ANumeroCree) override;
+    void ModifierAvecSousItems(uint32_t ANumeroRelationPalierPilierDeCompetence,
+                               bool AAvecSousItems) override;
     void ModifierAvecValidationDomaine(uint32_t ANumeroRelationPalierPilierDeCompetence,
                                        bool AAvecValidationDomaine) override;
     void ModifierLectureSeule(uint32_t ANumeroRelationPalierPilierDeCompetence, bool ALectureSeule) override;

@@ -51,8 +51,8 @@ void TServiceSousItem::ModifierCode(uint32_t ANumeroSousItem, const String& ACod
 }
 
 void TServiceSousItem::EchangerOrdre(uint32_t ANumeroSousItemA, uint32_t ANumeroSousItemB) {
-    TRangsCompetences::Echanger(*this, Base()->XiSousItem(), ANumeroSousItemA, ANumeroSousItemB, &TypeSousItem::Ordre,
-                                std::numeric_limits<int32_t>::min());
+    TRangsCompetences::Echanger(*this, Base()->XiSousItem(), ANumeroSousItemA, ANumeroSousItemB,
+                                &TypeSousItem::Ordre, std::numeric_limits<int32_t>::min());
 }
 
 void TServiceSousItem::Supprimer(uint32_t ANumeroSousItem) {
@@ -67,6 +67,7 @@ void TServiceSousItem::Supprimer(uint32_t ANumeroSousItem) {
         TypeSousItem r{};
         t->LireArticle(ANumeroSousItem, r);
         t->Supprimer(ANumeroSousItem);
-        TRangsCompetences::Renumeroter(t, t->NumerosSousItemsDeLaCompetence(r.NumeroCompetence), &TypeSousItem::Ordre);
+        TRangsCompetences::Renumeroter(t, t->NumerosSousItemsDeLaCompetence(r.NumeroCompetence),
+                                       &TypeSousItem::Ordre);
     });
 }

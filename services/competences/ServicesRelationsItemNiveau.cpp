@@ -17,9 +17,10 @@ TLX_CLASS_IMPL(TServiceRelationSousItemNiveau)
 TLX_CLASS_IMPL(TServiceRelationSousItemNiveauPersonnel)
 TLX_CLASS_IMPL(TServiceRelationSousItemNiveauProfesseur)
 
-ComPtr<IResultat> TServiceLienNiveauCompetence::CreerLiens(TXiClientServeur_* ATable, std::span<const uint32_t> ANumeros,
-                                                         TypeOptionOperationTableau AOption,
-                                                         const std::function<void(uint32_t)>& ACreer) {
+ComPtr<IResultat> TServiceLienNiveauCompetence::CreerLiens(TXiClientServeur_* ATable,
+                                                           std::span<const uint32_t> ANumeros,
+                                                           TypeOptionOperationTableau AOption,
+                                                           const std::function<void(uint32_t)>& ACreer) {
     VerifierEnumeration(AOption, OOT_ContinuerSiErreurRetourSucces);
     ComPtr<IResultat> resultat;
     CreerResultatCreationTableauPartielle(int32_t(ANumeros.size()), resultat);
@@ -48,8 +49,8 @@ void TServiceLienNiveauCompetence::SupprimerLien(TXiClientServeur_* ATable, uint
 }
 
 ComPtr<IResultat> TServiceLienNiveauCompetence::SupprimerLiens(TXiClientServeur_* ATable,
-                                                             std::span<const uint32_t> ANumeros,
-                                                             TypeOptionOperationTableau AOption) {
+                                                               std::span<const uint32_t> ANumeros,
+                                                               TypeOptionOperationTableau AOption) {
     VerifierEnumeration(AOption, OOT_ContinuerSiErreurRetourSucces);
     ComPtr<IResultat> r;
     EnTransaction([&] {
@@ -77,7 +78,8 @@ void TServiceRelationItemNiveau::DeclarerProxies() {
                                                 {}));
 }
 
-void TServiceRelationItemNiveau::Creer(uint32_t ANumeroNiveau, uint32_t ANumeroItem, uint32_t ANumeroMatiereLVE, uint32_t& ANumeroCree) {
+void TServiceRelationItemNiveau::Creer(uint32_t ANumeroNiveau, uint32_t ANumeroItem,
+                                       uint32_t ANumeroMatiereLVE, uint32_t& ANumeroCree) {
     auto* t = Base()->XiRelationItemNiveau();
     TypeRelationItemNiveau r{};
     t->RemplirArticleDefaut(r);
@@ -87,7 +89,10 @@ void TServiceRelationItemNiveau::Creer(uint32_t ANumeroNiveau, uint32_t ANumeroI
     ANumeroCree = t->CreerArticle(r);
 }
 
-ComPtr<IResultat> TServiceRelationItemNiveau::CreerTableau(uint32_t ANumeroNiveau, std::span<const uint32_t> ATableauItems, uint32_t ANumeroMatiereLVE, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceRelationItemNiveau::CreerTableau(uint32_t ANumeroNiveau,
+                                                           std::span<const uint32_t> ATableauItems,
+                                                           uint32_t ANumeroMatiereLVE,
+                                                           TypeOptionOperationTableau AOption) {
     return CreerLiens(Base()->XiRelationItemNiveau(), ATableauItems, AOption, [&](uint32_t n) {
         uint32_t cree = 0;
         Creer(ANumeroNiveau, n, ANumeroMatiereLVE, cree);
@@ -98,7 +103,8 @@ void TServiceRelationItemNiveau::Supprimer(uint32_t ANumeroRelationItemNiveau) {
     SupprimerLien(Base()->XiRelationItemNiveau(), ANumeroRelationItemNiveau);
 }
 
-ComPtr<IResultat> TServiceRelationItemNiveau::SupprimerTableau(std::span<const uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceRelationItemNiveau::SupprimerTableau(std::span<const uint32_t> ATableauArticles,
+                                                               TypeOptionOperationTableau AOption) {
     return SupprimerLiens(Base()->XiRelationItemNiveau(), ATableauArticles, AOption);
 }
 
@@ -120,7 +126,8 @@ void TServiceRelationItemNiveauPersonnel::DeclarerProxies() {
                                                 {}));
 }
 
-void TServiceRelationItemNiveauPersonnel::Creer(uint32_t ANumeroPersonnel, uint32_t ANumeroRelationItemNiveau, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
+void TServiceRelationItemNiveauPersonnel::Creer(uint32_t ANumeroPersonnel, uint32_t ANumeroRelationItemNiveau,
+                                                uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
     auto* t = Base()->XiRelationItemNiveauPersonnel();
     TypeRelationItemNiveauPersonnel r{};
     t->RemplirArticleDefaut(r);
@@ -130,7 +137,10 @@ void TServiceRelationItemNiveauPersonnel::Creer(uint32_t ANumeroPersonnel, uint3
     ANumeroCree = t->CreerArticle(r);
 }
 
-ComPtr<IResultat> TServiceRelationItemNiveauPersonnel::CreerTableau(uint32_t ANumeroRelationItemNiveau, uint32_t ANumeroClasse, std::span<const uint32_t> ATableauPersonnels, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationItemNiveauPersonnel::CreerTableau(uint32_t ANumeroRelationItemNiveau, uint32_t ANumeroClasse,
+                                                  std::span<const uint32_t> ATableauPersonnels,
+                                                  TypeOptionOperationTableau AOption) {
     return CreerLiens(Base()->XiRelationItemNiveauPersonnel(), ATableauPersonnels, AOption, [&](uint32_t n) {
         uint32_t cree = 0;
         Creer(n, ANumeroRelationItemNiveau, ANumeroClasse, cree);
@@ -141,7 +151,9 @@ void TServiceRelationItemNiveauPersonnel::Supprimer(uint32_t ANumeroRelationItem
     SupprimerLien(Base()->XiRelationItemNiveauPersonnel(), ANumeroRelationItemNiveauPersonnel);
 }
 
-ComPtr<IResultat> TServiceRelationItemNiveauPersonnel::SupprimerTableau(std::span<const uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationItemNiveauPersonnel::SupprimerTableau(std::span<const uint32_t> ATableauArticles,
+                                                      TypeOptionOperationTableau AOption) {
     return SupprimerLiens(Base()->XiRelationItemNiveauPersonnel(), ATableauArticles, AOption);
 }
 
@@ -163,7 +175,9 @@ void TServiceRelationItemNiveauProfesseur::DeclarerProxies() {
                                                 {}));
 }
 
-void TServiceRelationItemNiveauProfesseur::Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroRelationItemNiveau, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
+void TServiceRelationItemNiveauProfesseur::Creer(uint32_t ANumeroProfesseur,
+                                                 uint32_t ANumeroRelationItemNiveau, uint32_t ANumeroClasse,
+                                                 uint32_t& ANumeroCree) {
     auto* t = Base()->XiRelationItemNiveauProfesseur();
     TypeRelationItemNiveauProfesseur r{};
     t->RemplirArticleDefaut(r);
@@ -173,18 +187,24 @@ void TServiceRelationItemNiveauProfesseur::Creer(uint32_t ANumeroProfesseur, uin
     ANumeroCree = t->CreerArticle(r);
 }
 
-ComPtr<IResultat> TServiceRelationItemNiveauProfesseur::CreerTableau(uint32_t ANumeroRelationItemNiveau, uint32_t ANumeroClasse, std::span<const uint32_t> ATableauProfesseurs, TypeOptionOperationTableau AOption) {
-    return CreerLiens(Base()->XiRelationItemNiveauProfesseur(), ATableauProfesseurs, AOption, [&](uint32_t n) {
-        uint32_t cree = 0;
-        Creer(n, ANumeroRelationItemNiveau, ANumeroClasse, cree);
-    });
+ComPtr<IResultat>
+TServiceRelationItemNiveauProfesseur::CreerTableau(uint32_t ANumeroRelationItemNiveau, uint32_t ANumeroClasse,
+                                                   std::span<const uint32_t> ATableauProfesseurs,
+                                                   TypeOptionOperationTableau AOption) {
+    return CreerLiens(Base()->XiRelationItemNiveauProfesseur(), ATableauProfesseurs, AOption,
+                      [&](uint32_t n) {
+                          uint32_t cree = 0;
+                          Creer(n, ANumeroRelationItemNiveau, ANumeroClasse, cree);
+                      });
 }
 
 void TServiceRelationItemNiveauProfesseur::Supprimer(uint32_t ANumeroRelationItemNiveauProfesseur) {
     SupprimerLien(Base()->XiRelationItemNiveauProfesseur(), ANumeroRelationItemNiveauProfesseur);
 }
 
-ComPtr<IResultat> TServiceRelationItemNiveauProfesseur::SupprimerTableau(std::span<const uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationItemNiveauProfesseur::SupprimerTableau(std::span<const uint32_t> ATableauArticles,
+                                                       TypeOptionOperationTableau AOption) {
     return SupprimerLiens(Base()->XiRelationItemNiveauProfesseur(), ATableauArticles, AOption);
 }
 
@@ -205,7 +225,8 @@ void TServiceRelationSousItemNiveau::DeclarerProxies() {
                                                 {}));
 }
 
-void TServiceRelationSousItemNiveau::Creer(uint32_t ANumeroNiveau, uint32_t ANumeroSousItem, uint32_t& ANumeroCree) {
+void TServiceRelationSousItemNiveau::Creer(uint32_t ANumeroNiveau, uint32_t ANumeroSousItem,
+                                           uint32_t& ANumeroCree) {
     auto* t = Base()->XiRelationSousItemNiveau();
     TypeRelationSousItemNiveau r{};
     t->RemplirArticleDefaut(r);
@@ -214,7 +235,9 @@ void TServiceRelationSousItemNiveau::Creer(uint32_t ANumeroNiveau, uint32_t ANum
     ANumeroCree = t->CreerArticle(r);
 }
 
-ComPtr<IResultat> TServiceRelationSousItemNiveau::CreerTableau(uint32_t ANumeroNiveau, std::span<const uint32_t> ATableauSousItems, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceRelationSousItemNiveau::CreerTableau(uint32_t ANumeroNiveau,
+                                                               std::span<const uint32_t> ATableauSousItems,
+                                                               TypeOptionOperationTableau AOption) {
     return CreerLiens(Base()->XiRelationSousItemNiveau(), ATableauSousItems, AOption, [&](uint32_t n) {
         uint32_t cree = 0;
         Creer(ANumeroNiveau, n, cree);
@@ -225,7 +248,8 @@ void TServiceRelationSousItemNiveau::Supprimer(uint32_t ANumeroRelationSousItemN
     SupprimerLien(Base()->XiRelationSousItemNiveau(), ANumeroRelationSousItemNiveau);
 }
 
-ComPtr<IResultat> TServiceRelationSousItemNiveau::SupprimerTableau(std::span<const uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat> TServiceRelationSousItemNiveau::SupprimerTableau(std::span<const uint32_t> ATableauArticles,
+                                                                   TypeOptionOperationTableau AOption) {
     return SupprimerLiens(Base()->XiRelationSousItemNiveau(), ATableauArticles, AOption);
 }
 
@@ -235,19 +259,22 @@ void TServiceRelationSousItemNiveauPersonnel::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     auto* t = b->XiRelationSousItemNiveauPersonnel();
     const TDeclarationService& d = IServiceRelationSousItemNiveauPersonnel::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroPersonnel", b->XiPersonnel()},
-                                                 {u"ATableauPersonnels", b->XiPersonnel()},
-                                                 {u"ANumeroRelationSousItemNiveau", b->XiRelationSousItemNiveau()},
-                                                 {u"ANumeroClasse", b->XiClasse()},
-                                                 {u"ANumeroCree", t},
-                                                 {u"ANumeroRelationSousItemNiveauPersonnel", t},
-                                                 {u"ATableauArticles", t}},
-                                                {}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroPersonnel", b->XiPersonnel()},
+                                  {u"ATableauPersonnels", b->XiPersonnel()},
+                                  {u"ANumeroRelationSousItemNiveau", b->XiRelationSousItemNiveau()},
+                                  {u"ANumeroClasse", b->XiClasse()},
+                                  {u"ANumeroCree", t},
+                                  {u"ANumeroRelationSousItemNiveauPersonnel", t},
+                                  {u"ATableauArticles", t}},
+                                 {}));
 }
 
-void TServiceRelationSousItemNiveauPersonnel::Creer(uint32_t ANumeroPersonnel, uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
+void TServiceRelationSousItemNiveauPersonnel::Creer(uint32_t ANumeroPersonnel,
+                                                    uint32_t ANumeroRelationSousItemNiveau,
+                                                    uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
     auto* t = Base()->XiRelationSousItemNiveauPersonnel();
     TypeRelationSousItemNiveauPersonnel r{};
     t->RemplirArticleDefaut(r);
@@ -257,18 +284,23 @@ void TServiceRelationSousItemNiveauPersonnel::Creer(uint32_t ANumeroPersonnel, u
     ANumeroCree = t->CreerArticle(r);
 }
 
-ComPtr<IResultat> TServiceRelationSousItemNiveauPersonnel::CreerTableau(uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse, std::span<const uint32_t> ATableauPersonnels, TypeOptionOperationTableau AOption) {
-    return CreerLiens(Base()->XiRelationSousItemNiveauPersonnel(), ATableauPersonnels, AOption, [&](uint32_t n) {
-        uint32_t cree = 0;
-        Creer(n, ANumeroRelationSousItemNiveau, ANumeroClasse, cree);
-    });
+ComPtr<IResultat> TServiceRelationSousItemNiveauPersonnel::CreerTableau(
+    uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse,
+    std::span<const uint32_t> ATableauPersonnels, TypeOptionOperationTableau AOption) {
+    return CreerLiens(Base()->XiRelationSousItemNiveauPersonnel(), ATableauPersonnels, AOption,
+                      [&](uint32_t n) {
+                          uint32_t cree = 0;
+                          Creer(n, ANumeroRelationSousItemNiveau, ANumeroClasse, cree);
+                      });
 }
 
 void TServiceRelationSousItemNiveauPersonnel::Supprimer(uint32_t ANumeroRelationSousItemNiveauPersonnel) {
     SupprimerLien(Base()->XiRelationSousItemNiveauPersonnel(), ANumeroRelationSousItemNiveauPersonnel);
 }
 
-ComPtr<IResultat> TServiceRelationSousItemNiveauPersonnel::SupprimerTableau(std::span<const uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationSousItemNiveauPersonnel::SupprimerTableau(std::span<const uint32_t> ATableauArticles,
+                                                          TypeOptionOperationTableau AOption) {
     return SupprimerLiens(Base()->XiRelationSousItemNiveauPersonnel(), ATableauArticles, AOption);
 }
 
@@ -278,19 +310,22 @@ void TServiceRelationSousItemNiveauProfesseur::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     auto* t = b->XiRelationSousItemNiveauProfesseur();
     const TDeclarationService& d = IServiceRelationSousItemNiveauProfesseur::Declaration();
-    EnregistrerService(d, 10,
-                       ParametresArticlesParNom(d,
-                                                {{u"ANumeroProfesseur", b->XiProfesseur()},
-                                                 {u"ATableauProfesseurs", b->XiProfesseur()},
-                                                 {u"ANumeroRelationSousItemNiveau", b->XiRelationSousItemNiveau()},
-                                                 {u"ANumeroClasse", b->XiClasse()},
-                                                 {u"ANumeroCree", t},
-                                                 {u"ANumeroRelationSousItemNiveauProfesseur", t},
-                                                 {u"ATableauArticles", t}},
-                                                {}));
+    EnregistrerService(
+        d, 10,
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroProfesseur", b->XiProfesseur()},
+                                  {u"ATableauProfesseurs", b->XiProfesseur()},
+                                  {u"ANumeroRelationSousItemNiveau", b->XiRelationSousItemNiveau()},
+                                  {u"ANumeroClasse", b->XiClasse()},
+                                  {u"ANumeroCree", t},
+                                  {u"ANumeroRelationSousItemNiveauProfesseur", t},
+                                  {u"ATableauArticles", t}},
+                                 {}));
 }
 
-void TServiceRelationSousItemNiveauProfesseur::Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
+void TServiceRelationSousItemNiveauProfesseur::Creer(uint32_t ANumeroProfesseur,
+                                                     uint32_t ANumeroRelationSousItemNiveau,
+                                                     uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
     auto* t = Base()->XiRelationSousItemNiveauProfesseur();
     TypeRelationSousItemNiveauProfesseur r{};
     t->RemplirArticleDefaut(r);
@@ -300,17 +335,22 @@ void TServiceRelationSousItemNiveauProfesseur::Creer(uint32_t ANumeroProfesseur,
     ANumeroCree = t->CreerArticle(r);
 }
 
-ComPtr<IResultat> TServiceRelationSousItemNiveauProfesseur::CreerTableau(uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse, std::span<const uint32_t> ATableauProfesseurs, TypeOptionOperationTableau AOption) {
-    return CreerLiens(Base()->XiRelationSousItemNiveauProfesseur(), ATableauProfesseurs, AOption, [&](uint32_t n) {
-        uint32_t cree = 0;
-        Creer(n, ANumeroRelationSousItemNiveau, ANumeroClasse, cree);
-    });
+ComPtr<IResultat> TServiceRelationSousItemNiveauProfesseur::CreerTableau(
+    uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse,
+    std::span<const uint32_t> ATableauProfesseurs, TypeOptionOperationTableau AOption) {
+    return CreerLiens(Base()->XiRelationSousItemNiveauProfesseur(), ATableauProfesseurs, AOption,
+                      [&](uint32_t n) {
+                          uint32_t cree = 0;
+                          Creer(n, ANumeroRelationSousItemNiveau, ANumeroClasse, cree);
+                      });
 }
 
 void TServiceRelationSousItemNiveauProfesseur::Supprimer(uint32_t ANumeroRelationSousItemNiveauProfesseur) {
     SupprimerLien(Base()->XiRelationSousItemNiveauProfesseur(), ANumeroRelationSousItemNiveauProfesseur);
 }
 
-ComPtr<IResultat> TServiceRelationSousItemNiveauProfesseur::SupprimerTableau(std::span<const uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) {
+ComPtr<IResultat>
+TServiceRelationSousItemNiveauProfesseur::SupprimerTableau(std::span<const uint32_t> ATableauArticles,
+                                                           TypeOptionOperationTableau AOption) {
     return SupprimerLiens(Base()->XiRelationSousItemNiveauProfesseur(), ATableauArticles, AOption);
 }

@@ -10,9 +10,8 @@
 #include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 TEST(EcrituresReferentielServices, StagesPillarsAndPlacementsGoThroughTheirServices) {
     TBasePersonnesEssai b;
@@ -45,7 +44,8 @@ TEST(EcrituresReferentielServices, StagesPillarsAndPlacementsGoThroughTheirServi
         f << referentiel_essai::EcrireReferentielEssai(referentiel_essai::ReferentielEssai());
     }
     TImportateurCompetenceFactrory::SetFichier(fichier);
-    TImportateurCompetences* importateur = TImportateurCompetenceFactrory::GetImportateurCompetence(base, false, true);
+    TImportateurCompetences* importateur =
+        TImportateurCompetenceFactrory::GetImportateurCompetence(base, false, true);
     ASSERT_NE(importateur, nullptr);
     importateur->ImporterReferentiel(0, false, 2);
     TImportateurCompetenceFactrory::Liberer();

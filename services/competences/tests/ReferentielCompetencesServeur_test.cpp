@@ -20,10 +20,9 @@
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -72,13 +71,15 @@ TEST_F(ReferentielCompetencesServeur, PillarsAreRankedExchangedAndRenumberedAfte
         int32_t Ordre;
         const char16_t* Code;
         bool Accepte;
-    } creations[] = {{0, u"ZERO", false}, {-5, u"MOINS", false}, {-99, u"HORS", true}, {3, u"C3", true}, {4, u"C4", true}};
+    } creations[] = {
+        {0, u"ZERO", false}, {-5, u"MOINS", false}, {-99, u"HORS", true}, {3, u"C3", true}, {4, u"C4", true}};
     std::vector<uint32_t> crees;
     for (const auto& c : creations) {
         SCOPED_TRACE(c.Ordre);
         uint32_t n = 0;
         if (!c.Accepte) {
-            EXPECT_THROW(piliers->Creer(c.Code, c.Code, c.Code, c.Ordre, OCPIL_Utilisateur, false, n), EOrdrePlusPetitQueUn);
+            EXPECT_THROW(piliers->Creer(c.Code, c.Code, c.Code, c.Ordre, OCPIL_Utilisateur, false, n),
+                         EOrdrePlusPetitQueUn);
             continue;
         }
         piliers->Creer(c.Code, c.Code, c.Code, c.Ordre, OCPIL_Utilisateur, false, n);
@@ -207,7 +208,8 @@ TEST_F(ReferentielCompetencesServeur, StageLinksKeepTheirFlagsAndSubItemsFollowT
     EXPECT_FALSE(t->GetArticleExistant(B.LienMaths)->Contenu().AvecSousItems);
 
     // Without the information-technology pillar there is nothing to reload.
-    EXPECT_NE(MessageDuRefus([&] { liens->RechargerSousItemsDepuisXML(); }).find(u"inexistant"), String::npos);
+    EXPECT_NE(MessageDuRefus([&] { liens->RechargerSousItemsDepuisXML(); }).find(u"inexistant"),
+              String::npos);
 
     uint32_t lien = 0;
     liens->Creer(B.P4, B.Francais, false, false, false, u"BO", false, u"", u"N1", 1, lien);
@@ -244,10 +246,12 @@ TEST_F(ReferentielCompetencesServeur, TheInformationTechnologyPillarIsReloadedFr
     const uint32_t lien = b()->XiRelationPalierPilierDeCompetence()->ChercherRelation(B.P3, infcom);
     ASSERT_NE(lien, 0u);
     EXPECT_TRUE(b()->XiRelationPalierPilierDeCompetence()->GetArticleExistant(lien)->Contenu().DepuisXML);
-    const std::vector<uint32_t> elements = b()->XiElementPilierDeCompetence()->NumerosElementsDePilierEtPalier(infcom, B.P3);
+    const std::vector<uint32_t> elements =
+        b()->XiElementPilierDeCompetence()->NumerosElementsDePilierEtPalier(infcom, B.P3);
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(b()->XiCompetence()->NumerosCompetencesDeLElement(elements[0]).size(), 1u);
-    EXPECT_EQ(b()->XiPilierDeCompetence()->GetArticleExistant(B.Maths)->Contenu().Libelle, u"MATH") << "only that pillar";
+    EXPECT_EQ(b()->XiPilierDeCompetence()->GetArticleExistant(B.Maths)->Contenu().Libelle, u"MATH")
+        << "only that pillar";
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
     EXPECT_NE(relue->BaseXi->XiRelationPalierPilierDeCompetence()->ChercherRelation(B.P3, infcom), 0u);
 }
@@ -265,7 +269,8 @@ TEST_F(ReferentielCompetencesServeur, AClassLinkGivesEachPupilOneValidationAndTa
     EXPECT_EQ(v->NombreArticles(), 3u);
     for (uint32_t eleve : B.Eleves) {
         SCOPED_TRACE(eleve);
-        const std::vector<uint32_t> siennes = v->NumerosValidationsDEleveParPilierEtPalier(eleve, B.Maths, B.P3);
+        const std::vector<uint32_t> siennes =
+            v->NumerosValidationsDEleveParPilierEtPalier(eleve, B.Maths, B.P3);
         ASSERT_EQ(siennes.size(), 1u);
         EXPECT_EQ(v->GetArticleExistant(siennes[0])->Contenu().NumeroService, 0u);
     }
@@ -318,11 +323,17 @@ TEST_F(ReferentielCompetencesServeur, ItemsKeepDenseRanksAndTheirValidationsFoll
     r.Ordre = 1;
     items->ModifierSurModele(B.Items[3], r);
     ASSERT_TRUE(UnCommit());
-    const uint32_t nouvelle = b()->XiRelationElevePilierDeCompetence()->ChercherValidation(eleve, B.Francais, B.P3, 0);
+    const uint32_t nouvelle =
+        b()->XiRelationElevePilierDeCompetence()->ChercherValidation(eleve, B.Francais, B.P3, 0);
     ASSERT_NE(nouvelle, 0u);
-    EXPECT_EQ(b()->XiRelationElevePilierDeCompetence()->GetArticleExistant(nouvelle)->Contenu().NumeroNiveauDAcquisition,
+    EXPECT_EQ(b()->XiRelationElevePilierDeCompetence()
+                  ->GetArticleExistant(nouvelle)
+                  ->Contenu()
+                  .NumeroNiveauDAcquisition,
               acquis);
-    EXPECT_EQ(b()->XiRelationEleveCompetence()->GetArticleExistant(deplacee)->Contenu().NumeroRelationElevePilier, nouvelle);
+    EXPECT_EQ(
+        b()->XiRelationEleveCompetence()->GetArticleExistant(deplacee)->Contenu().NumeroRelationElevePilier,
+        nouvelle);
     EXPECT_TRUE(b()->XiRelationElevePilierDeCompetence()->Existe(validation)) << "the old validation stays";
 
     items->ModifierTexteLibelle(B.Items[0], u"Calculer");
@@ -429,7 +440,8 @@ TEST_F(ReferentielCompetencesServeur, ALevelDeletedLeavesThePillarValidationsAnd
     const uint32_t eleve = B.Eleves[2];
     const uint32_t validation = B.ValidationPilier(eleve, B.Maths, B.P3, niveau);
     const uint32_t item = B.ValidationItem(eleve, B.Items[0], validation, niveau);
-    const uint32_t autreItem = B.ValidationItem(eleve, B.Items[2], validation, B.NiveauAcquisition(OCNDA_Acquis));
+    const uint32_t autreItem =
+        B.ValidationItem(eleve, B.Items[2], validation, B.NiveauAcquisition(OCNDA_Acquis));
     const uint32_t sousItem = B.ValidationSousItem(eleve, B.SousItems[0], validation, niveau);
     const uint32_t infos = B.InfosBrevet(eleve, B.P3, niveau);
     uint32_t fige = 0;
@@ -473,10 +485,14 @@ TEST_F(ReferentielCompetencesServeur, ALevelDeletedLeavesThePillarValidationsAnd
     EXPECT_TRUE(b()->XiRelationEleveCompetence()->Existe(autreItem));
     EXPECT_FALSE(b()->XiRelationEleveSousItem()->Existe(sousItem));
     ASSERT_TRUE(b()->XiRelationElevePilierDeCompetence()->Existe(validation));
-    EXPECT_EQ(b()->XiRelationElevePilierDeCompetence()->GetArticleExistant(validation)->Contenu().NumeroNiveauDAcquisition,
+    EXPECT_EQ(b()->XiRelationElevePilierDeCompetence()
+                  ->GetArticleExistant(validation)
+                  ->Contenu()
+                  .NumeroNiveauDAcquisition,
               0u);
     ASSERT_TRUE(b()->XiInfosBrevetEleve()->Existe(infos));
-    EXPECT_EQ(b()->XiInfosBrevetEleve()->GetArticleExistant(infos)->Contenu().NumeroNiveauDAcquisitionSocle, 0u);
+    EXPECT_EQ(b()->XiInfosBrevetEleve()->GetArticleExistant(infos)->Contenu().NumeroNiveauDAcquisitionSocle,
+              0u);
 
     uint32_t copie = 0;
     TypeNiveauDAcquisition modele{};
@@ -517,7 +533,8 @@ TEST_F(ReferentielCompetencesServeur, LevelLinksAreMadeSeveralAtOnceAndEachFailu
     S<IServiceRelationItemNiveauPersonnel>()->Creer(personnel, liens[0], B.Classe, lienPersonnel);
     ASSERT_TRUE(UnCommit());
     const std::vector<uint32_t> professeurs{B.Professeur};
-    S<IServiceRelationItemNiveauProfesseur>()->CreerTableau(liens[0], B.Classe, professeurs, OOT_AnnulerSiErreur);
+    S<IServiceRelationItemNiveauProfesseur>()->CreerTableau(liens[0], B.Classe, professeurs,
+                                                            OOT_AnnulerSiErreur);
     ASSERT_TRUE(UnCommit());
     EXPECT_EQ(b()->XiRelationItemNiveauProfesseur()->NombreArticles(), 1u);
     S<IServiceRelationItemNiveau>()->Supprimer(liens[2]);
@@ -543,7 +560,8 @@ TEST_F(ReferentielCompetencesServeur, LevelLinksAreMadeSeveralAtOnceAndEachFailu
     S<IServiceRelationSousItemNiveauProfesseur>()->Creer(B.Professeur, existant, B.Classe, sousProfesseur);
     ASSERT_TRUE(UnCommit());
     const std::vector<uint32_t> personnels{personnel};
-    S<IServiceRelationSousItemNiveauPersonnel>()->CreerTableau(existant, B.Classe, personnels, OOT_AnnulerSiErreur);
+    S<IServiceRelationSousItemNiveauPersonnel>()->CreerTableau(existant, B.Classe, personnels,
+                                                               OOT_AnnulerSiErreur);
     ASSERT_TRUE(UnCommit());
     EXPECT_EQ(b()->XiRelationSousItemNiveauPersonnel()->NombreArticles(), 2u);
 
@@ -588,7 +606,8 @@ TEST_F(ReferentielCompetencesServeur, RefusalsComeBackAndChangeNothing) {
     for (uint32_t e : B.Niveaux) {
         const uint32_t ident = base->XiNiveauDAcquisition()->IdentDeNumero(e);
         bool pilier = false;
-        for (uint32_t p : *base->XiPilierDeCompetence()) pilier |= base->XiPilierDeCompetence()->IdentDeNumero(p) == ident;
+        for (uint32_t p : *base->XiPilierDeCompetence())
+            pilier |= base->XiPilierDeCompetence()->IdentDeNumero(p) == ident;
         if (!pilier) identNiveau = ident;
     }
     ASSERT_NE(identNiveau, 0u);
@@ -614,25 +633,33 @@ TEST_F(ReferentielCompetencesServeur, RefusalsComeBackAndChangeNothing) {
     TypePalier palierVide{};
     const Cas cas[] = {
         {"a consulting user's pillar",
-         [&] { Distant<IServicePilierDeCompetence>(lecteur)->Creer(u"X", u"X", u"X", 5, OCPIL_Utilisateur, false, n); },
+         [&] {
+             Distant<IServicePilierDeCompetence>(lecteur)->Creer(u"X", u"X", u"X", 5, OCPIL_Utilisateur,
+                                                                 false, n);
+         },
          u"droits"},
-        {"a consulting user's level", [&] { Distant<IServiceNiveauDAcquisition>(lecteur)->Supprimer(B.NiveauAcquisition(OCNDA_Acquis)); }},
+        {"a consulting user's level",
+         [&] { Distant<IServiceNiveauDAcquisition>(lecteur)->Supprimer(B.NiveauAcquisition(OCNDA_Acquis)); }},
         {"a consulting user's item", [&] { Distant<IServiceCompetence>(lecteur)->Supprimer(B.Items[0]); }},
         {"an unknown pillar", [&] { brut->ModifierLibelle(999999, u"X"); }, inexistant},
         {"a level's ident for a pillar", [&] { brut->ModifierCode(identNiveau, u"X"); }, inexistant},
         {"a pillar the other client just deleted", [&] { brut->Supprimer(identSupprime); }, inexistant},
         {"an origin beyond its enumeration",
-         [&] { piliers->Creer(u"X", u"X", u"X", 5, TypeOrigineCreationPilier(9), false, n); }, u"Valeur hors limites"},
-        {"an option beyond its enumeration", [&] { piliers->SupprimerTableau(un, TypeOptionOperationTableau(7)); },
+         [&] { piliers->Creer(u"X", u"X", u"X", 5, TypeOrigineCreationPilier(9), false, n); },
          u"Valeur hors limites"},
+        {"an option beyond its enumeration",
+         [&] { piliers->SupprimerTableau(un, TypeOptionOperationTableau(7)); }, u"Valeur hors limites"},
         {"a duplicate pillar code", [&] { piliers->ModifierCode(B.Francais, u"MATH"); }},
         {"an unknown stage", [&] { Distant<IServicePalier>(*Auteur, true)->Modifier(999999, palierVide); },
          inexistant},
-        {"an unknown sub-item", [&] {
+        {"an unknown sub-item",
+         [&] {
              TypeSousItem s{};
              Distant<IServiceSousItem>(*Auteur, true)->Modifier(999999, s);
-         }, inexistant},
-        {"an unknown class link", [&] { Distant<IServiceRelationClassePilierDeCompetence>(*Auteur, true)->Supprimer(999999); },
+         },
+         inexistant},
+        {"an unknown class link",
+         [&] { Distant<IServiceRelationClassePilierDeCompetence>(*Auteur, true)->Supprimer(999999); },
          inexistant},
     };
     for (const Cas& c : cas) {
@@ -654,7 +681,8 @@ TEST_F(ReferentielCompetencesServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_FALSE(base->EnTransaction());
 }
 
-TEST_F(ReferentielCompetencesServeur, ADeletionThatMeetsAnEvaluationRefusesWholeWhileEvaluationsAreNotServed) {
+TEST_F(ReferentielCompetencesServeur,
+       ADeletionThatMeetsAnEvaluationRefusesWholeWhileEvaluationsAreNotServed) {
     TBaseXiBrv* base = b();
     TypeEvaluation evaluation{};
     base->XiEvaluation()->RemplirArticleDefaut(evaluation);

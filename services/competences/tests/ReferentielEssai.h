@@ -44,7 +44,9 @@ struct TBaseReferentielEssai : TBaseNotesEssai {
         SousItems = {SousItem(Items[0], 1), SousItem(Items[0], 2)};
     }
 
-    uint32_t NiveauAcquisition(TypeOrigineCreationNiveauDAcquisition AOrigine) const { return Niveaux[size_t(AOrigine) - 1]; }
+    uint32_t NiveauAcquisition(TypeOrigineCreationNiveauDAcquisition AOrigine) const {
+        return Niveaux[size_t(AOrigine) - 1];
+    }
 
     uint32_t Palier(const String& ALibelle, const String& ACode, int32_t AOrdre) {
         TypePalier r{};
@@ -116,7 +118,8 @@ struct TBaseReferentielEssai : TBaseNotesEssai {
         r.NumeroNiveauDAcquisition = ANiveau;
         return Base()->XiRelationEleveCompetence()->CreerArticle(r);
     }
-    uint32_t ValidationSousItem(uint32_t AEleve, uint32_t ASousItem, uint32_t AValidation, uint32_t ANiveau = 0) {
+    uint32_t ValidationSousItem(uint32_t AEleve, uint32_t ASousItem, uint32_t AValidation,
+                                uint32_t ANiveau = 0) {
         TypeRelationEleveSousItem r{};
         Base()->XiRelationEleveSousItem()->RemplirArticleDefaut(r);
         r.NumeroEleve = AEleve;
@@ -133,8 +136,12 @@ struct TBaseReferentielEssai : TBaseNotesEssai {
         r.NumeroNiveauDAcquisitionSocle = ANiveau;
         return Base()->XiInfosBrevetEleve()->CreerArticle(r);
     }
-    int32_t Ordre(uint32_t APilier) const { return Base()->XiPilierDeCompetence()->GetArticleExistant(APilier)->Contenu().Ordre; }
-    int32_t OrdreItem(uint32_t AItem) const { return Base()->XiCompetence()->GetArticleExistant(AItem)->Contenu().Ordre; }
+    int32_t Ordre(uint32_t APilier) const {
+        return Base()->XiPilierDeCompetence()->GetArticleExistant(APilier)->Contenu().Ordre;
+    }
+    int32_t OrdreItem(uint32_t AItem) const {
+        return Base()->XiCompetence()->GetArticleExistant(AItem)->Contenu().Ordre;
+    }
 
     std::vector<uint32_t> Niveaux;
     uint32_t P3 = 0, P4 = 0, Maths = 0, Francais = 0, LienMaths = 0, LienFrancais = 0, ElementMaths = 0,
@@ -154,8 +161,8 @@ private:
             using I = IServiceRelationElevePilierDeCompetence;
             TRemplacantEssai& r = Remplacer<I>();
             r.Actions[I::kNumero_Creer] = [this](TCadreAppel c) {
-                Parametre<uint32_t>(c, 5) = ValidationPilier(Parametre<uint32_t>(c, 1), Parametre<uint32_t>(c, 2),
-                                                             Parametre<uint32_t>(c, 3));
+                Parametre<uint32_t>(c, 5) = ValidationPilier(
+                    Parametre<uint32_t>(c, 1), Parametre<uint32_t>(c, 2), Parametre<uint32_t>(c, 3));
                 TypeRelationElevePilierDeCompetence v{};
                 Base()->XiRelationElevePilierDeCompetence()->LireArticle(Parametre<uint32_t>(c, 5), v);
                 v.NumeroService = Parametre<uint32_t>(c, 4);
@@ -189,7 +196,9 @@ private:
             r.Actions[I::kNumero_ModifierNumeroRelElevePilier] = [b](TCadreAppel c) {
                 ModifierLigneLue<TypeRelationEleveCompetence>(
                     b->XiRelationEleveCompetence(), Parametre<uint32_t>(c, 1),
-                    [&](TypeRelationEleveCompetence& v) { v.NumeroRelationElevePilier = Parametre<uint32_t>(c, 2); });
+                    [&](TypeRelationEleveCompetence& v) {
+                        v.NumeroRelationElevePilier = Parametre<uint32_t>(c, 2);
+                    });
             };
             r.Actions[I::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
                 for (uint32_t n : Parametre<S>(c, 1)) b->XiRelationEleveCompetence()->Supprimer(n);
@@ -209,9 +218,10 @@ private:
             };
             r.Actions[I::kNumero_ModifierNiveauDAcquisitionSocleTableau] = [b](TCadreAppel c) {
                 for (uint32_t n : Parametre<S>(c, 1))
-                    ModifierLigneLue<TypeInfosBrevetEleve>(b->XiInfosBrevetEleve(), n, [&](TypeInfosBrevetEleve& v) {
-                        v.NumeroNiveauDAcquisitionSocle = Parametre<uint32_t>(c, 2);
-                    });
+                    ModifierLigneLue<TypeInfosBrevetEleve>(
+                        b->XiInfosBrevetEleve(), n, [&](TypeInfosBrevetEleve& v) {
+                            v.NumeroNiveauDAcquisitionSocle = Parametre<uint32_t>(c, 2);
+                        });
             };
         }
     }

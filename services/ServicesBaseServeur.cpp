@@ -23,6 +23,13 @@
 #include "services/competences/ServiceRelationPalierPilierDeCompetence.h"
 #include "services/competences/ServiceSousItem.h"
 #include "services/competences/ServicesRelationsItemNiveau.h"
+#include "services/competences/ServiceEvaluation.h"
+#include "services/competences/ServiceRelationEleveCompetence.h"
+#include "services/competences/ServiceRelationEleveElementPilier.h"
+#include "services/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "services/competences/ServiceRelationEleveSousItem.h"
+#include "services/competences/ServiceRelationEvaluationEleve.h"
+#include "services/competences/ServiceRelationEvaluationSousItem.h"
 #include "services/councils/ServiceConseilDeClasse.h"
 #include "services/councils/ServiceConvocationConseil.h"
 #include "services/councils/ServiceIndisponibiliteConseil.h"
@@ -369,6 +376,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEtablissementBase>(107, u"TServiceEtablissementBase");
         DeclarerServiceBrivel<TServiceEtiquetteCours>(108, u"TServiceEtiquetteCours");
         DeclarerServiceBrivel<TServiceExamenScolaire>(111, u"TServiceExamenScolaire");
+        DeclarerServiceBrivel<TServiceEvaluation>(109, u"TServiceEvaluation");
         DeclarerServiceBrivel<TServiceFamille>(112, u"TServiceFamille");
         DeclarerServiceBrivel<TServiceFamilleGenerique>(113, u"TServiceFamilleGenerique");
         DeclarerServiceBrivel<TServiceFiliere>(114, u"TServiceFiliere");
@@ -484,6 +492,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationDivisionMEFGEP>(244, u"TServiceRelationDivisionMEFGEP");
         DeclarerServiceBrivel<TServiceRelationDocumentJointTAF>(245, u"TServiceRelationDocumentJointTAF");
         DeclarerServiceBrivel<TServiceRelationDossierInfoMedical>(246, u"TServiceRelationDossierInfoMedical");
+        DeclarerServiceBrivel<TServiceRelationEleveCompetence>(249, u"TServiceRelationEleveCompetence");
+        DeclarerServiceBrivel<TServiceRelationEleveElementPilier>(250, u"TServiceRelationEleveElementPilier");
         DeclarerServiceBrivel<TServiceRelationEleveGEPResponsableGEP>(251, u"TServiceRelationEleveGEPResponsableGEP");
         DeclarerServiceBrivel<TServiceRelationEleveJeuCoefficient>(252, u"TServiceRelationEleveJeuCoefficient");
         DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
@@ -491,6 +501,13 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationEntrepriseMetier>(257, u"TServiceRelationEntrepriseMetier");
         DeclarerServiceBrivel<TServiceRelationEtablissementLV1>(258, u"TServiceRelationEtablissementLV1");
         DeclarerServiceBrivel<TServiceRelationExamenScolaireMetaMatiere>(261, u"TServiceRelationExamenScolaireMetaMatiere");
+        DeclarerServiceBrivel<TServiceRelationElevePilierDeCompetence>(253, u"TServiceRelationElevePilierDeCompetence");
+        DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
+        DeclarerServiceBrivel<TServiceRelationEleveService>(255, u"TServiceRelationEleveService");
+        DeclarerServiceBrivel<TServiceRelationEleveSousItem>(256, u"TServiceRelationEleveSousItem");
+        DeclarerServiceBrivel<TServiceRelationEtablissementLV1>(258, u"TServiceRelationEtablissementLV1");
+        DeclarerServiceBrivel<TServiceRelationEvaluationEleve>(259, u"TServiceRelationEvaluationEleve");
+        DeclarerServiceBrivel<TServiceRelationEvaluationSousItem>(260, u"TServiceRelationEvaluationSousItem");
         DeclarerServiceBrivel<TServiceRelationFamille>(262, u"TServiceRelationFamille");
         DeclarerServiceBrivel<TServiceRelationGroupeComposante>(263, u"TServiceRelationGroupeComposante");
         DeclarerServiceBrivel<TServiceRelationGroupeDivisionGEP>(264, u"TServiceRelationGroupeDivisionGEP");

@@ -1,7 +1,8 @@
 #pragma once
 // The declarations of the services of the competence framework: stages, pillar elements,
 // competences and sub-items, acquisition levels, the pillars' links to stages, pupils'
-// validations and results, brevet information, the head's opinions.
+// validations and results, brevet information, the head's opinions, the evaluations with
+// what they evaluate and the pupils' results on them.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -16,9 +17,13 @@
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_Palier.h"
+#include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveElementPilier.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 #include "tables/competences/TableBrv_RelationEleveSousItem.h"
+#include "tables/competences/TableBrv_RelationEvaluationEleve.h"
+#include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 #include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
 #include "tables/competences/TableBrv_SousItem.h"
 
@@ -28,6 +33,9 @@
 // Pupils' results handed over several at once.
 using TTypeRelationEleveCompetenceDynArray = std::vector<TypeRelationEleveCompetence>;
 using TTypeRelationEleveSousItemDynArray = std::vector<TypeRelationEleveSousItem>;
+using TTypeRelationEleveElementPilierDynArray = std::vector<TypeRelationEleveElementPilier>;
+using TTypeRelationEvaluationSousItemDynArray = std::vector<TypeRelationEvaluationSousItem>;
+using TTypeRelationEvaluationEleveDynArray = std::vector<TypeRelationEvaluationEleve>;
 
 TLX_SERVICE(IServiceCompetence, "{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}",
     (void, CreerSurModele, (Var, TypeCompetence, ACompetence), (Sortie, uint32_t, ANumeroCree)),
@@ -235,3 +243,81 @@ TLX_SERVICE(IServiceAvisChefDEtablissement, "{5D18714C-9716-4007-B111-768B5349A1
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAvisChefDEtablissement),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(AvisChefDEtablissement)
+
+
+TLX_SERVICE(IServiceRelationEleveElementPilier, "{8D049E8D-1408-46D4-9AE5-B4E500A2BF31}",
+    (void, Creer, (Entree, uint32_t, ANumeroEleve), (Entree, uint32_t, ANumeroElementPilier),
+        (Entree, uint32_t, ANumeroRelationElevePilier), (Entree, uint32_t, ANumeroNiveauDAcquisition),
+        (Entree, TDateTime, ADate), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierNiveauDAcquisition, (Entree, uint32_t, ANumeroRelationEleveElementPilier),
+        (Entree, uint32_t, ANumeroNiveauDAcquisition)),
+    (ComPtr<IResultat>, ModifierNiveauDAcquisitionTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, uint32_t, ANumeroNiveauDAcquisition), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierDate, (Entree, uint32_t, ANumeroRelationEleveElementPilier), (Entree, TDateTime, ADate)),
+    (ComPtr<IResultat>, ModifierDateTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TDateTime, ADate), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierObservation, (Entree, uint32_t, ANumeroRelationEleveElementPilier),
+        (Const, String, AObservation)),
+    (ComPtr<IResultat>, ModifierObservationTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Const, String, AObservation), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, CreerListe, (Const, TTypeRelationEleveElementPilierDynArray, ATableauRelations)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationEleveElementPilier)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationEleveElementPilier)
+
+TLX_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}",
+    (void, CreerSurModele, (Var, TypeEvaluation, AEvaluation), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerDeProfesseur, (Entree, TypeGenreIndividu, AGenreIndividu), (Entree, uint32_t, ANumeroIndividu),
+        (Entree, uint32_t, ANumeroService), (Const, String, ALibelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerDePersonnel, (Entree, TypeGenreIndividu, AGenreIndividu), (Entree, uint32_t, ANumeroIndividu),
+        (Entree, TypeGenreRessource, AGenreRessource), (Entree, uint32_t, ANumeroRessource),
+        (Entree, uint32_t, ANumeroMatiere), (Const, String, ALibelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierLibelle, (Entree, uint32_t, ANumeroEvaluation), (Const, String, ALibelle)),
+    (void, ModifierDescriptif, (Entree, uint32_t, ANumeroEvaluation), (Const, String, ADescriptif)),
+    (void, ModifierDateValidation, (Entree, uint32_t, ANumeroEvaluation), (Entree, TDateTime, ADateValidation)),
+    (void, ModifierAcquiseParDefaut, (Entree, uint32_t, ANumeroEvaluation), (Entree, bool, AAcquiseParDefaut)),
+    (void, ModifierServiceLVE, (Entree, uint32_t, ANumeroEvaluation), (Entree, uint32_t, ANumeroServiceLVE)),
+    (void, ModifierDatePublication, (Entree, uint32_t, ANumeroEvaluation), (Entree, TDateTime, ADatePublication)),
+    (void, ModifierPrive, (Entree, uint32_t, ANumeroEvaluation), (Entree, bool, APrive)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroEvaluation)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauEvaluations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(Evaluation)
+
+TLX_SERVICE(IServiceRelationEvaluationSousItem, "{78F46208-22FE-4B0D-8C23-C12A9EDA154C}",
+    (void, CreerAvecSousItem, (Entree, TypeGenreEvaluation, AGenreEvaluation), (Entree, uint32_t, ANumeroEvaluation),
+        (Entree, uint32_t, ANumeroSousItem), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerAvecCompetence, (Entree, TypeGenreEvaluation, AGenreEvaluation),
+        (Entree, uint32_t, ANumeroEvaluation), (Entree, uint32_t, ANumeroCompetence), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerListe, (Const, TTypeRelationEvaluationSousItemDynArray, ATableauRelationsEvaluationSousItem)),
+    (void, PostTraitementSurAcquisParDefaut, (Entree, TypeGenreEvaluation, AGenreEvaluation),
+        (Entree, uint32_t, ANumeroEvaluation), (Entree, uint32_t, ANumeroRelationESI)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationEvaluationSousItem)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsEvaluationSousItem),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationEvaluationSousItem)
+
+TLX_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}",
+    (void, Creer, (Entree, uint32_t, ANumeroRelationEvaluationSousItem), (Entree, uint32_t, ANumeroEleve),
+        (Entree, uint32_t, ANumeroNiveauDAcquisition), (Entree, TDateTime, ADateEvaluation),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierNiveauDAcquisition, (Entree, uint32_t, ANumeroRelationEvaluationEleve),
+        (Entree, uint32_t, ANumeroNiveauDAcquisition)),
+    (ComPtr<IResultat>, ModifierNiveauDAcquisitionTableau,
+        (Const, std::span<const uint32_t>, ATableauRelationsEvaluationEleve),
+        (Entree, uint32_t, ANumeroNiveauDAcquisition), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierDateEvaluation, (Entree, uint32_t, ANumeroRelationEvaluationEleve),
+        (Entree, TDateTime, ADateEvaluation)),
+    (ComPtr<IResultat>, ModifierDateEvaluationTableau,
+        (Const, std::span<const uint32_t>, ATableauRelationsEvaluationEleve), (Entree, TDateTime, ADateEvaluation),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierObservation, (Entree, uint32_t, ANumeroRelationEvaluationEleve), (Const, String, AObservation)),
+    (ComPtr<IResultat>, ModifierObservationTableau,
+        (Const, std::span<const uint32_t>, ATableauRelationsEvaluationEleve), (Const, String, AObservation),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, CreerListe, (Const, TTypeRelationEvaluationEleveDynArray, ATableauRelationsEvaluationEleve)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationEvaluationEleve)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsEvaluationEleve),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationEvaluationEleve)

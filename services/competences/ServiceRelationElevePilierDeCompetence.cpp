@@ -21,6 +21,7 @@
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Service.h"
 
 #include <algorithm>
@@ -135,9 +136,18 @@ void TServiceRelationElevePilierDeCompetence::CreerSiAbsente(uint32_t AEleve, ui
     Creer(AEleve, APilier, APalier, AService, cree);
 }
 
+std::vector<uint32_t> TServiceRelationElevePilierDeCompetence::ServicesDeLElevePourLePilier(uint32_t APilier,
+                                                                                          uint32_t AEleve) {
+    TBaseXiBrv* b = Base();
+    std::vector<uint32_t> services = b->RequetesCompetenceEleve()->ServicesDuPilierPourLEleve(APilier, AEleve);
+    if (services.size() == 1 && services[0] == 0) return services;
+    std::erase_if(services, [&](uint32_t s) { return !b->XiMatiere()->GetEstLVE(b->XiService()->NumeroMatiereDuService(s)); });
+    return services;
+}
+
 void TServiceRelationElevePilierDeCompetence::CreerPourLesServicesDeLEleve(uint32_t AEleve, uint32_t APilier,
                                                                            uint32_t APalier) {
-    for (uint32_t service : Base()->RequetesCompetenceEleve()->ServicesDuPilierPourLEleve(APilier, AEleve))
+    for (uint32_t service : ServicesDeLElevePourLePilier(APilier, AEleve))
         CreerSiAbsente(AEleve, APilier, APalier, service);
 }
 
@@ -213,7 +223,7 @@ void TServiceRelationElevePilierDeCompetence::AjouterLVE(uint32_t ANumeroEleve) 
     const uint32_t pilier = b->XiPilierDeCompetence()->PilierLVEA2();
     if (pilier == 0) return;
     TXiRelationClassePilierDeCompetence* classesPiliers = b->XiRelationClassePilierDeCompetence();
-    for (uint32_t service : b->RequetesCompetenceEleve()->ServicesDuPilierPourLEleve(pilier, ANumeroEleve)) {
+    for (uint32_t service : ServicesDeLElevePourLePilier(pilier, ANumeroEleve)) {
         TypeService s{};
         if (!b->XiService()->TryLireArticle(service, s)) continue;
         const std::vector<uint32_t> liens =
@@ -269,9 +279,7 @@ void TServiceRelationElevePilierDeCompetence::RetirerLVEDeLaMatiere(uint32_t AMa
     for (uint32_t service : services->NumerosServicesDeLaMatiere(AMatiere)) {
         if (!estLVE(services->NumeroClasseDuService(service))) continue;
         const std::vector<uint32_t> v = validations->NumerosValidationsDuService(service);
-        if (std::none_of(v.begin(), v.end(), [&](uint32_t n) {
-                return validations->EstRenseignee(n) || validations->ArticleReference(n);
-            }))
+        if (std::none_of(v.begin(), v.end(), [&](uint32_t n) { return EnUsage(n); }))
             libres.push_back(service);
     }
     auto libre = [&](uint32_t AService) { return std::find(libres.begin(), libres.end(), AService) != libres.end(); };
@@ -295,6 +303,14 @@ void TServiceRelationElevePilierDeCompetence::RetirerLVEDeLaMatiere(uint32_t AMa
         for (uint32_t n : validations->NumerosValidationsDuService(service)) aSupprimer.push_back(n);
     }
     if (!aSupprimer.empty()) SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
+}
+
+bool TServiceRelationElevePilierDeCompetence::EnUsage(uint32_t AValidation) {
+    TBaseXiBrv* b = Base();
+    return b->XiRelationElevePilierDeCompetence()->EstRenseignee(AValidation) ||
+           !b->XiRelationEleveElementPilier()->NumerosResultatsDeLaValidation(AValidation).empty() ||
+           !b->XiRelationEleveCompetence()->NumerosResultatsDeLaValidation(AValidation).empty() ||
+           !b->XiRelationEleveSousItem()->NumerosResultatsDeLaValidation(AValidation).empty();
 }
 
 // Deletion ---------------------------------------------------------------------------------------

@@ -41,12 +41,18 @@ public:
                                        TypeOptionOperationTableau AOption) override;
 
 private:
+    // The teaching services that give the pupil validations of the pillar: for the modern-language
+    // pillar his subject services of a modern language over the year, for any other a single 0.
+    std::vector<uint32_t> ServicesDeLElevePourLePilier(uint32_t APilier, uint32_t AEleve);
     // Creer unless the pupil already has that validation.
     void CreerSiAbsente(uint32_t AEleve, uint32_t APilier, uint32_t APalier, uint32_t AService);
     // For each teaching service of the pupil for the pillar, the validation at the stage.
     void CreerPourLesServicesDeLEleve(uint32_t AEleve, uint32_t APilier, uint32_t APalier);
     // The pupil's validations of the pillar-stage links, each link read when it still exists.
     void CreerPourLesLiensPalierPilier(uint32_t AEleve, const std::vector<uint32_t>& ALiens);
+    // A level, an observation or results hanging from it (the brevet record naming it does not
+    // count: every validation made by Creer has one).
+    bool EnUsage(uint32_t AValidation);
     void AjouterLVEDesClassesDeLaMatiere(uint32_t AMatiere);
     void RetirerLVEDeLaMatiere(uint32_t AMatiere);
     // The pillar-stage links of the class, in their order.

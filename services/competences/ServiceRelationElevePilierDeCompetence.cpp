@@ -100,7 +100,6 @@ void TServiceRelationElevePilierDeCompetence::ModifierService(uint32_t ANumeroRe
 void TServiceRelationElevePilierDeCompetence::ModifierNiveauDAcquisition(uint32_t ANumeroRelation,
                                                                          uint32_t ANumeroNiveauDAcquisition) {
     VerifierModificationAutorisee(Base()->XiRelationElevePilierDeCompetence(), ANumeroRelation);
-    VerifierReferenceOuZero(Base()->XiNiveauDAcquisition(), ANumeroNiveauDAcquisition);
     Modifier(ANumeroRelation,
              [&](TypeRelationElevePilierDeCompetence& r) { r.NumeroNiveauDAcquisition = ANumeroNiveauDAcquisition; });
 }
@@ -288,9 +287,9 @@ void TServiceRelationElevePilierDeCompetence::RetirerLVEDeLaMatiere(uint32_t AMa
         const uint32_t groupe = services->NumeroGroupeDuService(service);
         bool garde = groupe == 0;
         if (!garde) {
-            // Every class of the group must hold the subject only in services kept above.
+            // The group's classes in order must hold the subject only in services kept above; a
+            // class without such a service leaves the verdict of the classes before it.
             for (uint32_t classe : b->RequetesGroupe()->ClassesDuGroupe(groupe)) {
-                garde = false;
                 for (uint32_t autre : services->NumerosServicesDuGroupeDeLaClasse(groupe, classe, false)) {
                     if (services->NumeroMatiereDuService(autre) != AMatiere) continue;
                     garde = libre(autre);

@@ -8,6 +8,7 @@
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ protected:
         return n;
     }
     // A subject service of a new modern-language subject for the class, written on the table.
-    uint32_t ServiceLVE(const String& AMatiere) {
-        const uint32_t s = B.ServiceDe(AMatiere, B.Classe);
+    uint32_t ServiceLVE(const String& AMatiere, uint32_t AClasse = 0) {
+        const uint32_t s = B.ServiceDe(AMatiere, AClasse ? AClasse : B.Classe);
         ModifierLigneLue<TypeMatiere>(b->XiMatiere(), b->XiService()->NumeroMatiereDuService(s),
                                       [](TypeMatiere& m) { m.EstLVE = true; });
         return s;
@@ -96,6 +97,29 @@ TEST_F(ValidationsEleves, AChangeOfClassKeepsWhatTheOldClassWorkedOnAndALeavingP
 
     Piliers->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(eleve, 0, nouvelle);
     EXPECT_TRUE(Validations->NumerosValidationsDeLEleve(eleve).empty());
+}
+
+TEST_F(ValidationsEleves, AChangeOfClassMovesThePupilsLanguageValidationToHisNewService) {
+    const uint32_t eleve = B.Eleves[0];
+    const uint32_t nouvelle = B.ClasseDuNiveau(u"3B");
+    const uint32_t ancien = ServiceLVE(u"ANGLAIS"), nouveau = ServiceLVE(u"ESPAGNOL", nouvelle);
+    B.LienClasse(B.Classe, B.PilierLVE, B.Palier);
+    B.LienClasse(nouvelle, B.PilierLVE, B.Palier);
+    const uint32_t avant = Creer(eleve, B.PilierLVE, ancien);
+    // The pupil's membership moves to the new class.
+    TXiRelationRessourceEleve* membres = b->XiRelationRessourceEleve();
+    for (uint32_t n : membres->TousLesNumeros())
+        if (B.Lire<TypeRelationRessourceEleve>(membres, n).NumeroEleve == eleve)
+            ModifierLigneLue<TypeRelationRessourceEleve>(membres, n,
+                                                         [&](TypeRelationRessourceEleve& m) { m.NumeroRessource = nouvelle; });
+
+    Piliers->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(eleve, nouvelle, B.Classe);
+    EXPECT_FALSE(Validations->Existe(avant)) << "the service he left";
+    const std::vector<uint32_t> apres = Validations->NumerosValidationsLVEA2DeLEleve(eleve);
+    ASSERT_EQ(apres.size(), 1u);
+    EXPECT_EQ(B.Validation(apres[0]).NumeroService, nouveau);
+    EXPECT_EQ(B.LiensClasses->Nombre(IServiceRelationClassePilierDeCompetence::kNumero_Creer), 0u)
+        << "the new class works on the pillar already";
 }
 
 TEST_F(ValidationsEleves, AModernLanguageSubjectGivesItsPupilsLanguageValidationsUntilItStopsBeingOne) {

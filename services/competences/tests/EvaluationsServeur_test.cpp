@@ -71,9 +71,16 @@ TEST_F(EvaluationsServeur, AnEvaluationAcquiredByDefaultFillsItsResultsInOneComm
         EXPECT_EQ(x.NumeroNiveauDAcquisition, B.Acquis);
         EXPECT_EQ(x.DateEvaluation, std::clamp(Date(), annee->PremiereDate(), annee->DerniereDate()));
     }
-    uint32_t troisieme = 0;
-    liens->CreerAvecCompetence(tGE_Evaluation, evaluation, B.ItemsA[1], troisieme);
-    unCommit("a third link, filled at once");
+    TypeRelationEvaluationSousItem nouveau{};
+    b->XiRelationEvaluationSousItem()->RemplirArticleDefaut(nouveau);
+    nouveau.GenreEvaluation = tGE_Evaluation;
+    nouveau.NumeroEvaluation = evaluation;
+    nouveau.NumeroCompetence = B.ItemsA[1];
+    liens->CreerListe({nouveau});
+    unCommit("a third link in a list, filled at once");
+    const uint32_t troisieme =
+        b->XiRelationEvaluationSousItem()->ChercherRelation(tGE_Evaluation, evaluation, 0, B.ItemsA[1]);
+    ASSERT_NE(troisieme, 0u);
     EXPECT_EQ(tr->NumerosResultatsDeLaRelation(troisieme).size(), 3u);
     evaluations->ModifierAcquiseParDefaut(evaluation, false);
     unCommit("no longer acquired by default");

@@ -164,6 +164,42 @@ TEST_F(ValidationsEleves, AModernLanguageSubjectGivesItsPupilsLanguageValidation
     }
 }
 
+TEST_F(ValidationsEleves, AGroupsLanguageServiceLosesItsValidationsOnlyWhenEveryClassOfTheGroupAgrees) {
+    const uint32_t seconde = B.ClasseDuNiveau(u"3B");
+    // The last class of the group has no service of the subject: it changes no verdict.
+    const uint32_t troisieme = B.ClasseDuNiveau(u"3C");
+    const uint32_t groupe = B.GroupeDeClasses(u"LV2", {B.Classe, seconde, troisieme});
+    const uint32_t matiere = B.MatiereDuGroupe(u"ITALIEN", B.Groupe);
+    ModifierLigneLue<TypeMatiere>(b->XiMatiere(), matiere, [](TypeMatiere& m) { m.EstLVE = true; });
+    B.LienClasse(B.Classe, B.PilierLVE, B.Palier);
+    B.LienClasse(seconde, B.PilierLVE, B.Palier);
+    // The group's service in each class, written on the table, each with one pupil's validation.
+    auto service = [&](uint32_t AClasse) {
+        TypeService r = B.Modele(matiere, AClasse, groupe, B.Professeur);
+        return b->XiService()->CreerArticle(r);
+    };
+    const uint32_t dansPremiere = service(B.Classe), dansSeconde = service(seconde);
+    const uint32_t v1 = B.ValidationSurTable(B.Eleves[0], B.PilierLVE, dansPremiere);
+    const uint32_t v2 = B.ValidationSurTable(B.Eleves[1], B.PilierLVE, dansSeconde);
+
+    struct Cas {
+        const char* Libelle;
+        const char16_t* Observation;
+        bool Restent;
+    };
+    const Cas cas[] = {
+        {"the second class's service in use", u"Bien", true},
+        {"nothing in use", u"", false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        Piliers->ModifierObservation(v2, k.Observation);
+        Piliers->AjouterLVESurChangementStickerLVE(matiere, true, false);
+        EXPECT_EQ(Validations->Existe(v1), k.Restent);
+        EXPECT_EQ(Validations->Existe(v2), k.Restent);
+    }
+}
+
 TEST_F(ValidationsEleves, OnlySettingALevelMovesTheDayOfTheLock) {
     const uint32_t v = B.ValidationSurTable(B.Eleves[0], B.PilierA);
     uint32_t item = 0, sousItem = 0;

@@ -73,6 +73,19 @@ TEST_F(ValidationsEleves, TheBrevetRecordFollowsTheCreationsAndDeletionsOfTheSta
     }
 }
 
+TEST_F(ValidationsEleves, ARefusedBrevetStepUndoesTheCreationOrTheDeletion) {
+    const uint32_t v = Creer(B.Eleves[0], B.PilierA);
+    B.ResultatSurTable(B.Eleves[0], B.ItemsA[0], v);
+    auto refuser = [](TCadreAppel) { throw Exception(u"refusé"); };
+    B.Brevets->Actions[IServiceInfosBrevetEleve::kNumero_Creer] = refuser;
+    B.Brevets->Actions[IServiceInfosBrevetEleve::kNumero_Supprimer] = refuser;
+    EXPECT_THROW(Creer(B.Eleves[1], B.PilierA), Exception);
+    EXPECT_EQ(Validations->NombreArticles(), 1u);
+    EXPECT_THROW(Piliers->Supprimer(v), Exception);
+    EXPECT_TRUE(Validations->Existe(v));
+    EXPECT_EQ(b->XiRelationEleveCompetence()->NombreArticles(), 1u) << "its result is back";
+}
+
 TEST_F(ValidationsEleves, AChangeOfClassKeepsWhatTheOldClassWorkedOnAndALeavingPupilLosesAll) {
     const uint32_t eleve = B.Eleves[0];
     const uint32_t nouvelle = B.ClasseDuNiveau(u"3B");

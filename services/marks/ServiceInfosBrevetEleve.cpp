@@ -3,7 +3,12 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/teaching/LiensModifies.h"
+#include "tables/competences/TableBrv_AvisChefDEtablissement.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/competences/TableBrv_NiveauDAcquisition.h"
+#include "tables/competences/TableBrv_Palier.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "tables/people/TableBrv_Eleve.h"
 
 TLX_CLASS_IMPL(TServiceInfosBrevetEleve)
 

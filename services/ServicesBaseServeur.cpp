@@ -5,6 +5,17 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "services/appraisals/ServiceAppreciation.h"
+#include "services/appraisals/ServiceAppreciationAnnuelle.h"
+#include "services/appraisals/ServiceAppreciationGenerique.h"
+#include "services/appraisals/ServiceAvisChefDEtablissement.h"
+#include "services/appraisals/ServiceAvisOrientation.h"
+#include "services/appraisals/ServiceCommentaireOrientation.h"
+#include "services/appraisals/ServiceEvaluationHistorique.h"
+#include "services/appraisals/ServiceHistorique.h"
+#include "services/appraisals/ServiceModeleOrientation.h"
+#include "services/appraisals/ServiceOrientation.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/calendar/ServiceAlternance.h"
 #include "services/calendar/ServiceCalendrier.h"
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
@@ -326,9 +337,14 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceAnneePrecedente>(43, u"TServiceAnneePrecedente");
         DeclarerServiceBrivel<TServiceAnnulationCours>(44, u"TServiceAnnulationCours");
         DeclarerServiceBrivel<TServiceAnnulationCoursDirect>(45, u"TServiceAnnulationCoursDirect");
+        DeclarerServiceBrivel<TServiceAppreciation>(46, u"TServiceAppreciation");
+        DeclarerServiceBrivel<TServiceAppreciationAnnuelle>(47, u"TServiceAppreciationAnnuelle");
+        DeclarerServiceBrivel<TServiceAppreciationGenerique>(48, u"TServiceAppreciationGenerique");
         DeclarerServiceBrivel<TServiceAuthentifiant>(49, u"TServiceAuthentifiant");
         DeclarerServiceBrivel<TServiceAutorisationPersonnel>(50, u"TServiceAutorisationPersonnel");
         DeclarerServiceBrivel<TServiceAutorisationProfesseur>(51, u"TServiceAutorisationProfesseur");
+        DeclarerServiceBrivel<TServiceAvisChefDEtablissement>(52, u"TServiceAvisChefDEtablissement");
+        DeclarerServiceBrivel<TServiceAvisOrientation>(53, u"TServiceAvisOrientation");
         DeclarerServiceBrivel<TServiceBasesProfesseurs>(54, u"TServiceBasesProfesseurs");
         DeclarerServiceBrivel<TServiceBulletin>(55, u"TServiceBulletin");
         DeclarerServiceBrivel<TServiceCahierDeTexte>(56, u"TServiceCahierDeTexte");
@@ -340,6 +356,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceClassePrev>(62, u"TServiceClassePrev");
         DeclarerServiceBrivel<TServiceCoefficientGeneral>(63, u"TServiceCoefficientGeneral");
         DeclarerServiceBrivel<TServiceCompetence>(67, u"TServiceCompetence");
+        DeclarerServiceBrivel<TServiceCommentaireOrientation>(64, u"TServiceCommentaireOrientation");
         DeclarerServiceBrivel<TServiceConseilDeClasse>(68, u"TServiceConseilDeClasse");
         DeclarerServiceBrivel<TServiceContenuDeCours>(69, u"TServiceContenuDeCours");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
@@ -377,6 +394,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceEtiquetteCours>(108, u"TServiceEtiquetteCours");
         DeclarerServiceBrivel<TServiceExamenScolaire>(111, u"TServiceExamenScolaire");
         DeclarerServiceBrivel<TServiceEvaluation>(109, u"TServiceEvaluation");
+        DeclarerServiceBrivel<TServiceEvaluationHistorique>(110, u"TServiceEvaluationHistorique");
         DeclarerServiceBrivel<TServiceFamille>(112, u"TServiceFamille");
         DeclarerServiceBrivel<TServiceFamilleGenerique>(113, u"TServiceFamilleGenerique");
         DeclarerServiceBrivel<TServiceFiliere>(114, u"TServiceFiliere");
@@ -392,6 +410,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceGrade>(126, u"TServiceGrade");
         DeclarerServiceBrivel<TServiceGroupe>(127, u"TServiceGroupe");
         DeclarerServiceBrivel<TServiceGroupeGEP>(128, u"TServiceGroupeGEP");
+        DeclarerServiceBrivel<TServiceHistorique>(129, u"TServiceHistorique");
         DeclarerServiceBrivel<TServiceHoraireSession>(130, u"TServiceHoraireSession");
         DeclarerServiceBrivel<TServiceHorsEquipePedagogiqueRestreinte>(131, u"TServiceHorsEquipePedagogiqueRestreinte");
         DeclarerServiceBrivel<TServiceIndisponibiliteConseil>(132, u"TServiceIndisponibiliteConseil");
@@ -426,6 +445,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceModaliteGEP>(172, u"TServiceModaliteGEP");
         DeclarerServiceBrivel<TServiceModaliteService>(173, u"TServiceModaliteService");
         DeclarerServiceBrivel<TServiceModeleTravailAFaire>(175, u"TServiceModeleTravailAFaire");
+        DeclarerServiceBrivel<TServiceModeleOrientation>(174, u"TServiceModeleOrientation");
         DeclarerServiceBrivel<TServiceModificationRessource>(176, u"TServiceModificationRessource");
         DeclarerServiceBrivel<TServiceMotifAbsenceEleve>(177, u"TServiceMotifAbsenceEleve");
         DeclarerServiceBrivel<TServiceMotifAbsenceRessource>(178, u"TServiceMotifAbsenceRessource");
@@ -445,6 +465,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceObservationProfesseurEleve>(192, u"TServiceObservationProfesseurEleve");
         DeclarerServiceBrivel<TServiceOption>(194, u"TServiceOption");
         DeclarerServiceBrivel<TServicePalier>(197, u"TServicePalier");
+        DeclarerServiceBrivel<TServiceOrientation>(195, u"TServiceOrientation");
+        DeclarerServiceBrivel<TServiceOrientationEleve>(196, u"TServiceOrientationEleve");
         DeclarerServiceBrivel<TServicePartieDeClasse>(198, u"TServicePartieDeClasse");
         DeclarerServiceBrivel<TServicePartition>(199, u"TServicePartition");
         DeclarerServiceBrivel<TServicePassageInfirmerie>(200, u"TServicePassageInfirmerie");

@@ -7,13 +7,14 @@
 #include "declarations/ServiceBrv.h"
 #include "foundation/serialisation/Resultat.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "tables/internships/TableBrv_AvisOrientation.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 
 #include <span>
 
 TLX_SERVICE(IServiceAvisOrientation, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}",
-    (void, CreerSurModele, (Var, TypeAvisOrientation, AAvisOrientation),
+    (void, CreerSurModele, (Var, TableBrv_AvisOrientation::TypeAvisOrientation, AAvisOrientation),
         (Sortie, uint32_t, ANumeroCree)),
     (void, Creer, (Const, String, ALibelle),
         (Sortie, uint32_t, ANumeroCree)),

@@ -1,7 +1,7 @@
 #pragma once
 // The declarations of the services of the pupils' orientation: options, orientations and their
 // links to levels, what other establishments offer (first languages, options, orientations,
-// specialities), natures of decisions, templates of the orientation statistics, sectors of
+// specialities), pupils' wishes, opinions and decisions, comments, natures of decisions, templates of the orientation statistics, sectors of
 // activity.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
@@ -13,6 +13,8 @@
 #include "tables/orientation/TableBrv_Nature.h"
 #include "tables/orientation/TableBrv_Option.h"
 #include "tables/orientation/TableBrv_Orientation.h"
+#include "tables/orientation/TableBrv_OrientationEleve.h"
+#include "tables/internships/TableBrv_CommentaireOrientation.h"
 #include "tables/orientation/TableBrv_RelationOptionEtablissement.h"
 #include "tables/orientation/TableBrv_RelationOrientationEtablissement.h"
 #include "tables/orientation/TableBrv_RelationOrientationNiveau.h"
@@ -128,3 +130,24 @@ TLX_SERVICE(IServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}",
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauSpecialite),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(Specialite)
+
+TLX_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}",
+    (void, CreerSurModele, (Var, TypeOrientationEleve, AOrientationEleve), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroEleve), (Entree, TypeGenreOrientation, AGenreOrientation),
+        (Entree, uint32_t, AOrdre), (Entree, TypeOrigineSaisieOrientation, AOrigineSaisie),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroOrientationEleve), (Var, TypeOrientationEleve, AOrientationEleve)),
+    (void, ModifierZone, (Entree, uint32_t, ANumeroOrientationEleve), (Entree, uint32_t, ANumeroZone)),
+    (ComPtr<IResultat>, ReporterOrientationTableauElevesDeType1VersType2,
+        (Const, std::span<const uint32_t>, ATableauEleves), (Entree, TypeGenreOrientation, AType1),
+        (Entree, TypeGenreOrientation, AType2), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroOrientationEleve)))
+TLX_GETTER_SERVICE(OrientationEleve)
+
+TLX_SERVICE(IServiceCommentaireOrientation, "{E43D61AA-715A-49CB-AACC-4733643B7699}",
+    (void, Creer, (Const, String, ALibelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroCommentaireOrientation), (Const, String, ALibelle)),
+    (void, ModifierSurModele, (Entree, uint32_t, ANumeroCommentaireOrientation),
+        (Var, TypeCommentaireOrientation, ACommentaireOrientation)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroCommentaireOrientation)))
+TLX_GETTER_SERVICE(CommentaireOrientation)

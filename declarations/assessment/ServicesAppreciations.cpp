@@ -1,0 +1,9 @@
+#include "declarations/assessment/ServicesAppreciations.h"
+
+TLX_SERVICE_IMPL(IServiceAppreciation)
+TLX_SERVICE_IMPL(IServiceAppreciationAnnuelle)
+TLX_SERVICE_IMPL(IServiceAppreciationGenerique)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAppreciation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAppreciationAnnuelle, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAppreciationGenerique, NAC_Modification)

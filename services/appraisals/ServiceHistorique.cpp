@@ -140,9 +140,15 @@ void TServiceHistorique::Supprimer(uint32_t ANumeroHistorique) {
     t->VerifierArticle(ANumeroHistorique, false);
     EnTransaction([&] {
         // The children are never parents (the table's list leaves parents out), so their own
-        // deletion takes nothing further: even lines written into a loop end here.
-        if (t->GetArticleExistant(ANumeroHistorique)->Contenu().EstPere)
+        // deletion takes nothing further: even lines written into a loop end here. A parent
+        // holds its own ident as its parent's: one written to name another line (one of its
+        // children, closing a loop) is set back first, so that nothing it names stops a child.
+        const TypeHistorique& h = t->GetArticleExistant(ANumeroHistorique)->Contenu();
+        if (h.EstPere) {
+            if (h.IdentHistoriquePere != h.Ident)
+                Ecrire(ANumeroHistorique, [](TypeHistorique& p) { p.IdentHistoriquePere = p.Ident; });
             for (uint32_t enfant : t->NumerosHistoriquesFils(ANumeroHistorique)) Supprimer(enfant);
+        }
         t->Supprimer(ANumeroHistorique);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/appraisals/RemplacementParModele.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
 #include "tables/orientation/TableBrv_RelationOrientationEtablissement.h"
@@ -46,17 +47,8 @@ void TServiceOrientation::Supprimer(uint32_t ANumeroOrientation, bool) {
                                                     b->XiSpecialite()->SpecialitesDeLOrientation(ANumeroOrientation));
         SupprimerParLeurService<IServiceRelationOrientationEtablissement>(
             *this, b->XiRelationOrientationEtablissement()->NumerosEtablissementsDOrientation(ANumeroOrientation));
-        TXiOrientationEleve* voeux = b->XiOrientationEleve();
-        const std::vector<uint32_t> nommant = voeux->OrientationsDeLOrientation(ANumeroOrientation);
-        if (!nommant.empty()) {
-            ComPtr<IServiceOrientationEleve> service = Fournisseur<IServiceOrientationEleve>();
-            for (uint32_t n : nommant) {
-                TypeOrientationEleve v{};
-                voeux->LireArticle(n, v);
-                v.NumeroOrientation = 0;
-                service->Modifier(n, v);
-            }
-        }
+        TServiceOrientationEleve::Oublier(*this, b->XiOrientationEleve()->OrientationsDeLOrientation(ANumeroOrientation),
+                                          &TypeOrientationEleve::NumeroOrientation);
         b->XiOrientation()->Supprimer(ANumeroOrientation);
     });
 }

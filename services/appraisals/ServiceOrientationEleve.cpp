@@ -116,3 +116,17 @@ void TServiceOrientationEleve::Supprimer(uint32_t ANumeroOrientationEleve) {
     VerifierSuppressionAutorisee(t, ANumeroOrientationEleve);
     t->Supprimer(ANumeroOrientationEleve);
 }
+
+void TServiceOrientationEleve::Oublier(const TServicesBase& AAppelant, std::span<const uint32_t> AVoeux,
+                                       uint32_t TypeOrientationEleve::*AChamp) {
+    if (AVoeux.empty()) return;
+    ComPtr<IServiceOrientationEleve> service;
+    GetServiceDeListe(AAppelant.GetListeProxiesServices(), service);
+    TXiOrientationEleve* t = static_cast<TBaseXiBrv*>(AAppelant.BaseXi())->XiOrientationEleve();
+    for (uint32_t n : AVoeux) {
+        TypeOrientationEleve v{};
+        t->LireArticle(n, v);
+        v.*AChamp = 0;
+        service->Modifier(n, v);
+    }
+}

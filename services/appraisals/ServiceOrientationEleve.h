@@ -26,6 +26,11 @@ public:
                                                                       TypeOptionOperationTableau AOption) override;
     void Supprimer(uint32_t ANumeroOrientationEleve) override;
 
+    // The wishes keep going without what they named (AChamp set to 0), each written by this
+    // service's Modifier reached from AAppelant's list; nobody is called for none.
+    static void Oublier(const TServicesBase& AAppelant, std::span<const uint32_t> AVoeux,
+                        uint32_t TypeOrientationEleve::*AChamp);
+
 private:
     static void VerifierValeurs(const TypeOrientationEleve& AOrientationEleve);
     void Reporter(uint32_t AEleve, TypeGenreOrientation AType1, TypeGenreOrientation AType2);

@@ -5,6 +5,7 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -249,9 +250,8 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
         AppelerSiReferencants<IServiceRelationEtablissementLV1>(
             *this, langues,
             [&](IServiceRelationEtablissementLV1* s) { s->SupprimerTableau(langues, OOT_AnnulerSiErreur); });
-        // The pupils' orientation wishes have no service on this server yet.
-        RefuserSansServiceSiReferencants(referencants(b->XiOrientationEleve(), u"NumeroEtablissement"),
-                                         u"IServiceOrientationEleve");
+        TServiceOrientationEleve::Oublier(*this, referencants(b->XiOrientationEleve(), u"NumeroEtablissement"),
+                                          &TypeOrientationEleve::NumeroEtablissement);
         const std::vector<uint32_t> eleves = referencants(b->XiEleve(), u"NumeroDernierEtablissement");
         AppelerSiReferencants<IServiceEleve>(*this, eleves, [&](IServiceEleve* s) {
             for (uint32_t n : eleves) s->ModifierDernierEtablissement(n, 0);

@@ -1,6 +1,7 @@
 #include "services/subjects/ServicesFilieresOptions.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/marks/TableBrv_AppreciationGenerique.h"
@@ -129,10 +130,9 @@ void TServiceOption::Supprimer(uint32_t ANumeroOption) {
         AppelerSiReferencants<IServiceRelationSpecialiteOption>(*this, liens, [&](IServiceRelationSpecialiteOption* s) {
             for (uint32_t l : liens) s->Supprimer(l);
         });
-        // The pupils' orientation wishes are kept without the option by their service, which
-        // this server does not offer yet.
-        RefuserSansServiceSiReferencants(b->XiOrientationEleve()->OrientationsDeLOption(ANumeroOption),
-                                         u"IServiceOrientationEleve");
+        // The pupils' orientation wishes are kept without the option by their service.
+        TServiceOrientationEleve::Oublier(*this, b->XiOrientationEleve()->OrientationsDeLOption(ANumeroOption),
+                                          &TypeOrientationEleve::NumeroOption);
         t->Supprimer(ANumeroOption);
     });
 }

@@ -1,6 +1,7 @@
 #include "services/teaching/ServicesEnseignementsOrientation.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
@@ -66,9 +67,8 @@ void TServiceSpecialite::Supprimer(uint32_t ANumeroSpecialite) {
         AppelerSiReferencants<IServiceRelationSpecialiteEtablissement>(*this, etablissements, [&](auto* s) {
             for (uint32_t p : etablissements) s->Supprimer(p);
         });
-        RefuserSansServiceSiReferencants(
-            b->XiOrientationEleve()->OrientationsDeLaSpecialite(ANumeroSpecialite),
-            u"IServiceOrientationEleve");
+        TServiceOrientationEleve::Oublier(*this, b->XiOrientationEleve()->OrientationsDeLaSpecialite(ANumeroSpecialite),
+                                          &TypeOrientationEleve::NumeroSpecialite);
         b->XiSpecialite()->Supprimer(ANumeroSpecialite);
     });
 }

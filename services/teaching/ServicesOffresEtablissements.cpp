@@ -1,6 +1,7 @@
 #include "services/teaching/ServicesOffresEtablissements.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/common/ServicesBase.h"
@@ -251,9 +252,10 @@ void TServiceZone::Supprimer(uint32_t ANumeroZone, bool) {
         AppelerSiReferencants<IServiceEtablissement>(*this, etablissements, [&](auto* s) {
             for (uint32_t e : etablissements) s->ModifierZone(e, 0);
         });
-        // The pupils' orientation wishes have no service on this server yet.
-        RefuserSansServiceSiReferencants(b->XiOrientationEleve()->OrientationsDeLaZone(ANumeroZone),
-                                         u"IServiceOrientationEleve");
+        const std::vector<uint32_t> voeux = b->XiOrientationEleve()->OrientationsDeLaZone(ANumeroZone);
+        AppelerSiReferencants<IServiceOrientationEleve>(*this, voeux, [&](IServiceOrientationEleve* s) {
+            for (uint32_t v : voeux) s->ModifierZone(v, 0);
+        });
         b->XiZone()->Supprimer(ANumeroZone);
     });
 }

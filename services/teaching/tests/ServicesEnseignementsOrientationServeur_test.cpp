@@ -2,6 +2,7 @@
 // loopback connections: each modifying call is one commit the other client receives and the base
 // file's journal replays; a deletion's pairs go in its commit; refusals change nothing.
 
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/teaching/tests/EnseignementEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -158,8 +159,6 @@ TEST_F(ServicesEnseignementsOrientationServeur, RefusalsComeBackAndChangeNothing
         {"an unknown speciality", [&] { brut->Supprimer(999999); }},
         {"a deleted speciality", [&] { brut->Supprimer(identSupprimee); }},
         // Its pairs went first within the call: they are back with it.
-        {"a speciality pupils' wishes name", [&] { specialites->Supprimer(choisie); },
-         u"Service non recensé IServiceOrientationEleve"},
         {"a consulting user's speciality", [&] { Distant<IServiceSpecialite>(lecteur)->Supprimer(libre); }},
         {"a consulting user's pair",
          [&] { Distant<IServiceRelationSpecialiteOption>(lecteur)->Supprimer(paire); }},
@@ -182,4 +181,12 @@ TEST_F(ServicesEnseignementsOrientationServeur, RefusalsComeBackAndChangeNothing
     EXPECT_EQ(B.Base()->XiRelationOptionEtablissement()->NombreArticles(), 1u);
     EXPECT_EQ(B.Base()->XiOrientationEleve()->OrientationsDeLaSpecialite(choisie).size(), 2u);
     EXPECT_FALSE(B.Base()->EnTransaction());
+
+    // The pupils' wishes stay, without the speciality, through their service.
+    TServiceInvocable::Creer<TServiceOrientationEleve>(B.Liste.get(), B.Base());
+    const std::vector<uint32_t> voeux = B.Base()->XiOrientationEleve()->OrientationsDeLaSpecialite(choisie);
+    specialites->Supprimer(choisie);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "the speciality deleted";
+    EXPECT_FALSE(B.Base()->XiSpecialite()->Existe(choisie));
+    for (uint32_t v : voeux) EXPECT_EQ(B.Base()->XiOrientationEleve()->GetArticleExistant(v)->Contenu().NumeroSpecialite, 0u);
 }

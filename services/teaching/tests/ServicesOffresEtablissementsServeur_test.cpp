@@ -4,6 +4,7 @@
 // replays; a zone's deletion clears it on the establishments through their service in the same
 // commit; predefined zones and every other refusal come back with the base unchanged.
 
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/teaching/tests/LiensAnnexesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -175,15 +176,17 @@ TEST_F(ServicesOffresEtablissementsServeur, RefusalsComeBackAndChangeNothing) {
     const uint32_t troisieme = B.NouveauNiveau(u"3EME ESSAI");
     const uint32_t zone = B.NouvelleZone(u"ZONE ESSAI"), souhaitee = B.NouvelleZone(u"ZONE DES VOEUX");
     DonnerZone(lycee, zone);
+    TServiceInvocable::Creer<TServiceOrientationEleve>(B.Liste.get(), b);
+    uint32_t voeu = 0;
     {
-        // A pupil's orientation wish in a zone: its service is not offered here yet.
+        // A pupil's orientation wish in a zone, kept without it by the wishes' service.
         TypeOrientationEleve v{};
         b->XiOrientationEleve()->RemplirArticleDefaut(v);
         v.Ident = b->XiOrientationEleve()->ProchainIdent();
         v.NumeroEleve = B.NouvelEleve(u"MARTIN");
         v.NumeroOrientation = seconde;
         v.NumeroZone = souhaitee;
-        b->XiOrientationEleve()->CreerArticleSansControle(v);
+        voeu = b->XiOrientationEleve()->CreerArticleSansControle(v);
     }
     uint32_t lv1 = 0, niveau = 0, supprime = 0;
     B.Service<IServiceRelationEtablissementLV1>()->Creer(lycee, anglais, lv1);
@@ -220,7 +223,6 @@ TEST_F(ServicesOffresEtablissementsServeur, RefusalsComeBackAndChangeNothing) {
         {"modifying a predefined zone", [&] { zones->Modifier(predefinie, enPredefinie); }, "article par défaut"},
         {"deleting a predefined zone", [&] { zones->Supprimer(predefinie, false); }, "article par défaut"},
         {"deleting a predefined zone, forced", [&] { zones->Supprimer(predefinie, true); }, "article par défaut"},
-        {"a zone of orientation wishes", [&] { zones->Supprimer(souhaitee, false); }, "IServiceOrientationEleve"},
         {"an all-or-nothing zone deletion with a predefined one",
          [&] { zones->SupprimerTableau(std::vector<uint32_t>{zone, predefinie}, OOT_AnnulerSiErreur); }, ""},
         {"a second zone of a label", [&] { uint32_t n; zones->Creer(u"ZONE ESSAI", n); }, ""},
@@ -250,4 +252,9 @@ TEST_F(ServicesOffresEtablissementsServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(ZoneDe(lycee), zone);
     EXPECT_EQ(b->XiRelationEtablissementLV1()->NombreArticles(), 1u);
     EXPECT_EQ(b->XiRelationOrientationNiveau()->NombreArticles(), 1u);
+
+    zones->Supprimer(souhaitee, false);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "the wishes' zone deleted";
+    EXPECT_FALSE(b->XiZone()->Existe(souhaitee));
+    EXPECT_EQ(b->XiOrientationEleve()->GetArticleExistant(voeu)->Contenu().NumeroZone, 0u) << "the wish stays";
 }

@@ -2,9 +2,10 @@
 // What the people-service tests share: a school base over a real file with the people services
 // in its own list of proxies, the login and address readers of a pupil, and the stand-ins of
 // the services of later work that the people services call (each notes its calls and does what
-// its contract says on the tables).
+// its contract says on the tables), and the real history service when a test asks for it.
 
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "services/appraisals/ServiceHistorique.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ServiceBrivel.h"
@@ -23,42 +24,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The history entries: moved and deleted on the table, as the history service does.
-class THistoriqueEssai : public TObjetInterfacable, public virtual IServiceHistorique {
-public:
-    explicit THistoriqueEssai(TXiHistorique* ATable) : TObjetInterfacable(true), FTable(ATable) {}
-    bool ChercherInterface(const TGUID& IID, void** Obj) override {
-        return InterfacesDe<IServiceHistorique>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
-    }
-    void CreerSurModele(TypeHistorique& A, uint32_t& N) override { N = FTable->CreerArticle(A); }
-    void Modifier(uint32_t, TypeHistorique&) override {}
-    void ModifierIdentPere(uint32_t, uint32_t) override {}
-    void ModifierNumeroClasse(uint32_t, TypeGenreClasseHistorique, uint32_t) override {}
-    void ModifierNumeroMetaMatiere(uint32_t, uint32_t) override {}
-    void ModifierNumeroNiveau(uint32_t, uint32_t) override {}
-    void ModifierNumeroEleve(uint32_t N, TypeGenreEleveHistorique G, uint32_t E) override {
-        TypeHistorique h;
-        FTable->LireArticle(N, h);
-        h.GenreEleveHistorique = G;
-        h.NumeroEleve = E;
-        FTable->ModifierArticle(N, h);
-    }
-    void ModifierNumeroProfesseur(uint32_t N, TypeGenreProfesseurHistorique G, uint32_t P) override {
-        TypeHistorique h;
-        FTable->LireArticle(N, h);
-        h.GenreProfesseurHistorique = G;
-        h.NumeroProfesseur = P;
-        FTable->ModifierArticle(N, h);
-    }
-    void ModifierMoyenneEleve(uint32_t, uint16_t) override {}
-    void ModifierMoyenneClasse(uint32_t, uint16_t) override {}
-    void Supprimer(uint32_t N) override { FTable->Supprimer(N); }
-    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { return {}; }
-
-private:
-    TXiHistorique* FTable;
-};
 
 // A stand-in of any declared service: the declaration's stub, whose calls are noted by operation
 // number (3 for the first) and run the action given for that number, if any, on the call's
@@ -147,12 +112,8 @@ struct TBasePersonnesEssai {
         Liste->AjouterProxy(proxy.get());
         return r;
     }
-    // The historical service's stand-in, once asked for.
-    THistoriqueEssai* RecenserHistorique() {
-        auto* h = new THistoriqueEssai(Base()->XiHistorique());
-        RecenserEssai<IServiceHistorique>(Liste.get(), h);
-        return h;
-    }
+    // The history service, once asked for.
+    TServiceHistorique* RecenserHistorique() { return TServiceInvocable::Creer<TServiceHistorique>(Liste.get(), Base()); }
 
     TDossierBrvEssai Dossier;
     TCoupleBrvEssai Couple;

@@ -123,7 +123,7 @@ protected:
 
     TBasePersonnesEssai B;
     ComPtr<IServiceEleve> Eleves = B.Service<IServiceEleve>();
-    THistoriqueEssai* Historique = nullptr;
+    TServiceHistorique* Historique = nullptr;
     TRemplacantEssai& Absences = B.Remplacer<IServiceAbsenceEleve>();
     TRemplacantEssai& Rencontres = B.Remplacer<IServiceRencontre>();
     TRemplacantEssai& Convocations = B.Remplacer<IServiceConvocationConseil>();

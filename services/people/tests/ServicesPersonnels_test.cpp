@@ -3,6 +3,7 @@
 // address consents, the reserved teachers refused, and a staff member's or teacher's connection
 // kept to its own logins and passwords.
 
+#include "services/appraisals/ServiceEvaluationHistorique.h"
 #include "data/settings/FluxSerialisable.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
@@ -403,10 +404,7 @@ TEST_F(ServicesPersonnels, TheFullStaffCreationMakesItsLoginsAndTakesTheHistoryB
         historiques->Supprimer(*static_cast<uint32_t*>(c[1]));
     };
     TXiEvaluationHistorique* evaluations = B.Base()->XiEvaluationHistorique();
-    TRemplacantEssai& service = B.Remplacer<IServiceEvaluationHistorique>();
-    service.Actions[IServiceEvaluationHistorique::kNumero_ModifierSurModele] = [&](TCadreAppel c) {
-        evaluations->ModifierArticle(*static_cast<uint32_t*>(c[1]), *static_cast<TypeEvaluationHistorique*>(c[2]));
-    };
+    TServiceInvocable::Creer<TServiceEvaluationHistorique>(B.Liste.get(), B.Base());
     TypePersonnelHistorique h{};
     historiques->RemplirArticleDefaut(h);
     h.Nom = u"Durand";

@@ -9,6 +9,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
+#include "services/appraisals/ServiceHistorique.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_Devoir.h"
@@ -30,7 +31,7 @@ struct ChangementsClasseEssai : ::testing::Test {
     void SetUp() override {
         Moteur = TServiceInvocable::Creer<TServiceNiveau>(B.Liste.get(), B.Base());
         Groupes = &B.Remplacer<IServiceGroupe>();
-        Historiques = &B.Remplacer<IServiceHistorique>();
+        TServiceInvocable::Creer<TServiceHistorique>(B.Liste.get(), B.Base());
         Cinquieme = B.Base()->XiNiveau()->ChercherParLibelle(u"5EME");
         Quatrieme = B.Base()->XiNiveau()->ChercherParLibelle(u"4EME");
         A = B.NouvelleClasse(u"5A");
@@ -60,7 +61,6 @@ struct ChangementsClasseEssai : ::testing::Test {
     TBaseInscriptionsEssai B;
     TServiceNiveau* Moteur = nullptr;
     TRemplacantEssai* Groupes = nullptr;
-    TRemplacantEssai* Historiques = nullptr;
     uint32_t Cinquieme = 0, Quatrieme = 0, A = 0, DuNiveau = 0, Autre = 0;
 };
 

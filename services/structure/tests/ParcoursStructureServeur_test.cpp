@@ -6,6 +6,7 @@
 // base file read back holds the final state. The link services this server does not serve yet
 // are stood in by writers of the rows they own.
 
+#include "services/appraisals/ServiceHistorique.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
@@ -50,15 +51,7 @@ struct TBaseParcoursStructureEssai : TBaseCoursEssai {
         RecenserEssai<IServiceRelationRessourceEleveBrv>(Liste.get(),
                                                          new TRelationRessourceEleveEssai(b->XiRelationRessourceEleve()));
 
-        TRemplacantEssai& historique = Remplacer<IServiceHistorique>();
-        historique.Actions[IServiceHistorique::kNumero_ModifierNumeroClasse] = [b](TCadreAppel c) {
-            const uint32_t n = *static_cast<uint32_t*>(c[1]);
-            TypeHistorique h;
-            b->XiHistorique()->LireArticle(n, h);
-            h.GenreClasseHistorique = *static_cast<TypeGenreClasseHistorique*>(c[2]);
-            h.NumeroClasse = *static_cast<uint32_t*>(c[3]);
-            b->XiHistorique()->ModifierArticle(n, h);
-        };
+        TServiceInvocable::Creer<TServiceHistorique>(Liste.get(), b);
 
         Substituts = new TSubstitutStructureEssai(Liste.get(), b);
         RecenserEssai<IServiceSubstitut>(Liste.get(), Substituts);

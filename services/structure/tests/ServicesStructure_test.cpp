@@ -2,6 +2,7 @@
 // deletion; partitions and their colours; class parts and their generation; the links between
 // parts and their refusals; the restricted teaching team.
 
+#include "services/appraisals/ServiceHistorique.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursLienParties.h"
 #include "declarations/assessment/ServicesHistoriques.h"
@@ -462,14 +463,7 @@ TEST_F(ServicesStructure, DeletingAnActivityDeletesItsTeachersLinksThroughTheirS
 TEST_F(ServicesStructure, APastClassOfTheSameNameHandsItsHistoryOverAndADeletedClassBecomesOne) {
     TXiHistorique* historique = B.Base()->XiHistorique();
     TXiClasseHistorique* passees = B.Base()->XiClasseHistorique();
-    TRemplacantEssai& entrees = B.Remplacer<IServiceHistorique>();
-    entrees.Actions[IServiceHistorique::kNumero_ModifierNumeroClasse] = [&](TCadreAppel c) {
-        TypeHistorique h;
-        historique->LireArticle(*static_cast<uint32_t*>(c[1]), h);
-        h.GenreClasseHistorique = *static_cast<TypeGenreClasseHistorique*>(c[2]);
-        h.NumeroClasse = *static_cast<uint32_t*>(c[3]);
-        historique->ModifierArticleSansControle(*static_cast<uint32_t*>(c[1]), h);
-    };
+    TServiceInvocable::Creer<TServiceHistorique>(B.Liste.get(), B.Base());
     TRemplacantEssai& historiques = B.Remplacer<IServiceClasseHistorique>();
     historiques.Actions[IServiceClasseHistorique::kNumero_Creer] = [&](TCadreAppel c) {
         TypeClasseHistorique h{};

@@ -2,8 +2,9 @@
 // server, called by logged-in clients over real loopback connections: each modifying call is one
 // commit the other client receives and the journal replays. The deletions' cascades are tables of
 // cases over stand-ins of the providers this server does not offer (imported teaching services,
-// evaluations); refusals come back with the base unchanged.
+// competence results) and the real past evaluations' service; refusals come back with the base unchanged.
 
+#include "services/appraisals/ServiceEvaluationHistorique.h"
 #include "services/teaching/tests/LiensAnnexesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "declarations/assessment/ServicesCompetences.h"
@@ -228,7 +229,7 @@ TEST_F(ServicesProfesseursImportesServeur, FormerTeacherDeletionAsCases) {
     B.RecenserHistorique();
     TRemplacantEssai& competences = B.Remplacer<IServiceRelationEleveCompetence>();
     TRemplacantEssai& sousItems = B.Remplacer<IServiceRelationEleveSousItem>();
-    TRemplacantEssai& historiques = B.Remplacer<IServiceEvaluationHistorique>();
+    TServiceInvocable::Creer<TServiceEvaluationHistorique>(B.Liste.get(), b);
     std::vector<TypeGenreIndividu> genres;
     std::vector<TypeOptionOperationTableau> options;
     competences.Actions[IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau] = [&](TCadreAppel c) {
@@ -241,10 +242,6 @@ TEST_F(ServicesProfesseursImportesServeur, FormerTeacherDeletionAsCases) {
             b->XiRelationEleveCompetence()->ModifierArticleSansControle(n, r);
         }
     };
-    historiques.Actions[IServiceEvaluationHistorique::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
-        options.push_back(*static_cast<TypeOptionOperationTableau*>(c[2]));
-        for (uint32_t n : *static_cast<std::span<const uint32_t>*>(c[1])) b->XiEvaluationHistorique()->Supprimer(n);
-    };
     const struct {
         const char* Libelle;
         bool DansUnHistorique;
@@ -254,7 +251,6 @@ TEST_F(ServicesProfesseursImportesServeur, FormerTeacherDeletionAsCases) {
         SCOPED_TRACE(c.Libelle);
         competences.Appels.clear();
         sousItems.Appels.clear();
-        historiques.Appels.clear();
         genres.clear();
         options.clear();
         uint32_t ancien = 0;
@@ -271,7 +267,7 @@ TEST_F(ServicesProfesseursImportesServeur, FormerTeacherDeletionAsCases) {
         h.Ident = b->XiEvaluationHistorique()->ProchainIdent();
         h.GenreIndividu = tGI_ProfesseurHistorique;
         h.NumeroIndividu = ancien;
-        b->XiEvaluationHistorique()->CreerArticleSansControle(h);
+        const uint32_t passee = b->XiEvaluationHistorique()->CreerArticleSansControle(h);
         if (c.DansUnHistorique) {
             TypeHistorique entree{};
             b->XiHistorique()->RemplirArticleDefaut(entree);
@@ -285,9 +281,9 @@ TEST_F(ServicesProfesseursImportesServeur, FormerTeacherDeletionAsCases) {
         const String refus = MessageDuRefus([&] { B.Service<IServiceProfesseurHistorique>()->Supprimer(ancien); });
         EXPECT_EQ(competences.Nombre(IServiceRelationEleveCompetence::kNumero_ModifierIndividuTableau), 1u);
         EXPECT_EQ(sousItems.Appels.size(), 0u) << "no sub-item names him";
-        EXPECT_EQ(historiques.Nombre(IServiceEvaluationHistorique::kNumero_SupprimerTableau), 1u);
+        EXPECT_EQ(b->XiEvaluationHistorique()->Existe(passee), c.DansUnHistorique) << "deleted by its service";
         EXPECT_EQ(genres, std::vector<TypeGenreIndividu>{tGI_Administratif});
-        EXPECT_EQ(options, (std::vector<TypeOptionOperationTableau>{OOT_ContinuerSiErreur, OOT_ContinuerSiErreur}));
+        EXPECT_EQ(options, std::vector<TypeOptionOperationTableau>{OOT_ContinuerSiErreur});
         const TypeRelationEleveCompetence apres = b->XiRelationEleveCompetence()->GetArticleExistant(evaluation)->Contenu();
         EXPECT_EQ(b->XiProfesseurHistorique()->Existe(ancien), c.DansUnHistorique);
         EXPECT_EQ(refus.empty(), !c.DansUnHistorique) << ToUtf8(refus);

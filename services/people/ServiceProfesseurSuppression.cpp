@@ -38,6 +38,7 @@
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "declarations/assessment/ServicesAppreciations.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
@@ -305,7 +306,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             }
         });
     }
-    nonServi(de(b->XiAppreciationGenerique()), u"IServiceAppreciationGenerique");
+    SupprimerParLeurService<IServiceAppreciationGenerique>(*this, de(b->XiAppreciationGenerique()));
     {
         const auto familles = de(b->XiFamilleGenerique());
         AppelerSiReferencants<IServiceFamilleGenerique>(*this, familles, [&](auto* s) {

@@ -1,5 +1,6 @@
 #include "services/subjects/ServicesFilieresOptions.h"
 
+#include "declarations/assessment/ServicesAppreciations.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -216,10 +217,8 @@ void TServiceFamilleGenerique::Supprimer(uint32_t ANumeroFamilleGenerique) {
     TXiFamilleGenerique* t = b->XiFamilleGenerique();
     t->VerifierArticle(ANumeroFamilleGenerique, false);
     EnTransaction([&] {
-        // The appraisals' service is not offered by this server yet.
-        RefuserSansServiceSiReferencants(
-            b->XiAppreciationGenerique()->AppreciationsGeneriquesDeLaFamille(ANumeroFamilleGenerique),
-            u"IServiceAppreciationGenerique");
+        SupprimerParLeurService<IServiceAppreciationGenerique>(
+            *this, b->XiAppreciationGenerique()->AppreciationsGeneriquesDeLaFamille(ANumeroFamilleGenerique));
         t->Supprimer(ANumeroFamilleGenerique);
     });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the appraisal, orientation and history tests share: a base with those services, the
-// services they hand work to (specialities, orientation links, historical teachers and classes;
-// the pupils' diploma records stood in, deleted on the table), and rows written straight to the
-// tables for the cases to build on.
+// services they hand work to and that hand work to them (specialities, orientation links,
+// historical teachers and classes, families of ready-made texts; the pupils' diploma records
+// stood in, deleted on the table), and rows written straight to the tables for the cases to
+// build on.
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "services/appraisals/ServiceAppreciation.h"
@@ -18,6 +19,7 @@
 #include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/structure/ServiceClasseHistorique.h"
+#include "services/subjects/ServicesFilieresOptions.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesProfesseursImportes.h"
@@ -48,6 +50,7 @@ struct TBaseAppreciationsEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceOrientation>(l, b);
         TServiceInvocable::Creer<TServiceOrientationEleve>(l, b);
         TServiceInvocable::Creer<TServiceClasseHistorique>(l, b);
+        TServiceInvocable::Creer<TServiceFamilleGenerique>(l, b);
         TServiceInvocable::Creer<TServiceProfesseurHistorique>(l, b);
         TServiceInvocable::Creer<TServiceSpecialite>(l, b);
         TServiceInvocable::Creer<TServiceRelationOrientationNiveau>(l, b);

@@ -146,6 +146,15 @@ TEST_F(ServicesAppreciationsServeur, AppraisalsAndOpinionsChangeInOneCommitEachA
         UnCommit("a ready-made text deleted");
         EXPECT_EQ(b->XiAppreciationGenerique()->NombreArticles(), 0u);
     }
+    for (const char16_t* texte : {u"Bon trimestre", u"Trimestre moyen"})
+        B.Ligne<TypeAppreciationGenerique>(b->XiAppreciationGenerique(), [&](TypeAppreciationGenerique& a) {
+            a.NumeroFamilleGenerique = famille;
+            a.Libelle = texte;
+        });
+    Compter();
+    Distant<IServiceFamilleGenerique>(Auteur())->Supprimer(famille);
+    UnCommit("a family deleted with its texts");
+    EXPECT_EQ(b->XiAppreciationGenerique()->NombreArticles(), 0u);
 
     const size_t nombre = b->XiAppreciation()->NombreArticles(), infosAvant = b->XiInfosBrevetEleve()->NombreArticles();
     ComPtr<IServiceAppreciation> brut = Distant<IServiceAppreciation>(Auteur(), true);

@@ -245,6 +245,15 @@ private:
     void SupprimerParTableau(uint32_t ANumeroEleve, TXiClientServeur_* ATable) {
         SupprimerParLeurService<I>(*this, Dependants(ANumeroEleve, ATable));
     }
+    // The same, one Supprimer call per row, for owners whose interface has no array form.
+    template <class I>
+    void SupprimerUnParUn(uint32_t ANumeroEleve, TXiClientServeur_* ATable) {
+        const std::vector<uint32_t> lignes = Dependants(ANumeroEleve, ATable);
+        if (lignes.empty()) return;
+        ComPtr<I> service;
+        GetServiceDeListe(GetListeProxiesServices(), service);
+        for (uint32_t n : lignes) service->Supprimer(n);
+    }
     // A kind of dependant whose owner this server does not serve yet: refused when the pupil has
     // any.
     void AucunDependantNonServi(uint32_t ANumeroEleve, TXiClientServeur_* ATable, const TGUID& AService);

@@ -32,6 +32,8 @@
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/conseils/RequetesConseils.h"
+#include "declarations/assessment/ServicesAppreciations.h"
+#include "declarations/orientation/ServicesOrientation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
@@ -89,13 +91,10 @@ constexpr TGUID IIDModificationRessource = TGUID::Parse("{739A4422-6E7A-4157-A6C
 constexpr TGUID IIDStatsUtilisateurInternet = TGUID::Parse("{B554403F-3188-4520-B87E-DC393DB06555}");
 constexpr TGUID IIDInternetReponseQuest = TGUID::Parse("{7C104624-D25E-4027-B305-498C12B9515F}");
 constexpr TGUID IIDRelationEleveService = TGUID::Parse("{67A2DCBB-7423-4850-B15C-F11236E5B95C}");
-constexpr TGUID IIDAppreciation = TGUID::Parse("{573B8596-E97E-421C-B832-377AF69FEBBD}");
-constexpr TGUID IIDAppreciationAnnuelle = TGUID::Parse("{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}");
 constexpr TGUID IIDRelationPeriodeNotationEleve = TGUID::Parse("{5EE5FFB6-B750-487B-AA41-E77F726ABF61}");
 constexpr TGUID IIDRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
 constexpr TGUID IIDCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-220B9E46F888}");
 constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
-constexpr TGUID IIDOrientationEleve = TGUID::Parse("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}");
 constexpr TGUID IIDStage = TGUID::Parse("{4BC54337-7396-4C0E-A214-8122248214E7}");
 constexpr TGUID IIDInternetRelationActualitePublic = TGUID::Parse("{DAFDF9D5-700A-4EBE-90BE-936260E3E400}");
 constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
@@ -162,8 +161,8 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     AucunDependantNonServi(ANumeroEleve, b->XiStatsUtilisateurInternet(), IIDStatsUtilisateurInternet);
     AucunDependantNonServi(ANumeroEleve, b->XiInternetReponseQuest(), IIDInternetReponseQuest);
     AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveService(), IIDRelationEleveService);
-    AucunDependantNonServi(ANumeroEleve, b->XiAppreciation(), IIDAppreciation);
-    AucunDependantNonServi(ANumeroEleve, b->XiAppreciationAnnuelle(), IIDAppreciationAnnuelle);
+    SupprimerParTableau<IServiceAppreciation>(ANumeroEleve, b->XiAppreciation());
+    SupprimerUnParUn<IServiceAppreciationAnnuelle>(ANumeroEleve, b->XiAppreciationAnnuelle());
     AucunDependantNonServi(ANumeroEleve, b->XiRelationPeriodeNotationEleve(), IIDRelationPeriodeNotationEleve);
     AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveJeuCoefficient(), IIDRelationEleveJeuCoefficient);
     // p (its owner deletes one row at a time), q
@@ -194,7 +193,7 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
             for (uint32_t o : observations) service->Supprimer(o);
         }
     }
-    AucunDependantNonServi(ANumeroEleve, b->XiOrientationEleve(), IIDOrientationEleve);
+    SupprimerUnParUn<IServiceOrientationEleve>(ANumeroEleve, b->XiOrientationEleve());
     // aa: the pupil's visits go; those it accompanied stay, without a companion
     TXiPassageInfirmerie* visites = b->XiPassageInfirmerie();
     const std::vector<uint32_t> siennes = visites->PassagesDEleve(ANumeroEleve);

@@ -3,6 +3,7 @@
 // receives and a copy of the base file replays; refusals come back decoded with the base
 // unchanged.
 
+#include "declarations/pupils/ServiceEleve.h"
 #include "services/appraisals/tests/AppreciationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -446,6 +447,35 @@ TEST_F(ServicesAppreciationsServeur, PastEvaluationsChangeEvaluatorAndReferenceL
     EXPECT_EQ(ToUtf8(B.Lue<TypeCommentaireOrientation>(r->XiCommentaireOrientation(), relu).Libelle),
               "Dossier incomplet");
     EXPECT_NE(r->XiAvisOrientation()->NumeroDeIdent(b->XiAvisOrientation()->IdentDeNumero(avis)), 0u);
+}
+
+// A deleted pupil's appraisals, yearly appraisals and orientation wishes go through their services.
+TEST_F(ServicesAppreciationsServeur, APupilsDeletionTakesItsAppraisalsAndWishes) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Leroy"), classe = B.NouvelleClasse(u"4A");
+    const uint32_t niveau = B.Ligne<TypeNiveau>(b->XiNiveau(), [](TypeNiveau& n) { n.Libelle = u"Quatrième"; });
+    B.Ligne<TypeAppreciation>(b->XiAppreciation(), [&](TypeAppreciation& a) {
+        a.NumeroEleve = eleve;
+        a.NumeroClasse = classe;
+        a.Rang = 1;
+    });
+    B.Ligne<TypeAppreciationAnnuelle>(b->XiAppreciationAnnuelle(), [&](TypeAppreciationAnnuelle& a) {
+        a.NumeroEleve = eleve;
+        a.NumeroNiveau = niveau;
+    });
+    for (uint32_t rang : {1u, 2u})
+        B.Ligne<TypeOrientationEleve>(b->XiOrientationEleve(), [&](TypeOrientationEleve& v) {
+            v.NumeroEleve = eleve;
+            v.GenreOrientation = CO_DemandeFamilleT2;
+            v.Ordre = rang;
+        });
+    Compter();
+    Distant<IServiceEleve>(Auteur())->Supprimer(eleve, false);
+    UnCommit("the pupil deleted");
+    EXPECT_FALSE(b->XiEleve()->Existe(eleve));
+    EXPECT_EQ(b->XiAppreciation()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiAppreciationAnnuelle()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiOrientationEleve()->NombreArticles(), 0u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieres.h"
+#include "declarations/assessment/ServicesAppreciations.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
@@ -123,7 +124,10 @@ void TServiceNiveau::Supprimer(uint32_t ANumeroNiveau) {
         AppelerSiReferencants<IServiceRelationNiveauPeriodeNotation>(*this, periodes, [&](auto* s) {
             for (uint32_t n : periodes) s->Supprimer(n);
         });
-        RefuserSansServiceSiReferencants(de(b->XiAppreciationAnnuelle()), u"IServiceAppreciationAnnuelle");
+        const std::vector<uint32_t> annuelles = de(b->XiAppreciationAnnuelle());
+        AppelerSiReferencants<IServiceAppreciationAnnuelle>(*this, annuelles, [&](auto* s) {
+            for (uint32_t n : annuelles) s->Supprimer(n);
+        });
         const std::vector<uint32_t> historiques = de(b->XiHistorique());
         AppelerSiReferencants<IServiceHistorique>(*this, historiques, [&](auto* s) {
             for (uint32_t n : historiques) s->Supprimer(n);

@@ -3,6 +3,7 @@
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/assessment/ServicesAppreciations.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/history/TableBrv_Historique.h"
@@ -112,7 +113,10 @@ void TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
         AppelerSiReferencants<IServiceRelationNiveauMetaMatiere>(*this, niveaux, [&](auto* s) {
             for (uint32_t n : niveaux) s->Supprimer(n);
         });
-        RefuserSansServiceSiReferencants(de(b->XiAppreciationAnnuelle()), u"IServiceAppreciationAnnuelle");
+        const std::vector<uint32_t> annuelles = de(b->XiAppreciationAnnuelle());
+        AppelerSiReferencants<IServiceAppreciationAnnuelle>(*this, annuelles, [&](auto* s) {
+            for (uint32_t n : annuelles) s->Supprimer(n);
+        });
         const std::vector<uint32_t> examens = de(b->XiRelationExamenScolaireMetaMatiere());
         AppelerSiReferencants<IServiceRelationExamenScolaireMetaMatiere>(*this, examens, [&](auto* s) {
             for (uint32_t e : examens) s->Supprimer(e);

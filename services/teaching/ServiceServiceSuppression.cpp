@@ -9,6 +9,7 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/assessment/ServicesConseils.h"
+#include "declarations/assessment/ServicesAppreciations.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
@@ -49,14 +50,14 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
             for (uint32_t r : t->NumerosServicesRattaches(ANumeroService)) AffecterRattachement(r, 0);
 
         // The assignments' links with the service go through their service (with the marks of
-        // its class); appraisals and evaluations belong to services not offered here yet: a
-        // service with none deletes without them, any other is refused.
+        // its class), then its appraisals and yearly appraisals through theirs.
         SupprimerParLeurService<IServiceRelationDevoirService>(
             *this, b->XiRelationDevoirService()->RelationsDuService(ANumeroService));
-        if (!b->XiAppreciation()->AppreciationsDuService(ANumeroService).empty())
-            LeverOperationNonDisponible(u"IServiceAppreciation.SupprimerTableau");
-        if (!b->XiAppreciationAnnuelle()->AppreciationsAnnuellesDuService(ANumeroService).empty())
-            LeverOperationNonDisponible(u"IServiceAppreciationAnnuelle.Supprimer");
+        SupprimerParLeurService<IServiceAppreciation>(*this, b->XiAppreciation()->AppreciationsDuService(ANumeroService));
+        const std::vector<uint32_t> annuelles = b->XiAppreciationAnnuelle()->AppreciationsAnnuellesDuService(ANumeroService);
+        AppelerSiReferencants<IServiceAppreciationAnnuelle>(*this, annuelles, [&](auto* AAnnuelles) {
+            for (uint32_t n : annuelles) AAnnuelles->Supprimer(n);
+        });
         if (!partie) SupprimerParLeurService<IServiceDevoir>(*this, b->XiDevoir()->DevoirsDuService(ANumeroService));
         const auto periodes = b->XiRelationPeriodeNotationService()->RelationsDuService(ANumeroService);
         AppelerSiReferencants<IServiceRelationPeriodeNotationService>(*this, periodes, [&](auto* ALiens) {

@@ -22,6 +22,7 @@
 #include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/eleves/RequetesClasse.h"
+#include "declarations/assessment/ServicesAppreciations.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -633,7 +634,7 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     // The class takes part in no week of its courses; a refusal ends the deletion.
     TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(b, Classe, ANumeroClasse);
     supprimerTableau(std::type_identity<IServiceModificationRessource>{}, b->XiModificationRessource());
-    nonServi(b->XiAppreciation(), u"IServiceAppreciation");
+    supprimerTableau(std::type_identity<IServiceAppreciation>{}, b->XiAppreciation());
     supprimerTableau(std::type_identity<IServiceHorsEquipePedagogiqueRestreinte>{},
                      b->XiHorsEquipePedagogiqueRestreinte());
 }

@@ -27,6 +27,8 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "declarations/assessment/ServicesAppreciations.h"
+#include "declarations/orientation/ServicesOrientation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/MiseAJourCoursAnnee.h"
 #include "services/calendar/NettoyageCoursChangementAnnee.h"
@@ -307,7 +309,11 @@ void TServiceGestionChangementAnneeScolaire::SupprimerStagesEtEvaluations() {
         s->SupprimerTableau(Base()->XiRelationElevePilierDeCompetence()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
     SansProprietaireChangementAnnee(Base()->XiEvaluation(), u"IServiceEvaluation.SupprimerTableau");
-    SansProprietaireChangementAnnee(Base()->XiOrientationEleve(), u"IServiceOrientationEleve.Supprimer");
+    if (!VideChangementAnnee(Base()->XiOrientationEleve())) {
+        ComPtr<IServiceOrientationEleve> s;
+        GetServiceOrientationEleve(GetListeProxiesServices(), s);
+        for (uint32_t n : Base()->XiOrientationEleve()->TousLesNumeros()) s->Supprimer(n);
+    }
 }
 
 void TServiceGestionChangementAnneeScolaire::TraiterElevesEtResponsables(const TypeChangementAnneeScolaire& AParametres,
@@ -339,10 +345,18 @@ void TServiceGestionChangementAnneeScolaire::TraiterElevesEtResponsables(const T
 }
 
 void TServiceGestionChangementAnneeScolaire::SupprimerAppreciationsEtLiens() {
-    SansProprietaireChangementAnnee(Base()->XiAppreciation(), u"IServiceAppreciation.SupprimerTableau");
+    if (!VideChangementAnnee(Base()->XiAppreciation())) {
+        ComPtr<IServiceAppreciation> s;
+        GetServiceAppreciation(GetListeProxiesServices(), s);
+        s->SupprimerTableau(Base()->XiAppreciation()->TousLesNumeros(), OOT_AnnulerSiErreur);
+    }
     SansProprietaireChangementAnnee(Base()->XiRelationPeriodeNotationEleve(),
                                     u"IServiceRelationPeriodeNotationEleve.Supprimer");
-    SansProprietaireChangementAnnee(Base()->XiAppreciationAnnuelle(), u"IServiceAppreciationAnnuelle.Supprimer");
+    if (!VideChangementAnnee(Base()->XiAppreciationAnnuelle())) {
+        ComPtr<IServiceAppreciationAnnuelle> s;
+        GetServiceAppreciationAnnuelle(GetListeProxiesServices(), s);
+        for (uint32_t n : Base()->XiAppreciationAnnuelle()->TousLesNumeros()) s->Supprimer(n);
+    }
     if (!VideChangementAnnee(Base()->XiBasesProfesseurs())) {
         ComPtr<IServiceBasesProfesseurs> s;
         GetServiceBasesProfesseurs(GetListeProxiesServices(), s);

@@ -17,6 +17,9 @@
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
+#include "services/appraisals/ServiceAppreciation.h"
+#include "services/appraisals/ServiceAppreciationAnnuelle.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/ServiceRelationCoursServiceGEP.h"
@@ -24,7 +27,9 @@
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Niveau.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceInternat.h"
@@ -330,4 +335,48 @@ TEST_F(ChangementAnnee, MainTeachersAreClearedExceptOnTheReservedClass) {
     EXPECT_EQ(c.NumeroProfPrincipal2, 0u);
     classes->LireArticle(reservee, c);
     EXPECT_EQ(c.NumeroProfPrincipal, prof);
+}
+
+TEST_F(ChangementAnnee, AppraisalsAndOrientationWishesGoThroughTheirServices) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceAppreciation>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceAppreciationAnnuelle>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceOrientationEleve>(B.Liste.get(), b);
+    TypeClasse c{};
+    b->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"3B";
+    c.Ident = b->XiClasse()->ProchainIdent();
+    const uint32_t classe = b->XiClasse()->CreerArticleSansControle(c);
+    TypeEleve e{};
+    b->XiEleve()->RemplirArticleDefaut(e);
+    e.Nom = u"Morel";
+    e.Ident = b->XiEleve()->ProchainIdent();
+    const uint32_t eleve = b->XiEleve()->CreerArticleSansControle(e);
+    TypeNiveau n{};
+    b->XiNiveau()->RemplirArticleDefaut(n);
+    n.Libelle = u"Troisième bis";
+    n.Ident = b->XiNiveau()->ProchainIdent();
+    const uint32_t niveau = b->XiNiveau()->CreerArticleSansControle(n);
+    TypeAppreciation a{};
+    a.Ident = b->XiAppreciation()->ProchainIdent();
+    a.NumeroClasse = classe; // the whole class's
+    a.Rang = 1;
+    b->XiAppreciation()->CreerArticleSansControle(a);
+    TypeAppreciationAnnuelle y{};
+    y.Ident = b->XiAppreciationAnnuelle()->ProchainIdent();
+    y.NumeroEleve = eleve;
+    y.NumeroNiveau = niveau;
+    b->XiAppreciationAnnuelle()->CreerArticleSansControle(y);
+    TypeOrientationEleve v{};
+    v.Ident = b->XiOrientationEleve()->ProchainIdent();
+    v.NumeroEleve = eleve;
+    v.GenreOrientation = CO_DemandeFamilleT2;
+    v.Ordre = 1;
+    b->XiOrientationEleve()->CreerArticleSansControle(v);
+
+    Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+
+    EXPECT_EQ(b->XiAppreciation()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiAppreciationAnnuelle()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiOrientationEleve()->NombreArticles(), 0u);
 }

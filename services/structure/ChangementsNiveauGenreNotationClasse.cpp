@@ -1,8 +1,10 @@
 #include "services/structure/ChangementsNiveauGenreNotationClasse.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "declarations/orientation/ServicesOrientation.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieres.h"
@@ -139,17 +141,26 @@ void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uin
     const TParametresAnnee* annee = b->ParametresAnnee();
     const std::vector<uint32_t> eleves =
         b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems();
+    std::vector<uint32_t> appreciations, orientations;
     for (uint32_t e : eleves) {
-        std::vector<uint32_t> appreciations;
-        for (uint32_t n : ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiAppreciationAnnuelle())) {
+        for (uint32_t n : ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiAppreciationAnnuelle()))
+            if (b->XiAppreciationAnnuelle()->GetArticleExistant(n)->Contenu().NumeroNiveau == ancien)
+                appreciations.push_back(n);
+        const std::vector<uint32_t> o = ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiOrientationEleve());
+        orientations.insert(orientations.end(), o.begin(), o.end());
+    }
+    std::sort(appreciations.begin(), appreciations.end());
+    AppelerSiReferencants<IServiceAppreciationAnnuelle>(FService, appreciations, [&](IServiceAppreciationAnnuelle* s) {
+        for (uint32_t n : appreciations) {
             TypeAppreciationAnnuelle a{};
             b->XiAppreciationAnnuelle()->LireArticle(n, a);
-            if (a.NumeroNiveau == ancien) appreciations.push_back(n);
+            a.NumeroNiveau = ANiveau;
+            s->Modifier(n, a);
         }
-        RefuserSansServiceSiReferencants(appreciations, u"IServiceAppreciationAnnuelle");
-        RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiOrientationEleve()),
-                                         u"IServiceOrientationEleve");
-    }
+    });
+    AppelerSiReferencants<IServiceOrientationEleve>(FService, orientations, [&](IServiceOrientationEleve* s) {
+        for (uint32_t n : orientations) s->Supprimer(n);
+    });
 
     if (!AAvecRepercutionSurGroupe) return;
     std::vector<uint32_t> groupes;

@@ -9,7 +9,9 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
+#include "services/appraisals/ServiceAppreciationAnnuelle.h"
 #include "services/appraisals/ServiceHistorique.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_Devoir.h"
@@ -91,6 +93,36 @@ TEST_F(ChangementsClasseEssai, ALevelChangeReachesOnlyTheGroupsOfTheOldLevelWhen
     }
     EXPECT_THROW(changements.ModifierNiveau(A, 99999, true), Exception);
     EXPECT_EQ(NiveauDeLaClasse(), Cinquieme);
+}
+
+// The class's pupils' yearly appraisals at the old level follow it to the new one (another
+// level's stay), and their orientation entries go, each through its service.
+TEST_F(ChangementsClasseEssai, ALevelChangeMovesThePupilsYearlyAppraisalsAndDropsTheirOrientation) {
+    TServiceInvocable::Creer<TServiceAppreciationAnnuelle>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceOrientationEleve>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Roux");
+    B.Inscrire(eleve, Classe, A, B.Premiere(), B.Derniere());
+    auto annuelle = [&](uint32_t ANiveau) {
+        TypeAppreciationAnnuelle a{};
+        a.Ident = b->XiAppreciationAnnuelle()->ProchainIdent();
+        a.NumeroEleve = eleve;
+        a.NumeroNiveau = ANiveau;
+        return b->XiAppreciationAnnuelle()->CreerArticleSansControle(a);
+    };
+    const uint32_t suit = annuelle(Cinquieme), reste = annuelle(Quatrieme);
+    TypeOrientationEleve v{};
+    v.Ident = b->XiOrientationEleve()->ProchainIdent();
+    v.NumeroEleve = eleve;
+    v.GenreOrientation = CO_DemandeFamilleT2;
+    v.Ordre = 1;
+    b->XiOrientationEleve()->CreerArticleSansControle(v);
+    const uint32_t sixieme = b->XiNiveau()->ChercherParLibelle(u"6EME");
+
+    TChangementsNiveauGenreNotationClasse(*Moteur, b).ModifierNiveau(A, sixieme, false);
+    EXPECT_EQ(b->XiAppreciationAnnuelle()->GetArticleExistant(suit)->Contenu().NumeroNiveau, sixieme);
+    EXPECT_EQ(b->XiAppreciationAnnuelle()->GetArticleExistant(reste)->Contenu().NumeroNiveau, Quatrieme);
+    EXPECT_EQ(b->XiOrientationEleve()->NombreArticles(), 0u);
 }
 
 // The subject group of a class's subject service follows the class to its new level; the old

@@ -2,12 +2,19 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_RelationItemNiveau.h"
 #include "tables/competences/TableBrv_RelationItemNiveauPersonnel.h"
 #include "tables/competences/TableBrv_RelationItemNiveauProfesseur.h"
 #include "tables/competences/TableBrv_RelationSousItemNiveau.h"
 #include "tables/competences/TableBrv_RelationSousItemNiveauPersonnel.h"
 #include "tables/competences/TableBrv_RelationSousItemNiveauProfesseur.h"
+#include "tables/competences/TableBrv_SousItem.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 
 TLX_CLASS_IMPL(TServiceLienNiveauCompetence)
 TLX_CLASS_IMPL(TServiceRelationItemNiveau)

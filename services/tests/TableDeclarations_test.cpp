@@ -126,6 +126,11 @@ std::string NomAttendu(const std::string& AType) {
         {"TTypeRelationEleveElementPilierDynArray", "TArray<TypeRelationEleveElementPilier>"},
         {"TTypeRelationEvaluationSousItemDynArray", "TArray<TypeRelationEvaluationSousItem>"},
         {"TTypeRelationEvaluationEleveDynArray", "TArray<TypeRelationEvaluationEleve>"},
+        // The trend of a report card's appraisal lives in the namespace of its unit, and the
+        // orientation opinions' row in one apart from the enumeration of opinions it shares its
+        // name with.
+        {"TypeEvolution", "Type_Evolution::TypeEvolution"},
+        {"TypeAvisOrientation", "TableBrv_AvisOrientation::TypeAvisOrientation"},
         {"TypeRefusMultiple", "TArray<TypeRefusCompte>"},
         {"TArrayProfilMessagerie", "TArray<TypeProfilMessagerie>"},
         {"TInfoGenerationSeances.TInfoPartitionDynArray", "TArray<TypeInfoPartition>"},

@@ -153,6 +153,11 @@
 #include "services/people/ServicesResponsablesGEP.h"
 #include "services/people/ServicesStatuts.h"
 #include "services/planning/ServiceSaisiePrecision.h"
+#include "services/progressions/ServiceDossierProgression.h"
+#include "services/progressions/ServiceProgression.h"
+#include "services/progressions/ServiceRelationDossierProgression.h"
+#include "services/progressions/ServiceRelationDossierProgressionElement.h"
+#include "services/progressions/ServiceRelationProgressionProfesseur.h"
 #include "services/planning/ServiceViolation.h"
 #include "services/planning/ServicesRelationsRessources.h"
 #include "services/planning/ServicesSequences.h"
@@ -383,6 +388,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceDossier>(95, u"TServiceDossier");
         DeclarerServiceBrivel<TServiceDossierMedical>(96, u"TServiceDossierMedical");
         DeclarerServiceBrivel<TServiceECTSEleve>(98, u"TServiceECTSEleve");
+        DeclarerServiceBrivel<TServiceDossierProgression>(97, u"TServiceDossierProgression");
         DeclarerServiceBrivel<TServiceElementDossier>(99, u"TServiceElementDossier");
         DeclarerServiceBrivel<TServiceElementPilierDeCompetence>(100, u"TServiceElementPilierDeCompetence");
         DeclarerServiceBrivel<TServiceEleve>(101, u"TServiceEleve");
@@ -488,6 +494,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceProfesseurPrevisionnel>(216, u"TServiceProfesseurPrevisionnel");
         DeclarerServiceBrivel<TServiceProfession>(217, u"TServiceProfession");
         DeclarerServiceBrivel<TServiceProgrammationPunition>(218, u"TServiceProgrammationPunition");
+        DeclarerServiceBrivel<TServiceProgression>(219, u"TServiceProgression");
         DeclarerServiceBrivel<TServiceProvenance>(220, u"TServiceProvenance");
         DeclarerServiceBrivel<TServicePublication>(221, u"TServicePublication");
         DeclarerServiceBrivel<TServicePublicationSurInternet>(222, u"TServicePublicationSurInternet");
@@ -516,6 +523,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationDossierInfoMedical>(246, u"TServiceRelationDossierInfoMedical");
         DeclarerServiceBrivel<TServiceRelationEleveCompetence>(249, u"TServiceRelationEleveCompetence");
         DeclarerServiceBrivel<TServiceRelationEleveElementPilier>(250, u"TServiceRelationEleveElementPilier");
+        DeclarerServiceBrivel<TServiceRelationDossierProgression>(247, u"TServiceRelationDossierProgression");
+        DeclarerServiceBrivel<TServiceRelationDossierProgressionElement>(248, u"TServiceRelationDossierProgressionElement");
         DeclarerServiceBrivel<TServiceRelationEleveGEPResponsableGEP>(251, u"TServiceRelationEleveGEPResponsableGEP");
         DeclarerServiceBrivel<TServiceRelationEleveJeuCoefficient>(252, u"TServiceRelationEleveJeuCoefficient");
         DeclarerServiceBrivel<TServiceRelationEleveResponsable>(254, u"TServiceRelationEleveResponsable");
@@ -566,6 +575,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationProfNiveau>(295, u"TServiceRelationProfNiveau");
         DeclarerServiceBrivel<TServiceRelationProfPoleDisciplinaire>(296, u"TServiceRelationProfPoleDisciplinaire");
         DeclarerServiceBrivel<TServiceRelationProfsIncompatibles>(297, u"TServiceRelationProfsIncompatibles");
+        DeclarerServiceBrivel<TServiceRelationProgressionProfesseur>(298, u"TServiceRelationProgressionProfesseur");
         DeclarerServiceBrivel<TServiceRelationRelationsMatiereMEF>(301, u"TServiceRelationRelationsMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationRemplacantMatiere>(302, u"TServiceRelationRemplacantMatiere");
         DeclarerServiceBrivel<TServiceRelationRencontreMatiere>(303, u"TServiceRelationRencontreMatiere");

@@ -1,5 +1,6 @@
 #include "storedtables/conversion/ProgressionsParDefaut.h"
 
+#include "foundation/rtl/Exceptions.h"
 #include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
@@ -39,9 +40,26 @@ bool ProgressionPartagee(TXiRelationProgressionProfesseur& ALiens, const std::ve
     return false;
 }
 
+TypeCreationProgressionParDefaut& CreationProgressionParDefaut() {
+    static TypeCreationProgressionParDefaut creation = nullptr;
+    return creation;
+}
+
 } // namespace
 
+void InstallerCreationProgressionParDefaut(TypeCreationProgressionParDefaut ACreation) {
+    CreationProgressionParDefaut() = ACreation;
+}
+
 uint32_t CreerProgressionParDefautDuService(TBaseXiBrv& ABase, uint32_t AService) {
+    if (CreationProgressionParDefaut()) {
+        uint32_t creee = 0;
+        try {
+            if (CreationProgressionParDefaut()(ABase, AService, creee)) return creee;
+        } catch (const Exception&) {
+            return 0;
+        }
+    }
     TXiService* services = ABase.XiService();
     TXiProgression* progressions = ABase.XiProgression();
     TXiRelationProgressionProfesseur* liens = ABase.XiRelationProgressionProfesseur();

@@ -1,0 +1,97 @@
+#include "services/progressions/FichierProgrammes.h"
+
+#include "foundation/rtl/Exceptions.h"
+#include "host/ParametresProcessus.h"
+
+#include <fstream>
+#include <utility>
+#include <vector>
+
+namespace fichier_programmes {
+String& DossierEssai() {
+    static String dossier;
+    return dossier;
+}
+
+// Within the depth limit, no document type anywhere.
+bool DocumentAdmis(const TDocumentXML& ADocument, int32_t AProfondeur) {
+    for (TNoeudXML n = ADocument.Node().FirstChild(); n; n = n.NextSibling())
+        if (n.NodeType() == ntTypeDocument) return false;
+    std::vector<std::pair<TNoeudXML, int32_t>> pile{{ADocument.DocumentElement(), 1}};
+    while (!pile.empty()) {
+        auto [noeud, profondeur] = pile.back();
+        pile.pop_back();
+        if (!noeud) continue;
+        if (profondeur > AProfondeur) return false;
+        for (TNoeudXML e = noeud.FirstChild(); e; e = e.NextSibling())
+            if (e.NodeType() == ntElement) pile.emplace_back(e, profondeur + 1);
+    }
+    return true;
+}
+} // namespace fichier_programmes
+
+void TFichierProgrammes::DefinirDossierEssai(const String& ADossier) { fichier_programmes::DossierEssai() = ADossier; }
+
+String TFichierProgrammes::Chemin() {
+    String dossier = fichier_programmes::DossierEssai();
+    if (dossier.empty()) {
+        dossier = CheminExecutable();
+        const size_t barre = dossier.find_last_of(u'/');
+        dossier = barre == String::npos ? String() : dossier.substr(0, barre + 1);
+    }
+    return dossier + u"Programmes.xml";
+}
+
+TDocumentXML TFichierProgrammes::Charger(const TLimitesFichierProgrammes& ALimites) {
+    std::ifstream f(ToUtf8(Chemin()), std::ios::binary);
+    if (!f) return {};
+    f.seekg(0, std::ios::end);
+    const std::streamoff taille = f.tellg();
+    if (taille <= 0 || uint64_t(taille) > ALimites.TailleFichier) return {};
+    f.seekg(0);
+    std::string octets(size_t(taille), '\0');
+    if (!f.read(octets.data(), taille)) return {};
+    // An internal subset may declare entities that expand without bound: refused before parsing.
+    if (octets.find("<!DOCTYPE") != std::string::npos || octets.find("<!ENTITY") != std::string::npos) return {};
+    TDocumentXML document = TDocumentXML::Creer();
+    if (!document.LoadOctets(octets) || !fichier_programmes::DocumentAdmis(document, ALimites.Profondeur)) return {};
+    return document;
+}
+
+String TFichierProgrammes::LitteralXPath(const String& ATexte) {
+    if (ATexte.find(u'"') == String::npos) return u"\"" + ATexte + u"\"";
+    if (ATexte.find(u'\'') == String::npos) return u"'" + ATexte + u"'";
+    // Both quotes: the pieces between double quotes joined with a double quote in single ones.
+    String resultat = u"concat(";
+    size_t debut = 0;
+    for (;;) {
+        const size_t guillemet = ATexte.find(u'"', debut);
+        resultat += u"\"" + ATexte.substr(debut, guillemet - debut) + u"\"";
+        if (guillemet == String::npos) break;
+        resultat += u", '\"', ";
+        debut = guillemet + 1;
+    }
+    return resultat + u")";
+}
+
+TListeNoeudsXML TFichierProgrammes::ElementsFils(const TNoeudXML& ANoeud) {
+    TListeNoeudsXML fils;
+    for (TNoeudXML e = ANoeud.FirstChild(); e; e = e.NextSibling())
+        if (e.NodeType() == ntElement) fils.push_back(e);
+    return fils;
+}
+
+String TFichierProgrammes::TexteDescriptif(const String& ADescriptif) {
+    String texte;
+    texte.reserve(ADescriptif.size());
+    for (size_t i = 0; i < ADescriptif.size(); ++i) {
+        const char16_t c = ADescriptif[i];
+        if (c == u'\r' || c == u'\n') {
+            texte += u"<br/>";
+            if (c == u'\r' && i + 1 < ADescriptif.size() && ADescriptif[i + 1] == u'\n') ++i;
+        } else {
+            texte += c;
+        }
+    }
+    return texte;
+}

@@ -27,6 +27,7 @@
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/lessonbook/ServiceModeleTravailAFaire.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesProgressions.h"
 #include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
 #include "declarations/staff/ServiceBasesProfesseurs.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
@@ -290,7 +291,8 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         AppelerSiReferencants<IServiceProgression>(*this, progressions, [&](auto* s) {
             s->SupprimerTableau(progressions, true, annuler);
         });
-        nonServi(liens, u"IServiceRelationProgressionProfesseur");
+        AppelerSiReferencants<IServiceRelationProgressionProfesseur>(
+            *this, liens, [&](auto* s) { s->SupprimerTableau(liens, annuler); });
     }
     supprimerTableau(std::type_identity<IServiceRelationProfMetaMatiere>{}, b->XiRelationProfMetaMatiere(), continuer);
     nonServi(de(b->XiRelationStageProfesseur()), u"IServiceRelationStageProfesseur");

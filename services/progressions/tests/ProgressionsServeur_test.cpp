@@ -1,0 +1,246 @@
+// The progression services behind the data server, called by logged-in clients over real
+// loopback connections: each modifying call is one commit the other client receives and a copy of
+// the base file replays, a progression placed into the lesson book among them; refusals come back
+// decoded with the base unchanged.
+
+#include "declarations/ErreursLienParties.h"
+#include "services/progressions/tests/ProgressionsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace essai_serveur;
+
+class ProgressionsServeur : public essai_services::TServeurBaseEssai<TBaseProgressionsEssai> {};
+
+const char* const kProgramme = R"(<?xml version="1.0" encoding="UTF-8"?>
+<PROGRAMMES><NIVEAU Libelle="NIVEAU NOTES">
+  <MATIERE Libelle="MATHS" TitreProgramme="Programme"><T Libelle="Nombres"><P Libelle=""><C Libelle="Entiers"/></P></T></MATIERE>
+</NIVEAU></PROGRAMMES>)";
+
+} // namespace
+
+TEST_F(ProgressionsServeur, EachChangeIsOneCommitTheOtherClientReceivesAndIsReplayed) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t matiere = b->XiService()->NumeroMatiereDuService(B.Maths);
+    const TypeDomaine semaines = TBaseProgressionsEssai::Semaines(5, 10);
+    const uint32_t cours = B.NouveauCoursPlace(semaines);
+    B.EcrireProgrammes(kProgramme);
+    TypeContenuDeCours k{};
+    b->XiContenuDeCours()->RemplirArticleDefaut(k);
+    k.Titre = u"Leçon";
+    const uint32_t lecon = b->XiContenuDeCours()->CreerArticle(k);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    auto unCommit = [&](const char* AQuoi) {
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << AQuoi;
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), vues + 1) << AQuoi;
+        vues = Notifications(autre);
+    };
+    ComPtr<IServiceProgression> progressions = Distant<IServiceProgression>(auteur);
+    ComPtr<IServiceDossierProgression> dossiers = Distant<IServiceDossierProgression>(auteur);
+    ComPtr<IServiceRelationDossierProgression> liens = Distant<IServiceRelationDossierProgression>(auteur);
+    ComPtr<IServiceRelationDossierProgressionElement> elements = Distant<IServiceRelationDossierProgressionElement>(auteur);
+    ComPtr<IServiceRelationProgressionProfesseur> professeurs = Distant<IServiceRelationProgressionProfesseur>(auteur);
+
+    uint32_t p = 0;
+    progressions->CreerDeProfesseur(B.Professeur, u"Maths", B.Niveau, matiere, u"BO 2026", true, p);
+    unCommit("a teacher's progression with its default tree");
+    ASSERT_EQ(B.Racines(p).size(), 2u);
+    progressions->ModifierTitre(p, u"Maths 3e");
+    unCommit("its title");
+    progressions->ModifierReferenceBO(p, u"BO 2027");
+    unCommit("its reference");
+    uint32_t chapitre = 0, sous = 0, modele = 0;
+    dossiers->Creer(p, u"Chapitre", 3, chapitre);
+    unCommit("a folder");
+    dossiers->CreerDePere(p, u"Sous", chapitre, sous);
+    unCommit("a sub-folder");
+    TypeDossierProgression d{};
+    d.NumeroProgression = p;
+    d.Titre = u"Modèle";
+    d.Ordre = 4;
+    dossiers->CreerSurModele(d, modele);
+    unCommit("a folder from a record");
+    dossiers->ModifierOrdre(chapitre, 1, true);
+    unCommit("the chapter first");
+    EXPECT_EQ(B.Ordres(B.Racines(p)), (std::vector<int32_t>{1, 2, 3, 4}));
+    dossiers->ModifierTitre(chapitre, u"Chapitre 1");
+    unCommit("a folder's title");
+    dossiers->ConvertirDeDossierEnSousDossier(modele, chapitre);
+    unCommit("a top-level folder made a sub-folder");
+    const uint32_t lienModele = b->XiRelationDossierProgression()->RelationDuFils(modele);
+    liens->EchangerOrdre(b->XiRelationDossierProgression()->RelationDuFils(sous), lienModele);
+    unCommit("two sons exchanged");
+    liens->ModifierOrdre(lienModele, 2, true);
+    unCommit("a son's rank");
+    dossiers->ConvertirDeSousDossierEnDossier(modele);
+    unCommit("a sub-folder made top-level");
+    dossiers->CreerParDefaut(p);
+    unCommit("the default tree again");
+    dossiers->AjouterProgramme(p, B.Niveau, u"MATHS");
+    unCommit("the subject's programme");
+    EXPECT_EQ(dossiers->ListeNiveaux(), TStringDynArray{u"NIVEAU NOTES"});
+    EXPECT_EQ(dossiers->ListeMatieres(B.Niveau).size(), 1u);
+
+    uint32_t item = 0, item2 = 0;
+    elements->Creer(sous, tGECDT_ContenuDeCours, lecon, item);
+    unCommit("an item");
+    TypeRelationDossierProgressionElement e{};
+    e.NumeroDossierProgression = chapitre;
+    e.GenreElementCDT = tGECDT_ContenuDeCours;
+    e.NumeroElementCDT = lecon;
+    e.Ordre = 1;
+    elements->CreerSurModele(e, item2);
+    unCommit("an item from a record");
+    elements->ModifierPublic(item, true);
+    unCommit("an item made public");
+    elements->ChangerNumeroDossierProgression(item2, modele);
+    unCommit("an item moved");
+    elements->AffecterAuCoursEtDomaine(B.Professeur, cours, semaines, TDateTime(), tOTC_Titre, std::vector<uint32_t>{item});
+    unCommit("an item placed into the lesson book");
+    const uint32_t cahier = b->XiCahierDeTexte()->CahierDeTexteDuCoursSurDomaine(cours, semaines);
+    ASSERT_NE(cahier, 0u);
+    const uint32_t place = b->XiRelationCahierDeTexteElement()->RelationDuCahierDeTexteIssueDe(cahier, item);
+    ASSERT_NE(place, 0u);
+
+    uint32_t q = 0, lienProf = 0;
+    progressions->Creer(u"Copie", B.Niveau, matiere, String(), false, q);
+    unCommit("a free progression");
+    progressions->CopierProgressionSrceSurDest(p, q);
+    unCommit("a progression copied");
+    EXPECT_EQ(B.Racines(q).size(), B.Racines(p).size());
+    uint32_t copieChapitre = 0;
+    dossiers->CopierSurProgression(chapitre, 0, q, copieChapitre);
+    unCommit("a folder copied");
+    professeurs->Creer(q, B.Professeur, lienProf);
+    unCommit("a teacher linked");
+    professeurs->Supprimer(lienProf);
+    unCommit("a teacher unlinked");
+    elements->SupprimerTableau(std::vector<uint32_t>{item2}, OOT_AnnulerSiErreur);
+    unCommit("an item link deleted");
+    liens->Supprimer(b->XiRelationDossierProgression()->RelationDuFils(sous));
+    unCommit("a father link deleted");
+    dossiers->Supprimer(sous, true);
+    unCommit("a folder deleted");
+    EXPECT_EQ(dossiers->SupprimerTableau(std::vector<uint32_t>{copieChapitre}, true, OOT_AnnulerSiErreur), nullptr);
+    unCommit("folders deleted");
+    EXPECT_NE(progressions->SupprimerTableau(std::vector<uint32_t>{q}, true, OOT_ContinuerSiErreurRetourSucces), nullptr);
+    unCommit("a progression deleted");
+    EXPECT_FALSE(b->XiProgression()->Existe(q));
+    EXPECT_FALSE(b->EnTransaction());
+
+    auto relue = Relue("copie-progressions.tlx");
+    TBaseXiBrv* c = relue->BaseXi.get();
+    auto relu = [](TXiClientServeur_* ASource, TXiClientServeur_* ACopie, uint32_t ANumero) {
+        return ACopie->NumeroDeIdent(ASource->IdentDeNumero(ANumero));
+    };
+    TypeProgression lue{};
+    c->XiProgression()->LireArticle(relu(b->XiProgression(), c->XiProgression(), p), lue);
+    EXPECT_EQ(lue.Titre, u"Maths 3e");
+    EXPECT_EQ(lue.ReferenceBO, u"BO 2027");
+    EXPECT_EQ(relu(b->XiProgression(), c->XiProgression(), q), 0u);
+    EXPECT_EQ(c->XiDossierProgression()->NombreArticles(), b->XiDossierProgression()->NombreArticles());
+    TypeDossierProgression lu{};
+    c->XiDossierProgression()->LireArticle(relu(b->XiDossierProgression(), c->XiDossierProgression(), chapitre), lu);
+    EXPECT_EQ(lu.Titre, u"Chapitre 1");
+    EXPECT_EQ(lu.Ordre, 1);
+    EXPECT_EQ(relu(b->XiDossierProgression(), c->XiDossierProgression(), sous), 0u);
+    TypeRelationCahierDeTexteElement copie{};
+    c->XiRelationCahierDeTexteElement()->LireArticle(
+        relu(b->XiRelationCahierDeTexteElement(), c->XiRelationCahierDeTexteElement(), place), copie);
+    EXPECT_EQ(copie.NumeroRelationDossierProgressionElement, 0u) << "the placed copy outlived its item's folder";
+    EXPECT_EQ(c->XiRelationDossierProgressionElement()->NombreArticles(), b->XiRelationDossierProgressionElement()->NombreArticles());
+}
+
+TEST_F(ProgressionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t p = B.Progression(u"P");
+    const uint32_t a = B.NouveauDossier(p, u"A", 1), bb = B.NouveauDossier(p, u"B", 2);
+    const uint32_t a1 = B.NouveauSousDossier(a, u"A1");
+    const uint32_t va = B.NouveauDossier(p, u"Va", 3);
+    const uint32_t contenu = B.Contenu(a, u"Leçon");
+    // A class whose ident no folder bears.
+    uint32_t identClasse = b->XiClasse()->IdentDeNumero(B.Classe);
+    for (int32_t k = 0; k < 8 && b->XiDossierProgression()->NumeroDeIdent(identClasse) != 0; ++k)
+        identClasse = b->XiClasse()->IdentDeNumero(B.NouvelleClasse(String(u"AUTRE ") + String(1, char16_t(u'A' + k))));
+    ASSERT_EQ(b->XiDossierProgression()->NumeroDeIdent(identClasse), 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDossierProgression> dossiers = Distant<IServiceDossierProgression>(auteur);
+    ComPtr<IServiceDossierProgression> dossiersBruts = Distant<IServiceDossierProgression>(auteur, true);
+    ComPtr<IServiceRelationDossierProgressionElement> elementsBruts =
+        Distant<IServiceRelationDossierProgressionElement>(auteur, true);
+    // A folder the other client deletes just before.
+    Distant<IServiceDossierProgression>(autre)->Supprimer(va, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const size_t nombreDossiers = b->XiDossierProgression()->NombreArticles();
+    const char16_t* droits = u"Vous n'avez pas les droits suffisants pour effectuer cette opération.";
+    const char16_t* inexistant = u"Article inexistant";
+
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Message;
+    } cas[] = {
+        {"a consulting user's folder", [&] { uint32_t n; Distant<IServiceDossierProgression>(lecteur)->Creer(p, u"X", 4, n); }, droits},
+        {"a consulting user's progression",
+         [&] { Distant<IServiceProgression>(lecteur)->ModifierTitre(p, u"X"); }, droits},
+        {"a rank below one", [&] { dossiers->ModifierOrdre(bb, 0, true); }, u""},
+        {"a rank beyond the count", [&] { dossiers->ModifierOrdre(bb, 4, true); }, u"Valeur hors limites : 4"},
+        {"under its own son", [&] { dossiers->ConvertirDeDossierEnSousDossier(a, a1); }, u"Contexte d'appel incorrect"},
+        {"an unknown folder", [&] { dossiersBruts->ModifierTitre(999999, u"X"); }, inexistant},
+        {"a class's ident for a folder", [&] { dossiersBruts->ModifierTitre(identClasse, u"X"); }, inexistant},
+        {"a folder another client deleted", [&] { dossiers->ModifierTitre(va, u"X"); }, inexistant},
+        {"an item genre beyond its range",
+         [&] { uint32_t n; elementsBruts->Creer(b->XiDossierProgression()->IdentDeNumero(bb), TypeGenreElementCDT(2), b->XiContenuDeCours()->IdentDeNumero(contenu), n); },
+         nullptr},
+        {"the same item twice",
+         [&] { uint32_t n; Distant<IServiceRelationDossierProgressionElement>(auteur)->Creer(a, tGECDT_ContenuDeCours, contenu, n); },
+         nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        String refus;
+        bool ordre = false;
+        try {
+            c.Appel();
+        } catch (const EOrdrePlusPetitQueUn&) {
+            ordre = true;
+        } catch (const Exception& e) {
+            refus = e.Message().empty() ? String(u"?") : e.Message();
+        }
+        if (c.Message && String(c.Message).empty()) {
+            EXPECT_TRUE(ordre) << ToUtf8(refus);
+            continue;
+        }
+        EXPECT_FALSE(refus.empty());
+        if (c.Message) {
+            EXPECT_NE(refus.find(c.Message), String::npos) << ToUtf8(refus);
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiDossierProgression()->NombreArticles(), nombreDossiers);
+    EXPECT_EQ(B.Ordres({a, bb}), (std::vector<int32_t>{1, 2}));
+}

@@ -36,6 +36,8 @@ TEST_F(ProgressionsServeur, EachChangeIsOneCommitTheOtherClientReceivesAndIsRepl
     b->XiContenuDeCours()->RemplirArticleDefaut(k);
     k.Titre = u"Leçon";
     const uint32_t lecon = b->XiContenuDeCours()->CreerArticle(k);
+    k.Titre = u"Leçon 2";
+    const uint32_t lecon2 = b->XiContenuDeCours()->CreerArticle(k);
 
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -109,6 +111,50 @@ TEST_F(ProgressionsServeur, EachChangeIsOneCommitTheOtherClientReceivesAndIsRepl
     unCommit("an item made public");
     elements->ChangerNumeroDossierProgression(item2, modele);
     unCommit("an item moved");
+    uint32_t item3 = 0;
+    elements->Creer(modele, tGECDT_ContenuDeCours, lecon2, item3);
+    unCommit("a second item in a folder");
+    elements->ModifierOrdre(item3, 1, true);
+    unCommit("an item's rank");
+    elements->EchangerOrdre(item3, item2);
+    unCommit("two items exchanged");
+    elements->Supprimer(item3);
+    unCommit("an item link deleted");
+
+    // The class's services' default progressions: the physics service gets one; the maths
+    // service's teacher already holds one of its level and subject, so nothing is made nor sent.
+    uint32_t parDefaut = 0, modeleProgression = 0;
+    const size_t avant = b->XiProgression()->NombreArticles();
+    progressions->CreerParDefaut();
+    unCommit("every service's default progression");
+    EXPECT_EQ(b->XiProgression()->NombreArticles(), avant + 1);
+    progressions->CreerParDefautDeService(B.Maths, parDefaut);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing made, nothing sent";
+    EXPECT_EQ(parDefaut, 0u);
+    TypeProgression r{};
+    r.Titre = u"Modèle";
+    r.NumeroNiveau = B.Niveau;
+    r.NumeroMatiere = matiere;
+    progressions->CreerSurModele(r, modeleProgression);
+    unCommit("a progression from a record");
+    progressions->Supprimer(modeleProgression, true);
+    unCommit("a progression deleted");
+
+    // Father links made, moved and deleted in an array.
+    uint32_t x = 0, y = 0, lienXY = 0;
+    dossiers->Creer(p, u"X", 9, x);
+    unCommit("folder X");
+    dossiers->Creer(p, u"Y", 0, y);
+    unCommit("folder Y, no rank");
+    liens->Creer(x, y, lienXY);
+    unCommit("Y under X");
+    liens->ChangerNumeroPere(lienXY, chapitre);
+    unCommit("Y under the chapter");
+    EXPECT_EQ(b->XiRelationDossierProgression()->DossierPere(y), chapitre);
+    EXPECT_EQ(liens->SupprimerTableau(std::vector<uint32_t>{lienXY}, OOT_AnnulerSiErreur), nullptr);
+    unCommit("Y's link deleted");
+
     elements->AffecterAuCoursEtDomaine(B.Professeur, cours, semaines, TDateTime(), tOTC_Titre, std::vector<uint32_t>{item});
     unCommit("an item placed into the lesson book");
     const uint32_t cahier = b->XiCahierDeTexte()->CahierDeTexteDuCoursSurDomaine(cours, semaines);
@@ -129,6 +175,10 @@ TEST_F(ProgressionsServeur, EachChangeIsOneCommitTheOtherClientReceivesAndIsRepl
     unCommit("a teacher linked");
     professeurs->Supprimer(lienProf);
     unCommit("a teacher unlinked");
+    professeurs->Creer(q, B.Professeur, lienProf);
+    unCommit("a teacher linked again");
+    EXPECT_EQ(professeurs->SupprimerTableau(std::vector<uint32_t>{lienProf}, OOT_AnnulerSiErreur), nullptr);
+    unCommit("teachers unlinked in an array");
     elements->SupprimerTableau(std::vector<uint32_t>{item2}, OOT_AnnulerSiErreur);
     unCommit("an item link deleted");
     liens->Supprimer(b->XiRelationDossierProgression()->RelationDuFils(sous));

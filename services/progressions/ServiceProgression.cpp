@@ -23,7 +23,8 @@ namespace service_progression {
 // The default progressions of older bases, made through the service when the base's list holds it.
 bool CreerProgressionParDefautParLeService(TBaseXiBrv& ABase, uint32_t AService, uint32_t& ACreee) {
     ComPtr<IServiceProgression> service;
-    if (!ABase.ListeServices()) return false;
+    // The service runs in transactions of the base: without their manager the tables make it.
+    if (!ABase.ListeServices() || !ABase.GestionnaireTransactions()) return false;
     ComPtr<IInterface> trouve;
     ABase.ListeServices()->GetService(IServiceProgression::IID, trouve);
     if (!trouve || !(service = Supports<IServiceProgression>(trouve))) return false;

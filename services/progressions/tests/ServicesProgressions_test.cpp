@@ -20,7 +20,7 @@
 namespace {
 
 // A refusal's message; empty when the call went through.
-String Refus(const std::function<void()>& AAppel) {
+String RefusProgression(const std::function<void()>& AAppel) {
     try {
         AAppel();
     } catch (const Exception& e) {
@@ -66,7 +66,7 @@ TEST_F(ServicesProgressions, TopLevelFoldersKeepTheirRankSequence) {
         const uint32_t p = B.Progression(u"P");
         const std::vector<uint32_t> d{B.NouveauDossier(p, u"A", 1), B.NouveauDossier(p, u"B", 2),
                                       B.NouveauDossier(p, u"C", 3)};
-        const String refus = Refus([&] { c.Appel(d); });
+        const String refus = RefusProgression([&] { c.Appel(d); });
         EXPECT_EQ(!refus.empty(), c.Refuse) << ToUtf8(refus);
         std::vector<uint32_t> restants;
         for (uint32_t n : d)
@@ -75,7 +75,7 @@ TEST_F(ServicesProgressions, TopLevelFoldersKeepTheirRankSequence) {
     }
     const uint32_t p = B.Progression(u"Q");
     const uint32_t sous = B.NouveauSousDossier(B.NouveauDossier(p, u"A", 1), u"A1");
-    EXPECT_FALSE(Refus([&] { Dossiers()->ModifierOrdre(sous, 2, false); }).empty());
+    EXPECT_FALSE(RefusProgression([&] { Dossiers()->ModifierOrdre(sous, 2, false); }).empty());
     EXPECT_EQ(B.Ordre(sous), 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(ServicesProgressions, SonsAndItemsKeepTheirRankSequence) {
         EXPECT_EQ(ordres(l), (std::vector<int32_t>{1, 3, 2, 1}));
         s.Echanger(l[0], l[3]);
         EXPECT_EQ(ordres(l), (std::vector<int32_t>{1, 3, 2, 1})) << "other fathers: nothing";
-        EXPECT_FALSE(Refus([&] { s.ModifierOrdre(l[0], 4, true); }).empty());
+        EXPECT_FALSE(RefusProgression([&] { s.ModifierOrdre(l[0], 4, true); }).empty());
         EXPECT_EQ(ordres(l), (std::vector<int32_t>{1, 3, 2, 1}));
         s.Supprimer(l[2]);
         EXPECT_EQ(ordres({l[0], l[1], l[3]}), (std::vector<int32_t>{1, 2, 1}));
@@ -179,7 +179,7 @@ TEST_F(ServicesProgressions, FoldersMoveBetweenLevelsAndStayATree) {
     const size_t dossiers = B.Base()->XiDossierProgression()->NombreArticles(), nombreLiens = liens->NombreArticles();
     for (const auto& r : refus) {
         SCOPED_TRACE(r.Libelle);
-        EXPECT_FALSE(Refus(r.Appel).empty());
+        EXPECT_FALSE(RefusProgression(r.Appel).empty());
     }
     EXPECT_EQ(B.Base()->XiDossierProgression()->NombreArticles(), dossiers);
     EXPECT_EQ(liens->NombreArticles(), nombreLiens);
@@ -281,7 +281,7 @@ TEST_F(ServicesProgressions, ATeachingServiceGetsOneProgressionSharedByItsTeache
         EXPECT_EQ(cree, 12345u) << "left untouched when nothing is made";
     }
     EXPECT_EQ(b->XiProgression()->NombreArticles(), apres);
-    EXPECT_FALSE(Refus([&] { uint32_t n; Progressions()->CreerParDefautDeService(999999, n); }).empty());
+    EXPECT_FALSE(RefusProgression([&] { uint32_t n; Progressions()->CreerParDefautDeService(999999, n); }).empty());
 
     // An older base's conversion goes through the service: the fixture's own services get theirs.
     EXPECT_NE(CreerProgressionParDefautDuService(*b, B.Maths), 0u);
@@ -339,7 +339,7 @@ TEST_F(ServicesProgressions, PlacedItemsReplaceTheirEarlierCopyAndOutliveTheirLi
     };
     for (const auto& r : refus) {
         SCOPED_TRACE(r.Libelle);
-        EXPECT_FALSE(Refus(r.Appel).empty());
+        EXPECT_FALSE(RefusProgression(r.Appel).empty());
     }
 }
 
@@ -366,7 +366,7 @@ const char* const kProgrammes = R"(<?xml version="1.0" encoding="UTF-8"?>
 </PROGRAMMES>
 )";
 
-std::string Imbrique(int ANiveaux) {
+std::string ProgrammesImbriques(int ANiveaux) {
     std::string s = R"(<PROGRAMMES><NIVEAU Libelle="NIVEAU NOTES"><MATIERE Libelle="MATHS" TitreProgramme="T">)";
     for (int k = 0; k < ANiveaux; ++k) s += "<E Libelle=\"x\">";
     for (int k = 0; k < ANiveaux; ++k) s += "</E>";
@@ -421,7 +421,7 @@ TEST_F(ServicesProgressions, TheProgrammeFileGivesLevelsSubjectsAndAProgrammeTre
 
     // A progression that does not exist: nothing, no error; an unknown level is refused.
     Dossiers()->AjouterProgramme(999999, B.Niveau, u"MATHS");
-    EXPECT_FALSE(Refus([&] { Dossiers()->AjouterProgramme(p, 999999, u"MATHS"); }).empty());
+    EXPECT_FALSE(RefusProgression([&] { Dossiers()->AjouterProgramme(p, 999999, u"MATHS"); }).empty());
 }
 
 // What the programme file may not hold gives nothing, as a missing or malformed file does: a
@@ -435,7 +435,7 @@ TEST_F(ServicesProgressions, ARefusedOrMissingProgrammeFileGivesNothing) {
          R"(<?xml version="1.0"?><!DOCTYPE PROGRAMMES [<!ENTITY e "NIVEAU NOTES">]><PROGRAMMES><NIVEAU Libelle="&e;"><MATIERE Libelle="MATHS" TitreProgramme="T"/></NIVEAU></PROGRAMMES>)"},
         {"an external entity",
          R"(<?xml version="1.0"?><!DOCTYPE PROGRAMMES [<!ENTITY e SYSTEM "file:///etc/hostname">]><PROGRAMMES><NIVEAU Libelle="NIVEAU NOTES"><MATIERE Libelle="&e;" TitreProgramme="T"/></NIVEAU></PROGRAMMES>)"},
-        {"300 levels of nesting", Imbrique(300)},
+        {"300 levels of nesting", ProgrammesImbriques(300)},
         {"broken XML", R"(<PROGRAMMES><NIVEAU Libelle="NIVEAU NOTES"><MATIERE)"},
         {"no file", {}},
     };
@@ -452,7 +452,7 @@ TEST_F(ServicesProgressions, ARefusedOrMissingProgrammeFileGivesNothing) {
         EXPECT_TRUE(B.Base()->XiDossierProgression()->DossiersDeLaProgression(p).empty());
     }
     // Within the depth limit the same shape is read.
-    B.EcrireProgrammes(Imbrique(3));
+    B.EcrireProgrammes(ProgrammesImbriques(3));
     EXPECT_EQ(Dossiers()->ListeMatieres(B.Niveau).size(), 1u);
 }
 
@@ -512,7 +512,7 @@ TEST_F(ServicesProgressions, ATeachersConnectionWritesOnlyItsOwnProgressions) {
     const size_t progressions = b->XiProgression()->NombreArticles(), dossiers = b->XiDossierProgression()->NombreArticles();
     for (const auto& r : refus) {
         SCOPED_TRACE(r.Libelle);
-        EXPECT_EQ(ToUtf8(Refus(r.Appel)), ToUtf8(droits));
+        EXPECT_EQ(ToUtf8(RefusProgression(r.Appel)), ToUtf8(droits));
     }
     EXPECT_EQ(b->XiProgression()->NombreArticles(), progressions);
     EXPECT_EQ(b->XiDossierProgression()->NombreArticles(), dossiers);

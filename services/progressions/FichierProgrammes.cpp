@@ -95,3 +95,49 @@ String TFichierProgrammes::TexteDescriptif(const String& ADescriptif) {
     }
     return texte;
 }
+
+std::vector<String> TFichierProgrammes::Niveaux(const TDocumentXML& ADocument) {
+    std::vector<String> niveaux;
+    if (!ADocument) return niveaux;
+    for (const TNoeudXML& n : ADocument.Node().SelectNodes(u"//PROGRAMMES/NIVEAU")) {
+        String libelle;
+        if (n.LireAttribut(u"Libelle", libelle)) niveaux.push_back(libelle);
+    }
+    return niveaux;
+}
+
+TListeNoeudsXML TFichierProgrammes::Matieres(const TDocumentXML& ADocument, const String& ANiveau) {
+    if (!ADocument) return {};
+    return ADocument.Node().SelectNodes(u"//PROGRAMMES/NIVEAU[@Libelle=" + LitteralXPath(ANiveau) + u"]/MATIERE");
+}
+
+TNoeudXML TFichierProgrammes::Matiere(const TDocumentXML& ADocument, const String& ANiveau, const String& AMatiere) {
+    if (!ADocument) return {};
+    return ADocument.Node().SelectSingleNode(u"//PROGRAMMES/NIVEAU[@Libelle=" + LitteralXPath(ANiveau) +
+                                             u"]/MATIERE[@Libelle=" + LitteralXPath(AMatiere) + u"]");
+}
+
+void TFichierProgrammes::Parcourir(const TNoeudXML& AMatiere, uint32_t ARacine,
+                                   const std::function<uint32_t(const String&, uint32_t)>& ADossier,
+                                   const std::function<void(const String&, const String*, uint32_t)>& AContenu) {
+    auto contenu = [&](const TNoeudXML& AElement, uint32_t ADossierCible) {
+        String descriptif;
+        const bool avecDescriptif = AElement.LireAttribut(u"Descriptif", descriptif);
+        if (avecDescriptif) descriptif = TexteDescriptif(descriptif);
+        AContenu(AElement.GetAttribute(u"Libelle"), avecDescriptif ? &descriptif : nullptr, ADossierCible);
+    };
+    for (const TNoeudXML& theme : ElementsFils(AMatiere)) {
+        const uint32_t dossierTheme = ADossier(theme.GetAttribute(u"Libelle"), ARacine);
+        for (const TNoeudXML& partie : ElementsFils(theme)) {
+            const String titre = partie.GetAttribute(u"Libelle");
+            const uint32_t cible = titre.empty() ? dossierTheme : ADossier(titre, dossierTheme);
+            for (const TNoeudXML& c : ElementsFils(partie)) {
+                const TListeNoeudsXML groupe = ElementsFils(c);
+                if (groupe.empty())
+                    contenu(c, cible);
+                else
+                    for (const TNoeudXML& d : groupe) contenu(d, cible);
+            }
+        }
+    }
+}

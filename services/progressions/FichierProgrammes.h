@@ -10,6 +10,8 @@
 #include "foundation/xml/DocumentXML.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 struct TLimitesFichierProgrammes {
     uint64_t TailleFichier = 16u << 20; // bytes
@@ -25,6 +27,20 @@ public:
     // Tests read their own file from another folder (with its final separator); empty for the
     // program's folder again.
     static void DefinirDossierEssai(const String& ADossier);
+
+    // The labels of the file's levels, in file order (a level without one skipped).
+    static std::vector<String> Niveaux(const TDocumentXML& ADocument);
+    // The level's subjects, in file order.
+    static TListeNoeudsXML Matieres(const TDocumentXML& ADocument, const String& ANiveau);
+    // The level's first subject of that label; null when none.
+    static TNoeudXML Matiere(const TDocumentXML& ADocument, const String& ANiveau, const String& AMatiere);
+    // A subject's programme in file order under the folder ARacine: ADossier(title, father) makes
+    // a sub-folder and gives it, for each theme and each labelled sub-part; AContenu(title,
+    // description or null, folder) makes a content, for each element below a sub-part (or each
+    // child of one that has children). A sub-part without label puts its contents in its theme.
+    static void Parcourir(const TNoeudXML& AMatiere, uint32_t ARacine,
+                          const std::function<uint32_t(const String&, uint32_t)>& ADossier,
+                          const std::function<void(const String&, const String*, uint32_t)>& AContenu);
 
     // An XPath 1.0 string literal of the text, whatever quotes it holds: a label put into an
     // expression stays one value and cannot change the query.

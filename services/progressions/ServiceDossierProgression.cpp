@@ -25,12 +25,6 @@ TLX_RESOURCESTRING(ServiceDossierProgression, RS_Contenu2, u"Contenu 2")
 // The special authorisations the subjects' reading travels with.
 constexpr int32_t AutorisationsListeMatieres = 12;
 
-// The first MATIERE of the level's label and the subject's label; null when none.
-TNoeudXML NoeudMatiere(const TDocumentXML& ADocument, const String& ANiveau, const String& AMatiere) {
-    if (!ADocument) return {};
-    return ADocument.Node().SelectSingleNode(u"//PROGRAMMES/NIVEAU[@Libelle=" + TFichierProgrammes::LitteralXPath(ANiveau) +
-                                             u"]/MATIERE[@Libelle=" + TFichierProgrammes::LitteralXPath(AMatiere) + u"]");
-}
 } // namespace service_dossier_progression
 
 void TServiceDossierProgression::DeclarerProxies() {
@@ -270,22 +264,15 @@ TStringMatiereProgrammeDynArray TServiceDossierProgression::ListeMatieres(uint32
     TStringMatiereProgrammeDynArray matieres;
     const TDocumentXML document = TFichierProgrammes::Charger();
     if (!document) return matieres;
-    const String niveau = Base()->XiNiveau()->LibelleNiveau(ANumeroNiveau, false);
-    for (const TNoeudXML& n : document.Node().SelectNodes(u"//PROGRAMMES/NIVEAU[@Libelle=" +
-                                                          TFichierProgrammes::LitteralXPath(niveau) + u"]/MATIERE"))
+    for (const TNoeudXML& n : TFichierProgrammes::Matieres(document, Base()->XiNiveau()->LibelleNiveau(ANumeroNiveau, false)))
         matieres.push_back({n.GetAttribute(u"Libelle"), n.GetAttribute(u"TitreProgramme"), n.GetAttribute(u"Filiere")});
     return matieres;
 }
 
 TStringDynArray TServiceDossierProgression::ListeNiveaux() {
     TStringDynArray niveaux;
-    const TDocumentXML document = TFichierProgrammes::Charger();
-    if (!document) return niveaux;
-    for (const TNoeudXML& n : document.Node().SelectNodes(u"//PROGRAMMES/NIVEAU")) {
-        String libelle;
-        if (n.LireAttribut(u"Libelle", libelle) && Base()->XiNiveau()->ChercherParLibelle(libelle) != 0)
-            niveaux.push_back(libelle);
-    }
+    for (const String& libelle : TFichierProgrammes::Niveaux(TFichierProgrammes::Charger()))
+        if (Base()->XiNiveau()->ChercherParLibelle(libelle) != 0) niveaux.push_back(libelle);
     return niveaux;
 }
 
@@ -295,41 +282,27 @@ void TServiceDossierProgression::AjouterProgramme(uint32_t ANumeroProgression, u
     if (!b->XiProgression()->Existe(ANumeroProgression)) return;
     b->XiNiveau()->VerifierArticle(ANiveau, false);
     TDroitProgression::VerifierProgression(b, ANumeroProgression);
-    const TNoeudXML matiere = service_dossier_progression::NoeudMatiere(
+    const TNoeudXML matiere = TFichierProgrammes::Matiere(
         TFichierProgrammes::Charger(), b->XiNiveau()->LibelleNiveau(ANiveau, false), AStrMatiereXML);
     if (!matiere) return;
     EnTransaction([&] {
         ComPtr<IServiceRelationDossierProgression> liens = Fournisseur<IServiceRelationDossierProgression>();
         ComPtr<IServiceContenuDeCours> contenus = Fournisseur<IServiceContenuDeCours>();
-        auto sousDossier = [&](const String& ATitre, uint32_t APere) {
-            uint32_t dossier = 0, lien = 0;
-            Creer(ANumeroProgression, ATitre, 0, dossier);
-            liens->Creer(APere, dossier, lien);
-            return dossier;
-        };
-        auto contenu = [&](const TNoeudXML& AElement, uint32_t ADossier) {
-            uint32_t cree = 0;
-            contenus->CreerDeDossierProgression(ADossier, AElement.GetAttribute(u"Libelle"), cree);
-            String descriptif;
-            if (AElement.LireAttribut(u"Descriptif", descriptif))
-                contenus->ModifierLibelle(cree, TFichierProgrammes::TexteDescriptif(descriptif));
-        };
         uint32_t programme = 0;
         Creer(ANumeroProgression, matiere.GetAttribute(u"TitreProgramme"),
               b->XiDossierProgression()->DernierOrdreDesDossiers(ANumeroProgression) + 1, programme);
-        for (const TNoeudXML& theme : TFichierProgrammes::ElementsFils(matiere)) {
-            const uint32_t dossierTheme = sousDossier(theme.GetAttribute(u"Libelle"), programme);
-            for (const TNoeudXML& partie : TFichierProgrammes::ElementsFils(theme)) {
-                const String titre = partie.GetAttribute(u"Libelle");
-                const uint32_t cible = titre.empty() ? dossierTheme : sousDossier(titre, dossierTheme);
-                for (const TNoeudXML& c : TFichierProgrammes::ElementsFils(partie)) {
-                    const TListeNoeudsXML groupe = TFichierProgrammes::ElementsFils(c);
-                    if (groupe.empty())
-                        contenu(c, cible);
-                    else
-                        for (const TNoeudXML& d : groupe) contenu(d, cible);
-                }
-            }
-        }
+        TFichierProgrammes::Parcourir(
+            matiere, programme,
+            [&](const String& ATitre, uint32_t APere) {
+                uint32_t dossier = 0, lien = 0;
+                Creer(ANumeroProgression, ATitre, 0, dossier);
+                liens->Creer(APere, dossier, lien);
+                return dossier;
+            },
+            [&](const String& ATitre, const String* ADescriptif, uint32_t ADossier) {
+                uint32_t cree = 0;
+                contenus->CreerDeDossierProgression(ADossier, ATitre, cree);
+                if (ADescriptif) contenus->ModifierLibelle(cree, *ADescriptif);
+            });
     });
 }

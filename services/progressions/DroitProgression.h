@@ -1,8 +1,9 @@
 #pragma once
 // Whose progressions a connection may write. A teacher's connection writes only the progressions
 // it shares (a progression nobody holds yet is anyone's) and names no other teacher; any other
-// connection passes, its level having been checked by the server. A refusal raises "Vous n'avez
-// pas les droits suffisants…" before anything changes.
+// connection passes, its level having been checked by the server. A refusal is the people
+// services' rights refusal (LeverDroitsInsuffisants: TResultatBaseDroitsInsuffisants, "Droits
+// insuffisants"), raised before anything changes.
 //
 // The default progressions of a teaching service are made for all its teachers whoever asks:
 // TCreationParDefaut lifts the check while one is being made.

@@ -4,6 +4,10 @@
 // decoded with the base unchanged.
 
 #include "declarations/ErreursLienParties.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/donnees/IdentificationPersonnes.h"
 #include "services/progressions/tests/ProgressionsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -17,7 +21,11 @@ namespace {
 
 using namespace essai_serveur;
 
-class ProgressionsServeur : public essai_services::TServeurBaseEssai<TBaseProgressionsEssai> {};
+class ProgressionsServeur : public essai_services::TServeurBaseEssai<TBaseProgressionsEssai> {
+protected:
+    // The base's teachers logging in, once a test installs it.
+    TIdentificationPersonnes Identification;
+};
 
 const char* const kProgramme = R"(<?xml version="1.0" encoding="UTF-8"?>
 <PROGRAMMES><NIVEAU Libelle="NIVEAU NOTES">
@@ -293,4 +301,59 @@ TEST_F(ProgressionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
     EXPECT_EQ(b->XiDossierProgression()->NombreArticles(), nombreDossiers);
     EXPECT_EQ(B.Ordres({a, bb}), (std::vector<int32_t>{1, 2}));
+}
+
+// A teacher logged in with his own login writes his own progression, in one commit the other
+// client receives; another teacher's progression and a progression in another teacher's name are
+// refused, decoded, with nothing written.
+TEST_F(ProgressionsServeur, ATeachersConnectionIsRefusedAnotherTeachersProgression) {
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+    const uint32_t comptePersonnes =
+        essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+    essai_utilisateurs::Affecter(utilisateurs, comptePersonnes, GroupeModification, Profil);
+    Serveur->NumeroComptePersonnes = comptePersonnes;
+    Identification.DefinirBase(B.Base());
+    Identification.Installer(*Serveur);
+    TBaseXiBrv* b = B.Base();
+    const uint32_t matiere = b->XiService()->NumeroMatiereDuService(B.Maths);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
+    uint32_t moi = 0, collegue = 0, sienne = 0;
+    profs->Creer(u"Dupont", u"Jean", moi);
+    profs->Creer(u"Martin", u"Paul", collegue);
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont"));
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+    Distant<IServiceProgression>(auteur)->CreerDeProfesseur(collegue, u"Sienne", B.Niveau, matiere, String(), false, sienne);
+    essaitcp::Traiter(50);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 5; }));
+
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    ComPtr<IServiceProgression> progressions = Distant<IServiceProgression>(prof);
+    uint32_t mienne = 0;
+    progressions->CreerDeProfesseur(moi, u"Mienne", B.Niveau, matiere, String(), false, mienne);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 6; }));
+    EXPECT_TRUE(b->XiRelationProgressionProfesseur()->EstProgressionDuProfesseur(mienne, moi));
+
+    const uintmax_t taille = TailleBase();
+    const std::function<void()> refus[] = {
+        [&] { progressions->ModifierTitre(sienne, u"Volée"); },
+        [&] { uint32_t n; progressions->CreerDeProfesseur(collegue, u"X", B.Niveau, matiere, String(), false, n); },
+        [&] { uint32_t n; Distant<IServiceDossierProgression>(prof)->Creer(sienne, u"X", 1, n); },
+    };
+    for (size_t i = 0; i < std::size(refus); ++i) {
+        SCOPED_TRACE(i);
+        // The rights refusal the people services raise for the same rule, decoded by the client.
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(refus[i]));
+        EXPECT_EQ(MessageDuRefus(refus[i]), u"Droits insuffisants");
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), 6u) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
 }

@@ -491,7 +491,7 @@ TEST_F(ServicesProgressions, ATeachersConnectionWritesOnlyItsOwnProgressions) {
     Progressions()->CreerDeProfesseur(moi, u"Mienne", B.Niveau, matiere, String(), false, mienne);
     Progressions()->ModifierTitre(mienne, u"La mienne");
     Dossiers()->Creer(libre, u"Dans la libre", 1, lien);
-    const String droits = u"Droits insuffisants"; // in process; a peer receives the full sentence
+    const String droits = u"Droits insuffisants"; // the people services' rights refusal
     const struct {
         const char* Libelle;
         std::function<void()> Appel;

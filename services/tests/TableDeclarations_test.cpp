@@ -130,6 +130,7 @@ std::string NomAttendu(const std::string& AType) {
         // orientation opinions' row in one apart from the enumeration of opinions it shares its
         // name with.
         {"TypeEvolution", "Type_Evolution::TypeEvolution"},
+        {"TStringMatiereProgrammeDynArray", "TArray<TStringMatiereProgramme>"},
         {"TypeAvisOrientation", "TableBrv_AvisOrientation::TypeAvisOrientation"},
         {"TypeRefusMultiple", "TArray<TypeRefusCompte>"},
         {"TArrayProfilMessagerie", "TArray<TypeProfilMessagerie>"},

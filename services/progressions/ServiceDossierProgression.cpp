@@ -22,9 +22,6 @@ TLX_RESOURCESTRING(ServiceDossierProgression, RS_Contenu1, u"Contenu 1")
 TLX_RESOURCESTRING(ServiceDossierProgression, RS_Dossier2, u"Dossier 2")
 TLX_RESOURCESTRING(ServiceDossierProgression, RS_Contenu2, u"Contenu 2")
 
-// The special authorisations the subjects' reading travels with.
-constexpr int32_t AutorisationsListeMatieres = 12;
-
 } // namespace service_dossier_progression
 
 void TServiceDossierProgression::DeclarerProxies() {
@@ -42,7 +39,7 @@ void TServiceDossierProgression::DeclarerProxies() {
                                                  {u"ANumeroDossierProgression", t},
                                                  {u"ATableauDossiersProgression", t}},
                                                 {{u"ADossierProgression", t}}),
-                       {{u"ListeMatieres", service_dossier_progression::AutorisationsListeMatieres}});
+                       {{u"ListeMatieres", AS_AutoriseTous}});
 }
 
 void TServiceDossierProgression::EcrireOrdre(uint32_t ADossier, int32_t AOrdre) {

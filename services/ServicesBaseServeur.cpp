@@ -162,6 +162,9 @@
 #include "services/planning/ServicesRelationsRessources.h"
 #include "services/planning/ServicesSequences.h"
 #include "services/planning/ServicesSimulation.h"
+#include "services/questionnaires/ServiceQuestionnaire.h"
+#include "services/questionnaires/ServiceRelationQuestionnaireExploitant.h"
+#include "services/questionnaires/ServiceRelationQuestionnaireRepondant.h"
 #include "services/references/ServiceModaliteGEP.h"
 #include "services/references/ServicesReferencesStructure.h"
 #include "services/references/ServicesRencontresAnnees.h"
@@ -499,6 +502,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServicePublication>(221, u"TServicePublication");
         DeclarerServiceBrivel<TServicePublicationSurInternet>(222, u"TServicePublicationSurInternet");
         DeclarerServiceBrivel<TServicePunition>(223, u"TServicePunition");
+        DeclarerServiceBrivel<TServiceQuestionnaire>(224, u"TServiceQuestionnaire");
         DeclarerServiceBrivel<TServiceRaisonNonCotisationMutuelle>(225, u"TServiceRaisonNonCotisationMutuelle");
         DeclarerServiceBrivel<TServiceRegimeEleve>(226, u"TServiceRegimeEleve");
         DeclarerServiceBrivel<TServiceRegimeSortie>(227, u"TServiceRegimeSortie");
@@ -576,6 +580,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceRelationProfPoleDisciplinaire>(296, u"TServiceRelationProfPoleDisciplinaire");
         DeclarerServiceBrivel<TServiceRelationProfsIncompatibles>(297, u"TServiceRelationProfsIncompatibles");
         DeclarerServiceBrivel<TServiceRelationProgressionProfesseur>(298, u"TServiceRelationProgressionProfesseur");
+        DeclarerServiceBrivel<TServiceRelationQuestionnaireExploitant>(299, u"TServiceRelationQuestionnaireExploitant");
+        DeclarerServiceBrivel<TServiceRelationQuestionnaireRepondant>(300, u"TServiceRelationQuestionnaireRepondant");
         DeclarerServiceBrivel<TServiceRelationRelationsMatiereMEF>(301, u"TServiceRelationRelationsMatiereMEF");
         DeclarerServiceBrivel<TServiceRelationRemplacantMatiere>(302, u"TServiceRelationRemplacantMatiere");
         DeclarerServiceBrivel<TServiceRelationRencontreMatiere>(303, u"TServiceRelationRencontreMatiere");

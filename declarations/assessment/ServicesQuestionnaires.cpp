@@ -1,0 +1,11 @@
+#include "declarations/assessment/ServicesQuestionnaires.h"
+
+TLX_SERVICE_IMPL(IServiceQuestionnaire)
+TLX_SERVICE_IMPL(IServiceQuestionnaireServeur)
+TLX_SERVICE_IMPL(IServiceRelationQuestionnaireExploitant)
+TLX_SERVICE_IMPL(IServiceRelationQuestionnaireRepondant)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceQuestionnaire, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceQuestionnaireServeur, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationQuestionnaireExploitant, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationQuestionnaireRepondant, NAC_Modification)

@@ -1,0 +1,88 @@
+#include "services/questionnaires/CorrectionQuestionnaire.h"
+
+#include "data/valuetypes/Notes.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/xml/DocumentXML.h"
+#include "tables/establishment/CheminFichierExterne.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+
+#include <filesystem>
+#include <map>
+
+String TCorrectionQuestionnaire::NomDansLeDossier(const String& ALibelle) {
+    // The label itself must be a plain name: a separator before its last dot would otherwise
+    // vanish with the extension.
+    if (NomRelatifDepuisLibelle(ALibelle, u"").empty()) return {};
+    const size_t point = ALibelle.rfind(u'.');
+    const String radical = point == String::npos ? ALibelle : ALibelle.substr(0, point);
+    return NomRelatifDepuisLibelle(radical, u".xml");
+}
+
+String TCorrectionQuestionnaire::NomFichierLibre(TXiFichierExterne* AFichiers, const String& ADossier,
+                                                 const String& ALibelle) {
+    const String nom = NomDansLeDossier(ALibelle);
+    if (nom.empty()) return {};
+    const String radical = nom.substr(0, nom.size() - 4);
+    auto libre = [&](const String& ARelatif) {
+        if (!NomRelatifFichierExterneSur(ARelatif)) return false;
+        if (AFichiers->ExisteFichier(GenreFichierContenu, ARelatif)) return false;
+        const String chemin = AFichiers->CheminCompletDuGenre(GenreFichierContenu, ARelatif);
+        std::error_code erreur;
+        return chemin.empty() || !std::filesystem::exists(CheminSysteme(chemin), erreur);
+    };
+    String relatif = ADossier + nom;
+    for (int32_t rang = 2; !libre(relatif); ++rang) {
+        if (!NomRelatifFichierExterneSur(relatif)) return {};
+        relatif = ADossier + radical + Format(u" (%d).xml", int64_t(rang));
+    }
+    return relatif;
+}
+
+namespace correction_questionnaire {
+
+String TexteDirect(const TNoeudXML& ANoeud) {
+    String texte;
+    for (TNoeudXML n = ANoeud.FirstChild(); n; n = n.NextSibling())
+        if (n.NodeType() == ntTexte || n.NodeType() == ntCDATA) texte += n.NodeValue();
+    return texte;
+}
+
+std::map<String, String> TextesParQuestion(const TypeXMLCompresse& AValeur) {
+    TDocumentXML document;
+    AValeur.GetDocument(document);
+    std::map<String, String> textes;
+    if (TNoeudXML racine = document.DocumentElement())
+        for (const TNoeudXML& q : racine.SelectNodes(u"question"))
+            textes.emplace(q.GetAttribute(u"id"), Trim(TexteDirect(q)));
+    return textes;
+}
+
+// The parser's own bound keeps the depth at some 256 levels.
+bool AvecEntite(const TNoeudXML& ANoeud) {
+    for (TNoeudXML n = ANoeud.FirstChild(); n; n = n.NextSibling())
+        if (n.NodeType() == ntTypeDocument || n.NodeType() == ntReferenceEntite || AvecEntite(n)) return true;
+    return false;
+}
+
+} // namespace correction_questionnaire
+
+void TCorrectionQuestionnaire::VerifierDocument(const TypeXMLCompresse& AValeur) {
+    TDocumentXML document;
+    AValeur.GetDocument(document);
+    if (correction_questionnaire::AvecEntite(document.Node()))
+        throw EXMLCompresseInvalide(u"Document XML refusé : DTD ou entité");
+}
+
+uint16_t TCorrectionQuestionnaire::NoteDesReponses(const TypeQuestionnaire& AQuestionnaire,
+                                                   const TypeXMLCompresse& AReponses, uint16_t ABareme) {
+    if (AQuestionnaire.NombreDeQuestions <= 0) return 0;
+    const auto solutions = correction_questionnaire::TextesParQuestion(AQuestionnaire.Solutions);
+    int32_t justes = 0;
+    for (const auto& [id, texte] : correction_questionnaire::TextesParQuestion(AReponses)) {
+        const auto s = solutions.find(id);
+        if (s != solutions.end() && s->second == texte) ++justes;
+    }
+    justes = std::min(justes, AQuestionnaire.NombreDeQuestions);
+    return ReelEnNoteSansSigne(NoteSansSigneEnReel(ABareme) * justes / AQuestionnaire.NombreDeQuestions);
+}

@@ -1,0 +1,547 @@
+// Questionnaires, their respondents and their users behind the data server, called by logged-in
+// clients over real loopback connections: each modifying call is one commit the other client
+// receives and the base file's journal replays; refusals come back with the base unchanged.
+
+#include "declarations/assessment/ServicesConseils.h"
+#include "foundation/xml/DocumentXML.h"
+#include "services/questionnaires/tests/QuestionnairesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "users/AccesBaseUtilisateurs.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+TLX_CLASS_IMPL(TConfigurationQuestionnairesEssai)
+TLX_CLASS_IMPL(TInstanciateurQuestionnairesEssai)
+
+namespace {
+
+using namespace essai_serveur;
+
+class QuestionnairesServeur : public essai_services::TServeurBaseEssai<TBaseQuestionnairesEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        FAuteur = &NouveauClient();
+        FAutre = &NouveauClient();
+        ASSERT_EQ(FAuteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(FAutre->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        Questionnaires = Distant<IServiceQuestionnaire>(*FAuteur);
+        essaitcp::Traiter(50);
+        Vues = Notifications(*FAutre);
+    }
+    void TearDown() override {
+        Questionnaires = nullptr;
+        TServeurBaseEssai::TearDown();
+    }
+    // The next modifying call's one commit has reached the other client.
+    bool UnCommit() {
+        ++Vues;
+        return essaitcp::Attendre([&] { return Notifications(*FAutre) == Vues; });
+    }
+    uint32_t Creer(const String& ALibelle, const std::string& AContenu, int32_t AQuestions = 3) {
+        auto flux = FluxDocumentsEssai(AContenu);
+        uint32_t q = 0;
+        Questionnaires->Creer(ALibelle, GPQ_Professeur, B.Professeur, flux.get(), AQuestions, q);
+        return q;
+    }
+    TypeQuestionnaire Lu(uint32_t AQuestionnaire) const {
+        TypeQuestionnaire q{};
+        B.Base()->XiQuestionnaire()->LireArticle(AQuestionnaire, q);
+        return q;
+    }
+    // The respondent's link (0 for none).
+    uint32_t Lien(uint32_t AQuestionnaire, TypeGenreRepondantQuestionnaire AGenre, uint32_t ARepondant) const {
+        return B.Base()->XiRelationQuestionnaireRepondant()->RelationDeRepondant(AQuestionnaire, AGenre, ARepondant);
+    }
+    TypeRelationQuestionnaireRepondant LienLu(uint32_t ALien) const {
+        return B.Base()->XiRelationQuestionnaireRepondant()->GetArticleExistant(ALien)->Contenu();
+    }
+    // A questionnaire whose solutions are "a", "b", "c" and that the quiz assignment uses.
+    uint32_t QuizDuDevoir(int32_t AExosSoumis = TXiQuestionnaire::TousLesExos) {
+        const uint32_t q = Creer(u"Quiz", "<quiz/>");
+        EXPECT_TRUE(UnCommit());
+        TypeQuestionnaire r = Lu(q);
+        r.Solutions = ReponsesEssai({u"a", u"b", u"c"});
+        r.NombreExosSoumis = AExosSoumis;
+        Questionnaires->Modifier(q, r);
+        EXPECT_TRUE(UnCommit());
+        Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz);
+        EXPECT_TRUE(UnCommit());
+        return q;
+    }
+    void Repondre(uint32_t AQuestionnaire, TypeGenreRepondantQuestionnaire AGenre, uint32_t ARepondant,
+                  uint32_t AQuestion, const String& ATexte, int32_t AMinutes = 1) {
+        Questionnaires->RepondreALaQuestion(AQuestionnaire, AGenre, ARepondant, AQuestion,
+                                            TypeDuree(AMinutes), ATexte);
+    }
+
+    TClientServeurEssai* FAuteur = nullptr;
+    TClientServeurEssai* FAutre = nullptr;
+    ComPtr<IServiceQuestionnaire> Questionnaires;
+    size_t Vues = 0;
+};
+
+// The answers of a link, by question.
+std::map<String, String> Reponses(const TypeRelationQuestionnaireRepondant& ALien) {
+    TDocumentXML document;
+    ALien.Reponses.GetDocument(document);
+    std::map<String, String> r;
+    if (TNoeudXML racine = document.DocumentElement())
+        for (const TNoeudXML& q : racine.SelectNodes(u"question")) r[q.GetAttribute(u"id")] = q.Text();
+    return r;
+}
+
+// A compressed value holding the text as it is (UTF-16 little-endian, deflated), as a client
+// may send it without going through a document.
+TypeXMLCompresse ValeurBrute(const std::u16string& ATexte) {
+    std::string octets;
+    for (char16_t c : ATexte) {
+        octets.push_back(char(c & 0xFF));
+        octets.push_back(char(c >> 8));
+    }
+    uLongf taille = compressBound(uLong(octets.size()));
+    TypeXMLCompresse v;
+    v.FBuffer.resize(taille);
+    compress2(v.FBuffer.data(), &taille, reinterpret_cast<const Bytef*>(octets.data()), uLong(octets.size()),
+              Z_DEFAULT_COMPRESSION);
+    v.FBuffer.resize(taille);
+    return v;
+}
+
+} // namespace
+
+TEST_F(QuestionnairesServeur, AQuestionnaireCreatedAnsweredAndClosedMarksItsAssignmentInOneCommitEach) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t q = QuizDuDevoir();
+    EXPECT_EQ(B.NomDuFichier(q), B.DossierDuProfesseur() + u"Quiz.xml");
+    EXPECT_EQ(B.Contenu(q), "<quiz/>");
+    const uint32_t albert = B.Eleves[0], berthe = B.Eleves[1];
+
+    // A new respondent's link is in progress with the first duration; a second answer adds its
+    // duration; answering a question again keeps one element with the last text.
+    Repondre(q, GRQ_Eleve, albert, 1, u"  a \t", 2);
+    ASSERT_TRUE(UnCommit());
+    const uint32_t lien = Lien(q, GRQ_Eleve, albert);
+    ASSERT_NE(lien, 0u);
+    EXPECT_EQ(LienLu(lien).EtatQuestionnaire, EQR_EnCours);
+    EXPECT_EQ(LienLu(lien).DureeDeResponse, TypeDuree(2));
+    Repondre(q, GRQ_Eleve, albert, 2, u"faux", 3);
+    ASSERT_TRUE(UnCommit());
+    Repondre(q, GRQ_Eleve, albert, 2, u"b", 1);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(LienLu(lien).DureeDeResponse, TypeDuree(6));
+    EXPECT_EQ(Reponses(LienLu(lien)), (std::map<String, String>{{u"1", u"a"}, {u"2", u"b"}}));
+    EXPECT_EQ(LienLu(lien).EtatQuestionnaire, EQR_EnCours);
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[0]), NoteEssai(1)) << "no mark while in progress";
+
+    // The third distinct answer closes the link and writes the pupil's mark: two right of three
+    // on 20.
+    Repondre(q, GRQ_Eleve, albert, 3, u"x");
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(LienLu(lien).EtatQuestionnaire, EQR_Termine);
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[0]), NoteEssai(13, 33));
+    EXPECT_NE(B.LeDevoir(B.DevoirQuiz).Moyenne, NoteNonCalculable) << "the assignment recomputed";
+
+    // A guardian's closing changes only the state.
+    Repondre(q, GRQ_Responsable, B.Parent, 1, u"a");
+    ASSERT_TRUE(UnCommit());
+    const uint32_t lienParent = Lien(q, GRQ_Responsable, B.Parent);
+    const auto notesAvant = b->XiNoteDEleve()->NombreArticles();
+    Questionnaires->CloturerPourRepondant(lienParent, EQR_ClotureDemandee);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(LienLu(lienParent).EtatQuestionnaire, EQR_ClotureDemandee);
+    EXPECT_EQ(b->XiNoteDEleve()->NombreArticles(), notesAvant);
+
+    // A pupil closed by request: every answer right but one missing.
+    Repondre(q, GRQ_Eleve, berthe, 1, u"a");
+    ASSERT_TRUE(UnCommit());
+    Repondre(q, GRQ_Eleve, berthe, 2, u"b");
+    ASSERT_TRUE(UnCommit());
+    Questionnaires->CloturerPourRepondant(Lien(q, GRQ_Eleve, berthe), EQR_DureeMaxDepassee);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[1]), NoteEssai(13, 33));
+
+    // The content goes back to a client as stored, and is replaced.
+    auto lire = [&] {
+        TFluxSerialisable* lu = nullptr;
+        Distant<IServiceQuestionnaireServeur>(*FAutre)->RecupererContenuSurLeClient(q, lu);
+        std::unique_ptr<TFluxSerialisable> garde(lu);
+        return lu ? ContenuDocumentsEssai(*lu) : std::string("(none)");
+    };
+    EXPECT_EQ(lire(), "<quiz/>");
+    auto nouveau = FluxDocumentsEssai("<quiz><q/><q/><q/><q/></quiz>");
+    Questionnaires->ModifierContenuSurLeServeur(q, nouveau.get(), 4);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(lire(), "<quiz><q/><q/><q/><q/></quiz>");
+    EXPECT_EQ(Lu(q).NombreDeQuestions, 4);
+
+    // A restart replays every commit.
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    const uint32_t qr = r->XiQuestionnaire()->NumeroDeIdent(Lu(q).Ident);
+    ASSERT_NE(qr, 0u);
+    EXPECT_EQ(r->XiQuestionnaire()->GetArticleExistant(qr)->Contenu().NombreDeQuestions, 4);
+    const uint32_t lienRelu = r->XiRelationQuestionnaireRepondant()->NumeroDeIdent(LienLu(lien).Ident);
+    ASSERT_NE(lienRelu, 0u);
+    EXPECT_EQ(r->XiRelationQuestionnaireRepondant()->GetArticleExistant(lienRelu)->Contenu().EtatQuestionnaire,
+              EQR_Termine);
+    EXPECT_EQ(r->XiRelationQuestionnaireExploitant()->NombreArticles(), 1u);
+    const uint32_t noteRelue = r->XiNoteDEleve()->NumeroDeIdent(b->XiNoteDEleve()->IdentDeNumero(B.NotesDuControle[0]));
+    EXPECT_EQ(r->XiNoteDEleve()->GetArticleExistant(noteRelue)->Contenu().Note, NoteEssai(13, 33));
+
+    // The deletion takes the links and the content file, in one commit.
+    const std::string chemin = ToUtf8(b->XiFichierExterne()->CheminComplet(Lu(q).NumeroFichierExterne));
+    Questionnaires->Supprimer(q);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(b->XiQuestionnaire()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationQuestionnaireRepondant()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(chemin));
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[0]), NoteEssai(13, 33)) << "the marks written stay";
+}
+
+TEST_F(QuestionnairesServeur, ARespondentIsClosedOnceTheQuestionsPutToHimAreAnswered) {
+    const struct {
+        int32_t ExosSoumis;
+        uint32_t ClosAuRang; // the distinct answer that closes
+    } cas[] = {{TXiQuestionnaire::TousLesExos, 3}, {2, 2}, {1, 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ExosSoumis);
+        const uint32_t q = QuizDuDevoir(c.ExosSoumis);
+        const uint32_t eleve = B.Eleves[2];
+        for (uint32_t question = 1; question <= c.ClosAuRang; ++question) {
+            EXPECT_EQ(Lien(q, GRQ_Eleve, eleve) == 0 ? EQR_EnCours : LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire,
+                      EQR_EnCours);
+            Repondre(q, GRQ_Eleve, eleve, question, u"a");
+            ASSERT_TRUE(UnCommit());
+        }
+        EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_Termine);
+        EXPECT_EQ(B.NoteDe(B.NotesDuControle[2]), NoteEssai(6, 66)) << "one right of three, hundredths cut";
+        Questionnaires->Supprimer(q);
+        ASSERT_TRUE(UnCommit());
+    }
+}
+
+TEST_F(QuestionnairesServeur, UsersAreLinkedDetachedAndMarkedWhenAnAssignmentComesAfterTheAnswers) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t q = Creer(u"Sans devoir", "<quiz/>", 1);
+    ASSERT_TRUE(UnCommit());
+    TypeQuestionnaire r = Lu(q);
+    r.Solutions = ReponsesEssai({u"oui"});
+    Questionnaires->Modifier(q, r);
+    ASSERT_TRUE(UnCommit());
+    Repondre(q, GRQ_Eleve, B.Eleves[0], 1, u"oui");
+    ASSERT_TRUE(UnCommit());
+    Repondre(q, GRQ_Eleve, B.Eleves[1], 1, u"non");
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[0]), NoteEssai(1)) << "no assignment uses it yet";
+
+    Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz);
+    ASSERT_TRUE(UnCommit()) << "the marks and the recomputed assignment in one commit";
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[0]), NoteEssai(20));
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[1]), NoteEssai(0));
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[2]), NoteEssai(1)) << "no answers, no mark";
+    EXPECT_EQ(B.LeDevoir(B.DevoirQuiz).Moyenne, NoteEssai(7));
+
+    // A mark written on demand.
+    Questionnaires->AttribuerUneNoteAuRepondantPourLeDevoir(Lien(q, GRQ_Eleve, B.Eleves[1]), B.DevoirQuiz, true);
+    ASSERT_TRUE(UnCommit());
+
+    // Detaching a link that does not exist does nothing; the one that does goes, the marks stay.
+    const uintmax_t taille = TailleBase();
+    Questionnaires->DetacherDunExploitant(q, GEQ_Devoir, B.AutreDevoir);
+    essaitcp::Traiter(30);
+    EXPECT_EQ(TailleBase(), taille) << "nothing to detach, nothing journaled";
+    EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 1u);
+    Questionnaires->DetacherDunExploitant(q, GEQ_Devoir, B.DevoirQuiz);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 0u);
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[0]), NoteEssai(20));
+
+    // The link services themselves.
+    ComPtr<IServiceRelationQuestionnaireExploitant> exploitants = Distant<IServiceRelationQuestionnaireExploitant>(*FAuteur);
+    ComPtr<IServiceRelationQuestionnaireRepondant> repondants = Distant<IServiceRelationQuestionnaireRepondant>(*FAuteur);
+    TypeRelationQuestionnaireExploitant e{};
+    e.NumeroQuestionnaire = q;
+    e.GenreExploitant = GEQ_Devoir;
+    e.NumeroExploitant = B.DevoirQuiz;
+    uint32_t le = 0;
+    exploitants->CreerSurModele(e, le);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->GetArticleExistant(le)->Contenu().NumeroExploitant, B.DevoirQuiz);
+    exploitants->Supprimer(le);
+    ASSERT_TRUE(UnCommit());
+    TypeRelationQuestionnaireRepondant p{};
+    b->XiRelationQuestionnaireRepondant()->RemplirArticleDefaut(p);
+    p.NumeroQuestionnaire = q;
+    p.GenreRepondant = GRQ_Responsable;
+    p.NumeroRepondant = B.Parent;
+    p.Reponses = ReponsesEssai({u"peut-être"});
+    uint32_t lp = 0;
+    repondants->CreerSurModele(p, lp);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(Reponses(LienLu(lp)), (std::map<String, String>{{u"1", u"peut-être"}}));
+    const std::vector<uint32_t> deux{lp, Lien(q, GRQ_Eleve, B.Eleves[0])};
+    EXPECT_EQ(repondants->SupprimerTableau(deux, OOT_AnnulerSiErreur), nullptr);
+    ASSERT_TRUE(UnCommit()) << "an array form is one commit";
+    EXPECT_EQ(b->XiRelationQuestionnaireRepondant()->NombreArticles(), 1u);
+    const std::vector<uint32_t> un{q};
+    EXPECT_EQ(Questionnaires->SupprimerTableau(un, OOT_AnnulerSiErreur), nullptr);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(b->XiRelationQuestionnaireRepondant()->NombreArticles(), 0u);
+}
+
+// A content file's name is the owner's folder and the label with its extension replaced; labels
+// that share one name never share one file, and labels that would leave the folder are refused.
+TEST_F(QuestionnairesServeur, ContentFilesStayInTheOwnersFolderAndNeverReplaceAnothersContent) {
+    const String dossier = B.DossierDuProfesseur();
+    const struct {
+        const char16_t* Libelle;
+        const char* Contenu;
+        String Nom;
+    } crees[] = {
+        {u"Quiz", "<q>quiz</q>", dossier + u"Quiz.xml"},
+        {u"Chap. 1", "<q>un</q>", dossier + u"Chap.xml"},
+        {u"Chap. 2", "<q>deux</q>", dossier + u"Chap (2).xml"},
+        {u"Chap", "<q>trois</q>", dossier + u"Chap (3).xml"},
+        {u"notes.txt", "<q>notes</q>", dossier + u"notes.xml"},
+    };
+    std::vector<uint32_t> numeros;
+    for (const auto& c : crees) {
+        SCOPED_TRACE(ToUtf8(c.Libelle));
+        numeros.push_back(Creer(c.Libelle, c.Contenu));
+        ASSERT_TRUE(UnCommit());
+        EXPECT_EQ(B.NomDuFichier(numeros.back()), c.Nom);
+    }
+    for (size_t i = 0; i < numeros.size(); ++i) EXPECT_EQ(B.Contenu(numeros[i]), crees[i].Contenu);
+
+    const uintmax_t taille = TailleBase();
+    const auto lignes = B.Base()->XiQuestionnaire()->NombreArticles();
+    for (const char16_t* libelle : {u"..\\x", u"a/b", u"..", u".", u"x\\y", u"c:x", u"", u"../Quiz.v2"}) {
+        SCOPED_TRACE(ToUtf8(libelle));
+        EXPECT_EQ(MessageDuRefus([&] { Creer(libelle, "<q/>"); }), u"Contexte d'appel incorrect");
+        TypeQuestionnaire r = Lu(numeros[0]);
+        r.Libelle = libelle;
+        EXPECT_EQ(MessageDuRefus([&] { Questionnaires->Modifier(numeros[0], r); }), u"Contexte d'appel incorrect");
+    }
+    essaitcp::Traiter(30);
+    EXPECT_EQ(Notifications(*FAutre), Vues);
+    EXPECT_EQ(TailleBase(), taille);
+    EXPECT_EQ(B.Base()->XiQuestionnaire()->NombreArticles(), lignes);
+    EXPECT_EQ(B.Base()->FichiersExternes->NombreArticles(), lignes);
+    EXPECT_FALSE(std::filesystem::exists(B.Racine().parent_path() / "x"));
+}
+
+TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t q = QuizDuDevoir();
+    Repondre(q, GRQ_Eleve, B.Eleves[0], 1, u"a");
+    ASSERT_TRUE(UnCommit());
+    const uint32_t lien = Lien(q, GRQ_Eleve, B.Eleves[0]);
+    // Another client deletes a questionnaire just made.
+    const uint32_t parti = Creer(u"Parti", "<q/>");
+    ASSERT_TRUE(UnCommit());
+    Distant<IServiceQuestionnaire>(*FAutre)->Supprimer(parti);
+    ASSERT_TRUE(UnCommit());
+
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceQuestionnaire> brut = Distant<IServiceQuestionnaire>(*FAuteur, true);
+    const uint32_t identQ = b->XiQuestionnaire()->IdentDeNumero(q);
+    const uint32_t identClasse = b->XiClasse()->IdentDeNumero(B.Classe);
+    const uint32_t identEleve = b->XiEleve()->IdentDeNumero(B.Eleves[1]);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(*FAutre);
+    const uintmax_t taille = TailleBase();
+    const TypeRelationQuestionnaireRepondant avant = LienLu(lien);
+
+    const auto duree = TypeDuree(1);
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } cas[] = {
+        {"a consulting user's answer",
+         [&] { Distant<IServiceQuestionnaire>(lecteur)->RepondreALaQuestion(q, GRQ_Eleve, B.Eleves[0], 2, duree, u"b"); }},
+        {"a consulting user's creation",
+         [&] {
+             auto f = FluxDocumentsEssai("<q/>");
+             uint32_t n;
+             Distant<IServiceQuestionnaire>(lecteur)->Creer(u"Lu", GPQ_Professeur, B.Professeur, f.get(), 1, n);
+         }},
+        {"an unknown questionnaire", [&] { brut->RepondreALaQuestion(999999, GRQ_Eleve, identEleve, 1, duree, u"a"); }},
+        {"a class's ident for a pupil", [&] { brut->RepondreALaQuestion(identQ, GRQ_Eleve, identClasse, 1, duree, u"a"); }},
+        {"a respondent's genre beyond its range",
+         [&] { brut->RepondreALaQuestion(identQ, TypeGenreRepondantQuestionnaire(2), identEleve, 1, duree, u"a"); }},
+        {"a user's genre beyond its range",
+         [&] { Questionnaires->DetacherDunExploitant(q, TypeGenreExploitantQuestionnaire(3), B.DevoirQuiz); }},
+        {"a state beyond its range", [&] { Questionnaires->CloturerPourRepondant(lien, TypeEtatQuestionnairePourRepondant(4)); }},
+        {"a question numbered 0", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 0, u"a"); }},
+        {"a question past the last", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 4, u"a"); }},
+        {"an answer holding a NUL", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 2, String(u"a\0b", 3)); }},
+        {"a questionnaire another client deleted", [&] { Repondre(parti, GRQ_Eleve, B.Eleves[0], 1, u"a"); }},
+        {"a second questionnaire of one label", [&] { Creer(u"Quiz", "<autre/>"); }},
+        {"an assignment linked twice", [&] { Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz); }},
+        {"a second link of one respondent",
+         [&] {
+             TypeRelationQuestionnaireRepondant r = avant;
+             uint32_t n;
+             Distant<IServiceRelationQuestionnaireRepondant>(*FAuteur)->CreerSurModele(r, n);
+         }},
+        {"a mark for an unknown assignment",
+         [&] { brut->AttribuerUneNoteAuRepondantPourLeDevoir(b->XiRelationQuestionnaireRepondant()->IdentDeNumero(lien),
+                                                            999999, true); }},
+        {"the content of a deleted questionnaire",
+         [&] {
+             TFluxSerialisable* f = nullptr;
+             Distant<IServiceQuestionnaireServeur>(*FAuteur)->RecupererContenuSurLeClient(parti, f);
+             delete f;
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*FAutre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiQuestionnaire()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiRelationQuestionnaireRepondant()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 1u);
+    EXPECT_EQ(LienLu(lien).Reponses, avant.Reponses);
+    EXPECT_EQ(LienLu(lien).EtatQuestionnaire, avant.EtatQuestionnaire);
+    EXPECT_EQ(LienLu(lien).DureeDeResponse, avant.DureeDeResponse);
+    EXPECT_EQ(B.Contenu(q), "<quiz/>");
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+// Answers a client sends whole: a DTD, an external entity or 300 levels of elements are never
+// expanded nor fetched; the next answer starts from what could be read.
+TEST_F(QuestionnairesServeur, AnswerDocumentsWithADtdAnEntityOrDeepNestingHaveNoEffect) {
+    const uint32_t q = QuizDuDevoir();
+    const std::string secret = (std::filesystem::path(B.Dossier.Chemin) / "secret.txt").string();
+    EcrireFichierDocumentsEssai(secret, "SECRET");
+    std::u16string profond;
+    for (int i = 0; i < 300; ++i) profond += u"<q>";
+    for (int i = 0; i < 300; ++i) profond += u"</q>";
+    const std::u16string documents[] = {
+        u"<!DOCTYPE reponses [<!ENTITY x \"aaaaaaaaaa\"><!ENTITY y \"&x;&x;&x;&x;&x;&x;&x;&x;\">]>"
+        u"<reponses><question id=\"1\">&y;</question></reponses>",
+        u"<!DOCTYPE reponses [<!ENTITY e SYSTEM \"file://" + FromUtf8(secret) + u"\">]>"
+        u"<reponses><question id=\"1\">&e;</question></reponses>",
+        u"<reponses>" + profond + u"</reponses>",
+    };
+    ComPtr<IServiceRelationQuestionnaireRepondant> repondants = Distant<IServiceRelationQuestionnaireRepondant>(*FAuteur);
+    for (size_t i = 0; i < std::size(documents); ++i) {
+        SCOPED_TRACE(i);
+        const uint32_t eleve = B.Eleves[i];
+        TypeRelationQuestionnaireRepondant r{};
+        B.Base()->XiRelationQuestionnaireRepondant()->RemplirArticleDefaut(r);
+        r.NumeroQuestionnaire = q;
+        r.GenreRepondant = GRQ_Eleve;
+        r.NumeroRepondant = eleve;
+        r.Reponses = ValeurBrute(documents[i]);
+        uint32_t lien = 0;
+        const String refus = MessageDuRefus([&] { repondants->CreerSurModele(r, lien); });
+        if (!refus.empty()) continue;
+        ASSERT_TRUE(UnCommit());
+        const String apres = MessageDuRefus([&] { Repondre(q, GRQ_Eleve, eleve, 2, u"b"); });
+        if (apres.empty()) {
+            ASSERT_TRUE(UnCommit());
+        }
+        for (const auto& [id, texte] : Reponses(LienLu(lien))) {
+            EXPECT_EQ(texte.find(u"SECRET"), String::npos);
+            EXPECT_EQ(texte.find(u"aaaa"), String::npos);
+        }
+        // Closing reads the answers for the mark: nothing expanded earns anything.
+        const String cloture = MessageDuRefus([&] { Questionnaires->CloturerPourRepondant(lien, EQR_Termine); });
+        if (cloture.empty()) {
+            ASSERT_TRUE(UnCommit());
+            EXPECT_LE(B.NoteDe(B.NotesDuControle[i]), NoteEssai(6, 66)) << "at most the one answer it holds";
+        }
+    }
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+namespace {
+
+// The connection of a person of the school base, for the life of the scope.
+struct TConnexionQuestionnairesEssai {
+    TConnexionQuestionnairesEssai(uint8_t AGenre, uint32_t AIdent) {
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Contexte.get());
+        Contexte->Definir(1, 1, 1, AutoriseModif, AGenre, 0, AIdent);
+    }
+    ~TConnexionQuestionnairesEssai() {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    }
+    ComPtr<TGestionUtilisateurConnecte> Contexte{new TGestionUtilisateurConnecte(nullptr)};
+};
+
+} // namespace
+
+// A teacher's connection writes its own questionnaires only; another teacher's, or a staff
+// member's, are refused before anything changes.
+TEST(Questionnaires, ATeachersConnectionWritesOnlyItsOwnQuestionnaires) {
+    TBaseQuestionnairesEssai B;
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceQuestionnaire> service = B.Service<IServiceQuestionnaire>();
+    const uint32_t collegue = B.NouveauProfesseur(u"DURAND");
+    auto creer = [&](uint32_t AProf, const String& ALibelle) {
+        auto f = FluxDocumentsEssai("<q/>");
+        uint32_t n = 0;
+        service->Creer(ALibelle, GPQ_Professeur, AProf, f.get(), 1, n);
+        return n;
+    };
+    const uint32_t sien = creer(collegue, u"Du collègue");
+    const uint32_t mien = creer(B.Professeur, u"Le mien");
+
+    TConnexionQuestionnairesEssai connexion(GenreUtilisateurProfesseur, b->XiProfesseur()->IdentDeNumero(B.Professeur));
+    EXPECT_NE(creer(B.Professeur, u"Encore le mien"), 0u);
+    TypeQuestionnaire r{};
+    b->XiQuestionnaire()->LireArticle(mien, r);
+    r.DureeEnLigne = TypeDuree(30);
+    service->Modifier(mien, r);
+
+    const auto lignes = b->XiQuestionnaire()->NombreArticles();
+    auto f = FluxDocumentsEssai("<pirate/>");
+    TypeQuestionnaire autre{};
+    b->XiQuestionnaire()->LireArticle(sien, autre);
+    TypeQuestionnaire donne = r;
+    donne.NumeroProprietaire = collegue;
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } refus[] = {
+        {"a creation for a colleague", [&] { creer(collegue, u"Pour lui"); }},
+        {"a creation for a staff member",
+         [&] {
+             uint32_t n;
+             auto g = FluxDocumentsEssai("<q/>");
+             TypePersonnel p{};
+             b->XiPersonnel()->RemplirArticleDefaut(p);
+             p.Ident = b->XiPersonnel()->ProchainIdent();
+             service->Creer(u"Perso", GPQ_Personnel, b->XiPersonnel()->CreerArticleSansControle(p), g.get(), 1, n);
+         }},
+        {"a change of a colleague's", [&] { service->Modifier(sien, autre); }},
+        {"one's own given to a colleague", [&] { service->Modifier(mien, donne); }},
+        {"a colleague's content", [&] { service->ModifierContenuSurLeServeur(sien, f.get(), 1); }},
+        {"a colleague's deletion", [&] { service->Supprimer(sien); }},
+    };
+    for (const auto& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(c.Appel));
+    }
+    EXPECT_EQ(b->XiQuestionnaire()->NombreArticles(), lignes);
+    EXPECT_EQ(B.Contenu(sien), "<q/>");
+    TypeQuestionnaire lu{};
+    b->XiQuestionnaire()->LireArticle(mien, lu);
+    EXPECT_EQ(lu.NumeroProprietaire, B.Professeur);
+}

@@ -4,6 +4,7 @@
 
 #include "declarations/assessment/ServicesConseils.h"
 #include "foundation/xml/DocumentXML.h"
+#include "services/questionnaires/CorrectionQuestionnaire.h"
 #include "services/questionnaires/tests/QuestionnairesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -423,52 +424,89 @@ TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_FALSE(b->EnTransaction());
 }
 
-// Answers a client sends whole: a DTD, an external entity or 300 levels of elements are never
-// expanded nor fetched; the next answer starts from what could be read.
+// Answers and solutions a client sends whole: a DTD or an external entity is refused, 300 levels
+// of elements read as no answers at all, and the next answer starts a document of its own.
 TEST_F(QuestionnairesServeur, AnswerDocumentsWithADtdAnEntityOrDeepNestingHaveNoEffect) {
     const uint32_t q = QuizDuDevoir();
     const std::string secret = (std::filesystem::path(B.Dossier.Chemin) / "secret.txt").string();
-    EcrireFichierDocumentsEssai(secret, "SECRET");
+    EcrireFichierDocumentsEssai(secret, "a");
     std::u16string profond;
-    for (int i = 0; i < 300; ++i) profond += u"<q>";
-    for (int i = 0; i < 300; ++i) profond += u"</q>";
-    const std::u16string documents[] = {
-        u"<!DOCTYPE reponses [<!ENTITY x \"aaaaaaaaaa\"><!ENTITY y \"&x;&x;&x;&x;&x;&x;&x;&x;\">]>"
-        u"<reponses><question id=\"1\">&y;</question></reponses>",
-        u"<!DOCTYPE reponses [<!ENTITY e SYSTEM \"file://" + FromUtf8(secret) + u"\">]>"
-        u"<reponses><question id=\"1\">&e;</question></reponses>",
-        u"<reponses>" + profond + u"</reponses>",
+    for (int i = 0; i < 300; ++i) profond += u"<question id=\"1\">";
+    profond += u"a";
+    for (int i = 0; i < 300; ++i) profond += u"</question>";
+    const struct {
+        const char* Libelle;
+        std::u16string Document;
+        bool Refuse;
+    } cas[] = {
+        {"an internal entity",
+         u"<!DOCTYPE reponses [<!ENTITY x \"a\">]><reponses><question id=\"1\">&x;</question></reponses>", true},
+        {"an external entity",
+         u"<!DOCTYPE reponses [<!ENTITY e SYSTEM \"file://" + FromUtf8(secret) +
+             u"\">]><reponses><question id=\"1\">&e;</question></reponses>",
+         true},
+        {"a DTD alone", u"<!DOCTYPE reponses SYSTEM \"http://127.0.0.1:9/r.dtd\"><reponses/>", true},
+        {"300 levels", u"<reponses>" + profond + u"</reponses>", false},
     };
-    ComPtr<IServiceRelationQuestionnaireRepondant> repondants = Distant<IServiceRelationQuestionnaireRepondant>(*FAuteur);
-    for (size_t i = 0; i < std::size(documents); ++i) {
-        SCOPED_TRACE(i);
-        const uint32_t eleve = B.Eleves[i];
+    ComPtr<IServiceRelationQuestionnaireRepondant> repondants =
+        Distant<IServiceRelationQuestionnaireRepondant>(*FAuteur);
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].Libelle);
+        const uint32_t eleve = B.Eleves[i % B.Eleves.size()];
         TypeRelationQuestionnaireRepondant r{};
         B.Base()->XiRelationQuestionnaireRepondant()->RemplirArticleDefaut(r);
         r.NumeroQuestionnaire = q;
         r.GenreRepondant = GRQ_Eleve;
         r.NumeroRepondant = eleve;
-        r.Reponses = ValeurBrute(documents[i]);
+        r.EtatQuestionnaire = EQR_Termine;
+        r.Reponses = ValeurBrute(cas[i].Document);
+        TypeQuestionnaire solutions = Lu(q);
+        solutions.Solutions = r.Reponses;
         uint32_t lien = 0;
-        const String refus = MessageDuRefus([&] { repondants->CreerSurModele(r, lien); });
-        if (!refus.empty()) continue;
+        if (cas[i].Refuse) {
+            const uintmax_t taille = TailleBase();
+            EXPECT_FALSE(MessageDuRefus([&] { repondants->CreerSurModele(r, lien); }).empty());
+            EXPECT_FALSE(MessageDuRefus([&] { Questionnaires->Modifier(q, solutions); }).empty());
+            essaitcp::Traiter(20);
+            EXPECT_EQ(TailleBase(), taille);
+            EXPECT_EQ(Lien(q, GRQ_Eleve, eleve), 0u);
+            continue;
+        }
+        repondants->CreerSurModele(r, lien);
         ASSERT_TRUE(UnCommit());
-        const String apres = MessageDuRefus([&] { Repondre(q, GRQ_Eleve, eleve, 2, u"b"); });
-        if (apres.empty()) {
-            ASSERT_TRUE(UnCommit());
-        }
-        for (const auto& [id, texte] : Reponses(LienLu(lien))) {
-            EXPECT_EQ(texte.find(u"SECRET"), String::npos);
-            EXPECT_EQ(texte.find(u"aaaa"), String::npos);
-        }
-        // Closing reads the answers for the mark: nothing expanded earns anything.
-        const String cloture = MessageDuRefus([&] { Questionnaires->CloturerPourRepondant(lien, EQR_Termine); });
-        if (cloture.empty()) {
-            ASSERT_TRUE(UnCommit());
-            EXPECT_LE(B.NoteDe(B.NotesDuControle[i]), NoteEssai(6, 66)) << "at most the one answer it holds";
-        }
+        Questionnaires->AttribuerUneNoteAuRepondantPourLeDevoir(lien, B.DevoirQuiz, true);
+        ASSERT_TRUE(UnCommit());
+        EXPECT_EQ(B.NoteDe(B.NotesDuControle[i % B.Eleves.size()]), NoteEssai(0)) << "no answer read";
+        Repondre(q, GRQ_Eleve, eleve, 2, u"b");
+        ASSERT_TRUE(UnCommit());
+        EXPECT_EQ(Reponses(LienLu(lien)), (std::map<String, String>{{u"2", u"b"}}));
     }
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// An entity a stored document refers to earns nothing: only the text the answer holds counts.
+TEST(Questionnaires, TheMarkCountsTheAnswersTextsOnly) {
+    TypeQuestionnaire q{};
+    q.NombreDeQuestions = 2;
+    q.Solutions = ReponsesEssai({u"a", u"b"});
+    const struct {
+        const char* Libelle;
+        TypeXMLCompresse Reponses;
+        uint16_t Note;
+    } cas[] = {
+        {"both right, trimmed", ReponsesEssai({u" a ", u"b\t"}), NoteEssai(20)},
+        {"one right", ReponsesEssai({u"a", u"c"}), NoteEssai(10)},
+        {"none", TypeXMLCompresse(), 0},
+        {"an entity standing for the solution",
+         ValeurBrute(u"<!DOCTYPE r [<!ENTITY x \"a\">]><r><question id=\"1\">&x;</question></r>"), 0},
+        {"a CDATA section", ValeurBrute(u"<r><question id=\"2\"><![CDATA[b]]></question></r>"), NoteEssai(10)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_EQ(TCorrectionQuestionnaire::NoteDesReponses(q, c.Reponses, NoteEssai(20)), c.Note);
+    }
+    q.NombreDeQuestions = 0;
+    EXPECT_EQ(TCorrectionQuestionnaire::NoteDesReponses(q, ReponsesEssai({u"a"}), NoteEssai(20)), 0);
 }
 
 namespace {

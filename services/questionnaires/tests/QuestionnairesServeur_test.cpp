@@ -350,6 +350,7 @@ TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {
     // Another client deletes a questionnaire just made.
     const uint32_t parti = Creer(u"Parti", "<q/>");
     ASSERT_TRUE(UnCommit());
+    const uint32_t identParti = b->XiQuestionnaire()->IdentDeNumero(parti);
     Distant<IServiceQuestionnaire>(*FAutre)->Supprimer(parti);
     ASSERT_TRUE(UnCommit());
 
@@ -357,7 +358,11 @@ TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {
     ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceQuestionnaire> brut = Distant<IServiceQuestionnaire>(*FAuteur, true);
     const uint32_t identQ = b->XiQuestionnaire()->IdentDeNumero(q);
-    const uint32_t identClasse = b->XiClasse()->IdentDeNumero(B.Classe);
+    // A class whose ident no pupil bears.
+    uint32_t identClasse = b->XiClasse()->IdentDeNumero(B.Classe);
+    for (int32_t k = 0; k < 8 && b->XiEleve()->NumeroDeIdent(identClasse) != 0; ++k)
+        identClasse = b->XiClasse()->IdentDeNumero(B.NouvelleClasse(String(u"AUTRE ") + String(1, char16_t(u'A' + k))));
+    ASSERT_EQ(b->XiEleve()->NumeroDeIdent(identClasse), 0u);
     const uint32_t identEleve = b->XiEleve()->IdentDeNumero(B.Eleves[1]);
     essaitcp::Traiter(50);
     const size_t vues = Notifications(*FAutre);
@@ -387,7 +392,8 @@ TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {
         {"a question numbered 0", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 0, u"a"); }},
         {"a question past the last", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 4, u"a"); }},
         {"an answer holding a NUL", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 2, String(u"a\0b", 3)); }},
-        {"a questionnaire another client deleted", [&] { Repondre(parti, GRQ_Eleve, B.Eleves[0], 1, u"a"); }},
+        {"a questionnaire another client deleted",
+         [&] { brut->RepondreALaQuestion(identParti, GRQ_Eleve, identEleve, 1, duree, u"a"); }},
         {"a second questionnaire of one label", [&] { Creer(u"Quiz", "<autre/>"); }},
         {"an assignment linked twice", [&] { Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz); }},
         {"a second link of one respondent",
@@ -402,7 +408,7 @@ TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {
         {"the content of a deleted questionnaire",
          [&] {
              TFluxSerialisable* f = nullptr;
-             Distant<IServiceQuestionnaireServeur>(*FAuteur)->RecupererContenuSurLeClient(parti, f);
+             Distant<IServiceQuestionnaireServeur>(*FAuteur, true)->RecupererContenuSurLeClient(identParti, f);
              delete f;
          }},
     };

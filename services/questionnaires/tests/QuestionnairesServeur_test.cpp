@@ -358,11 +358,12 @@ TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {
     ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceQuestionnaire> brut = Distant<IServiceQuestionnaire>(*FAuteur, true);
     const uint32_t identQ = b->XiQuestionnaire()->IdentDeNumero(q);
-    // A class whose ident no pupil bears.
+    // A class whose ident no respondent link bears.
+    TXiRelationQuestionnaireRepondant* liens = b->XiRelationQuestionnaireRepondant();
     uint32_t identClasse = b->XiClasse()->IdentDeNumero(B.Classe);
-    for (int32_t k = 0; k < 8 && b->XiEleve()->NumeroDeIdent(identClasse) != 0; ++k)
+    for (int32_t k = 0; k < 8 && liens->NumeroDeIdent(identClasse) != 0; ++k)
         identClasse = b->XiClasse()->IdentDeNumero(B.NouvelleClasse(String(u"AUTRE ") + String(1, char16_t(u'A' + k))));
-    ASSERT_EQ(b->XiEleve()->NumeroDeIdent(identClasse), 0u);
+    ASSERT_EQ(liens->NumeroDeIdent(identClasse), 0u);
     const uint32_t identEleve = b->XiEleve()->IdentDeNumero(B.Eleves[1]);
     essaitcp::Traiter(50);
     const size_t vues = Notifications(*FAutre);
@@ -370,51 +371,65 @@ TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {
     const TypeRelationQuestionnaireRepondant avant = LienLu(lien);
 
     const auto duree = TypeDuree(1);
+    const String droits = u"Vous n'avez pas les droits suffisants pour effectuer cette opération.";
+    const String inexistant = u"Article inexistant";
     const struct {
         const char* Libelle;
         std::function<void()> Appel;
+        String Message;
     } cas[] = {
         {"a consulting user's answer",
-         [&] { Distant<IServiceQuestionnaire>(lecteur)->RepondreALaQuestion(q, GRQ_Eleve, B.Eleves[0], 2, duree, u"b"); }},
+         [&] { Distant<IServiceQuestionnaire>(lecteur)->RepondreALaQuestion(q, GRQ_Eleve, B.Eleves[0], 2, duree, u"b"); },
+         droits},
         {"a consulting user's creation",
          [&] {
              auto f = FluxDocumentsEssai("<q/>");
              uint32_t n;
              Distant<IServiceQuestionnaire>(lecteur)->Creer(u"Lu", GPQ_Professeur, B.Professeur, f.get(), 1, n);
-         }},
-        {"an unknown questionnaire", [&] { brut->RepondreALaQuestion(999999, GRQ_Eleve, identEleve, 1, duree, u"a"); }},
-        {"a class's ident for a pupil", [&] { brut->RepondreALaQuestion(identQ, GRQ_Eleve, identClasse, 1, duree, u"a"); }},
-        {"a respondent's genre beyond its range",
-         [&] { brut->RepondreALaQuestion(identQ, TypeGenreRepondantQuestionnaire(2), identEleve, 1, duree, u"a"); }},
+         },
+         droits},
+        {"an unknown questionnaire", [&] { brut->RepondreALaQuestion(999999, GRQ_Eleve, identEleve, 1, duree, u"a"); },
+         inexistant},
+        {"a class's ident for a respondent link", [&] { brut->CloturerPourRepondant(identClasse, EQR_Termine); },
+         inexistant},
+        {"a by-genre respondent sent without its genre",
+         [&] { brut->RepondreALaQuestion(identQ, GRQ_Eleve, identEleve, 1, duree, u"a"); }, u"Erreur de lecture du flux"},
+        {"a state beyond its range",
+         [&] { brut->CloturerPourRepondant(liens->IdentDeNumero(lien), TypeEtatQuestionnairePourRepondant(4)); },
+         u"Valeur hors limites : 4"},
         {"a user's genre beyond its range",
-         [&] { Questionnaires->DetacherDunExploitant(q, TypeGenreExploitantQuestionnaire(3), B.DevoirQuiz); }},
-        {"a state beyond its range", [&] { Questionnaires->CloturerPourRepondant(lien, TypeEtatQuestionnairePourRepondant(4)); }},
-        {"a question numbered 0", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 0, u"a"); }},
-        {"a question past the last", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 4, u"a"); }},
-        {"an answer holding a NUL", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 2, String(u"a\0b", 3)); }},
+         [&] { Questionnaires->DetacherDunExploitant(q, TypeGenreExploitantQuestionnaire(3), B.DevoirQuiz); },
+         u"Erreur de vérification d'étendue"},
+        {"a question numbered 0", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 0, u"a"); }, u"Valeur hors limites : 0"},
+        {"a question past the last", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 4, u"a"); }, u"Valeur hors limites : 4"},
+        {"an answer holding a NUL", [&] { Repondre(q, GRQ_Eleve, B.Eleves[0], 2, String(u"a\0b", 3)); },
+         u"Le caractère U+0000 (position 2) ne peut pas être enregistré dans un document XML"},
         {"a questionnaire another client deleted",
-         [&] { brut->RepondreALaQuestion(identParti, GRQ_Eleve, identEleve, 1, duree, u"a"); }},
-        {"a second questionnaire of one label", [&] { Creer(u"Quiz", "<autre/>"); }},
-        {"an assignment linked twice", [&] { Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz); }},
+         [&] { brut->RepondreALaQuestion(identParti, GRQ_Eleve, identEleve, 1, duree, u"a"); }, inexistant},
+        {"a second questionnaire of one label", [&] { Creer(u"Quiz", "<autre/>"); },
+         u"Erreur : création de l'article impossible"},
+        {"an assignment linked twice", [&] { Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz); },
+         u"Cet article existe déjà"},
         {"a second link of one respondent",
          [&] {
              TypeRelationQuestionnaireRepondant r = avant;
              uint32_t n;
              Distant<IServiceRelationQuestionnaireRepondant>(*FAuteur)->CreerSurModele(r, n);
-         }},
+         },
+         u"Cet article existe déjà"},
         {"a mark for an unknown assignment",
-         [&] { brut->AttribuerUneNoteAuRepondantPourLeDevoir(b->XiRelationQuestionnaireRepondant()->IdentDeNumero(lien),
-                                                            999999, true); }},
+         [&] { brut->AttribuerUneNoteAuRepondantPourLeDevoir(liens->IdentDeNumero(lien), 999999, true); }, inexistant},
         {"the content of a deleted questionnaire",
          [&] {
              TFluxSerialisable* f = nullptr;
              Distant<IServiceQuestionnaireServeur>(*FAuteur, true)->RecupererContenuSurLeClient(identParti, f);
              delete f;
-         }},
+         },
+         inexistant},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Libelle);
-        EXPECT_FALSE(MessageDuRefus(c.Appel).empty());
+        EXPECT_EQ(MessageDuRefus(c.Appel), c.Message);
     }
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(*FAutre), vues) << "nothing committed";

@@ -1,8 +1,8 @@
 #pragma once
 // The marks fixture with the questionnaire services, the document services over an external-file
 // configuration that keeps questionnaires (kind 12, under "<base>.fichiers/Questionnaires"), an
-// assignment of the maths service with a mark for each pupil, one of the physics service, and a
-// guardian.
+// assignment of the maths service with a mark for each pupil, one of the physics service, a
+// guardian and a second teacher.
 
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/marks/tests/NotesEssai.h"
@@ -58,6 +58,7 @@ struct TBaseQuestionnairesEssai : TBaseNotesEssai {
         r.Nom = u"DURAND";
         r.Ident = Base()->XiResponsable()->ProchainIdent();
         Parent = Base()->XiResponsable()->CreerArticleSansControle(r);
+        Collegue = NouveauProfesseur(u"DURAND");
     }
     // The teacher's folder of questionnaires, as the store names it.
     String DossierDuProfesseur() const {
@@ -82,7 +83,7 @@ struct TBaseQuestionnairesEssai : TBaseNotesEssai {
 
     ComPtr<TInstanciateurQuestionnairesEssai> Instanciateur{new TInstanciateurQuestionnairesEssai};
     ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
-    uint32_t DevoirQuiz = 0, AutreDevoir = 0, Parent = 0;
+    uint32_t DevoirQuiz = 0, AutreDevoir = 0, Parent = 0, Collegue = 0;
     std::vector<uint32_t> NotesDuControle;
 };
 

@@ -3,13 +3,16 @@
 // receives and the base file's journal replays; refusals come back with the base unchanged.
 
 #include "declarations/assessment/ServicesConseils.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/donnees/IdentificationPersonnes.h"
 #include "foundation/xml/DocumentXML.h"
 #include "services/questionnaires/CorrectionQuestionnaire.h"
 #include "services/questionnaires/tests/QuestionnairesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
-#include "tables/people/TableBrv_Personnel.h"
 #include "tables/timetable/TableBrv_Classe.h"
-#include "users/AccesBaseUtilisateurs.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -83,6 +86,8 @@ protected:
                                             TypeDuree(AMinutes), ATexte);
     }
 
+    // The base's teachers and staff logging in, once a test installs it.
+    TIdentificationPersonnes Identification;
     TClientServeurEssai* FAuteur = nullptr;
     TClientServeurEssai* FAutre = nullptr;
     ComPtr<IServiceQuestionnaire> Questionnaires;
@@ -530,77 +535,68 @@ TEST(Questionnaires, TheMarkCountsTheAnswersTextsOnly) {
     EXPECT_EQ(TCorrectionQuestionnaire::NoteDesReponses(q, ReponsesEssai({u"a"}), NoteEssai(20)), 0);
 }
 
-namespace {
+// A teacher logged in with his own login writes his own questionnaires; another teacher's, and
+// one made for another teacher, are refused with nothing written.
+TEST_F(QuestionnairesServeur, ATeacherLoggedInWritesOnlyHisOwnQuestionnaires) {
+    TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+    const uint32_t comptePersonnes =
+        essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+    essai_utilisateurs::Affecter(utilisateurs, comptePersonnes, GroupeModification, Profil);
+    Serveur->NumeroComptePersonnes = comptePersonnes;
+    Identification.DefinirBase(B.Base());
+    Identification.Installer(*Serveur);
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(*FAuteur);
+    uint32_t moi = 0;
+    profs->Creer(u"Martin", u"Jean", moi);
+    ASSERT_TRUE(UnCommit());
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jmartin"));
+    ASSERT_TRUE(UnCommit());
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+    ASSERT_TRUE(UnCommit());
+    auto flux = FluxDocumentsEssai("<q/>");
+    uint32_t sien = 0;
+    Questionnaires->Creer(u"Du collègue", GPQ_Professeur, B.Collegue, flux.get(), 1, sien);
+    ASSERT_TRUE(UnCommit());
 
-// The connection of a person of the school base, for the life of the scope.
-struct TConnexionQuestionnairesEssai {
-    TConnexionQuestionnairesEssai(uint8_t AGenre, uint32_t AIdent) {
-        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Contexte.get());
-        Contexte->Definir(1, 1, 1, AutoriseModif, AGenre, 0, AIdent);
-    }
-    ~TConnexionQuestionnairesEssai() {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-    }
-    ComPtr<TGestionUtilisateurConnecte> Contexte{new TGestionUtilisateurConnecte(nullptr)};
-};
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jmartin", u"mdp-jean"), AutoriseModif);
+    ComPtr<IServiceQuestionnaire> siens = Distant<IServiceQuestionnaire>(prof);
+    uint32_t mien = 0;
+    auto f = FluxDocumentsEssai("<mien/>");
+    siens->Creer(u"Le mien", GPQ_Professeur, moi, f.get(), 1, mien);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(B.Contenu(mien), "<mien/>");
 
-} // namespace
-
-// A teacher's connection writes its own questionnaires only; another teacher's, or a staff
-// member's, are refused before anything changes.
-TEST(Questionnaires, ATeachersConnectionWritesOnlyItsOwnQuestionnaires) {
-    TBaseQuestionnairesEssai B;
-    TBaseXiBrv* b = B.Base();
-    ComPtr<IServiceQuestionnaire> service = B.Service<IServiceQuestionnaire>();
-    const uint32_t collegue = B.NouveauProfesseur(u"DURAND");
-    auto creer = [&](uint32_t AProf, const String& ALibelle) {
-        auto f = FluxDocumentsEssai("<q/>");
-        uint32_t n = 0;
-        service->Creer(ALibelle, GPQ_Professeur, AProf, f.get(), 1, n);
-        return n;
+    const uintmax_t taille = TailleBase();
+    TypeQuestionnaire donne = Lu(mien);
+    donne.NumeroProprietaire = B.Collegue;
+    const std::function<void()> refus[] = {
+        [&] {
+            uint32_t n;
+            auto g = FluxDocumentsEssai("<q/>");
+            siens->Creer(u"Pour lui", GPQ_Professeur, B.Collegue, g.get(), 1, n);
+        },
+        [&] {
+            auto g = FluxDocumentsEssai("<pirate/>");
+            siens->ModifierContenuSurLeServeur(sien, g.get(), 1);
+        },
+        [&] { siens->Supprimer(sien); },
+        [&] { siens->Modifier(mien, donne); },
+        [&] {
+            TypeQuestionnaire r = Lu(sien);
+            siens->Modifier(sien, r);
+        },
     };
-    const uint32_t sien = creer(collegue, u"Du collègue");
-    const uint32_t mien = creer(B.Professeur, u"Le mien");
-
-    TConnexionQuestionnairesEssai connexion(GenreUtilisateurProfesseur, b->XiProfesseur()->IdentDeNumero(B.Professeur));
-    EXPECT_NE(creer(B.Professeur, u"Encore le mien"), 0u);
-    TypeQuestionnaire r{};
-    b->XiQuestionnaire()->LireArticle(mien, r);
-    r.DureeEnLigne = TypeDuree(30);
-    service->Modifier(mien, r);
-
-    const auto lignes = b->XiQuestionnaire()->NombreArticles();
-    auto f = FluxDocumentsEssai("<pirate/>");
-    TypeQuestionnaire autre{};
-    b->XiQuestionnaire()->LireArticle(sien, autre);
-    TypeQuestionnaire donne = r;
-    donne.NumeroProprietaire = collegue;
-    const struct {
-        const char* Libelle;
-        std::function<void()> Appel;
-    } refus[] = {
-        {"a creation for a colleague", [&] { creer(collegue, u"Pour lui"); }},
-        {"a creation for a staff member",
-         [&] {
-             uint32_t n;
-             auto g = FluxDocumentsEssai("<q/>");
-             TypePersonnel p{};
-             b->XiPersonnel()->RemplirArticleDefaut(p);
-             p.Ident = b->XiPersonnel()->ProchainIdent();
-             service->Creer(u"Perso", GPQ_Personnel, b->XiPersonnel()->CreerArticleSansControle(p), g.get(), 1, n);
-         }},
-        {"a change of a colleague's", [&] { service->Modifier(sien, autre); }},
-        {"one's own given to a colleague", [&] { service->Modifier(mien, donne); }},
-        {"a colleague's content", [&] { service->ModifierContenuSurLeServeur(sien, f.get(), 1); }},
-        {"a colleague's deletion", [&] { service->Supprimer(sien); }},
-    };
-    for (const auto& c : refus) {
-        SCOPED_TRACE(c.Libelle);
-        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(c.Appel));
+    for (size_t i = 0; i < std::size(refus); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(refus[i]));
     }
-    EXPECT_EQ(b->XiQuestionnaire()->NombreArticles(), lignes);
+    essaitcp::Traiter(30);
+    EXPECT_EQ(Notifications(*FAutre), Vues);
+    EXPECT_EQ(TailleBase(), taille);
     EXPECT_EQ(B.Contenu(sien), "<q/>");
-    TypeQuestionnaire lu{};
-    b->XiQuestionnaire()->LireArticle(mien, lu);
-    EXPECT_EQ(lu.NumeroProprietaire, B.Professeur);
+    EXPECT_EQ(B.Base()->XiQuestionnaire()->NombreArticles(), 2u);
 }

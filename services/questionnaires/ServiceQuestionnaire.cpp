@@ -51,9 +51,10 @@ void TServiceQuestionnaire::DeclarerProxies() {
     EnregistrerService(IServiceQuestionnaire::Declaration(), TypesDeClientPersonnes, parametres);
     // The content is a fetch of a file: allowed to the holder of the exclusive mode and to the
     // other connections alike.
+    constexpr int32_t AutorisationsLectureContenu = 0x0C;
     EnregistrerService(IServiceQuestionnaireServeur::Declaration(), TypesDeClientPersonnes,
                        {{u"RecupererContenuSurLeClient", u"ANumeroQuestionnaire", q}},
-                       {{u"RecupererContenuSurLeClient", AutorisationsLecturePhoto}});
+                       {{u"RecupererContenuSurLeClient", AutorisationsLectureContenu}});
 }
 
 TypeQuestionnaire TServiceQuestionnaire::Lire(uint32_t ANumero) const {

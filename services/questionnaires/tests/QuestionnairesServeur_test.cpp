@@ -295,14 +295,16 @@ TEST_F(QuestionnairesServeur, UsersAreLinkedDetachedAndMarkedWhenAnAssignmentCom
     repondants->CreerSurModele(p, lp);
     ASSERT_TRUE(UnCommit());
     EXPECT_EQ(Reponses(LienLu(lp)), (std::map<String, String>{{u"1", u"peut-être"}}));
-    const std::vector<uint32_t> deux{lp, Lien(q, GRQ_Eleve, B.Eleves[0])};
+    repondants->Supprimer(lp);
+    ASSERT_TRUE(UnCommit());
+    const std::vector<uint32_t> deux{Lien(q, GRQ_Eleve, B.Eleves[0]), Lien(q, GRQ_Eleve, B.Eleves[1])};
     EXPECT_EQ(repondants->SupprimerTableau(deux, OOT_AnnulerSiErreur), nullptr);
     ASSERT_TRUE(UnCommit()) << "an array form is one commit";
-    EXPECT_EQ(b->XiRelationQuestionnaireRepondant()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiRelationQuestionnaireRepondant()->NombreArticles(), 0u);
     const std::vector<uint32_t> un{q};
     EXPECT_EQ(Questionnaires->SupprimerTableau(un, OOT_AnnulerSiErreur), nullptr);
     ASSERT_TRUE(UnCommit());
-    EXPECT_EQ(b->XiRelationQuestionnaireRepondant()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiQuestionnaire()->NombreArticles(), 0u);
 }
 
 // A content file's name is the owner's folder and the label with its extension replaced; labels

@@ -9,6 +9,7 @@
 // problems starts, and the event journal holds each report.
 
 #include "app/tests/ServeurReel.h"
+#include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesProgressions.h"
 #include "declarations/pupils/ServicesEleves.h"
@@ -388,6 +389,7 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
         {IServicePhotoEleve::IID, nullptr, AutorisationsLecturePhoto},
         {IServicePhotoProfesseur::IID, nullptr, AutorisationsLecturePhoto},
         {IServicePhotoPersonnel::IID, nullptr, AutorisationsLecturePhoto},
+        {IServiceQuestionnaireServeur::IID, u"RecupererContenuSurLeClient", 0x0C},
     };
     auto attendue = [&](const TGUID& AService, const String& AMethode) {
         for (const Attendue& a : attendues)

@@ -84,6 +84,11 @@
 #include "services/forecast/ServicesLiensPrevisionnels.h"
 #include "services/forecast/ServicesProfesseursPrevisionnels.h"
 #include "services/forecast/ServicesStructuresPRV.h"
+#include "services/letters/ServiceCommunication.h"
+#include "services/letters/ServiceCorrespondance.h"
+#include "services/letters/ServiceEntete.h"
+#include "services/letters/ServiceMailType.h"
+#include "services/letters/ServiceMedia.h"
 #include "services/lessonbook/ServiceCahierDeTexte.h"
 #include "services/lessonbook/ServiceCategorieCahierDeTexte.h"
 #include "services/lessonbook/ServiceContenuDeCours.h"
@@ -305,12 +310,18 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceParametresImportTlx>(21, u"TServiceParametresImportTlx");
         // 22: the low-level course path, local-only.
         DeclarerServiceBrivel<TServiceCoursLocal>(22, u"TServiceCoursLocal");
+        // 23: the first of the services with their own makers, the mail templates.
+        TRegistreServicesBase::Declarer(23, u"TServiceMailType", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceMailType>(AListe, base);
+        });
         // 26: the fourth of the services with their own makers.
         TRegistreServicesBase::Declarer(26, u"TServiceRapportDImport", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceRapportDImport>(AListe, base, base->XiRapportDImport());
         });
-        // 27, 28 and 30: the SMS log, the SMS templates and the signatures, over the school base.
+        // 27 to 30: the SMS log, the SMS templates, the letterheads and the signatures, over the
+        // school base.
         TRegistreServicesBase::Declarer(27, u"TServiceSMSEnvoye", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceSMSEnvoye>(AListe, base);
@@ -318,6 +329,10 @@ struct TDeclarationServicesBaseServeur {
         TRegistreServicesBase::Declarer(28, u"TServiceSMSType", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceSMSType>(AListe, base);
+        });
+        TRegistreServicesBase::Declarer(29, u"TServiceEntete", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceEntete>(AListe, base);
         });
         TRegistreServicesBase::Declarer(30, u"TServiceSignature", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
@@ -365,6 +380,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCoefficientGeneral>(63, u"TServiceCoefficientGeneral");
         DeclarerServiceBrivel<TServiceCompetence>(67, u"TServiceCompetence");
         DeclarerServiceBrivel<TServiceCommentaireOrientation>(64, u"TServiceCommentaireOrientation");
+        DeclarerServiceBrivel<TServiceCommunication>(65, u"TServiceCommunication");
         DeclarerServiceBrivel<TServiceConseilDeClasse>(68, u"TServiceConseilDeClasse");
         DeclarerServiceBrivel<TServiceContenuDeCours>(69, u"TServiceContenuDeCours");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
@@ -377,6 +393,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCoordonneesMemoire>(77, u"TServiceCoordonneesMemoire");
         DeclarerServiceBrivel<TServiceCopieGroupeUtilisateur>(78, u"TServiceCopieGroupeUtilisateur");
         DeclarerServiceBrivel<TServiceCopieUtilisateur>(79, u"TServiceCopieUtilisateur");
+        DeclarerServiceBrivel<TServiceCorrespondance>(80, u"TServiceCorrespondance");
         DeclarerServiceBrivel<TServiceCoursConseilDeClasse>(81, u"TServiceCoursConseilDeClasse");
         DeclarerServiceBrivel<TServiceCoursGenantSession>(82, u"TServiceCoursGenantSession");
         DeclarerServiceBrivel<TServiceCoursPrevisionnel>(83, u"TServiceCoursPrevisionnel");
@@ -443,6 +460,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceMaquetteReleve>(158, u"TServiceMaquetteReleve");
         DeclarerServiceBrivel<TServiceMasqueNote>(159, u"TServiceMasqueNote");
         DeclarerServiceBrivel<TServiceMatiereGEP>(161, u"TServiceMatiereGEP");
+        DeclarerServiceBrivel<TServiceMedia>(162, u"TServiceMedia");
         DeclarerServiceBrivel<TServiceMEF>(163, u"TServiceMEF");
         DeclarerServiceBrivel<TServiceMEFGEP>(164, u"TServiceMEFGEP");
         DeclarerServiceBrivel<TServiceMEFStat4GEP>(165, u"TServiceMEFStat4GEP");

@@ -1,3 +1,4 @@
+#include "declarations/messaging/ServicesCourriers.h"
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/subjects/ServicesMatieres.h"
@@ -291,7 +292,11 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
         GetServiceDossier(liste, s);
         s->SupprimerTableau(Base()->XiDossier()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
-    SansProprietaireChangementAnnee(Base()->XiCommunication(), u"IServiceCommunication.SupprimerToutes");
+    if (!VideChangementAnnee(Base()->XiCommunication())) {
+        ComPtr<IServiceCommunication> s;
+        GetServiceCommunication(liste, s);
+        s->SupprimerToutes(OOT_AnnulerSiErreur);
+    }
     if (!VideChangementAnnee(Base()->XiCahierDeTexte())) {
         ComPtr<IServiceCahierDeTexte> s;
         GetServiceCahierDeTexte(liste, s);
@@ -363,7 +368,11 @@ void TServiceGestionChangementAnneeScolaire::SupprimerAppreciationsEtLiens() {
         s->SupprimerTableauInfosBaseProf(Base()->XiBasesProfesseurs()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
     SansProprietaireChangementAnnee(Base()->XiRelationEleveService(), u"IServiceRelationEleveService.SupprimerTableau");
-    SansProprietaireChangementAnnee(Base()->XiCorrespondance(), u"IServiceCorrespondance.SupprimerTableau");
+    if (!VideChangementAnnee(Base()->XiCorrespondance())) {
+        ComPtr<IServiceCorrespondance> s;
+        GetServiceCorrespondance(GetListeProxiesServices(), s);
+        s->SupprimerTableau(Base()->XiCorrespondance()->TousLesNumeros(), OOT_ContinuerSiErreur);
+    }
 }
 
 void TServiceGestionChangementAnneeScolaire::TraiterCoursEtPeriodes(const TypeChangementAnneeScolaire& AParametres,

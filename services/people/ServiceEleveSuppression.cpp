@@ -7,6 +7,7 @@
 // deletion whole ("Service non recensé"), as the typed getter refuses a provider missing from
 // the list: the transaction rolls back and nothing is lost.
 
+#include "declarations/messaging/ServicesCourriers.h"
 #include "services/people/ServiceEleve.h"
 
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
@@ -93,7 +94,6 @@ constexpr TGUID IIDInternetReponseQuest = TGUID::Parse("{7C104624-D25E-4027-B305
 constexpr TGUID IIDRelationEleveService = TGUID::Parse("{67A2DCBB-7423-4850-B15C-F11236E5B95C}");
 constexpr TGUID IIDRelationPeriodeNotationEleve = TGUID::Parse("{5EE5FFB6-B750-487B-AA41-E77F726ABF61}");
 constexpr TGUID IIDRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
-constexpr TGUID IIDCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-220B9E46F888}");
 constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
 constexpr TGUID IIDStage = TGUID::Parse("{4BC54337-7396-4C0E-A214-8122248214E7}");
 constexpr TGUID IIDInternetRelationActualitePublic = TGUID::Parse("{DAFDF9D5-700A-4EBE-90BE-936260E3E400}");
@@ -180,7 +180,7 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     }
     SupprimerParTableau<IServiceAbsenceInternat>(ANumeroEleve, b->XiAbsenceInternat());
     SupprimerParTableau<IServiceAbsenceRepas>(ANumeroEleve, b->XiAbsenceRepas());
-    AucunDependantNonServi(ANumeroEleve, b->XiCommunication(), IIDCommunication);
+    SupprimerParTableau<IServiceCommunication>(ANumeroEleve, b->XiCommunication());
     SupprimerParTableau<IServiceDispense>(ANumeroEleve, b->XiDispense());
     // w to z
     SupprimerParTableau<IServiceDossier>(ANumeroEleve, b->XiDossier());

@@ -5,6 +5,7 @@
 // the staff member and goes through its owner's service in the deletion's order; an owner not
 // declared on this server yet refuses the whole deletion when there is anything for it.
 
+#include "declarations/messaging/ServicesCourriers.h"
 #include "services/people/ServicePersonnel.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "services/people/ServicePersonnelHistorique.h"
@@ -101,7 +102,12 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
             });
         }
         supprimerTableau(std::type_identity<IServiceVisaCahierDeTexte>{}, de(b->XiVisaCahierDeTexte()), continuer);
-        nonServi(de(b->XiCommunication()), u"IServiceCommunication");
+        {
+            const auto communications = de(b->XiCommunication());
+            AppelerSiReferencants<IServiceCommunication>(*this, communications, [&](auto* service) {
+                for (uint32_t c : communications) service->ModifierPersonnel(c, 0);
+            });
+        }
         {
             const auto dossiers = de(b->XiDossier(), u"NumeroPersonnel");
             AppelerSiReferencants<IServiceDossier>(*this, dossiers, [&](auto* service) {

@@ -7,6 +7,7 @@
 // recensé"), as the typed getter refuses a provider missing from the list: the transaction
 // rolls back and nothing is lost.
 
+#include "services/letters/ServiceCorrespondance.h"
 #include "services/people/ServiceProfesseur.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/studentlife/ServicesStatsInternet.h"
@@ -241,7 +242,8 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             s->SupprimerTableauInfosBaseProf(bases, annuler);
         });
     }
-    nonServi(de(b->XiCorrespondance()), u"IServiceCorrespondance");
+    TServiceCorrespondance::SupprimerCorrespondancesDeLaRessource(*this, b->XiCorrespondance(), ProfTlx,
+                                                                  Table()->IdentDeNumero(t), annuler);
     {
         const auto punitions = de(b->XiPunition(), u"NumeroProfesseurDemandeur");
         AppelerSiReferencants<IServicePunition>(*this, punitions, [&](auto* s) {

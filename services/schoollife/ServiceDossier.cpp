@@ -1,3 +1,4 @@
+#include "declarations/messaging/ServicesCourriers.h"
 #include "services/schoollife/ServiceDossier.h"
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
@@ -229,7 +230,7 @@ void TServiceDossier::Supprimer(uint32_t ANumeroDossier) {
         SupprimerParLeurService<IServiceElementDossier>(*this, r.Elements);
         SupprimerParLeurService<IServicePunition>(*this, r.Punitions);
         SupprimerParLeurService<IServiceSanction>(*this, r.Sanctions);
-        RefuserSiRowsDuFournisseur(r.Communications, cIIDServiceCommunication);
+        SupprimerParLeurService<IServiceCommunication>(*this, r.Communications);
         AppelerSiReferencants<IServiceConvocationVieScolaire>(
             *this, r.Convocations, [&](IServiceConvocationVieScolaire* s) {
                 s->SupprimerTableauVS(r.Convocations, OOT_AnnulerSiErreur);

@@ -6,15 +6,13 @@
 // object asks for a file), through their owners' services. Publishing an element publishes its
 // file; publishing a file publishes its elements only when asked.
 //
-// The owners of sanctions, communications, summons and internship follow-ups are not served
-// here yet: a step that has rows for one of them refuses the whole
-// operation ("Service non recensé" and the owner's GUID).
+// The owner of internship follow-ups is not served here yet: a step that has rows for it refuses
+// the whole operation ("Service non recensé" and the owner's GUID).
 
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "services/ServiceBrivel.h"
 
-// The interfaces of the owners not served yet, by their GUIDs.
-inline constexpr TGUID cIIDServiceCommunication = TGUID::Parse("{757D564F-6E98-44B4-84F6-220B9E46F888}");
+// The interface of the owner not served yet, by its GUID.
 inline constexpr TGUID cIIDServiceSuiviStage = TGUID::Parse("{521257AB-6C71-406E-B0FE-38A94DC84E08}");
 
 class TServiceDossier : public TServiceBrivel, public virtual IServiceDossier {

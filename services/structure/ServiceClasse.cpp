@@ -1,3 +1,4 @@
+#include "services/letters/ServiceCorrespondance.h"
 #include "services/structure/ServiceClasse.h"
 #include "declarations/subjects/ServicesMatieres.h"
 
@@ -569,7 +570,8 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     supprimerTableau(std::type_identity<IServiceRelationClassePilierDeCompetence>{},
                      b->XiRelationClassePilierDeCompetence());
     nonServi(b->XiEvaluation(), u"IServiceEvaluation");
-    nonServi(b->XiCorrespondance(), u"IServiceCorrespondance");
+    TServiceCorrespondance::SupprimerCorrespondancesDeLaRessource(*this, b->XiCorrespondance(), ClasseTlx,
+                                                                  Table()->IdentDeNumero(ANumeroClasse), annuler);
     // A class the history names lives on as a past class of its name and level.
     if (!b->XiHistorique()->NumerosHistoriquesDeLaClasse(ANumeroClasse, CH_Classe).empty()) {
         const uint32_t niveau = AClasse.NumeroNiveau != 0 ? AClasse.NumeroNiveau : NiveauDepuisNom(AClasse.Nom);

@@ -5,6 +5,7 @@
 // fixes; a kind with nothing for the group calls nobody, a kind whose owner this server does not
 // declare yet refuses the deletion whole ("Service non recensé") and nothing is lost.
 
+#include "services/letters/ServiceCorrespondance.h"
 #include "services/structure/ServiceGroupe.h"
 #include "declarations/subjects/ServicesMatieres.h"
 
@@ -420,7 +421,8 @@ void TServiceGroupe::SupprimerDependants(uint32_t ANumeroGroupe) {
             for (uint32_t n : eleves) s->Detruire(n);
         });
     }
-    RefuserSansServiceSiReferencants(de(b->XiCorrespondance()), u"IServiceCorrespondance");
+    TServiceCorrespondance::SupprimerCorrespondancesDeLaRessource(*this, b->XiCorrespondance(), GroupeTlx,
+                                                                  Table()->IdentDeNumero(ANumeroGroupe), annuler);
     RefuserSansServiceSiReferencants(de(b->XiRelationSessionDeStageRessource()), u"IServiceRelationSessionDeStageRessource");
     supprimerTableau(std::type_identity<IServiceModificationRessource>{}, b->XiModificationRessource(), annuler);
 }

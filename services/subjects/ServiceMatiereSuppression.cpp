@@ -23,6 +23,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/letters/ServiceCorrespondance.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/subjects/ServiceMatiere.h"
 #include "tables/competences/TableBrv_Evaluation.h"
@@ -137,8 +138,8 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
                 s->Modifier(p, punition);
             }
         });
-        RefuserSansServiceSiReferencants(b->XiCorrespondance()->CorrespondancesDeLaRessource(MatiereTlx, matiere.Ident),
-                                         u"IServiceCorrespondance");
+        TServiceCorrespondance::SupprimerCorrespondancesDeLaRessource(*this, b->XiCorrespondance(), MatiereTlx,
+                                                                      matiere.Ident, OOT_ContinuerSiErreur);
         tableau.template operator()<IServiceRelationMetaMatiereEleve>(b->XiRelationMetaMatiereEleve(), [&](auto* s, const auto& n) {
             s->SupprimerTableau(n, annuler);
         });

@@ -16,6 +16,7 @@
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "foundation/rtl/Format.h"
 #include "services/documents/ServiceBrv_FichierExterne.h"
+#include "services/letters/ServiceCommunication.h"
 #include "services/meetings/ServicesLiensRencontre.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -199,8 +200,8 @@ TEST_F(ServiceEleveSuppression, ARefusedDeletionChangesNothing) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
-// A sanction or a communication on the pupil, whose owners this server does not serve: the
-// refusal names the owner's declared interface.
+// A sanction on the pupil, whose owner this base does not serve: the refusal names the owner's
+// declared interface.
 TEST_F(ServiceEleveSuppression, ARefusalNamesTheUnservedOwnersInterface) {
     struct Cas {
         const char16_t* Nom;
@@ -216,14 +217,6 @@ TEST_F(ServiceEleveSuppression, ARefusalNamesTheUnservedOwnersInterface) {
              B.Base()->XiSanction()->CreerArticleSansControle(s);
          },
          u"Service non recensé {7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}"},
-        {u"Durand", [&](uint32_t e) {
-             TypeCommunication c{};
-             B.Base()->XiCommunication()->RemplirArticleDefaut(c);
-             c.NumeroEleve = e;
-             c.Ident = B.Base()->XiCommunication()->ProchainIdent();
-             B.Base()->XiCommunication()->CreerArticleSansControle(c);
-         },
-         u"Service non recensé {757D564F-6E98-44B4-84F6-220B9E46F888}"},
     };
     for (const Cas& c : cas) {
         const uint32_t e = Creer(c.Nom);
@@ -236,6 +229,22 @@ TEST_F(ServiceEleveSuppression, ARefusalNamesTheUnservedOwnersInterface) {
         }
         EXPECT_TRUE(B.Eleves()->Existe(e));
     }
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// The pupil's communications go through their own service.
+TEST_F(ServiceEleveSuppression, APupilsCommunicationsGoThroughTheirService) {
+    TServiceInvocable::Creer<TServiceCommunication>(B.Liste.get(), B.Base());
+    const uint32_t e = Creer(u"Durand");
+    TXiCommunication* t = B.Base()->XiCommunication();
+    TypeCommunication c{};
+    t->RemplirArticleDefaut(c);
+    c.NumeroEleve = e;
+    uint32_t communication = 0;
+    B.Service<IServiceCommunication>()->Creer(c, communication);
+    Eleves->Supprimer(e, false);
+    EXPECT_FALSE(B.Eleves()->Existe(e));
+    EXPECT_FALSE(t->Existe(communication));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

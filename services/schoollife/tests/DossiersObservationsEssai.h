@@ -4,6 +4,7 @@
 // postponement services, and the rows the cases build on written straight to the tables.
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "services/letters/ServiceCommunication.h"
 #include "services/schoollife/ServiceDossier.h"
 #include "services/schoollife/ServicePunition.h"
 #include "services/schoollife/ServicesObservations.h"
@@ -24,6 +25,7 @@
 
 struct TBaseDossiersObservationsEssai : TBaseVieScolaireEssai {
     TBaseDossiersObservationsEssai() {
+        TServiceInvocable::Creer<TServiceCommunication>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceDossier>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceElementDossier>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceActeurDossier>(Liste.get(), Base());

@@ -139,43 +139,25 @@ TEST_F(ServicesDossiersObservations, ADeletedFileTakesThePunishmentsThatExistOnl
     EXPECT_FALSE(b->EnTransaction());
 }
 
-TEST_F(ServicesDossiersObservations, AnOwnerNotServedRefusesTheWholeOperation) {
+// A file's communication goes with it through the communications' service, unless another file
+// still names it.
+TEST_F(ServicesDossiersObservations, AFilesOwnCommunicationGoesThroughItsService) {
     const uint32_t eleve = B.NouvelEleve(u"A");
     const uint32_t objet = B.Objet(u"Bagarre", true);
-    const uint32_t punition = B.Punition(eleve, objet);
     const uint32_t dossier = B.Dossier(eleve, objet);
-    B.Element(dossier, GE_Punition, punition);
-    B.Element(dossier, GE_Communication, B.Communication(eleve));
-    const uint32_t elements = b->XiElementDossier()->NombreArticles();
+    const uint32_t autre = B.Dossier(eleve, objet);
+    const uint32_t seule = B.Communication(eleve);
+    const uint32_t partagee = B.Communication(eleve);
+    B.Element(dossier, GE_Communication, seule);
+    B.Element(dossier, GE_Communication, partagee);
+    const uint32_t gardee = B.Element(autre, GE_Communication, partagee);
 
-    struct Cas {
-        std::function<void()> Appel;
-        bool NommeLeService; // an object's files go in one array deletion, whose summary is raised
-    };
-    const Cas cas[] = {
-        {[&] { Dossiers->Supprimer(dossier); }, true},
-        {[&] { B.Service<IServiceObjetDossier>()->Supprimer(objet); }, false},
-    };
-    for (const Cas& c : cas) {
-        const String message = MessageDuRefusEssaiDossiers(c.Appel);
-        EXPECT_FALSE(message.empty());
-        if (c.NommeLeService) {
-            EXPECT_NE(message.find(u"Service non recensé"), String::npos) << ToUtf8(message);
-        }
-    }
-    EXPECT_TRUE(b->XiDossier()->Existe(dossier));
-    EXPECT_TRUE(b->XiPunition()->Existe(punition)) << "its deletion rolled back";
-    EXPECT_EQ(b->XiElementDossier()->NombreArticles(), elements);
-    EXPECT_TRUE(b->XiObjetDossier()->Existe(objet));
-
-    // An array deletion that goes on after a refusal: the refused file keeps all it had.
-    const uint32_t vide = B.Dossier(eleve, objet);
-    const uint32_t deux[] = {dossier, vide};
-    EXPECT_TRUE(Dossiers->SupprimerTableau(deux, OOT_ContinuerSiErreur)) << "the refusal reported";
-    EXPECT_FALSE(b->XiDossier()->Existe(vide));
-    EXPECT_TRUE(b->XiDossier()->Existe(dossier));
-    EXPECT_TRUE(b->XiPunition()->Existe(punition));
-    EXPECT_EQ(b->XiElementDossier()->NombreArticles(), elements);
+    Dossiers->Supprimer(dossier);
+    EXPECT_FALSE(b->XiDossier()->Existe(dossier));
+    EXPECT_FALSE(b->XiCommunication()->Existe(seule));
+    EXPECT_TRUE(b->XiCommunication()->Existe(partagee)) << "another file still names it";
+    EXPECT_TRUE(b->XiElementDossier()->Existe(gardee));
+    EXPECT_EQ(b->XiElementDossier()->NombreArticles(), 1u);
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -1,0 +1,13 @@
+#include "declarations/messaging/ServicesCourriers.h"
+
+TLX_SERVICE_IMPL(IServiceCommunication)
+TLX_SERVICE_IMPL(IServiceMedia)
+TLX_SERVICE_IMPL(IServiceCorrespondance)
+TLX_SERVICE_IMPL(IServiceMailTypeCP)
+TLX_SERVICE_IMPL(IServiceMailType)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCommunication, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMedia, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCorrespondance, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMailTypeCP, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMailType, NAC_Modification)

@@ -245,6 +245,13 @@
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
+#include "services/web/ServiceInternetCategorie.h"
+#include "services/web/ServiceInternetEvenement.h"
+#include "services/web/ServiceInternetInfosDiverses.h"
+#include "services/web/ServiceInternetRelationActualiteDocJointEtablissement.h"
+#include "services/web/ServiceInternetRelationActualitePublic.h"
+#include "services/web/ServiceInternetRelationEvenementDocJointEtablissement.h"
+#include "services/web/ServiceInternetRelationEvenementPublic.h"
 #include "storedtables/conversion/ChargeurOrientations.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -446,6 +453,13 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
         DeclarerServiceBrivel<TServiceJeuCoefficient>(152, u"TServiceJeuCoefficient");
+        DeclarerServiceBrivel<TServiceInternetCategorie>(140, u"TServiceInternetCategorie");
+        DeclarerServiceBrivel<TServiceInternetEvenement>(142, u"TServiceInternetEvenement");
+        DeclarerServiceBrivel<TServiceInternetInfosDiverses>(143, u"TServiceInternetInfosDiverses");
+        DeclarerServiceBrivel<TServiceInternetRelationActualiteDocJointEtablissement>(145, u"TServiceInternetRelationActualiteDocJointEtablissement");
+        DeclarerServiceBrivel<TServiceInternetRelationActualitePublic>(146, u"TServiceInternetRelationActualitePublic");
+        DeclarerServiceBrivel<TServiceInternetRelationEvenementDocJointEtablissement>(147, u"TServiceInternetRelationEvenementDocJointEtablissement");
+        DeclarerServiceBrivel<TServiceInternetRelationEvenementPublic>(148, u"TServiceInternetRelationEvenementPublic");
         DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");

@@ -1,0 +1,382 @@
+// The web publication services behind the data server, called by logged-in clients over real
+// loopback connections: a news item in a category with a picture, an audience and a document, an
+// agenda event with its audience deleted whole, each one commit the other logged-in client
+// receives and a copy of the base file replays; refusals come back decoded with the base
+// unchanged; the array forms' options; the pictures' removal and reading.
+
+#include "services/tests/ServeurServicesEssai.h"
+#include "services/web/tests/WebEssai.h"
+#include "tables/web/TableBrv_InternetEnumere.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+TLX_CLASS_IMPL(TConfigurationWebEssai)
+TLX_CLASS_IMPL(TInstanciateurWebEssai)
+
+namespace {
+
+using namespace essai_serveur;
+
+class WebServeur : public essai_services::TServeurBaseEssai<TBaseWebEssai> {
+protected:
+    // Counts one commit received by AClient since the last count.
+    void UnCommit(TClientServeurEssai& AClient, const char* AQuoi) {
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(AClient) == FVues + 1; })) << AQuoi;
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(AClient), FVues + 1) << AQuoi;
+        FVues = Notifications(AClient);
+    }
+    void Compter(TClientServeurEssai& AClient) {
+        essaitcp::Traiter(50);
+        FVues = Notifications(AClient);
+    }
+    static std::unique_ptr<TFluxSerialisable> Flux(const std::string& AOctets) {
+        auto f = std::make_unique<TFluxSerialisable>();
+        f->WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+        f->SetPosition(0);
+        return f;
+    }
+    size_t FVues = 0;
+};
+
+const std::string Jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xD9", 14);
+
+TEST_F(WebServeur, ANewsItemInACategoryWithPictureAudienceAndDocumentIsOneCommitEachAndReplayed) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    Compter(lecteur);
+
+    ComPtr<IServiceInternetCategorie> categories = Distant<IServiceInternetCategorie>(auteur);
+    uint32_t categorie = 0;
+    categories->Creer(u"Voyages", true, true, categorie);
+    UnCommit(lecteur, "a category");
+    TypeInternetCategorie c{};
+    b->XiInternetCategorie()->LireArticle(categorie, c);
+    EXPECT_EQ(c.OrigineCreation, OCIC_Utilisateur);
+    EXPECT_EQ(c.NumeroFichierExterne, 0u);
+
+    auto image = Flux(Jpeg);
+    categories->CreerImage(categorie, image.get());
+    UnCommit(lecteur, "its picture");
+    b->XiInternetCategorie()->LireArticle(categorie, c);
+    TypeFichierExterne f{};
+    ASSERT_TRUE(b->XiFichierExterne()->Existe(c.NumeroFichierExterne));
+    b->XiFichierExterne()->LireArticle(c.NumeroFichierExterne, f);
+    EXPECT_EQ(f.Genre, 6u);
+    EXPECT_EQ(f.CheminRelatif, Format(u"%u.jpg", c.Ident));
+    EXPECT_EQ(LireFichierDocumentsEssai(B.Images() / (std::to_string(c.Ident) + ".jpg")), Jpeg);
+
+    TFluxSerialisable* lue = nullptr;
+    EXPECT_EQ(Distant<IServiceInternetCategorieServeur>(lecteur)->LireImage(categorie, lue), nullptr);
+    std::unique_ptr<TFluxSerialisable> garde(lue);
+    ASSERT_NE(lue, nullptr);
+    EXPECT_EQ(TBaseWebEssai::Octets(lue), Jpeg) << "a consulting client reads the picture";
+
+    uint32_t info = 0;
+    Distant<IServiceInternetInfosDiverses>(auteur)->Creer(
+        categorie, 0, u"Sortie au musée", u"Venez-vous ?", u"La direction", TypeGenreReponseInternetInfosDiverses::OuiNon,
+        TDateTime(46000), TDateTime(46001), TDateTime(46010), true, u"Répondez avant vendredi", 0, tGI_Professeur,
+        B.Professeur, info);
+    UnCommit(lecteur, "a news item");
+    TypeInternetInfosDiverses i{};
+    b->XiInternetInfosDiverses()->LireArticle(info, i);
+    EXPECT_EQ(i.NumeroCategorie, categorie);
+    EXPECT_EQ(i.NumeroIndividu, B.Professeur) << "the genre chose the teachers' table on the wire";
+    EXPECT_TRUE(i.ListePublics.Empty()) << "the default record's audience kinds";
+
+    ComPtr<IServiceInternetRelationActualitePublic> publics = Distant<IServiceInternetRelationActualitePublic>(auteur);
+    uint32_t membre = 0;
+    publics->AjouterPublicAActualite(InternetPublic_Eleve, B.Eleve, info, membre);
+    UnCommit(lecteur, "a pupil in its audience");
+    TypeInternetRelationActualitePublic m{};
+    b->XiInternetRelationActualitePublic()->LireArticle(membre, m);
+    EXPECT_EQ(m.NumeroPublic, B.Eleve);
+    EXPECT_FALSE(m.ActualiteLu);
+    publics->ModifierActualiteLu(membre, true);
+    UnCommit(lecteur, "read by the pupil");
+    b->XiInternetRelationActualitePublic()->LireArticle(membre, m);
+    EXPECT_TRUE(m.ActualiteLu);
+
+    uint32_t lien = 0;
+    Distant<IServiceInternetRelationActualiteDocJointEtablissement>(auteur)->Creer(B.Document, info, lien);
+    UnCommit(lecteur, "a document attached");
+
+    const auto relue = Relue("relue.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    const uint32_t rc = r->XiInternetCategorie()->NumeroDeIdent(c.Ident);
+    ASSERT_NE(rc, 0u);
+    TypeInternetCategorie rcat{};
+    r->XiInternetCategorie()->LireArticle(rc, rcat);
+    EXPECT_TRUE(r->XiFichierExterne()->Existe(rcat.NumeroFichierExterne));
+    EXPECT_EQ(r->XiInternetInfosDiverses()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiInternetRelationActualitePublic()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiInternetRelationActualiteDocJointEtablissement()->NombreArticles(), 1u);
+
+    // Deleting the category takes its news item with its audience and document link, then the
+    // picture; the establishment document and the pupil stay.
+    categories->Supprimer(categorie);
+    UnCommit(lecteur, "the category deleted whole");
+    EXPECT_FALSE(b->XiInternetCategorie()->Existe(categorie));
+    EXPECT_EQ(b->XiInternetInfosDiverses()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiInternetRelationActualitePublic()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiInternetRelationActualiteDocJointEtablissement()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(B.Images() / (std::to_string(c.Ident) + ".jpg")));
+    EXPECT_TRUE(b->XiDocJointEtablissement()->Existe(B.Document));
+    EXPECT_TRUE(b->XiEleve()->Existe(B.Eleve));
+}
+
+TEST_F(WebServeur, DeletingAnEventTakesItsAudienceAndDocumentLinksInOneCommit) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Compter(autre);
+    ComPtr<IServiceInternetEvenement> evenements = Distant<IServiceInternetEvenement>(auteur);
+    uint32_t evenement = 0;
+    evenements->Creer(u"Portes ouvertes", TDateTime(46010), TDateTime(46011), TDateTime(0.375), TDateTime(0.5),
+                      false, TColor(0x00FF00), u"", TypeListeInternetPublics{InternetPublic_Parent}, true, GIE_Autres,
+                      0, tGI_Administratif, 12345, false, evenement);
+    UnCommit(autre, "an event, its author of a genre without table");
+    evenements->ModifierDateDeFin(evenement, TDateTime(46000));
+    UnCommit(autre, "a last day before the first, stored as sent");
+    TypeInternetEvenement e{};
+    b->XiInternetEvenement()->LireArticle(evenement, e);
+    EXPECT_EQ(double(e.DateDeFin), 46000.0);
+    EXPECT_EQ(e.NumeroIndividu, 12345u);
+
+    ComPtr<IServiceInternetRelationEvenementPublic> publics = Distant<IServiceInternetRelationEvenementPublic>(auteur);
+    const uint32_t membres[] = {B.Eleve, B.Eleve};
+    ComPtr<IResultat> resultat =
+        publics->AjouterTableauPublicsAEvenement(InternetPublic_Eleve, membres, evenement, OOT_ContinuerSiErreur);
+    UnCommit(autre, "the pupil added, his second copy refused");
+    EXPECT_NE(resultat, nullptr) << "the failed element's result";
+    uint32_t membre = 0;
+    publics->AjouterPublicAEvenement(InternetPublic_Professeur, B.Professeur, evenement, membre);
+    UnCommit(autre, "a teacher");
+    EXPECT_EQ(b->XiInternetRelationEvenementPublic()->NombreArticles(), 2u);
+
+    ComPtr<IServiceInternetRelationEvenementDocJointEtablissement> documents =
+        Distant<IServiceInternetRelationEvenementDocJointEtablissement>(auteur);
+    uint32_t lien = 0;
+    documents->Creer(B.Document, evenement, lien);
+    UnCommit(autre, "a document");
+    TypeInternetRelationEvenementDocJointEtablissement l{};
+    b->XiInternetRelationEvenementDocJointEtablissement()->LireArticle(lien, l);
+    const uint32_t ident = l.Ident;
+    l.Ident = ident + 1000;
+    documents->Modifier(lien, l);
+    UnCommit(autre, "the link rewritten");
+    b->XiInternetRelationEvenementDocJointEtablissement()->LireArticle(lien, l);
+    EXPECT_EQ(l.Ident, ident) << "the caller's ident never matters";
+
+    evenements->Supprimer(evenement);
+    UnCommit(autre, "the event deleted whole");
+    EXPECT_EQ(b->XiInternetEvenement()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiInternetRelationEvenementPublic()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiInternetRelationEvenementDocJointEtablissement()->NombreArticles(), 0u);
+    EXPECT_TRUE(b->XiDocJointEtablissement()->Existe(B.Document));
+}
+
+TEST_F(WebServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Compter(autre);
+    ComPtr<IServiceInternetCategorie> categories = Distant<IServiceInternetCategorie>(auteur);
+    ComPtr<IServiceInternetInfosDiverses> infos = Distant<IServiceInternetInfosDiverses>(auteur);
+    ComPtr<IServiceInternetRelationActualitePublic> publics = Distant<IServiceInternetRelationActualitePublic>(auteur);
+    uint32_t categorie = 0, info = 0, parti = 0, membre = 0;
+    categories->Creer(u"Clubs", false, true, categorie);
+    UnCommit(autre, "a category");
+    auto image = Flux(Jpeg);
+    categories->CreerImage(categorie, image.get());
+    UnCommit(autre, "its picture");
+    auto creer = [&](const String& ATitre, uint32_t& ANumero) {
+        infos->Creer(categorie, 0, ATitre, u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune, TDateTime(46000),
+                     TDateTime(46000), TDateTime(46000), false, u"", 0, tGI_Administratif, 0, ANumero);
+    };
+    creer(u"Rentrée", info);
+    UnCommit(autre, "a news item without enumeration");
+    creer(u"Partie", parti);
+    UnCommit(autre, "a second one");
+    publics->AjouterPublicAActualite(InternetPublic_Eleve, B.Eleve, info, membre);
+    UnCommit(autre, "an audience member");
+    B.Reponse(info);
+    UnCommit(autre, "an answer");
+    const uint32_t identParti = b->XiInternetInfosDiverses()->IdentDeNumero(parti);
+    Distant<IServiceInternetInfosDiverses>(autre)->Supprimer(parti);
+    UnCommit(autre, "the second item deleted by another client");
+
+    const uintmax_t taille = TailleBase();
+    const size_t nbCategories = b->XiInternetCategorie()->NombreArticles();
+    TypeInternetCategorie avant{};
+    b->XiInternetCategorie()->LireArticle(categorie, avant);
+    ComPtr<IServiceInternetInfosDiverses> brut = Distant<IServiceInternetInfosDiverses>(auteur, true);
+    ComPtr<IServiceInternetRelationActualitePublic> publicsBruts =
+        Distant<IServiceInternetRelationActualitePublic>(auteur, true);
+    const uint32_t identInfo = b->XiInternetInfosDiverses()->IdentDeNumero(info);
+    ASSERT_FALSE(b->XiInternetInfosDiverses()->Existe(categorie)) << "a number of another table only";
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Message = nullptr;
+    };
+    uint32_t refuse = 0;
+    const Cas cas[] = {
+        {"a consulting user", [&] { Distant<IServiceInternetInfosDiverses>(lecteur)->ModifierTitre(info, u"Lu"); }},
+        {"an unknown ident", [&] { brut->ModifierTitre(999999, u"?"); }},
+        {"an item another client just deleted", [&] { brut->ModifierTitre(identParti, u"?"); }},
+        {"a category's number given for an item", [&] { infos->ModifierTitre(categorie, u"?"); }},
+        {"an answer kind beyond its range",
+         [&] { brut->ModifierGenreReponse(identInfo, TypeGenreReponseInternetInfosDiverses(9)); },
+         u"Valeur hors limites : 9"},
+        {"an audience kind beyond its range",
+         [&] { publicsBruts->AjouterPublicAActualite(TypeGenreInternetPublic(8), 0, identInfo, refuse); }},
+        {"an event kind beyond its range",
+         [&] {
+             Distant<IServiceInternetEvenement>(auteur)->Creer(u"?", TDateTime(0), TDateTime(0), TDateTime(0),
+                                                               TDateTime(0), true, TColor(0), u"", {}, false,
+                                                               TypeGenreInternetEvenement(2), 0, tGI_Administratif,
+                                                               0, false, refuse);
+         },
+         u"Valeur hors limites : 2"},
+        {"an item without category",
+         [&] {
+             infos->Creer(0, 0, u"Sans catégorie", u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune,
+                          TDateTime(46000), TDateTime(46000), TDateTime(46000), false, u"", 0, tGI_Administratif, 0,
+                          refuse);
+         }},
+        {"a category that is not there", [&] { infos->ModifierCategorieActualite(info, 0); }},
+        {"an enumeration that is not there", [&] { brut->ModifierEnumere(identInfo, 999999); }},
+        {"a title another item has", [&] { creer(u"Rentrée", refuse); }},
+        {"a member twice", [&] { publics->AjouterPublicAActualite(InternetPublic_Eleve, B.Eleve, info, refuse); }},
+        {"a member 0", [&] { publics->AjouterPublicAActualite(InternetPublic_Eleve, 0, info, refuse); }},
+        {"a category's name in use", [&] { categories->Creer(u"Clubs", false, false, refuse); }},
+        {"a second picture", [&] {
+             auto autreImage = Flux("autre");
+             categories->CreerImage(categorie, autreImage.get());
+         }},
+        {"an item somebody answered, its answers' service not served",
+         [&] { infos->Supprimer(info); }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        const String refus = MessageDuRefus(k.Appel);
+        EXPECT_FALSE(refus.empty());
+        if (k.Message) {
+            EXPECT_EQ(ToUtf8(refus), ToUtf8(String(k.Message)));
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), FVues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    TypeInternetCategorie apres{};
+    b->XiInternetCategorie()->LireArticle(categorie, apres);
+    EXPECT_EQ(apres.NumeroFichierExterne, avant.NumeroFichierExterne) << "the picture kept";
+    EXPECT_EQ(LireFichierDocumentsEssai(B.Images() / (std::to_string(avant.Ident) + ".jpg")), Jpeg);
+    EXPECT_EQ(b->XiInternetInfosDiverses()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiInternetRelationActualitePublic()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiInternetEvenement()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiInternetCategorie()->NombreArticles(), nbCategories);
+}
+
+// The array forms through the server: an empty array answers nil unless the option asks for the
+// result; a middle element gone by the time its turn comes is recorded and skipped, or stops the
+// call whole.
+TEST_F(WebServeur, ArrayFormsFollowTheirOption) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceInternetEvenement> evenements = Distant<IServiceInternetEvenement>(auteur);
+        auto nouvel = [&] {
+        uint32_t n = 0;
+        evenements->Creer(u"Réunion", TDateTime(46000), TDateTime(46000), TDateTime(0), TDateTime(0), true, TColor(0),
+                          u"", {}, false, GIE_ConseilDeClasse, 77, tGI_Administratif, 0, false, n);
+        return n;
+    };
+    struct Cas {
+        const char* Libelle;
+        TypeOptionOperationTableau Option;
+        bool Vide;
+        bool Resultat;    // a result object comes back
+        bool Refuse;      // the call raises
+        size_t Supprimes; // events deleted
+    };
+    const Cas cas[] = {
+        {"empty, stop at the first error", OOT_AnnulerSiErreur, true, false, false, 0},
+        {"empty, go on", OOT_ContinuerSiErreur, true, false, false, 0},
+        {"empty, a result asked", OOT_ContinuerSiErreurRetourSucces, true, true, false, 0},
+        {"a middle element gone, go on", OOT_ContinuerSiErreur, false, true, false, 2},
+        {"a middle element gone, stop", OOT_AnnulerSiErreur, false, false, true, 0},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        for (uint32_t n : b->XiInternetEvenement()->TousLesNumeros()) b->XiInternetEvenement()->Supprimer(n);
+        // The same event twice: gone when its second copy's turn comes.
+        const uint32_t premier = k.Vide ? 0 : nouvel();
+        const std::vector<uint32_t> idents =
+            k.Vide ? std::vector<uint32_t>{} : std::vector<uint32_t>{premier, premier, nouvel()};
+        const size_t avant = b->XiInternetEvenement()->NombreArticles();
+        ComPtr<IResultat> r;
+        const String refus = MessageDuRefus([&] { r = evenements->SupprimerTableau(idents, k.Option); });
+        EXPECT_EQ(!refus.empty(), k.Refuse);
+        EXPECT_EQ(r != nullptr, k.Resultat);
+        EXPECT_EQ(avant - b->XiInternetEvenement()->NombreArticles(), k.Supprimes);
+    }
+}
+
+TEST_F(WebServeur, APictureRemovedKeepsOrDeletesItsFileAndAMissingOneReadsAsMissing) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceInternetCategorie> categories = Distant<IServiceInternetCategorie>(auteur);
+    uint32_t categorie = 0;
+    categories->Creer(u"Voyages", false, true, categorie);
+    TypeInternetCategorie c{};
+    b->XiInternetCategorie()->LireArticle(categorie, c);
+    const auto fichier = B.Images() / (std::to_string(c.Ident) + ".jpg");
+
+    EXPECT_TRUE(MessageDuRefus([&] { categories->SupprimerImage(categorie, true); }).empty())
+        << "no picture: nothing to do";
+    // An unknown number cannot travel; in process it is a no-op as well.
+    EXPECT_TRUE(MessageDuRefus([&] { B.Service<IServiceInternetCategorie>()->SupprimerImage(999, true); }).empty())
+        << "no category either";
+    TFluxSerialisable* lue = nullptr;
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] { Distant<IServiceInternetCategorieServeur>(auteur)->LireImage(categorie, lue); })),
+              "L'article n'existe pas dans la base");
+    EXPECT_EQ(lue, nullptr);
+
+    auto image = Flux(Jpeg);
+    categories->CreerImage(categorie, image.get());
+    categories->SupprimerImage(categorie, false);
+    b->XiInternetCategorie()->LireArticle(categorie, c);
+    EXPECT_EQ(c.NumeroFichierExterne, 0u);
+    EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), 0u) << "the store's record gone";
+    EXPECT_TRUE(std::filesystem::exists(fichier)) << "the file kept";
+
+    auto nouvelle = Flux("nouvelle");
+    categories->CreerImage(categorie, nouvelle.get());
+    EXPECT_EQ(LireFichierDocumentsEssai(fichier), "nouvelle") << "the kept file overwritten";
+    auto remplacee = Flux("remplacée");
+    categories->ModifierImage(categorie, remplacee.get());
+    EXPECT_EQ(LireFichierDocumentsEssai(fichier), "remplacée");
+    categories->SupprimerImage(categorie, true);
+    EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(fichier)) << "record and file gone";
+
+    auto toutes = Flux("inchangé");
+    categories->LireToutesImages(toutes.get());
+    EXPECT_EQ(TBaseWebEssai::Octets(toutes.get()), "inchangé");
+}
+
+} // namespace

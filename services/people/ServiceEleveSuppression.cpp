@@ -35,6 +35,7 @@
 #include "queries/conseils/RequetesConseils.h"
 #include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/orientation/ServicesOrientation.h"
+#include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
@@ -96,7 +97,6 @@ constexpr TGUID IIDRelationPeriodeNotationEleve = TGUID::Parse("{5EE5FFB6-B750-4
 constexpr TGUID IIDRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
 constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
 constexpr TGUID IIDStage = TGUID::Parse("{4BC54337-7396-4C0E-A214-8122248214E7}");
-constexpr TGUID IIDInternetRelationActualitePublic = TGUID::Parse("{DAFDF9D5-700A-4EBE-90BE-936260E3E400}");
 constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
 constexpr TGUID IIDRelationMetaMatiereEleve = TGUID::Parse("{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}");
 constexpr TGUID IIDRelationTravailAFaireEleve = TGUID::Parse("{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}");
@@ -210,7 +210,7 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     SupprimerParTableau<IServiceSanction>(ANumeroEleve, b->XiSanction());
     AucunDependantNonServi(ANumeroEleve, b->XiStage(), IIDStage);
     // ac, ad
-    AucunDependantNonServi(ANumeroEleve, b->XiInternetRelationActualitePublic(), IIDInternetRelationActualitePublic);
+    SupprimerParTableau<IServiceInternetRelationActualitePublic>(ANumeroEleve, b->XiInternetRelationActualitePublic());
     AucunDependantNonServi(ANumeroEleve, b->XiRelationEvaluationEleve(), IIDRelationEvaluationEleve);
     SupprimerParTableau<IServiceRelationElevePilierDeCompetence>(ANumeroEleve, b->XiRelationElevePilierDeCompetence());
     SupprimerParTableau<IServiceRelationEleveSousItem>(ANumeroEleve, b->XiRelationEleveSousItem());

@@ -5,6 +5,7 @@
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
+#include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
@@ -331,10 +332,8 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
         auto de = [&](TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
             return ReferencantsDeLaPersonne(Table(), s, ATable, AChamp);
         };
-        RefuserSansServiceSiReferencants(de(b->XiInternetRelationActualitePublic()),
-                                         u"IServiceInternetRelationActualitePublic");
-        RefuserSansServiceSiReferencants(de(b->XiInternetRelationEvenementPublic()),
-                                         u"IServiceInternetRelationEvenementPublic");
+        SupprimerParLeurService<IServiceInternetRelationActualitePublic>(*this, de(b->XiInternetRelationActualitePublic()));
+        SupprimerParLeurService<IServiceInternetRelationEvenementPublic>(*this, de(b->XiInternetRelationEvenementPublic()));
         {
             const auto stats = b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Academie, s);
             AppelerSiReferencants<IServiceStatsUtilisateurInternet>(*this, stats, [&](auto* service) {
@@ -353,7 +352,13 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
                 for (uint32_t p : profs) service->ModifierInspecteur(p, 0);
             });
         }
-        RefuserSansServiceSiReferencants(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
+        {
+            // His events stay, without author.
+            const auto evenements = de(b->XiInternetEvenement());
+            AppelerSiReferencants<IServiceInternetEvenement>(*this, evenements, [&](auto* service) {
+                for (uint32_t n : evenements) service->ModifierIndividu(n, tGI_Administratif, 0);
+            });
+        }
         RefuserSansServiceSiReferencants(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
             service->GererSuppressionCibleOuDestinataire(GIM_IPR, s);

@@ -24,6 +24,7 @@
 #include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
+#include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
@@ -149,16 +150,27 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
         supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{},
                          de(b->XiRelationPersonnelRessource(), u"NumeroPersonnel"), annuler);
         supprimerTableau(std::type_identity<IServicePublication>{}, de(b->XiPublication()), annuler);
-        nonServi(de(b->XiInternetRelationEvenementPublic()), u"IServiceInternetRelationEvenementPublic");
-        nonServi(de(b->XiInternetRelationActualitePublic()), u"IServiceInternetRelationActualitePublic");
+        supprimerTableau(std::type_identity<IServiceInternetRelationEvenementPublic>{},
+                         de(b->XiInternetRelationEvenementPublic()), annuler);
+        supprimerTableau(std::type_identity<IServiceInternetRelationActualitePublic>{},
+                         de(b->XiInternetRelationActualitePublic()), annuler);
         supprimerTableau(std::type_identity<IServiceModificationRessource>{}, de(b->XiModificationRessource()), annuler);
         nonServi(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
             service->GererSuppressionCibleOuDestinataire(GIM_Personnel, s);
         });
         ArchiverEvaluations(s, p);
-        nonServi(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
-        nonServi(de(b->XiInternetInfosDiverses()), u"IServiceInternetInfosDiverses");
+        {
+            // His events and news items stay, without author.
+            const auto evenements = de(b->XiInternetEvenement());
+            AppelerSiReferencants<IServiceInternetEvenement>(*this, evenements, [&](auto* service) {
+                for (uint32_t n : evenements) service->ModifierIndividu(n, tGI_Administratif, 0);
+            });
+            const auto infos = de(b->XiInternetInfosDiverses());
+            AppelerSiReferencants<IServiceInternetInfosDiverses>(*this, infos, [&](auto* service) {
+                for (uint32_t n : infos) service->ModifierNumeroIndividu(n, tGI_Administratif, 0);
+            });
+        }
         const std::vector<uint32_t> convocationsVS =
             b->XiConvocationVieScolaire()->ConvocationsDePersonnel(s);
         AppelerSiReferencants<IServiceConvocationVieScolaire>(*this, convocationsVS, [&](auto* service) {

@@ -41,6 +41,7 @@
 #include "declarations/studentlife/ServicesObservations.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/assessment/ServicesAppreciations.h"
+#include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
@@ -262,8 +263,10 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             s->ModifierSurveillantsTableau(reports, 0, 0, continuer);
         });
     }
-    nonServi(de(b->XiInternetRelationActualitePublic()), u"IServiceInternetRelationActualitePublic");
-    nonServi(de(b->XiInternetRelationEvenementPublic()), u"IServiceInternetRelationEvenementPublic");
+    supprimerTableau(std::type_identity<IServiceInternetRelationActualitePublic>{}, b->XiInternetRelationActualitePublic(),
+                     annuler);
+    supprimerTableau(std::type_identity<IServiceInternetRelationEvenementPublic>{}, b->XiInternetRelationEvenementPublic(),
+                     annuler);
     {
         const auto absences = de(b->XiAbsenceEleve(), u"NumeroProfesseur");
         AppelerSiReferencants<IServiceAbsenceEleve>(*this, absences, [&](auto* s) {
@@ -325,10 +328,21 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     });
     // The archive has deleted them: nothing is left for the evaluation service here.
     nonServi(de(b->XiEvaluation(), u"NumeroIndividu"), u"IServiceEvaluation");
-    nonServi(de(b->XiInternetEvenement()), u"IServiceInternetEvenement");
+    {
+        // His events and news items stay, without author.
+        const auto evenements = de(b->XiInternetEvenement());
+        AppelerSiReferencants<IServiceInternetEvenement>(*this, evenements, [&](auto* s) {
+            for (uint32_t n : evenements) s->ModifierIndividu(n, tGI_Administratif, 0);
+        });
+    }
     supprimerTableau(std::type_identity<IServicePrecisionDroit>{}, b->XiPrecisionDroit(), annuler);
     supprimerTableau(std::type_identity<IServiceInfosDemandeRemplacement>{}, b->XiInfosDemandeRemplacement(), continuer);
-    nonServi(de(b->XiInternetInfosDiverses()), u"IServiceInternetInfosDiverses");
+    {
+        const auto infos = de(b->XiInternetInfosDiverses());
+        AppelerSiReferencants<IServiceInternetInfosDiverses>(*this, infos, [&](auto* s) {
+            for (uint32_t n : infos) s->ModifierNumeroIndividu(n, tGI_Administratif, 0);
+        });
+    }
     supprimerTableau(std::type_identity<IServiceRelationProfesseurEtablissementVS>{}, b->XiRelationProfesseurEtablissementVS(), annuler);
     supprimerTableau(std::type_identity<IServiceHorsEquipePedagogiqueRestreinte>{}, b->XiHorsEquipePedagogiqueRestreinte(),
                      annuler);

@@ -15,6 +15,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/etablissement/RequetesSconet.h"
+#include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServiceResponsable.h"
@@ -175,9 +176,8 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
                     for (uint32_t n : stats) s->Supprimer(n);
                 });
         }
-        RefuserSansServiceSiReferencants(
-            b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent),
-            u"IServiceInternetRelationActualitePublic");
+        SupprimerParLeurService<IServiceInternetRelationActualitePublic>(
+            *this, b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent));
         EnleverContraintesDelegue(g, false);
         SupprimerParLeurService<IServiceDisponibiliteRencontre>(
             *this, b->XiDisponibiliteRencontre()->DisponibilitesDuResponsable(g));

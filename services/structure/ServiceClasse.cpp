@@ -24,6 +24,7 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "declarations/assessment/ServicesAppreciations.h"
+#include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -549,8 +550,8 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
 
     supprimerTableau(std::type_identity<IServiceRelationFamille>{}, b->XiRelationFamille());
     supprimerTableau(std::type_identity<IServiceRelationClasseMEF>{}, b->XiRelationClasseMEF());
-    nonServi(b->XiInternetRelationActualitePublic(), u"IServiceInternetRelationActualitePublic");
-    nonServi(b->XiInternetRelationEvenementPublic(), u"IServiceInternetRelationEvenementPublic");
+    supprimerTableau(std::type_identity<IServiceInternetRelationActualitePublic>{}, b->XiInternetRelationActualitePublic());
+    supprimerTableau(std::type_identity<IServiceInternetRelationEvenementPublic>{}, b->XiInternetRelationEvenementPublic());
     nonServi(b->XiJeuCoefficient(), u"IServiceJeuCoefficient");
     nonServi(b->XiCoefficientGeneral(), u"IServiceCoefficientGeneral");
     {

@@ -20,6 +20,7 @@
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
+#include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuRessources.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -408,8 +409,10 @@ void TServiceGroupe::SupprimerDependants(uint32_t ANumeroGroupe) {
             *this, composantes, [&](auto* s) { s->SupprimerTableau(composantes, annuler); });
     }
     supprimerTableau(std::type_identity<IServicePublication>{}, b->XiPublication(), annuler);
-    RefuserSansServiceSiReferencants(de(b->XiInternetRelationActualitePublic()), u"IServiceInternetRelationActualitePublic");
-    RefuserSansServiceSiReferencants(de(b->XiInternetRelationEvenementPublic()), u"IServiceInternetRelationEvenementPublic");
+    supprimerTableau(std::type_identity<IServiceInternetRelationActualitePublic>{}, b->XiInternetRelationActualitePublic(),
+                     annuler);
+    supprimerTableau(std::type_identity<IServiceInternetRelationEvenementPublic>{}, b->XiInternetRelationEvenementPublic(),
+                     annuler);
     supprimerTableau(std::type_identity<IServiceService>{}, b->XiService(), annuler);
     RefuserSansServiceSiReferencants(de(b->XiEvaluation()), u"IServiceEvaluation");
     supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource(), annuler);

@@ -4,9 +4,9 @@
 // receives and a copy of the base file replays; refusals come back decoded with the base
 // unchanged; the array forms' options; the pictures' removal and reading.
 
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "services/web/tests/WebEssai.h"
-#include "tables/web/TableBrv_InternetEnumere.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -377,6 +377,45 @@ TEST_F(WebServeur, APictureRemovedKeepsOrDeletesItsFileAndAMissingOneReadsAsMiss
     auto toutes = Flux("inchangé");
     categories->LireToutesImages(toutes.get());
     EXPECT_EQ(TBaseWebEssai::Octets(toutes.get()), "inchangé");
+}
+
+} // namespace
+
+namespace {
+
+// A person's deletion hands his audience links and the events he wrote to their services: the
+// links go, the events stay without author, all in the deletion's one commit.
+TEST_F(WebServeur, AnInspectorDeletedTakesHisAudienceLinksAndLeavesHisEventsWithoutAuthor) {
+    TBaseXiBrv* b = B.Base();
+    uint32_t inspecteur = 0, categorie = 0, info = 0, evenement = 0, lien = 0;
+    B.Service<IServiceInspecteurPedagogique>()->Creer(u"Morel", u"Anne", inspecteur);
+    B.Service<IServiceInternetCategorie>()->Creer(u"Clubs", false, true, categorie);
+    B.Service<IServiceInternetInfosDiverses>()->Creer(
+        categorie, 0, u"Inspection", u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune, TDateTime(46000),
+        TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Administratif, 0, info);
+    B.Service<IServiceInternetEvenement>()->Creer(u"Visite", TDateTime(46000), TDateTime(46000), TDateTime(0),
+                                                  TDateTime(0), true, TColor(0), u"", {}, true, GIE_Autres, 0,
+                                                  tGI_Inspecteur, inspecteur, false, evenement);
+    B.Service<IServiceInternetRelationActualitePublic>()->AjouterPublicAActualite(InternetPublic_Inspecteur,
+                                                                                 inspecteur, info, lien);
+    B.Service<IServiceInternetRelationEvenementPublic>()->AjouterPublicAEvenement(InternetPublic_Inspecteur,
+                                                                                 inspecteur, evenement, lien);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Compter(autre);
+
+    Distant<IServiceInspecteurPedagogique>(auteur)->Supprimer(inspecteur);
+    UnCommit(autre, "the inspector deleted with his links");
+    EXPECT_FALSE(b->XiInspecteurPedagogique()->Existe(inspecteur));
+    EXPECT_EQ(b->XiInternetRelationActualitePublic()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiInternetRelationEvenementPublic()->NombreArticles(), 0u);
+    TypeInternetEvenement e{};
+    b->XiInternetEvenement()->LireArticle(evenement, e);
+    EXPECT_EQ(e.GenreIndividu, tGI_Administratif);
+    EXPECT_EQ(e.NumeroIndividu, 0u);
+    EXPECT_TRUE(b->XiInternetInfosDiverses()->Existe(info));
 }
 
 } // namespace

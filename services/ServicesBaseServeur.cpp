@@ -246,12 +246,15 @@
 #include "services/teaching/ServicesRelationsProfesseur.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
 #include "services/web/ServiceInternetCategorie.h"
+#include "services/web/ServiceInternetEnumere.h"
 #include "services/web/ServiceInternetEvenement.h"
 #include "services/web/ServiceInternetInfosDiverses.h"
+#include "services/web/ServiceInternetListeReponse.h"
 #include "services/web/ServiceInternetRelationActualiteDocJointEtablissement.h"
 #include "services/web/ServiceInternetRelationActualitePublic.h"
 #include "services/web/ServiceInternetRelationEvenementDocJointEtablissement.h"
 #include "services/web/ServiceInternetRelationEvenementPublic.h"
+#include "services/web/ServiceInternetReponseQuest.h"
 #include "storedtables/conversion/ChargeurOrientations.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -454,12 +457,15 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
         DeclarerServiceBrivel<TServiceJeuCoefficient>(152, u"TServiceJeuCoefficient");
         DeclarerServiceBrivel<TServiceInternetCategorie>(140, u"TServiceInternetCategorie");
+        DeclarerServiceBrivel<TServiceInternetEnumere>(141, u"TServiceInternetEnumere");
         DeclarerServiceBrivel<TServiceInternetEvenement>(142, u"TServiceInternetEvenement");
         DeclarerServiceBrivel<TServiceInternetInfosDiverses>(143, u"TServiceInternetInfosDiverses");
+        DeclarerServiceBrivel<TServiceInternetListeReponse>(144, u"TServiceInternetListeReponse");
         DeclarerServiceBrivel<TServiceInternetRelationActualiteDocJointEtablissement>(145, u"TServiceInternetRelationActualiteDocJointEtablissement");
         DeclarerServiceBrivel<TServiceInternetRelationActualitePublic>(146, u"TServiceInternetRelationActualitePublic");
         DeclarerServiceBrivel<TServiceInternetRelationEvenementDocJointEtablissement>(147, u"TServiceInternetRelationEvenementDocJointEtablissement");
         DeclarerServiceBrivel<TServiceInternetRelationEvenementPublic>(148, u"TServiceInternetRelationEvenementPublic");
+        DeclarerServiceBrivel<TServiceInternetReponseQuest>(151, u"TServiceInternetReponseQuest");
         DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");

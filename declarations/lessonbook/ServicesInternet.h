@@ -1,7 +1,7 @@
 #pragma once
 // The declarations of the services of web publication: the categories of news published on the
 // web space with their pictures, the news items and the agenda's events with the people they are
-// shown to and their documents, and the tree of variables published on the internet.
+// shown to and their documents, the answer lists and the pupils' answers, and the tree of variables published on the internet.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -10,12 +10,15 @@
 #include "foundation/serialisation/Resultat.h"
 #include "tables/common/ResultatOperationTableau.h"
 #include "tables/web/TableBrv_InternetCategorie.h"
+#include "tables/web/TableBrv_InternetEnumere.h"
 #include "tables/web/TableBrv_InternetEvenement.h"
 #include "tables/web/TableBrv_InternetInfosDiverses.h"
+#include "tables/web/TableBrv_InternetListeReponse.h"
 #include "tables/web/TableBrv_InternetRelationActualiteDocJointEtablissement.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
 #include "tables/web/TableBrv_InternetRelationEvenementDocJointEtablissement.h"
 #include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
+#include "tables/web/TableBrv_InternetReponseQuest.h"
 #include "tables/web/TableBrv_PublicationSurInternet.h"
 
 #include <span>
@@ -165,3 +168,38 @@ TLX_SERVICE(IServiceInternetRelationActualiteDocJointEtablissement, "{B7EE31AB-5
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauInternetRelation),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(InternetRelationActualiteDocJointEtablissement)
+
+// The questions' answer lists (enumerations and their entries) and the pupils' answers.
+TLX_SERVICE(IServiceInternetEnumere, "{6FEDA771-CDBC-42B8-843F-2103ED79DA4A}",
+    (void, CreerSurModele, (Var, TypeInternetEnumere, AInternetEnumere), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Const, String, ANom), (Entree, bool, AChoixMultiple), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierNom, (Entree, uint32_t, ANumeroInternetEnumere), (Const, String, ANom)),
+    (void, ModifierChoixMultiple, (Entree, uint32_t, ANumeroInternetEnumere), (Entree, bool, AChoixMultiple)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroInternetEnumere)))
+TLX_GETTER_SERVICE(InternetEnumere)
+
+TLX_SERVICE(IServiceInternetListeReponse, "{2F227C19-453C-4606-B77B-F5BF63321748}",
+    (void, CreerSurModele, (Var, TypeInternetListeReponse, AInternetListeReponse), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroEnumere), (Entree, uint32_t, ARangAffiche), (Const, String, ATexte),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierInternetEnumere, (Entree, uint32_t, ANumeroInternetListeReponse), (Entree, uint32_t, ANumeroEnumere)),
+    (void, ModifierRangAffiche, (Entree, uint32_t, ANumeroInternetListeReponse), (Entree, uint32_t, ARangAffiche)),
+    (void, ModifierTexte, (Entree, uint32_t, ANumeroInternetListeReponse), (Const, String, ATexte)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroInternetListeReponse)))
+TLX_GETTER_SERVICE(InternetListeReponse)
+
+TLX_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F}",
+    (void, CreerSurModele, (Var, TypeInternetReponseQuest, AInternetReponseQuest), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroInternetInfosDiverses), (Entree, uint32_t, ANumeroEleve),
+        (Entree, TDateTime, ADateReponse), (Const, TypeDomaineHebdomadaire, AReponseEnumere),
+        (Const, String, ATexteReponse), (Entree, bool, AReponseSurInternet), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierTexteReponse, (Entree, uint32_t, ANumeroInternetReponseQuest), (Const, String, ATexteReponse)),
+    (void, ModifierReponseSurInternet, (Entree, uint32_t, ANumeroInternetReponseQuest),
+        (Entree, bool, AReponseSurInternet)),
+    (void, ModifierReponseEnumere, (Entree, uint32_t, ANumeroInternetReponseQuest),
+        (Const, TypeDomaineHebdomadaire, AReponseEnumere)),
+    (void, ModifierDateReponse, (Entree, uint32_t, ANumeroInternetReponseQuest), (Entree, TDateTime, ADateReponse)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroInternetReponseQuest)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauReponses),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(InternetReponseQuest)

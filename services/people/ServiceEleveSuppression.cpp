@@ -91,7 +91,6 @@ namespace {
 // The owners of dependants this server does not serve yet, by the GUID of their interface.
 constexpr TGUID IIDModificationRessource = TGUID::Parse("{739A4422-6E7A-4157-A6CB-09D59570DECB}");
 constexpr TGUID IIDStatsUtilisateurInternet = TGUID::Parse("{B554403F-3188-4520-B87E-DC393DB06555}");
-constexpr TGUID IIDInternetReponseQuest = TGUID::Parse("{7C104624-D25E-4027-B305-498C12B9515F}");
 constexpr TGUID IIDRelationEleveService = TGUID::Parse("{67A2DCBB-7423-4850-B15C-F11236E5B95C}");
 constexpr TGUID IIDRelationPeriodeNotationEleve = TGUID::Parse("{5EE5FFB6-B750-487B-AA41-E77F726ABF61}");
 constexpr TGUID IIDRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
@@ -159,7 +158,7 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     AucunDependantNonServi(ANumeroEleve, b->XiModificationRessource(), IIDModificationRessource);
     SupprimerParTableau<IServicePublication>(ANumeroEleve, b->XiPublication());
     AucunDependantNonServi(ANumeroEleve, b->XiStatsUtilisateurInternet(), IIDStatsUtilisateurInternet);
-    AucunDependantNonServi(ANumeroEleve, b->XiInternetReponseQuest(), IIDInternetReponseQuest);
+    SupprimerParTableau<IServiceInternetReponseQuest>(ANumeroEleve, b->XiInternetReponseQuest());
     AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveService(), IIDRelationEleveService);
     SupprimerParTableau<IServiceAppreciation>(ANumeroEleve, b->XiAppreciation());
     SupprimerUnParUn<IServiceAppreciationAnnuelle>(ANumeroEleve, b->XiAppreciationAnnuelle());

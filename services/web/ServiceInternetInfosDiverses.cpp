@@ -142,7 +142,6 @@ void TServiceInternetInfosDiverses::ModifierNumeroIndividu(uint32_t ANumeroInter
     });
 }
 
-// The answers' service is not served here yet: an item somebody answered is refused whole.
 void TServiceInternetInfosDiverses::Supprimer(uint32_t ANumeroInternetInfosDiverses) {
     TBaseXiBrv* b = Base();
     b->XiInternetInfosDiverses()->VerifierArticle(ANumeroInternetInfosDiverses, false);
@@ -153,8 +152,11 @@ void TServiceInternetInfosDiverses::Supprimer(uint32_t ANumeroInternetInfosDiver
         const std::vector<uint32_t> documents =
             b->XiInternetRelationActualiteDocJointEtablissement()->LiensDActualite(ANumeroInternetInfosDiverses);
         SupprimerParLeurService<IServiceInternetRelationActualiteDocJointEtablissement>(*this, documents);
-        if (!b->XiInternetReponseQuest()->NumerosReponsesALInfo(ANumeroInternetInfosDiverses).empty())
-            LeverOperationNonDisponible(u"IServiceInternetReponseQuest.Supprimer");
+        const std::vector<uint32_t> reponses = b->XiInternetReponseQuest()->NumerosReponsesALInfo(ANumeroInternetInfosDiverses);
+        if (!reponses.empty()) {
+            ComPtr<IServiceInternetReponseQuest> service = Fournisseur<IServiceInternetReponseQuest>();
+            for (uint32_t n : reponses) service->Supprimer(n);
+        }
         b->XiInternetInfosDiverses()->Supprimer(ANumeroInternetInfosDiverses);
     });
 }

@@ -8,15 +8,17 @@
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/web/ServiceInternetCategorie.h"
+#include "services/web/ServiceInternetEnumere.h"
 #include "services/web/ServiceInternetEvenement.h"
 #include "services/web/ServiceInternetInfosDiverses.h"
+#include "services/web/ServiceInternetListeReponse.h"
 #include "services/web/ServiceInternetRelationActualiteDocJointEtablissement.h"
 #include "services/web/ServiceInternetRelationActualitePublic.h"
 #include "services/web/ServiceInternetRelationEvenementDocJointEtablissement.h"
 #include "services/web/ServiceInternetRelationEvenementPublic.h"
+#include "services/web/ServiceInternetReponseQuest.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/web/TableBrv_DocJointEtablissement.h"
-#include "tables/web/TableBrv_InternetReponseQuest.h"
 
 #include <filesystem>
 #include <memory>
@@ -68,6 +70,9 @@ struct TBaseWebEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceInternetRelationActualitePublic>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceInternetRelationEvenementDocJointEtablissement>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceInternetRelationEvenementPublic>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceInternetEnumere>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceInternetListeReponse>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceInternetReponseQuest>(Liste.get(), b);
         Service<IServiceEleve>()->Creer(u"Martin", u"Léa", TDateTime(40000), Eleve);
         Eleve = b->XiEleve()->NumeroDeIdent(Eleve);
         TypeProfesseur p{};
@@ -83,15 +88,6 @@ struct TBaseWebEssai : TBasePersonnesEssai {
         Document = b->XiDocJointEtablissement()->CreerArticle(d);
     }
 
-    // A pupil's answer written straight to the table (its service is not served here).
-    uint32_t Reponse(uint32_t AInfo) {
-        TypeInternetReponseQuest r{};
-        Base()->XiInternetReponseQuest()->RemplirArticleDefaut(r);
-        r.NumeroInternetInfosDiverses = AInfo;
-        r.NumeroEleve = Eleve;
-        r.TexteReponse = u"Oui";
-        return Base()->XiInternetReponseQuest()->CreerArticle(r);
-    }
     std::filesystem::path Images() const {
         return std::filesystem::path(ToUtf8(Base()->XiFichierExterne()->GetRepertoireRacine(6)));
     }

@@ -104,6 +104,9 @@ TEST_F(WebServeur, ANewsItemInACategoryWithPictureAudienceAndDocumentIsOneCommit
     uint32_t lien = 0;
     Distant<IServiceInternetRelationActualiteDocJointEtablissement>(auteur)->Creer(B.Document, info, lien);
     UnCommit(lecteur, "a document attached");
+    uint32_t reponse = 0;
+    Distant<IServiceInternetReponseQuest>(auteur)->Creer(info, B.Eleve, TDateTime(46002), {}, u"Oui", true, reponse);
+    UnCommit(lecteur, "the pupil's answer");
 
     const auto relue = Relue("relue.tlx");
     TBaseXiBrv* r = relue->BaseXi.get();
@@ -115,8 +118,9 @@ TEST_F(WebServeur, ANewsItemInACategoryWithPictureAudienceAndDocumentIsOneCommit
     EXPECT_EQ(r->XiInternetInfosDiverses()->NombreArticles(), 1u);
     EXPECT_EQ(r->XiInternetRelationActualitePublic()->NombreArticles(), 1u);
     EXPECT_EQ(r->XiInternetRelationActualiteDocJointEtablissement()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiInternetReponseQuest()->NombreArticles(), 1u);
 
-    // Deleting the category takes its news item with its audience and document link, then the
+    // Deleting the category takes its news item with its audience, document link and answer, then the
     // picture; the establishment document and the pupil stay.
     categories->Supprimer(categorie);
     UnCommit(lecteur, "the category deleted whole");
@@ -124,6 +128,7 @@ TEST_F(WebServeur, ANewsItemInACategoryWithPictureAudienceAndDocumentIsOneCommit
     EXPECT_EQ(b->XiInternetInfosDiverses()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiInternetRelationActualitePublic()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiInternetRelationActualiteDocJointEtablissement()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiInternetReponseQuest()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), 0u);
     EXPECT_FALSE(std::filesystem::exists(B.Images() / (std::to_string(c.Ident) + ".jpg")));
     EXPECT_TRUE(b->XiDocJointEtablissement()->Existe(B.Document));
@@ -211,7 +216,9 @@ TEST_F(WebServeur, RefusalsComeBackDecodedAndChangeNothing) {
     UnCommit(autre, "a second one");
     publics->AjouterPublicAActualite(InternetPublic_Eleve, B.Eleve, info, membre);
     UnCommit(autre, "an audience member");
-    B.Reponse(info);
+    ComPtr<IServiceInternetReponseQuest> reponses = Distant<IServiceInternetReponseQuest>(auteur);
+    uint32_t reponse = 0;
+    reponses->Creer(info, B.Eleve, TDateTime(46001), {}, u"Non", false, reponse);
     UnCommit(autre, "an answer");
     const uint32_t identParti = b->XiInternetInfosDiverses()->IdentDeNumero(parti);
     Distant<IServiceInternetInfosDiverses>(autre)->Supprimer(parti);
@@ -266,8 +273,9 @@ TEST_F(WebServeur, RefusalsComeBackDecodedAndChangeNothing) {
              auto autreImage = Flux("autre");
              categories->CreerImage(categorie, autreImage.get());
          }},
-        {"an item somebody answered, its answers' service not served",
-         [&] { infos->Supprimer(info); }},
+        {"a second answer of the pupil",
+         [&] { reponses->Creer(info, B.Eleve, TDateTime(46001), {}, u"Oui", false, refuse); }},
+        {"an answer of no pupil", [&] { reponses->Creer(info, 0, TDateTime(46001), {}, u"Oui", false, refuse); }},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Libelle);
@@ -286,6 +294,7 @@ TEST_F(WebServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(LireFichierDocumentsEssai(B.Images() / (std::to_string(avant.Ident) + ".jpg")), Jpeg);
     EXPECT_EQ(b->XiInternetInfosDiverses()->NombreArticles(), 1u);
     EXPECT_EQ(b->XiInternetRelationActualitePublic()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiInternetReponseQuest()->NombreArticles(), 1u);
     EXPECT_EQ(b->XiInternetEvenement()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiInternetCategorie()->NombreArticles(), nbCategories);
 }
@@ -416,6 +425,64 @@ TEST_F(WebServeur, AnInspectorDeletedTakesHisAudienceLinksAndLeavesHisEventsWith
     EXPECT_EQ(e.GenreIndividu, tGI_Administratif);
     EXPECT_EQ(e.NumeroIndividu, 0u);
     EXPECT_TRUE(b->XiInternetInfosDiverses()->Existe(info));
+}
+
+} // namespace
+
+namespace {
+
+// An answer list's entries keep the ranks sent, repeated ones too, but not a text twice; deleting
+// the list detaches the news items that offered it and deletes its entries, the answers keeping
+// their choices.
+TEST_F(WebServeur, DeletingAnAnswerListDetachesItsItemsAndDeletesItsEntries) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    uint32_t categorie = 0, liste = 0, premier = 0, second = 0, troisieme = 0, refuse = 0;
+    B.Service<IServiceInternetCategorie>()->Creer(u"Clubs", true, true, categorie);
+    Compter(autre);
+    ComPtr<IServiceInternetEnumere> enumeres = Distant<IServiceInternetEnumere>(auteur);
+    enumeres->Creer(u"Jours", true, liste);
+    UnCommit(autre, "an answer list");
+    ComPtr<IServiceInternetListeReponse> entrees = Distant<IServiceInternetListeReponse>(auteur);
+    entrees->Creer(liste, 1, u"Lundi", premier);
+    entrees->Creer(liste, 1, u"Mardi", second);
+    entrees->Creer(liste, 3, u"Jeudi", troisieme);
+    EXPECT_FALSE(MessageDuRefus([&] { entrees->Creer(liste, 4, u"Lundi", refuse); }).empty()) << "a text twice";
+    EXPECT_FALSE(MessageDuRefus([&] { entrees->Creer(0, 4, u"Vendredi", refuse); }).empty()) << "no list";
+    entrees->ModifierRangAffiche(troisieme, 2);
+    TypeInternetListeReponse e{};
+    b->XiInternetListeReponse()->LireArticle(second, e);
+    EXPECT_EQ(e.RangAffiche, 1u) << "the others never renumbered";
+    b->XiInternetListeReponse()->LireArticle(troisieme, e);
+    EXPECT_EQ(e.RangAffiche, 2u);
+
+    ComPtr<IServiceInternetInfosDiverses> infos = B.Service<IServiceInternetInfosDiverses>();
+    uint32_t info1 = 0, info2 = 0, reponse = 0;
+    for (auto [titre, numero] : {std::pair{u"Atelier", &info1}, std::pair{u"Club", &info2}})
+        infos->Creer(categorie, liste, titre, u"Quel jour ?", u"", TypeGenreReponseInternetInfosDiverses::Enumere,
+                     TDateTime(46000), TDateTime(46000), TDateTime(46010), true, u"", 0, tGI_Administratif, 0,
+                     *numero);
+    TypeDomaineHebdomadaire choix{};
+    choix.Include(1);
+    choix.Include(3);
+    B.Service<IServiceInternetReponseQuest>()->Creer(info1, B.Eleve, TDateTime(46001), choix, u"", true, reponse);
+    Compter(autre);
+
+    enumeres->Supprimer(liste);
+    UnCommit(autre, "the list deleted");
+    EXPECT_FALSE(b->XiInternetEnumere()->Existe(liste));
+    EXPECT_EQ(b->XiInternetListeReponse()->NombreArticles(), 0u);
+    for (uint32_t n : {info1, info2}) {
+        TypeInternetInfosDiverses i{};
+        b->XiInternetInfosDiverses()->LireArticle(n, i);
+        EXPECT_EQ(i.NumeroEnumere, 0u);
+    }
+    TypeInternetReponseQuest r{};
+    b->XiInternetReponseQuest()->LireArticle(reponse, r);
+    EXPECT_EQ(r.ReponseEnumere, choix) << "the answer keeps its choices";
 }
 
 } // namespace

@@ -245,6 +245,7 @@
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
 #include "services/teaching/ServicesSurSousMatieres.h"
+#include "services/web/ServiceInternetAliment.h"
 #include "services/web/ServiceInternetCategorie.h"
 #include "services/web/ServiceInternetEnumere.h"
 #include "services/web/ServiceInternetEvenement.h"
@@ -254,6 +255,8 @@
 #include "services/web/ServiceInternetRelationActualitePublic.h"
 #include "services/web/ServiceInternetRelationEvenementDocJointEtablissement.h"
 #include "services/web/ServiceInternetRelationEvenementPublic.h"
+#include "services/web/ServiceInternetRelationRepasAliment.h"
+#include "services/web/ServiceInternetRepas.h"
 #include "services/web/ServiceInternetReponseQuest.h"
 #include "storedtables/conversion/ChargeurOrientations.h"
 #include "users/TablesUtilisateurs.h"
@@ -456,6 +459,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInfosDemandeRemplacement>(137, u"TServiceInfosDemandeRemplacement");
         DeclarerServiceBrivel<TServiceInspecteurPedagogique>(138, u"TServiceInspecteurPedagogique");
         DeclarerServiceBrivel<TServiceJeuCoefficient>(152, u"TServiceJeuCoefficient");
+        DeclarerServiceBrivel<TServiceInternetAliment>(139, u"TServiceInternetAliment");
         DeclarerServiceBrivel<TServiceInternetCategorie>(140, u"TServiceInternetCategorie");
         DeclarerServiceBrivel<TServiceInternetEnumere>(141, u"TServiceInternetEnumere");
         DeclarerServiceBrivel<TServiceInternetEvenement>(142, u"TServiceInternetEvenement");
@@ -465,6 +469,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceInternetRelationActualitePublic>(146, u"TServiceInternetRelationActualitePublic");
         DeclarerServiceBrivel<TServiceInternetRelationEvenementDocJointEtablissement>(147, u"TServiceInternetRelationEvenementDocJointEtablissement");
         DeclarerServiceBrivel<TServiceInternetRelationEvenementPublic>(148, u"TServiceInternetRelationEvenementPublic");
+        DeclarerServiceBrivel<TServiceInternetRelationRepasAliment>(149, u"TServiceInternetRelationRepasAliment");
+        DeclarerServiceBrivel<TServiceInternetRepas>(150, u"TServiceInternetRepas");
         DeclarerServiceBrivel<TServiceInternetReponseQuest>(151, u"TServiceInternetReponseQuest");
         DeclarerServiceBrivel<TServiceJourFerie>(153, u"TServiceJourFerie");
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");

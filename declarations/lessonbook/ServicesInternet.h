@@ -1,7 +1,8 @@
 #pragma once
 // The declarations of the services of web publication: the categories of news published on the
 // web space with their pictures, the news items and the agenda's events with the people they are
-// shown to and their documents, the answer lists and the pupils' answers, and the tree of variables published on the internet.
+// shown to and their documents, the answer lists and the pupils' answers, the canteen menus, and the
+// tree of variables published on the internet.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -9,6 +10,7 @@
 #include "declarations/ServiceBrv.h"
 #include "foundation/serialisation/Resultat.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "tables/web/TableBrv_InternetAliment.h"
 #include "tables/web/TableBrv_InternetCategorie.h"
 #include "tables/web/TableBrv_InternetEnumere.h"
 #include "tables/web/TableBrv_InternetEvenement.h"
@@ -18,6 +20,8 @@
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
 #include "tables/web/TableBrv_InternetRelationEvenementDocJointEtablissement.h"
 #include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
+#include "tables/web/TableBrv_InternetRelationRepasAliment.h"
+#include "tables/web/TableBrv_InternetRepas.h"
 #include "tables/web/TableBrv_InternetReponseQuest.h"
 #include "tables/web/TableBrv_PublicationSurInternet.h"
 
@@ -203,3 +207,33 @@ TLX_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauReponses),
         (Entree, TypeOptionOperationTableau, AOption)))
 TLX_GETTER_SERVICE(InternetReponseQuest)
+
+// The canteen menus: meals, foods and the foods of each meal.
+TLX_SERVICE(IServiceInternetRepas, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}",
+    (void, CreerSurModele, (Var, TypeInternetRepas, AInternetRepas), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, TDateTime, ADate), (Const, String, ANom), (Entree, bool, APublie),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierDate, (Entree, uint32_t, ANumeroInternetRepas), (Entree, TDateTime, ADate)),
+    (void, ModifierNom, (Entree, uint32_t, ANumeroInternetRepas), (Const, String, ANom)),
+    (void, ModifierPublie, (Entree, uint32_t, ANumeroInternetRepas), (Entree, bool, APublie)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroInternetRepas)))
+TLX_GETTER_SERVICE(InternetRepas)
+
+TLX_SERVICE(IServiceInternetAliment, "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}",
+    (void, CreerSurModele, (Var, TypeInternetAliment, AInternetAliment), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Const, String, ANom), (Entree, TypeGenrePlat, APlat), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierNom, (Entree, uint32_t, ANumeroInternetAliment), (Const, String, ANom)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroInternetAliment)))
+TLX_GETTER_SERVICE(InternetAliment)
+
+TLX_SERVICE(IServiceInternetRelationRepasAliment, "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}",
+    (void, CreerSurModele, (Var, TypeInternetRelationRepasAliment, AInternetRelationRepasAliment),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, AjouterRelationAlimentAuRepas, (Entree, uint32_t, ANumeroInternetAliment),
+        (Entree, uint32_t, ANumeroInternetRepas), (Sortie, uint32_t, ANumeroCree)),
+    (ComPtr<IResultat>, AjouterTableauRelationAlimentAuRepas, (Const, std::span<const uint32_t>, ATableauInternetAliments),
+        (Entree, uint32_t, ANumeroInternetRepas), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroInternetRelationRepasAliment)),
+    (ComPtr<IResultat>, SupprimerTableauRelationAlimentDuRepas, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(InternetRelationRepasAliment)

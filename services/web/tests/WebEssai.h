@@ -1,5 +1,6 @@
 #pragma once
-// What the web publication tests share: a people base with the web publication services and the
+// What the web publication tests share: a people base with the web publication services (menus
+// included) and the
 // external file store (its pictures' kind 6 under "<base>.fichiers/Images"), a pupil, a teacher
 // and an establishment document. The configuration's class descriptors are defined in
 // WebServeur_test.cpp.
@@ -7,6 +8,7 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/people/tests/PersonnesEssai.h"
+#include "services/web/ServiceInternetAliment.h"
 #include "services/web/ServiceInternetCategorie.h"
 #include "services/web/ServiceInternetEnumere.h"
 #include "services/web/ServiceInternetEvenement.h"
@@ -16,6 +18,8 @@
 #include "services/web/ServiceInternetRelationActualitePublic.h"
 #include "services/web/ServiceInternetRelationEvenementDocJointEtablissement.h"
 #include "services/web/ServiceInternetRelationEvenementPublic.h"
+#include "services/web/ServiceInternetRelationRepasAliment.h"
+#include "services/web/ServiceInternetRepas.h"
 #include "services/web/ServiceInternetReponseQuest.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/web/TableBrv_DocJointEtablissement.h"
@@ -73,6 +77,9 @@ struct TBaseWebEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceInternetEnumere>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceInternetListeReponse>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceInternetReponseQuest>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceInternetRepas>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceInternetAliment>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceInternetRelationRepasAliment>(Liste.get(), b);
         Service<IServiceEleve>()->Creer(u"Martin", u"Léa", TDateTime(40000), Eleve);
         Eleve = b->XiEleve()->NumeroDeIdent(Eleve);
         TypeProfesseur p{};

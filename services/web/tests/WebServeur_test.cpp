@@ -486,3 +486,81 @@ TEST_F(WebServeur, DeletingAnAnswerListDetachesItsItemsAndDeletesItsEntries) {
 }
 
 } // namespace
+
+namespace {
+
+// A menu with foods through the server, each change one commit; a food or a meal deleted takes its
+// links and leaves the other side; a date value, a food name or a food in a meal once only.
+TEST_F(WebServeur, AMenuWithFoodsKeepsEachSideWhenTheOtherGoes) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Compter(autre);
+    ComPtr<IServiceInternetRepas> repas = Distant<IServiceInternetRepas>(auteur);
+    ComPtr<IServiceInternetAliment> aliments = Distant<IServiceInternetAliment>(auteur);
+    ComPtr<IServiceInternetRelationRepasAliment> liens = Distant<IServiceInternetRelationRepasAliment>(auteur);
+    const TDateTime lundi(46000.5), lundiSoir(46000.8);
+    uint32_t midi = 0, soir = 0, soupe = 0, poisson = 0, fromage = 0, lien = 0, refuse = 0;
+    repas->Creer(lundi, u"Déjeuner", true, midi);
+    UnCommit(autre, "a meal");
+    repas->Creer(lundiSoir, u"Dîner", true, soir);
+    UnCommit(autre, "a second meal the same day at another time");
+    aliments->Creer(u"Soupe", TypeGenrePlat::Entree, soupe);
+    aliments->Creer(u"Poisson", TypeGenrePlat::PlatPrincipal, poisson);
+    aliments->Creer(u"Comté", TypeGenrePlat::Fromage, fromage);
+    Compter(autre);
+    liens->AjouterRelationAlimentAuRepas(soupe, midi, lien);
+    UnCommit(autre, "a food in the meal");
+    const uint32_t menu[] = {soupe, poisson, fromage};
+    EXPECT_NE(liens->AjouterTableauRelationAlimentAuRepas(menu, midi, OOT_ContinuerSiErreur), nullptr)
+        << "the soup already there is recorded";
+    UnCommit(autre, "the other foods added in one commit");
+    const uint32_t diner[] = {soupe, fromage};
+    EXPECT_EQ(liens->AjouterTableauRelationAlimentAuRepas(diner, soir, OOT_ContinuerSiErreur), nullptr);
+    UnCommit(autre, "the dinner's foods");
+    EXPECT_EQ(b->XiInternetRelationRepasAliment()->NombreArticles(), 5u);
+
+    const uintmax_t taille = TailleBase();
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char16_t* Message = nullptr;
+    };
+    const Cas cas[] = {
+        {"a meal at a date value in use", [&] { repas->Creer(lundi, u"?", false, refuse); }},
+        {"a food name in use", [&] { aliments->Creer(u"Soupe", TypeGenrePlat::Entree, refuse); }},
+        {"a food twice in a meal", [&] { liens->AjouterRelationAlimentAuRepas(fromage, soir, refuse); }},
+        {"no food", [&] { liens->AjouterRelationAlimentAuRepas(0, soir, refuse); }},
+        {"a kind of dish beyond its range",
+         [&] { aliments->Creer(u"?", TypeGenrePlat(6), refuse); }, u"Valeur hors limites : 6"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        const String refus = MessageDuRefus(k.Appel);
+        EXPECT_FALSE(refus.empty());
+        if (k.Message) {
+            EXPECT_EQ(ToUtf8(refus), ToUtf8(String(k.Message)));
+        }
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+
+    aliments->Supprimer(fromage);
+    UnCommit(autre, "the cheese deleted with its two links");
+    EXPECT_EQ(b->XiInternetRelationRepasAliment()->AlimentsDeRepas(midi).size(), 2u);
+    EXPECT_EQ(b->XiInternetRelationRepasAliment()->AlimentsDeRepas(soir).size(), 1u);
+    repas->Supprimer(midi);
+    UnCommit(autre, "the lunch deleted with its links");
+    EXPECT_FALSE(b->XiInternetRepas()->Existe(midi));
+    EXPECT_TRUE(b->XiInternetAliment()->Existe(poisson)) << "the foods stay";
+    EXPECT_EQ(b->XiInternetRelationRepasAliment()->NombreArticles(), 1u);
+
+    const auto relue = Relue("menus.tlx");
+    EXPECT_EQ(relue->BaseXi->XiInternetRepas()->NombreArticles(), 1u);
+    EXPECT_EQ(relue->BaseXi->XiInternetAliment()->NombreArticles(), 2u);
+    EXPECT_EQ(relue->BaseXi->XiInternetRelationRepasAliment()->NombreArticles(), 1u);
+}
+
+} // namespace

@@ -30,6 +30,7 @@
 #include "queries/eleves/RequetesRessource.h"
 #include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/orientation/ServicesOrientation.h"
+#include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/MiseAJourCoursAnnee.h"
 #include "services/calendar/NettoyageCoursChangementAnnee.h"
@@ -501,16 +502,27 @@ void TServiceGestionChangementAnneeScolaire::TraiterServicesDEnseignement(const 
 }
 
 void TServiceGestionChangementAnneeScolaire::SupprimerPublicationInternet() {
-    SansProprietaireChangementAnnee(Base()->XiInternetInfosDiverses(), u"IServiceInternetInfosDiverses.Supprimer");
-    SansProprietaireChangementAnnee(Base()->XiInternetReponseQuest(), u"IServiceInternetReponseQuest.SupprimerTableau");
-    SansProprietaireChangementAnnee(Base()->XiInternetRelationActualitePublic(),
-                                    u"IServiceInternetRelationActualitePublic.SupprimerTableau");
-    SansProprietaireChangementAnnee(Base()->XiStatsUtilisateurInternet(), u"IServiceStatsUtilisateurInternet.Supprimer");
-    SansProprietaireChangementAnnee(Base()->XiStatsPageInternet(), u"IServiceStatsPageInternet.Supprimer");
-    SansProprietaireChangementAnnee(Base()->XiInternetRepas(), u"IServiceInternetRepas.Supprimer");
-    SansProprietaireChangementAnnee(Base()->XiInternetRelationRepasAliment(),
-                                    u"IServiceInternetRelationRepasAliment.Supprimer");
-    SansProprietaireChangementAnnee(Base()->XiInternetEvenement(), u"IServiceInternetEvenement.SupprimerTableau");
-    SansProprietaireChangementAnnee(Base()->XiInternetRelationEvenementPublic(),
-                                    u"IServiceInternetRelationEvenementPublic.SupprimerTableau");
+    TBaseXiBrv* b = Base();
+    // Each through its owner: a news item takes its audience, documents and answers with it, a
+    // meal its food links, an event its audience and documents.
+    if (const std::vector<uint32_t> infos = b->XiInternetInfosDiverses()->TousLesNumeros(); !infos.empty()) {
+        ComPtr<IServiceInternetInfosDiverses> service = Fournisseur<IServiceInternetInfosDiverses>();
+        for (uint32_t n : infos) service->Supprimer(n);
+    }
+    SupprimerParLeurService<IServiceInternetReponseQuest>(*this, b->XiInternetReponseQuest()->TousLesNumeros());
+    SupprimerParLeurService<IServiceInternetRelationActualitePublic>(
+        *this, b->XiInternetRelationActualitePublic()->TousLesNumeros());
+    SansProprietaireChangementAnnee(b->XiStatsUtilisateurInternet(), u"IServiceStatsUtilisateurInternet.Supprimer");
+    SansProprietaireChangementAnnee(b->XiStatsPageInternet(), u"IServiceStatsPageInternet.Supprimer");
+    if (const std::vector<uint32_t> repas = b->XiInternetRepas()->TousLesNumeros(); !repas.empty()) {
+        ComPtr<IServiceInternetRepas> service = Fournisseur<IServiceInternetRepas>();
+        for (uint32_t n : repas) service->Supprimer(n);
+    }
+    if (const std::vector<uint32_t> liens = b->XiInternetRelationRepasAliment()->TousLesNumeros(); !liens.empty()) {
+        ComPtr<IServiceInternetRelationRepasAliment> service = Fournisseur<IServiceInternetRelationRepasAliment>();
+        for (uint32_t n : liens) service->Supprimer(n);
+    }
+    SupprimerParLeurService<IServiceInternetEvenement>(*this, b->XiInternetEvenement()->TousLesNumeros());
+    SupprimerParLeurService<IServiceInternetRelationEvenementPublic>(
+        *this, b->XiInternetRelationEvenementPublic()->TousLesNumeros());
 }

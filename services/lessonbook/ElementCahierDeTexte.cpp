@@ -2,6 +2,7 @@
 
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesProgressions.h"
 #include "declarations/lessonbook/ServicesTravailAFaire.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ServiceBrivel.h"
@@ -65,12 +66,20 @@ void TElementCahierDeTexte::RetirerDuCahierEtDesDossiers(const TServicesBase& AS
         GetServiceCahierDeTexte(AService.GetListeProxiesServices(), cahiers);
         cahiers->SupprimerTableau(cahiersVides, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
     }
-    if (!ABase->XiRelationDossierProgressionElement()->RelationsDeLElement(AElement, AGenre).empty())
-        LeverServiceNonRecense(GuidServiceRelationDossierProgressionElement);
+    const std::vector<uint32_t> dossiers = ABase->XiRelationDossierProgressionElement()->RelationsDeLElement(AElement, AGenre);
+    if (!dossiers.empty()) {
+        ComPtr<IServiceRelationDossierProgressionElement> service;
+        GetServiceRelationDossierProgressionElement(AService.GetListeProxiesServices(), service);
+        service->SupprimerTableau(dossiers, OOT_AnnulerSiErreur);
+    }
 }
 
-void TElementCahierDeTexte::RefuserPlacementDansDossier() {
-    LeverServiceNonRecense(GuidServiceRelationDossierProgressionElement);
+void TElementCahierDeTexte::PlacerDansDossier(const TServicesBase& AService, uint32_t ADossier,
+                                              TypeGenreElementCDT AGenre, uint32_t AElement) {
+    ComPtr<IServiceRelationDossierProgressionElement> service;
+    GetServiceRelationDossierProgressionElement(AService.GetListeProxiesServices(), service);
+    uint32_t lien = 0;
+    service->Creer(ADossier, AGenre, AElement, lien);
 }
 
 uint32_t TElementCahierDeTexte::CahierDuCoursSurDomaine(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine) {

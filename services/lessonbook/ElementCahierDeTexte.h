@@ -3,10 +3,9 @@
 // of their document links onto a copy, the deletion of their documents, and their removal from
 // the lesson-book entries (an entry left with nothing goes with them) and from progression folders.
 //
-// The attached documents and the progression folders' elements have no service on this server
-// yet: a step that meets one of their rows refuses as their typed getter would ("Service non
-// recensé" and the interface's GUID), the whole operation rolling back; a step with nothing of
-// that kind calls nobody.
+// The attached documents have no service on this server yet: a step that must delete one refuses
+// as its typed getter would ("Service non recensé" and the interface's GUID), the whole operation
+// rolling back; a step with nothing of that kind calls nobody.
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/rtl/Guid.h"
@@ -21,10 +20,8 @@ struct TypeCoursDomaine;
 
 class TElementCahierDeTexte {
 public:
-    // The providers not served yet.
+    // The provider not served yet.
     static constexpr TGUID GuidServiceDocumentJoint = TGUID::Parse("{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}");
-    static constexpr TGUID GuidServiceRelationDossierProgressionElement =
-        TGUID::Parse("{C18E72F4-3F9F-455B-90F9-087BDD104E35}");
 
     // Every document of the source element linked to the copy, of the same genre (the documents
     // are shared, not duplicated); a link that cannot be read is skipped.
@@ -54,6 +51,7 @@ public:
                                          TypeGenreElementCDT AGenre, uint32_t AElement,
                                          const TypeCoursDomaine& ATableauCoursDomaine,
                                          const std::function<uint32_t(uint32_t, uint32_t, uint32_t)>& ACreerCopie);
-    // The placement in a progression folder, which only the folder elements' service makes.
-    [[noreturn]] static void RefuserPlacementDansDossier();
+    // The element placed last in the progression folder, through the folder elements' service.
+    static void PlacerDansDossier(const TServicesBase& AService, uint32_t ADossier, TypeGenreElementCDT AGenre,
+                                  uint32_t AElement);
 };

@@ -60,10 +60,13 @@ void TServiceContenuDeCours::CreerDeCahierDeTexte(uint32_t ANumeroCahierDeTexte,
     });
 }
 
-void TServiceContenuDeCours::CreerDeDossierProgression(uint32_t ANumeroDossierProgression, const String&,
-                                                       uint32_t&) {
-    Base()->XiDossierProgression()->VerifierArticle(ANumeroDossierProgression, false);
-    TElementCahierDeTexte::RefuserPlacementDansDossier();
+void TServiceContenuDeCours::CreerDeDossierProgression(uint32_t ANumeroDossierProgression, const String& ATitre,
+                                                       uint32_t& ANumeroCree) {
+    EnTransaction([&] {
+        Base()->XiDossierProgression()->VerifierArticle(ANumeroDossierProgression, false);
+        Creer(0, ATitre, String(), ANumeroCree);
+        TElementCahierDeTexte::PlacerDansDossier(*this, ANumeroDossierProgression, tGECDT_ContenuDeCours, ANumeroCree);
+    });
 }
 
 void TServiceContenuDeCours::CopierSurCahierDeTexte(uint32_t ANumeroContenu, uint32_t ANumeroCahier,
@@ -82,8 +85,18 @@ void TServiceContenuDeCours::CopierSurCahierDeTexte(uint32_t ANumeroContenu, uin
 
 void TServiceContenuDeCours::CopierSurDossierProgression(uint32_t ANumeroContenu, uint32_t ANumeroDossierProgression,
                                                          uint32_t& ANumeroCree) {
-    Base()->XiContenuDeCours()->VerifierArticle(ANumeroContenu, false);
-    CreerDeDossierProgression(ANumeroDossierProgression, String(), ANumeroCree);
+    EnTransaction([&] {
+        TBaseXiBrv* b = Base();
+        b->XiDossierProgression()->VerifierArticle(ANumeroDossierProgression, false);
+        TypeContenuDeCours c{};
+        b->XiContenuDeCours()->LireArticle(ANumeroContenu, c);
+        ANumeroCree = 0;
+        CreerDeDossierProgression(ANumeroDossierProgression, c.Titre, ANumeroCree);
+        if (ANumeroCree == 0) return;
+        ModifierCategorie(ANumeroCree, c.NumeroCategorie);
+        ModifierLibelle(ANumeroCree, c.Libelle);
+        TElementCahierDeTexte::CopierDocuments(*this, b, tGECDT_ContenuDeCours, ANumeroContenu, ANumeroCree);
+    });
 }
 
 void TServiceContenuDeCours::AffecterAuCoursEtDomaine(uint32_t, uint32_t ANumeroElement,

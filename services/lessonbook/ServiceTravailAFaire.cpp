@@ -68,10 +68,15 @@ void TServiceTravailAFaire::CreerDeCahierDeTexte(uint32_t ANumeroCahierDeTexte, 
 }
 
 void TServiceTravailAFaire::CreerDeDossierProgression(uint32_t ANumeroDossierProgression,
-                                                      TypeGenreTravailAFaire AGenreTAF, const String&, uint32_t&) {
+                                                      TypeGenreTravailAFaire AGenreTAF, const String& ATitre,
+                                                      uint32_t& ANumeroCree) {
     VerifierEnumeration(AGenreTAF, G2_AFaire);
-    Base()->XiDossierProgression()->VerifierArticle(ANumeroDossierProgression, false);
-    TElementCahierDeTexte::RefuserPlacementDansDossier();
+    EnTransaction([&] {
+        Base()->XiDossierProgression()->VerifierArticle(ANumeroDossierProgression, false);
+        Creer(String(), TDateTime(0), AGenreTAF, ANumeroCree);
+        ModifierTitre(ANumeroCree, ATitre);
+        TElementCahierDeTexte::PlacerDansDossier(*this, ANumeroDossierProgression, tGECDT_TravailAFaire, ANumeroCree);
+    });
 }
 
 TDateTime TServiceTravailAFaire::DateDuProchainCoursDuCahier(uint32_t ACahier, const TDateTime& ADefaut) {
@@ -118,9 +123,18 @@ void TServiceTravailAFaire::CopierSurCahierDeTexte(uint32_t ANumeroTravail, uint
 
 void TServiceTravailAFaire::CopierSurDossierProgression(uint32_t ANumeroTravail, uint32_t ANumeroDossierProgression,
                                                         uint32_t& ANumeroCree) {
-    TypeTravailAFaire w{};
-    Base()->XiTravailAFaire()->LireArticle(ANumeroTravail, w);
-    CreerDeDossierProgression(ANumeroDossierProgression, w.GenreTAF, w.Titre, ANumeroCree);
+    // The copy has no date and no completions: it is a plan, not yet given to pupils.
+    EnTransaction([&] {
+        TBaseXiBrv* b = Base();
+        b->XiDossierProgression()->VerifierArticle(ANumeroDossierProgression, false);
+        TypeTravailAFaire w{};
+        b->XiTravailAFaire()->LireArticle(ANumeroTravail, w);
+        ANumeroCree = 0;
+        CreerDeDossierProgression(ANumeroDossierProgression, w.GenreTAF, w.Titre, ANumeroCree);
+        if (ANumeroCree == 0) return;
+        ModifierLibelle(ANumeroCree, w.Libelle);
+        TElementCahierDeTexte::CopierDocuments(*this, b, tGECDT_TravailAFaire, ANumeroTravail, ANumeroCree);
+    });
 }
 
 void TServiceTravailAFaire::AffecterAuCoursEtDomaine(uint32_t ANumeroProfesseur, uint32_t ANumeroElement,

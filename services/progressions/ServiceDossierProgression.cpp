@@ -1,6 +1,7 @@
 #include "services/progressions/ServiceDossierProgression.h"
 
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesTravailAFaire.h"
 #include "foundation/text/ChainesRessources.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -126,7 +127,7 @@ uint32_t TServiceDossierProgression::Copier(uint32_t ADossier, uint32_t APere, u
         if (liens->GenreDeRelation(l) == tGECDT_ContenuDeCours)
             Fournisseur<IServiceContenuDeCours>()->CopierSurDossierProgression(element, copie, cree);
         else
-            RefuserSansServiceSiReferencants(std::vector<uint32_t>{element}, u"IServiceTravailAFaire");
+            Fournisseur<IServiceTravailAFaire>()->CopierSurDossierProgression(element, copie, cree);
     }
     return copie;
 }
@@ -229,7 +230,9 @@ void TServiceDossierProgression::SupprimerDossier(uint32_t ADossier, bool ASuppr
     const std::vector<uint32_t> contenus = elements->ContenusDuDossier(ADossier);
     if (!contenus.empty())
         Fournisseur<IServiceContenuDeCours>()->SupprimerTableau(contenus, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
-    RefuserSansServiceSiReferencants(elements->TravauxDuDossier(ADossier), u"IServiceTravailAFaire");
+    const std::vector<uint32_t> travaux = elements->TravauxDuDossier(ADossier);
+    if (!travaux.empty())
+        Fournisseur<IServiceTravailAFaire>()->SupprimerTableau(travaux, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
     for (uint32_t f : liens->DossiersFils(ADossier)) SupprimerDossier(f, ASuppressionFichierExterne, AVus);
     const std::vector<uint32_t> peres = liens->RelationsDuFils(ADossier);
     if (!peres.empty()) Fournisseur<IServiceRelationDossierProgression>()->SupprimerTableau(peres, OOT_AnnulerSiErreur);

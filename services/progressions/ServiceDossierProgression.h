@@ -9,9 +9,7 @@
 // subject's programme into a progression as folders and contents; an unreadable or refused file
 // gives empty results and creates nothing.
 //
-// Contents go through the lesson contents' service; homework items through the homework service,
-// which this server does not serve yet: a folder holding some refuses its copy and deletion
-// ("Service non recensé IServiceTravailAFaire") with nothing changed.
+// Contents go through the lesson contents' service, homework items through the homework service.
 
 #include "declarations/lessonbook/ServicesProgressions.h"
 #include "services/ServiceBrivel.h"

@@ -2,6 +2,7 @@
 
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesTravailAFaire.h"
 #include "queries/cahierdetexte/RequetesCahierDeTexte.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -151,7 +152,6 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
     VerifierEnumeration(AOptionTitre, tOTC_DossierSousDossierTitre);
     TDroitProgression::VerifierProfesseur(b, ANumeroProfesseur);
     if (ATableauRelationsDossierProgressionElement.empty()) return;
-    (void)ADateProchainCours; // the due date of homework copies, placed by the homework service
     TXiRelationDossierProgressionElement* t = b->XiRelationDossierProgressionElement();
     TXiRelationCahierDeTexteElement* liensCahier = b->XiRelationCahierDeTexteElement();
     TXiContenuDeCours* contenus = b->XiContenuDeCours();
@@ -168,8 +168,7 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
                 if (copie.GenreElementCDT == tGECDT_ContenuDeCours)
                     Fournisseur<IServiceContenuDeCours>()->Supprimer(copie.NumeroElementCDT, true);
                 else
-                    RefuserSansServiceSiReferencants(std::vector<uint32_t>{copie.NumeroElementCDT},
-                                                     u"IServiceTravailAFaire");
+                    Fournisseur<IServiceTravailAFaire>()->Supprimer(copie.NumeroElementCDT, true);
             }
         cahier = b->XiCahierDeTexte()->CahierDeTexteDuCoursSurDomaine(ANumeroCours, ADomaine);
         if (cahier == 0) Fournisseur<IServiceCahierDeTexte>()->Creer(ANumeroCours, ADomaine, cahier);
@@ -177,24 +176,29 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
             if (!t->Existe(l)) continue;
             const TypeGenreElementCDT genre = t->GenreDeRelation(l);
             const uint32_t element = t->ElementDeRelation(l);
-            if (genre == tGECDT_TravailAFaire) {
-                if (b->XiTravailAFaire()->Existe(element))
-                    RefuserSansServiceSiReferencants(std::vector<uint32_t>{element}, u"IServiceTravailAFaire");
-                continue;
-            }
-            if (!contenus->Existe(element)) continue;
-            TypeContenuDeCours contenu{};
-            contenus->LireArticle(element, contenu);
-            String titre;
-            b->RequetesCahierDeTexte()->TitreDuContenuDeCours(element, int32_t(AOptionTitre), titre);
             uint32_t copie = 0;
-            Fournisseur<IServiceContenuDeCours>()->CreerDeCahierDeTexte(cahier, contenu.NumeroCategorie, titre,
-                                                                        contenu.Libelle, copie);
+            if (genre == tGECDT_TravailAFaire) {
+                TypeTravailAFaire travail{};
+                if (!b->XiTravailAFaire()->TryLireArticle(element, travail)) continue;
+                Fournisseur<IServiceTravailAFaire>()->CreerDeCahierDeTexte(cahier, travail.GenreTAF, travail.Libelle,
+                                                                          ADateProchainCours, copie);
+            } else {
+                TypeContenuDeCours contenu{};
+                if (!contenus->TryLireArticle(element, contenu)) continue;
+                String titre;
+                b->RequetesCahierDeTexte()->TitreDuContenuDeCours(element, int32_t(AOptionTitre), titre);
+                Fournisseur<IServiceContenuDeCours>()->CreerDeCahierDeTexte(cahier, contenu.NumeroCategorie, titre,
+                                                                            contenu.Libelle, copie);
+            }
+            if (copie == 0) continue;
             const uint32_t lien = liensCahier->NumeroDeRelation(cahier, genre, copie);
             if (lien != 0)
                 Fournisseur<IServiceRelationCahierDeTexteElement>()->ModifierRelationDossierProgressionElement(lien, l);
-            RefuserSansServiceSiReferencants(b->XiRelationDocumentJointTAF()->DocumentsDeLElement(element, genre),
-                                             u"IServiceRelationDocumentJointTAF");
+            const std::vector<uint32_t> documents = b->XiRelationDocumentJointTAF()->DocumentsDeLElement(element, genre);
+            for (uint32_t d : documents) {
+                uint32_t lienDocument = 0;
+                Fournisseur<IServiceRelationDocumentJointTAF>()->Creer(d, genre, copie, lienDocument);
+            }
         }
     });
 }

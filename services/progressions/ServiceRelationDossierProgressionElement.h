@@ -4,10 +4,7 @@
 // into the lesson-book entry of a course for a whole week domain. A placement replaces the copy
 // an earlier placement of the same item left in that entry; deleting an item's link leaves its
 // placed copies in the lesson book without origin.
-//
-// Homework items are placed through the homework service, which this server does not serve yet:
-// placing one, or deleting the earlier copy of one, refuses the whole call ("Service non recensé
-// IServiceTravailAFaire") with nothing changed.
+// Homework copies are due on the date the caller gives; every copy takes its item's documents.
 
 #include "declarations/lessonbook/ServicesProgressions.h"
 #include "services/ServiceBrivel.h"

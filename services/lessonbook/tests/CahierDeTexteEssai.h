@@ -1,7 +1,7 @@
 #pragma once
 // What the lesson-book tests share: a base with the course services and the lesson-book
 // services (entries, visas, categories, contents, element links, homework, templates, completions
-// and document links), a grid of ten places a day from Monday to Friday, and the rows the cases
+// and document links) with the progression folders' items, a grid of ten places a day from Monday to Friday, and the rows the cases
 // build on (courses, pupils, staff, attached documents, progression folders) written straight to
 // the tables.
 
@@ -17,6 +17,7 @@
 #include "services/lessonbook/ServiceRelationTravailAFaireEleve.h"
 #include "services/lessonbook/ServiceTravailAFaire.h"
 #include "services/lessonbook/ServiceVisaCahierDeTexte.h"
+#include "services/progressions/ServiceRelationDossierProgressionElement.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_DocumentJoint.h"
 #include "tables/homework/TableBrv_DossierProgression.h"
@@ -42,6 +43,7 @@ struct TBaseCahierDeTexteEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServiceModeleTravailAFaire>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationTravailAFaireEleve>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationDocumentJointTAF>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationDossierProgressionElement>(Liste.get(), Base());
     }
 
     static TypeDomaine Semaine(uint32_t ASemaine) { return Semaines(ASemaine, ASemaine); }

@@ -307,6 +307,62 @@ TEST_F(ServicesCahierDeTexte, ContentDocumentsAreSharedByCopiesAndOnlyTheirLinks
     EXPECT_EQ(liens->NombreArticles(), 2u);
 }
 
+// Contents and homework made or copied in a folder come last in it through the folder items'
+// service, the copies with their text, category and documents (homework undated); deleting an
+// element takes its folder links.
+TEST_F(ServicesCahierDeTexte, ElementsMadeCopiedAndDeletedInProgressionFolders) {
+    TXiRelationDossierProgressionElement* dossiers = b->XiRelationDossierProgressionElement();
+    uint32_t premier = 0, autre = 0;
+    Contenus->Creer(0, u"Premier", u"", premier);
+    Contenus->Creer(0, u"Ailleurs", u"", autre);
+    const uint32_t dossier = dossiers->DossierDeRelation(B.DansUnDossier(u"Nombres", tGECDT_ContenuDeCours, premier));
+    const uint32_t cible = dossiers->DossierDeRelation(B.DansUnDossier(u"Copies", tGECDT_ContenuDeCours, autre));
+    uint32_t contenu = 0, travail = 0;
+    Contenus->CreerDeDossierProgression(dossier, u"Fractions", contenu);
+    Travaux->CreerDeDossierProgression(dossier, G2_AFaire, u"Exercices", travail);
+    EXPECT_EQ(B.Contenu(contenu).Titre, u"Fractions");
+    EXPECT_EQ(B.Travail(travail).Titre, u"Exercices");
+    const auto rangDans = [&](uint32_t ADossier, TypeGenreElementCDT AGenre, uint32_t AElement) {
+        for (uint32_t l : dossiers->RelationsDeLElement(AElement, AGenre))
+            if (dossiers->DossierDeRelation(l) == ADossier) return dossiers->OrdreDeRelation(l);
+        return -1;
+    };
+    // The folder's first link is written straight, unranked: the new ones follow it.
+    EXPECT_EQ(rangDans(dossier, tGECDT_ContenuDeCours, contenu), 1);
+    EXPECT_EQ(rangDans(dossier, tGECDT_TravailAFaire, travail), 2);
+
+    uint32_t categorie = 0;
+    B.Service<IServiceCategorieCahierDeTexte>()->Creer(u"Révisions du soir", categorie);
+    Contenus->ModifierCategorie(contenu, categorie);
+    Contenus->ModifierLibelle(contenu, u"Le texte");
+    Travaux->ModifierLibelle(travail, u"Page 12");
+    Travaux->ModifierDate(travail, EncodeDate(2025, 11, 20));
+    const uint32_t document = B.NouveauDocument();
+    Joindre(document, tGECDT_ContenuDeCours, contenu);
+    Joindre(document, tGECDT_TravailAFaire, travail);
+    uint32_t contenuCopie = 0, travailCopie = 0;
+    Contenus->CopierSurDossierProgression(contenu, cible, contenuCopie);
+    Travaux->CopierSurDossierProgression(travail, cible, travailCopie);
+    EXPECT_EQ(B.Contenu(contenuCopie).Titre, u"Fractions");
+    EXPECT_EQ(B.Contenu(contenuCopie).Libelle, u"Le texte");
+    EXPECT_EQ(B.Contenu(contenuCopie).NumeroCategorie, categorie);
+    EXPECT_EQ(B.Travail(travailCopie).Titre, u"Exercices");
+    EXPECT_EQ(B.Travail(travailCopie).Libelle, u"Page 12");
+    EXPECT_EQ(B.Travail(travailCopie).Date, TDateTime(0));
+    EXPECT_EQ(rangDans(cible, tGECDT_ContenuDeCours, contenuCopie), 1);
+    EXPECT_EQ(rangDans(cible, tGECDT_TravailAFaire, travailCopie), 2);
+    EXPECT_EQ(b->XiRelationDocumentJointTAF()->DocumentsDeLElement(travailCopie, tGECDT_TravailAFaire),
+              std::vector<uint32_t>{document});
+
+    Contenus->Supprimer(contenuCopie, false);
+    Travaux->Supprimer(travailCopie, false);
+    EXPECT_TRUE(dossiers->RelationsDeLElement(contenuCopie, tGECDT_ContenuDeCours).empty());
+    EXPECT_TRUE(dossiers->RelationsDeLElement(travailCopie, tGECDT_TravailAFaire).empty());
+    EXPECT_EQ(dossiers->RelationsDuDossier(cible).size(), 1u);
+    uint32_t n = 0;
+    EXPECT_FALSE(Refus([&] { Travaux->CreerDeDossierProgression(0, G2_AFaire, u"X", n); }).empty()) << "no folder";
+}
+
 // A progression's content is placed in one entry per course and week, titled by the option; a
 // second placement replaces the first copy. A content outside any folder is refused.
 TEST_F(ServicesCahierDeTexte, APlacedProgressionContentReplacesItsEarlierCopies) {

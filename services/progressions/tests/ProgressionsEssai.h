@@ -1,14 +1,20 @@
 #pragma once
 // The marks fixture (a level, a class of it, a teacher and his subject service) with the
-// progression services over it, and stand-ins of the lesson book's services they call, which act
-// on the tables as their contracts say: lesson contents made, copied, relabelled and deleted in
-// folders (their folder items through the real item service) and in entries, entries made, and
-// the origin of an entry's element set. Helpers make and read progressions and folders, and write
+// progression services over it and the lesson book's services they call. Helpers make and read progressions and folders, and write
 // a programme file that the folder service reads instead of the program's own.
 
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesProgressions.h"
+#include "declarations/lessonbook/ServicesTravailAFaire.h"
+#include "services/lessonbook/ServiceCahierDeTexte.h"
+#include "services/lessonbook/ServiceCategorieCahierDeTexte.h"
+#include "services/lessonbook/ServiceContenuDeCours.h"
+#include "services/lessonbook/ServiceRelationCahierDeTexteElement.h"
+#include "services/lessonbook/ServiceRelationDocumentJointTAF.h"
+#include "services/lessonbook/ServiceRelationTravailAFaireEleve.h"
+#include "services/lessonbook/ServiceTravailAFaire.h"
+#include "services/lessonbook/ServiceVisaCahierDeTexte.h"
 #include "services/marks/tests/NotesEssai.h"
 #include "services/progressions/FichierProgrammes.h"
 #include "services/progressions/ServiceDossierProgression.h"
@@ -24,6 +30,7 @@
 #include "tables/homework/TableBrv_RelationDossierProgression.h"
 #include "tables/homework/TableBrv_RelationDossierProgressionElement.h"
 #include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
+#include "tables/homework/TableBrv_TravailAFaire.h"
 
 #include <fstream>
 #include <string>
@@ -36,31 +43,16 @@ struct TBaseProgressionsEssai : TBaseNotesEssai {
         TServiceInvocable::Creer<TServiceRelationDossierProgression>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationDossierProgressionElement>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationProgressionProfesseur>(Liste.get(), Base());
-        Contenus = &Remplacer<IServiceContenuDeCours>();
-        Cahiers = &Remplacer<IServiceCahierDeTexte>();
-        LiensCahier = &Remplacer<IServiceRelationCahierDeTexteElement>();
-        RemplirContenus();
-        Cahiers->Actions[IServiceCahierDeTexte::kNumero_Creer] = [this](TCadreAppel c) {
-            TypeCahierDeTexte e{};
-            Base()->XiCahierDeTexte()->RemplirArticleDefaut(e);
-            e.NumeroCours = *static_cast<const uint32_t*>(c[1]);
-            e.Domaine = *static_cast<const TypeDomaine*>(c[2]);
-            *static_cast<uint32_t*>(c[3]) = Base()->XiCahierDeTexte()->CreerArticle(e);
-        };
-        LiensCahier->Actions[IServiceRelationCahierDeTexteElement::kNumero_ModifierRelationDossierProgressionElement] =
-            [this](TCadreAppel c) {
-                TypeRelationCahierDeTexteElement r{};
-                TXiRelationCahierDeTexteElement* t = Base()->XiRelationCahierDeTexteElement();
-                t->LireArticle(*static_cast<const uint32_t*>(c[1]), r);
-                r.NumeroRelationDossierProgressionElement = *static_cast<const uint32_t*>(c[2]);
-                t->ModifierArticle(*static_cast<const uint32_t*>(c[1]), r);
-            };
+        TServiceInvocable::Creer<TServiceCahierDeTexte>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceVisaCahierDeTexte>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceCategorieCahierDeTexte>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceContenuDeCours>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationCahierDeTexteElement>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceTravailAFaire>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationTravailAFaireEleve>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationDocumentJointTAF>(Liste.get(), Base());
     }
     ~TBaseProgressionsEssai() { TFichierProgrammes::DefinirDossierEssai(String()); }
-
-    TRemplacantEssai* Contenus = nullptr;
-    TRemplacantEssai* Cahiers = nullptr;
-    TRemplacantEssai* LiensCahier = nullptr;
 
     uint32_t Progression(const String& ATitre) {
         TypeProgression p{};
@@ -80,11 +72,23 @@ struct TBaseProgressionsEssai : TBaseNotesEssai {
         Service<IServiceDossierProgression>()->CreerDePere(LeDossier(APere).NumeroProgression, ATitre, APere, n);
         return n;
     }
-    // A content in the folder, through the contents' stand-in.
+    // A content in the folder, through the contents' service.
     uint32_t Contenu(uint32_t ADossier, const String& ATitre) {
         uint32_t n = 0;
         Service<IServiceContenuDeCours>()->CreerDeDossierProgression(ADossier, ATitre, n);
         return n;
+    }
+    // A homework item in the folder, with its text, through the homework service.
+    uint32_t Travail(uint32_t ADossier, const String& ATitre, const String& ALibelle) {
+        uint32_t n = 0;
+        Service<IServiceTravailAFaire>()->CreerDeDossierProgression(ADossier, G2_AFaire, ATitre, n);
+        Service<IServiceTravailAFaire>()->ModifierLibelle(n, ALibelle);
+        return n;
+    }
+    TypeTravailAFaire LeTravail(uint32_t ANumero) const {
+        TypeTravailAFaire w{};
+        Base()->XiTravailAFaire()->LireArticle(ANumero, w);
+        return w;
     }
     TypeDossierProgression LeDossier(uint32_t ANumero) const {
         TypeDossierProgression d{};
@@ -134,65 +138,4 @@ struct TBaseProgressionsEssai : TBaseNotesEssai {
 
 private:
     std::string Dossier_() const { return TBasePersonnesEssai::Dossier.Chemin; }
-
-    // A content and its item link (last in the folder), as the contents' service makes them.
-    uint32_t NouveauContenu(uint32_t ADossier, const String& ATitre, const String& ALibelle) {
-        TypeContenuDeCours c{};
-        Base()->XiContenuDeCours()->RemplirArticleDefaut(c);
-        c.Titre = ATitre;
-        c.Libelle = ALibelle;
-        const uint32_t n = Base()->XiContenuDeCours()->CreerArticle(c);
-        uint32_t lien = 0;
-        Service<IServiceRelationDossierProgressionElement>()->Creer(ADossier, tGECDT_ContenuDeCours, n, lien);
-        return n;
-    }
-    void SupprimerContenu(uint32_t AContenu) {
-        TBaseXiBrv* b = Base();
-        for (uint32_t l : b->XiRelationCahierDeTexteElement()->RelationsDeLElement(tGECDT_ContenuDeCours, AContenu))
-            b->XiRelationCahierDeTexteElement()->Supprimer(l);
-        for (uint32_t l : b->XiRelationDossierProgressionElement()->RelationsDeLElement(AContenu, tGECDT_ContenuDeCours))
-            Service<IServiceRelationDossierProgressionElement>()->Supprimer(l);
-        b->XiContenuDeCours()->Supprimer(AContenu);
-    }
-    void RemplirContenus() {
-        using I = IServiceContenuDeCours;
-        Contenus->Actions[I::kNumero_CreerDeDossierProgression] = [this](TCadreAppel c) {
-            *static_cast<uint32_t*>(c[3]) =
-                NouveauContenu(*static_cast<const uint32_t*>(c[1]), *static_cast<const String*>(c[2]), String());
-        };
-        Contenus->Actions[I::kNumero_CopierSurDossierProgression] = [this](TCadreAppel c) {
-            const TypeContenuDeCours source = LeContenu(*static_cast<const uint32_t*>(c[1]));
-            *static_cast<uint32_t*>(c[3]) = NouveauContenu(*static_cast<const uint32_t*>(c[2]), source.Titre, source.Libelle);
-        };
-        Contenus->Actions[I::kNumero_ModifierLibelle] = [this](TCadreAppel c) {
-            const uint32_t n = *static_cast<const uint32_t*>(c[1]);
-            TypeContenuDeCours r = LeContenu(n);
-            r.Libelle = *static_cast<const String*>(c[2]);
-            Base()->XiContenuDeCours()->ModifierArticle(n, r);
-        };
-        Contenus->Actions[I::kNumero_Supprimer] = [this](TCadreAppel c) {
-            SupprimerContenu(*static_cast<const uint32_t*>(c[1]));
-        };
-        Contenus->Actions[I::kNumero_SupprimerTableau] = [this](TCadreAppel c) {
-            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) SupprimerContenu(n);
-        };
-        Contenus->Actions[I::kNumero_CreerDeCahierDeTexte] = [this](TCadreAppel c) {
-            TBaseXiBrv* b = Base();
-            TypeContenuDeCours k{};
-            b->XiContenuDeCours()->RemplirArticleDefaut(k);
-            k.NumeroCategorie = *static_cast<const uint32_t*>(c[2]);
-            k.Titre = *static_cast<const String*>(c[3]);
-            k.Libelle = *static_cast<const String*>(c[4]);
-            const uint32_t contenu = b->XiContenuDeCours()->CreerArticle(k);
-            const uint32_t cahier = *static_cast<const uint32_t*>(c[1]);
-            TypeRelationCahierDeTexteElement r{};
-            b->XiRelationCahierDeTexteElement()->RemplirArticleDefaut(r);
-            r.NumeroCahierDeTexte = cahier;
-            r.GenreElementCDT = tGECDT_ContenuDeCours;
-            r.NumeroElementCDT = contenu;
-            r.Ordre = b->XiRelationCahierDeTexteElement()->DernierOrdre(cahier, tGECDT_ContenuDeCours) + 1;
-            b->XiRelationCahierDeTexteElement()->CreerArticle(r);
-            *static_cast<uint32_t*>(c[5]) = contenu;
-        };
-    }
 };

@@ -9,6 +9,8 @@
 #include "services/people/ServicesPersonnes.h"
 #include "services/progressions/tests/ProgressionsEssai.h"
 #include "storedtables/conversion/ProgressionsParDefaut.h"
+#include "tables/homework/TableBrv_DocumentJoint.h"
+#include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
 #include "tables/people/TableBrv_Professeur.h"
 
 #include <gtest/gtest.h>
@@ -305,7 +307,7 @@ TEST_F(ServicesProgressions, PlacedItemsReplaceTheirEarlierCopyAndOutliveTheirLi
     for (int k = 0; k < 2; ++k) Elements()->AffecterAuCoursEtDomaine(B.Professeur, cours, semaines, TDateTime(), tOTC_SousDossierTitre, liens);
     const uint32_t cahier = b->XiCahierDeTexte()->CahierDeTexteDuCoursSurDomaine(cours, semaines);
     ASSERT_NE(cahier, 0u);
-    EXPECT_EQ(B.Cahiers->Nombre(IServiceCahierDeTexte::kNumero_Creer), 1u);
+    EXPECT_EQ(b->XiCahierDeTexte()->NombreArticles(), 1u);
     const std::vector<uint32_t> copies =
         b->XiRelationCahierDeTexteElement()->ElementsDuCahierDeTexteDuGenre(cahier, tGECDT_ContenuDeCours);
     ASSERT_EQ(copies.size(), 2u);
@@ -321,10 +323,33 @@ TEST_F(ServicesProgressions, PlacedItemsReplaceTheirEarlierCopyAndOutliveTheirLi
     const size_t contenus = b->XiContenuDeCours()->NombreArticles();
     Elements()->Supprimer(liens[0]);
     EXPECT_TRUE(b->XiRelationCahierDeTexteElement()->RelationsDeLElementDeProgression(liens[0]).empty());
-    EXPECT_EQ(B.LiensCahier->Nombre(IServiceRelationCahierDeTexteElement::kNumero_ModifierRelationDossierProgressionElement),
-              9u) << "two placed twice, one placed twice more, three released";
+    EXPECT_EQ(b->XiRelationCahierDeTexteElement()->NombreArticles(), 4u) << "the copies stay in their entries";
     EXPECT_EQ(b->XiContenuDeCours()->NombreArticles(), contenus);
     EXPECT_EQ(items->OrdreDeRelation(liens[1]), 1) << "the gap closed";
+
+    // A homework item comes due on the date the caller gives, with its documents; placed again,
+    // the earlier copy gives way.
+    const uint32_t travail = B.Travail(chapitre, u"Exercices", u"Page 12");
+    const uint32_t document = b->XiDocumentJoint()->CreerArticleSansControle([&] {
+        TypeDocumentJoint d{};
+        b->XiDocumentJoint()->RemplirArticleDefaut(d);
+        d.NumeroProfesseur = B.Professeur;
+        d.Ident = b->XiDocumentJoint()->ProchainIdent();
+        return d;
+    }());
+    uint32_t joint = 0;
+    B.Service<IServiceRelationDocumentJointTAF>()->Creer(document, tGECDT_TravailAFaire, travail, joint);
+    const std::vector<uint32_t> lienTravail{items->PremiereRelationDeLElement(travail, tGECDT_TravailAFaire)};
+    const TDateTime echeance = EncodeDate(2025, 10, 6);
+    for (int k = 0; k < 2; ++k)
+        Elements()->AffecterAuCoursEtDomaine(B.Professeur, cours, semaines, echeance, tOTC_Titre, lienTravail);
+    const std::vector<uint32_t> devoirs =
+        b->XiRelationCahierDeTexteElement()->ElementsDuCahierDeTexteDuGenre(cahier, tGECDT_TravailAFaire);
+    ASSERT_EQ(devoirs.size(), 1u);
+    EXPECT_EQ(B.LeTravail(devoirs[0]).Libelle, u"Page 12");
+    EXPECT_EQ(B.LeTravail(devoirs[0]).Date, echeance);
+    EXPECT_EQ(b->XiRelationDocumentJointTAF()->DocumentsDeLElement(devoirs[0], tGECDT_TravailAFaire),
+              std::vector<uint32_t>{document});
 
     const struct {
         const char* Libelle;

@@ -199,7 +199,7 @@ TEST_F(ServicesProgressions, FoldersMoveBetweenLevelsAndStayATree) {
 
 // The default tree adds "Dossier 1" and "Dossier 2" after the existing top-level folders, each
 // with one content; a copy keeps the tree's shape and item order, at top level the source's
-// rank; a deletion takes the sub-folders, contents and links and closes the gap.
+// rank; a deletion takes the sub-folders, contents, homework and links and closes the gap.
 TEST_F(ServicesProgressions, DefaultTreeCopyAndDeletionFollowTheTree) {
     const uint32_t p = B.Progression(u"P");
     const uint32_t un = B.NouveauDossier(p, u"Un", 1);
@@ -215,6 +215,7 @@ TEST_F(ServicesProgressions, DefaultTreeCopyAndDeletionFollowTheTree) {
 
     const uint32_t s1 = B.NouveauSousDossier(un, u"S1"), s2 = B.NouveauSousDossier(un, u"S2");
     B.NouveauSousDossier(s1, u"S11");
+    B.Travail(s1, u"Exercices", u"Page 12");
     for (const char16_t* t : {u"c1", u"c2", u"c3"}) B.Contenu(un, t);
     B.Contenu(s2, u"s2c");
     const uint32_t q = B.Progression(u"Q");
@@ -227,6 +228,10 @@ TEST_F(ServicesProgressions, DefaultTreeCopyAndDeletionFollowTheTree) {
     EXPECT_EQ(B.TitresContenus(copie), (std::vector<String>{u"c1", u"c2", u"c3"}));
     const std::vector<uint32_t> filsCopie = B.Base()->XiRelationDossierProgression()->DossiersFils(copie);
     EXPECT_EQ(B.TitresFils(filsCopie[0]), std::vector<String>{u"S11"});
+    const std::vector<uint32_t> travauxCopies = B.Base()->XiRelationDossierProgressionElement()->TravauxDuDossier(filsCopie[0]);
+    ASSERT_EQ(travauxCopies.size(), 1u);
+    EXPECT_EQ(B.LeTravail(travauxCopies[0]).Titre, u"Exercices");
+    EXPECT_EQ(B.LeTravail(travauxCopies[0]).Libelle, u"Page 12");
     EXPECT_EQ(B.TitresContenus(filsCopie[1]), std::vector<String>{u"s2c"});
     uint32_t sousCopie = 0;
     Dossiers()->CopierSurProgression(s2, racines[3], p, sousCopie);
@@ -234,9 +239,11 @@ TEST_F(ServicesProgressions, DefaultTreeCopyAndDeletionFollowTheTree) {
 
     const size_t dossiers = B.Base()->XiDossierProgression()->NombreArticles();
     const size_t contenus = B.Base()->XiContenuDeCours()->NombreArticles();
+    const size_t travaux = B.Base()->XiTravailAFaire()->NombreArticles();
     Dossiers()->Supprimer(un, true);
     EXPECT_EQ(B.Base()->XiDossierProgression()->NombreArticles(), dossiers - 4);
     EXPECT_EQ(B.Base()->XiContenuDeCours()->NombreArticles(), contenus - 4);
+    EXPECT_EQ(B.Base()->XiTravailAFaire()->NombreArticles(), travaux - 1) << "the sub-folder's homework goes too";
     EXPECT_EQ(B.Ordres(B.Racines(p)), (std::vector<int32_t>{1, 2, 3}));
     // The whole progression: its folders, their contents and its teacher links go.
     uint32_t lien = 0;

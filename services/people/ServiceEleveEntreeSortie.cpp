@@ -7,10 +7,10 @@
 // class is stretched to the new date.
 //
 // Marks, memberships, absences and meetings belong to their own services. A step that finds
-// nothing of the pupil's to change calls nobody; one that would change something whose service
-// this server does not serve yet refuses the operation whole ("Service non recensé").
+// nothing of the pupil's to change calls nobody.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServicesNotesEleves.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr TGUID IIDServiceNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
-
 TypeRelationRessourceEleve Lien(TXiRelationRessourceEleve* ALiens, uint32_t ANumero) {
     TypeRelationRessourceEleve l{};
     ALiens->TryLireArticle(ANumero, l);
@@ -42,9 +40,12 @@ TypeRelationRessourceEleve Lien(TXiRelationRessourceEleve* ALiens, uint32_t ANum
 
 void TServiceEleve::SupprimerNotesEntreLesDates(uint32_t ANumeroEleve, TDateTime ADebut, TDateTime AFin) {
     if (double(AFin) < double(ADebut)) return;
-    // Each is the marks' service's to delete.
-    if (!Base()->XiNoteDEleve()->NotesDeLEleveEntreLesDates(ANumeroEleve, ADebut, AFin).empty())
-        LeverServiceNonRecense(IIDServiceNoteDEleve);
+    // Each is the marks' service's to delete; the exams are left as they are.
+    const std::vector<uint32_t> notes = Base()->XiNoteDEleve()->NotesDeLEleveEntreLesDates(ANumeroEleve, ADebut, AFin);
+    if (notes.empty()) return;
+    ComPtr<IServiceNoteDEleve> s;
+    GetServiceDeListe(GetListeProxiesServices(), s);
+    for (uint32_t n : notes) s->Supprimer(n, false);
 }
 
 void TServiceEleve::AjusterDateEntree(uint32_t ANumeroEleve, TDateTime& AEntree) {

@@ -14,9 +14,18 @@
 #include "services/people/ReferencantsPersonne.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesCoefficients.h"
 #include "declarations/assessment/ServicesConseils.h"
+#include "declarations/assessment/ServicesNotesEleves.h"
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
+#include "declarations/internships/ServicesStagesEleves.h"
+#include "declarations/lessonbook/ServicesTravailAFaire.h"
+#include "declarations/subjects/ServicesMatieres.h"
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "declarations/studentlife/ServicesStatsInternet.h"
+#include "declarations/courses/ServicesCours.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/studentlife/ServicePublication.h"
@@ -89,18 +98,7 @@
 namespace {
 
 // The owners of dependants this server does not serve yet, by the GUID of their interface.
-constexpr TGUID IIDModificationRessource = TGUID::Parse("{739A4422-6E7A-4157-A6CB-09D59570DECB}");
-constexpr TGUID IIDStatsUtilisateurInternet = TGUID::Parse("{B554403F-3188-4520-B87E-DC393DB06555}");
-constexpr TGUID IIDRelationEleveService = TGUID::Parse("{67A2DCBB-7423-4850-B15C-F11236E5B95C}");
-constexpr TGUID IIDRelationPeriodeNotationEleve = TGUID::Parse("{5EE5FFB6-B750-487B-AA41-E77F726ABF61}");
-constexpr TGUID IIDRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
-constexpr TGUID IIDNoteDEleve = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
-constexpr TGUID IIDStage = TGUID::Parse("{4BC54337-7396-4C0E-A214-8122248214E7}");
-constexpr TGUID IIDRelationEvaluationEleve = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
-constexpr TGUID IIDRelationMetaMatiereEleve = TGUID::Parse("{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}");
-constexpr TGUID IIDRelationTravailAFaireEleve = TGUID::Parse("{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}");
 constexpr TGUID IIDLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
-constexpr TGUID IIDIndisponibiliteParticipantConseil = TGUID::Parse("{FEAC06EA-9D4D-4029-938D-F8758E73CE65}");
 
 // The pupil's medical file deleted through its owner (its links go with it).
 void SupprimerDossierMedicalDeLEleve(const TServicesBase& AService, uint32_t ADossier) {
@@ -155,15 +153,21 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     GetServiceEleve(liste, moi);
     moi->DetacherDeSesResponsables(ANumeroEleve, ASupprimerResponsablesIsoles);
     // g to o
-    AucunDependantNonServi(ANumeroEleve, b->XiModificationRessource(), IIDModificationRessource);
+    SupprimerParTableau<IServiceModificationRessource>(ANumeroEleve, b->XiModificationRessource());
     SupprimerParTableau<IServicePublication>(ANumeroEleve, b->XiPublication());
-    AucunDependantNonServi(ANumeroEleve, b->XiStatsUtilisateurInternet(), IIDStatsUtilisateurInternet);
+    {
+        std::vector<uint32_t> stats = b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Eleve, ANumeroEleve);
+        for (uint32_t n : b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Mobile_Eleve, ANumeroEleve)) stats.push_back(n);
+        AppelerSiReferencants<IServiceStatsUtilisateurInternet>(*this, stats, [&](IServiceStatsUtilisateurInternet* s) {
+            for (uint32_t n : stats) s->Supprimer(n);
+        });
+    }
     SupprimerParTableau<IServiceInternetReponseQuest>(ANumeroEleve, b->XiInternetReponseQuest());
-    AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveService(), IIDRelationEleveService);
+    SupprimerUnParUn<IServiceRelationEleveService>(ANumeroEleve, b->XiRelationEleveService());
     SupprimerParTableau<IServiceAppreciation>(ANumeroEleve, b->XiAppreciation());
     SupprimerUnParUn<IServiceAppreciationAnnuelle>(ANumeroEleve, b->XiAppreciationAnnuelle());
-    AucunDependantNonServi(ANumeroEleve, b->XiRelationPeriodeNotationEleve(), IIDRelationPeriodeNotationEleve);
-    AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveJeuCoefficient(), IIDRelationEleveJeuCoefficient);
+    SupprimerParTableau<IServiceRelationPeriodeNotationEleve>(ANumeroEleve, b->XiRelationPeriodeNotationEleve());
+    SupprimerUnParUn<IServiceRelationEleveJeuCoefficient>(ANumeroEleve, b->XiRelationEleveJeuCoefficient());
     // p (its owner deletes one row at a time), q
     if (const std::vector<uint32_t> brevets = Dependants(ANumeroEleve, b->XiInfosBrevetEleve()); !brevets.empty()) {
         ComPtr<IServiceInfosBrevetEleve> s;
@@ -183,7 +187,12 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     SupprimerParTableau<IServiceDispense>(ANumeroEleve, b->XiDispense());
     // w to z
     SupprimerParTableau<IServiceDossier>(ANumeroEleve, b->XiDossier());
-    AucunDependantNonServi(ANumeroEleve, b->XiNoteDEleve(), IIDNoteDEleve);
+    // x: each mark updates its exam as it goes.
+    if (const std::vector<uint32_t> notes = Dependants(ANumeroEleve, b->XiNoteDEleve()); !notes.empty()) {
+        ComPtr<IServiceNoteDEleve> s;
+        GetServiceDeListe(liste, s);
+        for (uint32_t n : notes) s->Supprimer(n, true);
+    }
     if (!APurge) {
         const std::vector<uint32_t> observations = Dependants(ANumeroEleve, b->XiObservationProfesseurEleve());
         if (!observations.empty()) {
@@ -207,14 +216,14 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     SupprimerParTableau<IServicePunition>(ANumeroEleve, b->XiPunition());
     SupprimerParTableau<IServiceRetard>(ANumeroEleve, b->XiRetard());
     SupprimerParTableau<IServiceSanction>(ANumeroEleve, b->XiSanction());
-    AucunDependantNonServi(ANumeroEleve, b->XiStage(), IIDStage);
+    SupprimerParTableau<IServiceStage>(ANumeroEleve, b->XiStage());
     // ac, ad
     SupprimerParTableau<IServiceInternetRelationActualitePublic>(ANumeroEleve, b->XiInternetRelationActualitePublic());
-    AucunDependantNonServi(ANumeroEleve, b->XiRelationEvaluationEleve(), IIDRelationEvaluationEleve);
+    SupprimerParTableau<IServiceRelationEvaluationEleve>(ANumeroEleve, b->XiRelationEvaluationEleve());
     SupprimerParTableau<IServiceRelationElevePilierDeCompetence>(ANumeroEleve, b->XiRelationElevePilierDeCompetence());
     SupprimerParTableau<IServiceRelationEleveSousItem>(ANumeroEleve, b->XiRelationEleveSousItem());
-    AucunDependantNonServi(ANumeroEleve, b->XiRelationMetaMatiereEleve(), IIDRelationMetaMatiereEleve);
-    AucunDependantNonServi(ANumeroEleve, b->XiRelationTravailAFaireEleve(), IIDRelationTravailAFaireEleve);
+    SupprimerParTableau<IServiceRelationMetaMatiereEleve>(ANumeroEleve, b->XiRelationMetaMatiereEleve());
+    SupprimerParTableau<IServiceRelationTravailAFaireEleve>(ANumeroEleve, b->XiRelationTravailAFaireEleve());
 }
 
 void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles) {
@@ -463,7 +472,7 @@ void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool ALaiss
             aSupprimer = convocations->ConvocationsDeLaPersonne(ANumeroEleve, GCC_Eleve);
         }
         SupprimerParLeurService<IServiceConvocationConseil>(*this, aSupprimer);
-        if (!b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroEleve, PC_Eleve).empty())
-            LeverServiceNonRecense(IIDIndisponibiliteParticipantConseil);
+        SupprimerParLeurService<IServiceIndisponibiliteParticipantConseil>(
+            *this, b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroEleve, PC_Eleve));
     });
 }

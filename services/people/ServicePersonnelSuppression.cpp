@@ -15,6 +15,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
@@ -95,7 +96,8 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
                 for (uint32_t o : observations) service->Supprimer(o);
             });
         }
-        nonServi(de(b->XiIndisponibiliteParticipantConseil()), u"IServiceIndisponibiliteParticipantConseil");
+        supprimerTableau(std::type_identity<IServiceIndisponibiliteParticipantConseil>{},
+                         b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(s, PC_Personnel), annuler);
         {
             const auto stats = b->XiStatsUtilisateurInternet()->NumerosParUtilisateur(Espace_Etablissement, s);
             AppelerSiReferencants<IServiceStatsUtilisateurInternet>(*this, stats, [&](auto* service) {
@@ -223,8 +225,12 @@ void TServicePersonnel::ArchiverEvaluations(uint32_t ANumeroPersonnel, const Typ
     GetServiceRelationEleveSousItem(liste, ss);
     if (!so.empty()) ss->ModifierIndividuTableau(so, tGI_PersonnelHistorique, ancien, OOT_ContinuerSiErreur);
     ss->ModifierIndividuTableau(sy, tGI_Administratif, 0, OOT_ContinuerSiErreur);
-    RefuserSansServiceSiReferencants(b->XiEvaluation()->NumerosEvaluationsDeLIndividu(ANumeroPersonnel, tGI_Personnel),
-                                     u"IServiceEvaluation");
+    if (const std::vector<uint32_t> evaluations = b->XiEvaluation()->NumerosEvaluationsDeLIndividu(ANumeroPersonnel, tGI_Personnel);
+        !evaluations.empty()) {
+        ComPtr<IServiceEvaluation> se;
+        GetServiceDeListe(liste, se);
+        se->SupprimerTableau(evaluations, OOT_ContinuerSiErreur);
+    }
     if (!h.empty()) {
         ComPtr<IServiceEvaluationHistorique> se;
         GetServiceEvaluationHistorique(liste, se);

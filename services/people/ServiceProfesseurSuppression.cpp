@@ -17,6 +17,8 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
+#include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
@@ -166,7 +168,11 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         AppelerSiReferencants<I>(*this, liste, [&](I* s) { s->SupprimerTableau(liste, AOption); });
     };
     supprimerTableau(std::type_identity<IServiceDisponibilite>{}, b->XiDisponibilite(), annuler);
-    nonServi(de(b->XiIndisponibiliteParticipantConseil()), u"IServiceIndisponibiliteParticipantConseil");
+    {
+        const auto indisponibilites = b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(t, PC_Professeur);
+        AppelerSiReferencants<IServiceIndisponibiliteParticipantConseil>(
+            *this, indisponibilites, [&](auto* s) { s->SupprimerTableau(indisponibilites, annuler); });
+    }
     supprimerTableau(std::type_identity<IServiceRelationFamille>{}, b->XiRelationFamille(), annuler);
     {
         const auto souhaite = de(b->XiProfesseurPrevisionnel(), u"NumeroProfSouhaite");
@@ -300,7 +306,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             *this, liens, [&](auto* s) { s->SupprimerTableau(liens, annuler); });
     }
     supprimerTableau(std::type_identity<IServiceRelationProfMetaMatiere>{}, b->XiRelationProfMetaMatiere(), continuer);
-    nonServi(de(b->XiRelationStageProfesseur()), u"IServiceRelationStageProfesseur");
+    supprimerTableau(std::type_identity<IServiceRelationStageProfesseur>{}, b->XiRelationStageProfesseur(), annuler);
     {
         // His latenesses stay, naming no teacher.
         const auto retards = de(b->XiRetard());
@@ -326,8 +332,12 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
         service->GererSuppressionCibleOuDestinataire(GIM_Professeur, t);
     });
-    // The archive has deleted them: nothing is left for the evaluation service here.
-    nonServi(de(b->XiEvaluation(), u"NumeroIndividu"), u"IServiceEvaluation");
+    // The archive has deleted them already: the list is then empty.
+    {
+        const auto evaluations = b->XiEvaluation()->NumerosEvaluationsDeLIndividu(t, tGI_Professeur);
+        AppelerSiReferencants<IServiceEvaluation>(
+            *this, evaluations, [&](auto* s) { s->SupprimerTableau(evaluations, continuer); });
+    }
     {
         // His events and news items stay, without author.
         const auto evenements = de(b->XiInternetEvenement());
@@ -387,8 +397,13 @@ void TServiceProfesseur::ArchiverEvaluations(uint32_t ANumeroProfesseur, const T
     GetServiceRelationEleveSousItem(liste, ss);
     if (!so.empty()) ss->ModifierIndividuTableau(so, tGI_ProfesseurHistorique, ancien, OOT_ContinuerSiErreur);
     ss->ModifierIndividuTableau(sy, tGI_Administratif, 0, OOT_ContinuerSiErreur);
-    RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(Table(), ANumeroProfesseur, b->XiEvaluation(), u"NumeroIndividu"),
-                                             u"IServiceEvaluation");
+    if (const std::vector<uint32_t> evaluations =
+            b->XiEvaluation()->NumerosEvaluationsDeLIndividu(ANumeroProfesseur, tGI_Professeur);
+        !evaluations.empty()) {
+        ComPtr<IServiceEvaluation> se;
+        GetServiceDeListe(liste, se);
+        se->SupprimerTableau(evaluations, OOT_ContinuerSiErreur);
+    }
     if (!h.empty()) {
         ComPtr<IServiceEvaluationHistorique> se;
         GetServiceEvaluationHistorique(liste, se);

@@ -4,6 +4,7 @@
 // goes through its owner's service; an owner not declared on this server yet refuses the whole
 // deletion when there is anything for it.
 
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -53,10 +54,9 @@ void TServiceResponsable::EnleverContraintesDelegue(uint32_t ANumeroResponsable,
                 b->XiConvocationConseil()->ConvocationsDeLaPersonne(ANumeroResponsable, GCC_Responsable);
         }
         SupprimerParLeurService<IServiceConvocationConseil>(*this, convocations);
-        RefuserSansServiceSiReferencants(
-            b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroResponsable,
-                                                                                    PC_Responsable),
-            u"IServiceIndisponibiliteParticipantConseil");
+        SupprimerParLeurService<IServiceIndisponibiliteParticipantConseil>(
+            *this, b->XiIndisponibiliteParticipantConseil()->IndisponibilitesDuParticipant(ANumeroResponsable,
+                                                                                           PC_Responsable));
     });
 }
 

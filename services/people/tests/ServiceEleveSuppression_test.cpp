@@ -18,6 +18,7 @@
 #include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/letters/ServiceCommunication.h"
 #include "services/meetings/ServicesLiensRencontre.h"
+#include "services/marks/ServiceNoteDEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
@@ -167,18 +168,13 @@ TEST_F(ServiceEleveSuppression, ADeletionTakesTheDependantsLoginsAddressAndKeeps
 }
 
 // Refusals roll the deletion back whole: an unknown pupil, a historical pupil of the same
-// identity already there, a dependant whose owner this server does not serve.
+// identity already there.
 TEST_F(ServiceEleveSuppression, ARefusedDeletionChangesNothing) {
-    const uint32_t a = Creer(u"Martin"), b = Creer(u"Durand");
+    const uint32_t a = Creer(u"Martin");
     Historiser(a, 2020);
     Absence(a);
     uint32_t ancien = 0;
     B.Service<IServiceEleveHistorique>()->Creer(u"Martin", u"Léa", TDateTime(40000), u"", ancien);
-    TypeNoteDEleve note{};
-    B.Base()->XiNoteDEleve()->RemplirArticleDefaut(note);
-    note.NumeroEleve = b;
-    note.Ident = B.Base()->XiNoteDEleve()->ProchainIdent();
-    B.Base()->XiNoteDEleve()->CreerArticleSansControle(note);
     const size_t eleves0 = B.Eleves()->NombreArticles(), logins0 = B.Base()->XiAuthentifiant()->NombreArticles(),
                  absences0 = B.Base()->XiAbsenceEleve()->NombreArticles();
     try {
@@ -187,17 +183,33 @@ TEST_F(ServiceEleveSuppression, ARefusedDeletionChangesNothing) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Cet article existe déjà");
     }
-    try {
-        Eleves->Supprimer(b, false);
-        ADD_FAILURE() << "a pupil with marks while marks are not served";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"Service non recensé {0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
-    }
     EXPECT_THROW(Eleves->Supprimer(999999, false), Exception);
     EXPECT_EQ(B.Eleves()->NombreArticles(), eleves0);
     EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins0);
     EXPECT_EQ(B.Base()->XiAbsenceEleve()->NombreArticles(), absences0);
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// The pupil's marks go through the marks' service, each one updating its exam.
+TEST_F(ServiceEleveSuppression, MarksGoThroughTheirServiceUpdatingTheirExam) {
+    TServiceInvocable::Creer<TServiceNoteDEleve>(B.Liste.get(), B.Base());
+    TRemplacantEssai& devoirs = B.Remplacer<IServiceDevoir>();
+    const uint32_t e = Creer(u"Durand"), autre = Creer(u"Martin");
+    auto noter = [&](uint32_t AEleve, uint32_t ADevoir) {
+        TypeNoteDEleve note{};
+        B.Base()->XiNoteDEleve()->RemplirArticleDefaut(note);
+        note.NumeroEleve = AEleve;
+        note.NumeroDevoir = ADevoir;
+        note.Ident = B.Base()->XiNoteDEleve()->ProchainIdent();
+        return B.Base()->XiNoteDEleve()->CreerArticleSansControle(note);
+    };
+    const uint32_t n1 = noter(e, 1), n2 = noter(e, 2), gardee = noter(autre, 1);
+    Eleves->Supprimer(e, false);
+    EXPECT_FALSE(B.Eleves()->Existe(e));
+    EXPECT_FALSE(B.Base()->XiNoteDEleve()->Existe(n1));
+    EXPECT_FALSE(B.Base()->XiNoteDEleve()->Existe(n2));
+    EXPECT_TRUE(B.Base()->XiNoteDEleve()->Existe(gardee));
+    EXPECT_EQ(devoirs.Nombre(IServiceDevoir::kNumero_CalculerMoyenneEtEcartType), 2u);
 }
 
 // A sanction on the pupil, whose owner this base does not serve: the refusal names the owner's

@@ -1,8 +1,10 @@
 #include "services/appraisals/ServiceEvaluationHistorique.h"
 
+#include "declarations/assessment/ServicesCompetences.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/appraisals/RemplacementParModele.h"
 #include "services/people/ReferencantsPersonne.h"
+#include "services/people/ServicesPersonnes.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_IPR.h"
@@ -73,10 +75,10 @@ void TServiceEvaluationHistorique::Supprimer(uint32_t ANumeroEvaluationHistoriqu
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiEvaluationHistorique(), ANumeroEvaluationHistorique);
     EnTransaction([&] {
-        // The links' service is not served yet: an evaluation that has links is refused.
-        RefuserSansServiceSiReferencants(b->XiRelationEvaluationSousItem()->NumerosRelationsDeLEvaluation(
-                                             tGE_EvaluationHistorique, ANumeroEvaluationHistorique),
-                                         u"IServiceRelationEvaluationSousItem");
+        // Its links go through their service, taking the pupils' results with them.
+        SupprimerParLeurService<IServiceRelationEvaluationSousItem>(
+            *this, b->XiRelationEvaluationSousItem()->NumerosRelationsDeLEvaluation(tGE_EvaluationHistorique,
+                                                                                    ANumeroEvaluationHistorique));
         b->XiEvaluationHistorique()->Supprimer(ANumeroEvaluationHistorique);
     });
 }

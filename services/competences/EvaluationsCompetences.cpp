@@ -1,15 +1,80 @@
 #include "services/competences/EvaluationsCompetences.h"
 
-#include "services/people/ServicesPersonnes.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesHistoriques.h"
+#include "queries/competences/RequetesCompetence.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/competences/TableBrv_RelationEvaluationEleve.h"
+#include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 
-void TEvaluationsCompetences::SupprimerLiensEvaluation(const std::vector<uint32_t>& ALiens) {
-    if (!ALiens.empty()) LeverServiceNonRecense(IIDRelationEvaluationSousItem);
+void TEvaluationsCompetences::SupprimerEvaluationsSansLien(const TServiceBrivel& AService,
+                                                           TypeGenreEvaluation AGenre,
+                                                           const std::vector<uint32_t>& AEvaluations) {
+    if (AEvaluations.empty()) return;
+    const std::vector<uint32_t> vides =
+        AService.Base()->RequetesCompetence()->EvaluationsSansSousItem(AGenre, AEvaluations);
+    if (vides.empty()) return;
+    if (AGenre == tGE_EvaluationHistorique)
+        AService.Fournisseur<IServiceEvaluationHistorique>()->SupprimerTableau(vides, OOT_AnnulerSiErreur);
+    else
+        AService.Fournisseur<IServiceEvaluation>()->SupprimerTableau(vides, OOT_AnnulerSiErreur);
 }
 
-void TEvaluationsCompetences::SupprimerResultatsEvaluation(const std::vector<uint32_t>& AResultats) {
-    if (!AResultats.empty()) LeverServiceNonRecense(IIDRelationEvaluationEleve);
+void TEvaluationsCompetences::SupprimerLiensEvaluation(const TServiceBrivel& AService,
+                                                       const std::vector<uint32_t>& ALiens) {
+    if (ALiens.empty()) return;
+    TXiRelationEvaluationSousItem* liens = AService.Base()->XiRelationEvaluationSousItem();
+    const std::vector<uint32_t> evaluations = liens->EvaluationsDesRelations(tGE_Evaluation, ALiens);
+    const std::vector<uint32_t> historiques = liens->EvaluationsDesRelations(tGE_EvaluationHistorique, ALiens);
+    AService.Fournisseur<IServiceRelationEvaluationSousItem>()->SupprimerTableau(ALiens, OOT_AnnulerSiErreur);
+    SupprimerEvaluationsSansLien(AService, tGE_Evaluation, evaluations);
+    SupprimerEvaluationsSansLien(AService, tGE_EvaluationHistorique, historiques);
 }
 
-void TEvaluationsCompetences::SupprimerValidationsElements(const std::vector<uint32_t>& AValidations) {
-    if (!AValidations.empty()) LeverServiceNonRecense(IIDRelationEleveElementPilier);
+void TEvaluationsCompetences::SupprimerEvaluationsHistoriquesDeLaClasse(const TServiceBrivel& AService,
+                                                                        uint32_t AClasse, uint32_t APilier,
+                                                                        uint32_t APalier) {
+    TBaseXiBrv* b = AService.Base();
+    TRequetesCompetence* requetes = b->RequetesCompetence();
+    std::vector<uint32_t> liensASupprimer;
+    TypeEnsembleCardinal liensGardes;
+    for (uint32_t lien : requetes->LiensEvaluationDeLaClassePourLePilier(AClasse, APilier, APalier).GetItems()) {
+        TypeEnsembleCardinal classes = requetes->ClassesDesElevesDeLEvaluation(lien, APilier, APalier);
+        classes.Remove(AClasse);
+        if (classes.GetItems().empty())
+            liensASupprimer.push_back(lien);
+        else
+            liensGardes.Add(lien);
+    }
+    std::vector<uint32_t> resultats;
+    if (!liensGardes.GetItems().empty()) {
+        TXiRelationEvaluationEleve* t = b->XiRelationEvaluationEleve();
+        for (uint32_t n : requetes->EvaluationsElevesDeLaClassePourLePilier(AClasse, APilier, APalier).GetItems()) {
+            TypeRelationEvaluationEleve r{};
+            if (t->TryLireArticle(n, r) && liensGardes.Contains(r.NumeroRelationEvaluationSousItem))
+                resultats.push_back(n);
+        }
+    }
+    if (!liensASupprimer.empty()) {
+        const std::vector<uint32_t> historiques =
+            b->XiRelationEvaluationSousItem()->EvaluationsDesRelations(tGE_EvaluationHistorique, liensASupprimer);
+        AService.Fournisseur<IServiceRelationEvaluationSousItem>()->SupprimerTableau(liensASupprimer,
+                                                                                    OOT_AnnulerSiErreur);
+        SupprimerEvaluationsSansLien(AService, tGE_EvaluationHistorique, historiques);
+    }
+    SupprimerResultatsEvaluation(AService, resultats, OOT_AnnulerSiErreur);
+}
+
+void TEvaluationsCompetences::SupprimerResultatsEvaluation(const TServiceBrivel& AService,
+                                                           const std::vector<uint32_t>& AResultats,
+                                                           TypeOptionOperationTableau AOption) {
+    if (AResultats.empty()) return;
+    AService.Fournisseur<IServiceRelationEvaluationEleve>()->SupprimerTableau(AResultats, AOption);
+}
+
+void TEvaluationsCompetences::SupprimerValidationsElements(const TServiceBrivel& AService,
+                                                           const std::vector<uint32_t>& AValidations,
+                                                           TypeOptionOperationTableau AOption) {
+    if (AValidations.empty()) return;
+    AService.Fournisseur<IServiceRelationEleveElementPilier>()->SupprimerTableau(AValidations, AOption);
 }

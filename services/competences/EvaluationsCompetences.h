@@ -1,9 +1,8 @@
 #pragma once
 // What the deletions of the competence framework ask of the services of evaluations, their
-// links and results, and of the pupils' element validations. Those services are not served by
-// this server yet: a deletion that meets such rows refuses as the typed getter refuses a
-// provider missing from the base's list ("Service non recensé" and the provider's GUID), and the
-// whole operation rolls back; a deletion that meets none calls nobody.
+// item links and results, and of the pupils' element validations: each row goes through its
+// owner's array deletion, so that its own dependants follow and a refusal rolls the whole
+// operation back. A deletion that meets no such row calls nobody.
 
 #include "services/ServiceBrivel.h"
 
@@ -12,18 +11,24 @@
 
 class TEvaluationsCompetences {
 public:
-    static constexpr TGUID IIDRelationEvaluationSousItem =
-        TGUID::Parse("{78F46208-22FE-4B0D-8C23-C12A9EDA154C}");
-    static constexpr TGUID IIDRelationEvaluationEleve =
-        TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
-    static constexpr TGUID IIDRelationEleveElementPilier =
-        TGUID::Parse("{8D049E8D-1408-46D4-9AE5-B4E500A2BF31}");
-
-    // The evaluation links of an item or a sub-item deleted, with the evaluations (current and
-    // past) left about nothing.
-    static void SupprimerLiensEvaluation(const std::vector<uint32_t>& ALiens);
+    // The evaluation links of an item or a sub-item deleted, then the evaluations (current and
+    // past) they belonged to that are left without any link.
+    static void SupprimerLiensEvaluation(const TServiceBrivel& AService, const std::vector<uint32_t>& ALiens);
+    // The past evaluations' links on the pillar at the stage on which a pupil of the class has a
+    // result: a link that serves no other class goes (with its evaluation when left empty), on a
+    // link that other classes share only this class's pupils' results go.
+    static void SupprimerEvaluationsHistoriquesDeLaClasse(const TServiceBrivel& AService, uint32_t AClasse,
+                                                          uint32_t APilier, uint32_t APalier);
     // The pupils' results on evaluations deleted.
-    static void SupprimerResultatsEvaluation(const std::vector<uint32_t>& AResultats);
+    static void SupprimerResultatsEvaluation(const TServiceBrivel& AService, const std::vector<uint32_t>& AResultats,
+                                             TypeOptionOperationTableau AOption);
     // The pupils' element validations deleted.
-    static void SupprimerValidationsElements(const std::vector<uint32_t>& AValidations);
+    static void SupprimerValidationsElements(const TServiceBrivel& AService,
+                                             const std::vector<uint32_t>& AValidations,
+                                             TypeOptionOperationTableau AOption);
+
+private:
+    // The noted evaluations of that kind left without any link, deleted by their service.
+    static void SupprimerEvaluationsSansLien(const TServiceBrivel& AService, TypeGenreEvaluation AGenre,
+                                             const std::vector<uint32_t>& AEvaluations);
 };

@@ -118,7 +118,7 @@ void TServiceCompetence::Supprimer(uint32_t ANumeroCompetence) {
         SupprimerParLeurService<IServiceRelationEleveCompetence>(
             *this, b->XiRelationEleveCompetence()->NumerosResultatsDeLaCompetence(c));
         TEvaluationsCompetences::SupprimerLiensEvaluation(
-            b->XiRelationEvaluationSousItem()->NumerosRelationsDeLaCompetence(c));
+            *this, b->XiRelationEvaluationSousItem()->NumerosRelationsDeLaCompetence(c));
         TypeCompetence r{};
         t->LireArticle(c, r);
         t->Supprimer(c);

@@ -86,7 +86,7 @@ void TServiceElementPilierDeCompetence::Supprimer(uint32_t ANumeroElementPilierD
         SupprimerParLeurService<IServiceCompetence>(*this,
                                                     b->XiCompetence()->NumerosCompetencesDeLElement(e));
         TEvaluationsCompetences::SupprimerValidationsElements(
-            b->XiRelationEleveElementPilier()->NumerosResultatsDeLElement(e));
+            *this, b->XiRelationEleveElementPilier()->NumerosResultatsDeLElement(e), OOT_AnnulerSiErreur);
         TypeElementPilierDeCompetence r{};
         t->LireArticle(e, r);
         t->Supprimer(e);

@@ -93,7 +93,7 @@ void TServiceNiveauDAcquisition::Supprimer(uint32_t ANumeroNiveauDAcquisition) {
             !items.empty())
             Fournisseur<IServiceRelationEleveCompetence>()->SupprimerTableau(items, OOT_ContinuerSiErreur);
         TEvaluationsCompetences::SupprimerValidationsElements(
-            b->XiRelationEleveElementPilier()->NumerosResultatsDuNiveau(n));
+            *this, b->XiRelationEleveElementPilier()->NumerosResultatsDuNiveau(n), OOT_ContinuerSiErreur);
         if (const std::vector<uint32_t> piliers =
                 b->XiRelationElevePilierDeCompetence()->NumerosValidationsDuNiveau(n);
             !piliers.empty())
@@ -103,7 +103,7 @@ void TServiceNiveauDAcquisition::Supprimer(uint32_t ANumeroNiveauDAcquisition) {
             !sousItems.empty())
             Fournisseur<IServiceRelationEleveSousItem>()->SupprimerTableau(sousItems, OOT_ContinuerSiErreur);
         TEvaluationsCompetences::SupprimerResultatsEvaluation(
-            b->XiRelationEvaluationEleve()->NumerosResultatsDuNiveau(n));
+            *this, b->XiRelationEvaluationEleve()->NumerosResultatsDuNiveau(n), OOT_ContinuerSiErreur);
         b->XiNiveauDAcquisition()->Supprimer(n);
     });
 }

@@ -87,12 +87,9 @@ void TServiceRelationClassePilierDeCompetence::Supprimer(uint32_t ANumeroRelatio
         // The class's evaluations of the pillar at the stage, then the past evaluations its
         // pupils have results on.
         TEvaluationsCompetences::SupprimerLiensEvaluation(
-            b->XiRelationEvaluationSousItem()->NumerosRelationsDeClassePilierEtPalier(classe, pilier,
-                                                                                      palier));
-        TEvaluationsCompetences::SupprimerLiensEvaluation(
-            b->RequetesCompetence()
-                ->LiensEvaluationDeLaClassePourLePilier(classe, pilier, palier)
-                .GetItems());
+            *this, b->XiRelationEvaluationSousItem()->NumerosRelationsDeClassePilierEtPalier(classe, pilier,
+                                                                                             palier));
+        TEvaluationsCompetences::SupprimerEvaluationsHistoriquesDeLaClasse(*this, classe, pilier, palier);
         t->Supprimer(ANumeroRelationClassePilierDeCompetence);
     });
 }

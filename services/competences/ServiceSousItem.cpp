@@ -63,7 +63,7 @@ void TServiceSousItem::Supprimer(uint32_t ANumeroSousItem) {
         SupprimerParLeurService<IServiceRelationEleveSousItem>(
             *this, b->XiRelationEleveSousItem()->NumerosResultatsDuSousItem(ANumeroSousItem));
         TEvaluationsCompetences::SupprimerLiensEvaluation(
-            b->XiRelationEvaluationSousItem()->NumerosRelationsDuSousItem(ANumeroSousItem));
+            *this, b->XiRelationEvaluationSousItem()->NumerosRelationsDuSousItem(ANumeroSousItem));
         TypeSousItem r{};
         t->LireArticle(ANumeroSousItem, r);
         t->Supprimer(ANumeroSousItem);

@@ -25,6 +25,9 @@
 #include "queries/eleves/RequetesClasse.h"
 #include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/lessonbook/ServicesInternet.h"
+#include "declarations/assessment/ServicesCoefficients.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/internships/ServicesStagesEleves.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -552,8 +555,15 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     supprimerTableau(std::type_identity<IServiceRelationClasseMEF>{}, b->XiRelationClasseMEF());
     supprimerTableau(std::type_identity<IServiceInternetRelationActualitePublic>{}, b->XiInternetRelationActualitePublic());
     supprimerTableau(std::type_identity<IServiceInternetRelationEvenementPublic>{}, b->XiInternetRelationEvenementPublic());
-    nonServi(b->XiJeuCoefficient(), u"IServiceJeuCoefficient");
-    nonServi(b->XiCoefficientGeneral(), u"IServiceCoefficientGeneral");
+    // Coefficient sets and general coefficients one by one, each through its own deletion.
+    auto unParUn = [&]<class I>(std::type_identity<I>, TXiClientServeur_* ATable) {
+        const auto liste = de(ATable);
+        AppelerSiReferencants<I>(*this, liste, [&](I* s) {
+            for (uint32_t n : liste) s->Supprimer(n);
+        });
+    };
+    unParUn(std::type_identity<IServiceJeuCoefficient>{}, b->XiJeuCoefficient());
+    unParUn(std::type_identity<IServiceCoefficientGeneral>{}, b->XiCoefficientGeneral());
     {
         const auto simulations = de(b->XiRelationClasseSimulation());
         AppelerSiReferencants<IServiceRelationClasseSimulation>(*this, simulations, [&](auto* s) {
@@ -567,10 +577,16 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
             for (uint32_t l : liens) s->Supprimer(l);
         });
     }
-    nonServi(b->XiRelationSessionDeStageRessource(), u"IServiceRelationSessionDeStageRessource");
+    supprimerTableau(std::type_identity<IServiceRelationSessionDeStageRessource>{},
+                     b->XiRelationSessionDeStageRessource());
     supprimerTableau(std::type_identity<IServiceRelationClassePilierDeCompetence>{},
                      b->XiRelationClassePilierDeCompetence());
-    nonServi(b->XiEvaluation(), u"IServiceEvaluation");
+    {
+        // A failing evaluation does not stop the deletion.
+        const auto evaluations = de(b->XiEvaluation());
+        AppelerSiReferencants<IServiceEvaluation>(
+            *this, evaluations, [&](auto* s) { s->SupprimerTableau(evaluations, OOT_ContinuerSiErreur); });
+    }
     TServiceCorrespondance::SupprimerCorrespondancesDeLaRessource(*this, b->XiCorrespondance(), ClasseTlx,
                                                                   Table()->IdentDeNumero(ANumeroClasse), annuler);
     // A class the history names lives on as a past class of its name and level.

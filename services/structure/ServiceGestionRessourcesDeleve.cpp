@@ -14,8 +14,10 @@
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesNotesEleves.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationEvaluationEleve.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
@@ -45,8 +47,6 @@ constexpr const char16_t* cNotesPresentesEnrolement =
     u"Notes non absentes et notées présentes et suppression de notes interdites";
 constexpr const char16_t* cEvaluationsPresentesEnrolement =
     u"Évaluations non absentes présentes et suppression d'évaluations interdites";
-constexpr TGUID cIIDNoteDEleveEnrolement = TGUID::Parse("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}");
-constexpr TGUID cIIDEvaluationEleveEnrolement = TGUID::Parse("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}");
 
 double JourEnrolement(double ADate) { return std::trunc(ADate); }
 
@@ -239,9 +239,22 @@ void TServiceGestionRessourcesDeleve::VerifierEtSupprimerNotes(uint32_t AEleve,
     const double evaluation = b->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
         AEleve, ARessources, AGenre, TDateTime(ADebut), TDateTime(fin));
     if (evaluation != 0 && !AForcer) throw EOperationNonApplicable(cEvaluationsPresentesEnrolement);
-    // Marks and evaluations are deleted by their own services.
-    if (!aSupprimer.empty()) LeverServiceNonRecense(cIIDNoteDEleveEnrolement);
-    if (evaluation != 0) LeverServiceNonRecense(cIIDEvaluationEleveEnrolement);
+    // Marks and evaluations are deleted by their own services; a row an earlier deletion took
+    // is passed over.
+    if (!aSupprimer.empty()) {
+        ComPtr<IServiceNoteDEleve> notes = Fournisseur<IServiceNoteDEleve>();
+        for (uint32_t n : aSupprimer)
+            if (b->XiNoteDEleve()->Existe(n)) notes->Supprimer(n, true);
+    }
+    const std::vector<uint32_t> resultats =
+        b->RequetesCompetenceEleve()
+            ->EvaluationsDansLesRessources(AEleve, ARessources, AGenre, TDateTime(ADebut), TDateTime(fin))
+            .GetItems();
+    if (!resultats.empty()) {
+        ComPtr<IServiceRelationEvaluationEleve> evaluations = Fournisseur<IServiceRelationEvaluationEleve>();
+        for (uint32_t n : resultats)
+            if (b->XiRelationEvaluationEleve()->Existe(n)) evaluations->Supprimer(n);
+    }
 }
 
 double TServiceGestionRessourcesDeleve::DateDerniereNote(uint32_t AEleve, double ADebut, double AFin,

@@ -9,7 +9,9 @@
 #include "services/structure/ServiceGroupe.h"
 #include "declarations/subjects/ServicesMatieres.h"
 
+#include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
@@ -414,7 +416,7 @@ void TServiceGroupe::SupprimerDependants(uint32_t ANumeroGroupe) {
     supprimerTableau(std::type_identity<IServiceInternetRelationEvenementPublic>{}, b->XiInternetRelationEvenementPublic(),
                      annuler);
     supprimerTableau(std::type_identity<IServiceService>{}, b->XiService(), annuler);
-    RefuserSansServiceSiReferencants(de(b->XiEvaluation()), u"IServiceEvaluation");
+    supprimerTableau(std::type_identity<IServiceEvaluation>{}, b->XiEvaluation(), OOT_ContinuerSiErreur);
     supprimerTableau(std::type_identity<IServiceRelationPersonnelRessource>{}, b->XiRelationPersonnelRessource(), annuler);
     // The group takes part in no week of its courses; a refusal ends the deletion.
     TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(b, Groupe, ANumeroGroupe);
@@ -426,7 +428,8 @@ void TServiceGroupe::SupprimerDependants(uint32_t ANumeroGroupe) {
     }
     TServiceCorrespondance::SupprimerCorrespondancesDeLaRessource(*this, b->XiCorrespondance(), GroupeTlx,
                                                                   Table()->IdentDeNumero(ANumeroGroupe), annuler);
-    RefuserSansServiceSiReferencants(de(b->XiRelationSessionDeStageRessource()), u"IServiceRelationSessionDeStageRessource");
+    supprimerTableau(std::type_identity<IServiceRelationSessionDeStageRessource>{},
+                     b->XiRelationSessionDeStageRessource(), annuler);
     supprimerTableau(std::type_identity<IServiceModificationRessource>{}, b->XiModificationRessource(), annuler);
 }
 

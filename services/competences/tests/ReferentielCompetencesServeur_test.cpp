@@ -681,36 +681,35 @@ TEST_F(ReferentielCompetencesServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_FALSE(base->EnTransaction());
 }
 
-TEST_F(ReferentielCompetencesServeur,
-       ADeletionThatMeetsAnEvaluationRefusesWholeWhileEvaluationsAreNotServed) {
+TEST_F(ReferentielCompetencesServeur, AnItemsDeletionTakesItsEvaluationLinksAndTheEvaluationsLeftEmpty) {
     TBaseXiBrv* base = b();
-    TypeEvaluation evaluation{};
-    base->XiEvaluation()->RemplirArticleDefaut(evaluation);
-    evaluation.GenreIndividu = TypeGenreIndividu(0);
-    evaluation.Libelle = u"Contrôle";
-    const uint32_t e = base->XiEvaluation()->CreerArticle(evaluation);
-    TypeRelationEvaluationSousItem lien{};
-    base->XiRelationEvaluationSousItem()->RemplirArticleDefaut(lien);
-    lien.GenreEvaluation = tGE_Evaluation;
-    lien.NumeroEvaluation = e;
-    lien.NumeroCompetence = B.Items[3];
-    base->XiRelationEvaluationSousItem()->CreerArticle(lien);
-    const uint32_t validation = B.ValidationPilier(B.Eleves[0], B.Maths, B.P3);
-    B.ValidationItem(B.Eleves[0], B.Items[0], validation);
+    auto evaluation = [&](const char16_t* ALibelle) {
+        TypeEvaluation e{};
+        base->XiEvaluation()->RemplirArticleDefaut(e);
+        e.GenreIndividu = TypeGenreIndividu(0);
+        e.Libelle = ALibelle;
+        return base->XiEvaluation()->CreerArticle(e);
+    };
+    auto lien = [&](uint32_t AEvaluation, uint32_t AItem) {
+        TypeRelationEvaluationSousItem l{};
+        base->XiRelationEvaluationSousItem()->RemplirArticleDefaut(l);
+        l.GenreEvaluation = tGE_Evaluation;
+        l.NumeroEvaluation = AEvaluation;
+        l.NumeroCompetence = AItem;
+        return base->XiRelationEvaluationSousItem()->CreerArticle(l);
+    };
+    // One evaluation only on the item, one also on another item.
+    const uint32_t seule = evaluation(u"Contrôle"), partagee = evaluation(u"Bilan");
+    lien(seule, B.Items[3]);
+    lien(partagee, B.Items[3]);
+    const uint32_t reste = lien(partagee, B.Items[0]);
     Connecter();
-    const uintmax_t taille = TailleBase();
 
-    const String refus = MessageDuRefus([&] { S<IServiceCompetence>()->Supprimer(B.Items[3]); });
-    EXPECT_NE(refus.find(u"Service non recens"), String::npos) << ToUtf8(refus);
-    // The pillar's cascade reaches the item after the pupils' validations: all of it is undone.
-    EXPECT_FALSE(MessageDuRefus([&] { S<IServicePilierDeCompetence>()->Supprimer(B.Maths); }).empty());
-    essaitcp::Traiter(50);
-    EXPECT_EQ(Notifications(*Autre), Attendues) << "nothing committed";
-    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
-    EXPECT_TRUE(base->XiPilierDeCompetence()->Existe(B.Maths));
-    EXPECT_EQ(base->XiCompetence()->NombreArticles(), 4u);
-    EXPECT_EQ(base->XiSousItem()->NombreArticles(), 2u);
-    EXPECT_EQ(base->XiRelationEleveCompetence()->NombreArticles(), 1u);
-    EXPECT_TRUE(base->XiRelationElevePilierDeCompetence()->Existe(validation));
+    S<IServiceCompetence>()->Supprimer(B.Items[3]);
+    EXPECT_FALSE(base->XiCompetence()->Existe(B.Items[3]));
+    EXPECT_FALSE(base->XiEvaluation()->Existe(seule)) << "an evaluation left about nothing goes";
+    EXPECT_TRUE(base->XiEvaluation()->Existe(partagee));
+    EXPECT_EQ(base->XiRelationEvaluationSousItem()->NombreArticles(), 1u);
+    EXPECT_TRUE(base->XiRelationEvaluationSousItem()->Existe(reste));
     EXPECT_FALSE(base->EnTransaction());
 }

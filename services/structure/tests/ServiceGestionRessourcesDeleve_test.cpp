@@ -4,6 +4,8 @@
 
 #include "declarations/ErreursServicesCours.h"
 #include "storedtables/conversion/ConvertisseurRelationGroupeEleveVRTAvant22.h"
+#include "services/marks/ServiceDevoir.h"
+#include "services/marks/ServiceNoteDEleve.h"
 #include "services/structure/tests/InscriptionsEssai.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "tables/common/ExceptionsServices.h"
@@ -110,13 +112,17 @@ TEST_F(GestionRessourcesDeleve, RealMarksGuardTheDaysAPupilLeaves) {
     EXPECT_EQ(MessageDe([&] { Affecter(C, D1, D2); }),
               u"Notes non absentes et notées présentes et suppression de notes interdites");
     EXPECT_EQ(B.LignesDe(E, Classe), avant);
-    // Forcing asks the marks' own service to delete the mark, which this server lacks yet.
-    EXPECT_NE(MessageDe([&] { Affecter(C, D1, D2, false, true); }).find(u"Service non recensé"), String::npos);
-    EXPECT_EQ(B.LignesDe(E, Classe), avant);
 
     // Accepting a partial move: the pupil stays in A up to the mark.
     EXPECT_EQ(Paires(Affecter(C, D1, D2, true)), (std::vector<std::pair<double, double>>{{m + 1, D2}}));
     EXPECT_EQ(B.LignesDe(E, Classe), (Lignes{{A, P, m}, {C, m + 1, D2}, {A, D2 + 1, kOuverte}}));
+
+    // Forcing: the marks' own service deletes the mark and the pupil moves over every day.
+    TServiceInvocable::Creer<TServiceNoteDEleve>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceDevoir>(B.Liste.get(), B.Base());
+    Affecter(C, D1, D2, false, true);
+    EXPECT_EQ(B.LignesDe(E, Classe), (Lignes{{A, P, D1 - 1}, {C, D1, D2}, {A, D2 + 1, kOuverte}}));
+    EXPECT_EQ(B.Base()->XiNoteDEleve()->NombreArticles(), 0u);
 }
 
 TEST_F(GestionRessourcesDeleve, BadDatesAndUnknownArticlesAreRefusedBeforeAnyWrite) {

@@ -5,8 +5,15 @@
 
 #include "declarations/ErreursLienParties.h"
 #include "declarations/ServicesEnProcessus.h"
+#include "services/competences/ServiceEvaluation.h"
+#include "services/competences/ServiceRelationEvaluationSousItem.h"
+#include "services/marks/ServiceCoefficientGeneral.h"
+#include "services/marks/ServiceJeuCoefficient.h"
 #include "services/structure/tests/StructureEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_JeuCoefficient.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_RelationClasseSimulation.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
@@ -25,6 +32,18 @@ class ServicesStructureServeur : public essai_services::TServeurBaseEssai<TBaseS
 protected:
 
 };
+
+// With the services of coefficients and evaluations a class's deletion hands its rows to.
+struct TBaseStructureEvaluationsEssai : TBaseStructureEssai {
+    TBaseStructureEvaluationsEssai() {
+        TServiceInvocable::Creer<TServiceJeuCoefficient>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceCoefficientGeneral>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceEvaluation>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationEvaluationSousItem>(Liste.get(), Base());
+    }
+};
+class ServicesStructureEvaluationsServeur
+    : public essai_services::TServeurBaseEssai<TBaseStructureEvaluationsEssai> {};
 
 } // namespace
 
@@ -126,6 +145,63 @@ TEST_F(ServicesStructureServeur, AClassOfAGroupIsDeletedWithItsComponentLinkInOn
     EXPECT_TRUE(b->XiRelationClasseSimulation()->Existe(simulationDeLAutre));
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
     EXPECT_EQ(relue->BaseXi->XiRelationGroupeComposante()->NombreArticles(), b->XiRelationGroupeComposante()->NombreArticles());
+}
+
+// The class's coefficient sets and general coefficients go one by one through their services, its
+// evaluations through theirs, in the class deletion's commit; another class's stay.
+TEST_F(ServicesStructureEvaluationsServeur, AClassIsDeletedWithItsCoefficientsAndEvaluationsInOneCommit) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classe = B.NouvelleClasse(u"3A"), autre = B.NouvelleClasse(u"3B");
+    auto ligne = [&]<class T>(auto* ATable, auto&& ARemplir) {
+        T r{};
+        ATable->RemplirArticleDefaut(r);
+        ARemplir(r);
+        r.Ident = ATable->ProchainIdent();
+        return ATable->CreerArticleSansControle(r);
+    };
+    auto jeu = [&](uint32_t AClasse) {
+        return ligne.template operator()<TypeJeuCoefficient>(b->XiJeuCoefficient(), [&](TypeJeuCoefficient& j) {
+            j.NumeroClasse = AClasse;
+            j.Libelle = u"Jeu";
+        });
+    };
+    auto coefficient = [&](uint32_t AClasse) {
+        return ligne.template operator()<TypeCoefficientGeneral>(
+            b->XiCoefficientGeneral(), [&](TypeCoefficientGeneral& c) {
+                c.NumeroClasse = AClasse;
+                c.Coefficient = 2;
+            });
+    };
+    auto evaluation = [&](uint32_t AClasse) {
+        return ligne.template operator()<TypeEvaluation>(b->XiEvaluation(), [&](TypeEvaluation& e) {
+            e.GenreIndividu = TypeGenreIndividu(0);
+            e.Libelle = u"Contrôle";
+            e.GenreRessource = Classe;
+            e.NumeroRessource = AClasse;
+        });
+    };
+    const uint32_t jeuDeLaClasse = jeu(classe), jeuDeLAutre = jeu(autre);
+    const uint32_t coefficientDeLaClasse = coefficient(classe), coefficientDeLAutre = coefficient(autre);
+    const uint32_t evaluationDeLaClasse = evaluation(classe), evaluationDeLAutre = evaluation(autre);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    Distant<IServiceClasse>(auteur)->Supprimer(classe);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; }));
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    EXPECT_FALSE(b->XiClasse()->Existe(classe));
+    EXPECT_FALSE(b->XiJeuCoefficient()->Existe(jeuDeLaClasse));
+    EXPECT_FALSE(b->XiCoefficientGeneral()->Existe(coefficientDeLaClasse));
+    EXPECT_FALSE(b->XiEvaluation()->Existe(evaluationDeLaClasse));
+    EXPECT_TRUE(b->XiJeuCoefficient()->Existe(jeuDeLAutre));
+    EXPECT_TRUE(b->XiCoefficientGeneral()->Existe(coefficientDeLAutre));
+    EXPECT_TRUE(b->XiEvaluation()->Existe(evaluationDeLAutre));
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 TEST_F(ServicesStructureServeur, RefusalsComeBackDecodedAndChangeNothing) {

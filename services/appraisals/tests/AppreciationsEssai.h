@@ -23,6 +23,7 @@
 #include "services/teaching/ServicesEnseignementsOrientation.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesProfesseursImportes.h"
+#include "services/marks/ServiceInfosBrevetEleve.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
 #include "tables/competences/TableBrv_Palier.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -55,8 +56,7 @@ struct TBaseAppreciationsEssai : TBasePersonnesEssai {
         TServiceInvocable::Creer<TServiceSpecialite>(l, b);
         TServiceInvocable::Creer<TServiceRelationOrientationNiveau>(l, b);
         TServiceInvocable::Creer<TServiceRelationOrientationEtablissement>(l, b);
-        Remplacer<IServiceInfosBrevetEleve>().Actions[IServiceInfosBrevetEleve::kNumero_Supprimer] =
-            [b](TCadreAppel c) { b->XiInfosBrevetEleve()->Supprimer(*static_cast<uint32_t*>(c[1])); };
+        TServiceInvocable::Creer<TServiceInfosBrevetEleve>(l, b);
     }
 
     // A row of the table written without the services' checks, as the fixture's data (not

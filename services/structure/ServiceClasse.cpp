@@ -541,9 +541,6 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     auto de = [&](TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
         return ReferencantsDeLaPersonne(Table(), ANumeroClasse, ATable, AChamp);
     };
-    auto nonServi = [&](TXiClientServeur_* ATable, const char16_t* AInterface) {
-        if (ATable) RefuserSansServiceSiReferencants(de(ATable), AInterface);
-    };
     constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur;
     auto supprimerTableau = [&]<class I>(std::type_identity<I>, TXiClientServeur_* ATable) {
         const auto liste = de(ATable);

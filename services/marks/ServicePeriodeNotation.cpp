@@ -1,8 +1,10 @@
 #include "services/marks/ServicePeriodeNotation.h"
 
 #include "declarations/assessment/ServiceSessionConseil.h"
+#include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/assessment/ServicesCoefficients.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
+#include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -133,12 +135,7 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
         return ReferencantsDeLaPersonne(periodes, p, ATable, u"NumeroPeriodeNotation");
     };
     EnTransaction([&] {
-        // Appraisals and internships belong to services this server does not offer yet: refused
-        // when any names the period, before anything is written. The rest goes in the owners'
-        // order.
-        RefuserSansServiceSiReferencants(rangees(b->XiAppreciation()), u"IServiceAppreciation");
-        RefuserSansServiceSiReferencants(rangees(b->XiRelationStagePeriodeNotation()),
-                                         u"IServiceRelationStagePeriodeNotation");
+        SupprimerParLeurService<IServiceAppreciation>(*this, rangees(b->XiAppreciation()));
         // Council sessions are kept, moved to the official whole-year period.
         const std::vector<uint32_t> sessions = rangees(b->XiSessionConseil());
         AppelerSiReferencants<IServiceSessionConseil>(*this, sessions, [&](IServiceSessionConseil* s) {
@@ -177,6 +174,8 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
             *this, b->XiRelationEleveJeuCoefficient()->RelationsDeLaPeriode(p));
         SupprimerParLeurService<IServiceRelationPeriodeNotationEleve>(*this,
                                                                       rangees(b->XiRelationPeriodeNotationEleve()));
+        SupprimerParLeurService<IServiceRelationStagePeriodeNotation>(*this,
+                                                                      rangees(b->XiRelationStagePeriodeNotation()));
         periodes->Supprimer(p);
     });
 }

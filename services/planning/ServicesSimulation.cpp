@@ -1,5 +1,6 @@
 #include "services/planning/ServicesSimulation.h"
 
+#include "declarations/assessment/ServicesCoefficients.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -56,9 +57,23 @@ void TServiceSimulation::Dupliquer(uint32_t ASimulationACopier, uint32_t ANumero
             uint32_t lien = 0;
             for (uint32_t c : classes) s->Creer(c, ANumeroCree, lien);
         });
-        // The general coefficients have no service on this server yet.
-        RefuserSansServiceSiReferencants(b->XiCoefficientGeneral()->CoefficientsDeLaSimulation(ASimulationACopier),
-                                         u"IServiceCoefficientGeneral");
+        // The copy keeps one coefficient per subject, the last one read giving its value; new
+        // ones belong to no set and no class, on the first grading period.
+        TXiCoefficientGeneral* coefficients = b->XiCoefficientGeneral();
+        const std::vector<uint32_t> sources = coefficients->CoefficientsDeLaSimulation(ASimulationACopier);
+        AppelerSiReferencants<IServiceCoefficientGeneral>(*this, sources, [&](IServiceCoefficientGeneral* s) {
+            for (uint32_t k : sources) {
+                TypeCoefficientGeneral source{};
+                if (!coefficients->TryLireArticle(k, source)) continue;
+                uint32_t copie = 0;
+                for (uint32_t c : coefficients->CoefficientsDeLaSimulation(ANumeroCree))
+                    if (coefficients->GetArticleExistant(c)->Contenu().NumeroMatiere == source.NumeroMatiere) copie = c;
+                if (copie != 0)
+                    s->ModifierValeurCoefficient(copie, source.Coefficient);
+                else
+                    s->Creer(source.NumeroMatiere, ANumeroCree, 0, 0, source.Coefficient, 1, copie);
+            }
+        });
     });
 }
 
@@ -74,8 +89,10 @@ void TServiceSimulation::Supprimer(uint32_t ANumeroSimulation) {
     TBaseXiBrv* b = Base();
     b->XiSimulation()->VerifierArticle(ANumeroSimulation, false);
     EnTransaction([&] {
-        RefuserSansServiceSiReferencants(b->XiCoefficientGeneral()->CoefficientsDeLaSimulation(ANumeroSimulation),
-                                         u"IServiceCoefficientGeneral");
+        const std::vector<uint32_t> coefficients = b->XiCoefficientGeneral()->CoefficientsDeLaSimulation(ANumeroSimulation);
+        AppelerSiReferencants<IServiceCoefficientGeneral>(*this, coefficients, [&](IServiceCoefficientGeneral* s) {
+            for (uint32_t c : coefficients) s->Supprimer(c);
+        });
         const std::vector<uint32_t> liens = b->XiRelationClasseSimulation()->LiensDeSimulation(ANumeroSimulation);
         AppelerSiReferencants<IServiceRelationClasseSimulation>(*this, liens, [&](IServiceRelationClasseSimulation* s) {
             for (uint32_t l : liens) s->Supprimer(l);

@@ -1,12 +1,14 @@
 // Grading periods behind the data server: a period created with its links to every teaching
 // service and class, redated, given a coefficient set, a pupil's set and a general coefficient,
-// and deleted with what hangs on it (its council sessions moved to the whole-year period), each call one commit the other client receives and a copy replays;
+// and deleted with what hangs on it (its appraisals; its council sessions moved to the whole-year period), each call one commit the other client receives and a copy replays;
 // refusals come back with the base unchanged.
 
 #include "declarations/assessment/ServicesCoefficients.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
+#include "services/appraisals/ServiceAppreciation.h"
 #include "services/marks/tests/NotesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
@@ -20,7 +22,12 @@ namespace {
 
 using namespace essai_serveur;
 
-class ServicePeriodeNotationServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {};
+// The marks' base with the appraisals' service, which a period's deletion calls.
+struct TBasePeriodesNotationEssai : TBaseNotesEssai {
+    TBasePeriodesNotationEssai() { TServiceInvocable::Creer<TServiceAppreciation>(Liste.get(), Base()); }
+};
+
+class ServicePeriodeNotationServeur : public essai_services::TServeurBaseEssai<TBasePeriodesNotationEssai> {};
 
 } // namespace
 
@@ -91,6 +98,15 @@ TEST_F(ServicePeriodeNotationServeur, APeriodIsCreatedWithItsLinksAndDeletedWith
     s.JoursDansSession = 1;
     s.PlacesDansSession = 1;
     const uint32_t session = b->XiSessionConseil()->CreerArticle(s);
+    // A pupil's appraisal of the period goes with it.
+    TypeAppreciation appreciation{};
+    b->XiAppreciation()->RemplirArticleDefaut(appreciation);
+    appreciation.NumeroEleve = B.Eleves[0];
+    appreciation.NumeroClasse = B.Classe;
+    appreciation.NumeroService = B.Maths;
+    appreciation.NumeroPeriodeNotation = periode;
+    appreciation.Intitule = u"Sérieux";
+    b->XiAppreciation()->CreerArticle(appreciation);
     essaitcp::Traiter(50);
     attendues = Notifications(autre); // the row written beside the server
 
@@ -110,6 +126,7 @@ TEST_F(ServicePeriodeNotationServeur, APeriodIsCreatedWithItsLinksAndDeletedWith
     EXPECT_EQ(b->XiJeuCoefficient()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiRelationEleveJeuCoefficient()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiAppreciation()->NombreArticles(), 0u);
     EXPECT_FALSE(b->EnTransaction());
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");

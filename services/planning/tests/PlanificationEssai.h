@@ -7,6 +7,7 @@
 #include "services/calendar/ServiceAlternance.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/marks/ServiceCoefficientGeneral.h"
 #include "services/planning/ServiceSaisiePrecision.h"
 #include "services/planning/ServiceViolation.h"
 #include "services/planning/ServicesRelationsRessources.h"
@@ -48,6 +49,7 @@ struct TBasePlanificationEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServiceRelationRessourceEleveBrv>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceAlternance>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceCoefficientGeneral>(Liste.get(), b);
         TRemplacantEssai& periodes = Remplacer<IServicePeriodeCalendrier>();
         periodes.Actions[IServicePeriodeCalendrier::kNumero_Supprimer] = [b, liens](TCadreAppel c) {
             const uint32_t p = *static_cast<uint32_t*>(c[1]);

@@ -217,6 +217,42 @@ TEST_F(ServicesPlanificationServeur, EachCreationAndModificationIsOneCommitTheOt
     EXPECT_EQ(sim.Libelle, u"Essai 2");
 }
 
+// A copy keeps one coefficient per subject, the last read giving the value, on no class and the
+// first period; deleting a simulation takes its coefficients, each call one commit.
+TEST_F(ServicesPlanificationServeur, ASimulationIsCopiedAndDeletedWithItsCoefficients) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t source =
+        B.Ligne<TypeSimulation>(b->XiSimulation(), [](TypeSimulation& s) { s.Libelle = u"Coefficients"; });
+    for (auto [classe, valeur] : {std::pair{Classe, uint16_t(200)}, std::pair{Classe2, uint16_t(300)}})
+        B.Ligne<TypeCoefficientGeneral>(b->XiCoefficientGeneral(), [&](TypeCoefficientGeneral& k) {
+            k.NumeroMatiere = Matiere;
+            k.NumeroSimulation = source;
+            k.NumeroClasse = classe;
+            k.Coefficient = valeur;
+        });
+    B.Couple.Enregistrer();
+    Connecter();
+    uint32_t copie = 0;
+    Distant<IServiceSimulation>(*Auteur)->Dupliquer(source, 0, u"Copie", copie);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) == Vues + 1; }));
+    const std::vector<uint32_t> copies = b->XiCoefficientGeneral()->CoefficientsDeLaSimulation(copie);
+    ASSERT_EQ(copies.size(), 1u);
+    const TypeCoefficientGeneral k = b->XiCoefficientGeneral()->GetArticleExistant(copies[0])->Contenu();
+    EXPECT_EQ(k.NumeroMatiere, Matiere);
+    EXPECT_EQ(k.NumeroClasse, 0u);
+    EXPECT_EQ(k.Coefficient, b->XiCoefficientGeneral()
+                                 ->GetArticleExistant(b->XiCoefficientGeneral()->CoefficientsDeLaSimulation(source).back())
+                                 ->Contenu()
+                                 .Coefficient);
+
+    Distant<IServiceSimulation>(*Auteur)->Supprimer(source);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) == Vues + 2; }));
+    EXPECT_FALSE(b->XiSimulation()->Existe(source));
+    EXPECT_TRUE(b->XiCoefficientGeneral()->CoefficientsDeLaSimulation(source).empty());
+    EXPECT_EQ(b->XiCoefficientGeneral()->CoefficientsDeLaSimulation(copie).size(), 1u);
+    EXPECT_TRUE(b->XiMatiere()->Existe(Matiere));
+}
+
 TEST_F(ServicesPlanificationServeur, RefusalsComeBackAndChangeNothing) {
     TypeProfesseur autreTable{};
     B.Base()->XiProfesseur()->RemplirArticleDefaut(autreTable);
@@ -224,12 +260,6 @@ TEST_F(ServicesPlanificationServeur, RefusalsComeBackAndChangeNothing) {
     autreTable.Ident = 4242;
     B.Base()->XiProfesseur()->CreerArticleSansControle(autreTable);
     const uint32_t simulation = B.Ligne<TypeSimulation>(B.Base()->XiSimulation(), [](TypeSimulation& s) { s.Libelle = u"S"; });
-    const uint32_t avecCoefficient =
-        B.Ligne<TypeSimulation>(B.Base()->XiSimulation(), [](TypeSimulation& s) { s.Libelle = u"Coefficients"; });
-    B.Ligne<TypeCoefficientGeneral>(B.Base()->XiCoefficientGeneral(), [&](TypeCoefficientGeneral& k) {
-        k.NumeroMatiere = Matiere;
-        k.NumeroSimulation = avecCoefficient;
-    });
     B.Couple.Enregistrer();
     Connecter();
     TClientServeurEssai& lecteur = NouveauClient();
@@ -272,8 +302,6 @@ TEST_F(ServicesPlanificationServeur, RefusalsComeBackAndChangeNothing) {
         {"an hour of two characters",
          [&] { Distant<IServiceSequenceAbsence>(a)->Creer(u"R", u"8h30", u"9h", SeqMatin, n); },
          u"n'est pas une date et heure valide"},
-        {"a simulation whose coefficients have no service",
-         [&] { Distant<IServiceSimulation>(a)->Supprimer(avecCoefficient); }, u"IServiceCoefficientGeneral"},
         {"a link naming a missing course",
          [&] {
              TypeRelationViolationCours r{};

@@ -3,6 +3,8 @@
 // serve yet refuses the whole deletion when it has something to do.
 
 #include "declarations/ServicesEnProcessus.h"
+#include "declarations/assessment/ServicesCoefficients.h"
+#include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
@@ -123,7 +125,9 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
                 for (uint32_t n : sousMatieres) s->Supprimer(n);
             });
         }
-        RefuserSansServiceSiReferencants(de(b->XiCoefficientGeneral()), u"IServiceCoefficientGeneral");
+        tableau.template operator()<IServiceCoefficientGeneral>(b->XiCoefficientGeneral(), [&](auto* s, const auto& n) {
+            for (uint32_t c : n) s->Supprimer(c);
+        });
         tableau.template operator()<IServiceService>(b->XiService(), [&](auto* s, const auto& n) {
             s->SupprimerTableau(n, annuler);
         });
@@ -143,7 +147,9 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
         tableau.template operator()<IServiceRelationMetaMatiereEleve>(b->XiRelationMetaMatiereEleve(), [&](auto* s, const auto& n) {
             s->SupprimerTableau(n, annuler);
         });
-        RefuserSansServiceSiReferencants(de(b->XiEvaluation()), u"IServiceEvaluation");
+        tableau.template operator()<IServiceEvaluation>(b->XiEvaluation(), [&](auto* s, const auto& n) {
+            s->SupprimerTableau(n, annuler);
+        });
         for (const char16_t* champ : {u"NumeroMatiere", u"NumeroMatiereLVE"})
             tableau.template operator()<IServiceEvaluationHistorique>(
                 b->XiEvaluationHistorique(), [&](auto* s, const auto& n) { s->SupprimerTableau(n, annuler); }, champ);

@@ -6,10 +6,14 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
 #include "services/courses/APICoursNormal.h"
+#include "services/competences/ServiceEvaluation.h"
 #include "services/courses/ServiceCoursDirect.h"
+#include "services/marks/ServiceCoefficientGeneral.h"
 #include "services/subjects/ServiceMatiereGEP.h"
 #include "services/subjects/tests/MatieresEssai.h"
 #include "services/teaching/ServicesRelationsMetaMatiere.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -133,12 +138,34 @@ TEST(ServiceMatiere, ADeletionCallsOnlyTheOwnersThatHaveSomething) {
 }
 
 TEST_F(ServicesMatieres, ADeletionTakesTheSubjectsLinksThroughTheirService) {
+    TServiceInvocable::Creer<TServiceCoefficientGeneral>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceEvaluation>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
     const uint32_t matiere = Creer(u"Musique", u"MUS"), autre = Creer(u"Dessin", u"DES");
     const uint32_t lien = B.NouveauLienMEF(matiere, 0), garde = B.NouveauLienMEF(autre, 0);
+    // A general coefficient and a competence evaluation of each subject.
+    std::vector<uint32_t> coefficients, evaluations;
+    for (uint32_t m : {matiere, autre}) {
+        TypeCoefficientGeneral k{};
+        b->XiCoefficientGeneral()->RemplirArticleDefaut(k);
+        k.NumeroMatiere = m;
+        k.Ident = b->XiCoefficientGeneral()->ProchainIdent();
+        coefficients.push_back(b->XiCoefficientGeneral()->CreerArticleSansControle(k));
+        TypeEvaluation e{};
+        b->XiEvaluation()->RemplirArticleDefaut(e);
+        e.NumeroMatiere = m;
+        e.Libelle = u"Oral";
+        e.Ident = b->XiEvaluation()->ProchainIdent();
+        evaluations.push_back(b->XiEvaluation()->CreerArticleSansControle(e));
+    }
     Matieres->Supprimer(matiere);
-    EXPECT_FALSE(B.Base()->XiMatiere()->Existe(matiere));
-    EXPECT_FALSE(B.Base()->XiRelationMatiereMEF()->Existe(lien));
-    EXPECT_TRUE(B.Base()->XiRelationMatiereMEF()->Existe(garde));
+    EXPECT_FALSE(b->XiMatiere()->Existe(matiere));
+    EXPECT_FALSE(b->XiRelationMatiereMEF()->Existe(lien));
+    EXPECT_TRUE(b->XiRelationMatiereMEF()->Existe(garde));
+    EXPECT_FALSE(b->XiCoefficientGeneral()->Existe(coefficients[0]));
+    EXPECT_TRUE(b->XiCoefficientGeneral()->Existe(coefficients[1]));
+    EXPECT_FALSE(b->XiEvaluation()->Existe(evaluations[0]));
+    EXPECT_TRUE(b->XiEvaluation()->Existe(evaluations[1]));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

@@ -236,6 +236,61 @@ void TChangementsNiveauGenreNotationClasse::SuivreBonusDeLEleve(uint32_t AEleve,
     }
 }
 
+void TChangementsNiveauGenreNotationClasse::SuivreAppreciationsDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre) {
+    TBaseXiBrv* b = FBase;
+    const std::vector<uint32_t> appreciations = ReferencantsDeLaPersonne(b->XiEleve(), AEleve, b->XiAppreciation());
+    if (appreciations.empty()) return;
+    TXiPeriodeNotation* periodes = b->XiPeriodeNotation();
+    auto officielle = [&](TypePeriodeNotationOfficielle AIndice) { return periodes->GetPeriodeOfficielle(AIndice); };
+    // The period of the new kind an appraisal of APeriode moves to, 0 for none.
+    auto cible = [&](uint32_t APeriode) -> uint32_t {
+        if (APeriode == 0) return 0;
+        auto est = [&](TypePeriodeNotationOfficielle AIndice) { return APeriode == officielle(AIndice); };
+        switch (AGenre) {
+        case TypeGenreNotation::Trimestrielle:
+            if (est(PremierSemestre) || est(PeriodeContinue)) return officielle(PremierTrimestre);
+            if (est(SecondSemestre)) return officielle(SecondTrimestre);
+            return 0;
+        case TypeGenreNotation::Semestrielle:
+            if (est(PremierTrimestre) || est(PeriodeContinue)) return officielle(PremierSemestre);
+            if (est(SecondTrimestre)) return officielle(SecondSemestre);
+            return 0;
+        case TypeGenreNotation::Annuelle:
+            return est(PremierTrimestre) || est(PremierSemestre) ? officielle(PeriodeContinue) : 0;
+        default: return 0;
+        }
+    };
+    ComPtr<IServiceAppreciation> service;
+    GetServiceDeListe(FService.GetListeProxiesServices(), service);
+    for (uint32_t n : appreciations) {
+        TypeAppreciation a{};
+        if (!b->XiAppreciation()->TryLireArticle(n, a)) continue;
+        const uint32_t t = cible(a.NumeroPeriodeNotation);
+        if (t == 0 || t == a.NumeroPeriodeNotation || !periodes->Existe(t)) continue;
+        // The appraisal moved replaces the one already in its place.
+        if (const uint32_t occupee =
+                b->XiAppreciation()->ChercherAppreciation(a.NumeroEleve, a.NumeroClasse, a.NumeroService, t, a.Rang);
+            occupee != 0 && occupee != n)
+            service->Supprimer(occupee);
+        a.NumeroPeriodeNotation = t;
+        service->Modifier(n, a);
+    }
+}
+
+void TChangementsNiveauGenreNotationClasse::SupprimerOrientationsDeFinDAnnee(uint32_t AEleve) {
+    TBaseXiBrv* b = FBase;
+    std::vector<uint32_t> orientations;
+    for (uint32_t n : ReferencantsDeLaPersonne(b->XiEleve(), AEleve, b->XiOrientationEleve())) {
+        TypeOrientationEleve o{};
+        if (b->XiOrientationEleve()->TryLireArticle(n, o) &&
+            (o.GenreOrientation == CO_DemandeFamilleT2 || o.GenreOrientation == CO_AvisConseil))
+            orientations.push_back(n);
+    }
+    AppelerSiReferencants<IServiceOrientationEleve>(FService, orientations, [&](IServiceOrientationEleve* s) {
+        for (uint32_t n : orientations) s->Supprimer(n);
+    });
+}
+
 void TChangementsNiveauGenreNotationClasse::SuivrePeriodesDuDevoir(uint32_t ARelation, TypeGenreNotation AGenre) {
     TBaseXiBrv* b = FBase;
     TypeRelationDevoirService r{};
@@ -270,17 +325,13 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
 
     for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(AClasse, true))
         for (uint32_t r : b->XiRelationDevoirService()->RelationsDuService(s)) SuivrePeriodesDuDevoir(r, AGenre);
-    // Appraisals by period and orientation entries follow the kind: their owners are not served
-    // yet, so a class with any of them is refused.
+    // Appraisals by period and orientation entries follow the kind.
     const TParametresAnnee* annee = b->ParametresAnnee();
     for (uint32_t e :
          b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems()) {
         SuivreBonusDeLEleve(e, AGenre);
-        RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiAppreciation()),
-                                         u"IServiceAppreciation");
-        if (AGenre == TypeGenreNotation::Annuelle)
-            RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiOrientationEleve()),
-                                             u"IServiceOrientationEleve");
+        SuivreAppreciationsDeLEleve(e, AGenre);
+        if (AGenre == TypeGenreNotation::Annuelle) SupprimerOrientationsDeFinDAnnee(e);
     }
     const std::vector<uint32_t> groupes = GroupesDeLaClasse(AClasse);
     AppelerSiReferencants<IServiceGroupe>(FService, groupes, [&](IServiceGroupe* s) {

@@ -9,10 +9,12 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
+#include "services/appraisals/ServiceAppreciation.h"
 #include "services/appraisals/ServiceAppreciationAnnuelle.h"
 #include "services/appraisals/ServiceHistorique.h"
 #include "services/appraisals/ServiceOrientationEleve.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -181,6 +183,53 @@ TEST_F(ChangementsClasseEssai, ALevelChangeMovesTheSubjectGroupsOfTheClasssServi
         EXPECT_NE(liens->NumeroDeRelation(meta, Quatrieme), 0u);
         EXPECT_FALSE(b->XiRelationProfMetaMatiere()->Existe(moyenne));
     }
+}
+
+// A class going yearly: a first-term appraisal moves to the year, replacing the one already there;
+// a second-term one stays; the second-term family request and the council opinion go, the
+// third-term request stays; each through its service.
+TEST_F(ChangementsClasseEssai, AYearlyGradingMovesTheFirstTermAppraisalsAndDropsTheTermOrientations) {
+    TServiceInvocable::Creer<TServiceAppreciation>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceOrientationEleve>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    TXiPeriodeNotation* periodes = b->XiPeriodeNotation();
+    const uint32_t t1 = periodes->GetPeriodeOfficielle(PremierTrimestre),
+                   t2 = periodes->GetPeriodeOfficielle(SecondTrimestre),
+                   annee = periodes->GetPeriodeOfficielle(PeriodeContinue);
+    ASSERT_TRUE(t1 && t2 && annee);
+    const uint32_t eleve = B.NouvelEleve(u"Roux");
+    B.Inscrire(eleve, Classe, A, B.Premiere(), B.Derniere());
+    const uint32_t service = B.NouveauServiceDEnseignement(u"NumeroClasse", A);
+    auto appreciation = [&](uint32_t APeriode) {
+        TypeAppreciation a{};
+        b->XiAppreciation()->RemplirArticleDefaut(a);
+        a.Ident = b->XiAppreciation()->ProchainIdent();
+        a.NumeroEleve = eleve;
+        a.NumeroClasse = A;
+        a.NumeroService = service;
+        a.NumeroPeriodeNotation = APeriode;
+        a.Rang = 1;
+        return b->XiAppreciation()->CreerArticleSansControle(a);
+    };
+    const uint32_t premier = appreciation(t1), second = appreciation(t2), remplacee = appreciation(annee);
+    auto orientation = [&](TypeGenreOrientation AGenre) {
+        TypeOrientationEleve v{};
+        v.Ident = b->XiOrientationEleve()->ProchainIdent();
+        v.NumeroEleve = eleve;
+        v.GenreOrientation = AGenre;
+        v.Ordre = 1;
+        return b->XiOrientationEleve()->CreerArticleSansControle(v);
+    };
+    const uint32_t demandeT2 = orientation(CO_DemandeFamilleT2), avis = orientation(CO_AvisConseil),
+                   demandeT3 = orientation(CO_DemandeFamilleT3);
+
+    TChangementsNiveauGenreNotationClasse(*Moteur, b).ModifierGenreNotation(A, TypeGenreNotation::Annuelle);
+    EXPECT_EQ(b->XiAppreciation()->GetArticleExistant(premier)->Contenu().NumeroPeriodeNotation, annee);
+    EXPECT_EQ(b->XiAppreciation()->GetArticleExistant(second)->Contenu().NumeroPeriodeNotation, t2);
+    EXPECT_FALSE(b->XiAppreciation()->Existe(remplacee));
+    EXPECT_FALSE(b->XiOrientationEleve()->Existe(demandeT2));
+    EXPECT_FALSE(b->XiOrientationEleve()->Existe(avis));
+    EXPECT_TRUE(b->XiOrientationEleve()->Existe(demandeT3));
 }
 
 TEST_F(ChangementsClasseEssai, AGradingChangeBringsTheClasssGroupsUpToDate) {

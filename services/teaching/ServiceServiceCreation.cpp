@@ -8,12 +8,15 @@
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationDevoirService.h"
@@ -102,9 +105,34 @@ void TServiceService::Creer(TypeService& AService, std::span<const uint32_t> ATa
 void TServiceService::CreerLiensCompetences(uint32_t ANumero, const TypeService& AService) {
     TBaseXiBrv* b = Base();
     if (!b->XiMatiere()->GetEstLVE(b->XiService()->NumeroMatiereDuService(ANumero))) return;
-    // The pupils' pillar links belong to the competence services, not offered here yet.
-    if (!b->XiRelationClassePilierDeCompetence()->NumerosRelationsDeLaClasse(AService.NumeroClasse).empty())
-        LeverServiceNonRecense(IServiceRelationElevePilierDeCompetence::IID);
+    // Each pupil of the service gets its link to each pillar and level the class has, for this service.
+    const std::vector<uint32_t> piliers =
+        b->XiRelationClassePilierDeCompetence()->NumerosRelationsDeLaClasse(AService.NumeroClasse);
+    if (piliers.empty()) return;
+    const TParametresAnnee* annee = b->ParametresAnnee();
+    TypeEnsembleCardinal eleves = b->RequetesEleve()->ElevesDeLaClasse(AService.NumeroClasse, false,
+                                                                       annee->PremiereDate(), annee->DerniereDate());
+    if (AService.NumeroGroupe != 0) {
+        const TypeEnsembleCardinal groupe =
+            b->RequetesEleve()->ElevesDuGroupe(AService.NumeroGroupe, 0, annee->PremiereDate(), annee->DerniereDate());
+        TypeEnsembleCardinal communs;
+        for (uint32_t e : eleves.GetItems())
+            if (groupe.Contains(e)) communs.Add(e);
+        eleves = communs;
+    }
+    ComPtr<IServiceRelationElevePilierDeCompetence> service;
+    GetServiceDeListe(GetListeProxiesServices(), service);
+    for (uint32_t l : piliers) {
+        const TypeRelationClassePilierDeCompetence lien =
+            b->XiRelationClassePilierDeCompetence()->GetArticleExistant(l)->Contenu();
+        for (uint32_t e : eleves.GetItems()) {
+            if (b->XiRelationElevePilierDeCompetence()->ChercherValidation(e, lien.NumeroPilierDeCompetence,
+                                                                          lien.NumeroPalier, ANumero) != 0)
+                continue;
+            uint32_t cree = 0;
+            service->Creer(e, lien.NumeroPilierDeCompetence, lien.NumeroPalier, ANumero, cree);
+        }
+    }
 }
 
 TypeEnsembleCardinal TServiceService::ClassesDuService(const TypeService& AService) const {

@@ -5,6 +5,7 @@
 #include "services/teaching/ServiceService.h"
 
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "declarations/assessment/ServicesCoefficients.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
@@ -199,9 +200,8 @@ ComPtr<IResultat> TServiceService::ModifierCoefficientGeneralTableau(std::span<c
                    [&](uint32_t n) { ModifierCoefficientGeneral(n, ACoefficient, ANumeroPeriodeNotation); });
 }
 
-// The rows belong to the general coefficients' service, which this server does not declare yet:
-// with nothing to write (the default 256 and no row) nobody is called, anything else is refused
-// with nothing changed.
+// The rows belong to the general coefficients' service: with nothing to write (the default 256
+// and no row) nobody is called.
 void TServiceService::AffecterCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,
                                                  uint32_t ANumeroPeriodeNotation) {
     TBaseXiBrv* b = Base();
@@ -230,8 +230,15 @@ void TServiceService::AffecterCoefficientGeneral(uint32_t ANumeroService, uint16
                 ligne = k;
         }
         if (ligne == 0 && ACoefficient == kCoefficientGeneralParDefaut) return;
-        // A row to delete or rewrite, or one to create for this service.
-        const uint32_t objet = ligne != 0 ? ligne : ANumeroService;
-        RefuserSansServiceSiReferencants(std::span<const uint32_t>(&objet, 1), u"IServiceCoefficientGeneral");
+        // The default value is no row at all.
+        ComPtr<IServiceCoefficientGeneral> coefficients = Fournisseur<IServiceCoefficientGeneral>();
+        if (ligne != 0 && ACoefficient == kCoefficientGeneralParDefaut)
+            coefficients->Supprimer(ligne);
+        else if (ligne != 0)
+            coefficients->ModifierValeurCoefficient(ligne, ACoefficient);
+        else {
+            uint32_t cree = 0;
+            coefficients->Creer(matiere, 0, 0, classe, ACoefficient, ANumeroPeriodeNotation, cree);
+        }
     });
 }

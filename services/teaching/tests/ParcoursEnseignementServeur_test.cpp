@@ -161,16 +161,21 @@ TEST_F(ParcoursEnseignementServeur, AGroupServiceIsCoTaughtSwitchedOffLinkedAndD
     for (uint32_t u : B.SousServices(g)) EXPECT_FALSE(B.Trimestre2Actif(u)) << "the group service's sub-service";
 
     // A general coefficient: the default 256 where the service has no row writes nothing; another
-    // value would create the row, which belongs to a service this server does not offer.
+    // value creates the row through the coefficients' service, in one commit.
     {
         SCOPED_TRACE("a general coefficient");
         const size_t vues = Notifications(autre);
         EXPECT_EQ(MessageDuRefus([&] { services->ModifierCoefficientGeneral(deZ1, 256, B.Trimestre2()); }), String());
-        EXPECT_EQ(MessageDuRefus([&] { services->ModifierCoefficientGeneral(deZ1, 300, B.Trimestre2()); }),
-                  u"Service non recensé IServiceCoefficientGeneral");
         essaitcp::Traiter(20);
         EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
         EXPECT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 0u);
+        EXPECT_EQ(MessageDuRefus([&] { services->ModifierCoefficientGeneral(deZ1, 300, B.Trimestre2()); }), String());
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+        ASSERT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 1u);
+        EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(b->XiCoefficientGeneral()->TousLesNumeros().front())
+                      ->Contenu()
+                      .Coefficient,
+                  300);
     }
 
     // A pupil's subject choice and a family membership.

@@ -4,6 +4,7 @@
 // client receives and the journal replays; refusals with the base unchanged; the shaping rules
 // (levels from class names, first sub-service, responsible co-teacher) as a table.
 
+#include "services/marks/ServiceCoefficientGeneral.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
@@ -326,7 +327,8 @@ TEST_F(TServiceServiceServeur, ShapingRules) {
 // writes its class parts', a school's period not linked to the class's level writes nothing. Their
 // rows belong to a service this server does not offer: the default 256 where there is no row
 // writes nothing, anything the rows' service would do is refused with nothing changed.
-TEST_F(TServiceServiceServeur, GeneralCoefficientsWriteNothingOrAreRefusedWhereTheirServiceWouldWrite) {
+TEST_F(TServiceServiceServeur, GeneralCoefficientsAreCreatedRewrittenAndDeletedThroughTheirService) {
+    TServiceInvocable::Creer<TServiceCoefficientGeneral>(B.Liste.get(), B.Base());
     TBaseXiBrv* b = B.Base();
     b->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
     const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
@@ -366,38 +368,55 @@ TEST_F(TServiceServiceServeur, GeneralCoefficientsWriteNothingOrAreRefusedWhereT
     ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
     ComPtr<IServiceService> brut = Distant<IServiceService>(auteur, true);
     essaitcp::Traiter(50);
-    const size_t vues = Notifications(autre);
-    const uintmax_t taille = TailleBase();
-    const String nonServi = u"Service non recensé IServiceCoefficientGeneral";
+    size_t vues = Notifications(autre);
+    // The value of the row of a subject and class on the first trimester, 0 for no row.
+    auto valeur = [&](uint32_t AMatiere, uint32_t AClasse) -> uint32_t {
+        for (uint32_t n : b->XiCoefficientGeneral()->CoefficientsDeLaClasse(AClasse)) {
+            const TypeCoefficientGeneral& c = b->XiCoefficientGeneral()->GetArticleExistant(n)->Contenu();
+            if (c.NumeroMatiere == AMatiere && c.NumeroPeriodeNotation == t1) return c.Coefficient;
+        }
+        return 0;
+    };
 
     const struct {
         const char* Libelle;
         std::function<void()> Appel;
-        String Attendu; // empty: accepted
+        bool Ecrit; // one commit
+        std::function<void()> Verifier = [] {};
     } cas[] = {
-        {"256 where the service has no row", [&] { services->ModifierCoefficientGeneral(deMaths, 256, t2); }, {}},
-        {"300 where it has none: a row to create", [&] { services->ModifierCoefficientGeneral(deMaths, 300, 0); }, nonServi},
-        {"256 on a semester, where the first trimester's row exists: the row to delete",
-         [&] { services->ModifierCoefficientGeneral(deFrancais, 256, s1); }, nonServi},
-        {"a group service: its class parts' rows to create", [&] { services->ModifierCoefficientGeneral(g, 300, t1); },
-         nonServi},
-        {"a school's period not linked to the class's level",
-         [&] { services->ModifierCoefficientGeneral(deMaths, 300, examenBlanc); }, {}},
-        {"the array form, all or nothing",
-         [&] { services->ModifierCoefficientGeneralTableau(std::vector<uint32_t>{deMaths, deFrancais}, 300, t1, OOT_AnnulerSiErreur); },
-         u"Erreur(s) lors de la modification d'un tableau d'articles"},
+        {"256 where the service has no row: nothing", [&] { services->ModifierCoefficientGeneral(deMaths, 256, t2); }, false},
+        {"a school's period not linked to the class's level: nothing",
+         [&] { services->ModifierCoefficientGeneral(deMaths, 300, examenBlanc); }, false},
+        {"300 where it has none: the row created on the first trimester",
+         [&] { services->ModifierCoefficientGeneral(deMaths, 300, 0); }, true,
+         [&] { EXPECT_EQ(valeur(maths, c1), 300u); }},
+        {"256 on a semester, where the first trimester's row exists: the row deleted",
+         [&] { services->ModifierCoefficientGeneral(deFrancais, 256, s1); }, true,
+         [&] { EXPECT_EQ(valeur(francais, c1), 0u); }},
+        {"a group service: its class parts' rows rewritten or created",
+         [&] { services->ModifierCoefficientGeneral(g, 400, t1); }, true},
+        {"the array form", [&] {
+             services->ModifierCoefficientGeneralTableau(std::vector<uint32_t>{deMaths, deFrancais}, 500, t1,
+                                                          OOT_AnnulerSiErreur);
+         }, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Libelle);
-        EXPECT_EQ(MessageDuRefus(c.Appel), c.Attendu);
+        EXPECT_EQ(MessageDuRefus(c.Appel), String());
+        if (c.Ecrit) {
+            EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+        } else {
+            essaitcp::Traiter(20);
+            EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+        }
+        vues = Notifications(autre);
+        c.Verifier();
     }
+    EXPECT_EQ(valeur(maths, c1), 500u);
+    EXPECT_EQ(valeur(maths, c2), 400u) << "the group's other class part";
+    EXPECT_EQ(valeur(francais, c1), 500u);
+    EXPECT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 3u);
     EXPECT_FALSE(MessageDuRefus([&] { brut->ModifierCoefficientGeneral(999999, 300, 0); }).empty()) << "an unknown service";
-    essaitcp::Traiter(50);
-    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
-    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
-    ASSERT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 1u);
-    EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(b->XiCoefficientGeneral()->TousLesNumeros().front())->Contenu().Coefficient,
-              300);
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -7,7 +7,9 @@
 #include "data/persistence/ResultatBase.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/staff/ServicesPersonnels.h"
+#include "queries/stages/RequetesStage.h"
 #include "services/internships/tests/StagesEssai.h"
+#include "services/reports/ServiceBulletin.h"
 #include "tables/internships/TableBrv_OffreDeStage.h"
 #include "tables/internships/TableBrv_RelationStageMaitreDeStage.h"
 #include "tables/orientation/TableBrv_Orientation.h"
@@ -17,6 +19,7 @@
 #include "tables/schoollife/TableBrv_Sanction.h"
 
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,25 +153,33 @@ TEST_F(ServicesStages, AMoveOfSessionCarriesTheClassLinks) {
 }
 
 TEST_F(ServicesStages, AFirstPeriodLinkShowsTheInternshipPartsOfAnUntouchedLayoutOnly) {
-    TRemplacantEssai& bulletins = B.Remplacer<IServiceBulletin>();
-    std::vector<TypeBulletin> ecrits;
-    bulletins.Actions[IServiceBulletin::kNumero_Modifier] = [&](TCadreAppel c) {
-        ecrits.push_back(*static_cast<TypeBulletin*>(c[2]));
-    };
+    TServiceInvocable::Creer<TServiceBulletin>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
     ComPtr<IServiceRelationStagePeriodeNotation> liens = B.Service<IServiceRelationStagePeriodeNotation>();
     const uint32_t s = B.NouveauStage(B.Stevens, B.SessionJuin);
     const uint32_t vierge = B.PeriodeAvecBulletin(u"T1", B.Classe3A, false);
     const uint32_t touche = B.PeriodeAvecBulletin(u"T2", B.Classe3A, true);
+    auto bulletin = [&](uint32_t APeriode) {
+        TypeBulletin lu{};
+        b->XiBulletin()->LireArticle(b->RequetesStage()->BulletinDuStage(s, APeriode), lu);
+        return lu;
+    };
     uint32_t cree = 0;
     liens->Creer(s, vierge, cree);
-    ASSERT_EQ(ecrits.size(), 1u);
-    EXPECT_TRUE(ecrits[0].AfficherInfosGeneralesStages && ecrits[0].AfficherEntrepriseStage &&
-                ecrits[0].AfficherAppreciationsProfReferents && ecrits[0].AfficherAppreciationsMDS);
+    const TypeBulletin montre = bulletin(vierge);
+    EXPECT_TRUE(montre.AfficherInfosGeneralesStages && montre.AfficherEntrepriseStage &&
+                montre.AfficherAppreciationsProfReferents && montre.AfficherAppreciationsMDS);
     uint32_t encore = 12345;
     liens->Creer(s, vierge, encore);
-    EXPECT_EQ(encore, 12345u) << "the link exists: nothing made, nothing written";
+    EXPECT_EQ(encore, 12345u) << "the link exists: nothing made";
+    const TypeBulletin avant = bulletin(touche);
     liens->Creer(s, touche, cree);
-    EXPECT_EQ(ecrits.size(), 1u) << "a layout showing one part is left as it is";
+    const TypeBulletin apres = bulletin(touche);
+    EXPECT_EQ(std::tuple(apres.AfficherInfosGeneralesStages, apres.AfficherEntrepriseStage,
+                         apres.AfficherAppreciationsProfReferents, apres.AfficherAppreciationsMDS),
+              std::tuple(avant.AfficherInfosGeneralesStages, avant.AfficherEntrepriseStage,
+                         avant.AfficherAppreciationsProfReferents, avant.AfficherAppreciationsMDS))
+        << "a layout showing one part is left as it is";
     EXPECT_EQ(B.Base()->XiRelationStagePeriodeNotation()->RelationsDuStage(s).size(), 2u);
 }
 

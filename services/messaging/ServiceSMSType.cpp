@@ -1,5 +1,6 @@
 #include "services/messaging/ServiceSMSType.h"
 
+#include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
@@ -162,9 +163,5 @@ void TServiceSMSType::AvantSuppression(uint32_t ANumero) {
     DetacherSMSTypeParService<IServiceSanction>(*this, FSMSTypes, ANumero, b->XiSanction());
     DetacherSMSTypeParService<IServiceSuiviAbsenceRetard>(*this, FSMSTypes, ANumero,
                                                           b->XiSuiviAbsenceRetard());
-    // The internship follow-ups' service is not served here: any follow-up naming the template
-    // refuses the deletion.
-    RefuserSansServiceSiReferencants(
-        ReferencantsDeLaPersonne(FSMSTypes, ANumero, b->XiSuiviStage(), u"NumeroSMSType"),
-        u"IServiceSuiviStage");
+    DetacherSMSTypeParService<IServiceSuiviStage>(*this, FSMSTypes, ANumero, b->XiSuiviStage());
 }

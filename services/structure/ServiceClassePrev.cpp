@@ -1,5 +1,6 @@
 #include "services/structure/ServiceClassePrev.h"
 
+#include "declarations/forecast/ServicesPrevisions.h"
 #include "queries/previsions/RequetesPrevisionnels.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -12,13 +13,6 @@
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 
 TLX_CLASS_IMPL(TServiceClassePrev)
-
-namespace {
-
-// The study-code links of forecast classes belong to a service this server does not offer yet.
-constexpr const char16_t* ServiceLiensClassePrevMEF = u"IServiceRelationClassePrevMEF";
-
-} // namespace
 
 void TServiceClassePrev::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -112,9 +106,20 @@ void TServiceClassePrev::CreerAPartirDesClasses() {
             prev.NumeroNiveau = classe.NumeroNiveau;
             uint32_t cree = 0;
             CreerSurModele(prev, cree);
-            // Each study code of the class receives its whole headcount, through the links'
-            // own service.
-            RefuserSansServiceSiReferencants(b->XiRelationClasseMEF()->LiensDeClasseMEF(n), ServiceLiensClassePrevMEF);
+            // Each study code of the class receives its whole headcount (none when unset), through
+            // the links' own service.
+            const uint32_t effectif = classe.Effectif == 0xFFFFFFFFu ? 0 : classe.Effectif;
+            for (uint32_t l : b->XiRelationClasseMEF()->LiensDeClasseMEF(n)) {
+                TypeRelationClasseMEF lien{};
+                if (!b->XiRelationClasseMEF()->TryLireArticle(l, lien)) continue;
+                ComPtr<IServiceRelationClassePrevMEF> liens = Fournisseur<IServiceRelationClassePrevMEF>();
+                if (const uint32_t r = b->XiRelationClassePrevMEF()->ChercherRelationClassePrevMEF(cree, lien.NumeroMEF))
+                    liens->ModifierEffectif(r, effectif);
+                else {
+                    uint32_t numero = 0;
+                    liens->Creer(cree, lien.NumeroMEF, effectif, numero);
+                }
+            }
         }
     });
 }
@@ -124,8 +129,9 @@ void TServiceClassePrev::Supprimer(uint32_t ANumeroClassePrev) {
     TXiClassePrev* t = b->XiClassePrev();
     VerifierSuppressionAutorisee(t, ANumeroClassePrev);
     EnTransaction([&] {
-        RefuserSansServiceSiReferencants(b->XiRelationClassePrevMEF()->NumerosRelationsClassePrevDeLaClasse(ANumeroClassePrev),
-                                         ServiceLiensClassePrevMEF);
+        const std::vector<uint32_t> liens = b->XiRelationClassePrevMEF()->NumerosRelationsClassePrevDeLaClasse(ANumeroClassePrev);
+        AppelerSiReferencants<IServiceRelationClassePrevMEF>(
+            *this, liens, [&](auto* s) { s->SupprimerTableau(liens, OOT_AnnulerSiErreur); });
         std::vector<uint32_t> racines;
         for (uint32_t s : b->XiServicePrevisionnel()->NumerosServicesPrevDeLaClassePrev(ANumeroClassePrev)) {
             const TypeServicePrevisionnel& service = b->XiServicePrevisionnel()->GetArticle(s, 1)->Contenu();

@@ -5,6 +5,7 @@
 #include "services/messaging/tests/MessagerieEssai.h"
 #include "storedtables/tables/NetTableBrv_Publication.h"
 #include "tables/common/ExceptionsServices.h"
+#include "services/internships/ServiceSuiviStage.h"
 #include "tables/internships/TableBrv_SuiviStage.h"
 #include "tables/timetable/TableBrv_Publication.h"
 
@@ -237,18 +238,19 @@ TEST(ReglagesPublicationServices, ThePredefinedTreeGoesThroughTheSettingsService
     EXPECT_EQ(r->NombreArticles(), avant);
 }
 
-// An internship follow-up naming the template: its owner is not served here, so the deletion is
-// refused whole and the log keeps the template.
-TEST_F(MessagerieServices, ATemplateAFollowUpOfAnInternshipNamesStaysUntilItsServiceIsServed) {
+// An internship follow-up naming the template loses it through the follow-ups' service, and the
+// template goes.
+TEST_F(MessagerieServices, ATemplateDeletedLeavesTheInternshipFollowUpsWithoutIt) {
+    TServiceInvocable::Creer<TServiceSuiviStage>(B.Liste.get(), B.Base());
     const uint32_t eleve = B.NouvelEleve(u"Durand");
     const uint32_t modele = B.NouveauSMSType(u"Stage");
     const uint32_t sms = B.NouveauSMS(u"", eleve, modele);
     TypeSuiviStage suivi{};
     B.Base()->XiSuiviStage()->RemplirArticleDefaut(suivi);
     suivi.NumeroSMSType = modele;
-    B.Base()->XiSuiviStage()->CreerArticleSansControle(suivi);
-    const String message = MessageDuRefusMessagerie([&] { B.Service<IServiceSMSType>()->Supprimer(modele); });
-    EXPECT_NE(message.find(u"IServiceSuiviStage"), String::npos) << ToUtf8(message);
-    EXPECT_TRUE(B.Base()->XiSMSType()->Existe(modele));
-    EXPECT_EQ(B.SMS(sms).NumeroSMSType, modele) << "the log's change rolled back with the rest";
+    const uint32_t n = B.Base()->XiSuiviStage()->CreerArticleSansControle(suivi);
+    B.Service<IServiceSMSType>()->Supprimer(modele);
+    EXPECT_FALSE(B.Base()->XiSMSType()->Existe(modele));
+    EXPECT_EQ(B.Base()->XiSuiviStage()->GetArticleExistant(n)->Contenu().NumeroSMSType, 0u);
+    EXPECT_EQ(B.SMS(sms).NumeroSMSType, 0u);
 }

@@ -5,6 +5,8 @@
 // the rows the cases build on (classes, partitions, parts, groups, components) written straight to
 // the tables (journaled, so that a base read back holds them), and a data server on 127.0.0.1 whose logged-in clients call them over real sockets.
 
+#include "services/forecast/ServiceServicePrevisionnel.h"
+#include "services/forecast/ServicesLiensPrevisionnels.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
 #include "services/structure/ServiceClasseHistorique.h"
@@ -32,6 +34,8 @@ struct TBaseGroupesEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServiceDivisionGEP>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceClasseHistorique>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceClassePrev>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationClassePrevMEF>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceServicePrevisionnel>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGAEV>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceGestionGroupe>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationGroupeComposante>(Liste.get(), Base());

@@ -6,8 +6,12 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +44,22 @@ TEST_F(ServicesClassesPrevServeur, ForecastClassesAreMadeFromTheClassesOnceInOne
     ComPtr<IServiceClassePrev> service = Distant<IServiceClassePrev>(auteur);
     ComPtr<IServiceClassePrev> brut = Distant<IServiceClassePrev>(auteur, true);
     TXiClassePrev* prev = B.Base()->XiClassePrev();
-    B.NouvelleClasse(u"4A");
+    const uint32_t classe4A = B.NouvelleClasse(u"4A");
     B.NouvelleClasse(u"3B");
+    // 4A of 25 pupils follows two study codes: each receives the whole headcount.
+    ModifierLigneLue<TypeClasse>(B.Base()->XiClasse(), classe4A, [](TypeClasse& c) { c.Effectif = 25; });
+    std::vector<uint32_t> mefs;
+    for (const char16_t* code : {u"4GEN", u"4BIL"}) {
+        TypeMEF m{};
+        B.Base()->XiMEF()->RemplirArticleDefaut(m);
+        m.Code = code;
+        mefs.push_back(B.Base()->XiMEF()->CreerArticle(m));
+        TypeRelationClasseMEF l{};
+        B.Base()->XiRelationClasseMEF()->RemplirArticleDefaut(l);
+        l.NumeroClasse = classe4A;
+        l.NumeroMEF = mefs.back();
+        B.Base()->XiRelationClasseMEF()->CreerArticle(l);
+    }
     ASSERT_NE(B.Base()->XiClasse()->NumeroClasseVide(), 0u);
     uint32_t existante = 0;
     TypeClassePrev p;
@@ -56,6 +74,8 @@ TEST_F(ServicesClassesPrevServeur, ForecastClassesAreMadeFromTheClassesOnceInOne
     EXPECT_EQ(NomsClassesPrev(prev), (std::vector<String>{u"3B", u"4A"}));
     const uint32_t quatre = prev->NumeroClassePrevDeNom(u"4A");
     EXPECT_EQ(prev->GetArticleExistant(quatre)->Contenu().NumeroNiveau, B.Base()->XiNiveau()->Niveau4EME());
+    for (uint32_t mef : mefs)
+        EXPECT_EQ(B.Base()->XiRelationClassePrevMEF()->EffectifDeLaClassePrevPourMEF(quatre, mef), 25u);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     service->CreerAPartirDesClasses();
     EXPECT_EQ(NomsClassesPrev(prev), (std::vector<String>{u"3B", u"4A"})) << "nothing the second time";

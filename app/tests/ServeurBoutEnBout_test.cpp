@@ -11,6 +11,7 @@
 #include "app/tests/ServeurReel.h"
 #include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesProgressions.h"
 #include "declarations/pupils/ServicesEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -369,10 +370,10 @@ TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
 }
 
 // The proxies a client of type 2 receives, of the server's own list and of the published base:
-// every operation travels with no special authorisation but the file fetches, the photos and the
-// programme's subjects that must pass while another connection works alone. The store of files,
-// local-only, is not among them; a client of every type receives it as its service alone, with no
-// descriptor, and a call of it from the client is refused.
+// every operation travels with no special authorisation but the file fetches, the photos, the
+// programme's subjects and the news categories' pictures that must pass while another connection
+// works alone. The store of files, local-only, is not among them; a client of every type receives
+// it as its service alone, with no descriptor, and a call of it from the client is refused.
 TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLocalOnlyService) {
     struct Attendue {
         TGUID Service;
@@ -384,6 +385,7 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
         {IServiceRapportDImport::IID, u"RecupererStreamFichier", AS_AutoriseAutresConnexions},
         {IServiceCoursDirect::IID, u"VerrouillerCompactage", AS_AutoriseAutresConnexions},
         {IServiceDossierProgression::IID, u"ListeMatieres", AS_AutoriseTous},
+        {IServiceInternetCategorieServeur::IID, u"LireImage", AS_AutoriseTous},
         {IServiceInfosFichiersServeur::IID, nullptr, AS_AutoriseTous},
         {IServiceParametresExportICAL::IID, nullptr, AS_AutoriseTous},
         {IServicePhotoEleve::IID, nullptr, AutorisationsLecturePhoto},

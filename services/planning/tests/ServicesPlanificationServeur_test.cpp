@@ -223,13 +223,16 @@ TEST_F(ServicesPlanificationServeur, ASimulationIsCopiedAndDeletedWithItsCoeffic
     TBaseXiBrv* b = B.Base();
     const uint32_t source =
         B.Ligne<TypeSimulation>(b->XiSimulation(), [](TypeSimulation& s) { s.Libelle = u"Coefficients"; });
-    for (auto [classe, valeur] : {std::pair{Classe, uint16_t(200)}, std::pair{Classe2, uint16_t(300)}})
+    for (const auto& [classe, valeur] : {std::pair{Classe, uint16_t(200)}, std::pair{Classe2, uint16_t(300)}}) {
+        const uint32_t c = classe;
+        const uint16_t v = valeur;
         B.Ligne<TypeCoefficientGeneral>(b->XiCoefficientGeneral(), [&](TypeCoefficientGeneral& k) {
             k.NumeroMatiere = Matiere;
             k.NumeroSimulation = source;
-            k.NumeroClasse = classe;
-            k.Coefficient = valeur;
+            k.NumeroClasse = c;
+            k.Coefficient = v;
         });
+    }
     B.Couple.Enregistrer();
     Connecter();
     uint32_t copie = 0;

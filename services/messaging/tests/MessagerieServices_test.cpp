@@ -19,15 +19,6 @@ struct MessagerieServices : ::testing::Test {
     TBaseMessagerieEssai B;
 };
 
-String MessageDuRefusMessagerie(const std::function<void()>& AAppel) {
-    try {
-        AAppel();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
-
 } // namespace
 
 TEST_F(MessagerieServices, IdentifiersMadeInOneSecondDifferAndGivenOnesStay) {

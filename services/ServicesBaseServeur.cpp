@@ -229,7 +229,7 @@
 #include "services/subjects/ServicesPonderationsPoles.h"
 #include "services/teaching/ServiceRelationFamille.h"
 #include "services/teaching/ServiceRelationGroupeComposante.h"
-#include "services/teaching/ServiceRelationInspecteurDiscipline.h"
+#include "services/teaching/ServiceRelationIPRDiscipline.h"
 #include "services/teaching/ServiceRelationMatiereEleve.h"
 #include "services/teaching/ServiceService.h"
 #include "services/teaching/ServiceServiceGEP.h"

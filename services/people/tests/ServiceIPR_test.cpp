@@ -18,7 +18,7 @@
 #include "services/messaging/ServicesPublication.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/people/tests/PersonnesEssai.h"
-#include "services/teaching/ServiceRelationInspecteurDiscipline.h"
+#include "services/teaching/ServiceRelationIPRDiscipline.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 #include "tables/people/TableBrv_IPR.h"

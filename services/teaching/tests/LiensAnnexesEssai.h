@@ -5,7 +5,7 @@
 // straight to the tables).
 
 #include "services/structure/ServiceDivisionGEP.h"
-#include "services/teaching/ServiceRelationInspecteurDiscipline.h"
+#include "services/teaching/ServiceRelationIPRDiscipline.h"
 #include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
 #include "services/teaching/ServicesProfesseursImportes.h"

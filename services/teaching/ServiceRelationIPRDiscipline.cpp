@@ -1,4 +1,4 @@
-#include "services/teaching/ServiceRelationInspecteurDiscipline.h"
+#include "services/teaching/ServiceRelationIPRDiscipline.h"
 
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"

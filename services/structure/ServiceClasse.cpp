@@ -1,4 +1,3 @@
-#include "services/letters/ServiceCorrespondance.h"
 #include "services/structure/ServiceClasse.h"
 #include "declarations/subjects/ServicesMatieres.h"
 
@@ -31,6 +30,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
+#include "services/letters/ServiceCorrespondance.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"

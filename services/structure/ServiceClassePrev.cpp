@@ -109,10 +109,12 @@ void TServiceClassePrev::CreerAPartirDesClasses() {
             // Each study code of the class receives its whole headcount (none when unset), through
             // the links' own service.
             const uint32_t effectif = classe.Effectif == 0xFFFFFFFFu ? 0 : classe.Effectif;
-            for (uint32_t l : b->XiRelationClasseMEF()->LiensDeClasseMEF(n)) {
+            const std::vector<uint32_t> liensClasse = b->XiRelationClasseMEF()->LiensDeClasseMEF(n);
+            if (liensClasse.empty()) continue;
+            ComPtr<IServiceRelationClassePrevMEF> liens = Fournisseur<IServiceRelationClassePrevMEF>();
+            for (uint32_t l : liensClasse) {
                 TypeRelationClasseMEF lien{};
                 if (!b->XiRelationClasseMEF()->TryLireArticle(l, lien)) continue;
-                ComPtr<IServiceRelationClassePrevMEF> liens = Fournisseur<IServiceRelationClassePrevMEF>();
                 if (const uint32_t r = b->XiRelationClassePrevMEF()->ChercherRelationClassePrevMEF(cree, lien.NumeroMEF))
                     liens->ModifierEffectif(r, effectif);
                 else {

@@ -25,6 +25,10 @@
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/studentlife/ServiceDispense.h"
 #include "declarations/studentlife/ServicesSante.h"
+#include "declarations/studentlife/ServicesStatsInternet.h"
+#include "declarations/internships/ServicesStagesEleves.h"
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
+#include "declarations/assessment/ServiceSessionConseil.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -101,6 +105,17 @@ bool VideChangementAnnee(const TXi* ATable) { return TXi::NombreArticles(ATable)
 // none, else the whole change is refused.
 void SansProprietaireChangementAnnee(const TXi* ATable, const char16_t* AOperation) {
     if (!VideChangementAnnee(ATable)) LeverOperationNonDisponible(AOperation);
+}
+
+// Each row of the table deleted by its owner's Supprimer, for the steps that go one by one;
+// nobody called when the table is empty.
+template <class I, class Table>
+void SupprimerUnParUnChangementAnnee(const TServicesBase& AService, Table* ATable) {
+    const std::vector<uint32_t> lignes = ATable->TousLesNumeros();
+    if (lignes.empty()) return;
+    ComPtr<I> service;
+    GetServiceDeListe(AService.GetListeProxiesServices(), service);
+    for (uint32_t n : lignes) service->Supprimer(n);
 }
 
 } // namespace
@@ -194,8 +209,9 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
     SupprimerStagesEtEvaluations();
     TraiterElevesEtResponsables(AParametres, p0, d0);
     SupprimerAppreciationsEtLiens();
-    SansProprietaireChangementAnnee(Base()->XiSessionConseil(),
-                                    u"IServiceSessionConseil.TraiterTableauSurChangementAnneeScolaire");
+    if (const std::vector<uint32_t> sessions = Base()->XiSessionConseil()->TousLesNumeros(); !sessions.empty())
+        Fournisseur<IServiceSessionConseil>()->TraiterTableauSurChangementAnneeScolaire(
+            sessions, AParametres.ConserverLesConseils, AParametres.DepositionnerLesConseils, p0, OOT_AnnulerSiErreur);
     if (TXiSessionRencontre* rencontres = Base()->XiSessionRencontre()) {
         for (uint32_t r : rencontres->TousLesNumeros()) {
             TypeSessionRencontre s;
@@ -258,11 +274,7 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
         GetServiceAbsenceInternat(liste, s);
         s->SupprimerTableau(Base()->XiAbsenceInternat()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
-    if (!VideChangementAnnee(Base()->XiAbsenceRepas())) {
-        ComPtr<IServiceAbsenceRepas> s;
-        GetServiceAbsenceRepas(liste, s);
-        for (uint32_t n : Base()->XiAbsenceRepas()->TousLesNumeros()) s->Supprimer(n);
-    }
+    SupprimerUnParUnChangementAnnee<IServiceAbsenceRepas>(*this, Base()->XiAbsenceRepas());
     if (!VideChangementAnnee(Base()->XiRetard())) {
         ComPtr<IServiceRetard> s;
         GetServiceRetard(liste, s);
@@ -306,20 +318,16 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
 }
 
 void TServiceGestionChangementAnneeScolaire::SupprimerStagesEtEvaluations() {
-    SansProprietaireChangementAnnee(Base()->XiStage(), u"IServiceStage.SupprimerTableau");
+    SupprimerParLeurService<IServiceStage>(*this, Base()->XiStage()->TousLesNumeros());
     SansProprietaireChangementAnnee(Base()->XiOffreDeStage(), u"IServiceOffreDeStage.SupprimerTableau");
-    SansProprietaireChangementAnnee(Base()->XiSessionDeStage(), u"IServiceSessionDeStage.SupprimerTableau");
+    SupprimerParLeurService<IServiceSessionDeStage>(*this, Base()->XiSessionDeStage()->TousLesNumeros());
     if (!VideChangementAnnee(Base()->XiRelationElevePilierDeCompetence())) {
         ComPtr<IServiceRelationElevePilierDeCompetence> s;
         GetServiceRelationElevePilierDeCompetence(GetListeProxiesServices(), s);
         s->SupprimerTableau(Base()->XiRelationElevePilierDeCompetence()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
-    SansProprietaireChangementAnnee(Base()->XiEvaluation(), u"IServiceEvaluation.SupprimerTableau");
-    if (!VideChangementAnnee(Base()->XiOrientationEleve())) {
-        ComPtr<IServiceOrientationEleve> s;
-        GetServiceOrientationEleve(GetListeProxiesServices(), s);
-        for (uint32_t n : Base()->XiOrientationEleve()->TousLesNumeros()) s->Supprimer(n);
-    }
+    SupprimerParLeurService<IServiceEvaluation>(*this, Base()->XiEvaluation()->TousLesNumeros());
+    SupprimerUnParUnChangementAnnee<IServiceOrientationEleve>(*this, Base()->XiOrientationEleve());
 }
 
 void TServiceGestionChangementAnneeScolaire::TraiterElevesEtResponsables(const TypeChangementAnneeScolaire& AParametres,
@@ -356,19 +364,14 @@ void TServiceGestionChangementAnneeScolaire::SupprimerAppreciationsEtLiens() {
         GetServiceAppreciation(GetListeProxiesServices(), s);
         s->SupprimerTableau(Base()->XiAppreciation()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
-    SansProprietaireChangementAnnee(Base()->XiRelationPeriodeNotationEleve(),
-                                    u"IServiceRelationPeriodeNotationEleve.Supprimer");
-    if (!VideChangementAnnee(Base()->XiAppreciationAnnuelle())) {
-        ComPtr<IServiceAppreciationAnnuelle> s;
-        GetServiceAppreciationAnnuelle(GetListeProxiesServices(), s);
-        for (uint32_t n : Base()->XiAppreciationAnnuelle()->TousLesNumeros()) s->Supprimer(n);
-    }
+    SupprimerUnParUnChangementAnnee<IServiceRelationPeriodeNotationEleve>(*this, Base()->XiRelationPeriodeNotationEleve());
+    SupprimerUnParUnChangementAnnee<IServiceAppreciationAnnuelle>(*this, Base()->XiAppreciationAnnuelle());
     if (!VideChangementAnnee(Base()->XiBasesProfesseurs())) {
         ComPtr<IServiceBasesProfesseurs> s;
         GetServiceBasesProfesseurs(GetListeProxiesServices(), s);
         s->SupprimerTableauInfosBaseProf(Base()->XiBasesProfesseurs()->TousLesNumeros(), OOT_AnnulerSiErreur);
     }
-    SansProprietaireChangementAnnee(Base()->XiRelationEleveService(), u"IServiceRelationEleveService.SupprimerTableau");
+    SupprimerParLeurService<IServiceRelationEleveService>(*this, Base()->XiRelationEleveService()->TousLesNumeros());
     if (!VideChangementAnnee(Base()->XiCorrespondance())) {
         ComPtr<IServiceCorrespondance> s;
         GetServiceCorrespondance(GetListeProxiesServices(), s);
@@ -505,23 +508,14 @@ void TServiceGestionChangementAnneeScolaire::SupprimerPublicationInternet() {
     TBaseXiBrv* b = Base();
     // Each through its owner: a news item takes its audience, documents and answers with it, a
     // meal its food links, an event its audience and documents.
-    if (const std::vector<uint32_t> infos = b->XiInternetInfosDiverses()->TousLesNumeros(); !infos.empty()) {
-        ComPtr<IServiceInternetInfosDiverses> service = Fournisseur<IServiceInternetInfosDiverses>();
-        for (uint32_t n : infos) service->Supprimer(n);
-    }
+    SupprimerUnParUnChangementAnnee<IServiceInternetInfosDiverses>(*this, b->XiInternetInfosDiverses());
     SupprimerParLeurService<IServiceInternetReponseQuest>(*this, b->XiInternetReponseQuest()->TousLesNumeros());
     SupprimerParLeurService<IServiceInternetRelationActualitePublic>(
         *this, b->XiInternetRelationActualitePublic()->TousLesNumeros());
-    SansProprietaireChangementAnnee(b->XiStatsUtilisateurInternet(), u"IServiceStatsUtilisateurInternet.Supprimer");
-    SansProprietaireChangementAnnee(b->XiStatsPageInternet(), u"IServiceStatsPageInternet.Supprimer");
-    if (const std::vector<uint32_t> repas = b->XiInternetRepas()->TousLesNumeros(); !repas.empty()) {
-        ComPtr<IServiceInternetRepas> service = Fournisseur<IServiceInternetRepas>();
-        for (uint32_t n : repas) service->Supprimer(n);
-    }
-    if (const std::vector<uint32_t> liens = b->XiInternetRelationRepasAliment()->TousLesNumeros(); !liens.empty()) {
-        ComPtr<IServiceInternetRelationRepasAliment> service = Fournisseur<IServiceInternetRelationRepasAliment>();
-        for (uint32_t n : liens) service->Supprimer(n);
-    }
+    SupprimerUnParUnChangementAnnee<IServiceStatsUtilisateurInternet>(*this, b->XiStatsUtilisateurInternet());
+    SupprimerUnParUnChangementAnnee<IServiceStatsPageInternet>(*this, b->XiStatsPageInternet());
+    SupprimerUnParUnChangementAnnee<IServiceInternetRepas>(*this, b->XiInternetRepas());
+    SupprimerUnParUnChangementAnnee<IServiceInternetRelationRepasAliment>(*this, b->XiInternetRelationRepasAliment());
     SupprimerParLeurService<IServiceInternetEvenement>(*this, b->XiInternetEvenement()->TousLesNumeros());
     SupprimerParLeurService<IServiceInternetRelationEvenementPublic>(
         *this, b->XiInternetRelationEvenementPublic()->TousLesNumeros());

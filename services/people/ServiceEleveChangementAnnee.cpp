@@ -6,7 +6,9 @@
 // the change whole.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServicesCoefficients.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "declarations/courses/ServicesCours.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
@@ -28,8 +30,6 @@
 
 namespace {
 
-constexpr TGUID IIDServiceModificationRessource = TGUID::Parse("{739A4422-6E7A-4157-A6CB-09D59570DECB}");
-constexpr TGUID IIDServiceRelationEleveJeuCoefficient = TGUID::Parse("{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
 constexpr TGUID IIDServiceLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
 
 TTraitementAppartenancesSurChangementAnnee& TraitementAppartenances() {
@@ -160,7 +160,8 @@ bool TServiceEleve::ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverL
                                                                   false, true);
             }
             ChangerStatutDelegue(ANumeroEleve, false, false, TDateTime(1.0));
-            AucunDependantNonServi(ANumeroEleve, b->XiRelationEleveJeuCoefficient(), IIDServiceRelationEleveJeuCoefficient);
+            if (const std::vector<uint32_t> jeux = Dependants(ANumeroEleve, b->XiRelationEleveJeuCoefficient()); !jeux.empty())
+                Fournisseur<IServiceRelationEleveJeuCoefficient>()->SupprimerTableau(jeux, OOT_ContinuerSiErreur);
         } else {
             // Every GAEV part of the base is emptied, of this pupil's memberships and the others'.
             if (AViderPartiesGaev) ViderPartiesGaev();
@@ -175,7 +176,7 @@ bool TServiceEleve::ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverL
             }
         }
         SupprimerParTableau<IServiceRencontre>(ANumeroEleve, b->XiRencontre());
-        AucunDependantNonServi(ANumeroEleve, b->XiModificationRessource(), IIDServiceModificationRessource);
+        SupprimerParTableau<IServiceModificationRessource>(ANumeroEleve, b->XiModificationRessource());
         SupprimerParTableau<IServicePublication>(ANumeroEleve, b->XiPublication());
         AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDServiceLettreEnvoyee);
     });

@@ -24,9 +24,18 @@
 #include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/competences/ServiceEvaluation.h"
 #include "services/documents/ServiceInformationBase.h"
+#include "services/internships/ServiceSessionDeStage.h"
+#include "services/internships/ServiceStage.h"
+#include "services/messaging/ServicesPublication.h"
 #include "services/parametres/ServicesParametres.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/internships/TableBrv_SessionDeStage.h"
+#include "tables/internships/TableBrv_Stage.h"
+#include "tables/messaging/TableBrv_StatsPageInternet.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -379,4 +388,37 @@ TEST_F(ChangementAnnee, AppraisalsAndOrientationWishesGoThroughTheirServices) {
     EXPECT_EQ(b->XiAppreciation()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiAppreciationAnnuelle()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiOrientationEleve()->NombreArticles(), 0u);
+}
+
+TEST_F(ChangementAnnee, InternshipsEvaluationsAndWebStatisticsGoThroughTheirServices) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceStage>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceSessionDeStage>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceEvaluation>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceStatsPageInternet>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(B.Liste.get(), b);
+    TypeSessionDeStage session{};
+    session.Ident = b->XiSessionDeStage()->ProchainIdent();
+    session.Libelle = u"Stage d'observation";
+    b->XiSessionDeStage()->CreerArticleSansControle(session);
+    TypeStage stage{};
+    stage.Ident = b->XiStage()->ProchainIdent();
+    b->XiStage()->CreerArticleSansControle(stage);
+    TypeEvaluation evaluation{};
+    evaluation.Ident = b->XiEvaluation()->ProchainIdent();
+    b->XiEvaluation()->CreerArticleSansControle(evaluation);
+    TypeStatsPageInternet page{};
+    page.Ident = b->XiStatsPageInternet()->ProchainIdent();
+    b->XiStatsPageInternet()->CreerArticleSansControle(page);
+    TypeStatsUtilisateurInternet utilisateur{};
+    utilisateur.Ident = b->XiStatsUtilisateurInternet()->ProchainIdent();
+    b->XiStatsUtilisateurInternet()->CreerArticleSansControle(utilisateur);
+
+    Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+
+    EXPECT_EQ(b->XiSessionDeStage()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiStage()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiEvaluation()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiStatsPageInternet()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiStatsUtilisateurInternet()->NombreArticles(), 0u);
 }

@@ -6,10 +6,14 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "foundation/rtl/Format.h"
+#include "services/courses/ServicesSuiviRessources.h"
+#include "services/marks/ServiceRelationEleveJeuCoefficient.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
@@ -272,4 +276,39 @@ TEST(ServiceEleveEntreeSortie, AnArrayCarriedWithoutSchoolingLeavesEveryGaevPart
         std::sort(restants.begin(), restants.end());
         EXPECT_EQ(restants, attendus);
     }
+}
+
+// Carried into the new year with its schooling, a pupil loses its coefficient-set links and the
+// resource modifications recorded of it, each through its owner's service.
+TEST(ServiceEleveEntreeSortie, TheChangeOfYearTakesCoefficientSetLinksAndResourceModifications) {
+    TBasePersonnesEssai B;
+    TBaseXiBrvEssai* b = B.Base();
+    TServiceInvocable::Creer<TServiceRelationEleveJeuCoefficient>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceModificationRessource>(B.Liste.get(), b);
+    ComPtr<IServiceEleve> eleves = B.Service<IServiceEleve>();
+    const double p = b->ParametresAnnee()->PremiereDate(), d = b->ParametresAnnee()->DerniereDate();
+    uint32_t e1 = 0, e2 = 0;
+    eleves->Creer(u"Un", u"Léa", TDateTime(40000), e1);
+    eleves->Creer(u"Deux", u"Paul", TDateTime(40000), e2);
+    for (uint32_t eleve : {e1, e2}) {
+        TypeRelationEleveJeuCoefficient j{b->XiRelationEleveJeuCoefficient()->ProchainIdent(), eleve, 0, 0};
+        b->XiRelationEleveJeuCoefficient()->CreerArticleSansControle(j);
+        TypeModificationRessource m{};
+        m.Ident = b->XiModificationRessource()->ProchainIdent();
+        m.GenreRessourceEx = EleveEx;
+        m.NumeroRessource = eleve;
+        b->XiModificationRessource()->CreerArticleSansControle(m);
+    }
+
+    eleves->TtSurChangementAnneeScolaire(e1, true, true, false, false, false, TDateTime(p - 364), TDateTime(d - 364));
+
+    // Only the other pupil's rows are left.
+    ASSERT_EQ(b->XiRelationEleveJeuCoefficient()->NombreArticles(), 1u);
+    ASSERT_EQ(b->XiModificationRessource()->NombreArticles(), 1u);
+    TypeRelationEleveJeuCoefficient j;
+    b->XiRelationEleveJeuCoefficient()->LireArticle(b->XiRelationEleveJeuCoefficient()->TousLesNumeros()[0], j);
+    EXPECT_EQ(j.NumeroEleve, e2);
+    TypeModificationRessource m;
+    b->XiModificationRessource()->LireArticle(b->XiModificationRessource()->TousLesNumeros()[0], m);
+    EXPECT_EQ(m.NumeroRessource, e2);
 }

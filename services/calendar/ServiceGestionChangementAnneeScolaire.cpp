@@ -24,6 +24,7 @@
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/studentlife/ServiceDispense.h"
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/studentlife/ServicesSante.h"
 #include "declarations/studentlife/ServicesStatsInternet.h"
 #include "declarations/internships/ServicesStagesEleves.h"
@@ -213,13 +214,16 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
         Fournisseur<IServiceSessionConseil>()->TraiterTableauSurChangementAnneeScolaire(
             sessions, AParametres.ConserverLesConseils, AParametres.DepositionnerLesConseils, p0, OOT_AnnulerSiErreur);
     if (TXiSessionRencontre* rencontres = Base()->XiSessionRencontre()) {
+        // The meeting sessions outside the new year, by their day.
+        std::vector<uint32_t> horsAnnee;
         for (uint32_t r : rencontres->TousLesNumeros()) {
             TypeSessionRencontre s;
             if (!rencontres->TryLireArticle(r, s)) continue;
             const double jour = std::trunc(double(s.Jour));
             if (jour < std::trunc(double(annee->PremiereDate())) || jour > std::trunc(double(annee->DerniereDate())))
-                LeverOperationNonDisponible(u"IServiceSessionRencontre.SupprimerTableau");
+                horsAnnee.push_back(r);
         }
+        SupprimerParLeurService<IServiceSessionRencontre>(*this, horsAnnee);
     }
     NettoyerSubstitutionsEtAnnulations(Base());
     TraiterCoursEtPeriodes(AParametres, n, a0);

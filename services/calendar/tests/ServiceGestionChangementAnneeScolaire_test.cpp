@@ -28,12 +28,14 @@
 #include "services/documents/ServiceInformationBase.h"
 #include "services/internships/ServiceSessionDeStage.h"
 #include "services/internships/ServiceStage.h"
+#include "services/meetings/ServiceSessionRencontre.h"
 #include "services/messaging/ServicesPublication.h"
 #include "services/parametres/ServicesParametres.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/internships/TableBrv_SessionDeStage.h"
 #include "tables/internships/TableBrv_Stage.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/messaging/TableBrv_StatsPageInternet.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -390,13 +392,24 @@ TEST_F(ChangementAnnee, AppraisalsAndOrientationWishesGoThroughTheirServices) {
     EXPECT_EQ(b->XiOrientationEleve()->NombreArticles(), 0u);
 }
 
-TEST_F(ChangementAnnee, InternshipsEvaluationsAndWebStatisticsGoThroughTheirServices) {
+TEST_F(ChangementAnnee, InternshipsEvaluationsMeetingSessionsAndWebStatisticsGoThroughTheirServices) {
     TBaseXiBrv* b = B.Base();
     TServiceInvocable::Creer<TServiceStage>(B.Liste.get(), b);
     TServiceInvocable::Creer<TServiceSessionDeStage>(B.Liste.get(), b);
     TServiceInvocable::Creer<TServiceEvaluation>(B.Liste.get(), b);
     TServiceInvocable::Creer<TServiceStatsPageInternet>(B.Liste.get(), b);
     TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceSessionRencontre>(B.Liste.get(), b);
+    // A parents' evening of the year that ends goes; one dated in the new year stays.
+    uint32_t rencontres[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        TypeSessionRencontre r{};
+        b->XiSessionRencontre()->RemplirArticleDefaut(r);
+        r.Ident = b->XiSessionRencontre()->ProchainIdent();
+        r.Libelle = i == 0 ? u"Réunion de juin" : u"Réunion de rentrée";
+        r.Jour = i == 0 ? EncodeDate(2025, 6, 12) : EncodeDate(2025, 9, 18);
+        rencontres[i] = b->XiSessionRencontre()->CreerArticleSansControle(r);
+    }
     TypeSessionDeStage session{};
     session.Ident = b->XiSessionDeStage()->ProchainIdent();
     session.Libelle = u"Stage d'observation";
@@ -421,4 +434,6 @@ TEST_F(ChangementAnnee, InternshipsEvaluationsAndWebStatisticsGoThroughTheirServ
     EXPECT_EQ(b->XiEvaluation()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiStatsPageInternet()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiStatsUtilisateurInternet()->NombreArticles(), 0u);
+    EXPECT_FALSE(b->XiSessionRencontre()->Existe(rencontres[0]));
+    EXPECT_TRUE(b->XiSessionRencontre()->Existe(rencontres[1]));
 }

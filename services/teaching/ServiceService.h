@@ -150,7 +150,13 @@ private:
     // group, held by the teacher when one is given.
     bool ResteServiceDuNiveauEtMetaMatiere(uint32_t ANiveau, uint32_t AMetaMatiere, uint32_t AProfesseur,
                                            uint32_t ASauf) const;
-    void DeplacerDevoirs(uint32_t ASource, uint32_t ACible);
+    // The links of the assignments of the service (those whose periods are closed for their
+    // class left out when asked).
+    std::vector<uint32_t> LiensDevoirs(uint32_t ASource, bool AHorsPeriodesCloses) const;
+    // The assignments move with their links to the target service, through their services.
+    void DeplacerDevoirs(uint32_t ASource, uint32_t ACible, bool AHorsPeriodesCloses);
+    // A new class part of a group service gets a link to each of the group service's assignments.
+    void DonnerDevoirsDuGroupeALaPartie(uint32_t AServiceGroupe, uint32_t APartie);
 };
 
 // A new grading period's link with the teaching service, unless the service is a class part of a

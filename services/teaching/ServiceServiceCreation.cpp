@@ -4,6 +4,8 @@
 #include "services/teaching/ServiceService.h"
 
 #include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/assessment/ServicesNotesEleves.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/classes/ServicesClasses.h"
@@ -78,10 +80,103 @@ bool TServiceService::ADesDevoirs(uint32_t AService) const {
            !b->XiRelationDevoirService()->RelationsDuService(AService).empty();
 }
 
-// Assignments belong to the assessment services, which this server does not offer yet: a move
-// with nothing to move calls nobody, any other refuses with nothing changed.
-void TServiceService::DeplacerDevoirs(uint32_t ASource, uint32_t) {
-    if (ADesDevoirs(ASource)) LeverOperationNonDisponible(u"IServiceRelationDevoirService.ModifierService");
+std::vector<uint32_t> TServiceService::LiensDevoirs(uint32_t ASource, bool AHorsPeriodesCloses) const {
+    TBaseXiBrv* b = Base();
+    TXiRelationDevoirService* liens = b->XiRelationDevoirService();
+    // A group service's assignments are linked to its class parts: the links of its assignments,
+    // and those made to the service itself.
+    std::vector<uint32_t> r = liens->RelationsDuService(ASource);
+    for (uint32_t d : b->XiDevoir()->DevoirsDuService(ASource))
+        for (uint32_t l : liens->RelationsDuDevoir(d)) r.push_back(l);
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    if (AHorsPeriodesCloses) {
+        TRequetesServiceNotation* requetes = b->RequetesServiceNotation();
+        std::erase_if(r, [&](uint32_t l) { return requetes->RelationDevoirServiceCloturee(l); });
+    }
+    return r;
+}
+
+void TServiceService::DeplacerDevoirs(uint32_t ASource, uint32_t ACible, bool AHorsPeriodesCloses) {
+    const std::vector<uint32_t> liens = LiensDevoirs(ASource, AHorsPeriodesCloses);
+    if (liens.empty()) return;
+    TBaseXiBrv* b = Base();
+    TXiService* t = b->XiService();
+    const TypeService cible = Lire(ACible);
+    const bool partie = t->EstServiceDeGroupeDeClasse(ACible);
+    const bool deGroupe = cible.NumeroClasse == 0 && cible.NumeroGroupe != 0;
+    ComPtr<IServiceDevoir> devoirs = Fournisseur<IServiceDevoir>();
+    ComPtr<IServiceRelationDevoirService> relations = Fournisseur<IServiceRelationDevoirService>();
+    std::vector<uint32_t> devoirsDeplaces;
+    for (uint32_t l : liens) {
+        TypeRelationDevoirService r{};
+        b->XiRelationDevoirService()->LireArticle(l, r);
+        if (!partie) {
+            if (std::find(devoirsDeplaces.begin(), devoirsDeplaces.end(), r.NumeroDevoir) == devoirsDeplaces.end()) {
+                devoirs->ModifierService(r.NumeroDevoir, ACible);
+                devoirsDeplaces.push_back(r.NumeroDevoir);
+            }
+            if (cible.NumeroGroupe == 0) relations->ModifierService(l, ACible);
+        }
+        if (deGroupe) {
+            // The link goes to the target's class part for the class of its current service.
+            const uint32_t classe = t->NumeroClasseDuService(r.NumeroService);
+            for (uint32_t n : t->NumerosServicesDuGroupeDeLaClasse(cible.NumeroGroupe, classe, true)) {
+                const TypeService candidat = Lire(n);
+                if (candidat.GenreService == cible.GenreService && candidat.NumeroMatiere == cible.NumeroMatiere &&
+                    t->NumeroServicePereDuRecord(candidat) == ACible) {
+                    relations->ModifierService(l, n);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void TServiceService::DonnerDevoirsDuGroupeALaPartie(uint32_t AServiceGroupe, uint32_t APartie) {
+    TBaseXiBrv* b = Base();
+    const std::vector<uint32_t> devoirs = b->XiDevoir()->DevoirsDuService(AServiceGroupe);
+    if (devoirs.empty()) return;
+    TRequetesServiceNotation* requetes = b->RequetesServiceNotation();
+    const uint32_t classe = b->XiService()->NumeroClasseDuService(APartie);
+    TypeClasse c{};
+    b->XiClasse()->LireArticle(classe, c);
+    ComPtr<IServiceRelationDevoirService> relations = Fournisseur<IServiceRelationDevoirService>();
+    // An official period becomes the class's own at the assignment's date; another is kept.
+    auto periodeDeLaClasse = [&](uint32_t APeriode, TDateTime ADate) {
+        TypePeriodeNotation p{};
+        if (APeriode == 0 || !b->XiPeriodeNotation()->TryLireArticle(APeriode, p) ||
+            p.InfosPeriodeNotation.GenreNotation == TypeGenreNotation::Aucun)
+            return APeriode;
+        uint32_t q = APeriode;
+        return requetes->PeriodeEquivalente(q, c.GenreNotation, ADate) ? q : APeriode;
+    };
+    std::vector<uint32_t> traites;
+    for (uint32_t d : devoirs) {
+        TypeDevoir devoir{};
+        b->XiDevoir()->LireArticle(d, devoir);
+        for (uint32_t l : b->XiRelationDevoirService()->RelationsDuDevoir(d)) {
+            TypeRelationDevoirService r{};
+            b->XiRelationDevoirService()->LireArticle(l, r);
+            if (std::find(traites.begin(), traites.end(), d) != traites.end()) break;
+            const uint32_t principale = periodeDeLaClasse(r.NumeroPeriodeNotationPrincipale, devoir.DateDevoir);
+            uint32_t secondaire = periodeDeLaClasse(r.NumeroPeriodeNotationSecondaire, devoir.DateDevoir);
+            if (secondaire == principale) secondaire = 0;
+            uint32_t cree = 0;
+            relations->AffecterDevoirAuService(d, APartie, principale, secondaire, cree);
+            traites.push_back(d);
+        }
+    }
+    for (uint32_t d : devoirs) {
+        if (std::find(traites.begin(), traites.end(), d) != traites.end()) continue;
+        TypeDevoir devoir{};
+        b->XiDevoir()->LireArticle(d, devoir);
+        // A link needs a period: without one for the class at that date, the part gets none.
+        const uint32_t periode = requetes->PeriodeCouranteDeLaClasse(classe, devoir.DateDevoir);
+        if (periode == 0) continue;
+        uint32_t cree = 0;
+        relations->AffecterDevoirAuService(d, APartie, periode, 0, cree);
+    }
 }
 
 void TServiceService::Creer(TypeService& AService, std::span<const uint32_t> ATabNoCoEnseignant,
@@ -332,7 +427,8 @@ void TServiceService::CreerSousService(uint32_t ANumeroService, uint32_t ANumero
     EnTransaction([&] {
         uint32_t p = ANumeroService;
         if (t->EstServiceDeGroupeDeClasse(p)) p = t->NumeroServicePere(p);
-        const bool devoirs = ADesDevoirs(p);
+        // Assignments whose periods are closed for the class stay where they are.
+        const bool devoirs = !LiensDevoirs(p, true).empty();
         if (devoirs && !ADeplacerDevoirs) return;
         const TypeService pere = Lire(p);
         const bool coEnseigne = t->EstEnCoEnseignementEffectif(p);
@@ -356,7 +452,7 @@ void TServiceService::CreerSousService(uint32_t ANumeroService, uint32_t ANumero
                                            pere.NumeroProfesseur);
                 if (cible == 0) cible = CreerSousServiceDe(p, sousMatiere, 0, ACoefficient);
             }
-            DeplacerDevoirs(p, cible);
+            DeplacerDevoirs(p, cible, true);
         }
     });
 }
@@ -402,6 +498,6 @@ void TServiceService::CreerServicePartieGroupePourClasse(uint32_t ANumeroService
         partie.IdentServicePere = g.Ident;
         partie.NumeroClasse = ANumeroClasse;
         Creer(partie, {}, ANumeroCree);
-        DeplacerDevoirs(ANumeroServiceGroupe, ANumeroCree);
+        DonnerDevoirsDuGroupeALaPartie(ANumeroServiceGroupe, ANumeroCree);
     });
 }

@@ -94,7 +94,7 @@ void TServiceService::AffecterRattachement(uint32_t ANumeroService, uint32_t ANu
                 sous.NumeroMatiere = sousMatiere;
                 uint32_t cree = 0;
                 Creer(sous, {}, cree);
-                if (cree != 0) DeplacerDevoirs(ANumeroServiceRattachement, cree);
+                if (cree != 0) DeplacerDevoirs(ANumeroServiceRattachement, cree, false);
             }
         }
         s = Lire(ANumeroService);

@@ -37,7 +37,7 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
         if (s.GenreService == GS_SousMatiere && !partie) {
             uint32_t serviceDeMatiere = pere;
             if (pere != 0 && t->NumeroServicePere(pere) != pere) serviceDeMatiere = t->NumeroServicePere(pere);
-            DeplacerDevoirs(ANumeroService, serviceDeMatiere);
+            DeplacerDevoirs(ANumeroService, serviceDeMatiere, false);
         }
         const TypeEnsembleCardinal sousServices = t->EnsembleSousServices(ANumeroService);
         if (sousServices.Count() != 0)
@@ -75,8 +75,7 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
                 !ResteServiceDuNiveauEtMetaMatiere(niveau, meta, 0, ANumeroService))
                 Fournisseur<IServiceRelationNiveauMetaMatiere>()->Supprimer(lien);
         }
-        if (!b->XiEvaluation()->NumerosEvaluationsDuService(ANumeroService).empty())
-            LeverOperationNonDisponible(u"IServiceEvaluation.SupprimerTableau");
+        SupprimerParLeurService<IServiceEvaluation>(*this, b->XiEvaluation()->NumerosEvaluationsDuService(ANumeroService));
         SupprimerParLeurService<IServiceRelationElevePilierDeCompetence>(
             *this, b->XiRelationElevePilierDeCompetence()->NumerosValidationsDuService(ANumeroService));
 

@@ -4,11 +4,17 @@
 // client receives and the journal replays; refusals with the base unchanged; the shaping rules
 // (levels from class names, first sub-service, responsible co-teacher) as a table.
 
+#include "services/competences/ServiceEvaluation.h"
 #include "services/marks/ServiceCoefficientGeneral.h"
+#include "services/marks/ServiceDevoir.h"
+#include "services/marks/ServiceRelationDevoirService.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
+#include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -551,4 +557,106 @@ TEST_F(TServiceServiceServeur, DeletingAGroupDeletesItsTeachingServices) {
     EXPECT_EQ(t->NombreArticles(), 1u);
     EXPECT_TRUE(t->Existe(gardee));
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Assignments and evaluations follow their teaching service through their own services: kept on
+// the old teacher's sub-service when the teacher changes, back on the subject service when that
+// sub-service goes, linked to a group service's new class part, and deleted with the service.
+TEST_F(TServiceServiceServeur, AssignmentsAndEvaluationsFollowTheirServiceThroughTheirServices) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    TServiceInvocable::Creer<TServiceDevoir>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceRelationDevoirService>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceEvaluation>(B.Liste.get(), b);
+    b->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2"), c3 = B.NouvelleClasse(u"Z3");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1, c2});
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t s = 0, g = 0;
+    TypeService m = B.Modele(maths, c1, 0, p1);
+    local->Creer(m, {}, s);
+    m = B.Modele(maths, 0, groupe, p1);
+    local->Creer(m, {}, g);
+    uint32_t compteur = 0;
+    auto devoir = [&](uint32_t AService) {
+        TypeDevoir d{};
+        b->XiDevoir()->RemplirArticleDefaut(d);
+        d.Ident = b->XiDevoir()->ProchainIdent();
+        d.IdentifiantGUID.D1 = ++compteur;
+        d.NumeroService = AService;
+        d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+        return b->XiDevoir()->CreerArticleSansControle(d);
+    };
+    auto lien = [&](uint32_t ADevoir, uint32_t AService) {
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), ADevoir, AService, t1, 0};
+        return b->XiRelationDevoirService()->CreerArticleSansControle(r);
+    };
+    auto serviceDuDevoir = [&](uint32_t ADevoir) { return b->XiDevoir()->GetArticleExistant(ADevoir)->Contenu().NumeroService; };
+    auto serviceDuLien = [&](uint32_t ALien) {
+        return b->XiRelationDevoirService()->GetArticleExistant(ALien)->Contenu().NumeroService;
+    };
+    const uint32_t d1 = devoir(s), l1 = lien(d1, s);
+    const uint32_t d2 = devoir(g);
+    lien(d2, t->NumerosServicesFils(g)[0]);
+    TypeEvaluation e{};
+    b->XiEvaluation()->RemplirArticleDefaut(e);
+    e.Ident = b->XiEvaluation()->ProchainIdent();
+    e.IdentifiantGUID.D1 = 1;
+    e.NumeroService = s;
+    e.Libelle = u"Calcul mental";
+    const uint32_t evaluation = b->XiEvaluation()->CreerArticleSansControle(e);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+
+    // A new teacher: the assignment stays with the old one, on his new sub-service.
+    services->ModifierProfesseur(s, p2);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeService(s).NumeroProfesseur, p2);
+    const uint32_t sous = serviceDuDevoir(d1);
+    ASSERT_NE(sous, s);
+    EXPECT_EQ(B.LeService(sous).GenreService, GS_SousMatiere);
+    EXPECT_EQ(B.LeService(sous).NumeroProfesseur, p1);
+    EXPECT_EQ(serviceDuLien(l1), sous);
+
+    // That sub-service deleted: the assignment and its link come back to the subject service.
+    services->Supprimer(sous);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(serviceDuDevoir(d1), s);
+    EXPECT_EQ(serviceDuLien(l1), s);
+
+    // A class part of the group service for a third class gets a link to its assignment.
+    uint32_t partie = 0;
+    services->CreerServicePartieGroupePourClasse(g, c3, partie);
+    ASSERT_TRUE(unCommit());
+    ASSERT_NE(partie, 0u);
+    const uint32_t l2 = b->XiRelationDevoirService()->NumeroDeRelation(d2, partie);
+    ASSERT_NE(l2, 0u);
+    EXPECT_NE(b->XiRelationDevoirService()->GetArticleExistant(l2)->Contenu().NumeroPeriodeNotationPrincipale, 0u);
+    EXPECT_EQ(serviceDuDevoir(d2), g) << "the assignment itself stays the group service's";
+
+    // The service deleted: its assignment, the assignment's link and its evaluation go with it.
+    services->Supprimer(s);
+    ASSERT_TRUE(unCommit());
+    EXPECT_FALSE(b->XiDevoir()->Existe(d1));
+    EXPECT_FALSE(b->XiRelationDevoirService()->Existe(l1));
+    EXPECT_FALSE(b->XiEvaluation()->Existe(evaluation));
+
+    // The assignments were made by the fixture outside any command: the copy read back has the
+    // services the commands left.
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    EXPECT_EQ(relue->BaseXi->XiService()->NombreArticles(), t->NombreArticles());
+    EXPECT_EQ(relue->BaseXi->XiService()->NumeroDeIdent(B.LeService(partie).Ident), partie);
 }
